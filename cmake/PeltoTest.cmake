@@ -1,0 +1,46 @@
+# pelto_add_test(<name> SOURCES <files...> [LABELS <labels...>] [LIBS <targets...>] [TIMEOUT <s>] [GUI])
+#
+# One QtTest executable per test class. Every test runs offscreen, in C.UTF-8, with a HOME and XDG folders
+# of its own and its own working directory, so no test sees another's settings or files.
+set(PELTO_LSAN_SUPPRESSIONS "${CMAKE_CURRENT_LIST_DIR}/lsan.supp")
+
+function(pelto_add_test name)
+    cmake_parse_arguments(T "GUI" "TIMEOUT" "SOURCES;LABELS;LIBS" ${ARGN})
+    if(NOT T_TIMEOUT)
+        set(T_TIMEOUT 120)
+    endif()
+    if(NOT T_LABELS)
+        set(T_LABELS unit)
+    endif()
+    add_executable(${name} ${T_SOURCES})
+    target_link_libraries(${name} PRIVATE peltocore peltoresources Qt5::Test ${T_LIBS})
+    target_compile_definitions(${name} PRIVATE
+        PELTO_TEST_DATA_DIR="${PROJECT_SOURCE_DIR}/tests/data"
+        PELTO_SOURCE_DIR="${PROJECT_SOURCE_DIR}"
+        PELTO_BINARY_DIR="${PROJECT_BINARY_DIR}")
+    pelto_enable_warnings(${name})
+    set(home "${PROJECT_BINARY_DIR}/testhome/${name}")
+    file(MAKE_DIRECTORY "${home}" "${home}/config" "${home}/data" "${home}/cache" "${home}/runtime" "${home}/work")
+    add_test(NAME ${name} COMMAND ${name} WORKING_DIRECTORY "${home}/work")
+    set_tests_properties(${name} PROPERTIES
+        LABELS "${T_LABELS}"
+        TIMEOUT ${T_TIMEOUT}
+        ENVIRONMENT "QT_QPA_PLATFORM=offscreen;LC_ALL=C.UTF-8;LANG=C.UTF-8;HOME=${home};XDG_CONFIG_HOME=${home}/config;XDG_DATA_HOME=${home}/data;XDG_CACHE_HOME=${home}/cache;XDG_RUNTIME_DIR=${home}/runtime;QT_QUICK_BACKEND=software;ASAN_OPTIONS=detect_leaks=1:abort_on_error=0;LSAN_OPTIONS=suppressions=${PELTO_LSAN_SUPPRESSIONS}:print_suppressions=0;UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1")
+endfunction()
+
+# Registers every tst_*.cpp of the calling folder as a test of its own with the given labels and libraries.
+function(pelto_add_tests_in_folder)
+    cmake_parse_arguments(T "" "TIMEOUT" "LABELS;LIBS;EXCLUDE" ${ARGN})
+    file(GLOB sources CONFIGURE_DEPENDS "${CMAKE_CURRENT_SOURCE_DIR}/tst_*.cpp")
+    foreach(source ${sources})
+        get_filename_component(name "${source}" NAME_WE)
+        if(name IN_LIST T_EXCLUDE)
+            continue()
+        endif()
+        set(args SOURCES ${source} LABELS ${T_LABELS} LIBS ${T_LIBS})
+        if(T_TIMEOUT)
+            list(APPEND args TIMEOUT ${T_TIMEOUT})
+        endif()
+        pelto_add_test(${name} ${args})
+    endforeach()
+endfunction()

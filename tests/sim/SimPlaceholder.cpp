@@ -1,0 +1,4 @@
+// Keeps the simulator library non-empty until the simulated devices exist.
+namespace pelto_sim {
+int simulatorLibraryAnchor() { return 0; }
+}
