@@ -503,15 +503,17 @@ private slots:
     {
         QTest::addColumn<bool>("unpackerSection");
         QTest::addColumn<QString>("key");
-        QTest::addColumn<QJsonValue>("value"); // undefined: remove the key
+        QTest::addColumn<QJsonValue>("value"); // undefined: remove the key; "%PORT" stands for the server's port
 
         QTest::newRow("digest missing") << true << "download-dll-sha256" << QJsonValue(QJsonValue::Undefined);
         QTest::newRow("digest too short") << false << "download-url-sha256" << QJsonValue("abcdef");
         QTest::newRow("digest not hex") << true << "extension4-dll-sha256" << QJsonValue(QString(64, 'g'));
         QTest::newRow("required file missing") << true << "extension2-dll" << QJsonValue(QJsonValue::Undefined);
         QTest::newRow("other host") << false << "download-url" << QJsonValue("http://127.0.0.2/pelto.dat");
+        QTest::newRow("other host, same port") << false << "download-url" << QJsonValue("http://127.0.0.2:%PORT/p.dat");
         QTest::newRow("other host, network path") << true << "download-url" << QJsonValue("//127.0.0.3/zip.exe");
         QTest::newRow("other scheme") << true << "extension-dll" << QJsonValue("file:///etc/passwd");
+        QTest::newRow("other port") << true << "extension3-dll" << QJsonValue("http://127.0.0.1:1/x3.bin");
     }
 
     void unusableManifestEntries()
@@ -519,6 +521,9 @@ private slots:
         QFETCH(bool, unpackerSection);
         QFETCH(QString, key);
         QFETCH(QJsonValue, value);
+        if (value.isString()) {
+            value = value.toString().replace("%PORT", QString::number(mServer->port()));
+        }
         QJsonObject manifest = manifestFor("1.6.2", servedFiles());
         if (value.isUndefined()) {
             removeEntry(manifest, unpackerSection, key);
