@@ -25,12 +25,19 @@ TevarinHttpRequestHandler::TevarinHttpRequestHandler(const QList<QUrl>& archiveU
 
 TevarinHttpRequestHandler::~TevarinHttpRequestHandler()
 {
-    // Replies still running are aborted without reaching our slots: their half-written files are discarded
-    // with them and nobody hears of a job that was given up.
+    cancel();
+}
+
+void TevarinHttpRequestHandler::cancel()
+{
+    // Nobody hears of a job that was given up; half-written files are discarded with their replies.
     const auto replies = mNetworkManager.findChildren<QNetworkReply*>(QString(), Qt::FindDirectChildrenOnly);
     for (QNetworkReply* reply : replies) {
         disconnect(reply, nullptr, this, nullptr);
         reply->abort();
+        // Closed now rather than with the reply, so the folder holds no open file when a new job clears it.
+        qDeleteAll(reply->findChildren<QSaveFile*>(QString(), Qt::FindDirectChildrenOnly));
+        reply->deleteLater();
     }
 }
 

@@ -26,6 +26,8 @@ public:
 
     void getJSON();
     void getUpdate();
+    // Gives the job up: running replies are aborted without reaching our signals, unfinished files are discarded.
+    void cancel();
 
 signals:
     void httpRequestFinished();

@@ -130,9 +130,11 @@ QUrl UpdateManager::baseUrl() const
 
 void UpdateManager::replaceHandler(QPointer<TevarinHttpRequestHandler>& slot, TevarinHttpRequestHandler* handler)
 {
-    // A job that is replaced is silenced and dropped; it may be the sender we are being called from.
+    // A job that is replaced is stopped at once, so nothing of it can land in the folder of a new job; the object
+    // itself goes later because we may be inside one of its signals.
     if (slot) {
         disconnect(slot, nullptr, this, nullptr);
+        slot->cancel();
         slot->deleteLater();
     }
     if (handler != nullptr) {
@@ -252,6 +254,7 @@ void UpdateManager::download()
         emit errorWhileUpdate(ARCHIVE_LOST);
         return;
     }
+    replaceHandler(mDownloadHandler, nullptr);
     // Every download starts in an emptied folder, so nothing of an earlier or broken attempt is ever handed on.
     const QString folder = updateFolder();
     if (folder.isEmpty() || !QDir(folder).removeRecursively() || !QDir().mkpath(folder)) {

@@ -628,6 +628,29 @@ private slots:
         QCOMPARE(errors.count(), 0);
     }
 
+    // Asking again while a download hangs drops the old job silently; the new one completes.
+    void downloadRestartedWhileRunning()
+    {
+        const QList<ServedFile> files = servedFiles();
+        serve(manifestFor("1.6.2", files));
+        const QString hangingPath = "/" + files[0].serverPath;
+        mServer->setStalled(hangingPath);
+        UpdateManager manager;
+        receiveManifest(manager);
+        QSignalSpy errors(&manager, &UpdateManager::errorWhileUpdate);
+        QSignalSpy ready(&manager, &UpdateManager::updateReady);
+        manager.download();
+        QTRY_VERIFY_WITH_TIMEOUT(mServer->requestedPaths().contains(hangingPath), 5000);
+        QTest::qWait(50);
+        mServer->setStalled(hangingPath, false);
+        manager.download();
+        QTRY_COMPARE_WITH_TIMEOUT(ready.count(), 1, 5000);
+        QTest::qWait(100);
+        QCOMPARE(ready.count(), 1);
+        QCOMPARE(errors.count(), 0);
+        QCOMPARE(readFile(stored("pelto.dat")), files[0].content);
+    }
+
     void downloadAfterAFailureCompletes()
     {
         const QList<ServedFile> files = servedFiles();
