@@ -2,8 +2,8 @@
 
 #include <QProcess>
 
-bool DetachedProcessLauncher::startDetached(const QString& program, const QStringList& arguments,
-                                            const QString& workingDirectory)
+bool DetachedProcessLauncher::startDetached(
+    const QString& program, const QStringList& arguments, const QString& workingDirectory)
 {
     return QProcess::startDetached(program, arguments, workingDirectory);
 }

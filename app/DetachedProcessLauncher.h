@@ -6,6 +6,5 @@
 class DetachedProcessLauncher : public IProcessLauncher
 {
 public:
-    bool startDetached(const QString& program, const QStringList& arguments,
-                       const QString& workingDirectory) override;
+    bool startDetached(const QString& program, const QStringList& arguments, const QString& workingDirectory) override;
 };

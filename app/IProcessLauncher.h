@@ -11,6 +11,6 @@ public:
     virtual ~IProcessLauncher() = default;
 
     // Returns false when the program could not be started.
-    virtual bool startDetached(const QString& program, const QStringList& arguments,
-                               const QString& workingDirectory) = 0;
+    virtual bool startDetached(const QString& program, const QStringList& arguments, const QString& workingDirectory)
+        = 0;
 };

@@ -14,8 +14,8 @@ TevarinHttpRequestHandler::TevarinHttpRequestHandler(const QUrl& jsonUrl, int ti
 {
 }
 
-TevarinHttpRequestHandler::TevarinHttpRequestHandler(const QList<QUrl>& archiveUrls, const QStringList& fileNames,
-                                                     const QString& folder, int inactivityMs)
+TevarinHttpRequestHandler::TevarinHttpRequestHandler(
+    const QList<QUrl>& archiveUrls, const QStringList& fileNames, const QString& folder, int inactivityMs)
     : mArchiveUrls(archiveUrls)
     , mFileNames(fileNames)
     , mFolder(folder)

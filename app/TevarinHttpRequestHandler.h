@@ -20,8 +20,8 @@ public:
     TevarinHttpRequestHandler(const QUrl& jsonUrl, int timeoutMs);
     // File job: archiveUrls[i] is stored as fileNames[i] in folder; a download that receives nothing for
     // inactivityMs is given up.
-    TevarinHttpRequestHandler(const QList<QUrl>& archiveUrls, const QStringList& fileNames, const QString& folder,
-                              int inactivityMs);
+    TevarinHttpRequestHandler(
+        const QList<QUrl>& archiveUrls, const QStringList& fileNames, const QString& folder, int inactivityMs);
     ~TevarinHttpRequestHandler() override;
 
     void getJSON();

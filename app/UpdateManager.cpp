@@ -153,9 +153,9 @@ void UpdateManager::checkForUpdates()
     auto* handler = new TevarinHttpRequestHandler(url, mManifestTimeoutMs);
     replaceHandler(mManifestHandler, handler);
     connect(handler, &TevarinHttpRequestHandler::httpRequestFileReceived, this, &UpdateManager::jSONFileReceived,
-            Qt::UniqueConnection);
+        Qt::UniqueConnection);
     connect(handler, &TevarinHttpRequestHandler::httpRequestFailed, this, &UpdateManager::onManifestRequestFailed,
-            Qt::UniqueConnection);
+        Qt::UniqueConnection);
     handler->getJSON();
 }
 
@@ -195,7 +195,8 @@ bool UpdateManager::updateFiles(const QJsonDocument& manifest, QVector<UpdateFil
     static const QRegularExpression sha256Hex(QStringLiteral("^[0-9A-Fa-f]{64}$"));
     const QJsonObject application = manifest.object().value(AppConstants::applicationName).toObject();
     const QJsonObject platform = application.value(mPlatformKey).toObject();
-    const QJsonObject unpacker = application.value(QStringLiteral("TvZipper")).toObject().value(mPlatformKey).toObject();
+    const QJsonObject unpacker
+        = application.value(QStringLiteral("TvZipper")).toObject().value(mPlatformKey).toObject();
     const QUrl base = baseUrl();
 
     files->clear();
@@ -222,8 +223,7 @@ bool UpdateManager::updateFiles(const QJsonDocument& manifest, QVector<UpdateFil
             *error = QStringLiteral("the manifest gives no usable SHA-256 for \"%1\"").arg(key);
             return false;
         }
-        files->append(
-            UpdateFile { key, QLatin1String(slot.fileName), url, QByteArray::fromHex(digest.toLatin1()) });
+        files->append(UpdateFile { key, QLatin1String(slot.fileName), url, QByteArray::fromHex(digest.toLatin1()) });
     }
     return true;
 }
@@ -275,9 +275,9 @@ void UpdateManager::download()
     auto* handler = new TevarinHttpRequestHandler(urls, fileNames, folder, mDownloadInactivityMs);
     replaceHandler(mDownloadHandler, handler);
     connect(handler, &TevarinHttpRequestHandler::httpRequestArchiveReceived, this, &UpdateManager::archiveReceived,
-            Qt::UniqueConnection);
+        Qt::UniqueConnection);
     connect(handler, &TevarinHttpRequestHandler::httpRequestFailed, this, &UpdateManager::onDownloadFailed,
-            Qt::UniqueConnection);
+        Qt::UniqueConnection);
     handler->getUpdate();
 }
 
@@ -316,8 +316,8 @@ void UpdateManager::install()
     } else if (updateFiles(mManifest, &files, &reason) && verifyFiles(files, &reason)) {
         const QDir folder(updateFolder());
         const QStringList arguments { QStringLiteral("extract"),
-                                      QDir::toNativeSeparators(folder.filePath(programArchiveName)),
-                                      QDir::toNativeSeparators(QCoreApplication::applicationDirPath()) };
+            QDir::toNativeSeparators(folder.filePath(programArchiveName)),
+            QDir::toNativeSeparators(QCoreApplication::applicationDirPath()) };
         if (!mLauncher || !mLauncher->startDetached(folder.filePath(unpackerName), arguments, folder.path())) {
             qCritical() << "Could not start the unpacker" << folder.filePath(unpackerName);
         }

@@ -32,7 +32,7 @@ public:
     // One file of an update as the manifest lists it.
     struct UpdateFile
     {
-        QString key;      // manifest key of its URL, e.g. "download-dll"
+        QString key; // manifest key of its URL, e.g. "download-dll"
         QString fileName; // the fixed name it is stored under
         QUrl url;
         QByteArray sha256; // expected digest, empty when the manifest gives none (or an unusable one)

@@ -27,8 +27,7 @@ public:
         QString workingDirectory;
     };
 
-    bool startDetached(const QString& program, const QStringList& arguments,
-                       const QString& workingDirectory) override
+    bool startDetached(const QString& program, const QStringList& arguments, const QString& workingDirectory) override
     {
         calls.append(Call { program, arguments, workingDirectory });
         return true;
@@ -104,7 +103,8 @@ QJsonObject manifestFor(const QString& version, const QList<ServedFile>& files)
 {
     QJsonObject root;
     setEntry(root, false, "latest-version", version);
-    setEntry(root, false, "changelog", QJsonObject { { "de", "<b>Neu</b> in " + version }, { "eng", "<b>New</b> in " + version } });
+    setEntry(root, false, "changelog",
+        QJsonObject { { "de", "<b>Neu</b> in " + version }, { "eng", "<b>New</b> in " + version } });
     for (const ServedFile& file : files) {
         setEntry(root, file.unpackerSection, file.key, file.serverPath);
         setEntry(root, file.unpackerSection, file.key + "-sha256", sha256Hex(file.content));
@@ -212,16 +212,26 @@ private slots:
         QTest::addColumn<QString>("a");
         QTest::addColumn<QString>("b");
         QTest::addColumn<bool>("newer");
-        QTest::newRow("patch newer") << "1.6.2" << "1.6.1" << true;
-        QTest::newRow("equal") << "1.6.1" << "1.6.1" << false;
-        QTest::newRow("numeric, not textual") << "1.10" << "1.9" << true;
-        QTest::newRow("more parts") << "1.6.1.0" << "1.6.1" << true;
-        QTest::newRow("fewer parts") << "1.6" << "1.6.1" << false;
-        QTest::newRow("empty") << "" << "1.6.1" << false;
-        QTest::newRow("older") << "1.5.9" << "1.6.1" << false;
-        QTest::newRow("major decides") << "2.0" << "1.99.99" << true;
-        QTest::newRow("text part counts as 0") << "1.x.5" << "1.0.4" << true;
-        QTest::newRow("empty part counts as 0") << "1..2" << "1.0.1" << true;
+        QTest::newRow("patch newer") << "1.6.2"
+                                     << "1.6.1" << true;
+        QTest::newRow("equal") << "1.6.1"
+                               << "1.6.1" << false;
+        QTest::newRow("numeric, not textual") << "1.10"
+                                              << "1.9" << true;
+        QTest::newRow("more parts") << "1.6.1.0"
+                                    << "1.6.1" << true;
+        QTest::newRow("fewer parts") << "1.6"
+                                     << "1.6.1" << false;
+        QTest::newRow("empty") << ""
+                               << "1.6.1" << false;
+        QTest::newRow("older") << "1.5.9"
+                               << "1.6.1" << false;
+        QTest::newRow("major decides") << "2.0"
+                                       << "1.99.99" << true;
+        QTest::newRow("text part counts as 0") << "1.x.5"
+                                               << "1.0.4" << true;
+        QTest::newRow("empty part counts as 0") << "1..2"
+                                                << "1.0.1" << true;
     }
 
     void isNewer()
@@ -243,21 +253,39 @@ private slots:
         QTest::addColumn<int>("error");
 
         const QByteArray newer = toJson(manifestFor("1.6.2", servedFiles()));
-        QTest::newRow("newer, German") << newer << 200 << false << "DE" << "newer" << "<b>Neu</b> in 1.6.2" << -1;
-        QTest::newRow("newer, English") << newer << 200 << false << "EN" << "newer" << "<b>New</b> in 1.6.2" << -1;
-        QTest::newRow("newer, French") << newer << 200 << false << "FR" << "newer" << "<b>New</b> in 1.6.2" << -1;
-        QTest::newRow("newer, none stored") << newer << 200 << false << "" << "newer" << "<b>New</b> in 1.6.2" << -1;
-        QTest::newRow("equal") << toJson(manifestFor("1.6.1", {})) << 200 << false << "DE" << "upToDate" << "" << -1;
-        QTest::newRow("older") << toJson(manifestFor("1.5", {})) << 200 << false << "" << "upToDate" << "" << -1;
-        QTest::newRow("no version") << QByteArray("{\"Pelto\":{}}") << 200 << false << "" << "upToDate" << "" << -1;
-        QTest::newRow("not JSON") << QByteArray("<html>update</html>") << 200 << false << "" << "error" << ""
-                                  << int(UpdateManager::JSON_CORRUPT);
-        QTest::newRow("404") << QByteArray() << 404 << false << "" << "error" << ""
-                             << int(UpdateManager::NO_CONNECTION);
-        QTest::newRow("server error with JSON body") << newer << 500 << false << "" << "error" << ""
-                                                     << int(UpdateManager::NO_CONNECTION);
-        QTest::newRow("stalls past the time-out") << newer << 200 << true << "" << "error" << ""
-                                                  << int(UpdateManager::NO_CONNECTION);
+        QTest::newRow("newer, German") << newer << 200 << false << "DE"
+                                       << "newer"
+                                       << "<b>Neu</b> in 1.6.2" << -1;
+        QTest::newRow("newer, English") << newer << 200 << false << "EN"
+                                        << "newer"
+                                        << "<b>New</b> in 1.6.2" << -1;
+        QTest::newRow("newer, French") << newer << 200 << false << "FR"
+                                       << "newer"
+                                       << "<b>New</b> in 1.6.2" << -1;
+        QTest::newRow("newer, none stored") << newer << 200 << false << ""
+                                            << "newer"
+                                            << "<b>New</b> in 1.6.2" << -1;
+        QTest::newRow("equal") << toJson(manifestFor("1.6.1", {})) << 200 << false << "DE"
+                               << "upToDate"
+                               << "" << -1;
+        QTest::newRow("older") << toJson(manifestFor("1.5", {})) << 200 << false << ""
+                               << "upToDate"
+                               << "" << -1;
+        QTest::newRow("no version") << QByteArray("{\"Pelto\":{}}") << 200 << false << ""
+                                    << "upToDate"
+                                    << "" << -1;
+        QTest::newRow("not JSON") << QByteArray("<html>update</html>") << 200 << false << ""
+                                  << "error"
+                                  << "" << int(UpdateManager::JSON_CORRUPT);
+        QTest::newRow("404") << QByteArray() << 404 << false << ""
+                             << "error"
+                             << "" << int(UpdateManager::NO_CONNECTION);
+        QTest::newRow("server error with JSON body") << newer << 500 << false << ""
+                                                     << "error"
+                                                     << "" << int(UpdateManager::NO_CONNECTION);
+        QTest::newRow("stalls past the time-out") << newer << 200 << true << ""
+                                                  << "error"
+                                                  << "" << int(UpdateManager::NO_CONNECTION);
     }
 
     void manifest()
@@ -413,8 +441,8 @@ private slots:
         const RecordingLauncher::Call call = launcher->calls.first();
         QCOMPARE(call.program, stored("TvZipper.exe"));
         QCOMPARE(call.arguments,
-                 QStringList({ "extract", QDir::toNativeSeparators(stored("pelto.dat")),
-                               QDir::toNativeSeparators(QCoreApplication::applicationDirPath()) }));
+            QStringList({ "extract", QDir::toNativeSeparators(stored("pelto.dat")),
+                QDir::toNativeSeparators(QCoreApplication::applicationDirPath()) }));
         QCOMPARE(call.workingDirectory, mUpdateFolder);
         QVERIFY(call.arguments.at(2) != QDir::toNativeSeparators(QDir::currentPath()));
     }

@@ -54,8 +54,8 @@ QString LocalHttpServer::baseUrl() const
     return QStringLiteral("http://127.0.0.1:%1/").arg(port());
 }
 
-void LocalHttpServer::setResponse(const QString& path, const QByteArray& body, int status,
-                                  const QByteArray& contentType)
+void LocalHttpServer::setResponse(
+    const QString& path, const QByteArray& body, int status, const QByteArray& contentType)
 {
     Response response;
     response.status = status;
@@ -139,8 +139,8 @@ void LocalHttpServer::onReadyRead(QTcpSocket* socket)
         return;
     }
     QByteArray answer = "HTTP/1.1 " + QByteArray::number(response.status) + ' ' + reasonPhrase(response.status)
-        + "\r\nContent-Type: " + response.contentType + "\r\nContent-Length: "
-        + QByteArray::number(response.body.size()) + "\r\nConnection: close\r\n\r\n";
+        + "\r\nContent-Type: " + response.contentType
+        + "\r\nContent-Length: " + QByteArray::number(response.body.size()) + "\r\nConnection: close\r\n\r\n";
     if (request.method != "HEAD") {
         answer += response.body;
     }

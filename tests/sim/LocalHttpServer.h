@@ -5,6 +5,7 @@
 #include <QList>
 #include <QObject>
 #include <QString>
+#include <QStringList>
 #include <QTcpServer>
 
 class QTcpSocket;
@@ -34,7 +35,7 @@ public:
     QString baseUrl() const;
 
     void setResponse(const QString& path, const QByteArray& body, int status = 200,
-                     const QByteArray& contentType = QByteArrayLiteral("application/octet-stream"));
+        const QByteArray& contentType = QByteArrayLiteral("application/octet-stream"));
     void setStalled(const QString& path, bool stalled = true);
     void removeResponse(const QString& path);
 
