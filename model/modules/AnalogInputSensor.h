@@ -1,0 +1,20 @@
+#pragma once
+
+#include "EventGroupModel.h"
+#include "TvSensor.h"
+
+// Analog input of an intelligent drive module (VENT groups).
+class AnalogInputSensor : public TvSensor
+{
+public:
+    AnalogInputSensor(char canId, char moduleId, int moduleType, SensorActuator::Type type);
+    AnalogInputSensor();
+
+    int eventGroupType() const override;
+    SensorActuator::Type type() const override;
+
+    void deserialize(QVariantMap map) override;
+
+private:
+    SensorActuator::Type mType = SensorActuator::ANALOG_INPUT_ONE;
+};

@@ -1,0 +1,24 @@
+#pragma once
+
+#include "EventGroupModel.h"
+#include "TvSensor.h"
+
+// Failure of the break-glass open line.
+class BreakingGlassUnitOpenFaultSensor : public TvSensor
+{
+    Q_OBJECT
+
+public:
+    BreakingGlassUnitOpenFaultSensor(char canId, char moduleId, int moduleType, int eventGroupType);
+    BreakingGlassUnitOpenFaultSensor();
+
+    int eventGroupType() const override;
+    SensorActuator::Type type() const override;
+    QString name() const override;
+    QString uiId() const override;
+
+    void deserialize(QVariantMap map) override;
+
+private:
+    int mEventGroupType = EventGroupModel::NONE;
+};

@@ -1,0 +1,18 @@
+#pragma once
+
+#include "EventGroupModel.h"
+#include "TvSensor.h"
+
+// Break-glass unit input that opens (SHEV groups).
+class BreakingGlassUnitOpenSensor : public TvSensor
+{
+    Q_OBJECT
+
+public:
+    BreakingGlassUnitOpenSensor(char canId, char moduleId, int moduleType);
+    BreakingGlassUnitOpenSensor();
+
+    int eventGroupType() const override;
+    SensorActuator::Type type() const override;
+    QString name() const override;
+};

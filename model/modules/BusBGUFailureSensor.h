@@ -1,0 +1,18 @@
+#pragma once
+
+#include "EventGroupModel.h"
+#include "TvSensor.h"
+
+// Failure of the break-glass bus (NOTIFICATION groups).
+class BusBGUFailureSensor : public TvSensor
+{
+    Q_OBJECT
+
+public:
+    BusBGUFailureSensor(char canId, char moduleId, int moduleType);
+    BusBGUFailureSensor();
+
+    int eventGroupType() const override;
+    SensorActuator::Type type() const override;
+    QString name() const override;
+};

@@ -1,0 +1,22 @@
+#pragma once
+
+#include "EventGroupModel.h"
+#include "TvSensor.h"
+
+// Maintenance-due input of the control module.
+class MaintenanceSensor : public TvSensor
+{
+    Q_OBJECT
+
+public:
+    MaintenanceSensor(char canId, char moduleId, int moduleType, int eventGroupType);
+    MaintenanceSensor();
+
+    int eventGroupType() const override;
+    SensorActuator::Type type() const override;
+
+    void deserialize(QVariantMap map) override;
+
+private:
+    int mEventGroupType = EventGroupModel::NONE;
+};

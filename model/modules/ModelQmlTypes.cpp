@@ -1,0 +1,33 @@
+#include "ModelQmlTypes.h"
+
+#include "EventGroupModel.h"
+#include "ITvSensorActuator.h"
+#include "SensorActuator.h"
+#include "StandardModuleModel.h"
+
+#include <QMetaType>
+#include <QVector>
+#include <QtQml>
+
+void ModelQmlTypes::registerQmlTypes()
+{
+    static bool registered = false;
+    if (registered) {
+        return;
+    }
+    registered = true;
+
+    qRegisterMetaType<EventGroupModel::Type>("EventGroupType");
+    qmlRegisterType<EventGroupModel>("EventGroupModel", 1, 0, "EventGroupType");
+
+    qRegisterMetaType<StandardModuleModel::ModuleType>("ModuleModelType");
+    qRegisterMetaType<StandardModuleModel::ConfigItems>("ConfigItems");
+    qmlRegisterType<StandardModuleModel>("StandardModuleModel", 1, 0, "ModuleModelType");
+
+    qRegisterMetaType<SensorActuator::Type>("SensorActuatorType");
+    qRegisterMetaType<SensorActuator::Type>("SensorActuator::Type");
+    qRegisterMetaType<SharedSensorActuator>("SharedSensorActuator");
+    qRegisterMetaType<QVector<SharedSensorActuator>>("QVector<SharedSensorActuator>");
+    qmlRegisterUncreatableMetaObject(SensorActuator::staticMetaObject, "ITvSensorActuator", 1, 0, "SensorActuatorType",
+        QStringLiteral("Error: only enums"));
+}

@@ -1,0 +1,18 @@
+#pragma once
+
+#include "EventGroupModel.h"
+#include "TvSensor.h"
+
+// Reset switch of the control module (SHEV groups).
+class ResetSwitchSensor : public TvSensor
+{
+    Q_OBJECT
+
+public:
+    ResetSwitchSensor(char canId, char moduleId, int moduleType);
+    ResetSwitchSensor();
+
+    int eventGroupType() const override;
+    SensorActuator::Type type() const override;
+    QString name() const override;
+};

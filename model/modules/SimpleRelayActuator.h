@@ -1,0 +1,41 @@
+#pragma once
+
+#include "EventGroupModel.h"
+#include "TvActuator.h"
+
+// One relay output for one kind of group and one function.
+class SimpleRelayActuator : public TvActuator
+{
+    Q_OBJECT
+
+public:
+    enum RelayActuatorFunction : int
+    {
+        STOP = 0,
+        OPEN = 1,
+        CLOSE = 2,
+        POWER_SAVING_MODE = 3,
+        NONE = 4,
+        UNCHECKED = 5,
+    };
+    Q_ENUM(RelayActuatorFunction)
+
+    SimpleRelayActuator(char canId, char moduleId, int moduleType, int outputNumber, int eventGroupType,
+        SimpleRelayActuator::RelayActuatorFunction function);
+    SimpleRelayActuator();
+
+    int eventGroupType() const override;
+    SensorActuator::Type type() const override;
+    QString name() const override;
+    QString uiId() const override;
+    RelayActuatorFunction getFunction() const;
+    int getOutputId() const;
+
+    void deserialize(QVariantMap map) override;
+    QVariantMap serialize() override;
+
+private:
+    RelayActuatorFunction mFunction = NONE;
+    int mEventGroupType = EventGroupModel::NONE;
+    int mOutputNumber = 0;
+};

@@ -1,0 +1,20 @@
+#pragma once
+
+#include "EventGroupModel.h"
+#include "TvSensor.h"
+
+// Stroke input of an intelligent drive module (NOTIFICATION groups).
+class StrokeInputSensor : public TvSensor
+{
+public:
+    StrokeInputSensor(char canId, char moduleId, int moduleType, SensorActuator::Type type);
+    StrokeInputSensor();
+
+    int eventGroupType() const override;
+    SensorActuator::Type type() const override;
+
+    void deserialize(QVariantMap map) override;
+
+private:
+    SensorActuator::Type mType = SensorActuator::STROKE_INPUT_ONE;
+};
