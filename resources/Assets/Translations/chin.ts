@@ -1,4 +1,106 @@
 <?xml version="1.0" encoding="utf-8"?>
 <!DOCTYPE TS>
 <TS version="2.1" language="zh_CN">
+<context>
+    <name>BlockingSensor</name>
+    <message>
+        <source>#blockc</source>
+        <translation>阻断传感器</translation>
+    </message>
+</context>
+<context>
+    <name>BreakingGlassUnitCloseSensor</name>
+    <message>
+        <source>#breakglassunit</source>
+        <translation>手动报警按钮</translation>
+    </message>
+</context>
+<context>
+    <name>BreakingGlassUnitOpenFaultSensor</name>
+    <message>
+        <source>#breakglassunit</source>
+        <translation>手动报警按钮</translation>
+    </message>
+</context>
+<context>
+    <name>BreakingGlassUnitOpenSensor</name>
+    <message>
+        <source>#breakglassunit</source>
+        <translation>手动报警按钮</translation>
+    </message>
+</context>
+<context>
+    <name>BreakingGlassUnitResetFaultSensor</name>
+    <message>
+        <source>#breakglassunit</source>
+        <translation>手动报警按钮</translation>
+    </message>
+</context>
+<context>
+    <name>BusBGUFailureSensor</name>
+    <message>
+        <source>#busBguFailure</source>
+        <translation>BusHSE错误</translation>
+    </message>
+</context>
+<context>
+    <name>CANFailureSensor</name>
+    <message>
+        <source>#canFailure</source>
+        <translation>CAN故障</translation>
+    </message>
+</context>
+<context>
+    <name>KantrixActuator</name>
+    <message>
+        <source>#element</source>
+        <translation>单元</translation>
+    </message>
+</context>
+<context>
+    <name>KantrixVentSwitchCloseSensor</name>
+    <message>
+        <source>#switch</source>
+        <translation>开关</translation>
+    </message>
+</context>
+<context>
+    <name>KantrixVentSwitchOpenSensor</name>
+    <message>
+        <source>#switch</source>
+        <translation>开关</translation>
+    </message>
+</context>
+<context>
+    <name>NotificationContactSensor</name>
+    <message>
+        <source>#nfc</source>
+        <translation>信号触点</translation>
+    </message>
+</context>
+<context>
+    <name>ResetSwitchSensor</name>
+    <message>
+        <source>#resetSwitch</source>
+        <translation>复位开关</translation>
+    </message>
+</context>
+<context>
+    <name>SmokeDetectorFaultSensor</name>
+    <message>
+        <source>#sdl</source>
+        <translation>烟感线路</translation>
+    </message>
+    <message>
+        <source>#fault</source>
+        <translation>故障</translation>
+    </message>
+</context>
+<context>
+    <name>SmokeDetectorSensor</name>
+    <message>
+        <source>#sdl</source>
+        <translation>烟感线路</translation>
+    </message>
+</context>
 </TS>

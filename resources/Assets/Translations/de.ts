@@ -1,4 +1,106 @@
 <?xml version="1.0" encoding="utf-8"?>
 <!DOCTYPE TS>
 <TS version="2.1" language="de_DE">
+<context>
+    <name>BlockingSensor</name>
+    <message>
+        <source>#blockc</source>
+        <translation>Sperrkontakt</translation>
+    </message>
+</context>
+<context>
+    <name>BreakingGlassUnitCloseSensor</name>
+    <message>
+        <source>#breakglassunit</source>
+        <translation>Handtaster</translation>
+    </message>
+</context>
+<context>
+    <name>BreakingGlassUnitOpenFaultSensor</name>
+    <message>
+        <source>#breakglassunit</source>
+        <translation>Handtaster</translation>
+    </message>
+</context>
+<context>
+    <name>BreakingGlassUnitOpenSensor</name>
+    <message>
+        <source>#breakglassunit</source>
+        <translation>Handtaster</translation>
+    </message>
+</context>
+<context>
+    <name>BreakingGlassUnitResetFaultSensor</name>
+    <message>
+        <source>#breakglassunit</source>
+        <translation>Handtaster</translation>
+    </message>
+</context>
+<context>
+    <name>BusBGUFailureSensor</name>
+    <message>
+        <source>#busBguFailure</source>
+        <translation>BusHSE-Fehler</translation>
+    </message>
+</context>
+<context>
+    <name>CANFailureSensor</name>
+    <message>
+        <source>#canFailure</source>
+        <translation>CAN-Fehler</translation>
+    </message>
+</context>
+<context>
+    <name>KantrixActuator</name>
+    <message>
+        <source>#element</source>
+        <translation>Element</translation>
+    </message>
+</context>
+<context>
+    <name>KantrixVentSwitchCloseSensor</name>
+    <message>
+        <source>#switch</source>
+        <translation>Schalter</translation>
+    </message>
+</context>
+<context>
+    <name>KantrixVentSwitchOpenSensor</name>
+    <message>
+        <source>#switch</source>
+        <translation>Schalter</translation>
+    </message>
+</context>
+<context>
+    <name>NotificationContactSensor</name>
+    <message>
+        <source>#nfc</source>
+        <translation>MK</translation>
+    </message>
+</context>
+<context>
+    <name>ResetSwitchSensor</name>
+    <message>
+        <source>#resetSwitch</source>
+        <translation>Reset-Taster</translation>
+    </message>
+</context>
+<context>
+    <name>SmokeDetectorFaultSensor</name>
+    <message>
+        <source>#sdl</source>
+        <translation>RML</translation>
+    </message>
+    <message>
+        <source>#fault</source>
+        <translation>Störung</translation>
+    </message>
+</context>
+<context>
+    <name>SmokeDetectorSensor</name>
+    <message>
+        <source>#sdl</source>
+        <translation>RML</translation>
+    </message>
+</context>
 </TS>
