@@ -76,7 +76,9 @@ void StandardModuleModel::setCanId(char canId)
 
 QString StandardModuleModel::getName() const
 {
-    return getConfigItem(NAME).toString();
+    // An absent NAME reads as the integer 0, which is no name.
+    const QVariant name = getConfigItem(NAME);
+    return name.userType() == QMetaType::QString ? name.toString() : QString();
 }
 
 QHash<StandardModuleModel::ConfigItems, QVariant> StandardModuleModel::getCommonValues() const
