@@ -305,7 +305,7 @@ public:
     QHash<ConfigItems, QVariant> getCommonValues() const;
     QHash<ConfigItems, QVariant> getSpecificValues() const;
     // The item's value; the integer 0 (a valid QVariant) for an item the module does not have.
-    QVariant getConfigItem(ConfigItems item) const;
+    virtual QVariant getConfigItem(ConfigItems item) const;
     // Changes an item the module has; an item it does not have is never added.
     virtual void setConfigItem(ConfigItems item, QVariant value, bool renumber);
 
