@@ -39,6 +39,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QPointer>
+#include <QTranslator>
 #include <QtTest>
 
 #include <functional>
@@ -877,6 +878,28 @@ private slots:
             SensorActuator::BREAKING_GLASS_UNIT_RESET_10_SECONDS_DELAY);
         QCOMPARE(TvSensor::create(SensorActuator::BREAKING_GLASS_UNIT_RESET, 0, 0, 22, SHEV, 0)->type(),
             SensorActuator::BREAKING_GLASS_UNIT_RESET);
+    }
+
+    // Names are translated in each class's own context.
+    void translatedNames()
+    {
+        QTranslator german;
+        QVERIFY(german.load(QStringLiteral(":/Assets/Translations/de.qm")));
+        QVERIFY(QCoreApplication::installTranslator(&german));
+        const int CM = StandardModuleModel::CM;
+        QCOMPARE(make<SmokeDetectorFaultSensor>(char(0), char(3), CM, 1, SHEV)->name(),
+            QStringLiteral("SMOKE_DETECTOR_FAULT_ONE\u2403 RML\u2401 St\u00f6rung"));
+        QCOMPARE(make<KantrixVentSwitchCloseSensor>(char(0), char(3), int(StandardModuleModel::KXM), 2)->name(),
+            QStringLiteral("Schalter 2"));
+        QCOMPARE(make<KantrixActuator>(char(0), char(3), int(StandardModuleModel::KXM), 2, VENT)->name(),
+            QStringLiteral("Element 2"));
+        QCOMPARE(make<CANFailureSensor>(char(0), char(66), CM)->name(), QStringLiteral("CAN_FAILUREB CAN-Fehler"));
+        // The KNX notification relay keeps the untranslated key.
+        QCOMPARE(make<KnxSensor>(
+                     char(0), char(1), int(StandardModuleModel::IMK), 4, NOTIFICATION, KnxSensor::NOTIFICATION_RELAY)
+                     ->name(),
+            QStringLiteral("IMK1 #switch 4"));
+        QCoreApplication::removeTranslator(&german);
     }
 
     // Every element answers both interface casts and is destroyed as what it is when its last owner lets go.
