@@ -1,19 +1,10 @@
 #include "StandardModuleModel.h"
 
+#include "SensorActuatorCommon.h"
+
 #include <QMetaEnum>
 
 namespace {
-
-// Ids are single bytes; maps carry them as signed numbers (200 travels as -56).
-int signedByte(char value)
-{
-    return static_cast<signed char>(value);
-}
-
-char lowByte(int value)
-{
-    return static_cast<char>(static_cast<unsigned char>(value & 0xFF));
-}
 
 QVariantHash itemHash(const QHash<StandardModuleModel::ConfigItems, QVariant>& items)
 {
@@ -121,8 +112,8 @@ QVector<SharedSensorActuator> StandardModuleModel::getSensorsActuators() const
 
 void StandardModuleModel::deserialize(QVariantMap map)
 {
-    moduleId = lowByte(map[QStringLiteral("id")].toInt());
-    canId = lowByte(map[QStringLiteral("cId")].toInt());
+    moduleId = SensorActuatorCommon::lowByte(map[QStringLiteral("id")].toInt());
+    canId = SensorActuatorCommon::lowByte(map[QStringLiteral("cId")].toInt());
     type = map[QStringLiteral("type")].toInt();
     for (const QString& hashKey : { QStringLiteral("comVal"), QStringLiteral("specVal") }) {
         const QVariantHash items = map[hashKey].toHash();
@@ -140,8 +131,8 @@ QVariantMap StandardModuleModel::serialize()
 
     QVariantMap map;
     map.insert(QStringLiteral("type"), type);
-    map.insert(QStringLiteral("id"), signedByte(moduleId));
-    map.insert(QStringLiteral("cId"), signedByte(getCanId()));
+    map.insert(QStringLiteral("id"), SensorActuatorCommon::signedByte(moduleId));
+    map.insert(QStringLiteral("cId"), SensorActuatorCommon::signedByte(getCanId()));
     map.insert(QStringLiteral("comVal"), itemHash(commonValues));
     map.insert(QStringLiteral("specVal"), itemHash(specific));
     return map;
