@@ -103,4 +103,1723 @@
         <translation>烟感线路</translation>
     </message>
 </context>
+<context>
+    <name>QTranslator</name>
+    <message>
+        <source>#Name</source>
+        <translation>名称</translation>
+    </message>
+    <message>
+        <source>#FirmwareVersion</source>
+        <translation>固件版本</translation>
+    </message>
+    <message>
+        <source>#FirmwareDate</source>
+        <translation>固件日期</translation>
+    </message>
+    <message>
+        <source>#AvailableFirmwareVersion</source>
+        <translation>可用固件版本</translation>
+    </message>
+    <message>
+        <source>#AvailableFirmwareDate</source>
+        <translation>可用固件日期</translation>
+    </message>
+    <message>
+        <source>#HardwareRevision</source>
+        <translation>硬件版本</translation>
+    </message>
+    <message>
+        <source>#PmeCount</source>
+        <translation>电源模块数量</translation>
+    </message>
+    <message>
+        <source>#BatteryType</source>
+        <translation>电池类型</translation>
+    </message>
+    <message>
+        <source>#ChargerContantPower1</source>
+        <translation>充电器恒流 1</translation>
+    </message>
+    <message>
+        <source>#ChargerContantPower2</source>
+        <translation>充电器恒流 2</translation>
+    </message>
+    <message>
+        <source>#DurationChargePhase</source>
+        <translation>充电阶段时长</translation>
+    </message>
+    <message>
+        <source>#BatteryMonitoring</source>
+        <translation>电池监测</translation>
+    </message>
+    <message>
+        <source>#PowerSupplyMonitoring</source>
+        <translation>电源监测</translation>
+    </message>
+    <message>
+        <source>#PowerFailureBehavior</source>
+        <translation>电源故障时的行为</translation>
+    </message>
+    <message>
+        <source>#BatteryFailureBehavior</source>
+        <translation>电池故障时的行为</translation>
+    </message>
+    <message>
+        <source>#PowerFailureDelay</source>
+        <translation>电源故障延时</translation>
+    </message>
+    <message>
+        <source>#SmokeDetectorLineReset</source>
+        <translation>烟雾探测器回路复位</translation>
+    </message>
+    <message>
+        <source>#BguEmgOpenSurveillance</source>
+        <translation>紧急开启手动按钮监测</translation>
+    </message>
+    <message>
+        <source>#BguEmgCloseSurveillance</source>
+        <translation>紧急关闭手动按钮监测</translation>
+    </message>
+    <message>
+        <source>#SDLine1Surveillance</source>
+        <translation>烟雾探测器回路 1 监测</translation>
+    </message>
+    <message>
+        <source>#SDLine2Surveillance</source>
+        <translation>烟雾探测器回路 2 监测</translation>
+    </message>
+    <message>
+        <source>#AlarmReset</source>
+        <translation>报警复位</translation>
+    </message>
+    <message>
+        <source>#AlarmResetDuration</source>
+        <translation>报警复位时长</translation>
+    </message>
+    <message>
+        <source>#CM_EMG_CLOSE_DEADMAN</source>
+        <translation>紧急关闭（点动模式）</translation>
+    </message>
+    <message>
+        <source>#BMZSignalLine1</source>
+        <translation>火灾报警控制器信号线 1</translation>
+    </message>
+    <message>
+        <source>#BMZSignalLine2</source>
+        <translation>火灾报警控制器信号线 2</translation>
+    </message>
+    <message>
+        <source>#MaintenanceDateTime</source>
+        <translation>维护日期和时间</translation>
+    </message>
+    <message>
+        <source>#FailreFlashing</source>
+        <translation>故障指示灯闪烁</translation>
+    </message>
+    <message>
+        <source>#BlockVentilation</source>
+        <translation>禁止通风</translation>
+    </message>
+    <message>
+        <source>#CMFlashingLED</source>
+        <translation>控制模块闪烁指示灯</translation>
+    </message>
+    <message>
+        <source>#VentModeOpenBtn</source>
+        <translation>开启按钮通风模式</translation>
+    </message>
+    <message>
+        <source>#VentModeCloseBtn</source>
+        <translation>关闭按钮通风模式</translation>
+    </message>
+    <message>
+        <source>#RestorLowerPrios</source>
+        <translation>恢复较低优先级</translation>
+    </message>
+    <message>
+        <source>#OnDelay</source>
+        <translation>接通延时</translation>
+    </message>
+    <message>
+        <source>#TurnDelay</source>
+        <translation>换向延时</translation>
+    </message>
+    <message>
+        <source>#OffDelay</source>
+        <translation>断开延时</translation>
+    </message>
+    <message>
+        <source>#AllowedWindDirection</source>
+        <translation>允许风向</translation>
+    </message>
+    <message>
+        <source>#NotContact1Mode</source>
+        <translation>信号触点 1 模式</translation>
+    </message>
+    <message>
+        <source>#NotContact1Open</source>
+        <translation>信号触点 1 开启</translation>
+    </message>
+    <message>
+        <source>#NotContact1Close</source>
+        <translation>信号触点 1 关闭</translation>
+    </message>
+    <message>
+        <source>#NotContact1Inverted</source>
+        <translation>信号触点 1 反向</translation>
+    </message>
+    <message>
+        <source>#NotContact2Mode</source>
+        <translation>信号触点 2 模式</translation>
+    </message>
+    <message>
+        <source>#NotContact2Open</source>
+        <translation>信号触点 2 开启</translation>
+    </message>
+    <message>
+        <source>#NotContact2Close</source>
+        <translation>信号触点 2 关闭</translation>
+    </message>
+    <message>
+        <source>#NotContact2Inverted</source>
+        <translation>信号触点 2 反向</translation>
+    </message>
+    <message>
+        <source>#IgnoreLockInputAfter</source>
+        <translation>此后忽略锁定输入</translation>
+    </message>
+    <message>
+        <source>#Retriggering</source>
+        <translation>重复触发</translation>
+    </message>
+    <message>
+        <source>#ShevRuntime</source>
+        <translation>排烟运行时间</translation>
+    </message>
+    <message>
+        <source>#OperationMode</source>
+        <translation>运行模式</translation>
+    </message>
+    <message>
+        <source>#DGBDuration</source>
+        <translation>气弹簧持续时间</translation>
+    </message>
+    <message>
+        <source>#VentRuntime</source>
+        <translation>通风运行时间</translation>
+    </message>
+    <message>
+        <source>#MODULE_BLOCKING</source>
+        <translation>模块锁定</translation>
+    </message>
+    <message>
+        <source>#GROUP_BLOCKING</source>
+        <translation>组锁定</translation>
+    </message>
+    <message>
+        <source>#StrokeEvaluation</source>
+        <translation>行程评估</translation>
+    </message>
+    <message>
+        <source>#UseAnalogInput</source>
+        <translation>使用模拟输入</translation>
+    </message>
+    <message>
+        <source>#Lower</source>
+        <translation>下限</translation>
+    </message>
+    <message>
+        <source>#Higher</source>
+        <translation>上限</translation>
+    </message>
+    <message>
+        <source>#Hyseresis</source>
+        <translation>滞后</translation>
+    </message>
+    <message>
+        <source>#Stroke1</source>
+        <translation>行程 1</translation>
+    </message>
+    <message>
+        <source>#Stroke2</source>
+        <translation>行程 2</translation>
+    </message>
+    <message>
+        <source>#Stroke3</source>
+        <translation>行程 3</translation>
+    </message>
+    <message>
+        <source>#Stroke4</source>
+        <translation>行程 4</translation>
+    </message>
+    <message>
+        <source>#Stroke5</source>
+        <translation>行程 5</translation>
+    </message>
+    <message>
+        <source>#Stroke6</source>
+        <translation>行程 6</translation>
+    </message>
+    <message>
+        <source>#Rel1SwitchingBehaviour</source>
+        <translation>继电器 1 切换方式</translation>
+    </message>
+    <message>
+        <source>#Rel2SwitchingBehaviour</source>
+        <translation>继电器 2 切换方式</translation>
+    </message>
+    <message>
+        <source>#Rel3SwitchingBehaviour</source>
+        <translation>继电器 3 切换方式</translation>
+    </message>
+    <message>
+        <source>#Rel4SwitchingBehaviour</source>
+        <translation>继电器 4 切换方式</translation>
+    </message>
+    <message>
+        <source>#Rel5SwitchingBehaviour</source>
+        <translation>继电器 5 切换方式</translation>
+    </message>
+    <message>
+        <source>#Rel6SwitchingBehaviour</source>
+        <translation>继电器 6 切换方式</translation>
+    </message>
+    <message>
+        <source>#Rel1SignalBehavior</source>
+        <translation>继电器 1 信号方式</translation>
+    </message>
+    <message>
+        <source>#Rel2SignalBehavior</source>
+        <translation>继电器 2 信号方式</translation>
+    </message>
+    <message>
+        <source>#Rel3SignalBehavior</source>
+        <translation>继电器 3 信号方式</translation>
+    </message>
+    <message>
+        <source>#Rel4SignalBehavior</source>
+        <translation>继电器 4 信号方式</translation>
+    </message>
+    <message>
+        <source>#Rel5SignalBehavior</source>
+        <translation>继电器 5 信号方式</translation>
+    </message>
+    <message>
+        <source>#Rel6SignalBehavior</source>
+        <translation>继电器 6 信号方式</translation>
+    </message>
+    <message>
+        <source>#Rel1TimerDuration</source>
+        <translation>继电器 1 定时时长</translation>
+    </message>
+    <message>
+        <source>#Rel2TimerDuration</source>
+        <translation>继电器 2 定时时长</translation>
+    </message>
+    <message>
+        <source>#Rel3TimerDuration</source>
+        <translation>继电器 3 定时时长</translation>
+    </message>
+    <message>
+        <source>#Rel4TimerDuration</source>
+        <translation>继电器 4 定时时长</translation>
+    </message>
+    <message>
+        <source>#Rel5TimerDuration</source>
+        <translation>继电器 5 定时时长</translation>
+    </message>
+    <message>
+        <source>#Rel6TimerDuration</source>
+        <translation>继电器 6 定时时长</translation>
+    </message>
+    <message>
+        <source>#WindSensor</source>
+        <translation>风传感器</translation>
+    </message>
+    <message>
+        <source>#RainSensor</source>
+        <translation>雨传感器</translation>
+    </message>
+    <message>
+        <source>#UseWindDirectionIndicator</source>
+        <translation>使用风向指示器</translation>
+    </message>
+    <message>
+        <source>#HighThreshold</source>
+        <translation>高阈值</translation>
+    </message>
+    <message>
+        <source>#MiddleThreshold</source>
+        <translation>中阈值</translation>
+    </message>
+    <message>
+        <source>#LowerThreshold</source>
+        <translation>低阈值</translation>
+    </message>
+    <message>
+        <source>#Deactivate</source>
+        <translation>已停用</translation>
+    </message>
+    <message>
+        <source>#TevarinSensor</source>
+        <translation>Tevarin 传感器</translation>
+    </message>
+    <message>
+        <source>#ClosingContact</source>
+        <translation>常开触点</translation>
+    </message>
+    <message>
+        <source>#Off</source>
+        <translation>关</translation>
+    </message>
+    <message>
+        <source>#ShowFailure</source>
+        <translation>显示故障</translation>
+    </message>
+    <message>
+        <source>#ShowFailureAndTriggerShev</source>
+        <translation>显示故障并触发排烟</translation>
+    </message>
+    <message>
+        <source>#ShowFailureAndEvaluateSmokeDetectors</source>
+        <translation>显示故障并评估烟雾探测器</translation>
+    </message>
+    <message>
+        <source>#NoChanges</source>
+        <translation>不变</translation>
+    </message>
+    <message>
+        <source>#CloseWindows</source>
+        <translation>关闭窗户</translation>
+    </message>
+    <message>
+        <source>#OpenWindows</source>
+        <translation>打开窗户</translation>
+    </message>
+    <message>
+        <source>#WindspeedLow</source>
+        <translation>风速低</translation>
+    </message>
+    <message>
+        <source>#WindspeedMiddle</source>
+        <translation>风速中</translation>
+    </message>
+    <message>
+        <source>#WindspeedHigh</source>
+        <translation>风速高</translation>
+    </message>
+    <message>
+        <source>#CollectedSignal</source>
+        <translation>汇总信号</translation>
+    </message>
+    <message>
+        <source>#LastWins</source>
+        <translation>后者优先</translation>
+    </message>
+    <message>
+        <source>#TimedSignal</source>
+        <translation>定时信号</translation>
+    </message>
+    <message>
+        <source>#PermanentSignal</source>
+        <translation>持续信号</translation>
+    </message>
+    <message>
+        <source>#SelfSustain</source>
+        <translation>自保持</translation>
+    </message>
+    <message>
+        <source>#SelfSustainWithStop</source>
+        <translation>带停止的自保持</translation>
+    </message>
+    <message>
+        <source>#Deadman</source>
+        <translation>点动</translation>
+    </message>
+    <message>
+        <source>#ImpulseGenerator</source>
+        <translation>脉冲发生器</translation>
+    </message>
+    <message>
+        <source>#BguCloseReset</source>
+        <translation>通过关闭手动按钮复位</translation>
+    </message>
+    <message>
+        <source>#FrontButtonDoesReset</source>
+        <translation>通过前面板按钮复位</translation>
+    </message>
+    <message>
+        <source>#BguCloseAndFrontButtonDoesReset</source>
+        <translation>通过关闭手动按钮和前面板按钮复位</translation>
+    </message>
+    <message>
+        <source>#ShevResetImmediately</source>
+        <translation>立即复位排烟</translation>
+    </message>
+    <message>
+        <source>#Shev10SecOverride</source>
+        <translation>排烟 10 秒覆盖</translation>
+    </message>
+    <message>
+        <source>#Standard</source>
+        <translation>标准</translation>
+    </message>
+    <message>
+        <source>#MagneticClamp</source>
+        <translation>电磁吸合器</translation>
+    </message>
+    <message>
+        <source>#GasPressure</source>
+        <translation>气弹簧</translation>
+    </message>
+    <message>
+        <source>#PowerSavingMode</source>
+        <translation>节能模式</translation>
+    </message>
+    <message>
+        <source>#CloseAllWindows</source>
+        <translation>关闭所有窗户</translation>
+    </message>
+    <message>
+        <source>#OpenAllWindows</source>
+        <translation>打开所有窗户</translation>
+    </message>
+    <message>
+        <source>#AllowVentilation</source>
+        <translation>允许通风</translation>
+    </message>
+    <message>
+        <source>#CloseVentilation</source>
+        <translation>关闭通风</translation>
+    </message>
+    <message>
+        <source>#OpenVentilation</source>
+        <translation>打开通风</translation>
+    </message>
+    <message>
+        <source>#StandardLED</source>
+        <translation>标准指示灯</translation>
+    </message>
+    <message>
+        <source>#Alternative</source>
+        <translation>备选</translation>
+    </message>
+    <message>
+        <source>#Info</source>
+        <translation>信息</translation>
+    </message>
+    <message>
+        <source>#Alarm</source>
+        <translation>报警</translation>
+    </message>
+    <message>
+        <source>#Error</source>
+        <translation>错误</translation>
+    </message>
+    <message>
+        <source>#Configuration</source>
+        <translation>配置</translation>
+    </message>
+    <message>
+        <source>#Report</source>
+        <translation>报告</translation>
+    </message>
+    <message>
+        <source>#Overview</source>
+        <translation>概览</translation>
+    </message>
+    <message>
+        <source>#Modules</source>
+        <translation>模块</translation>
+    </message>
+    <message>
+        <source>#ControlUnit</source>
+        <translation>控制单元</translation>
+    </message>
+    <message>
+        <source>#CommonValues</source>
+        <translation>通用值</translation>
+    </message>
+    <message>
+        <source>#LEDs</source>
+        <translation>指示灯</translation>
+    </message>
+    <message>
+        <source>#OperationLed</source>
+        <translation>运行指示灯</translation>
+    </message>
+    <message>
+        <source>#FailureLed</source>
+        <translation>故障指示灯</translation>
+    </message>
+    <message>
+        <source>#AlarmLed</source>
+        <translation>报警指示灯</translation>
+    </message>
+    <message>
+        <source>#Inputs</source>
+        <translation>输入</translation>
+    </message>
+    <message>
+        <source>#Sensors</source>
+        <translation>传感器</translation>
+    </message>
+    <message>
+        <source>#ExternLeds</source>
+        <translation>外部指示灯</translation>
+    </message>
+    <message>
+        <source>#ControlVoltage</source>
+        <translation>控制电压</translation>
+    </message>
+    <message>
+        <source>#StateVentSwitch</source>
+        <translation>通风开关状态</translation>
+    </message>
+    <message>
+        <source>#State1</source>
+        <translation>状态 1</translation>
+    </message>
+    <message>
+        <source>#Cycles1</source>
+        <translation>循环次数 1</translation>
+    </message>
+    <message>
+        <source>#State2</source>
+        <translation>状态 2</translation>
+    </message>
+    <message>
+        <source>#Cycles2</source>
+        <translation>循环次数 2</translation>
+    </message>
+    <message>
+        <source>#State3</source>
+        <translation>状态 3</translation>
+    </message>
+    <message>
+        <source>#Cycles3</source>
+        <translation>循环次数 3</translation>
+    </message>
+    <message>
+        <source>#MetaData</source>
+        <translation>元数据</translation>
+    </message>
+    <message>
+        <source>#AlaramState</source>
+        <translation>报警状态</translation>
+    </message>
+    <message>
+        <source>#CanId</source>
+        <translation>CAN 标识</translation>
+    </message>
+    <message>
+        <source>#MaxCanId</source>
+        <translation>最大 CAN 标识</translation>
+    </message>
+    <message>
+        <source>#Battery</source>
+        <translation>电池</translation>
+    </message>
+    <message>
+        <source>#PowerSupply</source>
+        <translation>电源</translation>
+    </message>
+    <message>
+        <source>#VoltagePowerSupply</source>
+        <translation>电源电压</translation>
+    </message>
+    <message>
+        <source>#PowerSupplyLed</source>
+        <translation>电源指示灯</translation>
+    </message>
+    <message>
+        <source>#BatteryLed</source>
+        <translation>电池指示灯</translation>
+    </message>
+    <message>
+        <source>#Temperature</source>
+        <translation>温度</translation>
+    </message>
+    <message>
+        <source>#VoltageBattery</source>
+        <translation>电池电压</translation>
+    </message>
+    <message>
+        <source>#PowerBattery</source>
+        <translation>电池功率</translation>
+    </message>
+    <message>
+        <source>#StatusPowerSupply</source>
+        <translation>电源状态</translation>
+    </message>
+    <message>
+        <source>#StatusBattery</source>
+        <translation>电池状态</translation>
+    </message>
+    <message>
+        <source>#StateBguEmgOpen</source>
+        <translation>紧急开启手动按钮状态</translation>
+    </message>
+    <message>
+        <source>#SmokeDetectorLine1</source>
+        <translation>烟雾探测器回路 1</translation>
+    </message>
+    <message>
+        <source>#SmokeDetectorLine2</source>
+        <translation>烟雾探测器回路 2</translation>
+    </message>
+    <message>
+        <source>#StateBguEmgClose</source>
+        <translation>紧急关闭手动按钮状态</translation>
+    </message>
+    <message>
+        <source>#StateResetBtn</source>
+        <translation>复位按钮状态</translation>
+    </message>
+    <message>
+        <source>#Relay</source>
+        <translation>继电器</translation>
+    </message>
+    <message>
+        <source>#StateNotificationContact</source>
+        <translation>信号触点状态</translation>
+    </message>
+    <message>
+        <source>#OpenLED</source>
+        <translation>开启指示灯</translation>
+    </message>
+    <message>
+        <source>#CloseLED</source>
+        <translation>关闭指示灯</translation>
+    </message>
+    <message>
+        <source>#WiringState</source>
+        <translation>接线状态</translation>
+    </message>
+    <message>
+        <source>#LsineMonitoring</source>
+        <translation>线路监测</translation>
+    </message>
+    <message>
+        <source>#NotificationContact1</source>
+        <translation>信号触点 1</translation>
+    </message>
+    <message>
+        <source>#NotificationContact2</source>
+        <translation>信号触点 2</translation>
+    </message>
+    <message>
+        <source>#DriveLine</source>
+        <translation>驱动线路</translation>
+    </message>
+    <message>
+        <source>#Cycles</source>
+        <translation>循环次数</translation>
+    </message>
+    <message>
+        <source>#StateDriveLine</source>
+        <translation>驱动线路状态</translation>
+    </message>
+    <message>
+        <source>#Count</source>
+        <translation>数量</translation>
+    </message>
+    <message>
+        <source>#AnalogInpupt1</source>
+        <translation>模拟输入 1</translation>
+    </message>
+    <message>
+        <source>#AnalogInpupt2</source>
+        <translation>模拟输入 2</translation>
+    </message>
+    <message>
+        <source>#Devices</source>
+        <translation>设备</translation>
+    </message>
+    <message>
+        <source>#Position</source>
+        <translation>位置</translation>
+    </message>
+    <message>
+        <source>#CurrentDriveLineVoltage</source>
+        <translation>驱动线路当前电压</translation>
+    </message>
+    <message>
+        <source>#State4</source>
+        <translation>状态 4</translation>
+    </message>
+    <message>
+        <source>#Cycles4</source>
+        <translation>循环次数 4</translation>
+    </message>
+    <message>
+        <source>#State5</source>
+        <translation>状态 5</translation>
+    </message>
+    <message>
+        <source>#Cycles5</source>
+        <translation>循环次数 5</translation>
+    </message>
+    <message>
+        <source>#State6</source>
+        <translation>状态 6</translation>
+    </message>
+    <message>
+        <source>#Cycles6</source>
+        <translation>循环次数 6</translation>
+    </message>
+    <message>
+        <source>#WindLed</source>
+        <translation>风指示灯</translation>
+    </message>
+    <message>
+        <source>#RainLed</source>
+        <translation>雨指示灯</translation>
+    </message>
+    <message>
+        <source>#Rain</source>
+        <translation>雨</translation>
+    </message>
+    <message>
+        <source>#WindSpeed</source>
+        <translation>风速</translation>
+    </message>
+    <message>
+        <source>#CurrentWindDirection</source>
+        <translation>当前风向</translation>
+    </message>
+    <message>
+        <source>#ControlWinddirection</source>
+        <translation>控制风向</translation>
+    </message>
+    <message>
+        <source>#Unavailable</source>
+        <translation>不可用</translation>
+    </message>
+    <message>
+        <source>#SuppliedInBatteryMode</source>
+        <translation>电池模式下供电</translation>
+    </message>
+    <message>
+        <source>#notSuppliedInBatteryMode</source>
+        <translation>电池模式下不供电</translation>
+    </message>
+    <message>
+        <source>#None</source>
+        <translation>无</translation>
+    </message>
+    <message>
+        <source>#PulseGenerator</source>
+        <translation>脉冲发生器</translation>
+    </message>
+    <message>
+        <source>#AnalogInput1</source>
+        <translation>模拟输入 1</translation>
+    </message>
+    <message>
+        <source>#AnalogInput2</source>
+        <translation>模拟输入 2</translation>
+    </message>
+    <message>
+        <source>#AnalogInput3</source>
+        <translation>模拟输入 3</translation>
+    </message>
+    <message>
+        <source>#AnalogInput4</source>
+        <translation>模拟输入 4</translation>
+    </message>
+    <message>
+        <source>#AnalogInput5</source>
+        <translation>模拟输入 5</translation>
+    </message>
+    <message>
+        <source>#AnalogInput6</source>
+        <translation>模拟输入 6</translation>
+    </message>
+    <message>
+        <source>#OK</source>
+        <translation>正常</translation>
+    </message>
+    <message>
+        <source>#ShortCircuit</source>
+        <translation>短路</translation>
+    </message>
+    <message>
+        <source>#DeepDischarge</source>
+        <translation>深度放电</translation>
+    </message>
+    <message>
+        <source>#Missing</source>
+        <translation>缺失</translation>
+    </message>
+    <message>
+        <source>#LoadManDefect</source>
+        <translation>充电控制器故障</translation>
+    </message>
+    <message>
+        <source>#On</source>
+        <translation>开</translation>
+    </message>
+    <message>
+        <source>#ErrorSup</source>
+        <translation>供电错误</translation>
+    </message>
+    <message>
+        <source>#ErrorCl1</source>
+        <translation>关闭线路 1 错误</translation>
+    </message>
+    <message>
+        <source>#ErrorCl2</source>
+        <translation>关闭线路 2 错误</translation>
+    </message>
+    <message>
+        <source>#ErrorRel</source>
+        <translation>继电器错误</translation>
+    </message>
+    <message>
+        <source>#Open</source>
+        <translation>开启</translation>
+    </message>
+    <message>
+        <source>#Close</source>
+        <translation>关闭</translation>
+    </message>
+    <message>
+        <source>#Stopped</source>
+        <translation>已停止</translation>
+    </message>
+    <message>
+        <source>#Stop</source>
+        <translation>停止</translation>
+    </message>
+    <message>
+        <source>#MovingOpen</source>
+        <translation>正在开启</translation>
+    </message>
+    <message>
+        <source>#MovingClose</source>
+        <translation>正在关闭</translation>
+    </message>
+    <message>
+        <source>#Yes</source>
+        <translation>是</translation>
+    </message>
+    <message>
+        <source>#No</source>
+        <translation>否</translation>
+    </message>
+    <message>
+        <source>#AllFree</source>
+        <translation>全部空闲</translation>
+    </message>
+    <message>
+        <source>#NW</source>
+        <translation>西北</translation>
+    </message>
+    <message>
+        <source>#W</source>
+        <translation>西</translation>
+    </message>
+    <message>
+        <source>#SW</source>
+        <translation>西南</translation>
+    </message>
+    <message>
+        <source>#S</source>
+        <translation>南</translation>
+    </message>
+    <message>
+        <source>#SE</source>
+        <translation>东南</translation>
+    </message>
+    <message>
+        <source>#E</source>
+        <translation>东</translation>
+    </message>
+    <message>
+        <source>#NE</source>
+        <translation>东北</translation>
+    </message>
+    <message>
+        <source>#N</source>
+        <translation>北</translation>
+    </message>
+    <message>
+        <source>#BGU</source>
+        <translation>手动报警按钮</translation>
+    </message>
+    <message>
+        <source>#SD1</source>
+        <translation>烟雾探测器 1</translation>
+    </message>
+    <message>
+        <source>#SD2</source>
+        <translation>烟雾探测器 2</translation>
+    </message>
+    <message>
+        <source>#Priority</source>
+        <translation>优先级</translation>
+    </message>
+    <message>
+        <source>#InvertedDirection</source>
+        <translation>反向</translation>
+    </message>
+    <message>
+        <source>#CanActivateShev</source>
+        <translation>可触发排烟</translation>
+    </message>
+    <message>
+        <source>#OpenDelay</source>
+        <translation>开启延时</translation>
+    </message>
+    <message>
+        <source>#CanResetShev</source>
+        <translation>可复位排烟</translation>
+    </message>
+    <message>
+        <source>#CloseWhenReset</source>
+        <translation>复位时关闭</translation>
+    </message>
+    <message>
+        <source>#CloseDelay</source>
+        <translation>关闭延时</translation>
+    </message>
+    <message>
+        <source>#BGUOpenFailure</source>
+        <translation>手动按钮开启故障</translation>
+    </message>
+    <message>
+        <source>#BGUResetFailure</source>
+        <translation>手动按钮复位故障</translation>
+    </message>
+    <message>
+        <source>#SD1Fault</source>
+        <translation>烟雾探测器 1 故障</translation>
+    </message>
+    <message>
+        <source>#SD2Fault</source>
+        <translation>烟雾探测器 2 故障</translation>
+    </message>
+    <message>
+        <source>#Maintenance</source>
+        <translation>维护</translation>
+    </message>
+    <message>
+        <source>#Contact</source>
+        <translation>触点</translation>
+    </message>
+    <message>
+        <source>#Failure</source>
+        <translation>故障</translation>
+    </message>
+    <message>
+        <source>#Stroke</source>
+        <translation>行程</translation>
+    </message>
+    <message>
+        <source>#BatteryFailure</source>
+        <translation>电池故障</translation>
+    </message>
+    <message>
+        <source>#PowerFailure</source>
+        <translation>电源故障</translation>
+    </message>
+    <message>
+        <source>#delay</source>
+        <translation>延时</translation>
+    </message>
+    <message>
+        <source>#automation</source>
+        <translation>自动</translation>
+    </message>
+    <message>
+        <source>#NONE</source>
+        <translation>无</translation>
+    </message>
+    <message>
+        <source>#OPEN</source>
+        <translation>开启</translation>
+    </message>
+    <message>
+        <source>#CLOSE</source>
+        <translation>关闭</translation>
+    </message>
+    <message>
+        <source>#RESET</source>
+        <translation>复位</translation>
+    </message>
+    <message>
+        <source>#Jan</source>
+        <translation>1月</translation>
+    </message>
+    <message>
+        <source>#Feb</source>
+        <translation>2月</translation>
+    </message>
+    <message>
+        <source>#Mar</source>
+        <translation>3月</translation>
+    </message>
+    <message>
+        <source>#Apr</source>
+        <translation>4月</translation>
+    </message>
+    <message>
+        <source>#May</source>
+        <translation>5月</translation>
+    </message>
+    <message>
+        <source>#Jun</source>
+        <translation>6月</translation>
+    </message>
+    <message>
+        <source>#Jul</source>
+        <translation>7月</translation>
+    </message>
+    <message>
+        <source>#Aug</source>
+        <translation>8月</translation>
+    </message>
+    <message>
+        <source>#Sep</source>
+        <translation>9月</translation>
+    </message>
+    <message>
+        <source>#Oct</source>
+        <translation>10月</translation>
+    </message>
+    <message>
+        <source>#Nov</source>
+        <translation>11月</translation>
+    </message>
+    <message>
+        <source>#Dec</source>
+        <translation>12月</translation>
+    </message>
+    <message>
+        <source>#Mo</source>
+        <translation>周一</translation>
+    </message>
+    <message>
+        <source>#Di</source>
+        <translation>周二</translation>
+    </message>
+    <message>
+        <source>#Mi</source>
+        <translation>周三</translation>
+    </message>
+    <message>
+        <source>#Do</source>
+        <translation>周四</translation>
+    </message>
+    <message>
+        <source>#Fr</source>
+        <translation>周五</translation>
+    </message>
+    <message>
+        <source>#Sa</source>
+        <translation>周六</translation>
+    </message>
+    <message>
+        <source>#So</source>
+        <translation>周日</translation>
+    </message>
+    <message>
+        <source>#o&apos;clock</source>
+        <translation>点</translation>
+    </message>
+    <message>
+        <source>#ShevGroups</source>
+        <translation>排烟组</translation>
+    </message>
+    <message>
+        <source>#VentGroups</source>
+        <translation>通风组</translation>
+    </message>
+    <message>
+        <source>#WeatherGroups</source>
+        <translation>天气组</translation>
+    </message>
+    <message>
+        <source>#NotificationGroups</source>
+        <translation>通知组</translation>
+    </message>
+    <message>
+        <source>#KnxGroups</source>
+        <translation>KNX 组</translation>
+    </message>
+    <message>
+        <source>#Description</source>
+        <translation>描述</translation>
+    </message>
+    <message>
+        <source>#CanOpenWindows</source>
+        <translation>可打开窗户</translation>
+    </message>
+    <message>
+        <source>#OpenStrok</source>
+        <translation>开启行程</translation>
+    </message>
+    <message>
+        <source>#OpenSpeed</source>
+        <translation>开启速度</translation>
+    </message>
+    <message>
+        <source>#CanCloseWindows</source>
+        <translation>可关闭窗户</translation>
+    </message>
+    <message>
+        <source>#CloseStrok</source>
+        <translation>关闭行程</translation>
+    </message>
+    <message>
+        <source>#CloseSpeed</source>
+        <translation>关闭速度</translation>
+    </message>
+    <message>
+        <source>#Outp</source>
+        <translation>输出</translation>
+    </message>
+    <message>
+        <source>#LowThreshold</source>
+        <translation>低阈值</translation>
+    </message>
+    <message>
+        <source>#Wind</source>
+        <translation>风</translation>
+    </message>
+    <message>
+        <source>#KnxGroup</source>
+        <translation>KNX 组</translation>
+    </message>
+    <message>
+        <source>#BlockSensor</source>
+        <translation>锁定传感器</translation>
+    </message>
+    <message>
+        <source>#CanFailure</source>
+        <translation>CAN 故障</translation>
+    </message>
+    <message>
+        <source>#AnalogInput</source>
+        <translation>模拟输入</translation>
+    </message>
+    <message>
+        <source>#BusBGUFailure</source>
+        <translation>总线手动按钮故障</translation>
+    </message>
+    <message>
+        <source>#DataPoints</source>
+        <translation>数据点</translation>
+    </message>
+    <message>
+        <source>#BusBgu</source>
+        <translation>总线手动按钮</translation>
+    </message>
+    <message>
+        <source>#BusCan</source>
+        <translation>CAN 总线</translation>
+    </message>
+    <message>
+        <source>#BusKnx</source>
+        <translation>KNX 总线</translation>
+    </message>
+    <message>
+        <source>#Type</source>
+        <translation>类型</translation>
+    </message>
+    <message>
+        <source>#SmokeDetector</source>
+        <translation>烟雾探测器</translation>
+    </message>
+    <message>
+        <source>#ShevGroup</source>
+        <translation>排烟组</translation>
+    </message>
+    <message>
+        <source>#VentGroup</source>
+        <translation>通风组</translation>
+    </message>
+    <message>
+        <source>#WeatherGroup</source>
+        <translation>天气组</translation>
+    </message>
+    <message>
+        <source>#NotificationGroup</source>
+        <translation>通知组</translation>
+    </message>
+    <message>
+        <source>#Addresses</source>
+        <translation>地址</translation>
+    </message>
+    <message>
+        <source>#InputAddresses</source>
+        <translation>输入地址</translation>
+    </message>
+    <message>
+        <source>#OutputAddresses</source>
+        <translation>输出地址</translation>
+    </message>
+    <message>
+        <source>#CreatedOn</source>
+        <translation>创建于</translation>
+    </message>
+    <message>
+        <source>#VersionNo</source>
+        <translation>版本号</translation>
+    </message>
+    <message>
+        <source>#Page</source>
+        <translation>页</translation>
+    </message>
+    <message>
+        <source>#From</source>
+        <translation>共</translation>
+    </message>
+    <message>
+        <source>#CustomerData</source>
+        <translation>客户</translation>
+    </message>
+    <message>
+        <source>#ConstructorData</source>
+        <translation>安装方</translation>
+    </message>
+    <message>
+        <source>#ObjectData</source>
+        <translation>项目</translation>
+    </message>
+    <message>
+        <source>#ServiceDate</source>
+        <translation>服务日期</translation>
+    </message>
+    <message>
+        <source>#ServiceRepresentative</source>
+        <translation>服务人员</translation>
+    </message>
+    <message>
+        <source>#UserSignedIn</source>
+        <translation>登录用户</translation>
+    </message>
+    <message>
+        <source>#ERROR: Logtext missing!</source>
+        <translation>错误：缺少日志文本！</translation>
+    </message>
+    <message>
+        <source>#CM+ startup V%1.%2.%3</source>
+        <translation>控制模块已启动，固件 V%1.%2.%3</translation>
+    </message>
+    <message>
+        <source>#WATCHDOG RESET!!!</source>
+        <translation>看门狗复位！</translation>
+    </message>
+    <message>
+        <source>#RTOS Malloc fail!!!</source>
+        <translation>操作系统：内存分配失败！</translation>
+    </message>
+    <message>
+        <source>#TASK STACK CORRUPTED!</source>
+        <translation>任务堆栈损坏！</translation>
+    </message>
+    <message>
+        <source>#UPS fault!</source>
+        <translation>UPS 故障！</translation>
+    </message>
+    <message>
+        <source>#UPS ok</source>
+        <translation>UPS 正常</translation>
+    </message>
+    <message>
+        <source>#ETH ll_init failure!</source>
+        <translation>以太网初始化失败！</translation>
+    </message>
+    <message>
+        <source>#IP from DHCP: %1.%2.%3.%4</source>
+        <translation>DHCP 分配的 IP：%1.%2.%3.%4</translation>
+    </message>
+    <message>
+        <source>#DHCP timeout, static IP: %1.%2.%3.%4</source>
+        <translation>DHCP 超时，静态 IP：%1.%2.%3.%4</translation>
+    </message>
+    <message>
+        <source>#Couldn&apos;t open or buffer the ethcfg.jsn file!</source>
+        <translation>无法打开或读取文件 ethcfg.jsn！</translation>
+    </message>
+    <message>
+        <source>#Write CM-Params: malloc failed!</source>
+        <translation>写入控制模块参数：内存分配失败！</translation>
+    </message>
+    <message>
+        <source>#hubf_setestr_fkt(): not enough heap...</source>
+        <translation>hubf_setestr_fkt()：内存不足</translation>
+    </message>
+    <message>
+        <source>#ID %1: power save switch off</source>
+        <translation>模块 %1：节能已关闭</translation>
+    </message>
+    <message>
+        <source>#ID %1: couldn&apos;t set selector!</source>
+        <translation>模块 %1：无法设置选择器！</translation>
+    </message>
+    <message>
+        <source>#ID %1: couldn&apos;t reset selector!</source>
+        <translation>模块 %1：无法复位选择器！</translation>
+    </message>
+    <message>
+        <source>#mbf_querysystem(): konfig present, %1 IOM&apos;s are missing!</source>
+        <translation>系统查询：配置存在，缺少 %1 个输入/输出模块！</translation>
+    </message>
+    <message>
+        <source>#WM %1: wind %2</source>
+        <translation>气象模块 %1：有风 %2</translation>
+    </message>
+    <message>
+        <source>#WM %1: no wind %2</source>
+        <translation>气象模块 %1：无风 %2</translation>
+    </message>
+    <message>
+        <source>#WM %1: rain</source>
+        <translation>气象模块 %1：有雨</translation>
+    </message>
+    <message>
+        <source>#WM %1: no rain</source>
+        <translation>气象模块 %1：无雨</translation>
+    </message>
+    <message>
+        <source>#Power good!</source>
+        <translation>电源正常！</translation>
+    </message>
+    <message>
+        <source>#Power Fail!</source>
+        <translation>电源故障！</translation>
+    </message>
+    <message>
+        <source>#Battery Fail!</source>
+        <translation>电池故障！</translation>
+    </message>
+    <message>
+        <source>#No IOM, starting Test...</source>
+        <translation>无输入/输出模块，正在开始测试...</translation>
+    </message>
+    <message>
+        <source>#Boottime %1 ms</source>
+        <translation>启动时间 %1 毫秒</translation>
+    </message>
+    <message>
+        <source>#PicoC has ended...</source>
+        <translation>应用程序已结束...</translation>
+    </message>
+    <message>
+        <source>#ID %1: WRG missing!</source>
+        <translation>模块 %1：缺少风向指示器！</translation>
+    </message>
+    <message>
+        <source>#RVS250 fault %1</source>
+        <translation>总线信号系统故障 %1</translation>
+    </message>
+    <message>
+        <source>#RVS250 ok</source>
+        <translation>总线信号系统正常</translation>
+    </message>
+    <message>
+        <source>#ID %1: RWA-LZM-Stop</source>
+        <translation>模块 %1：排烟运行时间已到，已停止</translation>
+    </message>
+    <message>
+        <source>#ID %1: LZM-Stop</source>
+        <translation>模块 %1：运行时间已到，已停止</translation>
+    </message>
+    <message>
+        <source>#ID %1: auto-close</source>
+        <translation>模块 %1：自动关闭</translation>
+    </message>
+    <message>
+        <source>#Malloc-Fail timer struct member %1!</source>
+        <translation>定时器条目 %1 内存分配失败！</translation>
+    </message>
+    <message>
+        <source>#Couldn&apos;t open or buffer the timer list file!</source>
+        <translation>无法打开或读取定时器列表文件！</translation>
+    </message>
+    <message>
+        <source>#Delay timer %1 not available!</source>
+        <translation>延时定时器 %1 不可用！</translation>
+    </message>
+    <message>
+        <source>#Couldn&apos;t open or buffer the wificfg file!</source>
+        <translation>无法打开或读取 Wi-Fi 配置文件！</translation>
+    </message>
+    <message>
+        <source>#WiFi Server enabled, IP %1.%2.%3.%4, Port %5</source>
+        <translation>Wi-Fi 服务器已启用，IP %1.%2.%3.%4，端口 %5</translation>
+    </message>
+    <message>
+        <source>#Wifi: couldn&apos;t enable server: %1</source>
+        <translation>Wi-Fi：无法启用服务器：%1</translation>
+    </message>
+    <message>
+        <source>#Wifi: couldn&apos;t disable server: %1</source>
+        <translation>Wi-Fi：无法停用服务器：%1</translation>
+    </message>
+    <message>
+        <source>#CAN: asciitx failure!</source>
+        <translation>CAN：文本传输失败！</translation>
+    </message>
+    <message>
+        <source>#canf_tx_pcmsg: Queue Failure!</source>
+        <translation>canf_tx_pcmsg：队列错误！</translation>
+    </message>
+    <message>
+        <source>#canf_sendframe: Queue Failure!</source>
+        <translation>canf_sendframe：队列错误！</translation>
+    </message>
+    <message>
+        <source>#canf_rdfile_wrusb: process running!</source>
+        <translation>canf_rdfile_wrusb：进程运行中！</translation>
+    </message>
+    <message>
+        <source>#canf_rdfile_wrusb: Queue Fail!</source>
+        <translation>canf_rdfile_wrusb：队列错误！</translation>
+    </message>
+    <message>
+        <source>#canf_rdfile_wrusb: Queue 2/3 Fail!</source>
+        <translation>canf_rdfile_wrusb：队列 2/3 错误！</translation>
+    </message>
+    <message>
+        <source>#canf_rdfile_wrusb: Queue 3/3 Fail!</source>
+        <translation>canf_rdfile_wrusb：队列 3/3 错误！</translation>
+    </message>
+    <message>
+        <source>#canf_rdfile_wrusb: receive 1 timeout!</source>
+        <translation>canf_rdfile_wrusb：接收 1 超时！</translation>
+    </message>
+    <message>
+        <source>#canf_rdfile_wrusb: receive 2 timeout!</source>
+        <translation>canf_rdfile_wrusb：接收 2 超时！</translation>
+    </message>
+    <message>
+        <source>#canf_send_multi: Queue 0 Fail!</source>
+        <translation>canf_send_multi：队列 0 错误！</translation>
+    </message>
+    <message>
+        <source>#canf_send_multi: process running!</source>
+        <translation>canf_send_multi：进程运行中！</translation>
+    </message>
+    <message>
+        <source>#canf_send_multi: Queue %1 Fail!</source>
+        <translation>canf_send_multi：队列 %1 错误！</translation>
+    </message>
+    <message>
+        <source>#canfi_rec_pcframe: error!</source>
+        <translation>canfi_rec_pcframe：错误！</translation>
+    </message>
+    <message>
+        <source>#iniShevGroup mallocFail!!</source>
+        <translation>排烟组初始化：内存分配失败！</translation>
+    </message>
+    <message>
+        <source>#iniVhevGroup mallocFail!!</source>
+        <translation>通风组初始化：内存分配失败！</translation>
+    </message>
+    <message>
+        <source>#iniWeatherGroup mallocFail!!</source>
+        <translation>天气组初始化：内存分配失败！</translation>
+    </message>
+    <message>
+        <source>#iniNotifiGroup mallocFail!!</source>
+        <translation>通知组初始化：内存分配失败！</translation>
+    </message>
+    <message>
+        <source>#FWUPDATE requested, no flash needed!</source>
+        <translation>已请求固件更新，无需烧写！</translation>
+    </message>
+    <message>
+        <source>#FWUPDATE requested, flashing...</source>
+        <translation>已请求固件更新，正在烧写...</translation>
+    </message>
+    <message>
+        <source>#ID %1: Powersupply or Driveline fault!</source>
+        <translation>模块 %1：电源或驱动线路故障！</translation>
+    </message>
+    <message>
+        <source>#ID %1, vent command: close</source>
+        <translation>模块 %1，通风命令：关闭</translation>
+    </message>
+    <message>
+        <source>#ID %1, vent command: open</source>
+        <translation>模块 %1，通风命令：开启</translation>
+    </message>
+    <message>
+        <source>#ID %1, vent command: stop</source>
+        <translation>模块 %1，通风命令：停止</translation>
+    </message>
+    <message>
+        <source>#ID %1, mk1: %2</source>
+        <translation>模块 %1，信号触点 1：%2</translation>
+    </message>
+    <message>
+        <source>#ID %1, mk2: %2</source>
+        <translation>模块 %1，信号触点 2：%2</translation>
+    </message>
+    <message>
+        <source>#ID %1: AN1</source>
+        <translation>模块 %1：模拟输入 1</translation>
+    </message>
+    <message>
+        <source>#ID %1: AN2</source>
+        <translation>模块 %1：模拟输入 2</translation>
+    </message>
+    <message>
+        <source>#ID %1, threshold %2: %3</source>
+        <translation>模块 %1，阈值 %2：%3</translation>
+    </message>
+    <message>
+        <source>#ID %1, open position: %2</source>
+        <translation>模块 %1，开启位置：%2</translation>
+    </message>
+    <message>
+        <source>#ID %1, closed position: %2</source>
+        <translation>模块 %1，关闭位置：%2</translation>
+    </message>
+    <message>
+        <source>#ID %1: reset pushed</source>
+        <translation>模块 %1：已按下复位按钮</translation>
+    </message>
+    <message>
+        <source>#ID %1: HSE Alarm!</source>
+        <translation>模块 %1：手动报警按钮报警！</translation>
+    </message>
+    <message>
+        <source>#ID %1: RM1 Alarm!</source>
+        <translation>模块 %1：烟雾探测器 1 报警！</translation>
+    </message>
+    <message>
+        <source>#ID %1: RM2 Alarm!</source>
+        <translation>模块 %1：烟雾探测器 2 报警！</translation>
+    </message>
+    <message>
+        <source>#ID %1: Alarm reset!</source>
+        <translation>模块 %1：报警已复位！</translation>
+    </message>
+    <message>
+        <source>#ID %1, HSE fault: %2</source>
+        <translation>模块 %1，手动报警按钮故障：%2</translation>
+    </message>
+    <message>
+        <source>#ID %1, RM1 fault: %2</source>
+        <translation>模块 %1，烟雾探测器 1 故障：%2</translation>
+    </message>
+    <message>
+        <source>#ID %1, RM2 fault: %2</source>
+        <translation>模块 %1，烟雾探测器 2 故障：%2</translation>
+    </message>
+    <message>
+        <source>#ID %1, NZ fault: %2</source>
+        <translation>模块 %1，紧急关闭故障：%2</translation>
+    </message>
+    <message>
+        <source>#Service state: %1</source>
+        <translation>服务状态：%1</translation>
+    </message>
+    <message>
+        <source>Couldn&apos;t open or buffer the mqtt.jsn file!</source>
+        <translation>无法打开或读取文件 mqtt.jsn！</translation>
+    </message>
+    <message>
+        <source>CAN Filewrite TMO %1!</source>
+        <translation>CAN 文件写入超时 %1！</translation>
+    </message>
+    <message>
+        <source>canf_send_ping: Queue Fail!</source>
+        <translation>canf_send_ping：队列错误！</translation>
+    </message>
+    <message>
+        <source>JSON CAN receive failure %1!</source>
+        <translation>JSON CAN 接收错误 %1！</translation>
+    </message>
+    <message>
+        <source>CAN rec multi fail %1!</source>
+        <translation>CAN 多帧接收失败 %1！</translation>
+    </message>
+    <message>
+        <source>JSON Par len fault: %1!</source>
+        <translation>JSON 参数长度错误：%1！</translation>
+    </message>
+    <message>
+        <source>CAN rec multi: no data!</source>
+        <translation>CAN 多帧接收：无数据！</translation>
+    </message>
+    <message>
+        <source>TEST %1: %2</source>
+        <translation>测试 %1：%2</translation>
+    </message>
+    <message>
+        <source>CAN rec multi: malloc fail!</source>
+        <translation>CAN 多帧接收：内存分配失败！</translation>
+    </message>
+    <message>
+        <source>Sem deadlock %1!</source>
+        <translation>信号量死锁 %1！</translation>
+    </message>
+    <message>
+        <source>usbf_read_long() fault %1!</source>
+        <translation>USB 读取错误 %1！</translation>
+    </message>
+    <message>
+        <source>ID %1, vent command: idle</source>
+        <translation>模块 %1，通风命令：空闲</translation>
+    </message>
+    <message>
+        <source>Too many IM-K!</source>
+        <translation>KNX 模块过多！</translation>
+    </message>
+    <message>
+        <source>Too many KXM!</source>
+        <translation>驱动线路模块过多！</translation>
+    </message>
+    <message>
+        <source>Out of fb callback slots!</source>
+        <translation>反馈回调槽位已用尽！</translation>
+    </message>
+    <message>
+        <source>MQTT topic too large: %1</source>
+        <translation>MQTT 主题过长：%1</translation>
+    </message>
+    <message>
+        <source>IP from DHCP: %1.%2.%3.%4</source>
+        <translation>DHCP 分配的 IP 地址：%1.%2.%3.%4</translation>
+    </message>
+    <message>
+        <source>Static IP address: %1.%2.%3.%4</source>
+        <translation>静态 IP 地址：%1.%2.%3.%4</translation>
+    </message>
+    <message>
+        <source>Exception %1 occured!</source>
+        <translation>发生异常 %1！</translation>
+    </message>
+    <message>
+        <source>FC06 fault %1, cid %2</source>
+        <translation>功能码 06 错误 %1，CAN 标识 %2</translation>
+    </message>
+    <message>
+        <source>Event Group type %1 call with wrong module id: %2!</source>
+        <translation>事件组类型 %1 使用了错误的模块标识调用：%2！</translation>
+    </message>
+    <message>
+        <source>Shev group trigger prio %1 cmd %2</source>
+        <translation>排烟组触发，优先级 %1，命令 %2</translation>
+    </message>
+    <message>
+        <source>Event Queue full!</source>
+        <translation>事件队列已满！</translation>
+    </message>
+    <message>
+        <source>WM %1 wind direction change: %2</source>
+        <translation>气象模块 %1 风向变化：%2</translation>
+    </message>
+    <message>
+        <source>WM %1 fault state: %2</source>
+        <translation>气象模块 %1 故障状态：%2</translation>
+    </message>
+</context>
 </TS>

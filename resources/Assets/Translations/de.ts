@@ -103,4 +103,1723 @@
         <translation>RML</translation>
     </message>
 </context>
+<context>
+    <name>QTranslator</name>
+    <message>
+        <source>#Name</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>#FirmwareVersion</source>
+        <translation>Firmwareversion</translation>
+    </message>
+    <message>
+        <source>#FirmwareDate</source>
+        <translation>Firmwaredatum</translation>
+    </message>
+    <message>
+        <source>#AvailableFirmwareVersion</source>
+        <translation>Verfügbare Firmwareversion</translation>
+    </message>
+    <message>
+        <source>#AvailableFirmwareDate</source>
+        <translation>Verfügbares Firmwaredatum</translation>
+    </message>
+    <message>
+        <source>#HardwareRevision</source>
+        <translation>Hardwarerevision</translation>
+    </message>
+    <message>
+        <source>#PmeCount</source>
+        <translation>Anzahl Energiemodule</translation>
+    </message>
+    <message>
+        <source>#BatteryType</source>
+        <translation>Batterietyp</translation>
+    </message>
+    <message>
+        <source>#ChargerContantPower1</source>
+        <translation>Ladegerät Konstantstrom 1</translation>
+    </message>
+    <message>
+        <source>#ChargerContantPower2</source>
+        <translation>Ladegerät Konstantstrom 2</translation>
+    </message>
+    <message>
+        <source>#DurationChargePhase</source>
+        <translation>Dauer der Ladephase</translation>
+    </message>
+    <message>
+        <source>#BatteryMonitoring</source>
+        <translation>Batterieüberwachung</translation>
+    </message>
+    <message>
+        <source>#PowerSupplyMonitoring</source>
+        <translation>Netzüberwachung</translation>
+    </message>
+    <message>
+        <source>#PowerFailureBehavior</source>
+        <translation>Verhalten bei Netzausfall</translation>
+    </message>
+    <message>
+        <source>#BatteryFailureBehavior</source>
+        <translation>Verhalten bei Batteriestörung</translation>
+    </message>
+    <message>
+        <source>#PowerFailureDelay</source>
+        <translation>Verzögerung Netzausfall</translation>
+    </message>
+    <message>
+        <source>#SmokeDetectorLineReset</source>
+        <translation>Rücksetzen der Rauchmelderlinie</translation>
+    </message>
+    <message>
+        <source>#BguEmgOpenSurveillance</source>
+        <translation>Überwachung Handtaster Notauf</translation>
+    </message>
+    <message>
+        <source>#BguEmgCloseSurveillance</source>
+        <translation>Überwachung Handtaster Notzu</translation>
+    </message>
+    <message>
+        <source>#SDLine1Surveillance</source>
+        <translation>Überwachung Rauchmelderlinie 1</translation>
+    </message>
+    <message>
+        <source>#SDLine2Surveillance</source>
+        <translation>Überwachung Rauchmelderlinie 2</translation>
+    </message>
+    <message>
+        <source>#AlarmReset</source>
+        <translation>Alarmrücksetzung</translation>
+    </message>
+    <message>
+        <source>#AlarmResetDuration</source>
+        <translation>Dauer der Alarmrücksetzung</translation>
+    </message>
+    <message>
+        <source>#CM_EMG_CLOSE_DEADMAN</source>
+        <translation>Notzu im Totmannbetrieb</translation>
+    </message>
+    <message>
+        <source>#BMZSignalLine1</source>
+        <translation>Signal Brandmeldezentrale Linie 1</translation>
+    </message>
+    <message>
+        <source>#BMZSignalLine2</source>
+        <translation>Signal Brandmeldezentrale Linie 2</translation>
+    </message>
+    <message>
+        <source>#MaintenanceDateTime</source>
+        <translation>Wartungsdatum und -uhrzeit</translation>
+    </message>
+    <message>
+        <source>#FailreFlashing</source>
+        <translation>Störungs-LED blinkt</translation>
+    </message>
+    <message>
+        <source>#BlockVentilation</source>
+        <translation>Lüftung sperren</translation>
+    </message>
+    <message>
+        <source>#CMFlashingLED</source>
+        <translation>Blinkende LED der Steuerzentrale</translation>
+    </message>
+    <message>
+        <source>#VentModeOpenBtn</source>
+        <translation>Lüftungsmodus Taste Auf</translation>
+    </message>
+    <message>
+        <source>#VentModeCloseBtn</source>
+        <translation>Lüftungsmodus Taste Zu</translation>
+    </message>
+    <message>
+        <source>#RestorLowerPrios</source>
+        <translation>Niedrigere Prioritäten wiederherstellen</translation>
+    </message>
+    <message>
+        <source>#OnDelay</source>
+        <translation>Einschaltverzögerung</translation>
+    </message>
+    <message>
+        <source>#TurnDelay</source>
+        <translation>Umschaltverzögerung</translation>
+    </message>
+    <message>
+        <source>#OffDelay</source>
+        <translation>Ausschaltverzögerung</translation>
+    </message>
+    <message>
+        <source>#AllowedWindDirection</source>
+        <translation>Zulässige Windrichtung</translation>
+    </message>
+    <message>
+        <source>#NotContact1Mode</source>
+        <translation>Meldekontakt 1 Modus</translation>
+    </message>
+    <message>
+        <source>#NotContact1Open</source>
+        <translation>Meldekontakt 1 Auf</translation>
+    </message>
+    <message>
+        <source>#NotContact1Close</source>
+        <translation>Meldekontakt 1 Zu</translation>
+    </message>
+    <message>
+        <source>#NotContact1Inverted</source>
+        <translation>Meldekontakt 1 invertiert</translation>
+    </message>
+    <message>
+        <source>#NotContact2Mode</source>
+        <translation>Meldekontakt 2 Modus</translation>
+    </message>
+    <message>
+        <source>#NotContact2Open</source>
+        <translation>Meldekontakt 2 Auf</translation>
+    </message>
+    <message>
+        <source>#NotContact2Close</source>
+        <translation>Meldekontakt 2 Zu</translation>
+    </message>
+    <message>
+        <source>#NotContact2Inverted</source>
+        <translation>Meldekontakt 2 invertiert</translation>
+    </message>
+    <message>
+        <source>#IgnoreLockInputAfter</source>
+        <translation>Sperreingang ignorieren nach</translation>
+    </message>
+    <message>
+        <source>#Retriggering</source>
+        <translation>Nachtriggern</translation>
+    </message>
+    <message>
+        <source>#ShevRuntime</source>
+        <translation>RWA-Laufzeit</translation>
+    </message>
+    <message>
+        <source>#OperationMode</source>
+        <translation>Betriebsart</translation>
+    </message>
+    <message>
+        <source>#DGBDuration</source>
+        <translation>Dauer Gasdruckfeder</translation>
+    </message>
+    <message>
+        <source>#VentRuntime</source>
+        <translation>Lüftungslaufzeit</translation>
+    </message>
+    <message>
+        <source>#MODULE_BLOCKING</source>
+        <translation>Modulsperre</translation>
+    </message>
+    <message>
+        <source>#GROUP_BLOCKING</source>
+        <translation>Gruppensperre</translation>
+    </message>
+    <message>
+        <source>#StrokeEvaluation</source>
+        <translation>Hubauswertung</translation>
+    </message>
+    <message>
+        <source>#UseAnalogInput</source>
+        <translation>Analogeingang verwenden</translation>
+    </message>
+    <message>
+        <source>#Lower</source>
+        <translation>Untergrenze</translation>
+    </message>
+    <message>
+        <source>#Higher</source>
+        <translation>Obergrenze</translation>
+    </message>
+    <message>
+        <source>#Hyseresis</source>
+        <translation>Hysterese</translation>
+    </message>
+    <message>
+        <source>#Stroke1</source>
+        <translation>Hub 1</translation>
+    </message>
+    <message>
+        <source>#Stroke2</source>
+        <translation>Hub 2</translation>
+    </message>
+    <message>
+        <source>#Stroke3</source>
+        <translation>Hub 3</translation>
+    </message>
+    <message>
+        <source>#Stroke4</source>
+        <translation>Hub 4</translation>
+    </message>
+    <message>
+        <source>#Stroke5</source>
+        <translation>Hub 5</translation>
+    </message>
+    <message>
+        <source>#Stroke6</source>
+        <translation>Hub 6</translation>
+    </message>
+    <message>
+        <source>#Rel1SwitchingBehaviour</source>
+        <translation>Relais 1 Schaltverhalten</translation>
+    </message>
+    <message>
+        <source>#Rel2SwitchingBehaviour</source>
+        <translation>Relais 2 Schaltverhalten</translation>
+    </message>
+    <message>
+        <source>#Rel3SwitchingBehaviour</source>
+        <translation>Relais 3 Schaltverhalten</translation>
+    </message>
+    <message>
+        <source>#Rel4SwitchingBehaviour</source>
+        <translation>Relais 4 Schaltverhalten</translation>
+    </message>
+    <message>
+        <source>#Rel5SwitchingBehaviour</source>
+        <translation>Relais 5 Schaltverhalten</translation>
+    </message>
+    <message>
+        <source>#Rel6SwitchingBehaviour</source>
+        <translation>Relais 6 Schaltverhalten</translation>
+    </message>
+    <message>
+        <source>#Rel1SignalBehavior</source>
+        <translation>Relais 1 Signalverhalten</translation>
+    </message>
+    <message>
+        <source>#Rel2SignalBehavior</source>
+        <translation>Relais 2 Signalverhalten</translation>
+    </message>
+    <message>
+        <source>#Rel3SignalBehavior</source>
+        <translation>Relais 3 Signalverhalten</translation>
+    </message>
+    <message>
+        <source>#Rel4SignalBehavior</source>
+        <translation>Relais 4 Signalverhalten</translation>
+    </message>
+    <message>
+        <source>#Rel5SignalBehavior</source>
+        <translation>Relais 5 Signalverhalten</translation>
+    </message>
+    <message>
+        <source>#Rel6SignalBehavior</source>
+        <translation>Relais 6 Signalverhalten</translation>
+    </message>
+    <message>
+        <source>#Rel1TimerDuration</source>
+        <translation>Relais 1 Zeitdauer</translation>
+    </message>
+    <message>
+        <source>#Rel2TimerDuration</source>
+        <translation>Relais 2 Zeitdauer</translation>
+    </message>
+    <message>
+        <source>#Rel3TimerDuration</source>
+        <translation>Relais 3 Zeitdauer</translation>
+    </message>
+    <message>
+        <source>#Rel4TimerDuration</source>
+        <translation>Relais 4 Zeitdauer</translation>
+    </message>
+    <message>
+        <source>#Rel5TimerDuration</source>
+        <translation>Relais 5 Zeitdauer</translation>
+    </message>
+    <message>
+        <source>#Rel6TimerDuration</source>
+        <translation>Relais 6 Zeitdauer</translation>
+    </message>
+    <message>
+        <source>#WindSensor</source>
+        <translation>Windsensor</translation>
+    </message>
+    <message>
+        <source>#RainSensor</source>
+        <translation>Regensensor</translation>
+    </message>
+    <message>
+        <source>#UseWindDirectionIndicator</source>
+        <translation>Windrichtungsgeber verwenden</translation>
+    </message>
+    <message>
+        <source>#HighThreshold</source>
+        <translation>Oberer Schwellwert</translation>
+    </message>
+    <message>
+        <source>#MiddleThreshold</source>
+        <translation>Mittlerer Schwellwert</translation>
+    </message>
+    <message>
+        <source>#LowerThreshold</source>
+        <translation>Unterer Schwellwert</translation>
+    </message>
+    <message>
+        <source>#Deactivate</source>
+        <translation>Deaktiviert</translation>
+    </message>
+    <message>
+        <source>#TevarinSensor</source>
+        <translation>Tevarin-Sensor</translation>
+    </message>
+    <message>
+        <source>#ClosingContact</source>
+        <translation>Schließerkontakt</translation>
+    </message>
+    <message>
+        <source>#Off</source>
+        <translation>Aus</translation>
+    </message>
+    <message>
+        <source>#ShowFailure</source>
+        <translation>Störung anzeigen</translation>
+    </message>
+    <message>
+        <source>#ShowFailureAndTriggerShev</source>
+        <translation>Störung anzeigen und RWA auslösen</translation>
+    </message>
+    <message>
+        <source>#ShowFailureAndEvaluateSmokeDetectors</source>
+        <translation>Störung anzeigen und Rauchmelder auswerten</translation>
+    </message>
+    <message>
+        <source>#NoChanges</source>
+        <translation>Keine Änderung</translation>
+    </message>
+    <message>
+        <source>#CloseWindows</source>
+        <translation>Fenster schließen</translation>
+    </message>
+    <message>
+        <source>#OpenWindows</source>
+        <translation>Fenster öffnen</translation>
+    </message>
+    <message>
+        <source>#WindspeedLow</source>
+        <translation>Windgeschwindigkeit niedrig</translation>
+    </message>
+    <message>
+        <source>#WindspeedMiddle</source>
+        <translation>Windgeschwindigkeit mittel</translation>
+    </message>
+    <message>
+        <source>#WindspeedHigh</source>
+        <translation>Windgeschwindigkeit hoch</translation>
+    </message>
+    <message>
+        <source>#CollectedSignal</source>
+        <translation>Sammelsignal</translation>
+    </message>
+    <message>
+        <source>#LastWins</source>
+        <translation>Letzter gewinnt</translation>
+    </message>
+    <message>
+        <source>#TimedSignal</source>
+        <translation>Zeitsignal</translation>
+    </message>
+    <message>
+        <source>#PermanentSignal</source>
+        <translation>Dauersignal</translation>
+    </message>
+    <message>
+        <source>#SelfSustain</source>
+        <translation>Selbsthaltung</translation>
+    </message>
+    <message>
+        <source>#SelfSustainWithStop</source>
+        <translation>Selbsthaltung mit Stopp</translation>
+    </message>
+    <message>
+        <source>#Deadman</source>
+        <translation>Totmann</translation>
+    </message>
+    <message>
+        <source>#ImpulseGenerator</source>
+        <translation>Impulsgeber</translation>
+    </message>
+    <message>
+        <source>#BguCloseReset</source>
+        <translation>Rücksetzen über Handtaster Zu</translation>
+    </message>
+    <message>
+        <source>#FrontButtonDoesReset</source>
+        <translation>Rücksetzen über Fronttaste</translation>
+    </message>
+    <message>
+        <source>#BguCloseAndFrontButtonDoesReset</source>
+        <translation>Rücksetzen über Handtaster Zu und Fronttaste</translation>
+    </message>
+    <message>
+        <source>#ShevResetImmediately</source>
+        <translation>RWA sofort zurücksetzen</translation>
+    </message>
+    <message>
+        <source>#Shev10SecOverride</source>
+        <translation>RWA 10 s übersteuerbar</translation>
+    </message>
+    <message>
+        <source>#Standard</source>
+        <translation>Standard</translation>
+    </message>
+    <message>
+        <source>#MagneticClamp</source>
+        <translation>Haftmagnet</translation>
+    </message>
+    <message>
+        <source>#GasPressure</source>
+        <translation>Gasdruckfeder</translation>
+    </message>
+    <message>
+        <source>#PowerSavingMode</source>
+        <translation>Energiesparmodus</translation>
+    </message>
+    <message>
+        <source>#CloseAllWindows</source>
+        <translation>Alle Fenster schließen</translation>
+    </message>
+    <message>
+        <source>#OpenAllWindows</source>
+        <translation>Alle Fenster öffnen</translation>
+    </message>
+    <message>
+        <source>#AllowVentilation</source>
+        <translation>Lüftung erlauben</translation>
+    </message>
+    <message>
+        <source>#CloseVentilation</source>
+        <translation>Lüftung schließen</translation>
+    </message>
+    <message>
+        <source>#OpenVentilation</source>
+        <translation>Lüftung öffnen</translation>
+    </message>
+    <message>
+        <source>#StandardLED</source>
+        <translation>Standard-LED</translation>
+    </message>
+    <message>
+        <source>#Alternative</source>
+        <translation>Alternativ</translation>
+    </message>
+    <message>
+        <source>#Info</source>
+        <translation>Info</translation>
+    </message>
+    <message>
+        <source>#Alarm</source>
+        <translation>Alarm</translation>
+    </message>
+    <message>
+        <source>#Error</source>
+        <translation>Fehler</translation>
+    </message>
+    <message>
+        <source>#Configuration</source>
+        <translation>Konfiguration</translation>
+    </message>
+    <message>
+        <source>#Report</source>
+        <translation>Bericht</translation>
+    </message>
+    <message>
+        <source>#Overview</source>
+        <translation>Übersicht</translation>
+    </message>
+    <message>
+        <source>#Modules</source>
+        <translation>Module</translation>
+    </message>
+    <message>
+        <source>#ControlUnit</source>
+        <translation>Steuerzentrale</translation>
+    </message>
+    <message>
+        <source>#CommonValues</source>
+        <translation>Allgemeine Werte</translation>
+    </message>
+    <message>
+        <source>#LEDs</source>
+        <translation>LEDs</translation>
+    </message>
+    <message>
+        <source>#OperationLed</source>
+        <translation>Betriebs-LED</translation>
+    </message>
+    <message>
+        <source>#FailureLed</source>
+        <translation>Störungs-LED</translation>
+    </message>
+    <message>
+        <source>#AlarmLed</source>
+        <translation>Alarm-LED</translation>
+    </message>
+    <message>
+        <source>#Inputs</source>
+        <translation>Eingänge</translation>
+    </message>
+    <message>
+        <source>#Sensors</source>
+        <translation>Sensoren</translation>
+    </message>
+    <message>
+        <source>#ExternLeds</source>
+        <translation>Externe LEDs</translation>
+    </message>
+    <message>
+        <source>#ControlVoltage</source>
+        <translation>Steuerspannung</translation>
+    </message>
+    <message>
+        <source>#StateVentSwitch</source>
+        <translation>Zustand Lüftungstaster</translation>
+    </message>
+    <message>
+        <source>#State1</source>
+        <translation>Zustand 1</translation>
+    </message>
+    <message>
+        <source>#Cycles1</source>
+        <translation>Zyklen 1</translation>
+    </message>
+    <message>
+        <source>#State2</source>
+        <translation>Zustand 2</translation>
+    </message>
+    <message>
+        <source>#Cycles2</source>
+        <translation>Zyklen 2</translation>
+    </message>
+    <message>
+        <source>#State3</source>
+        <translation>Zustand 3</translation>
+    </message>
+    <message>
+        <source>#Cycles3</source>
+        <translation>Zyklen 3</translation>
+    </message>
+    <message>
+        <source>#MetaData</source>
+        <translation>Metadaten</translation>
+    </message>
+    <message>
+        <source>#AlaramState</source>
+        <translation>Alarmzustand</translation>
+    </message>
+    <message>
+        <source>#CanId</source>
+        <translation>CAN-ID</translation>
+    </message>
+    <message>
+        <source>#MaxCanId</source>
+        <translation>Höchste CAN-ID</translation>
+    </message>
+    <message>
+        <source>#Battery</source>
+        <translation>Batterie</translation>
+    </message>
+    <message>
+        <source>#PowerSupply</source>
+        <translation>Netzversorgung</translation>
+    </message>
+    <message>
+        <source>#VoltagePowerSupply</source>
+        <translation>Spannung Netzteil</translation>
+    </message>
+    <message>
+        <source>#PowerSupplyLed</source>
+        <translation>Netz-LED</translation>
+    </message>
+    <message>
+        <source>#BatteryLed</source>
+        <translation>Batterie-LED</translation>
+    </message>
+    <message>
+        <source>#Temperature</source>
+        <translation>Temperatur</translation>
+    </message>
+    <message>
+        <source>#VoltageBattery</source>
+        <translation>Batteriespannung</translation>
+    </message>
+    <message>
+        <source>#PowerBattery</source>
+        <translation>Batterieleistung</translation>
+    </message>
+    <message>
+        <source>#StatusPowerSupply</source>
+        <translation>Status Netzversorgung</translation>
+    </message>
+    <message>
+        <source>#StatusBattery</source>
+        <translation>Batteriestatus</translation>
+    </message>
+    <message>
+        <source>#StateBguEmgOpen</source>
+        <translation>Zustand Handtaster Notauf</translation>
+    </message>
+    <message>
+        <source>#SmokeDetectorLine1</source>
+        <translation>Rauchmelderlinie 1</translation>
+    </message>
+    <message>
+        <source>#SmokeDetectorLine2</source>
+        <translation>Rauchmelderlinie 2</translation>
+    </message>
+    <message>
+        <source>#StateBguEmgClose</source>
+        <translation>Zustand Handtaster Notzu</translation>
+    </message>
+    <message>
+        <source>#StateResetBtn</source>
+        <translation>Zustand Resettaste</translation>
+    </message>
+    <message>
+        <source>#Relay</source>
+        <translation>Relais</translation>
+    </message>
+    <message>
+        <source>#StateNotificationContact</source>
+        <translation>Zustand Meldekontakt</translation>
+    </message>
+    <message>
+        <source>#OpenLED</source>
+        <translation>LED Auf</translation>
+    </message>
+    <message>
+        <source>#CloseLED</source>
+        <translation>LED Zu</translation>
+    </message>
+    <message>
+        <source>#WiringState</source>
+        <translation>Verdrahtungszustand</translation>
+    </message>
+    <message>
+        <source>#LsineMonitoring</source>
+        <translation>Leitungsüberwachung</translation>
+    </message>
+    <message>
+        <source>#NotificationContact1</source>
+        <translation>Meldekontakt 1</translation>
+    </message>
+    <message>
+        <source>#NotificationContact2</source>
+        <translation>Meldekontakt 2</translation>
+    </message>
+    <message>
+        <source>#DriveLine</source>
+        <translation>Antriebslinie</translation>
+    </message>
+    <message>
+        <source>#Cycles</source>
+        <translation>Zyklen</translation>
+    </message>
+    <message>
+        <source>#StateDriveLine</source>
+        <translation>Zustand Antriebslinie</translation>
+    </message>
+    <message>
+        <source>#Count</source>
+        <translation>Anzahl</translation>
+    </message>
+    <message>
+        <source>#AnalogInpupt1</source>
+        <translation>Analogeingang 1</translation>
+    </message>
+    <message>
+        <source>#AnalogInpupt2</source>
+        <translation>Analogeingang 2</translation>
+    </message>
+    <message>
+        <source>#Devices</source>
+        <translation>Geräte</translation>
+    </message>
+    <message>
+        <source>#Position</source>
+        <translation>Position</translation>
+    </message>
+    <message>
+        <source>#CurrentDriveLineVoltage</source>
+        <translation>Aktuelle Spannung der Antriebslinie</translation>
+    </message>
+    <message>
+        <source>#State4</source>
+        <translation>Zustand 4</translation>
+    </message>
+    <message>
+        <source>#Cycles4</source>
+        <translation>Zyklen 4</translation>
+    </message>
+    <message>
+        <source>#State5</source>
+        <translation>Zustand 5</translation>
+    </message>
+    <message>
+        <source>#Cycles5</source>
+        <translation>Zyklen 5</translation>
+    </message>
+    <message>
+        <source>#State6</source>
+        <translation>Zustand 6</translation>
+    </message>
+    <message>
+        <source>#Cycles6</source>
+        <translation>Zyklen 6</translation>
+    </message>
+    <message>
+        <source>#WindLed</source>
+        <translation>Wind-LED</translation>
+    </message>
+    <message>
+        <source>#RainLed</source>
+        <translation>Regen-LED</translation>
+    </message>
+    <message>
+        <source>#Rain</source>
+        <translation>Regen</translation>
+    </message>
+    <message>
+        <source>#WindSpeed</source>
+        <translation>Windgeschwindigkeit</translation>
+    </message>
+    <message>
+        <source>#CurrentWindDirection</source>
+        <translation>Aktuelle Windrichtung</translation>
+    </message>
+    <message>
+        <source>#ControlWinddirection</source>
+        <translation>Steuernde Windrichtung</translation>
+    </message>
+    <message>
+        <source>#Unavailable</source>
+        <translation>Nicht verfügbar</translation>
+    </message>
+    <message>
+        <source>#SuppliedInBatteryMode</source>
+        <translation>Im Batteriebetrieb versorgt</translation>
+    </message>
+    <message>
+        <source>#notSuppliedInBatteryMode</source>
+        <translation>Im Batteriebetrieb nicht versorgt</translation>
+    </message>
+    <message>
+        <source>#None</source>
+        <translation>Keine</translation>
+    </message>
+    <message>
+        <source>#PulseGenerator</source>
+        <translation>Impulsgeber</translation>
+    </message>
+    <message>
+        <source>#AnalogInput1</source>
+        <translation>Analogeingang 1</translation>
+    </message>
+    <message>
+        <source>#AnalogInput2</source>
+        <translation>Analogeingang 2</translation>
+    </message>
+    <message>
+        <source>#AnalogInput3</source>
+        <translation>Analogeingang 3</translation>
+    </message>
+    <message>
+        <source>#AnalogInput4</source>
+        <translation>Analogeingang 4</translation>
+    </message>
+    <message>
+        <source>#AnalogInput5</source>
+        <translation>Analogeingang 5</translation>
+    </message>
+    <message>
+        <source>#AnalogInput6</source>
+        <translation>Analogeingang 6</translation>
+    </message>
+    <message>
+        <source>#OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>#ShortCircuit</source>
+        <translation>Kurzschluss</translation>
+    </message>
+    <message>
+        <source>#DeepDischarge</source>
+        <translation>Tiefentladung</translation>
+    </message>
+    <message>
+        <source>#Missing</source>
+        <translation>Fehlt</translation>
+    </message>
+    <message>
+        <source>#LoadManDefect</source>
+        <translation>Laderegler defekt</translation>
+    </message>
+    <message>
+        <source>#On</source>
+        <translation>Ein</translation>
+    </message>
+    <message>
+        <source>#ErrorSup</source>
+        <translation>Fehler Versorgung</translation>
+    </message>
+    <message>
+        <source>#ErrorCl1</source>
+        <translation>Fehler Schließlinie 1</translation>
+    </message>
+    <message>
+        <source>#ErrorCl2</source>
+        <translation>Fehler Schließlinie 2</translation>
+    </message>
+    <message>
+        <source>#ErrorRel</source>
+        <translation>Fehler Relais</translation>
+    </message>
+    <message>
+        <source>#Open</source>
+        <translation>Auf</translation>
+    </message>
+    <message>
+        <source>#Close</source>
+        <translation>Zu</translation>
+    </message>
+    <message>
+        <source>#Stopped</source>
+        <translation>Gestoppt</translation>
+    </message>
+    <message>
+        <source>#Stop</source>
+        <translation>Stopp</translation>
+    </message>
+    <message>
+        <source>#MovingOpen</source>
+        <translation>Fährt auf</translation>
+    </message>
+    <message>
+        <source>#MovingClose</source>
+        <translation>Fährt zu</translation>
+    </message>
+    <message>
+        <source>#Yes</source>
+        <translation>Ja</translation>
+    </message>
+    <message>
+        <source>#No</source>
+        <translation>Nein</translation>
+    </message>
+    <message>
+        <source>#AllFree</source>
+        <translation>Alle frei</translation>
+    </message>
+    <message>
+        <source>#NW</source>
+        <translation>NW</translation>
+    </message>
+    <message>
+        <source>#W</source>
+        <translation>W</translation>
+    </message>
+    <message>
+        <source>#SW</source>
+        <translation>SW</translation>
+    </message>
+    <message>
+        <source>#S</source>
+        <translation>S</translation>
+    </message>
+    <message>
+        <source>#SE</source>
+        <translation>SO</translation>
+    </message>
+    <message>
+        <source>#E</source>
+        <translation>O</translation>
+    </message>
+    <message>
+        <source>#NE</source>
+        <translation>NO</translation>
+    </message>
+    <message>
+        <source>#N</source>
+        <translation>N</translation>
+    </message>
+    <message>
+        <source>#BGU</source>
+        <translation>Handtaster</translation>
+    </message>
+    <message>
+        <source>#SD1</source>
+        <translation>Rauchmelder 1</translation>
+    </message>
+    <message>
+        <source>#SD2</source>
+        <translation>Rauchmelder 2</translation>
+    </message>
+    <message>
+        <source>#Priority</source>
+        <translation>Priorität</translation>
+    </message>
+    <message>
+        <source>#InvertedDirection</source>
+        <translation>Umgekehrte Richtung</translation>
+    </message>
+    <message>
+        <source>#CanActivateShev</source>
+        <translation>Kann RWA auslösen</translation>
+    </message>
+    <message>
+        <source>#OpenDelay</source>
+        <translation>Öffnungsverzögerung</translation>
+    </message>
+    <message>
+        <source>#CanResetShev</source>
+        <translation>Kann RWA zurücksetzen</translation>
+    </message>
+    <message>
+        <source>#CloseWhenReset</source>
+        <translation>Bei Rücksetzen schließen</translation>
+    </message>
+    <message>
+        <source>#CloseDelay</source>
+        <translation>Schließverzögerung</translation>
+    </message>
+    <message>
+        <source>#BGUOpenFailure</source>
+        <translation>Handtaster Störung Auf</translation>
+    </message>
+    <message>
+        <source>#BGUResetFailure</source>
+        <translation>Handtaster Störung Rücksetzen</translation>
+    </message>
+    <message>
+        <source>#SD1Fault</source>
+        <translation>Störung Rauchmelder 1</translation>
+    </message>
+    <message>
+        <source>#SD2Fault</source>
+        <translation>Störung Rauchmelder 2</translation>
+    </message>
+    <message>
+        <source>#Maintenance</source>
+        <translation>Wartung</translation>
+    </message>
+    <message>
+        <source>#Contact</source>
+        <translation>Kontakt</translation>
+    </message>
+    <message>
+        <source>#Failure</source>
+        <translation>Störung</translation>
+    </message>
+    <message>
+        <source>#Stroke</source>
+        <translation>Hub</translation>
+    </message>
+    <message>
+        <source>#BatteryFailure</source>
+        <translation>Batteriestörung</translation>
+    </message>
+    <message>
+        <source>#PowerFailure</source>
+        <translation>Netzausfall</translation>
+    </message>
+    <message>
+        <source>#delay</source>
+        <translation>Verzögerung</translation>
+    </message>
+    <message>
+        <source>#automation</source>
+        <translation>Automatik</translation>
+    </message>
+    <message>
+        <source>#NONE</source>
+        <translation>KEINE</translation>
+    </message>
+    <message>
+        <source>#OPEN</source>
+        <translation>AUF</translation>
+    </message>
+    <message>
+        <source>#CLOSE</source>
+        <translation>ZU</translation>
+    </message>
+    <message>
+        <source>#RESET</source>
+        <translation>RÜCKSETZEN</translation>
+    </message>
+    <message>
+        <source>#Jan</source>
+        <translation>Jan</translation>
+    </message>
+    <message>
+        <source>#Feb</source>
+        <translation>Feb</translation>
+    </message>
+    <message>
+        <source>#Mar</source>
+        <translation>Mär</translation>
+    </message>
+    <message>
+        <source>#Apr</source>
+        <translation>Apr</translation>
+    </message>
+    <message>
+        <source>#May</source>
+        <translation>Mai</translation>
+    </message>
+    <message>
+        <source>#Jun</source>
+        <translation>Jun</translation>
+    </message>
+    <message>
+        <source>#Jul</source>
+        <translation>Jul</translation>
+    </message>
+    <message>
+        <source>#Aug</source>
+        <translation>Aug</translation>
+    </message>
+    <message>
+        <source>#Sep</source>
+        <translation>Sep</translation>
+    </message>
+    <message>
+        <source>#Oct</source>
+        <translation>Okt</translation>
+    </message>
+    <message>
+        <source>#Nov</source>
+        <translation>Nov</translation>
+    </message>
+    <message>
+        <source>#Dec</source>
+        <translation>Dez</translation>
+    </message>
+    <message>
+        <source>#Mo</source>
+        <translation>Mo</translation>
+    </message>
+    <message>
+        <source>#Di</source>
+        <translation>Di</translation>
+    </message>
+    <message>
+        <source>#Mi</source>
+        <translation>Mi</translation>
+    </message>
+    <message>
+        <source>#Do</source>
+        <translation>Do</translation>
+    </message>
+    <message>
+        <source>#Fr</source>
+        <translation>Fr</translation>
+    </message>
+    <message>
+        <source>#Sa</source>
+        <translation>Sa</translation>
+    </message>
+    <message>
+        <source>#So</source>
+        <translation>So</translation>
+    </message>
+    <message>
+        <source>#o&apos;clock</source>
+        <translation>Uhr</translation>
+    </message>
+    <message>
+        <source>#ShevGroups</source>
+        <translation>RWA-Gruppen</translation>
+    </message>
+    <message>
+        <source>#VentGroups</source>
+        <translation>Lüftungsgruppen</translation>
+    </message>
+    <message>
+        <source>#WeatherGroups</source>
+        <translation>Wettergruppen</translation>
+    </message>
+    <message>
+        <source>#NotificationGroups</source>
+        <translation>Meldegruppen</translation>
+    </message>
+    <message>
+        <source>#KnxGroups</source>
+        <translation>KNX-Gruppen</translation>
+    </message>
+    <message>
+        <source>#Description</source>
+        <translation>Beschreibung</translation>
+    </message>
+    <message>
+        <source>#CanOpenWindows</source>
+        <translation>Kann Fenster öffnen</translation>
+    </message>
+    <message>
+        <source>#OpenStrok</source>
+        <translation>Öffnungshub</translation>
+    </message>
+    <message>
+        <source>#OpenSpeed</source>
+        <translation>Öffnungsgeschwindigkeit</translation>
+    </message>
+    <message>
+        <source>#CanCloseWindows</source>
+        <translation>Kann Fenster schließen</translation>
+    </message>
+    <message>
+        <source>#CloseStrok</source>
+        <translation>Schließhub</translation>
+    </message>
+    <message>
+        <source>#CloseSpeed</source>
+        <translation>Schließgeschwindigkeit</translation>
+    </message>
+    <message>
+        <source>#Outp</source>
+        <translation>Ausgang</translation>
+    </message>
+    <message>
+        <source>#LowThreshold</source>
+        <translation>Niedriger Schwellwert</translation>
+    </message>
+    <message>
+        <source>#Wind</source>
+        <translation>Wind</translation>
+    </message>
+    <message>
+        <source>#KnxGroup</source>
+        <translation>KNX-Gruppe</translation>
+    </message>
+    <message>
+        <source>#BlockSensor</source>
+        <translation>Sperrsensor</translation>
+    </message>
+    <message>
+        <source>#CanFailure</source>
+        <translation>CAN-Störung</translation>
+    </message>
+    <message>
+        <source>#AnalogInput</source>
+        <translation>Analogeingang</translation>
+    </message>
+    <message>
+        <source>#BusBGUFailure</source>
+        <translation>Störung Bus-Handtaster</translation>
+    </message>
+    <message>
+        <source>#DataPoints</source>
+        <translation>Datenpunkte</translation>
+    </message>
+    <message>
+        <source>#BusBgu</source>
+        <translation>Bus-Handtaster</translation>
+    </message>
+    <message>
+        <source>#BusCan</source>
+        <translation>CAN-Bus</translation>
+    </message>
+    <message>
+        <source>#BusKnx</source>
+        <translation>KNX-Bus</translation>
+    </message>
+    <message>
+        <source>#Type</source>
+        <translation>Typ</translation>
+    </message>
+    <message>
+        <source>#SmokeDetector</source>
+        <translation>Rauchmelder</translation>
+    </message>
+    <message>
+        <source>#ShevGroup</source>
+        <translation>RWA-Gruppe</translation>
+    </message>
+    <message>
+        <source>#VentGroup</source>
+        <translation>Lüftungsgruppe</translation>
+    </message>
+    <message>
+        <source>#WeatherGroup</source>
+        <translation>Wettergruppe</translation>
+    </message>
+    <message>
+        <source>#NotificationGroup</source>
+        <translation>Meldegruppe</translation>
+    </message>
+    <message>
+        <source>#Addresses</source>
+        <translation>Adressen</translation>
+    </message>
+    <message>
+        <source>#InputAddresses</source>
+        <translation>Eingangsadressen</translation>
+    </message>
+    <message>
+        <source>#OutputAddresses</source>
+        <translation>Ausgangsadressen</translation>
+    </message>
+    <message>
+        <source>#CreatedOn</source>
+        <translation>Erstellt am</translation>
+    </message>
+    <message>
+        <source>#VersionNo</source>
+        <translation>Versionsnr.</translation>
+    </message>
+    <message>
+        <source>#Page</source>
+        <translation>Seite</translation>
+    </message>
+    <message>
+        <source>#From</source>
+        <translation>von</translation>
+    </message>
+    <message>
+        <source>#CustomerData</source>
+        <translation>Kunde</translation>
+    </message>
+    <message>
+        <source>#ConstructorData</source>
+        <translation>Errichter</translation>
+    </message>
+    <message>
+        <source>#ObjectData</source>
+        <translation>Objekt</translation>
+    </message>
+    <message>
+        <source>#ServiceDate</source>
+        <translation>Servicedatum</translation>
+    </message>
+    <message>
+        <source>#ServiceRepresentative</source>
+        <translation>Servicetechniker</translation>
+    </message>
+    <message>
+        <source>#UserSignedIn</source>
+        <translation>Angemeldeter Benutzer</translation>
+    </message>
+    <message>
+        <source>#ERROR: Logtext missing!</source>
+        <translation>FEHLER: Logtext fehlt!</translation>
+    </message>
+    <message>
+        <source>#CM+ startup V%1.%2.%3</source>
+        <translation>Steuerzentrale gestartet, Firmware V%1.%2.%3</translation>
+    </message>
+    <message>
+        <source>#WATCHDOG RESET!!!</source>
+        <translation>WATCHDOG-RESET!</translation>
+    </message>
+    <message>
+        <source>#RTOS Malloc fail!!!</source>
+        <translation>Betriebssystem: Speicheranforderung fehlgeschlagen!</translation>
+    </message>
+    <message>
+        <source>#TASK STACK CORRUPTED!</source>
+        <translation>Task-Stack beschädigt!</translation>
+    </message>
+    <message>
+        <source>#UPS fault!</source>
+        <translation>USV-Störung!</translation>
+    </message>
+    <message>
+        <source>#UPS ok</source>
+        <translation>USV in Ordnung</translation>
+    </message>
+    <message>
+        <source>#ETH ll_init failure!</source>
+        <translation>Ethernet-Initialisierung fehlgeschlagen!</translation>
+    </message>
+    <message>
+        <source>#IP from DHCP: %1.%2.%3.%4</source>
+        <translation>IP von DHCP: %1.%2.%3.%4</translation>
+    </message>
+    <message>
+        <source>#DHCP timeout, static IP: %1.%2.%3.%4</source>
+        <translation>DHCP-Zeitüberschreitung, statische IP: %1.%2.%3.%4</translation>
+    </message>
+    <message>
+        <source>#Couldn&apos;t open or buffer the ethcfg.jsn file!</source>
+        <translation>Datei ethcfg.jsn konnte nicht geöffnet oder gelesen werden!</translation>
+    </message>
+    <message>
+        <source>#Write CM-Params: malloc failed!</source>
+        <translation>Schreiben der Zentralenparameter: Speicheranforderung fehlgeschlagen!</translation>
+    </message>
+    <message>
+        <source>#hubf_setestr_fkt(): not enough heap...</source>
+        <translation>hubf_setestr_fkt(): nicht genügend Speicher</translation>
+    </message>
+    <message>
+        <source>#ID %1: power save switch off</source>
+        <translation>Modul %1: Energiesparen ausgeschaltet</translation>
+    </message>
+    <message>
+        <source>#ID %1: couldn&apos;t set selector!</source>
+        <translation>Modul %1: Wahlschalter konnte nicht gesetzt werden!</translation>
+    </message>
+    <message>
+        <source>#ID %1: couldn&apos;t reset selector!</source>
+        <translation>Modul %1: Wahlschalter konnte nicht zurückgesetzt werden!</translation>
+    </message>
+    <message>
+        <source>#mbf_querysystem(): konfig present, %1 IOM&apos;s are missing!</source>
+        <translation>Systemabfrage: Konfiguration vorhanden, %1 Ein-/Ausgabemodule fehlen!</translation>
+    </message>
+    <message>
+        <source>#WM %1: wind %2</source>
+        <translation>Wettermodul %1: Wind %2</translation>
+    </message>
+    <message>
+        <source>#WM %1: no wind %2</source>
+        <translation>Wettermodul %1: kein Wind %2</translation>
+    </message>
+    <message>
+        <source>#WM %1: rain</source>
+        <translation>Wettermodul %1: Regen</translation>
+    </message>
+    <message>
+        <source>#WM %1: no rain</source>
+        <translation>Wettermodul %1: kein Regen</translation>
+    </message>
+    <message>
+        <source>#Power good!</source>
+        <translation>Netzversorgung in Ordnung!</translation>
+    </message>
+    <message>
+        <source>#Power Fail!</source>
+        <translation>Netzausfall!</translation>
+    </message>
+    <message>
+        <source>#Battery Fail!</source>
+        <translation>Batteriestörung!</translation>
+    </message>
+    <message>
+        <source>#No IOM, starting Test...</source>
+        <translation>Keine Ein-/Ausgabemodule, Test wird gestartet...</translation>
+    </message>
+    <message>
+        <source>#Boottime %1 ms</source>
+        <translation>Startzeit %1 ms</translation>
+    </message>
+    <message>
+        <source>#PicoC has ended...</source>
+        <translation>Das Anwendungsprogramm wurde beendet...</translation>
+    </message>
+    <message>
+        <source>#ID %1: WRG missing!</source>
+        <translation>Modul %1: Windrichtungsgeber fehlt!</translation>
+    </message>
+    <message>
+        <source>#RVS250 fault %1</source>
+        <translation>Störung Bussignalsystem %1</translation>
+    </message>
+    <message>
+        <source>#RVS250 ok</source>
+        <translation>Bussignalsystem in Ordnung</translation>
+    </message>
+    <message>
+        <source>#ID %1: RWA-LZM-Stop</source>
+        <translation>Modul %1: RWA-Laufzeit abgelaufen, gestoppt</translation>
+    </message>
+    <message>
+        <source>#ID %1: LZM-Stop</source>
+        <translation>Modul %1: Laufzeit abgelaufen, gestoppt</translation>
+    </message>
+    <message>
+        <source>#ID %1: auto-close</source>
+        <translation>Modul %1: automatisches Schließen</translation>
+    </message>
+    <message>
+        <source>#Malloc-Fail timer struct member %1!</source>
+        <translation>Speicheranforderung für Timereintrag %1 fehlgeschlagen!</translation>
+    </message>
+    <message>
+        <source>#Couldn&apos;t open or buffer the timer list file!</source>
+        <translation>Die Timerlisten-Datei konnte nicht geöffnet oder gelesen werden!</translation>
+    </message>
+    <message>
+        <source>#Delay timer %1 not available!</source>
+        <translation>Verzögerungstimer %1 nicht verfügbar!</translation>
+    </message>
+    <message>
+        <source>#Couldn&apos;t open or buffer the wificfg file!</source>
+        <translation>Die WLAN-Konfigurationsdatei konnte nicht geöffnet oder gelesen werden!</translation>
+    </message>
+    <message>
+        <source>#WiFi Server enabled, IP %1.%2.%3.%4, Port %5</source>
+        <translation>WLAN-Server aktiviert, IP %1.%2.%3.%4, Port %5</translation>
+    </message>
+    <message>
+        <source>#Wifi: couldn&apos;t enable server: %1</source>
+        <translation>WLAN: Server konnte nicht aktiviert werden: %1</translation>
+    </message>
+    <message>
+        <source>#Wifi: couldn&apos;t disable server: %1</source>
+        <translation>WLAN: Server konnte nicht deaktiviert werden: %1</translation>
+    </message>
+    <message>
+        <source>#CAN: asciitx failure!</source>
+        <translation>CAN: Textübertragung fehlgeschlagen!</translation>
+    </message>
+    <message>
+        <source>#canf_tx_pcmsg: Queue Failure!</source>
+        <translation>canf_tx_pcmsg: Warteschlangenfehler!</translation>
+    </message>
+    <message>
+        <source>#canf_sendframe: Queue Failure!</source>
+        <translation>canf_sendframe: Warteschlangenfehler!</translation>
+    </message>
+    <message>
+        <source>#canf_rdfile_wrusb: process running!</source>
+        <translation>canf_rdfile_wrusb: Vorgang läuft!</translation>
+    </message>
+    <message>
+        <source>#canf_rdfile_wrusb: Queue Fail!</source>
+        <translation>canf_rdfile_wrusb: Warteschlangenfehler!</translation>
+    </message>
+    <message>
+        <source>#canf_rdfile_wrusb: Queue 2/3 Fail!</source>
+        <translation>canf_rdfile_wrusb: Warteschlange 2/3 fehlerhaft!</translation>
+    </message>
+    <message>
+        <source>#canf_rdfile_wrusb: Queue 3/3 Fail!</source>
+        <translation>canf_rdfile_wrusb: Warteschlange 3/3 fehlerhaft!</translation>
+    </message>
+    <message>
+        <source>#canf_rdfile_wrusb: receive 1 timeout!</source>
+        <translation>canf_rdfile_wrusb: Zeitüberschreitung bei Empfang 1!</translation>
+    </message>
+    <message>
+        <source>#canf_rdfile_wrusb: receive 2 timeout!</source>
+        <translation>canf_rdfile_wrusb: Zeitüberschreitung bei Empfang 2!</translation>
+    </message>
+    <message>
+        <source>#canf_send_multi: Queue 0 Fail!</source>
+        <translation>canf_send_multi: Warteschlange 0 fehlerhaft!</translation>
+    </message>
+    <message>
+        <source>#canf_send_multi: process running!</source>
+        <translation>canf_send_multi: Vorgang läuft!</translation>
+    </message>
+    <message>
+        <source>#canf_send_multi: Queue %1 Fail!</source>
+        <translation>canf_send_multi: Warteschlange %1 fehlerhaft!</translation>
+    </message>
+    <message>
+        <source>#canfi_rec_pcframe: error!</source>
+        <translation>canfi_rec_pcframe: Fehler!</translation>
+    </message>
+    <message>
+        <source>#iniShevGroup mallocFail!!</source>
+        <translation>Initialisierung RWA-Gruppe: Speicheranforderung fehlgeschlagen!</translation>
+    </message>
+    <message>
+        <source>#iniVhevGroup mallocFail!!</source>
+        <translation>Initialisierung Lüftungsgruppe: Speicheranforderung fehlgeschlagen!</translation>
+    </message>
+    <message>
+        <source>#iniWeatherGroup mallocFail!!</source>
+        <translation>Initialisierung Wettergruppe: Speicheranforderung fehlgeschlagen!</translation>
+    </message>
+    <message>
+        <source>#iniNotifiGroup mallocFail!!</source>
+        <translation>Initialisierung Meldegruppe: Speicheranforderung fehlgeschlagen!</translation>
+    </message>
+    <message>
+        <source>#FWUPDATE requested, no flash needed!</source>
+        <translation>Firmware-Update angefordert, kein Flashen nötig!</translation>
+    </message>
+    <message>
+        <source>#FWUPDATE requested, flashing...</source>
+        <translation>Firmware-Update angefordert, Flashen läuft...</translation>
+    </message>
+    <message>
+        <source>#ID %1: Powersupply or Driveline fault!</source>
+        <translation>Modul %1: Störung Versorgung oder Antriebslinie!</translation>
+    </message>
+    <message>
+        <source>#ID %1, vent command: close</source>
+        <translation>Modul %1, Lüftungsbefehl: Zu</translation>
+    </message>
+    <message>
+        <source>#ID %1, vent command: open</source>
+        <translation>Modul %1, Lüftungsbefehl: Auf</translation>
+    </message>
+    <message>
+        <source>#ID %1, vent command: stop</source>
+        <translation>Modul %1, Lüftungsbefehl: Stopp</translation>
+    </message>
+    <message>
+        <source>#ID %1, mk1: %2</source>
+        <translation>Modul %1, Meldekontakt 1: %2</translation>
+    </message>
+    <message>
+        <source>#ID %1, mk2: %2</source>
+        <translation>Modul %1, Meldekontakt 2: %2</translation>
+    </message>
+    <message>
+        <source>#ID %1: AN1</source>
+        <translation>Modul %1: Analogeingang 1</translation>
+    </message>
+    <message>
+        <source>#ID %1: AN2</source>
+        <translation>Modul %1: Analogeingang 2</translation>
+    </message>
+    <message>
+        <source>#ID %1, threshold %2: %3</source>
+        <translation>Modul %1, Schwellwert %2: %3</translation>
+    </message>
+    <message>
+        <source>#ID %1, open position: %2</source>
+        <translation>Modul %1, Auf-Position: %2</translation>
+    </message>
+    <message>
+        <source>#ID %1, closed position: %2</source>
+        <translation>Modul %1, Zu-Position: %2</translation>
+    </message>
+    <message>
+        <source>#ID %1: reset pushed</source>
+        <translation>Modul %1: Resettaste gedrückt</translation>
+    </message>
+    <message>
+        <source>#ID %1: HSE Alarm!</source>
+        <translation>Modul %1: Alarm Handtaster!</translation>
+    </message>
+    <message>
+        <source>#ID %1: RM1 Alarm!</source>
+        <translation>Modul %1: Alarm Rauchmelder 1!</translation>
+    </message>
+    <message>
+        <source>#ID %1: RM2 Alarm!</source>
+        <translation>Modul %1: Alarm Rauchmelder 2!</translation>
+    </message>
+    <message>
+        <source>#ID %1: Alarm reset!</source>
+        <translation>Modul %1: Alarm zurückgesetzt!</translation>
+    </message>
+    <message>
+        <source>#ID %1, HSE fault: %2</source>
+        <translation>Modul %1, Störung Handtaster: %2</translation>
+    </message>
+    <message>
+        <source>#ID %1, RM1 fault: %2</source>
+        <translation>Modul %1, Störung Rauchmelder 1: %2</translation>
+    </message>
+    <message>
+        <source>#ID %1, RM2 fault: %2</source>
+        <translation>Modul %1, Störung Rauchmelder 2: %2</translation>
+    </message>
+    <message>
+        <source>#ID %1, NZ fault: %2</source>
+        <translation>Modul %1, Störung Notzu: %2</translation>
+    </message>
+    <message>
+        <source>#Service state: %1</source>
+        <translation>Servicezustand: %1</translation>
+    </message>
+    <message>
+        <source>Couldn&apos;t open or buffer the mqtt.jsn file!</source>
+        <translation>Datei mqtt.jsn konnte nicht geöffnet oder gelesen werden!</translation>
+    </message>
+    <message>
+        <source>CAN Filewrite TMO %1!</source>
+        <translation>Zeitüberschreitung beim CAN-Dateischreiben %1!</translation>
+    </message>
+    <message>
+        <source>canf_send_ping: Queue Fail!</source>
+        <translation>canf_send_ping: Warteschlangenfehler!</translation>
+    </message>
+    <message>
+        <source>JSON CAN receive failure %1!</source>
+        <translation>JSON-CAN-Empfangsfehler %1!</translation>
+    </message>
+    <message>
+        <source>CAN rec multi fail %1!</source>
+        <translation>CAN-Mehrfachempfang fehlgeschlagen %1!</translation>
+    </message>
+    <message>
+        <source>JSON Par len fault: %1!</source>
+        <translation>JSON-Parameterlänge fehlerhaft: %1!</translation>
+    </message>
+    <message>
+        <source>CAN rec multi: no data!</source>
+        <translation>CAN-Mehrfachempfang: keine Daten!</translation>
+    </message>
+    <message>
+        <source>TEST %1: %2</source>
+        <translation>Test %1: %2</translation>
+    </message>
+    <message>
+        <source>CAN rec multi: malloc fail!</source>
+        <translation>CAN-Mehrfachempfang: Speicheranforderung fehlgeschlagen!</translation>
+    </message>
+    <message>
+        <source>Sem deadlock %1!</source>
+        <translation>Semaphor-Verklemmung %1!</translation>
+    </message>
+    <message>
+        <source>usbf_read_long() fault %1!</source>
+        <translation>USB-Lesefehler %1!</translation>
+    </message>
+    <message>
+        <source>ID %1, vent command: idle</source>
+        <translation>Modul %1, Lüftungsbefehl: Ruhe</translation>
+    </message>
+    <message>
+        <source>Too many IM-K!</source>
+        <translation>Zu viele KNX-Module!</translation>
+    </message>
+    <message>
+        <source>Too many KXM!</source>
+        <translation>Zu viele Antriebslinienmodule!</translation>
+    </message>
+    <message>
+        <source>Out of fb callback slots!</source>
+        <translation>Keine freien Rückmelde-Callbacks mehr!</translation>
+    </message>
+    <message>
+        <source>MQTT topic too large: %1</source>
+        <translation>MQTT-Topic zu lang: %1</translation>
+    </message>
+    <message>
+        <source>IP from DHCP: %1.%2.%3.%4</source>
+        <translation>IP-Adresse von DHCP: %1.%2.%3.%4</translation>
+    </message>
+    <message>
+        <source>Static IP address: %1.%2.%3.%4</source>
+        <translation>Statische IP-Adresse: %1.%2.%3.%4</translation>
+    </message>
+    <message>
+        <source>Exception %1 occured!</source>
+        <translation>Ausnahme %1 aufgetreten!</translation>
+    </message>
+    <message>
+        <source>FC06 fault %1, cid %2</source>
+        <translation>Fehler Funktionscode 06 %1, CAN-ID %2</translation>
+    </message>
+    <message>
+        <source>Event Group type %1 call with wrong module id: %2!</source>
+        <translation>Ereignisgruppe Typ %1 mit falscher Modul-ID aufgerufen: %2!</translation>
+    </message>
+    <message>
+        <source>Shev group trigger prio %1 cmd %2</source>
+        <translation>RWA-Gruppe ausgelöst, Priorität %1, Befehl %2</translation>
+    </message>
+    <message>
+        <source>Event Queue full!</source>
+        <translation>Ereigniswarteschlange voll!</translation>
+    </message>
+    <message>
+        <source>WM %1 wind direction change: %2</source>
+        <translation>Wettermodul %1 Windrichtungsänderung: %2</translation>
+    </message>
+    <message>
+        <source>WM %1 fault state: %2</source>
+        <translation>Wettermodul %1 Störungszustand: %2</translation>
+    </message>
+</context>
 </TS>

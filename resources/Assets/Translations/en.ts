@@ -103,4 +103,1723 @@
         <translation>SDL</translation>
     </message>
 </context>
+<context>
+    <name>QTranslator</name>
+    <message>
+        <source>#Name</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>#FirmwareVersion</source>
+        <translation>Firmware version</translation>
+    </message>
+    <message>
+        <source>#FirmwareDate</source>
+        <translation>Firmware date</translation>
+    </message>
+    <message>
+        <source>#AvailableFirmwareVersion</source>
+        <translation>Available firmware version</translation>
+    </message>
+    <message>
+        <source>#AvailableFirmwareDate</source>
+        <translation>Available firmware date</translation>
+    </message>
+    <message>
+        <source>#HardwareRevision</source>
+        <translation>Hardware revision</translation>
+    </message>
+    <message>
+        <source>#PmeCount</source>
+        <translation>Number of power modules</translation>
+    </message>
+    <message>
+        <source>#BatteryType</source>
+        <translation>Battery type</translation>
+    </message>
+    <message>
+        <source>#ChargerContantPower1</source>
+        <translation>Charger constant current 1</translation>
+    </message>
+    <message>
+        <source>#ChargerContantPower2</source>
+        <translation>Charger constant current 2</translation>
+    </message>
+    <message>
+        <source>#DurationChargePhase</source>
+        <translation>Duration of the charge phase</translation>
+    </message>
+    <message>
+        <source>#BatteryMonitoring</source>
+        <translation>Battery monitoring</translation>
+    </message>
+    <message>
+        <source>#PowerSupplyMonitoring</source>
+        <translation>Power supply monitoring</translation>
+    </message>
+    <message>
+        <source>#PowerFailureBehavior</source>
+        <translation>Behaviour on power failure</translation>
+    </message>
+    <message>
+        <source>#BatteryFailureBehavior</source>
+        <translation>Behaviour on battery failure</translation>
+    </message>
+    <message>
+        <source>#PowerFailureDelay</source>
+        <translation>Power failure delay</translation>
+    </message>
+    <message>
+        <source>#SmokeDetectorLineReset</source>
+        <translation>Smoke detector line reset</translation>
+    </message>
+    <message>
+        <source>#BguEmgOpenSurveillance</source>
+        <translation>Monitoring of the emergency open break-glass unit</translation>
+    </message>
+    <message>
+        <source>#BguEmgCloseSurveillance</source>
+        <translation>Monitoring of the emergency close break-glass unit</translation>
+    </message>
+    <message>
+        <source>#SDLine1Surveillance</source>
+        <translation>Smoke detector line 1 monitoring</translation>
+    </message>
+    <message>
+        <source>#SDLine2Surveillance</source>
+        <translation>Smoke detector line 2 monitoring</translation>
+    </message>
+    <message>
+        <source>#AlarmReset</source>
+        <translation>Alarm reset</translation>
+    </message>
+    <message>
+        <source>#AlarmResetDuration</source>
+        <translation>Alarm reset duration</translation>
+    </message>
+    <message>
+        <source>#CM_EMG_CLOSE_DEADMAN</source>
+        <translation>Emergency close in dead-man mode</translation>
+    </message>
+    <message>
+        <source>#BMZSignalLine1</source>
+        <translation>Fire alarm panel signal line 1</translation>
+    </message>
+    <message>
+        <source>#BMZSignalLine2</source>
+        <translation>Fire alarm panel signal line 2</translation>
+    </message>
+    <message>
+        <source>#MaintenanceDateTime</source>
+        <translation>Maintenance date and time</translation>
+    </message>
+    <message>
+        <source>#FailreFlashing</source>
+        <translation>Failure LED flashing</translation>
+    </message>
+    <message>
+        <source>#BlockVentilation</source>
+        <translation>Block ventilation</translation>
+    </message>
+    <message>
+        <source>#CMFlashingLED</source>
+        <translation>Control module flashing LED</translation>
+    </message>
+    <message>
+        <source>#VentModeOpenBtn</source>
+        <translation>Vent mode of the open button</translation>
+    </message>
+    <message>
+        <source>#VentModeCloseBtn</source>
+        <translation>Vent mode of the close button</translation>
+    </message>
+    <message>
+        <source>#RestorLowerPrios</source>
+        <translation>Restore lower priorities</translation>
+    </message>
+    <message>
+        <source>#OnDelay</source>
+        <translation>Switch-on delay</translation>
+    </message>
+    <message>
+        <source>#TurnDelay</source>
+        <translation>Reversing delay</translation>
+    </message>
+    <message>
+        <source>#OffDelay</source>
+        <translation>Switch-off delay</translation>
+    </message>
+    <message>
+        <source>#AllowedWindDirection</source>
+        <translation>Allowed wind direction</translation>
+    </message>
+    <message>
+        <source>#NotContact1Mode</source>
+        <translation>Notification contact 1 mode</translation>
+    </message>
+    <message>
+        <source>#NotContact1Open</source>
+        <translation>Notification contact 1 open</translation>
+    </message>
+    <message>
+        <source>#NotContact1Close</source>
+        <translation>Notification contact 1 close</translation>
+    </message>
+    <message>
+        <source>#NotContact1Inverted</source>
+        <translation>Notification contact 1 inverted</translation>
+    </message>
+    <message>
+        <source>#NotContact2Mode</source>
+        <translation>Notification contact 2 mode</translation>
+    </message>
+    <message>
+        <source>#NotContact2Open</source>
+        <translation>Notification contact 2 open</translation>
+    </message>
+    <message>
+        <source>#NotContact2Close</source>
+        <translation>Notification contact 2 close</translation>
+    </message>
+    <message>
+        <source>#NotContact2Inverted</source>
+        <translation>Notification contact 2 inverted</translation>
+    </message>
+    <message>
+        <source>#IgnoreLockInputAfter</source>
+        <translation>Ignore lock input after</translation>
+    </message>
+    <message>
+        <source>#Retriggering</source>
+        <translation>Retriggering</translation>
+    </message>
+    <message>
+        <source>#ShevRuntime</source>
+        <translation>SHEV run time</translation>
+    </message>
+    <message>
+        <source>#OperationMode</source>
+        <translation>Operation mode</translation>
+    </message>
+    <message>
+        <source>#DGBDuration</source>
+        <translation>Gas pressure spring duration</translation>
+    </message>
+    <message>
+        <source>#VentRuntime</source>
+        <translation>Vent run time</translation>
+    </message>
+    <message>
+        <source>#MODULE_BLOCKING</source>
+        <translation>Module blocking</translation>
+    </message>
+    <message>
+        <source>#GROUP_BLOCKING</source>
+        <translation>Group blocking</translation>
+    </message>
+    <message>
+        <source>#StrokeEvaluation</source>
+        <translation>Stroke evaluation</translation>
+    </message>
+    <message>
+        <source>#UseAnalogInput</source>
+        <translation>Use analog input</translation>
+    </message>
+    <message>
+        <source>#Lower</source>
+        <translation>Lower limit</translation>
+    </message>
+    <message>
+        <source>#Higher</source>
+        <translation>Upper limit</translation>
+    </message>
+    <message>
+        <source>#Hyseresis</source>
+        <translation>Hysteresis</translation>
+    </message>
+    <message>
+        <source>#Stroke1</source>
+        <translation>Stroke 1</translation>
+    </message>
+    <message>
+        <source>#Stroke2</source>
+        <translation>Stroke 2</translation>
+    </message>
+    <message>
+        <source>#Stroke3</source>
+        <translation>Stroke 3</translation>
+    </message>
+    <message>
+        <source>#Stroke4</source>
+        <translation>Stroke 4</translation>
+    </message>
+    <message>
+        <source>#Stroke5</source>
+        <translation>Stroke 5</translation>
+    </message>
+    <message>
+        <source>#Stroke6</source>
+        <translation>Stroke 6</translation>
+    </message>
+    <message>
+        <source>#Rel1SwitchingBehaviour</source>
+        <translation>Relay 1 switching behaviour</translation>
+    </message>
+    <message>
+        <source>#Rel2SwitchingBehaviour</source>
+        <translation>Relay 2 switching behaviour</translation>
+    </message>
+    <message>
+        <source>#Rel3SwitchingBehaviour</source>
+        <translation>Relay 3 switching behaviour</translation>
+    </message>
+    <message>
+        <source>#Rel4SwitchingBehaviour</source>
+        <translation>Relay 4 switching behaviour</translation>
+    </message>
+    <message>
+        <source>#Rel5SwitchingBehaviour</source>
+        <translation>Relay 5 switching behaviour</translation>
+    </message>
+    <message>
+        <source>#Rel6SwitchingBehaviour</source>
+        <translation>Relay 6 switching behaviour</translation>
+    </message>
+    <message>
+        <source>#Rel1SignalBehavior</source>
+        <translation>Relay 1 signal behaviour</translation>
+    </message>
+    <message>
+        <source>#Rel2SignalBehavior</source>
+        <translation>Relay 2 signal behaviour</translation>
+    </message>
+    <message>
+        <source>#Rel3SignalBehavior</source>
+        <translation>Relay 3 signal behaviour</translation>
+    </message>
+    <message>
+        <source>#Rel4SignalBehavior</source>
+        <translation>Relay 4 signal behaviour</translation>
+    </message>
+    <message>
+        <source>#Rel5SignalBehavior</source>
+        <translation>Relay 5 signal behaviour</translation>
+    </message>
+    <message>
+        <source>#Rel6SignalBehavior</source>
+        <translation>Relay 6 signal behaviour</translation>
+    </message>
+    <message>
+        <source>#Rel1TimerDuration</source>
+        <translation>Relay 1 timer duration</translation>
+    </message>
+    <message>
+        <source>#Rel2TimerDuration</source>
+        <translation>Relay 2 timer duration</translation>
+    </message>
+    <message>
+        <source>#Rel3TimerDuration</source>
+        <translation>Relay 3 timer duration</translation>
+    </message>
+    <message>
+        <source>#Rel4TimerDuration</source>
+        <translation>Relay 4 timer duration</translation>
+    </message>
+    <message>
+        <source>#Rel5TimerDuration</source>
+        <translation>Relay 5 timer duration</translation>
+    </message>
+    <message>
+        <source>#Rel6TimerDuration</source>
+        <translation>Relay 6 timer duration</translation>
+    </message>
+    <message>
+        <source>#WindSensor</source>
+        <translation>Wind sensor</translation>
+    </message>
+    <message>
+        <source>#RainSensor</source>
+        <translation>Rain sensor</translation>
+    </message>
+    <message>
+        <source>#UseWindDirectionIndicator</source>
+        <translation>Use wind direction indicator</translation>
+    </message>
+    <message>
+        <source>#HighThreshold</source>
+        <translation>High threshold</translation>
+    </message>
+    <message>
+        <source>#MiddleThreshold</source>
+        <translation>Middle threshold</translation>
+    </message>
+    <message>
+        <source>#LowerThreshold</source>
+        <translation>Lower threshold</translation>
+    </message>
+    <message>
+        <source>#Deactivate</source>
+        <translation>Deactivated</translation>
+    </message>
+    <message>
+        <source>#TevarinSensor</source>
+        <translation>Tevarin sensor</translation>
+    </message>
+    <message>
+        <source>#ClosingContact</source>
+        <translation>Closing contact</translation>
+    </message>
+    <message>
+        <source>#Off</source>
+        <translation>Off</translation>
+    </message>
+    <message>
+        <source>#ShowFailure</source>
+        <translation>Show failure</translation>
+    </message>
+    <message>
+        <source>#ShowFailureAndTriggerShev</source>
+        <translation>Show failure and trigger SHEV</translation>
+    </message>
+    <message>
+        <source>#ShowFailureAndEvaluateSmokeDetectors</source>
+        <translation>Show failure and evaluate smoke detectors</translation>
+    </message>
+    <message>
+        <source>#NoChanges</source>
+        <translation>No changes</translation>
+    </message>
+    <message>
+        <source>#CloseWindows</source>
+        <translation>Close windows</translation>
+    </message>
+    <message>
+        <source>#OpenWindows</source>
+        <translation>Open windows</translation>
+    </message>
+    <message>
+        <source>#WindspeedLow</source>
+        <translation>Wind speed low</translation>
+    </message>
+    <message>
+        <source>#WindspeedMiddle</source>
+        <translation>Wind speed middle</translation>
+    </message>
+    <message>
+        <source>#WindspeedHigh</source>
+        <translation>Wind speed high</translation>
+    </message>
+    <message>
+        <source>#CollectedSignal</source>
+        <translation>Collected signal</translation>
+    </message>
+    <message>
+        <source>#LastWins</source>
+        <translation>Last wins</translation>
+    </message>
+    <message>
+        <source>#TimedSignal</source>
+        <translation>Timed signal</translation>
+    </message>
+    <message>
+        <source>#PermanentSignal</source>
+        <translation>Permanent signal</translation>
+    </message>
+    <message>
+        <source>#SelfSustain</source>
+        <translation>Self-sustaining</translation>
+    </message>
+    <message>
+        <source>#SelfSustainWithStop</source>
+        <translation>Self-sustaining with stop</translation>
+    </message>
+    <message>
+        <source>#Deadman</source>
+        <translation>Dead-man</translation>
+    </message>
+    <message>
+        <source>#ImpulseGenerator</source>
+        <translation>Impulse generator</translation>
+    </message>
+    <message>
+        <source>#BguCloseReset</source>
+        <translation>Reset by the close break-glass unit</translation>
+    </message>
+    <message>
+        <source>#FrontButtonDoesReset</source>
+        <translation>Reset by the front button</translation>
+    </message>
+    <message>
+        <source>#BguCloseAndFrontButtonDoesReset</source>
+        <translation>Reset by the close break-glass unit and the front button</translation>
+    </message>
+    <message>
+        <source>#ShevResetImmediately</source>
+        <translation>Reset SHEV immediately</translation>
+    </message>
+    <message>
+        <source>#Shev10SecOverride</source>
+        <translation>SHEV 10 s override</translation>
+    </message>
+    <message>
+        <source>#Standard</source>
+        <translation>Standard</translation>
+    </message>
+    <message>
+        <source>#MagneticClamp</source>
+        <translation>Magnetic clamp</translation>
+    </message>
+    <message>
+        <source>#GasPressure</source>
+        <translation>Gas pressure spring</translation>
+    </message>
+    <message>
+        <source>#PowerSavingMode</source>
+        <translation>Power saving mode</translation>
+    </message>
+    <message>
+        <source>#CloseAllWindows</source>
+        <translation>Close all windows</translation>
+    </message>
+    <message>
+        <source>#OpenAllWindows</source>
+        <translation>Open all windows</translation>
+    </message>
+    <message>
+        <source>#AllowVentilation</source>
+        <translation>Allow ventilation</translation>
+    </message>
+    <message>
+        <source>#CloseVentilation</source>
+        <translation>Close ventilation</translation>
+    </message>
+    <message>
+        <source>#OpenVentilation</source>
+        <translation>Open ventilation</translation>
+    </message>
+    <message>
+        <source>#StandardLED</source>
+        <translation>Standard LED</translation>
+    </message>
+    <message>
+        <source>#Alternative</source>
+        <translation>Alternative</translation>
+    </message>
+    <message>
+        <source>#Info</source>
+        <translation>Info</translation>
+    </message>
+    <message>
+        <source>#Alarm</source>
+        <translation>Alarm</translation>
+    </message>
+    <message>
+        <source>#Error</source>
+        <translation>Error</translation>
+    </message>
+    <message>
+        <source>#Configuration</source>
+        <translation>Configuration</translation>
+    </message>
+    <message>
+        <source>#Report</source>
+        <translation>Report</translation>
+    </message>
+    <message>
+        <source>#Overview</source>
+        <translation>Overview</translation>
+    </message>
+    <message>
+        <source>#Modules</source>
+        <translation>Modules</translation>
+    </message>
+    <message>
+        <source>#ControlUnit</source>
+        <translation>Control unit</translation>
+    </message>
+    <message>
+        <source>#CommonValues</source>
+        <translation>Common values</translation>
+    </message>
+    <message>
+        <source>#LEDs</source>
+        <translation>LEDs</translation>
+    </message>
+    <message>
+        <source>#OperationLed</source>
+        <translation>Operation LED</translation>
+    </message>
+    <message>
+        <source>#FailureLed</source>
+        <translation>Failure LED</translation>
+    </message>
+    <message>
+        <source>#AlarmLed</source>
+        <translation>Alarm LED</translation>
+    </message>
+    <message>
+        <source>#Inputs</source>
+        <translation>Inputs</translation>
+    </message>
+    <message>
+        <source>#Sensors</source>
+        <translation>Sensors</translation>
+    </message>
+    <message>
+        <source>#ExternLeds</source>
+        <translation>External LEDs</translation>
+    </message>
+    <message>
+        <source>#ControlVoltage</source>
+        <translation>Control voltage</translation>
+    </message>
+    <message>
+        <source>#StateVentSwitch</source>
+        <translation>State of the vent switch</translation>
+    </message>
+    <message>
+        <source>#State1</source>
+        <translation>State 1</translation>
+    </message>
+    <message>
+        <source>#Cycles1</source>
+        <translation>Cycles 1</translation>
+    </message>
+    <message>
+        <source>#State2</source>
+        <translation>State 2</translation>
+    </message>
+    <message>
+        <source>#Cycles2</source>
+        <translation>Cycles 2</translation>
+    </message>
+    <message>
+        <source>#State3</source>
+        <translation>State 3</translation>
+    </message>
+    <message>
+        <source>#Cycles3</source>
+        <translation>Cycles 3</translation>
+    </message>
+    <message>
+        <source>#MetaData</source>
+        <translation>Meta data</translation>
+    </message>
+    <message>
+        <source>#AlaramState</source>
+        <translation>Alarm state</translation>
+    </message>
+    <message>
+        <source>#CanId</source>
+        <translation>CAN id</translation>
+    </message>
+    <message>
+        <source>#MaxCanId</source>
+        <translation>Highest CAN id</translation>
+    </message>
+    <message>
+        <source>#Battery</source>
+        <translation>Battery</translation>
+    </message>
+    <message>
+        <source>#PowerSupply</source>
+        <translation>Power supply</translation>
+    </message>
+    <message>
+        <source>#VoltagePowerSupply</source>
+        <translation>Power supply voltage</translation>
+    </message>
+    <message>
+        <source>#PowerSupplyLed</source>
+        <translation>Power supply LED</translation>
+    </message>
+    <message>
+        <source>#BatteryLed</source>
+        <translation>Battery LED</translation>
+    </message>
+    <message>
+        <source>#Temperature</source>
+        <translation>Temperature</translation>
+    </message>
+    <message>
+        <source>#VoltageBattery</source>
+        <translation>Battery voltage</translation>
+    </message>
+    <message>
+        <source>#PowerBattery</source>
+        <translation>Battery power</translation>
+    </message>
+    <message>
+        <source>#StatusPowerSupply</source>
+        <translation>Power supply status</translation>
+    </message>
+    <message>
+        <source>#StatusBattery</source>
+        <translation>Battery status</translation>
+    </message>
+    <message>
+        <source>#StateBguEmgOpen</source>
+        <translation>State of the emergency open break-glass unit</translation>
+    </message>
+    <message>
+        <source>#SmokeDetectorLine1</source>
+        <translation>Smoke detector line 1</translation>
+    </message>
+    <message>
+        <source>#SmokeDetectorLine2</source>
+        <translation>Smoke detector line 2</translation>
+    </message>
+    <message>
+        <source>#StateBguEmgClose</source>
+        <translation>State of the emergency close break-glass unit</translation>
+    </message>
+    <message>
+        <source>#StateResetBtn</source>
+        <translation>State of the reset button</translation>
+    </message>
+    <message>
+        <source>#Relay</source>
+        <translation>Relay</translation>
+    </message>
+    <message>
+        <source>#StateNotificationContact</source>
+        <translation>State of the notification contact</translation>
+    </message>
+    <message>
+        <source>#OpenLED</source>
+        <translation>Open LED</translation>
+    </message>
+    <message>
+        <source>#CloseLED</source>
+        <translation>Close LED</translation>
+    </message>
+    <message>
+        <source>#WiringState</source>
+        <translation>Wiring state</translation>
+    </message>
+    <message>
+        <source>#LsineMonitoring</source>
+        <translation>Line monitoring</translation>
+    </message>
+    <message>
+        <source>#NotificationContact1</source>
+        <translation>Notification contact 1</translation>
+    </message>
+    <message>
+        <source>#NotificationContact2</source>
+        <translation>Notification contact 2</translation>
+    </message>
+    <message>
+        <source>#DriveLine</source>
+        <translation>Drive line</translation>
+    </message>
+    <message>
+        <source>#Cycles</source>
+        <translation>Cycles</translation>
+    </message>
+    <message>
+        <source>#StateDriveLine</source>
+        <translation>State of the drive line</translation>
+    </message>
+    <message>
+        <source>#Count</source>
+        <translation>Count</translation>
+    </message>
+    <message>
+        <source>#AnalogInpupt1</source>
+        <translation>Analog input 1</translation>
+    </message>
+    <message>
+        <source>#AnalogInpupt2</source>
+        <translation>Analog input 2</translation>
+    </message>
+    <message>
+        <source>#Devices</source>
+        <translation>Devices</translation>
+    </message>
+    <message>
+        <source>#Position</source>
+        <translation>Position</translation>
+    </message>
+    <message>
+        <source>#CurrentDriveLineVoltage</source>
+        <translation>Current drive line voltage</translation>
+    </message>
+    <message>
+        <source>#State4</source>
+        <translation>State 4</translation>
+    </message>
+    <message>
+        <source>#Cycles4</source>
+        <translation>Cycles 4</translation>
+    </message>
+    <message>
+        <source>#State5</source>
+        <translation>State 5</translation>
+    </message>
+    <message>
+        <source>#Cycles5</source>
+        <translation>Cycles 5</translation>
+    </message>
+    <message>
+        <source>#State6</source>
+        <translation>State 6</translation>
+    </message>
+    <message>
+        <source>#Cycles6</source>
+        <translation>Cycles 6</translation>
+    </message>
+    <message>
+        <source>#WindLed</source>
+        <translation>Wind LED</translation>
+    </message>
+    <message>
+        <source>#RainLed</source>
+        <translation>Rain LED</translation>
+    </message>
+    <message>
+        <source>#Rain</source>
+        <translation>Rain</translation>
+    </message>
+    <message>
+        <source>#WindSpeed</source>
+        <translation>Wind speed</translation>
+    </message>
+    <message>
+        <source>#CurrentWindDirection</source>
+        <translation>Current wind direction</translation>
+    </message>
+    <message>
+        <source>#ControlWinddirection</source>
+        <translation>Controlling wind direction</translation>
+    </message>
+    <message>
+        <source>#Unavailable</source>
+        <translation>Unavailable</translation>
+    </message>
+    <message>
+        <source>#SuppliedInBatteryMode</source>
+        <translation>Supplied in battery mode</translation>
+    </message>
+    <message>
+        <source>#notSuppliedInBatteryMode</source>
+        <translation>Not supplied in battery mode</translation>
+    </message>
+    <message>
+        <source>#None</source>
+        <translation>None</translation>
+    </message>
+    <message>
+        <source>#PulseGenerator</source>
+        <translation>Pulse generator</translation>
+    </message>
+    <message>
+        <source>#AnalogInput1</source>
+        <translation>Analog input 1</translation>
+    </message>
+    <message>
+        <source>#AnalogInput2</source>
+        <translation>Analog input 2</translation>
+    </message>
+    <message>
+        <source>#AnalogInput3</source>
+        <translation>Analog input 3</translation>
+    </message>
+    <message>
+        <source>#AnalogInput4</source>
+        <translation>Analog input 4</translation>
+    </message>
+    <message>
+        <source>#AnalogInput5</source>
+        <translation>Analog input 5</translation>
+    </message>
+    <message>
+        <source>#AnalogInput6</source>
+        <translation>Analog input 6</translation>
+    </message>
+    <message>
+        <source>#OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>#ShortCircuit</source>
+        <translation>Short circuit</translation>
+    </message>
+    <message>
+        <source>#DeepDischarge</source>
+        <translation>Deep discharge</translation>
+    </message>
+    <message>
+        <source>#Missing</source>
+        <translation>Missing</translation>
+    </message>
+    <message>
+        <source>#LoadManDefect</source>
+        <translation>Charge controller defective</translation>
+    </message>
+    <message>
+        <source>#On</source>
+        <translation>On</translation>
+    </message>
+    <message>
+        <source>#ErrorSup</source>
+        <translation>Supply error</translation>
+    </message>
+    <message>
+        <source>#ErrorCl1</source>
+        <translation>Closing line 1 error</translation>
+    </message>
+    <message>
+        <source>#ErrorCl2</source>
+        <translation>Closing line 2 error</translation>
+    </message>
+    <message>
+        <source>#ErrorRel</source>
+        <translation>Relay error</translation>
+    </message>
+    <message>
+        <source>#Open</source>
+        <translation>Open</translation>
+    </message>
+    <message>
+        <source>#Close</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>#Stopped</source>
+        <translation>Stopped</translation>
+    </message>
+    <message>
+        <source>#Stop</source>
+        <translation>Stop</translation>
+    </message>
+    <message>
+        <source>#MovingOpen</source>
+        <translation>Moving open</translation>
+    </message>
+    <message>
+        <source>#MovingClose</source>
+        <translation>Moving closed</translation>
+    </message>
+    <message>
+        <source>#Yes</source>
+        <translation>Yes</translation>
+    </message>
+    <message>
+        <source>#No</source>
+        <translation>No</translation>
+    </message>
+    <message>
+        <source>#AllFree</source>
+        <translation>All free</translation>
+    </message>
+    <message>
+        <source>#NW</source>
+        <translation>NW</translation>
+    </message>
+    <message>
+        <source>#W</source>
+        <translation>W</translation>
+    </message>
+    <message>
+        <source>#SW</source>
+        <translation>SW</translation>
+    </message>
+    <message>
+        <source>#S</source>
+        <translation>S</translation>
+    </message>
+    <message>
+        <source>#SE</source>
+        <translation>SE</translation>
+    </message>
+    <message>
+        <source>#E</source>
+        <translation>E</translation>
+    </message>
+    <message>
+        <source>#NE</source>
+        <translation>NE</translation>
+    </message>
+    <message>
+        <source>#N</source>
+        <translation>N</translation>
+    </message>
+    <message>
+        <source>#BGU</source>
+        <translation>Break-glass unit</translation>
+    </message>
+    <message>
+        <source>#SD1</source>
+        <translation>Smoke detector 1</translation>
+    </message>
+    <message>
+        <source>#SD2</source>
+        <translation>Smoke detector 2</translation>
+    </message>
+    <message>
+        <source>#Priority</source>
+        <translation>Priority</translation>
+    </message>
+    <message>
+        <source>#InvertedDirection</source>
+        <translation>Inverted direction</translation>
+    </message>
+    <message>
+        <source>#CanActivateShev</source>
+        <translation>Can activate SHEV</translation>
+    </message>
+    <message>
+        <source>#OpenDelay</source>
+        <translation>Open delay</translation>
+    </message>
+    <message>
+        <source>#CanResetShev</source>
+        <translation>Can reset SHEV</translation>
+    </message>
+    <message>
+        <source>#CloseWhenReset</source>
+        <translation>Close when reset</translation>
+    </message>
+    <message>
+        <source>#CloseDelay</source>
+        <translation>Close delay</translation>
+    </message>
+    <message>
+        <source>#BGUOpenFailure</source>
+        <translation>Break-glass unit open failure</translation>
+    </message>
+    <message>
+        <source>#BGUResetFailure</source>
+        <translation>Break-glass unit reset failure</translation>
+    </message>
+    <message>
+        <source>#SD1Fault</source>
+        <translation>Smoke detector 1 fault</translation>
+    </message>
+    <message>
+        <source>#SD2Fault</source>
+        <translation>Smoke detector 2 fault</translation>
+    </message>
+    <message>
+        <source>#Maintenance</source>
+        <translation>Maintenance</translation>
+    </message>
+    <message>
+        <source>#Contact</source>
+        <translation>Contact</translation>
+    </message>
+    <message>
+        <source>#Failure</source>
+        <translation>Failure</translation>
+    </message>
+    <message>
+        <source>#Stroke</source>
+        <translation>Stroke</translation>
+    </message>
+    <message>
+        <source>#BatteryFailure</source>
+        <translation>Battery failure</translation>
+    </message>
+    <message>
+        <source>#PowerFailure</source>
+        <translation>Power failure</translation>
+    </message>
+    <message>
+        <source>#delay</source>
+        <translation>delay</translation>
+    </message>
+    <message>
+        <source>#automation</source>
+        <translation>automation</translation>
+    </message>
+    <message>
+        <source>#NONE</source>
+        <translation>NONE</translation>
+    </message>
+    <message>
+        <source>#OPEN</source>
+        <translation>OPEN</translation>
+    </message>
+    <message>
+        <source>#CLOSE</source>
+        <translation>CLOSE</translation>
+    </message>
+    <message>
+        <source>#RESET</source>
+        <translation>RESET</translation>
+    </message>
+    <message>
+        <source>#Jan</source>
+        <translation>Jan</translation>
+    </message>
+    <message>
+        <source>#Feb</source>
+        <translation>Feb</translation>
+    </message>
+    <message>
+        <source>#Mar</source>
+        <translation>Mar</translation>
+    </message>
+    <message>
+        <source>#Apr</source>
+        <translation>Apr</translation>
+    </message>
+    <message>
+        <source>#May</source>
+        <translation>May</translation>
+    </message>
+    <message>
+        <source>#Jun</source>
+        <translation>Jun</translation>
+    </message>
+    <message>
+        <source>#Jul</source>
+        <translation>Jul</translation>
+    </message>
+    <message>
+        <source>#Aug</source>
+        <translation>Aug</translation>
+    </message>
+    <message>
+        <source>#Sep</source>
+        <translation>Sep</translation>
+    </message>
+    <message>
+        <source>#Oct</source>
+        <translation>Oct</translation>
+    </message>
+    <message>
+        <source>#Nov</source>
+        <translation>Nov</translation>
+    </message>
+    <message>
+        <source>#Dec</source>
+        <translation>Dec</translation>
+    </message>
+    <message>
+        <source>#Mo</source>
+        <translation>Mon</translation>
+    </message>
+    <message>
+        <source>#Di</source>
+        <translation>Tue</translation>
+    </message>
+    <message>
+        <source>#Mi</source>
+        <translation>Wed</translation>
+    </message>
+    <message>
+        <source>#Do</source>
+        <translation>Thu</translation>
+    </message>
+    <message>
+        <source>#Fr</source>
+        <translation>Fri</translation>
+    </message>
+    <message>
+        <source>#Sa</source>
+        <translation>Sat</translation>
+    </message>
+    <message>
+        <source>#So</source>
+        <translation>Sun</translation>
+    </message>
+    <message>
+        <source>#o&apos;clock</source>
+        <translation>o&apos;clock</translation>
+    </message>
+    <message>
+        <source>#ShevGroups</source>
+        <translation>SHEV groups</translation>
+    </message>
+    <message>
+        <source>#VentGroups</source>
+        <translation>Vent groups</translation>
+    </message>
+    <message>
+        <source>#WeatherGroups</source>
+        <translation>Weather groups</translation>
+    </message>
+    <message>
+        <source>#NotificationGroups</source>
+        <translation>Notification groups</translation>
+    </message>
+    <message>
+        <source>#KnxGroups</source>
+        <translation>KNX groups</translation>
+    </message>
+    <message>
+        <source>#Description</source>
+        <translation>Description</translation>
+    </message>
+    <message>
+        <source>#CanOpenWindows</source>
+        <translation>Can open windows</translation>
+    </message>
+    <message>
+        <source>#OpenStrok</source>
+        <translation>Opening stroke</translation>
+    </message>
+    <message>
+        <source>#OpenSpeed</source>
+        <translation>Opening speed</translation>
+    </message>
+    <message>
+        <source>#CanCloseWindows</source>
+        <translation>Can close windows</translation>
+    </message>
+    <message>
+        <source>#CloseStrok</source>
+        <translation>Closing stroke</translation>
+    </message>
+    <message>
+        <source>#CloseSpeed</source>
+        <translation>Closing speed</translation>
+    </message>
+    <message>
+        <source>#Outp</source>
+        <translation>Output</translation>
+    </message>
+    <message>
+        <source>#LowThreshold</source>
+        <translation>Low threshold</translation>
+    </message>
+    <message>
+        <source>#Wind</source>
+        <translation>Wind</translation>
+    </message>
+    <message>
+        <source>#KnxGroup</source>
+        <translation>KNX group</translation>
+    </message>
+    <message>
+        <source>#BlockSensor</source>
+        <translation>Blocking sensor</translation>
+    </message>
+    <message>
+        <source>#CanFailure</source>
+        <translation>CAN failure</translation>
+    </message>
+    <message>
+        <source>#AnalogInput</source>
+        <translation>Analog input</translation>
+    </message>
+    <message>
+        <source>#BusBGUFailure</source>
+        <translation>Bus break-glass unit failure</translation>
+    </message>
+    <message>
+        <source>#DataPoints</source>
+        <translation>Data points</translation>
+    </message>
+    <message>
+        <source>#BusBgu</source>
+        <translation>Bus break-glass unit</translation>
+    </message>
+    <message>
+        <source>#BusCan</source>
+        <translation>CAN bus</translation>
+    </message>
+    <message>
+        <source>#BusKnx</source>
+        <translation>KNX bus</translation>
+    </message>
+    <message>
+        <source>#Type</source>
+        <translation>Type</translation>
+    </message>
+    <message>
+        <source>#SmokeDetector</source>
+        <translation>Smoke detector</translation>
+    </message>
+    <message>
+        <source>#ShevGroup</source>
+        <translation>SHEV group</translation>
+    </message>
+    <message>
+        <source>#VentGroup</source>
+        <translation>Vent group</translation>
+    </message>
+    <message>
+        <source>#WeatherGroup</source>
+        <translation>Weather group</translation>
+    </message>
+    <message>
+        <source>#NotificationGroup</source>
+        <translation>Notification group</translation>
+    </message>
+    <message>
+        <source>#Addresses</source>
+        <translation>Addresses</translation>
+    </message>
+    <message>
+        <source>#InputAddresses</source>
+        <translation>Input addresses</translation>
+    </message>
+    <message>
+        <source>#OutputAddresses</source>
+        <translation>Output addresses</translation>
+    </message>
+    <message>
+        <source>#CreatedOn</source>
+        <translation>Created on</translation>
+    </message>
+    <message>
+        <source>#VersionNo</source>
+        <translation>Version no.</translation>
+    </message>
+    <message>
+        <source>#Page</source>
+        <translation>Page</translation>
+    </message>
+    <message>
+        <source>#From</source>
+        <translation>of</translation>
+    </message>
+    <message>
+        <source>#CustomerData</source>
+        <translation>Customer</translation>
+    </message>
+    <message>
+        <source>#ConstructorData</source>
+        <translation>Constructor</translation>
+    </message>
+    <message>
+        <source>#ObjectData</source>
+        <translation>Object</translation>
+    </message>
+    <message>
+        <source>#ServiceDate</source>
+        <translation>Service date</translation>
+    </message>
+    <message>
+        <source>#ServiceRepresentative</source>
+        <translation>Service representative</translation>
+    </message>
+    <message>
+        <source>#UserSignedIn</source>
+        <translation>Signed-in user</translation>
+    </message>
+    <message>
+        <source>#ERROR: Logtext missing!</source>
+        <translation>ERROR: log text missing!</translation>
+    </message>
+    <message>
+        <source>#CM+ startup V%1.%2.%3</source>
+        <translation>Control module started, firmware V%1.%2.%3</translation>
+    </message>
+    <message>
+        <source>#WATCHDOG RESET!!!</source>
+        <translation>WATCHDOG RESET!</translation>
+    </message>
+    <message>
+        <source>#RTOS Malloc fail!!!</source>
+        <translation>Operating system: memory allocation failed!</translation>
+    </message>
+    <message>
+        <source>#TASK STACK CORRUPTED!</source>
+        <translation>Task stack corrupted!</translation>
+    </message>
+    <message>
+        <source>#UPS fault!</source>
+        <translation>UPS fault!</translation>
+    </message>
+    <message>
+        <source>#UPS ok</source>
+        <translation>UPS OK</translation>
+    </message>
+    <message>
+        <source>#ETH ll_init failure!</source>
+        <translation>Ethernet initialisation failed!</translation>
+    </message>
+    <message>
+        <source>#IP from DHCP: %1.%2.%3.%4</source>
+        <translation>IP from DHCP: %1.%2.%3.%4</translation>
+    </message>
+    <message>
+        <source>#DHCP timeout, static IP: %1.%2.%3.%4</source>
+        <translation>DHCP timeout, static IP: %1.%2.%3.%4</translation>
+    </message>
+    <message>
+        <source>#Couldn&apos;t open or buffer the ethcfg.jsn file!</source>
+        <translation>Could not open or read the file ethcfg.jsn!</translation>
+    </message>
+    <message>
+        <source>#Write CM-Params: malloc failed!</source>
+        <translation>Writing the control module parameters: memory allocation failed!</translation>
+    </message>
+    <message>
+        <source>#hubf_setestr_fkt(): not enough heap...</source>
+        <translation>hubf_setestr_fkt(): not enough memory</translation>
+    </message>
+    <message>
+        <source>#ID %1: power save switch off</source>
+        <translation>Module %1: power saving switched off</translation>
+    </message>
+    <message>
+        <source>#ID %1: couldn&apos;t set selector!</source>
+        <translation>Module %1: could not set the selector!</translation>
+    </message>
+    <message>
+        <source>#ID %1: couldn&apos;t reset selector!</source>
+        <translation>Module %1: could not reset the selector!</translation>
+    </message>
+    <message>
+        <source>#mbf_querysystem(): konfig present, %1 IOM&apos;s are missing!</source>
+        <translation>System query: configuration present, %1 input/output modules are missing!</translation>
+    </message>
+    <message>
+        <source>#WM %1: wind %2</source>
+        <translation>Weather module %1: wind %2</translation>
+    </message>
+    <message>
+        <source>#WM %1: no wind %2</source>
+        <translation>Weather module %1: no wind %2</translation>
+    </message>
+    <message>
+        <source>#WM %1: rain</source>
+        <translation>Weather module %1: rain</translation>
+    </message>
+    <message>
+        <source>#WM %1: no rain</source>
+        <translation>Weather module %1: no rain</translation>
+    </message>
+    <message>
+        <source>#Power good!</source>
+        <translation>Power supply good!</translation>
+    </message>
+    <message>
+        <source>#Power Fail!</source>
+        <translation>Power failure!</translation>
+    </message>
+    <message>
+        <source>#Battery Fail!</source>
+        <translation>Battery failure!</translation>
+    </message>
+    <message>
+        <source>#No IOM, starting Test...</source>
+        <translation>No input/output modules, starting the test...</translation>
+    </message>
+    <message>
+        <source>#Boottime %1 ms</source>
+        <translation>Boot time %1 ms</translation>
+    </message>
+    <message>
+        <source>#PicoC has ended...</source>
+        <translation>The application program has ended...</translation>
+    </message>
+    <message>
+        <source>#ID %1: WRG missing!</source>
+        <translation>Module %1: wind direction indicator missing!</translation>
+    </message>
+    <message>
+        <source>#RVS250 fault %1</source>
+        <translation>Bus signalling system fault %1</translation>
+    </message>
+    <message>
+        <source>#RVS250 ok</source>
+        <translation>Bus signalling system OK</translation>
+    </message>
+    <message>
+        <source>#ID %1: RWA-LZM-Stop</source>
+        <translation>Module %1: SHEV run time elapsed, stopped</translation>
+    </message>
+    <message>
+        <source>#ID %1: LZM-Stop</source>
+        <translation>Module %1: run time elapsed, stopped</translation>
+    </message>
+    <message>
+        <source>#ID %1: auto-close</source>
+        <translation>Module %1: automatic close</translation>
+    </message>
+    <message>
+        <source>#Malloc-Fail timer struct member %1!</source>
+        <translation>Memory allocation failed for timer entry %1!</translation>
+    </message>
+    <message>
+        <source>#Couldn&apos;t open or buffer the timer list file!</source>
+        <translation>Could not open or read the timer list file!</translation>
+    </message>
+    <message>
+        <source>#Delay timer %1 not available!</source>
+        <translation>Delay timer %1 not available!</translation>
+    </message>
+    <message>
+        <source>#Couldn&apos;t open or buffer the wificfg file!</source>
+        <translation>Could not open or read the Wi-Fi configuration file!</translation>
+    </message>
+    <message>
+        <source>#WiFi Server enabled, IP %1.%2.%3.%4, Port %5</source>
+        <translation>Wi-Fi server enabled, IP %1.%2.%3.%4, port %5</translation>
+    </message>
+    <message>
+        <source>#Wifi: couldn&apos;t enable server: %1</source>
+        <translation>Wi-Fi: could not enable the server: %1</translation>
+    </message>
+    <message>
+        <source>#Wifi: couldn&apos;t disable server: %1</source>
+        <translation>Wi-Fi: could not disable the server: %1</translation>
+    </message>
+    <message>
+        <source>#CAN: asciitx failure!</source>
+        <translation>CAN: text transmission failed!</translation>
+    </message>
+    <message>
+        <source>#canf_tx_pcmsg: Queue Failure!</source>
+        <translation>canf_tx_pcmsg: queue failure!</translation>
+    </message>
+    <message>
+        <source>#canf_sendframe: Queue Failure!</source>
+        <translation>canf_sendframe: queue failure!</translation>
+    </message>
+    <message>
+        <source>#canf_rdfile_wrusb: process running!</source>
+        <translation>canf_rdfile_wrusb: process running!</translation>
+    </message>
+    <message>
+        <source>#canf_rdfile_wrusb: Queue Fail!</source>
+        <translation>canf_rdfile_wrusb: queue failure!</translation>
+    </message>
+    <message>
+        <source>#canf_rdfile_wrusb: Queue 2/3 Fail!</source>
+        <translation>canf_rdfile_wrusb: queue 2/3 failure!</translation>
+    </message>
+    <message>
+        <source>#canf_rdfile_wrusb: Queue 3/3 Fail!</source>
+        <translation>canf_rdfile_wrusb: queue 3/3 failure!</translation>
+    </message>
+    <message>
+        <source>#canf_rdfile_wrusb: receive 1 timeout!</source>
+        <translation>canf_rdfile_wrusb: receive 1 timed out!</translation>
+    </message>
+    <message>
+        <source>#canf_rdfile_wrusb: receive 2 timeout!</source>
+        <translation>canf_rdfile_wrusb: receive 2 timed out!</translation>
+    </message>
+    <message>
+        <source>#canf_send_multi: Queue 0 Fail!</source>
+        <translation>canf_send_multi: queue 0 failure!</translation>
+    </message>
+    <message>
+        <source>#canf_send_multi: process running!</source>
+        <translation>canf_send_multi: process running!</translation>
+    </message>
+    <message>
+        <source>#canf_send_multi: Queue %1 Fail!</source>
+        <translation>canf_send_multi: queue %1 failure!</translation>
+    </message>
+    <message>
+        <source>#canfi_rec_pcframe: error!</source>
+        <translation>canfi_rec_pcframe: error!</translation>
+    </message>
+    <message>
+        <source>#iniShevGroup mallocFail!!</source>
+        <translation>SHEV group initialisation: memory allocation failed!</translation>
+    </message>
+    <message>
+        <source>#iniVhevGroup mallocFail!!</source>
+        <translation>Vent group initialisation: memory allocation failed!</translation>
+    </message>
+    <message>
+        <source>#iniWeatherGroup mallocFail!!</source>
+        <translation>Weather group initialisation: memory allocation failed!</translation>
+    </message>
+    <message>
+        <source>#iniNotifiGroup mallocFail!!</source>
+        <translation>Notification group initialisation: memory allocation failed!</translation>
+    </message>
+    <message>
+        <source>#FWUPDATE requested, no flash needed!</source>
+        <translation>Firmware update requested, no flashing needed!</translation>
+    </message>
+    <message>
+        <source>#FWUPDATE requested, flashing...</source>
+        <translation>Firmware update requested, flashing...</translation>
+    </message>
+    <message>
+        <source>#ID %1: Powersupply or Driveline fault!</source>
+        <translation>Module %1: power supply or drive line fault!</translation>
+    </message>
+    <message>
+        <source>#ID %1, vent command: close</source>
+        <translation>Module %1, vent command: close</translation>
+    </message>
+    <message>
+        <source>#ID %1, vent command: open</source>
+        <translation>Module %1, vent command: open</translation>
+    </message>
+    <message>
+        <source>#ID %1, vent command: stop</source>
+        <translation>Module %1, vent command: stop</translation>
+    </message>
+    <message>
+        <source>#ID %1, mk1: %2</source>
+        <translation>Module %1, notification contact 1: %2</translation>
+    </message>
+    <message>
+        <source>#ID %1, mk2: %2</source>
+        <translation>Module %1, notification contact 2: %2</translation>
+    </message>
+    <message>
+        <source>#ID %1: AN1</source>
+        <translation>Module %1: analog input 1</translation>
+    </message>
+    <message>
+        <source>#ID %1: AN2</source>
+        <translation>Module %1: analog input 2</translation>
+    </message>
+    <message>
+        <source>#ID %1, threshold %2: %3</source>
+        <translation>Module %1, threshold %2: %3</translation>
+    </message>
+    <message>
+        <source>#ID %1, open position: %2</source>
+        <translation>Module %1, open position: %2</translation>
+    </message>
+    <message>
+        <source>#ID %1, closed position: %2</source>
+        <translation>Module %1, closed position: %2</translation>
+    </message>
+    <message>
+        <source>#ID %1: reset pushed</source>
+        <translation>Module %1: reset button pressed</translation>
+    </message>
+    <message>
+        <source>#ID %1: HSE Alarm!</source>
+        <translation>Module %1: break-glass unit alarm!</translation>
+    </message>
+    <message>
+        <source>#ID %1: RM1 Alarm!</source>
+        <translation>Module %1: smoke detector 1 alarm!</translation>
+    </message>
+    <message>
+        <source>#ID %1: RM2 Alarm!</source>
+        <translation>Module %1: smoke detector 2 alarm!</translation>
+    </message>
+    <message>
+        <source>#ID %1: Alarm reset!</source>
+        <translation>Module %1: alarm reset!</translation>
+    </message>
+    <message>
+        <source>#ID %1, HSE fault: %2</source>
+        <translation>Module %1, break-glass unit fault: %2</translation>
+    </message>
+    <message>
+        <source>#ID %1, RM1 fault: %2</source>
+        <translation>Module %1, smoke detector 1 fault: %2</translation>
+    </message>
+    <message>
+        <source>#ID %1, RM2 fault: %2</source>
+        <translation>Module %1, smoke detector 2 fault: %2</translation>
+    </message>
+    <message>
+        <source>#ID %1, NZ fault: %2</source>
+        <translation>Module %1, emergency close fault: %2</translation>
+    </message>
+    <message>
+        <source>#Service state: %1</source>
+        <translation>Service state: %1</translation>
+    </message>
+    <message>
+        <source>Couldn&apos;t open or buffer the mqtt.jsn file!</source>
+        <translation>Could not open or read the file mqtt.jsn!</translation>
+    </message>
+    <message>
+        <source>CAN Filewrite TMO %1!</source>
+        <translation>CAN file write timed out %1!</translation>
+    </message>
+    <message>
+        <source>canf_send_ping: Queue Fail!</source>
+        <translation>canf_send_ping: queue failure!</translation>
+    </message>
+    <message>
+        <source>JSON CAN receive failure %1!</source>
+        <translation>JSON CAN receive failure %1!</translation>
+    </message>
+    <message>
+        <source>CAN rec multi fail %1!</source>
+        <translation>CAN multi-frame receive failed %1!</translation>
+    </message>
+    <message>
+        <source>JSON Par len fault: %1!</source>
+        <translation>JSON parameter length fault: %1!</translation>
+    </message>
+    <message>
+        <source>CAN rec multi: no data!</source>
+        <translation>CAN multi-frame receive: no data!</translation>
+    </message>
+    <message>
+        <source>TEST %1: %2</source>
+        <translation>Test %1: %2</translation>
+    </message>
+    <message>
+        <source>CAN rec multi: malloc fail!</source>
+        <translation>CAN multi-frame receive: memory allocation failed!</translation>
+    </message>
+    <message>
+        <source>Sem deadlock %1!</source>
+        <translation>Semaphore deadlock %1!</translation>
+    </message>
+    <message>
+        <source>usbf_read_long() fault %1!</source>
+        <translation>USB read fault %1!</translation>
+    </message>
+    <message>
+        <source>ID %1, vent command: idle</source>
+        <translation>Module %1, vent command: idle</translation>
+    </message>
+    <message>
+        <source>Too many IM-K!</source>
+        <translation>Too many KNX modules!</translation>
+    </message>
+    <message>
+        <source>Too many KXM!</source>
+        <translation>Too many drive-line modules!</translation>
+    </message>
+    <message>
+        <source>Out of fb callback slots!</source>
+        <translation>Out of feedback callback slots!</translation>
+    </message>
+    <message>
+        <source>MQTT topic too large: %1</source>
+        <translation>MQTT topic too long: %1</translation>
+    </message>
+    <message>
+        <source>IP from DHCP: %1.%2.%3.%4</source>
+        <translation>IP address from DHCP: %1.%2.%3.%4</translation>
+    </message>
+    <message>
+        <source>Static IP address: %1.%2.%3.%4</source>
+        <translation>Static IP address: %1.%2.%3.%4</translation>
+    </message>
+    <message>
+        <source>Exception %1 occured!</source>
+        <translation>Exception %1 occurred!</translation>
+    </message>
+    <message>
+        <source>FC06 fault %1, cid %2</source>
+        <translation>Function code 06 fault %1, CAN id %2</translation>
+    </message>
+    <message>
+        <source>Event Group type %1 call with wrong module id: %2!</source>
+        <translation>Event group type %1 called with a wrong module id: %2!</translation>
+    </message>
+    <message>
+        <source>Shev group trigger prio %1 cmd %2</source>
+        <translation>SHEV group triggered, priority %1, command %2</translation>
+    </message>
+    <message>
+        <source>Event Queue full!</source>
+        <translation>Event queue full!</translation>
+    </message>
+    <message>
+        <source>WM %1 wind direction change: %2</source>
+        <translation>Weather module %1 wind direction change: %2</translation>
+    </message>
+    <message>
+        <source>WM %1 fault state: %2</source>
+        <translation>Weather module %1 fault state: %2</translation>
+    </message>
+</context>
 </TS>

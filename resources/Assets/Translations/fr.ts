@@ -103,4 +103,1723 @@
         <translation>LDF</translation>
     </message>
 </context>
+<context>
+    <name>QTranslator</name>
+    <message>
+        <source>#Name</source>
+        <translation>Nom</translation>
+    </message>
+    <message>
+        <source>#FirmwareVersion</source>
+        <translation>Version du firmware</translation>
+    </message>
+    <message>
+        <source>#FirmwareDate</source>
+        <translation>Date du firmware</translation>
+    </message>
+    <message>
+        <source>#AvailableFirmwareVersion</source>
+        <translation>Version du firmware disponible</translation>
+    </message>
+    <message>
+        <source>#AvailableFirmwareDate</source>
+        <translation>Date du firmware disponible</translation>
+    </message>
+    <message>
+        <source>#HardwareRevision</source>
+        <translation>Révision matérielle</translation>
+    </message>
+    <message>
+        <source>#PmeCount</source>
+        <translation>Nombre de modules d&apos;alimentation</translation>
+    </message>
+    <message>
+        <source>#BatteryType</source>
+        <translation>Type de batterie</translation>
+    </message>
+    <message>
+        <source>#ChargerContantPower1</source>
+        <translation>Chargeur courant constant 1</translation>
+    </message>
+    <message>
+        <source>#ChargerContantPower2</source>
+        <translation>Chargeur courant constant 2</translation>
+    </message>
+    <message>
+        <source>#DurationChargePhase</source>
+        <translation>Durée de la phase de charge</translation>
+    </message>
+    <message>
+        <source>#BatteryMonitoring</source>
+        <translation>Surveillance de la batterie</translation>
+    </message>
+    <message>
+        <source>#PowerSupplyMonitoring</source>
+        <translation>Surveillance de l&apos;alimentation</translation>
+    </message>
+    <message>
+        <source>#PowerFailureBehavior</source>
+        <translation>Comportement en cas de panne secteur</translation>
+    </message>
+    <message>
+        <source>#BatteryFailureBehavior</source>
+        <translation>Comportement en cas de défaut batterie</translation>
+    </message>
+    <message>
+        <source>#PowerFailureDelay</source>
+        <translation>Temporisation panne secteur</translation>
+    </message>
+    <message>
+        <source>#SmokeDetectorLineReset</source>
+        <translation>Réarmement de la ligne de détecteurs de fumée</translation>
+    </message>
+    <message>
+        <source>#BguEmgOpenSurveillance</source>
+        <translation>Surveillance du déclencheur manuel d&apos;ouverture</translation>
+    </message>
+    <message>
+        <source>#BguEmgCloseSurveillance</source>
+        <translation>Surveillance du déclencheur manuel de fermeture</translation>
+    </message>
+    <message>
+        <source>#SDLine1Surveillance</source>
+        <translation>Surveillance de la ligne de détecteurs 1</translation>
+    </message>
+    <message>
+        <source>#SDLine2Surveillance</source>
+        <translation>Surveillance de la ligne de détecteurs 2</translation>
+    </message>
+    <message>
+        <source>#AlarmReset</source>
+        <translation>Réarmement de l&apos;alarme</translation>
+    </message>
+    <message>
+        <source>#AlarmResetDuration</source>
+        <translation>Durée du réarmement de l&apos;alarme</translation>
+    </message>
+    <message>
+        <source>#CM_EMG_CLOSE_DEADMAN</source>
+        <translation>Fermeture d&apos;urgence en mode homme mort</translation>
+    </message>
+    <message>
+        <source>#BMZSignalLine1</source>
+        <translation>Signal de la centrale incendie ligne 1</translation>
+    </message>
+    <message>
+        <source>#BMZSignalLine2</source>
+        <translation>Signal de la centrale incendie ligne 2</translation>
+    </message>
+    <message>
+        <source>#MaintenanceDateTime</source>
+        <translation>Date et heure de maintenance</translation>
+    </message>
+    <message>
+        <source>#FailreFlashing</source>
+        <translation>Clignotement de la LED de défaut</translation>
+    </message>
+    <message>
+        <source>#BlockVentilation</source>
+        <translation>Bloquer la ventilation</translation>
+    </message>
+    <message>
+        <source>#CMFlashingLED</source>
+        <translation>LED clignotante du module de commande</translation>
+    </message>
+    <message>
+        <source>#VentModeOpenBtn</source>
+        <translation>Mode de ventilation du bouton Ouvrir</translation>
+    </message>
+    <message>
+        <source>#VentModeCloseBtn</source>
+        <translation>Mode de ventilation du bouton Fermer</translation>
+    </message>
+    <message>
+        <source>#RestorLowerPrios</source>
+        <translation>Rétablir les priorités inférieures</translation>
+    </message>
+    <message>
+        <source>#OnDelay</source>
+        <translation>Temporisation d&apos;enclenchement</translation>
+    </message>
+    <message>
+        <source>#TurnDelay</source>
+        <translation>Temporisation d&apos;inversion</translation>
+    </message>
+    <message>
+        <source>#OffDelay</source>
+        <translation>Temporisation de déclenchement</translation>
+    </message>
+    <message>
+        <source>#AllowedWindDirection</source>
+        <translation>Direction du vent autorisée</translation>
+    </message>
+    <message>
+        <source>#NotContact1Mode</source>
+        <translation>Mode du contact de signalisation 1</translation>
+    </message>
+    <message>
+        <source>#NotContact1Open</source>
+        <translation>Contact de signalisation 1 ouverture</translation>
+    </message>
+    <message>
+        <source>#NotContact1Close</source>
+        <translation>Contact de signalisation 1 fermeture</translation>
+    </message>
+    <message>
+        <source>#NotContact1Inverted</source>
+        <translation>Contact de signalisation 1 inversé</translation>
+    </message>
+    <message>
+        <source>#NotContact2Mode</source>
+        <translation>Mode du contact de signalisation 2</translation>
+    </message>
+    <message>
+        <source>#NotContact2Open</source>
+        <translation>Contact de signalisation 2 ouverture</translation>
+    </message>
+    <message>
+        <source>#NotContact2Close</source>
+        <translation>Contact de signalisation 2 fermeture</translation>
+    </message>
+    <message>
+        <source>#NotContact2Inverted</source>
+        <translation>Contact de signalisation 2 inversé</translation>
+    </message>
+    <message>
+        <source>#IgnoreLockInputAfter</source>
+        <translation>Ignorer l&apos;entrée de blocage après</translation>
+    </message>
+    <message>
+        <source>#Retriggering</source>
+        <translation>Redéclenchement</translation>
+    </message>
+    <message>
+        <source>#ShevRuntime</source>
+        <translation>Durée de course désenfumage</translation>
+    </message>
+    <message>
+        <source>#OperationMode</source>
+        <translation>Mode de fonctionnement</translation>
+    </message>
+    <message>
+        <source>#DGBDuration</source>
+        <translation>Durée ressort à gaz</translation>
+    </message>
+    <message>
+        <source>#VentRuntime</source>
+        <translation>Durée de course ventilation</translation>
+    </message>
+    <message>
+        <source>#MODULE_BLOCKING</source>
+        <translation>Blocage du module</translation>
+    </message>
+    <message>
+        <source>#GROUP_BLOCKING</source>
+        <translation>Blocage du groupe</translation>
+    </message>
+    <message>
+        <source>#StrokeEvaluation</source>
+        <translation>Évaluation de la course</translation>
+    </message>
+    <message>
+        <source>#UseAnalogInput</source>
+        <translation>Utiliser l&apos;entrée analogique</translation>
+    </message>
+    <message>
+        <source>#Lower</source>
+        <translation>Limite inférieure</translation>
+    </message>
+    <message>
+        <source>#Higher</source>
+        <translation>Limite supérieure</translation>
+    </message>
+    <message>
+        <source>#Hyseresis</source>
+        <translation>Hystérésis</translation>
+    </message>
+    <message>
+        <source>#Stroke1</source>
+        <translation>Course 1</translation>
+    </message>
+    <message>
+        <source>#Stroke2</source>
+        <translation>Course 2</translation>
+    </message>
+    <message>
+        <source>#Stroke3</source>
+        <translation>Course 3</translation>
+    </message>
+    <message>
+        <source>#Stroke4</source>
+        <translation>Course 4</translation>
+    </message>
+    <message>
+        <source>#Stroke5</source>
+        <translation>Course 5</translation>
+    </message>
+    <message>
+        <source>#Stroke6</source>
+        <translation>Course 6</translation>
+    </message>
+    <message>
+        <source>#Rel1SwitchingBehaviour</source>
+        <translation>Relais 1 comportement de commutation</translation>
+    </message>
+    <message>
+        <source>#Rel2SwitchingBehaviour</source>
+        <translation>Relais 2 comportement de commutation</translation>
+    </message>
+    <message>
+        <source>#Rel3SwitchingBehaviour</source>
+        <translation>Relais 3 comportement de commutation</translation>
+    </message>
+    <message>
+        <source>#Rel4SwitchingBehaviour</source>
+        <translation>Relais 4 comportement de commutation</translation>
+    </message>
+    <message>
+        <source>#Rel5SwitchingBehaviour</source>
+        <translation>Relais 5 comportement de commutation</translation>
+    </message>
+    <message>
+        <source>#Rel6SwitchingBehaviour</source>
+        <translation>Relais 6 comportement de commutation</translation>
+    </message>
+    <message>
+        <source>#Rel1SignalBehavior</source>
+        <translation>Relais 1 comportement du signal</translation>
+    </message>
+    <message>
+        <source>#Rel2SignalBehavior</source>
+        <translation>Relais 2 comportement du signal</translation>
+    </message>
+    <message>
+        <source>#Rel3SignalBehavior</source>
+        <translation>Relais 3 comportement du signal</translation>
+    </message>
+    <message>
+        <source>#Rel4SignalBehavior</source>
+        <translation>Relais 4 comportement du signal</translation>
+    </message>
+    <message>
+        <source>#Rel5SignalBehavior</source>
+        <translation>Relais 5 comportement du signal</translation>
+    </message>
+    <message>
+        <source>#Rel6SignalBehavior</source>
+        <translation>Relais 6 comportement du signal</translation>
+    </message>
+    <message>
+        <source>#Rel1TimerDuration</source>
+        <translation>Relais 1 durée de temporisation</translation>
+    </message>
+    <message>
+        <source>#Rel2TimerDuration</source>
+        <translation>Relais 2 durée de temporisation</translation>
+    </message>
+    <message>
+        <source>#Rel3TimerDuration</source>
+        <translation>Relais 3 durée de temporisation</translation>
+    </message>
+    <message>
+        <source>#Rel4TimerDuration</source>
+        <translation>Relais 4 durée de temporisation</translation>
+    </message>
+    <message>
+        <source>#Rel5TimerDuration</source>
+        <translation>Relais 5 durée de temporisation</translation>
+    </message>
+    <message>
+        <source>#Rel6TimerDuration</source>
+        <translation>Relais 6 durée de temporisation</translation>
+    </message>
+    <message>
+        <source>#WindSensor</source>
+        <translation>Capteur de vent</translation>
+    </message>
+    <message>
+        <source>#RainSensor</source>
+        <translation>Capteur de pluie</translation>
+    </message>
+    <message>
+        <source>#UseWindDirectionIndicator</source>
+        <translation>Utiliser l&apos;indicateur de direction du vent</translation>
+    </message>
+    <message>
+        <source>#HighThreshold</source>
+        <translation>Seuil haut</translation>
+    </message>
+    <message>
+        <source>#MiddleThreshold</source>
+        <translation>Seuil moyen</translation>
+    </message>
+    <message>
+        <source>#LowerThreshold</source>
+        <translation>Seuil bas</translation>
+    </message>
+    <message>
+        <source>#Deactivate</source>
+        <translation>Désactivé</translation>
+    </message>
+    <message>
+        <source>#TevarinSensor</source>
+        <translation>Capteur Tevarin</translation>
+    </message>
+    <message>
+        <source>#ClosingContact</source>
+        <translation>Contact à fermeture</translation>
+    </message>
+    <message>
+        <source>#Off</source>
+        <translation>Arrêt</translation>
+    </message>
+    <message>
+        <source>#ShowFailure</source>
+        <translation>Afficher le défaut</translation>
+    </message>
+    <message>
+        <source>#ShowFailureAndTriggerShev</source>
+        <translation>Afficher le défaut et déclencher le désenfumage</translation>
+    </message>
+    <message>
+        <source>#ShowFailureAndEvaluateSmokeDetectors</source>
+        <translation>Afficher le défaut et évaluer les détecteurs de fumée</translation>
+    </message>
+    <message>
+        <source>#NoChanges</source>
+        <translation>Aucun changement</translation>
+    </message>
+    <message>
+        <source>#CloseWindows</source>
+        <translation>Fermer les fenêtres</translation>
+    </message>
+    <message>
+        <source>#OpenWindows</source>
+        <translation>Ouvrir les fenêtres</translation>
+    </message>
+    <message>
+        <source>#WindspeedLow</source>
+        <translation>Vitesse du vent faible</translation>
+    </message>
+    <message>
+        <source>#WindspeedMiddle</source>
+        <translation>Vitesse du vent moyenne</translation>
+    </message>
+    <message>
+        <source>#WindspeedHigh</source>
+        <translation>Vitesse du vent élevée</translation>
+    </message>
+    <message>
+        <source>#CollectedSignal</source>
+        <translation>Signal groupé</translation>
+    </message>
+    <message>
+        <source>#LastWins</source>
+        <translation>Le dernier l&apos;emporte</translation>
+    </message>
+    <message>
+        <source>#TimedSignal</source>
+        <translation>Signal temporisé</translation>
+    </message>
+    <message>
+        <source>#PermanentSignal</source>
+        <translation>Signal permanent</translation>
+    </message>
+    <message>
+        <source>#SelfSustain</source>
+        <translation>Auto-maintien</translation>
+    </message>
+    <message>
+        <source>#SelfSustainWithStop</source>
+        <translation>Auto-maintien avec arrêt</translation>
+    </message>
+    <message>
+        <source>#Deadman</source>
+        <translation>Homme mort</translation>
+    </message>
+    <message>
+        <source>#ImpulseGenerator</source>
+        <translation>Générateur d&apos;impulsions</translation>
+    </message>
+    <message>
+        <source>#BguCloseReset</source>
+        <translation>Réarmement par le déclencheur de fermeture</translation>
+    </message>
+    <message>
+        <source>#FrontButtonDoesReset</source>
+        <translation>Réarmement par le bouton en façade</translation>
+    </message>
+    <message>
+        <source>#BguCloseAndFrontButtonDoesReset</source>
+        <translation>Réarmement par le déclencheur de fermeture et le bouton en façade</translation>
+    </message>
+    <message>
+        <source>#ShevResetImmediately</source>
+        <translation>Réarmer le désenfumage immédiatement</translation>
+    </message>
+    <message>
+        <source>#Shev10SecOverride</source>
+        <translation>Désenfumage dérogeable 10 s</translation>
+    </message>
+    <message>
+        <source>#Standard</source>
+        <translation>Standard</translation>
+    </message>
+    <message>
+        <source>#MagneticClamp</source>
+        <translation>Ventouse électromagnétique</translation>
+    </message>
+    <message>
+        <source>#GasPressure</source>
+        <translation>Ressort à gaz</translation>
+    </message>
+    <message>
+        <source>#PowerSavingMode</source>
+        <translation>Mode économie d&apos;énergie</translation>
+    </message>
+    <message>
+        <source>#CloseAllWindows</source>
+        <translation>Fermer toutes les fenêtres</translation>
+    </message>
+    <message>
+        <source>#OpenAllWindows</source>
+        <translation>Ouvrir toutes les fenêtres</translation>
+    </message>
+    <message>
+        <source>#AllowVentilation</source>
+        <translation>Autoriser la ventilation</translation>
+    </message>
+    <message>
+        <source>#CloseVentilation</source>
+        <translation>Fermer la ventilation</translation>
+    </message>
+    <message>
+        <source>#OpenVentilation</source>
+        <translation>Ouvrir la ventilation</translation>
+    </message>
+    <message>
+        <source>#StandardLED</source>
+        <translation>LED standard</translation>
+    </message>
+    <message>
+        <source>#Alternative</source>
+        <translation>Alternatif</translation>
+    </message>
+    <message>
+        <source>#Info</source>
+        <translation>Info</translation>
+    </message>
+    <message>
+        <source>#Alarm</source>
+        <translation>Alarme</translation>
+    </message>
+    <message>
+        <source>#Error</source>
+        <translation>Erreur</translation>
+    </message>
+    <message>
+        <source>#Configuration</source>
+        <translation>Configuration</translation>
+    </message>
+    <message>
+        <source>#Report</source>
+        <translation>Rapport</translation>
+    </message>
+    <message>
+        <source>#Overview</source>
+        <translation>Vue d&apos;ensemble</translation>
+    </message>
+    <message>
+        <source>#Modules</source>
+        <translation>Modules</translation>
+    </message>
+    <message>
+        <source>#ControlUnit</source>
+        <translation>Centrale de commande</translation>
+    </message>
+    <message>
+        <source>#CommonValues</source>
+        <translation>Valeurs générales</translation>
+    </message>
+    <message>
+        <source>#LEDs</source>
+        <translation>LED</translation>
+    </message>
+    <message>
+        <source>#OperationLed</source>
+        <translation>LED de fonctionnement</translation>
+    </message>
+    <message>
+        <source>#FailureLed</source>
+        <translation>LED de défaut</translation>
+    </message>
+    <message>
+        <source>#AlarmLed</source>
+        <translation>LED d&apos;alarme</translation>
+    </message>
+    <message>
+        <source>#Inputs</source>
+        <translation>Entrées</translation>
+    </message>
+    <message>
+        <source>#Sensors</source>
+        <translation>Capteurs</translation>
+    </message>
+    <message>
+        <source>#ExternLeds</source>
+        <translation>LED externes</translation>
+    </message>
+    <message>
+        <source>#ControlVoltage</source>
+        <translation>Tension de commande</translation>
+    </message>
+    <message>
+        <source>#StateVentSwitch</source>
+        <translation>État du bouton de ventilation</translation>
+    </message>
+    <message>
+        <source>#State1</source>
+        <translation>État 1</translation>
+    </message>
+    <message>
+        <source>#Cycles1</source>
+        <translation>Cycles 1</translation>
+    </message>
+    <message>
+        <source>#State2</source>
+        <translation>État 2</translation>
+    </message>
+    <message>
+        <source>#Cycles2</source>
+        <translation>Cycles 2</translation>
+    </message>
+    <message>
+        <source>#State3</source>
+        <translation>État 3</translation>
+    </message>
+    <message>
+        <source>#Cycles3</source>
+        <translation>Cycles 3</translation>
+    </message>
+    <message>
+        <source>#MetaData</source>
+        <translation>Métadonnées</translation>
+    </message>
+    <message>
+        <source>#AlaramState</source>
+        <translation>État d&apos;alarme</translation>
+    </message>
+    <message>
+        <source>#CanId</source>
+        <translation>ID CAN</translation>
+    </message>
+    <message>
+        <source>#MaxCanId</source>
+        <translation>ID CAN maximal</translation>
+    </message>
+    <message>
+        <source>#Battery</source>
+        <translation>Batterie</translation>
+    </message>
+    <message>
+        <source>#PowerSupply</source>
+        <translation>Alimentation</translation>
+    </message>
+    <message>
+        <source>#VoltagePowerSupply</source>
+        <translation>Tension d&apos;alimentation</translation>
+    </message>
+    <message>
+        <source>#PowerSupplyLed</source>
+        <translation>LED d&apos;alimentation</translation>
+    </message>
+    <message>
+        <source>#BatteryLed</source>
+        <translation>LED de batterie</translation>
+    </message>
+    <message>
+        <source>#Temperature</source>
+        <translation>Température</translation>
+    </message>
+    <message>
+        <source>#VoltageBattery</source>
+        <translation>Tension de la batterie</translation>
+    </message>
+    <message>
+        <source>#PowerBattery</source>
+        <translation>Puissance de la batterie</translation>
+    </message>
+    <message>
+        <source>#StatusPowerSupply</source>
+        <translation>État de l&apos;alimentation</translation>
+    </message>
+    <message>
+        <source>#StatusBattery</source>
+        <translation>État de la batterie</translation>
+    </message>
+    <message>
+        <source>#StateBguEmgOpen</source>
+        <translation>État du déclencheur manuel d&apos;ouverture</translation>
+    </message>
+    <message>
+        <source>#SmokeDetectorLine1</source>
+        <translation>Ligne de détecteurs de fumée 1</translation>
+    </message>
+    <message>
+        <source>#SmokeDetectorLine2</source>
+        <translation>Ligne de détecteurs de fumée 2</translation>
+    </message>
+    <message>
+        <source>#StateBguEmgClose</source>
+        <translation>État du déclencheur manuel de fermeture</translation>
+    </message>
+    <message>
+        <source>#StateResetBtn</source>
+        <translation>État du bouton de réarmement</translation>
+    </message>
+    <message>
+        <source>#Relay</source>
+        <translation>Relais</translation>
+    </message>
+    <message>
+        <source>#StateNotificationContact</source>
+        <translation>État du contact de signalisation</translation>
+    </message>
+    <message>
+        <source>#OpenLED</source>
+        <translation>LED Ouvert</translation>
+    </message>
+    <message>
+        <source>#CloseLED</source>
+        <translation>LED Fermé</translation>
+    </message>
+    <message>
+        <source>#WiringState</source>
+        <translation>État du câblage</translation>
+    </message>
+    <message>
+        <source>#LsineMonitoring</source>
+        <translation>Surveillance de ligne</translation>
+    </message>
+    <message>
+        <source>#NotificationContact1</source>
+        <translation>Contact de signalisation 1</translation>
+    </message>
+    <message>
+        <source>#NotificationContact2</source>
+        <translation>Contact de signalisation 2</translation>
+    </message>
+    <message>
+        <source>#DriveLine</source>
+        <translation>Ligne de moteurs</translation>
+    </message>
+    <message>
+        <source>#Cycles</source>
+        <translation>Cycles</translation>
+    </message>
+    <message>
+        <source>#StateDriveLine</source>
+        <translation>État de la ligne de moteurs</translation>
+    </message>
+    <message>
+        <source>#Count</source>
+        <translation>Nombre</translation>
+    </message>
+    <message>
+        <source>#AnalogInpupt1</source>
+        <translation>Entrée analogique 1</translation>
+    </message>
+    <message>
+        <source>#AnalogInpupt2</source>
+        <translation>Entrée analogique 2</translation>
+    </message>
+    <message>
+        <source>#Devices</source>
+        <translation>Appareils</translation>
+    </message>
+    <message>
+        <source>#Position</source>
+        <translation>Position</translation>
+    </message>
+    <message>
+        <source>#CurrentDriveLineVoltage</source>
+        <translation>Tension actuelle de la ligne de moteurs</translation>
+    </message>
+    <message>
+        <source>#State4</source>
+        <translation>État 4</translation>
+    </message>
+    <message>
+        <source>#Cycles4</source>
+        <translation>Cycles 4</translation>
+    </message>
+    <message>
+        <source>#State5</source>
+        <translation>État 5</translation>
+    </message>
+    <message>
+        <source>#Cycles5</source>
+        <translation>Cycles 5</translation>
+    </message>
+    <message>
+        <source>#State6</source>
+        <translation>État 6</translation>
+    </message>
+    <message>
+        <source>#Cycles6</source>
+        <translation>Cycles 6</translation>
+    </message>
+    <message>
+        <source>#WindLed</source>
+        <translation>LED vent</translation>
+    </message>
+    <message>
+        <source>#RainLed</source>
+        <translation>LED pluie</translation>
+    </message>
+    <message>
+        <source>#Rain</source>
+        <translation>Pluie</translation>
+    </message>
+    <message>
+        <source>#WindSpeed</source>
+        <translation>Vitesse du vent</translation>
+    </message>
+    <message>
+        <source>#CurrentWindDirection</source>
+        <translation>Direction actuelle du vent</translation>
+    </message>
+    <message>
+        <source>#ControlWinddirection</source>
+        <translation>Direction du vent de commande</translation>
+    </message>
+    <message>
+        <source>#Unavailable</source>
+        <translation>Indisponible</translation>
+    </message>
+    <message>
+        <source>#SuppliedInBatteryMode</source>
+        <translation>Alimenté en mode batterie</translation>
+    </message>
+    <message>
+        <source>#notSuppliedInBatteryMode</source>
+        <translation>Non alimenté en mode batterie</translation>
+    </message>
+    <message>
+        <source>#None</source>
+        <translation>Aucun</translation>
+    </message>
+    <message>
+        <source>#PulseGenerator</source>
+        <translation>Générateur d&apos;impulsions</translation>
+    </message>
+    <message>
+        <source>#AnalogInput1</source>
+        <translation>Entrée analogique 1</translation>
+    </message>
+    <message>
+        <source>#AnalogInput2</source>
+        <translation>Entrée analogique 2</translation>
+    </message>
+    <message>
+        <source>#AnalogInput3</source>
+        <translation>Entrée analogique 3</translation>
+    </message>
+    <message>
+        <source>#AnalogInput4</source>
+        <translation>Entrée analogique 4</translation>
+    </message>
+    <message>
+        <source>#AnalogInput5</source>
+        <translation>Entrée analogique 5</translation>
+    </message>
+    <message>
+        <source>#AnalogInput6</source>
+        <translation>Entrée analogique 6</translation>
+    </message>
+    <message>
+        <source>#OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>#ShortCircuit</source>
+        <translation>Court-circuit</translation>
+    </message>
+    <message>
+        <source>#DeepDischarge</source>
+        <translation>Décharge profonde</translation>
+    </message>
+    <message>
+        <source>#Missing</source>
+        <translation>Absent</translation>
+    </message>
+    <message>
+        <source>#LoadManDefect</source>
+        <translation>Régulateur de charge défectueux</translation>
+    </message>
+    <message>
+        <source>#On</source>
+        <translation>Marche</translation>
+    </message>
+    <message>
+        <source>#ErrorSup</source>
+        <translation>Erreur d&apos;alimentation</translation>
+    </message>
+    <message>
+        <source>#ErrorCl1</source>
+        <translation>Erreur ligne de fermeture 1</translation>
+    </message>
+    <message>
+        <source>#ErrorCl2</source>
+        <translation>Erreur ligne de fermeture 2</translation>
+    </message>
+    <message>
+        <source>#ErrorRel</source>
+        <translation>Erreur de relais</translation>
+    </message>
+    <message>
+        <source>#Open</source>
+        <translation>Ouvert</translation>
+    </message>
+    <message>
+        <source>#Close</source>
+        <translation>Fermé</translation>
+    </message>
+    <message>
+        <source>#Stopped</source>
+        <translation>Arrêté</translation>
+    </message>
+    <message>
+        <source>#Stop</source>
+        <translation>Arrêt</translation>
+    </message>
+    <message>
+        <source>#MovingOpen</source>
+        <translation>En ouverture</translation>
+    </message>
+    <message>
+        <source>#MovingClose</source>
+        <translation>En fermeture</translation>
+    </message>
+    <message>
+        <source>#Yes</source>
+        <translation>Oui</translation>
+    </message>
+    <message>
+        <source>#No</source>
+        <translation>Non</translation>
+    </message>
+    <message>
+        <source>#AllFree</source>
+        <translation>Tous libres</translation>
+    </message>
+    <message>
+        <source>#NW</source>
+        <translation>NO</translation>
+    </message>
+    <message>
+        <source>#W</source>
+        <translation>O</translation>
+    </message>
+    <message>
+        <source>#SW</source>
+        <translation>SO</translation>
+    </message>
+    <message>
+        <source>#S</source>
+        <translation>S</translation>
+    </message>
+    <message>
+        <source>#SE</source>
+        <translation>SE</translation>
+    </message>
+    <message>
+        <source>#E</source>
+        <translation>E</translation>
+    </message>
+    <message>
+        <source>#NE</source>
+        <translation>NE</translation>
+    </message>
+    <message>
+        <source>#N</source>
+        <translation>N</translation>
+    </message>
+    <message>
+        <source>#BGU</source>
+        <translation>Déclencheur manuel</translation>
+    </message>
+    <message>
+        <source>#SD1</source>
+        <translation>Détecteur de fumée 1</translation>
+    </message>
+    <message>
+        <source>#SD2</source>
+        <translation>Détecteur de fumée 2</translation>
+    </message>
+    <message>
+        <source>#Priority</source>
+        <translation>Priorité</translation>
+    </message>
+    <message>
+        <source>#InvertedDirection</source>
+        <translation>Sens inversé</translation>
+    </message>
+    <message>
+        <source>#CanActivateShev</source>
+        <translation>Peut déclencher le désenfumage</translation>
+    </message>
+    <message>
+        <source>#OpenDelay</source>
+        <translation>Temporisation d&apos;ouverture</translation>
+    </message>
+    <message>
+        <source>#CanResetShev</source>
+        <translation>Peut réarmer le désenfumage</translation>
+    </message>
+    <message>
+        <source>#CloseWhenReset</source>
+        <translation>Fermer au réarmement</translation>
+    </message>
+    <message>
+        <source>#CloseDelay</source>
+        <translation>Temporisation de fermeture</translation>
+    </message>
+    <message>
+        <source>#BGUOpenFailure</source>
+        <translation>Défaut du déclencheur à l&apos;ouverture</translation>
+    </message>
+    <message>
+        <source>#BGUResetFailure</source>
+        <translation>Défaut du déclencheur au réarmement</translation>
+    </message>
+    <message>
+        <source>#SD1Fault</source>
+        <translation>Défaut détecteur de fumée 1</translation>
+    </message>
+    <message>
+        <source>#SD2Fault</source>
+        <translation>Défaut détecteur de fumée 2</translation>
+    </message>
+    <message>
+        <source>#Maintenance</source>
+        <translation>Maintenance</translation>
+    </message>
+    <message>
+        <source>#Contact</source>
+        <translation>Contact</translation>
+    </message>
+    <message>
+        <source>#Failure</source>
+        <translation>Défaut</translation>
+    </message>
+    <message>
+        <source>#Stroke</source>
+        <translation>Course</translation>
+    </message>
+    <message>
+        <source>#BatteryFailure</source>
+        <translation>Défaut de batterie</translation>
+    </message>
+    <message>
+        <source>#PowerFailure</source>
+        <translation>Panne secteur</translation>
+    </message>
+    <message>
+        <source>#delay</source>
+        <translation>temporisation</translation>
+    </message>
+    <message>
+        <source>#automation</source>
+        <translation>automatisme</translation>
+    </message>
+    <message>
+        <source>#NONE</source>
+        <translation>AUCUNE</translation>
+    </message>
+    <message>
+        <source>#OPEN</source>
+        <translation>OUVRIR</translation>
+    </message>
+    <message>
+        <source>#CLOSE</source>
+        <translation>FERMER</translation>
+    </message>
+    <message>
+        <source>#RESET</source>
+        <translation>RÉARMER</translation>
+    </message>
+    <message>
+        <source>#Jan</source>
+        <translation>janv.</translation>
+    </message>
+    <message>
+        <source>#Feb</source>
+        <translation>févr.</translation>
+    </message>
+    <message>
+        <source>#Mar</source>
+        <translation>mars</translation>
+    </message>
+    <message>
+        <source>#Apr</source>
+        <translation>avr.</translation>
+    </message>
+    <message>
+        <source>#May</source>
+        <translation>mai</translation>
+    </message>
+    <message>
+        <source>#Jun</source>
+        <translation>juin</translation>
+    </message>
+    <message>
+        <source>#Jul</source>
+        <translation>juil.</translation>
+    </message>
+    <message>
+        <source>#Aug</source>
+        <translation>août</translation>
+    </message>
+    <message>
+        <source>#Sep</source>
+        <translation>sept.</translation>
+    </message>
+    <message>
+        <source>#Oct</source>
+        <translation>oct.</translation>
+    </message>
+    <message>
+        <source>#Nov</source>
+        <translation>nov.</translation>
+    </message>
+    <message>
+        <source>#Dec</source>
+        <translation>déc.</translation>
+    </message>
+    <message>
+        <source>#Mo</source>
+        <translation>lun.</translation>
+    </message>
+    <message>
+        <source>#Di</source>
+        <translation>mar.</translation>
+    </message>
+    <message>
+        <source>#Mi</source>
+        <translation>mer.</translation>
+    </message>
+    <message>
+        <source>#Do</source>
+        <translation>jeu.</translation>
+    </message>
+    <message>
+        <source>#Fr</source>
+        <translation>ven.</translation>
+    </message>
+    <message>
+        <source>#Sa</source>
+        <translation>sam.</translation>
+    </message>
+    <message>
+        <source>#So</source>
+        <translation>dim.</translation>
+    </message>
+    <message>
+        <source>#o&apos;clock</source>
+        <translation>h</translation>
+    </message>
+    <message>
+        <source>#ShevGroups</source>
+        <translation>Groupes de désenfumage</translation>
+    </message>
+    <message>
+        <source>#VentGroups</source>
+        <translation>Groupes de ventilation</translation>
+    </message>
+    <message>
+        <source>#WeatherGroups</source>
+        <translation>Groupes météo</translation>
+    </message>
+    <message>
+        <source>#NotificationGroups</source>
+        <translation>Groupes de signalisation</translation>
+    </message>
+    <message>
+        <source>#KnxGroups</source>
+        <translation>Groupes KNX</translation>
+    </message>
+    <message>
+        <source>#Description</source>
+        <translation>Description</translation>
+    </message>
+    <message>
+        <source>#CanOpenWindows</source>
+        <translation>Peut ouvrir les fenêtres</translation>
+    </message>
+    <message>
+        <source>#OpenStrok</source>
+        <translation>Course d&apos;ouverture</translation>
+    </message>
+    <message>
+        <source>#OpenSpeed</source>
+        <translation>Vitesse d&apos;ouverture</translation>
+    </message>
+    <message>
+        <source>#CanCloseWindows</source>
+        <translation>Peut fermer les fenêtres</translation>
+    </message>
+    <message>
+        <source>#CloseStrok</source>
+        <translation>Course de fermeture</translation>
+    </message>
+    <message>
+        <source>#CloseSpeed</source>
+        <translation>Vitesse de fermeture</translation>
+    </message>
+    <message>
+        <source>#Outp</source>
+        <translation>Sortie</translation>
+    </message>
+    <message>
+        <source>#LowThreshold</source>
+        <translation>Seuil bas</translation>
+    </message>
+    <message>
+        <source>#Wind</source>
+        <translation>Vent</translation>
+    </message>
+    <message>
+        <source>#KnxGroup</source>
+        <translation>Groupe KNX</translation>
+    </message>
+    <message>
+        <source>#BlockSensor</source>
+        <translation>Capteur de blocage</translation>
+    </message>
+    <message>
+        <source>#CanFailure</source>
+        <translation>Défaut CAN</translation>
+    </message>
+    <message>
+        <source>#AnalogInput</source>
+        <translation>Entrée analogique</translation>
+    </message>
+    <message>
+        <source>#BusBGUFailure</source>
+        <translation>Défaut du déclencheur manuel bus</translation>
+    </message>
+    <message>
+        <source>#DataPoints</source>
+        <translation>Points de données</translation>
+    </message>
+    <message>
+        <source>#BusBgu</source>
+        <translation>Déclencheur manuel bus</translation>
+    </message>
+    <message>
+        <source>#BusCan</source>
+        <translation>Bus CAN</translation>
+    </message>
+    <message>
+        <source>#BusKnx</source>
+        <translation>Bus KNX</translation>
+    </message>
+    <message>
+        <source>#Type</source>
+        <translation>Type</translation>
+    </message>
+    <message>
+        <source>#SmokeDetector</source>
+        <translation>Détecteur de fumée</translation>
+    </message>
+    <message>
+        <source>#ShevGroup</source>
+        <translation>Groupe de désenfumage</translation>
+    </message>
+    <message>
+        <source>#VentGroup</source>
+        <translation>Groupe de ventilation</translation>
+    </message>
+    <message>
+        <source>#WeatherGroup</source>
+        <translation>Groupe météo</translation>
+    </message>
+    <message>
+        <source>#NotificationGroup</source>
+        <translation>Groupe de signalisation</translation>
+    </message>
+    <message>
+        <source>#Addresses</source>
+        <translation>Adresses</translation>
+    </message>
+    <message>
+        <source>#InputAddresses</source>
+        <translation>Adresses d&apos;entrée</translation>
+    </message>
+    <message>
+        <source>#OutputAddresses</source>
+        <translation>Adresses de sortie</translation>
+    </message>
+    <message>
+        <source>#CreatedOn</source>
+        <translation>Créé le</translation>
+    </message>
+    <message>
+        <source>#VersionNo</source>
+        <translation>N° de version</translation>
+    </message>
+    <message>
+        <source>#Page</source>
+        <translation>Page</translation>
+    </message>
+    <message>
+        <source>#From</source>
+        <translation>sur</translation>
+    </message>
+    <message>
+        <source>#CustomerData</source>
+        <translation>Client</translation>
+    </message>
+    <message>
+        <source>#ConstructorData</source>
+        <translation>Installateur</translation>
+    </message>
+    <message>
+        <source>#ObjectData</source>
+        <translation>Objet</translation>
+    </message>
+    <message>
+        <source>#ServiceDate</source>
+        <translation>Date de service</translation>
+    </message>
+    <message>
+        <source>#ServiceRepresentative</source>
+        <translation>Technicien de service</translation>
+    </message>
+    <message>
+        <source>#UserSignedIn</source>
+        <translation>Utilisateur connecté</translation>
+    </message>
+    <message>
+        <source>#ERROR: Logtext missing!</source>
+        <translation>ERREUR : texte de journal manquant !</translation>
+    </message>
+    <message>
+        <source>#CM+ startup V%1.%2.%3</source>
+        <translation>Module de commande démarré, firmware V%1.%2.%3</translation>
+    </message>
+    <message>
+        <source>#WATCHDOG RESET!!!</source>
+        <translation>RÉINITIALISATION PAR LE CHIEN DE GARDE !</translation>
+    </message>
+    <message>
+        <source>#RTOS Malloc fail!!!</source>
+        <translation>Système d&apos;exploitation : échec d&apos;allocation mémoire !</translation>
+    </message>
+    <message>
+        <source>#TASK STACK CORRUPTED!</source>
+        <translation>Pile de tâche corrompue !</translation>
+    </message>
+    <message>
+        <source>#UPS fault!</source>
+        <translation>Défaut de l&apos;ASI !</translation>
+    </message>
+    <message>
+        <source>#UPS ok</source>
+        <translation>ASI OK</translation>
+    </message>
+    <message>
+        <source>#ETH ll_init failure!</source>
+        <translation>Échec de l&apos;initialisation Ethernet !</translation>
+    </message>
+    <message>
+        <source>#IP from DHCP: %1.%2.%3.%4</source>
+        <translation>IP via DHCP : %1.%2.%3.%4</translation>
+    </message>
+    <message>
+        <source>#DHCP timeout, static IP: %1.%2.%3.%4</source>
+        <translation>Délai DHCP dépassé, IP statique : %1.%2.%3.%4</translation>
+    </message>
+    <message>
+        <source>#Couldn&apos;t open or buffer the ethcfg.jsn file!</source>
+        <translation>Impossible d&apos;ouvrir ou de lire le fichier ethcfg.jsn !</translation>
+    </message>
+    <message>
+        <source>#Write CM-Params: malloc failed!</source>
+        <translation>Écriture des paramètres du module de commande : échec d&apos;allocation mémoire !</translation>
+    </message>
+    <message>
+        <source>#hubf_setestr_fkt(): not enough heap...</source>
+        <translation>hubf_setestr_fkt() : mémoire insuffisante</translation>
+    </message>
+    <message>
+        <source>#ID %1: power save switch off</source>
+        <translation>Module %1 : économie d&apos;énergie désactivée</translation>
+    </message>
+    <message>
+        <source>#ID %1: couldn&apos;t set selector!</source>
+        <translation>Module %1 : impossible de positionner le sélecteur !</translation>
+    </message>
+    <message>
+        <source>#ID %1: couldn&apos;t reset selector!</source>
+        <translation>Module %1 : impossible de réinitialiser le sélecteur !</translation>
+    </message>
+    <message>
+        <source>#mbf_querysystem(): konfig present, %1 IOM&apos;s are missing!</source>
+        <translation>Interrogation du système : configuration présente, %1 modules d&apos;entrées/sorties manquants !</translation>
+    </message>
+    <message>
+        <source>#WM %1: wind %2</source>
+        <translation>Module météo %1 : vent %2</translation>
+    </message>
+    <message>
+        <source>#WM %1: no wind %2</source>
+        <translation>Module météo %1 : pas de vent %2</translation>
+    </message>
+    <message>
+        <source>#WM %1: rain</source>
+        <translation>Module météo %1 : pluie</translation>
+    </message>
+    <message>
+        <source>#WM %1: no rain</source>
+        <translation>Module météo %1 : pas de pluie</translation>
+    </message>
+    <message>
+        <source>#Power good!</source>
+        <translation>Alimentation correcte !</translation>
+    </message>
+    <message>
+        <source>#Power Fail!</source>
+        <translation>Panne secteur !</translation>
+    </message>
+    <message>
+        <source>#Battery Fail!</source>
+        <translation>Défaut de batterie !</translation>
+    </message>
+    <message>
+        <source>#No IOM, starting Test...</source>
+        <translation>Aucun module d&apos;entrées/sorties, démarrage du test...</translation>
+    </message>
+    <message>
+        <source>#Boottime %1 ms</source>
+        <translation>Temps de démarrage %1 ms</translation>
+    </message>
+    <message>
+        <source>#PicoC has ended...</source>
+        <translation>Le programme d&apos;application s&apos;est terminé...</translation>
+    </message>
+    <message>
+        <source>#ID %1: WRG missing!</source>
+        <translation>Module %1 : indicateur de direction du vent absent !</translation>
+    </message>
+    <message>
+        <source>#RVS250 fault %1</source>
+        <translation>Défaut du système de signalisation bus %1</translation>
+    </message>
+    <message>
+        <source>#RVS250 ok</source>
+        <translation>Système de signalisation bus OK</translation>
+    </message>
+    <message>
+        <source>#ID %1: RWA-LZM-Stop</source>
+        <translation>Module %1 : durée de course désenfumage écoulée, arrêt</translation>
+    </message>
+    <message>
+        <source>#ID %1: LZM-Stop</source>
+        <translation>Module %1 : durée de course écoulée, arrêt</translation>
+    </message>
+    <message>
+        <source>#ID %1: auto-close</source>
+        <translation>Module %1 : fermeture automatique</translation>
+    </message>
+    <message>
+        <source>#Malloc-Fail timer struct member %1!</source>
+        <translation>Échec d&apos;allocation mémoire pour l&apos;entrée de minuterie %1 !</translation>
+    </message>
+    <message>
+        <source>#Couldn&apos;t open or buffer the timer list file!</source>
+        <translation>Impossible d&apos;ouvrir ou de lire le fichier de la liste des minuteries !</translation>
+    </message>
+    <message>
+        <source>#Delay timer %1 not available!</source>
+        <translation>Minuterie de temporisation %1 indisponible !</translation>
+    </message>
+    <message>
+        <source>#Couldn&apos;t open or buffer the wificfg file!</source>
+        <translation>Impossible d&apos;ouvrir ou de lire le fichier de configuration Wi-Fi !</translation>
+    </message>
+    <message>
+        <source>#WiFi Server enabled, IP %1.%2.%3.%4, Port %5</source>
+        <translation>Serveur Wi-Fi activé, IP %1.%2.%3.%4, port %5</translation>
+    </message>
+    <message>
+        <source>#Wifi: couldn&apos;t enable server: %1</source>
+        <translation>Wi-Fi : impossible d&apos;activer le serveur : %1</translation>
+    </message>
+    <message>
+        <source>#Wifi: couldn&apos;t disable server: %1</source>
+        <translation>Wi-Fi : impossible de désactiver le serveur : %1</translation>
+    </message>
+    <message>
+        <source>#CAN: asciitx failure!</source>
+        <translation>CAN : échec de la transmission de texte !</translation>
+    </message>
+    <message>
+        <source>#canf_tx_pcmsg: Queue Failure!</source>
+        <translation>canf_tx_pcmsg : erreur de file d&apos;attente !</translation>
+    </message>
+    <message>
+        <source>#canf_sendframe: Queue Failure!</source>
+        <translation>canf_sendframe : erreur de file d&apos;attente !</translation>
+    </message>
+    <message>
+        <source>#canf_rdfile_wrusb: process running!</source>
+        <translation>canf_rdfile_wrusb : processus en cours !</translation>
+    </message>
+    <message>
+        <source>#canf_rdfile_wrusb: Queue Fail!</source>
+        <translation>canf_rdfile_wrusb : erreur de file d&apos;attente !</translation>
+    </message>
+    <message>
+        <source>#canf_rdfile_wrusb: Queue 2/3 Fail!</source>
+        <translation>canf_rdfile_wrusb : erreur de file d&apos;attente 2/3 !</translation>
+    </message>
+    <message>
+        <source>#canf_rdfile_wrusb: Queue 3/3 Fail!</source>
+        <translation>canf_rdfile_wrusb : erreur de file d&apos;attente 3/3 !</translation>
+    </message>
+    <message>
+        <source>#canf_rdfile_wrusb: receive 1 timeout!</source>
+        <translation>canf_rdfile_wrusb : délai de réception 1 dépassé !</translation>
+    </message>
+    <message>
+        <source>#canf_rdfile_wrusb: receive 2 timeout!</source>
+        <translation>canf_rdfile_wrusb : délai de réception 2 dépassé !</translation>
+    </message>
+    <message>
+        <source>#canf_send_multi: Queue 0 Fail!</source>
+        <translation>canf_send_multi : erreur de file d&apos;attente 0 !</translation>
+    </message>
+    <message>
+        <source>#canf_send_multi: process running!</source>
+        <translation>canf_send_multi : processus en cours !</translation>
+    </message>
+    <message>
+        <source>#canf_send_multi: Queue %1 Fail!</source>
+        <translation>canf_send_multi : erreur de file d&apos;attente %1 !</translation>
+    </message>
+    <message>
+        <source>#canfi_rec_pcframe: error!</source>
+        <translation>canfi_rec_pcframe : erreur !</translation>
+    </message>
+    <message>
+        <source>#iniShevGroup mallocFail!!</source>
+        <translation>Initialisation du groupe de désenfumage : échec d&apos;allocation mémoire !</translation>
+    </message>
+    <message>
+        <source>#iniVhevGroup mallocFail!!</source>
+        <translation>Initialisation du groupe de ventilation : échec d&apos;allocation mémoire !</translation>
+    </message>
+    <message>
+        <source>#iniWeatherGroup mallocFail!!</source>
+        <translation>Initialisation du groupe météo : échec d&apos;allocation mémoire !</translation>
+    </message>
+    <message>
+        <source>#iniNotifiGroup mallocFail!!</source>
+        <translation>Initialisation du groupe de signalisation : échec d&apos;allocation mémoire !</translation>
+    </message>
+    <message>
+        <source>#FWUPDATE requested, no flash needed!</source>
+        <translation>Mise à jour du firmware demandée, aucune programmation nécessaire !</translation>
+    </message>
+    <message>
+        <source>#FWUPDATE requested, flashing...</source>
+        <translation>Mise à jour du firmware demandée, programmation en cours...</translation>
+    </message>
+    <message>
+        <source>#ID %1: Powersupply or Driveline fault!</source>
+        <translation>Module %1 : défaut d&apos;alimentation ou de ligne de moteurs !</translation>
+    </message>
+    <message>
+        <source>#ID %1, vent command: close</source>
+        <translation>Module %1, commande de ventilation : fermer</translation>
+    </message>
+    <message>
+        <source>#ID %1, vent command: open</source>
+        <translation>Module %1, commande de ventilation : ouvrir</translation>
+    </message>
+    <message>
+        <source>#ID %1, vent command: stop</source>
+        <translation>Module %1, commande de ventilation : arrêt</translation>
+    </message>
+    <message>
+        <source>#ID %1, mk1: %2</source>
+        <translation>Module %1, contact de signalisation 1 : %2</translation>
+    </message>
+    <message>
+        <source>#ID %1, mk2: %2</source>
+        <translation>Module %1, contact de signalisation 2 : %2</translation>
+    </message>
+    <message>
+        <source>#ID %1: AN1</source>
+        <translation>Module %1 : entrée analogique 1</translation>
+    </message>
+    <message>
+        <source>#ID %1: AN2</source>
+        <translation>Module %1 : entrée analogique 2</translation>
+    </message>
+    <message>
+        <source>#ID %1, threshold %2: %3</source>
+        <translation>Module %1, seuil %2 : %3</translation>
+    </message>
+    <message>
+        <source>#ID %1, open position: %2</source>
+        <translation>Module %1, position ouverte : %2</translation>
+    </message>
+    <message>
+        <source>#ID %1, closed position: %2</source>
+        <translation>Module %1, position fermée : %2</translation>
+    </message>
+    <message>
+        <source>#ID %1: reset pushed</source>
+        <translation>Module %1 : bouton de réarmement appuyé</translation>
+    </message>
+    <message>
+        <source>#ID %1: HSE Alarm!</source>
+        <translation>Module %1 : alarme du déclencheur manuel !</translation>
+    </message>
+    <message>
+        <source>#ID %1: RM1 Alarm!</source>
+        <translation>Module %1 : alarme détecteur de fumée 1 !</translation>
+    </message>
+    <message>
+        <source>#ID %1: RM2 Alarm!</source>
+        <translation>Module %1 : alarme détecteur de fumée 2 !</translation>
+    </message>
+    <message>
+        <source>#ID %1: Alarm reset!</source>
+        <translation>Module %1 : alarme réarmée !</translation>
+    </message>
+    <message>
+        <source>#ID %1, HSE fault: %2</source>
+        <translation>Module %1, défaut du déclencheur manuel : %2</translation>
+    </message>
+    <message>
+        <source>#ID %1, RM1 fault: %2</source>
+        <translation>Module %1, défaut détecteur de fumée 1 : %2</translation>
+    </message>
+    <message>
+        <source>#ID %1, RM2 fault: %2</source>
+        <translation>Module %1, défaut détecteur de fumée 2 : %2</translation>
+    </message>
+    <message>
+        <source>#ID %1, NZ fault: %2</source>
+        <translation>Module %1, défaut de fermeture d&apos;urgence : %2</translation>
+    </message>
+    <message>
+        <source>#Service state: %1</source>
+        <translation>État de service : %1</translation>
+    </message>
+    <message>
+        <source>Couldn&apos;t open or buffer the mqtt.jsn file!</source>
+        <translation>Impossible d&apos;ouvrir ou de lire le fichier mqtt.jsn !</translation>
+    </message>
+    <message>
+        <source>CAN Filewrite TMO %1!</source>
+        <translation>Délai d&apos;écriture de fichier CAN dépassé %1 !</translation>
+    </message>
+    <message>
+        <source>canf_send_ping: Queue Fail!</source>
+        <translation>canf_send_ping : erreur de file d&apos;attente !</translation>
+    </message>
+    <message>
+        <source>JSON CAN receive failure %1!</source>
+        <translation>Erreur de réception JSON CAN %1 !</translation>
+    </message>
+    <message>
+        <source>CAN rec multi fail %1!</source>
+        <translation>Échec de la réception CAN multitrame %1 !</translation>
+    </message>
+    <message>
+        <source>JSON Par len fault: %1!</source>
+        <translation>Erreur de longueur de paramètre JSON : %1 !</translation>
+    </message>
+    <message>
+        <source>CAN rec multi: no data!</source>
+        <translation>Réception CAN multitrame : aucune donnée !</translation>
+    </message>
+    <message>
+        <source>TEST %1: %2</source>
+        <translation>Test %1 : %2</translation>
+    </message>
+    <message>
+        <source>CAN rec multi: malloc fail!</source>
+        <translation>Réception CAN multitrame : échec d&apos;allocation mémoire !</translation>
+    </message>
+    <message>
+        <source>Sem deadlock %1!</source>
+        <translation>Interblocage de sémaphore %1 !</translation>
+    </message>
+    <message>
+        <source>usbf_read_long() fault %1!</source>
+        <translation>Erreur de lecture USB %1 !</translation>
+    </message>
+    <message>
+        <source>ID %1, vent command: idle</source>
+        <translation>Module %1, commande de ventilation : repos</translation>
+    </message>
+    <message>
+        <source>Too many IM-K!</source>
+        <translation>Trop de modules KNX !</translation>
+    </message>
+    <message>
+        <source>Too many KXM!</source>
+        <translation>Trop de modules de ligne de moteurs !</translation>
+    </message>
+    <message>
+        <source>Out of fb callback slots!</source>
+        <translation>Plus d&apos;emplacements de rappel de retour disponibles !</translation>
+    </message>
+    <message>
+        <source>MQTT topic too large: %1</source>
+        <translation>Sujet MQTT trop long : %1</translation>
+    </message>
+    <message>
+        <source>IP from DHCP: %1.%2.%3.%4</source>
+        <translation>Adresse IP via DHCP : %1.%2.%3.%4</translation>
+    </message>
+    <message>
+        <source>Static IP address: %1.%2.%3.%4</source>
+        <translation>Adresse IP statique : %1.%2.%3.%4</translation>
+    </message>
+    <message>
+        <source>Exception %1 occured!</source>
+        <translation>Exception %1 survenue !</translation>
+    </message>
+    <message>
+        <source>FC06 fault %1, cid %2</source>
+        <translation>Erreur du code de fonction 06 %1, ID CAN %2</translation>
+    </message>
+    <message>
+        <source>Event Group type %1 call with wrong module id: %2!</source>
+        <translation>Groupe d&apos;événements de type %1 appelé avec un mauvais ID de module : %2 !</translation>
+    </message>
+    <message>
+        <source>Shev group trigger prio %1 cmd %2</source>
+        <translation>Groupe de désenfumage déclenché, priorité %1, commande %2</translation>
+    </message>
+    <message>
+        <source>Event Queue full!</source>
+        <translation>File d&apos;attente des événements pleine !</translation>
+    </message>
+    <message>
+        <source>WM %1 wind direction change: %2</source>
+        <translation>Module météo %1 changement de direction du vent : %2</translation>
+    </message>
+    <message>
+        <source>WM %1 fault state: %2</source>
+        <translation>Module météo %1 état de défaut : %2</translation>
+    </message>
+</context>
 </TS>

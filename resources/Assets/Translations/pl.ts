@@ -103,4 +103,1723 @@
         <translation>LCD</translation>
     </message>
 </context>
+<context>
+    <name>QTranslator</name>
+    <message>
+        <source>#Name</source>
+        <translation>Nazwa</translation>
+    </message>
+    <message>
+        <source>#FirmwareVersion</source>
+        <translation>Wersja oprogramowania</translation>
+    </message>
+    <message>
+        <source>#FirmwareDate</source>
+        <translation>Data oprogramowania</translation>
+    </message>
+    <message>
+        <source>#AvailableFirmwareVersion</source>
+        <translation>Dostępna wersja oprogramowania</translation>
+    </message>
+    <message>
+        <source>#AvailableFirmwareDate</source>
+        <translation>Data dostępnego oprogramowania</translation>
+    </message>
+    <message>
+        <source>#HardwareRevision</source>
+        <translation>Wersja sprzętu</translation>
+    </message>
+    <message>
+        <source>#PmeCount</source>
+        <translation>Liczba modułów zasilania</translation>
+    </message>
+    <message>
+        <source>#BatteryType</source>
+        <translation>Typ akumulatora</translation>
+    </message>
+    <message>
+        <source>#ChargerContantPower1</source>
+        <translation>Ładowarka prąd stały 1</translation>
+    </message>
+    <message>
+        <source>#ChargerContantPower2</source>
+        <translation>Ładowarka prąd stały 2</translation>
+    </message>
+    <message>
+        <source>#DurationChargePhase</source>
+        <translation>Czas fazy ładowania</translation>
+    </message>
+    <message>
+        <source>#BatteryMonitoring</source>
+        <translation>Monitorowanie akumulatora</translation>
+    </message>
+    <message>
+        <source>#PowerSupplyMonitoring</source>
+        <translation>Monitorowanie zasilania</translation>
+    </message>
+    <message>
+        <source>#PowerFailureBehavior</source>
+        <translation>Zachowanie przy awarii zasilania</translation>
+    </message>
+    <message>
+        <source>#BatteryFailureBehavior</source>
+        <translation>Zachowanie przy awarii akumulatora</translation>
+    </message>
+    <message>
+        <source>#PowerFailureDelay</source>
+        <translation>Opóźnienie awarii zasilania</translation>
+    </message>
+    <message>
+        <source>#SmokeDetectorLineReset</source>
+        <translation>Reset linii czujek dymu</translation>
+    </message>
+    <message>
+        <source>#BguEmgOpenSurveillance</source>
+        <translation>Monitorowanie przycisku awaryjnego otwarcia</translation>
+    </message>
+    <message>
+        <source>#BguEmgCloseSurveillance</source>
+        <translation>Monitorowanie przycisku awaryjnego zamknięcia</translation>
+    </message>
+    <message>
+        <source>#SDLine1Surveillance</source>
+        <translation>Monitorowanie linii czujek dymu 1</translation>
+    </message>
+    <message>
+        <source>#SDLine2Surveillance</source>
+        <translation>Monitorowanie linii czujek dymu 2</translation>
+    </message>
+    <message>
+        <source>#AlarmReset</source>
+        <translation>Kasowanie alarmu</translation>
+    </message>
+    <message>
+        <source>#AlarmResetDuration</source>
+        <translation>Czas kasowania alarmu</translation>
+    </message>
+    <message>
+        <source>#CM_EMG_CLOSE_DEADMAN</source>
+        <translation>Awaryjne zamknięcie w trybie czuwakowym</translation>
+    </message>
+    <message>
+        <source>#BMZSignalLine1</source>
+        <translation>Sygnał centrali pożarowej linia 1</translation>
+    </message>
+    <message>
+        <source>#BMZSignalLine2</source>
+        <translation>Sygnał centrali pożarowej linia 2</translation>
+    </message>
+    <message>
+        <source>#MaintenanceDateTime</source>
+        <translation>Data i godzina konserwacji</translation>
+    </message>
+    <message>
+        <source>#FailreFlashing</source>
+        <translation>Miganie diody awarii</translation>
+    </message>
+    <message>
+        <source>#BlockVentilation</source>
+        <translation>Blokada przewietrzania</translation>
+    </message>
+    <message>
+        <source>#CMFlashingLED</source>
+        <translation>Migająca dioda modułu sterującego</translation>
+    </message>
+    <message>
+        <source>#VentModeOpenBtn</source>
+        <translation>Tryb przewietrzania przycisku Otwórz</translation>
+    </message>
+    <message>
+        <source>#VentModeCloseBtn</source>
+        <translation>Tryb przewietrzania przycisku Zamknij</translation>
+    </message>
+    <message>
+        <source>#RestorLowerPrios</source>
+        <translation>Przywracanie niższych priorytetów</translation>
+    </message>
+    <message>
+        <source>#OnDelay</source>
+        <translation>Opóźnienie załączenia</translation>
+    </message>
+    <message>
+        <source>#TurnDelay</source>
+        <translation>Opóźnienie zmiany kierunku</translation>
+    </message>
+    <message>
+        <source>#OffDelay</source>
+        <translation>Opóźnienie wyłączenia</translation>
+    </message>
+    <message>
+        <source>#AllowedWindDirection</source>
+        <translation>Dozwolony kierunek wiatru</translation>
+    </message>
+    <message>
+        <source>#NotContact1Mode</source>
+        <translation>Tryb styku sygnalizacyjnego 1</translation>
+    </message>
+    <message>
+        <source>#NotContact1Open</source>
+        <translation>Styk sygnalizacyjny 1 otwarcie</translation>
+    </message>
+    <message>
+        <source>#NotContact1Close</source>
+        <translation>Styk sygnalizacyjny 1 zamknięcie</translation>
+    </message>
+    <message>
+        <source>#NotContact1Inverted</source>
+        <translation>Styk sygnalizacyjny 1 odwrócony</translation>
+    </message>
+    <message>
+        <source>#NotContact2Mode</source>
+        <translation>Tryb styku sygnalizacyjnego 2</translation>
+    </message>
+    <message>
+        <source>#NotContact2Open</source>
+        <translation>Styk sygnalizacyjny 2 otwarcie</translation>
+    </message>
+    <message>
+        <source>#NotContact2Close</source>
+        <translation>Styk sygnalizacyjny 2 zamknięcie</translation>
+    </message>
+    <message>
+        <source>#NotContact2Inverted</source>
+        <translation>Styk sygnalizacyjny 2 odwrócony</translation>
+    </message>
+    <message>
+        <source>#IgnoreLockInputAfter</source>
+        <translation>Ignoruj wejście blokady po</translation>
+    </message>
+    <message>
+        <source>#Retriggering</source>
+        <translation>Ponowne wyzwalanie</translation>
+    </message>
+    <message>
+        <source>#ShevRuntime</source>
+        <translation>Czas pracy oddymiania</translation>
+    </message>
+    <message>
+        <source>#OperationMode</source>
+        <translation>Tryb pracy</translation>
+    </message>
+    <message>
+        <source>#DGBDuration</source>
+        <translation>Czas sprężyny gazowej</translation>
+    </message>
+    <message>
+        <source>#VentRuntime</source>
+        <translation>Czas pracy przewietrzania</translation>
+    </message>
+    <message>
+        <source>#MODULE_BLOCKING</source>
+        <translation>Blokada modułu</translation>
+    </message>
+    <message>
+        <source>#GROUP_BLOCKING</source>
+        <translation>Blokada grupy</translation>
+    </message>
+    <message>
+        <source>#StrokeEvaluation</source>
+        <translation>Ocena skoku</translation>
+    </message>
+    <message>
+        <source>#UseAnalogInput</source>
+        <translation>Użyj wejścia analogowego</translation>
+    </message>
+    <message>
+        <source>#Lower</source>
+        <translation>Dolna granica</translation>
+    </message>
+    <message>
+        <source>#Higher</source>
+        <translation>Górna granica</translation>
+    </message>
+    <message>
+        <source>#Hyseresis</source>
+        <translation>Histereza</translation>
+    </message>
+    <message>
+        <source>#Stroke1</source>
+        <translation>Skok 1</translation>
+    </message>
+    <message>
+        <source>#Stroke2</source>
+        <translation>Skok 2</translation>
+    </message>
+    <message>
+        <source>#Stroke3</source>
+        <translation>Skok 3</translation>
+    </message>
+    <message>
+        <source>#Stroke4</source>
+        <translation>Skok 4</translation>
+    </message>
+    <message>
+        <source>#Stroke5</source>
+        <translation>Skok 5</translation>
+    </message>
+    <message>
+        <source>#Stroke6</source>
+        <translation>Skok 6</translation>
+    </message>
+    <message>
+        <source>#Rel1SwitchingBehaviour</source>
+        <translation>Przekaźnik 1 sposób przełączania</translation>
+    </message>
+    <message>
+        <source>#Rel2SwitchingBehaviour</source>
+        <translation>Przekaźnik 2 sposób przełączania</translation>
+    </message>
+    <message>
+        <source>#Rel3SwitchingBehaviour</source>
+        <translation>Przekaźnik 3 sposób przełączania</translation>
+    </message>
+    <message>
+        <source>#Rel4SwitchingBehaviour</source>
+        <translation>Przekaźnik 4 sposób przełączania</translation>
+    </message>
+    <message>
+        <source>#Rel5SwitchingBehaviour</source>
+        <translation>Przekaźnik 5 sposób przełączania</translation>
+    </message>
+    <message>
+        <source>#Rel6SwitchingBehaviour</source>
+        <translation>Przekaźnik 6 sposób przełączania</translation>
+    </message>
+    <message>
+        <source>#Rel1SignalBehavior</source>
+        <translation>Przekaźnik 1 sposób sygnalizacji</translation>
+    </message>
+    <message>
+        <source>#Rel2SignalBehavior</source>
+        <translation>Przekaźnik 2 sposób sygnalizacji</translation>
+    </message>
+    <message>
+        <source>#Rel3SignalBehavior</source>
+        <translation>Przekaźnik 3 sposób sygnalizacji</translation>
+    </message>
+    <message>
+        <source>#Rel4SignalBehavior</source>
+        <translation>Przekaźnik 4 sposób sygnalizacji</translation>
+    </message>
+    <message>
+        <source>#Rel5SignalBehavior</source>
+        <translation>Przekaźnik 5 sposób sygnalizacji</translation>
+    </message>
+    <message>
+        <source>#Rel6SignalBehavior</source>
+        <translation>Przekaźnik 6 sposób sygnalizacji</translation>
+    </message>
+    <message>
+        <source>#Rel1TimerDuration</source>
+        <translation>Przekaźnik 1 czas timera</translation>
+    </message>
+    <message>
+        <source>#Rel2TimerDuration</source>
+        <translation>Przekaźnik 2 czas timera</translation>
+    </message>
+    <message>
+        <source>#Rel3TimerDuration</source>
+        <translation>Przekaźnik 3 czas timera</translation>
+    </message>
+    <message>
+        <source>#Rel4TimerDuration</source>
+        <translation>Przekaźnik 4 czas timera</translation>
+    </message>
+    <message>
+        <source>#Rel5TimerDuration</source>
+        <translation>Przekaźnik 5 czas timera</translation>
+    </message>
+    <message>
+        <source>#Rel6TimerDuration</source>
+        <translation>Przekaźnik 6 czas timera</translation>
+    </message>
+    <message>
+        <source>#WindSensor</source>
+        <translation>Czujnik wiatru</translation>
+    </message>
+    <message>
+        <source>#RainSensor</source>
+        <translation>Czujnik deszczu</translation>
+    </message>
+    <message>
+        <source>#UseWindDirectionIndicator</source>
+        <translation>Użyj wskaźnika kierunku wiatru</translation>
+    </message>
+    <message>
+        <source>#HighThreshold</source>
+        <translation>Próg wysoki</translation>
+    </message>
+    <message>
+        <source>#MiddleThreshold</source>
+        <translation>Próg średni</translation>
+    </message>
+    <message>
+        <source>#LowerThreshold</source>
+        <translation>Próg niski</translation>
+    </message>
+    <message>
+        <source>#Deactivate</source>
+        <translation>Wyłączony</translation>
+    </message>
+    <message>
+        <source>#TevarinSensor</source>
+        <translation>Czujnik Tevarin</translation>
+    </message>
+    <message>
+        <source>#ClosingContact</source>
+        <translation>Styk zwierny</translation>
+    </message>
+    <message>
+        <source>#Off</source>
+        <translation>Wył.</translation>
+    </message>
+    <message>
+        <source>#ShowFailure</source>
+        <translation>Pokaż awarię</translation>
+    </message>
+    <message>
+        <source>#ShowFailureAndTriggerShev</source>
+        <translation>Pokaż awarię i uruchom oddymianie</translation>
+    </message>
+    <message>
+        <source>#ShowFailureAndEvaluateSmokeDetectors</source>
+        <translation>Pokaż awarię i oceniaj czujki dymu</translation>
+    </message>
+    <message>
+        <source>#NoChanges</source>
+        <translation>Bez zmian</translation>
+    </message>
+    <message>
+        <source>#CloseWindows</source>
+        <translation>Zamknij okna</translation>
+    </message>
+    <message>
+        <source>#OpenWindows</source>
+        <translation>Otwórz okna</translation>
+    </message>
+    <message>
+        <source>#WindspeedLow</source>
+        <translation>Prędkość wiatru niska</translation>
+    </message>
+    <message>
+        <source>#WindspeedMiddle</source>
+        <translation>Prędkość wiatru średnia</translation>
+    </message>
+    <message>
+        <source>#WindspeedHigh</source>
+        <translation>Prędkość wiatru wysoka</translation>
+    </message>
+    <message>
+        <source>#CollectedSignal</source>
+        <translation>Sygnał zbiorczy</translation>
+    </message>
+    <message>
+        <source>#LastWins</source>
+        <translation>Ostatni wygrywa</translation>
+    </message>
+    <message>
+        <source>#TimedSignal</source>
+        <translation>Sygnał czasowy</translation>
+    </message>
+    <message>
+        <source>#PermanentSignal</source>
+        <translation>Sygnał ciągły</translation>
+    </message>
+    <message>
+        <source>#SelfSustain</source>
+        <translation>Podtrzymanie</translation>
+    </message>
+    <message>
+        <source>#SelfSustainWithStop</source>
+        <translation>Podtrzymanie z zatrzymaniem</translation>
+    </message>
+    <message>
+        <source>#Deadman</source>
+        <translation>Czuwak</translation>
+    </message>
+    <message>
+        <source>#ImpulseGenerator</source>
+        <translation>Generator impulsów</translation>
+    </message>
+    <message>
+        <source>#BguCloseReset</source>
+        <translation>Kasowanie przyciskiem zamknięcia</translation>
+    </message>
+    <message>
+        <source>#FrontButtonDoesReset</source>
+        <translation>Kasowanie przyciskiem na panelu</translation>
+    </message>
+    <message>
+        <source>#BguCloseAndFrontButtonDoesReset</source>
+        <translation>Kasowanie przyciskiem zamknięcia i przyciskiem na panelu</translation>
+    </message>
+    <message>
+        <source>#ShevResetImmediately</source>
+        <translation>Natychmiastowe kasowanie oddymiania</translation>
+    </message>
+    <message>
+        <source>#Shev10SecOverride</source>
+        <translation>Oddymianie z 10 s nadpisaniem</translation>
+    </message>
+    <message>
+        <source>#Standard</source>
+        <translation>Standardowy</translation>
+    </message>
+    <message>
+        <source>#MagneticClamp</source>
+        <translation>Trzymacz elektromagnetyczny</translation>
+    </message>
+    <message>
+        <source>#GasPressure</source>
+        <translation>Sprężyna gazowa</translation>
+    </message>
+    <message>
+        <source>#PowerSavingMode</source>
+        <translation>Tryb oszczędzania energii</translation>
+    </message>
+    <message>
+        <source>#CloseAllWindows</source>
+        <translation>Zamknij wszystkie okna</translation>
+    </message>
+    <message>
+        <source>#OpenAllWindows</source>
+        <translation>Otwórz wszystkie okna</translation>
+    </message>
+    <message>
+        <source>#AllowVentilation</source>
+        <translation>Zezwól na przewietrzanie</translation>
+    </message>
+    <message>
+        <source>#CloseVentilation</source>
+        <translation>Zamknij przewietrzanie</translation>
+    </message>
+    <message>
+        <source>#OpenVentilation</source>
+        <translation>Otwórz przewietrzanie</translation>
+    </message>
+    <message>
+        <source>#StandardLED</source>
+        <translation>Dioda standardowa</translation>
+    </message>
+    <message>
+        <source>#Alternative</source>
+        <translation>Alternatywny</translation>
+    </message>
+    <message>
+        <source>#Info</source>
+        <translation>Informacja</translation>
+    </message>
+    <message>
+        <source>#Alarm</source>
+        <translation>Alarm</translation>
+    </message>
+    <message>
+        <source>#Error</source>
+        <translation>Błąd</translation>
+    </message>
+    <message>
+        <source>#Configuration</source>
+        <translation>Konfiguracja</translation>
+    </message>
+    <message>
+        <source>#Report</source>
+        <translation>Raport</translation>
+    </message>
+    <message>
+        <source>#Overview</source>
+        <translation>Przegląd</translation>
+    </message>
+    <message>
+        <source>#Modules</source>
+        <translation>Moduły</translation>
+    </message>
+    <message>
+        <source>#ControlUnit</source>
+        <translation>Centrala sterująca</translation>
+    </message>
+    <message>
+        <source>#CommonValues</source>
+        <translation>Wartości ogólne</translation>
+    </message>
+    <message>
+        <source>#LEDs</source>
+        <translation>Diody LED</translation>
+    </message>
+    <message>
+        <source>#OperationLed</source>
+        <translation>Dioda pracy</translation>
+    </message>
+    <message>
+        <source>#FailureLed</source>
+        <translation>Dioda awarii</translation>
+    </message>
+    <message>
+        <source>#AlarmLed</source>
+        <translation>Dioda alarmu</translation>
+    </message>
+    <message>
+        <source>#Inputs</source>
+        <translation>Wejścia</translation>
+    </message>
+    <message>
+        <source>#Sensors</source>
+        <translation>Czujniki</translation>
+    </message>
+    <message>
+        <source>#ExternLeds</source>
+        <translation>Zewnętrzne diody LED</translation>
+    </message>
+    <message>
+        <source>#ControlVoltage</source>
+        <translation>Napięcie sterujące</translation>
+    </message>
+    <message>
+        <source>#StateVentSwitch</source>
+        <translation>Stan przycisku przewietrzania</translation>
+    </message>
+    <message>
+        <source>#State1</source>
+        <translation>Stan 1</translation>
+    </message>
+    <message>
+        <source>#Cycles1</source>
+        <translation>Cykle 1</translation>
+    </message>
+    <message>
+        <source>#State2</source>
+        <translation>Stan 2</translation>
+    </message>
+    <message>
+        <source>#Cycles2</source>
+        <translation>Cykle 2</translation>
+    </message>
+    <message>
+        <source>#State3</source>
+        <translation>Stan 3</translation>
+    </message>
+    <message>
+        <source>#Cycles3</source>
+        <translation>Cykle 3</translation>
+    </message>
+    <message>
+        <source>#MetaData</source>
+        <translation>Metadane</translation>
+    </message>
+    <message>
+        <source>#AlaramState</source>
+        <translation>Stan alarmu</translation>
+    </message>
+    <message>
+        <source>#CanId</source>
+        <translation>Identyfikator CAN</translation>
+    </message>
+    <message>
+        <source>#MaxCanId</source>
+        <translation>Najwyższy identyfikator CAN</translation>
+    </message>
+    <message>
+        <source>#Battery</source>
+        <translation>Akumulator</translation>
+    </message>
+    <message>
+        <source>#PowerSupply</source>
+        <translation>Zasilanie</translation>
+    </message>
+    <message>
+        <source>#VoltagePowerSupply</source>
+        <translation>Napięcie zasilacza</translation>
+    </message>
+    <message>
+        <source>#PowerSupplyLed</source>
+        <translation>Dioda zasilania</translation>
+    </message>
+    <message>
+        <source>#BatteryLed</source>
+        <translation>Dioda akumulatora</translation>
+    </message>
+    <message>
+        <source>#Temperature</source>
+        <translation>Temperatura</translation>
+    </message>
+    <message>
+        <source>#VoltageBattery</source>
+        <translation>Napięcie akumulatora</translation>
+    </message>
+    <message>
+        <source>#PowerBattery</source>
+        <translation>Moc akumulatora</translation>
+    </message>
+    <message>
+        <source>#StatusPowerSupply</source>
+        <translation>Stan zasilania</translation>
+    </message>
+    <message>
+        <source>#StatusBattery</source>
+        <translation>Stan akumulatora</translation>
+    </message>
+    <message>
+        <source>#StateBguEmgOpen</source>
+        <translation>Stan przycisku awaryjnego otwarcia</translation>
+    </message>
+    <message>
+        <source>#SmokeDetectorLine1</source>
+        <translation>Linia czujek dymu 1</translation>
+    </message>
+    <message>
+        <source>#SmokeDetectorLine2</source>
+        <translation>Linia czujek dymu 2</translation>
+    </message>
+    <message>
+        <source>#StateBguEmgClose</source>
+        <translation>Stan przycisku awaryjnego zamknięcia</translation>
+    </message>
+    <message>
+        <source>#StateResetBtn</source>
+        <translation>Stan przycisku kasowania</translation>
+    </message>
+    <message>
+        <source>#Relay</source>
+        <translation>Przekaźnik</translation>
+    </message>
+    <message>
+        <source>#StateNotificationContact</source>
+        <translation>Stan styku sygnalizacyjnego</translation>
+    </message>
+    <message>
+        <source>#OpenLED</source>
+        <translation>Dioda Otwarte</translation>
+    </message>
+    <message>
+        <source>#CloseLED</source>
+        <translation>Dioda Zamknięte</translation>
+    </message>
+    <message>
+        <source>#WiringState</source>
+        <translation>Stan okablowania</translation>
+    </message>
+    <message>
+        <source>#LsineMonitoring</source>
+        <translation>Monitorowanie linii</translation>
+    </message>
+    <message>
+        <source>#NotificationContact1</source>
+        <translation>Styk sygnalizacyjny 1</translation>
+    </message>
+    <message>
+        <source>#NotificationContact2</source>
+        <translation>Styk sygnalizacyjny 2</translation>
+    </message>
+    <message>
+        <source>#DriveLine</source>
+        <translation>Linia napędów</translation>
+    </message>
+    <message>
+        <source>#Cycles</source>
+        <translation>Cykle</translation>
+    </message>
+    <message>
+        <source>#StateDriveLine</source>
+        <translation>Stan linii napędów</translation>
+    </message>
+    <message>
+        <source>#Count</source>
+        <translation>Liczba</translation>
+    </message>
+    <message>
+        <source>#AnalogInpupt1</source>
+        <translation>Wejście analogowe 1</translation>
+    </message>
+    <message>
+        <source>#AnalogInpupt2</source>
+        <translation>Wejście analogowe 2</translation>
+    </message>
+    <message>
+        <source>#Devices</source>
+        <translation>Urządzenia</translation>
+    </message>
+    <message>
+        <source>#Position</source>
+        <translation>Pozycja</translation>
+    </message>
+    <message>
+        <source>#CurrentDriveLineVoltage</source>
+        <translation>Bieżące napięcie linii napędów</translation>
+    </message>
+    <message>
+        <source>#State4</source>
+        <translation>Stan 4</translation>
+    </message>
+    <message>
+        <source>#Cycles4</source>
+        <translation>Cykle 4</translation>
+    </message>
+    <message>
+        <source>#State5</source>
+        <translation>Stan 5</translation>
+    </message>
+    <message>
+        <source>#Cycles5</source>
+        <translation>Cykle 5</translation>
+    </message>
+    <message>
+        <source>#State6</source>
+        <translation>Stan 6</translation>
+    </message>
+    <message>
+        <source>#Cycles6</source>
+        <translation>Cykle 6</translation>
+    </message>
+    <message>
+        <source>#WindLed</source>
+        <translation>Dioda wiatru</translation>
+    </message>
+    <message>
+        <source>#RainLed</source>
+        <translation>Dioda deszczu</translation>
+    </message>
+    <message>
+        <source>#Rain</source>
+        <translation>Deszcz</translation>
+    </message>
+    <message>
+        <source>#WindSpeed</source>
+        <translation>Prędkość wiatru</translation>
+    </message>
+    <message>
+        <source>#CurrentWindDirection</source>
+        <translation>Bieżący kierunek wiatru</translation>
+    </message>
+    <message>
+        <source>#ControlWinddirection</source>
+        <translation>Kierunek wiatru sterujący</translation>
+    </message>
+    <message>
+        <source>#Unavailable</source>
+        <translation>Niedostępne</translation>
+    </message>
+    <message>
+        <source>#SuppliedInBatteryMode</source>
+        <translation>Zasilany w trybie akumulatorowym</translation>
+    </message>
+    <message>
+        <source>#notSuppliedInBatteryMode</source>
+        <translation>Niezasilany w trybie akumulatorowym</translation>
+    </message>
+    <message>
+        <source>#None</source>
+        <translation>Brak</translation>
+    </message>
+    <message>
+        <source>#PulseGenerator</source>
+        <translation>Generator impulsów</translation>
+    </message>
+    <message>
+        <source>#AnalogInput1</source>
+        <translation>Wejście analogowe 1</translation>
+    </message>
+    <message>
+        <source>#AnalogInput2</source>
+        <translation>Wejście analogowe 2</translation>
+    </message>
+    <message>
+        <source>#AnalogInput3</source>
+        <translation>Wejście analogowe 3</translation>
+    </message>
+    <message>
+        <source>#AnalogInput4</source>
+        <translation>Wejście analogowe 4</translation>
+    </message>
+    <message>
+        <source>#AnalogInput5</source>
+        <translation>Wejście analogowe 5</translation>
+    </message>
+    <message>
+        <source>#AnalogInput6</source>
+        <translation>Wejście analogowe 6</translation>
+    </message>
+    <message>
+        <source>#OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>#ShortCircuit</source>
+        <translation>Zwarcie</translation>
+    </message>
+    <message>
+        <source>#DeepDischarge</source>
+        <translation>Głębokie rozładowanie</translation>
+    </message>
+    <message>
+        <source>#Missing</source>
+        <translation>Brak</translation>
+    </message>
+    <message>
+        <source>#LoadManDefect</source>
+        <translation>Uszkodzony regulator ładowania</translation>
+    </message>
+    <message>
+        <source>#On</source>
+        <translation>Wł.</translation>
+    </message>
+    <message>
+        <source>#ErrorSup</source>
+        <translation>Błąd zasilania</translation>
+    </message>
+    <message>
+        <source>#ErrorCl1</source>
+        <translation>Błąd linii zamykania 1</translation>
+    </message>
+    <message>
+        <source>#ErrorCl2</source>
+        <translation>Błąd linii zamykania 2</translation>
+    </message>
+    <message>
+        <source>#ErrorRel</source>
+        <translation>Błąd przekaźnika</translation>
+    </message>
+    <message>
+        <source>#Open</source>
+        <translation>Otwarte</translation>
+    </message>
+    <message>
+        <source>#Close</source>
+        <translation>Zamknięte</translation>
+    </message>
+    <message>
+        <source>#Stopped</source>
+        <translation>Zatrzymany</translation>
+    </message>
+    <message>
+        <source>#Stop</source>
+        <translation>Stop</translation>
+    </message>
+    <message>
+        <source>#MovingOpen</source>
+        <translation>Otwieranie</translation>
+    </message>
+    <message>
+        <source>#MovingClose</source>
+        <translation>Zamykanie</translation>
+    </message>
+    <message>
+        <source>#Yes</source>
+        <translation>Tak</translation>
+    </message>
+    <message>
+        <source>#No</source>
+        <translation>Nie</translation>
+    </message>
+    <message>
+        <source>#AllFree</source>
+        <translation>Wszystkie wolne</translation>
+    </message>
+    <message>
+        <source>#NW</source>
+        <translation>NW</translation>
+    </message>
+    <message>
+        <source>#W</source>
+        <translation>W</translation>
+    </message>
+    <message>
+        <source>#SW</source>
+        <translation>SW</translation>
+    </message>
+    <message>
+        <source>#S</source>
+        <translation>S</translation>
+    </message>
+    <message>
+        <source>#SE</source>
+        <translation>SE</translation>
+    </message>
+    <message>
+        <source>#E</source>
+        <translation>E</translation>
+    </message>
+    <message>
+        <source>#NE</source>
+        <translation>NE</translation>
+    </message>
+    <message>
+        <source>#N</source>
+        <translation>N</translation>
+    </message>
+    <message>
+        <source>#BGU</source>
+        <translation>Przycisk oddymiania</translation>
+    </message>
+    <message>
+        <source>#SD1</source>
+        <translation>Czujka dymu 1</translation>
+    </message>
+    <message>
+        <source>#SD2</source>
+        <translation>Czujka dymu 2</translation>
+    </message>
+    <message>
+        <source>#Priority</source>
+        <translation>Priorytet</translation>
+    </message>
+    <message>
+        <source>#InvertedDirection</source>
+        <translation>Odwrócony kierunek</translation>
+    </message>
+    <message>
+        <source>#CanActivateShev</source>
+        <translation>Może uruchomić oddymianie</translation>
+    </message>
+    <message>
+        <source>#OpenDelay</source>
+        <translation>Opóźnienie otwarcia</translation>
+    </message>
+    <message>
+        <source>#CanResetShev</source>
+        <translation>Może skasować oddymianie</translation>
+    </message>
+    <message>
+        <source>#CloseWhenReset</source>
+        <translation>Zamknij po skasowaniu</translation>
+    </message>
+    <message>
+        <source>#CloseDelay</source>
+        <translation>Opóźnienie zamknięcia</translation>
+    </message>
+    <message>
+        <source>#BGUOpenFailure</source>
+        <translation>Awaria przycisku przy otwarciu</translation>
+    </message>
+    <message>
+        <source>#BGUResetFailure</source>
+        <translation>Awaria przycisku przy kasowaniu</translation>
+    </message>
+    <message>
+        <source>#SD1Fault</source>
+        <translation>Usterka czujki dymu 1</translation>
+    </message>
+    <message>
+        <source>#SD2Fault</source>
+        <translation>Usterka czujki dymu 2</translation>
+    </message>
+    <message>
+        <source>#Maintenance</source>
+        <translation>Konserwacja</translation>
+    </message>
+    <message>
+        <source>#Contact</source>
+        <translation>Styk</translation>
+    </message>
+    <message>
+        <source>#Failure</source>
+        <translation>Awaria</translation>
+    </message>
+    <message>
+        <source>#Stroke</source>
+        <translation>Skok</translation>
+    </message>
+    <message>
+        <source>#BatteryFailure</source>
+        <translation>Awaria akumulatora</translation>
+    </message>
+    <message>
+        <source>#PowerFailure</source>
+        <translation>Awaria zasilania</translation>
+    </message>
+    <message>
+        <source>#delay</source>
+        <translation>opóźnienie</translation>
+    </message>
+    <message>
+        <source>#automation</source>
+        <translation>automatyka</translation>
+    </message>
+    <message>
+        <source>#NONE</source>
+        <translation>BRAK</translation>
+    </message>
+    <message>
+        <source>#OPEN</source>
+        <translation>OTWÓRZ</translation>
+    </message>
+    <message>
+        <source>#CLOSE</source>
+        <translation>ZAMKNIJ</translation>
+    </message>
+    <message>
+        <source>#RESET</source>
+        <translation>KASUJ</translation>
+    </message>
+    <message>
+        <source>#Jan</source>
+        <translation>sty</translation>
+    </message>
+    <message>
+        <source>#Feb</source>
+        <translation>lut</translation>
+    </message>
+    <message>
+        <source>#Mar</source>
+        <translation>mar</translation>
+    </message>
+    <message>
+        <source>#Apr</source>
+        <translation>kwi</translation>
+    </message>
+    <message>
+        <source>#May</source>
+        <translation>maj</translation>
+    </message>
+    <message>
+        <source>#Jun</source>
+        <translation>cze</translation>
+    </message>
+    <message>
+        <source>#Jul</source>
+        <translation>lip</translation>
+    </message>
+    <message>
+        <source>#Aug</source>
+        <translation>sie</translation>
+    </message>
+    <message>
+        <source>#Sep</source>
+        <translation>wrz</translation>
+    </message>
+    <message>
+        <source>#Oct</source>
+        <translation>paź</translation>
+    </message>
+    <message>
+        <source>#Nov</source>
+        <translation>lis</translation>
+    </message>
+    <message>
+        <source>#Dec</source>
+        <translation>gru</translation>
+    </message>
+    <message>
+        <source>#Mo</source>
+        <translation>pon</translation>
+    </message>
+    <message>
+        <source>#Di</source>
+        <translation>wt</translation>
+    </message>
+    <message>
+        <source>#Mi</source>
+        <translation>śr</translation>
+    </message>
+    <message>
+        <source>#Do</source>
+        <translation>czw</translation>
+    </message>
+    <message>
+        <source>#Fr</source>
+        <translation>pt</translation>
+    </message>
+    <message>
+        <source>#Sa</source>
+        <translation>sob</translation>
+    </message>
+    <message>
+        <source>#So</source>
+        <translation>nd</translation>
+    </message>
+    <message>
+        <source>#o&apos;clock</source>
+        <translation>godz.</translation>
+    </message>
+    <message>
+        <source>#ShevGroups</source>
+        <translation>Grupy oddymiania</translation>
+    </message>
+    <message>
+        <source>#VentGroups</source>
+        <translation>Grupy przewietrzania</translation>
+    </message>
+    <message>
+        <source>#WeatherGroups</source>
+        <translation>Grupy pogodowe</translation>
+    </message>
+    <message>
+        <source>#NotificationGroups</source>
+        <translation>Grupy sygnalizacji</translation>
+    </message>
+    <message>
+        <source>#KnxGroups</source>
+        <translation>Grupy KNX</translation>
+    </message>
+    <message>
+        <source>#Description</source>
+        <translation>Opis</translation>
+    </message>
+    <message>
+        <source>#CanOpenWindows</source>
+        <translation>Może otwierać okna</translation>
+    </message>
+    <message>
+        <source>#OpenStrok</source>
+        <translation>Skok otwarcia</translation>
+    </message>
+    <message>
+        <source>#OpenSpeed</source>
+        <translation>Prędkość otwierania</translation>
+    </message>
+    <message>
+        <source>#CanCloseWindows</source>
+        <translation>Może zamykać okna</translation>
+    </message>
+    <message>
+        <source>#CloseStrok</source>
+        <translation>Skok zamknięcia</translation>
+    </message>
+    <message>
+        <source>#CloseSpeed</source>
+        <translation>Prędkość zamykania</translation>
+    </message>
+    <message>
+        <source>#Outp</source>
+        <translation>Wyjście</translation>
+    </message>
+    <message>
+        <source>#LowThreshold</source>
+        <translation>Próg niski</translation>
+    </message>
+    <message>
+        <source>#Wind</source>
+        <translation>Wiatr</translation>
+    </message>
+    <message>
+        <source>#KnxGroup</source>
+        <translation>Grupa KNX</translation>
+    </message>
+    <message>
+        <source>#BlockSensor</source>
+        <translation>Czujnik blokady</translation>
+    </message>
+    <message>
+        <source>#CanFailure</source>
+        <translation>Awaria CAN</translation>
+    </message>
+    <message>
+        <source>#AnalogInput</source>
+        <translation>Wejście analogowe</translation>
+    </message>
+    <message>
+        <source>#BusBGUFailure</source>
+        <translation>Awaria przycisku magistralowego</translation>
+    </message>
+    <message>
+        <source>#DataPoints</source>
+        <translation>Punkty danych</translation>
+    </message>
+    <message>
+        <source>#BusBgu</source>
+        <translation>Przycisk magistralowy</translation>
+    </message>
+    <message>
+        <source>#BusCan</source>
+        <translation>Magistrala CAN</translation>
+    </message>
+    <message>
+        <source>#BusKnx</source>
+        <translation>Magistrala KNX</translation>
+    </message>
+    <message>
+        <source>#Type</source>
+        <translation>Typ</translation>
+    </message>
+    <message>
+        <source>#SmokeDetector</source>
+        <translation>Czujka dymu</translation>
+    </message>
+    <message>
+        <source>#ShevGroup</source>
+        <translation>Grupa oddymiania</translation>
+    </message>
+    <message>
+        <source>#VentGroup</source>
+        <translation>Grupa przewietrzania</translation>
+    </message>
+    <message>
+        <source>#WeatherGroup</source>
+        <translation>Grupa pogodowa</translation>
+    </message>
+    <message>
+        <source>#NotificationGroup</source>
+        <translation>Grupa sygnalizacji</translation>
+    </message>
+    <message>
+        <source>#Addresses</source>
+        <translation>Adresy</translation>
+    </message>
+    <message>
+        <source>#InputAddresses</source>
+        <translation>Adresy wejściowe</translation>
+    </message>
+    <message>
+        <source>#OutputAddresses</source>
+        <translation>Adresy wyjściowe</translation>
+    </message>
+    <message>
+        <source>#CreatedOn</source>
+        <translation>Utworzono</translation>
+    </message>
+    <message>
+        <source>#VersionNo</source>
+        <translation>Nr wersji</translation>
+    </message>
+    <message>
+        <source>#Page</source>
+        <translation>Strona</translation>
+    </message>
+    <message>
+        <source>#From</source>
+        <translation>z</translation>
+    </message>
+    <message>
+        <source>#CustomerData</source>
+        <translation>Klient</translation>
+    </message>
+    <message>
+        <source>#ConstructorData</source>
+        <translation>Wykonawca</translation>
+    </message>
+    <message>
+        <source>#ObjectData</source>
+        <translation>Obiekt</translation>
+    </message>
+    <message>
+        <source>#ServiceDate</source>
+        <translation>Data serwisu</translation>
+    </message>
+    <message>
+        <source>#ServiceRepresentative</source>
+        <translation>Serwisant</translation>
+    </message>
+    <message>
+        <source>#UserSignedIn</source>
+        <translation>Zalogowany użytkownik</translation>
+    </message>
+    <message>
+        <source>#ERROR: Logtext missing!</source>
+        <translation>BŁĄD: brak tekstu dziennika!</translation>
+    </message>
+    <message>
+        <source>#CM+ startup V%1.%2.%3</source>
+        <translation>Moduł sterujący uruchomiony, oprogramowanie V%1.%2.%3</translation>
+    </message>
+    <message>
+        <source>#WATCHDOG RESET!!!</source>
+        <translation>RESET WATCHDOGA!</translation>
+    </message>
+    <message>
+        <source>#RTOS Malloc fail!!!</source>
+        <translation>System operacyjny: błąd przydziału pamięci!</translation>
+    </message>
+    <message>
+        <source>#TASK STACK CORRUPTED!</source>
+        <translation>Uszkodzony stos zadania!</translation>
+    </message>
+    <message>
+        <source>#UPS fault!</source>
+        <translation>Awaria UPS!</translation>
+    </message>
+    <message>
+        <source>#UPS ok</source>
+        <translation>UPS w porządku</translation>
+    </message>
+    <message>
+        <source>#ETH ll_init failure!</source>
+        <translation>Błąd inicjalizacji Ethernetu!</translation>
+    </message>
+    <message>
+        <source>#IP from DHCP: %1.%2.%3.%4</source>
+        <translation>IP z DHCP: %1.%2.%3.%4</translation>
+    </message>
+    <message>
+        <source>#DHCP timeout, static IP: %1.%2.%3.%4</source>
+        <translation>Przekroczony czas DHCP, statyczny IP: %1.%2.%3.%4</translation>
+    </message>
+    <message>
+        <source>#Couldn&apos;t open or buffer the ethcfg.jsn file!</source>
+        <translation>Nie można otworzyć ani odczytać pliku ethcfg.jsn!</translation>
+    </message>
+    <message>
+        <source>#Write CM-Params: malloc failed!</source>
+        <translation>Zapis parametrów modułu sterującego: błąd przydziału pamięci!</translation>
+    </message>
+    <message>
+        <source>#hubf_setestr_fkt(): not enough heap...</source>
+        <translation>hubf_setestr_fkt(): za mało pamięci</translation>
+    </message>
+    <message>
+        <source>#ID %1: power save switch off</source>
+        <translation>Moduł %1: oszczędzanie energii wyłączone</translation>
+    </message>
+    <message>
+        <source>#ID %1: couldn&apos;t set selector!</source>
+        <translation>Moduł %1: nie można ustawić selektora!</translation>
+    </message>
+    <message>
+        <source>#ID %1: couldn&apos;t reset selector!</source>
+        <translation>Moduł %1: nie można skasować selektora!</translation>
+    </message>
+    <message>
+        <source>#mbf_querysystem(): konfig present, %1 IOM&apos;s are missing!</source>
+        <translation>Odpytanie systemu: konfiguracja obecna, brakuje %1 modułów wejść/wyjść!</translation>
+    </message>
+    <message>
+        <source>#WM %1: wind %2</source>
+        <translation>Moduł pogodowy %1: wiatr %2</translation>
+    </message>
+    <message>
+        <source>#WM %1: no wind %2</source>
+        <translation>Moduł pogodowy %1: brak wiatru %2</translation>
+    </message>
+    <message>
+        <source>#WM %1: rain</source>
+        <translation>Moduł pogodowy %1: deszcz</translation>
+    </message>
+    <message>
+        <source>#WM %1: no rain</source>
+        <translation>Moduł pogodowy %1: brak deszczu</translation>
+    </message>
+    <message>
+        <source>#Power good!</source>
+        <translation>Zasilanie w porządku!</translation>
+    </message>
+    <message>
+        <source>#Power Fail!</source>
+        <translation>Awaria zasilania!</translation>
+    </message>
+    <message>
+        <source>#Battery Fail!</source>
+        <translation>Awaria akumulatora!</translation>
+    </message>
+    <message>
+        <source>#No IOM, starting Test...</source>
+        <translation>Brak modułów wejść/wyjść, uruchamianie testu...</translation>
+    </message>
+    <message>
+        <source>#Boottime %1 ms</source>
+        <translation>Czas uruchamiania %1 ms</translation>
+    </message>
+    <message>
+        <source>#PicoC has ended...</source>
+        <translation>Program aplikacyjny zakończył działanie...</translation>
+    </message>
+    <message>
+        <source>#ID %1: WRG missing!</source>
+        <translation>Moduł %1: brak wskaźnika kierunku wiatru!</translation>
+    </message>
+    <message>
+        <source>#RVS250 fault %1</source>
+        <translation>Awaria magistralowego systemu sygnalizacji %1</translation>
+    </message>
+    <message>
+        <source>#RVS250 ok</source>
+        <translation>Magistralowy system sygnalizacji w porządku</translation>
+    </message>
+    <message>
+        <source>#ID %1: RWA-LZM-Stop</source>
+        <translation>Moduł %1: upłynął czas pracy oddymiania, zatrzymano</translation>
+    </message>
+    <message>
+        <source>#ID %1: LZM-Stop</source>
+        <translation>Moduł %1: upłynął czas pracy, zatrzymano</translation>
+    </message>
+    <message>
+        <source>#ID %1: auto-close</source>
+        <translation>Moduł %1: automatyczne zamknięcie</translation>
+    </message>
+    <message>
+        <source>#Malloc-Fail timer struct member %1!</source>
+        <translation>Błąd przydziału pamięci dla wpisu timera %1!</translation>
+    </message>
+    <message>
+        <source>#Couldn&apos;t open or buffer the timer list file!</source>
+        <translation>Nie można otworzyć ani odczytać pliku listy timerów!</translation>
+    </message>
+    <message>
+        <source>#Delay timer %1 not available!</source>
+        <translation>Timer opóźnienia %1 niedostępny!</translation>
+    </message>
+    <message>
+        <source>#Couldn&apos;t open or buffer the wificfg file!</source>
+        <translation>Nie można otworzyć ani odczytać pliku konfiguracji Wi-Fi!</translation>
+    </message>
+    <message>
+        <source>#WiFi Server enabled, IP %1.%2.%3.%4, Port %5</source>
+        <translation>Serwer Wi-Fi włączony, IP %1.%2.%3.%4, port %5</translation>
+    </message>
+    <message>
+        <source>#Wifi: couldn&apos;t enable server: %1</source>
+        <translation>Wi-Fi: nie można włączyć serwera: %1</translation>
+    </message>
+    <message>
+        <source>#Wifi: couldn&apos;t disable server: %1</source>
+        <translation>Wi-Fi: nie można wyłączyć serwera: %1</translation>
+    </message>
+    <message>
+        <source>#CAN: asciitx failure!</source>
+        <translation>CAN: błąd transmisji tekstu!</translation>
+    </message>
+    <message>
+        <source>#canf_tx_pcmsg: Queue Failure!</source>
+        <translation>canf_tx_pcmsg: błąd kolejki!</translation>
+    </message>
+    <message>
+        <source>#canf_sendframe: Queue Failure!</source>
+        <translation>canf_sendframe: błąd kolejki!</translation>
+    </message>
+    <message>
+        <source>#canf_rdfile_wrusb: process running!</source>
+        <translation>canf_rdfile_wrusb: proces w toku!</translation>
+    </message>
+    <message>
+        <source>#canf_rdfile_wrusb: Queue Fail!</source>
+        <translation>canf_rdfile_wrusb: błąd kolejki!</translation>
+    </message>
+    <message>
+        <source>#canf_rdfile_wrusb: Queue 2/3 Fail!</source>
+        <translation>canf_rdfile_wrusb: błąd kolejki 2/3!</translation>
+    </message>
+    <message>
+        <source>#canf_rdfile_wrusb: Queue 3/3 Fail!</source>
+        <translation>canf_rdfile_wrusb: błąd kolejki 3/3!</translation>
+    </message>
+    <message>
+        <source>#canf_rdfile_wrusb: receive 1 timeout!</source>
+        <translation>canf_rdfile_wrusb: przekroczony czas odbioru 1!</translation>
+    </message>
+    <message>
+        <source>#canf_rdfile_wrusb: receive 2 timeout!</source>
+        <translation>canf_rdfile_wrusb: przekroczony czas odbioru 2!</translation>
+    </message>
+    <message>
+        <source>#canf_send_multi: Queue 0 Fail!</source>
+        <translation>canf_send_multi: błąd kolejki 0!</translation>
+    </message>
+    <message>
+        <source>#canf_send_multi: process running!</source>
+        <translation>canf_send_multi: proces w toku!</translation>
+    </message>
+    <message>
+        <source>#canf_send_multi: Queue %1 Fail!</source>
+        <translation>canf_send_multi: błąd kolejki %1!</translation>
+    </message>
+    <message>
+        <source>#canfi_rec_pcframe: error!</source>
+        <translation>canfi_rec_pcframe: błąd!</translation>
+    </message>
+    <message>
+        <source>#iniShevGroup mallocFail!!</source>
+        <translation>Inicjalizacja grupy oddymiania: błąd przydziału pamięci!</translation>
+    </message>
+    <message>
+        <source>#iniVhevGroup mallocFail!!</source>
+        <translation>Inicjalizacja grupy przewietrzania: błąd przydziału pamięci!</translation>
+    </message>
+    <message>
+        <source>#iniWeatherGroup mallocFail!!</source>
+        <translation>Inicjalizacja grupy pogodowej: błąd przydziału pamięci!</translation>
+    </message>
+    <message>
+        <source>#iniNotifiGroup mallocFail!!</source>
+        <translation>Inicjalizacja grupy sygnalizacji: błąd przydziału pamięci!</translation>
+    </message>
+    <message>
+        <source>#FWUPDATE requested, no flash needed!</source>
+        <translation>Zażądano aktualizacji oprogramowania, programowanie niepotrzebne!</translation>
+    </message>
+    <message>
+        <source>#FWUPDATE requested, flashing...</source>
+        <translation>Zażądano aktualizacji oprogramowania, programowanie...</translation>
+    </message>
+    <message>
+        <source>#ID %1: Powersupply or Driveline fault!</source>
+        <translation>Moduł %1: awaria zasilania lub linii napędów!</translation>
+    </message>
+    <message>
+        <source>#ID %1, vent command: close</source>
+        <translation>Moduł %1, polecenie przewietrzania: zamknij</translation>
+    </message>
+    <message>
+        <source>#ID %1, vent command: open</source>
+        <translation>Moduł %1, polecenie przewietrzania: otwórz</translation>
+    </message>
+    <message>
+        <source>#ID %1, vent command: stop</source>
+        <translation>Moduł %1, polecenie przewietrzania: stop</translation>
+    </message>
+    <message>
+        <source>#ID %1, mk1: %2</source>
+        <translation>Moduł %1, styk sygnalizacyjny 1: %2</translation>
+    </message>
+    <message>
+        <source>#ID %1, mk2: %2</source>
+        <translation>Moduł %1, styk sygnalizacyjny 2: %2</translation>
+    </message>
+    <message>
+        <source>#ID %1: AN1</source>
+        <translation>Moduł %1: wejście analogowe 1</translation>
+    </message>
+    <message>
+        <source>#ID %1: AN2</source>
+        <translation>Moduł %1: wejście analogowe 2</translation>
+    </message>
+    <message>
+        <source>#ID %1, threshold %2: %3</source>
+        <translation>Moduł %1, próg %2: %3</translation>
+    </message>
+    <message>
+        <source>#ID %1, open position: %2</source>
+        <translation>Moduł %1, pozycja otwarta: %2</translation>
+    </message>
+    <message>
+        <source>#ID %1, closed position: %2</source>
+        <translation>Moduł %1, pozycja zamknięta: %2</translation>
+    </message>
+    <message>
+        <source>#ID %1: reset pushed</source>
+        <translation>Moduł %1: naciśnięto przycisk kasowania</translation>
+    </message>
+    <message>
+        <source>#ID %1: HSE Alarm!</source>
+        <translation>Moduł %1: alarm przycisku oddymiania!</translation>
+    </message>
+    <message>
+        <source>#ID %1: RM1 Alarm!</source>
+        <translation>Moduł %1: alarm czujki dymu 1!</translation>
+    </message>
+    <message>
+        <source>#ID %1: RM2 Alarm!</source>
+        <translation>Moduł %1: alarm czujki dymu 2!</translation>
+    </message>
+    <message>
+        <source>#ID %1: Alarm reset!</source>
+        <translation>Moduł %1: alarm skasowany!</translation>
+    </message>
+    <message>
+        <source>#ID %1, HSE fault: %2</source>
+        <translation>Moduł %1, usterka przycisku oddymiania: %2</translation>
+    </message>
+    <message>
+        <source>#ID %1, RM1 fault: %2</source>
+        <translation>Moduł %1, usterka czujki dymu 1: %2</translation>
+    </message>
+    <message>
+        <source>#ID %1, RM2 fault: %2</source>
+        <translation>Moduł %1, usterka czujki dymu 2: %2</translation>
+    </message>
+    <message>
+        <source>#ID %1, NZ fault: %2</source>
+        <translation>Moduł %1, usterka awaryjnego zamknięcia: %2</translation>
+    </message>
+    <message>
+        <source>#Service state: %1</source>
+        <translation>Stan serwisowy: %1</translation>
+    </message>
+    <message>
+        <source>Couldn&apos;t open or buffer the mqtt.jsn file!</source>
+        <translation>Nie można otworzyć ani odczytać pliku mqtt.jsn!</translation>
+    </message>
+    <message>
+        <source>CAN Filewrite TMO %1!</source>
+        <translation>Przekroczony czas zapisu pliku CAN %1!</translation>
+    </message>
+    <message>
+        <source>canf_send_ping: Queue Fail!</source>
+        <translation>canf_send_ping: błąd kolejki!</translation>
+    </message>
+    <message>
+        <source>JSON CAN receive failure %1!</source>
+        <translation>Błąd odbioru JSON CAN %1!</translation>
+    </message>
+    <message>
+        <source>CAN rec multi fail %1!</source>
+        <translation>Błąd odbioru wieloramkowego CAN %1!</translation>
+    </message>
+    <message>
+        <source>JSON Par len fault: %1!</source>
+        <translation>Błąd długości parametru JSON: %1!</translation>
+    </message>
+    <message>
+        <source>CAN rec multi: no data!</source>
+        <translation>Odbiór wieloramkowy CAN: brak danych!</translation>
+    </message>
+    <message>
+        <source>TEST %1: %2</source>
+        <translation>Test %1: %2</translation>
+    </message>
+    <message>
+        <source>CAN rec multi: malloc fail!</source>
+        <translation>Odbiór wieloramkowy CAN: błąd przydziału pamięci!</translation>
+    </message>
+    <message>
+        <source>Sem deadlock %1!</source>
+        <translation>Zakleszczenie semafora %1!</translation>
+    </message>
+    <message>
+        <source>usbf_read_long() fault %1!</source>
+        <translation>Błąd odczytu USB %1!</translation>
+    </message>
+    <message>
+        <source>ID %1, vent command: idle</source>
+        <translation>Moduł %1, polecenie przewietrzania: spoczynek</translation>
+    </message>
+    <message>
+        <source>Too many IM-K!</source>
+        <translation>Za dużo modułów KNX!</translation>
+    </message>
+    <message>
+        <source>Too many KXM!</source>
+        <translation>Za dużo modułów linii napędów!</translation>
+    </message>
+    <message>
+        <source>Out of fb callback slots!</source>
+        <translation>Brak wolnych slotów wywołań zwrotnych!</translation>
+    </message>
+    <message>
+        <source>MQTT topic too large: %1</source>
+        <translation>Temat MQTT za długi: %1</translation>
+    </message>
+    <message>
+        <source>IP from DHCP: %1.%2.%3.%4</source>
+        <translation>Adres IP z DHCP: %1.%2.%3.%4</translation>
+    </message>
+    <message>
+        <source>Static IP address: %1.%2.%3.%4</source>
+        <translation>Statyczny adres IP: %1.%2.%3.%4</translation>
+    </message>
+    <message>
+        <source>Exception %1 occured!</source>
+        <translation>Wystąpił wyjątek %1!</translation>
+    </message>
+    <message>
+        <source>FC06 fault %1, cid %2</source>
+        <translation>Błąd kodu funkcji 06 %1, identyfikator CAN %2</translation>
+    </message>
+    <message>
+        <source>Event Group type %1 call with wrong module id: %2!</source>
+        <translation>Grupa zdarzeń typu %1 wywołana z błędnym identyfikatorem modułu: %2!</translation>
+    </message>
+    <message>
+        <source>Shev group trigger prio %1 cmd %2</source>
+        <translation>Wyzwolono grupę oddymiania, priorytet %1, polecenie %2</translation>
+    </message>
+    <message>
+        <source>Event Queue full!</source>
+        <translation>Kolejka zdarzeń pełna!</translation>
+    </message>
+    <message>
+        <source>WM %1 wind direction change: %2</source>
+        <translation>Moduł pogodowy %1 zmiana kierunku wiatru: %2</translation>
+    </message>
+    <message>
+        <source>WM %1 fault state: %2</source>
+        <translation>Moduł pogodowy %1 stan awarii: %2</translation>
+    </message>
+</context>
 </TS>

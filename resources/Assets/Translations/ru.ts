@@ -103,4 +103,1723 @@
         <translation>ЛДИ</translation>
     </message>
 </context>
+<context>
+    <name>QTranslator</name>
+    <message>
+        <source>#Name</source>
+        <translation>Имя</translation>
+    </message>
+    <message>
+        <source>#FirmwareVersion</source>
+        <translation>Версия прошивки</translation>
+    </message>
+    <message>
+        <source>#FirmwareDate</source>
+        <translation>Дата прошивки</translation>
+    </message>
+    <message>
+        <source>#AvailableFirmwareVersion</source>
+        <translation>Доступная версия прошивки</translation>
+    </message>
+    <message>
+        <source>#AvailableFirmwareDate</source>
+        <translation>Дата доступной прошивки</translation>
+    </message>
+    <message>
+        <source>#HardwareRevision</source>
+        <translation>Ревизия аппаратуры</translation>
+    </message>
+    <message>
+        <source>#PmeCount</source>
+        <translation>Количество модулей питания</translation>
+    </message>
+    <message>
+        <source>#BatteryType</source>
+        <translation>Тип аккумулятора</translation>
+    </message>
+    <message>
+        <source>#ChargerContantPower1</source>
+        <translation>Зарядное устройство, постоянный ток 1</translation>
+    </message>
+    <message>
+        <source>#ChargerContantPower2</source>
+        <translation>Зарядное устройство, постоянный ток 2</translation>
+    </message>
+    <message>
+        <source>#DurationChargePhase</source>
+        <translation>Длительность фазы заряда</translation>
+    </message>
+    <message>
+        <source>#BatteryMonitoring</source>
+        <translation>Контроль аккумулятора</translation>
+    </message>
+    <message>
+        <source>#PowerSupplyMonitoring</source>
+        <translation>Контроль электропитания</translation>
+    </message>
+    <message>
+        <source>#PowerFailureBehavior</source>
+        <translation>Поведение при отказе питания</translation>
+    </message>
+    <message>
+        <source>#BatteryFailureBehavior</source>
+        <translation>Поведение при отказе аккумулятора</translation>
+    </message>
+    <message>
+        <source>#PowerFailureDelay</source>
+        <translation>Задержка при отказе питания</translation>
+    </message>
+    <message>
+        <source>#SmokeDetectorLineReset</source>
+        <translation>Сброс шлейфа дымовых извещателей</translation>
+    </message>
+    <message>
+        <source>#BguEmgOpenSurveillance</source>
+        <translation>Контроль ручного извещателя аварийного открытия</translation>
+    </message>
+    <message>
+        <source>#BguEmgCloseSurveillance</source>
+        <translation>Контроль ручного извещателя аварийного закрытия</translation>
+    </message>
+    <message>
+        <source>#SDLine1Surveillance</source>
+        <translation>Контроль шлейфа дымовых извещателей 1</translation>
+    </message>
+    <message>
+        <source>#SDLine2Surveillance</source>
+        <translation>Контроль шлейфа дымовых извещателей 2</translation>
+    </message>
+    <message>
+        <source>#AlarmReset</source>
+        <translation>Сброс тревоги</translation>
+    </message>
+    <message>
+        <source>#AlarmResetDuration</source>
+        <translation>Длительность сброса тревоги</translation>
+    </message>
+    <message>
+        <source>#CM_EMG_CLOSE_DEADMAN</source>
+        <translation>Аварийное закрытие в режиме удержания</translation>
+    </message>
+    <message>
+        <source>#BMZSignalLine1</source>
+        <translation>Сигнал пожарной станции, шлейф 1</translation>
+    </message>
+    <message>
+        <source>#BMZSignalLine2</source>
+        <translation>Сигнал пожарной станции, шлейф 2</translation>
+    </message>
+    <message>
+        <source>#MaintenanceDateTime</source>
+        <translation>Дата и время обслуживания</translation>
+    </message>
+    <message>
+        <source>#FailreFlashing</source>
+        <translation>Мигание светодиода неисправности</translation>
+    </message>
+    <message>
+        <source>#BlockVentilation</source>
+        <translation>Блокировка проветривания</translation>
+    </message>
+    <message>
+        <source>#CMFlashingLED</source>
+        <translation>Мигающий светодиод модуля управления</translation>
+    </message>
+    <message>
+        <source>#VentModeOpenBtn</source>
+        <translation>Режим проветривания кнопки «Открыть»</translation>
+    </message>
+    <message>
+        <source>#VentModeCloseBtn</source>
+        <translation>Режим проветривания кнопки «Закрыть»</translation>
+    </message>
+    <message>
+        <source>#RestorLowerPrios</source>
+        <translation>Восстановление низших приоритетов</translation>
+    </message>
+    <message>
+        <source>#OnDelay</source>
+        <translation>Задержка включения</translation>
+    </message>
+    <message>
+        <source>#TurnDelay</source>
+        <translation>Задержка реверса</translation>
+    </message>
+    <message>
+        <source>#OffDelay</source>
+        <translation>Задержка выключения</translation>
+    </message>
+    <message>
+        <source>#AllowedWindDirection</source>
+        <translation>Допустимое направление ветра</translation>
+    </message>
+    <message>
+        <source>#NotContact1Mode</source>
+        <translation>Режим сигнального контакта 1</translation>
+    </message>
+    <message>
+        <source>#NotContact1Open</source>
+        <translation>Сигнальный контакт 1 открытие</translation>
+    </message>
+    <message>
+        <source>#NotContact1Close</source>
+        <translation>Сигнальный контакт 1 закрытие</translation>
+    </message>
+    <message>
+        <source>#NotContact1Inverted</source>
+        <translation>Сигнальный контакт 1 инвертирован</translation>
+    </message>
+    <message>
+        <source>#NotContact2Mode</source>
+        <translation>Режим сигнального контакта 2</translation>
+    </message>
+    <message>
+        <source>#NotContact2Open</source>
+        <translation>Сигнальный контакт 2 открытие</translation>
+    </message>
+    <message>
+        <source>#NotContact2Close</source>
+        <translation>Сигнальный контакт 2 закрытие</translation>
+    </message>
+    <message>
+        <source>#NotContact2Inverted</source>
+        <translation>Сигнальный контакт 2 инвертирован</translation>
+    </message>
+    <message>
+        <source>#IgnoreLockInputAfter</source>
+        <translation>Игнорировать вход блокировки через</translation>
+    </message>
+    <message>
+        <source>#Retriggering</source>
+        <translation>Повторный запуск</translation>
+    </message>
+    <message>
+        <source>#ShevRuntime</source>
+        <translation>Время работы дымоудаления</translation>
+    </message>
+    <message>
+        <source>#OperationMode</source>
+        <translation>Режим работы</translation>
+    </message>
+    <message>
+        <source>#DGBDuration</source>
+        <translation>Длительность газовой пружины</translation>
+    </message>
+    <message>
+        <source>#VentRuntime</source>
+        <translation>Время работы проветривания</translation>
+    </message>
+    <message>
+        <source>#MODULE_BLOCKING</source>
+        <translation>Блокировка модуля</translation>
+    </message>
+    <message>
+        <source>#GROUP_BLOCKING</source>
+        <translation>Блокировка группы</translation>
+    </message>
+    <message>
+        <source>#StrokeEvaluation</source>
+        <translation>Оценка хода</translation>
+    </message>
+    <message>
+        <source>#UseAnalogInput</source>
+        <translation>Использовать аналоговый вход</translation>
+    </message>
+    <message>
+        <source>#Lower</source>
+        <translation>Нижняя граница</translation>
+    </message>
+    <message>
+        <source>#Higher</source>
+        <translation>Верхняя граница</translation>
+    </message>
+    <message>
+        <source>#Hyseresis</source>
+        <translation>Гистерезис</translation>
+    </message>
+    <message>
+        <source>#Stroke1</source>
+        <translation>Ход 1</translation>
+    </message>
+    <message>
+        <source>#Stroke2</source>
+        <translation>Ход 2</translation>
+    </message>
+    <message>
+        <source>#Stroke3</source>
+        <translation>Ход 3</translation>
+    </message>
+    <message>
+        <source>#Stroke4</source>
+        <translation>Ход 4</translation>
+    </message>
+    <message>
+        <source>#Stroke5</source>
+        <translation>Ход 5</translation>
+    </message>
+    <message>
+        <source>#Stroke6</source>
+        <translation>Ход 6</translation>
+    </message>
+    <message>
+        <source>#Rel1SwitchingBehaviour</source>
+        <translation>Реле 1, режим переключения</translation>
+    </message>
+    <message>
+        <source>#Rel2SwitchingBehaviour</source>
+        <translation>Реле 2, режим переключения</translation>
+    </message>
+    <message>
+        <source>#Rel3SwitchingBehaviour</source>
+        <translation>Реле 3, режим переключения</translation>
+    </message>
+    <message>
+        <source>#Rel4SwitchingBehaviour</source>
+        <translation>Реле 4, режим переключения</translation>
+    </message>
+    <message>
+        <source>#Rel5SwitchingBehaviour</source>
+        <translation>Реле 5, режим переключения</translation>
+    </message>
+    <message>
+        <source>#Rel6SwitchingBehaviour</source>
+        <translation>Реле 6, режим переключения</translation>
+    </message>
+    <message>
+        <source>#Rel1SignalBehavior</source>
+        <translation>Реле 1, режим сигнала</translation>
+    </message>
+    <message>
+        <source>#Rel2SignalBehavior</source>
+        <translation>Реле 2, режим сигнала</translation>
+    </message>
+    <message>
+        <source>#Rel3SignalBehavior</source>
+        <translation>Реле 3, режим сигнала</translation>
+    </message>
+    <message>
+        <source>#Rel4SignalBehavior</source>
+        <translation>Реле 4, режим сигнала</translation>
+    </message>
+    <message>
+        <source>#Rel5SignalBehavior</source>
+        <translation>Реле 5, режим сигнала</translation>
+    </message>
+    <message>
+        <source>#Rel6SignalBehavior</source>
+        <translation>Реле 6, режим сигнала</translation>
+    </message>
+    <message>
+        <source>#Rel1TimerDuration</source>
+        <translation>Реле 1, длительность таймера</translation>
+    </message>
+    <message>
+        <source>#Rel2TimerDuration</source>
+        <translation>Реле 2, длительность таймера</translation>
+    </message>
+    <message>
+        <source>#Rel3TimerDuration</source>
+        <translation>Реле 3, длительность таймера</translation>
+    </message>
+    <message>
+        <source>#Rel4TimerDuration</source>
+        <translation>Реле 4, длительность таймера</translation>
+    </message>
+    <message>
+        <source>#Rel5TimerDuration</source>
+        <translation>Реле 5, длительность таймера</translation>
+    </message>
+    <message>
+        <source>#Rel6TimerDuration</source>
+        <translation>Реле 6, длительность таймера</translation>
+    </message>
+    <message>
+        <source>#WindSensor</source>
+        <translation>Датчик ветра</translation>
+    </message>
+    <message>
+        <source>#RainSensor</source>
+        <translation>Датчик дождя</translation>
+    </message>
+    <message>
+        <source>#UseWindDirectionIndicator</source>
+        <translation>Использовать датчик направления ветра</translation>
+    </message>
+    <message>
+        <source>#HighThreshold</source>
+        <translation>Верхний порог</translation>
+    </message>
+    <message>
+        <source>#MiddleThreshold</source>
+        <translation>Средний порог</translation>
+    </message>
+    <message>
+        <source>#LowerThreshold</source>
+        <translation>Нижний порог</translation>
+    </message>
+    <message>
+        <source>#Deactivate</source>
+        <translation>Отключено</translation>
+    </message>
+    <message>
+        <source>#TevarinSensor</source>
+        <translation>Датчик Tevarin</translation>
+    </message>
+    <message>
+        <source>#ClosingContact</source>
+        <translation>Замыкающий контакт</translation>
+    </message>
+    <message>
+        <source>#Off</source>
+        <translation>Выкл.</translation>
+    </message>
+    <message>
+        <source>#ShowFailure</source>
+        <translation>Показать неисправность</translation>
+    </message>
+    <message>
+        <source>#ShowFailureAndTriggerShev</source>
+        <translation>Показать неисправность и запустить дымоудаление</translation>
+    </message>
+    <message>
+        <source>#ShowFailureAndEvaluateSmokeDetectors</source>
+        <translation>Показать неисправность и анализировать дымовые извещатели</translation>
+    </message>
+    <message>
+        <source>#NoChanges</source>
+        <translation>Без изменений</translation>
+    </message>
+    <message>
+        <source>#CloseWindows</source>
+        <translation>Закрыть окна</translation>
+    </message>
+    <message>
+        <source>#OpenWindows</source>
+        <translation>Открыть окна</translation>
+    </message>
+    <message>
+        <source>#WindspeedLow</source>
+        <translation>Скорость ветра низкая</translation>
+    </message>
+    <message>
+        <source>#WindspeedMiddle</source>
+        <translation>Скорость ветра средняя</translation>
+    </message>
+    <message>
+        <source>#WindspeedHigh</source>
+        <translation>Скорость ветра высокая</translation>
+    </message>
+    <message>
+        <source>#CollectedSignal</source>
+        <translation>Суммарный сигнал</translation>
+    </message>
+    <message>
+        <source>#LastWins</source>
+        <translation>Приоритет последней команды</translation>
+    </message>
+    <message>
+        <source>#TimedSignal</source>
+        <translation>Сигнал с выдержкой времени</translation>
+    </message>
+    <message>
+        <source>#PermanentSignal</source>
+        <translation>Постоянный сигнал</translation>
+    </message>
+    <message>
+        <source>#SelfSustain</source>
+        <translation>Самоподхват</translation>
+    </message>
+    <message>
+        <source>#SelfSustainWithStop</source>
+        <translation>Самоподхват с остановкой</translation>
+    </message>
+    <message>
+        <source>#Deadman</source>
+        <translation>Режим удержания</translation>
+    </message>
+    <message>
+        <source>#ImpulseGenerator</source>
+        <translation>Генератор импульсов</translation>
+    </message>
+    <message>
+        <source>#BguCloseReset</source>
+        <translation>Сброс ручным извещателем закрытия</translation>
+    </message>
+    <message>
+        <source>#FrontButtonDoesReset</source>
+        <translation>Сброс кнопкой на передней панели</translation>
+    </message>
+    <message>
+        <source>#BguCloseAndFrontButtonDoesReset</source>
+        <translation>Сброс ручным извещателем закрытия и кнопкой на передней панели</translation>
+    </message>
+    <message>
+        <source>#ShevResetImmediately</source>
+        <translation>Немедленный сброс дымоудаления</translation>
+    </message>
+    <message>
+        <source>#Shev10SecOverride</source>
+        <translation>Дымоудаление с блокировкой 10 с</translation>
+    </message>
+    <message>
+        <source>#Standard</source>
+        <translation>Стандартный</translation>
+    </message>
+    <message>
+        <source>#MagneticClamp</source>
+        <translation>Электромагнитный фиксатор</translation>
+    </message>
+    <message>
+        <source>#GasPressure</source>
+        <translation>Газовая пружина</translation>
+    </message>
+    <message>
+        <source>#PowerSavingMode</source>
+        <translation>Энергосберегающий режим</translation>
+    </message>
+    <message>
+        <source>#CloseAllWindows</source>
+        <translation>Закрыть все окна</translation>
+    </message>
+    <message>
+        <source>#OpenAllWindows</source>
+        <translation>Открыть все окна</translation>
+    </message>
+    <message>
+        <source>#AllowVentilation</source>
+        <translation>Разрешить проветривание</translation>
+    </message>
+    <message>
+        <source>#CloseVentilation</source>
+        <translation>Закрыть проветривание</translation>
+    </message>
+    <message>
+        <source>#OpenVentilation</source>
+        <translation>Открыть проветривание</translation>
+    </message>
+    <message>
+        <source>#StandardLED</source>
+        <translation>Стандартный светодиод</translation>
+    </message>
+    <message>
+        <source>#Alternative</source>
+        <translation>Альтернативный</translation>
+    </message>
+    <message>
+        <source>#Info</source>
+        <translation>Информация</translation>
+    </message>
+    <message>
+        <source>#Alarm</source>
+        <translation>Тревога</translation>
+    </message>
+    <message>
+        <source>#Error</source>
+        <translation>Ошибка</translation>
+    </message>
+    <message>
+        <source>#Configuration</source>
+        <translation>Конфигурация</translation>
+    </message>
+    <message>
+        <source>#Report</source>
+        <translation>Отчёт</translation>
+    </message>
+    <message>
+        <source>#Overview</source>
+        <translation>Обзор</translation>
+    </message>
+    <message>
+        <source>#Modules</source>
+        <translation>Модули</translation>
+    </message>
+    <message>
+        <source>#ControlUnit</source>
+        <translation>Блок управления</translation>
+    </message>
+    <message>
+        <source>#CommonValues</source>
+        <translation>Общие значения</translation>
+    </message>
+    <message>
+        <source>#LEDs</source>
+        <translation>Светодиоды</translation>
+    </message>
+    <message>
+        <source>#OperationLed</source>
+        <translation>Светодиод работы</translation>
+    </message>
+    <message>
+        <source>#FailureLed</source>
+        <translation>Светодиод неисправности</translation>
+    </message>
+    <message>
+        <source>#AlarmLed</source>
+        <translation>Светодиод тревоги</translation>
+    </message>
+    <message>
+        <source>#Inputs</source>
+        <translation>Входы</translation>
+    </message>
+    <message>
+        <source>#Sensors</source>
+        <translation>Датчики</translation>
+    </message>
+    <message>
+        <source>#ExternLeds</source>
+        <translation>Внешние светодиоды</translation>
+    </message>
+    <message>
+        <source>#ControlVoltage</source>
+        <translation>Управляющее напряжение</translation>
+    </message>
+    <message>
+        <source>#StateVentSwitch</source>
+        <translation>Состояние кнопки проветривания</translation>
+    </message>
+    <message>
+        <source>#State1</source>
+        <translation>Состояние 1</translation>
+    </message>
+    <message>
+        <source>#Cycles1</source>
+        <translation>Циклы 1</translation>
+    </message>
+    <message>
+        <source>#State2</source>
+        <translation>Состояние 2</translation>
+    </message>
+    <message>
+        <source>#Cycles2</source>
+        <translation>Циклы 2</translation>
+    </message>
+    <message>
+        <source>#State3</source>
+        <translation>Состояние 3</translation>
+    </message>
+    <message>
+        <source>#Cycles3</source>
+        <translation>Циклы 3</translation>
+    </message>
+    <message>
+        <source>#MetaData</source>
+        <translation>Метаданные</translation>
+    </message>
+    <message>
+        <source>#AlaramState</source>
+        <translation>Состояние тревоги</translation>
+    </message>
+    <message>
+        <source>#CanId</source>
+        <translation>CAN ID</translation>
+    </message>
+    <message>
+        <source>#MaxCanId</source>
+        <translation>Максимальный CAN ID</translation>
+    </message>
+    <message>
+        <source>#Battery</source>
+        <translation>Аккумулятор</translation>
+    </message>
+    <message>
+        <source>#PowerSupply</source>
+        <translation>Электропитание</translation>
+    </message>
+    <message>
+        <source>#VoltagePowerSupply</source>
+        <translation>Напряжение источника питания</translation>
+    </message>
+    <message>
+        <source>#PowerSupplyLed</source>
+        <translation>Светодиод питания</translation>
+    </message>
+    <message>
+        <source>#BatteryLed</source>
+        <translation>Светодиод аккумулятора</translation>
+    </message>
+    <message>
+        <source>#Temperature</source>
+        <translation>Температура</translation>
+    </message>
+    <message>
+        <source>#VoltageBattery</source>
+        <translation>Напряжение аккумулятора</translation>
+    </message>
+    <message>
+        <source>#PowerBattery</source>
+        <translation>Мощность аккумулятора</translation>
+    </message>
+    <message>
+        <source>#StatusPowerSupply</source>
+        <translation>Состояние электропитания</translation>
+    </message>
+    <message>
+        <source>#StatusBattery</source>
+        <translation>Состояние аккумулятора</translation>
+    </message>
+    <message>
+        <source>#StateBguEmgOpen</source>
+        <translation>Состояние ручного извещателя аварийного открытия</translation>
+    </message>
+    <message>
+        <source>#SmokeDetectorLine1</source>
+        <translation>Шлейф дымовых извещателей 1</translation>
+    </message>
+    <message>
+        <source>#SmokeDetectorLine2</source>
+        <translation>Шлейф дымовых извещателей 2</translation>
+    </message>
+    <message>
+        <source>#StateBguEmgClose</source>
+        <translation>Состояние ручного извещателя аварийного закрытия</translation>
+    </message>
+    <message>
+        <source>#StateResetBtn</source>
+        <translation>Состояние кнопки сброса</translation>
+    </message>
+    <message>
+        <source>#Relay</source>
+        <translation>Реле</translation>
+    </message>
+    <message>
+        <source>#StateNotificationContact</source>
+        <translation>Состояние сигнального контакта</translation>
+    </message>
+    <message>
+        <source>#OpenLED</source>
+        <translation>Светодиод «Открыто»</translation>
+    </message>
+    <message>
+        <source>#CloseLED</source>
+        <translation>Светодиод «Закрыто»</translation>
+    </message>
+    <message>
+        <source>#WiringState</source>
+        <translation>Состояние проводки</translation>
+    </message>
+    <message>
+        <source>#LsineMonitoring</source>
+        <translation>Контроль линии</translation>
+    </message>
+    <message>
+        <source>#NotificationContact1</source>
+        <translation>Сигнальный контакт 1</translation>
+    </message>
+    <message>
+        <source>#NotificationContact2</source>
+        <translation>Сигнальный контакт 2</translation>
+    </message>
+    <message>
+        <source>#DriveLine</source>
+        <translation>Линия приводов</translation>
+    </message>
+    <message>
+        <source>#Cycles</source>
+        <translation>Циклы</translation>
+    </message>
+    <message>
+        <source>#StateDriveLine</source>
+        <translation>Состояние линии приводов</translation>
+    </message>
+    <message>
+        <source>#Count</source>
+        <translation>Количество</translation>
+    </message>
+    <message>
+        <source>#AnalogInpupt1</source>
+        <translation>Аналоговый вход 1</translation>
+    </message>
+    <message>
+        <source>#AnalogInpupt2</source>
+        <translation>Аналоговый вход 2</translation>
+    </message>
+    <message>
+        <source>#Devices</source>
+        <translation>Устройства</translation>
+    </message>
+    <message>
+        <source>#Position</source>
+        <translation>Положение</translation>
+    </message>
+    <message>
+        <source>#CurrentDriveLineVoltage</source>
+        <translation>Текущее напряжение линии приводов</translation>
+    </message>
+    <message>
+        <source>#State4</source>
+        <translation>Состояние 4</translation>
+    </message>
+    <message>
+        <source>#Cycles4</source>
+        <translation>Циклы 4</translation>
+    </message>
+    <message>
+        <source>#State5</source>
+        <translation>Состояние 5</translation>
+    </message>
+    <message>
+        <source>#Cycles5</source>
+        <translation>Циклы 5</translation>
+    </message>
+    <message>
+        <source>#State6</source>
+        <translation>Состояние 6</translation>
+    </message>
+    <message>
+        <source>#Cycles6</source>
+        <translation>Циклы 6</translation>
+    </message>
+    <message>
+        <source>#WindLed</source>
+        <translation>Светодиод ветра</translation>
+    </message>
+    <message>
+        <source>#RainLed</source>
+        <translation>Светодиод дождя</translation>
+    </message>
+    <message>
+        <source>#Rain</source>
+        <translation>Дождь</translation>
+    </message>
+    <message>
+        <source>#WindSpeed</source>
+        <translation>Скорость ветра</translation>
+    </message>
+    <message>
+        <source>#CurrentWindDirection</source>
+        <translation>Текущее направление ветра</translation>
+    </message>
+    <message>
+        <source>#ControlWinddirection</source>
+        <translation>Управляющее направление ветра</translation>
+    </message>
+    <message>
+        <source>#Unavailable</source>
+        <translation>Недоступно</translation>
+    </message>
+    <message>
+        <source>#SuppliedInBatteryMode</source>
+        <translation>Питается в режиме аккумулятора</translation>
+    </message>
+    <message>
+        <source>#notSuppliedInBatteryMode</source>
+        <translation>Не питается в режиме аккумулятора</translation>
+    </message>
+    <message>
+        <source>#None</source>
+        <translation>Нет</translation>
+    </message>
+    <message>
+        <source>#PulseGenerator</source>
+        <translation>Импульсный датчик</translation>
+    </message>
+    <message>
+        <source>#AnalogInput1</source>
+        <translation>Аналоговый вход 1</translation>
+    </message>
+    <message>
+        <source>#AnalogInput2</source>
+        <translation>Аналоговый вход 2</translation>
+    </message>
+    <message>
+        <source>#AnalogInput3</source>
+        <translation>Аналоговый вход 3</translation>
+    </message>
+    <message>
+        <source>#AnalogInput4</source>
+        <translation>Аналоговый вход 4</translation>
+    </message>
+    <message>
+        <source>#AnalogInput5</source>
+        <translation>Аналоговый вход 5</translation>
+    </message>
+    <message>
+        <source>#AnalogInput6</source>
+        <translation>Аналоговый вход 6</translation>
+    </message>
+    <message>
+        <source>#OK</source>
+        <translation>Норма</translation>
+    </message>
+    <message>
+        <source>#ShortCircuit</source>
+        <translation>Короткое замыкание</translation>
+    </message>
+    <message>
+        <source>#DeepDischarge</source>
+        <translation>Глубокий разряд</translation>
+    </message>
+    <message>
+        <source>#Missing</source>
+        <translation>Отсутствует</translation>
+    </message>
+    <message>
+        <source>#LoadManDefect</source>
+        <translation>Неисправен контроллер заряда</translation>
+    </message>
+    <message>
+        <source>#On</source>
+        <translation>Вкл.</translation>
+    </message>
+    <message>
+        <source>#ErrorSup</source>
+        <translation>Ошибка питания</translation>
+    </message>
+    <message>
+        <source>#ErrorCl1</source>
+        <translation>Ошибка линии закрытия 1</translation>
+    </message>
+    <message>
+        <source>#ErrorCl2</source>
+        <translation>Ошибка линии закрытия 2</translation>
+    </message>
+    <message>
+        <source>#ErrorRel</source>
+        <translation>Ошибка реле</translation>
+    </message>
+    <message>
+        <source>#Open</source>
+        <translation>Открыто</translation>
+    </message>
+    <message>
+        <source>#Close</source>
+        <translation>Закрыто</translation>
+    </message>
+    <message>
+        <source>#Stopped</source>
+        <translation>Остановлен</translation>
+    </message>
+    <message>
+        <source>#Stop</source>
+        <translation>Стоп</translation>
+    </message>
+    <message>
+        <source>#MovingOpen</source>
+        <translation>Открывается</translation>
+    </message>
+    <message>
+        <source>#MovingClose</source>
+        <translation>Закрывается</translation>
+    </message>
+    <message>
+        <source>#Yes</source>
+        <translation>Да</translation>
+    </message>
+    <message>
+        <source>#No</source>
+        <translation>Нет</translation>
+    </message>
+    <message>
+        <source>#AllFree</source>
+        <translation>Все свободны</translation>
+    </message>
+    <message>
+        <source>#NW</source>
+        <translation>СЗ</translation>
+    </message>
+    <message>
+        <source>#W</source>
+        <translation>З</translation>
+    </message>
+    <message>
+        <source>#SW</source>
+        <translation>ЮЗ</translation>
+    </message>
+    <message>
+        <source>#S</source>
+        <translation>Ю</translation>
+    </message>
+    <message>
+        <source>#SE</source>
+        <translation>ЮВ</translation>
+    </message>
+    <message>
+        <source>#E</source>
+        <translation>В</translation>
+    </message>
+    <message>
+        <source>#NE</source>
+        <translation>СВ</translation>
+    </message>
+    <message>
+        <source>#N</source>
+        <translation>С</translation>
+    </message>
+    <message>
+        <source>#BGU</source>
+        <translation>Ручной извещатель</translation>
+    </message>
+    <message>
+        <source>#SD1</source>
+        <translation>Дымовой извещатель 1</translation>
+    </message>
+    <message>
+        <source>#SD2</source>
+        <translation>Дымовой извещатель 2</translation>
+    </message>
+    <message>
+        <source>#Priority</source>
+        <translation>Приоритет</translation>
+    </message>
+    <message>
+        <source>#InvertedDirection</source>
+        <translation>Обратное направление</translation>
+    </message>
+    <message>
+        <source>#CanActivateShev</source>
+        <translation>Может запустить дымоудаление</translation>
+    </message>
+    <message>
+        <source>#OpenDelay</source>
+        <translation>Задержка открытия</translation>
+    </message>
+    <message>
+        <source>#CanResetShev</source>
+        <translation>Может сбросить дымоудаление</translation>
+    </message>
+    <message>
+        <source>#CloseWhenReset</source>
+        <translation>Закрыть при сбросе</translation>
+    </message>
+    <message>
+        <source>#CloseDelay</source>
+        <translation>Задержка закрытия</translation>
+    </message>
+    <message>
+        <source>#BGUOpenFailure</source>
+        <translation>Неисправность ручного извещателя при открытии</translation>
+    </message>
+    <message>
+        <source>#BGUResetFailure</source>
+        <translation>Неисправность ручного извещателя при сбросе</translation>
+    </message>
+    <message>
+        <source>#SD1Fault</source>
+        <translation>Неисправность дымового извещателя 1</translation>
+    </message>
+    <message>
+        <source>#SD2Fault</source>
+        <translation>Неисправность дымового извещателя 2</translation>
+    </message>
+    <message>
+        <source>#Maintenance</source>
+        <translation>Обслуживание</translation>
+    </message>
+    <message>
+        <source>#Contact</source>
+        <translation>Контакт</translation>
+    </message>
+    <message>
+        <source>#Failure</source>
+        <translation>Неисправность</translation>
+    </message>
+    <message>
+        <source>#Stroke</source>
+        <translation>Ход</translation>
+    </message>
+    <message>
+        <source>#BatteryFailure</source>
+        <translation>Отказ аккумулятора</translation>
+    </message>
+    <message>
+        <source>#PowerFailure</source>
+        <translation>Отказ питания</translation>
+    </message>
+    <message>
+        <source>#delay</source>
+        <translation>задержка</translation>
+    </message>
+    <message>
+        <source>#automation</source>
+        <translation>автоматика</translation>
+    </message>
+    <message>
+        <source>#NONE</source>
+        <translation>НЕТ</translation>
+    </message>
+    <message>
+        <source>#OPEN</source>
+        <translation>ОТКРЫТЬ</translation>
+    </message>
+    <message>
+        <source>#CLOSE</source>
+        <translation>ЗАКРЫТЬ</translation>
+    </message>
+    <message>
+        <source>#RESET</source>
+        <translation>СБРОС</translation>
+    </message>
+    <message>
+        <source>#Jan</source>
+        <translation>янв</translation>
+    </message>
+    <message>
+        <source>#Feb</source>
+        <translation>фев</translation>
+    </message>
+    <message>
+        <source>#Mar</source>
+        <translation>мар</translation>
+    </message>
+    <message>
+        <source>#Apr</source>
+        <translation>апр</translation>
+    </message>
+    <message>
+        <source>#May</source>
+        <translation>май</translation>
+    </message>
+    <message>
+        <source>#Jun</source>
+        <translation>июн</translation>
+    </message>
+    <message>
+        <source>#Jul</source>
+        <translation>июл</translation>
+    </message>
+    <message>
+        <source>#Aug</source>
+        <translation>авг</translation>
+    </message>
+    <message>
+        <source>#Sep</source>
+        <translation>сен</translation>
+    </message>
+    <message>
+        <source>#Oct</source>
+        <translation>окт</translation>
+    </message>
+    <message>
+        <source>#Nov</source>
+        <translation>ноя</translation>
+    </message>
+    <message>
+        <source>#Dec</source>
+        <translation>дек</translation>
+    </message>
+    <message>
+        <source>#Mo</source>
+        <translation>пн</translation>
+    </message>
+    <message>
+        <source>#Di</source>
+        <translation>вт</translation>
+    </message>
+    <message>
+        <source>#Mi</source>
+        <translation>ср</translation>
+    </message>
+    <message>
+        <source>#Do</source>
+        <translation>чт</translation>
+    </message>
+    <message>
+        <source>#Fr</source>
+        <translation>пт</translation>
+    </message>
+    <message>
+        <source>#Sa</source>
+        <translation>сб</translation>
+    </message>
+    <message>
+        <source>#So</source>
+        <translation>вс</translation>
+    </message>
+    <message>
+        <source>#o&apos;clock</source>
+        <translation>ч</translation>
+    </message>
+    <message>
+        <source>#ShevGroups</source>
+        <translation>Группы дымоудаления</translation>
+    </message>
+    <message>
+        <source>#VentGroups</source>
+        <translation>Группы проветривания</translation>
+    </message>
+    <message>
+        <source>#WeatherGroups</source>
+        <translation>Погодные группы</translation>
+    </message>
+    <message>
+        <source>#NotificationGroups</source>
+        <translation>Группы оповещения</translation>
+    </message>
+    <message>
+        <source>#KnxGroups</source>
+        <translation>Группы KNX</translation>
+    </message>
+    <message>
+        <source>#Description</source>
+        <translation>Описание</translation>
+    </message>
+    <message>
+        <source>#CanOpenWindows</source>
+        <translation>Может открывать окна</translation>
+    </message>
+    <message>
+        <source>#OpenStrok</source>
+        <translation>Ход открытия</translation>
+    </message>
+    <message>
+        <source>#OpenSpeed</source>
+        <translation>Скорость открытия</translation>
+    </message>
+    <message>
+        <source>#CanCloseWindows</source>
+        <translation>Может закрывать окна</translation>
+    </message>
+    <message>
+        <source>#CloseStrok</source>
+        <translation>Ход закрытия</translation>
+    </message>
+    <message>
+        <source>#CloseSpeed</source>
+        <translation>Скорость закрытия</translation>
+    </message>
+    <message>
+        <source>#Outp</source>
+        <translation>Выход</translation>
+    </message>
+    <message>
+        <source>#LowThreshold</source>
+        <translation>Низкий порог</translation>
+    </message>
+    <message>
+        <source>#Wind</source>
+        <translation>Ветер</translation>
+    </message>
+    <message>
+        <source>#KnxGroup</source>
+        <translation>Группа KNX</translation>
+    </message>
+    <message>
+        <source>#BlockSensor</source>
+        <translation>Датчик блокировки</translation>
+    </message>
+    <message>
+        <source>#CanFailure</source>
+        <translation>Неисправность CAN</translation>
+    </message>
+    <message>
+        <source>#AnalogInput</source>
+        <translation>Аналоговый вход</translation>
+    </message>
+    <message>
+        <source>#BusBGUFailure</source>
+        <translation>Неисправность шинного ручного извещателя</translation>
+    </message>
+    <message>
+        <source>#DataPoints</source>
+        <translation>Точки данных</translation>
+    </message>
+    <message>
+        <source>#BusBgu</source>
+        <translation>Шинный ручной извещатель</translation>
+    </message>
+    <message>
+        <source>#BusCan</source>
+        <translation>Шина CAN</translation>
+    </message>
+    <message>
+        <source>#BusKnx</source>
+        <translation>Шина KNX</translation>
+    </message>
+    <message>
+        <source>#Type</source>
+        <translation>Тип</translation>
+    </message>
+    <message>
+        <source>#SmokeDetector</source>
+        <translation>Дымовой извещатель</translation>
+    </message>
+    <message>
+        <source>#ShevGroup</source>
+        <translation>Группа дымоудаления</translation>
+    </message>
+    <message>
+        <source>#VentGroup</source>
+        <translation>Группа проветривания</translation>
+    </message>
+    <message>
+        <source>#WeatherGroup</source>
+        <translation>Погодная группа</translation>
+    </message>
+    <message>
+        <source>#NotificationGroup</source>
+        <translation>Группа оповещения</translation>
+    </message>
+    <message>
+        <source>#Addresses</source>
+        <translation>Адреса</translation>
+    </message>
+    <message>
+        <source>#InputAddresses</source>
+        <translation>Адреса входов</translation>
+    </message>
+    <message>
+        <source>#OutputAddresses</source>
+        <translation>Адреса выходов</translation>
+    </message>
+    <message>
+        <source>#CreatedOn</source>
+        <translation>Создано</translation>
+    </message>
+    <message>
+        <source>#VersionNo</source>
+        <translation>Версия №</translation>
+    </message>
+    <message>
+        <source>#Page</source>
+        <translation>Страница</translation>
+    </message>
+    <message>
+        <source>#From</source>
+        <translation>из</translation>
+    </message>
+    <message>
+        <source>#CustomerData</source>
+        <translation>Заказчик</translation>
+    </message>
+    <message>
+        <source>#ConstructorData</source>
+        <translation>Монтажная организация</translation>
+    </message>
+    <message>
+        <source>#ObjectData</source>
+        <translation>Объект</translation>
+    </message>
+    <message>
+        <source>#ServiceDate</source>
+        <translation>Дата обслуживания</translation>
+    </message>
+    <message>
+        <source>#ServiceRepresentative</source>
+        <translation>Сервисный специалист</translation>
+    </message>
+    <message>
+        <source>#UserSignedIn</source>
+        <translation>Вошедший пользователь</translation>
+    </message>
+    <message>
+        <source>#ERROR: Logtext missing!</source>
+        <translation>ОШИБКА: текст журнала отсутствует!</translation>
+    </message>
+    <message>
+        <source>#CM+ startup V%1.%2.%3</source>
+        <translation>Модуль управления запущен, прошивка V%1.%2.%3</translation>
+    </message>
+    <message>
+        <source>#WATCHDOG RESET!!!</source>
+        <translation>СБРОС СТОРОЖЕВЫМ ТАЙМЕРОМ!</translation>
+    </message>
+    <message>
+        <source>#RTOS Malloc fail!!!</source>
+        <translation>Операционная система: ошибка выделения памяти!</translation>
+    </message>
+    <message>
+        <source>#TASK STACK CORRUPTED!</source>
+        <translation>Стек задачи повреждён!</translation>
+    </message>
+    <message>
+        <source>#UPS fault!</source>
+        <translation>Неисправность ИБП!</translation>
+    </message>
+    <message>
+        <source>#UPS ok</source>
+        <translation>ИБП в норме</translation>
+    </message>
+    <message>
+        <source>#ETH ll_init failure!</source>
+        <translation>Ошибка инициализации Ethernet!</translation>
+    </message>
+    <message>
+        <source>#IP from DHCP: %1.%2.%3.%4</source>
+        <translation>IP от DHCP: %1.%2.%3.%4</translation>
+    </message>
+    <message>
+        <source>#DHCP timeout, static IP: %1.%2.%3.%4</source>
+        <translation>Тайм-аут DHCP, статический IP: %1.%2.%3.%4</translation>
+    </message>
+    <message>
+        <source>#Couldn&apos;t open or buffer the ethcfg.jsn file!</source>
+        <translation>Не удалось открыть или прочитать файл ethcfg.jsn!</translation>
+    </message>
+    <message>
+        <source>#Write CM-Params: malloc failed!</source>
+        <translation>Запись параметров модуля управления: ошибка выделения памяти!</translation>
+    </message>
+    <message>
+        <source>#hubf_setestr_fkt(): not enough heap...</source>
+        <translation>hubf_setestr_fkt(): недостаточно памяти</translation>
+    </message>
+    <message>
+        <source>#ID %1: power save switch off</source>
+        <translation>Модуль %1: энергосбережение выключено</translation>
+    </message>
+    <message>
+        <source>#ID %1: couldn&apos;t set selector!</source>
+        <translation>Модуль %1: не удалось установить селектор!</translation>
+    </message>
+    <message>
+        <source>#ID %1: couldn&apos;t reset selector!</source>
+        <translation>Модуль %1: не удалось сбросить селектор!</translation>
+    </message>
+    <message>
+        <source>#mbf_querysystem(): konfig present, %1 IOM&apos;s are missing!</source>
+        <translation>Опрос системы: конфигурация есть, отсутствуют модули ввода-вывода: %1!</translation>
+    </message>
+    <message>
+        <source>#WM %1: wind %2</source>
+        <translation>Погодный модуль %1: ветер %2</translation>
+    </message>
+    <message>
+        <source>#WM %1: no wind %2</source>
+        <translation>Погодный модуль %1: нет ветра %2</translation>
+    </message>
+    <message>
+        <source>#WM %1: rain</source>
+        <translation>Погодный модуль %1: дождь</translation>
+    </message>
+    <message>
+        <source>#WM %1: no rain</source>
+        <translation>Погодный модуль %1: нет дождя</translation>
+    </message>
+    <message>
+        <source>#Power good!</source>
+        <translation>Электропитание в норме!</translation>
+    </message>
+    <message>
+        <source>#Power Fail!</source>
+        <translation>Отказ питания!</translation>
+    </message>
+    <message>
+        <source>#Battery Fail!</source>
+        <translation>Отказ аккумулятора!</translation>
+    </message>
+    <message>
+        <source>#No IOM, starting Test...</source>
+        <translation>Нет модулей ввода-вывода, запуск теста...</translation>
+    </message>
+    <message>
+        <source>#Boottime %1 ms</source>
+        <translation>Время загрузки %1 мс</translation>
+    </message>
+    <message>
+        <source>#PicoC has ended...</source>
+        <translation>Прикладная программа завершилась...</translation>
+    </message>
+    <message>
+        <source>#ID %1: WRG missing!</source>
+        <translation>Модуль %1: датчик направления ветра отсутствует!</translation>
+    </message>
+    <message>
+        <source>#RVS250 fault %1</source>
+        <translation>Неисправность шинной системы сигнализации %1</translation>
+    </message>
+    <message>
+        <source>#RVS250 ok</source>
+        <translation>Шинная система сигнализации в норме</translation>
+    </message>
+    <message>
+        <source>#ID %1: RWA-LZM-Stop</source>
+        <translation>Модуль %1: время работы дымоудаления истекло, остановка</translation>
+    </message>
+    <message>
+        <source>#ID %1: LZM-Stop</source>
+        <translation>Модуль %1: время работы истекло, остановка</translation>
+    </message>
+    <message>
+        <source>#ID %1: auto-close</source>
+        <translation>Модуль %1: автоматическое закрытие</translation>
+    </message>
+    <message>
+        <source>#Malloc-Fail timer struct member %1!</source>
+        <translation>Ошибка выделения памяти для записи таймера %1!</translation>
+    </message>
+    <message>
+        <source>#Couldn&apos;t open or buffer the timer list file!</source>
+        <translation>Не удалось открыть или прочитать файл списка таймеров!</translation>
+    </message>
+    <message>
+        <source>#Delay timer %1 not available!</source>
+        <translation>Таймер задержки %1 недоступен!</translation>
+    </message>
+    <message>
+        <source>#Couldn&apos;t open or buffer the wificfg file!</source>
+        <translation>Не удалось открыть или прочитать файл настроек Wi-Fi!</translation>
+    </message>
+    <message>
+        <source>#WiFi Server enabled, IP %1.%2.%3.%4, Port %5</source>
+        <translation>Сервер Wi-Fi включён, IP %1.%2.%3.%4, порт %5</translation>
+    </message>
+    <message>
+        <source>#Wifi: couldn&apos;t enable server: %1</source>
+        <translation>Wi-Fi: не удалось включить сервер: %1</translation>
+    </message>
+    <message>
+        <source>#Wifi: couldn&apos;t disable server: %1</source>
+        <translation>Wi-Fi: не удалось выключить сервер: %1</translation>
+    </message>
+    <message>
+        <source>#CAN: asciitx failure!</source>
+        <translation>CAN: ошибка передачи текста!</translation>
+    </message>
+    <message>
+        <source>#canf_tx_pcmsg: Queue Failure!</source>
+        <translation>canf_tx_pcmsg: ошибка очереди!</translation>
+    </message>
+    <message>
+        <source>#canf_sendframe: Queue Failure!</source>
+        <translation>canf_sendframe: ошибка очереди!</translation>
+    </message>
+    <message>
+        <source>#canf_rdfile_wrusb: process running!</source>
+        <translation>canf_rdfile_wrusb: процесс выполняется!</translation>
+    </message>
+    <message>
+        <source>#canf_rdfile_wrusb: Queue Fail!</source>
+        <translation>canf_rdfile_wrusb: ошибка очереди!</translation>
+    </message>
+    <message>
+        <source>#canf_rdfile_wrusb: Queue 2/3 Fail!</source>
+        <translation>canf_rdfile_wrusb: ошибка очереди 2/3!</translation>
+    </message>
+    <message>
+        <source>#canf_rdfile_wrusb: Queue 3/3 Fail!</source>
+        <translation>canf_rdfile_wrusb: ошибка очереди 3/3!</translation>
+    </message>
+    <message>
+        <source>#canf_rdfile_wrusb: receive 1 timeout!</source>
+        <translation>canf_rdfile_wrusb: тайм-аут приёма 1!</translation>
+    </message>
+    <message>
+        <source>#canf_rdfile_wrusb: receive 2 timeout!</source>
+        <translation>canf_rdfile_wrusb: тайм-аут приёма 2!</translation>
+    </message>
+    <message>
+        <source>#canf_send_multi: Queue 0 Fail!</source>
+        <translation>canf_send_multi: ошибка очереди 0!</translation>
+    </message>
+    <message>
+        <source>#canf_send_multi: process running!</source>
+        <translation>canf_send_multi: процесс выполняется!</translation>
+    </message>
+    <message>
+        <source>#canf_send_multi: Queue %1 Fail!</source>
+        <translation>canf_send_multi: ошибка очереди %1!</translation>
+    </message>
+    <message>
+        <source>#canfi_rec_pcframe: error!</source>
+        <translation>canfi_rec_pcframe: ошибка!</translation>
+    </message>
+    <message>
+        <source>#iniShevGroup mallocFail!!</source>
+        <translation>Инициализация группы дымоудаления: ошибка выделения памяти!</translation>
+    </message>
+    <message>
+        <source>#iniVhevGroup mallocFail!!</source>
+        <translation>Инициализация группы проветривания: ошибка выделения памяти!</translation>
+    </message>
+    <message>
+        <source>#iniWeatherGroup mallocFail!!</source>
+        <translation>Инициализация погодной группы: ошибка выделения памяти!</translation>
+    </message>
+    <message>
+        <source>#iniNotifiGroup mallocFail!!</source>
+        <translation>Инициализация группы оповещения: ошибка выделения памяти!</translation>
+    </message>
+    <message>
+        <source>#FWUPDATE requested, no flash needed!</source>
+        <translation>Запрошено обновление прошивки, прошивка не требуется!</translation>
+    </message>
+    <message>
+        <source>#FWUPDATE requested, flashing...</source>
+        <translation>Запрошено обновление прошивки, идёт прошивка...</translation>
+    </message>
+    <message>
+        <source>#ID %1: Powersupply or Driveline fault!</source>
+        <translation>Модуль %1: неисправность питания или линии приводов!</translation>
+    </message>
+    <message>
+        <source>#ID %1, vent command: close</source>
+        <translation>Модуль %1, команда проветривания: закрыть</translation>
+    </message>
+    <message>
+        <source>#ID %1, vent command: open</source>
+        <translation>Модуль %1, команда проветривания: открыть</translation>
+    </message>
+    <message>
+        <source>#ID %1, vent command: stop</source>
+        <translation>Модуль %1, команда проветривания: стоп</translation>
+    </message>
+    <message>
+        <source>#ID %1, mk1: %2</source>
+        <translation>Модуль %1, сигнальный контакт 1: %2</translation>
+    </message>
+    <message>
+        <source>#ID %1, mk2: %2</source>
+        <translation>Модуль %1, сигнальный контакт 2: %2</translation>
+    </message>
+    <message>
+        <source>#ID %1: AN1</source>
+        <translation>Модуль %1: аналоговый вход 1</translation>
+    </message>
+    <message>
+        <source>#ID %1: AN2</source>
+        <translation>Модуль %1: аналоговый вход 2</translation>
+    </message>
+    <message>
+        <source>#ID %1, threshold %2: %3</source>
+        <translation>Модуль %1, порог %2: %3</translation>
+    </message>
+    <message>
+        <source>#ID %1, open position: %2</source>
+        <translation>Модуль %1, открытое положение: %2</translation>
+    </message>
+    <message>
+        <source>#ID %1, closed position: %2</source>
+        <translation>Модуль %1, закрытое положение: %2</translation>
+    </message>
+    <message>
+        <source>#ID %1: reset pushed</source>
+        <translation>Модуль %1: нажата кнопка сброса</translation>
+    </message>
+    <message>
+        <source>#ID %1: HSE Alarm!</source>
+        <translation>Модуль %1: тревога ручного извещателя!</translation>
+    </message>
+    <message>
+        <source>#ID %1: RM1 Alarm!</source>
+        <translation>Модуль %1: тревога дымового извещателя 1!</translation>
+    </message>
+    <message>
+        <source>#ID %1: RM2 Alarm!</source>
+        <translation>Модуль %1: тревога дымового извещателя 2!</translation>
+    </message>
+    <message>
+        <source>#ID %1: Alarm reset!</source>
+        <translation>Модуль %1: тревога сброшена!</translation>
+    </message>
+    <message>
+        <source>#ID %1, HSE fault: %2</source>
+        <translation>Модуль %1, неисправность ручного извещателя: %2</translation>
+    </message>
+    <message>
+        <source>#ID %1, RM1 fault: %2</source>
+        <translation>Модуль %1, неисправность дымового извещателя 1: %2</translation>
+    </message>
+    <message>
+        <source>#ID %1, RM2 fault: %2</source>
+        <translation>Модуль %1, неисправность дымового извещателя 2: %2</translation>
+    </message>
+    <message>
+        <source>#ID %1, NZ fault: %2</source>
+        <translation>Модуль %1, неисправность аварийного закрытия: %2</translation>
+    </message>
+    <message>
+        <source>#Service state: %1</source>
+        <translation>Сервисное состояние: %1</translation>
+    </message>
+    <message>
+        <source>Couldn&apos;t open or buffer the mqtt.jsn file!</source>
+        <translation>Не удалось открыть или прочитать файл mqtt.jsn!</translation>
+    </message>
+    <message>
+        <source>CAN Filewrite TMO %1!</source>
+        <translation>Тайм-аут записи файла по CAN %1!</translation>
+    </message>
+    <message>
+        <source>canf_send_ping: Queue Fail!</source>
+        <translation>canf_send_ping: ошибка очереди!</translation>
+    </message>
+    <message>
+        <source>JSON CAN receive failure %1!</source>
+        <translation>Ошибка приёма JSON по CAN %1!</translation>
+    </message>
+    <message>
+        <source>CAN rec multi fail %1!</source>
+        <translation>Ошибка многокадрового приёма CAN %1!</translation>
+    </message>
+    <message>
+        <source>JSON Par len fault: %1!</source>
+        <translation>Ошибка длины параметра JSON: %1!</translation>
+    </message>
+    <message>
+        <source>CAN rec multi: no data!</source>
+        <translation>Многокадровый приём CAN: нет данных!</translation>
+    </message>
+    <message>
+        <source>TEST %1: %2</source>
+        <translation>Тест %1: %2</translation>
+    </message>
+    <message>
+        <source>CAN rec multi: malloc fail!</source>
+        <translation>Многокадровый приём CAN: ошибка выделения памяти!</translation>
+    </message>
+    <message>
+        <source>Sem deadlock %1!</source>
+        <translation>Взаимоблокировка семафора %1!</translation>
+    </message>
+    <message>
+        <source>usbf_read_long() fault %1!</source>
+        <translation>Ошибка чтения USB %1!</translation>
+    </message>
+    <message>
+        <source>ID %1, vent command: idle</source>
+        <translation>Модуль %1, команда проветривания: покой</translation>
+    </message>
+    <message>
+        <source>Too many IM-K!</source>
+        <translation>Слишком много модулей KNX!</translation>
+    </message>
+    <message>
+        <source>Too many KXM!</source>
+        <translation>Слишком много модулей линий приводов!</translation>
+    </message>
+    <message>
+        <source>Out of fb callback slots!</source>
+        <translation>Нет свободных слотов обратного вызова!</translation>
+    </message>
+    <message>
+        <source>MQTT topic too large: %1</source>
+        <translation>Слишком длинная тема MQTT: %1</translation>
+    </message>
+    <message>
+        <source>IP from DHCP: %1.%2.%3.%4</source>
+        <translation>IP-адрес от DHCP: %1.%2.%3.%4</translation>
+    </message>
+    <message>
+        <source>Static IP address: %1.%2.%3.%4</source>
+        <translation>Статический IP-адрес: %1.%2.%3.%4</translation>
+    </message>
+    <message>
+        <source>Exception %1 occured!</source>
+        <translation>Возникло исключение %1!</translation>
+    </message>
+    <message>
+        <source>FC06 fault %1, cid %2</source>
+        <translation>Ошибка функции 06 %1, CAN ID %2</translation>
+    </message>
+    <message>
+        <source>Event Group type %1 call with wrong module id: %2!</source>
+        <translation>Группа событий типа %1 вызвана с неверным ID модуля: %2!</translation>
+    </message>
+    <message>
+        <source>Shev group trigger prio %1 cmd %2</source>
+        <translation>Сработала группа дымоудаления, приоритет %1, команда %2</translation>
+    </message>
+    <message>
+        <source>Event Queue full!</source>
+        <translation>Очередь событий переполнена!</translation>
+    </message>
+    <message>
+        <source>WM %1 wind direction change: %2</source>
+        <translation>Погодный модуль %1, смена направления ветра: %2</translation>
+    </message>
+    <message>
+        <source>WM %1 fault state: %2</source>
+        <translation>Погодный модуль %1, состояние неисправности: %2</translation>
+    </message>
+</context>
 </TS>

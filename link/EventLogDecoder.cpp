@@ -1,0 +1,92 @@
+#include "EventLogDecoder.h"
+
+#include "ReportTextDictionary.h"
+
+#include <QVector>
+
+namespace {
+
+constexpr int highestCode = 104;
+constexpr int maxParameters = 5;
+
+quint8 byteAt(const QByteArray& data, qint64 pos)
+{
+    return pos < data.size() ? quint8(data.at(int(pos))) : quint8(0);
+}
+
+quint32 bigEndian32(const QByteArray& data, qint64 pos)
+{
+    return (quint32(byteAt(data, pos)) << 24) | (quint32(byteAt(data, pos + 1)) << 16)
+        | (quint32(byteAt(data, pos + 2)) << 8) | quint32(byteAt(data, pos + 3));
+}
+
+QString twoDigits(quint32 value)
+{
+    return QString::number(value).rightJustified(2, QLatin1Char('0'));
+}
+
+// The unit writes its packed date-time; a clock that was never set counts from 2000 or 2001, and such a stamp
+// would only mislead, so it is left blank.
+QString stamp(quint32 time)
+{
+    const quint32 second = time & 0x3F;
+    const quint32 minute = (time >> 6) & 0x3F;
+    const quint32 hour = (time >> 12) & 0x1F;
+    const quint32 day = (time >> 17) & 0x1F;
+    const quint32 month = (time >> 22) & 0x0F;
+    const quint32 year = 2000 + ((time >> 26) & 0x3F);
+    QString text = QStringLiteral("%1.%2.%3 %4:%5:%6 ")
+                       .arg(twoDigits(day), twoDigits(month), QString::number(year), twoDigits(hour),
+                           twoDigits(minute), twoDigits(second));
+    if (text.contains(QLatin1String("2001")) || text.contains(QLatin1String("2000"))) {
+        text.clear();
+    }
+    return text + QStringLiteral("\r\n");
+}
+
+} // namespace
+
+const QStringList EventLogDecoder::logTextKeys = [] {
+    QStringList keys;
+    for (int code = 0; code <= highestCode; ++code) {
+        keys.append(QStringLiteral("LOGTEXT_%1").arg(code));
+    }
+    return keys;
+}();
+
+QString EventLogDecoder::decode(const QByteArray& data)
+{
+    const ReportTextDictionary dictionary;
+    QVector<QString> records;
+    qint64 p = 0;
+    while (p < data.size()) {
+        const quint32 time = bigEndian32(data, p);
+        const int code = (int(byteAt(data, p + 4)) << 8) | int(byteAt(data, p + 5));
+        const int countByte = qint8(byteAt(data, p + 6));
+        const int count = qBound(0, countByte, maxParameters);
+        p += 7;
+
+        QVector<qint32> parameters;
+        for (int i = 0; i < count; ++i) {
+            parameters.append(qint32(bigEndian32(data, p)));
+            p += 4;
+        }
+        // An unknown code still carries its parameters; they are stepped over so the following records stay
+        // aligned.
+        if (code == 0 || code > highestCode) {
+            continue;
+        }
+
+        QString message = dictionary.text(logTextKeys.at(code));
+        for (int i = parameters.size(); i >= 1; --i) {
+            message.replace(QLatin1Char('%') + QString::number(i), QString::number(parameters.at(i - 1)));
+        }
+        records.append(stamp(time) + message + QStringLiteral("\r\n"));
+    }
+
+    QString result;
+    for (auto it = records.crbegin(); it != records.crend(); ++it) {
+        result += *it;
+    }
+    return result;
+}
