@@ -102,6 +102,24 @@ private slots:
         QCOMPARE(EventLogDecoder::decode(log), text);
     }
 
+    // The cases above in one file: every record must stay aligned after the ones that are skipped or clipped.
+    void wholeLog()
+    {
+        const QByteArray log = logRecord(march1, 61, 1, { 12 })
+            + logRecord(packedTime(2000, 1, 1, 0, 0, 3), 21, 0)
+            + logRecord(march1, 37, 9, { 10, 0, 0, 7, 80 })
+            + logRecord(march1, 29, 0xFF)
+            + logRecord(march1, 200, 2, { 1, 2 })
+            + logRecord(march1, 0, 3, { 1, 2, 3 })
+            + logRecord(march1, 28, 1, { -1 });
+        const QString expected = march1Stamp + "Bus signalling system fault -1\r\n\r\n"
+            + march1Stamp + "Bus signalling system OK\r\n\r\n"
+            + march1Stamp + "Wi-Fi server enabled, IP 10.0.0.7, port 80\r\n\r\n"
+            + "\r\nPower supply good!\r\n\r\n"
+            + march1Stamp + "Module 12, vent command: open\r\n\r\n";
+        QCOMPARE(EventLogDecoder::decode(log), expected);
+    }
+
     void keysCoverEveryCode()
     {
         QCOMPARE(EventLogDecoder::logTextKeys.size(), 105);
