@@ -291,31 +291,106 @@ public:
 
     StandardModuleModel(QString name, char moduleId, char canId);
     explicit StandardModuleModel(QObject* parent = nullptr);
+    ~StandardModuleModel() override;
+
+    // The model of the right class for a module type; a plain model without items for a type without class.
+    // canIdsCount is used only by the control unit.
+    static QSharedPointer<StandardModuleModel> createModule(
+        ModuleType type, QString name, char moduleId, char canId, char canIdsCount);
 
     // Key text of a module type ("DM", "KXM", ...); empty for a value without key.
     static QString moduleTypeKey(int moduleType);
 
+    // Parameter words. Encoders build their flag words with setBit and byte-packed words with packBytes.
+    static int setBit(int word, ushort mask, bool on);
+    // low | high << 8, each first clamped to 0..255 so one value can never spill into the other's byte.
+    static int packBytes(int low, int high);
+    // Whether words[index] exists and has any bit of mask set; short word lists read as clear bits.
+    static bool wordHasBits(const QVector<int>& words, int index, int mask);
+    // value * factor as the controller's integer, rounded to the nearest (2.3 s at 100 per s is 230, not 229).
+    static int toDeviceUnits(double value, double factor);
+
+    // Decodes the words read back from a control unit into the items they carry; the base has none.
+    virtual void applyParameterWords(const QVector<int>& words);
+    // The module's words for the control module's module list; empty when the module contributes none. Reads
+    // items only.
+    virtual QVector<int> encodeParameterWords();
+    // Remove the first element equal to the argument; nothing when there is none.
+    virtual void removeSensor(SharedSensorActuator sensor);
+    virtual void removeActuator(SharedSensorActuator actuator);
+    virtual char getCanId() const;
+    // Stores the CAN id; sensors and actuators are not touched.
+    virtual void setCanId(char canId);
+    virtual char getUnitCount() const;
+    // The item's value; the integer 0 (a valid QVariant) for an item the module does not have.
+    virtual QVariant getConfigItem(ConfigItems item) const;
+    // Changes an item the module has, with the item's effects (a control unit's address moves the unit; a power
+    // module's battery type brings its charger values). An item the module does not have is never added.
+    virtual void setConfigItem(ConfigItems item, QVariant value, bool renumber);
+    // The value in the unit and coding the controller expects; the base gives the item as it is.
+    virtual QVariant getConfigItemInDeviceUnits(ConfigItems item);
+    // Inserts the module type's items with their defaults; overrides call the base first.
+    virtual void setDefaults();
+
+public slots:
+    // The element a stored group member names (its map), for the group's kind.
+    virtual SharedSensorActuator getSpecificActuator(
+        QVariantMap map, char canId, char moduleId, EventGroupModel::Type eventGroupType = EventGroupModel::NONE);
+    virtual SharedSensorActuator getSpecificSensor(QVariantMap map);
+    // Append unless an equal element is present (logged and refused).
+    virtual void addSensor(SharedSensorActuator newSensor);
+    virtual void addActuator(SharedSensorActuator newActuator);
+    // Remove the last sensor equal to the argument; logged when there is none.
+    virtual void deleteSensor(SharedSensorActuator sensorToDelete);
+
+    SharedSensorActuator getActuator(EventGroupModel::Type type, SensorActuator::Type sensorActuatorType) const;
+    QVector<SharedSensorActuator> getActuatorsFromType(
+        EventGroupModel::Type type, SensorActuator::Type sensorActuatorType) const;
+    QVector<SharedSensorActuator> getActuatorsFromTypes(
+        EventGroupModel::Type type, QVector<SensorActuator::Type> sensorActuatorTypes) const;
+    QVector<SharedSensorActuator> getSensorsFromType(
+        EventGroupModel::Type type, SensorActuator::Type sensorActuatorType) const;
+    SharedSensorActuator getActuator(QString uId) const;
+    SharedSensorActuator getSensor(EventGroupModel::Type type, SensorActuator::Type sensorActuatorType) const;
+    SharedSensorActuator getSensor(QString uId) const;
+
+public:
     ModuleType getType() const;
     char getModuleId() const;
     void setModuleId(char moduleId);
-    virtual char getCanId() const;
-    virtual void setCanId(char canId);
     QString getName() const;
+    // NAME, or for an empty NAME the control unit's or the type's display name.
+    QString getModuleName() const;
 
     QHash<ConfigItems, QVariant> getCommonValues() const;
     QHash<ConfigItems, QVariant> getSpecificValues() const;
-    // The item's value; the integer 0 (a valid QVariant) for an item the module does not have.
-    virtual QVariant getConfigItem(ConfigItems item) const;
-    // Changes an item the module has; an item it does not have is never added.
-    virtual void setConfigItem(ConfigItems item, QVariant value, bool renumber);
+
+    void storeLiveData(QString type, QVariant status);
+    QVariantMap getStoredLiveData() const;
 
     // All sensors, then all actuators, each in creation order.
     QVector<SharedSensorActuator> getSensorsActuators() const;
+    QVector<SharedSensorActuator> getActuatorsExceptRelays() const;
+    bool containsSensorOfType(SensorActuator::Type type) const;
+    bool containsActuatorOfType(SensorActuator::Type type) const;
+    void setSensorsActuatorsCanId(char canId);
 
+    // Reading applies the stored items without their effects, in ascending item order, then lets the module
+    // derive what depends on the final values (itemsRestored). Keys that are not numbers are skipped.
     void deserialize(QVariantMap map) override;
     QVariantMap serialize() override;
 
 protected:
+    // Called once all stored items of a document are in place; modules rebuild what follows from their items
+    // here (blocking and stroke sensors, ...). The base does nothing.
+    virtual void itemsRestored();
+
+    // Replaces the value of an item the module holds; false (and logged by number) when it holds none.
+    bool storeItem(ConfigItems item, const QVariant& value);
+    // Items as the encoders read them: an absent item is 0 or false.
+    int specificInt(ConfigItems item) const;
+    bool specificFlag(ConfigItems item) const;
+
     int type = MM;
     QVector<SharedSensorActuator> actuators;
     QVector<SharedSensorActuator> sensors;
@@ -324,4 +399,9 @@ protected:
     char moduleId = 0;
     char canId = 0;
     QVariantMap liveData;
+
+private:
+    bool changeCanAddress(const QVariant& value, bool renumber);
+    bool applyBatteryType(QVariant& value);
+    void restoreItem(ConfigItems item, const QVariant& value);
 };

@@ -72,6 +72,20 @@
     </message>
 </context>
 <context>
+    <name>MetaModule</name>
+    <message>
+        <source>#ControlUnit</source>
+        <translation>Блок управления</translation>
+    </message>
+</context>
+<context>
+    <name>ModuleController</name>
+    <message>
+        <source>#ControlUnit</source>
+        <translation>Блок управления</translation>
+    </message>
+</context>
+<context>
     <name>NotificationContactSensor</name>
     <message>
         <source>#nfc</source>
@@ -1820,6 +1834,13 @@
     <message>
         <source>WM %1 fault state: %2</source>
         <translation>Погодный модуль %1, состояние неисправности: %2</translation>
+    </message>
+</context>
+<context>
+    <name>StandardModuleModel</name>
+    <message>
+        <source>#ControlUnit</source>
+        <translation>Блок управления</translation>
     </message>
 </context>
 </TS>

@@ -1,0 +1,31 @@
+#include "DataPointManager.h"
+
+namespace {
+
+DataPointManager* currentInstance = nullptr;
+
+} // namespace
+
+DataPointManager::DataPointManager(QObject* parent)
+    : QObject(parent)
+{
+    currentInstance = this;
+}
+
+DataPointManager::~DataPointManager() = default;
+
+DataPointManager* DataPointManager::instance()
+{
+    return currentInstance;
+}
+
+void DataPointManager::setInstance(DataPointManager* manager)
+{
+    currentInstance = manager;
+}
+
+void DataPointManager::changeCanId(char oldCanId, char newCanId)
+{
+    Q_UNUSED(oldCanId)
+    Q_UNUSED(newCanId)
+}
