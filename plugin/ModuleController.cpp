@@ -1,0 +1,139 @@
+#include "ModuleController.h"
+
+#include "EventGroupManager.h"
+
+#include <QMetaObject>
+#include <QVariantList>
+
+#include <algorithm>
+
+namespace {
+
+constexpr int controlUnitModuleId = 66;
+
+// The default control-unit name as each of the six catalogues gives it; such a name follows the UI language.
+bool isDefaultControlUnitName(const QString& name)
+{
+    static const QStringList defaults
+        = { QStringLiteral("设备"), QStringLiteral("Zentrale"), QStringLiteral("Controlunit"),
+              QStringLiteral("contrôle central"), QStringLiteral("Centrala"), QStringLiteral("Блок управления") };
+    return defaults.contains(name);
+}
+
+QList<StandardModuleModel::ConfigItems> sortedItems(const QHash<StandardModuleModel::ConfigItems, QVariant>& values)
+{
+    QList<StandardModuleModel::ConfigItems> items = values.keys();
+    std::sort(items.begin(), items.end());
+    return items;
+}
+
+} // namespace
+
+ModuleController::ModuleController(QSharedPointer<StandardModuleModel> model)
+    : TvController(nullptr)
+    , model(std::move(model))
+{
+}
+
+QSharedPointer<StandardModuleModel> ModuleController::getModel() const
+{
+    return model;
+}
+
+char ModuleController::getModuleId() const
+{
+    return model ? model->getModuleId() : char(0);
+}
+
+char ModuleController::getCanId() const
+{
+    return model ? model->getCanId() : char(0);
+}
+
+QVariant ModuleController::pushConfigItem(int item)
+{
+    if (!model) {
+        return QVariant(-1);
+    }
+    const auto configItem = static_cast<StandardModuleModel::ConfigItems>(item);
+    if (!model->getCommonValues().contains(configItem) && !model->getSpecificValues().contains(configItem)) {
+        return QVariant(-1);
+    }
+    const QVariant value = model->getConfigItem(configItem);
+    pushItem(configItem, value);
+    return value;
+}
+
+void ModuleController::loadData()
+{
+    if (!model) {
+        return;
+    }
+    const bool isControlUnit = model->getModuleId() == controlUnitModuleId;
+    for (StandardModuleModel::ConfigItems item : sortedItems(model->getCommonValues())) {
+        QVariant value = model->getConfigItem(item);
+        if (item == StandardModuleModel::NAME && isControlUnit && isDefaultControlUnitName(value.toString())) {
+            value = tr("#ControlUnit");
+        }
+        pushItem(item, value);
+    }
+    for (StandardModuleModel::ConfigItems item : sortedItems(model->getSpecificValues())) {
+        pushItem(item, model->getConfigItem(item));
+    }
+}
+
+void ModuleController::onPropertyChanged(QVariant propertyValue)
+{
+    const QVariantList packet = propertyValue.toList();
+    if (packet.size() < 2 || !model) {
+        return;
+    }
+    const int item = packet.at(0).toInt();
+    const QVariant value = packet.at(1);
+    EventGroupManager* groups = EventGroupManager::instance();
+    const char canId = model->getCanId();
+    const char moduleId = model->getModuleId();
+
+    switch (item) {
+    case StandardModuleModel::DM_OPERATION_MODE: {
+        const int mode = value.toInt();
+        if (mode != StandardModuleModel::STANDARD && groups) {
+            groups->removeActuatorsFromGroups(canId, moduleId, SensorActuator::DRIVE_LINE, EventGroupModel::VENT);
+            groups->removeActuatorsFromGroups(canId, moduleId, SensorActuator::DRIVE_LINE, EventGroupModel::WEATHER);
+            if (mode == StandardModuleModel::MAGNETIC_CLAMP || mode == StandardModuleModel::GAS_PRESSURE) {
+                groups->removeActuatorsFromGroups(canId, moduleId, SensorActuator::DRIVE_LINE, EventGroupModel::KNX);
+            }
+        }
+        model->setConfigItem(StandardModuleModel::DM_OPERATION_MODE, value, true);
+        emit refreshMatrix(EventGroupModel::NONE);
+        break;
+    }
+    case StandardModuleModel::DM_NOTIFICATION_CONTACT_1_BLOCKING_MODE:
+    case StandardModuleModel::DM_NOTIFICATION_CONTACT_2_BLOCKING_MODE: {
+        const SensorActuator::Type blockType = item == StandardModuleModel::DM_NOTIFICATION_CONTACT_1_BLOCKING_MODE
+            ? SensorActuator::BLOCK_SENSOR_ONE
+            : SensorActuator::BLOCK_SENSOR_TWO;
+        if (value.toInt() == StandardModuleModel::MODULE_BLOCKING && groups) {
+            groups->removeSensorsFromGroups(canId, moduleId, blockType, EventGroupModel::VENT);
+            groups->removeSensorsFromGroups(canId, moduleId, blockType, EventGroupModel::WEATHER);
+        }
+        model->setConfigItem(static_cast<StandardModuleModel::ConfigItems>(item), value, true);
+        break;
+    }
+    case StandardModuleModel::LOAD_DATA:
+        // Asynchronous and in this object's thread: the model is never read from another thread, and the pushes
+        // keep their order. A controller destroyed before then pushes nothing.
+        QMetaObject::invokeMethod(
+            this, [this] { loadData(); }, Qt::QueuedConnection);
+        break;
+    default:
+        model->setConfigItem(static_cast<StandardModuleModel::ConfigItems>(item), value, true);
+        break;
+    }
+}
+
+void ModuleController::pushItem(StandardModuleModel::ConfigItems item, const QVariant& value)
+{
+    emit changeProperty(QStringLiteral("mUpdateData"),
+        createUpdatePacket(static_cast<int>(item), value, model->getModuleId(), model->getCanId()));
+}

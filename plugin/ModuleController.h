@@ -1,0 +1,41 @@
+#pragma once
+
+#include "EventGroupModel.h"
+#include "StandardModuleModel.h"
+#include "TvController.h"
+
+#include <QSharedPointer>
+
+// The controller of one module model: pushes its items to the module's view and stores the view's edits with
+// their effects on the event groups.
+class ModuleController : public TvController
+{
+    Q_OBJECT
+
+public:
+    explicit ModuleController(QSharedPointer<StandardModuleModel> model);
+
+    QSharedPointer<StandardModuleModel> getModel() const;
+    char getModuleId() const;
+    // The model's CAN id (for the control unit, its address item).
+    char getCanId() const;
+
+    // Pushes one item of the module to the view and returns its value; -1 and nothing pushed for an item the
+    // module does not hold.
+    QVariant pushConfigItem(int item);
+
+    // Common items, then specific items, each in ascending item order.
+    void loadData() override;
+
+public slots:
+    void onPropertyChanged(QVariant propertyValue) override;
+
+signals:
+    // The matrix views must be rebuilt.
+    void refreshMatrix(EventGroupModel::Type groupType = EventGroupModel::NONE);
+
+private:
+    void pushItem(StandardModuleModel::ConfigItems item, const QVariant& value);
+
+    QSharedPointer<StandardModuleModel> model;
+};

@@ -1,0 +1,65 @@
+#include "TvController.h"
+
+#include <QSignalSpy>
+#include <QtTest>
+
+// The base of the property channel: the update packet form and the fixed ui id.
+class TestTvController : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    // The packet carries the CAN id before the module id, although the arguments name them the other way round.
+    void updatePacket_data()
+    {
+        QTest::addColumn<int>("item");
+        QTest::addColumn<QVariant>("value");
+        QTest::addColumn<int>("moduleId");
+        QTest::addColumn<int>("canId");
+        QTest::addColumn<QVariantList>("expected");
+        QTest::newRow("text") << 0 << QVariant(QStringLiteral("Halle")) << 66 << 2
+                              << QVariantList({ 0, QStringLiteral("Halle"), 2, 66 });
+        QTest::newRow("flag") << 49 << QVariant(true) << 3 << 1 << QVariantList({ 49, true, 1, 3 });
+        QTest::newRow("group") << 176 << QVariant(1.5) << 67 << 31 << QVariantList({ 176, 1.5, 31, 67 });
+        QTest::newRow("signed bytes") << 10 << QVariant(5) << 200 << 255 << QVariantList({ 10, 5, -1, -56 });
+    }
+
+    void updatePacket()
+    {
+        QFETCH(int, item);
+        QFETCH(QVariant, value);
+        QFETCH(int, moduleId);
+        QFETCH(int, canId);
+        QFETCH(QVariantList, expected);
+        TvController controller;
+        const QVariant packet
+            = controller.createUpdatePacket(item, value, static_cast<char>(moduleId), static_cast<char>(canId));
+        QCOMPARE(packet.userType(), int(QMetaType::QVariantList));
+        QCOMPARE(packet.toList(), expected);
+        QCOMPARE(packet.toList().at(2).userType(), int(QMetaType::Int));
+    }
+
+    void baseDoesNothingWithPackets()
+    {
+        TvController controller;
+        const int uiId = controller.getUiId();
+        QSignalSpy pushes(&controller, &TvController::changeProperty);
+        controller.loadData();
+        controller.onPropertyChanged(QVariantList({ 176, QString() }));
+        QCOMPARE(pushes.count(), 0);
+        QCOMPARE(controller.getUiId(), uiId);
+    }
+
+    // Ids are drawn at random; a handful of controllers practically never share one.
+    void uiIdsDiffer()
+    {
+        QSet<int> ids;
+        for (int i = 0; i < 8; ++i) {
+            ids.insert(TvController().getUiId());
+        }
+        QVERIFY(ids.size() >= 7);
+    }
+};
+
+QTEST_GUILESS_MAIN(TestTvController)
+#include "tst_TvController.moc"
