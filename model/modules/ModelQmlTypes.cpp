@@ -2,8 +2,10 @@
 
 #include "EventGroupModel.h"
 #include "ITvSensorActuator.h"
+#include "MetaModule.h"
 #include "SensorActuator.h"
 #include "StandardModuleModel.h"
+#include "TvController.h"
 
 #include <QMetaType>
 #include <QVector>
@@ -23,6 +25,12 @@ void ModelQmlTypes::registerQmlTypes()
     qRegisterMetaType<StandardModuleModel::ModuleType>("ModuleModelType");
     qRegisterMetaType<StandardModuleModel::ConfigItems>("ConfigItems");
     qmlRegisterType<StandardModuleModel>("StandardModuleModel", 1, 0, "ModuleModelType");
+
+    qRegisterMetaType<MetaModule::Status>("ControlUnitStatus");
+    qmlRegisterType<MetaModule>("ControlUnit", 1, 0, "ControlUnitStatus");
+
+    qRegisterMetaType<TvController::Ui>("Controller");
+    qmlRegisterType<TvController>("TvController", 1, 0, "Controller");
 
     qRegisterMetaType<SensorActuator::Type>("SensorActuatorType");
     qRegisterMetaType<SensorActuator::Type>("SensorActuator::Type");

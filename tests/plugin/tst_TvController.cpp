@@ -1,4 +1,8 @@
+#include "ModelQmlTypes.h"
 #include "TvController.h"
+
+#include <QQmlComponent>
+#include <QQmlEngine>
 
 #include <QSignalSpy>
 #include <QtTest>
@@ -58,6 +62,25 @@ private slots:
             ids.insert(TvController().getUiId());
         }
         QVERIFY(ids.size() >= 7);
+    }
+
+    // Views tell PropertySpy in which registry to look: Controller.ModuleModelType or Controller.EventGroupModelType.
+    void qmlSeesTheUiKinds()
+    {
+        ModelQmlTypes::registerQmlTypes();
+        QQmlEngine engine;
+        QQmlComponent component(&engine);
+        component.setData("import QtQml 2.12\n"
+                          "import TvController 1.0\n"
+                          "QtObject {\n"
+                          "    property var module: Controller.ModuleModelType\n"
+                          "    property var group: Controller.EventGroupModelType\n"
+                          "}\n",
+            QUrl(QStringLiteral("qrc:/probe/ControllerProbe.qml")));
+        std::unique_ptr<QObject> probe(component.create());
+        QVERIFY2(probe, qPrintable(component.errorString()));
+        QCOMPARE(probe->property("module"), QVariant(0));
+        QCOMPARE(probe->property("group"), QVariant(1));
     }
 };
 

@@ -1,5 +1,9 @@
 #include "Clock.h"
 #include "MetaModule.h"
+#include "ModelQmlTypes.h"
+
+#include <QQmlComponent>
+#include <QQmlEngine>
 
 #include <QtTest>
 
@@ -101,6 +105,26 @@ private slots:
         QCOMPARE(copy->getName(), QStringLiteral("Süd"));
         QCOMPARE(copy->getConfigItem(StandardModuleModel::MM_LOGFILTER), QVariant(4));
         QCOMPARE(copy->serialize(), written);
+    }
+
+    // The plug-in controller reports progress with these values; QML compares them by name.
+    void qmlSeesTheStatus()
+    {
+        ModelQmlTypes::registerQmlTypes();
+        QVERIFY(QMetaType::type("ControlUnitStatus") == qMetaTypeId<MetaModule::Status>());
+        QQmlEngine engine;
+        QQmlComponent component(&engine);
+        component.setData("import QtQml 2.12\n"
+                          "import ControlUnit 1.0\n"
+                          "QtObject {\n"
+                          "    property var loaded: ControlUnitStatus.LOADED\n"
+                          "    property var allDone: ControlUnitStatus.ALL_FW_UPDATES_FINISHED\n"
+                          "}\n",
+            QUrl(QStringLiteral("qrc:/probe/StatusProbe.qml")));
+        std::unique_ptr<QObject> probe(component.create());
+        QVERIFY2(probe, qPrintable(component.errorString()));
+        QCOMPARE(probe->property("loaded"), QVariant(1));
+        QCOMPARE(probe->property("allDone"), QVariant(15));
     }
 };
 
