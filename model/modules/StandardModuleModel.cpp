@@ -266,26 +266,30 @@ bool StandardModuleModel::changeCanAddress(const QVariant& value, bool renumber)
     }
 
     ModuleManager* modules = ModuleManager::instance();
+    DataPointManager* dataPoints = DataPointManager::instance();
     if (modules) {
-        // Only a unit the registry holds is moved there; a module outside it just takes its new id.
+        // Only a unit the registry holds is moved there; a model outside it just takes its new id.
         if (modules->getModule(oldCanId, moduleId).data() != this) {
             setCanId(newCanId);
             return true;
         }
-        const QSharedPointer<StandardModuleModel> occupant = modules->getModule(newCanId, moduleId);
-        if (occupant && occupant.data() != this) {
-            qWarning("CAN id %d is held by another control unit; the unit stays at %d",
-                SensorActuatorCommon::signedByte(newCanId), SensorActuatorCommon::signedByte(oldCanId));
+        modules->changeCanId(oldCanId, newCanId, 0, renumber);
+        // The registry refuses a CAN id that another unit holds, and its renumbering may move the unit on (the
+        // last unit returns to 0). The data points follow the unit to where it landed.
+        const char landed = getCanId();
+        if (landed == oldCanId) {
+            qWarning("Configuration item %d refused: the control unit was not moved", static_cast<int>(MM_CAN_ADDRESS));
             return false;
         }
-        modules->changeCanId(oldCanId, newCanId, 0, renumber);
+        if (dataPoints) {
+            dataPoints->changeCanId(oldCanId, landed);
+        }
+        return landed == newCanId;
     }
-    if (DataPointManager* dataPoints = DataPointManager::instance()) {
+    if (dataPoints) {
         dataPoints->changeCanId(oldCanId, newCanId);
     }
-    if (!modules) {
-        setCanId(newCanId);
-    }
+    setCanId(newCanId);
     return true;
 }
 
