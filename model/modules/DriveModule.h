@@ -1,0 +1,25 @@
+#pragma once
+
+#include "StandardModuleModel.h"
+
+// Model of the drive modules DM, DMX, ACVM and ACDM: one drive line with its vent switch, two notification
+// contacts that can block, and the drive-line failure input. The four types differ only in the default of
+// DM_RETRIGGERING.
+class DriveModule : public StandardModuleModel
+{
+    Q_OBJECT
+
+public:
+    DriveModule(QString name, char moduleId, char canId, StandardModuleModel::ModuleType type);
+
+    QVector<int> encodeParameterWords() override;
+    void setConfigItem(ConfigItems item, QVariant value, bool renumber) override;
+    // The on and turn delays in hundredths of a second (rounded, as a double); every other item as stored.
+    QVariant getConfigItemInDeviceUnits(ConfigItems item) override;
+    void setDefaults() override;
+
+    // The blocking-sensor rule shared with the intelligent drive module: a blocking mode of GROUP_BLOCKING gives
+    // the contact a VENT and a WEATHER blocking sensor, any other mode removes them. Nothing happens for an item
+    // that is not one of the two blocking modes.
+    static void applyBlockingMode(StandardModuleModel& module, ConfigItems item, const QVariant& value);
+};

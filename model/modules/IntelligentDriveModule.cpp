@@ -1,0 +1,131 @@
+#include "IntelligentDriveModule.h"
+
+#include "DriveLineActuator.h"
+#include "DriveLineFailureSensor.h"
+#include "DriveModule.h"
+#include "DriveModuleActuator.h"
+#include "NotificationContactSensor.h"
+#include "ParameterWord.h"
+#include "StrokeInputSensor.h"
+#include "VentSwitchSensor.h"
+
+IntelligentDriveModule::IntelligentDriveModule(QString name, char moduleId, char canId)
+    : StandardModuleModel(name, moduleId, canId)
+{
+    type = IDM;
+    setDefaults();
+
+    const int moduleType = type;
+    sensors.append(SharedSensorActuator(new DriveLineFailureSensor(canId, moduleId, moduleType, EventGroupModel::SHEV)));
+    for (VentSwitchSensor::ButtonType button : { VentSwitchSensor::EXTERNAL, VentSwitchSensor::FRONT_PANEL }) {
+        for (VentSwitchSensor::Function function :
+            { VentSwitchSensor::OPEN, VentSwitchSensor::CLOSE, VentSwitchSensor::STOP }) {
+            sensors.append(SharedSensorActuator(new VentSwitchSensor(canId, moduleId, moduleType, function, button)));
+        }
+    }
+    sensors.append(
+        SharedSensorActuator(new DriveLineFailureSensor(canId, moduleId, moduleType, EventGroupModel::NOTIFICATION)));
+    sensors.append(SharedSensorActuator(new NotificationContactSensor(canId, moduleId, moduleType, 1)));
+    sensors.append(SharedSensorActuator(new NotificationContactSensor(canId, moduleId, moduleType, 2)));
+
+    for (EventGroupModel::Type kind :
+        { EventGroupModel::SHEV, EventGroupModel::VENT, EventGroupModel::WEATHER, EventGroupModel::KNX }) {
+        actuators.append(SharedSensorActuator(new DriveLineActuator(canId, moduleId, moduleType, kind)));
+    }
+    struct Output
+    {
+        DriveModuleActuator::Type type;
+        SensorActuator::State state;
+        DriveModuleActuator::DriveModuleFunction function;
+    };
+    const Output outputs[] = {
+        { DriveModuleActuator::DRIVE_LINE, SensorActuator::multiple, DriveModuleActuator::OPEN },
+        { DriveModuleActuator::DRIVE_LINE, SensorActuator::multiple, DriveModuleActuator::CLOSE },
+        { DriveModuleActuator::DRIVE_LINE, SensorActuator::multiple, DriveModuleActuator::STOP },
+        { DriveModuleActuator::FRONT_PANEL_LEDS, SensorActuator::dual, DriveModuleActuator::NONE },
+        { DriveModuleActuator::SWITCH_LEDS, SensorActuator::dual, DriveModuleActuator::NONE },
+        { DriveModuleActuator::POWER_SAVING_MODE, SensorActuator::dual, DriveModuleActuator::NONE },
+    };
+    for (const Output& output : outputs) {
+        actuators.append(SharedSensorActuator(
+            new DriveModuleActuator(canId, moduleId, moduleType, output.type, output.state, output.function)));
+    }
+}
+
+void IntelligentDriveModule::setDefaults()
+{
+    StandardModuleModel::setDefaults();
+    specificValues.insert(VENT_MODE_OPEN_BUTTON, int(DEADMAN));
+    specificValues.insert(VENT_MODE_CLOSE_BUTTON, int(DEADMAN));
+    specificValues.insert(DM_RETRIGGERING, true);
+    specificValues.insert(DM_RESTORE_LOWER_PRIORITIES, false);
+    specificValues.insert(DM_NOTIFICATION_CONTACT_1_OPEN, false);
+    specificValues.insert(DM_NOTIFICATION_CONTACT_1_CLOSE, false);
+    specificValues.insert(DM_NOTIFICATION_CONTACT_1_INVERTED, false);
+    specificValues.insert(DM_NOTIFICATION_CONTACT_2_OPEN, false);
+    specificValues.insert(DM_NOTIFICATION_CONTACT_2_CLOSE, false);
+    specificValues.insert(DM_NOTIFICATION_CONTACT_2_INVERTED, false);
+    specificValues.insert(DM_OPERATION_MODE, int(STANDARD));
+    specificValues.insert(DM_ALLOWED_WIND_DIRECTION, 255);
+    specificValues.insert(DM_IGNORE_LOCK_INPUT_AFTER, 0);
+    specificValues.insert(DM_BUILDING_CONTROL_SYSTEM, false);
+    specificValues.insert(DM_NOTIFICATION_CONTACT_1_BLOCKING_MODE, int(MODULE_BLOCKING));
+    specificValues.insert(DM_NOTIFICATION_CONTACT_2_BLOCKING_MODE, int(MODULE_BLOCKING));
+    specificValues.insert(IDM_USE_ANALOG_INPUT, false);
+    specificValues.insert(IDM_LOWER, 0.0);
+    specificValues.insert(IDM_HIGHER, 10.0);
+    specificValues.insert(IDM_HYSTERESE, 0.3);
+    specificValues.insert(IDM_USE_STROKE_EVALUATION, false);
+    for (int item = IDM_STROKE_ONE; item <= IDM_STROKE_SIX; ++item) {
+        specificValues.insert(static_cast<ConfigItems>(item), -1);
+    }
+}
+
+QVector<int> IntelligentDriveModule::encodeParameterWords()
+{
+    auto flag = [this](ConfigItems item) { return specificValues.value(item).toBool(); };
+    int w0 = 0;
+    w0 = setBit(w0, 0x0040, flag(DM_RESTORE_LOWER_PRIORITIES));
+    w0 = setBit(w0, 0x0080, flag(DM_BUILDING_CONTROL_SYSTEM));
+    w0 = setBit(w0, 0x0100, flag(IDM_USE_ANALOG_INPUT));
+    w0 = setBit(w0, 0x0200, flag(DM_NOTIFICATION_CONTACT_1_OPEN));
+    w0 = setBit(w0, 0x0400, flag(DM_NOTIFICATION_CONTACT_1_CLOSE));
+    w0 = setBit(w0, 0x0800, !flag(DM_NOTIFICATION_CONTACT_1_INVERTED));
+    w0 = setBit(w0, 0x1000, flag(DM_NOTIFICATION_CONTACT_2_OPEN));
+    w0 = setBit(w0, 0x2000, flag(DM_NOTIFICATION_CONTACT_2_CLOSE));
+    w0 = setBit(w0, 0x4000, !flag(DM_NOTIFICATION_CONTACT_2_INVERTED));
+    w0 = setBit(w0, 0x8000, !flag(DM_RETRIGGERING));
+
+    // DM_SHEV_RUNTIME is no item of this module and reads as 0.
+    const int w2
+        = ParameterWord::bytePair(specificValues.value(DM_SHEV_RUNTIME), specificValues.value(DM_IGNORE_LOCK_INPUT_AFTER));
+    const int windDirections = (specificValues.value(DM_ALLOWED_WIND_DIRECTION).toInt() & 0xFF) | 0xFF00;
+    return { w0, 0, w2, 0x0404, windDirections, windDirections };
+}
+
+QVariant IntelligentDriveModule::getConfigItemInDeviceUnits(ConfigItems item)
+{
+    if (item == IDM_LOWER || item == IDM_HIGHER || item == IDM_HYSTERESE) {
+        return ParameterWord::scaled(getConfigItem(item), 1000.0);
+    }
+    return getConfigItem(item);
+}
+
+void IntelligentDriveModule::setConfigItem(ConfigItems item, QVariant value, bool renumber)
+{
+    Q_UNUSED(renumber)
+    StandardModuleModel::setConfigItem(item, value, true);
+    applyStroke(*this, item, value);
+    DriveModule::applyBlockingMode(*this, item, value);
+}
+
+void IntelligentDriveModule::applyStroke(StandardModuleModel& module, ConfigItems item, const QVariant& value)
+{
+    if (item < IDM_STROKE_ONE || item > IDM_STROKE_SIX || value.toInt() <= -1) {
+        return;
+    }
+    // IDM_STROKE_ONE (88) belongs to STROKE_INPUT_ONE (63), and so on up to the sixth.
+    const auto type = static_cast<SensorActuator::Type>(item - 25);
+    module.addSensor(
+        SharedSensorActuator(new StrokeInputSensor(module.getCanId(), module.getModuleId(), module.getType(), type)));
+}

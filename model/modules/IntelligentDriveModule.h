@@ -1,0 +1,23 @@
+#pragma once
+
+#include "StandardModuleModel.h"
+
+// Model of the intelligent drive module: the inputs and drive line of a drive module plus an analog input with
+// thresholds, up to six stroke positions and outputs for notification groups. It is deliberately not a
+// DriveModule: it has no runtimes, delays or operation-mode resets.
+class IntelligentDriveModule : public StandardModuleModel
+{
+    Q_OBJECT
+
+public:
+    IntelligentDriveModule(QString name, char moduleId, char canId);
+
+    QVector<int> encodeParameterWords() override;
+    void setConfigItem(ConfigItems item, QVariant value, bool renumber) override;
+    // The analog thresholds in millivolts (rounded, as an int); every other item as stored.
+    QVariant getConfigItemInDeviceUnits(ConfigItems item) override;
+    void setDefaults() override;
+
+    // Adds the stroke sensor of a stroke item that holds a position (0 or more); a stroke sensor once added stays.
+    static void applyStroke(StandardModuleModel& module, ConfigItems item, const QVariant& value);
+};

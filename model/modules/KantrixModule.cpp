@@ -1,0 +1,67 @@
+#include "KantrixModule.h"
+
+#include "KantrixActuator.h"
+#include "KantrixVentSwitchCloseSensor.h"
+#include "KantrixVentSwitchOpenSensor.h"
+#include "ParameterWord.h"
+#include "SimpleRelayActuator.h"
+
+KantrixModule::KantrixModule(QString name, char moduleId, char canId)
+    : StandardModuleModel(name, moduleId, canId)
+{
+    type = KXM;
+    elementCount = 30;
+    switchCount = 4;
+    setDefaults();
+
+    const int moduleType = type;
+    for (int s = 1; s <= switchCount; ++s) {
+        sensors.append(SharedSensorActuator(new KantrixVentSwitchOpenSensor(canId, moduleId, moduleType, s)));
+        sensors.append(SharedSensorActuator(new KantrixVentSwitchCloseSensor(canId, moduleId, moduleType, s)));
+    }
+    for (EventGroupModel::Type kind : { EventGroupModel::VENT, EventGroupModel::WEATHER }) {
+        for (int e = 1; e <= elementCount; ++e) {
+            actuators.append(SharedSensorActuator(new KantrixActuator(canId, moduleId, moduleType, e, kind)));
+        }
+    }
+    auto relay = [&](int output, EventGroupModel::Type kind, SimpleRelayActuator::RelayActuatorFunction function) {
+        actuators.append(
+            SharedSensorActuator(new SimpleRelayActuator(canId, moduleId, moduleType, output, kind, function)));
+    };
+    for (EventGroupModel::Type kind : { EventGroupModel::SHEV, EventGroupModel::WEATHER, EventGroupModel::NOTIFICATION }) {
+        for (int output = 1; output <= relayCount; ++output) {
+            relay(output, kind, SimpleRelayActuator::NONE);
+        }
+    }
+    for (int output = 1; output <= relayCount; ++output) {
+        relay(output, EventGroupModel::VENT, SimpleRelayActuator::OPEN);
+        relay(output, EventGroupModel::VENT, SimpleRelayActuator::CLOSE);
+        relay(output, EventGroupModel::VENT, SimpleRelayActuator::STOP);
+    }
+}
+
+void KantrixModule::setDefaults()
+{
+    StandardModuleModel::setDefaults();
+    specificValues.insert(KXM_EXPECTED_WINDOW_COUNT, 0);
+    specificValues.insert(KXM_POWER_MANAGEMENT, 3);
+    // Four switches, each with its behaviour and its open and close self-sustain flags.
+    for (int s = 0; s < 4; ++s) {
+        const int behaviour = KXM_VENTILATION_SWITCHE_ONE_BEHAVIOR + 3 * s;
+        specificValues.insert(static_cast<ConfigItems>(behaviour), 0);
+        specificValues.insert(static_cast<ConfigItems>(behaviour + 1), true);
+        specificValues.insert(static_cast<ConfigItems>(behaviour + 2), true);
+    }
+    specificValues.insert(R1_SWITCHING_BEHAVIOUR, int(LAST_WINS));
+    specificValues.insert(R1_SIGNAL_BEHAVIOUR, int(PERMANENT));
+    specificValues.insert(R1_TIMER_DURATION, 0);
+    specificValues.insert(R2_SWITCHING_BEHAVIOUR, int(LAST_WINS));
+    specificValues.insert(R2_SIGNAL_BEHAVIOUR, int(PERMANENT));
+    specificValues.insert(R2_TIMER_DURATION, 0);
+}
+
+QVector<int> KantrixModule::encodeParameterWords()
+{
+    return { 0, ParameterWord::bytePair(specificValues.value(R1_TIMER_DURATION), specificValues.value(R2_TIMER_DURATION)),
+        0, 0, 0 };
+}

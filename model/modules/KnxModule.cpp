@@ -1,0 +1,58 @@
+#include "KnxModule.h"
+
+#include "KnxSensor.h"
+#include "ParameterWord.h"
+#include "SimpleRelayActuator.h"
+
+KnxModule::KnxModule(QString name, char moduleId, char canId)
+    : StandardModuleModel(name, moduleId, canId)
+{
+    setDefaults();
+    type = IMK;
+
+    const int moduleType = type;
+    for (int n = 1; n <= 6; ++n) {
+        sensors.append(SharedSensorActuator(new KnxSensor(
+            canId, moduleId, moduleType, n, EventGroupModel::KNX, static_cast<KnxSensor::Type>(KnxSensor::KNX_GROUP_ONE + n - 1))));
+    }
+    auto relay = [&](int output, EventGroupModel::Type kind, SimpleRelayActuator::RelayActuatorFunction function) {
+        actuators.append(
+            SharedSensorActuator(new SimpleRelayActuator(canId, moduleId, moduleType, output, kind, function)));
+    };
+    for (EventGroupModel::Type kind : { EventGroupModel::SHEV, EventGroupModel::WEATHER, EventGroupModel::NOTIFICATION }) {
+        for (int output = 1; output <= relayCount; ++output) {
+            relay(output, kind, SimpleRelayActuator::NONE);
+        }
+    }
+    for (int output = 1; output <= relayCount; ++output) {
+        relay(output, EventGroupModel::VENT, SimpleRelayActuator::OPEN);
+        relay(output, EventGroupModel::VENT, SimpleRelayActuator::CLOSE);
+        relay(output, EventGroupModel::VENT, SimpleRelayActuator::STOP);
+    }
+    for (int output = 1; output <= relayCount; ++output) {
+        relay(output, EventGroupModel::KNX, SimpleRelayActuator::NONE);
+    }
+}
+
+void KnxModule::setDefaults()
+{
+    StandardModuleModel::setDefaults();
+    for (int relay = 0; relay < relayCount; ++relay) {
+        specificValues.insert(static_cast<ConfigItems>(R1_SWITCHING_BEHAVIOUR + relay), int(LAST_WINS));
+        specificValues.insert(static_cast<ConfigItems>(R1_SIGNAL_BEHAVIOUR + relay), int(PERMANENT));
+        specificValues.insert(static_cast<ConfigItems>(R1_TIMER_DURATION + relay), 0);
+    }
+}
+
+QVector<int> KnxModule::encodeParameterWords()
+{
+    int w0 = 0;
+    for (int relay = 0; relay < relayCount; ++relay) {
+        const bool collected
+            = specificValues.value(static_cast<ConfigItems>(R1_SWITCHING_BEHAVIOUR + relay)).toInt() == COLLECTED;
+        w0 = setBit(w0, static_cast<ushort>(1 << relay), collected);
+    }
+    const int w1 = ParameterWord::bytePair(specificValues.value(R1_TIMER_DURATION), specificValues.value(R2_TIMER_DURATION));
+    const int w2 = ParameterWord::byteOf(specificValues.value(R3_TIMER_DURATION));
+    return { w0, w1, w2, 0xFFFF, 0xFFFF };
+}

@@ -1,0 +1,64 @@
+#include "RelayModule.h"
+
+#include "ParameterWord.h"
+#include "SimpleRelayActuator.h"
+
+RelayModule::RelayModule(QString name, char moduleId, char canId)
+    : StandardModuleModel(name, moduleId, canId)
+{
+    relayCount = 6;
+    type = RM6;
+    setDefaults();
+
+    const int moduleType = type;
+    struct Use
+    {
+        EventGroupModel::Type kind;
+        SimpleRelayActuator::RelayActuatorFunction function;
+    };
+    const Use uses[] = {
+        { EventGroupModel::SHEV, SimpleRelayActuator::NONE },
+        { EventGroupModel::WEATHER, SimpleRelayActuator::NONE },
+        { EventGroupModel::NOTIFICATION, SimpleRelayActuator::NONE },
+        { EventGroupModel::VENT, SimpleRelayActuator::OPEN },
+        { EventGroupModel::VENT, SimpleRelayActuator::CLOSE },
+        { EventGroupModel::VENT, SimpleRelayActuator::STOP },
+        { EventGroupModel::KNX, SimpleRelayActuator::NONE },
+    };
+    for (int output = 1; output <= relayCount; ++output) {
+        for (const Use& use : uses) {
+            actuators.append(SharedSensorActuator(
+                new SimpleRelayActuator(canId, moduleId, moduleType, output, use.kind, use.function)));
+        }
+    }
+    // The power-saving signal has an output number beyond the relays, so it carries the plain RELAY code.
+    actuators.append(SharedSensorActuator(new SimpleRelayActuator(canId, moduleId, moduleType, relayCount + 1,
+        EventGroupModel::NOTIFICATION, SimpleRelayActuator::POWER_SAVING_MODE)));
+}
+
+void RelayModule::setDefaults()
+{
+    StandardModuleModel::setDefaults();
+    for (int relay = 0; relay < 6; ++relay) {
+        specificValues.insert(static_cast<ConfigItems>(R1_SWITCHING_BEHAVIOUR + relay), int(LAST_WINS));
+    }
+    for (int relay = 0; relay < 6; ++relay) {
+        specificValues.insert(static_cast<ConfigItems>(R1_SIGNAL_BEHAVIOUR + relay), int(PERMANENT));
+    }
+    for (int relay = 0; relay < 6; ++relay) {
+        specificValues.insert(static_cast<ConfigItems>(R1_TIMER_DURATION + relay), 0);
+    }
+}
+
+QVector<int> RelayModule::encodeParameterWords()
+{
+    int w0 = 0;
+    for (int relay = 0; relay < 6; ++relay) {
+        const bool collected
+            = specificValues.value(static_cast<ConfigItems>(R1_SWITCHING_BEHAVIOUR + relay)).toInt() == COLLECTED;
+        w0 = setBit(w0, static_cast<ushort>(1 << relay), collected);
+    }
+    auto timer = [this](int relay) { return specificValues.value(static_cast<ConfigItems>(R1_TIMER_DURATION + relay)); };
+    return { w0, ParameterWord::bytePair(timer(0), timer(1)), ParameterWord::bytePair(timer(2), timer(3)),
+        ParameterWord::bytePair(timer(4), timer(5)), 0xFFFF };
+}

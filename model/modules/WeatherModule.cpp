@@ -1,0 +1,123 @@
+#include "WeatherModule.h"
+
+#include "EventGroupManager.h"
+#include "ParameterWord.h"
+#include "RainSensor.h"
+#include "SimpleRelayActuator.h"
+#include "WindSensor.h"
+
+WeatherModule::WeatherModule(QString name, char moduleId, char canId)
+    : StandardModuleModel(name, moduleId, canId)
+{
+    type = WM;
+    setDefaults();
+
+    const int moduleType = type;
+    sensors.append(SharedSensorActuator(new RainSensor(canId, moduleId, moduleType)));
+    for (SensorActuator::Type wind : { SensorActuator::WIND1, SensorActuator::WIND2, SensorActuator::WIND3 }) {
+        sensors.append(SharedSensorActuator(new WindSensor(canId, moduleId, moduleType, wind)));
+    }
+    struct Use
+    {
+        EventGroupModel::Type kind;
+        SimpleRelayActuator::RelayActuatorFunction function;
+    };
+    const Use uses[] = {
+        { EventGroupModel::SHEV, SimpleRelayActuator::NONE },
+        { EventGroupModel::WEATHER, SimpleRelayActuator::NONE },
+        { EventGroupModel::NOTIFICATION, SimpleRelayActuator::NONE },
+        { EventGroupModel::VENT, SimpleRelayActuator::OPEN },
+        { EventGroupModel::VENT, SimpleRelayActuator::CLOSE },
+        { EventGroupModel::VENT, SimpleRelayActuator::STOP },
+        { EventGroupModel::KNX, SimpleRelayActuator::NONE },
+    };
+    for (const Use& use : uses) {
+        actuators.append(
+            SharedSensorActuator(new SimpleRelayActuator(canId, moduleId, moduleType, 1, use.kind, use.function)));
+    }
+}
+
+void WeatherModule::setDefaults()
+{
+    StandardModuleModel::setDefaults();
+    specificValues.insert(WM_WIND_SENSOR, int(WM_WIND_TEVARIN_SENSOR));
+    specificValues.insert(WM_RAIN_SENSOR, int(WM_RAIN_TEVARIN_SENSOR));
+    specificValues.insert(WM_USE_WIND_DIRECTION_INDICATOR, false);
+    specificValues.insert(WM_HIGH_THRESHOLD, 8);
+    specificValues.insert(WM_MIDDLE_THRESHOLD, 6);
+    specificValues.insert(WM_LOWER_THRESHOLD, 2);
+    specificValues.insert(WM_SWITCH_ON_DELAY, 20);
+    specificValues.insert(WM_SWITCH_OFF_DELAY, 1200);
+    specificValues.insert(R1_SWITCHING_BEHAVIOUR, int(LAST_WINS));
+    specificValues.insert(R1_SIGNAL_BEHAVIOUR, int(PERMANENT));
+    specificValues.insert(R1_TIMER_DURATION, 0);
+}
+
+QVector<int> WeatherModule::encodeParameterWords()
+{
+    const bool windOn = specificValues.value(WM_WIND_SENSOR).toInt() != WM_WIND_DEACTIVATED;
+    int w0 = 0;
+    w0 = setBit(w0, 0x0001, windOn);
+    w0 = setBit(w0, 0x0002, windOn);
+    w0 = setBit(w0, 0x0004, windOn);
+    w0 = setBit(w0, 0x0008, specificValues.value(WM_RAIN_SENSOR).toInt() != WM_RAIN_DEACTIVATED);
+    w0 = setBit(w0, 0x0010, specificValues.value(R1_SWITCHING_BEHAVIOUR).toInt() == COLLECTED);
+    w0 = setBit(w0, 0x0040, true);
+
+    // Once groups exist, a wind threshold that no weather group listens to is not evaluated.
+    EventGroupManager* groups = EventGroupManager::instance();
+    if (groups != nullptr && !groups->getEventGroups().isEmpty()) {
+        const std::pair<SensorActuator::Type, ushort> winds[] = {
+            { SensorActuator::WIND1, 0x0001 },
+            { SensorActuator::WIND2, 0x0002 },
+            { SensorActuator::WIND3, 0x0004 },
+        };
+        for (const auto& [wind, mask] : winds) {
+            const SharedSensorActuator sensor = getSensor(EventGroupModel::WEATHER, wind);
+            if (sensor.isNull() || !groups->isSensorUsedInGroupType(EventGroupModel::WEATHER, sensor)) {
+                w0 = setBit(w0, mask, false);
+            }
+        }
+    }
+    const int timer = ParameterWord::byteOf(specificValues.value(R1_TIMER_DURATION));
+    return { w0, 0, timer, timer, timer };
+}
+
+QVariant WeatherModule::getConfigItemInDeviceUnits(ConfigItems item)
+{
+    const QVariant value = specificValues.value(item);
+    switch (item) {
+    case WM_WIND_SENSOR:
+        if (value == QVariant(int(WM_WIND_DEACTIVATED))) {
+            return 0;
+        }
+        if (value == QVariant(int(WM_WIND_SENSOR_CLOSING_CONTACT))) {
+            return 1;
+        }
+        if (value == QVariant(int(WM_WIND_TEVARIN_SENSOR))) {
+            return 3;
+        }
+        return value;
+    case WM_RAIN_SENSOR:
+        if (value == QVariant(int(WM_RAIN_DEACTIVATED))) {
+            return 0;
+        }
+        if (value == QVariant(int(WM_RAIN_CLOSING_CONTACT))) {
+            return 1;
+        }
+        if (value == QVariant(int(WM_RAIN_TEVARIN_SENSOR))) {
+            return 2;
+        }
+        return value;
+    case WM_USE_WIND_DIRECTION_INDICATOR:
+        return value == QVariant(true) ? 1 : 0;
+    case WM_THRESHOLD:
+        return double(ParameterWord::scaled(specificValues.value(WM_LOWER_THRESHOLD), 10.0) - 1);
+    case WM_HIGH_THRESHOLD:
+    case WM_MIDDLE_THRESHOLD:
+    case WM_LOWER_THRESHOLD:
+        return double(ParameterWord::scaled(value, 10.0));
+    default:
+        return getConfigItem(item);
+    }
+}
