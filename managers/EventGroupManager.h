@@ -20,10 +20,11 @@ public:
     static EventGroupManager* instance();
     static void setInstance(EventGroupManager* manager);
 
-    // The models of all event groups of all kinds; empty when there are none.
-    QList<QSharedPointer<EventGroupModel>> getEventGroups() const;
+    // The models of all event groups of all kinds; empty when there are none. Virtual, like the next query, so
+    // that a registry holding groups can stand in for this one.
+    virtual QList<QSharedPointer<EventGroupModel>> getEventGroups() const;
     // Whether some group of that kind holds a member equal to the sensor.
-    bool isSensorUsedInGroupType(EventGroupModel::Type type, SharedSensorActuator sensor) const;
+    virtual bool isSensorUsedInGroupType(EventGroupModel::Type type, SharedSensorActuator sensor) const;
     // That module's members of that type out of every group of that kind.
     void removeSensorsFromGroups(char canId, char moduleId, SensorActuator::Type type, EventGroupModel::Type groupType);
     void removeActuatorsFromGroups(
