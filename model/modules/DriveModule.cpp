@@ -4,7 +4,6 @@
 #include "DriveLineActuator.h"
 #include "DriveLineFailureSensor.h"
 #include "NotificationContactSensor.h"
-#include "ParameterWord.h"
 #include "VentSwitchSensor.h"
 
 DriveModule::DriveModule(QString name, char moduleId, char canId, StandardModuleModel::ModuleType type)
@@ -61,9 +60,9 @@ void DriveModule::setDefaults()
 
 QVector<int> DriveModule::encodeParameterWords()
 {
-    auto flag = [this](ConfigItems item) { return specificValues.value(item).toBool(); };
-    const int mode = specificValues.value(DM_OPERATION_MODE).toInt();
-    const int ventRuntime = ParameterWord::wordOf(specificValues.value(DM_VENT_RUNTIME));
+    auto flag = [this](ConfigItems item) { return specificFlag(item); };
+    const int mode = specificInt(DM_OPERATION_MODE);
+    const int ventRuntime = wordValue(DM_VENT_RUNTIME);
 
     int w0 = 0;
     w0 = setBit(w0, 0x0001, ventRuntime != 0);
@@ -83,20 +82,19 @@ QVector<int> DriveModule::encodeParameterWords()
     if (mode == STANDARD) {
         w1 = ventRuntime != 0 ? ventRuntime : 0xFFFF;
     } else if (mode == GAS_PRESSURE) {
-        w1 = ParameterWord::wordOf(specificValues.value(DM_DGB_DURATION));
+        w1 = wordValue(DM_DGB_DURATION);
     }
-    const int w2
-        = ParameterWord::bytePair(specificValues.value(DM_SHEV_RUNTIME), specificValues.value(DM_IGNORE_LOCK_INPUT_AFTER));
-    const int w3 = ParameterWord::wordOf(specificValues.value(DM_OFF_DELAY));
+    const int w2 = packBytes(specificInt(DM_SHEV_RUNTIME), specificInt(DM_IGNORE_LOCK_INPUT_AFTER));
+    const int w3 = wordValue(DM_OFF_DELAY);
     // The wind directions are an eight-bit mask under a fixed high byte.
-    const int w4 = (specificValues.value(DM_ALLOWED_WIND_DIRECTION).toInt() & 0xFF) | 0xFF00;
+    const int w4 = (specificInt(DM_ALLOWED_WIND_DIRECTION) & 0xFF) | 0xFF00;
     return { w0, w1, w2, w3, w4 };
 }
 
 QVariant DriveModule::getConfigItemInDeviceUnits(ConfigItems item)
 {
     if (item == DM_ON_DELAY || item == DM_TURN_DELAY) {
-        return double(ParameterWord::scaled(getConfigItem(item), 100.0));
+        return double(toDeviceUnits(getConfigItem(item).toDouble(), 100.0));
     }
     return getConfigItem(item);
 }
@@ -127,7 +125,21 @@ void DriveModule::setConfigItem(ConfigItems item, QVariant value, bool renumber)
     applyBlockingMode(*this, item, value);
 }
 
-void DriveModule::applyBlockingMode(StandardModuleModel& module, ConfigItems item, const QVariant& value)
+void DriveModule::itemsRestored()
+{
+    StandardModuleModel::itemsRestored();
+    for (ConfigItems item : { DM_NOTIFICATION_CONTACT_1_BLOCKING_MODE, DM_NOTIFICATION_CONTACT_2_BLOCKING_MODE }) {
+        applyBlockingMode(*this, item, specificValues.value(item), true);
+    }
+}
+
+int DriveModule::wordValue(ConfigItems item) const
+{
+    return qBound(0, specificInt(item), 0xFFFF);
+}
+
+void DriveModule::applyBlockingMode(
+    StandardModuleModel& module, ConfigItems item, const QVariant& value, bool missingOnly)
 {
     int number = 0;
     if (item == DM_NOTIFICATION_CONTACT_1_BLOCKING_MODE) {
@@ -141,6 +153,9 @@ void DriveModule::applyBlockingMode(StandardModuleModel& module, ConfigItems ite
     if (value.toInt() == GROUP_BLOCKING) {
         // addSensor refuses a sensor equal to one present, so a repeated GROUP_BLOCKING keeps one pair.
         for (EventGroupModel::Type kind : { EventGroupModel::VENT, EventGroupModel::WEATHER }) {
+            if (missingOnly && !module.getSensor(kind, type).isNull()) {
+                continue;
+            }
             module.addSensor(SharedSensorActuator(
                 new BlockingSensor(module.getCanId(), module.getModuleId(), module.getType(), kind, number)));
         }

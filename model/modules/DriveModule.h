@@ -20,6 +20,16 @@ public:
 
     // The blocking-sensor rule shared with the intelligent drive module: a blocking mode of GROUP_BLOCKING gives
     // the contact a VENT and a WEATHER blocking sensor, any other mode removes them. Nothing happens for an item
-    // that is not one of the two blocking modes.
-    static void applyBlockingMode(StandardModuleModel& module, ConfigItems item, const QVariant& value);
+    // that is not one of the two blocking modes. With missingOnly a sensor already present is not offered again
+    // (a document read into a module that has its sensors is no duplicate).
+    static void applyBlockingMode(
+        StandardModuleModel& module, ConfigItems item, const QVariant& value, bool missingOnly = false);
+
+protected:
+    // A read document brings the blocking modes without their effects; the blocking sensors follow them here.
+    void itemsRestored() override;
+
+private:
+    // An item that fills a word of its own, bounded to the word.
+    int wordValue(ConfigItems item) const;
 };

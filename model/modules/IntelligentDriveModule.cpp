@@ -5,7 +5,6 @@
 #include "DriveModule.h"
 #include "DriveModuleActuator.h"
 #include "NotificationContactSensor.h"
-#include "ParameterWord.h"
 #include "StrokeInputSensor.h"
 #include "VentSwitchSensor.h"
 
@@ -83,7 +82,7 @@ void IntelligentDriveModule::setDefaults()
 
 QVector<int> IntelligentDriveModule::encodeParameterWords()
 {
-    auto flag = [this](ConfigItems item) { return specificValues.value(item).toBool(); };
+    auto flag = [this](ConfigItems item) { return specificFlag(item); };
     int w0 = 0;
     w0 = setBit(w0, 0x0040, flag(DM_RESTORE_LOWER_PRIORITIES));
     w0 = setBit(w0, 0x0080, flag(DM_BUILDING_CONTROL_SYSTEM));
@@ -97,16 +96,15 @@ QVector<int> IntelligentDriveModule::encodeParameterWords()
     w0 = setBit(w0, 0x8000, !flag(DM_RETRIGGERING));
 
     // DM_SHEV_RUNTIME is no item of this module and reads as 0.
-    const int w2
-        = ParameterWord::bytePair(specificValues.value(DM_SHEV_RUNTIME), specificValues.value(DM_IGNORE_LOCK_INPUT_AFTER));
-    const int windDirections = (specificValues.value(DM_ALLOWED_WIND_DIRECTION).toInt() & 0xFF) | 0xFF00;
+    const int w2 = packBytes(specificInt(DM_SHEV_RUNTIME), specificInt(DM_IGNORE_LOCK_INPUT_AFTER));
+    const int windDirections = (specificInt(DM_ALLOWED_WIND_DIRECTION) & 0xFF) | 0xFF00;
     return { w0, 0, w2, 0x0404, windDirections, windDirections };
 }
 
 QVariant IntelligentDriveModule::getConfigItemInDeviceUnits(ConfigItems item)
 {
     if (item == IDM_LOWER || item == IDM_HIGHER || item == IDM_HYSTERESE) {
-        return ParameterWord::scaled(getConfigItem(item), 1000.0);
+        return toDeviceUnits(getConfigItem(item).toDouble(), 1000.0);
     }
     return getConfigItem(item);
 }
@@ -115,17 +113,32 @@ void IntelligentDriveModule::setConfigItem(ConfigItems item, QVariant value, boo
 {
     Q_UNUSED(renumber)
     StandardModuleModel::setConfigItem(item, value, true);
-    applyStroke(*this, item, value);
+    applyStroke(item, value);
     DriveModule::applyBlockingMode(*this, item, value);
 }
 
-void IntelligentDriveModule::applyStroke(StandardModuleModel& module, ConfigItems item, const QVariant& value)
+void IntelligentDriveModule::itemsRestored()
+{
+    StandardModuleModel::itemsRestored();
+    for (int item = IDM_STROKE_ONE; item <= IDM_STROKE_SIX; ++item) {
+        const auto stroke = static_cast<ConfigItems>(item);
+        // Only a sensor that is not there yet: a document read into a module that has it is no duplicate.
+        const auto type = static_cast<SensorActuator::Type>(item - 25);
+        if (specificInt(stroke) > -1 && !containsSensorOfType(type)) {
+            applyStroke(stroke, specificValues.value(stroke));
+        }
+    }
+    for (ConfigItems item : { DM_NOTIFICATION_CONTACT_1_BLOCKING_MODE, DM_NOTIFICATION_CONTACT_2_BLOCKING_MODE }) {
+        DriveModule::applyBlockingMode(*this, item, specificValues.value(item), true);
+    }
+}
+
+void IntelligentDriveModule::applyStroke(ConfigItems item, const QVariant& value)
 {
     if (item < IDM_STROKE_ONE || item > IDM_STROKE_SIX || value.toInt() <= -1) {
         return;
     }
     // IDM_STROKE_ONE (88) belongs to STROKE_INPUT_ONE (63), and so on up to the sixth.
     const auto type = static_cast<SensorActuator::Type>(item - 25);
-    module.addSensor(
-        SharedSensorActuator(new StrokeInputSensor(module.getCanId(), module.getModuleId(), module.getType(), type)));
+    addSensor(SharedSensorActuator(new StrokeInputSensor(getCanId(), getModuleId(), getType(), type)));
 }

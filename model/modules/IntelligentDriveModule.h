@@ -18,6 +18,11 @@ public:
     QVariant getConfigItemInDeviceUnits(ConfigItems item) override;
     void setDefaults() override;
 
+protected:
+    // A read document brings strokes and blocking modes without their effects; their sensors follow them here.
+    void itemsRestored() override;
+
+private:
     // Adds the stroke sensor of a stroke item that holds a position (0 or more); a stroke sensor once added stays.
-    static void applyStroke(StandardModuleModel& module, ConfigItems item, const QVariant& value);
+    void applyStroke(ConfigItems item, const QVariant& value);
 };

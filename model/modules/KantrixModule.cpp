@@ -3,7 +3,6 @@
 #include "KantrixActuator.h"
 #include "KantrixVentSwitchCloseSensor.h"
 #include "KantrixVentSwitchOpenSensor.h"
-#include "ParameterWord.h"
 #include "SimpleRelayActuator.h"
 
 KantrixModule::KantrixModule(QString name, char moduleId, char canId)
@@ -62,6 +61,5 @@ void KantrixModule::setDefaults()
 
 QVector<int> KantrixModule::encodeParameterWords()
 {
-    return { 0, ParameterWord::bytePair(specificValues.value(R1_TIMER_DURATION), specificValues.value(R2_TIMER_DURATION)),
-        0, 0, 0 };
+    return { 0, packBytes(specificInt(R1_TIMER_DURATION), specificInt(R2_TIMER_DURATION)), 0, 0, 0 };
 }

@@ -1,7 +1,6 @@
 #include "KnxModule.h"
 
 #include "KnxSensor.h"
-#include "ParameterWord.h"
 #include "SimpleRelayActuator.h"
 
 KnxModule::KnxModule(QString name, char moduleId, char canId)
@@ -48,11 +47,11 @@ QVector<int> KnxModule::encodeParameterWords()
 {
     int w0 = 0;
     for (int relay = 0; relay < relayCount; ++relay) {
-        const bool collected
-            = specificValues.value(static_cast<ConfigItems>(R1_SWITCHING_BEHAVIOUR + relay)).toInt() == COLLECTED;
+        const bool collected = specificInt(static_cast<ConfigItems>(R1_SWITCHING_BEHAVIOUR + relay)) == COLLECTED;
         w0 = setBit(w0, static_cast<ushort>(1 << relay), collected);
     }
-    const int w1 = ParameterWord::bytePair(specificValues.value(R1_TIMER_DURATION), specificValues.value(R2_TIMER_DURATION));
-    const int w2 = ParameterWord::byteOf(specificValues.value(R3_TIMER_DURATION));
+    const int w1 = packBytes(specificInt(R1_TIMER_DURATION), specificInt(R2_TIMER_DURATION));
+    // The third timer has a word of its own but is a byte like the others.
+    const int w2 = packBytes(specificInt(R3_TIMER_DURATION), 0);
     return { w0, w1, w2, 0xFFFF, 0xFFFF };
 }

@@ -50,8 +50,8 @@ void PowerModule::setDefaults()
 QVector<int> PowerModule::encodeParameterWords()
 {
     int w0 = 0;
-    w0 = setBit(w0, 0x0001, !specificValues.value(PM_AKKU_MONITORING).toBool());
-    w0 = setBit(w0, 0x0002, !specificValues.value(PM_POWER_MONITORING).toBool());
+    w0 = setBit(w0, 0x0001, !specificFlag(PM_AKKU_MONITORING));
+    w0 = setBit(w0, 0x0002, !specificFlag(PM_POWER_MONITORING));
     return { w0 };
 }
 
@@ -62,20 +62,6 @@ void PowerModule::applyParameterWords(const QVector<int>& words)
     }
     specificValues.insert(PM_AKKU_MONITORING, (words[0] & 0x0001) == 0);
     specificValues.insert(PM_POWER_MONITORING, (words[0] & 0x0002) == 0);
-}
-
-void PowerModule::setConfigItem(ConfigItems item, QVariant value, bool renumber)
-{
-    if (item == PM_BATTERY_TYPE && BatteryPacks::instance() != nullptr) {
-        bool isNumber = false;
-        const int batteryType = value.toInt(&isNumber);
-        // Only the eight catalogue packs have charger values; anything else would leave them undefined.
-        if (!isNumber || batteryType < TWO || batteryType > THIRTYEIGHT) {
-            qWarning() << "PowerModule: refused a value of item" << int(item);
-            return;
-        }
-    }
-    StandardModuleModel::setConfigItem(item, value, renumber);
 }
 
 QVariant PowerModule::batteryTypeOfPackName(const QString& name)
@@ -125,13 +111,13 @@ QVariantMap PowerModule::serialize()
     if (catalogue == nullptr) {
         return map;
     }
-    const BatteryPack* pack = catalogue->findBatteryPack(specificValues.value(PM_CHARGER_CONSTANTSTROM_1).toInt(),
-        specificValues.value(PM_CHARGER_CONSTANTSTROM_2).toInt(), specificValues.value(PM_DURATION_CHARGE_PHASE).toInt());
+    const BatteryPack* pack = catalogue->findBatteryPack(specificInt(PM_CHARGER_CONSTANTSTROM_1),
+        specificInt(PM_CHARGER_CONSTANTSTROM_2), specificInt(PM_DURATION_CHARGE_PHASE));
     if (pack == nullptr) {
         // Charger values of no catalogue pack: there is no pack to name, so none is written.
         qWarning() << "PowerModule: charger values match no battery pack; no pack stored";
         return map;
     }
-    map.insert(QStringLiteral("batType"), const_cast<BatteryPack*>(pack)->serialize());
+    map.insert(QStringLiteral("batType"), BatteryPack(pack).serialize());
     return map;
 }

@@ -14,8 +14,6 @@ public:
 
     void applyParameterWords(const QVector<int>& words) override;
     QVector<int> encodeParameterWords() override;
-    // A battery type outside the catalogue is refused (logged by item number) and changes nothing.
-    void setConfigItem(ConfigItems item, QVariant value, bool renumber) override;
     void setDefaults() override;
 
     void deserialize(QVariantMap map) override;

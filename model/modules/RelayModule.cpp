@@ -1,6 +1,5 @@
 #include "RelayModule.h"
 
-#include "ParameterWord.h"
 #include "SimpleRelayActuator.h"
 
 RelayModule::RelayModule(QString name, char moduleId, char canId)
@@ -54,11 +53,9 @@ QVector<int> RelayModule::encodeParameterWords()
 {
     int w0 = 0;
     for (int relay = 0; relay < 6; ++relay) {
-        const bool collected
-            = specificValues.value(static_cast<ConfigItems>(R1_SWITCHING_BEHAVIOUR + relay)).toInt() == COLLECTED;
+        const bool collected = specificInt(static_cast<ConfigItems>(R1_SWITCHING_BEHAVIOUR + relay)) == COLLECTED;
         w0 = setBit(w0, static_cast<ushort>(1 << relay), collected);
     }
-    auto timer = [this](int relay) { return specificValues.value(static_cast<ConfigItems>(R1_TIMER_DURATION + relay)); };
-    return { w0, ParameterWord::bytePair(timer(0), timer(1)), ParameterWord::bytePair(timer(2), timer(3)),
-        ParameterWord::bytePair(timer(4), timer(5)), 0xFFFF };
+    auto timer = [this](int relay) { return specificInt(static_cast<ConfigItems>(R1_TIMER_DURATION + relay)); };
+    return { w0, packBytes(timer(0), timer(1)), packBytes(timer(2), timer(3)), packBytes(timer(4), timer(5)), 0xFFFF };
 }

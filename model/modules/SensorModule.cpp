@@ -6,8 +6,8 @@
 #include "BreakingGlassUnitResetFaultSensor.h"
 #include "BusBGUFailureSensor.h"
 #include "CANFailureSensor.h"
+#include "Clock.h"
 #include "MaintenanceSensor.h"
-#include "ParameterWord.h"
 #include "ResetSwitchSensor.h"
 #include "SimpleRelayActuator.h"
 #include "SmokeDetectorFaultSensor.h"
@@ -23,7 +23,7 @@ SensorModule::SensorModule(QString name, StandardModuleModel::ModuleType type, c
     setDefaults();
 
     const int moduleType = this->type;
-    auto sensor = [this](ITvSensorActuator* element) { sensors.append(SharedSensorActuator(element)); };
+    auto sensor = [this](auto* element) { sensors.append(SharedSensorActuator(element)); };
     sensor(new BreakingGlassUnitCloseSensor(canId, moduleId, moduleType, false));
     sensor(new BreakingGlassUnitCloseSensor(canId, moduleId, moduleType, true));
     sensor(new BreakingGlassUnitOpenSensor(canId, moduleId, moduleType));
@@ -84,7 +84,7 @@ void SensorModule::setDefaults()
     specificValues.insert(CM_SD_LINE_RESET, int(BGU_CLOSE_RESET_AND_FRONT_BTN_DOES_RESET));
     specificValues.insert(CM_MAINTENANCE_ENABLED, false);
     // Whole seconds: the stored forms of the date carry no milliseconds.
-    QDateTime now = QDateTime::currentDateTime();
+    QDateTime now = Clock::now();
     now = now.addMSecs(-now.time().msec());
     specificValues.insert(CM_MAINTENANCE_DATE_TIME, now);
     specificValues.insert(CM_MAINTENANCE_CM_FAILURE_FLASHING, false);
@@ -106,8 +106,8 @@ QVector<int> SensorModule::encodeParameterWords()
     w0 = setBit(w0, 0x0004, isOff(CM_SMOKE_DETECTOR_LINE_2_SURVEILLANCE));
     w0 = setBit(w0, 0x0008, true);
     w0 = setBit(w0, 0x0800, isOff(CM_BREAK_GLASS_UNIT_EMG_CLOSE_SURVEILLANCE));
-    w0 = setBit(w0, 0x1000, specificValues.value(R1_SWITCHING_BEHAVIOUR).toInt() == COLLECTED);
-    return { w0, 0x0007, ParameterWord::byteOf(specificValues.value(R1_TIMER_DURATION)), 0x003C, 0xFFFF };
+    w0 = setBit(w0, 0x1000, specificInt(R1_SWITCHING_BEHAVIOUR) == COLLECTED);
+    return { w0, 0x0007, qBound(0, specificInt(R1_TIMER_DURATION), 0xFFFF), 0x003C, 0xFFFF };
 }
 
 void SensorModule::applyParameterWords(const QVector<int>& words)

@@ -1,7 +1,6 @@
 #include "WeatherModule.h"
 
 #include "EventGroupManager.h"
-#include "ParameterWord.h"
 #include "RainSensor.h"
 #include "SimpleRelayActuator.h"
 #include "WindSensor.h"
@@ -55,13 +54,13 @@ void WeatherModule::setDefaults()
 
 QVector<int> WeatherModule::encodeParameterWords()
 {
-    const bool windOn = specificValues.value(WM_WIND_SENSOR).toInt() != WM_WIND_DEACTIVATED;
+    const bool windOn = specificInt(WM_WIND_SENSOR) != WM_WIND_DEACTIVATED;
     int w0 = 0;
     w0 = setBit(w0, 0x0001, windOn);
     w0 = setBit(w0, 0x0002, windOn);
     w0 = setBit(w0, 0x0004, windOn);
-    w0 = setBit(w0, 0x0008, specificValues.value(WM_RAIN_SENSOR).toInt() != WM_RAIN_DEACTIVATED);
-    w0 = setBit(w0, 0x0010, specificValues.value(R1_SWITCHING_BEHAVIOUR).toInt() == COLLECTED);
+    w0 = setBit(w0, 0x0008, specificInt(WM_RAIN_SENSOR) != WM_RAIN_DEACTIVATED);
+    w0 = setBit(w0, 0x0010, specificInt(R1_SWITCHING_BEHAVIOUR) == COLLECTED);
     w0 = setBit(w0, 0x0040, true);
 
     // Once groups exist, a wind threshold that no weather group listens to is not evaluated.
@@ -79,7 +78,7 @@ QVector<int> WeatherModule::encodeParameterWords()
             }
         }
     }
-    const int timer = ParameterWord::byteOf(specificValues.value(R1_TIMER_DURATION));
+    const int timer = qBound(0, specificInt(R1_TIMER_DURATION), 0xFFFF);
     return { w0, 0, timer, timer, timer };
 }
 
@@ -110,13 +109,13 @@ QVariant WeatherModule::getConfigItemInDeviceUnits(ConfigItems item)
         }
         return value;
     case WM_USE_WIND_DIRECTION_INDICATOR:
-        return value == QVariant(true) ? 1 : 0;
+        return value.toBool() ? 1 : 0;
     case WM_THRESHOLD:
-        return double(ParameterWord::scaled(specificValues.value(WM_LOWER_THRESHOLD), 10.0) - 1);
+        return double(toDeviceUnits(specificValues.value(WM_LOWER_THRESHOLD).toDouble(), 10.0) - 1);
     case WM_HIGH_THRESHOLD:
     case WM_MIDDLE_THRESHOLD:
     case WM_LOWER_THRESHOLD:
-        return double(ParameterWord::scaled(value, 10.0));
+        return double(toDeviceUnits(value.toDouble(), 10.0));
     default:
         return getConfigItem(item);
     }
