@@ -1,9 +1,18 @@
 #include "StandardModuleModel.h"
 
 #include "BatteryPacks.h"
+#include "CCCModule.h"
 #include "DataPointManager.h"
+#include "DriveModule.h"
+#include "IntelligentDriveModule.h"
+#include "KantrixModule.h"
+#include "KnxModule.h"
 #include "MetaModule.h"
 #include "ModuleManager.h"
+#include "PowerModule.h"
+#include "RelayModule.h"
+#include "SensorModule.h"
+#include "WeatherModule.h"
 #include "SensorActuatorCommon.h"
 
 #include <QDateTime>
@@ -138,9 +147,32 @@ StandardModuleModel::~StandardModuleModel() = default;
 QSharedPointer<StandardModuleModel> StandardModuleModel::createModule(
     ModuleType type, QString name, char moduleId, char canId, char canIdsCount)
 {
+    using Module = QSharedPointer<StandardModuleModel>;
     switch (type) {
+    case DM:
+    case DMX:
+    case ACVM:
+    case ACDM:
+        return Module(new DriveModule(name, moduleId, canId, type));
+    case SM:
+    case CM:
+        return Module(new SensorModule(name, type, moduleId, canId));
+    case PM:
+        return Module(new PowerModule(name, moduleId, canId));
+    case WM:
+        return Module(new WeatherModule(name, moduleId, canId));
+    case RM6:
+        return Module(new RelayModule(name, moduleId, canId));
+    case IMK:
+        return Module(new KnxModule(name, moduleId, canId));
+    case IDM:
+        return Module(new IntelligentDriveModule(name, moduleId, canId));
+    case KXM:
+        return Module(new KantrixModule(name, moduleId, canId));
     case MM:
-        return QSharedPointer<StandardModuleModel>(new MetaModule(name, moduleId, canId, canIdsCount));
+        return Module(new MetaModule(name, moduleId, canId, canIdsCount));
+    case CCC:
+        return Module(new CCCModule(name, moduleId, canId));
     default:
         return QSharedPointer<StandardModuleModel>(new StandardModuleModel());
     }
