@@ -33,7 +33,7 @@ public:
     {
     }
 
-    QList<QSharedPointer<EventGroupModel>> getEventGroups() override
+    QList<QSharedPointer<EventGroupModel>> getEventGroups() const override
     {
         if (!mAnyGroup) {
             return {};
@@ -41,7 +41,7 @@ public:
         return { QSharedPointer<EventGroupModel>(new EventGroupModel(QStringLiteral("Wetter"))) };
     }
 
-    bool isSensorUsedInGroupType(EventGroupModel::Type type, SharedSensorActuator sensor) override
+    bool isSensorUsedInGroupType(EventGroupModel::Type type, SharedSensorActuator sensor) const override
     {
         if (type != EventGroupModel::WEATHER || sensor.isNull()) {
             return false;
@@ -338,21 +338,23 @@ private slots:
     void weatherWordFollowsGroups()
     {
         const auto module = make(M::WM, 2, 0);
-        {
-            GroupsWithSensors groups({}, false);
-            QCOMPARE(module->encodeParameterWords().value(0), 0x004F);
-        }
-        {
-            GroupsWithSensors groups(
-                { module->getSensor(EventGroupModel::WEATHER, SensorActuator::WIND2) }, true);
-            QCOMPARE(module->encodeParameterWords().value(0), 0x004A);
-        }
-        {
-            GroupsWithSensors groups({}, true);
-            QCOMPARE(module->encodeParameterWords().value(0), 0x0048);
-        }
-        QCOMPARE(EventGroupManager::instance(), nullptr);
-        QCOMPARE(module->encodeParameterWords().value(0), 0x004F);
+        const SharedSensorActuator wind2 = module->getSensor(EventGroupModel::WEATHER, SensorActuator::WIND2);
+        auto firstWord = [&module](GroupsWithSensors* groups) {
+            EventGroupManager::setInstance(groups);
+            const int word = module->encodeParameterWords().value(0);
+            EventGroupManager::setInstance(nullptr);
+            return word;
+        };
+        GroupsWithSensors noGroups({}, false);
+        GroupsWithSensors windTwoInAGroup({ wind2 }, true);
+        GroupsWithSensors noWindInAGroup({}, true);
+        QCOMPARE(firstWord(nullptr), 0x004F);
+        QCOMPARE(firstWord(&noGroups), 0x004F);
+        QCOMPARE(firstWord(&windTwoInAGroup), 0x004A);
+        QCOMPARE(firstWord(&noWindInAGroup), 0x0048);
+        // The rain bit never depends on the groups.
+        module->setConfigItem(M::WM_RAIN_SENSOR, M::WM_RAIN_DEACTIVATED, false);
+        QCOMPARE(firstWord(&windTwoInAGroup), 0x0042);
     }
 
     void setDefaultsRestoresItems_data()
