@@ -13,7 +13,8 @@ DriveModule::DriveModule(QString name, char moduleId, char canId, StandardModule
     setDefaults();
 
     const int moduleType = this->type;
-    sensors.append(SharedSensorActuator(new DriveLineFailureSensor(canId, moduleId, moduleType, EventGroupModel::SHEV)));
+    sensors.append(
+        SharedSensorActuator(new DriveLineFailureSensor(canId, moduleId, moduleType, EventGroupModel::SHEV)));
     for (VentSwitchSensor::ButtonType button : { VentSwitchSensor::EXTERNAL, VentSwitchSensor::FRONT_PANEL }) {
         for (VentSwitchSensor::Function function :
             { VentSwitchSensor::OPEN, VentSwitchSensor::CLOSE, VentSwitchSensor::STOP }) {

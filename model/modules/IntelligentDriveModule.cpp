@@ -15,7 +15,8 @@ IntelligentDriveModule::IntelligentDriveModule(QString name, char moduleId, char
     setDefaults();
 
     const int moduleType = type;
-    sensors.append(SharedSensorActuator(new DriveLineFailureSensor(canId, moduleId, moduleType, EventGroupModel::SHEV)));
+    sensors.append(
+        SharedSensorActuator(new DriveLineFailureSensor(canId, moduleId, moduleType, EventGroupModel::SHEV)));
     for (VentSwitchSensor::ButtonType button : { VentSwitchSensor::EXTERNAL, VentSwitchSensor::FRONT_PANEL }) {
         for (VentSwitchSensor::Function function :
             { VentSwitchSensor::OPEN, VentSwitchSensor::CLOSE, VentSwitchSensor::STOP }) {

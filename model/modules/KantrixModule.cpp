@@ -27,7 +27,8 @@ KantrixModule::KantrixModule(QString name, char moduleId, char canId)
         actuators.append(
             SharedSensorActuator(new SimpleRelayActuator(canId, moduleId, moduleType, output, kind, function)));
     };
-    for (EventGroupModel::Type kind : { EventGroupModel::SHEV, EventGroupModel::WEATHER, EventGroupModel::NOTIFICATION }) {
+    for (EventGroupModel::Type kind :
+        { EventGroupModel::SHEV, EventGroupModel::WEATHER, EventGroupModel::NOTIFICATION }) {
         for (int output = 1; output <= relayCount; ++output) {
             relay(output, kind, SimpleRelayActuator::NONE);
         }

@@ -11,14 +11,15 @@ KnxModule::KnxModule(QString name, char moduleId, char canId)
 
     const int moduleType = type;
     for (int n = 1; n <= 6; ++n) {
-        sensors.append(SharedSensorActuator(new KnxSensor(
-            canId, moduleId, moduleType, n, EventGroupModel::KNX, static_cast<KnxSensor::Type>(KnxSensor::KNX_GROUP_ONE + n - 1))));
+        sensors.append(SharedSensorActuator(new KnxSensor(canId, moduleId, moduleType, n, EventGroupModel::KNX,
+            static_cast<KnxSensor::Type>(KnxSensor::KNX_GROUP_ONE + n - 1))));
     }
     auto relay = [&](int output, EventGroupModel::Type kind, SimpleRelayActuator::RelayActuatorFunction function) {
         actuators.append(
             SharedSensorActuator(new SimpleRelayActuator(canId, moduleId, moduleType, output, kind, function)));
     };
-    for (EventGroupModel::Type kind : { EventGroupModel::SHEV, EventGroupModel::WEATHER, EventGroupModel::NOTIFICATION }) {
+    for (EventGroupModel::Type kind :
+        { EventGroupModel::SHEV, EventGroupModel::WEATHER, EventGroupModel::NOTIFICATION }) {
         for (int output = 1; output <= relayCount; ++output) {
             relay(output, kind, SimpleRelayActuator::NONE);
         }

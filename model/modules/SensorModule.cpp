@@ -63,8 +63,8 @@ SensorModule::SensorModule(QString name, StandardModuleModel::ModuleType type, c
         { EventGroupModel::KNX, SimpleRelayActuator::NONE },
     };
     for (const Relay& relay : relays) {
-        actuators.append(SharedSensorActuator(
-            new SimpleRelayActuator(canId, moduleId, moduleType, 1, relay.kind, relay.function)));
+        actuators.append(
+            SharedSensorActuator(new SimpleRelayActuator(canId, moduleId, moduleType, 1, relay.kind, relay.function)));
     }
 }
 

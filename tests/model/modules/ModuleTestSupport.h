@@ -35,7 +35,8 @@ inline QString typeName(int type)
 inline QList<int> allModuleTypes()
 {
     using M = StandardModuleModel;
-    return { M::DM, M::DMX, M::ACVM, M::ACDM, M::CCC, M::IDM, M::PM, M::SM, M::CM, M::IMK, M::RM6, M::WM, M::KXM, M::MM };
+    return { M::DM, M::DMX, M::ACVM, M::ACDM, M::CCC, M::IDM, M::PM, M::SM, M::CM, M::IMK, M::RM6, M::WM, M::KXM,
+        M::MM };
 }
 
 } // namespace ModuleTestSupport

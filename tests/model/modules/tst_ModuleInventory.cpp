@@ -65,15 +65,9 @@ class TestModuleInventory : public QObject
     Q_OBJECT
 
 private slots:
-    void initTestCase()
-    {
-        new BatteryPacks(this);
-    }
+    void initTestCase() { new BatteryPacks(this); }
 
-    void cleanupTestCase()
-    {
-        BatteryPacks::setInstance(nullptr);
-    }
+    void cleanupTestCase() { BatteryPacks::setInstance(nullptr); }
 
     void elements_data()
     {
@@ -177,12 +171,11 @@ private slots:
             QTest::newRow(qPrintable(typeName(type))) << type << driveItems;
         }
         QTest::newRow("IDM") << int(M::IDM)
-                             << QList<int> { 6, 7, 49, 50, 56, 57, 58, 59, 60, 61, 62, 64, 65, 66, 68, 69, 76, 77, 78, 79,
-                                    87, 88, 89, 90, 91, 92, 93 };
+                             << QList<int> { 6, 7, 49, 50, 56, 57, 58, 59, 60, 61, 62, 64, 65, 66, 68, 69, 76, 77, 78,
+                                    79, 87, 88, 89, 90, 91, 92, 93 };
         QTest::newRow("PM") << int(M::PM) << range(M::PM_PME_COUNT, M::PM_POWER_FAILURE_DELAY);
-        const QList<int> sensorItems
-            = QList<int> { 6, 7 } + range(33, 47) + QList<int> { 67, M::R1_SIGNAL_BEHAVIOUR, M::R1_SWITCHING_BEHAVIOUR,
-                  M::R1_TIMER_DURATION };
+        const QList<int> sensorItems = QList<int> { 6, 7 } + range(33, 47)
+            + QList<int> { 67, M::R1_SIGNAL_BEHAVIOUR, M::R1_SWITCHING_BEHAVIOUR, M::R1_TIMER_DURATION };
         QTest::newRow("SM") << int(M::SM) << sensorItems;
         QTest::newRow("CM") << int(M::CM) << sensorItems;
         QTest::newRow("IMK") << int(M::IMK) << QList<int> { 95, 96, 97, 101, 102, 103, 107, 108, 109 };
@@ -234,7 +227,8 @@ private slots:
         QCOMPARE(relays->getActuatorsFromType(EventGroupModel::VENT, SensorActuator::RELAY_SIX).size(), 3);
 
         const auto kantrix = make(M::KXM);
-        const auto weatherElements = kantrix->getActuatorsFromType(EventGroupModel::WEATHER, SensorActuator::KANTRIX_ELEMENT);
+        const auto weatherElements
+            = kantrix->getActuatorsFromType(EventGroupModel::WEATHER, SensorActuator::KANTRIX_ELEMENT);
         QCOMPARE(weatherElements.size(), 30);
         QCOMPARE(weatherElements.first()->uiId(), QStringLiteral("27;1"));
         QCOMPARE(weatherElements.last()->uiId(), QStringLiteral("27;30"));

@@ -63,10 +63,7 @@ class TestModuleItemRules : public QObject
     Q_OBJECT
 
 private slots:
-    void init()
-    {
-        new BatteryPacks(this);
-    }
+    void init() { new BatteryPacks(this); }
 
     void cleanup()
     {
@@ -236,7 +233,8 @@ private slots:
         const QVariantMap map = module->serialize();
         QVERIFY(!map.value("specVal").toHash().contains("20"));
         QCOMPARE(map.value("batType").toMap(),
-            (QVariantMap { { "cp1", charger[0] }, { "cp2", charger[1] }, { "charDur", charger[2] }, { "name", name } }));
+            (QVariantMap {
+                { "cp1", charger[0] }, { "cp2", charger[1] }, { "charDur", charger[2] }, { "name", name } }));
 
         // Read back: the pack name decides, the stored charger values do not.
         QVariantMap stored = map;
@@ -398,22 +396,27 @@ private slots:
         Clock::setSource([&now] { return now; });
 
         const auto control = make(M::CM, 0, 1);
-        QCOMPARE(control->getConfigItem(M::CM_MAINTENANCE_DATE_TIME), QVariant(QDateTime(QDate(2026, 12, 14), QTime(17, 30, 5))));
+        QCOMPARE(control->getConfigItem(M::CM_MAINTENANCE_DATE_TIME),
+            QVariant(QDateTime(QDate(2026, 12, 14), QTime(17, 30, 5))));
         now = first.addSecs(1);
         const auto second = make(M::SM, 1, 1);
-        QVERIFY(second->getConfigItem(M::CM_MAINTENANCE_DATE_TIME) != control->getConfigItem(M::CM_MAINTENANCE_DATE_TIME));
+        QVERIFY(
+            second->getConfigItem(M::CM_MAINTENANCE_DATE_TIME) != control->getConfigItem(M::CM_MAINTENANCE_DATE_TIME));
         now = first.addDays(2);
         control->setDefaults();
         QCOMPARE(control->getConfigItem(M::CM_MAINTENANCE_DATE_TIME).toDateTime().date(), QDate(2026, 12, 16));
 
         // Texts in either stored form become date-time values; a text that is no date is refused.
         control->setConfigItem(M::CM_MAINTENANCE_DATE_TIME, QStringLiteral("2027-03-01T08:00:00.000"), false);
-        QCOMPARE(control->getConfigItem(M::CM_MAINTENANCE_DATE_TIME), QVariant(QDateTime(QDate(2027, 3, 1), QTime(8, 0))));
+        QCOMPARE(
+            control->getConfigItem(M::CM_MAINTENANCE_DATE_TIME), QVariant(QDateTime(QDate(2027, 3, 1), QTime(8, 0))));
         control->setConfigItem(M::CM_MAINTENANCE_DATE_TIME, QStringLiteral("Tue Mar 2 09:30:00 2027"), false);
-        QCOMPARE(control->getConfigItem(M::CM_MAINTENANCE_DATE_TIME), QVariant(QDateTime(QDate(2027, 3, 2), QTime(9, 30))));
+        QCOMPARE(
+            control->getConfigItem(M::CM_MAINTENANCE_DATE_TIME), QVariant(QDateTime(QDate(2027, 3, 2), QTime(9, 30))));
         QTest::ignoreMessage(QtWarningMsg, QRegularExpression("\\b43\\b"));
         control->setConfigItem(M::CM_MAINTENANCE_DATE_TIME, QStringLiteral("bald"), false);
-        QCOMPARE(control->getConfigItem(M::CM_MAINTENANCE_DATE_TIME), QVariant(QDateTime(QDate(2027, 3, 2), QTime(9, 30))));
+        QCOMPARE(
+            control->getConfigItem(M::CM_MAINTENANCE_DATE_TIME), QVariant(QDateTime(QDate(2027, 3, 2), QTime(9, 30))));
     }
 
     void sensorModuleKinds()

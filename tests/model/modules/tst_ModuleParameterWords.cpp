@@ -33,10 +33,7 @@ private slots:
         new BatteryPacks(this);
     }
 
-    void cleanupTestCase()
-    {
-        BatteryPacks::setInstance(nullptr);
-    }
+    void cleanupTestCase() { BatteryPacks::setInstance(nullptr); }
 
     void goldenWords_data()
     {
@@ -56,8 +53,8 @@ private slots:
             << QVector<int> { 0x4805, 0xFFFF, 0, 300, 0xFFFF };
         QTest::newRow("DM KNX mode") << int(M::DM) << ItemChanges { { M::DM_OPERATION_MODE, M::KNX_MODE } }
                                      << QVector<int> { 0x4800, 0xFFFF, 0, 300, 0xFFFF };
-        QTest::newRow("DM vent runtime 30") << int(M::DM) << ItemChanges { { M::DM_VENT_RUNTIME, 30 } }
-                                            << QVector<int> { 0x4801, 30, 0, 300, 0xFFFF };
+        QTest::newRow("DM vent runtime 30")
+            << int(M::DM) << ItemChanges { { M::DM_VENT_RUNTIME, 30 } } << QVector<int> { 0x4801, 30, 0, 300, 0xFFFF };
         QTest::newRow("DM runtime and lock time")
             << int(M::DM) << ItemChanges { { M::DM_SHEV_RUNTIME, 10 }, { M::DM_IGNORE_LOCK_INPUT_AFTER, 5 } }
             << QVector<int> { 0x4800, 0xFFFF, 0x050A, 300, 0xFFFF };
@@ -84,8 +81,8 @@ private slots:
             << QVector<int> { 0x4800, 0, 0, 0x0404, 0xFFFF, 0xFFFF };
 
         QTest::newRow("new PM") << int(M::PM) << ItemChanges() << QVector<int> { 0 };
-        QTest::newRow("PM battery unmonitored") << int(M::PM) << ItemChanges { { M::PM_AKKU_MONITORING, false } }
-                                                << QVector<int> { 1 };
+        QTest::newRow("PM battery unmonitored")
+            << int(M::PM) << ItemChanges { { M::PM_AKKU_MONITORING, false } } << QVector<int> { 1 };
         QTest::newRow("PM nothing monitored")
             << int(M::PM) << ItemChanges { { M::PM_AKKU_MONITORING, false }, { M::PM_POWER_MONITORING, false } }
             << QVector<int> { 3 };
@@ -101,7 +98,8 @@ private slots:
                    { M::R1_SWITCHING_BEHAVIOUR, M::COLLECTED } }
             << QVector<int> { 0x180F, 7, 0, 60, 0xFFFF };
         QTest::newRow("SM trigger-SHEV surveillance encodes like show-failure")
-            << int(M::SM) << ItemChanges { { M::CM_SMOKE_DETECTOR_LINE_1_SURVEILLANCE, M::SHOW_FAILURE_AND_TRIGGER_SHEV } }
+            << int(M::SM)
+            << ItemChanges { { M::CM_SMOKE_DETECTOR_LINE_1_SURVEILLANCE, M::SHOW_FAILURE_AND_TRIGGER_SHEV } }
             << QVector<int> { 0x0008, 7, 0, 60, 0xFFFF };
         QTest::newRow("SM relay timer") << int(M::SM) << ItemChanges { { M::R1_TIMER_DURATION, 42 } }
                                         << QVector<int> { 0x0008, 7, 42, 60, 0xFFFF };
@@ -122,9 +120,9 @@ private slots:
             << int(M::RM6)
             << ItemChanges { { M::R4_SWITCHING_BEHAVIOUR, M::COLLECTED }, { M::R6_SWITCHING_BEHAVIOUR, M::COLLECTED } }
             << QVector<int> { 0x0028, 0, 0, 0, 0xFFFF };
-        QTest::newRow("RM6 timers 5 and 255") << int(M::RM6)
-                                              << ItemChanges { { M::R3_TIMER_DURATION, 5 }, { M::R4_TIMER_DURATION, 255 } }
-                                              << QVector<int> { 0, 0, 0xFF05, 0, 0xFFFF };
+        QTest::newRow("RM6 timers 5 and 255")
+            << int(M::RM6) << ItemChanges { { M::R3_TIMER_DURATION, 5 }, { M::R4_TIMER_DURATION, 255 } }
+            << QVector<int> { 0, 0, 0xFF05, 0, 0xFFFF };
         QTest::newRow("RM6 timers out of their byte")
             << int(M::RM6)
             << ItemChanges { { M::R1_TIMER_DURATION, 256 }, { M::R2_TIMER_DURATION, -1 }, { M::R5_TIMER_DURATION, 1 },
@@ -132,22 +130,22 @@ private slots:
             << QVector<int> { 0, 0x00FF, 0, 0x0201, 0xFFFF };
 
         QTest::newRow("new WM") << int(M::WM) << ItemChanges() << QVector<int> { 0x004F, 0, 0, 0, 0 };
-        QTest::newRow("WM wind and rain off")
-            << int(M::WM)
-            << ItemChanges { { M::WM_WIND_SENSOR, M::WM_WIND_DEACTIVATED }, { M::WM_RAIN_SENSOR, M::WM_RAIN_DEACTIVATED } }
-            << QVector<int> { 0x0040, 0, 0, 0, 0 };
+        QTest::newRow("WM wind and rain off") << int(M::WM)
+                                              << ItemChanges { { M::WM_WIND_SENSOR, M::WM_WIND_DEACTIVATED },
+                                                     { M::WM_RAIN_SENSOR, M::WM_RAIN_DEACTIVATED } }
+                                              << QVector<int> { 0x0040, 0, 0, 0, 0 };
         QTest::newRow("WM wind and rain off, relay collected")
             << int(M::WM)
-            << ItemChanges { { M::WM_WIND_SENSOR, M::WM_WIND_DEACTIVATED }, { M::WM_RAIN_SENSOR, M::WM_RAIN_DEACTIVATED },
-                   { M::R1_SWITCHING_BEHAVIOUR, M::COLLECTED } }
+            << ItemChanges { { M::WM_WIND_SENSOR, M::WM_WIND_DEACTIVATED },
+                   { M::WM_RAIN_SENSOR, M::WM_RAIN_DEACTIVATED }, { M::R1_SWITCHING_BEHAVIOUR, M::COLLECTED } }
             << QVector<int> { 0x0050, 0, 0, 0, 0 };
-        QTest::newRow("WM relay timer 30") << int(M::WM) << ItemChanges { { M::R1_TIMER_DURATION, 30 } }
-                                           << QVector<int> { 0x004F, 0, 30, 30, 30 };
+        QTest::newRow("WM relay timer 30")
+            << int(M::WM) << ItemChanges { { M::R1_TIMER_DURATION, 30 } } << QVector<int> { 0x004F, 0, 30, 30, 30 };
 
         QTest::newRow("new KXM") << int(M::KXM) << ItemChanges() << QVector<int> { 0, 0, 0, 0, 0 };
-        QTest::newRow("KXM timers 5 and 10") << int(M::KXM)
-                                             << ItemChanges { { M::R1_TIMER_DURATION, 5 }, { M::R2_TIMER_DURATION, 10 } }
-                                             << QVector<int> { 0, 2565, 0, 0, 0 };
+        QTest::newRow("KXM timers 5 and 10")
+            << int(M::KXM) << ItemChanges { { M::R1_TIMER_DURATION, 5 }, { M::R2_TIMER_DURATION, 10 } }
+            << QVector<int> { 0, 2565, 0, 0, 0 };
         QTest::newRow("KXM timer clamped to its byte")
             << int(M::KXM) << ItemChanges { { M::R1_TIMER_DURATION, 5 }, { M::R2_TIMER_DURATION, 1000 } }
             << QVector<int> { 0, 0xFF05, 0, 0, 0 };
@@ -200,9 +198,9 @@ private slots:
         row(M::DM, M::DM_IGNORE_LOCK_INPUT_AFTER, 120, { 0, 0, 0x7800, 0, 0 });
         row(M::DM, M::DM_OFF_DELAY, 500, { 0, 0, 0, 300 ^ 500, 0 });
         row(M::DM, M::DM_ALLOWED_WIND_DIRECTION, 0x7F, { 0, 0, 0, 0, 0x0080 });
-        for (int item : { M::DM_ON_DELAY, M::DM_TURN_DELAY, M::DM_DGB_DURATION, M::VENT_MODE_OPEN_BUTTON,
-                 M::VENT_MODE_CLOSE_BUTTON, M::DM_NOTIFICATION_CONTACT_1_BLOCKING_MODE,
-                 M::DM_NOTIFICATION_CONTACT_2_BLOCKING_MODE }) {
+        for (int item :
+            { M::DM_ON_DELAY, M::DM_TURN_DELAY, M::DM_DGB_DURATION, M::VENT_MODE_OPEN_BUTTON, M::VENT_MODE_CLOSE_BUTTON,
+                M::DM_NOTIFICATION_CONTACT_1_BLOCKING_MODE, M::DM_NOTIFICATION_CONTACT_2_BLOCKING_MODE }) {
             row(M::DM, item, 1, none5);
         }
 
@@ -283,8 +281,9 @@ private slots:
         // Kantrix module.
         row(M::KXM, M::R1_TIMER_DURATION, 255, { 0, 0x00FF, 0, 0, 0 });
         row(M::KXM, M::R2_TIMER_DURATION, 255, { 0, 0xFF00, 0, 0, 0 });
-        for (int item : { M::KXM_EXPECTED_WINDOW_COUNT, M::KXM_POWER_MANAGEMENT, M::KXM_VENTILATION_SWITCHE_ONE_BEHAVIOR,
-                 M::KXM_SWITCH_FOUR_SELFSUSTAIN_DEADMAN_CLOSE, M::R1_SWITCHING_BEHAVIOUR, M::R2_SIGNAL_BEHAVIOUR }) {
+        for (int item :
+            { M::KXM_EXPECTED_WINDOW_COUNT, M::KXM_POWER_MANAGEMENT, M::KXM_VENTILATION_SWITCHE_ONE_BEHAVIOR,
+                M::KXM_SWITCH_FOUR_SELFSUSTAIN_DEADMAN_CLOSE, M::R1_SWITCHING_BEHAVIOUR, M::R2_SIGNAL_BEHAVIOUR }) {
             row(M::KXM, item, 1, none5);
         }
     }
@@ -323,22 +322,26 @@ private slots:
             { M::CM_BREAK_GLASS_UNIT_EMG_OPEN_SURVEILLANCE, M::SHOW_FAILURE_AND_TRIGGER_SHEV },
             { M::CM_BREAK_GLASS_UNIT_EMG_CLOSE_SURVEILLANCE, M::SHOW_FAILURE_AND_EVALUATE_SMOKE_DETECTORS } };
 
-        QTest::newRow("PM mains unmonitored") << int(M::PM) << ItemChanges() << QVector<int> { 2 }
-                                              << ItemChanges { { M::PM_AKKU_MONITORING, true }, { M::PM_POWER_MONITORING, false } };
-        QTest::newRow("PM nothing monitored") << int(M::PM) << ItemChanges() << QVector<int> { 3 }
-                                              << ItemChanges { { M::PM_AKKU_MONITORING, false }, { M::PM_POWER_MONITORING, false } };
+        QTest::newRow("PM mains unmonitored")
+            << int(M::PM) << ItemChanges() << QVector<int> { 2 }
+            << ItemChanges { { M::PM_AKKU_MONITORING, true }, { M::PM_POWER_MONITORING, false } };
+        QTest::newRow("PM nothing monitored")
+            << int(M::PM) << ItemChanges() << QVector<int> { 3 }
+            << ItemChanges { { M::PM_AKKU_MONITORING, false }, { M::PM_POWER_MONITORING, false } };
         QTest::newRow("PM everything monitored again")
             << int(M::PM) << ItemChanges { { M::PM_AKKU_MONITORING, false }, { M::PM_POWER_MONITORING, false } }
-            << QVector<int> { 0xFFFC } << ItemChanges { { M::PM_AKKU_MONITORING, true }, { M::PM_POWER_MONITORING, true } };
-        QTest::newRow("PM no words")
-            << int(M::PM) << ItemChanges { { M::PM_AKKU_MONITORING, false } } << QVector<int>()
-            << ItemChanges { { M::PM_AKKU_MONITORING, false }, { M::PM_POWER_MONITORING, true } };
+            << QVector<int> { 0xFFFC }
+            << ItemChanges { { M::PM_AKKU_MONITORING, true }, { M::PM_POWER_MONITORING, true } };
+        QTest::newRow("PM no words") << int(M::PM) << ItemChanges { { M::PM_AKKU_MONITORING, false } } << QVector<int>()
+                                     << ItemChanges { { M::PM_AKKU_MONITORING, false },
+                                            { M::PM_POWER_MONITORING, true } };
 
-        QTest::newRow("SM lines off and on") << int(M::SM) << ItemChanges() << QVector<int> { 0x0003, 7, 0, 60, 0xFFFF }
-                                             << ItemChanges { { M::CM_BREAK_GLASS_UNIT_EMG_OPEN_SURVEILLANCE, M::OFF },
-                                                    { M::CM_SMOKE_DETECTOR_LINE_1_SURVEILLANCE, M::OFF },
-                                                    { M::CM_SMOKE_DETECTOR_LINE_2_SURVEILLANCE, M::SHOW_FAILURE },
-                                                    { M::CM_BREAK_GLASS_UNIT_EMG_CLOSE_SURVEILLANCE, M::SHOW_FAILURE } };
+        QTest::newRow("SM lines off and on")
+            << int(M::SM) << ItemChanges() << QVector<int> { 0x0003, 7, 0, 60, 0xFFFF }
+            << ItemChanges { { M::CM_BREAK_GLASS_UNIT_EMG_OPEN_SURVEILLANCE, M::OFF },
+                   { M::CM_SMOKE_DETECTOR_LINE_1_SURVEILLANCE, M::OFF },
+                   { M::CM_SMOKE_DETECTOR_LINE_2_SURVEILLANCE, M::SHOW_FAILURE },
+                   { M::CM_BREAK_GLASS_UNIT_EMG_CLOSE_SURVEILLANCE, M::SHOW_FAILURE } };
         QTest::newRow("CM close line off only")
             << int(M::CM) << triggerShev << QVector<int> { 0x0800 }
             << ItemChanges { { M::CM_BREAK_GLASS_UNIT_EMG_OPEN_SURVEILLANCE, M::SHOW_FAILURE_AND_TRIGGER_SHEV },
@@ -362,12 +365,12 @@ private slots:
         QTest::newRow("DM ignores words") << int(M::DM) << ItemChanges() << QVector<int> { 0xFFFF, 1, 0x0505, 7, 0 }
                                           << ItemChanges { { M::DM_RETRIGGERING, true }, { M::DM_OFF_DELAY, 300 },
                                                  { M::DM_SHEV_RUNTIME, 0 }, { M::DM_VENT_RUNTIME, 0 } };
-        QTest::newRow("RM6 ignores words") << int(M::RM6) << ItemChanges() << QVector<int> { 0x3F, 0x0505 }
-                                           << ItemChanges { { M::R1_SWITCHING_BEHAVIOUR, M::LAST_WINS },
-                                                  { M::R1_TIMER_DURATION, 0 } };
-        QTest::newRow("WM ignores words") << int(M::WM) << ItemChanges() << QVector<int> { 0, 0, 9, 9, 9 }
-                                          << ItemChanges { { M::WM_WIND_SENSOR, M::WM_WIND_TEVARIN_SENSOR },
-                                                 { M::R1_TIMER_DURATION, 0 } };
+        QTest::newRow("RM6 ignores words")
+            << int(M::RM6) << ItemChanges() << QVector<int> { 0x3F, 0x0505 }
+            << ItemChanges { { M::R1_SWITCHING_BEHAVIOUR, M::LAST_WINS }, { M::R1_TIMER_DURATION, 0 } };
+        QTest::newRow("WM ignores words")
+            << int(M::WM) << ItemChanges() << QVector<int> { 0, 0, 9, 9, 9 }
+            << ItemChanges { { M::WM_WIND_SENSOR, M::WM_WIND_TEVARIN_SENSOR }, { M::R1_TIMER_DURATION, 0 } };
     }
 
     void decodeWords()
@@ -382,8 +385,8 @@ private slots:
         module->applyParameterWords(words);
         for (const auto& item : expected) {
             const QVariant value = module->getConfigItem(static_cast<M::ConfigItems>(item.first));
-            QVERIFY2(value == item.second,
-                qPrintable(QStringLiteral("item %1: %2").arg(item.first).arg(value.toString())));
+            QVERIFY2(
+                value == item.second, qPrintable(QStringLiteral("item %1: %2").arg(item.first).arg(value.toString())));
         }
     }
 
@@ -417,47 +420,50 @@ private slots:
 
         QTest::newRow("DM turn delay") << int(M::DM) << ItemChanges() << int(M::DM_TURN_DELAY) << QVariant(50.0);
         QTest::newRow("DM off delay") << int(M::DM) << ItemChanges() << int(M::DM_OFF_DELAY) << QVariant(300);
-        QTest::newRow("DM on delay 2.3 s") << int(M::DM) << ItemChanges { { M::DM_ON_DELAY, 2.3 } }
-                                           << int(M::DM_ON_DELAY) << QVariant(230.0);
-        QTest::newRow("DM on delay 0.29 s") << int(M::DM) << ItemChanges { { M::DM_ON_DELAY, 0.29 } }
-                                            << int(M::DM_ON_DELAY) << QVariant(29.0);
-        QTest::newRow("ACVM turn delay 1.15 s") << int(M::ACVM) << ItemChanges { { M::DM_TURN_DELAY, 1.15 } }
-                                                << int(M::DM_TURN_DELAY) << QVariant(115.0);
+        QTest::newRow("DM on delay 2.3 s")
+            << int(M::DM) << ItemChanges { { M::DM_ON_DELAY, 2.3 } } << int(M::DM_ON_DELAY) << QVariant(230.0);
+        QTest::newRow("DM on delay 0.29 s")
+            << int(M::DM) << ItemChanges { { M::DM_ON_DELAY, 0.29 } } << int(M::DM_ON_DELAY) << QVariant(29.0);
+        QTest::newRow("ACVM turn delay 1.15 s")
+            << int(M::ACVM) << ItemChanges { { M::DM_TURN_DELAY, 1.15 } } << int(M::DM_TURN_DELAY) << QVariant(115.0);
         QTest::newRow("IDM hysteresis") << int(M::IDM) << ItemChanges() << int(M::IDM_HYSTERESE) << QVariant(300);
         QTest::newRow("IDM upper threshold") << int(M::IDM) << ItemChanges() << int(M::IDM_HIGHER) << QVariant(10000);
         QTest::newRow("IDM lower threshold") << int(M::IDM) << ItemChanges() << int(M::IDM_LOWER) << QVariant(0);
-        QTest::newRow("IDM lower threshold 4.1 V") << int(M::IDM) << ItemChanges { { M::IDM_LOWER, 4.1 } }
-                                                   << int(M::IDM_LOWER) << QVariant(4100);
+        QTest::newRow("IDM lower threshold 4.1 V")
+            << int(M::IDM) << ItemChanges { { M::IDM_LOWER, 4.1 } } << int(M::IDM_LOWER) << QVariant(4100);
         QTest::newRow("IDM lock time as stored") << int(M::IDM) << ItemChanges { { M::DM_IGNORE_LOCK_INPUT_AFTER, 9 } }
                                                  << int(M::DM_IGNORE_LOCK_INPUT_AFTER) << QVariant(9);
         QTest::newRow("WM wind sensor") << int(M::WM) << ItemChanges() << int(M::WM_WIND_SENSOR) << QVariant(3);
-        QTest::newRow("WM wind contact") << int(M::WM) << ItemChanges { { M::WM_WIND_SENSOR, M::WM_WIND_SENSOR_CLOSING_CONTACT } }
+        QTest::newRow("WM wind contact") << int(M::WM)
+                                         << ItemChanges { { M::WM_WIND_SENSOR, M::WM_WIND_SENSOR_CLOSING_CONTACT } }
                                          << int(M::WM_WIND_SENSOR) << QVariant(1);
         QTest::newRow("WM wind off") << int(M::WM) << ItemChanges { { M::WM_WIND_SENSOR, M::WM_WIND_DEACTIVATED } }
                                      << int(M::WM_WIND_SENSOR) << QVariant(0);
-        QTest::newRow("WM wind as a double") << int(M::WM) << ItemChanges { { M::WM_WIND_SENSOR, 129.0 } }
-                                             << int(M::WM_WIND_SENSOR) << QVariant(3);
+        QTest::newRow("WM wind as a double")
+            << int(M::WM) << ItemChanges { { M::WM_WIND_SENSOR, 129.0 } } << int(M::WM_WIND_SENSOR) << QVariant(3);
         QTest::newRow("WM rain sensor") << int(M::WM) << ItemChanges() << int(M::WM_RAIN_SENSOR) << QVariant(2);
-        QTest::newRow("WM rain contact") << int(M::WM) << ItemChanges { { M::WM_RAIN_SENSOR, M::WM_RAIN_CLOSING_CONTACT } }
+        QTest::newRow("WM rain contact") << int(M::WM)
+                                         << ItemChanges { { M::WM_RAIN_SENSOR, M::WM_RAIN_CLOSING_CONTACT } }
                                          << int(M::WM_RAIN_SENSOR) << QVariant(1);
         QTest::newRow("WM rain off") << int(M::WM) << ItemChanges { { M::WM_RAIN_SENSOR, M::WM_RAIN_DEACTIVATED } }
                                      << int(M::WM_RAIN_SENSOR) << QVariant(0);
-        QTest::newRow("WM direction indicator") << int(M::WM) << ItemChanges()
-                                                << int(M::WM_USE_WIND_DIRECTION_INDICATOR) << QVariant(0);
-        QTest::newRow("WM direction indicator on") << int(M::WM) << ItemChanges { { M::WM_USE_WIND_DIRECTION_INDICATOR, true } }
-                                                   << int(M::WM_USE_WIND_DIRECTION_INDICATOR) << QVariant(1);
+        QTest::newRow("WM direction indicator")
+            << int(M::WM) << ItemChanges() << int(M::WM_USE_WIND_DIRECTION_INDICATOR) << QVariant(0);
+        QTest::newRow("WM direction indicator on")
+            << int(M::WM) << ItemChanges { { M::WM_USE_WIND_DIRECTION_INDICATOR, true } }
+            << int(M::WM_USE_WIND_DIRECTION_INDICATOR) << QVariant(1);
         QTest::newRow("WM high") << int(M::WM) << ItemChanges() << int(M::WM_HIGH_THRESHOLD) << QVariant(80.0);
         QTest::newRow("WM middle") << int(M::WM) << ItemChanges() << int(M::WM_MIDDLE_THRESHOLD) << QVariant(60.0);
         QTest::newRow("WM lower") << int(M::WM) << ItemChanges() << int(M::WM_LOWER_THRESHOLD) << QVariant(20.0);
         QTest::newRow("WM threshold") << int(M::WM) << ItemChanges() << int(M::WM_THRESHOLD) << QVariant(19.0);
-        QTest::newRow("WM threshold from 2.5") << int(M::WM) << ItemChanges { { M::WM_LOWER_THRESHOLD, 2.5 } }
-                                               << int(M::WM_THRESHOLD) << QVariant(24.0);
+        QTest::newRow("WM threshold from 2.5")
+            << int(M::WM) << ItemChanges { { M::WM_LOWER_THRESHOLD, 2.5 } } << int(M::WM_THRESHOLD) << QVariant(24.0);
         QTest::newRow("WM lower 2.5") << int(M::WM) << ItemChanges { { M::WM_LOWER_THRESHOLD, 2.5 } }
                                       << int(M::WM_LOWER_THRESHOLD) << QVariant(25.0);
         QTest::newRow("WM lower 2.3") << int(M::WM) << ItemChanges { { M::WM_LOWER_THRESHOLD, 2.3 } }
                                       << int(M::WM_LOWER_THRESHOLD) << QVariant(23.0);
-        QTest::newRow("WM off delay as stored") << int(M::WM) << ItemChanges() << int(M::WM_SWITCH_OFF_DELAY)
-                                                << QVariant(1200);
+        QTest::newRow("WM off delay as stored")
+            << int(M::WM) << ItemChanges() << int(M::WM_SWITCH_OFF_DELAY) << QVariant(1200);
         QTest::newRow("SM keeps items") << int(M::SM) << ItemChanges() << int(M::CM_ALARM_RESET) << QVariant(2);
         QTest::newRow("KXM keeps items") << int(M::KXM) << ItemChanges() << int(M::KXM_POWER_MANAGEMENT) << QVariant(3);
         QTest::newRow("RM6 absent item") << int(M::RM6) << ItemChanges() << int(M::DM_TURN_DELAY) << QVariant(0);

@@ -137,13 +137,13 @@ QList<Sample> samples()
                 { M::R1_SIGNAL_BEHAVIOUR, M::TIMED } } },
         { "WM", M::WM, 12, 2,
             { { M::WM_HIGH_THRESHOLD, 12.5 }, { M::WM_MIDDLE_THRESHOLD, 9.5 }, { M::WM_LOWER_THRESHOLD, 2.5 },
-                { M::WM_WIND_SENSOR, M::WM_WIND_SENSOR_CLOSING_CONTACT }, { M::WM_RAIN_SENSOR, M::WM_RAIN_CLOSING_CONTACT },
-                { M::WM_USE_WIND_DIRECTION_INDICATOR, true }, { M::WM_SWITCH_ON_DELAY, 50 },
-                { M::WM_SWITCH_OFF_DELAY, 3000 }, { M::R1_TIMER_DURATION, 30 } } },
+                { M::WM_WIND_SENSOR, M::WM_WIND_SENSOR_CLOSING_CONTACT },
+                { M::WM_RAIN_SENSOR, M::WM_RAIN_CLOSING_CONTACT }, { M::WM_USE_WIND_DIRECTION_INDICATOR, true },
+                { M::WM_SWITCH_ON_DELAY, 50 }, { M::WM_SWITCH_OFF_DELAY, 3000 }, { M::R1_TIMER_DURATION, 30 } } },
         { "KXM", M::KXM, 13, 2,
             { { M::KXM_EXPECTED_WINDOW_COUNT, 12 }, { M::KXM_POWER_MANAGEMENT, 1 },
-                { M::KXM_VENTILATION_SWITCHE_THREE_BEHAVIOR, 2 }, { M::KXM_SWITCH_FOUR_SELFSUSTAIN_DEADMAN_OPEN, false },
-                { M::R2_TIMER_DURATION, 9 } } },
+                { M::KXM_VENTILATION_SWITCHE_THREE_BEHAVIOR, 2 },
+                { M::KXM_SWITCH_FOUR_SELFSUSTAIN_DEADMAN_OPEN, false }, { M::R2_TIMER_DURATION, 9 } } },
         { "CCC", M::CCC, static_cast<char>(200), 2,
             { { M::NAME, "Zentrale" }, { M::HARDWARE_REVISION, "3" }, { M::FIRMWARE_VERSION, "1.4.2" } } },
         { "control unit", M::MM, 66, 2, { { M::NAME, "Halle" }, { M::MM_LOGFILTER, M::FINE } } },
@@ -212,15 +212,9 @@ class TestModuleRoundTrip : public QObject
     Q_OBJECT
 
 private slots:
-    void init()
-    {
-        new BatteryPacks(this);
-    }
+    void init() { new BatteryPacks(this); }
 
-    void cleanup()
-    {
-        BatteryPacks::setInstance(nullptr);
-    }
+    void cleanup() { BatteryPacks::setInstance(nullptr); }
 
     void roundTrip_data()
     {
@@ -309,7 +303,8 @@ private slots:
             QVERIFY(reader.waitForFinished(60000));
             QCOMPARE(reader.exitStatus(), QProcess::NormalExit);
             QCOMPARE(reader.exitCode(), 0);
-            const QStringList reports = QString::fromUtf8(reader.readAllStandardOutput()).split(QStringLiteral("\n==\n"));
+            const QStringList reports
+                = QString::fromUtf8(reader.readAllStandardOutput()).split(QStringLiteral("\n==\n"));
             QCOMPARE(reports.size(), 2);
             QCOMPARE(reports[0], expectedReport);
             QCOMPARE(reports[1], expectedReport);
