@@ -1,40 +1,679 @@
 #include "ModuleManager.h"
 
+#include "JsonInterpreter.h"
+#include "ModuleController.h"
+#include "SensorActuator.h"
+
+#include <QMetaEnum>
+#include <QMutexLocker>
+#include <QThread>
+#include <QTimer>
+#include <QtDebug>
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+ModuleManager* ModuleManager::sInstance = nullptr;
+
 namespace {
 
-ModuleManager* currentInstance = nullptr;
+constexpr int liveDataIntervalMs = 1000;
+constexpr int modconfEntrySize = 6;
+
+int signedByte(char value)
+{
+    return static_cast<signed char>(value);
+}
+
+// A whole number as the control module writes it: JSON gives doubles, maps built in code give ints.
+bool readInteger(const QVariant& value, int& result)
+{
+    switch (value.userType()) {
+    case QMetaType::Int:
+    case QMetaType::UInt:
+    case QMetaType::LongLong:
+    case QMetaType::ULongLong:
+    case QMetaType::Short:
+    case QMetaType::UShort:
+    case QMetaType::Char:
+    case QMetaType::SChar:
+    case QMetaType::UChar: {
+        bool ok = false;
+        result = value.toInt(&ok);
+        return ok;
+    }
+    case QMetaType::Double:
+    case QMetaType::Float: {
+        const double number = value.toDouble();
+        if (std::isfinite(number) && number == std::trunc(number) && number >= std::numeric_limits<int>::min()
+            && number <= std::numeric_limits<int>::max()) {
+            result = static_cast<int>(number);
+            return true;
+        }
+        return false;
+    }
+    default:
+        return false;
+    }
+}
+
+// The usable rows of a "modconf" list: six integers each (type and five parameter words; further elements are not
+// read). Shorter or non-numeric rows are skipped and the list is cut at the number of module ids a unit has, so
+// a damaged parameter file cannot make up modules or ids.
+QVector<QVector<int>> modconfRows(const QVariant& modconf)
+{
+    QVector<QVector<int>> rows;
+    const QVariantList entries = modconf.toList();
+    for (int index = 0; index < entries.size(); ++index) {
+        if (rows.size() == ModuleManager::maxModuleListEntries) {
+            qCritical() << "modconf holds" << entries.size() << "entries; entries from" << index << "are ignored";
+            break;
+        }
+        const QVariantList entry = entries.at(index).toList();
+        QVector<int> row;
+        for (int element = 0; element < entry.size() && row.size() < modconfEntrySize; ++element) {
+            int number = 0;
+            if (!readInteger(entry.at(element), number)) {
+                break;
+            }
+            row.append(number);
+        }
+        if (row.size() < modconfEntrySize) {
+            qCritical() << "modconf entry" << index << "skipped: it does not start with six integers";
+            continue;
+        }
+        rows.append(row);
+    }
+    return rows;
+}
+
+bool isDriveModuleType(StandardModuleModel::ModuleType type)
+{
+    switch (type) {
+    case StandardModuleModel::DM:
+    case StandardModuleModel::DMX:
+    case StandardModuleModel::IDM:
+    case StandardModuleModel::ACVM:
+    case StandardModuleModel::ACDM:
+        return true;
+    default:
+        return false;
+    }
+}
 
 } // namespace
 
 ModuleManager::ModuleManager(QObject* parent)
     : QObject(parent)
+    , mLiveDataTimer(new QTimer(this))
 {
-    currentInstance = this;
+    mLiveDataTimer->setInterval(liveDataIntervalMs);
+    sInstance = this;
 }
 
-ModuleManager::~ModuleManager() = default;
+ModuleManager::~ModuleManager()
+{
+    QMutexLocker locker(&mStoreLock);
+    mModuleControllers.clear();
+    mLiveDataQueue.clear();
+}
 
 ModuleManager* ModuleManager::instance()
 {
-    return currentInstance;
+    return sInstance;
 }
 
 void ModuleManager::setInstance(ModuleManager* manager)
 {
-    currentInstance = manager;
+    sInstance = manager;
 }
 
-QSharedPointer<StandardModuleModel> ModuleManager::getModule(char canId, char moduleId)
+// Registering and removing ------------------------------------------------------------------------------------------
+
+void ModuleManager::addModule(char canId, QSharedPointer<ModuleController> controller, int index)
 {
-    Q_UNUSED(canId)
-    Q_UNUSED(moduleId)
-    return {};
+    if (controller.isNull()) {
+        return;
+    }
+    // A controller made by a thread-pool task must not stay tied to a pool thread that may end.
+    if (controller->thread() != thread() && controller->thread() == QThread::currentThread()) {
+        controller->moveToThread(thread());
+    }
+    connect(controller.data(), &ModuleController::refreshMatrix, this, &ModuleManager::refreshMatrix,
+        static_cast<Qt::ConnectionType>(Qt::DirectConnection | Qt::UniqueConnection));
+
+    QMutexLocker locker(&mStoreLock);
+    auto unit = mModuleControllers.find(canId);
+    if (unit == mModuleControllers.end()) {
+        mModuleControllers.insert(canId, ControllerVector { controller });
+        return;
+    }
+    if (index < 0 || index > unit->size()) {
+        unit->append(controller);
+    } else {
+        unit->insert(index, controller);
+    }
 }
 
-void ModuleManager::changeCanId(char oldCanId, char newCanId, char newCanIdOfSingleUnit, bool renumber)
+void ModuleManager::addModules(char canId, ModuleVector modules)
 {
-    Q_UNUSED(oldCanId)
-    Q_UNUSED(newCanId)
-    Q_UNUSED(newCanIdOfSingleUnit)
-    Q_UNUSED(renumber)
+    emit newStatusMessage(tr("#AddModules"));
+    char nextModuleId = 0;
+    for (const QSharedPointer<StandardModuleModel>& module : qAsConst(modules)) {
+        if (module.isNull()) {
+            continue;
+        }
+        const char moduleId = module->getModuleId();
+        if (moduleId != powerModuleId && moduleId != controlUnitModuleId) {
+            module->setModuleId(nextModuleId++);
+        }
+        addModule(canId, QSharedPointer<ModuleController>::create(module), -1);
+    }
+}
+
+int ModuleManager::removeModule(char canId, char moduleId)
+{
+    QMutexLocker locker(&mStoreLock);
+    auto unit = mModuleControllers.find(canId);
+    if (unit == mModuleControllers.end()) {
+        return -1;
+    }
+    for (int position = 0; position < unit->size(); ++position) {
+        if (unit->at(position)->getModuleId() == moduleId) {
+            unit->remove(position);
+            return position;
+        }
+    }
+    return -1;
+}
+
+void ModuleManager::removeControlUnit(char canId, char loneUnitCanId, bool renumber)
+{
+    stopLiveData();
+    {
+        QMutexLocker locker(&mStoreLock);
+        mModuleControllers.remove(canId);
+    }
+    if (!renumber) {
+        return;
+    }
+
+    const QVector<char> remaining = sortedCanIds();
+    if (remaining.isEmpty()) {
+        return;
+    }
+    if (remaining.size() == 1) {
+        if (auto controlUnit = firstControlUnitModule(controllersOf(remaining.first()))) {
+            controlUnit->setConfigItem(StandardModuleModel::MM_CAN_ADDRESS, signedByte(loneUnitCanId), true);
+        }
+        setCanIdsCount(0);
+        return;
+    }
+    // Ascending order: each unit moves down into the CAN id that the removed unit or its predecessor has just
+    // freed, so units without gaps stay without gaps.
+    for (char unitCanId : remaining) {
+        if (signedByte(unitCanId) <= signedByte(canId)) {
+            continue;
+        }
+        if (auto controlUnit = firstControlUnitModule(controllersOf(unitCanId))) {
+            controlUnit->setConfigItem(StandardModuleModel::MM_CAN_ADDRESS, signedByte(unitCanId) - 1, false);
+        }
+    }
+    setCanIdsCount(static_cast<char>(remaining.size()));
+}
+
+void ModuleManager::clear()
+{
+    if (store().isEmpty()) {
+        return;
+    }
+    stopLiveData();
+    QMutexLocker locker(&mStoreLock);
+    mModuleControllers.clear();
+}
+
+// CAN ids -------------------------------------------------------------------------------------------------------------
+
+bool ModuleManager::changeCanId(char oldCanId, char newCanId, char loneUnitCanId, bool renumber)
+{
+    if (oldCanId == newCanId) {
+        return false;
+    }
+    if (isRegistered(newCanId)) {
+        // Filing the unit there would silently drop the unit that holds the CAN id now.
+        qCritical() << "CAN id" << signedByte(newCanId) << "is in use; unit" << signedByte(oldCanId) << "not moved";
+        emit newStatusMessage(tr("#CanIdAlreadyInUse") + QLatin1Char(' ') + QString::number(signedByte(newCanId)));
+        return false;
+    }
+
+    const ControllerVector controllers = controllersOf(oldCanId);
+    for (const QSharedPointer<ModuleController>& controller : controllers) {
+        const QSharedPointer<StandardModuleModel> module = controller->getModel();
+        if (module.isNull()) {
+            continue;
+        }
+        module->setSensorsActuatorsCanId(newCanId);
+        module->setCanId(newCanId);
+    }
+    if (isRegistered(oldCanId)) {
+        QMutexLocker locker(&mStoreLock);
+        mModuleControllers.insert(newCanId, controllers);
+    }
+    removeControlUnit(oldCanId, loneUnitCanId, renumber);
+    return true;
+}
+
+void ModuleManager::setCanIdsCount(char count)
+{
+    for (char canId : sortedCanIds()) {
+        if (auto controlUnit = firstControlUnitModule(controllersOf(canId))) {
+            controlUnit->setConfigItem(StandardModuleModel::MM_CAN_LAST_ADDRESS, signedByte(count), true);
+            emit changeCanIdsCountInUi(canId, count);
+        }
+    }
+}
+
+// Look-ups ------------------------------------------------------------------------------------------------------------
+
+QSharedPointer<StandardModuleModel> ModuleManager::getModule(char canId, char moduleId) const
+{
+    const QSharedPointer<ModuleController> controller = getModuleController(canId, moduleId);
+    return controller.isNull() ? QSharedPointer<StandardModuleModel>() : controller->getModel();
+}
+
+QSharedPointer<ModuleController> ModuleManager::getModuleController(char canId, char moduleId) const
+{
+    const ControllerVector controllers = controllersOf(canId);
+    for (const QSharedPointer<ModuleController>& controller : controllers) {
+        if (controller->getModuleId() == moduleId) {
+            return controller;
+        }
+    }
+    return QSharedPointer<ModuleController>();
+}
+
+ModuleManager::ModuleVector ModuleManager::getModules(char canId) const
+{
+    ModuleVector modules;
+    const ControllerVector controllers = controllersOf(canId);
+    modules.reserve(controllers.size());
+    for (const QSharedPointer<ModuleController>& controller : controllers) {
+        modules.append(controller->getModel());
+    }
+    return modules;
+}
+
+QHash<char, ModuleManager::ModuleVector> ModuleManager::getAllModules() const
+{
+    QHash<char, ModuleVector> all;
+    for (char canId : sortedCanIds()) {
+        all.insert(canId, getModules(canId));
+    }
+    return all;
+}
+
+QHash<char, ModuleManager::ControllerVector> ModuleManager::getModuleControllers() const
+{
+    return store();
+}
+
+QMap<char, ModuleManager::ControllerVector> ModuleManager::getSortedModuleControllers() const
+{
+    QMap<char, ControllerVector> sorted;
+    const Store units = store();
+    for (auto unit = units.cbegin(); unit != units.cend(); ++unit) {
+        if (!unit->isEmpty()) {
+            sorted.insert(unit.key(), unit.value());
+        }
+    }
+    return sorted;
+}
+
+QHash<char, QVariantList> ModuleManager::getModuleTypesPerCanId() const
+{
+    QHash<char, QVariantList> types;
+    const Store units = store();
+    for (auto unit = units.cbegin(); unit != units.cend(); ++unit) {
+        QVariantList list;
+        for (const QSharedPointer<ModuleController>& controller : unit.value()) {
+            list.append(static_cast<int>(controller->getModel()->getType()));
+        }
+        types.insert(unit.key(), list);
+    }
+    return types;
+}
+
+QHash<char, QVariantList> ModuleManager::getModuleUiIdsPerCanId() const
+{
+    QHash<char, QVariantList> uiIds;
+    const Store units = store();
+    for (auto unit = units.cbegin(); unit != units.cend(); ++unit) {
+        QVariantList list;
+        for (const QSharedPointer<ModuleController>& controller : unit.value()) {
+            list.append(controller->getUiId());
+        }
+        uiIds.insert(unit.key(), list);
+    }
+    return uiIds;
+}
+
+QList<int> ModuleManager::getImkIds(char canId) const
+{
+    QList<int> ids;
+    for (const QSharedPointer<StandardModuleModel>& module : getModules(canId)) {
+        if (module->getType() == StandardModuleModel::IMK) {
+            ids.append(signedByte(module->getModuleId()));
+        }
+    }
+    return ids;
+}
+
+bool ModuleManager::containsModuleOfType(char canId, StandardModuleModel::ModuleType type) const
+{
+    const Store units = store();
+    for (auto unit = units.cbegin(); unit != units.cend(); ++unit) {
+        if (canId != anyCanId && unit.key() != canId) {
+            continue;
+        }
+        for (const QSharedPointer<ModuleController>& controller : unit.value()) {
+            if (controller->getModel()->getType() == type) {
+                return true;
+            }
+        }
+    }
+    return false;
+}
+
+bool ModuleManager::isDriveLineSelectable(int groupType, char canId, char moduleId) const
+{
+    const QSharedPointer<StandardModuleModel> module = getModule(canId, moduleId);
+    if (module.isNull()) {
+        return false;
+    }
+    if (!isDriveModuleType(module->getType())) {
+        return true;
+    }
+    const int operationMode = module->getConfigItem(StandardModuleModel::DM_OPERATION_MODE).toInt();
+    switch (groupType) {
+    case EventGroupModel::SHEV:
+    case EventGroupModel::NOTIFICATION:
+        return true;
+    case EventGroupModel::VENT:
+    case EventGroupModel::WEATHER:
+        return operationMode == StandardModuleModel::STANDARD;
+    case EventGroupModel::KNX:
+        return operationMode == StandardModuleModel::KNX_MODE || operationMode == StandardModuleModel::STANDARD;
+    default:
+        return false;
+    }
+}
+
+QString ModuleManager::moduleTypeName(StandardModuleModel::ModuleType type)
+{
+    switch (type) {
+    case StandardModuleModel::DM:
+        return QStringLiteral("DM");
+    case StandardModuleModel::SM:
+        return QStringLiteral("SM");
+    case StandardModuleModel::PM:
+        return QStringLiteral("PM");
+    case StandardModuleModel::DMX:
+        return QStringLiteral("DMX");
+    case StandardModuleModel::WM:
+        return QStringLiteral("WM");
+    case StandardModuleModel::RM6:
+        return QStringLiteral("RM6");
+    case StandardModuleModel::IMK:
+        return QStringLiteral("IMK");
+    case StandardModuleModel::IDM:
+        return QStringLiteral("IDM");
+    case StandardModuleModel::KXM:
+        return QStringLiteral("KXM");
+    case StandardModuleModel::ACVM:
+        return QStringLiteral("ACVM");
+    case StandardModuleModel::ACDM:
+        return QStringLiteral("ACDM");
+    case StandardModuleModel::CM:
+        return QStringLiteral("CM+");
+    case StandardModuleModel::CCC:
+        return QStringLiteral("CCC");
+    default:
+        return QString();
+    }
+}
+
+// Values and defaults -------------------------------------------------------------------------------------------------
+
+void ModuleManager::setModuleValue(
+    char canId, QVariantList moduleTypes, bool allControlUnits, int configItem, QVariant value)
+{
+    // The value may be a password, so a refusal names the item only.
+    if (!QMetaEnum::fromType<StandardModuleModel::ConfigItems>().valueToKey(configItem)) {
+        qCritical() << "refused configuration item" << configItem;
+        return;
+    }
+    QVector<int> types;
+    for (const QVariant& type : qAsConst(moduleTypes)) {
+        types.append(type.toInt());
+    }
+    const auto item = static_cast<StandardModuleModel::ConfigItems>(configItem);
+    for (char unitCanId : sortedCanIds()) {
+        if (!allControlUnits && unitCanId != canId) {
+            continue;
+        }
+        for (const QSharedPointer<StandardModuleModel>& module : getModules(unitCanId)) {
+            for (int type : qAsConst(types)) {
+                if (type == module->getType()) {
+                    module->setConfigItem(item, value, true);
+                }
+            }
+        }
+    }
+}
+
+void ModuleManager::loadModulesDefaults(char canId)
+{
+    for (const QSharedPointer<ModuleController>& controller : controllersOf(canId)) {
+        controller->getModel()->setDefaults();
+        controller->loadData();
+    }
+}
+
+void ModuleManager::loadModuleDefaults(int moduleId, StandardModuleModel::ModuleType type)
+{
+    for (char canId : sortedCanIds()) {
+        for (const QSharedPointer<ModuleController>& controller : controllersOf(canId)) {
+            const QSharedPointer<StandardModuleModel> module = controller->getModel();
+            if (signedByte(module->getModuleId()) == moduleId && module->getType() == type) {
+                module->setDefaults();
+                controller->loadData();
+            }
+        }
+    }
+}
+
+void ModuleManager::loadAllModulesDefaults()
+{
+    for (char canId : sortedCanIds()) {
+        loadModulesDefaults(canId);
+    }
+}
+
+void ModuleManager::loadDataOfAllModules()
+{
+    for (char canId : sortedCanIds()) {
+        for (const QSharedPointer<ModuleController>& controller : controllersOf(canId)) {
+            controller->loadData();
+        }
+    }
+}
+
+// Module discovery and parameter files --------------------------------------------------------------------------------
+
+ModuleManager::ModuleVector ModuleManager::createModulesFromCmParams(char canId, char canIdsCount, QVariantMap cmParams)
+{
+    ModuleVector modules;
+    const QVector<QVector<int>> rows = modconfRows(cmParams[QStringLiteral("modconf")]);
+
+    modules.append(StandardModuleModel::createModule(
+        StandardModuleModel::MM, QStringLiteral("ControlUnit"), controlUnitModuleId, canId, canIdsCount));
+
+    if (cmParams[QStringLiteral("pminfo")].toInt() == 1) {
+        QSharedPointer<StandardModuleModel> powerModule = StandardModuleModel::createModule(
+            StandardModuleModel::PM, QStringLiteral("PM"), powerModuleId, canId, canIdsCount);
+        powerModule->applyParameterWords({ cmParams[QStringLiteral("cmconf1")].toInt() });
+        modules.append(powerModule);
+    }
+
+    char moduleId = 0;
+    for (const QVector<int>& row : rows) {
+        const auto type = static_cast<StandardModuleModel::ModuleType>(row.at(0));
+        QSharedPointer<StandardModuleModel> module
+            = StandardModuleModel::createModule(type, moduleTypeName(type), moduleId++, canId, canIdsCount);
+        module->applyParameterWords(row.mid(1, modconfEntrySize - 1));
+        modules.append(module);
+    }
+    return modules;
+}
+
+QVector<int> ModuleManager::getModuleTypesFromCmParams(QVariantMap cmParams)
+{
+    if (cmParams.isEmpty()) {
+        return QVector<int>();
+    }
+    // The power module's place is kept whether or not the unit has one: the composition check compares by
+    // position and numbers the modules from the third place on.
+    QVector<int> types { StandardModuleModel::MM, StandardModuleModel::PM };
+    for (const QVector<int>& row : modconfRows(cmParams[QStringLiteral("modconf")])) {
+        types.append(row.at(0));
+    }
+    return types;
+}
+
+void ModuleManager::createModule(
+    char canId, char canIdsCount, char moduleId, StandardModuleModel::ModuleType type, int index)
+{
+    QSharedPointer<StandardModuleModel> module;
+    if (type == StandardModuleModel::PM) {
+        module = StandardModuleModel::createModule(type, QStringLiteral("PM"), powerModuleId, canId, canIdsCount);
+    } else if (type == StandardModuleModel::MM) {
+        module = StandardModuleModel::createModule(type, QString(), controlUnitModuleId, canId, canIdsCount);
+    } else {
+        module = StandardModuleModel::createModule(type, moduleTypeName(type), moduleId, canId, canIdsCount);
+    }
+    addModule(canId, QSharedPointer<ModuleController>::create(module), index);
+}
+
+void ModuleManager::createModules(char canId, char canIdsCount, QVector<int> moduleTypes)
+{
+    char nextModuleId = 0;
+    for (int type : qAsConst(moduleTypes)) {
+        char moduleId = 0;
+        if (type == StandardModuleModel::PM) {
+            moduleId = powerModuleId;
+        } else if (type == StandardModuleModel::MM) {
+            moduleId = controlUnitModuleId;
+        } else {
+            moduleId = nextModuleId++;
+        }
+        createModule(canId, canIdsCount, moduleId, static_cast<StandardModuleModel::ModuleType>(type), -1);
+    }
+}
+
+QByteArray ModuleManager::buildCmParamsJson(ModuleVector modules, char canId, char canIdsCount, char dataPointCanId)
+{
+    return JsonInterpreter::cmParameters(modules, canId, canIdsCount, dataPointCanId);
+}
+
+QByteArray ModuleManager::buildModuleParamsJson(ModuleVector modules)
+{
+    return JsonInterpreter::moduleParameters(modules);
+}
+
+void ModuleManager::deleteStrokeSensor(char canId, char moduleId, int stroke)
+{
+    const QSharedPointer<StandardModuleModel> module = getModule(canId, moduleId);
+    if (module.isNull()) {
+        qCritical() << "Module not found" << signedByte(canId) << signedByte(moduleId);
+        return;
+    }
+    if (module->getType() != StandardModuleModel::IDM) {
+        qCritical().noquote() << "module not IDM, instead is" << StandardModuleModel::moduleTypeKey(module->getType());
+        return;
+    }
+    // Only the six stroke inputs: another number would name a sensor type that is no stroke input.
+    SharedSensorActuator sensor;
+    if (stroke >= 1 && stroke <= 6) {
+        sensor = module->getSensor(EventGroupModel::NOTIFICATION,
+            static_cast<SensorActuator::Type>(SensorActuator::STROKE_INPUT_ONE - 1 + stroke));
+    }
+    if (sensor.isNull()) {
+        qCritical() << "strokesensor was not found in module" << stroke;
+        return;
+    }
+    module->deleteSensor(sensor);
+}
+
+// Live data -----------------------------------------------------------------------------------------------------------
+
+bool ModuleManager::stopLiveData()
+{
+    if (QThread::currentThread() == thread()) {
+        stopLiveDataInOwnThread();
+        return true;
+    }
+    return QMetaObject::invokeMethod(
+        this, [this] { stopLiveDataInOwnThread(); }, Qt::BlockingQueuedConnection);
+}
+
+void ModuleManager::stopLiveDataInOwnThread()
+{
+    mLiveDataRunning = false;
+    mLiveDataTimer->stop();
+    mLiveDataQueue.clear();
+}
+
+// Store -----------------------------------------------------------------------------------------------------------
+
+ModuleManager::Store ModuleManager::store() const
+{
+    QMutexLocker locker(&mStoreLock);
+    return mModuleControllers;
+}
+
+ModuleManager::ControllerVector ModuleManager::controllersOf(char canId) const
+{
+    QMutexLocker locker(&mStoreLock);
+    return mModuleControllers.value(canId);
+}
+
+bool ModuleManager::isRegistered(char canId) const
+{
+    QMutexLocker locker(&mStoreLock);
+    return mModuleControllers.contains(canId);
+}
+
+QVector<char> ModuleManager::sortedCanIds() const
+{
+    QVector<char> canIds;
+    {
+        QMutexLocker locker(&mStoreLock);
+        canIds.reserve(mModuleControllers.size());
+        for (auto unit = mModuleControllers.cbegin(); unit != mModuleControllers.cend(); ++unit) {
+            canIds.append(unit.key());
+        }
+    }
+    std::sort(canIds.begin(), canIds.end(), [](char a, char b) { return signedByte(a) < signedByte(b); });
+    return canIds;
+}
+
+QSharedPointer<StandardModuleModel> ModuleManager::firstControlUnitModule(const ControllerVector& controllers)
+{
+    for (const QSharedPointer<ModuleController>& controller : controllers) {
+        const QSharedPointer<StandardModuleModel> module = controller->getModel();
+        if (!module.isNull() && module->getType() == StandardModuleModel::MM) {
+            return module;
+        }
+    }
+    return QSharedPointer<StandardModuleModel>();
 }

@@ -1,25 +1,122 @@
 #pragma once
 
+#include "EventGroupModel.h"
 #include "StandardModuleModel.h"
 
+#include <QHash>
+#include <QMap>
+#include <QMutex>
 #include <QObject>
+#include <QPair>
 #include <QSharedPointer>
+#include <QVariantList>
+#include <QVariantMap>
+#include <QVector>
 
-// The process-wide registry of the module models of every control unit, by CAN id. Only what the module models
-// themselves call is declared here so far; the registry's store and operations are completed with the registry.
+class ModuleController;
+class QTimer;
+
+// The modules of every control unit of the configuration being edited, by CAN id. Each module model is served by
+// one ModuleController; the registry keeps the controllers in module order per unit and keeps the CAN ids of the
+// units and their count (held in the control-unit modules) consistent when units are added, moved and removed.
+//
+// The registry belongs to the GUI thread. Thread-pool tasks read it too, so the store itself is guarded; the guard
+// is never held while a model or a signal is called, because models call back into the registry.
 class ModuleManager : public QObject
 {
     Q_OBJECT
 
 public:
-    explicit ModuleManager(QObject* parent);
+    using ModuleVector = QVector<QSharedPointer<StandardModuleModel>>;
+    using ControllerVector = QVector<QSharedPointer<ModuleController>>;
+
+    // CAN id that stands for any control unit.
+    static constexpr char anyCanId = 31;
+    static constexpr char controlUnitModuleId = 66;
+    static constexpr char powerModuleId = 65;
+    // Module ids 0 .. 64 lie below the power module's 65, so a unit cannot list more modules than this.
+    static constexpr int maxModuleListEntries = 65;
+
+    explicit ModuleManager(QObject* parent = nullptr);
     ~ModuleManager() override;
 
     static ModuleManager* instance();
     static void setInstance(ModuleManager* manager);
 
-    // The model of that module of that control unit; null when none is registered.
-    QSharedPointer<StandardModuleModel> getModule(char canId, char moduleId);
-    // Moves every module of the control unit oldCanId to newCanId.
-    void changeCanId(char oldCanId, char newCanId, char newCanIdOfSingleUnit, bool renumber);
+    // Registering and removing.
+    void addModule(char canId, QSharedPointer<ModuleController> controller, int index);
+    void addModules(char canId, ModuleVector modules);
+    int removeModule(char canId, char moduleId);
+    void removeControlUnit(char canId, char loneUnitCanId, bool renumber);
+    void clear();
+
+    // CAN ids. False when the unit was not moved: the same CAN id, or a new CAN id that another unit holds.
+    bool changeCanId(char oldCanId, char newCanId, char loneUnitCanId, bool renumber);
+    void setCanIdsCount(char count);
+
+    // Look-ups; CAN ids and module ids that are not registered give empty results.
+    QSharedPointer<StandardModuleModel> getModule(char canId, char moduleId) const;
+    QSharedPointer<ModuleController> getModuleController(char canId, char moduleId) const;
+    ModuleVector getModules(char canId) const;
+    QHash<char, ModuleVector> getAllModules() const;
+    QHash<char, ControllerVector> getModuleControllers() const;
+    // Every registered unit that has modules, in ascending CAN-id order.
+    QMap<char, ControllerVector> getSortedModuleControllers() const;
+    QHash<char, QVariantList> getModuleTypesPerCanId() const;
+    QHash<char, QVariantList> getModuleUiIdsPerCanId() const;
+    QList<int> getImkIds(char canId) const;
+    bool containsModuleOfType(char canId, StandardModuleModel::ModuleType type) const;
+    bool isDriveLineSelectable(int groupType, char canId, char moduleId) const;
+    static QString moduleTypeName(StandardModuleModel::ModuleType type);
+
+    // Values and defaults.
+    void setModuleValue(char canId, QVariantList moduleTypes, bool allControlUnits, int configItem, QVariant value);
+    void loadModulesDefaults(char canId);
+    void loadModuleDefaults(int moduleId, StandardModuleModel::ModuleType type);
+    void loadAllModulesDefaults();
+    void loadDataOfAllModules();
+
+    // Module discovery from the control-module parameters and the parameter files built from the modules.
+    static ModuleVector createModulesFromCmParams(char canId, char canIdsCount, QVariantMap cmParams);
+    static QVector<int> getModuleTypesFromCmParams(QVariantMap cmParams);
+    void createModule(char canId, char canIdsCount, char moduleId, StandardModuleModel::ModuleType type, int index);
+    void createModules(char canId, char canIdsCount, QVector<int> moduleTypes);
+    static QByteArray buildCmParamsJson(ModuleVector modules, char canId, char canIdsCount, char dataPointCanId);
+    static QByteArray buildModuleParamsJson(ModuleVector modules);
+    void deleteStrokeSensor(char canId, char moduleId, int stroke);
+
+    // Live data of the modules. May be called from any thread; returns once polling has stopped.
+    bool stopLiveData();
+
+signals:
+    void newStatusMessage(QString message);
+    void refreshMatrix(EventGroupModel::Type groupType = EventGroupModel::NONE);
+    void changeCanIdsCountInUi(char canId, char canIdsCount);
+    void getLiveData(char canId, char moduleId);
+
+private:
+    using Store = QHash<char, ControllerVector>;
+
+    Store store() const;
+    ControllerVector controllersOf(char canId) const;
+    bool isRegistered(char canId) const;
+    // The registered CAN ids, ascending as signed bytes, so walks over all units are reproducible.
+    QVector<char> sortedCanIds() const;
+    static QSharedPointer<StandardModuleModel> firstControlUnitModule(const ControllerVector& controllers);
+    void stopLiveDataInOwnThread();
+
+    // Live-data polling state: timer, queue of (module id, CAN id) pairs, running and single-module flags and the
+    // single module's CAN id and module id.
+    QTimer* mLiveDataTimer = nullptr;
+    QVector<QPair<char, char>> mLiveDataQueue;
+
+    mutable QMutex mStoreLock;
+    Store mModuleControllers;
+
+    bool mLiveDataRunning = false;
+    bool mLiveDataSingleModule = false;
+    char mLiveDataCanId = 0;
+    char mLiveDataModuleId = 0;
+
+    static ModuleManager* sInstance;
 };

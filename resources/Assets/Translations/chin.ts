@@ -1843,4 +1843,15 @@
         <translation>设备</translation>
     </message>
 </context>
+<context>
+    <name>ModuleManager</name>
+    <message>
+        <source>#AddModules</source>
+        <translation>添加模块</translation>
+    </message>
+    <message>
+        <source>#CanIdAlreadyInUse</source>
+        <translation>CAN-ID 已被占用</translation>
+    </message>
+</context>
 </TS>

@@ -1843,4 +1843,15 @@
         <translation>Zentrale</translation>
     </message>
 </context>
+<context>
+    <name>ModuleManager</name>
+    <message>
+        <source>#AddModules</source>
+        <translation>Module hinzufügen</translation>
+    </message>
+    <message>
+        <source>#CanIdAlreadyInUse</source>
+        <translation>CAN-ID ist bereits vergeben</translation>
+    </message>
+</context>
 </TS>

@@ -1843,4 +1843,15 @@
         <translation>Controlunit</translation>
     </message>
 </context>
+<context>
+    <name>ModuleManager</name>
+    <message>
+        <source>#AddModules</source>
+        <translation>Add modules</translation>
+    </message>
+    <message>
+        <source>#CanIdAlreadyInUse</source>
+        <translation>CAN-ID already in use</translation>
+    </message>
+</context>
 </TS>

@@ -1843,4 +1843,15 @@
         <translation>contrôle central</translation>
     </message>
 </context>
+<context>
+    <name>ModuleManager</name>
+    <message>
+        <source>#AddModules</source>
+        <translation>Ajouter des modules</translation>
+    </message>
+    <message>
+        <source>#CanIdAlreadyInUse</source>
+        <translation>CAN-ID déjà utilisé</translation>
+    </message>
+</context>
 </TS>

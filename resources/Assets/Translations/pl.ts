@@ -1843,4 +1843,15 @@
         <translation>Centrala</translation>
     </message>
 </context>
+<context>
+    <name>ModuleManager</name>
+    <message>
+        <source>#AddModules</source>
+        <translation>Dodaj moduły</translation>
+    </message>
+    <message>
+        <source>#CanIdAlreadyInUse</source>
+        <translation>CAN-ID jest już zajęty</translation>
+    </message>
+</context>
 </TS>

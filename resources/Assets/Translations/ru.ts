@@ -1843,4 +1843,15 @@
         <translation>Блок управления</translation>
     </message>
 </context>
+<context>
+    <name>ModuleManager</name>
+    <message>
+        <source>#AddModules</source>
+        <translation>Добавить модули</translation>
+    </message>
+    <message>
+        <source>#CanIdAlreadyInUse</source>
+        <translation>CAN-ID уже занят</translation>
+    </message>
+</context>
 </TS>
