@@ -17,4 +17,6 @@ public:
 
     // Gives every data-point container of the control unit oldCanId the CAN id newCanId.
     void changeCanId(char oldCanId, char newCanId);
+    // Bit (address - 1) for every input address of the unit's containers of that module and mode; 0 for none.
+    int busAddressMask(char canId, char moduleId, int mode) const;
 };
