@@ -187,9 +187,11 @@ private slots:
             QList<Identity>(
                 { { 66, 66, "ControlUnit" }, { 3, 65, "PM" }, { 22, 0, "CM+" }, { 1, 1, "DM" }, { 5, 2, "WM" } }));
         QCOMPARE(read.at(1)->getConfigItem(StandardModuleModel::PM_AKKU_MONITORING).toBool(), false);
+        // The module parameter text takes the items as held, one byte each: the turn delay of 0.5 s is the
+        // integer 1, the charge duration 960 its low byte 192.
         QCOMPARE(ModuleManager::buildModuleParamsJson(modules),
             QByteArray("{\"M65\":{\"TYPE\":3,\"P1011\":0,\"P1025\":220,\"P1026\":154,\"P1027\":192},"
-                       "\"M1\":{\"TYPE\":1,\"P1003\":0,\"P1002\":0},"
+                       "\"M1\":{\"TYPE\":1,\"P1003\":0,\"P1002\":1},"
                        "\"M2\":{\"TYPE\":5,\"P1012\":129,\"P1013\":134,\"P1011\":0,\"P437\":0,\"P443\":8,"
                        "\"P442\":6,\"P438\":2}}"));
     }

@@ -61,6 +61,8 @@ private:
     }
 
 private slots:
+    void initTestCase() { qRegisterMetaType<EventGroupModel::Type>(); }
+
     void init()
     {
         mBatteryPacks.reset(new BatteryPacks(nullptr));
@@ -243,7 +245,9 @@ private slots:
         QVERIFY(elementsOnCanId(second, 2));
 
         // The same request through the control unit's address item leaves the unit where it is.
+        QTest::ignoreMessage(QtCriticalMsg, QRegularExpression("CAN id 2 is in use"));
         first.first()->setConfigItem(StandardModuleModel::MM_CAN_ADDRESS, 2, false);
+        QCOMPARE(status.count(), 2);
         QCOMPARE(mManager->getModules(1), first);
         QCOMPARE(mManager->getModules(2), second);
         QCOMPARE(item(first.first(), StandardModuleModel::MM_CAN_ADDRESS), 1);
