@@ -159,6 +159,7 @@ int main(int argc, char* argv[])
 {
     QCoreApplication application(argc, argv);
     QTextStream out(stdout);
+    const long startPeakKiB = peakResidentKiB();
     BatteryPacks batteryPacks(nullptr);
     ModuleManager manager(nullptr);
 
@@ -203,6 +204,6 @@ int main(int argc, char* argv[])
     out << "read back ms " << median(readMs) << "\n";
     out << "QJsonDocument parse+write ms " << median(jsonMs) << "\n";
     out << "ratio (serialise + read back) / QJsonDocument " << ours / median(jsonMs) << "\n";
-    out << "peak resident KiB " << peakResidentKiB() << "\n";
+    out << "peak resident KiB " << peakResidentKiB() << " (at start " << startPeakKiB << ")\n";
     return 0;
 }
