@@ -399,6 +399,22 @@ private slots:
         QCOMPARE(ModuleManager::moduleTypeName(static_cast<Type>(type)), name);
     }
 
+    // Removing a unit stops the live data; a thread-pool task may do it while the GUI thread runs its loop.
+    void stopLiveDataFromAnotherThread()
+    {
+        addUnit(1, 2);
+        addUnit(2, 2);
+        bool stopped = false;
+        QScopedPointer<QThread> worker(QThread::create([this, &stopped] {
+            stopped = mManager->stopLiveData();
+            mManager->removeControlUnit(2, 0, false);
+        }));
+        worker->start();
+        QTRY_VERIFY(worker->isFinished());
+        QVERIFY(stopped);
+        QCOMPARE(signedKeys(mManager->getAllModules().keys()), QList<int>({ 1 }));
+    }
+
     void clearEmptiesTheRegistry()
     {
         addUnit(1, 2);
