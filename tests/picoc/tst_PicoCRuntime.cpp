@@ -138,6 +138,7 @@ void tst_PicoCRuntime::runsProgramAgainstStub()
                                           "del 40 0\n"
                                           "tmr 40 3\n"
                                           "pmevents 45 1\n"
+                                          "pmevents 49 0\n"
                                           "pmstates 45 0\n");
     PicoCCompiler compiler;
     QStringList log;
