@@ -1,0 +1,327 @@
+#include "PicoCInterpreter.h"
+
+#include "PicoCCommand.h"
+
+int PicoCInterpreter::timerCounter = 0;
+QHash<int, QPair<int, int>> PicoCInterpreter::delayTimers;
+QHash<int, QVector<PicoCCommand*>> PicoCInterpreter::delayedCommands;
+int PicoCInterpreter::ledArrayCounter = 0;
+
+const QString PicoCInterpreter::shevPrefix = QStringLiteral("sh_");
+const QString PicoCInterpreter::ventPrefix = QStringLiteral("ve_");
+const QString PicoCInterpreter::weatherPrefix = QStringLiteral("we_");
+const QString PicoCInterpreter::notificationPrefix = QStringLiteral("no_");
+const QString PicoCInterpreter::knxPrefix = QStringLiteral("kx_");
+
+namespace {
+
+// Module type codes of the control unit's modules as the main loop's switch sees them.
+enum LoopModuleType
+{
+    DM = 1,
+    SM = 2,
+    PM = 3,
+    DMX = 4,
+    WM = 5,
+    IMK = 7,
+    IDM = 8,
+    ACVM = 11,
+    ACDM = 12,
+    CM = 22
+};
+
+QString firstLine(const QVector<QString>& lines)
+{
+    return lines.isEmpty() ? QString() : lines.first();
+}
+
+QString secondLine(const QVector<QString>& lines)
+{
+    return lines.size() < 2 ? QString() : lines.at(1);
+}
+
+} // namespace
+
+void PicoCInterpreter::renderCommand(QStringList& out, PicoCCommand* command)
+{
+    const QVector<QString> lines = command->getLines();
+    QString closing;
+    switch (command->getType()) {
+    case PicoCCommand::STATEMENT:
+        for (const QString& line : lines) {
+            out << line + QLatin1Char(';');
+        }
+        break;
+    case PicoCCommand::IF:
+        renderCondition(out, lines);
+        closing = QStringLiteral("}");
+        break;
+    case PicoCCommand::ELSE:
+        out << QStringLiteral("else{");
+        closing = QStringLiteral("}");
+        break;
+    case PicoCCommand::SWITCH:
+        out << QStringLiteral("switch(") + firstLine(lines) + QStringLiteral("){");
+        closing = QStringLiteral("}");
+        break;
+    case PicoCCommand::CASE:
+        out << QStringLiteral("case ") + firstLine(lines) + QLatin1Char(':');
+        closing = QStringLiteral("break;");
+        break;
+    case PicoCCommand::WHILE:
+        out << QStringLiteral("while(") + firstLine(lines) + QStringLiteral("){");
+        closing = QStringLiteral("}");
+        break;
+    case PicoCCommand::FUNCTION:
+        out << firstLine(lines) + QLatin1Char('(') + secondLine(lines) + QStringLiteral("){");
+        closing = QStringLiteral("}");
+        break;
+    case PicoCCommand::COMMENT:
+        for (const QString& line : lines) {
+            out << QStringLiteral("//") + line;
+        }
+        break;
+    case PicoCCommand::FOR:
+        out << QStringLiteral("for (") + firstLine(lines) + QStringLiteral("){");
+        closing = QStringLiteral("}");
+        break;
+    }
+    const QVector<PicoCCommand*> children = command->getChildren();
+    for (PicoCCommand* child : children) {
+        renderCommand(out, child);
+    }
+    if (!closing.isEmpty()) {
+        out << closing;
+    }
+}
+
+void PicoCInterpreter::renderCommands(QStringList& out, const QVector<PicoCCommand*>& commands)
+{
+    for (PicoCCommand* command : commands) {
+        renderCommand(out, command);
+    }
+}
+
+void PicoCInterpreter::renderCondition(QStringList& out, const QVector<QString>& lines)
+{
+    const int count = lines.size();
+    const QString first = firstLine(lines);
+    const bool isElse = first == QLatin1String("else");
+    QString header = first;
+    if (!isElse) {
+        header += QLatin1Char('(');
+    }
+    for (int i = 1; i < count; ++i) {
+        const QString& entry = lines.at(i);
+        // Operands are bracketed only when the condition joins several of them; the operators never are.
+        const bool wrap = count >= 3 && entry != QLatin1String("&&") && entry != QLatin1String("||");
+        QString part;
+        if (wrap) {
+            part += QLatin1Char('(');
+        }
+        part += entry;
+        if (wrap) {
+            part += QLatin1Char(')');
+        }
+        if (i != count - 1) {
+            part += QLatin1Char(' ');
+        }
+        header += part;
+    }
+    if (!isElse) {
+        header += QLatin1Char(')');
+    }
+    header += QLatin1Char('{');
+    out << header;
+}
+
+int PicoCInterpreter::nextTimerIndex()
+{
+    return timerCounter++;
+}
+
+int PicoCInterpreter::getDelayTimerIndex(int delayKind, int groupIndex)
+{
+    const QPair<int, int> pair(delayKind, groupIndex);
+    for (auto it = delayTimers.constBegin(); it != delayTimers.constEnd(); ++it) {
+        if (it.value() == pair) {
+            return it.key();
+        }
+    }
+    const int number = timerCounter++;
+    delayTimers.insert(number, pair);
+    return number;
+}
+
+int PicoCInterpreter::nextLedArrayIndex()
+{
+    return ledArrayCounter++;
+}
+
+void PicoCInterpreter::resetRegistries()
+{
+    timerCounter = 0;
+    const QHash<int, QVector<PicoCCommand*>> parked = delayedCommands;
+    delayedCommands.clear();
+    for (const QVector<PicoCCommand*>& commands : parked) {
+        PicoCCommand::deleteCommands(commands);
+    }
+    delayTimers.clear();
+}
+
+void PicoCInterpreter::createDeclarations(QStringList& out, char canId)
+{
+    PicoCCommand declarations(nullptr, PicoCCommand::STATEMENT,
+                              { QStringLiteral("int aktiom=0"), QStringLiteral("int i"), QStringLiteral("int ioc"),
+                                QStringLiteral("int lcid=") + QString::number(static_cast<signed char>(canId)),
+                                QStringLiteral("char lastCommand[50]") },
+                              {});
+    renderCommand(out, &declarations);
+}
+
+void PicoCInterpreter::createMainLoop(QStringList& out, const QVector<int>& moduleTypesWithCode,
+                                      bool hasBusDetectorDataPoints, bool hasDelayTimerFunction, bool hasTimerFunction)
+{
+    QObject scratch;
+    auto statement = [&scratch](const QString& line) { return new PicoCCommand(&scratch, line); };
+    auto node = [&scratch](PicoCCommand::Type type, const QVector<QString>& lines,
+                           const QVector<PicoCCommand*>& children) {
+        return new PicoCCommand(&scratch, type, lines, children);
+    };
+
+    PicoCCommand start(nullptr, QStringLiteral("ioc=iomcount"));
+    renderCommand(out, &start);
+
+    const bool hasControlModule = moduleTypesWithCode.contains(CM);
+    const bool hasSensorModule = moduleTypesWithCode.contains(SM);
+    QVector<PicoCCommand*> cases;
+    // Control module and sensor modules share the type code 2; the control module sits at index 0.
+    if (hasControlModule && hasSensorModule) {
+        cases << node(PicoCCommand::CASE, { QStringLiteral("2") },
+                      { node(PicoCCommand::IF, { QStringLiteral("if"), QStringLiteral("aktiom==0") },
+                             { statement(QStringLiteral("ev_CM(aktiom)")) }),
+                        node(PicoCCommand::IF, { QStringLiteral("else") },
+                             { statement(QStringLiteral("ev_SM(aktiom)")) }) });
+    } else if (hasControlModule) {
+        cases << node(PicoCCommand::CASE, { QStringLiteral("2") },
+                      { node(PicoCCommand::IF, { QStringLiteral("if"), QStringLiteral("aktiom==0") },
+                             { statement(QStringLiteral("ev_CM(aktiom)")) }) });
+    } else if (hasSensorModule) {
+        cases << node(PicoCCommand::CASE, { QStringLiteral("2") },
+                      { node(PicoCCommand::IF, { QStringLiteral("if"), QStringLiteral("aktiom!=0") },
+                             { statement(QStringLiteral("ev_SM(aktiom)")) }) });
+    }
+
+    // Drive modules only hand over the event bits their functions read.
+    struct CaseForm
+    {
+        const char* name;
+        const char* mask;
+    };
+    const QHash<int, CaseForm> caseForms = { { DM, { "DM", "0x1FF" } },     { DMX, { "DMX", "0x1FF" } },
+                                             { WM, { "WM", nullptr } },     { IMK, { "IMK", nullptr } },
+                                             { IDM, { "IDM", "0x3FFFF" } }, { ACVM, { "ACVM", "0x1FF" } },
+                                             { ACDM, { "ACDM", "0x1FF" } } };
+    QVector<int> typesWithCase;
+    bool hasPowerModule = false;
+    for (int type : moduleTypesWithCode) {
+        if (type == PM) {
+            hasPowerModule = true;
+            continue;
+        }
+        if (!caseForms.contains(type) || typesWithCase.contains(type)) {
+            continue;
+        }
+        typesWithCase << type;
+        const CaseForm form = caseForms.value(type);
+        const QString call = QStringLiteral("ev_") + QLatin1String(form.name) + QStringLiteral("(aktiom)");
+        QVector<PicoCCommand*> children;
+        if (form.mask) {
+            children << statement(QStringLiteral("events[aktiom] &= ") + QLatin1String(form.mask))
+                     << statement(QStringLiteral("if(events[aktiom]) ") + call);
+        } else {
+            children << statement(call);
+        }
+        cases << node(PicoCCommand::CASE, { QString::number(type) }, children);
+    }
+
+    QVector<PicoCCommand*> atModuleZero;
+    if (hasBusDetectorDataPoints) {
+        atModuleZero << statement(QStringLiteral("checkBdDp()"));
+    }
+    if (hasDelayTimerFunction) {
+        atModuleZero << statement(QStringLiteral("ch_deltmr()"));
+    }
+    if (hasTimerFunction) {
+        atModuleZero << statement(QStringLiteral("ch_tmr()"));
+    }
+    if (hasPowerModule) {
+        atModuleZero << node(PicoCCommand::IF, { QStringLiteral("if"), QStringLiteral("pmevents") },
+                             { statement(QStringLiteral("ev_PM(65)")) });
+    }
+
+    QVector<PicoCCommand*> visit;
+    visit << node(PicoCCommand::IF, { QStringLiteral("if"), QStringLiteral("events[aktiom]") },
+                  { node(PicoCCommand::SWITCH, { QStringLiteral("iomtype[aktiom]") }, cases) })
+          << statement(QStringLiteral("events[aktiom]=0"));
+    if (!atModuleZero.isEmpty()) {
+        visit << node(PicoCCommand::IF, { QStringLiteral("if"), QStringLiteral("aktiom==0") }, atModuleZero);
+    }
+    visit << statement(QStringLiteral("aktiom++"));
+
+    PicoCCommand* loop = node(PicoCCommand::WHILE, { QStringLiteral("1") },
+                              { node(PicoCCommand::IF, { QStringLiteral("if"), QStringLiteral("aktiom <= ioc") }, visit),
+                                node(PicoCCommand::ELSE, {}, { statement(QStringLiteral("aktiom=0")) }),
+                                statement(QStringLiteral("system_cm(0)")) });
+    renderCommand(out, loop);
+}
+
+bool PicoCInterpreter::createDelayTimerFunction(QStringList& out, QHash<int, QVector<PicoCCommand*>> delayedCommands)
+{
+    if (delayedCommands.isEmpty()) {
+        return false;
+    }
+    // The parked nodes stay owned by the registry; only the frame around them belongs to this function.
+    QObject scratch;
+    QVector<PicoCCommand*> cases;
+    for (auto it = delayedCommands.constBegin(); it != delayedCommands.constEnd(); ++it) {
+        cases << new PicoCCommand(&scratch, PicoCCommand::CASE, { QString::number(it.key()) }, it.value());
+    }
+    auto* loop = new PicoCCommand(&scratch, PicoCCommand::WHILE, { QStringLiteral("get_del(&nr)") },
+                                  { new PicoCCommand(&scratch, PicoCCommand::SWITCH, { QStringLiteral("nr") }, cases) });
+    PicoCCommand function(nullptr, PicoCCommand::FUNCTION, { QStringLiteral("void ch_deltmr") },
+                          { new PicoCCommand(&scratch, QStringLiteral("char nr")), loop });
+    renderCommand(out, &function);
+    return true;
+}
+
+void PicoCInterpreter::createMagneticClampInit(QStringList& out, const QVector<int>& magneticClampModuleIds)
+{
+    if (magneticClampModuleIds.isEmpty()) {
+        return;
+    }
+    QStringList ids;
+    for (int id : magneticClampModuleIds) {
+        ids << QString::number(id);
+    }
+    const QString count = QString::number(magneticClampModuleIds.size());
+    PicoCCommand array(nullptr, QStringLiteral("char dmMagnetics[") + count + QStringLiteral("]={")
+                                    + ids.join(QLatin1Char(',')) + QLatin1Char('}'));
+    PicoCCommand command(nullptr, QStringLiteral("set_dm(0,dmMagnetics[i],1,0,0)"));
+    PicoCCommand loop(nullptr, PicoCCommand::FOR, { QStringLiteral("i=0;i<") + count + QStringLiteral(";i++") },
+                      { &command });
+    renderCommand(out, &array);
+    renderCommand(out, &loop);
+}
+
+QByteArray PicoCInterpreter::toProgramBytes(const QStringList& lines)
+{
+    QByteArray bytes;
+    for (const QString& line : lines) {
+        for (const QChar c : line) {
+            const ushort code = c.unicode();
+            bytes.append(code > 0xFF ? '\0' : static_cast<char>(code));
+        }
+    }
+    return bytes;
+}

@@ -1,0 +1,61 @@
+#pragma once
+
+#include <QByteArray>
+#include <QHash>
+#include <QObject>
+#include <QPair>
+#include <QString>
+#include <QStringList>
+#include <QVector>
+
+class PicoCCommand;
+
+// Builds the control module's application program "main.c" and renders the code trees of every generator step.
+// It has no instances: every member is static. The registries are process-wide and shared with the timer-file
+// writer (the timer counter), so one program is generated at a time, in the GUI thread.
+class PicoCInterpreter : public QObject
+{
+    Q_OBJECT
+
+public:
+    // Renderer: appends the program lines of a node and its subtree; the header line of a condition.
+    static void renderCommand(QStringList& out, PicoCCommand* command);
+    static void renderCommands(QStringList& out, const QVector<PicoCCommand*>& commands);
+    static void renderCondition(QStringList& out, const QVector<QString>& lines);
+
+    // Returns the shared timer counter and advances it. The timer-file writer draws one number per automation rule
+    // before the program is generated; the program's delay timers count from 0 again afterwards.
+    static int nextTimerIndex();
+    // The delay-timer number of a (delay kind, group index) pair: the same pair always gets the same number.
+    static int getDelayTimerIndex(int delayKind, int groupIndex);
+    // Number of the next LED array; it keeps counting across generations.
+    static int nextLedArrayIndex();
+    // Timer counter to 0, delay timers forgotten, parked delay commands deleted.
+    static void resetRegistries();
+
+    // Assembly steps; each appends to the program's lines.
+    static void createDeclarations(QStringList& out, char canId);
+    // The endless main loop, given the types of the modules that got an event function, in that order.
+    static void createMainLoop(QStringList& out, const QVector<int>& moduleTypesWithCode, bool hasBusDetectorDataPoints,
+                               bool hasDelayTimerFunction, bool hasTimerFunction);
+    // ch_deltmr over the parked delay commands; false, and nothing written, when none are parked.
+    static bool createDelayTimerFunction(QStringList& out, QHash<int, QVector<PicoCCommand*>> delayedCommands);
+    // The start-up code that sends each magnetic-clamp drive module (given by module id) one drive command.
+    static void createMagneticClampInit(QStringList& out, const QVector<int>& magneticClampModuleIds);
+    // The program lines as the bytes of "main.c": nothing between the lines, Latin-1, a character beyond it as 0.
+    static QByteArray toProgramBytes(const QStringList& lines);
+
+    static int timerCounter;
+    static QHash<int, QPair<int, int>> delayTimers;
+    static QHash<int, QVector<PicoCCommand*>> delayedCommands;
+    static int ledArrayCounter;
+
+    static const QString shevPrefix;
+    static const QString ventPrefix;
+    static const QString weatherPrefix;
+    static const QString notificationPrefix;
+    static const QString knxPrefix;
+
+private:
+    PicoCInterpreter() = default;
+};
