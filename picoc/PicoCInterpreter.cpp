@@ -179,7 +179,7 @@ void PicoCInterpreter::createDeclarations(QStringList& out, char canId)
     renderCommand(out, &declarations);
 }
 
-void PicoCInterpreter::createMainLoop(QStringList& out, const QVector<int>& moduleTypesWithCode,
+void PicoCInterpreter::renderMainLoop(QStringList& out, const QVector<int>& moduleTypesWithCode,
                                       bool hasBusDetectorDataPoints, bool hasDelayTimerFunction, bool hasTimerFunction)
 {
     QObject scratch;
@@ -295,7 +295,7 @@ bool PicoCInterpreter::createDelayTimerFunction(QStringList& out, QHash<int, QVe
     return true;
 }
 
-void PicoCInterpreter::createMagneticClampInit(QStringList& out, const QVector<int>& magneticClampModuleIds)
+void PicoCInterpreter::renderMagneticClampInit(QStringList& out, const QVector<int>& magneticClampModuleIds)
 {
     if (magneticClampModuleIds.isEmpty()) {
         return;

@@ -35,13 +35,13 @@ public:
 
     // Assembly steps; each appends to the program's lines.
     static void createDeclarations(QStringList& out, char canId);
-    // The endless main loop, given the types of the modules that got an event function, in that order.
-    static void createMainLoop(QStringList& out, const QVector<int>& moduleTypesWithCode, bool hasBusDetectorDataPoints,
+    // The endless main loop, given the module types (in module order) of the modules that got an event function.
+    static void renderMainLoop(QStringList& out, const QVector<int>& moduleTypesWithCode, bool hasBusDetectorDataPoints,
                                bool hasDelayTimerFunction, bool hasTimerFunction);
     // ch_deltmr over the parked delay commands; false, and nothing written, when none are parked.
     static bool createDelayTimerFunction(QStringList& out, QHash<int, QVector<PicoCCommand*>> delayedCommands);
-    // The start-up code that sends each magnetic-clamp drive module (given by module id) one drive command.
-    static void createMagneticClampInit(QStringList& out, const QVector<int>& magneticClampModuleIds);
+    // The start-up code that sends each magnetic-clamp drive module, given by module id, one drive command.
+    static void renderMagneticClampInit(QStringList& out, const QVector<int>& magneticClampModuleIds);
     // The program lines as the bytes of "main.c": nothing between the lines, Latin-1, a character beyond it as 0.
     static QByteArray toProgramBytes(const QStringList& lines);
 

@@ -37,7 +37,7 @@ const QString loopEnd = QStringLiteral("aktiom++;}else{aktiom=0;}system_cm(0);}"
 QString mainLoop(const QVector<int>& types, bool busDetector = false, bool delayTimers = false, bool timers = false)
 {
     QStringList out;
-    PicoCInterpreter::createMainLoop(out, types, busDetector, delayTimers, timers);
+    PicoCInterpreter::renderMainLoop(out, types, busDetector, delayTimers, timers);
     return out.join(QString());
 }
 
@@ -95,7 +95,7 @@ void tst_PicoCInterpreter::barePrograms()
                                  "int lcid=" + QString::number(static_cast<signed char>(canId)) + ";",
                                  "char lastCommand[50];" }));
     if (canId == 1) {
-        PicoCInterpreter::createMainLoop(out, {}, false, false, false);
+        PicoCInterpreter::renderMainLoop(out, {}, false, false, false);
     }
     const QByteArray bytes = PicoCInterpreter::toProgramBytes(out);
     if (canId == 1) {
@@ -271,7 +271,7 @@ void tst_PicoCInterpreter::delayTimerFunction()
     QStringList declarations;
     PicoCInterpreter::createDeclarations(declarations, 1);
     QStringList loop;
-    PicoCInterpreter::createMainLoop(loop, {}, false, true, false);
+    PicoCInterpreter::renderMainLoop(loop, {}, false, true, false);
     declarations << QStringLiteral("char* sh_0=\"P{0,0}\";");
     const QByteArray program = (declarations + out + loop).join(QString()).toLatin1();
     PicoCCompiler compiler;
@@ -298,14 +298,14 @@ void tst_PicoCInterpreter::magneticClampInit()
     QFETCH(QVector<int>, moduleIds);
     QFETCH(QString, text);
     QStringList out;
-    PicoCInterpreter::createMagneticClampInit(out, moduleIds);
+    PicoCInterpreter::renderMagneticClampInit(out, moduleIds);
     QCOMPARE(out.join(QString()), text);
 
     // Between the functions and the main loop, at file level: it runs once, before the first pass.
     QStringList program;
     PicoCInterpreter::createDeclarations(program, 1);
     program << out;
-    PicoCInterpreter::createMainLoop(program, {}, false, false, false);
+    PicoCInterpreter::renderMainLoop(program, {}, false, false, false);
     PicoCCompiler compiler;
     QStringList log;
     QVERIFY2(compiler.run(PicoCInterpreter::toProgramBytes(program), "passes 5\n", &log),
