@@ -1,6 +1,7 @@
 #include "PicoCInterpreter.h"
 
 #include "PicoCCommand.h"
+#include "StandardModuleModel.h"
 
 int PicoCInterpreter::timerCounter = 0;
 QHash<int, QPair<int, int>> PicoCInterpreter::delayTimers;
@@ -14,21 +15,6 @@ const QString PicoCInterpreter::notificationPrefix = QStringLiteral("no_");
 const QString PicoCInterpreter::knxPrefix = QStringLiteral("kx_");
 
 namespace {
-
-// Module type codes of the control unit's modules as the main loop's switch sees them.
-enum LoopModuleType
-{
-    DM = 1,
-    SM = 2,
-    PM = 3,
-    DMX = 4,
-    WM = 5,
-    IMK = 7,
-    IDM = 8,
-    ACVM = 11,
-    ACDM = 12,
-    CM = 22
-};
 
 QString firstLine(const QVector<QString>& lines)
 {
@@ -179,6 +165,19 @@ void PicoCInterpreter::createDeclarations(QStringList& out, char canId)
     renderCommand(out, &declarations);
 }
 
+void PicoCInterpreter::createMainLoop(QStringList& out,
+                                      const QVector<QSharedPointer<StandardModuleModel>>& modulesWithCode,
+                                      bool hasBusDetectorDataPoints, bool hasDelayTimerFunction, bool hasTimerFunction)
+{
+    QVector<int> types;
+    for (const auto& module : modulesWithCode) {
+        if (module) {
+            types << module->getType();
+        }
+    }
+    renderMainLoop(out, types, hasBusDetectorDataPoints, hasDelayTimerFunction, hasTimerFunction);
+}
+
 void PicoCInterpreter::renderMainLoop(QStringList& out, const QVector<int>& moduleTypesWithCode,
                                       bool hasBusDetectorDataPoints, bool hasDelayTimerFunction, bool hasTimerFunction)
 {
@@ -192,8 +191,8 @@ void PicoCInterpreter::renderMainLoop(QStringList& out, const QVector<int>& modu
     PicoCCommand start(nullptr, QStringLiteral("ioc=iomcount"));
     renderCommand(out, &start);
 
-    const bool hasControlModule = moduleTypesWithCode.contains(CM);
-    const bool hasSensorModule = moduleTypesWithCode.contains(SM);
+    const bool hasControlModule = moduleTypesWithCode.contains(StandardModuleModel::CM);
+    const bool hasSensorModule = moduleTypesWithCode.contains(StandardModuleModel::SM);
     QVector<PicoCCommand*> cases;
     // Control module and sensor modules share the type code 2; the control module sits at index 0.
     if (hasControlModule && hasSensorModule) {
@@ -212,32 +211,29 @@ void PicoCInterpreter::renderMainLoop(QStringList& out, const QVector<int>& modu
                              { statement(QStringLiteral("ev_SM(aktiom)")) }) });
     }
 
-    // Drive modules only hand over the event bits their functions read.
-    struct CaseForm
-    {
-        const char* name;
-        const char* mask;
+    // Drive modules hand over only the event bits their functions read; weather and KNX modules all of them.
+    const QHash<int, QString> caseMasks = {
+        { StandardModuleModel::DM, QStringLiteral("0x1FF") },   { StandardModuleModel::DMX, QStringLiteral("0x1FF") },
+        { StandardModuleModel::WM, QString() },                 { StandardModuleModel::IMK, QString() },
+        { StandardModuleModel::IDM, QStringLiteral("0x3FFFF") }, { StandardModuleModel::ACVM, QStringLiteral("0x1FF") },
+        { StandardModuleModel::ACDM, QStringLiteral("0x1FF") },
     };
-    const QHash<int, CaseForm> caseForms = { { DM, { "DM", "0x1FF" } },     { DMX, { "DMX", "0x1FF" } },
-                                             { WM, { "WM", nullptr } },     { IMK, { "IMK", nullptr } },
-                                             { IDM, { "IDM", "0x3FFFF" } }, { ACVM, { "ACVM", "0x1FF" } },
-                                             { ACDM, { "ACDM", "0x1FF" } } };
     QVector<int> typesWithCase;
     bool hasPowerModule = false;
     for (int type : moduleTypesWithCode) {
-        if (type == PM) {
+        if (type == StandardModuleModel::PM) {
             hasPowerModule = true;
             continue;
         }
-        if (!caseForms.contains(type) || typesWithCase.contains(type)) {
+        if (!caseMasks.contains(type) || typesWithCase.contains(type)) {
             continue;
         }
         typesWithCase << type;
-        const CaseForm form = caseForms.value(type);
-        const QString call = QStringLiteral("ev_") + QLatin1String(form.name) + QStringLiteral("(aktiom)");
+        const QString mask = caseMasks.value(type);
+        const QString call = QStringLiteral("ev_") + StandardModuleModel::moduleTypeKey(type) + QStringLiteral("(aktiom)");
         QVector<PicoCCommand*> children;
-        if (form.mask) {
-            children << statement(QStringLiteral("events[aktiom] &= ") + QLatin1String(form.mask))
+        if (!mask.isEmpty()) {
+            children << statement(QStringLiteral("events[aktiom] &= ") + mask)
                      << statement(QStringLiteral("if(events[aktiom]) ") + call);
         } else {
             children << statement(call);
@@ -293,6 +289,26 @@ bool PicoCInterpreter::createDelayTimerFunction(QStringList& out, QHash<int, QVe
                           { new PicoCCommand(&scratch, QStringLiteral("char nr")), loop });
     renderCommand(out, &function);
     return true;
+}
+
+void PicoCInterpreter::createMagneticClampInit(QStringList& out,
+                                               const QVector<QSharedPointer<StandardModuleModel>>& modules)
+{
+    QVector<int> moduleIds;
+    for (const auto& module : modules) {
+        if (!module) {
+            continue;
+        }
+        const int type = module->getType();
+        const bool isDriveModule = type == StandardModuleModel::DM || type == StandardModuleModel::DMX
+            || type == StandardModuleModel::ACDM || type == StandardModuleModel::ACVM;
+        if (isDriveModule
+            && module->getConfigItem(StandardModuleModel::DM_OPERATION_MODE).toInt()
+                == StandardModuleModel::MAGNETIC_CLAMP) {
+            moduleIds << static_cast<signed char>(module->getModuleId());
+        }
+    }
+    renderMagneticClampInit(out, moduleIds);
 }
 
 void PicoCInterpreter::renderMagneticClampInit(QStringList& out, const QVector<int>& magneticClampModuleIds)

@@ -4,11 +4,13 @@
 #include <QHash>
 #include <QObject>
 #include <QPair>
+#include <QSharedPointer>
 #include <QString>
 #include <QStringList>
 #include <QVector>
 
 class PicoCCommand;
+class StandardModuleModel;
 
 // Builds the control module's application program "main.c" and renders the code trees of every generator step.
 // It has no instances: every member is static. The registries are process-wide and shared with the timer-file
@@ -35,11 +37,16 @@ public:
 
     // Assembly steps; each appends to the program's lines.
     static void createDeclarations(QStringList& out, char canId);
-    // The endless main loop, given the module types (in module order) of the modules that got an event function.
+    // "ioc=iomcount;" and the endless main loop that hands each module's events to the event function of its type.
+    static void createMainLoop(QStringList& out, const QVector<QSharedPointer<StandardModuleModel>>& modulesWithCode,
+                               bool hasBusDetectorDataPoints, bool hasDelayTimerFunction, bool hasTimerFunction);
+    // The main loop, given the module types (in module order) of the modules that got an event function.
     static void renderMainLoop(QStringList& out, const QVector<int>& moduleTypesWithCode, bool hasBusDetectorDataPoints,
                                bool hasDelayTimerFunction, bool hasTimerFunction);
     // ch_deltmr over the parked delay commands; false, and nothing written, when none are parked.
     static bool createDelayTimerFunction(QStringList& out, QHash<int, QVector<PicoCCommand*>> delayedCommands);
+    // The start-up code for the drive modules that work as magnetic clamps, or nothing when there is none.
+    static void createMagneticClampInit(QStringList& out, const QVector<QSharedPointer<StandardModuleModel>>& modules);
     // The start-up code that sends each magnetic-clamp drive module, given by module id, one drive command.
     static void renderMagneticClampInit(QStringList& out, const QVector<int>& magneticClampModuleIds);
     // The program lines as the bytes of "main.c": nothing between the lines, Latin-1, a character beyond it as 0.

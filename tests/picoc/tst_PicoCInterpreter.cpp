@@ -1,6 +1,7 @@
 #include "PicoCCommand.h"
 #include "PicoCCompiler.h"
 #include "PicoCInterpreter.h"
+#include "StandardModuleModel.h"
 
 #include <QPointer>
 #include <QtTest>
@@ -25,6 +26,9 @@ private slots:
     void delayTimerFunction();
     void magneticClampInit_data();
     void magneticClampInit();
+    void magneticClampDrives_data();
+    void magneticClampDrives();
+    void mainLoopFromModules();
     void programBytes_data();
     void programBytes();
 };
@@ -53,6 +57,27 @@ QString eventFunctionsStub()
     return text + QStringLiteral("void checkBdDp(){set_all_dms(9,9);}void ch_tmr(){set_all_dms(8,8);}");
 }
 
+// A module of any type with a given drive operation mode, as the configuration holds it.
+class FixtureModule : public StandardModuleModel
+{
+public:
+    FixtureModule(int moduleType, char id, const QVariant& operationMode)
+        : StandardModuleModel(QString(), id, 1)
+    {
+        type = moduleType;
+        if (operationMode.isValid()) {
+            specificValues.insert(DM_OPERATION_MODE, operationMode);
+        }
+    }
+};
+
+using Modules = QVector<QSharedPointer<StandardModuleModel>>;
+
+QSharedPointer<StandardModuleModel> module(int type, int id, const QVariant& operationMode = QVariant())
+{
+    return QSharedPointer<StandardModuleModel>(new FixtureModule(type, static_cast<char>(id), operationMode));
+}
+
 QStringList callsStartingWith(const QStringList& log, const QString& prefix)
 {
     QStringList result;
@@ -65,6 +90,8 @@ QStringList callsStartingWith(const QStringList& log, const QString& prefix)
 }
 
 } // namespace
+
+Q_DECLARE_METATYPE(Modules)
 
 void tst_PicoCInterpreter::init()
 {
@@ -316,6 +343,48 @@ void tst_PicoCInterpreter::magneticClampInit()
     }
     QCOMPARE(callsStartingWith(log, "set_dm"), expected);
     QCOMPARE(log.mid(0, expected.size()), expected);
+}
+
+void tst_PicoCInterpreter::magneticClampDrives_data()
+{
+    QTest::addColumn<Modules>("modules");
+    QTest::addColumn<QString>("text");
+
+    const int clamp = StandardModuleModel::MAGNETIC_CLAMP;
+    QTest::newRow("no modules") << Modules {} << "";
+    QTest::newRow("drive types in configuration order")
+        << Modules { module(StandardModuleModel::ACVM, 9, clamp), module(StandardModuleModel::DM, 3, clamp),
+                     module(StandardModuleModel::ACDM, 5, clamp), module(StandardModuleModel::DMX, 4, clamp) }
+        << "char dmMagnetics[4]={9,3,5,4};for (i=0;i<4;i++){set_dm(0,dmMagnetics[i],1,0,0);}";
+    QTest::newRow("other operation modes and types left out")
+        << Modules { module(StandardModuleModel::DM, 1, StandardModuleModel::STANDARD),
+                     module(StandardModuleModel::DM, 2, StandardModuleModel::GAS_PRESSURE),
+                     module(StandardModuleModel::DM, 3, StandardModuleModel::KNX_MODE),
+                     module(StandardModuleModel::IDM, 4, clamp), module(StandardModuleModel::PM, 65, clamp),
+                     module(StandardModuleModel::DM, 6), module(StandardModuleModel::DMX, 7, clamp), nullptr }
+        << "char dmMagnetics[1]={7};for (i=0;i<1;i++){set_dm(0,dmMagnetics[i],1,0,0);}";
+    QTest::newRow("module id as signed byte") << Modules { module(StandardModuleModel::DM, 0x90, clamp) }
+                                              << "char dmMagnetics[1]={-112};for (i=0;i<1;i++){set_dm(0,dmMagnetics[i],1,0,0);}";
+}
+
+void tst_PicoCInterpreter::magneticClampDrives()
+{
+    QFETCH(Modules, modules);
+    QFETCH(QString, text);
+    QStringList out;
+    PicoCInterpreter::createMagneticClampInit(out, modules);
+    QCOMPARE(out.join(QString()), text);
+}
+
+void tst_PicoCInterpreter::mainLoopFromModules()
+{
+    // Module types count, not module objects: two drive modules give one case, modules without a case add none.
+    const Modules modules { module(StandardModuleModel::CM, 0), module(StandardModuleModel::SM, 2),
+                            module(StandardModuleModel::DM, 3), module(StandardModuleModel::PM, 65),
+                            module(StandardModuleModel::DM, 4), module(StandardModuleModel::RM6, 5), nullptr };
+    QStringList out;
+    PicoCInterpreter::createMainLoop(out, modules, true, false, true);
+    QCOMPARE(out.join(QString()), mainLoop({ 22, 2, 1, 3 }, true, false, true));
 }
 
 void tst_PicoCInterpreter::programBytes_data()
