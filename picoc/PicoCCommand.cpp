@@ -12,8 +12,8 @@ PicoCCommand::PicoCCommand(QObject* parent, const QString& line)
 {
 }
 
-PicoCCommand::PicoCCommand(QObject* parent, Type type, const QVector<QString>& lines,
-                           const QVector<PicoCCommand*>& children)
+PicoCCommand::PicoCCommand(
+    QObject* parent, Type type, const QVector<QString>& lines, const QVector<PicoCCommand*>& children)
     : QObject(parent)
     , children(children)
     , lines(lines)

@@ -158,16 +158,16 @@ void PicoCInterpreter::resetRegistries()
 void PicoCInterpreter::createDeclarations(QStringList& out, char canId)
 {
     PicoCCommand declarations(nullptr, PicoCCommand::STATEMENT,
-                              { QStringLiteral("int aktiom=0"), QStringLiteral("int i"), QStringLiteral("int ioc"),
-                                QStringLiteral("int lcid=") + QString::number(static_cast<signed char>(canId)),
-                                QStringLiteral("char lastCommand[50]") },
-                              {});
+        { QStringLiteral("int aktiom=0"), QStringLiteral("int i"), QStringLiteral("int ioc"),
+            QStringLiteral("int lcid=") + QString::number(static_cast<signed char>(canId)),
+            QStringLiteral("char lastCommand[50]") },
+        {});
     renderCommand(out, &declarations);
 }
 
 void PicoCInterpreter::createMainLoop(QStringList& out,
-                                      const QVector<QSharedPointer<StandardModuleModel>>& modulesWithCode,
-                                      bool hasBusDetectorDataPoints, bool hasDelayTimerFunction, bool hasTimerFunction)
+    const QVector<QSharedPointer<StandardModuleModel>>& modulesWithCode, bool hasBusDetectorDataPoints,
+    bool hasDelayTimerFunction, bool hasTimerFunction)
 {
     QVector<int> types;
     for (const auto& module : modulesWithCode) {
@@ -179,14 +179,14 @@ void PicoCInterpreter::createMainLoop(QStringList& out,
 }
 
 void PicoCInterpreter::renderMainLoop(QStringList& out, const QVector<int>& moduleTypesWithCode,
-                                      bool hasBusDetectorDataPoints, bool hasDelayTimerFunction, bool hasTimerFunction)
+    bool hasBusDetectorDataPoints, bool hasDelayTimerFunction, bool hasTimerFunction)
 {
     QObject scratch;
     auto statement = [&scratch](const QString& line) { return new PicoCCommand(&scratch, line); };
-    auto node = [&scratch](PicoCCommand::Type type, const QVector<QString>& lines,
-                           const QVector<PicoCCommand*>& children) {
-        return new PicoCCommand(&scratch, type, lines, children);
-    };
+    auto node
+        = [&scratch](PicoCCommand::Type type, const QVector<QString>& lines, const QVector<PicoCCommand*>& children) {
+              return new PicoCCommand(&scratch, type, lines, children);
+          };
 
     PicoCCommand start(nullptr, QStringLiteral("ioc=iomcount"));
     renderCommand(out, &start);
@@ -197,25 +197,27 @@ void PicoCInterpreter::renderMainLoop(QStringList& out, const QVector<int>& modu
     // Control module and sensor modules share the type code 2; the control module sits at index 0.
     if (hasControlModule && hasSensorModule) {
         cases << node(PicoCCommand::CASE, { QStringLiteral("2") },
-                      { node(PicoCCommand::IF, { QStringLiteral("if"), QStringLiteral("aktiom==0") },
-                             { statement(QStringLiteral("ev_CM(aktiom)")) }),
-                        node(PicoCCommand::IF, { QStringLiteral("else") },
-                             { statement(QStringLiteral("ev_SM(aktiom)")) }) });
+            { node(PicoCCommand::IF, { QStringLiteral("if"), QStringLiteral("aktiom==0") },
+                  { statement(QStringLiteral("ev_CM(aktiom)")) }),
+                node(PicoCCommand::IF, { QStringLiteral("else") }, { statement(QStringLiteral("ev_SM(aktiom)")) }) });
     } else if (hasControlModule) {
         cases << node(PicoCCommand::CASE, { QStringLiteral("2") },
-                      { node(PicoCCommand::IF, { QStringLiteral("if"), QStringLiteral("aktiom==0") },
-                             { statement(QStringLiteral("ev_CM(aktiom)")) }) });
+            { node(PicoCCommand::IF, { QStringLiteral("if"), QStringLiteral("aktiom==0") },
+                { statement(QStringLiteral("ev_CM(aktiom)")) }) });
     } else if (hasSensorModule) {
         cases << node(PicoCCommand::CASE, { QStringLiteral("2") },
-                      { node(PicoCCommand::IF, { QStringLiteral("if"), QStringLiteral("aktiom!=0") },
-                             { statement(QStringLiteral("ev_SM(aktiom)")) }) });
+            { node(PicoCCommand::IF, { QStringLiteral("if"), QStringLiteral("aktiom!=0") },
+                { statement(QStringLiteral("ev_SM(aktiom)")) }) });
     }
 
     // Drive modules hand over only the event bits their functions read; weather and KNX modules all of them.
     const QHash<int, QString> caseMasks = {
-        { StandardModuleModel::DM, QStringLiteral("0x1FF") },   { StandardModuleModel::DMX, QStringLiteral("0x1FF") },
-        { StandardModuleModel::WM, QString() },                 { StandardModuleModel::IMK, QString() },
-        { StandardModuleModel::IDM, QStringLiteral("0x3FFFF") }, { StandardModuleModel::ACVM, QStringLiteral("0x1FF") },
+        { StandardModuleModel::DM, QStringLiteral("0x1FF") },
+        { StandardModuleModel::DMX, QStringLiteral("0x1FF") },
+        { StandardModuleModel::WM, QString() },
+        { StandardModuleModel::IMK, QString() },
+        { StandardModuleModel::IDM, QStringLiteral("0x3FFFF") },
+        { StandardModuleModel::ACVM, QStringLiteral("0x1FF") },
         { StandardModuleModel::ACDM, QStringLiteral("0x1FF") },
     };
     QVector<int> typesWithCase;
@@ -230,7 +232,8 @@ void PicoCInterpreter::renderMainLoop(QStringList& out, const QVector<int>& modu
         }
         typesWithCase << type;
         const QString mask = caseMasks.value(type);
-        const QString call = QStringLiteral("ev_") + StandardModuleModel::moduleTypeKey(type) + QStringLiteral("(aktiom)");
+        const QString call
+            = QStringLiteral("ev_") + StandardModuleModel::moduleTypeKey(type) + QStringLiteral("(aktiom)");
         QVector<PicoCCommand*> children;
         if (!mask.isEmpty()) {
             children << statement(QStringLiteral("events[aktiom] &= ") + mask)
@@ -253,12 +256,12 @@ void PicoCInterpreter::renderMainLoop(QStringList& out, const QVector<int>& modu
     }
     if (hasPowerModule) {
         atModuleZero << node(PicoCCommand::IF, { QStringLiteral("if"), QStringLiteral("pmevents") },
-                             { statement(QStringLiteral("ev_PM(65)")) });
+            { statement(QStringLiteral("ev_PM(65)")) });
     }
 
     QVector<PicoCCommand*> visit;
     visit << node(PicoCCommand::IF, { QStringLiteral("if"), QStringLiteral("events[aktiom]") },
-                  { node(PicoCCommand::SWITCH, { QStringLiteral("iomtype[aktiom]") }, cases) })
+        { node(PicoCCommand::SWITCH, { QStringLiteral("iomtype[aktiom]") }, cases) })
           << statement(QStringLiteral("events[aktiom]=0"));
     if (!atModuleZero.isEmpty()) {
         visit << node(PicoCCommand::IF, { QStringLiteral("if"), QStringLiteral("aktiom==0") }, atModuleZero);
@@ -266,9 +269,9 @@ void PicoCInterpreter::renderMainLoop(QStringList& out, const QVector<int>& modu
     visit << statement(QStringLiteral("aktiom++"));
 
     PicoCCommand* loop = node(PicoCCommand::WHILE, { QStringLiteral("1") },
-                              { node(PicoCCommand::IF, { QStringLiteral("if"), QStringLiteral("aktiom <= ioc") }, visit),
-                                node(PicoCCommand::ELSE, {}, { statement(QStringLiteral("aktiom=0")) }),
-                                statement(QStringLiteral("system_cm(0)")) });
+        { node(PicoCCommand::IF, { QStringLiteral("if"), QStringLiteral("aktiom <= ioc") }, visit),
+            node(PicoCCommand::ELSE, {}, { statement(QStringLiteral("aktiom=0")) }),
+            statement(QStringLiteral("system_cm(0)")) });
     renderCommand(out, loop);
 }
 
@@ -284,15 +287,15 @@ bool PicoCInterpreter::createDelayTimerFunction(QStringList& out, QHash<int, QVe
         cases << new PicoCCommand(&scratch, PicoCCommand::CASE, { QString::number(it.key()) }, it.value());
     }
     auto* loop = new PicoCCommand(&scratch, PicoCCommand::WHILE, { QStringLiteral("get_del(&nr)") },
-                                  { new PicoCCommand(&scratch, PicoCCommand::SWITCH, { QStringLiteral("nr") }, cases) });
+        { new PicoCCommand(&scratch, PicoCCommand::SWITCH, { QStringLiteral("nr") }, cases) });
     PicoCCommand function(nullptr, PicoCCommand::FUNCTION, { QStringLiteral("void ch_deltmr") },
-                          { new PicoCCommand(&scratch, QStringLiteral("char nr")), loop });
+        { new PicoCCommand(&scratch, QStringLiteral("char nr")), loop });
     renderCommand(out, &function);
     return true;
 }
 
-void PicoCInterpreter::createMagneticClampInit(QStringList& out,
-                                               const QVector<QSharedPointer<StandardModuleModel>>& modules)
+void PicoCInterpreter::createMagneticClampInit(
+    QStringList& out, const QVector<QSharedPointer<StandardModuleModel>>& modules)
 {
     QVector<int> moduleIds;
     for (const auto& module : modules) {
@@ -321,11 +324,12 @@ void PicoCInterpreter::renderMagneticClampInit(QStringList& out, const QVector<i
         ids << QString::number(id);
     }
     const QString count = QString::number(magneticClampModuleIds.size());
-    PicoCCommand array(nullptr, QStringLiteral("char dmMagnetics[") + count + QStringLiteral("]={")
-                                    + ids.join(QLatin1Char(',')) + QLatin1Char('}'));
+    PicoCCommand array(nullptr,
+        QStringLiteral("char dmMagnetics[") + count + QStringLiteral("]={") + ids.join(QLatin1Char(','))
+            + QLatin1Char('}'));
     PicoCCommand command(nullptr, QStringLiteral("set_dm(0,dmMagnetics[i],1,0,0)"));
-    PicoCCommand loop(nullptr, PicoCCommand::FOR, { QStringLiteral("i=0;i<") + count + QStringLiteral(";i++") },
-                      { &command });
+    PicoCCommand loop(
+        nullptr, PicoCCommand::FOR, { QStringLiteral("i=0;i<") + count + QStringLiteral(";i++") }, { &command });
     renderCommand(out, &array);
     renderCommand(out, &loop);
 }

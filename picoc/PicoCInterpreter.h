@@ -39,10 +39,10 @@ public:
     static void createDeclarations(QStringList& out, char canId);
     // "ioc=iomcount;" and the endless main loop that hands each module's events to the event function of its type.
     static void createMainLoop(QStringList& out, const QVector<QSharedPointer<StandardModuleModel>>& modulesWithCode,
-                               bool hasBusDetectorDataPoints, bool hasDelayTimerFunction, bool hasTimerFunction);
+        bool hasBusDetectorDataPoints, bool hasDelayTimerFunction, bool hasTimerFunction);
     // The main loop, given the module types (in module order) of the modules that got an event function.
     static void renderMainLoop(QStringList& out, const QVector<int>& moduleTypesWithCode, bool hasBusDetectorDataPoints,
-                               bool hasDelayTimerFunction, bool hasTimerFunction);
+        bool hasDelayTimerFunction, bool hasTimerFunction);
     // ch_deltmr over the parked delay commands; false, and nothing written, when none are parked.
     static bool createDelayTimerFunction(QStringList& out, QHash<int, QVector<PicoCCommand*>> delayedCommands);
     // The start-up code for the drive modules that work as magnetic clamps, or nothing when there is none.

@@ -8,7 +8,7 @@
 namespace {
 
 const QStringList errorFlags = { "-Werror=implicit-function-declaration", "-Werror=implicit-int",
-                                 "-Werror=int-conversion", "-Werror=incompatible-pointer-types" };
+    "-Werror=int-conversion", "-Werror=incompatible-pointer-types" };
 
 // A block closes a top-level item unless the item goes on: an initialiser list before its ";", an if before its
 // else, a do before its while.
@@ -143,8 +143,8 @@ bool PicoCCompiler::checkSyntax(const QByteArray& program)
     if (!writeProgram(program, &source)) {
         return false;
     }
-    QStringList arguments = { QStringLiteral(PELTO_PICOC_GCC), QStringLiteral("-std=gnu2x"),
-                              QStringLiteral("-fsyntax-only") };
+    QStringList arguments
+        = { QStringLiteral(PELTO_PICOC_GCC), QStringLiteral("-std=gnu2x"), QStringLiteral("-fsyntax-only") };
     arguments << errorFlags << QStringLiteral("-I") + QStringLiteral(PELTO_PICOC_RUNTIME_DIR) << source;
     return runProcess(arguments, nullptr);
 }

@@ -56,27 +56,28 @@ void tst_PicoCCommand::renderNode_data()
                         << QStringList { "if(aktiom!=0){", child, "}" };
     QTest::newRow("if as else branch") << PicoCCommand::IF << Lines { "else" } << true
                                        << QStringList { "else{", child, "}" };
-    QTest::newRow("else ignores its lines") << PicoCCommand::ELSE << Lines { "ignored" } << true
-                                            << QStringList { "else{", child, "}" };
+    QTest::newRow("else ignores its lines")
+        << PicoCCommand::ELSE << Lines { "ignored" } << true << QStringList { "else{", child, "}" };
     QTest::newRow("switch without children") << PicoCCommand::SWITCH << Lines { "iomtype[aktiom]" } << false
                                              << QStringList { "switch(iomtype[aktiom]){", "}" };
-    QTest::newRow("switch reads the first line only") << PicoCCommand::SWITCH << Lines { "nr", "more" } << true
-                                                      << QStringList { "switch(nr){", child, "}" };
-    QTest::newRow("case ends in break, not a brace") << PicoCCommand::CASE << Lines { "7" } << true
-                                                     << QStringList { "case 7:", child, "break;" };
-    QTest::newRow("case without label") << PicoCCommand::CASE << Lines {} << false << QStringList { "case :", "break;" };
+    QTest::newRow("switch reads the first line only")
+        << PicoCCommand::SWITCH << Lines { "nr", "more" } << true << QStringList { "switch(nr){", child, "}" };
+    QTest::newRow("case ends in break, not a brace")
+        << PicoCCommand::CASE << Lines { "7" } << true << QStringList { "case 7:", child, "break;" };
+    QTest::newRow("case without label") << PicoCCommand::CASE << Lines {} << false
+                                        << QStringList { "case :", "break;" };
     QTest::newRow("while") << PicoCCommand::WHILE << Lines { "get_del(&nr)" } << true
                            << QStringList { "while(get_del(&nr)){", child, "}" };
-    QTest::newRow("function without parameters") << PicoCCommand::FUNCTION << Lines { "void ch_tmr" } << true
-                                                 << QStringList { "void ch_tmr(){", child, "}" };
+    QTest::newRow("function without parameters")
+        << PicoCCommand::FUNCTION << Lines { "void ch_tmr" } << true << QStringList { "void ch_tmr(){", child, "}" };
     QTest::newRow("function with parameters") << PicoCCommand::FUNCTION << Lines { "void ev_CM", "char idx" } << false
                                               << QStringList { "void ev_CM(char idx){", "}" };
     QTest::newRow("comment") << PicoCCommand::COMMENT << Lines { "one", " two" } << true
                              << QStringList { "//one", "// two", child };
     QTest::newRow("for, one blank before the bracket")
         << PicoCCommand::FOR << Lines { "i=0;i<2;i++" } << true << QStringList { "for (i=0;i<2;i++){", child, "}" };
-    QTest::newRow("text is copied unchanged") << PicoCCommand::STATEMENT << Lines { " a \"{;}\" " } << false
-                                              << QStringList { " a \"{;}\" ;" };
+    QTest::newRow("text is copied unchanged")
+        << PicoCCommand::STATEMENT << Lines { " a \"{;}\" " } << false << QStringList { " a \"{;}\" ;" };
 }
 
 void tst_PicoCCommand::renderNode()
@@ -113,8 +114,8 @@ void tst_PicoCCommand::renderCondition_data()
     QTest::newRow("no operand") << Lines { "if" } << "if(){";
     QTest::newRow("no lines at all") << Lines {} << "(){";
     QTest::newRow("two operands without operator") << Lines { "if", "a", "b" } << "if((a) (b)){";
-    QTest::newRow("else if with several operands") << Lines { "else if", "mev&16", "||", "mev&32" }
-                                                   << "else if((mev&16) || (mev&32)){";
+    QTest::newRow("else if with several operands")
+        << Lines { "else if", "mev&16", "||", "mev&32" } << "else if((mev&16) || (mev&32)){";
 }
 
 void tst_PicoCCommand::renderCondition()
@@ -135,22 +136,22 @@ void tst_PicoCCommand::renderCommandsKeepsOrder()
 {
     // The main loop's nine lines: nesting, else branch and trailing statement in vector order.
     Tree tree;
-    PicoCCommand* loop = tree.make(
-        PicoCCommand::WHILE, { "1" },
+    PicoCCommand* loop = tree.make(PicoCCommand::WHILE, { "1" },
         { tree.make(PicoCCommand::IF, { "if", "aktiom <= ioc" }, { tree.statement("aktiom++") }),
-          tree.make(PicoCCommand::ELSE, {}, { tree.statement("aktiom=0") }), tree.statement("system_cm(0)") });
+            tree.make(PicoCCommand::ELSE, {}, { tree.statement("aktiom=0") }), tree.statement("system_cm(0)") });
     QStringList out;
     PicoCInterpreter::renderCommands(out, { tree.statement("ioc=iomcount"), loop });
-    QCOMPARE(out, (QStringList { "ioc=iomcount;", "while(1){", "if(aktiom <= ioc){", "aktiom++;", "}", "else{",
-                                 "aktiom=0;", "}", "system_cm(0);", "}" }));
+    QCOMPARE(out,
+        (QStringList { "ioc=iomcount;", "while(1){", "if(aktiom <= ioc){", "aktiom++;", "}", "else{", "aktiom=0;", "}",
+            "system_cm(0);", "}" }));
     QCOMPARE(out.mid(1).join(QString()),
-             QStringLiteral("while(1){if(aktiom <= ioc){aktiom++;}else{aktiom=0;}system_cm(0);}"));
+        QStringLiteral("while(1){if(aktiom <= ioc){aktiom++;}else{aktiom=0;}system_cm(0);}"));
 
     // A node may sit in two trees; rendering both renders it twice.
     PicoCCommand* shared = tree.statement("set_del(0,0)");
     QStringList twice;
-    PicoCInterpreter::renderCommands(twice, { tree.make(PicoCCommand::CASE, { "0" }, { shared }),
-                                              tree.make(PicoCCommand::CASE, { "1" }, { shared }) });
+    PicoCInterpreter::renderCommands(twice,
+        { tree.make(PicoCCommand::CASE, { "0" }, { shared }), tree.make(PicoCCommand::CASE, { "1" }, { shared }) });
     QCOMPARE(twice, (QStringList { "case 0:", "set_del(0,0);", "break;", "case 1:", "set_del(0,0);", "break;" }));
 }
 

@@ -35,7 +35,8 @@ private slots:
 
 namespace {
 
-const QString loopStart = QStringLiteral("ioc=iomcount;while(1){if(aktiom <= ioc){if(events[aktiom]){switch(iomtype[aktiom]){");
+const QString loopStart
+    = QStringLiteral("ioc=iomcount;while(1){if(aktiom <= ioc){if(events[aktiom]){switch(iomtype[aktiom]){");
 const QString loopEnd = QStringLiteral("aktiom++;}else{aktiom=0;}system_cm(0);}");
 
 QString mainLoop(const QVector<int>& types, bool busDetector = false, bool delayTimers = false, bool timers = false)
@@ -108,7 +109,8 @@ void tst_PicoCInterpreter::barePrograms_data()
                                             "while(1){if(aktiom <= ioc){if(events[aktiom]){switch(iomtype[aktiom]){}}"
                                             "events[aktiom]=0;aktiom++;}else{aktiom=0;}system_cm(0);}");
     QTest::newRow("CAN id 3") << 3 << QByteArray("int aktiom=0;int i;int ioc;int lcid=3;char lastCommand[50];");
-    QTest::newRow("CAN id as signed byte") << 0xFF << QByteArray("int aktiom=0;int i;int ioc;int lcid=-1;char lastCommand[50];");
+    QTest::newRow("CAN id as signed byte")
+        << 0xFF << QByteArray("int aktiom=0;int i;int ioc;int lcid=-1;char lastCommand[50];");
 }
 
 void tst_PicoCInterpreter::barePrograms()
@@ -118,9 +120,9 @@ void tst_PicoCInterpreter::barePrograms()
 
     QStringList out;
     PicoCInterpreter::createDeclarations(out, static_cast<char>(canId));
-    QCOMPARE(out, (QStringList { "int aktiom=0;", "int i;", "int ioc;",
-                                 "int lcid=" + QString::number(static_cast<signed char>(canId)) + ";",
-                                 "char lastCommand[50];" }));
+    QCOMPARE(out,
+        (QStringList { "int aktiom=0;", "int i;", "int ioc;",
+            "int lcid=" + QString::number(static_cast<signed char>(canId)) + ";", "char lastCommand[50];" }));
     if (canId == 1) {
         PicoCInterpreter::renderMainLoop(out, {}, false, false, false);
     }
@@ -143,17 +145,22 @@ void tst_PicoCInterpreter::mainLoopCases_data()
     QTest::addColumn<QString>("cases");
     QTest::addColumn<QString>("moduleZero");
 
-    QTest::newRow("no modules") << QVector<int> {} << false << false << false << "" << "";
+    QTest::newRow("no modules") << QVector<int> {} << false << false << false << ""
+                                << "";
     QTest::newRow("control module only") << QVector<int> { 22 } << false << false << false
-                                         << "case 2:if(aktiom==0){ev_CM(aktiom);}break;" << "";
+                                         << "case 2:if(aktiom==0){ev_CM(aktiom);}break;"
+                                         << "";
     QTest::newRow("sensor module only") << QVector<int> { 2 } << false << false << false
-                                        << "case 2:if(aktiom!=0){ev_SM(aktiom);}break;" << "";
+                                        << "case 2:if(aktiom!=0){ev_SM(aktiom);}break;"
+                                        << "";
     QTest::newRow("control and sensor module share type 2")
         << QVector<int> { 2, 22 } << false << false << false
-        << "case 2:if(aktiom==0){ev_CM(aktiom);}else{ev_SM(aktiom);}break;" << "";
+        << "case 2:if(aktiom==0){ev_CM(aktiom);}else{ev_SM(aktiom);}break;"
+        << "";
     QTest::newRow("two drive modules give one case")
         << QVector<int> { 1, 1 } << false << false << false
-        << "case 1:events[aktiom] &= 0x1FF;if(events[aktiom]) ev_DM(aktiom);break;" << "";
+        << "case 1:events[aktiom] &= 0x1FF;if(events[aktiom]) ev_DM(aktiom);break;"
+        << "";
     QTest::newRow("masks and plain calls by type, in module order")
         << QVector<int> { 12, 11, 8, 7, 5, 4 } << false << false << false
         << "case 12:events[aktiom] &= 0x1FF;if(events[aktiom]) ev_ACDM(aktiom);break;"
@@ -163,7 +170,8 @@ void tst_PicoCInterpreter::mainLoopCases_data()
            "case 4:events[aktiom] &= 0x1FF;if(events[aktiom]) ev_DMX(aktiom);break;"
         << "";
     QTest::newRow("power module adds no case but its block at module 0")
-        << QVector<int> { 3 } << false << false << false << "" << "if(aktiom==0){if(pmevents){ev_PM(65);}}";
+        << QVector<int> { 3 } << false << false << false << ""
+        << "if(aktiom==0){if(pmevents){ev_PM(65);}}";
     QTest::newRow("types without event case") << QVector<int> { 6, 10, 100, 0, 66 } << false << false << false << ""
                                               << "";
     QTest::newRow("module 0 statements in fixed order")
@@ -182,18 +190,19 @@ void tst_PicoCInterpreter::mainLoopCases()
     QFETCH(QString, cases);
     QFETCH(QString, moduleZero);
     QCOMPARE(mainLoop(types, busDetector, delayTimers, timers),
-             loopStart + cases + "}}events[aktiom]=0;" + moduleZero + loopEnd);
+        loopStart + cases + "}}events[aktiom]=0;" + moduleZero + loopEnd);
 }
 
 void tst_PicoCInterpreter::mainLoopDispatchesEventsInStub()
 {
     // The unit of the worked example: control, sensor, drive and power module, automation rules and bus detectors.
     const QString loop = mainLoop({ 22, 2, 1, 3 }, true, false, true);
-    QCOMPARE(loop, QStringLiteral("ioc=iomcount;while(1){if(aktiom <= ioc){if(events[aktiom]){switch(iomtype[aktiom]){"
-                                  "case 2:if(aktiom==0){ev_CM(aktiom);}else{ev_SM(aktiom);}break;case 1:events[aktiom] "
-                                  "&= 0x1FF;if(events[aktiom]) ev_DM(aktiom);break;}}events[aktiom]=0;if(aktiom==0){"
-                                  "checkBdDp();ch_tmr();if(pmevents){ev_PM(65);}}aktiom++;}else{aktiom=0;}system_cm(0)"
-                                  ";}"));
+    QCOMPARE(loop,
+        QStringLiteral("ioc=iomcount;while(1){if(aktiom <= ioc){if(events[aktiom]){switch(iomtype[aktiom]){"
+                       "case 2:if(aktiom==0){ev_CM(aktiom);}else{ev_SM(aktiom);}break;case 1:events[aktiom] "
+                       "&= 0x1FF;if(events[aktiom]) ev_DM(aktiom);break;}}events[aktiom]=0;if(aktiom==0){"
+                       "checkBdDp();ch_tmr();if(pmevents){ev_PM(65);}}aktiom++;}else{aktiom=0;}system_cm(0)"
+                       ";}"));
 
     QStringList declarations;
     PicoCInterpreter::createDeclarations(declarations, 1);
@@ -210,7 +219,7 @@ void tst_PicoCInterpreter::mainLoopDispatchesEventsInStub()
     QVERIFY2(compiler.run(program, script, &log), qPrintable(compiler.errorText()));
     // ev_CM at index 0, ev_SM at index 1 (the same type code), ev_DM once: the masked-out event does not call it.
     QCOMPARE(callsStartingWith(log, "set_led("),
-             (QStringList { "set_led(1,0,69,0)", "set_led(1,1,85,0)", "set_led(1,2,70,0)", "set_led(1,65,82,0)" }));
+        (QStringList { "set_led(1,0,69,0)", "set_led(1,1,85,0)", "set_led(1,2,70,0)", "set_led(1,65,82,0)" }));
     // Module-0 statements run on every visit of index 0, whether or not it had events.
     QCOMPARE(callsStartingWith(log, "set_all_dms(9,9)").size(), 8); // 40 passes over 4 modules and the wrap
     QCOMPARE(callsStartingWith(log, "set_all_dms(9,9)").size(), callsStartingWith(log, "set_all_dms(8,8)").size());
@@ -281,8 +290,9 @@ void tst_PicoCInterpreter::delayTimerFunction()
     auto* close = new PicoCCommand(&owner, QStringLiteral("set_all_dms(1,0)"));
     out.clear();
     QVERIFY(PicoCInterpreter::createDelayTimerFunction(out, { { 0, { open, led } } }));
-    QCOMPARE(out.join(QString()), QStringLiteral("void ch_deltmr(){char nr;while(get_del(&nr)){switch(nr){case 0:"
-                                                 "eSG(lcid,0,1,16,sh_0);set_led(0,0,0,8);break;}}}"));
+    QCOMPARE(out.join(QString()),
+        QStringLiteral("void ch_deltmr(){char nr;while(get_del(&nr)){switch(nr){case 0:"
+                       "eSG(lcid,0,1,16,sh_0);set_led(0,0,0,8);break;}}}"));
 
     // Two timers: the case order follows the hash, both cases are written, and the parked nodes stay alive.
     out.clear();
@@ -335,8 +345,8 @@ void tst_PicoCInterpreter::magneticClampInit()
     PicoCInterpreter::renderMainLoop(program, {}, false, false, false);
     PicoCCompiler compiler;
     QStringList log;
-    QVERIFY2(compiler.run(PicoCInterpreter::toProgramBytes(program), "passes 5\n", &log),
-             qPrintable(compiler.errorText()));
+    QVERIFY2(
+        compiler.run(PicoCInterpreter::toProgramBytes(program), "passes 5\n", &log), qPrintable(compiler.errorText()));
     QStringList expected;
     for (int id : moduleIds) {
         expected << QStringLiteral("set_dm(0,%1,1,0,0)").arg(id);
@@ -354,17 +364,18 @@ void tst_PicoCInterpreter::magneticClampDrives_data()
     QTest::newRow("no modules") << Modules {} << "";
     QTest::newRow("drive types in configuration order")
         << Modules { module(StandardModuleModel::ACVM, 9, clamp), module(StandardModuleModel::DM, 3, clamp),
-                     module(StandardModuleModel::ACDM, 5, clamp), module(StandardModuleModel::DMX, 4, clamp) }
+               module(StandardModuleModel::ACDM, 5, clamp), module(StandardModuleModel::DMX, 4, clamp) }
         << "char dmMagnetics[4]={9,3,5,4};for (i=0;i<4;i++){set_dm(0,dmMagnetics[i],1,0,0);}";
     QTest::newRow("other operation modes and types left out")
         << Modules { module(StandardModuleModel::DM, 1, StandardModuleModel::STANDARD),
-                     module(StandardModuleModel::DM, 2, StandardModuleModel::GAS_PRESSURE),
-                     module(StandardModuleModel::DM, 3, StandardModuleModel::KNX_MODE),
-                     module(StandardModuleModel::IDM, 4, clamp), module(StandardModuleModel::PM, 65, clamp),
-                     module(StandardModuleModel::DM, 6), module(StandardModuleModel::DMX, 7, clamp), nullptr }
+               module(StandardModuleModel::DM, 2, StandardModuleModel::GAS_PRESSURE),
+               module(StandardModuleModel::DM, 3, StandardModuleModel::KNX_MODE),
+               module(StandardModuleModel::IDM, 4, clamp), module(StandardModuleModel::PM, 65, clamp),
+               module(StandardModuleModel::DM, 6), module(StandardModuleModel::DMX, 7, clamp), nullptr }
         << "char dmMagnetics[1]={7};for (i=0;i<1;i++){set_dm(0,dmMagnetics[i],1,0,0);}";
-    QTest::newRow("module id as signed byte") << Modules { module(StandardModuleModel::DM, 0x90, clamp) }
-                                              << "char dmMagnetics[1]={-112};for (i=0;i<1;i++){set_dm(0,dmMagnetics[i],1,0,0);}";
+    QTest::newRow("module id as signed byte")
+        << Modules { module(StandardModuleModel::DM, 0x90, clamp) }
+        << "char dmMagnetics[1]={-112};for (i=0;i<1;i++){set_dm(0,dmMagnetics[i],1,0,0);}";
 }
 
 void tst_PicoCInterpreter::magneticClampDrives()
@@ -380,8 +391,8 @@ void tst_PicoCInterpreter::mainLoopFromModules()
 {
     // Module types count, not module objects: two drive modules give one case, modules without a case add none.
     const Modules modules { module(StandardModuleModel::CM, 0), module(StandardModuleModel::SM, 2),
-                            module(StandardModuleModel::DM, 3), module(StandardModuleModel::PM, 65),
-                            module(StandardModuleModel::DM, 4), module(StandardModuleModel::RM6, 5), nullptr };
+        module(StandardModuleModel::DM, 3), module(StandardModuleModel::PM, 65), module(StandardModuleModel::DM, 4),
+        module(StandardModuleModel::RM6, 5), nullptr };
     QStringList out;
     PicoCInterpreter::createMainLoop(out, modules, true, false, true);
     QCOMPARE(out.join(QString()), mainLoop({ 22, 2, 1, 3 }, true, false, true));
@@ -393,7 +404,10 @@ void tst_PicoCInterpreter::programBytes_data()
     QTest::addColumn<QByteArray>("bytes");
 
     QTest::newRow("nothing between lines") << QStringList { "int i;", "", "x;" } << QByteArray("int i;x;");
-    QTest::newRow("Latin-1 kept") << QStringList { QString::fromUtf8("a\xC3\xA9" "b") } << QByteArray("a\xE9" "b");
+    QTest::newRow("Latin-1 kept") << QStringList { QString::fromUtf8("a\xC3\xA9"
+                                                                     "b") }
+                                  << QByteArray("a\xE9"
+                                                "b");
     QTest::newRow("beyond Latin-1 becomes 0")
         << QStringList { QString::fromUtf8("x\xE2\x82\xACy") } << QByteArray("x\0y", 3);
     QTest::newRow("no lines") << QStringList {} << QByteArray();

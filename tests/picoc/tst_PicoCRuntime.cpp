@@ -69,21 +69,20 @@ void tst_PicoCRuntime::topLevelItems_data()
     QTest::addColumn<QString>("program");
     QTest::addColumn<QStringList>("items");
 
-    QTest::newRow("declarations and loop") << QString::fromLatin1(bareProgram)
-                                          << QStringList { "int aktiom=0;", "int i;", "int ioc;", "int lcid=1;",
-                                                           "char lastCommand[50];", "ioc=iomcount;",
-                                                           QString::fromLatin1(bareProgram).mid(72) };
+    QTest::newRow("declarations and loop")
+        << QString::fromLatin1(bareProgram)
+        << QStringList { "int aktiom=0;", "int i;", "int ioc;", "int lcid=1;", "char lastCommand[50];", "ioc=iomcount;",
+               QString::fromLatin1(bareProgram).mid(72) };
     QTest::newRow("braces and semicolons inside a definition string")
-        << "char* sh_0=\"D{1(4,5)};\\\"}\";x=1;"
-        << QStringList { "char* sh_0=\"D{1(4,5)};\\\"}\";", "x=1;" };
+        << "char* sh_0=\"D{1(4,5)};\\\"}\";x=1;" << QStringList { "char* sh_0=\"D{1(4,5)};\\\"}\";", "x=1;" };
     QTest::newRow("initialiser list and for header")
         << "char dmMagnetics[2]={3,5};for (i=0;i<2;i++){set_dm(0,dmMagnetics[i],1,0,0);}"
         << QStringList { "char dmMagnetics[2]={3,5};", "for (i=0;i<2;i++){set_dm(0,dmMagnetics[i],1,0,0);}" };
-    QTest::newRow("function definitions") << "void ch_tmr(){char nr;}void ev_CM(char idx){if(a){b;}else{c;}}"
-                                          << QStringList { "void ch_tmr(){char nr;}",
-                                                           "void ev_CM(char idx){if(a){b;}else{c;}}" };
-    QTest::newRow("if with else and do loop at top level") << "if(a){b;}else{c;}do{d;}while(e);"
-                                                           << QStringList { "if(a){b;}else{c;}", "do{d;}while(e);" };
+    QTest::newRow("function definitions")
+        << "void ch_tmr(){char nr;}void ev_CM(char idx){if(a){b;}else{c;}}"
+        << QStringList { "void ch_tmr(){char nr;}", "void ev_CM(char idx){if(a){b;}else{c;}}" };
+    QTest::newRow("if with else and do loop at top level")
+        << "if(a){b;}else{c;}do{d;}while(e);" << QStringList { "if(a){b;}else{c;}", "do{d;}while(e);" };
 }
 
 void tst_PicoCRuntime::topLevelItems()
@@ -176,7 +175,8 @@ void tst_PicoCRuntime::endsAfterScriptedPasses()
 {
     PicoCCompiler compiler;
     QStringList log;
-    QVERIFY2(compiler.run(bareProgram, QStringLiteral("passes 7\niomcount 1\n"), &log), qPrintable(compiler.errorText()));
+    QVERIFY2(
+        compiler.run(bareProgram, QStringLiteral("passes 7\niomcount 1\n"), &log), qPrintable(compiler.errorText()));
     QCOMPARE(calls(log, "system_cm(0)").size(), 7);
     QCOMPARE(log.last(), QStringLiteral("end after 7 passes"));
     // No event is pending, so no module function runs and no runtime query is made.
