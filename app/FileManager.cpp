@@ -1,0 +1,112 @@
+#include "FileManager.h"
+
+#include <QDataStream>
+#include <QDebug>
+#include <QFile>
+#include <QSaveFile>
+#include <QSettings>
+#include <QTextStream>
+#include <QUrl>
+
+#include "AppConstants.h"
+
+FileManager* FileManager::sInstance = nullptr;
+
+FileManager::FileManager(QObject* parent) : QObject(parent)
+{
+    sInstance = this;
+}
+
+FileManager::~FileManager()
+{
+    if (sInstance == this) {
+        sInstance = nullptr;
+    }
+}
+
+FileManager* FileManager::instance()
+{
+    return sInstance;
+}
+
+void FileManager::setInstance(FileManager* fileManager)
+{
+    sInstance = fileManager;
+}
+
+void FileManager::rememberFolder(const QString& fileUrl)
+{
+    QSettings settings(AppConstants::settingsOrganization, AppConstants::applicationName);
+    settings.setValue(QStringLiteral("editor/lastFilePath"), fileUrl.left(fileUrl.lastIndexOf(QLatin1Char('/')) + 1));
+}
+
+bool FileManager::appendLine(QString text, QString fileUrl)
+{
+    QFile file(QUrl(fileUrl).toLocalFile());
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Append | QIODevice::Text)) {
+        qCritical() << "couldn't open file";
+        return false;
+    }
+    QTextStream stream(&file);
+    stream << text << '\n';
+    stream.flush();
+    if (stream.status() != QTextStream::Ok || file.error() != QFileDevice::NoError) {
+        qCritical() << "couldn't write file" << file.fileName();
+        return false;
+    }
+    return true;
+}
+
+QVariantMap FileManager::readMap(QString fileUrl)
+{
+    QFile file(QUrl(fileUrl).toLocalFile());
+    if (!file.open(QIODevice::ReadOnly)) {
+        return {};
+    }
+    QDataStream stream(&file);
+    QVariantMap map;
+    stream >> map;
+    // A truncated or foreign file must not hand back whatever part of a map it happened to hold.
+    if (stream.status() != QDataStream::Ok || !stream.atEnd()) {
+        qCritical() << "file is not a saved map or is damaged:" << file.fileName();
+        return {};
+    }
+    return map;
+}
+
+bool FileManager::writeText(QByteArray data, QString fileUrl)
+{
+    rememberFolder(fileUrl);
+    // QSaveFile: a failed write leaves the previous file in place instead of a truncated one.
+    QSaveFile file(QUrl(fileUrl).toLocalFile());
+    if (!file.open(QIODevice::WriteOnly)) {
+        qCritical() << "couldn't open file";
+        return false;
+    }
+    QTextStream stream(&file);
+    stream.setCodec("UTF-8");
+    stream << data;
+    stream.flush();
+    if (stream.status() != QTextStream::Ok || !file.commit()) {
+        qCritical() << "couldn't write file" << file.fileName();
+        return false;
+    }
+    return true;
+}
+
+bool FileManager::writeMap(QVariantMap map, QString fileUrl)
+{
+    rememberFolder(fileUrl);
+    QSaveFile file(QUrl(fileUrl).toLocalFile());
+    if (!file.open(QIODevice::WriteOnly)) {
+        qCritical() << "couldn't open file";
+        return false;
+    }
+    QDataStream stream(&file);
+    stream << map;
+    if (stream.status() != QDataStream::Ok || !file.commit()) {
+        qCritical() << "couldn't write file" << file.fileName();
+        return false;
+    }
+    return true;
+}

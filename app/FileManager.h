@@ -1,0 +1,36 @@
+#pragma once
+
+#include <QByteArray>
+#include <QObject>
+#include <QString>
+#include <QVariantMap>
+
+// Reads and writes the files the user picks in QML file dialogs. Every path is a URL string as the dialogs
+// deliver it ("file:///..."). The writers remember the file's folder under "editor/lastFilePath".
+class FileManager : public QObject
+{
+    Q_OBJECT
+
+public:
+    // Becomes the process-wide instance.
+    explicit FileManager(QObject* parent = nullptr);
+    ~FileManager() override;
+
+    static FileManager* instance();
+    // Replaces the pointer; the object it held is not deleted.
+    static void setInstance(FileManager* fileManager);
+
+    // Appends the text and a line end.
+    bool appendLine(QString text, QString fileUrl);
+    // A saved map; empty when the file is missing, truncated or not such a file (never a partial map).
+    QVariantMap readMap(QString fileUrl);
+    // Replaces the file's content with the bytes taken as UTF-8 text.
+    bool writeText(QByteArray data, QString fileUrl);
+    // Replaces the file's content with the map as a QDataStream.
+    bool writeMap(QVariantMap map, QString fileUrl);
+
+private:
+    static void rememberFolder(const QString& fileUrl);
+
+    static FileManager* sInstance;
+};

@@ -1,0 +1,22 @@
+#include "PluginFactory.h"
+
+#include "PlaceholderConfigurator.h"
+#include "PlaceholderTQ5Configurator.h"
+
+namespace PluginFactory {
+
+IPlugin* createPlugin(ProductRegistry::Products product)
+{
+    switch (product) {
+    case ProductRegistry::KLV5200_PLUS_VIEW:
+    case ProductRegistry::KLV5200_PLUS:
+        return new PlaceholderConfigurator(product, false, nullptr);
+    case ProductRegistry::KLV5200_PLUS_VKS:
+        return new PlaceholderConfigurator(product, true, nullptr);
+    case ProductRegistry::TQ5:
+        return new PlaceholderTQ5Configurator();
+    }
+    return nullptr;
+}
+
+} // namespace PluginFactory

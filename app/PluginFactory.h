@@ -1,0 +1,17 @@
+#pragma once
+
+#include "IPlugin.h"
+#include "ProductRegistry.h"
+
+// The one place that decides which class serves a product. Until the KLV5200 and TQ5 plug-ins exist it makes
+// placeholders with the same signals and methods.
+//
+// Pelto reaches a plug-in's setContext(QQmlContext*), initializeVksTool(), setViewPluginStarted(bool) and
+// setVirtualPluginStarted(bool) through the meta-object and connects its signals by signature, so a plug-in class
+// declares those as slots (or Q_INVOKABLE) and its signals with the same parameter types as Pelto's.
+namespace PluginFactory {
+
+// A new plug-in without parent, owned by the caller; null for a product no plug-in serves.
+IPlugin* createPlugin(ProductRegistry::Products product);
+
+} // namespace PluginFactory

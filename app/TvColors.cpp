@@ -1,0 +1,3 @@
+#include "TvColors.h"
+
+TvColors::TvColors(QObject* parent) : QObject(parent) {}
