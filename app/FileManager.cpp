@@ -42,7 +42,13 @@ void FileManager::rememberFolder(const QString& fileUrl)
 
 bool FileManager::appendLine(QString text, QString fileUrl)
 {
-    QFile file(QUrl(fileUrl).toLocalFile());
+    const QString path = QUrl(fileUrl).toLocalFile();
+    if (path.isEmpty()) {
+        // Not a file URL: nothing could be opened.
+        qCritical() << "couldn't open file";
+        return false;
+    }
+    QFile file(path);
     if (!file.open(QIODevice::WriteOnly | QIODevice::Append | QIODevice::Text)) {
         qCritical() << "couldn't open file";
         return false;
@@ -59,7 +65,11 @@ bool FileManager::appendLine(QString text, QString fileUrl)
 
 QVariantMap FileManager::readMap(QString fileUrl)
 {
-    QFile file(QUrl(fileUrl).toLocalFile());
+    const QString path = QUrl(fileUrl).toLocalFile();
+    if (path.isEmpty()) {
+        return {};
+    }
+    QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
         return {};
     }
@@ -77,8 +87,14 @@ QVariantMap FileManager::readMap(QString fileUrl)
 bool FileManager::writeText(QByteArray data, QString fileUrl)
 {
     rememberFolder(fileUrl);
+    const QString path = QUrl(fileUrl).toLocalFile();
+    if (path.isEmpty()) {
+        // Not a file URL: nothing could be opened.
+        qCritical() << "couldn't open file";
+        return false;
+    }
     // QSaveFile: a failed write leaves the previous file in place instead of a truncated one.
-    QSaveFile file(QUrl(fileUrl).toLocalFile());
+    QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly)) {
         qCritical() << "couldn't open file";
         return false;
@@ -97,7 +113,13 @@ bool FileManager::writeText(QByteArray data, QString fileUrl)
 bool FileManager::writeMap(QVariantMap map, QString fileUrl)
 {
     rememberFolder(fileUrl);
-    QSaveFile file(QUrl(fileUrl).toLocalFile());
+    const QString path = QUrl(fileUrl).toLocalFile();
+    if (path.isEmpty()) {
+        // Not a file URL: nothing could be opened.
+        qCritical() << "couldn't open file";
+        return false;
+    }
+    QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly)) {
         qCritical() << "couldn't open file";
         return false;

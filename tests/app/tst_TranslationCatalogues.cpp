@@ -1,7 +1,148 @@
+#include <QDirIterator>
+#include <QRegularExpression>
 #include <QTranslator>
+#include <QXmlStreamReader>
 #include <QtTest>
 
-// The six catalogues are compiled by lrelease into the resource tree; the program loads them by these paths.
+namespace {
+
+const QStringList languages = { "de", "en", "fr", "pl", "ru", "chin" };
+const QStringList sourceFolders = { "app", "model", "link", "picoc", "managers", "report", "plugin", "tq5", "resources" };
+
+struct KeyUse {
+    QString context; // empty: any context will do (a "#" text handed on untranslated)
+    QString key;
+    QString where;
+};
+
+// context -> (source -> finished)
+using Catalogue = QHash<QString, QHash<QString, bool>>;
+
+Catalogue readCatalogue(const QString& path, QString* error)
+{
+    Catalogue catalogue;
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        *error = "cannot open " + path;
+        return catalogue;
+    }
+    QXmlStreamReader xml(&file);
+    QString context;
+    QString source;
+    while (!xml.atEnd()) {
+        xml.readNext();
+        if (!xml.isStartElement()) {
+            continue;
+        }
+        if (xml.name() == QLatin1String("name")) {
+            context = xml.readElementText();
+        } else if (xml.name() == QLatin1String("source")) {
+            source = xml.readElementText();
+        } else if (xml.name() == QLatin1String("translation")) {
+            const QString type = xml.attributes().value("type").toString();
+            const QString text = xml.readElementText(QXmlStreamReader::IncludeChildElements);
+            catalogue[context][source] = type.isEmpty() && !text.isEmpty();
+        }
+    }
+    if (xml.hasError()) {
+        *error = path + ": " + xml.errorString() + " at line " + QString::number(xml.lineNumber());
+    }
+    return catalogue;
+}
+
+QString unescapeLiteral(const QString& literal)
+{
+    QString out;
+    for (int i = 0; i < literal.size(); ++i) {
+        if (literal.at(i) == QLatin1Char('\\') && i + 1 < literal.size()) {
+            const QChar next = literal.at(++i);
+            out += next == QLatin1Char('n') ? QChar('\n') : next == QLatin1Char('t') ? QChar('\t') : next;
+        } else {
+            out += literal.at(i);
+        }
+    }
+    return out;
+}
+
+bool isColour(const QString& text)
+{
+    static const QRegularExpression colour(QStringLiteral("^#([0-9A-Fa-f]{3}|[0-9A-Fa-f]{6}|[0-9A-Fa-f]{8})$"));
+    return colour.match(text).hasMatch();
+}
+
+QList<KeyUse> scanSources(const QString& root)
+{
+    // A string literal: "..." with escapes.
+    static const QString lit = QStringLiteral("\"((?:[^\"\\\\\\n]|\\\\.)*)\"");
+    static const QRegularExpression cppTr(QStringLiteral("\\b(?:tr|QT_TR_NOOP)\\(\\s*") + lit);
+    static const QRegularExpression cppTranslate(
+        QStringLiteral("\\b(?:translate|QT_TRANSLATE_NOOP)\\(\\s*") + lit + QStringLiteral("\\s*,\\s*") + lit);
+    static const QRegularExpression cppHashLiteral(QStringLiteral("\"(#(?:[^\"\\\\\\n]|\\\\.)*)\""));
+    static const QRegularExpression qmlTr(QStringLiteral("\\bqsTr\\(\\s*") + lit);
+    static const QRegularExpression qmlTranslate(QStringLiteral("\\bqsTranslate\\(\\s*") + lit
+                                                 + QStringLiteral("\\s*,\\s*") + lit);
+
+    QList<KeyUse> uses;
+    for (const QString& folder : sourceFolders) {
+        QDirIterator it(root + "/" + folder, { "*.cpp", "*.h", "*.qml", "*.js" }, QDir::Files,
+                        QDirIterator::Subdirectories);
+        while (it.hasNext()) {
+            const QString path = it.next();
+            QFile file(path);
+            if (!file.open(QIODevice::ReadOnly)) {
+                continue;
+            }
+            const QString text = QString::fromUtf8(file.readAll());
+            const QString base = QFileInfo(path).completeBaseName();
+            const QString where = path.mid(root.size() + 1);
+            const bool isQml = path.endsWith(".qml") || path.endsWith(".js");
+            QSet<int> claimed; // offsets of literals already taken by a translation call
+            auto add = [&](const QString& context, const QString& literal, int offset) {
+                claimed.insert(offset);
+                const QString key = unescapeLiteral(literal);
+                if (key.startsWith(QLatin1Char('#'))) {
+                    uses.append({ context, key, where });
+                }
+            };
+            if (isQml) {
+                for (auto m = qmlTranslate.globalMatch(text); m.hasNext();) {
+                    const auto match = m.next();
+                    add(match.captured(1), match.captured(2), match.capturedStart(2) - 1);
+                }
+                for (auto m = qmlTr.globalMatch(text); m.hasNext();) {
+                    const auto match = m.next();
+                    add(base, match.captured(1), match.capturedStart(1) - 1);
+                }
+                continue;
+            }
+            for (auto m = cppTranslate.globalMatch(text); m.hasNext();) {
+                const auto match = m.next();
+                add(match.captured(1), match.captured(2), match.capturedStart(2) - 1);
+            }
+            for (auto m = cppTr.globalMatch(text); m.hasNext();) {
+                const auto match = m.next();
+                add(base, match.captured(1), match.capturedStart(1) - 1);
+            }
+            // Other "#" texts (status keys handed on, texts given to QML) must be translated in some context.
+            for (auto m = cppHashLiteral.globalMatch(text); m.hasNext();) {
+                const auto match = m.next();
+                const QString key = unescapeLiteral(match.captured(1));
+                const int offset = match.capturedStart(0);
+                if (claimed.contains(offset) || isColour(key) || key == QLatin1String("#")
+                    || text.lastIndexOf(QLatin1String("#include"), offset) > text.lastIndexOf('\n', offset)) {
+                    continue;
+                }
+                uses.append({ QString(), key, where });
+            }
+        }
+    }
+    return uses;
+}
+
+} // namespace
+
+// The six catalogues are compiled by lrelease into the resource tree; every "#" key the code and QML use must have
+// a finished translation in each of them.
 class TestTranslationCatalogues : public QObject
 {
     Q_OBJECT
@@ -10,8 +151,8 @@ private slots:
     void catalogueIsCompiledIn_data()
     {
         QTest::addColumn<QString>("path");
-        for (const char* name : { "de", "en", "fr", "pl", "ru", "chin" }) {
-            QTest::newRow(name) << QStringLiteral(":/Assets/Translations/%1.qm").arg(QLatin1String(name));
+        for (const QString& name : languages) {
+            QTest::newRow(qPrintable(name)) << QStringLiteral(":/Assets/Translations/%1.qm").arg(name);
         }
     }
 
@@ -21,6 +162,52 @@ private slots:
         QVERIFY2(QFile::exists(path), qPrintable(path));
         QTranslator translator;
         QVERIFY(translator.load(path));
+    }
+
+    void scannerFindsTheShellKeys()
+    {
+        // Guards the scanner itself: keys that are known to be used must be found.
+        const QList<KeyUse> uses = scanSources(PELTO_SOURCE_DIR);
+        auto found = [&](const QString& context, const QString& key) {
+            return std::any_of(uses.cbegin(), uses.cend(),
+                               [&](const KeyUse& u) { return u.context == context && u.key == key; });
+        };
+        QVERIFY(found("Pelto", "#CancelLoading"));
+        QVERIFY(found("Pelto", "#ShowStartOptionsForProduct"));
+    }
+
+    void everyKeyHasAFinishedTranslation_data()
+    {
+        QTest::addColumn<QString>("language");
+        for (const QString& name : languages) {
+            QTest::newRow(qPrintable(name)) << name;
+        }
+    }
+
+    void everyKeyHasAFinishedTranslation()
+    {
+        QFETCH(QString, language);
+        QString error;
+        const Catalogue catalogue = readCatalogue(
+            QStringLiteral(PELTO_SOURCE_DIR "/resources/Assets/Translations/%1.ts").arg(language), &error);
+        QVERIFY2(error.isEmpty(), qPrintable(error));
+
+        QStringList missing;
+        for (const KeyUse& use : scanSources(PELTO_SOURCE_DIR)) {
+            bool ok = false;
+            if (use.context.isEmpty()) {
+                for (auto it = catalogue.cbegin(); it != catalogue.cend() && !ok; ++it) {
+                    ok = it.value().value(use.key, false);
+                }
+            } else {
+                ok = catalogue.value(use.context).value(use.key, false);
+            }
+            if (!ok) {
+                missing << QStringLiteral("%1: [%2] %3").arg(use.where, use.context, use.key);
+            }
+        }
+        missing.removeDuplicates();
+        QVERIFY2(missing.isEmpty(), qPrintable("\n" + missing.join('\n')));
     }
 };
 

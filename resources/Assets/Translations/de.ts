@@ -1834,6 +1834,42 @@
     <message>
         <source>WM %1 fault state: %2</source>
         <translation>Wettermodul %1 Störungszustand: %2</translation>
+    <name>Pelto</name>
+    <message>
+        <source>#CancelLoading</source>
+        <translation>Laden abbrechen</translation>
+    </message>
+    <message>
+        <source>#StartVirtualDevice</source>
+        <translation>Virtuelles Gerät starten</translation>
+    </message>
+    <message>
+        <source>#StartPlugin</source>
+        <translation>Plugin starten</translation>
+    </message>
+    <message>
+        <source>#StartSearchingControlUnit</source>
+        <translation>Suche nach Steuerzentralen wird gestartet</translation>
+    </message>
+    <message>
+        <source>#ShowStartOptionsForProduct</source>
+        <translation>Startoptionen anzeigen für Produkt</translation>
+    </message>
+    <message>
+        <source>#CheckingForUpdates</source>
+        <translation>Nach Updates suchen</translation>
+    </message>
+    <message>
+        <source>#DownloadingUpdate</source>
+        <translation>Update wird heruntergeladen</translation>
+    </message>
+    <message>
+        <source>#InstallUpdate</source>
+        <translation>Update installieren</translation>
+    </message>
+    <message>
+        <source>#QuitApplication</source>
+        <translation>Die Anwendung wird beendet</translation>
     </message>
 </context>
 <context>

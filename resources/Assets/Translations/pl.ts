@@ -1834,6 +1834,42 @@
     <message>
         <source>WM %1 fault state: %2</source>
         <translation>Moduł pogodowy %1 stan awarii: %2</translation>
+    <name>Pelto</name>
+    <message>
+        <source>#CancelLoading</source>
+        <translation>Anuluj ładowanie</translation>
+    </message>
+    <message>
+        <source>#StartVirtualDevice</source>
+        <translation>Uruchom urządzenie wirtualne</translation>
+    </message>
+    <message>
+        <source>#StartPlugin</source>
+        <translation>Uruchom wtyczkę</translation>
+    </message>
+    <message>
+        <source>#StartSearchingControlUnit</source>
+        <translation>Rozpoczęcie wyszukiwania central sterujących</translation>
+    </message>
+    <message>
+        <source>#ShowStartOptionsForProduct</source>
+        <translation>Pokaż opcje startowe dla produktu</translation>
+    </message>
+    <message>
+        <source>#CheckingForUpdates</source>
+        <translation>Sprawdź aktualizacje</translation>
+    </message>
+    <message>
+        <source>#DownloadingUpdate</source>
+        <translation>Pobieranie aktualizacji</translation>
+    </message>
+    <message>
+        <source>#InstallUpdate</source>
+        <translation>Zainstaluj aktualizację</translation>
+    </message>
+    <message>
+        <source>#QuitApplication</source>
+        <translation>Aplikacja zostaje zamknięta</translation>
     </message>
 </context>
 <context>

@@ -1834,6 +1834,42 @@
     <message>
         <source>WM %1 fault state: %2</source>
         <translation>Погодный модуль %1, состояние неисправности: %2</translation>
+    <name>Pelto</name>
+    <message>
+        <source>#CancelLoading</source>
+        <translation>Отменить загрузку</translation>
+    </message>
+    <message>
+        <source>#StartVirtualDevice</source>
+        <translation>Запустить виртуальное устройство</translation>
+    </message>
+    <message>
+        <source>#StartPlugin</source>
+        <translation>Запустить плагин</translation>
+    </message>
+    <message>
+        <source>#StartSearchingControlUnit</source>
+        <translation>Начат поиск блоков управления</translation>
+    </message>
+    <message>
+        <source>#ShowStartOptionsForProduct</source>
+        <translation>Показать параметры запуска для продукта</translation>
+    </message>
+    <message>
+        <source>#CheckingForUpdates</source>
+        <translation>Проверить обновления</translation>
+    </message>
+    <message>
+        <source>#DownloadingUpdate</source>
+        <translation>Загрузка обновления</translation>
+    </message>
+    <message>
+        <source>#InstallUpdate</source>
+        <translation>Установить обновление</translation>
+    </message>
+    <message>
+        <source>#QuitApplication</source>
+        <translation>Приложение закрывается</translation>
     </message>
 </context>
 <context>
