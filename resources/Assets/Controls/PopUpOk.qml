@@ -1,0 +1,72 @@
+import QtQuick 2.12
+import QtQuick.Controls 2.12
+
+// A modal message with one OK button.
+Popup {
+    id: popup
+
+    property string title: ""
+    property string text: ""
+    property string okText: qsTr("#OK")
+    property url image: ""
+
+    signal accepted()
+
+    modal: true
+    focus: true
+    closePolicy: Popup.CloseOnEscape
+    anchors.centerIn: Overlay.overlay
+    width: Math.min(sizes.popupSize, parent ? parent.width - margin.ten * 2 : sizes.popupSize)
+    padding: margin.ten
+
+    background: Rectangle {
+        radius: radii.ten
+        color: globalColors.CONTENT_BACKGROUND_COLOR
+        border.color: globalColors.PRIMARY
+        border.width: 2
+    }
+
+    contentItem: Column {
+        spacing: margin.ten
+
+        Row {
+            width: parent.width
+            spacing: margin.five
+            Image {
+                source: popup.image
+                visible: popup.image.toString() !== ""
+                width: visible ? sizes.clickableSize : 0
+                height: sizes.clickableSize
+                fillMode: Image.PreserveAspectFit
+            }
+            Text {
+                width: parent.width - (popup.image.toString() !== "" ? sizes.clickableSize + margin.five : 0)
+                text: popup.title
+                visible: text !== ""
+                font.pixelSize: fonts.twelve_pt
+                font.bold: true
+                color: globalColors.PRIMARY
+                wrapMode: Text.WordWrap
+                anchors.verticalCenter: parent.verticalCenter
+            }
+        }
+        Text {
+            objectName: "popUpText"
+            width: parent.width
+            text: popup.text
+            textFormat: Text.PlainText
+            font.pixelSize: fonts.eight_pt
+            color: globalColors.TITLE_COLOR
+            wrapMode: Text.WordWrap
+        }
+        TvLabelButton {
+            objectName: "popUpOkButton"
+            anchors.right: parent.right
+            text: popup.okText
+            onClicked: {
+                popup.close()
+                popup.accepted()
+            }
+        }
+    }
+}

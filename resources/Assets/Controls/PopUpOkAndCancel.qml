@@ -1,0 +1,78 @@
+import QtQuick 2.12
+import QtQuick.Controls 2.12
+
+// A modal question with an OK and a cancel button.
+Popup {
+    id: popup
+
+    property string title: ""
+    property string text: ""
+    property string okText: qsTr("#OK")
+    property string cancelText: qsTr("#Cancel")
+    property url image: "qrc:/Images/icons/dialog/warning.png"
+
+    signal accepted()
+    signal rejected()
+
+    modal: true
+    focus: true
+    closePolicy: Popup.NoAutoClose
+    anchors.centerIn: Overlay.overlay
+    width: Math.min(sizes.popupSize, parent ? parent.width - margin.ten * 2 : sizes.popupSize)
+    padding: margin.ten
+
+    background: Rectangle {
+        radius: radii.ten
+        color: globalColors.CONTENT_BACKGROUND_COLOR
+        border.color: globalColors.PRIMARY
+        border.width: 2
+    }
+
+    contentItem: Column {
+        spacing: margin.ten
+
+        Row {
+            width: parent.width
+            spacing: margin.five
+            Image {
+                id: icon
+                source: popup.image
+                visible: popup.image.toString() !== ""
+                width: visible ? sizes.clickableSize : 0
+                height: sizes.clickableSize
+                fillMode: Image.PreserveAspectFit
+            }
+            Text {
+                objectName: "popUpText"
+                width: parent.width - icon.width - margin.five
+                anchors.verticalCenter: parent.verticalCenter
+                text: popup.text
+                textFormat: Text.PlainText
+                font.pixelSize: fonts.eight_pt
+                color: globalColors.TITLE_COLOR
+                wrapMode: Text.WordWrap
+            }
+        }
+        Row {
+            anchors.right: parent.right
+            spacing: margin.five
+            TvLabelButton {
+                objectName: "popUpCancelButton"
+                text: popup.cancelText
+                inverted: true
+                onClicked: {
+                    popup.close()
+                    popup.rejected()
+                }
+            }
+            TvLabelButton {
+                objectName: "popUpOkButton"
+                text: popup.okText
+                onClicked: {
+                    popup.close()
+                    popup.accepted()
+                }
+            }
+        }
+    }
+}

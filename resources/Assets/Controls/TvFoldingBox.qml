@@ -1,0 +1,159 @@
+import QtQuick 2.12
+import QtQuick.Controls 2.12
+
+// A box with a header (icon, name, short description, feature images, fold arrow) that folds its content away.
+Rectangle {
+    id: box
+
+    property string name: ""
+    property bool isNameEditable: false
+    property bool isBoxOpen: false
+    property bool toggleOnClick: true
+    property var featureImages: []
+    property string shortDescription: ""
+    property url boxImage: ""
+    property url openImage: "qrc:/Images/icons/foldingbox/open/blue.png"
+    property url closedImage: "qrc:/Images/icons/foldingbox/closed/blue.png"
+    property real headerHeight: sizes.clickableSize * 1.5
+    property alias contentModel: contentRepeater.model
+    property alias headerImage: foldImage
+    default property alias content: contentColumn.data
+    // The property channel of the controllers: they push into mUpdateData, edits leave through mValueChanged.
+    property var mUpdateData
+    property var mValueChanged
+
+    signal headerClicked()
+    signal nameEdited(string name)
+
+    function valueChanged(item, value) {
+        mValueChanged = [item, value]
+    }
+    function open() {
+        isBoxOpen = true
+    }
+    function fold() {
+        isBoxOpen = false
+    }
+
+    implicitWidth: sizes.foldingBoxWidth
+    height: headerHeight + (isBoxOpen ? contentColumn.implicitHeight + margin.ten : 0)
+    radius: radii.ten
+    color: globalColors.CONTENT_BACKGROUND_COLOR
+    border.color: box.enabled ? globalColors.SECONDARY : globalColors.DISABLED_COLOR
+    border.width: 1
+    clip: true
+
+    Behavior on height {
+        NumberAnimation { duration: sizes.half; easing.type: Easing.InOutQuad }
+    }
+
+    Item {
+        id: header
+        width: parent.width
+        height: box.headerHeight
+
+        Image {
+            id: icon
+            anchors.left: parent.left
+            anchors.leftMargin: margin.five
+            anchors.verticalCenter: parent.verticalCenter
+            height: box.headerHeight - margin.four
+            width: visible ? height * 1.5 : 0
+            fillMode: Image.PreserveAspectFit
+            source: box.boxImage
+            visible: box.boxImage.toString() !== ""
+            smooth: true
+        }
+
+        Column {
+            anchors.left: icon.right
+            anchors.leftMargin: margin.five
+            anchors.right: features.left
+            anchors.rightMargin: margin.two
+            anchors.verticalCenter: parent.verticalCenter
+            spacing: margin.one
+
+            Text {
+                width: parent.width
+                text: box.name
+                visible: !box.isNameEditable
+                font.pixelSize: fonts.ten_pt
+                font.bold: true
+                color: box.enabled ? globalColors.TITLE_COLOR : globalColors.DISABLED_COLOR
+                elide: Text.ElideRight
+            }
+            TextField {
+                width: parent.width
+                text: box.name
+                visible: box.isNameEditable
+                maximumLength: 25
+                font.pixelSize: fonts.ten_pt
+                onEditingFinished: box.nameEdited(text)
+            }
+            Text {
+                width: parent.width
+                text: box.shortDescription
+                visible: text !== ""
+                font.pixelSize: fonts.seven_pt
+                color: globalColors.DARKGREY
+                wrapMode: Text.WordWrap
+            }
+        }
+
+        Row {
+            id: features
+            anchors.right: foldImage.left
+            anchors.rightMargin: margin.two
+            anchors.verticalCenter: parent.verticalCenter
+            spacing: margin.one
+            Repeater {
+                model: box.featureImages
+                Image {
+                    source: modelData
+                    width: sizes.optionClickableSize
+                    height: width
+                    fillMode: Image.PreserveAspectFit
+                }
+            }
+        }
+
+        Image {
+            id: foldImage
+            anchors.right: parent.right
+            anchors.rightMargin: margin.four
+            anchors.verticalCenter: parent.verticalCenter
+            width: sizes.optionClickableSize
+            height: width
+            source: box.isBoxOpen ? box.openImage : box.closedImage
+            fillMode: Image.PreserveAspectFit
+        }
+
+        MouseArea {
+            objectName: "foldingBoxHeader"
+            anchors.fill: parent
+            enabled: box.enabled
+            cursorShape: Qt.PointingHandCursor
+            onClicked: {
+                box.headerClicked()
+                if (box.toggleOnClick) {
+                    box.isBoxOpen = !box.isBoxOpen
+                }
+            }
+        }
+    }
+
+    Column {
+        id: contentColumn
+        anchors.top: header.bottom
+        anchors.left: parent.left
+        anchors.right: parent.right
+        anchors.margins: margin.five
+        spacing: margin.three
+        visible: box.isBoxOpen || heightAnimationRunning
+        readonly property bool heightAnimationRunning: box.height > box.headerHeight
+
+        Repeater {
+            id: contentRepeater
+        }
+    }
+}

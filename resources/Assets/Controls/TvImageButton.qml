@@ -1,0 +1,54 @@
+import QtQuick 2.12
+import QtQuick.Controls 2.12
+
+// An image button with a tool tip and an optional context menu (menuItemNames; executeAction(menuIndex)).
+AbstractButton {
+    id: button
+
+    property url source: ""
+    property string hint: ""
+    property var menuItemNames: []
+    property color backgroundColor: globalColors.TRANSPARENT
+
+    signal executeAction(int menuIndex)
+
+    implicitWidth: sizes.clickableSize
+    implicitHeight: sizes.clickableSize
+    hoverEnabled: true
+    opacity: enabled ? 1.0 : 0.4
+
+    ToolTip.visible: hint !== "" && hovered
+    ToolTip.text: hint
+    ToolTip.delay: 600
+
+    background: Rectangle {
+        radius: radii.ten
+        color: button.hovered ? Qt.rgba(1, 1, 1, 0.15) : button.backgroundColor
+    }
+
+    contentItem: Image {
+        source: button.source
+        fillMode: Image.PreserveAspectFit
+        sourceSize.width: 64
+        sourceSize.height: 64
+        smooth: true
+    }
+
+    MouseArea {
+        anchors.fill: parent
+        acceptedButtons: Qt.RightButton
+        enabled: button.menuItemNames.length > 0
+        onClicked: contextMenu.popup()
+    }
+
+    Menu {
+        id: contextMenu
+        Repeater {
+            model: button.menuItemNames
+            MenuItem {
+                text: modelData
+                onTriggered: button.executeAction(index)
+            }
+        }
+    }
+}

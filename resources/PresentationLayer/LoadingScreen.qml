@@ -1,0 +1,40 @@
+import QtQuick 2.12
+
+// Covers the window while a plug-in loads; it also swallows the clicks meant for what lies below.
+Rectangle {
+    id: screen
+
+    color: Qt.rgba(1, 1, 1, 0.75)
+    visible: false
+
+    MouseArea {
+        anchors.fill: parent
+        hoverEnabled: true
+    }
+
+    Image {
+        id: spinner
+        anchors.centerIn: parent
+        width: sizes.clickableSize * 2
+        height: width
+        source: "qrc:/Images/uielements/loading.png"
+        sourceSize.width: 128
+        sourceSize.height: 128
+        RotationAnimation on rotation {
+            running: screen.visible
+            from: 0
+            to: 360
+            duration: sizes.slow * 4
+            loops: Animation.Infinite
+        }
+    }
+
+    Text {
+        anchors.top: spinner.bottom
+        anchors.topMargin: margin.ten
+        anchors.horizontalCenter: parent.horizontalCenter
+        text: qsTr("#PleaseWait")
+        font.pixelSize: fonts.ten_pt
+        color: globalColors.PRIMARY
+    }
+}

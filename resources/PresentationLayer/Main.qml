@@ -1,0 +1,679 @@
+import QtQuick 2.12
+import QtQuick.Controls 2.12
+import QtQuick.Window 2.12
+import QtQuick.Dialogs 1.3 as Dialogs
+import TvEvents 1.0
+import ProductRegistry 1.0
+import "../Assets/Controls"
+
+// The one top-level window: the start page with the products, the plug-in's main view, and the pieces around them.
+ApplicationWindow {
+    id: window
+
+    property bool isVirtualDevice: false
+    property bool uniqueFirmware: false
+    property bool firmwareUpdateAvailable: false
+    property bool useMobileLayout: width < sizes.clickableSize * 9
+    property bool vksToolStarted: false
+    property string filePath: ""
+    property string exitMessage: qsTr("#Do you want to leave the software? All unsaved changes will be lost.")
+    property string openedPlugin: ""
+    property var selectedPlugin
+    property var startOptionsLoader
+    property var navigationBar
+    property var controlPanel
+    property var coverSheetsInput
+    readonly property var productButtons: [tq5Button, viewButton, fullButton, vksButton]
+    readonly property real wideButtonWidth: Math.max(sizes.clickableSize * 6,
+                                                     Math.min(productFlow.width,
+                                                              sizes.clickableSize * 12 + margin.ten + margin.five))
+
+    objectName: "mainWindow"
+    title: "Pelto"
+    width: Math.min(Screen.desktopAvailableWidth, 1366)
+    height: Math.min(Screen.desktopAvailableHeight, 800)
+    minimumWidth: sizes.clickableSize * 8
+    minimumHeight: sizes.clickableSize * 8
+    visible: true
+    visibility: Window.Maximized
+    color: globalColors.LIGHTGREY
+
+    // ---- Functions the plug-in views call -------------------------------------------------------------------
+
+    function addNavigation(qmlPath) {
+        var component = Qt.createComponent(qmlPath)
+        if (component.status !== Component.Ready) {
+            console.debug("navigation not loaded:", component.errorString())
+            return null
+        }
+        if (navigationBar) {
+            navigationBar.destroy()
+        }
+        navigationBar = component.createObject(headerBar.navigationArea, { "height": headerBar.height })
+        return navigationBar
+    }
+
+    function addControlPanel(qmlPath, view) {
+        var component = Qt.createComponent(qmlPath)
+        if (component.status !== Component.Ready) {
+            console.debug("control panel not loaded:", component.errorString())
+            return null
+        }
+        if (controlPanel) {
+            controlPanel.destroy()
+        }
+        controlPanel = component.createObject(headerBar.controlPanelArea, { "height": headerBar.height })
+        if (controlPanel && "view" in controlPanel) {
+            controlPanel.view = view
+        }
+        return controlPanel
+    }
+
+    function showSplash(show) {
+        loadingScreen.visible = show
+    }
+
+    function showStatusBox(show) {
+        statusBox.isSwitchedOn = show
+        if (!show) {
+            statusBox.isShown = false
+        }
+    }
+
+    function enableBackButton(enable) {
+        headerBar.backButton.enabled = enable
+    }
+
+    function showBackButton(show) {
+        headerBar.backButtonShown = show
+    }
+
+    function showMessage(message) {
+        if (messageDialog.opened) {
+            messageDialog.text = messageDialog.text + "\n" + "-".repeat(30) + "\n" + message
+        } else {
+            messageDialog.text = message
+            messageDialog.open()
+        }
+    }
+
+    function openWarning(text, okText, cancelText, onAccepted, onRejected) {
+        warningDialog.text = text
+        warningDialog.okText = okText !== "" ? okText : qsTr("#OK")
+        warningDialog.cancelText = cancelText !== "" ? cancelText : qsTr("#Cancel")
+        warningDialog.acceptAction = onAccepted
+        warningDialog.rejectAction = onRejected
+        warningDialog.open()
+    }
+
+    function showDialog(isSaving, filters, isPDF, isWithLoading, isSDCard) {
+        openFileDialog(0, isSaving, isWithLoading, filters, isSDCard, UiEvents.USER_PRESSED_CREATE_BACKUP_ON_SD_CARD,
+                       isPDF)
+    }
+
+    function openFileDialog(canId, isSaving, isWithLoading, filters, isFolder, folderEvent, isPDF) {
+        fileDialogLoader.request = { "canId": canId, "isSaving": isSaving, "isWithLoading": isWithLoading,
+                                     "isFolder": isFolder, "folderEvent": folderEvent, "isPDF": isPDF }
+        fileDialogLoader.active = true
+        var dialog = fileDialogLoader.item
+        dialog.selectExisting = !isSaving
+        dialog.selectFolder = isFolder
+        dialog.nameFilters = filters ? filters : []
+        dialog.open()
+    }
+
+    function fileDialogAccepted(url) {
+        var request = fileDialogLoader.request
+        filePath = url
+        if (!plugin) {
+            return
+        }
+        if (request.isPDF) {
+            pdfTimer.url = url
+            showSplash(true)
+            pdfTimer.start()
+        } else if (request.isFolder) {
+            plugin.uiEventHappened(request.folderEvent, [url])
+        } else if (request.isSaving) {
+            plugin.uiEventHappened(UiEvents.USER_PRESSED_SAVE_CONFIGURATION_TO_FILE, [url, request.isWithLoading])
+        } else {
+            plugin.uiEventHappened(UiEvents.USER_PRESSED_START_CONFIGURATION_FROM_DIALOG, [url, request.canId, true])
+        }
+    }
+
+    // ---- Start page -----------------------------------------------------------------------------------------
+
+    function findProductButton(product) {
+        for (var i = 0; i < productButtons.length; ++i) {
+            if (productButtons[i].objectName === product) {
+                return productButtons[i]
+            }
+        }
+        return null
+    }
+
+    function openProduct(button) {
+        for (var i = 0; i < productButtons.length; ++i) {
+            var other = productButtons[i]
+            if (other === button) {
+                continue
+            }
+            other.fold()
+            other.unloadStartOptions()
+            other.enabled = false
+            pelto.uiEventHappened(UiEvents.USER_PRESSED_CANCEL_LOADING, [other.buttonType])
+        }
+        openedPlugin = button.buttonType
+        pelto.uiEventHappened(UiEvents.USER_PRESSED_SHOW_START_OPTION, button.buttonType)
+    }
+
+    function foldProduct(button) {
+        button.fold()
+        button.unloadStartOptions()
+        for (var i = 0; i < productButtons.length; ++i) {
+            productButtons[i].enabled = true
+        }
+        if (openedPlugin === button.buttonType) {
+            openedPlugin = ""
+        }
+        isVirtualDevice = false
+        showSplash(false)
+        button.requestDelayedCancel()
+    }
+
+    function productButtonClicked(button) {
+        if (button.isBoxOpen || openedPlugin === button.buttonType) {
+            foldProduct(button)
+        } else {
+            openProduct(button)
+        }
+    }
+
+    function showStartPage() {
+        for (var i = 0; i < productButtons.length; ++i) {
+            productButtons[i].fold()
+            productButtons[i].unloadStartOptions()
+            productButtons[i].enabled = true
+        }
+        startOptionsLoader = undefined
+        if (selectedPlugin) {
+            selectedPlugin.destroy()
+        }
+        if (navigationBar) {
+            navigationBar.destroy()
+        }
+        if (controlPanel) {
+            controlPanel.destroy()
+        }
+        if (coverSheetsInput) {
+            coverSheetsInput.destroy()
+        }
+        selectedPlugin = undefined
+        navigationBar = undefined
+        controlPanel = undefined
+        coverSheetsInput = undefined
+        enableBackButton(false)
+        showBackButton(false)
+        showSplash(false)
+        isVirtualDevice = false
+        vksToolStarted = false
+        uniqueFirmware = false
+        openedPlugin = ""
+        exitMessage = Qt.binding(function() {
+            return qsTr("#Do you want to leave the software? All unsaved changes will be lost.")
+        })
+        headerBar.companyHeader.visible = true
+        startPage.visible = true
+        statusBox.isSwitchedOn = true
+    }
+
+    function leavePlugin() {
+        if (selectedPlugin && "exitIsPressed" in selectedPlugin) {
+            selectedPlugin.exitIsPressed = true
+        }
+        pelto.uiEventHappened(UiEvents.DELETE_TEMP_FILES, "")
+        pelto.uiEventHappened(UiEvents.USER_PRESSED_EXIT, [openedPlugin])
+        showStartPage()
+    }
+
+    function injectStartOptions(qmlPath, product) {
+        var component = Qt.createComponent(qmlPath)
+        if (component.status !== Component.Ready) {
+            console.debug("start options not loaded:", component.errorString())
+            return
+        }
+        var button = findProductButton(product)
+        if (!button) {
+            return
+        }
+        button.startOptionsLoader.sourceComponent = component
+        var view = button.startOptionsLoader.item
+        if (!view) {
+            return
+        }
+        startOptionsLoader = button.startOptionsLoader
+        if ("useMobileLayout" in view) {
+            view.useMobileLayout = Qt.binding(function() { return window.useMobileLayout })
+        }
+        view.width = Qt.binding(function() { return button.width - margin.ten })
+        if ("elementWidth" in view) {
+            view.elementWidth = Qt.binding(function() {
+                return Math.min(sizes.clickableSize * 6, productFlow.width - margin.ten - margin.four)
+            })
+        }
+        if ("setVirtual" in view) {
+            view.setVirtual.connect(function() {
+                window.isVirtualDevice = true
+                window.showSplash(true)
+            })
+        }
+        if ("pluginName" in view) {
+            view.pluginName = product
+        }
+        button.open()
+        if (product === "KLV5200_PLUS_VIEW" && "isViewLicense" in view) {
+            view.isViewLicense = true
+        }
+        if ("setLoadingState" in view) {
+            view.setLoadingState()
+        }
+        if ("searchingTimer" in view && view.searchingTimer) {
+            view.searchingTimer.start()
+        }
+        if ("openDialog" in view) {
+            view.openDialog.connect(function(canId, isSaving, isWithLoading, filters, isSDSaving, event) {
+                window.openFileDialog(canId, isSaving, isWithLoading, filters, isSDSaving === true, event, false)
+            })
+        }
+        if ("showSplash" in view) {
+            view.showSplash.connect(window.showSplash)
+        }
+    }
+
+    function injectUiElement(qmlPath, isVirtual, product) {
+        var component = Qt.createComponent(qmlPath)
+        if (component.status !== Component.Ready) {
+            console.debug("plug-in view not loaded:", component.errorString())
+            return
+        }
+        if (selectedPlugin) {
+            selectedPlugin.destroy()
+        }
+        selectedPlugin = component.createObject(pluginArea, { "parentWindow": window, "isVirtualDevice": isVirtual,
+                                                              "width": Qt.binding(function() { return pluginArea.width }),
+                                                              "height": Qt.binding(function() { return pluginArea.height }) })
+        headerBar.companyHeader.visible = qmlPath.indexOf("Mobile") < 0
+        startPage.visible = false
+        enableBackButton(true)
+        showBackButton(true)
+        uniqueFirmware = false
+        vksToolStarted = false
+        showSplash(true)
+        if ((product === ProductRegistry.KLV5200_PLUS_VIEW || product === ProductRegistry.KLV5200_PLUS) && isVirtual) {
+            showSplash(false)
+            if (plugin) {
+                plugin.uiEventHappened(UiEvents.USER_PRESSED_START_VIRTUAL_CONTROL_UNIT, window)
+            }
+        } else if (product === ProductRegistry.TQ5) {
+            uniqueFirmware = true
+            showSplash(false)
+        } else if (product === ProductRegistry.KLV5200_PLUS_VKS) {
+            showSplash(false)
+            vksToolStarted = true
+            exitMessage = qsTr("#Are you sure you want to close the software?")
+        }
+    }
+
+    // ---- Window -------------------------------------------------------------------------------------------
+
+    onClosing: {
+        window.hide()
+        pelto.uiEventHappened(UiEvents.DELETE_TEMP_FILES, "")
+        pelto.uiEventHappened(UiEvents.USER_PRESSED_QUIT, window)
+        Qt.quit()
+    }
+
+    Component.onCompleted: announcement.open()
+
+    Connections {
+        target: pelto
+        function onInjectStartOptions(qmlPath, product) { window.injectStartOptions(qmlPath, product) }
+        function onInjectUiElement(qmlPath, isVirtual, product) { window.injectUiElement(qmlPath, isVirtual, product) }
+        function onLoadConfigurationView(isOnlyView) {
+            if (!window.isVirtualDevice && plugin) {
+                plugin.uiEventHappened(UiEvents.INJECT_VIEW, isOnlyView)
+            }
+        }
+        function onFirmwareCheck(isUpToDate, installedVersion, availableVersion) {
+            if (isUpToDate || window.isVirtualDevice || window.vksToolStarted) {
+                return
+            }
+            window.firmwareUpdateAvailable = true
+            var text = window.uniqueFirmware
+                    ? qsTr("#FirmwareUpdateRequired")
+                    : qsTr("#CM+ Firmware is not up to date. \nIf you do not update, the system cannot function properly. \nDo you want to update it?")
+            window.openWarning(text, "", "", function() {
+                if (window.startOptionsLoader && window.startOptionsLoader.item) {
+                    window.startOptionsLoader.item.enabled = false
+                }
+                if (!plugin) {
+                    return
+                }
+                if (window.uniqueFirmware) {
+                    plugin.uiEventHappened(UiEvents.USER_PRESSED_FIRMWARE_UPDATE, null)
+                } else {
+                    plugin.uiEventHappened(UiEvents.USER_PRESSED_FORCE_CM_FIRMWARE_UPDATE, 0)
+                }
+            }, null)
+        }
+        function onIncompatible() {
+            if (window.isVirtualDevice || window.vksToolStarted) {
+                return
+            }
+            window.openWarning(
+                qsTr("#Error while read CM+ parameters. Please try to format the CM+ or try to update CM+ firmware."),
+                qsTr("#Update CM+"), qsTr("#Format"),
+                function() {
+                    if (plugin) {
+                        plugin.uiEventHappened(UiEvents.USER_PRESSED_FORCE_CM_FIRMWARE_UPDATE, 0)
+                    }
+                },
+                function() {
+                    if (plugin) {
+                        plugin.uiEventHappened(UiEvents.USER_PRESSED_FORMAT, "")
+                    }
+                })
+        }
+        function onBootloaderDetected() { bootloaderNotice.open() }
+        function onFirmwareUpdateNotSupported() {
+            window.showMessage(qsTr("#The used connection doesn't support a firmware update.\nPlease use a USB connection to update the firmware."))
+        }
+        function onMessageSend(message) { window.showMessage(message) }
+        function onCmParamsNotAvailable(canId) {
+            window.showMessage(qsTr("#CM Parameters of CAN-ID %1 could not be loaded. The process was canceled.").arg(canId))
+        }
+        function onEvaluateErrors() {
+            window.showMessage(qsTr("#The module composition of the file and the physically module composition do not match!"))
+        }
+        function onNewStatusMessage(message) { statusBox.addMessage(message) }
+        function onShowNewVersionAvailable(newVersion, newChangeLog) { updateDialog.showNewVersion(newVersion, newChangeLog) }
+        function onShowVersionUptoDate() {
+            if (updateDialog.userAsked) {
+                updateDialog.showUpToDate()
+            }
+        }
+        function onShowUpdateReady() { updateDialog.showReady() }
+        function onShowError(error) { updateDialog.showError(error) }
+    }
+
+    Timer {
+        id: pdfTimer
+        property string url: ""
+        interval: 1000
+        onTriggered: {
+            if (plugin) {
+                plugin.uiEventHappened(UiEvents.USER_PRESSED_CREATE_PDF_REPORT, [url, window.isVirtualDevice])
+            }
+        }
+    }
+
+    // ---- Content --------------------------------------------------------------------------------------------
+
+    HeaderBar {
+        id: headerBar
+        objectName: "headerBar"
+        width: parent.width
+        z: 2
+        onBackRequested: window.openWarning(window.exitMessage, "", "", window.leavePlugin, null)
+        companyHeader.onUserSettingsRequested: userSettings.open()
+        companyHeader.onAboutRequested: aboutDialog.open()
+        companyHeader.onUpdateCheckRequested: {
+            updateDialog.userAsked = true
+            pelto.uiEventHappened(UiEvents.USER_PRESSED_CHECK_FOR_UPDATES, headerBar)
+        }
+    }
+
+    Item {
+        id: pluginArea
+        objectName: "pluginArea"
+        anchors.top: headerBar.bottom
+        anchors.left: parent.left
+        anchors.right: parent.right
+        anchors.bottom: parent.bottom
+        z: 1
+    }
+
+    Flickable {
+        id: startPage
+        objectName: "startPage"
+        anchors.top: headerBar.bottom
+        anchors.left: parent.left
+        anchors.right: parent.right
+        anchors.bottom: parent.bottom
+        contentWidth: width
+        contentHeight: startColumn.height + margin.ten * 3
+        clip: true
+        boundsBehavior: Flickable.StopAtBounds
+        ScrollBar.vertical: ScrollBar {}
+
+        Column {
+            id: startColumn
+            x: margin.ten
+            y: margin.ten * 1.5
+            width: startPage.width - margin.ten * 2
+            spacing: margin.ten
+
+            Text {
+                objectName: "startTitle"
+                text: qsTr("#ChooseProduct")
+                font.pixelSize: fonts.twelve_pt * 1.5
+                font.bold: true
+                color: globalColors.PRIMARY
+            }
+            Text {
+                width: parent.width
+                text: qsTr("#ChooseProductDescription")
+                font.pixelSize: fonts.eight_pt
+                color: globalColors.DARKGREY
+                wrapMode: Text.WordWrap
+            }
+
+            Flow {
+                id: productFlow
+                objectName: "productFlow"
+                width: parent.width
+                spacing: margin.ten
+
+                ProductButton {
+                    id: tq5Button
+                    objectName: "TQ5"
+                    buttonType: "TQ5"
+                    name: "TQ5"
+                    shortDescription: qsTr("#TQ5Description")
+                    productImage: "qrc:/Images/products/TQ5.png"
+                    width: sizes.clickableSize * 6 + margin.six
+                    visible: !window.useMobileLayout && !pelto.getIsMobile()
+                    onHeaderClicked: window.productButtonClicked(tq5Button)
+                    onCancelRequested: pelto.uiEventHappened(UiEvents.USER_PRESSED_CANCEL_LOADING, [product])
+                }
+                ProductButton {
+                    id: viewButton
+                    objectName: "KLV5200_PLUS_VIEW"
+                    buttonType: "KLV5200_PLUS_VIEW"
+                    name: qsTr("#KLV5200plusView")
+                    shortDescription: qsTr("#KLV5200plusViewDescription")
+                    productImage: "qrc:/Images/products/KLV5200_PLUS_VIEW.png"
+                    width: window.wideButtonWidth
+                    onHeaderClicked: window.productButtonClicked(viewButton)
+                    onCancelRequested: pelto.uiEventHappened(UiEvents.USER_PRESSED_CANCEL_LOADING, [product])
+                }
+                ProductButton {
+                    id: fullButton
+                    objectName: "KLV5200_PLUS"
+                    buttonType: "KLV5200_PLUS"
+                    name: "KLV5200plus"
+                    shortDescription: qsTr("#KLV5200plusDescription")
+                    productImage: "qrc:/Images/products/KLV5200_PLUS.png"
+                    width: window.wideButtonWidth
+                    onHeaderClicked: window.productButtonClicked(fullButton)
+                    onCancelRequested: pelto.uiEventHappened(UiEvents.USER_PRESSED_CANCEL_LOADING, [product])
+                }
+                ProductButton {
+                    id: vksButton
+                    objectName: "KLV5200_PLUS_VKS"
+                    buttonType: "KLV5200_PLUS_VKS"
+                    name: "VKSTool"
+                    shortDescription: qsTr("#VKSToolDescription")
+                    productImage: "qrc:/Images/products/KLV5200_PLUS_VKS.png"
+                    width: Math.max(sizes.clickableSize, sizes.clickableSize * 6 + margin.six)
+                    onHeaderClicked: window.productButtonClicked(vksButton)
+                    onCancelRequested: pelto.uiEventHappened(UiEvents.USER_PRESSED_CANCEL_LOADING, [product])
+                }
+            }
+        }
+    }
+
+    Text {
+        objectName: "versionLabel"
+        anchors.left: parent.left
+        anchors.bottom: parent.bottom
+        anchors.margins: margin.five
+        z: 3
+        text: "V. " + versionnumber
+        font.pixelSize: fonts.seven_pt
+        color: globalColors.DARKGREY
+    }
+
+    StatusBox {
+        id: statusBox
+        objectName: "statusBox"
+        anchors.left: parent.left
+        anchors.right: parent.right
+        anchors.bottom: parent.bottom
+        z: 4
+    }
+
+    LoadingScreen {
+        id: loadingScreen
+        objectName: "loadingScreen"
+        anchors.fill: parent
+        z: 5
+    }
+
+    // ---- Dialogs --------------------------------------------------------------------------------------------
+
+    PopUpOkAndCancel {
+        id: warningDialog
+        objectName: "warningDialog"
+        property var acceptAction: null
+        property var rejectAction: null
+        onAccepted: {
+            if (acceptAction) {
+                acceptAction()
+            }
+        }
+        onRejected: {
+            if (rejectAction) {
+                rejectAction()
+            }
+        }
+    }
+
+    PopUpOk {
+        id: messageDialog
+        objectName: "messageDialog"
+        image: "qrc:/Images/icons/dialog/warning.png"
+    }
+
+    Popup {
+        id: bootloaderNotice
+        objectName: "bootloaderNotice"
+        modal: true
+        closePolicy: Popup.NoAutoClose
+        anchors.centerIn: Overlay.overlay
+        width: 400
+        padding: margin.ten
+        background: Rectangle {
+            radius: radii.ten
+            color: globalColors.CONTENT_BACKGROUND_COLOR
+            border.color: globalColors.PRIMARY
+            border.width: 2
+        }
+        contentItem: Column {
+            spacing: margin.ten
+            Text {
+                width: parent.width
+                text: qsTr("#CM+ is in bootloader mode.\nThe firmware may be damaged.\nPlease restart the CM+ or perform a firmware update.")
+                font.pixelSize: fonts.eight_pt
+                wrapMode: Text.WordWrap
+            }
+            Row {
+                anchors.right: parent.right
+                spacing: margin.five
+                TvLabelButton {
+                    objectName: "bootloaderRestartButton"
+                    text: qsTr("#Restart CM+")
+                    inverted: true
+                    onClicked: {
+                        bootloaderNotice.close()
+                        if (plugin) {
+                            plugin.uiEventHappened(UiEvents.USER_PRESSED_RESTART, "")
+                        }
+                    }
+                }
+                TvLabelButton {
+                    objectName: "bootloaderUpdateButton"
+                    text: qsTr("#Update CM+")
+                    onClicked: {
+                        bootloaderNotice.close()
+                        if (plugin) {
+                            plugin.uiEventHappened(UiEvents.USER_PRESSED_FORCE_CM_FIRMWARE_UPDATE, 0)
+                        }
+                    }
+                }
+            }
+        }
+    }
+
+    PopUpOk {
+        id: announcement
+        objectName: "announcement"
+        title: qsTr("#AnnouncementTitle")
+        text: qsTr("#AnnouncementText")
+        image: "qrc:/Images/icons/dialog/warning.png"
+        closePolicy: Popup.NoAutoClose
+
+        TvLabelButton {
+            objectName: "announcementDownloadButton"
+            parent: announcement.contentItem
+            text: qsTr("#OpenDownloadPage")
+            inverted: true
+            onClicked: Qt.openUrlExternally("https://www.pelto.example.org/download")
+        }
+    }
+
+    UpdateDialog {
+        id: updateDialog
+        property bool userAsked: false
+        onClosed: userAsked = false
+    }
+
+    UserSettings {
+        id: userSettings
+    }
+
+    AboutDialog {
+        id: aboutDialog
+    }
+
+    Loader {
+        id: fileDialogLoader
+        property var request: ({})
+        active: false
+        sourceComponent: Dialogs.FileDialog {
+            title: qsTr("#ChooseFile")
+            folder: shortcuts.home
+            onAccepted: window.fileDialogAccepted(fileUrl.toString())
+        }
+    }
+}

@@ -1,0 +1,277 @@
+// Draws the program's own simple artwork (splash steps, product pictures, logo, icons) into resources/Images.
+// Build and run with scripts/artwork/make-artwork; the PNGs are committed, so the build does not need this.
+#include <QDir>
+#include <QFont>
+#include <QGuiApplication>
+#include <QImage>
+#include <QPainter>
+#include <QPainterPath>
+#include <QtMath>
+
+namespace {
+
+const QColor primary("#0769B3");
+const QColor secondary("#9DC4E1");
+const QColor shev("#D6036E");
+const QColor vent("#009D94");
+const QColor darkGrey("#464440");
+const QColor lightGrey("#EEEEEE");
+
+QString root;
+
+QImage canvas(int w, int h)
+{
+    QImage image(w, h, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    return image;
+}
+
+void save(const QImage& image, const QString& relative)
+{
+    const QString path = root + "/" + relative;
+    QDir().mkpath(QFileInfo(path).path());
+    image.save(path, "PNG");
+}
+
+// A window pane with an opening sash: the program's mark.
+void drawMark(QPainter& p, const QRectF& r, const QColor& frame, const QColor& glass)
+{
+    p.setPen(QPen(frame, r.width() * 0.07, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    p.setBrush(Qt::NoBrush);
+    p.drawRoundedRect(r, r.width() * 0.08, r.width() * 0.08);
+    QPainterPath sash;
+    const QRectF in = r.adjusted(r.width() * 0.16, r.height() * 0.16, -r.width() * 0.16, -r.height() * 0.16);
+    sash.moveTo(in.topLeft());
+    sash.lineTo(in.topRight() + QPointF(in.width() * 0.18, in.height() * 0.12));
+    sash.lineTo(in.bottomRight() + QPointF(in.width() * 0.18, -in.height() * 0.12));
+    sash.lineTo(in.bottomLeft());
+    sash.closeSubpath();
+    p.setBrush(glass);
+    p.setPen(QPen(frame, r.width() * 0.05, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    p.drawPath(sash);
+}
+
+QFont font(int pixelSize, bool bold = true)
+{
+    QFont f(QStringLiteral("Liberation Sans"));
+    f.setPixelSize(pixelSize);
+    f.setBold(bold);
+    return f;
+}
+
+void logo()
+{
+    QImage image = canvas(360, 96);
+    QPainter p(&image);
+    p.setRenderHint(QPainter::Antialiasing);
+    drawMark(p, QRectF(8, 12, 72, 72), primary, secondary);
+    p.setPen(primary);
+    p.setFont(font(58));
+    p.drawText(QRectF(100, 0, 260, 96), Qt::AlignVCenter | Qt::AlignLeft, QStringLiteral("Pelto"));
+    p.end();
+    save(image, "Images/logo/pelto_logo.png");
+}
+
+void splashSteps()
+{
+    for (int step = 1; step <= 8; ++step) {
+        QImage image = canvas(560, 320);
+        QPainter p(&image);
+        p.setRenderHint(QPainter::Antialiasing);
+        p.setPen(Qt::NoPen);
+        p.setBrush(Qt::white);
+        p.drawRoundedRect(QRectF(0, 0, 560, 320), 18, 18);
+        p.setBrush(primary);
+        p.drawRoundedRect(QRectF(0, 0, 560, 96), 18, 18);
+        p.drawRect(QRectF(0, 60, 560, 36));
+        drawMark(p, QRectF(40, 120, 110, 110), primary, secondary);
+        p.setPen(Qt::white);
+        p.setFont(font(40));
+        p.drawText(QRectF(40, 0, 480, 96), Qt::AlignVCenter | Qt::AlignLeft, QStringLiteral("Pelto"));
+        p.setPen(darkGrey);
+        p.setFont(font(20, false));
+        p.drawText(QRectF(180, 130, 360, 90), Qt::AlignLeft | Qt::TextWordWrap,
+                   QStringLiteral("Commissioning and configuration\nof window control units"));
+        // Eight segments; the finished ones filled.
+        const double segment = 480.0 / 8;
+        for (int i = 0; i < 8; ++i) {
+            p.setPen(Qt::NoPen);
+            p.setBrush(i < step ? primary : lightGrey);
+            p.drawRoundedRect(QRectF(40 + i * segment + 2, 266, segment - 4, 14), 5, 5);
+        }
+        p.end();
+        save(image, QStringLiteral("Images/splashscreens/pelto/desktop/step_%1.png").arg(step));
+    }
+}
+
+void controlUnit(QPainter& p, const QRectF& r, const QColor& accent, int modules)
+{
+    p.setPen(QPen(darkGrey, 3));
+    p.setBrush(lightGrey);
+    p.drawRoundedRect(r, 10, 10);
+    const double w = (r.width() - 20) / modules;
+    for (int i = 0; i < modules; ++i) {
+        const QRectF m(r.left() + 10 + i * w + 3, r.top() + 26, w - 6, r.height() - 40);
+        p.setPen(QPen(darkGrey, 2));
+        p.setBrush(i == 0 ? accent : Qt::white);
+        p.drawRoundedRect(m, 4, 4);
+        p.setPen(Qt::NoPen);
+        p.setBrush(i == 0 ? Qt::white : QColor("#7BC043"));
+        p.drawEllipse(QPointF(m.center().x(), m.top() + 12), 4, 4);
+    }
+    p.setBrush(accent);
+    p.drawRect(QRectF(r.left() + 10, r.top() + 8, r.width() - 20, 8));
+}
+
+void products()
+{
+    struct Product {
+        const char* name;
+        QColor accent;
+        int modules;
+        bool eye;
+        bool tablet;
+    };
+    const Product list[] = { { "KLV5200_PLUS", primary, 6, false, false },
+                             { "KLV5200_PLUS_VIEW", vent, 6, true, false },
+                             { "KLV5200_PLUS_VKS", shev, 4, false, true },
+                             { "TQ5", QColor("#E8731C"), 3, false, false } };
+    for (const Product& product : list) {
+        QImage image = canvas(240, 160);
+        QPainter p(&image);
+        p.setRenderHint(QPainter::Antialiasing);
+        controlUnit(p, QRectF(20, 20, 200, 120), product.accent, product.modules);
+        if (product.eye) {
+            p.setPen(QPen(darkGrey, 4));
+            p.setBrush(Qt::white);
+            QPainterPath eye;
+            eye.moveTo(150, 122);
+            eye.quadTo(185, 92, 220, 122);
+            eye.quadTo(185, 152, 150, 122);
+            p.drawPath(eye);
+            p.setBrush(product.accent);
+            p.drawEllipse(QPointF(185, 122), 9, 9);
+        }
+        if (product.tablet) {
+            p.setPen(QPen(darkGrey, 4));
+            p.setBrush(Qt::white);
+            p.drawRoundedRect(QRectF(160, 86, 64, 62), 6, 6);
+            p.setPen(QPen(product.accent, 4, Qt::SolidLine, Qt::RoundCap));
+            p.drawLine(QPointF(172, 118), QPointF(186, 132));
+            p.drawLine(QPointF(186, 132), QPointF(212, 102));
+        }
+        p.end();
+        save(image, QStringLiteral("Images/products/%1.png").arg(QLatin1String(product.name)));
+    }
+}
+
+QImage icon(const std::function<void(QPainter&)>& draw, const QColor& background = Qt::transparent)
+{
+    QImage image = canvas(64, 64);
+    image.fill(background);
+    QPainter p(&image);
+    p.setRenderHint(QPainter::Antialiasing);
+    draw(p);
+    p.end();
+    return image;
+}
+
+void icons()
+{
+    const QPen white(Qt::white, 6, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
+    const QPen blue(primary, 6, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
+    save(icon([&](QPainter& p) {
+             p.setPen(white);
+             p.drawLine(QPointF(40, 14), QPointF(22, 32));
+             p.drawLine(QPointF(22, 32), QPointF(40, 50));
+         }),
+         "Images/icons/header/back.png");
+    save(icon([&](QPainter& p) {
+             p.setPen(white);
+             p.setBrush(Qt::NoBrush);
+             p.drawEllipse(QPointF(32, 32), 11, 11);
+             for (int i = 0; i < 8; ++i) {
+                 const double a = i * M_PI / 4;
+                 p.drawLine(QPointF(32 + 16 * qCos(a), 32 + 16 * qSin(a)), QPointF(32 + 23 * qCos(a), 32 + 23 * qSin(a)));
+             }
+         }),
+         "Images/icons/header/settings.png");
+    save(icon([&](QPainter& p) {
+             p.setPen(white);
+             p.setBrush(Qt::NoBrush);
+             p.drawEllipse(QPointF(32, 32), 24, 24);
+             p.drawLine(QPointF(32, 29), QPointF(32, 45));
+             p.setBrush(Qt::white);
+             p.drawPoint(QPointF(32, 19));
+         }),
+         "Images/icons/header/about.png");
+    save(icon([&](QPainter& p) {
+             p.setPen(white);
+             p.setBrush(Qt::NoBrush);
+             p.drawArc(QRectF(10, 10, 44, 44), 100 * 16, 280 * 16);
+             p.drawLine(QPointF(32, 20), QPointF(32, 42));
+             p.drawLine(QPointF(23, 34), QPointF(32, 43));
+             p.drawLine(QPointF(41, 34), QPointF(32, 43));
+         }),
+         "Images/icons/header/update.png");
+    save(icon([&](QPainter& p) {
+             p.setPen(blue);
+             p.drawLine(QPointF(18, 26), QPointF(32, 40));
+             p.drawLine(QPointF(32, 40), QPointF(46, 26));
+         }),
+         "Images/icons/foldingbox/open/blue.png");
+    save(icon([&](QPainter& p) {
+             p.setPen(blue);
+             p.drawLine(QPointF(26, 18), QPointF(40, 32));
+             p.drawLine(QPointF(40, 32), QPointF(26, 46));
+         }),
+         "Images/icons/foldingbox/closed/blue.png");
+    save(icon([&](QPainter& p) {
+             for (int i = 0; i < 12; ++i) {
+                 const double a = i * M_PI / 6;
+                 QColor c = primary;
+                 c.setAlphaF(0.15 + 0.85 * i / 11.0);
+                 p.setPen(QPen(c, 6, Qt::SolidLine, Qt::RoundCap));
+                 p.drawLine(QPointF(32 + 14 * qCos(a), 32 + 14 * qSin(a)), QPointF(32 + 26 * qCos(a), 32 + 26 * qSin(a)));
+             }
+         }),
+         "Images/uielements/loading.png");
+    save(icon([&](QPainter& p) {
+             p.setPen(white);
+             p.drawLine(QPointF(18, 38), QPointF(32, 24));
+             p.drawLine(QPointF(32, 24), QPointF(46, 38));
+         }),
+         "Images/icons/statusbox/up.png");
+    save(icon([&](QPainter& p) {
+             p.setPen(white);
+             p.drawLine(QPointF(18, 26), QPointF(32, 40));
+             p.drawLine(QPointF(32, 40), QPointF(46, 26));
+         }),
+         "Images/icons/statusbox/down.png");
+    save(icon([&](QPainter& p) {
+             p.setPen(QPen(QColor("#E8731C"), 6, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+             p.setBrush(Qt::NoBrush);
+             QPainterPath t;
+             t.moveTo(32, 8);
+             t.lineTo(58, 54);
+             t.lineTo(6, 54);
+             t.closeSubpath();
+             p.drawPath(t);
+             p.drawLine(QPointF(32, 24), QPointF(32, 38));
+             p.drawPoint(QPointF(32, 46));
+         }),
+         "Images/icons/dialog/warning.png");
+}
+
+} // namespace
+
+int main(int argc, char* argv[])
+{
+    QGuiApplication app(argc, argv);
+    root = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("resources");
+    logo();
+    splashSteps();
+    products();
+    icons();
+    return 0;
+}
