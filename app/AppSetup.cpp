@@ -6,6 +6,7 @@
 #include "ProductRegistry.h"
 #include "Translator.h"
 #include "TvEvents.h"
+#include "UpdateManager.h"
 
 namespace AppSetup {
 
@@ -23,6 +24,9 @@ void registerTypes()
     qRegisterMetaType<Translator::Type>("TranslatorType");
     qmlRegisterUncreatableType<Translator>("Translator", 1, 0, "Translator",
                                            QStringLiteral("Translator is created by the program"));
+    qRegisterMetaType<UpdateManager::UpdateErrors>("UpdateErrors");
+    qmlRegisterUncreatableType<UpdateManager>("UpdateErrors", 1, 0, "UpdateErrors",
+                                              QStringLiteral("UpdateManager is created by the program"));
 }
 
 void readCommandLine(const QStringList& arguments)

@@ -193,6 +193,11 @@ void Pelto::updateReady()
     emit showUpdateReady();
 }
 
+void Pelto::errorWhileUpdate(UpdateManager::UpdateErrors error)
+{
+    emit showError(error);
+}
+
 void Pelto::deleteManagerInstances()
 {
     if (mPlugin) {
@@ -336,7 +341,17 @@ void Pelto::deleteTemporaryFiles()
 
 void Pelto::runUpdateAction(int tvEvent)
 {
-    Q_UNUSED(tvEvent)
+    UpdateManager* manager = UpdateManager::instance();
+    if (!manager) {
+        return;
+    }
+    if (tvEvent == TvEvents::USER_PRESSED_CHECK_FOR_UPDATES) {
+        manager->checkForUpdates();
+    } else if (tvEvent == TvEvents::USER_PRESSED_DOWNLOAD_UPDATE) {
+        manager->download();
+    } else if (tvEvent == TvEvents::USER_PRESSED_RUN_UPDATE) {
+        manager->install();
+    }
 }
 
 void Pelto::connectPlugin(QObject* pluginObject, ProductRegistry::Products product)

@@ -8,6 +8,7 @@
 #include "IPlugin.h"
 #include "ITvEventsReceiver.h"
 #include "ProductRegistry.h"
+#include "UpdateManager.h"
 
 class QQmlContext;
 
@@ -46,6 +47,7 @@ signals:
     void showNewVersionAvailable(QString newVersion, QString newChangeLog);
     void showVersionUptoDate();
     void showUpdateReady();
+    void showError(UpdateManager::UpdateErrors error);
     void newStatusMessage(QString message);
     void firmwareCheck(bool isUpToDate, QString installedVersion, QString availableVersion);
     void firmwareUpdateNotSupported();
@@ -61,6 +63,7 @@ public slots:
     void newVersionAvailable(QString newVersion, QString changeLog);
     void versionUptoDate();
     void updateReady();
+    void errorWhileUpdate(UpdateManager::UpdateErrors error);
     void deleteManagerInstances();
     void onStatusMessagePosted(QString message);
 

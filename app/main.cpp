@@ -15,6 +15,7 @@
 #include "Theme.h"
 #include "Translator.h"
 #include "TvColors.h"
+#include "UpdateManager.h"
 
 #ifndef PELTO_MAIN_QML
 #define PELTO_MAIN_QML "qrc:/PresentationLayer/Main.qml"
@@ -29,25 +30,6 @@ void showSplashStep(QSplashScreen& splash, QPixmap& pixmap, int step)
     splash.setPixmap(pixmap);
     splash.setMask(pixmap.mask());
     splash.repaint();
-}
-
-// The update manager's part of start-up, kept together so it changes in one place.
-void createUpdateManager(QApplication& app)
-{
-    Q_UNUSED(app)
-}
-
-void connectUpdateManager(Pelto& pelto)
-{
-    Q_UNUSED(pelto)
-}
-
-void startUpdateCheck()
-{
-    if (AppConstants::updateBaseUrl.isEmpty()) {
-        qInfo() << "no update server configured: update check skipped";
-        return;
-    }
 }
 
 } // namespace
@@ -73,13 +55,18 @@ int main(int argc, char* argv[])
     QThreadPool::globalInstance()->setMaxThreadCount(300);
     showSplashStep(splash, pixmap, 1);
 
-    createUpdateManager(app);
+    // The process-wide update manager; destroyed with the application object.
+    auto* updateManager = new UpdateManager(&app);
     // Lives until the process ends.
     auto* pelto = new Pelto();
     showSplashStep(splash, pixmap, 2);
     showSplashStep(splash, pixmap, 4);
 
-    connectUpdateManager(*pelto);
+    const auto unique = static_cast<Qt::ConnectionType>(Qt::AutoConnection | Qt::UniqueConnection);
+    QObject::connect(updateManager, &UpdateManager::newVersionAvailable, pelto, &Pelto::newVersionAvailable, unique);
+    QObject::connect(updateManager, &UpdateManager::versionUptoDate, pelto, &Pelto::versionUptoDate, unique);
+    QObject::connect(updateManager, &UpdateManager::updateReady, pelto, &Pelto::updateReady, unique);
+    QObject::connect(updateManager, &UpdateManager::errorWhileUpdate, pelto, &Pelto::errorWhileUpdate, unique);
     showSplashStep(splash, pixmap, 5);
 
     Theme theme;
@@ -114,7 +101,8 @@ int main(int argc, char* argv[])
         return -1;
     }
 
-    startUpdateCheck();
+    // Skipped, with a log line, when no update server is configured.
+    updateManager->checkForUpdates();
     splash.finish(&mainWindow);
     mainWindow.close();
     return app.exec();

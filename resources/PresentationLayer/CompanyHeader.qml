@@ -43,6 +43,7 @@ Row {
             objectName: "logo"
             anchors.centerIn: parent
             height: parent.height - margin.four
+            width: height * 3.75
             fillMode: Image.PreserveAspectFit
             source: "qrc:/Images/logo/pelto_logo.png"
             sourceSize.height: 96

@@ -600,9 +600,10 @@ ApplicationWindow {
             border.width: 2
         }
         contentItem: Column {
+            width: bootloaderNotice.availableWidth
             spacing: margin.ten
             Text {
-                width: parent.width
+                width: bootloaderNotice.availableWidth
                 text: qsTr("#CM+ is in bootloader mode.\nThe firmware may be damaged.\nPlease restart the CM+ or perform a firmware update.")
                 font.pixelSize: fonts.eight_pt
                 wrapMode: Text.WordWrap
@@ -645,7 +646,6 @@ ApplicationWindow {
 
         TvLabelButton {
             objectName: "announcementDownloadButton"
-            parent: announcement.contentItem
             text: qsTr("#OpenDownloadPage")
             inverted: true
             onClicked: Qt.openUrlExternally("https://www.pelto.example.org/download")

@@ -52,6 +52,7 @@ Popup {
     }
 
     contentItem: Column {
+        width: dialog.availableWidth
         spacing: margin.ten
 
         Text {

@@ -32,6 +32,7 @@ Popup {
     }
 
     contentItem: Column {
+        width: settingsPanel.availableWidth
         spacing: margin.ten
 
         Text {

@@ -10,6 +10,9 @@ Popup {
     property string okText: qsTr("#OK")
     property url image: ""
 
+    // Further buttons, shown left of OK.
+    default property alias buttons: buttonRow.data
+
     signal accepted()
 
     modal: true
@@ -27,6 +30,7 @@ Popup {
     }
 
     contentItem: Column {
+        width: popup.availableWidth
         spacing: margin.ten
 
         Row {
@@ -41,13 +45,14 @@ Popup {
             }
             Text {
                 width: parent.width - (popup.image.toString() !== "" ? sizes.clickableSize + margin.five : 0)
+                height: Math.max(implicitHeight, sizes.clickableSize)
                 text: popup.title
                 visible: text !== ""
                 font.pixelSize: fonts.twelve_pt
                 font.bold: true
                 color: globalColors.PRIMARY
                 wrapMode: Text.WordWrap
-                anchors.verticalCenter: parent.verticalCenter
+                verticalAlignment: Text.AlignVCenter
             }
         }
         Text {
@@ -59,13 +64,20 @@ Popup {
             color: globalColors.TITLE_COLOR
             wrapMode: Text.WordWrap
         }
-        TvLabelButton {
-            objectName: "popUpOkButton"
+        Row {
             anchors.right: parent.right
-            text: popup.okText
-            onClicked: {
-                popup.close()
-                popup.accepted()
+            spacing: margin.five
+            Row {
+                id: buttonRow
+                spacing: margin.five
+            }
+            TvLabelButton {
+                objectName: "popUpOkButton"
+                text: popup.okText
+                onClicked: {
+                    popup.close()
+                    popup.accepted()
+                }
             }
         }
     }

@@ -29,6 +29,7 @@ Popup {
     }
 
     contentItem: Column {
+        width: popup.availableWidth
         spacing: margin.ten
 
         Row {
@@ -45,7 +46,8 @@ Popup {
             Text {
                 objectName: "popUpText"
                 width: parent.width - icon.width - margin.five
-                anchors.verticalCenter: parent.verticalCenter
+                height: Math.max(implicitHeight, sizes.clickableSize)
+                verticalAlignment: Text.AlignVCenter
                 text: popup.text
                 textFormat: Text.PlainText
                 font.pixelSize: fonts.eight_pt

@@ -1890,4 +1890,378 @@
         <translation>CAN-ID 已被占用</translation>
     </message>
 </context>
+<context>
+    <name>Pelto</name>
+    <message>
+        <source>#CancelLoading</source>
+        <translation>取消加载</translation>
+    </message>
+    <message>
+        <source>#StartVirtualDevice</source>
+        <translation>启动虚拟设备</translation>
+    </message>
+    <message>
+        <source>#StartPlugin</source>
+        <translation>启动插件</translation>
+    </message>
+    <message>
+        <source>#StartSearchingControlUnit</source>
+        <translation>开始搜索控制单元</translation>
+    </message>
+    <message>
+        <source>#ShowStartOptionsForProduct</source>
+        <translation>显示产品的启动选项</translation>
+    </message>
+    <message>
+        <source>#CheckingForUpdates</source>
+        <translation>检查更新</translation>
+    </message>
+    <message>
+        <source>#DownloadingUpdate</source>
+        <translation>正在下载更新</translation>
+    </message>
+    <message>
+        <source>#InstallUpdate</source>
+        <translation>安装更新</translation>
+    </message>
+    <message>
+        <source>#QuitApplication</source>
+        <translation>应用程序已退出</translation>
+    </message>
+</context>
+<context>
+    <name>AboutDialog</name>
+    <message>
+        <source>#AboutText</source>
+        <translation>窗户驱动控制单元的调试和配置工具。</translation>
+    </message>
+    <message>
+        <source>#Build</source>
+        <translation>构建</translation>
+    </message>
+    <message>
+        <source>#Version</source>
+        <translation>版本</translation>
+    </message>
+</context>
+<context>
+    <name>CompanyHeader</name>
+    <message>
+        <source>#HINT_ABOUT</source>
+        <translation>关于 Pelto</translation>
+    </message>
+    <message>
+        <source>#HINT_CHECK_FOR_UPDATES</source>
+        <translation>检查更新</translation>
+    </message>
+    <message>
+        <source>#HINT_USER_SETTINGS</source>
+        <translation>用户设置</translation>
+    </message>
+</context>
+<context>
+    <name>HeaderBar</name>
+    <message>
+        <source>#HINT_BACK_BUTTON</source>
+        <translation>返回产品选择</translation>
+    </message>
+</context>
+<context>
+    <name>LoadingScreen</name>
+    <message>
+        <source>#PleaseWait</source>
+        <translation>请稍候……</translation>
+    </message>
+</context>
+<context>
+    <name>Main</name>
+    <message>
+        <source>#AnnouncementText</source>
+        <translation>此版本的 Pelto 将由后续程序取代，后续程序发布后将不再继续开发。您可以在我们的下载页面找到新版本。</translation>
+    </message>
+    <message>
+        <source>#AnnouncementTitle</source>
+        <translation>关于此版本</translation>
+    </message>
+    <message>
+        <source>#Are you sure you want to close the software?</source>
+        <translation>您确定要关闭软件吗？</translation>
+    </message>
+    <message>
+        <source>#CM Parameters of CAN-ID %1 could not be loaded. The process was canceled.</source>
+        <translation>无法加载 CAN-ID %1 的 CM 参数。该过程已取消。</translation>
+    </message>
+    <message>
+        <source>#CM+ Firmware is not up to date. 
+If you do not update, the system cannot function properly. 
+Do you want to update it?</source>
+        <translation>CM+ 固件不是最新版本。
+如果不更新，系统将无法正常运行。
+是否要更新？</translation>
+    </message>
+    <message>
+        <source>#CM+ is in bootloader mode.
+The firmware may be damaged.
+Please restart the CM+ or perform a firmware update.</source>
+        <translation>CM+ 处于引导加载程序模式。
+固件可能已损坏。
+请重新启动 CM+ 或执行固件更新。</translation>
+    </message>
+    <message>
+        <source>#Cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>#ChooseProduct</source>
+        <translation>选择产品</translation>
+    </message>
+    <message>
+        <source>#ChooseProductDescription</source>
+        <translation>选择要调试、配置或查看的控制单元。</translation>
+    </message>
+    <message>
+        <source>#Do you want to leave the software? All unsaved changes will be lost.</source>
+        <translation>是否要离开软件？所有未保存的更改都将丢失。</translation>
+    </message>
+    <message>
+        <source>#Error while read CM+ parameters. Please try to format the CM+ or try to update CM+ firmware.</source>
+        <translation>读取 CM+ 参数时出错。请尝试格式化 CM+ 或更新 CM+ 固件。</translation>
+    </message>
+    <message>
+        <source>#FirmwareUpdateRequired</source>
+        <translation>固件不是最新版本，需要更新固件。是否立即更新？</translation>
+    </message>
+    <message>
+        <source>#Format</source>
+        <translation>格式化</translation>
+    </message>
+    <message>
+        <source>#KLV5200plusDescription</source>
+        <translation>配置、调试和维护控制单元</translation>
+    </message>
+    <message>
+        <source>#KLV5200plusView</source>
+        <translation>KLV5200plus 查看</translation>
+    </message>
+    <message>
+        <source>#KLV5200plusViewDescription</source>
+        <translation>查看控制单元的状态和信息</translation>
+    </message>
+    <message>
+        <source>#OK</source>
+        <translation>确定</translation>
+    </message>
+    <message>
+        <source>#OpenDownloadPage</source>
+        <translation>打开下载页面</translation>
+    </message>
+    <message>
+        <source>#Restart CM+</source>
+        <translation>重新启动 CM+</translation>
+    </message>
+    <message>
+        <source>#TQ5Description</source>
+        <translation>配置 TQ5 控制器</translation>
+    </message>
+    <message>
+        <source>#The module composition of the file and the physically module composition do not match!</source>
+        <translation>文件中的模块组成与实际模块组成不一致！</translation>
+    </message>
+    <message>
+        <source>#The used connection doesn't support a firmware update.
+Please use a USB connection to update the firmware.</source>
+        <translation>当前连接不支持固件更新。
+请使用 USB 连接更新固件。</translation>
+    </message>
+    <message>
+        <source>#Update CM+</source>
+        <translation>更新 CM+</translation>
+    </message>
+    <message>
+        <source>#VKSToolDescription</source>
+        <translation>引导式调试</translation>
+    </message>
+</context>
+<context>
+    <name>PlaceholderStartOptions</name>
+    <message>
+        <source>#Configure</source>
+        <translation>配置</translation>
+    </message>
+    <message>
+        <source>#PluginNotAvailable</source>
+        <translation>此版本尚未包含该产品的插件。</translation>
+    </message>
+    <message>
+        <source>#VirtualDevice</source>
+        <translation>虚拟设备</translation>
+    </message>
+</context>
+<context>
+    <name>PlaceholderView</name>
+    <message>
+        <source>#PlaceholderView</source>
+        <translation>该产品的视图将在后续版本中提供。</translation>
+    </message>
+    <message>
+        <source>#PlaceholderVirtualView</source>
+        <translation>该产品的虚拟设备视图将在后续版本中提供。</translation>
+    </message>
+</context>
+<context>
+    <name>PopUpOk</name>
+    <message>
+        <source>#OK</source>
+        <translation>确定</translation>
+    </message>
+</context>
+<context>
+    <name>PopUpOkAndCancel</name>
+    <message>
+        <source>#Cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>#OK</source>
+        <translation>确定</translation>
+    </message>
+</context>
+<context>
+    <name>UpdateDialog</name>
+    <message>
+        <source>#Close</source>
+        <translation>关闭</translation>
+    </message>
+    <message>
+        <source>#Download</source>
+        <translation>下载</translation>
+    </message>
+    <message>
+        <source>#Install</source>
+        <translation>安装</translation>
+    </message>
+    <message>
+        <source>#NewVersionAvailable</source>
+        <translation>有新版本可用：</translation>
+    </message>
+    <message>
+        <source>#UpdateDownloading</source>
+        <translation>正在下载更新……</translation>
+    </message>
+    <message>
+        <source>#UpdateError</source>
+        <translation>更新失败</translation>
+    </message>
+    <message>
+        <source>#UpdateReady</source>
+        <translation>更新已可安装。Pelto 将被替换，之后请关闭程序。</translation>
+    </message>
+    <message>
+        <source>#VersionUpToDate</source>
+        <translation>Pelto 已是最新版本。</translation>
+    </message>
+    <message>
+        <source>#downloadFailed</source>
+        <translation>下载失败。</translation>
+    </message>
+    <message>
+        <source>#downloadUncomplete</source>
+        <translation>下载不完整。</translation>
+    </message>
+    <message>
+        <source>#noConnection</source>
+        <translation>无法连接到更新服务器。</translation>
+    </message>
+    <message>
+        <source>#noJSON</source>
+        <translation>服务器提供的更新信息无效。</translation>
+    </message>
+    <message>
+        <source>#updateCorrupt</source>
+        <translation>更新不完整或已损坏，将不会安装。</translation>
+    </message>
+</context>
+<context>
+    <name>UserSettings</name>
+    <message>
+        <source>#Close</source>
+        <translation>关闭</translation>
+    </message>
+    <message>
+        <source>#Language</source>
+        <translation>语言</translation>
+    </message>
+    <message>
+        <source>#UserSettings</source>
+        <translation>用户设置</translation>
+    </message>
+</context>
+<context>
+    <name>PeltoFileDialog</name>
+    <message>
+        <source>#ChooseFile</source>
+        <translation>选择文件</translation>
+    </message>
+</context>
+<context>
+    <name>DisconnectedMissingOverlay</name>
+    <message>
+        <source>#Disconnected</source>
+        <translation>已断开连接</translation>
+    </message>
+    <message>
+        <source>#Missing</source>
+        <translation>缺失</translation>
+    </message>
+</context>
+<context>
+    <name>TvControlPanel</name>
+    <message>
+        <source>#HINT_CREATE_ON_SD_CARD</source>
+        <translation>为控制单元的 SD 卡创建文件</translation>
+    </message>
+    <message>
+        <source>#HINT_LOAD_FROM_UNIT</source>
+        <translation>从控制单元加载配置</translation>
+    </message>
+    <message>
+        <source>#HINT_REPORT</source>
+        <translation>创建 PDF 报告</translation>
+    </message>
+    <message>
+        <source>#HINT_SAVE_TO_FILE_BUTTON</source>
+        <translation>将配置保存为文件</translation>
+    </message>
+    <message>
+        <source>#HINT_SAVE_TO_UNIT</source>
+        <translation>将配置写入控制单元</translation>
+    </message>
+    <message>
+        <source>#LoadFromUnit</source>
+        <translation>从控制单元加载</translation>
+    </message>
+    <message>
+        <source>#Report</source>
+        <translation>报告</translation>
+    </message>
+    <message>
+        <source>#SDCard</source>
+        <translation>SD 卡</translation>
+    </message>
+    <message>
+        <source>#SaveToFile</source>
+        <translation>保存到文件</translation>
+    </message>
+    <message>
+        <source>#SaveToUnit</source>
+        <translation>保存到控制单元</translation>
+    </message>
+</context>
+<context>
+    <name>TvErrorScreen</name>
+    <message>
+        <source>#Error</source>
+        <translation>错误</translation>
+    </message>
+</context>
 </TS>

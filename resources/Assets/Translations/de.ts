@@ -1890,4 +1890,378 @@
         <translation>CAN-ID ist bereits vergeben</translation>
     </message>
 </context>
+<context>
+    <name>Pelto</name>
+    <message>
+        <source>#CancelLoading</source>
+        <translation>Laden abbrechen</translation>
+    </message>
+    <message>
+        <source>#StartVirtualDevice</source>
+        <translation>Virtuelles Gerät starten</translation>
+    </message>
+    <message>
+        <source>#StartPlugin</source>
+        <translation>Plugin starten</translation>
+    </message>
+    <message>
+        <source>#StartSearchingControlUnit</source>
+        <translation>Suche nach Steuerzentralen wird gestartet</translation>
+    </message>
+    <message>
+        <source>#ShowStartOptionsForProduct</source>
+        <translation>Startoptionen anzeigen für Produkt</translation>
+    </message>
+    <message>
+        <source>#CheckingForUpdates</source>
+        <translation>Nach Updates suchen</translation>
+    </message>
+    <message>
+        <source>#DownloadingUpdate</source>
+        <translation>Update wird heruntergeladen</translation>
+    </message>
+    <message>
+        <source>#InstallUpdate</source>
+        <translation>Update installieren</translation>
+    </message>
+    <message>
+        <source>#QuitApplication</source>
+        <translation>Die Anwendung wird beendet</translation>
+    </message>
+</context>
+<context>
+    <name>AboutDialog</name>
+    <message>
+        <source>#AboutText</source>
+        <translation>Inbetriebnahme- und Konfigurationswerkzeug für Steuerzentralen von Fensterantrieben.</translation>
+    </message>
+    <message>
+        <source>#Build</source>
+        <translation>Build</translation>
+    </message>
+    <message>
+        <source>#Version</source>
+        <translation>Version</translation>
+    </message>
+</context>
+<context>
+    <name>CompanyHeader</name>
+    <message>
+        <source>#HINT_ABOUT</source>
+        <translation>Über Pelto</translation>
+    </message>
+    <message>
+        <source>#HINT_CHECK_FOR_UPDATES</source>
+        <translation>Nach Updates suchen</translation>
+    </message>
+    <message>
+        <source>#HINT_USER_SETTINGS</source>
+        <translation>Benutzereinstellungen</translation>
+    </message>
+</context>
+<context>
+    <name>HeaderBar</name>
+    <message>
+        <source>#HINT_BACK_BUTTON</source>
+        <translation>Zurück zur Produktauswahl</translation>
+    </message>
+</context>
+<context>
+    <name>LoadingScreen</name>
+    <message>
+        <source>#PleaseWait</source>
+        <translation>Bitte warten …</translation>
+    </message>
+</context>
+<context>
+    <name>Main</name>
+    <message>
+        <source>#AnnouncementText</source>
+        <translation>Diese Version von Pelto wird durch ein Nachfolgeprogramm abgelöst und erhält nach dem Erscheinen des Nachfolgers keine Weiterentwicklung mehr. Die neue Version finden Sie auf unserer Download-Seite.</translation>
+    </message>
+    <message>
+        <source>#AnnouncementTitle</source>
+        <translation>Hinweis zu dieser Version</translation>
+    </message>
+    <message>
+        <source>#Are you sure you want to close the software?</source>
+        <translation>Möchten Sie die Software wirklich schließen?</translation>
+    </message>
+    <message>
+        <source>#CM Parameters of CAN-ID %1 could not be loaded. The process was canceled.</source>
+        <translation>Die CM-Parameter der CAN-ID %1 konnten nicht geladen werden. Der Vorgang wurde abgebrochen.</translation>
+    </message>
+    <message>
+        <source>#CM+ Firmware is not up to date. 
+If you do not update, the system cannot function properly. 
+Do you want to update it?</source>
+        <translation>Die CM+ Firmware ist nicht aktuell. 
+Ohne Update kann das System nicht einwandfrei funktionieren. 
+Möchten Sie sie aktualisieren?</translation>
+    </message>
+    <message>
+        <source>#CM+ is in bootloader mode.
+The firmware may be damaged.
+Please restart the CM+ or perform a firmware update.</source>
+        <translation>Das CM+ befindet sich im Bootloader-Modus.
+Die Firmware ist möglicherweise beschädigt.
+Bitte starten Sie das CM+ neu oder führen Sie ein Firmware-Update durch.</translation>
+    </message>
+    <message>
+        <source>#Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>#ChooseProduct</source>
+        <translation>Produkt auswählen</translation>
+    </message>
+    <message>
+        <source>#ChooseProductDescription</source>
+        <translation>Wählen Sie die Steuerzentrale, die Sie in Betrieb nehmen, konfigurieren oder ansehen möchten.</translation>
+    </message>
+    <message>
+        <source>#Do you want to leave the software? All unsaved changes will be lost.</source>
+        <translation>Möchten Sie die Software verlassen? Alle nicht gespeicherten Änderungen gehen verloren.</translation>
+    </message>
+    <message>
+        <source>#Error while read CM+ parameters. Please try to format the CM+ or try to update CM+ firmware.</source>
+        <translation>Fehler beim Lesen der CM+ Parameter. Bitte formatieren Sie das CM+ oder aktualisieren Sie die CM+ Firmware.</translation>
+    </message>
+    <message>
+        <source>#FirmwareUpdateRequired</source>
+        <translation>Die Firmware ist nicht aktuell. Ein Firmware-Update ist erforderlich. Möchten Sie es jetzt durchführen?</translation>
+    </message>
+    <message>
+        <source>#Format</source>
+        <translation>Formatieren</translation>
+    </message>
+    <message>
+        <source>#KLV5200plusDescription</source>
+        <translation>Steuerzentrale konfigurieren, in Betrieb nehmen und warten</translation>
+    </message>
+    <message>
+        <source>#KLV5200plusView</source>
+        <translation>KLV5200plus Ansicht</translation>
+    </message>
+    <message>
+        <source>#KLV5200plusViewDescription</source>
+        <translation>Zustand und Informationen einer Steuerzentrale ansehen</translation>
+    </message>
+    <message>
+        <source>#OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>#OpenDownloadPage</source>
+        <translation>Download-Seite öffnen</translation>
+    </message>
+    <message>
+        <source>#Restart CM+</source>
+        <translation>CM+ neu starten</translation>
+    </message>
+    <message>
+        <source>#TQ5Description</source>
+        <translation>TQ5 Steuerung konfigurieren</translation>
+    </message>
+    <message>
+        <source>#The module composition of the file and the physically module composition do not match!</source>
+        <translation>Die Modulbestückung der Datei und die tatsächliche Modulbestückung stimmen nicht überein!</translation>
+    </message>
+    <message>
+        <source>#The used connection doesn't support a firmware update.
+Please use a USB connection to update the firmware.</source>
+        <translation>Die verwendete Verbindung unterstützt kein Firmware-Update.
+Bitte verwenden Sie eine USB-Verbindung, um die Firmware zu aktualisieren.</translation>
+    </message>
+    <message>
+        <source>#Update CM+</source>
+        <translation>CM+ aktualisieren</translation>
+    </message>
+    <message>
+        <source>#VKSToolDescription</source>
+        <translation>Geführte Inbetriebnahme</translation>
+    </message>
+</context>
+<context>
+    <name>PlaceholderStartOptions</name>
+    <message>
+        <source>#Configure</source>
+        <translation>Konfigurieren</translation>
+    </message>
+    <message>
+        <source>#PluginNotAvailable</source>
+        <translation>Das Plugin für dieses Produkt ist in dieser Version noch nicht enthalten.</translation>
+    </message>
+    <message>
+        <source>#VirtualDevice</source>
+        <translation>Virtuelles Gerät</translation>
+    </message>
+</context>
+<context>
+    <name>PlaceholderView</name>
+    <message>
+        <source>#PlaceholderView</source>
+        <translation>Die Ansicht dieses Produkts folgt in einer späteren Version.</translation>
+    </message>
+    <message>
+        <source>#PlaceholderVirtualView</source>
+        <translation>Die Ansicht dieses Produkts für virtuelle Geräte folgt in einer späteren Version.</translation>
+    </message>
+</context>
+<context>
+    <name>PopUpOk</name>
+    <message>
+        <source>#OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>PopUpOkAndCancel</name>
+    <message>
+        <source>#Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>#OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>UpdateDialog</name>
+    <message>
+        <source>#Close</source>
+        <translation>Schließen</translation>
+    </message>
+    <message>
+        <source>#Download</source>
+        <translation>Herunterladen</translation>
+    </message>
+    <message>
+        <source>#Install</source>
+        <translation>Installieren</translation>
+    </message>
+    <message>
+        <source>#NewVersionAvailable</source>
+        <translation>Neue Version verfügbar:</translation>
+    </message>
+    <message>
+        <source>#UpdateDownloading</source>
+        <translation>Das Update wird heruntergeladen …</translation>
+    </message>
+    <message>
+        <source>#UpdateError</source>
+        <translation>Update fehlgeschlagen</translation>
+    </message>
+    <message>
+        <source>#UpdateReady</source>
+        <translation>Das Update ist bereit zur Installation. Pelto wird dabei ersetzt; bitte schließen Sie danach das Programm.</translation>
+    </message>
+    <message>
+        <source>#VersionUpToDate</source>
+        <translation>Pelto ist auf dem neuesten Stand.</translation>
+    </message>
+    <message>
+        <source>#downloadFailed</source>
+        <translation>Der Download ist fehlgeschlagen.</translation>
+    </message>
+    <message>
+        <source>#downloadUncomplete</source>
+        <translation>Der Download ist unvollständig.</translation>
+    </message>
+    <message>
+        <source>#noConnection</source>
+        <translation>Keine Verbindung zum Update-Server.</translation>
+    </message>
+    <message>
+        <source>#noJSON</source>
+        <translation>Die Update-Informationen des Servers sind ungültig.</translation>
+    </message>
+    <message>
+        <source>#updateCorrupt</source>
+        <translation>Das Update ist unvollständig oder beschädigt und wird nicht installiert.</translation>
+    </message>
+</context>
+<context>
+    <name>UserSettings</name>
+    <message>
+        <source>#Close</source>
+        <translation>Schließen</translation>
+    </message>
+    <message>
+        <source>#Language</source>
+        <translation>Sprache</translation>
+    </message>
+    <message>
+        <source>#UserSettings</source>
+        <translation>Benutzereinstellungen</translation>
+    </message>
+</context>
+<context>
+    <name>PeltoFileDialog</name>
+    <message>
+        <source>#ChooseFile</source>
+        <translation>Datei auswählen</translation>
+    </message>
+</context>
+<context>
+    <name>DisconnectedMissingOverlay</name>
+    <message>
+        <source>#Disconnected</source>
+        <translation>Verbindung getrennt</translation>
+    </message>
+    <message>
+        <source>#Missing</source>
+        <translation>Nicht gefunden</translation>
+    </message>
+</context>
+<context>
+    <name>TvControlPanel</name>
+    <message>
+        <source>#HINT_CREATE_ON_SD_CARD</source>
+        <translation>Dateien für die SD-Karte der Steuerzentrale erstellen</translation>
+    </message>
+    <message>
+        <source>#HINT_LOAD_FROM_UNIT</source>
+        <translation>Konfiguration aus der Steuerzentrale laden</translation>
+    </message>
+    <message>
+        <source>#HINT_REPORT</source>
+        <translation>Bericht als PDF erstellen</translation>
+    </message>
+    <message>
+        <source>#HINT_SAVE_TO_FILE_BUTTON</source>
+        <translation>Konfiguration als Datei speichern</translation>
+    </message>
+    <message>
+        <source>#HINT_SAVE_TO_UNIT</source>
+        <translation>Konfiguration in die Steuerzentrale schreiben</translation>
+    </message>
+    <message>
+        <source>#LoadFromUnit</source>
+        <translation>Aus Zentrale laden</translation>
+    </message>
+    <message>
+        <source>#Report</source>
+        <translation>Bericht</translation>
+    </message>
+    <message>
+        <source>#SDCard</source>
+        <translation>SD-Karte</translation>
+    </message>
+    <message>
+        <source>#SaveToFile</source>
+        <translation>In Datei speichern</translation>
+    </message>
+    <message>
+        <source>#SaveToUnit</source>
+        <translation>In Zentrale speichern</translation>
+    </message>
+</context>
+<context>
+    <name>TvErrorScreen</name>
+    <message>
+        <source>#Error</source>
+        <translation>Fehler</translation>
+    </message>
+</context>
 </TS>

@@ -1890,4 +1890,378 @@
         <translation>CAN-ID already in use</translation>
     </message>
 </context>
+<context>
+    <name>Pelto</name>
+    <message>
+        <source>#CancelLoading</source>
+        <translation>Cancel loading</translation>
+    </message>
+    <message>
+        <source>#StartVirtualDevice</source>
+        <translation>Start virtual device</translation>
+    </message>
+    <message>
+        <source>#StartPlugin</source>
+        <translation>Start Plugin</translation>
+    </message>
+    <message>
+        <source>#StartSearchingControlUnit</source>
+        <translation>Start searching for control units</translation>
+    </message>
+    <message>
+        <source>#ShowStartOptionsForProduct</source>
+        <translation>Show start options for product</translation>
+    </message>
+    <message>
+        <source>#CheckingForUpdates</source>
+        <translation>Check for Updates</translation>
+    </message>
+    <message>
+        <source>#DownloadingUpdate</source>
+        <translation>Downloading update</translation>
+    </message>
+    <message>
+        <source>#InstallUpdate</source>
+        <translation>Install update</translation>
+    </message>
+    <message>
+        <source>#QuitApplication</source>
+        <translation>The application is quit</translation>
+    </message>
+</context>
+<context>
+    <name>AboutDialog</name>
+    <message>
+        <source>#AboutText</source>
+        <translation>Commissioning and configuration tool for window drive control units.</translation>
+    </message>
+    <message>
+        <source>#Build</source>
+        <translation>Build</translation>
+    </message>
+    <message>
+        <source>#Version</source>
+        <translation>Version</translation>
+    </message>
+</context>
+<context>
+    <name>CompanyHeader</name>
+    <message>
+        <source>#HINT_ABOUT</source>
+        <translation>About Pelto</translation>
+    </message>
+    <message>
+        <source>#HINT_CHECK_FOR_UPDATES</source>
+        <translation>Check for updates</translation>
+    </message>
+    <message>
+        <source>#HINT_USER_SETTINGS</source>
+        <translation>User settings</translation>
+    </message>
+</context>
+<context>
+    <name>HeaderBar</name>
+    <message>
+        <source>#HINT_BACK_BUTTON</source>
+        <translation>Back to the product selection</translation>
+    </message>
+</context>
+<context>
+    <name>LoadingScreen</name>
+    <message>
+        <source>#PleaseWait</source>
+        <translation>Please wait …</translation>
+    </message>
+</context>
+<context>
+    <name>Main</name>
+    <message>
+        <source>#AnnouncementText</source>
+        <translation>This version of Pelto is being replaced by a successor program and will no longer be developed once the successor is released. You can find the new version on our download page.</translation>
+    </message>
+    <message>
+        <source>#AnnouncementTitle</source>
+        <translation>About this version</translation>
+    </message>
+    <message>
+        <source>#Are you sure you want to close the software?</source>
+        <translation>Are you sure you want to close the software?</translation>
+    </message>
+    <message>
+        <source>#CM Parameters of CAN-ID %1 could not be loaded. The process was canceled.</source>
+        <translation>CM Parameters of CAN-ID %1 could not be loaded. The process was canceled.</translation>
+    </message>
+    <message>
+        <source>#CM+ Firmware is not up to date. 
+If you do not update, the system cannot function properly. 
+Do you want to update it?</source>
+        <translation>CM+ Firmware is not up to date. 
+If you do not update, the system cannot function properly. 
+Do you want to update it?</translation>
+    </message>
+    <message>
+        <source>#CM+ is in bootloader mode.
+The firmware may be damaged.
+Please restart the CM+ or perform a firmware update.</source>
+        <translation>CM+ is in bootloader mode.
+The firmware may be damaged.
+Please restart the CM+ or perform a firmware update.</translation>
+    </message>
+    <message>
+        <source>#Cancel</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>#ChooseProduct</source>
+        <translation>Choose a product</translation>
+    </message>
+    <message>
+        <source>#ChooseProductDescription</source>
+        <translation>Choose the control unit you want to commission, configure or view.</translation>
+    </message>
+    <message>
+        <source>#Do you want to leave the software? All unsaved changes will be lost.</source>
+        <translation>Do you want to leave the software? All unsaved changes will be lost.</translation>
+    </message>
+    <message>
+        <source>#Error while read CM+ parameters. Please try to format the CM+ or try to update CM+ firmware.</source>
+        <translation>Error while read CM+ parameters. Please try to format the CM+ or try to update CM+ firmware.</translation>
+    </message>
+    <message>
+        <source>#FirmwareUpdateRequired</source>
+        <translation>The firmware is not up to date. A firmware update is required. Do you want to run it now?</translation>
+    </message>
+    <message>
+        <source>#Format</source>
+        <translation>Format</translation>
+    </message>
+    <message>
+        <source>#KLV5200plusDescription</source>
+        <translation>Configure, commission and service a control unit</translation>
+    </message>
+    <message>
+        <source>#KLV5200plusView</source>
+        <translation>KLV5200plus View</translation>
+    </message>
+    <message>
+        <source>#KLV5200plusViewDescription</source>
+        <translation>View the state and information of a control unit</translation>
+    </message>
+    <message>
+        <source>#OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>#OpenDownloadPage</source>
+        <translation>Open the download page</translation>
+    </message>
+    <message>
+        <source>#Restart CM+</source>
+        <translation>Restart CM+</translation>
+    </message>
+    <message>
+        <source>#TQ5Description</source>
+        <translation>Configure a TQ5 controller</translation>
+    </message>
+    <message>
+        <source>#The module composition of the file and the physically module composition do not match!</source>
+        <translation>The module composition of the file and the physically module composition do not match!</translation>
+    </message>
+    <message>
+        <source>#The used connection doesn't support a firmware update.
+Please use a USB connection to update the firmware.</source>
+        <translation>The used connection doesn't support a firmware update.
+Please use a USB connection to update the firmware.</translation>
+    </message>
+    <message>
+        <source>#Update CM+</source>
+        <translation>Update CM+</translation>
+    </message>
+    <message>
+        <source>#VKSToolDescription</source>
+        <translation>Guided commissioning</translation>
+    </message>
+</context>
+<context>
+    <name>PlaceholderStartOptions</name>
+    <message>
+        <source>#Configure</source>
+        <translation>Configure</translation>
+    </message>
+    <message>
+        <source>#PluginNotAvailable</source>
+        <translation>The plug-in for this product is not part of this version yet.</translation>
+    </message>
+    <message>
+        <source>#VirtualDevice</source>
+        <translation>Virtual device</translation>
+    </message>
+</context>
+<context>
+    <name>PlaceholderView</name>
+    <message>
+        <source>#PlaceholderView</source>
+        <translation>The view of this product follows in a later version.</translation>
+    </message>
+    <message>
+        <source>#PlaceholderVirtualView</source>
+        <translation>The virtual-device view of this product follows in a later version.</translation>
+    </message>
+</context>
+<context>
+    <name>PopUpOk</name>
+    <message>
+        <source>#OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>PopUpOkAndCancel</name>
+    <message>
+        <source>#Cancel</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>#OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>UpdateDialog</name>
+    <message>
+        <source>#Close</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>#Download</source>
+        <translation>Download</translation>
+    </message>
+    <message>
+        <source>#Install</source>
+        <translation>Install</translation>
+    </message>
+    <message>
+        <source>#NewVersionAvailable</source>
+        <translation>New version available:</translation>
+    </message>
+    <message>
+        <source>#UpdateDownloading</source>
+        <translation>Downloading the update …</translation>
+    </message>
+    <message>
+        <source>#UpdateError</source>
+        <translation>Update failed</translation>
+    </message>
+    <message>
+        <source>#UpdateReady</source>
+        <translation>The update is ready to install. Pelto will be replaced; please close the program afterwards.</translation>
+    </message>
+    <message>
+        <source>#VersionUpToDate</source>
+        <translation>Pelto is up to date.</translation>
+    </message>
+    <message>
+        <source>#downloadFailed</source>
+        <translation>The download failed.</translation>
+    </message>
+    <message>
+        <source>#downloadUncomplete</source>
+        <translation>The download is incomplete.</translation>
+    </message>
+    <message>
+        <source>#noConnection</source>
+        <translation>No connection to the update server.</translation>
+    </message>
+    <message>
+        <source>#noJSON</source>
+        <translation>The update information from the server is invalid.</translation>
+    </message>
+    <message>
+        <source>#updateCorrupt</source>
+        <translation>The update is incomplete or damaged and will not be installed.</translation>
+    </message>
+</context>
+<context>
+    <name>UserSettings</name>
+    <message>
+        <source>#Close</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>#Language</source>
+        <translation>Language</translation>
+    </message>
+    <message>
+        <source>#UserSettings</source>
+        <translation>User settings</translation>
+    </message>
+</context>
+<context>
+    <name>PeltoFileDialog</name>
+    <message>
+        <source>#ChooseFile</source>
+        <translation>Choose a file</translation>
+    </message>
+</context>
+<context>
+    <name>DisconnectedMissingOverlay</name>
+    <message>
+        <source>#Disconnected</source>
+        <translation>Disconnected</translation>
+    </message>
+    <message>
+        <source>#Missing</source>
+        <translation>Missing</translation>
+    </message>
+</context>
+<context>
+    <name>TvControlPanel</name>
+    <message>
+        <source>#HINT_CREATE_ON_SD_CARD</source>
+        <translation>Create the files for the control unit's SD card</translation>
+    </message>
+    <message>
+        <source>#HINT_LOAD_FROM_UNIT</source>
+        <translation>Load the configuration from the control unit</translation>
+    </message>
+    <message>
+        <source>#HINT_REPORT</source>
+        <translation>Create a PDF report</translation>
+    </message>
+    <message>
+        <source>#HINT_SAVE_TO_FILE_BUTTON</source>
+        <translation>Save the configuration as a file</translation>
+    </message>
+    <message>
+        <source>#HINT_SAVE_TO_UNIT</source>
+        <translation>Write the configuration to the control unit</translation>
+    </message>
+    <message>
+        <source>#LoadFromUnit</source>
+        <translation>Load from unit</translation>
+    </message>
+    <message>
+        <source>#Report</source>
+        <translation>Report</translation>
+    </message>
+    <message>
+        <source>#SDCard</source>
+        <translation>SD card</translation>
+    </message>
+    <message>
+        <source>#SaveToFile</source>
+        <translation>Save to file</translation>
+    </message>
+    <message>
+        <source>#SaveToUnit</source>
+        <translation>Save to unit</translation>
+    </message>
+</context>
+<context>
+    <name>TvErrorScreen</name>
+    <message>
+        <source>#Error</source>
+        <translation>Error</translation>
+    </message>
+</context>
 </TS>

@@ -1890,4 +1890,378 @@
         <translation>CAN-ID déjà utilisé</translation>
     </message>
 </context>
+<context>
+    <name>Pelto</name>
+    <message>
+        <source>#CancelLoading</source>
+        <translation>Annuler le chargement</translation>
+    </message>
+    <message>
+        <source>#StartVirtualDevice</source>
+        <translation>Démarrer l'appareil virtuel</translation>
+    </message>
+    <message>
+        <source>#StartPlugin</source>
+        <translation>Démarrer le plugin</translation>
+    </message>
+    <message>
+        <source>#StartSearchingControlUnit</source>
+        <translation>Recherche des centrales de commande</translation>
+    </message>
+    <message>
+        <source>#ShowStartOptionsForProduct</source>
+        <translation>Afficher les options de démarrage pour le produit</translation>
+    </message>
+    <message>
+        <source>#CheckingForUpdates</source>
+        <translation>Rechercher des mises à jour</translation>
+    </message>
+    <message>
+        <source>#DownloadingUpdate</source>
+        <translation>Téléchargement de la mise à jour</translation>
+    </message>
+    <message>
+        <source>#InstallUpdate</source>
+        <translation>Installer la mise à jour</translation>
+    </message>
+    <message>
+        <source>#QuitApplication</source>
+        <translation>L'application est fermée</translation>
+    </message>
+</context>
+<context>
+    <name>AboutDialog</name>
+    <message>
+        <source>#AboutText</source>
+        <translation>Outil de mise en service et de configuration des centrales de commande d'entraînements de fenêtres.</translation>
+    </message>
+    <message>
+        <source>#Build</source>
+        <translation>Build</translation>
+    </message>
+    <message>
+        <source>#Version</source>
+        <translation>Version</translation>
+    </message>
+</context>
+<context>
+    <name>CompanyHeader</name>
+    <message>
+        <source>#HINT_ABOUT</source>
+        <translation>À propos de Pelto</translation>
+    </message>
+    <message>
+        <source>#HINT_CHECK_FOR_UPDATES</source>
+        <translation>Rechercher des mises à jour</translation>
+    </message>
+    <message>
+        <source>#HINT_USER_SETTINGS</source>
+        <translation>Paramètres utilisateur</translation>
+    </message>
+</context>
+<context>
+    <name>HeaderBar</name>
+    <message>
+        <source>#HINT_BACK_BUTTON</source>
+        <translation>Retour au choix du produit</translation>
+    </message>
+</context>
+<context>
+    <name>LoadingScreen</name>
+    <message>
+        <source>#PleaseWait</source>
+        <translation>Veuillez patienter …</translation>
+    </message>
+</context>
+<context>
+    <name>Main</name>
+    <message>
+        <source>#AnnouncementText</source>
+        <translation>Cette version de Pelto sera remplacée par un programme successeur et ne sera plus développée après sa sortie. Vous trouverez la nouvelle version sur notre page de téléchargement.</translation>
+    </message>
+    <message>
+        <source>#AnnouncementTitle</source>
+        <translation>À propos de cette version</translation>
+    </message>
+    <message>
+        <source>#Are you sure you want to close the software?</source>
+        <translation>Voulez-vous vraiment fermer le logiciel ?</translation>
+    </message>
+    <message>
+        <source>#CM Parameters of CAN-ID %1 could not be loaded. The process was canceled.</source>
+        <translation>Les paramètres CM de l'ID CAN %1 n'ont pas pu être chargés. L'opération a été annulée.</translation>
+    </message>
+    <message>
+        <source>#CM+ Firmware is not up to date. 
+If you do not update, the system cannot function properly. 
+Do you want to update it?</source>
+        <translation>Le firmware CM+ n'est pas à jour. 
+Sans mise à jour, le système ne peut pas fonctionner correctement. 
+Voulez-vous le mettre à jour ?</translation>
+    </message>
+    <message>
+        <source>#CM+ is in bootloader mode.
+The firmware may be damaged.
+Please restart the CM+ or perform a firmware update.</source>
+        <translation>Le CM+ est en mode bootloader.
+Le firmware est peut-être endommagé.
+Veuillez redémarrer le CM+ ou effectuer une mise à jour du firmware.</translation>
+    </message>
+    <message>
+        <source>#Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>#ChooseProduct</source>
+        <translation>Choisir un produit</translation>
+    </message>
+    <message>
+        <source>#ChooseProductDescription</source>
+        <translation>Choisissez la centrale de commande que vous souhaitez mettre en service, configurer ou consulter.</translation>
+    </message>
+    <message>
+        <source>#Do you want to leave the software? All unsaved changes will be lost.</source>
+        <translation>Voulez-vous quitter le logiciel ? Toutes les modifications non enregistrées seront perdues.</translation>
+    </message>
+    <message>
+        <source>#Error while read CM+ parameters. Please try to format the CM+ or try to update CM+ firmware.</source>
+        <translation>Erreur lors de la lecture des paramètres CM+. Veuillez formater le CM+ ou mettre à jour son firmware.</translation>
+    </message>
+    <message>
+        <source>#FirmwareUpdateRequired</source>
+        <translation>Le firmware n'est pas à jour. Une mise à jour est nécessaire. Voulez-vous l'effectuer maintenant ?</translation>
+    </message>
+    <message>
+        <source>#Format</source>
+        <translation>Formater</translation>
+    </message>
+    <message>
+        <source>#KLV5200plusDescription</source>
+        <translation>Configurer, mettre en service et entretenir une centrale</translation>
+    </message>
+    <message>
+        <source>#KLV5200plusView</source>
+        <translation>KLV5200plus Consultation</translation>
+    </message>
+    <message>
+        <source>#KLV5200plusViewDescription</source>
+        <translation>Consulter l'état et les informations d'une centrale</translation>
+    </message>
+    <message>
+        <source>#OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>#OpenDownloadPage</source>
+        <translation>Ouvrir la page de téléchargement</translation>
+    </message>
+    <message>
+        <source>#Restart CM+</source>
+        <translation>Redémarrer le CM+</translation>
+    </message>
+    <message>
+        <source>#TQ5Description</source>
+        <translation>Configurer un contrôleur TQ5</translation>
+    </message>
+    <message>
+        <source>#The module composition of the file and the physically module composition do not match!</source>
+        <translation>La composition des modules du fichier ne correspond pas à la composition physique !</translation>
+    </message>
+    <message>
+        <source>#The used connection doesn't support a firmware update.
+Please use a USB connection to update the firmware.</source>
+        <translation>La connexion utilisée ne permet pas de mettre à jour le firmware.
+Veuillez utiliser une connexion USB pour mettre à jour le firmware.</translation>
+    </message>
+    <message>
+        <source>#Update CM+</source>
+        <translation>Mettre à jour le CM+</translation>
+    </message>
+    <message>
+        <source>#VKSToolDescription</source>
+        <translation>Mise en service guidée</translation>
+    </message>
+</context>
+<context>
+    <name>PlaceholderStartOptions</name>
+    <message>
+        <source>#Configure</source>
+        <translation>Configurer</translation>
+    </message>
+    <message>
+        <source>#PluginNotAvailable</source>
+        <translation>Le plugin de ce produit n'est pas encore inclus dans cette version.</translation>
+    </message>
+    <message>
+        <source>#VirtualDevice</source>
+        <translation>Appareil virtuel</translation>
+    </message>
+</context>
+<context>
+    <name>PlaceholderView</name>
+    <message>
+        <source>#PlaceholderView</source>
+        <translation>La vue de ce produit suivra dans une version ultérieure.</translation>
+    </message>
+    <message>
+        <source>#PlaceholderVirtualView</source>
+        <translation>La vue d'appareil virtuel de ce produit suivra dans une version ultérieure.</translation>
+    </message>
+</context>
+<context>
+    <name>PopUpOk</name>
+    <message>
+        <source>#OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>PopUpOkAndCancel</name>
+    <message>
+        <source>#Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>#OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>UpdateDialog</name>
+    <message>
+        <source>#Close</source>
+        <translation>Fermer</translation>
+    </message>
+    <message>
+        <source>#Download</source>
+        <translation>Télécharger</translation>
+    </message>
+    <message>
+        <source>#Install</source>
+        <translation>Installer</translation>
+    </message>
+    <message>
+        <source>#NewVersionAvailable</source>
+        <translation>Nouvelle version disponible :</translation>
+    </message>
+    <message>
+        <source>#UpdateDownloading</source>
+        <translation>Téléchargement de la mise à jour …</translation>
+    </message>
+    <message>
+        <source>#UpdateError</source>
+        <translation>Échec de la mise à jour</translation>
+    </message>
+    <message>
+        <source>#UpdateReady</source>
+        <translation>La mise à jour est prête à être installée. Pelto sera remplacé ; veuillez ensuite fermer le programme.</translation>
+    </message>
+    <message>
+        <source>#VersionUpToDate</source>
+        <translation>Pelto est à jour.</translation>
+    </message>
+    <message>
+        <source>#downloadFailed</source>
+        <translation>Le téléchargement a échoué.</translation>
+    </message>
+    <message>
+        <source>#downloadUncomplete</source>
+        <translation>Le téléchargement est incomplet.</translation>
+    </message>
+    <message>
+        <source>#noConnection</source>
+        <translation>Aucune connexion au serveur de mise à jour.</translation>
+    </message>
+    <message>
+        <source>#noJSON</source>
+        <translation>Les informations de mise à jour du serveur ne sont pas valides.</translation>
+    </message>
+    <message>
+        <source>#updateCorrupt</source>
+        <translation>La mise à jour est incomplète ou endommagée et ne sera pas installée.</translation>
+    </message>
+</context>
+<context>
+    <name>UserSettings</name>
+    <message>
+        <source>#Close</source>
+        <translation>Fermer</translation>
+    </message>
+    <message>
+        <source>#Language</source>
+        <translation>Langue</translation>
+    </message>
+    <message>
+        <source>#UserSettings</source>
+        <translation>Paramètres utilisateur</translation>
+    </message>
+</context>
+<context>
+    <name>PeltoFileDialog</name>
+    <message>
+        <source>#ChooseFile</source>
+        <translation>Choisir un fichier</translation>
+    </message>
+</context>
+<context>
+    <name>DisconnectedMissingOverlay</name>
+    <message>
+        <source>#Disconnected</source>
+        <translation>Déconnecté</translation>
+    </message>
+    <message>
+        <source>#Missing</source>
+        <translation>Introuvable</translation>
+    </message>
+</context>
+<context>
+    <name>TvControlPanel</name>
+    <message>
+        <source>#HINT_CREATE_ON_SD_CARD</source>
+        <translation>Créer les fichiers pour la carte SD de la centrale</translation>
+    </message>
+    <message>
+        <source>#HINT_LOAD_FROM_UNIT</source>
+        <translation>Charger la configuration depuis la centrale</translation>
+    </message>
+    <message>
+        <source>#HINT_REPORT</source>
+        <translation>Créer un rapport PDF</translation>
+    </message>
+    <message>
+        <source>#HINT_SAVE_TO_FILE_BUTTON</source>
+        <translation>Enregistrer la configuration dans un fichier</translation>
+    </message>
+    <message>
+        <source>#HINT_SAVE_TO_UNIT</source>
+        <translation>Écrire la configuration dans la centrale</translation>
+    </message>
+    <message>
+        <source>#LoadFromUnit</source>
+        <translation>Charger depuis la centrale</translation>
+    </message>
+    <message>
+        <source>#Report</source>
+        <translation>Rapport</translation>
+    </message>
+    <message>
+        <source>#SDCard</source>
+        <translation>Carte SD</translation>
+    </message>
+    <message>
+        <source>#SaveToFile</source>
+        <translation>Enregistrer dans un fichier</translation>
+    </message>
+    <message>
+        <source>#SaveToUnit</source>
+        <translation>Enregistrer dans la centrale</translation>
+    </message>
+</context>
+<context>
+    <name>TvErrorScreen</name>
+    <message>
+        <source>#Error</source>
+        <translation>Erreur</translation>
+    </message>
+</context>
 </TS>

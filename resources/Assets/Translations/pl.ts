@@ -1890,4 +1890,378 @@
         <translation>CAN-ID jest już zajęty</translation>
     </message>
 </context>
+<context>
+    <name>Pelto</name>
+    <message>
+        <source>#CancelLoading</source>
+        <translation>Anuluj ładowanie</translation>
+    </message>
+    <message>
+        <source>#StartVirtualDevice</source>
+        <translation>Uruchom urządzenie wirtualne</translation>
+    </message>
+    <message>
+        <source>#StartPlugin</source>
+        <translation>Uruchom wtyczkę</translation>
+    </message>
+    <message>
+        <source>#StartSearchingControlUnit</source>
+        <translation>Rozpoczęcie wyszukiwania central sterujących</translation>
+    </message>
+    <message>
+        <source>#ShowStartOptionsForProduct</source>
+        <translation>Pokaż opcje startowe dla produktu</translation>
+    </message>
+    <message>
+        <source>#CheckingForUpdates</source>
+        <translation>Sprawdź aktualizacje</translation>
+    </message>
+    <message>
+        <source>#DownloadingUpdate</source>
+        <translation>Pobieranie aktualizacji</translation>
+    </message>
+    <message>
+        <source>#InstallUpdate</source>
+        <translation>Zainstaluj aktualizację</translation>
+    </message>
+    <message>
+        <source>#QuitApplication</source>
+        <translation>Aplikacja zostaje zamknięta</translation>
+    </message>
+</context>
+<context>
+    <name>AboutDialog</name>
+    <message>
+        <source>#AboutText</source>
+        <translation>Narzędzie do uruchamiania i konfiguracji central sterujących napędami okiennymi.</translation>
+    </message>
+    <message>
+        <source>#Build</source>
+        <translation>Kompilacja</translation>
+    </message>
+    <message>
+        <source>#Version</source>
+        <translation>Wersja</translation>
+    </message>
+</context>
+<context>
+    <name>CompanyHeader</name>
+    <message>
+        <source>#HINT_ABOUT</source>
+        <translation>O programie Pelto</translation>
+    </message>
+    <message>
+        <source>#HINT_CHECK_FOR_UPDATES</source>
+        <translation>Sprawdź aktualizacje</translation>
+    </message>
+    <message>
+        <source>#HINT_USER_SETTINGS</source>
+        <translation>Ustawienia użytkownika</translation>
+    </message>
+</context>
+<context>
+    <name>HeaderBar</name>
+    <message>
+        <source>#HINT_BACK_BUTTON</source>
+        <translation>Powrót do wyboru produktu</translation>
+    </message>
+</context>
+<context>
+    <name>LoadingScreen</name>
+    <message>
+        <source>#PleaseWait</source>
+        <translation>Proszę czekać …</translation>
+    </message>
+</context>
+<context>
+    <name>Main</name>
+    <message>
+        <source>#AnnouncementText</source>
+        <translation>Ta wersja programu Pelto zostanie zastąpiona przez program następczy i po jego wydaniu nie będzie dalej rozwijana. Nową wersję znajdą Państwo na naszej stronie pobierania.</translation>
+    </message>
+    <message>
+        <source>#AnnouncementTitle</source>
+        <translation>Informacja o tej wersji</translation>
+    </message>
+    <message>
+        <source>#Are you sure you want to close the software?</source>
+        <translation>Czy na pewno chcesz zamknąć oprogramowanie?</translation>
+    </message>
+    <message>
+        <source>#CM Parameters of CAN-ID %1 could not be loaded. The process was canceled.</source>
+        <translation>Nie można było wczytać parametrów CM dla CAN-ID %1. Proces został przerwany.</translation>
+    </message>
+    <message>
+        <source>#CM+ Firmware is not up to date. 
+If you do not update, the system cannot function properly. 
+Do you want to update it?</source>
+        <translation>Oprogramowanie CM+ nie jest aktualne. 
+Bez aktualizacji system nie może działać prawidłowo. 
+Czy chcesz je zaktualizować?</translation>
+    </message>
+    <message>
+        <source>#CM+ is in bootloader mode.
+The firmware may be damaged.
+Please restart the CM+ or perform a firmware update.</source>
+        <translation>CM+ jest w trybie bootloadera.
+Oprogramowanie może być uszkodzone.
+Uruchom ponownie CM+ lub wykonaj aktualizację oprogramowania.</translation>
+    </message>
+    <message>
+        <source>#Cancel</source>
+        <translation>Anuluj</translation>
+    </message>
+    <message>
+        <source>#ChooseProduct</source>
+        <translation>Wybierz produkt</translation>
+    </message>
+    <message>
+        <source>#ChooseProductDescription</source>
+        <translation>Wybierz centralę sterującą, którą chcesz uruchomić, skonfigurować lub przejrzeć.</translation>
+    </message>
+    <message>
+        <source>#Do you want to leave the software? All unsaved changes will be lost.</source>
+        <translation>Czy chcesz opuścić oprogramowanie? Wszystkie niezapisane zmiany zostaną utracone.</translation>
+    </message>
+    <message>
+        <source>#Error while read CM+ parameters. Please try to format the CM+ or try to update CM+ firmware.</source>
+        <translation>Błąd podczas odczytu parametrów CM+. Sformatuj CM+ lub zaktualizuj jego oprogramowanie.</translation>
+    </message>
+    <message>
+        <source>#FirmwareUpdateRequired</source>
+        <translation>Oprogramowanie nie jest aktualne. Wymagana jest aktualizacja. Czy chcesz ją teraz przeprowadzić?</translation>
+    </message>
+    <message>
+        <source>#Format</source>
+        <translation>Formatuj</translation>
+    </message>
+    <message>
+        <source>#KLV5200plusDescription</source>
+        <translation>Konfiguracja, uruchomienie i serwis centrali</translation>
+    </message>
+    <message>
+        <source>#KLV5200plusView</source>
+        <translation>KLV5200plus Podgląd</translation>
+    </message>
+    <message>
+        <source>#KLV5200plusViewDescription</source>
+        <translation>Podgląd stanu i informacji centrali</translation>
+    </message>
+    <message>
+        <source>#OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>#OpenDownloadPage</source>
+        <translation>Otwórz stronę pobierania</translation>
+    </message>
+    <message>
+        <source>#Restart CM+</source>
+        <translation>Uruchom ponownie CM+</translation>
+    </message>
+    <message>
+        <source>#TQ5Description</source>
+        <translation>Konfiguracja sterownika TQ5</translation>
+    </message>
+    <message>
+        <source>#The module composition of the file and the physically module composition do not match!</source>
+        <translation>Skład modułów w pliku nie zgadza się z rzeczywistym składem modułów!</translation>
+    </message>
+    <message>
+        <source>#The used connection doesn't support a firmware update.
+Please use a USB connection to update the firmware.</source>
+        <translation>Używane połączenie nie obsługuje aktualizacji oprogramowania.
+Do aktualizacji użyj połączenia USB.</translation>
+    </message>
+    <message>
+        <source>#Update CM+</source>
+        <translation>Aktualizuj CM+</translation>
+    </message>
+    <message>
+        <source>#VKSToolDescription</source>
+        <translation>Uruchomienie z przewodnikiem</translation>
+    </message>
+</context>
+<context>
+    <name>PlaceholderStartOptions</name>
+    <message>
+        <source>#Configure</source>
+        <translation>Konfiguruj</translation>
+    </message>
+    <message>
+        <source>#PluginNotAvailable</source>
+        <translation>Wtyczka dla tego produktu nie jest jeszcze częścią tej wersji.</translation>
+    </message>
+    <message>
+        <source>#VirtualDevice</source>
+        <translation>Urządzenie wirtualne</translation>
+    </message>
+</context>
+<context>
+    <name>PlaceholderView</name>
+    <message>
+        <source>#PlaceholderView</source>
+        <translation>Widok tego produktu pojawi się w późniejszej wersji.</translation>
+    </message>
+    <message>
+        <source>#PlaceholderVirtualView</source>
+        <translation>Widok urządzenia wirtualnego tego produktu pojawi się w późniejszej wersji.</translation>
+    </message>
+</context>
+<context>
+    <name>PopUpOk</name>
+    <message>
+        <source>#OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>PopUpOkAndCancel</name>
+    <message>
+        <source>#Cancel</source>
+        <translation>Anuluj</translation>
+    </message>
+    <message>
+        <source>#OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>UpdateDialog</name>
+    <message>
+        <source>#Close</source>
+        <translation>Zamknij</translation>
+    </message>
+    <message>
+        <source>#Download</source>
+        <translation>Pobierz</translation>
+    </message>
+    <message>
+        <source>#Install</source>
+        <translation>Zainstaluj</translation>
+    </message>
+    <message>
+        <source>#NewVersionAvailable</source>
+        <translation>Dostępna nowa wersja:</translation>
+    </message>
+    <message>
+        <source>#UpdateDownloading</source>
+        <translation>Pobieranie aktualizacji …</translation>
+    </message>
+    <message>
+        <source>#UpdateError</source>
+        <translation>Aktualizacja nie powiodła się</translation>
+    </message>
+    <message>
+        <source>#UpdateReady</source>
+        <translation>Aktualizacja jest gotowa do instalacji. Pelto zostanie zastąpione; następnie zamknij program.</translation>
+    </message>
+    <message>
+        <source>#VersionUpToDate</source>
+        <translation>Pelto jest aktualne.</translation>
+    </message>
+    <message>
+        <source>#downloadFailed</source>
+        <translation>Pobieranie nie powiodło się.</translation>
+    </message>
+    <message>
+        <source>#downloadUncomplete</source>
+        <translation>Pobieranie jest niekompletne.</translation>
+    </message>
+    <message>
+        <source>#noConnection</source>
+        <translation>Brak połączenia z serwerem aktualizacji.</translation>
+    </message>
+    <message>
+        <source>#noJSON</source>
+        <translation>Informacje o aktualizacji z serwera są nieprawidłowe.</translation>
+    </message>
+    <message>
+        <source>#updateCorrupt</source>
+        <translation>Aktualizacja jest niekompletna lub uszkodzona i nie zostanie zainstalowana.</translation>
+    </message>
+</context>
+<context>
+    <name>UserSettings</name>
+    <message>
+        <source>#Close</source>
+        <translation>Zamknij</translation>
+    </message>
+    <message>
+        <source>#Language</source>
+        <translation>Język</translation>
+    </message>
+    <message>
+        <source>#UserSettings</source>
+        <translation>Ustawienia użytkownika</translation>
+    </message>
+</context>
+<context>
+    <name>PeltoFileDialog</name>
+    <message>
+        <source>#ChooseFile</source>
+        <translation>Wybierz plik</translation>
+    </message>
+</context>
+<context>
+    <name>DisconnectedMissingOverlay</name>
+    <message>
+        <source>#Disconnected</source>
+        <translation>Rozłączono</translation>
+    </message>
+    <message>
+        <source>#Missing</source>
+        <translation>Brak</translation>
+    </message>
+</context>
+<context>
+    <name>TvControlPanel</name>
+    <message>
+        <source>#HINT_CREATE_ON_SD_CARD</source>
+        <translation>Utwórz pliki na kartę SD centrali</translation>
+    </message>
+    <message>
+        <source>#HINT_LOAD_FROM_UNIT</source>
+        <translation>Wczytaj konfigurację z centrali</translation>
+    </message>
+    <message>
+        <source>#HINT_REPORT</source>
+        <translation>Utwórz raport PDF</translation>
+    </message>
+    <message>
+        <source>#HINT_SAVE_TO_FILE_BUTTON</source>
+        <translation>Zapisz konfigurację jako plik</translation>
+    </message>
+    <message>
+        <source>#HINT_SAVE_TO_UNIT</source>
+        <translation>Zapisz konfigurację w centrali</translation>
+    </message>
+    <message>
+        <source>#LoadFromUnit</source>
+        <translation>Wczytaj z centrali</translation>
+    </message>
+    <message>
+        <source>#Report</source>
+        <translation>Raport</translation>
+    </message>
+    <message>
+        <source>#SDCard</source>
+        <translation>Karta SD</translation>
+    </message>
+    <message>
+        <source>#SaveToFile</source>
+        <translation>Zapisz do pliku</translation>
+    </message>
+    <message>
+        <source>#SaveToUnit</source>
+        <translation>Zapisz w centrali</translation>
+    </message>
+</context>
+<context>
+    <name>TvErrorScreen</name>
+    <message>
+        <source>#Error</source>
+        <translation>Błąd</translation>
+    </message>
+</context>
 </TS>

@@ -1890,4 +1890,378 @@
         <translation>CAN-ID уже занят</translation>
     </message>
 </context>
+<context>
+    <name>Pelto</name>
+    <message>
+        <source>#CancelLoading</source>
+        <translation>Отменить загрузку</translation>
+    </message>
+    <message>
+        <source>#StartVirtualDevice</source>
+        <translation>Запустить виртуальное устройство</translation>
+    </message>
+    <message>
+        <source>#StartPlugin</source>
+        <translation>Запустить плагин</translation>
+    </message>
+    <message>
+        <source>#StartSearchingControlUnit</source>
+        <translation>Начат поиск блоков управления</translation>
+    </message>
+    <message>
+        <source>#ShowStartOptionsForProduct</source>
+        <translation>Показать параметры запуска для продукта</translation>
+    </message>
+    <message>
+        <source>#CheckingForUpdates</source>
+        <translation>Проверить обновления</translation>
+    </message>
+    <message>
+        <source>#DownloadingUpdate</source>
+        <translation>Загрузка обновления</translation>
+    </message>
+    <message>
+        <source>#InstallUpdate</source>
+        <translation>Установить обновление</translation>
+    </message>
+    <message>
+        <source>#QuitApplication</source>
+        <translation>Приложение закрывается</translation>
+    </message>
+</context>
+<context>
+    <name>AboutDialog</name>
+    <message>
+        <source>#AboutText</source>
+        <translation>Инструмент ввода в эксплуатацию и настройки блоков управления оконными приводами.</translation>
+    </message>
+    <message>
+        <source>#Build</source>
+        <translation>Сборка</translation>
+    </message>
+    <message>
+        <source>#Version</source>
+        <translation>Версия</translation>
+    </message>
+</context>
+<context>
+    <name>CompanyHeader</name>
+    <message>
+        <source>#HINT_ABOUT</source>
+        <translation>О программе Pelto</translation>
+    </message>
+    <message>
+        <source>#HINT_CHECK_FOR_UPDATES</source>
+        <translation>Проверить обновления</translation>
+    </message>
+    <message>
+        <source>#HINT_USER_SETTINGS</source>
+        <translation>Настройки пользователя</translation>
+    </message>
+</context>
+<context>
+    <name>HeaderBar</name>
+    <message>
+        <source>#HINT_BACK_BUTTON</source>
+        <translation>Назад к выбору продукта</translation>
+    </message>
+</context>
+<context>
+    <name>LoadingScreen</name>
+    <message>
+        <source>#PleaseWait</source>
+        <translation>Пожалуйста, подождите …</translation>
+    </message>
+</context>
+<context>
+    <name>Main</name>
+    <message>
+        <source>#AnnouncementText</source>
+        <translation>Эта версия Pelto заменяется программой-преемником и после её выхода больше не будет развиваться. Новую версию можно найти на нашей странице загрузки.</translation>
+    </message>
+    <message>
+        <source>#AnnouncementTitle</source>
+        <translation>Об этой версии</translation>
+    </message>
+    <message>
+        <source>#Are you sure you want to close the software?</source>
+        <translation>Вы действительно хотите закрыть программу?</translation>
+    </message>
+    <message>
+        <source>#CM Parameters of CAN-ID %1 could not be loaded. The process was canceled.</source>
+        <translation>Не удалось загрузить параметры CM для CAN-ID %1. Процесс прерван.</translation>
+    </message>
+    <message>
+        <source>#CM+ Firmware is not up to date. 
+If you do not update, the system cannot function properly. 
+Do you want to update it?</source>
+        <translation>Прошивка CM+ устарела. 
+Без обновления система не может работать правильно. 
+Обновить её?</translation>
+    </message>
+    <message>
+        <source>#CM+ is in bootloader mode.
+The firmware may be damaged.
+Please restart the CM+ or perform a firmware update.</source>
+        <translation>CM+ находится в режиме загрузчика.
+Прошивка может быть повреждена.
+Перезапустите CM+ или обновите прошивку.</translation>
+    </message>
+    <message>
+        <source>#Cancel</source>
+        <translation>Отмена</translation>
+    </message>
+    <message>
+        <source>#ChooseProduct</source>
+        <translation>Выберите продукт</translation>
+    </message>
+    <message>
+        <source>#ChooseProductDescription</source>
+        <translation>Выберите блок управления, который нужно ввести в эксплуатацию, настроить или просмотреть.</translation>
+    </message>
+    <message>
+        <source>#Do you want to leave the software? All unsaved changes will be lost.</source>
+        <translation>Выйти из программы? Все несохранённые изменения будут потеряны.</translation>
+    </message>
+    <message>
+        <source>#Error while read CM+ parameters. Please try to format the CM+ or try to update CM+ firmware.</source>
+        <translation>Ошибка чтения параметров CM+. Отформатируйте CM+ или обновите его прошивку.</translation>
+    </message>
+    <message>
+        <source>#FirmwareUpdateRequired</source>
+        <translation>Прошивка устарела. Требуется обновление. Выполнить его сейчас?</translation>
+    </message>
+    <message>
+        <source>#Format</source>
+        <translation>Форматировать</translation>
+    </message>
+    <message>
+        <source>#KLV5200plusDescription</source>
+        <translation>Настройка, ввод в эксплуатацию и обслуживание блока управления</translation>
+    </message>
+    <message>
+        <source>#KLV5200plusView</source>
+        <translation>KLV5200plus Просмотр</translation>
+    </message>
+    <message>
+        <source>#KLV5200plusViewDescription</source>
+        <translation>Просмотр состояния и сведений блока управления</translation>
+    </message>
+    <message>
+        <source>#OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>#OpenDownloadPage</source>
+        <translation>Открыть страницу загрузки</translation>
+    </message>
+    <message>
+        <source>#Restart CM+</source>
+        <translation>Перезапустить CM+</translation>
+    </message>
+    <message>
+        <source>#TQ5Description</source>
+        <translation>Настройка контроллера TQ5</translation>
+    </message>
+    <message>
+        <source>#The module composition of the file and the physically module composition do not match!</source>
+        <translation>Состав модулей в файле не совпадает с фактическим составом модулей!</translation>
+    </message>
+    <message>
+        <source>#The used connection doesn't support a firmware update.
+Please use a USB connection to update the firmware.</source>
+        <translation>Используемое соединение не поддерживает обновление прошивки.
+Для обновления используйте USB-соединение.</translation>
+    </message>
+    <message>
+        <source>#Update CM+</source>
+        <translation>Обновить CM+</translation>
+    </message>
+    <message>
+        <source>#VKSToolDescription</source>
+        <translation>Пошаговый ввод в эксплуатацию</translation>
+    </message>
+</context>
+<context>
+    <name>PlaceholderStartOptions</name>
+    <message>
+        <source>#Configure</source>
+        <translation>Настроить</translation>
+    </message>
+    <message>
+        <source>#PluginNotAvailable</source>
+        <translation>Плагин для этого продукта пока не входит в эту версию.</translation>
+    </message>
+    <message>
+        <source>#VirtualDevice</source>
+        <translation>Виртуальное устройство</translation>
+    </message>
+</context>
+<context>
+    <name>PlaceholderView</name>
+    <message>
+        <source>#PlaceholderView</source>
+        <translation>Представление этого продукта появится в одной из следующих версий.</translation>
+    </message>
+    <message>
+        <source>#PlaceholderVirtualView</source>
+        <translation>Представление виртуального устройства для этого продукта появится позже.</translation>
+    </message>
+</context>
+<context>
+    <name>PopUpOk</name>
+    <message>
+        <source>#OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>PopUpOkAndCancel</name>
+    <message>
+        <source>#Cancel</source>
+        <translation>Отмена</translation>
+    </message>
+    <message>
+        <source>#OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>UpdateDialog</name>
+    <message>
+        <source>#Close</source>
+        <translation>Закрыть</translation>
+    </message>
+    <message>
+        <source>#Download</source>
+        <translation>Загрузить</translation>
+    </message>
+    <message>
+        <source>#Install</source>
+        <translation>Установить</translation>
+    </message>
+    <message>
+        <source>#NewVersionAvailable</source>
+        <translation>Доступна новая версия:</translation>
+    </message>
+    <message>
+        <source>#UpdateDownloading</source>
+        <translation>Загрузка обновления …</translation>
+    </message>
+    <message>
+        <source>#UpdateError</source>
+        <translation>Ошибка обновления</translation>
+    </message>
+    <message>
+        <source>#UpdateReady</source>
+        <translation>Обновление готово к установке. Pelto будет заменён; затем закройте программу.</translation>
+    </message>
+    <message>
+        <source>#VersionUpToDate</source>
+        <translation>Pelto обновлён до последней версии.</translation>
+    </message>
+    <message>
+        <source>#downloadFailed</source>
+        <translation>Загрузка не удалась.</translation>
+    </message>
+    <message>
+        <source>#downloadUncomplete</source>
+        <translation>Загрузка не завершена.</translation>
+    </message>
+    <message>
+        <source>#noConnection</source>
+        <translation>Нет соединения с сервером обновлений.</translation>
+    </message>
+    <message>
+        <source>#noJSON</source>
+        <translation>Сведения об обновлении с сервера недействительны.</translation>
+    </message>
+    <message>
+        <source>#updateCorrupt</source>
+        <translation>Обновление неполное или повреждено и не будет установлено.</translation>
+    </message>
+</context>
+<context>
+    <name>UserSettings</name>
+    <message>
+        <source>#Close</source>
+        <translation>Закрыть</translation>
+    </message>
+    <message>
+        <source>#Language</source>
+        <translation>Язык</translation>
+    </message>
+    <message>
+        <source>#UserSettings</source>
+        <translation>Настройки пользователя</translation>
+    </message>
+</context>
+<context>
+    <name>PeltoFileDialog</name>
+    <message>
+        <source>#ChooseFile</source>
+        <translation>Выберите файл</translation>
+    </message>
+</context>
+<context>
+    <name>DisconnectedMissingOverlay</name>
+    <message>
+        <source>#Disconnected</source>
+        <translation>Соединение потеряно</translation>
+    </message>
+    <message>
+        <source>#Missing</source>
+        <translation>Отсутствует</translation>
+    </message>
+</context>
+<context>
+    <name>TvControlPanel</name>
+    <message>
+        <source>#HINT_CREATE_ON_SD_CARD</source>
+        <translation>Создать файлы для SD-карты блока управления</translation>
+    </message>
+    <message>
+        <source>#HINT_LOAD_FROM_UNIT</source>
+        <translation>Загрузить конфигурацию из блока управления</translation>
+    </message>
+    <message>
+        <source>#HINT_REPORT</source>
+        <translation>Создать отчёт в формате PDF</translation>
+    </message>
+    <message>
+        <source>#HINT_SAVE_TO_FILE_BUTTON</source>
+        <translation>Сохранить конфигурацию в файл</translation>
+    </message>
+    <message>
+        <source>#HINT_SAVE_TO_UNIT</source>
+        <translation>Записать конфигурацию в блок управления</translation>
+    </message>
+    <message>
+        <source>#LoadFromUnit</source>
+        <translation>Загрузить из блока</translation>
+    </message>
+    <message>
+        <source>#Report</source>
+        <translation>Отчёт</translation>
+    </message>
+    <message>
+        <source>#SDCard</source>
+        <translation>SD-карта</translation>
+    </message>
+    <message>
+        <source>#SaveToFile</source>
+        <translation>Сохранить в файл</translation>
+    </message>
+    <message>
+        <source>#SaveToUnit</source>
+        <translation>Сохранить в блок</translation>
+    </message>
+</context>
+<context>
+    <name>TvErrorScreen</name>
+    <message>
+        <source>#Error</source>
+        <translation>Ошибка</translation>
+    </message>
+</context>
 </TS>
