@@ -3,6 +3,7 @@
 #include <QDateTime>
 #include <QDebug>
 #include <QDir>
+#include <QJSValue>
 #include <QQmlContext>
 #include <QStandardPaths>
 #include <stdexcept>
@@ -135,6 +136,10 @@ void Pelto::uiEventHappened(int tvEvent, QVariant value)
     if (tvEvent < TvEvents::USER_PRESSED_EXIT || tvEvent > TvEvents::DELETE_TEMP_FILES) {
         return;
     }
+    // A JavaScript array from QML arrives wrapped; unwrapped it is a plain QVariantList.
+    if (value.userType() == qMetaTypeId<QJSValue>()) {
+        value = value.value<QJSValue>().toVariant();
+    }
     switch (tvEvent) {
     case TvEvents::USER_PRESSED_EXIT:
         exitPlugin(value);
@@ -252,7 +257,7 @@ void Pelto::showStartOptions(const QString& productName)
         }
     });
     mPluginName = productName;
-    invokeOnPlugin(pluginObject, "setContext", Q_ARG(QQmlContext*, mContext));
+    invokeOnPlugin(pluginObject, "setContext", Q_ARG(QQmlContext*, mContext.data()));
 
     // The relays are direct for injectStartOptions, so QML may call back into Pelto (and release this plug-in)
     // before loadStartOptions returns; every later step checks that the plug-in is still the held one.
@@ -308,8 +313,8 @@ void Pelto::cancelLoading(const QVariant& value)
     // The window cancels every other product button when one opens, and a folded button cancels 600 ms later:
     // a cancel that names another product than the held plug-in's must not release the new plug-in.
     const QString productName = productNameOf(value);
-    if (mPlugin && !productName.isEmpty() && productName != mPluginName) {
-        qDebug() << "cancel for" << productName << "ignored, the plug-in of" << mPluginName << "is held";
+    if (!productName.isEmpty() && productName != mPluginName) {
+        qDebug() << "cancel for" << productName << "ignored: not the product of the held plug-in";
         return;
     }
     emit newStatusMessage(tr("#CancelLoading"));

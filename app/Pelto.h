@@ -1,6 +1,8 @@
 #pragma once
 
 #include <QFile>
+#include <QPointer>
+#include <QQmlContext>
 #include <QSharedPointer>
 #include <QTextStream>
 #include <functional>
@@ -9,8 +11,6 @@
 #include "ITvEventsReceiver.h"
 #include "ProductRegistry.h"
 #include "UpdateManager.h"
-
-class QQmlContext;
 
 // The application controller: takes the application-level UI events from QML ("pelto"), creates, holds and
 // releases the plug-in of the chosen product, relays the plug-in's signals to QML through signals of its own, and
@@ -85,7 +85,8 @@ private:
     PluginFactoryFunction mPluginFactory;
     QSharedPointer<IPlugin> mPlugin;
     QString mPluginName;
-    QQmlContext* mContext = nullptr;
+    // Guarded: the engine and its context may go before Pelto does.
+    QPointer<QQmlContext> mContext;
     QFile mStatusLog;
     QTextStream mStatusStream;
 };

@@ -42,6 +42,7 @@ Rectangle {
     border.color: box.enabled ? globalColors.SECONDARY : globalColors.DISABLED_COLOR
     border.width: 1
     clip: true
+    opacity: enabled ? 1.0 : 0.6
 
     Behavior on height {
         NumberAnimation { duration: sizes.half; easing.type: Easing.InOutQuad }

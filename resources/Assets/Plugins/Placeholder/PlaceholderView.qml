@@ -7,6 +7,9 @@ BasicPluginView {
 
     objectName: "placeholderView"
 
+    // Nothing to load: the window shows its loading screen after creating the view, and it goes right away.
+    Component.onCompleted: Qt.callLater(view.showSplash, false)
+
     Column {
         anchors.centerIn: parent
         width: Math.min(parent.width - margin.ten * 2, sizes.clickableSize * 14)

@@ -1,0 +1,385 @@
+#include <QJSValue>
+#include <QQmlApplicationEngine>
+#include <QQmlContext>
+#include <QQmlPropertyMap>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QSettings>
+#include <QSignalSpy>
+#include <QtTest>
+
+#include "AppConstants.h"
+#include "AppSetup.h"
+#include "Pelto.h"
+#include "PlaceholderConfigurator.h"
+#include "Theme.h"
+#include "Translator.h"
+#include "TvColors.h"
+
+namespace {
+
+// Every warning of the run; a QML view must load and work without one.
+QStringList gWarnings;
+QtMessageHandler gPreviousHandler = nullptr;
+
+void recordWarnings(QtMsgType type, const QMessageLogContext& context, const QString& message)
+{
+    if (type == QtWarningMsg || type == QtCriticalMsg || type == QtFatalMsg) {
+        gWarnings << message;
+    }
+    gPreviousHandler(type, context, message);
+}
+
+// Pelto as the window sees it, recording every UI event before handling it.
+class RecordingPelto : public Pelto
+{
+public:
+    struct Event {
+        int key;
+        QVariant value;
+    };
+
+    void uiEventHappened(int tvEvent, QVariant value) override
+    {
+        events.append({ tvEvent, value });
+        Pelto::uiEventHappened(tvEvent, value);
+    }
+
+    // "KEY value" lines, values flattened, for readable comparisons.
+    QStringList eventTexts() const
+    {
+        QStringList out;
+        const QMetaEnum keys = QMetaEnum::fromType<TvEvents::UiEvents>();
+        for (const Event& event : events) {
+            QString value;
+            QVariant plain = event.value;
+            if (plain.userType() == qMetaTypeId<QJSValue>()) {
+                plain = plain.value<QJSValue>().toVariant();
+            }
+            if (plain.userType() == QMetaType::QVariantList) {
+                QStringList parts;
+                for (const QVariant& v : plain.toList()) {
+                    parts << v.toString();
+                }
+                value = "[" + parts.join(',') + "]";
+            } else if (event.value.canConvert<QObject*>() && event.value.value<QObject*>()) {
+                value = "<object>";
+            } else {
+                value = event.value.toString();
+            }
+            out << QStringLiteral("%1 %2").arg(QLatin1String(keys.valueToKey(event.key)), value).trimmed();
+        }
+        return out;
+    }
+
+    QList<Event> events;
+};
+
+} // namespace
+
+class TestMainWindow : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase()
+    {
+        QStandardPaths::setTestModeEnabled(true);
+        AppSetup::registerTypes();
+        gPreviousHandler = qInstallMessageHandler(recordWarnings);
+    }
+
+    void init()
+    {
+        gWarnings.clear();
+        QSettings(AppConstants::settingsOrganization, AppConstants::applicationName)
+            .setValue("translator/language", "EN");
+        mEngine.reset(new QQmlApplicationEngine);
+        mTheme.reset(new Theme(96.0, 1920, 1040));
+        mPelto.reset(new RecordingPelto);
+        mColors.reset(new TvColors);
+        QQmlContext* context = mEngine->rootContext();
+        context->setContextProperty("buildnumber", AppConstants::buildNumber);
+        context->setContextProperty("versionnumber", AppConstants::applicationVersion);
+        mPelto->setContext(context);
+        context->setContextProperty("sizes", mTheme->sizes());
+        context->setContextProperty("fonts", mTheme->fonts());
+        context->setContextProperty("margin", mTheme->margin());
+        context->setContextProperty("radii", mTheme->radii());
+        context->setContextProperty("pelto", mPelto.data());
+        context->setContextProperty("plugin", mPelto->plugin());
+        mTranslator.reset(new Translator(mEngine.data(), context));
+        context->setContextProperty("translator", mTranslator.data());
+        context->setContextProperty("globalColors", mColors.data());
+        mEngine->load(QUrl("qrc:/PresentationLayer/Main.qml"));
+        QVERIFY(!mEngine->rootObjects().isEmpty());
+        mWindow = qobject_cast<QQuickWindow*>(mEngine->rootObjects().first());
+        QVERIFY(mWindow);
+        // The offscreen screen is small; the window is tried at a common desktop size.
+        mWindow->setVisibility(QWindow::Windowed);
+        mWindow->resize(1400, 900);
+        QVERIFY(QTest::qWaitForWindowExposed(mWindow));
+        // The start-up announcement is modal: it goes first.
+        QVERIFY(click(child("announcement", "popUpOkButton")));
+        mPelto->events.clear();
+    }
+
+    void cleanup()
+    {
+        const QStringList warnings = gWarnings;
+        mEngine.reset();
+        mTranslator.reset();
+        mPelto.reset();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        mColors.reset();
+        mTheme.reset();
+        QVERIFY2(warnings.isEmpty(), qPrintable("warnings:\n" + warnings.join('\n')));
+    }
+
+    void loadsWithoutWarningsWhilePluginIsNull()
+    {
+        QVERIFY(gWarnings.isEmpty());
+        QVERIFY(!mEngine->rootContext()->contextProperty("plugin").value<QObject*>());
+        QCOMPARE(item("versionLabel")->property("text").toString(), QStringLiteral("V. 1.6.1"));
+        // The four product buttons carry the product names; on the desktop TQ5 is shown.
+        for (const char* name : { "TQ5", "KLV5200_PLUS_VIEW", "KLV5200_PLUS", "KLV5200_PLUS_VKS" }) {
+            QQuickItem* button = item(name);
+            QVERIFY2(button, name);
+            QCOMPARE(button->property("buttonType").toString(), QString(name));
+            QVERIFY(button->isVisible());
+        }
+        QVERIFY(!item("backButton")->isEnabled());
+    }
+
+    void openingAProductCancelsTheOthersFirst()
+    {
+        QVERIFY(click(child("KLV5200_PLUS", "foldingBoxHeader")));
+        QCOMPARE(mPelto->eventTexts(),
+                 QStringList({ "USER_PRESSED_CANCEL_LOADING [TQ5]", "USER_PRESSED_CANCEL_LOADING [KLV5200_PLUS_VIEW]",
+                               "USER_PRESSED_CANCEL_LOADING [KLV5200_PLUS_VKS]",
+                               "USER_PRESSED_SHOW_START_OPTION KLV5200_PLUS" }));
+        QCOMPARE(mPelto->pluginProductName(), QStringLiteral("KLV5200_PLUS"));
+        QVERIFY(item("KLV5200_PLUS")->property("isBoxOpen").toBool());
+        QVERIFY(!item("TQ5")->isEnabled());
+
+        // TQ5 opened while KLV5200_PLUS is open: every other button is cancelled before TQ5 is shown.
+        mPelto->events.clear();
+        QVERIFY(QMetaObject::invokeMethod(mWindow, "openProduct",
+                                          Q_ARG(QVariant, QVariant::fromValue<QObject*>(item("TQ5")))));
+        QCOMPARE(mPelto->eventTexts(),
+                 QStringList({ "USER_PRESSED_CANCEL_LOADING [KLV5200_PLUS_VIEW]",
+                               "USER_PRESSED_CANCEL_LOADING [KLV5200_PLUS]",
+                               "USER_PRESSED_CANCEL_LOADING [KLV5200_PLUS_VKS]",
+                               "USER_PRESSED_SHOW_START_OPTION TQ5" }));
+        QCOMPARE(mPelto->pluginProductName(), QStringLiteral("TQ5"));
+        QVERIFY(!item("KLV5200_PLUS")->property("isBoxOpen").toBool());
+    }
+
+    void foldingAnOpenProductCancelsItLater()
+    {
+        QVERIFY(click(child("KLV5200_PLUS_VIEW", "foldingBoxHeader")));
+        QVERIFY(mPelto->plugin());
+        mPelto->events.clear();
+        QVERIFY(click(child("KLV5200_PLUS_VIEW", "foldingBoxHeader")));
+        QVERIFY(mPelto->events.isEmpty());
+        QTRY_COMPARE(mPelto->eventTexts(), QStringList({ "USER_PRESSED_CANCEL_LOADING [KLV5200_PLUS_VIEW]" }));
+        QVERIFY(!mPelto->plugin());
+        QVERIFY(item("TQ5")->isEnabled());
+    }
+
+    void startingAndLeavingAPlugin()
+    {
+        QVERIFY(click(child("KLV5200_PLUS", "foldingBoxHeader")));
+        QVERIFY(mEngine->rootContext()->contextProperty("plugin").value<QObject*>());
+        mPelto->events.clear();
+        QVERIFY(click(child("KLV5200_PLUS", "configureButton")));
+        QCOMPARE(mPelto->eventTexts(), QStringList({ "USER_PRESSED_START_PLUGIN [KLV5200_PLUS,false]" }));
+        // The plug-in's view arrives through a queued relay.
+        QTRY_VERIFY(item("placeholderView"));
+        QVERIFY(!item("startPage")->isVisible());
+        QTRY_VERIFY(item("backButton")->isEnabled());
+
+        mPelto->events.clear();
+        QTRY_VERIFY(!item("loadingScreen")->isVisible());
+        QVERIFY(click(item("backButton")));
+        QVERIFY(mPelto->events.isEmpty()); // only after the user confirms
+        QVERIFY(click(child("warningDialog", "popUpOkButton")));
+        QCOMPARE(mPelto->eventTexts(),
+                 QStringList({ "DELETE_TEMP_FILES", "USER_PRESSED_EXIT [KLV5200_PLUS]" }));
+        QVERIFY(!mPelto->plugin());
+        QVERIFY(!mEngine->rootContext()->contextProperty("plugin").value<QObject*>());
+        QVERIFY(item("startPage")->isVisible());
+        QVERIFY(!item("backButton")->isEnabled());
+        QVERIFY(!item("KLV5200_PLUS")->property("isBoxOpen").toBool());
+        QTRY_VERIFY(!item("placeholderView"));
+    }
+
+    void virtualDeviceOfTheFullProduct()
+    {
+        QVERIFY(click(child("KLV5200_PLUS", "foldingBoxHeader")));
+        QObject* plugin = mPelto->plugin();
+        mPelto->events.clear();
+        QVERIFY(click(child("KLV5200_PLUS", "virtualDeviceButton")));
+        QCOMPARE(mPelto->eventTexts(), QStringList({ "USER_PRESSED_START_PLUGIN [VirtualDevice]" }));
+        QTRY_VERIFY(item("placeholderView"));
+        QVERIFY(item("placeholderView")->property("isVirtualDevice").toBool());
+        // A virtual KLV5200 view starts its virtual unit at once.
+        auto* placeholder = qobject_cast<PlaceholderConfigurator*>(plugin);
+        QVERIFY(placeholder);
+        QVERIFY(placeholder->calls().contains("initializeVirtualDevice()"));
+        QVERIFY(placeholder->calls().contains("uiEventHappened(32,)"));
+        QVERIFY(!item("loadingScreen")->isVisible());
+    }
+
+    void closingTheWindowSendsDeleteTempFilesThenQuit()
+    {
+        QSignalSpy quitSpy(mEngine.data(), &QQmlApplicationEngine::quit);
+        QSignalSpy peltoQuit(mPelto.data(), &Pelto::quit);
+        mWindow->close();
+        QCOMPARE(mPelto->eventTexts(), QStringList({ "DELETE_TEMP_FILES", "USER_PRESSED_QUIT <object>" }));
+        QCOMPARE(peltoQuit.size(), 1);
+        QTRY_COMPARE(quitSpy.size(), 1);
+        QVERIFY(!mWindow->isVisible());
+    }
+
+    void languageSwitchChangesTextsAndIsStored()
+    {
+        QQuickItem* title = item("startTitle");
+        QCOMPARE(title->property("text").toString(), QStringLiteral("Choose a product"));
+        QVERIFY(click(item("userSettingsButton")));
+        QVERIFY(click(item("language_DE")));
+        QCOMPARE(title->property("text").toString(), QStringLiteral("Produkt auswählen"));
+        QCOMPARE(QSettings(AppConstants::settingsOrganization, AppConstants::applicationName)
+                     .value("translator/language")
+                     .toString(),
+                 QStringLiteral("DE"));
+        QCOMPARE(mEngine->rootContext()->contextProperty("language").toString(), QStringLiteral("DE"));
+        QVERIFY(click(item("language_FR")));
+        QCOMPARE(title->property("text").toString(), QStringLiteral("Choisir un produit"));
+    }
+
+    void messagesAppendToAnOpenDialog()
+    {
+        emit mPelto->messageSend("first");
+        emit mPelto->messageSend("second");
+        QObject* dialog = object("messageDialog");
+        QVERIFY(dialog->property("opened").toBool() || dialog->property("visible").toBool());
+        QCOMPARE(dialog->property("text").toString(), QStringLiteral("first\n") + QString(30, '-') + "\nsecond");
+    }
+
+    void startOptionsForAnUnknownButtonChangeNothing()
+    {
+        emit mPelto->injectStartOptions("qrc:/Assets/Plugins/Placeholder/PlaceholderStartOptions.qml", "NOPE");
+        for (const char* name : { "TQ5", "KLV5200_PLUS_VIEW", "KLV5200_PLUS", "KLV5200_PLUS_VKS" }) {
+            QVERIFY(!item(name)->property("isBoxOpen").toBool());
+            QVERIFY(item(name)->isEnabled());
+        }
+        QCOMPARE(mWindow->property("openedPlugin").toString(), QString());
+    }
+
+    void statusBoxJoinsAtSignLines()
+    {
+        emit mPelto->newStatusMessage("Saving");
+        emit mPelto->newStatusMessage("@ .");
+        emit mPelto->newStatusMessage("Done");
+        QObject* box = item("statusBox");
+        QVERIFY(box->property("isShown").toBool());
+        auto* lines = box->property("lines").value<QObject*>();
+        QVERIFY(lines);
+        QCOMPARE(lines->property("count").toInt(), 2);
+        QJSValue first;
+        QVERIFY(QMetaObject::invokeMethod(lines, "get", Q_RETURN_ARG(QJSValue, first), Q_ARG(int, 0)));
+        const QString line = first.property("line").toString();
+        QVERIFY2(line.endsWith(" Saving ."), qPrintable(line));
+        QVERIFY2(!line.startsWith("Saving"), qPrintable(line)); // begins with the date and time
+    }
+
+    void updateDialogShowsServerTextAsPlainText()
+    {
+        emit mPelto->showNewVersionAvailable("1.7.0", "<b>bold</b> & more");
+        QObject* dialog = object("updateDialog");
+        QVERIFY(dialog->property("visible").toBool());
+        QQuickItem* changeLog = item("updateChangeLog");
+        QCOMPARE(changeLog->property("text").toString(), QStringLiteral("<b>bold</b> & more"));
+        QCOMPARE(changeLog->property("textFormat").toInt(), 0); // Text.PlainText
+        QVERIFY(click(item("updateDownloadButton")));
+        QCOMPARE(mPelto->eventTexts(), QStringList({ "USER_PRESSED_DOWNLOAD_UPDATE <object>" }));
+
+        emit mPelto->showError(UpdateManager::ARCHIVE_LOST);
+        QCOMPARE(item("updateErrorText")->property("text").toString(),
+                 QStringLiteral("The update is incomplete or damaged and will not be installed."));
+    }
+
+private:
+    // Searches the object tree and the item tree (popups show their content in the window's overlay).
+    static QObject* findByName(QObject* root, const QString& name)
+    {
+        QList<QObject*> queue { root };
+        QSet<QObject*> seen;
+        while (!queue.isEmpty()) {
+            QObject* current = queue.takeFirst();
+            if (!current || seen.contains(current)) {
+                continue;
+            }
+            seen.insert(current);
+            if (current != root && current->objectName() == name) {
+                return current;
+            }
+            queue.append(current->children());
+            if (auto* quickItem = qobject_cast<QQuickItem*>(current)) {
+                for (QQuickItem* childItem : quickItem->childItems()) {
+                    queue.append(childItem);
+                }
+            }
+            if (auto* content = current->property("contentItem").value<QQuickItem*>()) {
+                queue.append(content);
+            }
+        }
+        return nullptr;
+    }
+
+    QObject* object(const QString& name) const
+    {
+        if (QObject* found = findByName(mWindow, name)) {
+            return found;
+        }
+        return findByName(mWindow->contentItem(), name);
+    }
+
+    QQuickItem* item(const QString& name) const
+    {
+        return qobject_cast<QQuickItem*>(object(name));
+    }
+
+    QQuickItem* child(const QString& parentName, const QString& name) const
+    {
+        QObject* parent = object(parentName);
+        return parent ? qobject_cast<QQuickItem*>(findByName(parent, name)) : nullptr;
+    }
+
+    QQmlPropertyMap& sizes() const { return *mTheme->sizes(); }
+
+    bool click(QQuickItem* target)
+    {
+        if (!target || !target->isVisible() || !target->isEnabled()) {
+            qWarning() << "cannot click" << (target ? target->objectName() : QStringLiteral("(missing)"));
+            return false;
+        }
+        // Let folding and sliding animations finish: a clipped item takes no clicks.
+        QTest::qWait(sizes().value("half").toInt() + 100);
+        const QPointF centre = target->mapToScene(QPointF(target->width() / 2, target->height() / 2));
+        QTest::mouseClick(mWindow, Qt::LeftButton, Qt::NoModifier, centre.toPoint());
+        QCoreApplication::processEvents();
+        return true;
+    }
+
+    QScopedPointer<QQmlApplicationEngine> mEngine;
+    QScopedPointer<Theme> mTheme;
+    QScopedPointer<RecordingPelto> mPelto;
+    QScopedPointer<Translator> mTranslator;
+    QScopedPointer<TvColors> mColors;
+    QQuickWindow* mWindow = nullptr;
+};
+
+QTEST_MAIN(TestMainWindow)
+#include "tst_MainWindow.moc"
