@@ -1,4 +1,5 @@
 #include <QDirIterator>
+#include <QTemporaryDir>
 #include <QRegularExpression>
 #include <QTranslator>
 #include <QXmlStreamReader>
@@ -64,12 +65,6 @@ QString unescapeLiteral(const QString& literal)
     return out;
 }
 
-bool isColour(const QString& text)
-{
-    static const QRegularExpression colour(QStringLiteral("^#([0-9A-Fa-f]{3}|[0-9A-Fa-f]{6}|[0-9A-Fa-f]{8})$"));
-    return colour.match(text).hasMatch();
-}
-
 QList<KeyUse> scanSources(const QString& root)
 {
     // A string literal: "..." with escapes.
@@ -77,7 +72,9 @@ QList<KeyUse> scanSources(const QString& root)
     static const QRegularExpression cppTr(QStringLiteral("\\b(?:tr|QT_TR_NOOP)\\(\\s*") + lit);
     static const QRegularExpression cppTranslate(
         QStringLiteral("\\b(?:translate|QT_TRANSLATE_NOOP)\\(\\s*") + lit + QStringLiteral("\\s*,\\s*") + lit);
-    static const QRegularExpression cppHashLiteral(QStringLiteral("\"(#(?:[^\"\\\\\\n]|\\\\.)*)\""));
+    // A status key handed on untranslated: newStatusMessage("#Key") or newStatusMessage(QStringLiteral("#Key")).
+    static const QRegularExpression cppStatusLiteral(
+        QStringLiteral("\\bnewStatusMessage\\(\\s*(?:QStringLiteral\\(|QString\\(|QLatin1String\\()?\\s*") + lit);
     static const QRegularExpression qmlTr(QStringLiteral("\\bqsTr\\(\\s*") + lit);
     static const QRegularExpression qmlTranslate(QStringLiteral("\\bqsTranslate\\(\\s*") + lit
                                                  + QStringLiteral("\\s*,\\s*") + lit);
@@ -123,13 +120,11 @@ QList<KeyUse> scanSources(const QString& root)
                 const auto match = m.next();
                 add(base, match.captured(1), match.capturedStart(1) - 1);
             }
-            // Other "#" texts (status keys handed on, texts given to QML) must be translated in some context.
-            for (auto m = cppHashLiteral.globalMatch(text); m.hasNext();) {
+            // Status keys handed on untranslated must be translated in some context.
+            for (auto m = cppStatusLiteral.globalMatch(text); m.hasNext();) {
                 const auto match = m.next();
                 const QString key = unescapeLiteral(match.captured(1));
-                const int offset = match.capturedStart(0);
-                if (claimed.contains(offset) || isColour(key) || key == QLatin1String("#")
-                    || text.lastIndexOf(QLatin1String("#include"), offset) > text.lastIndexOf('\n', offset)) {
+                if (claimed.contains(match.capturedStart(1) - 1) || !key.startsWith(QLatin1Char('#'))) {
                     continue;
                 }
                 uses.append({ QString(), key, where });
@@ -174,6 +169,33 @@ private slots:
         };
         QVERIFY(found("Pelto", "#CancelLoading"));
         QVERIFY(found("Pelto", "#ShowStartOptionsForProduct"));
+    }
+
+    void scannerReadsTheKnownForms()
+    {
+        QTemporaryDir root;
+        QDir(root.path()).mkpath("app");
+        QDir(root.path()).mkpath("resources/View");
+        QFile cpp(root.filePath("app/Sample.cpp"));
+        QVERIFY(cpp.open(QIODevice::WriteOnly));
+        cpp.write("#include \"Sample.h\"\n"
+                  "void f() { emit newStatusMessage(tr(\"#Translated\") + \" \" + name);\n"
+                  "  emit newStatusMessage(QStringLiteral(\"#HandedOn\"));\n"
+                  "  QCoreApplication::translate(\"Other\", \"#Line\\nTwo\");\n"
+                  "  const QString uiId = prefix + QStringLiteral(\"#switch \");\n"
+                  "  const QString colour = \"#0769B3\"; }\n");
+        cpp.close();
+        QFile qml(root.filePath("resources/View/Box.qml"));
+        QVERIFY(qml.open(QIODevice::WriteOnly));
+        qml.write("Text { text: qsTr(\"#Title\"); color: \"#FFFFFF\" }\n");
+        qml.close();
+
+        QStringList found;
+        for (const KeyUse& use : scanSources(root.path())) {
+            found << use.context + "|" + use.key;
+        }
+        found.sort();
+        QCOMPARE(found, QStringList({ "Box|#Title", "Other|#Line\nTwo", "Sample|#Translated", "|#HandedOn" }));
     }
 
     void everyKeyHasAFinishedTranslation_data()

@@ -1834,6 +1834,9 @@
     <message>
         <source>WM %1 fault state: %2</source>
         <translation>Wettermodul %1 Störungszustand: %2</translation>
+    </message>
+</context>
+<context>
     <name>Pelto</name>
     <message>
         <source>#CancelLoading</source>
