@@ -1,7 +1,6 @@
 import QtQuick 2.12
 import QtQuick.Controls 2.12
 import QtQuick.Window 2.12
-import QtQuick.Dialogs 1.3 as Dialogs
 import TvEvents 1.0
 import ProductRegistry 1.0
 import "../Assets/Controls"
@@ -670,10 +669,11 @@ ApplicationWindow {
         id: fileDialogLoader
         property var request: ({})
         active: false
-        sourceComponent: Dialogs.FileDialog {
-            title: qsTr("#ChooseFile")
-            folder: shortcuts.home
-            onAccepted: window.fileDialogAccepted(fileUrl.toString())
-        }
+        source: "PeltoFileDialog.qml"
+    }
+
+    Connections {
+        target: fileDialogLoader.item
+        function onAccepted() { window.fileDialogAccepted(fileDialogLoader.item.fileUrl.toString()) }
     }
 }

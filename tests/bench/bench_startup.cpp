@@ -1,0 +1,69 @@
+// Start-up time of the main window: from entering main() to the first frame the window has shown, split into the
+// steps that matter. Run through scripts/bench-startup (a release build, several runs); never a test.
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QQmlApplicationEngine>
+#include <QQmlContext>
+#include <QQmlPropertyMap>
+#include <QQuickWindow>
+#include <QTextStream>
+#include <QTimer>
+
+#include "AppConstants.h"
+#include "AppSetup.h"
+#include "Pelto.h"
+#include "Theme.h"
+#include "Translator.h"
+#include "TvColors.h"
+#include "UpdateManager.h"
+
+int main(int argc, char* argv[])
+{
+    QElapsedTimer clock;
+    clock.start();
+    QCoreApplication::setAttribute(Qt::AA_EnableHighDpiScaling);
+    AppSetup::registerTypes();
+    QApplication app(argc, argv);
+    const qint64 appReady = clock.elapsed();
+
+    auto* updateManager = new UpdateManager(&app);
+    Q_UNUSED(updateManager)
+    Pelto pelto;
+    Theme theme;
+    QQmlApplicationEngine engine;
+    QQmlContext* context = engine.rootContext();
+    context->setContextProperty("buildnumber", AppConstants::buildNumber);
+    context->setContextProperty("versionnumber", AppConstants::applicationVersion);
+    pelto.setContext(context);
+    context->setContextProperty("sizes", theme.sizes());
+    context->setContextProperty("fonts", theme.fonts());
+    context->setContextProperty("margin", theme.margin());
+    context->setContextProperty("radii", theme.radii());
+    context->setContextProperty("pelto", &pelto);
+    context->setContextProperty("plugin", pelto.plugin());
+    Translator translator(&engine, context);
+    context->setContextProperty("translator", &translator);
+    TvColors colors;
+    context->setContextProperty("globalColors", &colors);
+    const qint64 servicesReady = clock.elapsed();
+
+    engine.load(QUrl(QStringLiteral("qrc:/PresentationLayer/Main.qml")));
+    const qint64 loaded = clock.elapsed();
+    if (engine.rootObjects().isEmpty()) {
+        return 1;
+    }
+    auto* window = qobject_cast<QQuickWindow*>(engine.rootObjects().first());
+    qint64 firstFrame = -1;
+    QObject::connect(window, &QQuickWindow::frameSwapped, &app, [&]() {
+        if (firstFrame < 0) {
+            firstFrame = clock.elapsed();
+            QTimer::singleShot(0, &app, &QCoreApplication::quit);
+        }
+    });
+    QTimer::singleShot(30000, &app, &QCoreApplication::quit);
+    app.exec();
+
+    QTextStream(stdout) << "application object " << appReady << " ms, services " << servicesReady
+                        << " ms, Main.qml loaded " << loaded << " ms, first frame " << firstFrame << " ms\n";
+    return firstFrame < 0 ? 1 : 0;
+}
