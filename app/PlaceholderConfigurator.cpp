@@ -33,7 +33,7 @@ void PlaceholderConfigurator::initializeVirtualDevice()
 
 void PlaceholderConfigurator::uiEventHappened(int tvEvent, QVariant value)
 {
-    mCalls << QStringLiteral("uiEventHappened(%1,%2)").arg(tvEvent).arg(value.toString());
+    mCalls << QStringLiteral("uiEventHappened(%1,%2)").arg(tvEvent).arg(PlaceholderPaths::describe(value));
 }
 
 void PlaceholderConfigurator::onHardwareEventHappened(TvEvents::HardwareEvents tvEvent, QVariant value)

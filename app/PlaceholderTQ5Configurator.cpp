@@ -32,7 +32,7 @@ void PlaceholderTQ5Configurator::initializeVirtualDevice()
 
 void PlaceholderTQ5Configurator::uiEventHappened(int tvEvent, QVariant value)
 {
-    mCalls << QStringLiteral("uiEventHappened(%1,%2)").arg(tvEvent).arg(value.toString());
+    mCalls << QStringLiteral("uiEventHappened(%1,%2)").arg(tvEvent).arg(PlaceholderPaths::describe(value));
 }
 
 void PlaceholderTQ5Configurator::onHardwareEventHappened(TvEvents::HardwareEvents tvEvent, QVariant value)

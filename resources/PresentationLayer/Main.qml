@@ -22,6 +22,8 @@ ApplicationWindow {
     property var navigationBar
     property var controlPanel
     property var coverSheetsInput
+    // What the open file dialog was asked for; its accepted URL is handled by fileDialogAccepted.
+    property var fileDialogRequest: ({})
     readonly property var productButtons: [tq5Button, viewButton, fullButton, vksButton]
     readonly property real wideButtonWidth: Math.max(sizes.clickableSize * 6,
                                                      Math.min(productFlow.width,
@@ -111,7 +113,7 @@ ApplicationWindow {
     }
 
     function openFileDialog(canId, isSaving, isWithLoading, filters, isFolder, folderEvent, isPDF) {
-        fileDialogLoader.request = { "canId": canId, "isSaving": isSaving, "isWithLoading": isWithLoading,
+        fileDialogRequest = { "canId": canId, "isSaving": isSaving, "isWithLoading": isWithLoading,
                                      "isFolder": isFolder, "folderEvent": folderEvent, "isPDF": isPDF }
         fileDialogLoader.active = true
         var dialog = fileDialogLoader.item
@@ -122,7 +124,7 @@ ApplicationWindow {
     }
 
     function fileDialogAccepted(url) {
-        var request = fileDialogLoader.request
+        var request = fileDialogRequest
         filePath = url
         if (!plugin) {
             return
@@ -667,7 +669,6 @@ ApplicationWindow {
 
     Loader {
         id: fileDialogLoader
-        property var request: ({})
         active: false
         source: "PeltoFileDialog.qml"
     }

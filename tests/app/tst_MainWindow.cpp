@@ -227,8 +227,44 @@ private slots:
         auto* placeholder = qobject_cast<PlaceholderConfigurator*>(plugin);
         QVERIFY(placeholder);
         QVERIFY(placeholder->calls().contains("initializeVirtualDevice()"));
-        QVERIFY(placeholder->calls().contains("uiEventHappened(32,)"));
+        QVERIFY(std::any_of(placeholder->calls().cbegin(), placeholder->calls().cend(),
+                            [](const QString& c) { return c.startsWith("uiEventHappened(32,"); }));
         QVERIFY(!item("loadingScreen")->isVisible());
+    }
+
+    void acceptedFileDialogTellsThePlugin_data()
+    {
+        QTest::addColumn<QVariantMap>("request");
+        QTest::addColumn<QString>("call");
+        QTest::newRow("save") << QVariantMap { { "isSaving", true }, { "isWithLoading", true } }
+                              << "uiEventHappened(50,[file:///tmp/a.Q7,true])";
+        QTest::newRow("load") << QVariantMap { { "isSaving", false }, { "canId", 3 } }
+                              << "uiEventHappened(52,[file:///tmp/a.Q7,3,true])";
+        QTest::newRow("folder") << QVariantMap { { "isFolder", true }, { "folderEvent", 58 } }
+                                << "uiEventHappened(58,[file:///tmp/a.Q7])";
+    }
+
+    void acceptedFileDialogTellsThePlugin()
+    {
+        QFETCH(QVariantMap, request);
+        QFETCH(QString, call);
+        QVERIFY(click(child("KLV5200_PLUS", "foldingBoxHeader")));
+        auto* placeholder = qobject_cast<PlaceholderConfigurator*>(mPelto->plugin());
+        QVERIFY(placeholder);
+        mWindow->setProperty("fileDialogRequest", request);
+        QVERIFY(QMetaObject::invokeMethod(mWindow, "fileDialogAccepted", Q_ARG(QVariant, "file:///tmp/a.Q7")));
+        QCOMPARE(placeholder->calls().last(), call);
+        QCOMPARE(mWindow->property("filePath").toString(), QStringLiteral("file:///tmp/a.Q7"));
+    }
+
+    void pdfReportIsRequestedASecondLater()
+    {
+        QVERIFY(click(child("KLV5200_PLUS", "foldingBoxHeader")));
+        auto* placeholder = qobject_cast<PlaceholderConfigurator*>(mPelto->plugin());
+        mWindow->setProperty("fileDialogRequest", QVariantMap { { "isPDF", true }, { "isSaving", true } });
+        QVERIFY(QMetaObject::invokeMethod(mWindow, "fileDialogAccepted", Q_ARG(QVariant, "file:///tmp/r.pdf")));
+        QVERIFY(!placeholder->calls().last().startsWith("uiEventHappened(48"));
+        QTRY_COMPARE(placeholder->calls().last(), QStringLiteral("uiEventHappened(48,[file:///tmp/r.pdf,false])"));
     }
 
     void closingTheWindowSendsDeleteTempFilesThenQuit()
