@@ -1837,45 +1837,6 @@
     </message>
 </context>
 <context>
-    <name>Pelto</name>
-    <message>
-        <source>#CancelLoading</source>
-        <translation>取消加载</translation>
-    </message>
-    <message>
-        <source>#StartVirtualDevice</source>
-        <translation>启动虚拟设备</translation>
-    </message>
-    <message>
-        <source>#StartPlugin</source>
-        <translation>启动插件</translation>
-    </message>
-    <message>
-        <source>#StartSearchingControlUnit</source>
-        <translation>开始搜索控制单元</translation>
-    </message>
-    <message>
-        <source>#ShowStartOptionsForProduct</source>
-        <translation>显示产品的启动选项</translation>
-    </message>
-    <message>
-        <source>#CheckingForUpdates</source>
-        <translation>检查更新</translation>
-    </message>
-    <message>
-        <source>#DownloadingUpdate</source>
-        <translation>正在下载更新</translation>
-    </message>
-    <message>
-        <source>#InstallUpdate</source>
-        <translation>安装更新</translation>
-    </message>
-    <message>
-        <source>#QuitApplication</source>
-        <translation>应用程序已退出</translation>
-    </message>
-</context>
-<context>
     <name>StandardModuleModel</name>
     <message>
         <source>#ControlUnit</source>

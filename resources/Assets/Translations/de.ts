@@ -1837,45 +1837,6 @@
     </message>
 </context>
 <context>
-    <name>Pelto</name>
-    <message>
-        <source>#CancelLoading</source>
-        <translation>Laden abbrechen</translation>
-    </message>
-    <message>
-        <source>#StartVirtualDevice</source>
-        <translation>Virtuelles Gerät starten</translation>
-    </message>
-    <message>
-        <source>#StartPlugin</source>
-        <translation>Plugin starten</translation>
-    </message>
-    <message>
-        <source>#StartSearchingControlUnit</source>
-        <translation>Suche nach Steuerzentralen wird gestartet</translation>
-    </message>
-    <message>
-        <source>#ShowStartOptionsForProduct</source>
-        <translation>Startoptionen anzeigen für Produkt</translation>
-    </message>
-    <message>
-        <source>#CheckingForUpdates</source>
-        <translation>Nach Updates suchen</translation>
-    </message>
-    <message>
-        <source>#DownloadingUpdate</source>
-        <translation>Update wird heruntergeladen</translation>
-    </message>
-    <message>
-        <source>#InstallUpdate</source>
-        <translation>Update installieren</translation>
-    </message>
-    <message>
-        <source>#QuitApplication</source>
-        <translation>Die Anwendung wird beendet</translation>
-    </message>
-</context>
-<context>
     <name>StandardModuleModel</name>
     <message>
         <source>#ControlUnit</source>

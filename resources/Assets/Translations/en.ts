@@ -1837,45 +1837,6 @@
     </message>
 </context>
 <context>
-    <name>Pelto</name>
-    <message>
-        <source>#CancelLoading</source>
-        <translation>Cancel loading</translation>
-    </message>
-    <message>
-        <source>#StartVirtualDevice</source>
-        <translation>Start virtual device</translation>
-    </message>
-    <message>
-        <source>#StartPlugin</source>
-        <translation>Start Plugin</translation>
-    </message>
-    <message>
-        <source>#StartSearchingControlUnit</source>
-        <translation>Start searching for control units</translation>
-    </message>
-    <message>
-        <source>#ShowStartOptionsForProduct</source>
-        <translation>Show start options for product</translation>
-    </message>
-    <message>
-        <source>#CheckingForUpdates</source>
-        <translation>Check for Updates</translation>
-    </message>
-    <message>
-        <source>#DownloadingUpdate</source>
-        <translation>Downloading update</translation>
-    </message>
-    <message>
-        <source>#InstallUpdate</source>
-        <translation>Install update</translation>
-    </message>
-    <message>
-        <source>#QuitApplication</source>
-        <translation>The application is quit</translation>
-    </message>
-</context>
-<context>
     <name>StandardModuleModel</name>
     <message>
         <source>#ControlUnit</source>

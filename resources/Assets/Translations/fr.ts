@@ -1837,45 +1837,6 @@
     </message>
 </context>
 <context>
-    <name>Pelto</name>
-    <message>
-        <source>#CancelLoading</source>
-        <translation>Annuler le chargement</translation>
-    </message>
-    <message>
-        <source>#StartVirtualDevice</source>
-        <translation>Démarrer l'appareil virtuel</translation>
-    </message>
-    <message>
-        <source>#StartPlugin</source>
-        <translation>Démarrer le plugin</translation>
-    </message>
-    <message>
-        <source>#StartSearchingControlUnit</source>
-        <translation>Recherche des centrales de commande</translation>
-    </message>
-    <message>
-        <source>#ShowStartOptionsForProduct</source>
-        <translation>Afficher les options de démarrage pour le produit</translation>
-    </message>
-    <message>
-        <source>#CheckingForUpdates</source>
-        <translation>Rechercher des mises à jour</translation>
-    </message>
-    <message>
-        <source>#DownloadingUpdate</source>
-        <translation>Téléchargement de la mise à jour</translation>
-    </message>
-    <message>
-        <source>#InstallUpdate</source>
-        <translation>Installer la mise à jour</translation>
-    </message>
-    <message>
-        <source>#QuitApplication</source>
-        <translation>L'application est fermée</translation>
-    </message>
-</context>
-<context>
     <name>StandardModuleModel</name>
     <message>
         <source>#ControlUnit</source>

@@ -1837,45 +1837,6 @@
     </message>
 </context>
 <context>
-    <name>Pelto</name>
-    <message>
-        <source>#CancelLoading</source>
-        <translation>Anuluj ładowanie</translation>
-    </message>
-    <message>
-        <source>#StartVirtualDevice</source>
-        <translation>Uruchom urządzenie wirtualne</translation>
-    </message>
-    <message>
-        <source>#StartPlugin</source>
-        <translation>Uruchom wtyczkę</translation>
-    </message>
-    <message>
-        <source>#StartSearchingControlUnit</source>
-        <translation>Rozpoczęcie wyszukiwania central sterujących</translation>
-    </message>
-    <message>
-        <source>#ShowStartOptionsForProduct</source>
-        <translation>Pokaż opcje startowe dla produktu</translation>
-    </message>
-    <message>
-        <source>#CheckingForUpdates</source>
-        <translation>Sprawdź aktualizacje</translation>
-    </message>
-    <message>
-        <source>#DownloadingUpdate</source>
-        <translation>Pobieranie aktualizacji</translation>
-    </message>
-    <message>
-        <source>#InstallUpdate</source>
-        <translation>Zainstaluj aktualizację</translation>
-    </message>
-    <message>
-        <source>#QuitApplication</source>
-        <translation>Aplikacja zostaje zamknięta</translation>
-    </message>
-</context>
-<context>
     <name>StandardModuleModel</name>
     <message>
         <source>#ControlUnit</source>

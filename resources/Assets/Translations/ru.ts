@@ -1837,45 +1837,6 @@
     </message>
 </context>
 <context>
-    <name>Pelto</name>
-    <message>
-        <source>#CancelLoading</source>
-        <translation>Отменить загрузку</translation>
-    </message>
-    <message>
-        <source>#StartVirtualDevice</source>
-        <translation>Запустить виртуальное устройство</translation>
-    </message>
-    <message>
-        <source>#StartPlugin</source>
-        <translation>Запустить плагин</translation>
-    </message>
-    <message>
-        <source>#StartSearchingControlUnit</source>
-        <translation>Начат поиск блоков управления</translation>
-    </message>
-    <message>
-        <source>#ShowStartOptionsForProduct</source>
-        <translation>Показать параметры запуска для продукта</translation>
-    </message>
-    <message>
-        <source>#CheckingForUpdates</source>
-        <translation>Проверить обновления</translation>
-    </message>
-    <message>
-        <source>#DownloadingUpdate</source>
-        <translation>Загрузка обновления</translation>
-    </message>
-    <message>
-        <source>#InstallUpdate</source>
-        <translation>Установить обновление</translation>
-    </message>
-    <message>
-        <source>#QuitApplication</source>
-        <translation>Приложение закрывается</translation>
-    </message>
-</context>
-<context>
     <name>StandardModuleModel</name>
     <message>
         <source>#ControlUnit</source>
