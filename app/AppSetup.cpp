@@ -10,10 +10,10 @@
 
 namespace AppSetup {
 
-const char* const messagePattern =
-    "\033[32m%{time h:mm:ss.zzz} %{if-category}\033[32m  %{category}:%{endif} %{if-debug}\033[34m> "
-    "%{function}%{endif}%{if-warning}\033[33m- %{function}%{endif} %{if-critical}\033[31m! "
-    "%{function}%{endif}%{if-fatal}\033[31mx %{function}%{endif}\033[0m %{message}";
+const char* const messagePattern
+    = "\033[32m%{time h:mm:ss.zzz} %{if-category}\033[32m  %{category}:%{endif} %{if-debug}\033[34m> "
+      "%{function}%{endif}%{if-warning}\033[33m- %{function}%{endif} %{if-critical}\033[31m! "
+      "%{function}%{endif}%{if-fatal}\033[31mx %{function}%{endif}\033[0m %{message}";
 
 void registerTypes()
 {
@@ -22,11 +22,11 @@ void registerTypes()
     qRegisterMetaType<ProductRegistry::Products>("ProductRegistry::Products");
     qmlRegisterType<ProductRegistry>("ProductRegistry", 1, 0, "ProductRegistry");
     qRegisterMetaType<Translator::Type>("TranslatorType");
-    qmlRegisterUncreatableType<Translator>("Translator", 1, 0, "Translator",
-                                           QStringLiteral("Translator is created by the program"));
+    qmlRegisterUncreatableType<Translator>(
+        "Translator", 1, 0, "Translator", QStringLiteral("Translator is created by the program"));
     qRegisterMetaType<UpdateManager::UpdateErrors>("UpdateErrors");
-    qmlRegisterUncreatableType<UpdateManager>("UpdateErrors", 1, 0, "UpdateErrors",
-                                              QStringLiteral("UpdateManager is created by the program"));
+    qmlRegisterUncreatableType<UpdateManager>(
+        "UpdateErrors", 1, 0, "UpdateErrors", QStringLiteral("UpdateManager is created by the program"));
 }
 
 void readCommandLine(const QStringList& arguments)

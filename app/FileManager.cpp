@@ -12,7 +12,8 @@
 
 FileManager* FileManager::sInstance = nullptr;
 
-FileManager::FileManager(QObject* parent) : QObject(parent)
+FileManager::FileManager(QObject* parent)
+    : QObject(parent)
 {
     sInstance = this;
 }

@@ -13,7 +13,10 @@ class ITvEventsReceiver : public QObject
 public:
     static constexpr const char* interfaceId = "ITvEventsReceiver/1.0";
 
-    explicit ITvEventsReceiver(QObject* parent = nullptr) : QObject(parent) {}
+    explicit ITvEventsReceiver(QObject* parent = nullptr)
+        : QObject(parent)
+    {
+    }
     ~ITvEventsReceiver() override = default;
 
 public slots:

@@ -14,10 +14,20 @@
 
 namespace {
 
-enum Relay { NONE, QUEUED, DIRECT, AUTO, QUEUED_UNIQUE, DIRECT_UNIQUE, AUTO_UNIQUE };
+enum Relay
+{
+    NONE,
+    QUEUED,
+    DIRECT,
+    AUTO,
+    QUEUED_UNIQUE,
+    DIRECT_UNIQUE,
+    AUTO_UNIQUE
+};
 
 // How each plug-in signal reaches the signal of the same name on Pelto, per product.
-struct RelayRow {
+struct RelayRow
+{
     const char* signal;
     Relay view;
     Relay full;
@@ -28,8 +38,8 @@ struct RelayRow {
 const RelayRow relayTable[] = {
     { SIGNAL(disableCancel()), NONE, QUEUED_UNIQUE, NONE, NONE },
     { SIGNAL(injectStartOptions(QString, QString)), DIRECT_UNIQUE, DIRECT_UNIQUE, DIRECT_UNIQUE, DIRECT_UNIQUE },
-    { SIGNAL(injectUiElement(QString, bool, ProductRegistry::Products)), QUEUED_UNIQUE, QUEUED_UNIQUE,
-      QUEUED_UNIQUE, QUEUED },
+    { SIGNAL(injectUiElement(QString, bool, ProductRegistry::Products)), QUEUED_UNIQUE, QUEUED_UNIQUE, QUEUED_UNIQUE,
+        QUEUED },
     { SIGNAL(newStatusMessage(QString)), DIRECT_UNIQUE, AUTO_UNIQUE, DIRECT_UNIQUE, DIRECT },
     { SIGNAL(firmwareCheck(bool, QString, QString)), QUEUED_UNIQUE, QUEUED_UNIQUE, QUEUED_UNIQUE, QUEUED },
     { SIGNAL(firmwareUpdateNotSupported()), NONE, QUEUED_UNIQUE, NONE, NONE },
@@ -91,9 +101,9 @@ QString productNameOf(const QVariant& value)
 } // namespace
 
 Pelto::Pelto(PluginFactoryFunction pluginFactory)
-    : ITvEventsReceiver(nullptr),
-      mPluginFactory(pluginFactory ? std::move(pluginFactory) : PluginFactoryFunction(PluginFactory::createPlugin)),
-      mStatusLog(QStringLiteral("statusLogger.txt"))
+    : ITvEventsReceiver(nullptr)
+    , mPluginFactory(pluginFactory ? std::move(pluginFactory) : PluginFactoryFunction(PluginFactory::createPlugin))
+    , mStatusLog(QStringLiteral("statusLogger.txt"))
 {
     qRegisterMetaType<ProductRegistry::Products>("ProductRegistry::Products");
     qRegisterMetaType<TvEvents::HardwareEvents>("TvEvents::HardwareEvents");

@@ -3,7 +3,9 @@
 #include "PlaceholderPaths.h"
 
 PlaceholderConfigurator::PlaceholderConfigurator(ProductRegistry::Products product, bool isVks, QObject* parent)
-    : ITvEventsReceiver(parent), mProduct(product), mIsVks(isVks)
+    : ITvEventsReceiver(parent)
+    , mProduct(product)
+    , mIsVks(isVks)
 {
 }
 

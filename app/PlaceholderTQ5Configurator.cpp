@@ -2,7 +2,8 @@
 
 #include "PlaceholderPaths.h"
 
-PlaceholderTQ5Configurator::PlaceholderTQ5Configurator() : ITvEventsReceiver(nullptr)
+PlaceholderTQ5Configurator::PlaceholderTQ5Configurator()
+    : ITvEventsReceiver(nullptr)
 {
     connect(this, &PlaceholderTQ5Configurator::quit, this, [this]() { mCalls << QStringLiteral("quit()"); });
 }

@@ -12,7 +12,10 @@ const QMap<QString, ProductRegistry::Products> products = {
 };
 } // namespace
 
-ProductRegistry::ProductRegistry(QObject* parent) : QObject(parent) {}
+ProductRegistry::ProductRegistry(QObject* parent)
+    : QObject(parent)
+{
+}
 
 const QMap<QString, ProductRegistry::Products>& ProductRegistry::productMap()
 {

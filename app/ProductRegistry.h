@@ -13,7 +13,13 @@ class ProductRegistry : public QObject
 public:
     explicit ProductRegistry(QObject* parent = nullptr);
 
-    enum Products { KLV5200_PLUS_VIEW = 0, KLV5200_PLUS = 8, TQ5 = 16, KLV5200_PLUS_VKS = 32 };
+    enum Products
+    {
+        KLV5200_PLUS_VIEW = 0,
+        KLV5200_PLUS = 8,
+        TQ5 = 16,
+        KLV5200_PLUS_VKS = 32
+    };
     Q_ENUM(Products)
 
     // Product name (the product buttons' object names) to product, exact and case-sensitive.
@@ -22,4 +28,3 @@ public:
     // Throws std::out_of_range for a name the map does not hold. Callers reached from slots or QML catch it.
     static Products productFromName(const QString& name);
 };
-

@@ -4,7 +4,8 @@
 #include <QQmlPropertyMap>
 #include <QScreen>
 
-Theme::Theme(QObject* parent) : QObject(parent)
+Theme::Theme(QObject* parent)
+    : QObject(parent)
 {
     mFull = 200;
     mHalf = 150;
@@ -25,8 +26,12 @@ Theme::Theme(QObject* parent) : QObject(parent)
 }
 
 Theme::Theme(double dpi, int screenWidth, int screenHeight, QObject* parent)
-    : QObject(parent), mDpi(dpi), mUnit(dpi / 2.2), mSmallUnit(dpi / 2.2 / 10.0), mScreenWidth(screenWidth),
-      mScreenHeight(screenHeight)
+    : QObject(parent)
+    , mDpi(dpi)
+    , mUnit(dpi / 2.2)
+    , mSmallUnit(dpi / 2.2 / 10.0)
+    , mScreenWidth(screenWidth)
+    , mScreenHeight(screenHeight)
 {
     buildMaps();
 }

@@ -18,7 +18,9 @@ QSettings appSettings()
 } // namespace
 
 Translator::Translator(QQmlApplicationEngine* engine, QQmlContext* context)
-    : QObject(nullptr), mEngine(engine), mContext(context)
+    : QObject(nullptr)
+    , mEngine(engine)
+    , mContext(context)
 {
     setCurrentLanguage(startLanguage());
 }
@@ -130,7 +132,7 @@ Translator::Type Translator::fromSettingsCode(const QString& code)
 Translator::Type Translator::fromLocaleName(const QString& localeName)
 {
     static const QStringList german = { QStringLiteral("de_DE"), QStringLiteral("de_AT"), QStringLiteral("de_CH"),
-                                        QStringLiteral("de_LI"), QStringLiteral("de_LU") };
+        QStringLiteral("de_LI"), QStringLiteral("de_LU") };
     if (german.contains(localeName)) {
         return GERMAN;
     }

@@ -14,7 +14,15 @@ class Translator : public QObject
     Q_PROPERTY(Type currentLanguage READ currentLanguage WRITE setCurrentLanguage NOTIFY currentLanguageChanged)
 
 public:
-    enum Type { GERMAN = 0, ENGLISH = 1, RUSSIAN = 2, POLISH = 3, CHINESE = 4, FRENCH = 5 };
+    enum Type
+    {
+        GERMAN = 0,
+        ENGLISH = 1,
+        RUSSIAN = 2,
+        POLISH = 3,
+        CHINESE = 4,
+        FRENCH = 5
+    };
     Q_ENUM(Type)
 
     // Either pointer may be null (no QML yet); the language is chosen and installed all the same.

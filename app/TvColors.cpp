@@ -1,3 +1,6 @@
 #include "TvColors.h"
 
-TvColors::TvColors(QObject* parent) : QObject(parent) {}
+TvColors::TvColors(QObject* parent)
+    : QObject(parent)
+{
+}

@@ -13,7 +13,8 @@ public:
     explicit TvEvents(QObject* parent = nullptr);
 
     // 3 and 4 are reserved numbers without a key.
-    enum UiEvents {
+    enum UiEvents
+    {
         INJECT_VIEW = 0,
         USER_PRESSED_EXIT = 1,
         USER_PRESSED_CANCEL_LOADING = 2,
@@ -105,7 +106,8 @@ public:
     };
     Q_ENUM(UiEvents)
 
-    enum HardwareEvents {
+    enum HardwareEvents
+    {
         CONFIGURATION_LOADED = 0,
         DEVICE_REMOVED = 1,
         CONTROLUNIT_CONSTRUCTION_DIFFERENT = 2,
@@ -121,4 +123,3 @@ public:
     };
     Q_ENUM(HardwareEvents)
 };
-

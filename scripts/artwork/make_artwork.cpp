@@ -91,7 +91,7 @@ void splashSteps()
         p.setPen(darkGrey);
         p.setFont(font(20, false));
         p.drawText(QRectF(180, 130, 360, 90), Qt::AlignLeft | Qt::TextWordWrap,
-                   QStringLiteral("Commissioning and configuration\nof window control units"));
+            QStringLiteral("Commissioning and configuration\nof window control units"));
         // Eight segments; the finished ones filled.
         const double segment = 480.0 / 8;
         for (int i = 0; i < 8; ++i) {
@@ -125,17 +125,17 @@ void controlUnit(QPainter& p, const QRectF& r, const QColor& accent, int modules
 
 void products()
 {
-    struct Product {
+    struct Product
+    {
         const char* name;
         QColor accent;
         int modules;
         bool eye;
         bool tablet;
     };
-    const Product list[] = { { "KLV5200_PLUS", primary, 6, false, false },
-                             { "KLV5200_PLUS_VIEW", vent, 6, true, false },
-                             { "KLV5200_PLUS_VKS", shev, 4, false, true },
-                             { "TQ5", QColor("#E8731C"), 3, false, false } };
+    const Product list[]
+        = { { "KLV5200_PLUS", primary, 6, false, false }, { "KLV5200_PLUS_VIEW", vent, 6, true, false },
+              { "KLV5200_PLUS_VKS", shev, 4, false, true }, { "TQ5", QColor("#E8731C"), 3, false, false } };
     for (const Product& product : list) {
         QImage image = canvas(240, 160);
         QPainter p(&image);
@@ -181,86 +181,86 @@ void icons()
     const QPen white(Qt::white, 6, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
     const QPen blue(primary, 6, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
     save(icon([&](QPainter& p) {
-             p.setPen(white);
-             p.drawLine(QPointF(40, 14), QPointF(22, 32));
-             p.drawLine(QPointF(22, 32), QPointF(40, 50));
-         }),
-         "Images/icons/header/back.png");
+        p.setPen(white);
+        p.drawLine(QPointF(40, 14), QPointF(22, 32));
+        p.drawLine(QPointF(22, 32), QPointF(40, 50));
+    }),
+        "Images/icons/header/back.png");
     save(icon([&](QPainter& p) {
-             p.setPen(white);
-             p.setBrush(Qt::NoBrush);
-             p.drawEllipse(QPointF(32, 32), 11, 11);
-             for (int i = 0; i < 8; ++i) {
-                 const double a = i * M_PI / 4;
-                 p.drawLine(QPointF(32 + 16 * qCos(a), 32 + 16 * qSin(a)), QPointF(32 + 23 * qCos(a), 32 + 23 * qSin(a)));
-             }
-         }),
-         "Images/icons/header/settings.png");
+        p.setPen(white);
+        p.setBrush(Qt::NoBrush);
+        p.drawEllipse(QPointF(32, 32), 11, 11);
+        for (int i = 0; i < 8; ++i) {
+            const double a = i * M_PI / 4;
+            p.drawLine(QPointF(32 + 16 * qCos(a), 32 + 16 * qSin(a)), QPointF(32 + 23 * qCos(a), 32 + 23 * qSin(a)));
+        }
+    }),
+        "Images/icons/header/settings.png");
     save(icon([&](QPainter& p) {
-             p.setPen(white);
-             p.setBrush(Qt::NoBrush);
-             p.drawEllipse(QPointF(32, 32), 24, 24);
-             p.drawLine(QPointF(32, 29), QPointF(32, 45));
-             p.setBrush(Qt::white);
-             p.drawPoint(QPointF(32, 19));
-         }),
-         "Images/icons/header/about.png");
+        p.setPen(white);
+        p.setBrush(Qt::NoBrush);
+        p.drawEllipse(QPointF(32, 32), 24, 24);
+        p.drawLine(QPointF(32, 29), QPointF(32, 45));
+        p.setBrush(Qt::white);
+        p.drawPoint(QPointF(32, 19));
+    }),
+        "Images/icons/header/about.png");
     save(icon([&](QPainter& p) {
-             p.setPen(white);
-             p.setBrush(Qt::NoBrush);
-             p.drawArc(QRectF(10, 10, 44, 44), 100 * 16, 280 * 16);
-             p.drawLine(QPointF(32, 20), QPointF(32, 42));
-             p.drawLine(QPointF(23, 34), QPointF(32, 43));
-             p.drawLine(QPointF(41, 34), QPointF(32, 43));
-         }),
-         "Images/icons/header/update.png");
+        p.setPen(white);
+        p.setBrush(Qt::NoBrush);
+        p.drawArc(QRectF(10, 10, 44, 44), 100 * 16, 280 * 16);
+        p.drawLine(QPointF(32, 20), QPointF(32, 42));
+        p.drawLine(QPointF(23, 34), QPointF(32, 43));
+        p.drawLine(QPointF(41, 34), QPointF(32, 43));
+    }),
+        "Images/icons/header/update.png");
     save(icon([&](QPainter& p) {
-             p.setPen(blue);
-             p.drawLine(QPointF(18, 26), QPointF(32, 40));
-             p.drawLine(QPointF(32, 40), QPointF(46, 26));
-         }),
-         "Images/icons/foldingbox/open/blue.png");
+        p.setPen(blue);
+        p.drawLine(QPointF(18, 26), QPointF(32, 40));
+        p.drawLine(QPointF(32, 40), QPointF(46, 26));
+    }),
+        "Images/icons/foldingbox/open/blue.png");
     save(icon([&](QPainter& p) {
-             p.setPen(blue);
-             p.drawLine(QPointF(26, 18), QPointF(40, 32));
-             p.drawLine(QPointF(40, 32), QPointF(26, 46));
-         }),
-         "Images/icons/foldingbox/closed/blue.png");
+        p.setPen(blue);
+        p.drawLine(QPointF(26, 18), QPointF(40, 32));
+        p.drawLine(QPointF(40, 32), QPointF(26, 46));
+    }),
+        "Images/icons/foldingbox/closed/blue.png");
     save(icon([&](QPainter& p) {
-             for (int i = 0; i < 12; ++i) {
-                 const double a = i * M_PI / 6;
-                 QColor c = primary;
-                 c.setAlphaF(0.15 + 0.85 * i / 11.0);
-                 p.setPen(QPen(c, 6, Qt::SolidLine, Qt::RoundCap));
-                 p.drawLine(QPointF(32 + 14 * qCos(a), 32 + 14 * qSin(a)), QPointF(32 + 26 * qCos(a), 32 + 26 * qSin(a)));
-             }
-         }),
-         "Images/uielements/loading.png");
+        for (int i = 0; i < 12; ++i) {
+            const double a = i * M_PI / 6;
+            QColor c = primary;
+            c.setAlphaF(0.15 + 0.85 * i / 11.0);
+            p.setPen(QPen(c, 6, Qt::SolidLine, Qt::RoundCap));
+            p.drawLine(QPointF(32 + 14 * qCos(a), 32 + 14 * qSin(a)), QPointF(32 + 26 * qCos(a), 32 + 26 * qSin(a)));
+        }
+    }),
+        "Images/uielements/loading.png");
     save(icon([&](QPainter& p) {
-             p.setPen(white);
-             p.drawLine(QPointF(18, 38), QPointF(32, 24));
-             p.drawLine(QPointF(32, 24), QPointF(46, 38));
-         }),
-         "Images/icons/statusbox/up.png");
+        p.setPen(white);
+        p.drawLine(QPointF(18, 38), QPointF(32, 24));
+        p.drawLine(QPointF(32, 24), QPointF(46, 38));
+    }),
+        "Images/icons/statusbox/up.png");
     save(icon([&](QPainter& p) {
-             p.setPen(white);
-             p.drawLine(QPointF(18, 26), QPointF(32, 40));
-             p.drawLine(QPointF(32, 40), QPointF(46, 26));
-         }),
-         "Images/icons/statusbox/down.png");
+        p.setPen(white);
+        p.drawLine(QPointF(18, 26), QPointF(32, 40));
+        p.drawLine(QPointF(32, 40), QPointF(46, 26));
+    }),
+        "Images/icons/statusbox/down.png");
     save(icon([&](QPainter& p) {
-             p.setPen(QPen(QColor("#E8731C"), 6, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
-             p.setBrush(Qt::NoBrush);
-             QPainterPath t;
-             t.moveTo(32, 8);
-             t.lineTo(58, 54);
-             t.lineTo(6, 54);
-             t.closeSubpath();
-             p.drawPath(t);
-             p.drawLine(QPointF(32, 24), QPointF(32, 38));
-             p.drawPoint(QPointF(32, 46));
-         }),
-         "Images/icons/dialog/warning.png");
+        p.setPen(QPen(QColor("#E8731C"), 6, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+        p.setBrush(Qt::NoBrush);
+        QPainterPath t;
+        t.moveTo(32, 8);
+        t.lineTo(58, 54);
+        t.lineTo(6, 54);
+        t.closeSubpath();
+        p.drawPath(t);
+        p.drawLine(QPointF(32, 24), QPointF(32, 38));
+        p.drawPoint(QPointF(32, 46));
+    }),
+        "Images/icons/dialog/warning.png");
 }
 
 } // namespace

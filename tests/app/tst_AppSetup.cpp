@@ -27,8 +27,10 @@ private slots:
         QTest::addColumn<QStringList>("arguments");
         QTest::addColumn<QString>("address");
         QTest::addColumn<QString>("url");
-        QTest::newRow("nothing") << QStringList { "pelto" } << "default-ip" << "default-url";
-        QTest::newRow("ip") << QStringList { "pelto", "-ip", "127.0.0.1" } << "127.0.0.1" << "default-url";
+        QTest::newRow("nothing") << QStringList { "pelto" } << "default-ip"
+                                 << "default-url";
+        QTest::newRow("ip") << QStringList { "pelto", "-ip", "127.0.0.1" } << "127.0.0.1"
+                            << "default-url";
         QTest::newRow("url") << QStringList { "pelto", "-url", "http://127.0.0.1:8080/" } << "default-ip"
                              << "http://127.0.0.1:8080/";
         QTest::newRow("ip first, url not read")
@@ -37,17 +39,24 @@ private slots:
         QTest::newRow("url first, ip not read")
             << QStringList { "pelto", "-url", "http://127.0.0.1/", "-ip", "127.0.0.2" } << "default-ip"
             << "http://127.0.0.1/";
-        QTest::newRow("lone url at the end") << QStringList { "pelto", "-url" } << "default-ip" << "default-url";
-        QTest::newRow("lone ip at the end") << QStringList { "pelto", "x", "-ip" } << "default-ip" << "default-url";
+        QTest::newRow("lone url at the end") << QStringList { "pelto", "-url" } << "default-ip"
+                                             << "default-url";
+        QTest::newRow("lone ip at the end") << QStringList { "pelto", "x", "-ip" } << "default-ip"
+                                            << "default-url";
         QTest::newRow("url takes -ip as its value")
-            << QStringList { "pelto", "-url", "-ip", "127.0.0.3" } << "default-ip" << "-ip";
+            << QStringList { "pelto", "-url", "-ip", "127.0.0.3" } << "default-ip"
+            << "-ip";
         QTest::newRow("first of two ip wins")
-            << QStringList { "pelto", "-ip", "127.0.0.4", "-ip", "127.0.0.5" } << "127.0.0.4" << "default-url";
+            << QStringList { "pelto", "-ip", "127.0.0.4", "-ip", "127.0.0.5" } << "127.0.0.4"
+            << "default-url";
         QTest::newRow("other letter case is no option")
-            << QStringList { "pelto", "-IP", "127.0.0.6", "--url", "u" } << "default-ip" << "default-url";
-        QTest::newRow("index 0 counts") << QStringList { "-ip", "127.0.0.7" } << "127.0.0.7" << "default-url";
+            << QStringList { "pelto", "-IP", "127.0.0.6", "--url", "u" } << "default-ip"
+            << "default-url";
+        QTest::newRow("index 0 counts") << QStringList { "-ip", "127.0.0.7" } << "127.0.0.7"
+                                        << "default-url";
         QTest::newRow("unknown arguments before")
-            << QStringList { "pelto", "--verbose", "file.Q7", "-ip", "127.0.0.8" } << "127.0.0.8" << "default-url";
+            << QStringList { "pelto", "--verbose", "file.Q7", "-ip", "127.0.0.8" } << "127.0.0.8"
+            << "default-url";
     }
 
     void readCommandLine()

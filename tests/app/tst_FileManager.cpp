@@ -38,7 +38,11 @@ QString lastFilePath()
 class MessageCounter
 {
 public:
-    MessageCounter() { sCount = 0; sPrevious = qInstallMessageHandler(&MessageCounter::handler); }
+    MessageCounter()
+    {
+        sCount = 0;
+        sPrevious = qInstallMessageHandler(&MessageCounter::handler);
+    }
     ~MessageCounter() { qInstallMessageHandler(sPrevious); }
     int count() const { return sCount; }
 
@@ -85,8 +89,17 @@ private slots:
         QVERIFY(files.writeMap(QVariantMap { { "b", 1 }, { "a", QStringLiteral("x") } }, urlOf(path)));
         // Count, then the entries from the greatest key down: key (UTF-16 string), value (type, null flag, data).
         const QByteArray expected = QByteArray::fromHex("00000002"
-                                                        "00000002" "0062" "00000002" "00" "00000001"
-                                                        "00000002" "0061" "0000000a" "00" "00000002" "0078");
+                                                        "00000002"
+                                                        "0062"
+                                                        "00000002"
+                                                        "00"
+                                                        "00000001"
+                                                        "00000002"
+                                                        "0061"
+                                                        "0000000a"
+                                                        "00"
+                                                        "00000002"
+                                                        "0078");
         QCOMPARE(readAll(path).toHex(), expected.toHex());
         QCOMPARE(lastFilePath(), urlOf(mDir.path()) + "/");
     }
@@ -95,9 +108,8 @@ private slots:
     {
         FileManager files;
         const QVariantMap inner { { "cId", 3 }, { "names", QStringList { "a", "ä" } }, { "on", true } };
-        const QVariantMap map { { "config1", inner },
-                                { "indicatorCanIdsCount", 2 },
-                                { "list", QVariantList { 1, 2.5, QVariantMap { { "k", QByteArray("\x01\x02") } } } } };
+        const QVariantMap map { { "config1", inner }, { "indicatorCanIdsCount", 2 },
+            { "list", QVariantList { 1, 2.5, QVariantMap { { "k", QByteArray("\x01\x02") } } } } };
         const QString url = urlOf(mDir.filePath("round.Q7"));
         QVERIFY(files.writeMap(map, url));
         QCOMPARE(files.readMap(url), map);

@@ -34,7 +34,8 @@ void recordWarnings(QtMsgType type, const QMessageLogContext& context, const QSt
 class RecordingPelto : public Pelto
 {
 public:
-    struct Event {
+    struct Event
+    {
         int key;
         QVariant value;
     };
@@ -155,22 +156,20 @@ private slots:
     {
         QVERIFY(click(child("KLV5200_PLUS", "foldingBoxHeader")));
         QCOMPARE(mPelto->eventTexts(),
-                 QStringList({ "USER_PRESSED_CANCEL_LOADING [TQ5]", "USER_PRESSED_CANCEL_LOADING [KLV5200_PLUS_VIEW]",
-                               "USER_PRESSED_CANCEL_LOADING [KLV5200_PLUS_VKS]",
-                               "USER_PRESSED_SHOW_START_OPTION KLV5200_PLUS" }));
+            QStringList({ "USER_PRESSED_CANCEL_LOADING [TQ5]", "USER_PRESSED_CANCEL_LOADING [KLV5200_PLUS_VIEW]",
+                "USER_PRESSED_CANCEL_LOADING [KLV5200_PLUS_VKS]", "USER_PRESSED_SHOW_START_OPTION KLV5200_PLUS" }));
         QCOMPARE(mPelto->pluginProductName(), QStringLiteral("KLV5200_PLUS"));
         QVERIFY(item("KLV5200_PLUS")->property("isBoxOpen").toBool());
         QVERIFY(!item("TQ5")->isEnabled());
 
         // TQ5 opened while KLV5200_PLUS is open: every other button is cancelled before TQ5 is shown.
         mPelto->events.clear();
-        QVERIFY(QMetaObject::invokeMethod(mWindow, "openProduct",
-                                          Q_ARG(QVariant, QVariant::fromValue<QObject*>(item("TQ5")))));
+        QVERIFY(QMetaObject::invokeMethod(
+            mWindow, "openProduct", Q_ARG(QVariant, QVariant::fromValue<QObject*>(item("TQ5")))));
         QCOMPARE(mPelto->eventTexts(),
-                 QStringList({ "USER_PRESSED_CANCEL_LOADING [KLV5200_PLUS_VIEW]",
-                               "USER_PRESSED_CANCEL_LOADING [KLV5200_PLUS]",
-                               "USER_PRESSED_CANCEL_LOADING [KLV5200_PLUS_VKS]",
-                               "USER_PRESSED_SHOW_START_OPTION TQ5" }));
+            QStringList(
+                { "USER_PRESSED_CANCEL_LOADING [KLV5200_PLUS_VIEW]", "USER_PRESSED_CANCEL_LOADING [KLV5200_PLUS]",
+                    "USER_PRESSED_CANCEL_LOADING [KLV5200_PLUS_VKS]", "USER_PRESSED_SHOW_START_OPTION TQ5" }));
         QCOMPARE(mPelto->pluginProductName(), QStringLiteral("TQ5"));
         QVERIFY(!item("KLV5200_PLUS")->property("isBoxOpen").toBool());
     }
@@ -204,8 +203,7 @@ private slots:
         QVERIFY(click(item("backButton")));
         QVERIFY(mPelto->events.isEmpty()); // only after the user confirms
         QVERIFY(click(child("warningDialog", "popUpOkButton")));
-        QCOMPARE(mPelto->eventTexts(),
-                 QStringList({ "DELETE_TEMP_FILES", "USER_PRESSED_EXIT [KLV5200_PLUS]" }));
+        QCOMPARE(mPelto->eventTexts(), QStringList({ "DELETE_TEMP_FILES", "USER_PRESSED_EXIT [KLV5200_PLUS]" }));
         QVERIFY(!mPelto->plugin());
         QVERIFY(!mEngine->rootContext()->contextProperty("plugin").value<QObject*>());
         QVERIFY(item("startPage")->isVisible());
@@ -228,7 +226,7 @@ private slots:
         QVERIFY(placeholder);
         QVERIFY(placeholder->calls().contains("initializeVirtualDevice()"));
         QVERIFY(std::any_of(placeholder->calls().cbegin(), placeholder->calls().cend(),
-                            [](const QString& c) { return c.startsWith("uiEventHappened(32,"); }));
+            [](const QString& c) { return c.startsWith("uiEventHappened(32,"); }));
         QVERIFY(!item("loadingScreen")->isVisible());
     }
 
@@ -288,7 +286,7 @@ private slots:
         QCOMPARE(QSettings(AppConstants::settingsOrganization, AppConstants::applicationName)
                      .value("translator/language")
                      .toString(),
-                 QStringLiteral("DE"));
+            QStringLiteral("DE"));
         QCOMPARE(mEngine->rootContext()->contextProperty("language").toString(), QStringLiteral("DE"));
         QVERIFY(click(item("language_FR")));
         QCOMPARE(title->property("text").toString(), QStringLiteral("Choisir un produit"));
@@ -343,7 +341,7 @@ private slots:
 
         emit mPelto->showError(UpdateManager::ARCHIVE_LOST);
         QCOMPARE(item("updateErrorText")->property("text").toString(),
-                 QStringLiteral("The update is incomplete or damaged and will not be installed."));
+            QStringLiteral("The update is incomplete or damaged and will not be installed."));
     }
 
 private:
@@ -382,10 +380,7 @@ private:
         return findByName(mWindow->contentItem(), name);
     }
 
-    QQuickItem* item(const QString& name) const
-    {
-        return qobject_cast<QQuickItem*>(object(name));
-    }
+    QQuickItem* item(const QString& name) const { return qobject_cast<QQuickItem*>(object(name)); }
 
     QQuickItem* child(const QString& parentName, const QString& name) const
     {

@@ -7,9 +7,10 @@
 #include <QtTest>
 
 #include "AppSetup.h"
+#include "Pelto.h"
 #include "PlaceholderConfigurator.h"
 #include "PlaceholderTQ5Configurator.h"
-#include "Pelto.h"
+#include "UpdateManager.h"
 
 namespace {
 
@@ -45,10 +46,7 @@ class TestPelto : public QObject
     Q_OBJECT
 
 private slots:
-    void initTestCase()
-    {
-        AppSetup::registerTypes();
-    }
+    void initTestCase() { AppSetup::registerTypes(); }
 
     void init()
     {
@@ -65,10 +63,7 @@ private slots:
         mEngine.reset();
     }
 
-    void statusLogStartsWithVersionLine()
-    {
-        QCOMPARE(logLines(), QStringList { QStringLiteral("Version 1.6.1") });
-    }
+    void statusLogStartsWithVersionLine() { QCOMPARE(logLines(), QStringList { QStringLiteral("Version 1.6.1") }); }
 
     void statusLogLinesAreWrittenInALaterTurn()
     {
@@ -92,7 +87,8 @@ private slots:
         QTest::addColumn<QString>("product");
         QTest::addColumn<QStringList>("calls");
         QTest::newRow("view") << "KLV5200_PLUS_VIEW"
-                              << QStringList { "setContext(context)", "loadStartOptions(KLV5200_PLUS_VIEW,KLV5200plus)" };
+                              << QStringList { "setContext(context)",
+                                     "loadStartOptions(KLV5200_PLUS_VIEW,KLV5200plus)" };
         QTest::newRow("full") << "KLV5200_PLUS"
                               << QStringList { "setContext(context)", "loadStartOptions(KLV5200_PLUS,KLV5200plus)" };
         QTest::newRow("tq5") << "TQ5" << QStringList { "setContext(context)", "loadStartOptions(TQ5,TQ5)" };
@@ -125,28 +121,28 @@ private slots:
         QTest::addColumn<QByteArray>("signal");
         QTest::addColumn<QString>("kind");
         // kind: "direct" (delivered before emit returns), "queued" (only after the event loop ran) or "none".
-        const QList<QByteArray> signalList = { "disableCancel()", "injectUiElement(QString,bool,ProductRegistry::Products)",
-                                            "newStatusMessage(QString)", "firmwareCheck(bool,QString,QString)",
-                                            "firmwareUpdateNotSupported()", "messageSend(QString)",
-                                            "loadConfigurationView(bool)", "evaluateErrors()",
-                                            "bootloaderDetected()", "incompatible()", "cmParamsNotAvailable(char)" };
+        const QList<QByteArray> signalList
+            = { "disableCancel()", "injectUiElement(QString,bool,ProductRegistry::Products)",
+                  "newStatusMessage(QString)", "firmwareCheck(bool,QString,QString)", "firmwareUpdateNotSupported()",
+                  "messageSend(QString)", "loadConfigurationView(bool)", "evaluateErrors()", "bootloaderDetected()",
+                  "incompatible()", "cmParamsNotAvailable(char)" };
         const QMap<QString, QStringList> kinds = {
             { "KLV5200_PLUS_VIEW",
-              { "none", "queued", "direct", "queued", "none", "queued", "queued", "direct", "direct", "queued",
-                "direct" } },
+                { "none", "queued", "direct", "queued", "none", "queued", "queued", "direct", "direct", "queued",
+                    "direct" } },
             { "KLV5200_PLUS",
-              { "queued", "queued", "direct", "queued", "queued", "queued", "queued", "direct", "direct", "queued",
-                "direct" } },
+                { "queued", "queued", "direct", "queued", "queued", "queued", "queued", "direct", "direct", "queued",
+                    "direct" } },
             { "KLV5200_PLUS_VKS",
-              { "none", "queued", "direct", "queued", "none", "queued", "queued", "direct", "direct", "none",
-                "direct" } },
+                { "none", "queued", "direct", "queued", "none", "queued", "queued", "direct", "direct", "none",
+                    "direct" } },
             { "TQ5",
-              { "none", "queued", "direct", "queued", "none", "none", "queued", "none", "none", "none", "none" } },
+                { "none", "queued", "direct", "queued", "none", "none", "queued", "none", "none", "none", "none" } },
         };
         for (auto it = kinds.cbegin(); it != kinds.cend(); ++it) {
             for (int i = 0; i < signalList.size(); ++i) {
-                if (it.key() == QLatin1String("TQ5") && it.value().at(i) == QLatin1String("none")
-                    && i != 1 && i != 2 && i != 3 && i != 6) {
+                if (it.key() == QLatin1String("TQ5") && it.value().at(i) == QLatin1String("none") && i != 1 && i != 2
+                    && i != 3 && i != 6) {
                     // The TQ5 plug-in does not even have these signals.
                     continue;
                 }
@@ -167,8 +163,7 @@ private slots:
         QCoreApplication::processEvents();
 
         const QMetaMethod pluginSignal = plugin->metaObject()->method(plugin->metaObject()->indexOfSignal(signal));
-        const QMetaMethod peltoSignal =
-            mPelto->metaObject()->method(mPelto->metaObject()->indexOfSignal(signal));
+        const QMetaMethod peltoSignal = mPelto->metaObject()->method(mPelto->metaObject()->indexOfSignal(signal));
         QVERIFY(pluginSignal.isValid());
         QVERIFY(peltoSignal.isValid());
         QSignalSpy relayed(mPelto.data(), peltoSignal);
@@ -207,10 +202,12 @@ private slots:
         QTest::newRow("virtual") << "KLV5200_PLUS" << QVariantList { "VirtualDevice" } << "initializeVirtualDevice()"
                                  << "#StartVirtualDevice";
         QTest::newRow("view only") << "KLV5200_PLUS_VIEW" << QVariantList { "KLV5200_PLUS_VIEW", true }
-                                   << "initialize(true)" << "#StartPlugin";
+                                   << "initialize(true)"
+                                   << "#StartPlugin";
         QTest::newRow("one element") << "KLV5200_PLUS" << QVariantList { "KLV5200_PLUS" } << "initialize(false)"
                                      << "#StartPlugin";
-        QTest::newRow("tq5") << "TQ5" << QVariantList { "TQ5", false } << "initialize(false)" << "#StartPlugin";
+        QTest::newRow("tq5") << "TQ5" << QVariantList { "TQ5", false } << "initialize(false)"
+                             << "#StartPlugin";
     }
 
     void startPluginChoosesVirtualOrReal()
@@ -240,7 +237,7 @@ private slots:
         QTest::addColumn<QStringList>("lastCalls");
         QTest::newRow("full") << "KLV5200_PLUS"
                               << QStringList { "deinitialize()", "setViewPluginStarted(false)",
-                                               "setVirtualPluginStarted(false)" };
+                                     "setVirtualPluginStarted(false)" };
         QTest::newRow("tq5") << "TQ5" << QStringList { "deinitialize()" };
     }
 
@@ -357,6 +354,44 @@ private slots:
         QCOMPARE(callsOf(mPelto->plugin()).last(), QStringLiteral("uiEventHappened(82,)"));
         // Nothing there: skipped silently.
         mPelto->uiEventHappened(TvEvents::DELETE_TEMP_FILES, QString());
+    }
+
+    void updateEventsReachTheManagerAndResultsAreRelayed()
+    {
+        UpdateManager manager;
+        connect(&manager, &UpdateManager::newVersionAvailable, mPelto.data(), &Pelto::newVersionAvailable);
+        connect(&manager, &UpdateManager::versionUptoDate, mPelto.data(), &Pelto::versionUptoDate);
+        connect(&manager, &UpdateManager::updateReady, mPelto.data(), &Pelto::updateReady);
+        connect(&manager, &UpdateManager::errorWhileUpdate, mPelto.data(), &Pelto::errorWhileUpdate);
+        QSignalSpy error(mPelto.data(), &Pelto::showError);
+        QSignalSpy status(mPelto.data(), &Pelto::newStatusMessage);
+
+        // No manifest yet: the download reports a corrupt manifest, and Pelto relays it.
+        mPelto->uiEventHappened(TvEvents::USER_PRESSED_DOWNLOAD_UPDATE, QVariant());
+        QCOMPARE(status.at(0).at(0).toString(), QStringLiteral("#DownloadingUpdate"));
+        QCOMPARE(error.size(), 1);
+        QCOMPARE(error.at(0).at(0).value<UpdateManager::UpdateErrors>(), UpdateManager::JSON_CORRUPT);
+
+        QSignalSpy newVersion(mPelto.data(), &Pelto::showNewVersionAvailable);
+        QSignalSpy upToDate(mPelto.data(), &Pelto::showVersionUptoDate);
+        QSignalSpy ready(mPelto.data(), &Pelto::showUpdateReady);
+        emit manager.newVersionAvailable("1.7.0", "log");
+        emit manager.versionUptoDate();
+        emit manager.updateReady();
+        QCOMPARE(newVersion.size(), 1);
+        QCOMPARE(newVersion.at(0).at(1).toString(), QStringLiteral("log"));
+        QCOMPARE(upToDate.size(), 1);
+        QCOMPARE(ready.size(), 1);
+    }
+
+    void updateEventsWithoutManagerOnlyPostTheirStatus()
+    {
+        QVERIFY(!UpdateManager::instance());
+        QSignalSpy status(mPelto.data(), &Pelto::newStatusMessage);
+        mPelto->uiEventHappened(TvEvents::USER_PRESSED_CHECK_FOR_UPDATES, QVariant());
+        mPelto->uiEventHappened(TvEvents::USER_PRESSED_RUN_UPDATE, QVariant());
+        QCOMPARE(status.size(), 2);
+        QCOMPARE(status.at(1).at(0).toString(), QStringLiteral("#InstallUpdate"));
     }
 
 private:

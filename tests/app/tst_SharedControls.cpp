@@ -57,12 +57,11 @@ private slots:
     void loadsWithoutWarnings_data()
     {
         QTest::addColumn<QString>("control");
-        for (const char* name :
-             { "TvFoldingBox", "BasicPluginView", "PopUpOk", "PopUpOkAndCancel", "TvLabel", "TvLabelButton",
-               "TvImageButton", "TvToggleButton", "TvCheckBox", "TvSpinBoxNew", "TvSlider", "TvTextField",
-               "TvSuperCheckBox", "TvTimeSpinBox", "TvSelectableLabelButton", "TvLiveLabel",
-               "TvHorizontalMultipleToggleButton", "DeleteButton", "DisconnectedMissingOverlay", "TvErrorScreen",
-               "TvControlPanel" }) {
+        for (const char* name : { "TvFoldingBox", "BasicPluginView", "PopUpOk", "PopUpOkAndCancel", "TvLabel",
+                 "TvLabelButton", "TvImageButton", "TvToggleButton", "TvCheckBox", "TvSpinBoxNew", "TvSlider",
+                 "TvTextField", "TvSuperCheckBox", "TvTimeSpinBox", "TvSelectableLabelButton", "TvLiveLabel",
+                 "TvHorizontalMultipleToggleButton", "DeleteButton", "DisconnectedMissingOverlay", "TvErrorScreen",
+                 "TvControlPanel" }) {
             QTest::newRow(name) << QString(name);
         }
     }
@@ -122,7 +121,7 @@ private:
     {
         QQmlComponent component(mEngine.data());
         component.setData(("import QtQuick 2.12\nimport \"qrc:/Assets/Controls\"\n" + body).toUtf8(),
-                          QUrl("qrc:/Assets/Controls/test.qml"));
+            QUrl("qrc:/Assets/Controls/test.qml"));
         QObject* object = component.create();
         if (!object) {
             qWarning() << component.errorString();

@@ -14,10 +14,7 @@ class TestShellVocabulary : public QObject
     Q_OBJECT
 
 private slots:
-    void initTestCase()
-    {
-        AppSetup::registerTypes();
-    }
+    void initTestCase() { AppSetup::registerTypes(); }
 
     void qmlSeesTheEnumNumbers_data()
     {
@@ -49,7 +46,7 @@ private slots:
                                          "import Translator 1.0\nQtObject { property int v: %1 }")
                               .arg(expression)
                               .toUtf8(),
-                          QUrl());
+            QUrl());
         QScopedPointer<QObject> object(component.create());
         QVERIFY2(object, qPrintable(component.errorString()));
         QCOMPARE(object->property("v").toInt(), value);
@@ -94,10 +91,7 @@ private slots:
         QCOMPARE(ProductRegistry::productMap().size(), 4);
     }
 
-    void messagePatternIsTheDocumentedOne()
-    {
-        QCOMPARE(int(qstrlen(AppSetup::messagePattern)), 236);
-    }
+    void messagePatternIsTheDocumentedOne() { QCOMPARE(int(qstrlen(AppSetup::messagePattern)), 236); }
 };
 
 QTEST_GUILESS_MAIN(TestShellVocabulary)

@@ -32,8 +32,9 @@ private:
                 }
                 requests << QString::fromLatin1(mBuffers[socket].left(mBuffers[socket].indexOf("\r\n")));
                 const QByteArray body = R"({"Pelto":{"windows":{"latest-version":"1.6.1","changelog":{"eng":"-"}}}})";
-                socket->write("HTTP/1.1 200 OK\r\nContent-Type: application/json\r\nConnection: close\r\nContent-Length: "
-                              + QByteArray::number(body.size()) + "\r\n\r\n" + body);
+                socket->write(
+                    "HTTP/1.1 200 OK\r\nContent-Type: application/json\r\nConnection: close\r\nContent-Length: "
+                    + QByteArray::number(body.size()) + "\r\n\r\n" + body);
                 socket->disconnectFromHost();
             });
             connect(socket, &QTcpSocket::disconnected, socket, &QObject::deleteLater);
@@ -73,8 +74,7 @@ private slots:
         program.terminate();
         QVERIFY(program.waitForFinished(30000));
         // Every log line starts green with the time stamp.
-        const QStringList lines =
-            QString::fromUtf8(program.readAllStandardError()).split('\n', Qt::SkipEmptyParts);
+        const QStringList lines = QString::fromUtf8(program.readAllStandardError()).split('\n', Qt::SkipEmptyParts);
         QVERIFY(!lines.isEmpty());
         const QRegularExpression stamp(QStringLiteral("^\\x1b\\[32m\\d{1,2}:\\d\\d:\\d\\d\\.\\d{3} "));
         for (const QString& line : lines) {

@@ -14,16 +14,26 @@ private slots:
         QTest::addColumn<QString>("map");
         QTest::addColumn<QString>("key");
         QTest::addColumn<double>("value");
-        QTest::newRow("clickableSize") << "sizes" << "clickableSize" << 43.64;
-        QTest::newRow("sidebarNavigation") << "sizes" << "sidebarNavigation" << 279.27;
-        QTest::newRow("reportCoverSheetHeight") << "sizes" << "reportCoverSheetHeight" << 497.45;
-        QTest::newRow("matrixModulesColumWidth") << "sizes" << "matrixModulesColumWidth" << 139.64;
-        QTest::newRow("ten_pt") << "fonts" << "ten_pt" << 17.45;
-        QTest::newRow("four_pt") << "fonts" << "four_pt" << 6.98;
-        QTest::newRow("margin ten") << "margin" << "ten" << 43.64;
-        QTest::newRow("margin three") << "margin" << "three" << 13.09;
-        QTest::newRow("ledLabel") << "margin" << "ledLabel" << 89.02;
-        QTest::newRow("radii ten") << "radii" << "ten" << 4.36;
+        QTest::newRow("clickableSize") << "sizes"
+                                       << "clickableSize" << 43.64;
+        QTest::newRow("sidebarNavigation") << "sizes"
+                                           << "sidebarNavigation" << 279.27;
+        QTest::newRow("reportCoverSheetHeight") << "sizes"
+                                                << "reportCoverSheetHeight" << 497.45;
+        QTest::newRow("matrixModulesColumWidth") << "sizes"
+                                                 << "matrixModulesColumWidth" << 139.64;
+        QTest::newRow("ten_pt") << "fonts"
+                                << "ten_pt" << 17.45;
+        QTest::newRow("four_pt") << "fonts"
+                                 << "four_pt" << 6.98;
+        QTest::newRow("margin ten") << "margin"
+                                    << "ten" << 43.64;
+        QTest::newRow("margin three") << "margin"
+                                      << "three" << 13.09;
+        QTest::newRow("ledLabel") << "margin"
+                                  << "ledLabel" << 89.02;
+        QTest::newRow("radii ten") << "radii"
+                                   << "ten" << 4.36;
     }
 
     void valuesAt96Dpi()

@@ -1,6 +1,6 @@
 #include <QDirIterator>
-#include <QTemporaryDir>
 #include <QRegularExpression>
+#include <QTemporaryDir>
 #include <QTranslator>
 #include <QXmlStreamReader>
 #include <QtTest>
@@ -8,9 +8,11 @@
 namespace {
 
 const QStringList languages = { "de", "en", "fr", "pl", "ru", "chin" };
-const QStringList sourceFolders = { "app", "model", "link", "picoc", "managers", "report", "plugin", "tq5", "resources" };
+const QStringList sourceFolders
+    = { "app", "model", "link", "picoc", "managers", "report", "plugin", "tq5", "resources" };
 
-struct KeyUse {
+struct KeyUse
+{
     QString context; // empty: any context will do (a "#" text handed on untranslated)
     QString key;
     QString where;
@@ -76,13 +78,13 @@ QList<KeyUse> scanSources(const QString& root)
     static const QRegularExpression cppStatusLiteral(
         QStringLiteral("\\bnewStatusMessage\\(\\s*(?:QStringLiteral\\(|QString\\(|QLatin1String\\()?\\s*") + lit);
     static const QRegularExpression qmlTr(QStringLiteral("\\bqsTr\\(\\s*") + lit);
-    static const QRegularExpression qmlTranslate(QStringLiteral("\\bqsTranslate\\(\\s*") + lit
-                                                 + QStringLiteral("\\s*,\\s*") + lit);
+    static const QRegularExpression qmlTranslate(
+        QStringLiteral("\\bqsTranslate\\(\\s*") + lit + QStringLiteral("\\s*,\\s*") + lit);
 
     QList<KeyUse> uses;
     for (const QString& folder : sourceFolders) {
-        QDirIterator it(root + "/" + folder, { "*.cpp", "*.h", "*.qml", "*.js" }, QDir::Files,
-                        QDirIterator::Subdirectories);
+        QDirIterator it(
+            root + "/" + folder, { "*.cpp", "*.h", "*.qml", "*.js" }, QDir::Files, QDirIterator::Subdirectories);
         while (it.hasNext()) {
             const QString path = it.next();
             QFile file(path);
@@ -164,8 +166,8 @@ private slots:
         // Guards the scanner itself: keys that are known to be used must be found.
         const QList<KeyUse> uses = scanSources(PELTO_SOURCE_DIR);
         auto found = [&](const QString& context, const QString& key) {
-            return std::any_of(uses.cbegin(), uses.cend(),
-                               [&](const KeyUse& u) { return u.context == context && u.key == key; });
+            return std::any_of(
+                uses.cbegin(), uses.cend(), [&](const KeyUse& u) { return u.context == context && u.key == key; });
         };
         QVERIFY(found("Pelto", "#CancelLoading"));
         QVERIFY(found("Pelto", "#ShowStartOptionsForProduct"));

@@ -37,10 +37,7 @@ class TestTranslator : public QObject
     Q_OBJECT
 
 private slots:
-    void initTestCase()
-    {
-        qRegisterMetaType<Translator::Type>();
-    }
+    void initTestCase() { qRegisterMetaType<Translator::Type>(); }
 
     void startLanguage_data()
     {
@@ -48,17 +45,50 @@ private slots:
         QTest::addColumn<QString>("stored");
         QTest::addColumn<QString>("code");
         QTest::addColumn<QString>("cancelText");
-        QTest::newRow("de_CH, nothing stored") << "de_CH" << "" << "DE" << "Laden abbrechen";
-        QTest::newRow("de_AT") << "de_AT" << "" << "DE" << "Laden abbrechen";
-        QTest::newRow("de_BE is not listed") << "de_BE" << "" << "EN" << "Cancel loading";
-        QTest::newRow("fr_CH is not listed") << "fr_CH" << "" << "EN" << "Cancel loading";
-        QTest::newRow("fr_FR") << "fr_FR" << "" << "FR" << "Annuler le chargement";
-        QTest::newRow("zh_CN") << "zh_CN" << "" << "CN" << "取消加载";
-        QTest::newRow("ru_RU") << "ru_RU" << "" << "RU" << "Отменить загрузку";
-        QTest::newRow("pl_PL") << "pl_PL" << "" << "PL" << "Anuluj ładowanie";
-        QTest::newRow("stored EN on German system") << "de_DE" << "EN" << "EN" << "Cancel loading";
-        QTest::newRow("stored PL") << "de_DE" << "PL" << "PL" << "Anuluj ładowanie";
-        QTest::newRow("unknown code becomes EN") << "de_DE" << "XX" << "EN" << "Cancel loading";
+        QTest::newRow("de_CH, nothing stored") << "de_CH"
+                                               << ""
+                                               << "DE"
+                                               << "Laden abbrechen";
+        QTest::newRow("de_AT") << "de_AT"
+                               << ""
+                               << "DE"
+                               << "Laden abbrechen";
+        QTest::newRow("de_BE is not listed") << "de_BE"
+                                             << ""
+                                             << "EN"
+                                             << "Cancel loading";
+        QTest::newRow("fr_CH is not listed") << "fr_CH"
+                                             << ""
+                                             << "EN"
+                                             << "Cancel loading";
+        QTest::newRow("fr_FR") << "fr_FR"
+                               << ""
+                               << "FR"
+                               << "Annuler le chargement";
+        QTest::newRow("zh_CN") << "zh_CN"
+                               << ""
+                               << "CN"
+                               << "取消加载";
+        QTest::newRow("ru_RU") << "ru_RU"
+                               << ""
+                               << "RU"
+                               << "Отменить загрузку";
+        QTest::newRow("pl_PL") << "pl_PL"
+                               << ""
+                               << "PL"
+                               << "Anuluj ładowanie";
+        QTest::newRow("stored EN on German system") << "de_DE"
+                                                    << "EN"
+                                                    << "EN"
+                                                    << "Cancel loading";
+        QTest::newRow("stored PL") << "de_DE"
+                                   << "PL"
+                                   << "PL"
+                                   << "Anuluj ładowanie";
+        QTest::newRow("unknown code becomes EN") << "de_DE"
+                                                 << "XX"
+                                                 << "EN"
+                                                 << "Cancel loading";
     }
 
     void startLanguage()
@@ -78,8 +108,8 @@ private slots:
         env.insert("LANGUAGE", "");
         if (!stored.isEmpty()) {
             QSettings file(home.path() + "/config/" + AppConstants::settingsOrganization + "/"
-                               + AppConstants::applicationName + ".conf",
-                           QSettings::IniFormat);
+                    + AppConstants::applicationName + ".conf",
+                QSettings::IniFormat);
             file.setValue("translator/language", stored);
         }
         QProcess probe;
