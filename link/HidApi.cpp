@@ -1,0 +1,115 @@
+#include "HidApi.h"
+
+#include <hidapi.h>
+
+#include <QMutex>
+#include <algorithm>
+#include <QMutexLocker>
+#include <wchar.h>
+
+namespace {
+
+// hid_init, hid_exit and hid_open touch the library's global state; keep them apart across threads.
+QMutex& libraryMutex()
+{
+    static QMutex mutex;
+    return mutex;
+}
+
+hid_device* dev(IHidApi::Handle handle)
+{
+    return static_cast<hid_device*>(handle);
+}
+
+constexpr int stringBufferLength = 255;
+
+int readString(int (*getter)(hid_device*, wchar_t*, size_t), IHidApi::Handle device, QString& text)
+{
+    if (!device) {
+        return -1;
+    }
+    wchar_t buffer[stringBufferLength + 1] = {};
+    const int result = getter(dev(device), buffer, stringBufferLength);
+    if (result < 0) {
+        return result;
+    }
+    buffer[stringBufferLength] = 0;
+    text = QString::fromWCharArray(buffer);
+    return 0;
+}
+
+} // namespace
+
+int HidApi::init()
+{
+    QMutexLocker lock(&libraryMutex());
+    return hid_init();
+}
+
+int HidApi::exit()
+{
+    QMutexLocker lock(&libraryMutex());
+    return hid_exit();
+}
+
+IHidApi::Handle HidApi::open(quint16 vendorId, quint16 productId)
+{
+    QMutexLocker lock(&libraryMutex());
+    return hid_open(vendorId, productId, nullptr);
+}
+
+void HidApi::close(Handle device)
+{
+    if (device) {
+        hid_close(dev(device));
+    }
+}
+
+int HidApi::getManufacturerString(Handle device, QString& text)
+{
+    return readString(&hid_get_manufacturer_string, device, text);
+}
+
+int HidApi::getProductString(Handle device, QString& text)
+{
+    return readString(&hid_get_product_string, device, text);
+}
+
+int HidApi::getSerialNumberString(Handle device, QString& text)
+{
+    return readString(&hid_get_serial_number_string, device, text);
+}
+
+int HidApi::write(Handle device, const QByteArray& report)
+{
+    if (!device) {
+        return -1;
+    }
+    QByteArray padded = report;
+    if (padded.size() < reportLength) {
+        padded.append(QByteArray(reportLength - padded.size(), '\0'));
+    }
+    const int written = hid_write(dev(device), reinterpret_cast<const unsigned char*>(padded.constData()),
+                                  static_cast<size_t>(padded.size()));
+    // Callers count the bytes of their own report, not the padding.
+    return written < 0 ? written : std::min(written, static_cast<int>(report.size()));
+}
+
+int HidApi::readTimeout(Handle device, QByteArray& report, int maxLength, int milliseconds)
+{
+    if (!device || maxLength <= 0) {
+        return -1;
+    }
+    report.fill('\0', maxLength);
+    const int result =
+        hid_read_timeout(dev(device), reinterpret_cast<unsigned char*>(report.data()), static_cast<size_t>(maxLength),
+                         milliseconds);
+    report.resize(result > 0 ? result : 0);
+    return result;
+}
+
+QString HidApi::error(Handle device)
+{
+    const wchar_t* text = hid_error(dev(device));
+    return text ? QString::fromWCharArray(text) : QString();
+}

@@ -1,0 +1,66 @@
+#include "HidLibraryUsers.h"
+
+#include <QDebug>
+#include <QHash>
+#include <QMutex>
+#include <QMutexLocker>
+
+namespace {
+
+QMutex& usersMutex()
+{
+    static QMutex mutex;
+    return mutex;
+}
+
+QHash<IHidApi*, int>& userCounts()
+{
+    static QHash<IHidApi*, int> counts;
+    return counts;
+}
+
+} // namespace
+
+int HidLibraryUsers::acquire(IHidApi* api)
+{
+    QMutexLocker lock(&usersMutex());
+    int& count = userCounts()[api];
+    if (count == 0) {
+        const int result = api->init();
+        if (result < 0) {
+            userCounts().remove(api);
+            return result;
+        }
+    }
+    ++count;
+    return 0;
+}
+
+bool HidLibraryUsers::release(IHidApi* api, int maxRetries, const std::function<void()>& pause)
+{
+    QMutexLocker lock(&usersMutex());
+    auto it = userCounts().find(api);
+    if (it == userCounts().end()) {
+        return true;
+    }
+    if (--it.value() > 0) {
+        return true;
+    }
+    userCounts().erase(it);
+    for (int attempt = 0;; ++attempt) {
+        if (api->exit() >= 0) {
+            return true;
+        }
+        qCritical() << "Failed to deinitialize HID";
+        if (attempt >= maxRetries) {
+            return false;
+        }
+        pause();
+    }
+}
+
+int HidLibraryUsers::users(IHidApi* api)
+{
+    QMutexLocker lock(&usersMutex());
+    return userCounts().value(api, 0);
+}

@@ -1,0 +1,55 @@
+#pragma once
+
+#include <QtGlobal>
+
+// Every time-out, pause and poll interval of the controller link and of the device layer in one value.
+// The defaults are the numbers the control units are built for; tests hand scaled-down copies to the
+// objects they create (scaled()), and code that creates connections deep inside takes current().
+struct LinkTimings
+{
+    // Transports (both).
+    int readTimeoutMs = 4000;
+    int liveDataReadTimeoutMs = 500;
+    int cmParamPauseMs = 40;
+    int requestQueueIntervalMs = 8000;
+    int probeReadTimeoutMs = 4000;
+
+    // TCP transport.
+    int tcpConnectWaitMs = 2000;
+    int tcpReconnectPauseMs = 2000;
+    int tcpMaxFailedConnects = 20;
+    int tcpWriteWaitMs = 1250;
+    // How often one request may start over because the unit answered nothing usable before it fails.
+    int tcpMaxRequestRestarts = 3;
+
+    // USB HID transport.
+    int hidCmParamReadTimeoutMs = 10000;
+    int hidExitRetryPauseMs = 1000;
+    int hidExitMaxRetries = 5;
+
+    // Device layer.
+    int monitorIntervalMs = 3000;
+    int processPollIntervalMs = 1000;
+    int liveDataPollIntervalMs = 1000;
+    int firstFilePauseMs = 1000;
+    int nextFilePauseMs = 3000;
+    int nextUnitPauseMs = 1000;
+    int restartUnitPauseMs = 20;
+    int beforeOwnRestartPauseMs = 5000;
+    int cascadeDelayMs = 5000;
+    int reportMetaDataPauseMs = 2000;
+    int teachDriveLineSleepMs = 15000;
+    int bootloaderReconnectDelayMs = 2000;
+    int moduleBootloaderDelayMs = 2000;
+    int pageZeroDelayMs = 500;
+    int restartModuleDelayMs = 1500;
+    int eepromBlockPauseMs = 20;
+    int commissioningReconnectPauseMs = 500;
+
+    // A copy with every duration multiplied by factor (at least 1 ms); counts stay as they are.
+    LinkTimings scaled(double factor) const;
+
+    // The process-wide value used where no timings are handed in; thread-safe.
+    static LinkTimings current();
+    static void setCurrent(const LinkTimings& timings);
+};

@@ -1,0 +1,30 @@
+#pragma once
+
+#include "ITvConnection.h"
+#include "LinkTimings.h"
+
+class TcpConnectionPrivate;
+
+// The link to a control unit over TCP. Its worker connects when the thread starts and reconnects on demand.
+class TcpConnection : public ITvConnection
+{
+    Q_OBJECT
+    Q_INTERFACES(ITvConnection)
+
+public:
+    TcpConnection(QString host, quint16 port, QObject* parent = nullptr,
+                  const LinkTimings& timings = LinkTimings::current());
+    ~TcpConnection() override;
+
+public slots:
+    void writeCommand(QByteArray data, QObject* context, WriteResultCallback callback,
+                      ErrorResultCallback errorCallback, bool hasChecksum, bool hasPayloadLength, bool isCMParam,
+                      bool readAfterChunkWrite, bool isRestart, bool isLivedata) override;
+    int getConnectionType() override;
+    void notifyConnected() override;
+    void checkConnection(QObject* context, SimpleCallback callback) override;
+    bool isFirmwareUpdateSupported(int moduleType, char canId, char moduleId) override;
+
+private:
+    TcpConnectionPrivate* d;
+};

@@ -1,0 +1,40 @@
+#include "TcpConnectionPrivate.h"
+
+#include "TcpConnection.h"
+#include "TcpConnectionWorker.h"
+
+#include <QThread>
+#include <QTimer>
+
+TcpConnectionPrivate::TcpConnectionPrivate(TcpConnection* connection, const QString& host, quint16 port,
+                                           const LinkTimings& timings)
+    : QObject(connection)
+    , mWorker(new TcpConnectionWorker(connection->requestQueueTimer(), host, port, timings))
+    , mThread(new QThread())
+{
+    mWorker->moveToThread(mThread);
+    connect(mThread, &QThread::started, mWorker, &TcpConnectionWorker::init, Qt::UniqueConnection);
+    connect(mThread, &QThread::finished, mWorker, &QObject::deleteLater);
+    connect(mThread, &QThread::finished, mThread, &QObject::deleteLater);
+    connect(mWorker, &TcpConnectionWorker::connectionStateChanged, connection, &ITvConnection::isConnected,
+            Qt::UniqueConnection);
+    connect(mWorker, &TcpConnectionWorker::writeErrorOccured, connection, &ITvConnection::writeErrorOccured,
+            Qt::UniqueConnection);
+    connect(mWorker, &TcpConnectionWorker::readErrorOccured, connection, &ITvConnection::readErrorOccured,
+            Qt::UniqueConnection);
+    // The worker waits until the GUI thread has restarted the timer; a destroyed timer releases it.
+    connect(mWorker, &TcpConnectionWorker::requestStarted, connection->requestQueueTimer(),
+            qOverload<>(&QTimer::start), Qt::BlockingQueuedConnection);
+    mThread->start(QThread::InheritPriority);
+}
+
+TcpConnectionPrivate::~TcpConnectionPrivate()
+{
+    mThread->requestInterruption();
+    mThread->exit(0);
+}
+
+TcpConnectionWorker* TcpConnectionPrivate::worker() const
+{
+    return mWorker;
+}

@@ -1,0 +1,248 @@
+#include "TcpConnectionWorker.h"
+
+#include "LinkWorkerSupport.h"
+
+#include <QDebug>
+#include <QElapsedTimer>
+#include <QTcpSocket>
+#include <algorithm>
+
+namespace {
+
+std::atomic<int> liveWorkers{0};
+
+constexpr int packetPayload = 63;
+constexpr char packetLead = 0x02;
+constexpr char restartLead = '#';
+
+} // namespace
+
+TcpConnectionWorker::TcpConnectionWorker(QTimer* queueTimer, QString host, quint16 port, const LinkTimings& timings)
+    : mQueueTimer(queueTimer)
+    , mHost(std::move(host))
+    , mPort(port)
+    , mTimings(timings)
+{
+    ++liveWorkers;
+}
+
+TcpConnectionWorker::~TcpConnectionWorker()
+{
+    --liveWorkers;
+}
+
+int TcpConnectionWorker::instances()
+{
+    return liveWorkers.load();
+}
+
+void TcpConnectionWorker::init()
+{
+    mSocket = new QTcpSocket(this);
+    mSocket->connectToHost(mHost, mPort, QIODevice::ReadWrite, QAbstractSocket::AnyIPProtocol);
+    if (mSocket->waitForConnected(mTimings.tcpConnectWaitMs)) {
+        emit connectionStateChanged(true);
+        return;
+    }
+    qCritical() << "Failed to connect.";
+    LinkWorkerSupport::sleep(mTimings.tcpReconnectPauseMs);
+    emit connectionStateChanged(false);
+}
+
+bool TcpConnectionWorker::ensureConnected()
+{
+    while (mSocket->state() != QAbstractSocket::ConnectedState) {
+        if (LinkWorkerSupport::interrupted()) {
+            return false;
+        }
+        mSocket->abort();
+        mSocket->connectToHost(mHost, mPort, QIODevice::ReadWrite, QAbstractSocket::AnyIPProtocol);
+        if (mSocket->waitForConnected(mTimings.tcpConnectWaitMs)) {
+            mFailedConnects = 0;
+            return true;
+        }
+        ++mFailedConnects;
+        if (mFailedConnects > mTimings.tcpMaxFailedConnects) {
+            // The counter stays up: while the unit is unreachable every later request tries once and gives up.
+            qCritical() << "Giving up reconnecting.";
+            emit connectionStateChanged(false);
+            return false;
+        }
+        qCritical() << "Failed to connect, reconnecting.";
+        if (!LinkWorkerSupport::sleep(mTimings.tcpReconnectPauseMs)) {
+            return false;
+        }
+    }
+    return true;
+}
+
+bool TcpConnectionWorker::sendPacket(const QByteArray& packet)
+{
+    if (mSocket->state() != QAbstractSocket::ConnectedState || mSocket->write(packet) != packet.size()) {
+        return false;
+    }
+    QElapsedTimer clock;
+    clock.start();
+    while (mSocket->bytesToWrite() > 0) {
+        const qint64 left = mTimings.tcpWriteWaitMs - clock.elapsed();
+        if (left <= 0 || mSocket->state() != QAbstractSocket::ConnectedState) {
+            return false;
+        }
+        mSocket->waitForBytesWritten(static_cast<int>(std::min<qint64>(left, 50)));
+    }
+    return true;
+}
+
+bool TcpConnectionWorker::waitForData(int timeoutMs)
+{
+    QElapsedTimer clock;
+    clock.start();
+    while (mSocket->bytesAvailable() == 0) {
+        const qint64 left = timeoutMs - clock.elapsed();
+        if (left <= 0 || LinkWorkerSupport::interrupted() ||
+            mSocket->state() != QAbstractSocket::ConnectedState) {
+            return false;
+        }
+        mSocket->waitForReadyRead(static_cast<int>(std::min<qint64>(left, 50)));
+    }
+    return true;
+}
+
+void TcpConnectionWorker::discardStaleInput()
+{
+    // Whatever is still waiting belongs to an earlier request that has ended; it must not count as this one's.
+    if (mSocket->bytesAvailable() > 0) {
+        mSocket->readAll();
+    }
+}
+
+void TcpConnectionWorker::writeCommand(QByteArray data, QObject* context, WriteResultCallback callback,
+                                       ErrorResultCallback errorCallback, bool hasChecksum, bool hasPayloadLength,
+                                       bool isCMParam, bool readAfterChunkWrite, bool isRestart, bool isLivedata)
+{
+    Q_UNUSED(hasChecksum)
+    Q_UNUSED(hasPayloadLength)
+    emit requestStarted();
+
+    // Every request ends in exactly one of its callbacks; a failure hands over 64 zero bytes.
+    const auto fail = [&]() {
+        if (context && errorCallback) {
+            errorCallback(QByteArray(64, '\0'));
+        }
+    };
+
+    if (!ensureConnected()) {
+        fail();
+        return;
+    }
+    if (data.isEmpty()) {
+        fail();
+        return;
+    }
+
+    const int readTimeout = isLivedata ? mTimings.liveDataReadTimeoutMs : mTimings.readTimeoutMs;
+    const bool relaxed = isCMParam && isLivedata && !readAfterChunkWrite && !isRestart;
+    const bool singleRead = isCMParam || readAfterChunkWrite;
+    // The unit restarts on this request without answering; no answer is its normal end, not a reason to resend.
+    const bool isRestartRequest = isRestart && data.at(0) == restartLead;
+
+    discardStaleInput();
+    QByteArray receiveBuffer;
+    int offset = 0;
+    int restarts = 0;
+    while (offset < data.size()) {
+        if (LinkWorkerSupport::interrupted()) {
+            fail();
+            return;
+        }
+        const QByteArray packet = QByteArray(1, packetLead) + data.mid(offset, packetPayload);
+        const bool morePayload = offset + packetPayload < data.size();
+        if (!sendPacket(packet)) {
+            qCritical() << "Failed sending data.";
+            emit writeErrorOccured();
+            mSocket->abort();
+            fail();
+            return;
+        }
+
+        bool startOver = false;
+        bool readThisPacket = true;
+        if (isCMParam) {
+            LinkWorkerSupport::sleep(mTimings.cmParamPauseMs);
+            // Parameter requests are answered once, after their last packet.
+            readThisPacket = !morePayload;
+        }
+
+        if (readThisPacket) {
+            bool answered = false;
+            for (;;) {
+                if (!waitForData(readTimeout)) {
+                    if (isRestartRequest && offset == 0 && !answered) {
+                        mSocket->abort();
+                        fail();
+                        return;
+                    }
+                    break;
+                }
+                answered = true;
+                QByteArray chunk = mSocket->readAll();
+                chunk.chop(1);
+                if (isCMParam) {
+                    if (chunk.isEmpty() || chunk.at(0) == 0) {
+                        qCritical() << "Error response for chunk.";
+                        emit readErrorOccured();
+                        break;
+                    }
+                    chunk.remove(0, 1);
+                }
+                if (chunk.isEmpty()) {
+                    qCritical() << "received chunk is empty - resetting loop";
+                    startOver = true;
+                } else {
+                    receiveBuffer.append(chunk);
+                }
+                if (singleRead) {
+                    break;
+                }
+            }
+            if (!relaxed && receiveBuffer.isEmpty()) {
+                qCritical() << "receiveBuffer is empty - resetting loop";
+                startOver = true;
+            }
+        }
+
+        if (startOver) {
+            if (++restarts > mTimings.tcpMaxRequestRestarts) {
+                qCritical() << "No usable answer, giving up the request.";
+                fail();
+                return;
+            }
+            offset = 0;
+        } else {
+            offset += packetPayload;
+        }
+    }
+    if (context && callback) {
+        callback(receiveBuffer);
+    }
+}
+
+void TcpConnectionWorker::checkConnection(QObject* context, SimpleCallback callback)
+{
+    --queuedProbes;
+    const auto fail = [&]() {
+        if (context && callback) {
+            callback();
+        }
+    };
+    discardStaleInput();
+    if (!sendPacket(QByteArray("\x02\x07", 2))) {
+        fail();
+        return;
+    }
+    if (!waitForData(mTimings.probeReadTimeoutMs)) {
+        fail();
+        return;
+    }
+    mSocket->readAll();
+}

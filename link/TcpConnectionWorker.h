@@ -1,0 +1,54 @@
+#pragma once
+
+#include "ITvConnection.h"
+#include "LinkTimings.h"
+
+#include <QObject>
+#include <atomic>
+
+class QTcpSocket;
+class QTimer;
+
+// The TCP link's blocking side, living in the connection's worker thread: connects, reconnects, sends each
+// request as packets and collects the answers until the line stays quiet.
+class TcpConnectionWorker : public QObject
+{
+    Q_OBJECT
+
+public:
+    TcpConnectionWorker(QTimer* queueTimer, QString host, quint16 port, const LinkTimings& timings);
+    ~TcpConnectionWorker() override;
+
+    // Probes queued but not started yet; the public side queues no second one meanwhile.
+    std::atomic<int> queuedProbes{0};
+
+    static int instances();
+
+signals:
+    void connectionStateChanged(bool ok);
+    void writeErrorOccured();
+    void readErrorOccured();
+    // Restarts the request-queue timer; connected blocking-queued to it.
+    void requestStarted();
+
+public slots:
+    void init();
+    void writeCommand(QByteArray data, QObject* context, WriteResultCallback callback,
+                      ErrorResultCallback errorCallback, bool hasChecksum, bool hasPayloadLength, bool isCMParam,
+                      bool readAfterChunkWrite, bool isRestart, bool isLivedata);
+    void checkConnection(QObject* context, SimpleCallback callback);
+
+private:
+    bool ensureConnected();
+    bool sendPacket(const QByteArray& packet);
+    // Waits for data; false on time-out, a closed line or when the thread is asked to stop.
+    bool waitForData(int timeoutMs);
+    void discardStaleInput();
+
+    QTimer* mQueueTimer;
+    QString mHost;
+    quint16 mPort;
+    LinkTimings mTimings;
+    QTcpSocket* mSocket = nullptr;
+    int mFailedConnects = 0;
+};

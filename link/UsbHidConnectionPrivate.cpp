@@ -1,0 +1,42 @@
+#include "UsbHidConnectionPrivate.h"
+
+#include "UsbHidConnection.h"
+#include "UsbHidConnectionWorker.h"
+
+#include <QThread>
+#include <QTimer>
+
+UsbHidConnectionPrivate::UsbHidConnectionPrivate(UsbHidConnection* connection, quint16 vendorId, quint16 productId,
+                                                 const QString& product, QSharedPointer<IHidApi> hidApi,
+                                                 const LinkTimings& timings)
+    : QObject(connection)
+    , mWorker(new UsbHidConnectionWorker(connection->requestQueueTimer(), vendorId, productId, product,
+                                         std::move(hidApi), timings))
+    , mThread(new QThread())
+{
+    mWorker->moveToThread(mThread);
+    connect(mThread, &QThread::started, mWorker, &UsbHidConnectionWorker::init, Qt::UniqueConnection);
+    connect(mThread, &QThread::finished, mWorker, &QObject::deleteLater);
+    connect(mThread, &QThread::finished, mThread, &QObject::deleteLater);
+    connect(mWorker, &UsbHidConnectionWorker::connectionStateChanged, connection, &ITvConnection::isConnected,
+            Qt::UniqueConnection);
+    connect(mWorker, &UsbHidConnectionWorker::writeErrorOccured, connection, &ITvConnection::writeErrorOccured,
+            Qt::UniqueConnection);
+    connect(mWorker, &UsbHidConnectionWorker::readErrorOccured, connection, &ITvConnection::readErrorOccured,
+            Qt::UniqueConnection);
+    // The worker waits until the GUI thread has restarted the timer; a destroyed timer releases it.
+    connect(mWorker, &UsbHidConnectionWorker::requestStarted, connection->requestQueueTimer(),
+            qOverload<>(&QTimer::start), Qt::BlockingQueuedConnection);
+    mThread->start(QThread::InheritPriority);
+}
+
+UsbHidConnectionPrivate::~UsbHidConnectionPrivate()
+{
+    mThread->requestInterruption();
+    mThread->exit(0);
+}
+
+UsbHidConnectionWorker* UsbHidConnectionPrivate::worker() const
+{
+    return mWorker;
+}

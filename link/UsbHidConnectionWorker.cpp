@@ -1,0 +1,248 @@
+#include "UsbHidConnectionWorker.h"
+
+#include "HidLibraryUsers.h"
+#include "LinkWorkerSupport.h"
+
+#include <QDebug>
+#include <QElapsedTimer>
+#include <algorithm>
+#include <exception>
+
+namespace {
+
+std::atomic<int> liveWorkers{0};
+
+constexpr int packetPayload = 63;
+constexpr char packetLead = 0x02;
+constexpr int inputReportLength = 64;
+constexpr int readSliceMs = 100;
+
+} // namespace
+
+UsbHidConnectionWorker::UsbHidConnectionWorker(QTimer* queueTimer, quint16 vendorId, quint16 productId,
+                                               QString product, QSharedPointer<IHidApi> hidApi,
+                                               const LinkTimings& timings)
+    : mQueueTimer(queueTimer)
+    , mVendorId(vendorId)
+    , mProductId(productId)
+    , mProductName(std::move(product))
+    , mHidApi(std::move(hidApi))
+    , mTimings(timings)
+{
+    ++liveWorkers;
+}
+
+UsbHidConnectionWorker::~UsbHidConnectionWorker()
+{
+    closeDevice();
+    releaseLibrary();
+    --liveWorkers;
+}
+
+int UsbHidConnectionWorker::instances()
+{
+    return liveWorkers.load();
+}
+
+void UsbHidConnectionWorker::init()
+{
+    if (!mLibraryInUse) {
+        if (HidLibraryUsers::acquire(mHidApi.data()) < 0) {
+            qCritical() << "Failed to initialize HID";
+            emit connectionStateChanged(false);
+            mConnected = false;
+            return;
+        }
+        mLibraryInUse = true;
+    }
+    try {
+        mDevice = mHidApi->open(mVendorId, mProductId);
+    } catch (const std::exception&) {
+        qCritical() << "exception in tryConnect";
+        return;
+    }
+    if (!mDevice) {
+        emit connectionStateChanged(false);
+        mConnected = false;
+        return;
+    }
+    QString text;
+    if (mHidApi->getManufacturerString(mDevice, text) >= 0) {
+        mDeviceManufacturer = text;
+    }
+    text.clear();
+    if (mHidApi->getProductString(mDevice, text) >= 0) {
+        mDeviceProduct = text;
+    }
+    text.clear();
+    try {
+        if (mHidApi->getSerialNumberString(mDevice, text) >= 0) {
+            mDeviceSerialNumber = text;
+        }
+    } catch (const std::exception&) {
+        qCritical() << "exception in setInfo serial number string";
+    }
+    emit connectionStateChanged(true);
+    mConnected = true;
+}
+
+void UsbHidConnectionWorker::closeDevice()
+{
+    if (mDevice) {
+        mHidApi->close(mDevice);
+        mDevice = nullptr;
+    }
+}
+
+void UsbHidConnectionWorker::releaseLibrary()
+{
+    if (!mLibraryInUse) {
+        return;
+    }
+    mLibraryInUse = false;
+    // Other connections may still use the library; only the last user shuts it down, and a shutdown that
+    // keeps failing is given up after a few attempts.
+    HidLibraryUsers::release(mHidApi.data(), mTimings.hidExitMaxRetries,
+                             [this]() { LinkWorkerSupport::sleep(mTimings.hidExitRetryPauseMs); });
+}
+
+void UsbHidConnectionWorker::deinit()
+{
+    closeDevice();
+    releaseLibrary();
+    emit connectionStateChanged(false);
+    mConnected = false;
+}
+
+void UsbHidConnectionWorker::reinit()
+{
+    deinit();
+    init();
+}
+
+int UsbHidConnectionWorker::readReport(QByteArray& report, int maxLength, int timeoutMs)
+{
+    QElapsedTimer clock;
+    clock.start();
+    for (;;) {
+        const qint64 left = timeoutMs - clock.elapsed();
+        const int slice = static_cast<int>(std::max<qint64>(0, std::min<qint64>(left, readSliceMs)));
+        const int result = mHidApi->readTimeout(mDevice, report, maxLength, slice);
+        if (result != 0 || left <= readSliceMs || LinkWorkerSupport::interrupted()) {
+            return result;
+        }
+    }
+}
+
+void UsbHidConnectionWorker::writeCommand(QByteArray data, QObject* context, WriteResultCallback callback,
+                                          ErrorResultCallback errorCallback, bool hasChecksum,
+                                          bool hasPayloadLength, bool isCMParam, bool readAfterChunkWrite,
+                                          bool isRestart, bool isLivedata)
+{
+    Q_UNUSED(hasChecksum)
+    Q_UNUSED(hasPayloadLength)
+    emit requestStarted();
+
+    QByteArray receiveBuffer;
+    // Every request ends in exactly one of its callbacks; a failure hands over what was collected so far.
+    const auto fail = [&]() {
+        if (context && errorCallback) {
+            errorCallback(receiveBuffer);
+        }
+    };
+
+    if (!mConnected) {
+        deinit();
+        init();
+    }
+    int readTimeout = isCMParam ? mTimings.hidCmParamReadTimeoutMs : mTimings.readTimeoutMs;
+    if (isLivedata) {
+        readTimeout = mTimings.liveDataReadTimeoutMs;
+    }
+    if (data.isEmpty()) {
+        fail();
+        return;
+    }
+    const bool singleRead = isCMParam || readAfterChunkWrite;
+
+    for (int offset = 0; offset < data.size(); offset += packetPayload) {
+        if (!mDevice || LinkWorkerSupport::interrupted()) {
+            fail();
+            return;
+        }
+        const QByteArray packet = QByteArray(1, packetLead) + data.mid(offset, packetPayload);
+        const bool morePayload = offset + packetPayload < data.size();
+        if (mHidApi->write(mDevice, packet) < 0) {
+            qCritical() << "USB Error:" << mHidApi->error(mDevice) << mDevice;
+            emit writeErrorOccured();
+            closeDevice();
+            mConnected = false;
+            init();
+            fail();
+            return;
+        }
+        if (isCMParam) {
+            if (!(readAfterChunkWrite && isLivedata)) {
+                LinkWorkerSupport::sleep(mTimings.cmParamPauseMs);
+            }
+            if (morePayload) {
+                continue;
+            }
+        }
+        for (;;) {
+            if (!mDevice) {
+                fail();
+                return;
+            }
+            QByteArray report;
+            const int result = readReport(report, inputReportLength, readTimeout);
+            if (result < 0) {
+                if (!isRestart) {
+                    qCritical() << "Chunk Read error.";
+                    emit readErrorOccured();
+                }
+                fail();
+                return;
+            }
+            if (result == 0) {
+                break;
+            }
+            report.truncate(result);
+            const int statusIndex = isCMParam ? 1 : 0;
+            if (report.size() <= statusIndex || report.at(statusIndex) == 0) {
+                qCritical() << "Error response for chunk.";
+                emit readErrorOccured();
+                break;
+            }
+            receiveBuffer.append(report.mid(statusIndex + 1));
+            if (singleRead) {
+                break;
+            }
+        }
+    }
+    if (context && callback) {
+        callback(receiveBuffer);
+    }
+}
+
+void UsbHidConnectionWorker::checkConnection(QObject* context, SimpleCallback callback)
+{
+    --queuedProbes;
+    const auto fail = [&]() {
+        if (context && callback) {
+            callback();
+        }
+    };
+    if (!mDevice) {
+        fail();
+        return;
+    }
+    if (mHidApi->write(mDevice, QByteArray("\x02\x07", 2)) < 0) {
+        fail();
+        return;
+    }
+    if (mDevice) {
+        QByteArray answer;
+        readReport(answer, 2, mTimings.probeReadTimeoutMs);
+    }
+}

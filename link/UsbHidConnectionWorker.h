@@ -1,0 +1,61 @@
+#pragma once
+
+#include "IHidApi.h"
+#include "ITvConnection.h"
+#include "LinkTimings.h"
+
+#include <QObject>
+#include <QSharedPointer>
+#include <atomic>
+
+class QTimer;
+
+// The USB HID link's blocking side, living in the connection's worker thread: opens the device, sends each
+// request as output reports and collects the input reports that answer it.
+class UsbHidConnectionWorker : public QObject
+{
+    Q_OBJECT
+
+public:
+    UsbHidConnectionWorker(QTimer* queueTimer, quint16 vendorId, quint16 productId, QString product,
+                           QSharedPointer<IHidApi> hidApi, const LinkTimings& timings);
+    ~UsbHidConnectionWorker() override;
+
+    std::atomic<int> queuedProbes{0};
+
+    static int instances();
+
+signals:
+    void connectionStateChanged(bool ok);
+    void writeErrorOccured();
+    void readErrorOccured();
+    void requestStarted();
+
+public slots:
+    void init();
+    void deinit();
+    void reinit();
+    void writeCommand(QByteArray data, QObject* context, WriteResultCallback callback,
+                      ErrorResultCallback errorCallback, bool hasChecksum, bool hasPayloadLength, bool isCMParam,
+                      bool readAfterChunkWrite, bool isRestart, bool isLivedata);
+    void checkConnection(QObject* context, SimpleCallback callback);
+
+private:
+    void closeDevice();
+    void releaseLibrary();
+    // One read of at most maxLength bytes, waiting up to timeoutMs in short slices.
+    int readReport(QByteArray& report, int maxLength, int timeoutMs);
+
+    QTimer* mQueueTimer;
+    quint16 mVendorId;
+    quint16 mProductId;
+    QString mProductName;
+    QString mDeviceProduct;
+    QString mDeviceSerialNumber;
+    QString mDeviceManufacturer;
+    QSharedPointer<IHidApi> mHidApi;
+    LinkTimings mTimings;
+    IHidApi::Handle mDevice = nullptr;
+    bool mConnected = false;
+    bool mLibraryInUse = false;
+};
