@@ -1,0 +1,133 @@
+#include "SimTcpServer.h"
+
+#include "SimControlUnit.h"
+
+#include <QHostAddress>
+#include <QTcpServer>
+#include <QTcpSocket>
+#include <QTimer>
+
+SimTcpServer::SimTcpServer(SimControlUnit* unit, QObject* parent)
+    : QObject(parent)
+    , mUnit(unit)
+    , mServer(new QTcpServer(this))
+{
+    connect(mServer, &QTcpServer::newConnection, this, &SimTcpServer::onNewConnection);
+}
+
+SimTcpServer::~SimTcpServer()
+{
+    dropClients();
+}
+
+bool SimTcpServer::listen(quint16 port)
+{
+    if (mServer->isListening()) {
+        return true;
+    }
+    if (!mServer->listen(QHostAddress::LocalHost, port)) {
+        return false;
+    }
+    mPort = mServer->serverPort();
+    return true;
+}
+
+quint16 SimTcpServer::port() const
+{
+    return mPort;
+}
+
+bool SimTcpServer::isListening() const
+{
+    return mServer->isListening();
+}
+
+void SimTcpServer::goAway()
+{
+    mServer->close();
+    dropClients();
+}
+
+void SimTcpServer::dropClients()
+{
+    const QList<QPointer<QTcpSocket>> clients = mClients;
+    mClients.clear();
+    for (const QPointer<QTcpSocket>& socket : clients) {
+        if (socket) {
+            socket->abort();
+            socket->deleteLater();
+        }
+    }
+    mUnit->resetLink();
+}
+
+int SimTcpServer::acceptedConnections() const
+{
+    return mAccepted;
+}
+
+int SimTcpServer::clientCount() const
+{
+    int count = 0;
+    for (const QPointer<QTcpSocket>& socket : mClients) {
+        if (socket && socket->state() == QAbstractSocket::ConnectedState) {
+            ++count;
+        }
+    }
+    return count;
+}
+
+void SimTcpServer::onNewConnection()
+{
+    while (QTcpSocket* socket = mServer->nextPendingConnection()) {
+        ++mAccepted;
+        mUnit->resetLink();
+        mClients.append(socket);
+        connect(socket, &QTcpSocket::readyRead, this, [this, socket]() { onReadyRead(socket); });
+        connect(socket, &QTcpSocket::disconnected, this, [this, socket]() {
+            mClients.removeAll(socket);
+            socket->deleteLater();
+            emit clientDisconnected();
+        });
+        emit clientConnected();
+    }
+}
+
+void SimTcpServer::onReadyRead(QTcpSocket* socket)
+{
+    apply(socket, mUnit->receiveStream(socket->readAll()));
+}
+
+void SimTcpServer::apply(QTcpSocket* socket, const SimOutcome& outcome)
+{
+    QPointer<QTcpSocket> guard(socket);
+    for (const SimAnswer& answer : outcome.answers) {
+        QByteArray wire;
+        if (answer.raw) {
+            wire = answer.payload;
+        } else {
+            if (answer.hasStatus) {
+                wire.append(static_cast<char>(answer.status));
+            }
+            wire.append(answer.payload);
+            wire.append(trailer);
+        }
+        if (answer.delayMs > 0) {
+            QTimer::singleShot(answer.delayMs, this, [guard, wire]() {
+                if (guard && guard->state() == QAbstractSocket::ConnectedState) {
+                    guard->write(wire);
+                    guard->flush();
+                }
+            });
+        } else {
+            socket->write(wire);
+            socket->flush();
+        }
+    }
+    if (outcome.awayMs >= 0) {
+        goAway();
+        QTimer::singleShot(outcome.awayMs, this, [this]() { listen(mPort); });
+    } else if (outcome.disconnect) {
+        dropClients();
+    }
+}
