@@ -201,6 +201,9 @@ void UsbHidConnectionWorker::writeCommand(QByteArray data, QObject* context, Wri
                     qCritical() << "Chunk Read error.";
                     emit readErrorOccured();
                 }
+                // The handle is broken; closing it lets the next request open the device afresh.
+                closeDevice();
+                mConnected = false;
                 fail();
                 return;
             }

@@ -1,0 +1,445 @@
+#include "LinkTimings.h"
+#include "SimCallbackRecorder.h"
+#include "SimControlUnit.h"
+#include "SimLogCapture.h"
+#include "SimTcpServer.h"
+#include "TcpConnection.h"
+#include "TcpConnectionWorker.h"
+
+#include <QHostAddress>
+#include <QPointer>
+#include <QSignalSpy>
+#include <QTcpServer>
+#include <QtTest>
+#include <memory>
+
+namespace {
+
+LinkTimings fastTimings()
+{
+    LinkTimings t;
+    t.readTimeoutMs = 150;
+    t.liveDataReadTimeoutMs = 80;
+    t.cmParamPauseMs = 1;
+    t.requestQueueIntervalMs = 300;
+    t.probeReadTimeoutMs = 200;
+    t.tcpConnectWaitMs = 1000;
+    t.tcpReconnectPauseMs = 5;
+    t.tcpWriteWaitMs = 1000;
+    return t;
+}
+
+QList<QByteArray> framed(const QByteArray& request)
+{
+    QList<QByteArray> packets;
+    for (int offset = 0; offset < request.size(); offset += 63) {
+        packets.append(QByteArray(1, '\x02') + request.mid(offset, 63));
+    }
+    return packets;
+}
+
+// A named-file write of exactly size bytes (20 bytes of framing around the content).
+QByteArray fileWrite(int size, char fill = 'x')
+{
+    const int length = size - 20;
+    QByteArray request("\x29\x3F\x00", 3);
+    request.append(static_cast<char>((length >> 24) & 0xFF));
+    request.append(static_cast<char>((length >> 16) & 0xFF));
+    request.append(static_cast<char>((length >> 8) & 0xFF));
+    request.append(static_cast<char>(length & 0xFF));
+    request.append(QByteArray("t.txt").leftJustified(12, '\0'));
+    request.append(QByteArray(length, fill));
+    request.append('\0');
+    return request;
+}
+
+quint16 freePort()
+{
+    QTcpServer probe;
+    probe.listen(QHostAddress::LocalHost, 0);
+    return probe.serverPort();
+}
+
+enum Flag { None = 0, CmParam = 1, ReadAfter = 2, Restart = 4, Livedata = 8 };
+
+} // namespace
+
+class tst_TcpConnection : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    void framing_data();
+    void framing();
+    void answers_data();
+    void answers();
+    void nullContextCallsNothing();
+    void restartWithoutErrorCallbackJustEnds();
+    void reconnectCountingUpToGiveUp();
+    void requestQueueTimerFiresOnceAfterLastRequest();
+    void backToBackRequestsNeverInterleave();
+    void peerLostMidRequestReportsAndRecovers();
+    void probesDoNotPileUp();
+    void probeFailsWhenUnitIsGone();
+    void destroyedConnectionStopsItsThread();
+
+private:
+    std::unique_ptr<TcpConnection> connectToSim();
+    void send(const QByteArray& data, int flags, bool withResult = true, bool withError = true);
+
+    std::unique_ptr<SimControlUnit> mUnit;
+    std::unique_ptr<SimTcpServer> mServer;
+    std::unique_ptr<TcpConnection> mConnection;
+    std::unique_ptr<SimCallbackRecorder> mRecorder;
+};
+
+void tst_TcpConnection::init()
+{
+    mUnit = std::make_unique<SimControlUnit>();
+    mUnit->setRestartAwayMs(50);
+    SimModule module;
+    module.moduleId = 1;
+    module.type = 1;
+    module.liveData = R"({"in":1})";
+    mUnit->setModule(0, module);
+    mServer = std::make_unique<SimTcpServer>(mUnit.get());
+    QVERIFY(mServer->listen());
+    mRecorder = std::make_unique<SimCallbackRecorder>();
+}
+
+void tst_TcpConnection::cleanup()
+{
+    mConnection.reset();
+    QTRY_COMPARE(TcpConnectionWorker::instances(), 0);
+    mServer.reset();
+    mUnit.reset();
+    mRecorder.reset();
+}
+
+std::unique_ptr<TcpConnection> tst_TcpConnection::connectToSim()
+{
+    auto connection = std::make_unique<TcpConnection>("127.0.0.1", mServer->port(), nullptr, fastTimings());
+    QSignalSpy connected(connection.get(), &ITvConnection::isConnected);
+    if (!connected.wait(5000) || !connected.first().first().toBool()) {
+        return nullptr;
+    }
+    return connection;
+}
+
+void tst_TcpConnection::send(const QByteArray& data, int flags, bool withResult, bool withError)
+{
+    mConnection->writeCommand(data, mRecorder.get(), withResult ? mRecorder->result() : WriteResultCallback(),
+                              withError ? mRecorder->error() : ErrorResultCallback(), false, false,
+                              flags & CmParam, flags & ReadAfter, flags & Restart, flags & Livedata);
+}
+
+void tst_TcpConnection::framing_data()
+{
+    QTest::addColumn<int>("size");
+    QTest::addColumn<int>("packets");
+    QTest::addColumn<int>("lastPacketSize");
+    QTest::newRow("0 bytes: nothing") << 0 << 0 << 0;
+    QTest::newRow("63 bytes: one full packet") << 63 << 1 << 64;
+    QTest::newRow("64 bytes: 64 + 2") << 64 << 2 << 2;
+    QTest::newRow("126 bytes: two full packets") << 126 << 2 << 64;
+    QTest::newRow("127 bytes: 64 + 64 + 2") << 127 << 3 << 2;
+}
+
+void tst_TcpConnection::framing()
+{
+    QFETCH(int, size);
+    QFETCH(int, packets);
+    QFETCH(int, lastPacketSize);
+    mConnection = connectToSim();
+    QVERIFY(mConnection);
+    const QByteArray request = size == 0 ? QByteArray() : fileWrite(size);
+    send(request, ReadAfter);
+    QTRY_COMPARE(mRecorder->total(), 1);
+
+    const QList<QByteArray> wire = mUnit->receivedPackets();
+    QCOMPARE(wire, framed(request));
+    QCOMPARE(wire.size(), packets);
+    if (packets > 0) {
+        QCOMPARE(wire.last().size(), lastPacketSize);
+        QCOMPARE(mUnit->receivedRequests(), QList<QByteArray>{request});
+        QCOMPARE(mRecorder->results.size(), 1);
+        QCOMPARE(mUnit->file(0, "t.txt"), QByteArray(size - 20, 'x'));
+    } else {
+        // An empty request sends nothing and still ends, through its error callback.
+        QCOMPARE(mRecorder->errors.size(), 1);
+    }
+}
+
+void tst_TcpConnection::answers_data()
+{
+    QTest::addColumn<QByteArray>("request");
+    QTest::addColumn<int>("flags");
+    QTest::addColumn<int>("faultKind"); // -1: none
+    QTest::addColumn<int>("faultTimes");
+    QTest::addColumn<QString>("expected"); // "r" result or "e" error
+    QTest::addColumn<QByteArray>("reply");
+    QTest::addColumn<int>("timesSent");
+    QTest::addColumn<int>("readErrors");
+    QTest::addColumn<QString>("log");
+
+    const QByteArray liveData("\x29\x1E\x00\x01", 4);
+    const QByteArray liveText(R"({"in":1})");
+    const quint16 liveSum = SimControlUnit::sum16(liveText);
+    const QByteArray livePackage = QByteArray("\x00\x08", 2) + char(liveSum >> 8) + char(liveSum & 0xFF) + liveText;
+    const QByteArray paramWrite("\x2C\x05\x00\x01\x03\xEB\x00\x05", 8);
+    const QByteArray timeRead("\xF1\x01\x00", 3);
+    const QByteArray zeros(64, '\0');
+    QByteArray maintenance = QByteArray("\xF1\x04\x00", 3) + QByteArray(68, '\0');
+    maintenance[63] = '#'; // the second packet starts with '#', but this is no restart request
+
+    QTest::newRow("live data: trailer byte dropped")
+        << liveData << int(Livedata) << -1 << 0 << "r" << livePackage << 1 << 0 << QString();
+    QTest::newRow("parameter answer: status and trailer removed")
+        << paramWrite << int(CmParam) << -1 << 0 << "r" << QByteArray(1, '\x01') << 1 << 0 << QString();
+    QTest::newRow("parameter error status once: starts over, then succeeds")
+        << paramWrite << int(CmParam) << int(SimFault::ErrorStatus) << 1 << "r" << QByteArray(1, '\x01') << 2 << 1
+        << "Error response for chunk.";
+    QTest::newRow("parameter error status always: bounded, then the error callback")
+        << paramWrite << int(CmParam) << int(SimFault::ErrorStatus) << -1 << "e" << zeros << 4 << 4
+        << "receiveBuffer is empty - resetting loop";
+    QTest::newRow("1-byte answer once: starts over, then succeeds")
+        << timeRead << int(ReadAfter) << int(SimFault::OneByteAnswer) << 1 << "r"
+        << QByteArray(1, '\x01') + QByteArray(7, '\0') << 2 << 0 << "received chunk is empty - resetting loop";
+    QTest::newRow("1-byte answer always: bounded, then the error callback")
+        << timeRead << int(ReadAfter) << int(SimFault::OneByteAnswer) << -1 << "e" << zeros << 4 << 0
+        << "received chunk is empty - resetting loop";
+    QTest::newRow("no answer: bounded, then the error callback")
+        << timeRead << int(None) << int(SimFault::NoAnswer) << -1 << "e" << zeros << 4 << 0
+        << "receiveBuffer is empty - resetting loop";
+    QTest::newRow("late answer within the time-out")
+        << timeRead << int(ReadAfter) << int(SimFault::LateAnswer) << 1 << "r"
+        << QByteArray(1, '\x01') + QByteArray(7, '\0') << 1 << 0 << QString();
+    QTest::newRow("restart request without answer: error, not sent again")
+        << QByteArray("\x23\x00", 2) << int(Restart) << -1 << 0 << "e" << zeros << 1 << 0 << QString();
+    QTest::newRow("'#' at a packet start of another request: ordinary answer")
+        << maintenance << int(None) << -1 << 0 << "r" << QByteArray("\x01\x01", 2) << 1 << 0 << QString();
+}
+
+void tst_TcpConnection::answers()
+{
+    QFETCH(QByteArray, request);
+    QFETCH(int, flags);
+    QFETCH(int, faultKind);
+    QFETCH(int, faultTimes);
+    QFETCH(QString, expected);
+    QFETCH(QByteArray, reply);
+    QFETCH(int, timesSent);
+    QFETCH(int, readErrors);
+    QFETCH(QString, log);
+
+    mConnection = connectToSim();
+    QVERIFY(mConnection);
+    if (faultKind >= 0) {
+        SimFault fault;
+        fault.kind = static_cast<SimFault::Kind>(faultKind);
+        fault.match = request.left(2);
+        fault.times = faultTimes;
+        fault.delayMs = 40;
+        mUnit->addFault(fault);
+    }
+    QSignalSpy readErrorSpy(mConnection.get(), &ITvConnection::readErrorOccured);
+    SimLogCapture logs;
+    send(request, flags);
+    QTRY_COMPARE_WITH_TIMEOUT(mRecorder->total(), 1, 10000);
+    QTest::qWait(50);
+    QCOMPARE(mRecorder->order, expected);
+    if (expected == "r") {
+        if (!reply.isEmpty()) {
+            QCOMPARE(mRecorder->results.first(), reply);
+        }
+    } else {
+        QCOMPARE(mRecorder->errors.first(), reply);
+    }
+    QCOMPARE(mUnit->receivedRequests().count(request), timesSent);
+    QTRY_COMPARE(readErrorSpy.count(), readErrors);
+    if (!log.isEmpty()) {
+        QVERIFY2(logs.count(log) > 0, qPrintable(logs.messages().join('\n')));
+    }
+}
+
+void tst_TcpConnection::nullContextCallsNothing()
+{
+    mConnection = connectToSim();
+    QVERIFY(mConnection);
+    const QByteArray request("\xF1\x01\x00", 3);
+    mConnection->writeCommand(request, nullptr, mRecorder->result(), mRecorder->error(), false, false, false, true,
+                              false, false);
+    QTRY_COMPARE(mUnit->receivedRequests(), QList<QByteArray>{request});
+    QTest::qWait(300);
+    QCOMPARE(mRecorder->total(), 0);
+}
+
+void tst_TcpConnection::restartWithoutErrorCallbackJustEnds()
+{
+    mConnection = connectToSim();
+    QVERIFY(mConnection);
+    send(QByteArray("\x23\x00", 2), Restart, true, false);
+    // The request ends without a callback (only a result callback was given); the next one is served.
+    send(QByteArray("\xF1\x01\x00", 3), ReadAfter);
+    QTRY_COMPARE_WITH_TIMEOUT(mRecorder->total(), 1, 10000);
+    QCOMPARE(mRecorder->order, QString("r"));
+    QCOMPARE(mUnit->receivedRequests().count(QByteArray("\x23\x00", 2)), 1);
+    QCOMPARE(mUnit->unit(0).restarts, 1);
+}
+
+void tst_TcpConnection::reconnectCountingUpToGiveUp()
+{
+    const quint16 port = freePort();
+    SimLogCapture logs;
+    LinkTimings timings = fastTimings();
+    mConnection = std::make_unique<TcpConnection>("127.0.0.1", port, nullptr, timings);
+    QSignalSpy connected(mConnection.get(), &ITvConnection::isConnected);
+    QVERIFY(connected.wait(5000));
+    QCOMPARE(connected.takeFirst().first().toBool(), false);
+    QCOMPARE(logs.count("Failed to connect."), 1);
+
+    // 21 attempts with 20 pauses, then the request gives up through its error callback.
+    send(QByteArray("\xF1\x01\x00", 3), ReadAfter);
+    QTRY_COMPARE_WITH_TIMEOUT(mRecorder->total(), 1, 15000);
+    QCOMPARE(mRecorder->errors, QList<QByteArray>{QByteArray(64, '\0')});
+    QCOMPARE(logs.count("Failed to connect, reconnecting."), timings.tcpMaxFailedConnects);
+    QCOMPARE(logs.count("Giving up reconnecting."), 1);
+    QTRY_COMPARE(connected.count(), 1);
+    QCOMPARE(connected.takeFirst().first().toBool(), false);
+
+    // While the unit stays away, the next request tries once and gives up.
+    logs.clear();
+    send(QByteArray("\xF1\x01\x00", 3), ReadAfter);
+    QTRY_COMPARE_WITH_TIMEOUT(mRecorder->total(), 2, 15000);
+    QCOMPARE(logs.count("Failed to connect, reconnecting."), 0);
+    QCOMPARE(logs.count("Giving up reconnecting."), 1);
+
+    // Once the unit is back, the first connection resets the count.
+    SimTcpServer server(mUnit.get());
+    QVERIFY(server.listen(port));
+    send(QByteArray("\xF1\x01\x00", 3), ReadAfter);
+    QTRY_COMPARE_WITH_TIMEOUT(mRecorder->total(), 3, 15000);
+    QCOMPARE(mRecorder->order, QString("eer"));
+    // Losing it again: the request on the dropped line fails, the next one has the full count again.
+    server.goAway();
+    send(QByteArray("\xF1\x01\x00", 3), ReadAfter);
+    QTRY_COMPARE_WITH_TIMEOUT(mRecorder->total(), 4, 15000);
+    logs.clear();
+    send(QByteArray("\xF1\x01\x00", 3), ReadAfter);
+    QTRY_COMPARE_WITH_TIMEOUT(mRecorder->total(), 5, 15000);
+    QCOMPARE(mRecorder->order, QString("eeree"));
+    QCOMPARE(logs.count("Failed to connect, reconnecting."), timings.tcpMaxFailedConnects);
+    QCOMPARE(logs.count("Giving up reconnecting."), 1);
+}
+
+void tst_TcpConnection::requestQueueTimerFiresOnceAfterLastRequest()
+{
+    mConnection = connectToSim();
+    QVERIFY(mConnection);
+    QSignalSpy emptied(mConnection.get(), &ITvConnection::requestQueueEmptied);
+    QElapsedTimer clock;
+    for (int i = 0; i < 3; ++i) {
+        send(QByteArray("\xF1\x01\x00", 3), ReadAfter);
+        QTRY_COMPARE(mRecorder->total(), i + 1);
+        clock.start();
+        QTest::qWait(100);
+    }
+    QVERIFY(emptied.wait(2000));
+    QVERIFY(clock.elapsed() >= 250);
+    QTest::qWait(600);
+    QCOMPARE(emptied.count(), 1);
+}
+
+void tst_TcpConnection::backToBackRequestsNeverInterleave()
+{
+    mConnection = connectToSim();
+    QVERIFY(mConnection);
+    const QByteArray first = fileWrite(200, 'a');
+    const QByteArray second = fileWrite(150, 'b');
+    send(first, ReadAfter);
+    send(second, ReadAfter);
+    QTRY_COMPARE(mRecorder->total(), 2);
+    QCOMPARE(mRecorder->order, QString("rr"));
+    QCOMPARE(mUnit->receivedPackets(), framed(first) + framed(second));
+    QCOMPARE(mUnit->receivedRequests(), (QList<QByteArray>{first, second}));
+}
+
+void tst_TcpConnection::peerLostMidRequestReportsAndRecovers()
+{
+    mConnection = connectToSim();
+    QVERIFY(mConnection);
+    SimFault fault;
+    fault.kind = SimFault::DisconnectMidTransfer;
+    fault.match = QByteArray("\x29\x3F", 2);
+    fault.afterPackets = 2;
+    mUnit->addFault(fault);
+    QSignalSpy writeErrors(mConnection.get(), &ITvConnection::writeErrorOccured);
+
+    send(fileWrite(250), ReadAfter);
+    QTRY_COMPARE_WITH_TIMEOUT(mRecorder->total(), 1, 10000);
+    QCOMPARE(mRecorder->errors, QList<QByteArray>{QByteArray(64, '\0')});
+    QTRY_COMPARE(writeErrors.count(), 1);
+
+    send(QByteArray("\xF1\x01\x00", 3), ReadAfter);
+    QTRY_COMPARE_WITH_TIMEOUT(mRecorder->total(), 2, 10000);
+    QCOMPARE(mRecorder->order, QString("er"));
+    QCOMPARE(mServer->acceptedConnections(), 2);
+}
+
+void tst_TcpConnection::probesDoNotPileUp()
+{
+    mConnection = connectToSim();
+    QVERIFY(mConnection);
+    SimFault fault;
+    fault.kind = SimFault::NoAnswer;
+    fault.match = QByteArray("\xF1\x01", 2);
+    fault.times = -1;
+    mUnit->addFault(fault);
+    send(QByteArray("\xF1\x01\x00", 3), None);
+    for (int i = 0; i < 10; ++i) {
+        mConnection->checkConnection(mRecorder.get(), mRecorder->probeFailed());
+    }
+    QTRY_COMPARE_WITH_TIMEOUT(mRecorder->total(), 1, 10000);
+    QTRY_COMPARE(mUnit->receivedRequests().count(QByteArray(1, '\x07')), 1);
+    QTest::qWait(300);
+    QCOMPARE(mUnit->receivedRequests().count(QByteArray(1, '\x07')), 1);
+    QCOMPARE(mRecorder->probeFailures, 0);
+}
+
+void tst_TcpConnection::probeFailsWhenUnitIsGone()
+{
+    mConnection = connectToSim();
+    QVERIFY(mConnection);
+    mConnection->checkConnection(mRecorder.get(), mRecorder->probeFailed());
+    QTRY_COMPARE(mUnit->receivedRequests().count(QByteArray(1, '\x07')), 1);
+    QTest::qWait(300);
+    QCOMPARE(mRecorder->probeFailures, 0);
+
+    mServer->goAway();
+    mConnection->checkConnection(mRecorder.get(), mRecorder->probeFailed());
+    QTRY_COMPARE_WITH_TIMEOUT(mRecorder->probeFailures, 1, 5000);
+}
+
+void tst_TcpConnection::destroyedConnectionStopsItsThread()
+{
+    // A connection to an unreachable unit is deleted in the middle of its reconnect loop: its thread ends
+    // promptly, the running request still ends in its error callback, and nothing is left behind.
+    LinkTimings timings = fastTimings();
+    timings.tcpReconnectPauseMs = 2000;
+    mConnection = std::make_unique<TcpConnection>("127.0.0.1", freePort(), nullptr, timings);
+    QSignalSpy connected(mConnection.get(), &ITvConnection::isConnected);
+    QVERIFY(connected.wait(10000));
+    send(QByteArray("\xF1\x01\x00", 3), ReadAfter);
+    QTest::qWait(200);
+    QCOMPARE(TcpConnectionWorker::instances(), 1);
+    mConnection.reset();
+    QTRY_COMPARE_WITH_TIMEOUT(TcpConnectionWorker::instances(), 0, 2000);
+    QTRY_COMPARE(mRecorder->errors.size(), 1);
+    QCOMPARE(mRecorder->results.size(), 0);
+}
+
+QTEST_GUILESS_MAIN(tst_TcpConnection)
+#include "tst_TcpConnection.moc"
