@@ -222,6 +222,11 @@ void TcpConnectionWorker::writeCommand(QByteArray data, QObject* context, WriteR
             offset += packetPayload;
         }
     }
+    if (LinkWorkerSupport::interrupted()) {
+        // The connection is going away; its reads were cut short, so this is no complete answer.
+        fail();
+        return;
+    }
     if (context && callback) {
         callback(receiveBuffer);
     }

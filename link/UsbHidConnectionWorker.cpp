@@ -223,6 +223,11 @@ void UsbHidConnectionWorker::writeCommand(QByteArray data, QObject* context, Wri
             }
         }
     }
+    if (LinkWorkerSupport::interrupted()) {
+        // The connection is going away; its reads were cut short, so this is no complete answer.
+        fail();
+        return;
+    }
     if (context && callback) {
         callback(receiveBuffer);
     }

@@ -1,0 +1,390 @@
+#include "HidLibraryUsers.h"
+#include "LinkTimings.h"
+#include "SimCallbackRecorder.h"
+#include "SimControlUnit.h"
+#include "SimHidApi.h"
+#include "SimLogCapture.h"
+#include "UsbHidConnection.h"
+#include "UsbHidConnectionWorker.h"
+
+#include <QSignalSpy>
+#include <QtTest>
+#include <memory>
+
+namespace {
+
+constexpr quint16 vendorId = 0x0483;
+constexpr quint16 productId = 0x5750;
+
+LinkTimings fastTimings()
+{
+    LinkTimings t;
+    t.readTimeoutMs = 150;
+    t.liveDataReadTimeoutMs = 80;
+    t.hidCmParamReadTimeoutMs = 300;
+    t.cmParamPauseMs = 1;
+    t.requestQueueIntervalMs = 300;
+    t.probeReadTimeoutMs = 200;
+    t.hidExitRetryPauseMs = 5;
+    return t;
+}
+
+QList<QByteArray> framed(const QByteArray& request)
+{
+    QList<QByteArray> packets;
+    for (int offset = 0; offset < request.size(); offset += 63) {
+        packets.append(QByteArray(1, '\x02') + request.mid(offset, 63));
+    }
+    return packets;
+}
+
+QByteArray fileWrite(int size, char fill = 'x')
+{
+    const int length = size - 20;
+    QByteArray request("\x29\x3F\x00", 3);
+    request.append(static_cast<char>((length >> 24) & 0xFF));
+    request.append(static_cast<char>((length >> 16) & 0xFF));
+    request.append(static_cast<char>((length >> 8) & 0xFF));
+    request.append(static_cast<char>(length & 0xFF));
+    request.append(QByteArray("t.txt").leftJustified(12, '\0'));
+    request.append(QByteArray(length, fill));
+    request.append('\0');
+    return request;
+}
+
+QByteArray padded(const QByteArray& bytes, int size)
+{
+    return bytes + QByteArray(size - bytes.size(), '\0');
+}
+
+enum Flag { None = 0, CmParam = 1, ReadAfter = 2, Restart = 4, Livedata = 8 };
+
+} // namespace
+
+class tst_UsbHidConnection : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    void framing_data();
+    void framing();
+    void answers_data();
+    void answers();
+    void noDeviceProbeFailsAndRequestReopensFirst();
+    void backToBackRequestsNeverInterleave();
+    void peerLostMidRequestReportsAndRecovers();
+    void libraryShutDownOnlyByItsLastUser();
+    void libraryShutdownRetryIsBounded();
+    void destroyedConnectionStopsItsThread();
+
+private:
+    std::unique_ptr<UsbHidConnection> openConnection(quint16 product = productId);
+    void send(const QByteArray& data, int flags);
+
+    std::unique_ptr<SimControlUnit> mUnit;
+    QSharedPointer<SimHidApi> mApi;
+    std::unique_ptr<UsbHidConnection> mConnection;
+    std::unique_ptr<SimCallbackRecorder> mRecorder;
+};
+
+void tst_UsbHidConnection::init()
+{
+    mUnit = std::make_unique<SimControlUnit>();
+    mUnit->setRestartAwayMs(50);
+    mUnit->setFile(0, "a.txt", "AB");
+    mApi = QSharedPointer<SimHidApi>::create(mUnit.get());
+    mRecorder = std::make_unique<SimCallbackRecorder>();
+}
+
+void tst_UsbHidConnection::cleanup()
+{
+    mConnection.reset();
+    QTRY_COMPARE(UsbHidConnectionWorker::instances(), 0);
+    QCOMPARE(mApi->openDevices(), 0);
+    QCOMPARE(mApi->exitCallsWithOpenDevices(), 0);
+    QCOMPARE(HidLibraryUsers::users(mApi.data()), 0);
+    mApi.reset();
+    mUnit.reset();
+    mRecorder.reset();
+}
+
+std::unique_ptr<UsbHidConnection> tst_UsbHidConnection::openConnection(quint16 product)
+{
+    auto connection =
+        std::make_unique<UsbHidConnection>(vendorId, product, "KLV5200CM2", nullptr, mApi, fastTimings());
+    QSignalSpy connected(connection.get(), &ITvConnection::isConnected);
+    if (!connected.wait(5000)) {
+        return nullptr;
+    }
+    return connection;
+}
+
+void tst_UsbHidConnection::send(const QByteArray& data, int flags)
+{
+    mConnection->writeCommand(data, mRecorder.get(), mRecorder->result(), mRecorder->error(), false, false,
+                              flags & CmParam, flags & ReadAfter, flags & Restart, flags & Livedata);
+}
+
+void tst_UsbHidConnection::framing_data()
+{
+    QTest::addColumn<int>("size");
+    QTest::addColumn<int>("packets");
+    QTest::addColumn<int>("lastPacketSize");
+    QTest::newRow("0 bytes: nothing") << 0 << 0 << 0;
+    QTest::newRow("63 bytes: one full packet") << 63 << 1 << 64;
+    QTest::newRow("64 bytes: 64 + 2") << 64 << 2 << 2;
+    QTest::newRow("126 bytes: two full packets") << 126 << 2 << 64;
+    QTest::newRow("127 bytes: 64 + 64 + 2") << 127 << 3 << 2;
+}
+
+void tst_UsbHidConnection::framing()
+{
+    QFETCH(int, size);
+    QFETCH(int, packets);
+    QFETCH(int, lastPacketSize);
+    mConnection = openConnection();
+    QVERIFY(mConnection);
+    const QByteArray request = size == 0 ? QByteArray() : fileWrite(size);
+    send(request, ReadAfter);
+    QTRY_COMPARE(mRecorder->total(), 1);
+    const QList<QByteArray> reports = mApi->writtenReports();
+    QCOMPARE(reports, framed(request));
+    QCOMPARE(reports.size(), packets);
+    if (packets > 0) {
+        QCOMPARE(reports.last().size(), lastPacketSize);
+        QCOMPARE(mRecorder->order, QString("r"));
+        QCOMPARE(mUnit->file(0, "t.txt"), QByteArray(size - 20, 'x'));
+    } else {
+        QCOMPARE(mRecorder->order, QString("e"));
+    }
+}
+
+void tst_UsbHidConnection::answers_data()
+{
+    QTest::addColumn<QByteArray>("request");
+    QTest::addColumn<int>("flags");
+    QTest::addColumn<QString>("setup");
+    QTest::addColumn<QString>("expected");
+    QTest::addColumn<QByteArray>("reply");
+    QTest::addColumn<int>("readErrors");
+    QTest::addColumn<int>("writeErrors");
+    QTest::addColumn<QString>("log");
+    QTest::addColumn<QString>("absentLog");
+
+    const QByteArray fileRead = QByteArray("\x29\x1F\x00", 3) + "a.txt" + QByteArray(1, '\0');
+    const QByteArray paramWrite("\x2C\x05\x00\x01\x03\xEB\x00\x05", 8);
+    const QByteArray timeRead("\xF1\x01\x00", 3);
+    const QByteArray restart("\x23\x00", 2);
+
+    QTest::newRow("answer: marker dropped, padding kept")
+        << fileRead << int(None) << "" << "r" << padded(QByteArray("\x00\x00\x00\x02" "AB", 6), 63) << 0 << 0
+        << "" << "";
+    QTest::newRow("parameter answer: marker and status dropped")
+        << paramWrite << int(CmParam) << "module" << "r" << padded("\x01", 62) << 0 << 0 << "" << "";
+    QTest::newRow("parameter status 0: logged, request still ends with its result")
+        << paramWrite << int(CmParam) << "errorStatus" << "r" << QByteArray() << 1 << 0
+        << "Error response for chunk." << "";
+    QTest::newRow("no answer: the time-out ends reading, empty result")
+        << timeRead << int(ReadAfter) << "noAnswer" << "r" << QByteArray() << 0 << 0 << "" << "";
+    QTest::newRow("late answer within the time-out")
+        << timeRead << int(ReadAfter) << "late" << "r" << padded("\x01", 63) << 0 << 0 << "" << "";
+    QTest::newRow("restart request, read fails: error callback, nothing logged")
+        << restart << int(Restart) << "" << "e" << QByteArray() << 0 << 0 << "" << "Chunk Read error.";
+    QTest::newRow("read fails: logged, error callback")
+        << timeRead << int(ReadAfter) << "unitRestarts" << "e" << QByteArray() << 1 << 0 << "Chunk Read error."
+        << "";
+    QTest::newRow("write fails: device reopened, error callback")
+        << timeRead << int(ReadAfter) << "writeFails" << "e" << QByteArray() << 0 << 1 << "USB Error:" << "";
+}
+
+void tst_UsbHidConnection::answers()
+{
+    QFETCH(QByteArray, request);
+    QFETCH(int, flags);
+    QFETCH(QString, setup);
+    QFETCH(QString, expected);
+    QFETCH(QByteArray, reply);
+    QFETCH(int, readErrors);
+    QFETCH(int, writeErrors);
+    QFETCH(QString, log);
+    QFETCH(QString, absentLog);
+
+    mConnection = openConnection();
+    QVERIFY(mConnection);
+    SimModule module;
+    module.moduleId = 1;
+    mUnit->setModule(0, module);
+    SimFault fault;
+    fault.match = request.left(2);
+    fault.delayMs = 40;
+    if (setup == "errorStatus") {
+        fault.kind = SimFault::ErrorStatus;
+        mUnit->addFault(fault);
+    } else if (setup == "noAnswer") {
+        fault.kind = SimFault::NoAnswer;
+        mUnit->addFault(fault);
+    } else if (setup == "late") {
+        fault.kind = SimFault::LateAnswer;
+        mUnit->addFault(fault);
+    } else if (setup == "unitRestarts") {
+        fault.kind = SimFault::RestartAndReturn;
+        mUnit->addFault(fault);
+    } else if (setup == "writeFails") {
+        mApi->failNextWrites(1);
+    }
+    const int opensBefore = mApi->openCalls();
+    QSignalSpy readErrorSpy(mConnection.get(), &ITvConnection::readErrorOccured);
+    QSignalSpy writeErrorSpy(mConnection.get(), &ITvConnection::writeErrorOccured);
+    SimLogCapture logs;
+    send(request, flags);
+    QTRY_COMPARE_WITH_TIMEOUT(mRecorder->total(), 1, 10000);
+    QTest::qWait(50);
+    QCOMPARE(mRecorder->order, expected);
+    QCOMPARE(expected == "r" ? mRecorder->results.first() : mRecorder->errors.first(), reply);
+    QCOMPARE(readErrorSpy.count(), readErrors);
+    QCOMPARE(writeErrorSpy.count(), writeErrors);
+    if (!log.isEmpty()) {
+        QVERIFY2(logs.count(log) > 0, qPrintable(logs.messages().join('\n')));
+    }
+    if (!absentLog.isEmpty()) {
+        QCOMPARE(logs.count(absentLog), 0);
+    }
+    if (setup == "writeFails") {
+        QCOMPARE(mApi->openCalls(), opensBefore + 1);
+    }
+
+    // Whatever happened, the next request is served.
+    mRecorder->clear();
+    QTest::qWait(60);
+    send(QByteArray("\xF1\x01\x00", 3), ReadAfter);
+    QTRY_COMPARE_WITH_TIMEOUT(mRecorder->total(), 1, 10000);
+    QCOMPARE(mRecorder->order, QString("r"));
+}
+
+void tst_UsbHidConnection::noDeviceProbeFailsAndRequestReopensFirst()
+{
+    mApi->setPresent(false);
+    mConnection = openConnection();
+    QVERIFY(mConnection);
+    mConnection->checkConnection(mRecorder.get(), mRecorder->probeFailed());
+    QTRY_COMPARE(mRecorder->probeFailures, 1);
+    QCOMPARE(mApi->writtenReports().size(), 0);
+
+    const int opensBefore = mApi->openCalls();
+    send(QByteArray("\xF1\x01\x00", 3), ReadAfter);
+    QTRY_COMPARE(mRecorder->total(), 1);
+    QCOMPARE(mRecorder->order, QString("e"));
+    QCOMPARE(mApi->openCalls(), opensBefore + 1);
+
+    mApi->setPresent(true);
+    send(QByteArray("\xF1\x01\x00", 3), ReadAfter);
+    QTRY_COMPARE(mRecorder->total(), 2);
+    QCOMPARE(mRecorder->order, QString("er"));
+    mConnection->checkConnection(mRecorder.get(), mRecorder->probeFailed());
+    QTRY_COMPARE(mApi->writtenReports().count(QByteArray("\x02\x07", 2)), 1);
+    QTest::qWait(300);
+    QCOMPARE(mRecorder->probeFailures, 1);
+}
+
+void tst_UsbHidConnection::backToBackRequestsNeverInterleave()
+{
+    mConnection = openConnection();
+    QVERIFY(mConnection);
+    const QByteArray first = fileWrite(200, 'a');
+    const QByteArray second = fileWrite(150, 'b');
+    send(first, ReadAfter);
+    send(second, ReadAfter);
+    QTRY_COMPARE(mRecorder->total(), 2);
+    QCOMPARE(mRecorder->order, QString("rr"));
+    QCOMPARE(mApi->writtenReports(), framed(first) + framed(second));
+    QCOMPARE(mUnit->receivedRequests(), (QList<QByteArray>{first, second}));
+}
+
+void tst_UsbHidConnection::peerLostMidRequestReportsAndRecovers()
+{
+    mConnection = openConnection();
+    QVERIFY(mConnection);
+    SimFault fault;
+    fault.kind = SimFault::DisconnectMidTransfer;
+    fault.match = QByteArray("\x29\x3F", 2);
+    fault.afterPackets = 2;
+    mUnit->addFault(fault);
+    QSignalSpy readErrors(mConnection.get(), &ITvConnection::readErrorOccured);
+
+    send(fileWrite(250), ReadAfter);
+    QTRY_COMPARE_WITH_TIMEOUT(mRecorder->total(), 1, 10000);
+    QCOMPARE(mRecorder->order, QString("e"));
+    // The acknowledgement of the first packet is what had arrived.
+    QCOMPARE(mRecorder->errors.first(), padded("\x01", 63));
+    QCOMPARE(readErrors.count(), 1);
+
+    send(QByteArray("\xF1\x01\x00", 3), ReadAfter);
+    QTRY_COMPARE_WITH_TIMEOUT(mRecorder->total(), 2, 10000);
+    QCOMPARE(mRecorder->order, QString("er"));
+}
+
+void tst_UsbHidConnection::libraryShutDownOnlyByItsLastUser()
+{
+    mConnection = openConnection();
+    QVERIFY(mConnection);
+    // A second connection for a product that is not plugged in: it fails to open and, on its first request,
+    // closes and reopens; neither may shut the library down under the first connection's open device.
+    auto other = openConnection(0x1235);
+    QVERIFY(other);
+    other->writeCommand(QByteArray("\x17", 1), mRecorder.get(), mRecorder->result(), mRecorder->error(), false,
+                        false, false, true, false, false);
+    QTRY_COMPARE(mRecorder->total(), 1);
+    QCOMPARE(mRecorder->order, QString("e"));
+    other.reset();
+    QTRY_COMPARE(UsbHidConnectionWorker::instances(), 1);
+    QCOMPARE(mApi->exitCalls(), 0);
+    QCOMPARE(mApi->openDevices(), 1);
+
+    send(QByteArray("\xF1\x01\x00", 3), ReadAfter);
+    QTRY_COMPARE(mRecorder->total(), 2);
+    QCOMPARE(mRecorder->order, QString("er"));
+
+    mConnection.reset();
+    QTRY_COMPARE(UsbHidConnectionWorker::instances(), 0);
+    QCOMPARE(mApi->exitCalls(), 1);
+    QCOMPARE(mApi->exitCallsWithOpenDevices(), 0);
+}
+
+void tst_UsbHidConnection::libraryShutdownRetryIsBounded()
+{
+    mConnection = openConnection();
+    QVERIFY(mConnection);
+    mApi->failNextExits(1000);
+    SimLogCapture logs;
+    mConnection.reset();
+    QTRY_COMPARE(UsbHidConnectionWorker::instances(), 0);
+    QCOMPARE(mApi->exitCalls(), fastTimings().hidExitMaxRetries + 1);
+    QCOMPARE(logs.count("Failed to deinitialize HID"), fastTimings().hidExitMaxRetries + 1);
+}
+
+void tst_UsbHidConnection::destroyedConnectionStopsItsThread()
+{
+    mConnection = openConnection();
+    QVERIFY(mConnection);
+    SimFault fault;
+    fault.kind = SimFault::NoAnswer;
+    fault.times = -1;
+    mUnit->addFault(fault);
+    // Queue more work than the connection will get through, then drop it: the thread ends at once, what it still
+    // touches ends in an error callback, and the device is closed.
+    for (int i = 0; i < 5; ++i) {
+        send(QByteArray("\xF1\x01\x00", 3), None);
+    }
+    QTest::qWait(50);
+    mConnection.reset();
+    QTRY_COMPARE_WITH_TIMEOUT(UsbHidConnectionWorker::instances(), 0, 2000);
+    QCOMPARE(mApi->openDevices(), 0);
+    QTest::qWait(50);
+    QCOMPARE(mRecorder->results.size(), 0);
+}
+
+QTEST_GUILESS_MAIN(tst_UsbHidConnection)
+#include "tst_UsbHidConnection.moc"
