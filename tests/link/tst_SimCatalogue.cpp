@@ -11,9 +11,12 @@
 #include "UsbHidConnection.h"
 #include "UsbHidConnectionWorker.h"
 
+#include <QHostAddress>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QProcess>
 #include <QSignalSpy>
+#include <QTcpServer>
 #include <QtTest>
 #include <functional>
 #include <memory>
@@ -187,6 +190,7 @@ private slots:
     void everyRequestIsAnswered();
     void requestLengthsFollowFromTheBytes();
     void fixtureDescribesTheInstallation();
+    void executableServesTheFixture();
 };
 
 void tst_SimCatalogue::everyRequestIsAnswered_data()
@@ -306,6 +310,38 @@ void tst_SimCatalogue::fixtureDescribesTheInstallation()
     QString error;
     QVERIFY(!unit.loadFixture(QJsonObject(), &error));
     QVERIFY(!error.isEmpty());
+}
+
+void tst_SimCatalogue::executableServesTheFixture()
+{
+    quint16 port = 0;
+    {
+        QTcpServer probe;
+        QVERIFY(probe.listen(QHostAddress::LocalHost, 0));
+        port = probe.serverPort();
+    }
+    QProcess sim;
+    sim.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    sim.start(PELTO_BINARY_DIR "/tests/sim/pelto-sim",
+              {PELTO_TEST_DATA_DIR "/sim/installation.json", QString::number(port)});
+    QVERIFY(sim.waitForStarted(5000));
+    QByteArray output;
+    QTRY_VERIFY_WITH_TIMEOUT((output += sim.readAllStandardOutput()).contains("listening on 127.0.0.1"), 10000);
+
+    auto connection = std::make_unique<TcpConnection>("127.0.0.1", port, nullptr, fastTimings());
+    QSignalSpy connected(connection.get(), &ITvConnection::isConnected);
+    QVERIFY(connected.wait(5000));
+    QVERIFY(connected.first().first().toBool());
+    SimCallbackRecorder recorder;
+    connection->writeCommand(QByteArray("\x04\x00\x00\x00\x00", 5), &recorder, recorder.result(), recorder.error(),
+                             false, false, true, true, false, false);
+    QTRY_COMPARE_WITH_TIMEOUT(recorder.total(), 1, 10000);
+    QCOMPARE(recorder.order, QString("r"));
+    QVERIFY(recorder.results.first().startsWith(QByteArray("\x01\x03", 2)));
+    connection.reset();
+    sim.kill();
+    sim.waitForFinished(5000);
+    QTRY_COMPARE(TcpConnectionWorker::instances(), 0);
 }
 
 QTEST_GUILESS_MAIN(tst_SimCatalogue)
