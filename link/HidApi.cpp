@@ -23,6 +23,9 @@ hid_device* dev(IHidApi::Handle handle)
 
 constexpr int stringBufferLength = 255;
 
+// Users of the library across every HidApi object of the process: hid_exit only for the last one.
+int libraryUsers = 0;
+
 int readString(int (*getter)(hid_device*, wchar_t*, size_t), IHidApi::Handle device, QString& text)
 {
     if (!device) {
@@ -40,16 +43,32 @@ int readString(int (*getter)(hid_device*, wchar_t*, size_t), IHidApi::Handle dev
 
 } // namespace
 
+
 int HidApi::init()
 {
     QMutexLocker lock(&libraryMutex());
-    return hid_init();
+    if (libraryUsers == 0) {
+        const int result = hid_init();
+        if (result < 0) {
+            return result;
+        }
+    }
+    ++libraryUsers;
+    return 0;
 }
 
 int HidApi::exit()
 {
     QMutexLocker lock(&libraryMutex());
-    return hid_exit();
+    if (libraryUsers > 1) {
+        --libraryUsers;
+        return 0;
+    }
+    const int result = hid_exit();
+    if (result >= 0) {
+        libraryUsers = 0;
+    }
+    return result;
 }
 
 IHidApi::Handle HidApi::open(quint16 vendorId, quint16 productId)

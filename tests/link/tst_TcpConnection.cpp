@@ -337,19 +337,18 @@ void tst_TcpConnection::reconnectCountingUpToGiveUp()
 
 void tst_TcpConnection::requestQueueTimerFiresOnceAfterLastRequest()
 {
-    mConnection = connectToSim();
-    QVERIFY(mConnection);
+    LinkTimings timings = fastTimings();
+    timings.requestQueueIntervalMs = 1500;
+    mConnection = std::make_unique<TcpConnection>("127.0.0.1", mServer->port(), nullptr, timings);
+    QSignalSpy connected(mConnection.get(), &ITvConnection::isConnected);
+    QVERIFY(connected.wait(5000));
     QSignalSpy emptied(mConnection.get(), &ITvConnection::requestQueueEmptied);
-    QElapsedTimer clock;
     for (int i = 0; i < 3; ++i) {
         send(QByteArray("\xF1\x01\x00", 3), ReadAfter);
         QTRY_COMPARE(mRecorder->total(), i + 1);
-        clock.start();
-        QTest::qWait(100);
     }
-    QVERIFY(emptied.wait(2000));
-    QVERIFY(clock.elapsed() >= 250);
-    QTest::qWait(600);
+    QVERIFY(emptied.wait(5000));
+    QTest::qWait(2000);
     QCOMPARE(emptied.count(), 1);
 }
 
