@@ -5,6 +5,7 @@
 #include "SimCallbackRecorder.h"
 #include "SimControlUnit.h"
 #include "SimHidApi.h"
+#include "SimLink.h"
 #include "SimTcpServer.h"
 #include "TcpConnection.h"
 #include "TcpConnectionWorker.h"
@@ -212,24 +213,14 @@ void tst_SimCatalogue::everyRequestIsAnswered()
 {
     QFETCH(QString, transport);
     QFETCH(QString, name);
-    SimControlUnit unit;
+    SimLink link(transport == "tcp" ? SimLink::Tcp : SimLink::Hid, fastTimings());
+    SimControlUnit& unit = link.unit();
     QString error;
     QVERIFY2(unit.loadFixtureFile(PELTO_TEST_DATA_DIR "/sim/installation.json", &error), qPrintable(error));
     unit.setRestartAwayMs(50);
     const Entry entry = catalogue(unit).value(name);
-
-    SimTcpServer server(&unit);
-    QSharedPointer<SimHidApi> api = QSharedPointer<SimHidApi>::create(&unit);
-    std::unique_ptr<ITvConnection> connection;
-    if (transport == "tcp") {
-        QVERIFY(server.listen());
-        connection = std::make_unique<TcpConnection>("127.0.0.1", server.port(), nullptr, fastTimings());
-    } else {
-        connection = std::make_unique<UsbHidConnection>(0x0483, 0x5750, "KLV5200CM2", nullptr, api, fastTimings());
-    }
-    QSignalSpy connected(connection.get(), &ITvConnection::isConnected);
-    QVERIFY(connected.wait(5000));
-    QVERIFY(connected.first().first().toBool());
+    QVERIFY(link.open());
+    ITvConnection* connection = link.connection();
 
     SimCallbackRecorder recorder;
     QObject* context = entry.callbacks == NoContext ? nullptr : &recorder;
@@ -259,8 +250,7 @@ void tst_SimCatalogue::everyRequestIsAnswered()
     if (entry.check) {
         entry.check(unit);
     }
-    connection.reset();
-    QTRY_COMPARE(TcpConnectionWorker::instances() + UsbHidConnectionWorker::instances(), 0);
+    QVERIFY(link.close());
 }
 
 void tst_SimCatalogue::requestLengthsFollowFromTheBytes()
