@@ -16,6 +16,7 @@ constexpr int packetPayload = 63;
 constexpr char packetLead = 0x02;
 constexpr int inputReportLength = 64;
 constexpr int readSliceMs = 100;
+constexpr int maxStaleReports = 256;
 
 } // namespace
 
@@ -134,6 +135,17 @@ int UsbHidConnectionWorker::readReport(QByteArray& report, int maxLength, int ti
     }
 }
 
+void UsbHidConnectionWorker::discardStaleInput()
+{
+    // Reports still waiting belong to an earlier request that has ended; they must not count as this one's.
+    QByteArray report;
+    for (int i = 0; i < maxStaleReports && mDevice; ++i) {
+        if (mHidApi->readTimeout(mDevice, report, inputReportLength, 0) <= 0) {
+            break;
+        }
+    }
+}
+
 void UsbHidConnectionWorker::writeCommand(QByteArray data, QObject* context, WriteResultCallback callback,
                                           ErrorResultCallback errorCallback, bool hasChecksum,
                                           bool hasPayloadLength, bool isCMParam, bool readAfterChunkWrite,
@@ -164,6 +176,7 @@ void UsbHidConnectionWorker::writeCommand(QByteArray data, QObject* context, Wri
         return;
     }
     const bool singleRead = isCMParam || readAfterChunkWrite;
+    discardStaleInput();
 
     for (int offset = 0; offset < data.size(); offset += packetPayload) {
         if (!mDevice || LinkWorkerSupport::interrupted()) {

@@ -43,6 +43,7 @@ public slots:
 private:
     void closeDevice();
     void releaseLibrary();
+    void discardStaleInput();
     // One read of at most maxLength bytes, waiting up to timeoutMs in short slices.
     int readReport(QByteArray& report, int maxLength, int timeoutMs);
 

@@ -73,6 +73,7 @@ private slots:
     void framing();
     void answers_data();
     void answers();
+    void answerAfterTheTimeOutIsNotTakenForTheNextRequest();
     void noDeviceProbeFailsAndRequestReopensFirst();
     void backToBackRequestsNeverInterleave();
     void peerLostMidRequestReportsAndRecovers();
@@ -262,6 +263,24 @@ void tst_UsbHidConnection::answers()
     send(QByteArray("\xF1\x01\x00", 3), ReadAfter);
     QTRY_COMPARE_WITH_TIMEOUT(mRecorder->total(), 1, 10000);
     QCOMPARE(mRecorder->order, QString("r"));
+}
+
+void tst_UsbHidConnection::answerAfterTheTimeOutIsNotTakenForTheNextRequest()
+{
+    mConnection = openConnection();
+    QVERIFY(mConnection);
+    SimFault fault;
+    fault.kind = SimFault::LateAnswer;
+    fault.match = QByteArray("\x29\x1F", 2);
+    fault.delayMs = 400;
+    mUnit->addFault(fault);
+    send(QByteArray("\x29\x1F\x00", 3) + "a.txt" + QByteArray(1, '\0'), ReadAfter);
+    QTRY_COMPARE(mRecorder->total(), 1);
+    QCOMPARE(mRecorder->results.first(), QByteArray());
+    QTest::qWait(500);
+    send(QByteArray("\xF1\x01\x00", 3), ReadAfter);
+    QTRY_COMPARE(mRecorder->total(), 2);
+    QCOMPARE(mRecorder->results.last(), padded("\x01", 63));
 }
 
 void tst_UsbHidConnection::noDeviceProbeFailsAndRequestReopensFirst()
