@@ -77,6 +77,7 @@ private slots:
     void answers_data();
     void answers();
     void nullContextCallsNothing();
+    void deletedContextIsNotCalled();
     void restartWithoutErrorCallbackJustEnds();
     void reconnectCountingUpToGiveUp();
     void requestQueueTimerFiresOnceAfterLastRequest();
@@ -279,6 +280,23 @@ void tst_TcpConnection::nullContextCallsNothing()
     QTRY_COMPARE(mUnit->receivedRequests(), QList<QByteArray>{request});
     QTest::qWait(300);
     QCOMPARE(mRecorder->total(), 0);
+}
+
+void tst_TcpConnection::deletedContextIsNotCalled()
+{
+    mConnection = connectToSim();
+    QVERIFY(mConnection);
+    bool called = false;
+    auto context = std::make_unique<QObject>();
+    const auto mark = [&called](const QByteArray&) { called = true; };
+    mConnection->writeCommand(QByteArray("\xF1\x01\x00", 3), context.get(), mark, mark, false, false, false, false,
+                              false, false);
+    context.reset();
+    QTRY_COMPARE(mUnit->receivedRequests().size(), 1);
+    // The request reads until the line stays quiet, then tries to call back into the deleted context.
+    send(QByteArray("\xF1\x01\x00", 3), ReadAfter);
+    QTRY_COMPARE_WITH_TIMEOUT(mRecorder->total(), 1, 5000);
+    QVERIFY(!called);
 }
 
 void tst_TcpConnection::restartWithoutErrorCallbackJustEnds()
