@@ -1,5 +1,7 @@
 #pragma once
 
+#include "TvEvents.h"
+
 #include <QByteArray>
 #include <QObject>
 #include <QVariant>
@@ -35,8 +37,7 @@ public:
 signals:
     void requestQueueEmptied();
     // Declared for transports that report hardware events; the TCP and USB HID transports never emit it.
-    // The value is a TvEvents::HardwareEvents.
-    void eventHappened(int tvEvent, QVariant value);
+    void eventHappened(TvEvents::HardwareEvents tvEvent, QVariant value);
     void newStatusMessage(QString message);
     void packageReceived(QByteArray package, bool isBufferEmpty, int length);
     void isConnected(bool connected);
