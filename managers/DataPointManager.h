@@ -1,9 +1,15 @@
 #pragma once
 
-#include <QObject>
+#include "DataPointContainerController.h"
+#include "DataPointContainerModel.h"
 
-// The process-wide registry of the data-point containers. Only what the module models call is declared here so
-// far; the registry itself is completed with the data points.
+#include <QObject>
+#include <QSharedPointer>
+#include <QVariantList>
+#include <QVector>
+
+// The process-wide registry of the data-point containers of all control units, held through their controllers in
+// insertion order: free addresses, the bus address masks of the parameter file and the address duplicate check.
 class DataPointManager : public QObject
 {
     Q_OBJECT
@@ -15,8 +21,41 @@ public:
     static DataPointManager* instance();
     static void setInstance(DataPointManager* manager);
 
+    void addDataPoints(QVector<QSharedPointer<DataPointContainerModel>> containers);
+    QSharedPointer<DataPointContainerController> addContainer(
+        char canId, char moduleId, DataPointContainerModel::Protocol protocol, QString name);
     // Gives every data-point container of the control unit oldCanId the CAN id newCanId.
     void changeCanId(char oldCanId, char newCanId);
-    // Bit (address - 1) for every input address of the unit's containers of that module and mode; 0 for none.
-    int busAddressMask(char canId, char moduleId, int mode) const;
+    void clear();
+    void removeContainer(int uiId);
+    void removeDataPointFromGroups(int uiId, int groupType);
+
+    QVector<QSharedPointer<DataPointContainerController>> getContainerControllers() const;
+    QSharedPointer<DataPointContainerModel> getDataPoint(uint uiId) const;
+    QVector<QSharedPointer<DataPointContainerModel>> getDataPointsOfCanId(char canId) const;
+    QVector<QSharedPointer<DataPointContainerController>> getContainerControllersOfModule(
+        int canId, int moduleId, DataPointContainerModel::Protocol protocol) const;
+    QVector<QSharedPointer<DataPointContainerModel>> getDataPoints() const;
+
+    int getFreeAddress(char canId, char moduleId, DataPointContainerModel::Protocol protocol) const;
+    int getFreeOutputAddress(char canId, char moduleId, DataPointContainerModel::Protocol protocol) const;
+    static int firstFreeAddress(const QVector<int>& used);
+    // One bit per input address in use, address 1 on bit 0; addresses outside 1 to 32 have no bit and are logged.
+    // The word is unsigned; it is handed out widened so that every caller sees bit 31 as a positive value.
+    qint64 busAddressMask(char canId, char moduleId, int mode) const;
+    void checkAddressDuplicates();
+
+signals:
+    void sendAddressDuplicatesToCheckService(int count, int address, int canId, int modId,
+        QVariantList dataPointNames, bool isKNX, bool isOutputAddress);
+    void newStatusMessage(QString message);
+
+private:
+    QVector<int> usedAddresses(char canId, char moduleId, DataPointContainerModel::Protocol protocol,
+        bool output) const;
+    void checkAddress(uint address, const QSharedPointer<DataPointContainerModel>& container, bool output);
+
+    QVector<QSharedPointer<DataPointContainerController>> containers;
+
+    static DataPointManager* singleton;
 };

@@ -1,55 +1,831 @@
 #include "EventGroupManager.h"
 
+#include "AutomationListModel.h"
+#include "Configuration.h"
+#include "DataPointActuator.h"
+#include "DataPointSensor.h"
+#include "KnxGroup.h"
+#include "KnxGroupController.h"
+#include "ModuleController.h"
+#include "ModuleManager.h"
+#include "NotificationGroupController.h"
+#include "SensorActuatorCommon.h"
+#include "ShevGroupController.h"
+#include "SimpleRelayActuator.h"
+#include "Vent.h"
+#include "VentGroupController.h"
+#include "WeatherGroupController.h"
+
+#include <QMetaObject>
+#include <QThread>
+#include <QtDebug>
+#include <algorithm>
+
+EventGroupManager* EventGroupManager::singleton = nullptr;
+
 namespace {
 
-EventGroupManager* currentInstance = nullptr;
+constexpr int nameRole = 257;
+constexpr int groupTypeRole = 258;
+
+bool isRelayOutput(SensorActuator::Type type)
+{
+    return type == SensorActuator::RELAY || (type >= SensorActuator::RELAY_ONE && type <= SensorActuator::RELAY_SIX);
+}
+
+bool everyHasPartner(const QVector<SharedSensorActuator>& own, const QVector<SharedSensorActuator>& other)
+{
+    for (const SharedSensorActuator& member : own) {
+        bool found = false;
+        for (const SharedSensorActuator& candidate : other) {
+            if (member->equals(candidate)) {
+                found = true;
+                break;
+            }
+        }
+        if (!found) {
+            return false;
+        }
+    }
+    return true;
+}
+
+// The duplicate test of the registry: same name, ui id, kind, priority and the same members.
+bool sameGroup(const EventGroupModel& m, const EventGroupModel& n)
+{
+    return m.getName() == n.getName() && m.getUiId() == n.getUiId() && m.getType() == n.getType()
+        && m.getPriority() == n.getPriority() && m.getSensors().size() == n.getSensors().size()
+        && m.getActuators().size() == n.getActuators().size() && everyHasPartner(m.getSensors(), n.getSensors())
+        && everyHasPartner(m.getActuators(), n.getActuators());
+}
+
+QSharedPointer<EventGroupController> controllerFor(const QSharedPointer<EventGroupModel>& model)
+{
+    switch (model->getType()) {
+    case EventGroupModel::SHEV:
+        return QSharedPointer<EventGroupController>(new ShevGroupController(model));
+    case EventGroupModel::VENT:
+        return QSharedPointer<EventGroupController>(new VentGroupController(model));
+    case EventGroupModel::WEATHER:
+        return QSharedPointer<EventGroupController>(new WeatherGroupController(model));
+    case EventGroupModel::NOTIFICATION:
+        return QSharedPointer<EventGroupController>(new NotificationGroupController(model));
+    case EventGroupModel::KNX:
+        return QSharedPointer<EventGroupController>(new KnxGroupController(model));
+    default:
+        return QSharedPointer<EventGroupController>();
+    }
+}
 
 } // namespace
 
 EventGroupManager::EventGroupManager(QObject* parent)
-    : QObject(parent)
+    : QAbstractListModel(parent)
 {
-    currentInstance = this;
+    singleton = this;
 }
 
 EventGroupManager::~EventGroupManager() = default;
 
 EventGroupManager* EventGroupManager::instance()
 {
-    return currentInstance;
+    return singleton;
 }
 
 void EventGroupManager::setInstance(EventGroupManager* manager)
 {
-    currentInstance = manager;
+    singleton = manager;
+}
+
+bool EventGroupManager::inOwnThread() const
+{
+    return QThread::currentThread() == thread();
+}
+
+QVector<QSharedPointer<EventGroupController>>* EventGroupManager::vectorOf(EventGroupModel::Type type)
+{
+    return const_cast<QVector<QSharedPointer<EventGroupController>>*>(
+        static_cast<const EventGroupManager*>(this)->vectorOf(type));
+}
+
+const QVector<QSharedPointer<EventGroupController>>* EventGroupManager::vectorOf(EventGroupModel::Type type) const
+{
+    switch (type) {
+    case EventGroupModel::SHEV:
+        return &shevGroups;
+    case EventGroupModel::VENT:
+        return &ventGroups;
+    case EventGroupModel::WEATHER:
+        return &weatherGroups;
+    case EventGroupModel::NOTIFICATION:
+        return &notificationGroups;
+    case EventGroupModel::KNX:
+        return &knxGroups;
+    default:
+        return nullptr;
+    }
+}
+
+int EventGroupManager::rowCount(const QModelIndex& parent) const
+{
+    if (parent.isValid()) {
+        // A list has no children; item-model testers ask.
+        return 0;
+    }
+    return getEventGroupControllers().size();
+}
+
+QVariant EventGroupManager::data(const QModelIndex& index, int role) const
+{
+    const QVector<QSharedPointer<EventGroupController>> all = getEventGroupControllers();
+    if (!index.isValid() || index.row() < 0 || index.row() >= all.size()) {
+        return QVariant();
+    }
+    const QSharedPointer<EventGroupModel> model = all.at(index.row())->getModel();
+    if (model.isNull()) {
+        return QVariant();
+    }
+    switch (role) {
+    case nameRole:
+        return model->getName();
+    case groupTypeRole:
+        return static_cast<int>(model->getType());
+    default:
+        return QVariant();
+    }
+}
+
+QHash<int, QByteArray> EventGroupManager::roleNames() const
+{
+    return { { nameRole, "type" }, { groupTypeRole, "groupType" } };
+}
+
+void EventGroupManager::addEventGroup(EventGroupModel::Type type, QSharedPointer<EventGroupController> controller)
+{
+    if (isEventGroupRegistered(controller)) {
+        return;
+    }
+    if (!controller.isNull()) {
+        if (auto* vector = vectorOf(type)) {
+            vector->append(controller);
+        }
+        connect(controller.data(), &EventGroupController::checkSensorActuatorUsage, this,
+            qOverload<SharedSensorActuator>(&EventGroupManager::onCheckSensorActuatorUsage), Qt::UniqueConnection);
+        connect(controller.data(), &EventGroupController::checkSensorActuatorUsageGlobal, this,
+            qOverload<>(&EventGroupManager::onCheckSensorActuatorUsage), Qt::UniqueConnection);
+        connect(controller.data(), &EventGroupController::controlUnitUsage, this,
+            &EventGroupManager::controlUnitUsage, Qt::UniqueConnection);
+    }
+    updatePriorities();
+}
+
+void EventGroupManager::addEventGroups(QList<QSharedPointer<EventGroupModel>> groups)
+{
+    for (const QSharedPointer<EventGroupModel>& model : groups) {
+        if (model.isNull()) {
+            continue;
+        }
+        const QSharedPointer<EventGroupController> controller = controllerFor(model);
+        if (controller.isNull()) {
+            continue;
+        }
+        addEventGroup(model->getType(), controller);
+    }
+}
+
+QSharedPointer<EventGroupController> EventGroupManager::createEventGroup(EventGroupModel::Type type)
+{
+    QSharedPointer<EventGroupController> controller;
+    if (vectorOf(type) != nullptr) {
+        controller = controllerFor(EventGroupModel::getNewModel(type, QString()));
+    }
+    addEventGroup(type, controller);
+    return controller;
+}
+
+void EventGroupManager::deleteEventGroup(int uiId)
+{
+    const QSharedPointer<EventGroupController> controller = getEventGroupController(uiId);
+    if (controller.isNull() || controller->getModel().isNull()) {
+        emit newStatusMessage(tr("#deletion failed!") + QStringLiteral(" ") + tr("#no event group found"));
+        return;
+    }
+    deleteEventGroup(uiId, controller->getModel()->getType());
+}
+
+void EventGroupManager::deleteEventGroup(int uiId, EventGroupModel::Type type)
+{
+    if (!inOwnThread()) {
+        // Started on the pool: the change itself is made in the registry's thread.
+        QMetaObject::invokeMethod(this, [this, uiId, type] { deleteEventGroup(uiId, type); }, Qt::QueuedConnection);
+        return;
+    }
+    auto* vector = vectorOf(type);
+    if (vector == nullptr) {
+        emit newStatusMessage(tr("#deletion failed!") + QStringLiteral(" ") + tr("#no event group found"));
+        return;
+    }
+    int position = -1;
+    for (int i = 0; i < vector->size(); ++i) {
+        if (vector->at(i)->getUiId() == uiId) {
+            position = i;
+            break;
+        }
+    }
+    if (position < 0) {
+        return;
+    }
+    const QSharedPointer<EventGroupModel> model = vector->at(position)->getModel();
+    if (type == EventGroupModel::KNX && !model.isNull() && ModuleManager::instance() != nullptr) {
+        for (const SharedSensorActuator& actuator : model->getActuators()) {
+            if (actuator->type() != SensorActuator::DRIVE_LINE
+                || knxGroupHoldsModuleOutput(actuator->canId(), actuator->moduleId(), uiId)) {
+                continue;
+            }
+            const auto moduleController =
+                ModuleManager::instance()->getModuleController(actuator->canId(), actuator->moduleId());
+            if (!moduleController.isNull()) {
+                moduleController->onPropertyChanged(QVariantList{ StandardModuleModel::DM_OPERATION_MODE,
+                    StandardModuleModel::STANDARD });
+            }
+        }
+    }
+    vector->remove(position);
+}
+
+void EventGroupManager::deleteAllEventGroupsOfType(EventGroupModel::Type type)
+{
+    auto* vector = vectorOf(type);
+    if (vector == nullptr) {
+        emit newStatusMessage(tr("#deletion failed!"));
+        return;
+    }
+    if (type == EventGroupModel::KNX) {
+        const QVector<QSharedPointer<EventGroupController>> copy = *vector;
+        for (const auto& controller : copy) {
+            deleteEventGroup(controller->getUiId());
+        }
+        return;
+    }
+    vector->clear();
+}
+
+void EventGroupManager::deleteEventGroupsOfControlUnit(char canId)
+{
+    const QVector<QSharedPointer<EventGroupController>> all = getEventGroupControllers();
+    for (const auto& controller : all) {
+        const QSharedPointer<EventGroupModel> model = controller->getModel();
+        if (!model.isNull() && model->containsAnySensorWithCanId(canId)) {
+            deleteEventGroup(controller->getUiId(), model->getType());
+        }
+    }
+}
+
+void EventGroupManager::moveEventGroup(int uiId, int delta, EventGroupModel::Type type)
+{
+    auto* vector = vectorOf(type);
+    if (vector == nullptr) {
+        return;
+    }
+    int position = -1;
+    for (int i = 0; i < vector->size(); ++i) {
+        if (vector->at(i)->getUiId() == uiId) {
+            position = i;
+            break;
+        }
+    }
+    if (position >= 0) {
+        const long long target = static_cast<long long>(position) + delta;
+        if (target < 0 || target > vector->size() - 1) {
+            qCritical() << "index out of limits";
+        } else if (target != position) {
+            vector->move(position, static_cast<int>(target));
+        }
+    }
+    updatePriorities();
+}
+
+void EventGroupManager::clear()
+{
+    for (auto* vector : { &shevGroups, &weatherGroups, &ventGroups, &notificationGroups, &knxGroups }) {
+        for (const auto& controller : qAsConst(*vector)) {
+            controller->reset();
+        }
+    }
+    shevGroups.clear();
+    weatherGroups.clear();
+    ventGroups.clear();
+    notificationGroups.clear();
+    knxGroups.clear();
+}
+
+void EventGroupManager::updatePriorities()
+{
+    const int nV = ventGroups.size();
+    const int nW = weatherGroups.size();
+    const int nS = shevGroups.size();
+    auto number = [](const QVector<QSharedPointer<EventGroupController>>& vector, int first) {
+        for (int i = 0; i < vector.size(); ++i) {
+            if (!vector.at(i)->getModel().isNull()) {
+                vector.at(i)->getModel()->setPriority(first - i);
+            }
+        }
+    };
+    number(ventGroups, nV);
+    number(weatherGroups, nW + nV + 1);
+    number(shevGroups, nS + nV + nW + 2);
+}
+
+bool EventGroupManager::isEventGroupRegistered(QSharedPointer<EventGroupController> controller) const
+{
+    if (controller.isNull() || controller->getModel().isNull()) {
+        return false;
+    }
+    const QSharedPointer<EventGroupModel> n = controller->getModel();
+    for (const auto& registered : getEventGroupControllers()) {
+        const QSharedPointer<EventGroupModel> m = registered->getModel();
+        if (!m.isNull() && sameGroup(*m, *n)) {
+            return true;
+        }
+    }
+    return false;
+}
+
+void EventGroupManager::sortByPriority(QList<QSharedPointer<EventGroupModel>>& groups)
+{
+    std::stable_sort(groups.begin(), groups.end(),
+        [](const QSharedPointer<EventGroupModel>& a, const QSharedPointer<EventGroupModel>& b) {
+            return a->getPriority() > b->getPriority();
+        });
+}
+
+bool EventGroupManager::isEventGroupInList(
+    QSharedPointer<EventGroupModel> group, const QList<QSharedPointer<EventGroupModel>>& groups)
+{
+    if (group.isNull()) {
+        return false;
+    }
+    for (const QSharedPointer<EventGroupModel>& candidate : groups) {
+        if (!candidate.isNull() && sameGroup(*candidate, *group)) {
+            return true;
+        }
+    }
+    return false;
+}
+
+QSharedPointer<EventGroupController> EventGroupManager::getEventGroupController(int uiId) const
+{
+    for (const auto& controller : getEventGroupControllers()) {
+        if (controller->getUiId() == uiId) {
+            return controller;
+        }
+    }
+    return QSharedPointer<EventGroupController>();
+}
+
+QVector<QSharedPointer<EventGroupController>> EventGroupManager::getEventGroupControllersOfType(
+    EventGroupModel::Type type) const
+{
+    const auto* vector = vectorOf(type);
+    return vector == nullptr ? QVector<QSharedPointer<EventGroupController>>() : *vector;
+}
+
+QVector<QSharedPointer<EventGroupController>> EventGroupManager::getEventGroupControllers() const
+{
+    return knxGroups + notificationGroups + ventGroups + weatherGroups + shevGroups;
 }
 
 QList<QSharedPointer<EventGroupModel>> EventGroupManager::getEventGroups() const
 {
-    return {};
+    QList<QSharedPointer<EventGroupModel>> result;
+    for (const auto& controller : getEventGroupControllers()) {
+        if (!controller->getModel().isNull()) {
+            result.append(controller->getModel());
+        }
+    }
+    return result;
 }
 
-bool EventGroupManager::isSensorUsedInGroupType(EventGroupModel::Type type, SharedSensorActuator sensor) const
+QList<QSharedPointer<EventGroupModel>> EventGroupManager::getEventGroupsOfCanId(char canId) const
 {
-    Q_UNUSED(type)
-    Q_UNUSED(sensor)
-    return false;
+    QList<QSharedPointer<EventGroupModel>> result;
+    for (const QSharedPointer<EventGroupModel>& model : getEventGroups()) {
+        if (model->containsAnySensorWithCanId(canId) || model->getType() == EventGroupModel::VENT) {
+            result.append(model);
+        }
+    }
+    return result;
+}
+
+QObject* EventGroupManager::getAutomationRules(int eventGroupId)
+{
+    const QSharedPointer<EventGroupController> controller = getEventGroupController(eventGroupId);
+    QSharedPointer<Vent> vent;
+    if (!controller.isNull() && !controller->getModel().isNull()
+        && controller->getModel()->getType() == EventGroupModel::VENT) {
+        vent = controller->getModel().dynamicCast<Vent>();
+    }
+    if (vent.isNull()) {
+        // A group of its own that belongs to no registry: the view shows no rules and edits go nowhere.
+        vent = QSharedPointer<Vent>(new Vent(QString()));
+    }
+    return new AutomationListModel(vent);
+}
+
+bool EventGroupManager::addAutomationRuleTo(int eventGroupId)
+{
+    const QSharedPointer<EventGroupController> controller = getEventGroupController(eventGroupId);
+    if (controller.isNull() || controller->getModel().isNull()
+        || controller->getModel()->getType() != EventGroupModel::VENT) {
+        return false;
+    }
+    auto* vent = dynamic_cast<Vent*>(controller->getModel().data());
+    if (vent == nullptr) {
+        return false;
+    }
+    vent->addRule(AutomationRule());
+    return true;
+}
+
+// ---- Membership -------------------------------------------------------------------------------------------------
+
+bool EventGroupManager::addSensorsToEventGroup(int uiId, QVector<SharedSensorActuator> sensors)
+{
+    const auto controller = getEventGroupController(uiId);
+    if (controller.isNull() || controller->getModel().isNull()) {
+        return true;
+    }
+    bool result = true;
+    for (const SharedSensorActuator& sensor : sensors) {
+        if (controller->getModel()->addSensor(sensor)) {
+            result = false;
+        }
+    }
+    return result;
+}
+
+bool EventGroupManager::addActuatorsToEventGroup(int uiId, QVector<SharedSensorActuator> actuators)
+{
+    const auto controller = getEventGroupController(uiId);
+    if (controller.isNull() || controller->getModel().isNull()) {
+        return true;
+    }
+    const QSharedPointer<EventGroupModel> model = controller->getModel();
+    bool result = true;
+    for (const SharedSensorActuator& actuator : actuators) {
+        if (actuator.isNull()) {
+            continue;
+        }
+        if (actuator->eventGroupType() == model->getType() && !model->containsActuator(actuator)) {
+            model->addActuator(actuator);
+            result = false;
+        }
+    }
+    return result;
+}
+
+bool EventGroupManager::addRelaysToEventGroup(int uiId, QVector<SharedSensorActuator> relays)
+{
+    const auto controller = getEventGroupController(uiId);
+    if (controller.isNull() || controller->getModel().isNull()) {
+        return true;
+    }
+    const QSharedPointer<EventGroupModel> model = controller->getModel();
+    bool result = true;
+    for (const SharedSensorActuator& relay : relays) {
+        if (relay.isNull() || relay->eventGroupType() != model->getType()) {
+            continue;
+        }
+        const auto* relayOutput = dynamic_cast<const SimpleRelayActuator*>(relay.data());
+        bool present = false;
+        for (const SharedSensorActuator& existing : model->getActuatorsFromType({ relay->type() })) {
+            const auto* existingOutput = dynamic_cast<const SimpleRelayActuator*>(existing.data());
+            if (existing->canId() == relay->canId() && existing->moduleId() == relay->moduleId()
+                && existingOutput != nullptr && relayOutput != nullptr
+                && existingOutput->getOutputId() == relayOutput->getOutputId()) {
+                present = true;
+                break;
+            }
+        }
+        if (!present) {
+            model->addActuator(relay);
+            result = false;
+        }
+    }
+    return result;
 }
 
 void EventGroupManager::removeSensorsFromGroups(
-    char canId, char moduleId, SensorActuator::Type type, EventGroupModel::Type groupType)
+    char canId, char moduleId, SensorActuator::Type sensorType, EventGroupModel::Type groupType)
 {
-    Q_UNUSED(canId)
-    Q_UNUSED(moduleId)
-    Q_UNUSED(type)
-    Q_UNUSED(groupType)
+    for (const QSharedPointer<EventGroupModel>& group : getEventGroupsOfCanId(canId)) {
+        if (group->getType() == groupType) {
+            group->removeAllSensorsFromType(sensorType, canId, SensorActuatorCommon::signedByte(moduleId));
+        }
+    }
 }
 
 void EventGroupManager::removeActuatorsFromGroups(
-    char canId, char moduleId, SensorActuator::Type type, EventGroupModel::Type groupType)
+    char canId, char moduleId, SensorActuator::Type actuatorType, EventGroupModel::Type groupType)
 {
-    Q_UNUSED(canId)
-    Q_UNUSED(moduleId)
-    Q_UNUSED(type)
-    Q_UNUSED(groupType)
+    for (const QSharedPointer<EventGroupModel>& group : getEventGroupsOfCanId(canId)) {
+        if (group->getType() == groupType) {
+            group->removeAllActuatorsFromType(actuatorType, canId, SensorActuatorCommon::signedByte(moduleId));
+        }
+    }
+}
+
+QList<int> EventGroupManager::removeControlUnitFromGroups(char canId)
+{
+    for (const QSharedPointer<EventGroupModel>& group : getEventGroups()) {
+        const QVector<SharedSensorActuator> sensors = group->getSensors();
+        for (int i = sensors.size() - 1; i >= 0; --i) {
+            if (sensors.at(i)->canId() == canId) {
+                group->removeSensor(i);
+            }
+        }
+        const QVector<SharedSensorActuator> actuators = group->getActuators();
+        for (int i = actuators.size() - 1; i >= 0; --i) {
+            if (actuators.at(i)->canId() == canId) {
+                group->removeActuator(i);
+            }
+        }
+    }
+    return deleteIncompleteEventGroups();
+}
+
+QList<int> EventGroupManager::deleteIncompleteEventGroups()
+{
+    QList<int> deleted;
+    const QVector<QSharedPointer<EventGroupController>> all = getEventGroupControllers();
+    for (const auto& controller : all) {
+        const QSharedPointer<EventGroupModel> model = controller->getModel();
+        if (model.isNull()) {
+            continue;
+        }
+        if (model->getSensors().isEmpty() || model->getActuators().isEmpty()) {
+            deleted.append(controller->getUiId());
+            deleteEventGroup(controller->getUiId(), model->getType());
+        }
+    }
+    return deleted;
+}
+
+void EventGroupManager::removeDataPointFromGroup(QSharedPointer<EventGroupModel>& group, int uiId)
+{
+    if (group.isNull()) {
+        return;
+    }
+    const QString id = QString::number(uiId);
+    const QVector<SharedSensorActuator> sensors = group->getSensors();
+    for (int i = sensors.size() - 1; i >= 0; --i) {
+        const SharedSensorActuator& sensor = sensors.at(i);
+        if ((sensor->type() == SensorActuator::BUS_DATA_POINT || sensor->type() == SensorActuator::KNX_DATA_POINT_SENSOR)
+            && dynamic_cast<const DataPointSensor*>(sensor.data()) != nullptr && sensor->uiId() == id) {
+            group->removeSensor(i);
+        }
+    }
+    const QVector<SharedSensorActuator> actuators = group->getActuators();
+    for (int i = actuators.size() - 1; i >= 0; --i) {
+        const SharedSensorActuator& actuator = actuators.at(i);
+        if (actuator->type() == SensorActuator::KNX_DATA_POINT_ACTUATOR
+            && dynamic_cast<const DataPointActuator*>(actuator.data()) != nullptr && actuator->uiId() == id) {
+            group->removeActuator(i);
+        }
+    }
+}
+
+void EventGroupManager::removeDataPointFromAllGroups(int uiId)
+{
+    if (!inOwnThread()) {
+        // Started on the pool for each data point of a deleted unit: the groups change in the registry's thread.
+        QMetaObject::invokeMethod(this, [this, uiId] { removeDataPointFromAllGroups(uiId); }, Qt::QueuedConnection);
+        return;
+    }
+    for (QSharedPointer<EventGroupModel> group : getEventGroups()) {
+        removeDataPointFromGroup(group, uiId);
+    }
+}
+
+void EventGroupManager::removeDataPointFromGroupsOfType(int uiId, EventGroupModel::Type groupType)
+{
+    if (!inOwnThread()) {
+        QMetaObject::invokeMethod(
+            this, [this, uiId, groupType] { removeDataPointFromGroupsOfType(uiId, groupType); }, Qt::QueuedConnection);
+        return;
+    }
+    for (QSharedPointer<EventGroupModel> group : getEventGroups()) {
+        if (group->getType() == groupType) {
+            removeDataPointFromGroup(group, uiId);
+        }
+    }
+}
+
+// ---- Queries ----------------------------------------------------------------------------------------------------
+
+bool EventGroupManager::isSensorUsedInGroupType(EventGroupModel::Type type, SharedSensorActuator sensor) const
+{
+    if (sensor.isNull()) {
+        return false;
+    }
+    for (const QSharedPointer<EventGroupModel>& group : getEventGroups()) {
+        if (group->getType() == type && group->containsSensor(sensor)) {
+            return true;
+        }
+    }
+    return false;
+}
+
+bool EventGroupManager::groupContainsActuator(SharedSensorActuator actuator, EventGroupModel::Type type, int uiId) const
+{
+    const auto* vector = vectorOf(type);
+    if (vector == nullptr || actuator.isNull()) {
+        return false;
+    }
+    for (const auto& controller : *vector) {
+        if (controller->getUiId() == uiId || controller->getModel().isNull()) {
+            continue;
+        }
+        for (const SharedSensorActuator& x : controller->getModel()->getActuators()) {
+            if (actuator->equals(x)) {
+                return true;
+            }
+        }
+    }
+    return false;
+}
+
+bool EventGroupManager::knxGroupHoldsModuleOutput(char canId, char moduleId, int uiId) const
+{
+    for (const auto& controller : knxGroups) {
+        if (controller->getUiId() == uiId || controller->getModel().isNull()) {
+            continue;
+        }
+        for (const SharedSensorActuator& x : controller->getModel()->getActuators()) {
+            if (x->canId() == canId && x->moduleId() == moduleId && KnxGroup::isDriveModuleType(x->moduleType())) {
+                return true;
+            }
+        }
+    }
+    return false;
+}
+
+bool EventGroupManager::containsMatchingMember(char canId, char moduleId, QVector<int> types,
+    QVector<SharedSensorActuator> members, EventGroupModel::Type groupType)
+{
+    for (const SharedSensorActuator& m : members) {
+        if (m->eventGroupType() == groupType && m->canId() == canId && m->moduleId() == moduleId
+            && types.contains(static_cast<int>(m->type()))) {
+            return true;
+        }
+    }
+    return false;
+}
+
+int EventGroupManager::countGroupsUsing(
+    char canId, char moduleId, QVector<int> types, EventGroupModel::Type groupType) const
+{
+    if (types.isEmpty()) {
+        return 0;
+    }
+    int count = 0;
+    for (const QSharedPointer<EventGroupModel>& group : getEventGroups()) {
+        if (containsMatchingMember(canId, moduleId, types, group->getSensorsActuators(), groupType)) {
+            ++count;
+        }
+    }
+    return count;
+}
+
+int EventGroupManager::countGroupsUsingDataPoint(char canId, char moduleId, uint uiId, QVector<int> types) const
+{
+    if (types.isEmpty() || ModuleManager::instance() == nullptr) {
+        return 0;
+    }
+    const auto controller = ModuleManager::instance()->getModuleController(canId, moduleId);
+    if (controller.isNull() || controller->getModel().isNull()) {
+        return 0;
+    }
+    const QString id = QString::number(uiId);
+    int count = 0;
+    const QList<QSharedPointer<EventGroupModel>> groups = getEventGroups();
+    for (const SharedSensorActuator& d : controller->getModel()->getSensorsActuators()) {
+        if (d->uiId() != id || static_cast<int>(d->type()) != types.first()) {
+            continue;
+        }
+        for (const QSharedPointer<EventGroupModel>& group : groups) {
+            for (const SharedSensorActuator& m : group->getSensorsActuators()) {
+                if (m->equals(d)) {
+                    ++count;
+                }
+            }
+        }
+    }
+    return count;
+}
+
+// ---- Defaults ---------------------------------------------------------------------------------------------------
+
+QList<QSharedPointer<EventGroupModel>> EventGroupManager::defaultGroupsOrdered(
+    const QHash<char, QVector<QSharedPointer<StandardModuleModel>>>& modules)
+{
+    // Units in ascending CAN id, so the groups of several units always come out in the same order.
+    QList<char> canIds = modules.keys();
+    std::sort(canIds.begin(), canIds.end(),
+        [](char a, char b) { return SensorActuatorCommon::signedByte(a) < SensorActuatorCommon::signedByte(b); });
+    QList<QSharedPointer<EventGroupModel>> result;
+    for (char canId : canIds) {
+        result += Configuration::createDefaultEventGroups(modules.value(canId));
+    }
+    return result;
+}
+
+void EventGroupManager::loadEventGroupDefaults(char canId, QVector<QSharedPointer<StandardModuleModel>> modules)
+{
+    deleteEventGroupsOfControlUnit(canId);
+    addEventGroups(Configuration::createDefaultEventGroups(modules));
+    for (EventGroupModel::Type type : { EventGroupModel::SHEV, EventGroupModel::VENT, EventGroupModel::WEATHER,
+             EventGroupModel::NOTIFICATION, EventGroupModel::KNX }) {
+        emit eventGroupTypeReady(type);
+    }
+}
+
+void EventGroupManager::loadAllEventGroupDefaults(QHash<char, QVector<QSharedPointer<StandardModuleModel>>> modules)
+{
+    clear();
+    addEventGroups(defaultGroupsOrdered(modules));
+    for (EventGroupModel::Type type : { EventGroupModel::SHEV, EventGroupModel::VENT, EventGroupModel::WEATHER,
+             EventGroupModel::NOTIFICATION, EventGroupModel::KNX }) {
+        emit eventGroupTypeReady(type);
+    }
+}
+
+void EventGroupManager::loadEventGroupDefaultsOfType(
+    EventGroupModel::Type type, QHash<char, QVector<QSharedPointer<StandardModuleModel>>> modules)
+{
+    deleteAllEventGroupsOfType(type);
+    QList<QSharedPointer<EventGroupModel>> kept;
+    for (const QSharedPointer<EventGroupModel>& group : defaultGroupsOrdered(modules)) {
+        if (group->getType() == type) {
+            kept.append(group);
+        }
+    }
+    addEventGroups(kept);
+    emit eventGroupTypeReady(type);
+}
+
+// ---- Usage check ------------------------------------------------------------------------------------------------
+
+void EventGroupManager::onCheckSensorActuatorUsage(SharedSensorActuator sensorActuator)
+{
+    if (sensorActuator.isNull()) {
+        return;
+    }
+    if (!inOwnThread()) {
+        QMetaObject::invokeMethod(
+            this, [this, sensorActuator] { onCheckSensorActuatorUsage(sensorActuator); }, Qt::QueuedConnection);
+        return;
+    }
+    QString info = QStringLiteral("SensorUsage");
+    QString typeText;
+    QVariantList eventgroups;
+    int count = 0;
+    int outputId = 0;
+    const auto* given = dynamic_cast<const SimpleRelayActuator*>(sensorActuator.data());
+    const int givenOutput = given != nullptr ? given->getOutputId() : 0;
+    for (const QSharedPointer<EventGroupModel>& group : getEventGroups()) {
+        for (const SharedSensorActuator& a : group->getActuators()) {
+            if (!isRelayOutput(sensorActuator->type())) {
+                continue;
+            }
+            info = QStringLiteral("RelaisUsage");
+            typeText = QString::number(sensorActuator->type()) + QStringLiteral("/") + QString::number(givenOutput);
+            const auto* relay = dynamic_cast<const SimpleRelayActuator*>(a.data());
+            if (relay != nullptr && a->canId() == sensorActuator->canId() && a->moduleId() == sensorActuator->moduleId()
+                && relay->getOutputId() == givenOutput && a->type() == sensorActuator->type()
+                && !eventgroups.contains(group->getName())) {
+                eventgroups.append(group->getName());
+                outputId = givenOutput;
+                ++count;
+            }
+        }
+    }
+    emit sensorActuatorUsageToCheckService(count, SensorActuatorCommon::signedByte(sensorActuator->canId()),
+        SensorActuatorCommon::signedByte(sensorActuator->moduleId()),
+        static_cast<StandardModuleModel::ModuleType>(sensorActuator->moduleType()), info, eventgroups, outputId,
+        typeText);
+}
+
+void EventGroupManager::onCheckSensorActuatorUsage()
+{
+    if (!inOwnThread()) {
+        // The check service runs its check on the pool; the walk and the reports happen in the registry's thread.
+        QMetaObject::invokeMethod(this, [this] { onCheckSensorActuatorUsage(); }, Qt::QueuedConnection);
+        return;
+    }
+    for (const QSharedPointer<EventGroupModel>& group : getEventGroups()) {
+        for (const SharedSensorActuator& actuator : group->getActuators()) {
+            onCheckSensorActuatorUsage(actuator);
+        }
+    }
 }

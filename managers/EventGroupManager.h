@@ -1,15 +1,23 @@
 #pragma once
 
+#include "EventGroupController.h"
 #include "EventGroupModel.h"
 #include "ITvSensorActuator.h"
+#include "StandardModuleModel.h"
 
+#include <QAbstractListModel>
+#include <QHash>
 #include <QList>
-#include <QObject>
 #include <QSharedPointer>
+#include <QVariantList>
+#include <QVector>
 
-// The process-wide registry of the event groups. Only what the module models and their controllers call is
-// declared here so far; the registry itself is completed with the event groups.
-class EventGroupManager : public QObject
+// The process-wide registry of the event groups of every loaded control unit, held through their controllers in
+// one vector per group kind, and the list model of all groups for QML.
+//
+// The registry lives in the GUI thread. Operations that callers start on the thread pool hand themselves back to
+// the registry's thread, so the store is never changed or walked from two threads.
+class EventGroupManager : public QAbstractListModel
 {
     Q_OBJECT
 
@@ -20,13 +28,89 @@ public:
     static EventGroupManager* instance();
     static void setInstance(EventGroupManager* manager);
 
-    // The models of all event groups of all kinds; empty when there are none. Virtual, like the next query, so
-    // that a registry holding groups can stand in for this one.
-    virtual QList<QSharedPointer<EventGroupModel>> getEventGroups() const;
-    // Whether some group of that kind holds a member equal to the sensor.
-    virtual bool isSensorUsedInGroupType(EventGroupModel::Type type, SharedSensorActuator sensor) const;
-    // That module's members of that type out of every group of that kind.
-    void removeSensorsFromGroups(char canId, char moduleId, SensorActuator::Type type, EventGroupModel::Type groupType);
+    int rowCount(const QModelIndex& parent = QModelIndex()) const override;
+    QVariant data(const QModelIndex& index, int role) const override;
+    QHash<int, QByteArray> roleNames() const override;
+
+    void addEventGroup(EventGroupModel::Type type, QSharedPointer<EventGroupController> controller);
+    void addEventGroups(QList<QSharedPointer<EventGroupModel>> groups);
+    QSharedPointer<EventGroupController> createEventGroup(EventGroupModel::Type type);
+    void deleteEventGroup(int uiId);
+    void deleteEventGroup(int uiId, EventGroupModel::Type type);
+    void deleteAllEventGroupsOfType(EventGroupModel::Type type);
+    void deleteEventGroupsOfControlUnit(char canId);
+    void moveEventGroup(int uiId, int delta, EventGroupModel::Type type);
+    void clear();
+    void updatePriorities();
+    bool isEventGroupRegistered(QSharedPointer<EventGroupController> controller) const;
+    static void sortByPriority(QList<QSharedPointer<EventGroupModel>>& groups);
+    // Same name, ui id, kind, priority and members (compared as the registration test does).
+    static bool isEventGroupInList(
+        QSharedPointer<EventGroupModel> group, const QList<QSharedPointer<EventGroupModel>>& groups);
+
+    QSharedPointer<EventGroupController> getEventGroupController(int uiId) const;
+    QVector<QSharedPointer<EventGroupController>> getEventGroupControllersOfType(EventGroupModel::Type type) const;
+    QVector<QSharedPointer<EventGroupController>> getEventGroupControllers() const;
+    QList<QSharedPointer<EventGroupModel>> getEventGroups() const;
+    QList<QSharedPointer<EventGroupModel>> getEventGroupsOfCanId(char canId) const;
+
+    Q_INVOKABLE QObject* getAutomationRules(int eventGroupId);
+    Q_INVOKABLE bool addAutomationRuleTo(int eventGroupId);
+
+    // Membership.
+    bool addSensorsToEventGroup(int uiId, QVector<SharedSensorActuator> sensors);
+    bool addActuatorsToEventGroup(int uiId, QVector<SharedSensorActuator> actuators);
+    bool addRelaysToEventGroup(int uiId, QVector<SharedSensorActuator> relays);
+    void removeSensorsFromGroups(
+        char canId, char moduleId, SensorActuator::Type sensorType, EventGroupModel::Type groupType);
     void removeActuatorsFromGroups(
-        char canId, char moduleId, SensorActuator::Type type, EventGroupModel::Type groupType);
+        char canId, char moduleId, SensorActuator::Type actuatorType, EventGroupModel::Type groupType);
+    QList<int> removeControlUnitFromGroups(char canId);
+    QList<int> deleteIncompleteEventGroups();
+    void removeDataPointFromGroup(QSharedPointer<EventGroupModel>& group, int uiId);
+    void removeDataPointFromAllGroups(int uiId);
+    void removeDataPointFromGroupsOfType(int uiId, EventGroupModel::Type groupType);
+
+    // Queries.
+    bool isSensorUsedInGroupType(EventGroupModel::Type type, SharedSensorActuator sensor) const;
+    bool groupContainsActuator(SharedSensorActuator actuator, EventGroupModel::Type type, int uiId) const;
+    // Whether a KNX group other than the one with that ui id holds any output of that module.
+    bool knxGroupHoldsModuleOutput(char canId, char moduleId, int uiId) const;
+    int countGroupsUsing(char canId, char moduleId, QVector<int> types, EventGroupModel::Type groupType) const;
+    int countGroupsUsingDataPoint(char canId, char moduleId, uint uiId, QVector<int> types) const;
+    static bool containsMatchingMember(char canId, char moduleId, QVector<int> types,
+        QVector<SharedSensorActuator> members, EventGroupModel::Type groupType);
+
+    // Defaults.
+    void loadEventGroupDefaults(char canId, QVector<QSharedPointer<StandardModuleModel>> modules);
+    void loadAllEventGroupDefaults(QHash<char, QVector<QSharedPointer<StandardModuleModel>>> modules);
+    void loadEventGroupDefaultsOfType(
+        EventGroupModel::Type type, QHash<char, QVector<QSharedPointer<StandardModuleModel>>> modules);
+
+signals:
+    void sensorActuatorUsageToCheckService(int count, int canId, int moduleId,
+        StandardModuleModel::ModuleType moduleType, QString info, QVariantList eventgroups, int outputId,
+        QString type);
+    void controlUnitUsage(int canId, bool isEmpty, int uiId);
+    void eventGroupTypeReady(EventGroupModel::Type type);
+    void newStatusMessage(QString message);
+
+public slots:
+    void onCheckSensorActuatorUsage(SharedSensorActuator sensorActuator);
+    void onCheckSensorActuatorUsage();
+
+private:
+    QVector<QSharedPointer<EventGroupController>>* vectorOf(EventGroupModel::Type type);
+    const QVector<QSharedPointer<EventGroupController>>* vectorOf(EventGroupModel::Type type) const;
+    bool inOwnThread() const;
+    static QList<QSharedPointer<EventGroupModel>> defaultGroupsOrdered(
+        const QHash<char, QVector<QSharedPointer<StandardModuleModel>>>& modules);
+
+    QVector<QSharedPointer<EventGroupController>> shevGroups;
+    QVector<QSharedPointer<EventGroupController>> weatherGroups;
+    QVector<QSharedPointer<EventGroupController>> ventGroups;
+    QVector<QSharedPointer<EventGroupController>> notificationGroups;
+    QVector<QSharedPointer<EventGroupController>> knxGroups;
+
+    static EventGroupManager* singleton;
 };

@@ -1,6 +1,17 @@
 #include "EventGroupModel.h"
 
+#include "GroupMemberResolver.h"
+#include "KnxGroup.h"
+#include "Notification.h"
+#include "SensorActuatorCommon.h"
+#include "Shev.h"
+#include "TvActuator.h"
+#include "TvSensor.h"
+#include "Vent.h"
+#include "Weather.h"
+
 #include <QMetaEnum>
+#include <QtDebug>
 
 EventGroupModel::EventGroupModel(QString name)
     : QObject(nullptr)
@@ -33,16 +44,477 @@ void EventGroupModel::setName(QString name)
     mName = std::move(name);
 }
 
-void EventGroupModel::deserialize(QVariantMap map)
+QString EventGroupModel::getDescription() const
 {
-    // The kind is never read back: it belongs to the class the reader chose.
-    mName = map[QStringLiteral("name")].toString();
+    return mDescription;
+}
+
+void EventGroupModel::setDescription(QString description)
+{
+    mDescription = std::move(description);
+}
+
+int EventGroupModel::getPriority() const
+{
+    return mPriority;
+}
+
+void EventGroupModel::setPriority(int priority)
+{
+    mPriority = priority < 0 ? 0 : priority;
+}
+
+int EventGroupModel::getOpenDelay() const
+{
+    return mOpenDelay;
+}
+
+void EventGroupModel::setOpenDelay(int openDelay)
+{
+    mOpenDelay = openDelay;
+}
+
+int EventGroupModel::getCloseDelay() const
+{
+    return mCloseDelay;
+}
+
+void EventGroupModel::setCloseDelay(int closeDelay)
+{
+    mCloseDelay = closeDelay;
+}
+
+int EventGroupModel::getUiId() const
+{
+    return mUiId;
+}
+
+void EventGroupModel::setUiId(int uiId)
+{
+    mUiId = uiId;
+}
+
+int EventGroupModel::getIndex() const
+{
+    return mIndex;
+}
+
+void EventGroupModel::setIndex(int index)
+{
+    mIndex = index;
+}
+
+QVector<SharedSensorActuator> EventGroupModel::getSensors() const
+{
+    return mSensors;
+}
+
+QVector<SharedSensorActuator> EventGroupModel::getActuators() const
+{
+    return mActuators;
+}
+
+void EventGroupModel::setSensors(QVector<SharedSensorActuator> sensors)
+{
+    mSensors = std::move(sensors);
+}
+
+void EventGroupModel::setActuators(QVector<SharedSensorActuator> actuators)
+{
+    mActuators = std::move(actuators);
+}
+
+bool EventGroupModel::addSensor(SharedSensorActuator sensor)
+{
+    if (sensor.isNull() || sensor->eventGroupType() != mType) {
+        qCritical() << "trying to add a sensor with wrong eventGroupType";
+        return false;
+    }
+    for (const SharedSensorActuator& existing : qAsConst(mSensors)) {
+        if (existing->equals(sensor)) {
+            return false;
+        }
+    }
+    mSensors.append(sensor);
+    return true;
+}
+
+bool EventGroupModel::addActuator(SharedSensorActuator actuator)
+{
+    if (actuator.isNull()) {
+        qCritical() << "actuator given was null";
+        return false;
+    }
+    if (actuator->eventGroupType() != mType) {
+        qCritical() << "trying to add an actuator with wrong eventGroupType";
+        return false;
+    }
+    for (const SharedSensorActuator& existing : qAsConst(mActuators)) {
+        if (existing->equals(actuator)) {
+            return false;
+        }
+    }
+    mActuators.append(actuator);
+    return true;
+}
+
+namespace {
+
+void removeEqual(QVector<SharedSensorActuator>& members, const SharedSensorActuator& element)
+{
+    if (element.isNull()) {
+        return;
+    }
+    for (int i = 0; i < members.size();) {
+        if (members.at(i)->equals(element)) {
+            members.remove(i);
+        } else {
+            ++i;
+        }
+    }
+}
+
+bool containsEqual(const QVector<SharedSensorActuator>& members, const SharedSensorActuator& element)
+{
+    if (element.isNull()) {
+        return false;
+    }
+    for (const SharedSensorActuator& member : members) {
+        if (member->equals(element)) {
+            return true;
+        }
+    }
+    return false;
+}
+
+// Every element of `own` finds a partner in `other`; order does not matter.
+bool allHavePartners(const QVector<SharedSensorActuator>& own, const QVector<SharedSensorActuator>& other)
+{
+    for (const SharedSensorActuator& member : own) {
+        if (!containsEqual(other, member)) {
+            return false;
+        }
+    }
+    return true;
+}
+
+template <typename Match>
+void removeMatching(QVector<SharedSensorActuator>& members, Match match)
+{
+    // A removal moves the next element into the same place, which is looked at again.
+    for (int i = 0; i < members.size();) {
+        if (match(members.at(i))) {
+            members.remove(i);
+        } else {
+            ++i;
+        }
+    }
+}
+
+QHash<char, QVector<SharedSensorActuator>> sortedByCanId(const QVector<SharedSensorActuator>& members)
+{
+    QHash<char, QVector<SharedSensorActuator>> result;
+    for (const SharedSensorActuator& member : members) {
+        result[member->canId()].append(member);
+    }
+    return result;
+}
+
+QVector<SharedSensorActuator> ofTypes(
+    const QVector<SharedSensorActuator>& members, const QVector<SensorActuator::Type>& types)
+{
+    QVector<SharedSensorActuator> result;
+    for (SensorActuator::Type type : types) {
+        for (const SharedSensorActuator& member : members) {
+            if (member->type() == type) {
+                result.append(member);
+            }
+        }
+    }
+    return result;
+}
+
+} // namespace
+
+void EventGroupModel::removeSensor(SharedSensorActuator sensor)
+{
+    removeEqual(mSensors, sensor);
+}
+
+void EventGroupModel::removeSensor(int index)
+{
+    if (index < 0 || index >= mSensors.size()) {
+        qCritical() << "removeSensor: index out of range" << index << "of" << mSensors.size();
+        return;
+    }
+    mSensors.remove(index);
+}
+
+void EventGroupModel::removeActuator(SharedSensorActuator actuator)
+{
+    removeEqual(mActuators, actuator);
+}
+
+void EventGroupModel::removeActuator(int index)
+{
+    if (index < 0 || index >= mActuators.size()) {
+        qCritical() << "removeActuator: index out of range" << index << "of" << mActuators.size();
+        return;
+    }
+    mActuators.remove(index);
+}
+
+bool EventGroupModel::containsSensor(SharedSensorActuator sensor) const
+{
+    return containsEqual(mSensors, sensor);
+}
+
+bool EventGroupModel::containsActuator(SharedSensorActuator actuator) const
+{
+    return containsEqual(mActuators, actuator);
+}
+
+bool EventGroupModel::equals(const EventGroupModel& other) const
+{
+    if (mType != other.mType || mName != other.mName || mPriority != other.mPriority
+        || mOpenDelay != other.mOpenDelay || mCloseDelay != other.mCloseDelay
+        || mDescription != other.mDescription) {
+        return false;
+    }
+    if (mSensors.size() != other.mSensors.size() || mActuators.size() != other.mActuators.size()) {
+        return false;
+    }
+    return allHavePartners(mSensors, other.mSensors) && allHavePartners(mActuators, other.mActuators);
+}
+
+QSharedPointer<EventGroupModel> EventGroupModel::getNewModel(EventGroupModel::Type type, QString name)
+{
+    switch (type) {
+    case SHEV:
+        return QSharedPointer<EventGroupModel>(new Shev(name));
+    case VENT:
+        return QSharedPointer<EventGroupModel>(new Vent(name));
+    case WEATHER:
+        return QSharedPointer<EventGroupModel>(new Weather(name));
+    case NOTIFICATION:
+        return QSharedPointer<EventGroupModel>(new Notification(name));
+    case KNX:
+        return QSharedPointer<EventGroupModel>(new KnxGroup(name));
+    case NONE: {
+        QSharedPointer<EventGroupModel> group(new EventGroupModel(QString()));
+        group->mType = NONE;
+        return group;
+    }
+    }
+    QSharedPointer<EventGroupModel> group(new EventGroupModel(QStringLiteral("default")));
+    group->mType = type;
+    return group;
+}
+
+bool EventGroupModel::containsAnySensorOfTypes(QVector<SensorActuator::Type> types) const
+{
+    for (const SharedSensorActuator& sensor : mSensors) {
+        if (types.contains(sensor->type())) {
+            return true;
+        }
+    }
+    return false;
+}
+
+QHash<char, QVector<SharedSensorActuator>> EventGroupModel::getCanIdSortedSensors() const
+{
+    return sortedByCanId(mSensors);
+}
+
+QHash<char, QVector<SharedSensorActuator>> EventGroupModel::getCanIdSortedActuators() const
+{
+    return sortedByCanId(mActuators);
+}
+
+QVector<char> EventGroupModel::getAllInvolvedCanIds() const
+{
+    QVector<char> result;
+    for (const SharedSensorActuator& member : getSensorsActuators()) {
+        if (!result.contains(member->canId())) {
+            result.append(member->canId());
+        }
+    }
+    return result;
+}
+
+QVariantList EventGroupModel::getAllInvolvedCanIdsAsList() const
+{
+    QVariantList result;
+    for (char canId : getAllInvolvedCanIds()) {
+        result.append(SensorActuatorCommon::signedByte(canId));
+    }
+    return result;
+}
+
+bool EventGroupModel::isCan() const
+{
+    return getAllInvolvedCanIds().size() > 1;
+}
+
+bool EventGroupModel::containsAnySensorWithCanId(char canId) const
+{
+    for (const SharedSensorActuator& sensor : mSensors) {
+        if (sensor->canId() == canId) {
+            return true;
+        }
+    }
+    return false;
+}
+
+SharedSensorActuator EventGroupModel::getActuator(int canId, int moduleId, SensorActuator::Type type) const
+{
+    for (const SharedSensorActuator& actuator : mActuators) {
+        if (actuator->type() == type && SensorActuatorCommon::signedByte(actuator->canId()) == canId
+            && SensorActuatorCommon::signedByte(actuator->moduleId()) == moduleId) {
+            return actuator;
+        }
+    }
+    return SharedSensorActuator();
+}
+
+QVector<SharedSensorActuator> EventGroupModel::getSensorsFromType(QVector<SensorActuator::Type> types) const
+{
+    return ofTypes(mSensors, types);
+}
+
+QVector<SharedSensorActuator> EventGroupModel::getActuatorsFromType(QVector<SensorActuator::Type> types) const
+{
+    return ofTypes(mActuators, types);
+}
+
+QVector<SharedSensorActuator> EventGroupModel::getSensorsActuators() const
+{
+    return mSensors + mActuators;
+}
+
+QList<QPair<char, char>> EventGroupModel::getSensorModIdsFromModuleType(QVector<int> types) const
+{
+    QList<QPair<char, char>> result;
+    for (int moduleType : types) {
+        for (const SharedSensorActuator& sensor : mSensors) {
+            if (sensor->moduleType() == moduleType) {
+                result.append(qMakePair(sensor->canId(), sensor->moduleId()));
+            }
+        }
+    }
+    return result;
+}
+
+void EventGroupModel::removeAllSensorsFromType(SensorActuator::Type type)
+{
+    removeMatching(mSensors, [type](const SharedSensorActuator& m) { return m->type() == type; });
+}
+
+void EventGroupModel::removeAllSensorsFromType(SensorActuator::Type type, char canId, int moduleId)
+{
+    removeMatching(mSensors, [=](const SharedSensorActuator& m) {
+        return m->type() == type && m->canId() == canId && SensorActuatorCommon::signedByte(m->moduleId()) == moduleId;
+    });
+}
+
+void EventGroupModel::removeAllSensorsFromType(
+    EventGroupModel::Type eventGroupType, SensorActuator::Type type, int moduleId)
+{
+    removeMatching(mSensors, [=](const SharedSensorActuator& m) {
+        return m->eventGroupType() == eventGroupType && m->type() == type
+            && SensorActuatorCommon::signedByte(m->moduleId()) == moduleId;
+    });
+}
+
+void EventGroupModel::removeAllActuatorsFromType(SensorActuator::Type type)
+{
+    removeMatching(mActuators, [type](const SharedSensorActuator& m) { return m->type() == type; });
+}
+
+void EventGroupModel::removeAllActuatorsFromType(SensorActuator::Type type, char canId, int moduleId)
+{
+    removeMatching(mActuators, [=](const SharedSensorActuator& m) {
+        return m->type() == type && m->canId() == canId && SensorActuatorCommon::signedByte(m->moduleId()) == moduleId;
+    });
 }
 
 QVariantMap EventGroupModel::serialize()
 {
     QVariantMap map;
+    map.insert(QStringLiteral("desc"), mDescription);
     map.insert(QStringLiteral("name"), mName);
+    map.insert(QStringLiteral("prio"), mPriority);
+    map.insert(QStringLiteral("oDel"), mOpenDelay);
+    map.insert(QStringLiteral("cDel"), mCloseDelay);
     map.insert(QStringLiteral("type"), static_cast<int>(mType));
+    QVariantList sensors;
+    for (const SharedSensorActuator& member : qAsConst(mSensors)) {
+        if (auto* sensor = dynamic_cast<TvSensor*>(member.data())) {
+            sensors.append(sensor->serialize());
+        }
+    }
+    QVariantList actuators;
+    for (const SharedSensorActuator& member : qAsConst(mActuators)) {
+        if (auto* actuator = dynamic_cast<TvActuator*>(member.data())) {
+            actuators.append(actuator->serialize());
+        }
+    }
+    map.insert(QStringLiteral("sensors"), sensors);
+    map.insert(QStringLiteral("actuators"), actuators);
     return map;
+}
+
+void EventGroupModel::deserialize(QVariantMap map)
+{
+    // The kind is never read back: it belongs to the class the reader chose.
+    mDescription = map[QStringLiteral("desc")].toString();
+    mName = map[QStringLiteral("name")].toString();
+    setPriority(map[QStringLiteral("prio")].toInt());
+    mOpenDelay = map[QStringLiteral("oDel")].toInt();
+    mCloseDelay = map[QStringLiteral("cDel")].toInt();
+    readSensors(map[QStringLiteral("sensors")].toList());
+    QVariantList actuators = map[QStringLiteral("actuators")].toList();
+    if (actuators.isEmpty()) {
+        // Older documents named the list "actors".
+        actuators = map[QStringLiteral("actors")].toList();
+    }
+    readActuators(actuators);
+}
+
+void EventGroupModel::readSensors(const QVariantList& list)
+{
+    if (list.size() > maxMembers) {
+        qCritical() << "group" << mName << "lists" << list.size() << "sensors; reading the first" << maxMembers;
+    }
+    const int count = qMin(list.size(), maxMembers);
+    for (int i = 0; i < count; ++i) {
+        const SharedSensorActuator sensor = GroupMemberResolver::resolveSensor(list.at(i).toMap(), mType);
+        if (sensor.isNull()) {
+            continue;
+        }
+        if (sensor->eventGroupType() != mType) {
+            qCritical() << "trying to add a sensor with wrong eventGroupType";
+            continue;
+        }
+        mSensors.append(sensor);
+    }
+}
+
+void EventGroupModel::readActuators(const QVariantList& list)
+{
+    if (list.size() > maxMembers) {
+        qCritical() << "group" << mName << "lists" << list.size() << "actuators; reading the first" << maxMembers;
+    }
+    const int count = qMin(list.size(), maxMembers);
+    for (int i = 0; i < count; ++i) {
+        const SharedSensorActuator actuator = GroupMemberResolver::resolveActuator(list.at(i).toMap(), mType);
+        if (actuator.isNull()) {
+            continue;
+        }
+        if (actuator->eventGroupType() != mType) {
+            qCritical() << "trying to add a actuator with wrong eventGroupType";
+            continue;
+        }
+        mActuators.append(actuator);
+    }
 }

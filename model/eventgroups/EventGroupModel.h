@@ -1,12 +1,24 @@
 #pragma once
 
 #include "ISerializable.h"
+#include "ITvSensorActuator.h"
+#include "SensorActuator.h"
 
+#include <QHash>
+#include <QList>
 #include <QObject>
+#include <QPair>
+#include <QSharedPointer>
 #include <QString>
+#include <QVariantList>
+#include <QVector>
+
+class StandardModuleModel;
 
 // Common base of the event groups (SHEV, vent, weather, notification, KNX). Its kind enum is used by the module
 // model, the sensors and the actuators: every element names the one kind of group it may join.
+//
+// A group holds its members as the very objects its modules hold; it never copies them.
 class EventGroupModel : public QObject, public ISerializable
 {
     Q_OBJECT
@@ -24,6 +36,56 @@ public:
     };
     Q_ENUM(Type)
 
+    // Ids of the group properties and commands exchanged between the group controllers and the views.
+    enum ConfigItems : int
+    {
+        OPEN = 1,
+        DESCRIPTION = 2,
+        TITLE = 3,
+        PRIORITY = 4,
+        OPEN_DELAY = 5,
+        CLOSE_DELAY = 6,
+        TYPE = 7,
+        SENSOR_ACTUATOR = 8,
+        CLOSE_AFTER = 9,
+        CREATE_ACTUATOR = 36,
+        CREATE_DATAPOINT_SENSOR = 38,
+        CREATE_DATAPOINT_ACTUATOR = 39,
+        DESTROY_SENSOR = 11,
+        DESTROY_ACTUATOR = 37,
+        DESTROY_DATAPOINT_SENSOR = 40,
+        DESTROY_DATAPOINT_ACTUATOR = 41,
+        ENABLE_SENSORS = 12,
+        DISABLE_SENSORS = 13,
+        GET_SENSORS = 14,
+        STANDARD_MODE = 33,
+        NOT_STANDARD_MODE = 34,
+        SHEV_IS_CLOSE_WHEN_RESET = 15,
+        SHEV_IS_DIRECTION_INVERTED = 16,
+        SHEV_CAN_ACTIVATE_SHEV = 17,
+        SHEV_CAN_RESET_SHEV = 18,
+        VENT_CAN_OPEN_WINDOW = 20,
+        VENT_CAN_CLOSE_WINDOW = 21,
+        VENT_CLOSING_SPEED = 23,
+        VENT_CLOSING_STREAK = 24,
+        VENT_IS_KANTRIX_SILENT_MODE = 25,
+        VENT_OPENING_SPEED = 26,
+        VENT_OPENING_STREAK = 27,
+        VENT_KANTRIX_STREAK = 28,
+        VENT_IS_DIRECTION_INVERTED = 35,
+        WEATHER_CLOSING_STREAK = 29,
+        WEATHER_CLOSING_SPEED = 30,
+        WEATHER_IS_DIRECTION_INVERTED = 10,
+        NOTIFICATION_IS_SWITCHING_DIRECTION_INVERTED = 31,
+        NOTIFICATION_DELAY = 32,
+        LOAD_DATA = 176,
+        LOAD_SENSORS_ACTUATORS = 177,
+    };
+    Q_ENUM(ConfigItems)
+
+    // A document never holds more members than this per list; longer lists are cut with a log line.
+    static constexpr int maxMembers = 4096;
+
     explicit EventGroupModel(QString name);
     explicit EventGroupModel(QObject* parent = nullptr);
 
@@ -33,12 +95,77 @@ public:
     void deserialize(QVariantMap map) override;
     QVariantMap serialize() override;
 
+    int getUiId() const;
+    void setUiId(int uiId);
+    int getIndex() const;
+    void setIndex(int index);
+
+    bool containsAnySensorOfTypes(QVector<SensorActuator::Type> types) const;
+
 public slots:
     EventGroupModel::Type getType() const;
     QString getName() const;
     void setName(QString name);
+    QString getDescription() const;
+    void setDescription(QString description);
+    int getPriority() const;
+    void setPriority(int priority);
+    int getOpenDelay() const;
+    void setOpenDelay(int openDelay);
+    int getCloseDelay() const;
+    void setCloseDelay(int closeDelay);
+
+    QVector<SharedSensorActuator> getSensors() const;
+    QVector<SharedSensorActuator> getActuators() const;
+    void setSensors(QVector<SharedSensorActuator> sensors);
+    void setActuators(QVector<SharedSensorActuator> actuators);
+
+    bool addSensor(SharedSensorActuator sensor);
+    bool addActuator(SharedSensorActuator actuator);
+    void removeSensor(SharedSensorActuator sensor);
+    void removeSensor(int index);
+    void removeActuator(SharedSensorActuator actuator);
+    void removeActuator(int index);
+    bool containsSensor(SharedSensorActuator sensor) const;
+    bool containsActuator(SharedSensorActuator actuator) const;
+
+    bool equals(const EventGroupModel& other) const;
+
+    static QSharedPointer<EventGroupModel> getNewModel(EventGroupModel::Type type, QString name);
+
+    // Queries over the members.
+    QHash<char, QVector<SharedSensorActuator>> getCanIdSortedSensors() const;
+    QHash<char, QVector<SharedSensorActuator>> getCanIdSortedActuators() const;
+    QVector<char> getAllInvolvedCanIds() const;
+    QVariantList getAllInvolvedCanIdsAsList() const;
+    bool isCan() const;
+    bool containsAnySensorWithCanId(char canId) const;
+    SharedSensorActuator getActuator(int canId, int moduleId, SensorActuator::Type type) const;
+    QVector<SharedSensorActuator> getSensorsFromType(QVector<SensorActuator::Type> types) const;
+    QVector<SharedSensorActuator> getActuatorsFromType(QVector<SensorActuator::Type> types) const;
+    QVector<SharedSensorActuator> getSensorsActuators() const;
+    QList<QPair<char, char>> getSensorModIdsFromModuleType(QVector<int> types) const;
+    void removeAllSensorsFromType(SensorActuator::Type type);
+    void removeAllSensorsFromType(SensorActuator::Type type, char canId, int moduleId);
+    void removeAllSensorsFromType(EventGroupModel::Type eventGroupType, SensorActuator::Type type, int moduleId);
+    void removeAllActuatorsFromType(SensorActuator::Type type);
+    void removeAllActuatorsFromType(SensorActuator::Type type, char canId, int moduleId);
 
 protected:
     Type mType = NONE;
+    QVector<SharedSensorActuator> mActuators;
+    QVector<SharedSensorActuator> mSensors;
+    QString mDescription;
     QString mName;
+    int mPriority = 0;
+    int mOpenDelay = 0;
+    int mCloseDelay = 0;
+    int mUiId = 0;
+    int mIndex = 0;
+
+private:
+    void readSensors(const QVariantList& list);
+    void readActuators(const QVariantList& list);
 };
+
+Q_DECLARE_METATYPE(QSharedPointer<EventGroupModel>)

@@ -1,0 +1,81 @@
+#include "AutomationRule.h"
+
+void AutomationRule::deserialize(QVariantMap map)
+{
+    command = map[QStringLiteral("command")].toInt();
+    months = map[QStringLiteral("months")].toInt();
+    days = map[QStringLiteral("days")].toInt();
+    hour = map[QStringLiteral("hour")].toInt();
+    minute = map[QStringLiteral("minute")].toInt();
+}
+
+QVariantMap AutomationRule::serialize()
+{
+    QVariantMap map;
+    map.insert(QStringLiteral("command"), command);
+    map.insert(QStringLiteral("months"), months);
+    map.insert(QStringLiteral("days"), days);
+    map.insert(QStringLiteral("hour"), hour);
+    map.insert(QStringLiteral("minute"), minute);
+    return map;
+}
+
+int AutomationRule::getCommand() const
+{
+    return command;
+}
+
+void AutomationRule::setCommand(int value)
+{
+    command = value;
+}
+
+int AutomationRule::getHour() const
+{
+    return hour;
+}
+
+void AutomationRule::setHour(int value)
+{
+    hour = value;
+}
+
+int AutomationRule::getMinute() const
+{
+    return minute;
+}
+
+void AutomationRule::setMinute(int value)
+{
+    minute = value;
+}
+
+int AutomationRule::getDays() const
+{
+    return days;
+}
+
+void AutomationRule::setDays(int value)
+{
+    days = value;
+}
+
+int AutomationRule::getMonths() const
+{
+    return months;
+}
+
+void AutomationRule::setMonths(int value)
+{
+    months = value;
+}
+
+int AutomationRule::getTimerId() const
+{
+    return timerid;
+}
+
+void AutomationRule::setTimerId(int value)
+{
+    timerid = value;
+}

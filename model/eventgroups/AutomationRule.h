@@ -1,0 +1,38 @@
+#pragma once
+
+#include "ISerializable.h"
+
+// A time switch of a vent group: at hour:minute on the selected weekdays of the selected months it opens, closes
+// or blocks the group's windows. The timer id is handed out when the timer file is generated and never stored.
+class AutomationRule : public ISerializable
+{
+public:
+    AutomationRule() = default;
+    AutomationRule(const AutomationRule&) = default;
+    AutomationRule& operator=(const AutomationRule&) = default;
+    virtual ~AutomationRule() = default;
+
+    void deserialize(QVariantMap map) override;
+    QVariantMap serialize() override;
+
+    int getCommand() const;
+    void setCommand(int command);
+    int getHour() const;
+    void setHour(int hour);
+    int getMinute() const;
+    void setMinute(int minute);
+    int getDays() const;
+    void setDays(int days);
+    int getMonths() const;
+    void setMonths(int months);
+    int getTimerId() const;
+    void setTimerId(int timerId);
+
+private:
+    qint32 command = 0;
+    qint32 hour = 0;
+    qint32 minute = 0;
+    qint32 days = 0x1F;
+    qint32 months = 0xFFF;
+    qint32 timerid = -1;
+};

@@ -1,0 +1,120 @@
+#include "GroupMemberResolver.h"
+
+#include "EventGroupModel.h"
+#include "ModuleManager.h"
+#include "SensorActuatorCommon.h"
+#include "StandardModuleModel.h"
+#include "TvActuator.h"
+#include "TvSensor.h"
+
+#include <QJsonObject>
+
+namespace {
+
+QSharedPointer<StandardModuleModel> moduleOf(const QVariantMap& stored)
+{
+    if (ModuleManager::instance() == nullptr) {
+        return QSharedPointer<StandardModuleModel>();
+    }
+    return ModuleManager::instance()->getModule(SensorActuatorCommon::lowByte(stored[QStringLiteral("cId")].toInt()),
+        SensorActuatorCommon::lowByte(stored[QStringLiteral("mId")].toInt()));
+}
+
+QVariantMap mapOf(const SharedSensorActuator& element)
+{
+    if (auto* serializable = dynamic_cast<ISerializable*>(element.data())) {
+        return serializable->serialize();
+    }
+    return QVariantMap();
+}
+
+bool isSensorObject(const SharedSensorActuator& element)
+{
+    return dynamic_cast<const TvSensor*>(element.data()) != nullptr;
+}
+
+// The module's element that the stored map names: identifier, type and group kind must match; among several that
+// do, the one whose own map is the stored one. Compared as JSON, so numbers read back from a file match.
+SharedSensorActuator findInModule(
+    const QSharedPointer<StandardModuleModel>& module, const QVariantMap& stored, int groupType, bool sensor)
+{
+    const QString uiId = stored[QStringLiteral("uiId")].toString();
+    const int type = stored[QStringLiteral("saT")].toInt();
+    const QJsonObject storedJson = QJsonObject::fromVariantMap(stored);
+    SharedSensorActuator first;
+    for (const SharedSensorActuator& element : module->getSensorsActuators()) {
+        if (isSensorObject(element) != sensor || element->uiId() != uiId || static_cast<int>(element->type()) != type
+            || element->eventGroupType() != groupType) {
+            continue;
+        }
+        if (QJsonObject::fromVariantMap(mapOf(element)) == storedJson) {
+            return element;
+        }
+        if (first.isNull()) {
+            first = element;
+        }
+    }
+    return first;
+}
+
+// A member that lives in the group: the module's equal object when it holds one, else the fresh object.
+SharedSensorActuator preferModuleObject(const SharedSensorActuator& fresh, const QVariantMap& stored)
+{
+    const QSharedPointer<StandardModuleModel> module = moduleOf(stored);
+    if (module.isNull()) {
+        return fresh;
+    }
+    for (const SharedSensorActuator& element : module->getSensorsActuators()) {
+        if (element->equals(fresh)) {
+            return element;
+        }
+    }
+    return fresh;
+}
+
+} // namespace
+
+SharedSensorActuator GroupMemberResolver::resolveSensor(const QVariantMap& stored, int groupType)
+{
+    const auto type = static_cast<SensorActuator::Type>(stored[QStringLiteral("saT")].toInt());
+    if (type == SensorActuator::BUS_DATA_POINT || type == SensorActuator::KNX_DATA_POINT_SENSOR
+        || type == SensorActuator::BLOCK_SENSOR_ONE || type == SensorActuator::BLOCK_SENSOR_TWO) {
+        const SharedSensorActuator fresh = TvSensor::createEmpty(type);
+        auto* sensor = dynamic_cast<TvSensor*>(fresh.data());
+        if (sensor == nullptr) {
+            return SharedSensorActuator();
+        }
+        sensor->deserialize(stored);
+        return preferModuleObject(fresh, stored);
+    }
+    const QSharedPointer<StandardModuleModel> module = moduleOf(stored);
+    if (module.isNull()) {
+        return SharedSensorActuator();
+    }
+    const SharedSensorActuator found = findInModule(module, stored, groupType, true);
+    return found.isNull() ? module->getSpecificSensor(stored) : found;
+}
+
+SharedSensorActuator GroupMemberResolver::resolveActuator(const QVariantMap& stored, int groupType)
+{
+    const auto type = static_cast<SensorActuator::Type>(stored[QStringLiteral("saT")].toInt());
+    const char canId = SensorActuatorCommon::lowByte(stored[QStringLiteral("cId")].toInt());
+    const char moduleId = SensorActuatorCommon::lowByte(stored[QStringLiteral("mId")].toInt());
+    if (type == SensorActuator::KNX_DATA_POINT_ACTUATOR) {
+        const SharedSensorActuator fresh = TvActuator::createEmpty(type);
+        auto* actuator = dynamic_cast<TvActuator*>(fresh.data());
+        if (actuator == nullptr) {
+            return SharedSensorActuator();
+        }
+        actuator->deserialize(stored);
+        return preferModuleObject(fresh, stored);
+    }
+    const QSharedPointer<StandardModuleModel> module = moduleOf(stored);
+    if (module.isNull()) {
+        return SharedSensorActuator();
+    }
+    const SharedSensorActuator found = findInModule(module, stored, groupType, false);
+    return found.isNull()
+        ? module->getSpecificActuator(stored, canId, moduleId, static_cast<EventGroupModel::Type>(groupType))
+        : found;
+}

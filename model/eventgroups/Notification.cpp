@@ -1,0 +1,42 @@
+#include "Notification.h"
+
+Notification::Notification(QString name)
+    : EventGroupModel(std::move(name))
+{
+    mType = NOTIFICATION;
+}
+
+bool Notification::isSwitchingDirectionInverted() const
+{
+    return mSwitchingDirectionInverted;
+}
+
+void Notification::setSwitchingDirectionInverted(bool switchingDirectionInverted)
+{
+    mSwitchingDirectionInverted = switchingDirectionInverted;
+}
+
+int Notification::getDelay() const
+{
+    return mDelay;
+}
+
+void Notification::setDelay(int delay)
+{
+    mDelay = delay;
+}
+
+void Notification::deserialize(QVariantMap map)
+{
+    EventGroupModel::deserialize(map);
+    mSwitchingDirectionInverted = map[QStringLiteral("isSwitchDirInv")].toBool();
+    mDelay = map[QStringLiteral("del")].toInt();
+}
+
+QVariantMap Notification::serialize()
+{
+    QVariantMap map = EventGroupModel::serialize();
+    map.insert(QStringLiteral("isSwitchDirInv"), mSwitchingDirectionInverted);
+    map.insert(QStringLiteral("del"), mDelay);
+    return map;
+}

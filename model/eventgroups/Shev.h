@@ -1,0 +1,31 @@
+#pragma once
+
+#include "EventGroupModel.h"
+
+// Smoke-and-heat exhaust group: whether its sensors may trigger and reset the alarm, whether the windows close on
+// reset and whether the drive direction is inverted.
+class Shev : public EventGroupModel
+{
+    Q_OBJECT
+
+public:
+    explicit Shev(QString name);
+
+    bool isCloseWhenReset() const;
+    void setCloseWhenReset(bool closeWhenReset);
+    bool isDirectionInverted() const;
+    void setDirectionInverted(bool directionInverted);
+    bool canActivateShev() const;
+    void setCanActivateShev(bool canActivateShev);
+    bool canResetShev() const;
+    void setCanResetShev(bool canResetShev);
+
+    void deserialize(QVariantMap map) override;
+    QVariantMap serialize() override;
+
+private:
+    bool mCloseWhenReset = true;
+    bool mDirectionInverted = false;
+    bool mCanActivateShev = true;
+    bool mCanResetShev = true;
+};

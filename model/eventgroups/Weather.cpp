@@ -1,0 +1,54 @@
+#include "Weather.h"
+
+Weather::Weather(QString name)
+    : EventGroupModel(std::move(name))
+{
+    mType = WEATHER;
+}
+
+bool Weather::isDirectionInverted() const
+{
+    return mDirectionInverted;
+}
+
+void Weather::setDirectionInverted(bool directionInverted)
+{
+    mDirectionInverted = directionInverted;
+}
+
+int Weather::getClosingSpeed() const
+{
+    return mClosingSpeed;
+}
+
+void Weather::setClosingSpeed(int closingSpeed)
+{
+    mClosingSpeed = closingSpeed;
+}
+
+int Weather::getClosingStreak() const
+{
+    return mClosingStreak;
+}
+
+void Weather::setClosingStreak(int closingStreak)
+{
+    mClosingStreak = closingStreak;
+}
+
+void Weather::deserialize(QVariantMap map)
+{
+    EventGroupModel::deserialize(map);
+    mClosingSpeed = map[QStringLiteral("cSpeed")].toInt();
+    mClosingStreak = map[QStringLiteral("cStreak")].toInt();
+    mDirectionInverted = map[QStringLiteral("isDirInv")].toBool();
+}
+
+QVariantMap Weather::serialize()
+{
+    QVariantMap map = EventGroupModel::serialize();
+    map.insert(QStringLiteral("cSpeed"), mClosingSpeed);
+    map.insert(QStringLiteral("cStreak"), mClosingStreak);
+    map.insert(QStringLiteral("isDirInv"), mDirectionInverted);
+    return map;
+}

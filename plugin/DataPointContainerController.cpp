@@ -1,0 +1,38 @@
+#include "DataPointContainerController.h"
+
+#include "DataPointManager.h"
+
+DataPointContainerController::DataPointContainerController(
+    char canId, char moduleId, DataPointContainerModel::Protocol protocol, QString name)
+    : TvController(nullptr)
+{
+    model = QSharedPointer<DataPointContainerModel>(new DataPointContainerModel(
+        canId, moduleId, static_cast<uint>(protocol), std::move(name), static_cast<uint>(TvController::getUiId())));
+    if (protocol == DataPointContainerModel::BUS_KNX) {
+        return;
+    }
+    const int address = DataPointManager::instance() != nullptr
+        ? DataPointManager::instance()->getFreeAddress(canId, moduleId, protocol)
+        : 1;
+    model->addAddress(static_cast<uint>(address));
+}
+
+DataPointContainerController::DataPointContainerController(QSharedPointer<DataPointContainerModel> model)
+    : TvController(nullptr)
+    , model(std::move(model))
+    , mAdopted(!this->model.isNull())
+{
+    if (mAdopted) {
+        mAdoptedUiId = this->model->getUiId();
+    }
+}
+
+QSharedPointer<DataPointContainerModel> DataPointContainerController::getModel() const
+{
+    return model;
+}
+
+int DataPointContainerController::getUiId() const
+{
+    return mAdopted ? mAdoptedUiId : TvController::getUiId();
+}

@@ -1,0 +1,52 @@
+#include "KnxGroupController.h"
+
+#include "EventGroupManager.h"
+#include "ModuleController.h"
+#include "ModuleManager.h"
+#include "StandardModuleModel.h"
+
+KnxGroupController::KnxGroupController(QSharedPointer<EventGroupModel> model)
+    : EventGroupController(std::move(model))
+{
+}
+
+void KnxGroupController::onPropertyChanged(QVariant propertyValue)
+{
+    EventGroupController::onPropertyChanged(propertyValue);
+    const QVariantList packet = propertyValue.toList();
+    if (packet.isEmpty() || packet.at(0).toInt() != EventGroupModel::SENSOR_ACTUATOR) {
+        return;
+    }
+    const QVariantList selection = packet.value(1).toList();
+    // The matrix names a drive line of a KNX group by its type, the group kind and ";1".
+    const QString driveLineOfKnxGroup = QStringLiteral("%1;%2;1").arg(SensorActuator::DRIVE_LINE).arg(EventGroupModel::KNX);
+    if (selection.value(2).toString() != driveLineOfKnxGroup) {
+        return;
+    }
+    const char canId = static_cast<char>(selection.value(0).toInt());
+    const char moduleId = static_cast<char>(selection.value(1).toInt());
+    const bool selected = selection.value(3).toBool();
+    if (ModuleManager::instance() == nullptr) {
+        return;
+    }
+    const auto controller = ModuleManager::instance()->getModuleController(canId, moduleId);
+    if (controller.isNull()) {
+        return;
+    }
+    if (selected) {
+        controller->onPropertyChanged(QVariantList{ StandardModuleModel::DM_OPERATION_MODE,
+            StandardModuleModel::KNX_MODE });
+        return;
+    }
+    const QSharedPointer<StandardModuleModel> module = controller->getModel();
+    if (module.isNull() || module->getActuator(EventGroupModel::KNX, SensorActuator::DRIVE_LINE).isNull()) {
+        return;
+    }
+    // The module stays with KNX while another KNX group still drives any of its outputs.
+    if (EventGroupManager::instance() != nullptr
+        && EventGroupManager::instance()->knxGroupHoldsModuleOutput(canId, moduleId, getUiId())) {
+        return;
+    }
+    controller->onPropertyChanged(QVariantList{ StandardModuleModel::DM_OPERATION_MODE,
+        StandardModuleModel::STANDARD });
+}

@@ -1,0 +1,52 @@
+#include "ShevGroupController.h"
+
+#include "Shev.h"
+
+ShevGroupController::ShevGroupController(QSharedPointer<EventGroupModel> model)
+    : EventGroupController(std::move(model))
+{
+}
+
+void ShevGroupController::updateUi()
+{
+    auto* shev = dynamic_cast<Shev*>(model.data());
+    if (shev == nullptr) {
+        return;
+    }
+    push(EventGroupModel::SHEV_IS_DIRECTION_INVERTED, shev->isDirectionInverted());
+    push(EventGroupModel::SHEV_IS_CLOSE_WHEN_RESET, shev->isCloseWhenReset());
+    push(EventGroupModel::SHEV_CAN_RESET_SHEV, shev->canResetShev());
+    push(EventGroupModel::SHEV_CAN_ACTIVATE_SHEV, shev->canActivateShev());
+}
+
+void ShevGroupController::applyUiChange(int item, QVariant value)
+{
+    auto* shev = dynamic_cast<Shev*>(model.data());
+    if (shev == nullptr) {
+        return;
+    }
+    switch (item) {
+    case EventGroupModel::SHEV_IS_DIRECTION_INVERTED:
+        shev->setDirectionInverted(value.toBool());
+        break;
+    case EventGroupModel::SHEV_IS_CLOSE_WHEN_RESET:
+        shev->setCloseWhenReset(value.toBool());
+        break;
+    case EventGroupModel::SHEV_CAN_RESET_SHEV:
+        shev->setCanResetShev(value.toBool());
+        break;
+    case EventGroupModel::SHEV_CAN_ACTIVATE_SHEV:
+        shev->setCanActivateShev(value.toBool());
+        if (!value.toBool()) {
+            // A group that may not raise the alarm has no use for the alarm's detectors.
+            shev->removeAllSensorsFromType(SensorActuator::SMOKE_DETECTOR_ONE);
+            shev->removeAllSensorsFromType(SensorActuator::SMOKE_DETECTOR_TWO);
+            shev->removeAllSensorsFromType(SensorActuator::SMOKE_DETECTOR_FAULT_ONE);
+            shev->removeAllSensorsFromType(SensorActuator::SMOKE_DETECTOR_FAULT_TWO);
+            shev->removeAllSensorsFromType(SensorActuator::DRIVE_LINE_FAILURE);
+        }
+        break;
+    default:
+        break;
+    }
+}

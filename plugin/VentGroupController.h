@@ -1,0 +1,14 @@
+#pragma once
+
+#include "EventGroupController.h"
+
+class VentGroupController : public EventGroupController
+{
+    Q_OBJECT
+
+public:
+    explicit VentGroupController(QSharedPointer<EventGroupModel> model);
+
+    void applyUiChange(int item, QVariant value) override;
+    void updateUi() override;
+};

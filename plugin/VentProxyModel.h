@@ -1,0 +1,15 @@
+#pragma once
+
+#include <QSortFilterProxyModel>
+
+// Lets through the vent groups of the event-group list model.
+class VentProxyModel : public QSortFilterProxyModel
+{
+    Q_OBJECT
+
+public:
+    VentProxyModel();
+
+protected:
+    bool filterAcceptsRow(int sourceRow, const QModelIndex& sourceParent) const override;
+};

@@ -1,0 +1,426 @@
+#include "AutomationListModel.h"
+#include "DataPointActuator.h"
+#include "DataPointSensor.h"
+#include "DriveLineActuator.h"
+#include "EventGroupManager.h"
+#include "KnxGroup.h"
+#include "Shev.h"
+#include "SimpleRelayActuator.h"
+#include "SmokeDetectorSensor.h"
+#include "StandardModuleModel.h"
+#include "Vent.h"
+
+#include <QAbstractItemModelTester>
+#include <QSignalSpy>
+#include <QtConcurrent>
+#include <QtTest>
+
+Q_DECLARE_METATYPE(QList<int>)
+
+namespace {
+
+SharedSensorActuator smoke(char canId, char moduleId, int line = 1)
+{
+    return SharedSensorActuator(new SmokeDetectorSensor(canId, moduleId, StandardModuleModel::CM, line));
+}
+
+SharedSensorActuator driveLine(char canId, char moduleId, int groupType)
+{
+    return SharedSensorActuator(new DriveLineActuator(canId, moduleId, StandardModuleModel::DM, groupType));
+}
+
+SharedSensorActuator relay(char canId, char moduleId, int output, int groupType, int function = 1)
+{
+    return SharedSensorActuator(new SimpleRelayActuator(canId, moduleId, StandardModuleModel::RM6, output, groupType,
+        static_cast<SimpleRelayActuator::RelayActuatorFunction>(function)));
+}
+
+int uiIdOf(const QSharedPointer<EventGroupController>& controller)
+{
+    return controller->getUiId();
+}
+
+QList<int> priorities(const EventGroupManager& manager, EventGroupModel::Type type)
+{
+    QList<int> result;
+    for (const auto& controller : manager.getEventGroupControllersOfType(type)) {
+        result.append(controller->getModel()->getPriority());
+    }
+    return result;
+}
+
+} // namespace
+
+class TestEventGroupManager : public QObject
+{
+    Q_OBJECT
+
+private:
+    QScopedPointer<EventGroupManager> manager;
+    QList<int> vent;
+    QList<int> shev;
+    int weather = 0;
+
+private slots:
+    void init()
+    {
+        manager.reset(new EventGroupManager(nullptr));
+        vent.clear();
+        shev.clear();
+        // Distinct names, so no two new groups count as the same group.
+        for (int i = 0; i < 2; ++i) {
+            auto c = manager->createEventGroup(EventGroupModel::VENT);
+            c->getModel()->setName(QStringLiteral("V%1").arg(i));
+            vent.append(c->getUiId());
+            auto s = manager->createEventGroup(EventGroupModel::SHEV);
+            s->getModel()->setName(QStringLiteral("S%1").arg(i));
+            shev.append(s->getUiId());
+        }
+        weather = manager->createEventGroup(EventGroupModel::WEATHER)->getUiId();
+    }
+
+    void cleanup()
+    {
+        manager.reset();
+        EventGroupManager::setInstance(nullptr);
+    }
+
+    void emptyRegistry()
+    {
+        EventGroupManager empty(nullptr);
+        QCOMPARE(empty.rowCount(), 0);
+        QVERIFY(empty.getEventGroupController(5).isNull());
+        QSignalSpy messages(&empty, &EventGroupManager::newStatusMessage);
+        empty.deleteEventGroup(5);
+        QCOMPARE(messages.count(), 1);
+        QCOMPARE(messages.first().first().toString(), QStringLiteral("#deletion failed! #no event group found"));
+        QVERIFY(empty.createEventGroup(EventGroupModel::NONE).isNull());
+        QCOMPARE(empty.rowCount(), 0);
+        empty.deleteAllEventGroupsOfType(EventGroupModel::NONE);
+        QCOMPARE(messages.last().first().toString(), QStringLiteral("#deletion failed!"));
+        QCOMPARE(EventGroupManager::instance(), &empty);
+    }
+
+    void prioritiesByBand()
+    {
+        QCOMPARE(priorities(*manager, EventGroupModel::VENT), (QList<int>{ 2, 1 }));
+        QCOMPARE(priorities(*manager, EventGroupModel::WEATHER), (QList<int>{ 4 }));
+        QCOMPARE(priorities(*manager, EventGroupModel::SHEV), (QList<int>{ 7, 6 }));
+        auto notification = manager->createEventGroup(EventGroupModel::NOTIFICATION);
+        QCOMPARE(notification->getModel()->getPriority(), 0);
+        // Rows: KNX, NOTIFICATION, VENT, WEATHER, SHEV.
+        QCOMPARE(manager->rowCount(), 6);
+        QCOMPARE(manager->data(manager->index(0), 258).toInt(), int(EventGroupModel::NOTIFICATION));
+        QCOMPARE(manager->data(manager->index(5), 258).toInt(), int(EventGroupModel::SHEV));
+        QCOMPARE(manager->data(manager->index(1), 257).toString(), QStringLiteral("V0"));
+        QVERIFY(!manager->data(manager->index(1), 0).isValid());
+        QVERIFY(!manager->data(manager->index(6), 257).isValid());
+        QCOMPARE(manager->roleNames().value(257), QByteArray("type"));
+    }
+
+    void move_data()
+    {
+        QTest::addColumn<int>("which");
+        QTest::addColumn<int>("delta");
+        QTest::addColumn<bool>("logged");
+        QTest::addColumn<QList<int>>("order");
+        QTest::newRow("first by -1") << 0 << -1 << true << QList<int>{ 0, 1, 2 };
+        QTest::newRow("by 0") << 1 << 0 << false << QList<int>{ 0, 1, 2 };
+        QTest::newRow("second by +1") << 1 << 1 << false << QList<int>{ 0, 2, 1 };
+        QTest::newRow("third by -2") << 2 << -2 << false << QList<int>{ 2, 0, 1 };
+        QTest::newRow("second by +2") << 1 << 2 << true << QList<int>{ 0, 1, 2 };
+    }
+
+    void move()
+    {
+        QFETCH(int, which);
+        QFETCH(int, delta);
+        QFETCH(bool, logged);
+        QFETCH(QList<int>, order);
+        vent.append(manager->createEventGroup(EventGroupModel::VENT)->getUiId());
+        manager->getEventGroupController(vent.last())->getModel()->setName(QStringLiteral("V2"));
+        if (logged) {
+            QTest::ignoreMessage(QtCriticalMsg, "index out of limits");
+        }
+        // Any priority set by hand is replaced by the numbering, even when nothing moves.
+        manager->getEventGroupController(vent.first())->getModel()->setPriority(40);
+        manager->moveEventGroup(vent.at(which), delta, EventGroupModel::VENT);
+        QList<int> actual;
+        for (const auto& c : manager->getEventGroupControllersOfType(EventGroupModel::VENT)) {
+            actual.append(vent.indexOf(c->getUiId()));
+        }
+        QCOMPARE(actual, order);
+        QCOMPARE(priorities(*manager, EventGroupModel::VENT), (QList<int>{ 3, 2, 1 }));
+    }
+
+    void registrationIsOnce()
+    {
+        auto controller = manager->getEventGroupController(vent.first());
+        manager->getEventGroupController(vent.last())->getModel()->setPriority(9);
+        manager->addEventGroup(EventGroupModel::VENT, controller);
+        QCOMPARE(manager->getEventGroupControllersOfType(EventGroupModel::VENT).size(), 2);
+        // Not renumbered the second time.
+        QCOMPARE(manager->getEventGroupController(vent.last())->getModel()->getPriority(), 9);
+    }
+
+    void sortByPriorityIsStable()
+    {
+        QList<QSharedPointer<EventGroupModel>> groups;
+        for (int p : { 1, 3, 3, 2 }) {
+            auto g = EventGroupModel::getNewModel(EventGroupModel::SHEV, QString::number(groups.size()));
+            g->setPriority(p);
+            groups.append(g);
+        }
+        EventGroupManager::sortByPriority(groups);
+        QStringList names;
+        for (const auto& g : groups) {
+            names.append(g->getName());
+        }
+        QCOMPARE(names, (QStringList{ "1", "2", "3", "0" }));
+    }
+
+    // Two groups alike in name, kind, priority and counts but with other members are two groups.
+    void listDuplicateTestComparesMembers()
+    {
+        auto a = EventGroupModel::getNewModel(EventGroupModel::KNX, QString());
+        auto b = EventGroupModel::getNewModel(EventGroupModel::KNX, QString());
+        auto c = EventGroupModel::getNewModel(EventGroupModel::KNX, QString());
+        a->addActuator(driveLine(1, 0, EventGroupModel::KNX));
+        b->addActuator(driveLine(1, 1, EventGroupModel::KNX));
+        c->addActuator(driveLine(1, 0, EventGroupModel::KNX));
+        const QList<QSharedPointer<EventGroupModel>> list{ a };
+        QVERIFY(!EventGroupManager::isEventGroupInList(b, list));
+        QVERIFY(EventGroupManager::isEventGroupInList(c, list));
+        QVERIFY(!EventGroupManager::isEventGroupInList(c, {}));
+    }
+
+    void deletion()
+    {
+        QSignalSpy messages(manager.data(), &EventGroupManager::newStatusMessage);
+        manager->deleteEventGroup(vent.first(), EventGroupModel::SHEV);
+        QCOMPARE(messages.count(), 0);
+        QCOMPARE(manager->rowCount(), 5);
+        manager->deleteEventGroup(vent.first());
+        QCOMPARE(manager->rowCount(), 4);
+        // Deleting does not renumber.
+        QCOMPARE(priorities(*manager, EventGroupModel::VENT), (QList<int>{ 1 }));
+        manager->deleteAllEventGroupsOfType(EventGroupModel::SHEV);
+        QCOMPARE(manager->rowCount(), 2);
+        manager->clear();
+        QCOMPARE(manager->rowCount(), 0);
+    }
+
+    // Started on the pool, the deletion is carried out in the registry's thread.
+    void poolDeletionIsHandedBack()
+    {
+        const int id = vent.first();
+        EventGroupManager* target = manager.data();
+        QtConcurrent::run([target, id] { target->deleteEventGroup(id, EventGroupModel::VENT); }).waitForFinished();
+        QTRY_VERIFY(manager->getEventGroupController(id).isNull());
+        QCOMPARE(manager->rowCount(), 4);
+    }
+
+    void listModelPassesTheTester()
+    {
+        QAbstractItemModelTester tester(manager.data(), QAbstractItemModelTester::FailureReportingMode::QtTest);
+        manager->createEventGroup(EventGroupModel::KNX);
+        QCOMPARE(manager->rowCount(), 6);
+    }
+
+    void groupsOfCanId()
+    {
+        auto s = manager->getEventGroupController(shev.first())->getModel();
+        s->addSensor(smoke(1, 0));
+        const auto groups = manager->getEventGroupsOfCanId(1);
+        QCOMPARE(groups.size(), 3);
+        QCOMPARE(groups.last(), s);
+        manager->deleteEventGroupsOfControlUnit(1);
+        QVERIFY(manager->getEventGroupController(shev.first()).isNull());
+        QCOMPARE(manager->rowCount(), 4);
+    }
+
+    void automationRules()
+    {
+        QVERIFY(manager->addAutomationRuleTo(vent.first()));
+        QVERIFY(!manager->addAutomationRuleTo(shev.first()));
+        QVERIFY(!manager->addAutomationRuleTo(12345));
+        QScopedPointer<QObject> rules(manager->getAutomationRules(vent.first()));
+        auto* list = qobject_cast<AutomationListModel*>(rules.data());
+        QVERIFY(list != nullptr);
+        QCOMPARE(list->rowCount(), 1);
+        QScopedPointer<QObject> none(manager->getAutomationRules(shev.first()));
+        QCOMPARE(qobject_cast<AutomationListModel*>(none.data())->rowCount(), 0);
+    }
+
+    // The rule list shares its group: deleting the group leaves the list usable.
+    void automationListOutlivesItsGroup()
+    {
+        manager->addAutomationRuleTo(vent.first());
+        QScopedPointer<QObject> rules(manager->getAutomationRules(vent.first()));
+        manager->clear();
+        auto* list = qobject_cast<AutomationListModel*>(rules.data());
+        QCOMPARE(list->rowCount(), 1);
+        list->addNewRule();
+        QCOMPARE(list->rowCount(), 2);
+    }
+
+    // A matrix row toggles: the adders say "nothing added" once everything is in.
+    void matrixRowAdders()
+    {
+        auto notification = manager->createEventGroup(EventGroupModel::NOTIFICATION);
+        const int id = notification->getUiId();
+        const auto r1 = relay(1, 2, 3, EventGroupModel::NOTIFICATION);
+        const auto other = relay(1, 2, 3, EventGroupModel::NOTIFICATION, 2);
+        const auto onModule3 = relay(1, 3, 3, EventGroupModel::NOTIFICATION);
+        QVERIFY(!manager->addRelaysToEventGroup(id, { r1 }));
+        // Same type, unit, module and output: present, although another function and another object.
+        QVERIFY(manager->addRelaysToEventGroup(id, { other }));
+        QVERIFY(!manager->addRelaysToEventGroup(id, { onModule3 }));
+        QCOMPARE(notification->getModel()->getActuators().size(), 2);
+
+        const auto line = driveLine(1, 4, EventGroupModel::NOTIFICATION);
+        QVERIFY(!manager->addActuatorsToEventGroup(id, { line, driveLine(1, 4, EventGroupModel::VENT) }));
+        QVERIFY(manager->addActuatorsToEventGroup(id, { line }));
+        QVERIFY(manager->addSensorsToEventGroup(12345, { smoke(1, 0) }));
+        QVERIFY(manager->addActuatorsToEventGroup(12345, { line }));
+        QVERIFY(manager->addRelaysToEventGroup(12345, { r1 }));
+    }
+
+    void controlUnitRemoval()
+    {
+        auto s0 = manager->getEventGroupController(shev.at(0))->getModel();
+        auto s1 = manager->getEventGroupController(shev.at(1))->getModel();
+        s0->addSensor(smoke(1, 0));
+        s0->addActuator(driveLine(1, 1, EventGroupModel::SHEV));
+        s1->addSensor(smoke(1, 0));
+        s1->addSensor(smoke(2, 0));
+        s1->addActuator(driveLine(2, 1, EventGroupModel::SHEV));
+        const QList<int> deleted = manager->removeControlUnitFromGroups(1);
+        // Every incomplete group goes, also the ones that never had members.
+        QVERIFY(deleted.contains(shev.at(0)));
+        QVERIFY(!deleted.contains(shev.at(1)));
+        QVERIFY(deleted.contains(vent.at(0)));
+        QCOMPARE(manager->rowCount(), 1);
+        QCOMPARE(s1->getSensors().size(), 1);
+    }
+
+    void dataPointRemovalByKind()
+    {
+        auto v = manager->getEventGroupController(vent.first())->getModel();
+        auto s = manager->getEventGroupController(shev.first())->getModel();
+        v->addSensor(SharedSensorActuator(new DataPointSensor(
+            1, 3, StandardModuleModel::IMK, EventGroupModel::VENT, SensorActuator::KNX_DATA_POINT_SENSOR, 7)));
+        v->addSensor(SharedSensorActuator(new DataPointSensor(
+            1, 3, StandardModuleModel::IMK, EventGroupModel::VENT, SensorActuator::CAN_DATA_POINT, 7)));
+        v->addActuator(SharedSensorActuator(new DataPointActuator(
+            1, 3, StandardModuleModel::IMK, EventGroupModel::VENT, SensorActuator::KNX_DATA_POINT_ACTUATOR, 7)));
+        s->addSensor(SharedSensorActuator(new DataPointSensor(
+            1, 66, StandardModuleModel::CM, EventGroupModel::SHEV, SensorActuator::BUS_DATA_POINT, 7)));
+        manager->removeDataPointFromGroupsOfType(7, EventGroupModel::VENT);
+        QCOMPARE(v->getSensors().size(), 1);
+        QCOMPARE(v->getSensors().first()->type(), SensorActuator::CAN_DATA_POINT);
+        QVERIFY(v->getActuators().isEmpty());
+        QCOMPARE(s->getSensors().size(), 1);
+        const int id = 7;
+        EventGroupManager* target = manager.data();
+        QtConcurrent::run([target, id] { target->removeDataPointFromAllGroups(id); }).waitForFinished();
+        QTRY_VERIFY(s->getSensors().isEmpty());
+    }
+
+    void groupCounts()
+    {
+        auto s0 = manager->getEventGroupController(shev.at(0))->getModel();
+        auto s1 = manager->getEventGroupController(shev.at(1))->getModel();
+        s0->addSensor(smoke(1, 0, 1));
+        s0->addSensor(smoke(1, 0, 2));
+        s1->addSensor(smoke(1, 0, 2));
+        QCOMPARE(manager->countGroupsUsing(1, 0, {}, EventGroupModel::SHEV), 0);
+        QCOMPARE(manager->countGroupsUsing(
+                     1, 0, { SensorActuator::SMOKE_DETECTOR_ONE, SensorActuator::SMOKE_DETECTOR_TWO }, EventGroupModel::SHEV),
+            2);
+        QCOMPARE(manager->countGroupsUsing(1, 0, { SensorActuator::SMOKE_DETECTOR_ONE }, EventGroupModel::SHEV), 1);
+        QVERIFY(manager->isSensorUsedInGroupType(EventGroupModel::SHEV, smoke(1, 0, 2)));
+        QVERIFY(!manager->isSensorUsedInGroupType(EventGroupModel::VENT, smoke(1, 0, 2)));
+        QVERIFY(!manager->isSensorUsedInGroupType(EventGroupModel::SHEV, SharedSensorActuator()));
+
+        auto knx = manager->createEventGroup(EventGroupModel::KNX);
+        const auto line = driveLine(1, 4, EventGroupModel::KNX);
+        knx->getModel()->EventGroupModel::addActuator(line);
+        QVERIFY(!manager->groupContainsActuator(line, EventGroupModel::KNX, knx->getUiId()));
+        QVERIFY(manager->groupContainsActuator(line, EventGroupModel::KNX, 0));
+    }
+
+    void usageReport_data()
+    {
+        QTest::addColumn<int>("given");
+        QTest::addColumn<int>("count");
+        QTest::addColumn<QString>("info");
+        QTest::addColumn<QVariantList>("names");
+        QTest::addColumn<int>("outputId");
+        QTest::addColumn<QString>("typeText");
+        QTest::addColumn<bool>("anyActuator");
+        QTest::newRow("relay in three groups, two named alike")
+            << 0 << 2 << "RelaisUsage" << QVariantList{ "A", "B" } << 2 << "86/2" << true;
+        QTest::newRow("drive line") << 1 << 0 << "SensorUsage" << QVariantList{} << 0 << "" << true;
+        QTest::newRow("relay in no group") << 2 << 0 << "RelaisUsage" << QVariantList{} << 0 << "86/2" << true;
+        QTest::newRow("relay, no actuator anywhere") << 2 << 0 << "SensorUsage" << QVariantList{} << 0 << "" << false;
+    }
+
+    void usageReport()
+    {
+        QFETCH(int, given);
+        QFETCH(int, count);
+        QFETCH(QString, info);
+        QFETCH(QVariantList, names);
+        QFETCH(int, outputId);
+        QFETCH(QString, typeText);
+        QFETCH(bool, anyActuator);
+        const auto used = relay(1, 2, 2, EventGroupModel::NOTIFICATION);
+        if (anyActuator) {
+            const QStringList groupNames{ "A", "B", "A" };
+            for (const QString& name : groupNames) {
+                auto group = manager->createEventGroup(EventGroupModel::NOTIFICATION);
+                group->getModel()->setName(name);
+                group->getModel()->addActuator(given == 2 ? relay(1, 3, 2, EventGroupModel::NOTIFICATION) : used);
+            }
+        }
+        const SharedSensorActuator member = given == 0 ? used
+            : given == 1                               ? driveLine(1, 2, EventGroupModel::VENT)
+                                                       : relay(1, 2, 2, EventGroupModel::NOTIFICATION);
+        QSignalSpy reports(manager.data(), &EventGroupManager::sensorActuatorUsageToCheckService);
+        manager->onCheckSensorActuatorUsage(member);
+        QCOMPARE(reports.count(), 1);
+        const QList<QVariant> r = reports.first();
+        QCOMPARE(r.at(0).toInt(), count);
+        QCOMPARE(r.at(1).toInt(), 1);
+        QCOMPARE(r.at(2).toInt(), 2);
+        QCOMPARE(r.at(4).toString(), info);
+        QCOMPARE(r.at(5).toList(), names);
+        QCOMPARE(r.at(6).toInt(), outputId);
+        QCOMPARE(r.at(7).toString(), typeText);
+        manager->onCheckSensorActuatorUsage(SharedSensorActuator());
+        QCOMPARE(reports.count(), 1);
+    }
+
+    // The global check, started on the pool, reports in the registry's thread.
+    void globalCheckFromThePool()
+    {
+        for (const QString& name : { "A", "B" }) {
+            auto group = manager->createEventGroup(EventGroupModel::NOTIFICATION);
+            group->getModel()->setName(name);
+            group->getModel()->addActuator(relay(1, 2, 2, EventGroupModel::NOTIFICATION));
+        }
+        QSignalSpy reports(manager.data(), &EventGroupManager::sensorActuatorUsageToCheckService);
+        QThread* reportThread = nullptr;
+        connect(manager.data(), &EventGroupManager::sensorActuatorUsageToCheckService, this,
+            [&reportThread] { reportThread = QThread::currentThread(); }, Qt::DirectConnection);
+        EventGroupManager* target = manager.data();
+        QtConcurrent::run([target] { target->onCheckSensorActuatorUsage(); }).waitForFinished();
+        QTRY_COMPARE(reports.count(), 2);
+        QCOMPARE(reportThread, QThread::currentThread());
+        QCOMPARE(reports.first().at(0).toInt(), 2);
+    }
+};
+
+QTEST_GUILESS_MAIN(TestEventGroupManager)
+#include "tst_EventGroupManager.moc"

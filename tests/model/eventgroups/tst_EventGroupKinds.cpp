@@ -1,0 +1,193 @@
+#include "AutomationRule.h"
+#include "DataPointActuator.h"
+#include "DataPointSensor.h"
+#include "KnxGroup.h"
+#include "Notification.h"
+#include "Shev.h"
+#include "StandardModuleModel.h"
+#include "Vent.h"
+#include "Weather.h"
+
+#include <QFile>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QtTest>
+
+namespace {
+
+QByteArray compact(const QVariantMap& map)
+{
+    return QJsonDocument(QJsonObject::fromVariantMap(map)).toJson(QJsonDocument::Compact);
+}
+
+QByteArray golden(const QString& name)
+{
+    QFile file(QStringLiteral(PELTO_TEST_DATA_DIR "/eventgroups/") + name);
+    if (!file.open(QIODevice::ReadOnly)) {
+        return QByteArray("missing golden file ") + name.toUtf8();
+    }
+    return file.readAll().trimmed();
+}
+
+QSharedPointer<EventGroupModel> filled(EventGroupModel::Type type)
+{
+    auto group = EventGroupModel::getNewModel(type, QStringLiteral("Treppe Nord"));
+    group->setDescription(QStringLiteral("Ost \"B\""));
+    group->setPriority(3);
+    group->setOpenDelay(12);
+    group->setCloseDelay(300);
+    return group;
+}
+
+} // namespace
+
+class TestEventGroupKinds : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void defaults()
+    {
+        Shev shev(QString{});
+        QVERIFY(shev.isCloseWhenReset());
+        QVERIFY(!shev.isDirectionInverted());
+        QVERIFY(shev.canActivateShev());
+        QVERIFY(shev.canResetShev());
+        Weather weather(QString{});
+        QCOMPARE(weather.getClosingSpeed(), 100);
+        QCOMPARE(weather.getClosingStreak(), 0);
+        Notification notification(QString{});
+        QCOMPARE(notification.getDelay(), 0);
+        QVERIFY(!notification.isSwitchingDirectionInverted());
+        const AutomationRule rule;
+        QCOMPARE(rule.getCommand(), 0);
+        QCOMPARE(rule.getHour(), 0);
+        QCOMPARE(rule.getMinute(), 0);
+        QCOMPARE(rule.getDays(), 31);
+        QCOMPARE(rule.getMonths(), 4095);
+        QCOMPARE(rule.getTimerId(), -1);
+    }
+
+    // The compact document form of every kind, keys in code-point order.
+    void goldenJson_data()
+    {
+        QTest::addColumn<int>("type");
+        QTest::addColumn<QString>("file");
+        QTest::newRow("SHEV") << int(EventGroupModel::SHEV) << "shev.json";
+        QTest::newRow("WEATHER") << int(EventGroupModel::WEATHER) << "weather.json";
+        QTest::newRow("NOTIFICATION") << int(EventGroupModel::NOTIFICATION) << "notification.json";
+        QTest::newRow("KNX") << int(EventGroupModel::KNX) << "knx.json";
+        QTest::newRow("VENT") << int(EventGroupModel::VENT) << "vent.json";
+    }
+
+    void goldenJson()
+    {
+        QFETCH(int, type);
+        QFETCH(QString, file);
+        auto group = filled(static_cast<EventGroupModel::Type>(type));
+        if (type == EventGroupModel::KNX) {
+            group->addSensor(SharedSensorActuator(new DataPointSensor(
+                -56, 3, StandardModuleModel::IMK, EventGroupModel::KNX, SensorActuator::KNX_DATA_POINT_SENSOR, 7)));
+            group->addActuator(SharedSensorActuator(new DataPointActuator(-56, 3, StandardModuleModel::IMK,
+                EventGroupModel::KNX, SensorActuator::KNX_DATA_POINT_ACTUATOR, 7)));
+        }
+        if (auto* vent = dynamic_cast<Vent*>(group.data())) {
+            AutomationRule rule;
+            rule.setCommand(2);
+            rule.setHour(22);
+            rule.setMinute(30);
+            rule.setDays(0x60);
+            rule.setMonths(0x003);
+            rule.setTimerId(9);
+            vent->addRule(rule);
+        }
+        const QByteArray written = compact(group->serialize());
+        QCOMPARE(written, golden(file));
+
+        // Reading back into a fresh group of the kind and writing again gives the same bytes.
+        auto read = EventGroupModel::getNewModel(static_cast<EventGroupModel::Type>(type), QString());
+        read->deserialize(QJsonDocument::fromJson(written).object().toVariantMap());
+        QCOMPARE(compact(read->serialize()), written);
+        QVERIFY(read->equals(*group));
+    }
+
+    void ruleWithoutTimerId()
+    {
+        AutomationRule rule;
+        rule.setTimerId(4);
+        rule.setCommand(1);
+        QCOMPARE(compact(rule.serialize()), golden("rule.json"));
+        AutomationRule read;
+        read.deserialize(rule.serialize());
+        QCOMPARE(read.getTimerId(), -1);
+        AutomationRule sparse;
+        sparse.deserialize(QVariantMap{ { "command", 3 } });
+        QCOMPARE(sparse.getMonths(), 0);
+        QCOMPARE(sparse.getDays(), 0);
+    }
+
+    // Absent keys read as 0 or false, not as the constructor's defaults.
+    void absentKeys()
+    {
+        Shev shev(QString{});
+        shev.deserialize(QVariantMap{});
+        QVERIFY(!shev.canActivateShev());
+        QVERIFY(!shev.isCloseWhenReset());
+        Weather weather(QString{});
+        weather.deserialize(QVariantMap{});
+        QCOMPARE(weather.getClosingSpeed(), 0);
+        Vent vent(QString{});
+        QVariantMap map = vent.serialize();
+        map.remove("oSpeed");
+        map.remove("isDirInv");
+        vent.setDirectionInverted(true);
+        vent.deserialize(map);
+        QCOMPARE(vent.getOpeningSpeed(), 0);
+        QVERIFY(!vent.isDirectionInverted());
+        QCOMPARE(vent.getOpeningStreak(), 100);
+    }
+
+    void ventRules()
+    {
+        Vent vent(QString{});
+        vent.addRule(AutomationRule());
+        QVariantMap map = vent.serialize();
+        vent.deserialize(map);
+        QCOMPARE(vent.getRuleCount(), 2);
+
+        vent.setRuleValue(0, 2, 257);
+        QCOMPARE(vent.getRule(0).getCommand(), 2);
+        vent.setRuleValue(0, 5, 263);
+        vent.setRuleValue(0, 5, 256);
+        QCOMPARE(vent.getRule(0).getCommand(), 2);
+        QCOMPARE(vent.getRule(0).getHour(), 0);
+
+        QTest::ignoreMessage(QtCriticalMsg, QRegularExpression("removeRule: index out of range"));
+        vent.removeRule(-1);
+        QTest::ignoreMessage(QtCriticalMsg, QRegularExpression("removeRule: index out of range"));
+        vent.removeRule(2);
+        QCOMPARE(vent.getRuleCount(), 2);
+        QTest::ignoreMessage(QtCriticalMsg, QRegularExpression("getRule: index out of range"));
+        QCOMPARE(vent.getRule(7).getMonths(), 0xFFF);
+        QTest::ignoreMessage(QtCriticalMsg, QRegularExpression("setRuleValue: index out of range"));
+        vent.setRuleValue(5, 1, 257);
+        vent.removeRule(0);
+        QCOMPARE(vent.getRuleCount(), 1);
+    }
+
+    // A document cannot make a group hold more rules than the bound.
+    void rulesAreBounded()
+    {
+        QVariantList rules;
+        for (int i = 0; i < Vent::maxRules + 5; ++i) {
+            rules.append(AutomationRule().serialize());
+        }
+        Vent vent(QString{});
+        QTest::ignoreMessage(QtCriticalMsg, QRegularExpression("rules; reading the first"));
+        vent.deserialize(QVariantMap{ { "rules", rules } });
+        QCOMPARE(vent.getRuleCount(), Vent::maxRules);
+    }
+};
+
+QTEST_GUILESS_MAIN(TestEventGroupKinds)
+#include "tst_EventGroupKinds.moc"
