@@ -35,11 +35,6 @@ SharedSensorActuator relay(char canId, char moduleId, int output, int groupType,
         static_cast<SimpleRelayActuator::RelayActuatorFunction>(function)));
 }
 
-int uiIdOf(const QSharedPointer<EventGroupController>& controller)
-{
-    return controller->getUiId();
-}
-
 QList<int> priorities(const EventGroupManager& manager, EventGroupModel::Type type)
 {
     QList<int> result;
@@ -405,9 +400,9 @@ private slots:
     // The global check, started on the pool, reports in the registry's thread.
     void globalCheckFromThePool()
     {
-        for (const QString& name : { "A", "B" }) {
+        for (const char* name : { "A", "B" }) {
             auto group = manager->createEventGroup(EventGroupModel::NOTIFICATION);
-            group->getModel()->setName(name);
+            group->getModel()->setName(QString::fromLatin1(name));
             group->getModel()->addActuator(relay(1, 2, 2, EventGroupModel::NOTIFICATION));
         }
         QSignalSpy reports(manager.data(), &EventGroupManager::sensorActuatorUsageToCheckService);

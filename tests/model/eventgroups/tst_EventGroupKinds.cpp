@@ -20,9 +20,14 @@ QByteArray compact(const QVariantMap& map)
     return QJsonDocument(QJsonObject::fromVariantMap(map)).toJson(QJsonDocument::Compact);
 }
 
-QByteArray golden(const QString& name)
+// PELTO_WRITE_GOLDEN=1 rewrites the files from the current output (review the diff before committing).
+QByteArray golden(const QString& name, const QByteArray& actual)
 {
     QFile file(QStringLiteral(PELTO_TEST_DATA_DIR "/eventgroups/") + name);
+    if (qEnvironmentVariableIsSet("PELTO_WRITE_GOLDEN") && file.open(QIODevice::WriteOnly)) {
+        file.write(actual + "\n");
+        file.close();
+    }
     if (!file.open(QIODevice::ReadOnly)) {
         return QByteArray("missing golden file ") + name.toUtf8();
     }
@@ -102,7 +107,7 @@ private slots:
             vent->addRule(rule);
         }
         const QByteArray written = compact(group->serialize());
-        QCOMPARE(written, golden(file));
+        QCOMPARE(written, golden(file, written));
 
         // Reading back into a fresh group of the kind and writing again gives the same bytes.
         auto read = EventGroupModel::getNewModel(static_cast<EventGroupModel::Type>(type), QString());
@@ -116,7 +121,7 @@ private slots:
         AutomationRule rule;
         rule.setTimerId(4);
         rule.setCommand(1);
-        QCOMPARE(compact(rule.serialize()), golden("rule.json"));
+        QCOMPARE(compact(rule.serialize()), golden("rule.json", compact(rule.serialize())));
         AutomationRule read;
         read.deserialize(rule.serialize());
         QCOMPARE(read.getTimerId(), -1);
