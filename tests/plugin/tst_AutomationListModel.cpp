@@ -1,0 +1,78 @@
+#include "AutomationListModel.h"
+#include "EventGroupManager.h"
+#include "Vent.h"
+#include "VentProxyModel.h"
+
+#include <QAbstractItemModelTester>
+#include <QSignalSpy>
+#include <QtTest>
+
+class TestAutomationListModel : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void rowsAndRoles()
+    {
+        QSharedPointer<Vent> vent(new Vent(QString()));
+        for (int i = 0; i < 3; ++i) {
+            AutomationRule rule;
+            rule.setHour(i);
+            vent->addRule(rule);
+        }
+        AutomationListModel model(vent);
+        QAbstractItemModelTester tester(&model, QAbstractItemModelTester::FailureReportingMode::QtTest);
+        QCOMPARE(model.rowCount(), 3);
+        QCOMPARE(model.roleNames().value(262), QByteArray("timerid"));
+
+        model.addNewRule();
+        QCOMPARE(model.rowCount(), 4);
+        const QModelIndex fourth = model.index(3);
+        QCOMPARE(model.data(fourth, 257).toInt(), 0);
+        QCOMPARE(model.data(fourth, 260).toInt(), 0);
+        QCOMPARE(model.data(fourth, 261).toInt(), 0);
+        QCOMPARE(model.data(fourth, 259).toInt(), 0x1F);
+        QCOMPARE(model.data(fourth, 258).toInt(), 0xFFF);
+
+        QSignalSpy changes(&model, &QAbstractItemModel::dataChanged);
+        QVERIFY(model.setData(model.index(0), 0x003, 258));
+        QCOMPARE(vent->getRule(0).getMonths(), 0x003);
+        QVERIFY(model.setData(model.index(0), 17, 262));
+        QVERIFY(!model.data(model.index(0), 262).isValid());
+        QCOMPARE(vent->getRule(0).getTimerId(), 17);
+        QCOMPARE(changes.count(), 0);
+
+        model.deleteRule(1);
+        QCOMPARE(model.rowCount(), 3);
+        QCOMPARE(model.data(model.index(0), 260).toInt(), 0);
+        QCOMPARE(model.data(model.index(1), 260).toInt(), 2);
+
+        // Rows outside the list are refused before any notification.
+        QSignalSpy removals(&model, &QAbstractItemModel::rowsAboutToBeRemoved);
+        QTest::ignoreMessage(QtCriticalMsg, QRegularExpression("deleteRule: row out of range"));
+        model.deleteRule(7);
+        QCOMPARE(removals.count(), 0);
+        QVERIFY(!model.setData(model.index(9), 1, 257));
+    }
+
+    void ventProxyShowsVentGroupsInSourceOrder()
+    {
+        EventGroupManager manager(nullptr);
+        manager.createEventGroup(EventGroupModel::SHEV);
+        auto first = manager.createEventGroup(EventGroupModel::VENT);
+        first->getModel()->setName(QStringLiteral("a"));
+        auto second = manager.createEventGroup(EventGroupModel::VENT);
+        second->getModel()->setName(QStringLiteral("b"));
+        manager.createEventGroup(EventGroupModel::WEATHER);
+        VentProxyModel proxy;
+        proxy.setSourceModel(&manager);
+        QAbstractItemModelTester tester(&proxy, QAbstractItemModelTester::FailureReportingMode::QtTest);
+        QCOMPARE(proxy.rowCount(), 2);
+        QCOMPARE(proxy.data(proxy.index(0, 0), 257).toString(), QStringLiteral("a"));
+        QCOMPARE(proxy.data(proxy.index(1, 0), 257).toString(), QStringLiteral("b"));
+        EventGroupManager::setInstance(nullptr);
+    }
+};
+
+QTEST_GUILESS_MAIN(TestAutomationListModel)
+#include "tst_AutomationListModel.moc"
