@@ -51,7 +51,8 @@ public:
     QSharedPointer<EventGroupController> getEventGroupController(int uiId) const;
     QVector<QSharedPointer<EventGroupController>> getEventGroupControllersOfType(EventGroupModel::Type type) const;
     QVector<QSharedPointer<EventGroupController>> getEventGroupControllers() const;
-    QList<QSharedPointer<EventGroupModel>> getEventGroups() const;
+    // Virtual, like the sensor query, so that a test registry can stand in for this one.
+    virtual QList<QSharedPointer<EventGroupModel>> getEventGroups() const;
     QList<QSharedPointer<EventGroupModel>> getEventGroupsOfCanId(char canId) const;
 
     Q_INVOKABLE QObject* getAutomationRules(int eventGroupId);
@@ -72,7 +73,7 @@ public:
     void removeDataPointFromGroupsOfType(int uiId, EventGroupModel::Type groupType);
 
     // Queries.
-    bool isSensorUsedInGroupType(EventGroupModel::Type type, SharedSensorActuator sensor) const;
+    virtual bool isSensorUsedInGroupType(EventGroupModel::Type type, SharedSensorActuator sensor) const;
     bool groupContainsActuator(SharedSensorActuator actuator, EventGroupModel::Type type, int uiId) const;
     // Whether a KNX group other than the one with that ui id holds any output of that module.
     bool knxGroupHoldsModuleOutput(char canId, char moduleId, int uiId) const;

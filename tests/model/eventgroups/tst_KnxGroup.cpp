@@ -1,0 +1,157 @@
+#include "EventGroupManager.h"
+#include "KnxGroup.h"
+#include "KnxGroupController.h"
+#include "ModuleController.h"
+#include "ModuleManager.h"
+#include "StandardModuleModel.h"
+#include "Vent.h"
+
+#include <QtTest>
+
+namespace {
+
+int modeOf(const QSharedPointer<StandardModuleModel>& module)
+{
+    return module->getConfigItem(StandardModuleModel::DM_OPERATION_MODE).toInt();
+}
+
+} // namespace
+
+// A drive module belongs to KNX while any KNX group drives any of its outputs.
+class TestKnxGroup : public QObject
+{
+    Q_OBJECT
+
+private:
+    QScopedPointer<ModuleManager> modules;
+    QScopedPointer<EventGroupManager> groups;
+    QSharedPointer<StandardModuleModel> dm;
+    QSharedPointer<StandardModuleModel> relays;
+
+private slots:
+    void init()
+    {
+        modules.reset(new ModuleManager(nullptr));
+        groups.reset(new EventGroupManager(nullptr));
+        dm = StandardModuleModel::createModule(StandardModuleModel::DM, QString(), 1, 1, 0);
+        relays = StandardModuleModel::createModule(StandardModuleModel::RM6, QString(), 2, 1, 0);
+        modules->addModules(1, { StandardModuleModel::createModule(StandardModuleModel::MM, QString(), 66, 1, 0),
+                                   StandardModuleModel::createModule(StandardModuleModel::CM, QString(), 0, 1, 0), dm,
+                                   relays });
+        QCOMPARE(int(dm->getModuleId()), 1);
+    }
+
+    void cleanup()
+    {
+        groups.reset();
+        modules.reset();
+        EventGroupManager::setInstance(nullptr);
+        ModuleManager::setInstance(nullptr);
+    }
+
+    void scenario()
+    {
+        const auto knxLine = dm->getActuator(EventGroupModel::KNX, SensorActuator::DRIVE_LINE);
+        const auto ventLine = dm->getActuator(EventGroupModel::VENT, SensorActuator::DRIVE_LINE);
+        QVERIFY(!knxLine.isNull());
+        QVERIFY(!ventLine.isNull());
+        auto vent = groups->createEventGroup(EventGroupModel::VENT);
+        vent->getModel()->addActuator(ventLine);
+        auto first = groups->createEventGroup(EventGroupModel::KNX);
+        auto second = groups->createEventGroup(EventGroupModel::KNX);
+        second->getModel()->setName(QStringLiteral("second"));
+        auto* k1 = qobject_cast<KnxGroup*>(first->getModel().data());
+        auto* k2 = qobject_cast<KnxGroup*>(second->getModel().data());
+
+        k1->addActuator(knxLine);
+        QCOMPARE(modeOf(dm), int(StandardModuleModel::KNX_MODE));
+        // The module's drive line has left the vent group.
+        QVERIFY(vent->getModel()->getActuators().isEmpty());
+        k1->addActuator(knxLine);
+        QCOMPARE(k1->getActuators().size(), 1);
+        k2->addActuator(knxLine);
+
+        QTest::ignoreMessage(QtCriticalMsg, "actuator not found in module");
+        k1->removeActuator(knxLine);
+        QCOMPARE(modeOf(dm), int(StandardModuleModel::KNX_MODE));
+        k2->removeActuator(knxLine);
+        QCOMPARE(modeOf(dm), int(StandardModuleModel::STANDARD));
+    }
+
+    // Refused elements switch nothing.
+    void refusedActuatorsSwitchNothing()
+    {
+        KnxGroup group{ QString() };
+        QTest::ignoreMessage(QtCriticalMsg, "actuator given was null");
+        group.addActuator(SharedSensorActuator());
+        QTest::ignoreMessage(QtCriticalMsg, "trying to add an actuator with wrong eventGroupType");
+        group.addActuator(dm->getActuator(EventGroupModel::VENT, SensorActuator::DRIVE_LINE));
+        QCOMPARE(modeOf(dm), int(StandardModuleModel::STANDARD));
+        group.removeActuator(SharedSensorActuator());
+        const auto relay = relays->getActuatorsFromTypes(EventGroupModel::KNX,
+            { SensorActuator::RELAY_ONE, SensorActuator::RELAY_TWO });
+        if (!relay.isEmpty()) {
+            group.addActuator(relay.first());
+            QCOMPARE(modeOf(relays), 0);
+        }
+    }
+
+    void magneticClampIsLeftAlone()
+    {
+        const auto knxLine = dm->getActuator(EventGroupModel::KNX, SensorActuator::DRIVE_LINE);
+        KnxGroup group{ QString() };
+        group.EventGroupModel::addActuator(knxLine);
+        dm->setConfigItem(StandardModuleModel::DM_OPERATION_MODE, int(StandardModuleModel::MAGNETIC_CLAMP), false);
+        group.removeActuator(knxLine);
+        QCOMPARE(modeOf(dm), int(StandardModuleModel::MAGNETIC_CLAMP));
+    }
+
+    // Deleting the last KNX group that holds an output returns the module to standard operation.
+    void deletingKnxGroups()
+    {
+        const auto knxLine = dm->getActuator(EventGroupModel::KNX, SensorActuator::DRIVE_LINE);
+        auto first = groups->createEventGroup(EventGroupModel::KNX);
+        auto second = groups->createEventGroup(EventGroupModel::KNX);
+        second->getModel()->setName(QStringLiteral("second"));
+        qobject_cast<KnxGroup*>(first->getModel().data())->addActuator(knxLine);
+        qobject_cast<KnxGroup*>(second->getModel().data())->addActuator(knxLine);
+        groups->deleteEventGroup(first->getUiId());
+        QCOMPARE(modeOf(dm), int(StandardModuleModel::KNX_MODE));
+        groups->deleteEventGroup(second->getUiId());
+        QCOMPARE(modeOf(dm), int(StandardModuleModel::STANDARD));
+    }
+
+    void controllerSelection_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<bool>("otherGroupHolds");
+        QTest::addColumn<int>("afterSelect");
+        QTest::addColumn<int>("afterClear");
+        QTest::newRow("drive line") << "24;7;1" << false << 99 << 0;
+        QTest::newRow("held by another group") << "24;7;1" << true << 99 << 99;
+        QTest::newRow("relay text") << "26;7;1" << false << 0 << 0;
+    }
+
+    void controllerSelection()
+    {
+        QFETCH(QString, text);
+        QFETCH(bool, otherGroupHolds);
+        QFETCH(int, afterSelect);
+        QFETCH(int, afterClear);
+        auto controller = groups->createEventGroup(EventGroupModel::KNX);
+        if (otherGroupHolds) {
+            auto other = groups->createEventGroup(EventGroupModel::KNX);
+            other->getModel()->setName(QStringLiteral("other"));
+            other->getModel()->EventGroupModel::addActuator(
+                dm->getActuator(EventGroupModel::KNX, SensorActuator::DRIVE_LINE));
+        }
+        controller->onPropertyChanged(QVariantList{ EventGroupModel::SENSOR_ACTUATOR, QVariantList{ 1, 1, text, true } });
+        QCOMPARE(modeOf(dm), afterSelect);
+        controller->onPropertyChanged(
+            QVariantList{ EventGroupModel::SENSOR_ACTUATOR, QVariantList{ 1, 1, text, false } });
+        QCOMPARE(modeOf(dm), afterClear);
+    }
+};
+
+QTEST_GUILESS_MAIN(TestKnxGroup)
+#include "tst_KnxGroup.moc"
