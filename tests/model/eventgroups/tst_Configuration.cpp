@@ -1,3 +1,4 @@
+#include "AnalogInputSensor.h"
 #include "Configuration.h"
 #include "DataPointManager.h"
 #include "EventGroupManager.h"
@@ -11,6 +12,7 @@
 #include "TvActuator.h"
 #include "TvSensor.h"
 #include "Vent.h"
+#include "VentSwitchSensor.h"
 
 #include <QSignalSpy>
 #include <QtTest>
@@ -95,6 +97,21 @@ void neutralSurveillance(const Module& cm)
     }
 }
 
+// An intelligent drive module that carries an analog input, as one configured for it does.
+class AnalogDriveModule : public StandardModuleModel
+{
+public:
+    AnalogDriveModule()
+        : StandardModuleModel(QString(), 1, 1)
+    {
+        type = IDM;
+        specificValues.insert(IDM_USE_ANALOG_INPUT, false);
+        sensors.append(SharedSensorActuator(
+            new VentSwitchSensor(1, 1, IDM, VentSwitchSensor::OPEN, VentSwitchSensor::EXTERNAL)));
+        sensors.append(SharedSensorActuator(new AnalogInputSensor(1, 1, IDM, SensorActuator::ANALOG_INPUT_ONE)));
+    }
+};
+
 } // namespace
 
 class TestConfiguration : public QObject
@@ -161,19 +178,20 @@ private slots:
 
     void analogInputFollowsTheIntelligentDriveModule()
     {
-        const Module idm = make(StandardModuleModel::IDM, 1);
+        const Module idm(new AnalogDriveModule());
         idm->setConfigItem(StandardModuleModel::IDM_USE_ANALOG_INPUT, true, false);
         const auto button = idm->getSensor(EventGroupModel::VENT, SensorActuator::VENT_SWITCH_EXTERNAL_BUTTON_OPEN);
         const auto analog = idm->getSensor(EventGroupModel::VENT, SensorActuator::ANALOG_INPUT_ONE);
-        if (analog.isNull()) {
-            QSKIP("this module type has no analog input sensor");
-        }
+        QVERIFY(!button.isNull());
+        QVERIFY(!analog.isNull());
         Group withButton(new Vent(QStringLiteral("b")));
         withButton->addSensor(button);
         Group analogOnly(new Vent(QStringLiteral("a")));
         analogOnly->addSensor(analog);
         Configuration({ idm }, { withButton, analogOnly }, {});
         QVERIFY(withButton->containsSensor(analog));
+        Configuration({ idm }, { withButton, analogOnly }, {});
+        QCOMPARE(withButton->getSensors().size(), 2);
         idm->setConfigItem(StandardModuleModel::IDM_USE_ANALOG_INPUT, false, false);
         Configuration({ idm }, { withButton, analogOnly }, {});
         QVERIFY(!withButton->containsSensor(analog));
