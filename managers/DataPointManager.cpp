@@ -228,12 +228,3 @@ void DataPointManager::checkAddress(uint address, const QSharedPointer<DataPoint
         SensorActuatorCommon::signedByte(d->getCanId()), SensorActuatorCommon::signedByte(d->getModuleId()), names,
         output || d->getProtocol() == DataPointContainerModel::BUS_KNX, output);
 }
-
-int DataPointManager::busAddressMask(char canId, char moduleId, int mode) const
-{
-    // No container is registered yet, so no address is in use.
-    Q_UNUSED(canId)
-    Q_UNUSED(moduleId)
-    Q_UNUSED(mode)
-    return 0;
-}
