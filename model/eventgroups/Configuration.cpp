@@ -417,7 +417,7 @@ QVariantMap Configuration::parseDocument(const QByteArray& bytes, QString* statu
     if (error.error != QJsonParseError::NoError || !document.isObject()) {
         qCritical() << "configuration document does not parse:" << error.errorString() << "at" << error.offset;
         if (statusKey != nullptr) {
-            *statusKey = QStringLiteral("#MetaDataUnreadable");
+            *statusKey = QString::fromLatin1(QT_TRANSLATE_NOOP("Configuration", "#MetaDataUnreadable"));
         }
         return QVariantMap();
     }
@@ -455,7 +455,7 @@ void Configuration::deserialize(QVariantMap map)
         // Never read as an empty unit: a later write would push that empty unit to the control unit.
         qCritical() << "configuration document is no configuration; the unit is not loaded";
         mLoaded = false;
-        mStatusKey = QStringLiteral("#MetaDataInvalid");
+        mStatusKey = QString::fromLatin1(QT_TRANSLATE_NOOP("Configuration", "#MetaDataInvalid"));
         return;
     }
     canId = SensorActuatorCommon::lowByte(map[keyCanId].toInt());

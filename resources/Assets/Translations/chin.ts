@@ -51,6 +51,35 @@
     </message>
 </context>
 <context>
+    <name>Configuration</name>
+    <message>
+        <source>#MetaDataUnreadable</source>
+        <translation>无法读取控制单元中存储的配置</translation>
+    </message>
+    <message>
+        <source>#MetaDataInvalid</source>
+        <translation>控制单元中存储的文件不是有效的配置</translation>
+    </message>
+</context>
+<context>
+    <name>DataPointManager</name>
+    <message>
+        <source>#AddDataPoints</source>
+        <translation>正在添加数据点</translation>
+    </message>
+</context>
+<context>
+    <name>EventGroupManager</name>
+    <message>
+        <source>#deletion failed!</source>
+        <translation>删除失败！</translation>
+    </message>
+    <message>
+        <source>#no event group found</source>
+        <translation>未找到组</translation>
+    </message>
+</context>
+<context>
     <name>KantrixActuator</name>
     <message>
         <source>#element</source>

@@ -51,6 +51,35 @@
     </message>
 </context>
 <context>
+    <name>Configuration</name>
+    <message>
+        <source>#MetaDataUnreadable</source>
+        <translation>Die auf der Zentrale gespeicherte Konfiguration ist nicht lesbar</translation>
+    </message>
+    <message>
+        <source>#MetaDataInvalid</source>
+        <translation>Die auf der Zentrale gespeicherte Datei ist keine gültige Konfiguration</translation>
+    </message>
+</context>
+<context>
+    <name>DataPointManager</name>
+    <message>
+        <source>#AddDataPoints</source>
+        <translation>Datenpunkte werden hinzugefügt</translation>
+    </message>
+</context>
+<context>
+    <name>EventGroupManager</name>
+    <message>
+        <source>#deletion failed!</source>
+        <translation>Löschen fehlgeschlagen!</translation>
+    </message>
+    <message>
+        <source>#no event group found</source>
+        <translation>keine Gruppen gefunden</translation>
+    </message>
+</context>
+<context>
     <name>KantrixActuator</name>
     <message>
         <source>#element</source>

@@ -51,6 +51,35 @@
     </message>
 </context>
 <context>
+    <name>Configuration</name>
+    <message>
+        <source>#MetaDataUnreadable</source>
+        <translation>The configuration stored on the control unit cannot be read</translation>
+    </message>
+    <message>
+        <source>#MetaDataInvalid</source>
+        <translation>The file stored on the control unit is not a valid configuration</translation>
+    </message>
+</context>
+<context>
+    <name>DataPointManager</name>
+    <message>
+        <source>#AddDataPoints</source>
+        <translation>Adding data points</translation>
+    </message>
+</context>
+<context>
+    <name>EventGroupManager</name>
+    <message>
+        <source>#deletion failed!</source>
+        <translation>Deletion failed!</translation>
+    </message>
+    <message>
+        <source>#no event group found</source>
+        <translation>no groups found</translation>
+    </message>
+</context>
+<context>
     <name>KantrixActuator</name>
     <message>
         <source>#element</source>

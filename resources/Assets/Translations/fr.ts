@@ -51,6 +51,35 @@
     </message>
 </context>
 <context>
+    <name>Configuration</name>
+    <message>
+        <source>#MetaDataUnreadable</source>
+        <translation>La configuration enregistrée sur la centrale est illisible</translation>
+    </message>
+    <message>
+        <source>#MetaDataInvalid</source>
+        <translation>Le fichier enregistré sur la centrale n'est pas une configuration valide</translation>
+    </message>
+</context>
+<context>
+    <name>DataPointManager</name>
+    <message>
+        <source>#AddDataPoints</source>
+        <translation>Ajout des points de données</translation>
+    </message>
+</context>
+<context>
+    <name>EventGroupManager</name>
+    <message>
+        <source>#deletion failed!</source>
+        <translation>Échec de la suppression !</translation>
+    </message>
+    <message>
+        <source>#no event group found</source>
+        <translation>aucun groupe trouvé</translation>
+    </message>
+</context>
+<context>
     <name>KantrixActuator</name>
     <message>
         <source>#element</source>

@@ -51,6 +51,35 @@
     </message>
 </context>
 <context>
+    <name>Configuration</name>
+    <message>
+        <source>#MetaDataUnreadable</source>
+        <translation>Nie można odczytać konfiguracji zapisanej w centrali</translation>
+    </message>
+    <message>
+        <source>#MetaDataInvalid</source>
+        <translation>Plik zapisany w centrali nie jest prawidłową konfiguracją</translation>
+    </message>
+</context>
+<context>
+    <name>DataPointManager</name>
+    <message>
+        <source>#AddDataPoints</source>
+        <translation>Dodawanie punktów danych</translation>
+    </message>
+</context>
+<context>
+    <name>EventGroupManager</name>
+    <message>
+        <source>#deletion failed!</source>
+        <translation>Usuwanie nie powiodło się!</translation>
+    </message>
+    <message>
+        <source>#no event group found</source>
+        <translation>nie znaleziono grup</translation>
+    </message>
+</context>
+<context>
     <name>KantrixActuator</name>
     <message>
         <source>#element</source>

@@ -51,6 +51,35 @@
     </message>
 </context>
 <context>
+    <name>Configuration</name>
+    <message>
+        <source>#MetaDataUnreadable</source>
+        <translation>Конфигурацию, сохранённую в блоке управления, невозможно прочитать</translation>
+    </message>
+    <message>
+        <source>#MetaDataInvalid</source>
+        <translation>Файл, сохранённый в блоке управления, не является допустимой конфигурацией</translation>
+    </message>
+</context>
+<context>
+    <name>DataPointManager</name>
+    <message>
+        <source>#AddDataPoints</source>
+        <translation>Добавление точек данных</translation>
+    </message>
+</context>
+<context>
+    <name>EventGroupManager</name>
+    <message>
+        <source>#deletion failed!</source>
+        <translation>Удаление не удалось!</translation>
+    </message>
+    <message>
+        <source>#no event group found</source>
+        <translation>группы не найдены</translation>
+    </message>
+</context>
+<context>
     <name>KantrixActuator</name>
     <message>
         <source>#element</source>

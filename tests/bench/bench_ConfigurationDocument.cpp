@@ -1,0 +1,216 @@
+// Serialising and reading back the configuration documents ("meta.txt") of the largest installation: 30 control
+// units with full module sets, a KNX and a bus-detector data point per unit, each unit's default event groups and
+// 100 further vent groups with rules spanning the units. Prints time and peak memory, and the ratio to
+// QJsonDocument parsing and writing the same bytes alone.
+//
+// Not a test: run build/<tree>/tests/bench/bench_ConfigurationDocument by hand, preferably from a build without
+// sanitizers.
+
+#include "BatteryPacks.h"
+#include "Configuration.h"
+#include "DataPointManager.h"
+#include "EventGroupManager.h"
+#include "JsonInterpreter.h"
+#include "ModuleController.h"
+#include "ModuleManager.h"
+#include "Vent.h"
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QJsonDocument>
+#include <QTextStream>
+#include <algorithm>
+
+namespace {
+
+using Type = StandardModuleModel::ModuleType;
+
+constexpr int controlUnits = 30;
+constexpr int furtherGroups = 100;
+constexpr int rulesPerGroup = 4;
+constexpr int rounds = 3;
+
+// Control unit, power module, control module and 47 more: sensor, drive, intelligent drive, weather, relay, KNX and
+// drive-line modules.
+QVector<int> fullModuleSet()
+{
+    QVector<int> set{ Type::MM, Type::PM, Type::CM };
+    const QVector<QPair<Type, int>> more{ { Type::SM, 4 }, { Type::DM, 20 }, { Type::IDM, 10 }, { Type::ACVM, 4 },
+        { Type::WM, 1 }, { Type::RM6, 4 }, { Type::IMK, 2 }, { Type::KXM, 2 } };
+    for (const auto& entry : more) {
+        for (int i = 0; i < entry.second; ++i) {
+            set.append(entry.first);
+        }
+    }
+    return set;
+}
+
+long peakResidentKiB()
+{
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly)) {
+        return -1;
+    }
+    for (const QByteArray& line : status.readAll().split('\n')) {
+        if (line.startsWith("VmHWM:")) {
+            return line.mid(6).trimmed().split(' ').first().toLong();
+        }
+    }
+    return -1;
+}
+
+void buildInstallation(ModuleManager& modules, EventGroupManager& groups, DataPointManager& dataPoints)
+{
+    const QVector<int> moduleSet = fullModuleSet();
+    for (int canId = 1; canId <= controlUnits; ++canId) {
+        modules.createModules(static_cast<char>(canId), static_cast<char>(controlUnits), moduleSet);
+    }
+    const auto all = modules.getAllModules();
+    for (auto unit = all.cbegin(); unit != all.cend(); ++unit) {
+        for (const auto& module : unit.value()) {
+            if (module->getType() == Type::IMK) {
+                auto knx = dataPoints.addContainer(unit.key(), module->getModuleId(), DataPointContainerModel::BUS_KNX,
+                    QStringLiteral("KNX"));
+                knx->getModel()->addAddress(1);
+                knx->getModel()->addOutputAddress(2);
+                knx->getModel()->setIsVent(true);
+                break;
+            }
+        }
+        dataPoints.addContainer(unit.key(), 0, DataPointContainerModel::BUS_DETECTOR, QStringLiteral("HSE"));
+    }
+    groups.loadAllEventGroupDefaults(all);
+    for (int i = 0; i < furtherGroups; ++i) {
+        auto controller = groups.createEventGroup(EventGroupModel::VENT);
+        auto* vent = dynamic_cast<Vent*>(controller->getModel().data());
+        vent->setName(QStringLiteral("Lüftung %1").arg(i));
+        for (int r = 0; r < rulesPerGroup; ++r) {
+            AutomationRule rule;
+            rule.setCommand(1 + r % 3);
+            rule.setHour(6 + r);
+            rule.setMinute(15 * r);
+            vent->addRule(rule);
+        }
+        // Members from three units.
+        for (int k = 0; k < 3; ++k) {
+            const char canId = static_cast<char>(1 + (i + k * 7) % controlUnits);
+            for (const auto& module : modules.getModules(canId)) {
+                if (module->getType() == Type::DM && module->getModuleId() == 3 + k) {
+                    vent->addActuator(module->getActuator(EventGroupModel::VENT, SensorActuator::DRIVE_LINE));
+                }
+                if (module->getType() == Type::CM) {
+                    vent->addSensor(module->getSensorsFromType(
+                        EventGroupModel::VENT, SensorActuator::CSM_VENT_SWITCH_EXTERNAL_BUTTON_OPEN)
+                                        .value(0));
+                }
+            }
+        }
+    }
+}
+
+QVector<QByteArray> serialise(ModuleManager& modules, EventGroupManager& groups, DataPointManager& dataPoints)
+{
+    QList<QSharedPointer<Configuration>> documents;
+    for (int canId = 1; canId <= controlUnits; ++canId) {
+        const char unit = static_cast<char>(canId);
+        documents.append(QSharedPointer<Configuration>(new Configuration(
+            modules.getModules(unit), groups.getEventGroupsOfCanId(unit), dataPoints.getDataPointsOfCanId(unit))));
+    }
+    QVector<QByteArray> files;
+    for (const auto& document : documents) {
+        files.append(JsonInterpreter::fromVariantMap(document->serialize()));
+    }
+    return files;
+}
+
+int readBack(const QVector<QByteArray>& files)
+{
+    ModuleManager modules(nullptr);
+    EventGroupManager groups(nullptr);
+    DataPointManager dataPoints(nullptr);
+    QList<QVariantMap> maps;
+    for (const QByteArray& file : files) {
+        maps.append(Configuration::parseDocument(file));
+        Configuration document;
+        document.loadFromMap(maps.last());
+    }
+    QList<QSharedPointer<EventGroupModel>> read;
+    for (const QVariantMap& map : maps) {
+        Configuration::deserializeEventGroups(map, read);
+    }
+    EventGroupManager::sortByPriority(read);
+    groups.addEventGroups(read);
+    const int count = groups.rowCount();
+    ModuleManager::setInstance(nullptr);
+    EventGroupManager::setInstance(nullptr);
+    DataPointManager::setInstance(nullptr);
+    return count;
+}
+
+qint64 jsonOnly(const QVector<QByteArray>& files)
+{
+    qint64 bytes = 0;
+    for (const QByteArray& file : files) {
+        bytes += QJsonDocument::fromJson(file).toJson(QJsonDocument::Compact).size();
+    }
+    return bytes;
+}
+
+double median(QVector<double> values)
+{
+    std::sort(values.begin(), values.end());
+    return values.at(values.size() / 2);
+}
+
+} // namespace
+
+int main(int argc, char* argv[])
+{
+    QCoreApplication application(argc, argv);
+    QTextStream out(stdout);
+    const long startPeakKiB = peakResidentKiB();
+    BatteryPacks batteryPacks(nullptr);
+
+    QVector<double> serialiseMs, readMs, jsonMs;
+    QVector<QByteArray> files;
+    int groupsBefore = 0;
+    int groupsRead = 0;
+    QElapsedTimer timer;
+    for (int round = 0; round < rounds; ++round) {
+        ModuleManager modules(nullptr);
+        EventGroupManager groups(nullptr);
+        DataPointManager dataPoints(nullptr);
+        buildInstallation(modules, groups, dataPoints);
+        groupsBefore = groups.rowCount();
+
+        timer.start();
+        files = serialise(modules, groups, dataPoints);
+        serialiseMs.append(timer.nsecsElapsed() / 1e6);
+        ModuleManager::setInstance(nullptr);
+        EventGroupManager::setInstance(nullptr);
+        DataPointManager::setInstance(nullptr);
+
+        timer.start();
+        groupsRead = readBack(files);
+        readMs.append(timer.nsecsElapsed() / 1e6);
+
+        timer.start();
+        jsonOnly(files);
+        jsonMs.append(timer.nsecsElapsed() / 1e6);
+    }
+
+    qint64 bytes = 0;
+    for (const QByteArray& file : files) {
+        bytes += file.size();
+    }
+    const double ours = median(serialiseMs) + median(readMs);
+    out << "units " << controlUnits << ", modules per unit " << fullModuleSet().size() << ", groups " << groupsBefore
+        << ", read back " << groupsRead << ", bytes " << bytes << " (median of " << rounds << " rounds)\n";
+    out << "serialise ms " << median(serialiseMs) << "\n";
+    out << "read back ms " << median(readMs) << "\n";
+    out << "QJsonDocument parse+write ms " << median(jsonMs) << "\n";
+    out << "ratio (serialise + read back) / QJsonDocument " << ours / median(jsonMs) << "\n";
+    out << "peak resident KiB " << peakResidentKiB() << " (at start " << startPeakKiB << ")\n";
+    return 0;
+}
