@@ -32,7 +32,8 @@ void DataPointManager::addDataPoints(QVector<QSharedPointer<DataPointContainerMo
     emit newStatusMessage(tr("#AddDataPoints"));
     for (const QSharedPointer<DataPointContainerModel>& container : newContainers) {
         if (!container.isNull()) {
-            containers.append(QSharedPointer<DataPointContainerController>(new DataPointContainerController(container)));
+            containers.append(
+                QSharedPointer<DataPointContainerController>(new DataPointContainerController(container)));
         }
     }
 }
@@ -115,8 +116,7 @@ QVector<QSharedPointer<DataPointContainerController>> DataPointManager::getConta
     for (const auto& controller : containers) {
         const auto model = controller->getModel();
         if (!model.isNull() && SensorActuatorCommon::signedByte(model->getCanId()) == canId
-            && SensorActuatorCommon::signedByte(model->getModuleId()) == moduleId
-            && model->getProtocol() == protocol) {
+            && SensorActuatorCommon::signedByte(model->getModuleId()) == moduleId && model->getProtocol() == protocol) {
             result.append(controller);
         }
     }
@@ -164,8 +164,7 @@ int DataPointManager::getFreeAddress(char canId, char moduleId, DataPointContain
     return firstFreeAddress(usedAddresses(canId, moduleId, protocol, false));
 }
 
-int DataPointManager::getFreeOutputAddress(
-    char canId, char moduleId, DataPointContainerModel::Protocol protocol) const
+int DataPointManager::getFreeOutputAddress(char canId, char moduleId, DataPointContainerModel::Protocol protocol) const
 {
     return firstFreeAddress(usedAddresses(canId, moduleId, protocol, true));
 }
@@ -194,7 +193,8 @@ void DataPointManager::checkAddressDuplicates()
 {
     if (QThread::currentThread() != thread()) {
         // The check service runs its check on the pool; the registry is walked in its own thread.
-        QMetaObject::invokeMethod(this, [this] { checkAddressDuplicates(); }, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(
+            this, [this] { checkAddressDuplicates(); }, Qt::QueuedConnection);
         return;
     }
     for (const auto& container : getDataPoints()) {

@@ -46,13 +46,13 @@ public:
     void checkAddressDuplicates();
 
 signals:
-    void sendAddressDuplicatesToCheckService(int count, int address, int canId, int modId,
-        QVariantList dataPointNames, bool isKNX, bool isOutputAddress);
+    void sendAddressDuplicatesToCheckService(
+        int count, int address, int canId, int modId, QVariantList dataPointNames, bool isKNX, bool isOutputAddress);
     void newStatusMessage(QString message);
 
 private:
-    QVector<int> usedAddresses(char canId, char moduleId, DataPointContainerModel::Protocol protocol,
-        bool output) const;
+    QVector<int> usedAddresses(
+        char canId, char moduleId, DataPointContainerModel::Protocol protocol, bool output) const;
     void checkAddress(uint address, const QSharedPointer<DataPointContainerModel>& container, bool output);
 
     QVector<QSharedPointer<DataPointContainerController>> containers;

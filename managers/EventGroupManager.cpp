@@ -173,8 +173,8 @@ void EventGroupManager::addEventGroup(EventGroupModel::Type type, QSharedPointer
             qOverload<SharedSensorActuator>(&EventGroupManager::onCheckSensorActuatorUsage), Qt::UniqueConnection);
         connect(controller.data(), &EventGroupController::checkSensorActuatorUsageGlobal, this,
             qOverload<>(&EventGroupManager::onCheckSensorActuatorUsage), Qt::UniqueConnection);
-        connect(controller.data(), &EventGroupController::controlUnitUsage, this,
-            &EventGroupManager::controlUnitUsage, Qt::UniqueConnection);
+        connect(controller.data(), &EventGroupController::controlUnitUsage, this, &EventGroupManager::controlUnitUsage,
+            Qt::UniqueConnection);
     }
     updatePriorities();
 }
@@ -217,7 +217,8 @@ void EventGroupManager::deleteEventGroup(int uiId, EventGroupModel::Type type)
 {
     if (!inOwnThread()) {
         // Started on the pool: the change itself is made in the registry's thread.
-        QMetaObject::invokeMethod(this, [this, uiId, type] { deleteEventGroup(uiId, type); }, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(
+            this, [this, uiId, type] { deleteEventGroup(uiId, type); }, Qt::QueuedConnection);
         return;
     }
     auto* vector = vectorOf(type);
@@ -242,11 +243,11 @@ void EventGroupManager::deleteEventGroup(int uiId, EventGroupModel::Type type)
                 || knxGroupHoldsModuleOutput(actuator->canId(), actuator->moduleId(), uiId)) {
                 continue;
             }
-            const auto moduleController =
-                ModuleManager::instance()->getModuleController(actuator->canId(), actuator->moduleId());
+            const auto moduleController
+                = ModuleManager::instance()->getModuleController(actuator->canId(), actuator->moduleId());
             if (!moduleController.isNull()) {
-                moduleController->onPropertyChanged(QVariantList{ StandardModuleModel::DM_OPERATION_MODE,
-                    StandardModuleModel::STANDARD });
+                moduleController->onPropertyChanged(
+                    QVariantList { StandardModuleModel::DM_OPERATION_MODE, StandardModuleModel::STANDARD });
             }
         }
     }
@@ -580,7 +581,8 @@ void EventGroupManager::removeDataPointFromGroup(QSharedPointer<EventGroupModel>
     const QVector<SharedSensorActuator> sensors = group->getSensors();
     for (int i = sensors.size() - 1; i >= 0; --i) {
         const SharedSensorActuator& sensor = sensors.at(i);
-        if ((sensor->type() == SensorActuator::BUS_DATA_POINT || sensor->type() == SensorActuator::KNX_DATA_POINT_SENSOR)
+        if ((sensor->type() == SensorActuator::BUS_DATA_POINT
+                || sensor->type() == SensorActuator::KNX_DATA_POINT_SENSOR)
             && dynamic_cast<const DataPointSensor*>(sensor.data()) != nullptr && sensor->uiId() == id) {
             group->removeSensor(i);
         }
@@ -599,7 +601,8 @@ void EventGroupManager::removeDataPointFromAllGroups(int uiId)
 {
     if (!inOwnThread()) {
         // Started on the pool for each data point of a deleted unit: the groups change in the registry's thread.
-        QMetaObject::invokeMethod(this, [this, uiId] { removeDataPointFromAllGroups(uiId); }, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(
+            this, [this, uiId] { removeDataPointFromAllGroups(uiId); }, Qt::QueuedConnection);
         return;
     }
     for (QSharedPointer<EventGroupModel> group : getEventGroups()) {
@@ -820,7 +823,8 @@ void EventGroupManager::onCheckSensorActuatorUsage()
 {
     if (!inOwnThread()) {
         // The check service runs its check on the pool; the walk and the reports happen in the registry's thread.
-        QMetaObject::invokeMethod(this, [this] { onCheckSensorActuatorUsage(); }, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(
+            this, [this] { onCheckSensorActuatorUsage(); }, Qt::QueuedConnection);
         return;
     }
     for (const QSharedPointer<EventGroupModel>& group : getEventGroups()) {

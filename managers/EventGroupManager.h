@@ -90,8 +90,7 @@ public:
 
 signals:
     void sensorActuatorUsageToCheckService(int count, int canId, int moduleId,
-        StandardModuleModel::ModuleType moduleType, QString info, QVariantList eventgroups, int outputId,
-        QString type);
+        StandardModuleModel::ModuleType moduleType, QString info, QVariantList eventgroups, int outputId, QString type);
     void controlUnitUsage(int canId, bool isEmpty, int uiId);
     void eventGroupTypeReady(EventGroupModel::Type type);
     void newStatusMessage(QString message);

@@ -11,8 +11,7 @@ class DataPointContainerController : public TvController
     Q_OBJECT
 
 public:
-    DataPointContainerController(
-        char canId, char moduleId, DataPointContainerModel::Protocol protocol, QString name);
+    DataPointContainerController(char canId, char moduleId, DataPointContainerModel::Protocol protocol, QString name);
     explicit DataPointContainerController(QSharedPointer<DataPointContainerModel> model);
 
     QSharedPointer<DataPointContainerModel> getModel() const;

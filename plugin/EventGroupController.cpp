@@ -87,9 +87,7 @@ void EventGroupController::applyUiChange(int item, QVariant value)
     Q_UNUSED(value)
 }
 
-void EventGroupController::updateUi()
-{
-}
+void EventGroupController::updateUi() { }
 
 void EventGroupController::checkControlUnitUsage(char canId)
 {

@@ -19,7 +19,8 @@ void KnxGroupController::onPropertyChanged(QVariant propertyValue)
     }
     const QVariantList selection = packet.value(1).toList();
     // The matrix names a drive line of a KNX group by its type, the group kind and ";1".
-    const QString driveLineOfKnxGroup = QStringLiteral("%1;%2;1").arg(SensorActuator::DRIVE_LINE).arg(EventGroupModel::KNX);
+    const QString driveLineOfKnxGroup
+        = QStringLiteral("%1;%2;1").arg(SensorActuator::DRIVE_LINE).arg(EventGroupModel::KNX);
     if (selection.value(2).toString() != driveLineOfKnxGroup) {
         return;
     }
@@ -34,8 +35,8 @@ void KnxGroupController::onPropertyChanged(QVariant propertyValue)
         return;
     }
     if (selected) {
-        controller->onPropertyChanged(QVariantList{ StandardModuleModel::DM_OPERATION_MODE,
-            StandardModuleModel::KNX_MODE });
+        controller->onPropertyChanged(
+            QVariantList { StandardModuleModel::DM_OPERATION_MODE, StandardModuleModel::KNX_MODE });
         return;
     }
     const QSharedPointer<StandardModuleModel> module = controller->getModel();
@@ -47,6 +48,6 @@ void KnxGroupController::onPropertyChanged(QVariant propertyValue)
         && EventGroupManager::instance()->knxGroupHoldsModuleOutput(canId, moduleId, getUiId())) {
         return;
     }
-    controller->onPropertyChanged(QVariantList{ StandardModuleModel::DM_OPERATION_MODE,
-        StandardModuleModel::STANDARD });
+    controller->onPropertyChanged(
+        QVariantList { StandardModuleModel::DM_OPERATION_MODE, StandardModuleModel::STANDARD });
 }

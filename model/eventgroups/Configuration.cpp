@@ -272,13 +272,13 @@ void Configuration::applyAlarmResetDuration(const QSharedPointer<StandardModuleM
     const int value = module->getConfigItem(StandardModuleModel::CM_ALARM_RESET_DURATION).toInt();
     if (value == StandardModuleModel::SHEV_RESET_IMMEDIATELY) {
         for (const auto& group : shevGroups()) {
-            group->removeAllSensorsFromType(SensorActuator::BREAKING_GLASS_UNIT_RESET_10_SECONDS_DELAY,
-                module->getCanId(), idOf(module));
+            group->removeAllSensorsFromType(
+                SensorActuator::BREAKING_GLASS_UNIT_RESET_10_SECONDS_DELAY, module->getCanId(), idOf(module));
         }
     } else if (value == StandardModuleModel::SHEV_10_SEC_OVERRIDE) {
         const auto r = module->getSensor(EventGroupModel::SHEV, SensorActuator::BREAKING_GLASS_UNIT_RESET);
-        const auto d =
-            module->getSensor(EventGroupModel::SHEV, SensorActuator::BREAKING_GLASS_UNIT_RESET_10_SECONDS_DELAY);
+        const auto d
+            = module->getSensor(EventGroupModel::SHEV, SensorActuator::BREAKING_GLASS_UNIT_RESET_10_SECONDS_DELAY);
         for (const auto& group : shevGroups()) {
             if (group->containsSensor(r) && !group->containsSensor(d)) {
                 group->addSensor(d);
@@ -305,8 +305,8 @@ void Configuration::applySmokeDetectorSurveillance(const QSharedPointer<Standard
         const int value = module->getConfigItem(line.item).toInt();
         const auto detector = module->getSensor(EventGroupModel::SHEV, line.detector);
         const auto fault = module->getSensor(EventGroupModel::SHEV, line.fault);
-        const bool active = value == StandardModuleModel::SHOW_FAILURE
-            || value == StandardModuleModel::SHOW_FAILURE_AND_TRIGGER_SHEV;
+        const bool active
+            = value == StandardModuleModel::SHOW_FAILURE || value == StandardModuleModel::SHOW_FAILURE_AND_TRIGGER_SHEV;
         for (const auto& group : shevGroups()) {
             if (active) {
                 if (group->containsSensor(detector) && !group->containsSensor(fault)) {
@@ -412,7 +412,7 @@ QString Configuration::getStatusKey() const
 
 QVariantMap Configuration::parseDocument(const QByteArray& bytes, QString* statusKey)
 {
-    QJsonParseError error{};
+    QJsonParseError error {};
     const QJsonDocument document = QJsonDocument::fromJson(bytes, &error);
     if (error.error != QJsonParseError::NoError || !document.isObject()) {
         qCritical() << "configuration document does not parse:" << error.errorString() << "at" << error.offset;
@@ -464,9 +464,9 @@ void Configuration::deserialize(QVariantMap map)
 
     for (const QVariant& element : boundedList(map, keyModules, maxModules)) {
         QVariantMap m = element.toMap();
-        QSharedPointer<StandardModuleModel> module =
-            StandardModuleModel::createModule(static_cast<StandardModuleModel::ModuleType>(m[QStringLiteral("type")].toInt()),
-                QString(), SensorActuatorCommon::lowByte(m[QStringLiteral("id")].toInt()), canId, canIdsCount);
+        QSharedPointer<StandardModuleModel> module = StandardModuleModel::createModule(
+            static_cast<StandardModuleModel::ModuleType>(m[QStringLiteral("type")].toInt()), QString(),
+            SensorActuatorCommon::lowByte(m[QStringLiteral("id")].toInt()), canId, canIdsCount);
         if (module.isNull()) {
             continue;
         }
@@ -497,8 +497,8 @@ void Configuration::deserializeEventGroups(QVariantMap map, QList<QSharedPointer
     QList<QSharedPointer<EventGroupModel>> read;
     for (const QVariant& element : boundedList(map, keyGroups, maxEventGroups)) {
         const QVariantMap m = element.toMap();
-        QSharedPointer<EventGroupModel> group =
-            EventGroupModel::getNewModel(static_cast<EventGroupModel::Type>(m[QStringLiteral("type")].toInt()), QString());
+        QSharedPointer<EventGroupModel> group = EventGroupModel::getNewModel(
+            static_cast<EventGroupModel::Type>(m[QStringLiteral("type")].toInt()), QString());
         group->deserialize(m);
         read.append(group);
     }

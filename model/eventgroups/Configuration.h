@@ -75,7 +75,8 @@ private:
         const Modules& sensorModules, const Modules& driveModules, int bound);
     static QSharedPointer<EventGroupModel> createSensorModuleShevGroup(
         const QSharedPointer<StandardModuleModel>& sm, const Modules& sensorModules, const Modules& driveModules);
-    static QSharedPointer<EventGroupModel> createWeatherGroup(const Modules& weatherModules, const Modules& driveModules);
+    static QSharedPointer<EventGroupModel> createWeatherGroup(
+        const Modules& weatherModules, const Modules& driveModules);
     static QSharedPointer<EventGroupModel> createControlModuleVentGroup(
         const QSharedPointer<StandardModuleModel>& cm, const Modules& driveModules);
     static QSharedPointer<EventGroupModel> createSensorModuleVentGroup(

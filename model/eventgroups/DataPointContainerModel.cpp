@@ -272,8 +272,8 @@ void DataPointContainerModel::setVentSwitchMode(const int& ventSwitchMode)
 
 void DataPointContainerModel::synchronizeGroups()
 {
-    const EventGroupModel::Type order[] = { EventGroupModel::SHEV, EventGroupModel::WEATHER, EventGroupModel::VENT,
-        EventGroupModel::NOTIFICATION };
+    const EventGroupModel::Type order[]
+        = { EventGroupModel::SHEV, EventGroupModel::WEATHER, EventGroupModel::VENT, EventGroupModel::NOTIFICATION };
     for (EventGroupModel::Type type : order) {
         if (isInEventGroup(type)) {
             createGroupEntries(type);

@@ -198,8 +198,7 @@ bool allHavePartners(const QVector<SharedSensorActuator>& own, const QVector<Sha
     return true;
 }
 
-template <typename Match>
-void removeMatching(QVector<SharedSensorActuator>& members, Match match)
+template <typename Match> void removeMatching(QVector<SharedSensorActuator>& members, Match match)
 {
     // A removal moves the next element into the same place, which is looked at again.
     for (int i = 0; i < members.size();) {
@@ -276,9 +275,8 @@ bool EventGroupModel::containsActuator(SharedSensorActuator actuator) const
 
 bool EventGroupModel::equals(const EventGroupModel& other) const
 {
-    if (mType != other.mType || mName != other.mName || mPriority != other.mPriority
-        || mOpenDelay != other.mOpenDelay || mCloseDelay != other.mCloseDelay
-        || mDescription != other.mDescription) {
+    if (mType != other.mType || mName != other.mName || mPriority != other.mPriority || mOpenDelay != other.mOpenDelay
+        || mCloseDelay != other.mCloseDelay || mDescription != other.mDescription) {
         return false;
     }
     if (mSensors.size() != other.mSensors.size() || mActuators.size() != other.mActuators.size()) {

@@ -40,8 +40,8 @@ void KnxGroup::addActuator(SharedSensorActuator actuator)
     }
     const auto controller = ModuleManager::instance()->getModuleController(actuator->canId(), actuator->moduleId());
     if (!controller.isNull()) {
-        controller->onPropertyChanged(QVariantList{ StandardModuleModel::DM_OPERATION_MODE,
-            StandardModuleModel::KNX_MODE });
+        controller->onPropertyChanged(
+            QVariantList { StandardModuleModel::DM_OPERATION_MODE, StandardModuleModel::KNX_MODE });
     }
 }
 
@@ -64,8 +64,8 @@ void KnxGroup::removeActuator(SharedSensorActuator actuator)
         }
     }
     if (!stillHeld && EventGroupManager::instance() != nullptr) {
-        stillHeld = EventGroupManager::instance()->knxGroupHoldsModuleOutput(
-            actuator->canId(), actuator->moduleId(), mUiId);
+        stillHeld
+            = EventGroupManager::instance()->knxGroupHoldsModuleOutput(actuator->canId(), actuator->moduleId(), mUiId);
     }
     if (stillHeld) {
         qCritical() << "actuator not found in module";
@@ -76,8 +76,8 @@ void KnxGroup::removeActuator(SharedSensorActuator actuator)
     }
     const QVariant mode = controller->getModel()->getSpecificValues().value(StandardModuleModel::DM_OPERATION_MODE);
     if (mode.isValid() && mode.toInt() == StandardModuleModel::KNX_MODE) {
-        controller->onPropertyChanged(QVariantList{ StandardModuleModel::DM_OPERATION_MODE,
-            StandardModuleModel::STANDARD });
+        controller->onPropertyChanged(
+            QVariantList { StandardModuleModel::DM_OPERATION_MODE, StandardModuleModel::STANDARD });
     }
 }
 

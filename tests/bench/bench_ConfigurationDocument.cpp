@@ -35,8 +35,8 @@ constexpr int rounds = 3;
 // drive-line modules.
 QVector<int> fullModuleSet()
 {
-    QVector<int> set{ Type::MM, Type::PM, Type::CM };
-    const QVector<QPair<Type, int>> more{ { Type::SM, 4 }, { Type::DM, 20 }, { Type::IDM, 10 }, { Type::ACVM, 4 },
+    QVector<int> set { Type::MM, Type::PM, Type::CM };
+    const QVector<QPair<Type, int>> more { { Type::SM, 4 }, { Type::DM, 20 }, { Type::IDM, 10 }, { Type::ACVM, 4 },
         { Type::WM, 1 }, { Type::RM6, 4 }, { Type::IMK, 2 }, { Type::KXM, 2 } };
     for (const auto& entry : more) {
         for (int i = 0; i < entry.second; ++i) {
@@ -70,8 +70,8 @@ void buildInstallation(ModuleManager& modules, EventGroupManager& groups, DataPo
     for (auto unit = all.cbegin(); unit != all.cend(); ++unit) {
         for (const auto& module : unit.value()) {
             if (module->getType() == Type::IMK) {
-                auto knx = dataPoints.addContainer(unit.key(), module->getModuleId(), DataPointContainerModel::BUS_KNX,
-                    QStringLiteral("KNX"));
+                auto knx = dataPoints.addContainer(
+                    unit.key(), module->getModuleId(), DataPointContainerModel::BUS_KNX, QStringLiteral("KNX"));
                 knx->getModel()->addAddress(1);
                 knx->getModel()->addOutputAddress(2);
                 knx->getModel()->setIsVent(true);
@@ -100,8 +100,9 @@ void buildInstallation(ModuleManager& modules, EventGroupManager& groups, DataPo
                     vent->addActuator(module->getActuator(EventGroupModel::VENT, SensorActuator::DRIVE_LINE));
                 }
                 if (module->getType() == Type::CM) {
-                    vent->addSensor(module->getSensorsFromType(
-                        EventGroupModel::VENT, SensorActuator::CSM_VENT_SWITCH_EXTERNAL_BUTTON_OPEN)
+                    vent->addSensor(module
+                                        ->getSensorsFromType(
+                                            EventGroupModel::VENT, SensorActuator::CSM_VENT_SWITCH_EXTERNAL_BUTTON_OPEN)
                                         .value(0));
                 }
             }

@@ -9,9 +9,8 @@ Q_DECLARE_METATYPE(QVector<uint>)
 
 namespace {
 
-QSharedPointer<DataPointContainerModel> container(
-    char canId, char moduleId, int protocol, const QString& name, int uiId, QVector<uint> addresses,
-    QVector<uint> outputs = {})
+QSharedPointer<DataPointContainerModel> container(char canId, char moduleId, int protocol, const QString& name,
+    int uiId, QVector<uint> addresses, QVector<uint> outputs = {})
 {
     QSharedPointer<DataPointContainerModel> model(
         new DataPointContainerModel(canId, moduleId, static_cast<uint>(protocol), name, static_cast<uint>(uiId)));
@@ -31,24 +30,21 @@ class TestDataPointManager : public QObject
     Q_OBJECT
 
 private slots:
-    void cleanup()
-    {
-        DataPointManager::setInstance(nullptr);
-    }
+    void cleanup() { DataPointManager::setInstance(nullptr); }
 
     void freeAddressAndMask_data()
     {
         QTest::addColumn<QVector<uint>>("used");
         QTest::addColumn<int>("free");
         QTest::addColumn<qint64>("mask");
-        QTest::newRow("none") << QVector<uint>{} << 1 << qint64(0);
-        QTest::newRow("2 3") << QVector<uint>{ 2, 3 } << 1 << qint64(0x6);
-        QTest::newRow("1 3") << QVector<uint>{ 1, 3 } << 2 << qint64(0x5);
-        QTest::newRow("1 2 3") << QVector<uint>{ 1, 2, 3 } << 4 << qint64(0x7);
-        QTest::newRow("1 1") << QVector<uint>{ 1, 1 } << 2 << qint64(0x1);
-        QTest::newRow("1 2 5") << QVector<uint>{ 1, 2, 5 } << 3 << qint64(19);
-        QTest::newRow("32 on the top bit") << QVector<uint>{ 32 } << 1 << qint64(0x80000000LL);
-        QTest::newRow("0 and 33 have no bit") << QVector<uint>{ 0, 33, 2 } << 1 << qint64(0x2);
+        QTest::newRow("none") << QVector<uint> {} << 1 << qint64(0);
+        QTest::newRow("2 3") << QVector<uint> { 2, 3 } << 1 << qint64(0x6);
+        QTest::newRow("1 3") << QVector<uint> { 1, 3 } << 2 << qint64(0x5);
+        QTest::newRow("1 2 3") << QVector<uint> { 1, 2, 3 } << 4 << qint64(0x7);
+        QTest::newRow("1 1") << QVector<uint> { 1, 1 } << 2 << qint64(0x1);
+        QTest::newRow("1 2 5") << QVector<uint> { 1, 2, 5 } << 3 << qint64(19);
+        QTest::newRow("32 on the top bit") << QVector<uint> { 32 } << 1 << qint64(0x80000000LL);
+        QTest::newRow("0 and 33 have no bit") << QVector<uint> { 0, 33, 2 } << 1 << qint64(0x2);
     }
 
     void freeAddressAndMask()
@@ -90,7 +86,7 @@ private slots:
         // A new bus-detector point starts on the first free address; a KNX point without one.
         manager.addDataPoints({ container(1, 2, DataPointContainerModel::BUS_DETECTOR, "a", 20, { 1, 2, 4 }) });
         const auto added = manager.addContainer(1, 2, DataPointContainerModel::BUS_DETECTOR, "HSE");
-        QCOMPARE(added->getModel()->getAddresses(), (QVector<uint>{ 3 }));
+        QCOMPARE(added->getModel()->getAddresses(), (QVector<uint> { 3 }));
         const auto knx = manager.addContainer(1, 2, DataPointContainerModel::BUS_KNX, "KNX");
         QVERIFY(knx->getModel()->getAddresses().isEmpty());
         QCOMPARE(knx->getUiId(), knx->getModel()->getUiId());
@@ -115,10 +111,10 @@ private slots:
         QSignalSpy reports(&manager, &DataPointManager::sendAddressDuplicatesToCheckService);
         manager.checkAddressDuplicates();
         QCOMPARE(reports.count(), 4);
-        QCOMPARE(reports.at(0), (QList<QVariant>{ 2, 5, 1, 3, QVariantList{ "K1", "K2" }, true, false }));
-        QCOMPARE(reports.at(1), (QList<QVariant>{ 1, 5, 1, 3, QVariantList{ "K1" }, true, true }));
-        QCOMPARE(reports.at(2), (QList<QVariant>{ 2, 5, 1, 3, QVariantList{ "K1", "K2" }, true, false }));
-        QCOMPARE(reports.at(3), (QList<QVariant>{ 1, 5, 1, 3, QVariantList{ "H" }, false, false }));
+        QCOMPARE(reports.at(0), (QList<QVariant> { 2, 5, 1, 3, QVariantList { "K1", "K2" }, true, false }));
+        QCOMPARE(reports.at(1), (QList<QVariant> { 1, 5, 1, 3, QVariantList { "K1" }, true, true }));
+        QCOMPARE(reports.at(2), (QList<QVariant> { 2, 5, 1, 3, QVariantList { "K1", "K2" }, true, false }));
+        QCOMPARE(reports.at(3), (QList<QVariant> { 1, 5, 1, 3, QVariantList { "H" }, false, false }));
 
         // Started on the pool, the check walks the registry in its own thread.
         reports.clear();

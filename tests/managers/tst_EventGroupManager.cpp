@@ -98,9 +98,9 @@ private slots:
 
     void prioritiesByBand()
     {
-        QCOMPARE(priorities(*manager, EventGroupModel::VENT), (QList<int>{ 2, 1 }));
-        QCOMPARE(priorities(*manager, EventGroupModel::WEATHER), (QList<int>{ 4 }));
-        QCOMPARE(priorities(*manager, EventGroupModel::SHEV), (QList<int>{ 7, 6 }));
+        QCOMPARE(priorities(*manager, EventGroupModel::VENT), (QList<int> { 2, 1 }));
+        QCOMPARE(priorities(*manager, EventGroupModel::WEATHER), (QList<int> { 4 }));
+        QCOMPARE(priorities(*manager, EventGroupModel::SHEV), (QList<int> { 7, 6 }));
         auto notification = manager->createEventGroup(EventGroupModel::NOTIFICATION);
         QCOMPARE(notification->getModel()->getPriority(), 0);
         // Rows: KNX, NOTIFICATION, VENT, WEATHER, SHEV.
@@ -119,11 +119,11 @@ private slots:
         QTest::addColumn<int>("delta");
         QTest::addColumn<bool>("logged");
         QTest::addColumn<QList<int>>("order");
-        QTest::newRow("first by -1") << 0 << -1 << true << QList<int>{ 0, 1, 2 };
-        QTest::newRow("by 0") << 1 << 0 << false << QList<int>{ 0, 1, 2 };
-        QTest::newRow("second by +1") << 1 << 1 << false << QList<int>{ 0, 2, 1 };
-        QTest::newRow("third by -2") << 2 << -2 << false << QList<int>{ 2, 0, 1 };
-        QTest::newRow("second by +2") << 1 << 2 << true << QList<int>{ 0, 1, 2 };
+        QTest::newRow("first by -1") << 0 << -1 << true << QList<int> { 0, 1, 2 };
+        QTest::newRow("by 0") << 1 << 0 << false << QList<int> { 0, 1, 2 };
+        QTest::newRow("second by +1") << 1 << 1 << false << QList<int> { 0, 2, 1 };
+        QTest::newRow("third by -2") << 2 << -2 << false << QList<int> { 2, 0, 1 };
+        QTest::newRow("second by +2") << 1 << 2 << true << QList<int> { 0, 1, 2 };
     }
 
     void move()
@@ -145,7 +145,7 @@ private slots:
             actual.append(vent.indexOf(c->getUiId()));
         }
         QCOMPARE(actual, order);
-        QCOMPARE(priorities(*manager, EventGroupModel::VENT), (QList<int>{ 3, 2, 1 }));
+        QCOMPARE(priorities(*manager, EventGroupModel::VENT), (QList<int> { 3, 2, 1 }));
     }
 
     void registrationIsOnce()
@@ -171,7 +171,7 @@ private slots:
         for (const auto& g : groups) {
             names.append(g->getName());
         }
-        QCOMPARE(names, (QStringList{ "1", "2", "3", "0" }));
+        QCOMPARE(names, (QStringList { "1", "2", "3", "0" }));
     }
 
     // Two groups alike in name, kind, priority and counts but with other members are two groups.
@@ -183,7 +183,7 @@ private slots:
         a->addActuator(driveLine(1, 0, EventGroupModel::KNX));
         b->addActuator(driveLine(1, 1, EventGroupModel::KNX));
         c->addActuator(driveLine(1, 0, EventGroupModel::KNX));
-        const QList<QSharedPointer<EventGroupModel>> list{ a };
+        const QList<QSharedPointer<EventGroupModel>> list { a };
         QVERIFY(!EventGroupManager::isEventGroupInList(b, list));
         QVERIFY(EventGroupManager::isEventGroupInList(c, list));
         QVERIFY(!EventGroupManager::isEventGroupInList(c, {}));
@@ -198,7 +198,7 @@ private slots:
         manager->deleteEventGroup(vent.first());
         QCOMPARE(manager->rowCount(), 4);
         // Deleting does not renumber.
-        QCOMPARE(priorities(*manager, EventGroupModel::VENT), (QList<int>{ 1 }));
+        QCOMPARE(priorities(*manager, EventGroupModel::VENT), (QList<int> { 1 }));
         manager->deleteAllEventGroupsOfType(EventGroupModel::SHEV);
         QCOMPARE(manager->rowCount(), 2);
         manager->clear();
@@ -330,8 +330,8 @@ private slots:
         s0->addSensor(smoke(1, 0, 2));
         s1->addSensor(smoke(1, 0, 2));
         QCOMPARE(manager->countGroupsUsing(1, 0, {}, EventGroupModel::SHEV), 0);
-        QCOMPARE(manager->countGroupsUsing(
-                     1, 0, { SensorActuator::SMOKE_DETECTOR_ONE, SensorActuator::SMOKE_DETECTOR_TWO }, EventGroupModel::SHEV),
+        QCOMPARE(manager->countGroupsUsing(1, 0,
+                     { SensorActuator::SMOKE_DETECTOR_ONE, SensorActuator::SMOKE_DETECTOR_TWO }, EventGroupModel::SHEV),
             2);
         QCOMPARE(manager->countGroupsUsing(1, 0, { SensorActuator::SMOKE_DETECTOR_ONE }, EventGroupModel::SHEV), 1);
         QVERIFY(manager->isSensorUsedInGroupType(EventGroupModel::SHEV, smoke(1, 0, 2)));
@@ -355,10 +355,10 @@ private slots:
         QTest::addColumn<QString>("typeText");
         QTest::addColumn<bool>("anyActuator");
         QTest::newRow("relay in three groups, two named alike")
-            << 0 << 2 << "RelaisUsage" << QVariantList{ "A", "B" } << 2 << "86/2" << true;
-        QTest::newRow("drive line") << 1 << 0 << "SensorUsage" << QVariantList{} << 0 << "" << true;
-        QTest::newRow("relay in no group") << 2 << 0 << "RelaisUsage" << QVariantList{} << 0 << "86/2" << true;
-        QTest::newRow("relay, no actuator anywhere") << 2 << 0 << "SensorUsage" << QVariantList{} << 0 << "" << false;
+            << 0 << 2 << "RelaisUsage" << QVariantList { "A", "B" } << 2 << "86/2" << true;
+        QTest::newRow("drive line") << 1 << 0 << "SensorUsage" << QVariantList {} << 0 << "" << true;
+        QTest::newRow("relay in no group") << 2 << 0 << "RelaisUsage" << QVariantList {} << 0 << "86/2" << true;
+        QTest::newRow("relay, no actuator anywhere") << 2 << 0 << "SensorUsage" << QVariantList {} << 0 << "" << false;
     }
 
     void usageReport()
@@ -372,7 +372,7 @@ private slots:
         QFETCH(bool, anyActuator);
         const auto used = relay(1, 2, 2, EventGroupModel::NOTIFICATION);
         if (anyActuator) {
-            const QStringList groupNames{ "A", "B", "A" };
+            const QStringList groupNames { "A", "B", "A" };
             for (const QString& name : groupNames) {
                 auto group = manager->createEventGroup(EventGroupModel::NOTIFICATION);
                 group->getModel()->setName(name);
@@ -407,7 +407,8 @@ private slots:
         }
         QSignalSpy reports(manager.data(), &EventGroupManager::sensorActuatorUsageToCheckService);
         QThread* reportThread = nullptr;
-        connect(manager.data(), &EventGroupManager::sensorActuatorUsageToCheckService, this,
+        connect(
+            manager.data(), &EventGroupManager::sensorActuatorUsageToCheckService, this,
             [&reportThread] { reportThread = QThread::currentThread(); }, Qt::DirectConnection);
         EventGroupManager* target = manager.data();
         QtConcurrent::run([target] { target->onCheckSensorActuatorUsage(); }).waitForFinished();

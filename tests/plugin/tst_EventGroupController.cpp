@@ -44,7 +44,7 @@ private slots:
         controller.reset();
         QVERIFY(controller.getModel().isNull());
         // A controller without its group ignores packets.
-        controller.onPropertyChanged(QVariantList{ EventGroupModel::TITLE, "x" });
+        controller.onPropertyChanged(QVariantList { EventGroupModel::TITLE, "x" });
         controller.loadData();
     }
 
@@ -52,11 +52,11 @@ private slots:
     {
         QTest::addColumn<int>("type");
         QTest::addColumn<QList<int>>("items");
-        const QList<int> common{ 4, 3, 2, 5, 6 };
-        QTest::newRow("VENT") << 2 << common + QList<int>{ 35, 23, 24, 25, 26, 27, 28, 20, 21 };
-        QTest::newRow("SHEV") << 1 << common + QList<int>{ 16, 15, 18, 17 };
-        QTest::newRow("WEATHER") << 3 << common + QList<int>{ 10, 30, 29 };
-        QTest::newRow("NOTIFICATION") << 5 << common + QList<int>{ 31, 32 };
+        const QList<int> common { 4, 3, 2, 5, 6 };
+        QTest::newRow("VENT") << 2 << common + QList<int> { 35, 23, 24, 25, 26, 27, 28, 20, 21 };
+        QTest::newRow("SHEV") << 1 << common + QList<int> { 16, 15, 18, 17 };
+        QTest::newRow("WEATHER") << 3 << common + QList<int> { 10, 30, 29 };
+        QTest::newRow("NOTIFICATION") << 5 << common + QList<int> { 31, 32 };
         QTest::newRow("KNX") << 7 << common;
     }
 
@@ -84,7 +84,7 @@ private slots:
             break;
         }
         QSignalSpy packets(controller.data(), &TvController::changeProperty);
-        controller->onPropertyChanged(QVariantList{ EventGroupModel::LOAD_DATA, QString() });
+        controller->onPropertyChanged(QVariantList { EventGroupModel::LOAD_DATA, QString() });
         QCOMPARE(itemsOf(packets), items);
         for (const QList<QVariant>& args : packets) {
             QCOMPARE(args.at(0).toString(), QStringLiteral("mUpdateData"));
@@ -99,15 +99,15 @@ private slots:
     {
         auto group = EventGroupModel::getNewModel(EventGroupModel::VENT, QString());
         VentGroupController controller(group);
-        controller.onPropertyChanged(QVariantList{ EventGroupModel::PRIORITY, -3 });
+        controller.onPropertyChanged(QVariantList { EventGroupModel::PRIORITY, -3 });
         QCOMPARE(group->getPriority(), 0);
-        controller.onPropertyChanged(QVariantList{ EventGroupModel::TITLE, "Nord" });
-        controller.onPropertyChanged(QVariantList{ EventGroupModel::DESCRIPTION, "d" });
-        controller.onPropertyChanged(QVariantList{ EventGroupModel::OPEN_DELAY, 30 });
-        controller.onPropertyChanged(QVariantList{ EventGroupModel::CLOSE_DELAY, 40 });
-        controller.onPropertyChanged(QVariantList{ EventGroupModel::VENT_OPENING_STREAK, 55 });
-        controller.onPropertyChanged(QVariantList{ EventGroupModel::SHEV_CAN_RESET_SHEV, false });
-        controller.onPropertyChanged(QVariantList{});
+        controller.onPropertyChanged(QVariantList { EventGroupModel::TITLE, "Nord" });
+        controller.onPropertyChanged(QVariantList { EventGroupModel::DESCRIPTION, "d" });
+        controller.onPropertyChanged(QVariantList { EventGroupModel::OPEN_DELAY, 30 });
+        controller.onPropertyChanged(QVariantList { EventGroupModel::CLOSE_DELAY, 40 });
+        controller.onPropertyChanged(QVariantList { EventGroupModel::VENT_OPENING_STREAK, 55 });
+        controller.onPropertyChanged(QVariantList { EventGroupModel::SHEV_CAN_RESET_SHEV, false });
+        controller.onPropertyChanged(QVariantList {});
         QCOMPARE(group->getName(), QStringLiteral("Nord"));
         QCOMPARE(group->getDescription(), QStringLiteral("d"));
         QCOMPARE(group->getOpenDelay(), 30);
@@ -121,14 +121,15 @@ private slots:
         group->addSensor(SharedSensorActuator(new SmokeDetectorSensor(1, 0, StandardModuleModel::CM, 1)));
         group->addSensor(SharedSensorActuator(
             new SmokeDetectorFaultSensor(1, 0, StandardModuleModel::CM, 2, EventGroupModel::SHEV)));
-        group->addSensor(SharedSensorActuator(new DriveLineFailureSensor(1, 2, StandardModuleModel::DM, EventGroupModel::SHEV)));
+        group->addSensor(
+            SharedSensorActuator(new DriveLineFailureSensor(1, 2, StandardModuleModel::DM, EventGroupModel::SHEV)));
         const int before = group->getSensors().size();
         QVERIFY(before >= 2);
         ShevGroupController controller(group);
-        controller.onPropertyChanged(QVariantList{ EventGroupModel::SHEV_CAN_ACTIVATE_SHEV, false });
+        controller.onPropertyChanged(QVariantList { EventGroupModel::SHEV_CAN_ACTIVATE_SHEV, false });
         QVERIFY(group->getSensors().isEmpty());
         QVERIFY(!static_cast<Shev*>(group.data())->canActivateShev());
-        controller.onPropertyChanged(QVariantList{ EventGroupModel::SHEV_CAN_ACTIVATE_SHEV, true });
+        controller.onPropertyChanged(QVariantList { EventGroupModel::SHEV_CAN_ACTIVATE_SHEV, true });
         QVERIFY(group->getSensors().isEmpty());
     }
 
@@ -140,7 +141,7 @@ private slots:
             SharedSensorActuator(new VentSwitchSensor(
                 1, 0, StandardModuleModel::CM, VentSwitchSensor::CLOSE, VentSwitchSensor::EXTERNAL)) });
         VentGroupController controller(group);
-        controller.onPropertyChanged(QVariantList{ EventGroupModel::VENT_CAN_OPEN_WINDOW, false });
+        controller.onPropertyChanged(QVariantList { EventGroupModel::VENT_CAN_OPEN_WINDOW, false });
         QCOMPARE(group->getSensors().size(), 1);
         QCOMPARE(group->getSensors().first()->type(), SensorActuator::CSM_VENT_SWITCH_EXTERNAL_BUTTON_CLOSE);
     }
@@ -154,8 +155,8 @@ private slots:
         controller.checkControlUnitUsage(5);
         controller.checkControlUnitUsage(6);
         QCOMPARE(usage.count(), 2);
-        QCOMPARE(usage.at(0), (QList<QVariant>{ 5, false, controller.getUiId() }));
-        QCOMPARE(usage.at(1), (QList<QVariant>{ 6, true, controller.getUiId() }));
+        QCOMPARE(usage.at(0), (QList<QVariant> { 5, false, controller.getUiId() }));
+        QCOMPARE(usage.at(1), (QList<QVariant> { 6, true, controller.getUiId() }));
     }
 };
 

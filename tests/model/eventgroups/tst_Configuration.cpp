@@ -106,8 +106,8 @@ public:
     {
         type = IDM;
         specificValues.insert(IDM_USE_ANALOG_INPUT, false);
-        sensors.append(SharedSensorActuator(
-            new VentSwitchSensor(1, 1, IDM, VentSwitchSensor::OPEN, VentSwitchSensor::EXTERNAL)));
+        sensors.append(
+            SharedSensorActuator(new VentSwitchSensor(1, 1, IDM, VentSwitchSensor::OPEN, VentSwitchSensor::EXTERNAL)));
         sensors.append(SharedSensorActuator(new AnalogInputSensor(1, 1, IDM, SensorActuator::ANALOG_INPUT_ONE)));
     }
 };
@@ -139,21 +139,47 @@ private slots:
         const int open = StandardModuleModel::CM_BREAK_GLASS_UNIT_EMG_OPEN_SURVEILLANCE;
         const int close = StandardModuleModel::CM_BREAK_GLASS_UNIT_EMG_CLOSE_SURVEILLANCE;
         const int reset = StandardModuleModel::CM_ALARM_RESET_DURATION;
-        QTest::newRow("line 1 off drops the fault") << line1 << 0 << QVector<int>{ S::SMOKE_DETECTOR_FAULT_ONE, S::SMOKE_DETECTOR_ONE } << QVector<int>{ S::SMOKE_DETECTOR_ONE };
-        QTest::newRow("line 1 show failure adds it") << line1 << 1 << QVector<int>{ S::SMOKE_DETECTOR_ONE } << QVector<int>{ S::SMOKE_DETECTOR_FAULT_ONE, S::SMOKE_DETECTOR_ONE };
-        QTest::newRow("line 2 trigger adds it") << line2 << 2 << QVector<int>{ S::SMOKE_DETECTOR_TWO } << QVector<int>{ S::SMOKE_DETECTOR_FAULT_TWO, S::SMOKE_DETECTOR_TWO };
-        QTest::newRow("fault without detector stays (off)") << line1 << 0 << QVector<int>{ S::SMOKE_DETECTOR_FAULT_ONE } << QVector<int>{ S::SMOKE_DETECTOR_FAULT_ONE };
-        QTest::newRow("fault without detector stays (on)") << line1 << 1 << QVector<int>{ S::SMOKE_DETECTOR_FAULT_ONE } << QVector<int>{ S::SMOKE_DETECTOR_FAULT_ONE };
-        QTest::newRow("open surveillance adds the failure") << open << 1 << QVector<int>{ S::BREAKING_GLASS_UNIT_OPEN } << QVector<int>{ S::BREAKING_GLASS_UNIT_OPEN, S::BREAKING_GLASS_UNIT_OPEN_FAILURE };
-        QTest::newRow("open instance: 6 is not active") << open << 6 << QVector<int>{ S::BREAKING_GLASS_UNIT_OPEN, S::BREAKING_GLASS_UNIT_OPEN_FAILURE } << QVector<int>{ S::BREAKING_GLASS_UNIT_OPEN };
-        QTest::newRow("close instance: 6 is active") << close << 6 << QVector<int>{ S::BREAKING_GLASS_UNIT_RESET } << QVector<int>{ S::BREAKING_GLASS_UNIT_RESET, S::BREAKING_GLASS_UNIT_RESET_FAILURE };
-        QTest::newRow("failure without main goes when active") << open << 2 << QVector<int>{ S::BREAKING_GLASS_UNIT_OPEN_FAILURE } << QVector<int>{};
-        QTest::newRow("failure without main stays when off") << open << 0 << QVector<int>{ S::BREAKING_GLASS_UNIT_OPEN_FAILURE } << QVector<int>{ S::BREAKING_GLASS_UNIT_OPEN_FAILURE };
-        QTest::newRow("reset immediately drops the 10 s sensor") << reset << 3 << QVector<int>{ S::BREAKING_GLASS_UNIT_RESET, S::BREAKING_GLASS_UNIT_RESET_10_SECONDS_DELAY } << QVector<int>{ S::BREAKING_GLASS_UNIT_RESET };
-        QTest::newRow("reset immediately, also alone") << reset << 3 << QVector<int>{ S::BREAKING_GLASS_UNIT_RESET_10_SECONDS_DELAY } << QVector<int>{};
-        QTest::newRow("10 s override adds it") << reset << 4 << QVector<int>{ S::BREAKING_GLASS_UNIT_RESET } << QVector<int>{ S::BREAKING_GLASS_UNIT_RESET, S::BREAKING_GLASS_UNIT_RESET_10_SECONDS_DELAY };
-        QTest::newRow("10 s override needs the reset sensor") << reset << 4 << QVector<int>{ S::SMOKE_DETECTOR_ONE } << QVector<int>{ S::SMOKE_DETECTOR_ONE };
-        QTest::newRow("other reset values change nothing") << reset << 1 << QVector<int>{ S::BREAKING_GLASS_UNIT_RESET } << QVector<int>{ S::BREAKING_GLASS_UNIT_RESET };
+        QTest::newRow("line 1 off drops the fault")
+            << line1 << 0 << QVector<int> { S::SMOKE_DETECTOR_FAULT_ONE, S::SMOKE_DETECTOR_ONE }
+            << QVector<int> { S::SMOKE_DETECTOR_ONE };
+        QTest::newRow("line 1 show failure adds it")
+            << line1 << 1 << QVector<int> { S::SMOKE_DETECTOR_ONE }
+            << QVector<int> { S::SMOKE_DETECTOR_FAULT_ONE, S::SMOKE_DETECTOR_ONE };
+        QTest::newRow("line 2 trigger adds it") << line2 << 2 << QVector<int> { S::SMOKE_DETECTOR_TWO }
+                                                << QVector<int> { S::SMOKE_DETECTOR_FAULT_TWO, S::SMOKE_DETECTOR_TWO };
+        QTest::newRow("fault without detector stays (off)")
+            << line1 << 0 << QVector<int> { S::SMOKE_DETECTOR_FAULT_ONE }
+            << QVector<int> { S::SMOKE_DETECTOR_FAULT_ONE };
+        QTest::newRow("fault without detector stays (on)") << line1 << 1 << QVector<int> { S::SMOKE_DETECTOR_FAULT_ONE }
+                                                           << QVector<int> { S::SMOKE_DETECTOR_FAULT_ONE };
+        QTest::newRow("open surveillance adds the failure")
+            << open << 1 << QVector<int> { S::BREAKING_GLASS_UNIT_OPEN }
+            << QVector<int> { S::BREAKING_GLASS_UNIT_OPEN, S::BREAKING_GLASS_UNIT_OPEN_FAILURE };
+        QTest::newRow("open instance: 6 is not active")
+            << open << 6 << QVector<int> { S::BREAKING_GLASS_UNIT_OPEN, S::BREAKING_GLASS_UNIT_OPEN_FAILURE }
+            << QVector<int> { S::BREAKING_GLASS_UNIT_OPEN };
+        QTest::newRow("close instance: 6 is active")
+            << close << 6 << QVector<int> { S::BREAKING_GLASS_UNIT_RESET }
+            << QVector<int> { S::BREAKING_GLASS_UNIT_RESET, S::BREAKING_GLASS_UNIT_RESET_FAILURE };
+        QTest::newRow("failure without main goes when active")
+            << open << 2 << QVector<int> { S::BREAKING_GLASS_UNIT_OPEN_FAILURE } << QVector<int> {};
+        QTest::newRow("failure without main stays when off")
+            << open << 0 << QVector<int> { S::BREAKING_GLASS_UNIT_OPEN_FAILURE }
+            << QVector<int> { S::BREAKING_GLASS_UNIT_OPEN_FAILURE };
+        QTest::newRow("reset immediately drops the 10 s sensor")
+            << reset << 3
+            << QVector<int> { S::BREAKING_GLASS_UNIT_RESET, S::BREAKING_GLASS_UNIT_RESET_10_SECONDS_DELAY }
+            << QVector<int> { S::BREAKING_GLASS_UNIT_RESET };
+        QTest::newRow("reset immediately, also alone")
+            << reset << 3 << QVector<int> { S::BREAKING_GLASS_UNIT_RESET_10_SECONDS_DELAY } << QVector<int> {};
+        QTest::newRow("10 s override adds it")
+            << reset << 4 << QVector<int> { S::BREAKING_GLASS_UNIT_RESET }
+            << QVector<int> { S::BREAKING_GLASS_UNIT_RESET, S::BREAKING_GLASS_UNIT_RESET_10_SECONDS_DELAY };
+        QTest::newRow("10 s override needs the reset sensor")
+            << reset << 4 << QVector<int> { S::SMOKE_DETECTOR_ONE } << QVector<int> { S::SMOKE_DETECTOR_ONE };
+        QTest::newRow("other reset values change nothing")
+            << reset << 1 << QVector<int> { S::BREAKING_GLASS_UNIT_RESET }
+            << QVector<int> { S::BREAKING_GLASS_UNIT_RESET };
     }
 
     void alignment()
@@ -244,15 +270,15 @@ private slots:
         QTest::addColumn<int>("registryPriority");
         QTest::addColumn<int>("sensorModule");
         QTest::addColumn<QVector<int>>("actuatorModules");
-        const QVector<int> all{ 0, 1, 2, 4, 5 };
-        QTest::newRow("control-module SHEV") << 0 << 1 << 10 << 12 << 9 << QVector<int>{ 0, 1, 2 };
-        QTest::newRow("sensor-module SHEV") << 1 << 1 << 9 << 11 << 3 << QVector<int>{ 4, 5 };
+        const QVector<int> all { 0, 1, 2, 4, 5 };
+        QTest::newRow("control-module SHEV") << 0 << 1 << 10 << 12 << 9 << QVector<int> { 0, 1, 2 };
+        QTest::newRow("sensor-module SHEV") << 1 << 1 << 9 << 11 << 3 << QVector<int> { 4, 5 };
         QTest::newRow("weather") << 2 << 3 << 8 << 9 << 7 << all;
         QTest::newRow("control-module vent") << 3 << 2 << 7 << 7 << 9 << all;
-        QTest::newRow("sensor-module vent") << 4 << 2 << 6 << 6 << 3 << QVector<int>{ 4, 5 };
+        QTest::newRow("sensor-module vent") << 4 << 2 << 6 << 6 << 3 << QVector<int> { 4, 5 };
         for (int i = 0; i < 5; ++i) {
             QTest::newRow(qPrintable(QStringLiteral("drive module %1 vent").arg(all.at(i))))
-                << 5 + i << 2 << 5 - i << 5 - i << all.at(i) << QVector<int>{ all.at(i) };
+                << 5 + i << 2 << 5 - i << 5 - i << all.at(i) << QVector<int> { all.at(i) };
         }
     }
 
@@ -264,7 +290,7 @@ private slots:
         QFETCH(int, registryPriority);
         QFETCH(int, sensorModule);
         QFETCH(QVector<int>, actuatorModules);
-        QVector<Module> modules{ make(StandardModuleModel::CM, 9) };
+        QVector<Module> modules { make(StandardModuleModel::CM, 9) };
         for (int id : { 0, 1, 2 }) {
             modules.append(make(StandardModuleModel::DM, id));
         }
@@ -278,16 +304,16 @@ private slots:
         QCOMPARE(int(group->getType()), type);
         QCOMPARE(group->getPriority(), priority);
         QCOMPARE(group->getName(), QString());
-        QCOMPARE(moduleIdsOf(group->getSensors()), QVector<int>{ sensorModule });
+        QCOMPARE(moduleIdsOf(group->getSensors()), QVector<int> { sensorModule });
         QCOMPARE(moduleIdsOf(group->getActuators()), actuatorModules);
         for (const auto& member : group->getSensorsActuators()) {
             QCOMPARE(member->eventGroupType(), type);
         }
         if (type == EventGroupModel::SHEV) {
-            QVERIFY(!group->containsAnySensorOfTypes({ SensorActuator::BREAKING_GLASS_UNIT_OPEN_FAILURE,
-                SensorActuator::BREAKING_GLASS_UNIT_RESET_FAILURE,
-                SensorActuator::BREAKING_GLASS_UNIT_RESET_10_SECONDS_DELAY, SensorActuator::SMOKE_DETECTOR_FAULT_ONE,
-                SensorActuator::SMOKE_DETECTOR_FAULT_TWO }));
+            QVERIFY(!group->containsAnySensorOfTypes(
+                { SensorActuator::BREAKING_GLASS_UNIT_OPEN_FAILURE, SensorActuator::BREAKING_GLASS_UNIT_RESET_FAILURE,
+                    SensorActuator::BREAKING_GLASS_UNIT_RESET_10_SECONDS_DELAY,
+                    SensorActuator::SMOKE_DETECTOR_FAULT_ONE, SensorActuator::SMOKE_DETECTOR_FAULT_TWO }));
         }
         EventGroupManager registry(nullptr);
         registry.addEventGroups(groups);
@@ -309,18 +335,18 @@ private slots:
         const Module acvm = make(StandardModuleModel::ACVM, 0);
         const Module knx = make(StandardModuleModel::DM, 1);
         knx->setConfigItem(StandardModuleModel::DM_OPERATION_MODE, int(StandardModuleModel::KNX_MODE), false);
-        const QList<Group> groups = Configuration::createDefaultEventGroups({ make(StandardModuleModel::CM, 20),
-            acvm, knx, make(StandardModuleModel::DM, 2), make(StandardModuleModel::SM, 3),
-            make(StandardModuleModel::DM, 4), make(StandardModuleModel::SM, 6), make(StandardModuleModel::DM, 7),
-            make(StandardModuleModel::DM, 64), make(StandardModuleModel::CM, 30) });
+        const QList<Group> groups = Configuration::createDefaultEventGroups({ make(StandardModuleModel::CM, 20), acvm,
+            knx, make(StandardModuleModel::DM, 2), make(StandardModuleModel::SM, 3), make(StandardModuleModel::DM, 4),
+            make(StandardModuleModel::SM, 6), make(StandardModuleModel::DM, 7), make(StandardModuleModel::DM, 64),
+            make(StandardModuleModel::CM, 30) });
         // SHEV: control module (last one, id 30), SM 3, SM 6; vent: CM, SM 3, SM 6, ACVM, DM 2, 4, 7, 64.
         QCOMPARE(groups.size(), 11);
-        QCOMPARE(moduleIdsOf(groups.at(0)->getSensors()), QVector<int>{ 30 });
-        QCOMPARE(moduleIdsOf(groups.at(0)->getActuators()), (QVector<int>{ 1, 2 }));
-        QCOMPARE(moduleIdsOf(groups.at(1)->getActuators()), QVector<int>{ 4 });
-        QCOMPARE(moduleIdsOf(groups.at(2)->getActuators()), (QVector<int>{ 7, 64 }));
-        QCOMPARE(moduleIdsOf(groups.at(3)->getActuators()), (QVector<int>{ 0, 2, 4, 7, 64 }));
-        QCOMPARE(moduleIdsOf(groups.at(6)->getSensors()), QVector<int>{ 0 });
+        QCOMPARE(moduleIdsOf(groups.at(0)->getSensors()), QVector<int> { 30 });
+        QCOMPARE(moduleIdsOf(groups.at(0)->getActuators()), (QVector<int> { 1, 2 }));
+        QCOMPARE(moduleIdsOf(groups.at(1)->getActuators()), QVector<int> { 4 });
+        QCOMPARE(moduleIdsOf(groups.at(2)->getActuators()), (QVector<int> { 7, 64 }));
+        QCOMPARE(moduleIdsOf(groups.at(3)->getActuators()), (QVector<int> { 0, 2, 4, 7, 64 }));
+        QCOMPARE(moduleIdsOf(groups.at(6)->getSensors()), QVector<int> { 0 });
     }
 
     void unreadableAndInvalidDocuments()
@@ -344,10 +370,10 @@ private slots:
 
         Configuration wrongShape;
         QTest::ignoreMessage(QtCriticalMsg, QRegularExpression("is no configuration"));
-        wrongShape.loadFromMap(QVariantMap{ { "cId", 1 }, { "moduleModels", "x" } });
+        wrongShape.loadFromMap(QVariantMap { { "cId", 1 }, { "moduleModels", "x" } });
         QVERIFY(!wrongShape.isLoaded());
         QList<Group> groups;
-        Configuration::deserializeEventGroups(QVariantMap{ { "eventGroupModels", "x" } }, groups);
+        Configuration::deserializeEventGroups(QVariantMap { { "eventGroupModels", "x" } }, groups);
         QVERIFY(groups.isEmpty());
 
         Configuration minimal;
@@ -357,7 +383,7 @@ private slots:
         QCOMPARE(moduleMessages.count(), 1);
         QCOMPARE(dataPointMessages.count(), 1);
         Configuration wide;
-        wide.loadFromMap(QVariantMap{ { "cId", 300 } });
+        wide.loadFromMap(QVariantMap { { "cId", 300 } });
         QCOMPARE(int(wide.getCanId()), 44);
         QVERIFY(wide.getEventGroupModels().isEmpty());
     }
@@ -378,7 +404,7 @@ private slots:
         }
         Configuration document;
         QTest::ignoreMessage(QtCriticalMsg, QRegularExpression("moduleModels"));
-        document.loadFromMap(QVariantMap{ { "cId", 1 }, { "cCnt", 3 }, { "moduleModels", entries } });
+        document.loadFromMap(QVariantMap { { "cId", 1 }, { "cCnt", 3 }, { "moduleModels", entries } });
         QCOMPARE(document.getModuleModels().size(), Configuration::maxModules);
         QCOMPARE(modules.getModules(2).size(), 2);
         QCOMPARE(modules.getModules(3).size(), 2);
@@ -404,12 +430,13 @@ private slots:
             const Module idm = make(StandardModuleModel::IDM, 5, 1);
             const Module kxm = make(StandardModuleModel::KXM, 6, 1);
             const Module wm = make(StandardModuleModel::WM, 7, 1);
-            modules.addModules(1, { StandardModuleModel::createModule(StandardModuleModel::MM, "Nord", 66, 1, 2), cm1,
-                                      sm1, dm1, dm2, imk, idm, kxm, wm });
+            modules.addModules(1,
+                { StandardModuleModel::createModule(StandardModuleModel::MM, "Nord", 66, 1, 2), cm1, sm1, dm1, dm2, imk,
+                    idm, kxm, wm });
             const Module cm2 = make(StandardModuleModel::CM, 0, 2);
             const Module dm3 = make(StandardModuleModel::DM, 1, 2);
-            modules.addModules(2, { StandardModuleModel::createModule(StandardModuleModel::MM, "Sued", 66, 2, 2), cm2,
-                                      dm3 });
+            modules.addModules(
+                2, { StandardModuleModel::createModule(StandardModuleModel::MM, "Sued", 66, 2, 2), cm2, dm3 });
 
             QSharedPointer<DataPointContainerModel> knxPoint(
                 new DataPointContainerModel(1, 4, DataPointContainerModel::BUS_KNX, QStringLiteral("KNX"), 300));
@@ -434,9 +461,11 @@ private slots:
             auto* vent = dynamic_cast<Vent*>(ventGroup.data());
             vent->setName(QStringLiteral("Lueftung"));
             vent->addSensor(sm1->getSensor(EventGroupModel::VENT, SensorActuator::VENT_SWITCH_EXTERNAL_BUTTON_OPEN));
-            vent->addSensor(imk->getSensorsFromType(EventGroupModel::VENT, SensorActuator::KNX_DATA_POINT_SENSOR).first());
+            vent->addSensor(
+                imk->getSensorsFromType(EventGroupModel::VENT, SensorActuator::KNX_DATA_POINT_SENSOR).first());
             vent->addActuator(dm2->getActuator(EventGroupModel::VENT, SensorActuator::DRIVE_LINE));
-            vent->addActuator(imk->getActuatorsFromType(EventGroupModel::VENT, SensorActuator::KNX_DATA_POINT_ACTUATOR).first());
+            vent->addActuator(
+                imk->getActuatorsFromType(EventGroupModel::VENT, SensorActuator::KNX_DATA_POINT_ACTUATOR).first());
             for (int hour : { 7, 19 }) {
                 AutomationRule rule;
                 rule.setCommand(hour == 7 ? 1 : 2);
@@ -454,9 +483,10 @@ private slots:
             // Elements that share an identifier: the intelligent drive module's outputs, the Kantrix element
             // actuators, the maintenance sensor of the notification kind.
             auto notification = groups.createEventGroup(EventGroupModel::NOTIFICATION)->getModel();
-            QVERIFY(notification->addSensor(cm1->getSensor(EventGroupModel::NOTIFICATION, SensorActuator::MAINTENANCE)));
-            const auto outputs = idm->getActuatorsFromTypes(EventGroupModel::NOTIFICATION,
-                { SensorActuator::DRIVE_MODULE });
+            QVERIFY(
+                notification->addSensor(cm1->getSensor(EventGroupModel::NOTIFICATION, SensorActuator::MAINTENANCE)));
+            const auto outputs
+                = idm->getActuatorsFromTypes(EventGroupModel::NOTIFICATION, { SensorActuator::DRIVE_MODULE });
             QVERIFY(outputs.size() >= 3);
             for (const auto& output : outputs.mid(1, 2)) {
                 notification->addActuator(output);

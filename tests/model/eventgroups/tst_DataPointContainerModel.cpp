@@ -94,15 +94,15 @@ private slots:
         QTest::ignoreMessage(QtCriticalMsg, QRegularExpression("trying to delete an output address: out of range 0"));
         container.removeOutputAddress(0);
         container.removeAddress(1);
-        QCOMPARE(container.getAddresses(), (QVector<uint>{ 3, 7 }));
+        QCOMPARE(container.getAddresses(), (QVector<uint> { 3, 7 }));
         container.setAddress(1, 8);
-        QCOMPARE(container.getAddresses(), (QVector<uint>{ 3, 8 }));
+        QCOMPARE(container.getAddresses(), (QVector<uint> { 3, 8 }));
     }
 
     void reading()
     {
         DataPointContainerModel container;
-        container.deserialize(QVariantMap{ { "group", 2 }, { "protocol", 0 }, { "uiId", "-5" } });
+        container.deserialize(QVariantMap { { "group", 2 }, { "protocol", 0 }, { "uiId", "-5" } });
         QCOMPARE(container.getProtocol(), int(DataPointContainerModel::BUS_KNX));
         QCOMPARE(container.getVentSwitchMode(), 0);
         QCOMPARE(container.getUiId(), -5);
@@ -138,7 +138,7 @@ private slots:
         }
         DataPointContainerModel container;
         QTest::ignoreMessage(QtCriticalMsg, QRegularExpression("data point lists"));
-        container.deserialize(QVariantMap{ { "adr", many } });
+        container.deserialize(QVariantMap { { "adr", many } });
         QCOMPARE(container.getAddresses().size(), DataPointContainerModel::maxStoredAddresses);
     }
 };

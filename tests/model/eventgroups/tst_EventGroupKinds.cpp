@@ -53,15 +53,15 @@ class TestEventGroupKinds : public QObject
 private slots:
     void defaults()
     {
-        Shev shev(QString{});
+        Shev shev(QString {});
         QVERIFY(shev.isCloseWhenReset());
         QVERIFY(!shev.isDirectionInverted());
         QVERIFY(shev.canActivateShev());
         QVERIFY(shev.canResetShev());
-        Weather weather(QString{});
+        Weather weather(QString {});
         QCOMPARE(weather.getClosingSpeed(), 100);
         QCOMPARE(weather.getClosingStreak(), 0);
-        Notification notification(QString{});
+        Notification notification(QString {});
         QCOMPARE(notification.getDelay(), 0);
         QVERIFY(!notification.isSwitchingDirectionInverted());
         const AutomationRule rule;
@@ -93,8 +93,8 @@ private slots:
         if (type == EventGroupModel::KNX) {
             group->addSensor(SharedSensorActuator(new DataPointSensor(
                 -56, 3, StandardModuleModel::IMK, EventGroupModel::KNX, SensorActuator::KNX_DATA_POINT_SENSOR, 7)));
-            group->addActuator(SharedSensorActuator(new DataPointActuator(-56, 3, StandardModuleModel::IMK,
-                EventGroupModel::KNX, SensorActuator::KNX_DATA_POINT_ACTUATOR, 7)));
+            group->addActuator(SharedSensorActuator(new DataPointActuator(
+                -56, 3, StandardModuleModel::IMK, EventGroupModel::KNX, SensorActuator::KNX_DATA_POINT_ACTUATOR, 7)));
         }
         if (auto* vent = dynamic_cast<Vent*>(group.data())) {
             AutomationRule rule;
@@ -126,7 +126,7 @@ private slots:
         read.deserialize(rule.serialize());
         QCOMPARE(read.getTimerId(), -1);
         AutomationRule sparse;
-        sparse.deserialize(QVariantMap{ { "command", 3 } });
+        sparse.deserialize(QVariantMap { { "command", 3 } });
         QCOMPARE(sparse.getMonths(), 0);
         QCOMPARE(sparse.getDays(), 0);
     }
@@ -134,14 +134,14 @@ private slots:
     // Absent keys read as 0 or false, not as the constructor's defaults.
     void absentKeys()
     {
-        Shev shev(QString{});
-        shev.deserialize(QVariantMap{});
+        Shev shev(QString {});
+        shev.deserialize(QVariantMap {});
         QVERIFY(!shev.canActivateShev());
         QVERIFY(!shev.isCloseWhenReset());
-        Weather weather(QString{});
-        weather.deserialize(QVariantMap{});
+        Weather weather(QString {});
+        weather.deserialize(QVariantMap {});
         QCOMPARE(weather.getClosingSpeed(), 0);
-        Vent vent(QString{});
+        Vent vent(QString {});
         QVariantMap map = vent.serialize();
         map.remove("oSpeed");
         map.remove("isDirInv");
@@ -154,7 +154,7 @@ private slots:
 
     void ventRules()
     {
-        Vent vent(QString{});
+        Vent vent(QString {});
         vent.addRule(AutomationRule());
         QVariantMap map = vent.serialize();
         vent.deserialize(map);
@@ -187,9 +187,9 @@ private slots:
         for (int i = 0; i < Vent::maxRules + 5; ++i) {
             rules.append(AutomationRule().serialize());
         }
-        Vent vent(QString{});
+        Vent vent(QString {});
         QTest::ignoreMessage(QtCriticalMsg, QRegularExpression("rules; reading the first"));
-        vent.deserialize(QVariantMap{ { "rules", rules } });
+        vent.deserialize(QVariantMap { { "rules", rules } });
         QCOMPARE(vent.getRuleCount(), Vent::maxRules);
     }
 };

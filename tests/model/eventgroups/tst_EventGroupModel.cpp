@@ -99,7 +99,7 @@ private slots:
         QCOMPARE(written.value("name"), QVariant(QStringLiteral("Lager 3")));
         QCOMPARE(written.value("type"), QVariant(int(EventGroupModel::NONE)));
 
-        Vent other(QString{});
+        Vent other(QString {});
         QVariantMap map = written;
         map.insert("type", int(EventGroupModel::SHEV));
         other.deserialize(map);
@@ -121,16 +121,26 @@ private slots:
         QTest::addColumn<int>("type");
         QTest::addColumn<QString>("name");
         QTest::addColumn<QString>("expectedName");
-        QTest::newRow("SHEV") << 1 << "a" << "a";
-        QTest::newRow("VENT") << 2 << "b" << "b";
-        QTest::newRow("WEATHER") << 3 << "c" << "c";
-        QTest::newRow("NOTIFICATION") << 5 << "d" << "d";
-        QTest::newRow("KNX") << 7 << "e" << "e";
-        QTest::newRow("NONE ignores the name") << 6 << "f" << "";
-        QTest::newRow("0") << 0 << "g" << "default";
-        QTest::newRow("4") << 4 << "h" << "default";
-        QTest::newRow("negative") << -3 << "i" << "default";
-        QTest::newRow("8") << 8 << "j" << "default";
+        QTest::newRow("SHEV") << 1 << "a"
+                              << "a";
+        QTest::newRow("VENT") << 2 << "b"
+                              << "b";
+        QTest::newRow("WEATHER") << 3 << "c"
+                                 << "c";
+        QTest::newRow("NOTIFICATION") << 5 << "d"
+                                      << "d";
+        QTest::newRow("KNX") << 7 << "e"
+                             << "e";
+        QTest::newRow("NONE ignores the name") << 6 << "f"
+                                               << "";
+        QTest::newRow("0") << 0 << "g"
+                           << "default";
+        QTest::newRow("4") << 4 << "h"
+                           << "default";
+        QTest::newRow("negative") << -3 << "i"
+                                  << "default";
+        QTest::newRow("8") << 8 << "j"
+                           << "default";
     }
 
     void factory()
@@ -194,17 +204,17 @@ private slots:
 
     void priorityIsNeverNegative()
     {
-        Shev shev(QString{});
+        Shev shev(QString {});
         shev.setPriority(-5);
         QCOMPARE(shev.getPriority(), 0);
         QVariantMap map = shev.serialize();
         map["prio"] = -1;
-        Shev read(QString{});
+        Shev read(QString {});
         read.deserialize(map);
         QCOMPARE(read.getPriority(), 0);
-        Shev absent(QString{});
+        Shev absent(QString {});
         absent.setOpenDelay(7);
-        absent.deserialize(QVariantMap{ { "name", "x" } });
+        absent.deserialize(QVariantMap { { "name", "x" } });
         QCOMPARE(absent.getOpenDelay(), 0);
         QCOMPARE(absent.getCloseDelay(), 0);
     }
@@ -230,12 +240,12 @@ private slots:
 
     void queriesByUnitAndType()
     {
-        Shev shev(QString{});
+        Shev shev(QString {});
         shev.addSensor(smoke(2, 0));
         shev.addSensor(smoke(1, 0));
         shev.addActuator(driveLine(3, 4, EventGroupModel::SHEV));
-        QCOMPARE(shev.getAllInvolvedCanIds(), (QVector<char>{ 2, 1, 3 }));
-        QCOMPARE(shev.getAllInvolvedCanIdsAsList(), (QVariantList{ 2, 1, 3 }));
+        QCOMPARE(shev.getAllInvolvedCanIds(), (QVector<char> { 2, 1, 3 }));
+        QCOMPARE(shev.getAllInvolvedCanIdsAsList(), (QVariantList { 2, 1, 3 }));
         QVERIFY(shev.isCan());
         QCOMPARE(shev.getCanIdSortedSensors().value(1).size(), 1);
         QVERIFY(shev.containsAnySensorWithCanId(2));
@@ -243,13 +253,13 @@ private slots:
         QVERIFY(shev.getActuator(1, 5, SensorActuator::DRIVE_LINE).isNull());
         QVERIFY(!shev.getActuator(3, 4, SensorActuator::DRIVE_LINE).isNull());
 
-        Shev single(QString{});
+        Shev single(QString {});
         single.addSensor(smoke(1, 0));
         QVERIFY(!single.isCan());
         single.addActuator(driveLine(2, 0, EventGroupModel::SHEV));
         QVERIFY(single.isCan());
 
-        Notification n(QString{});
+        Notification n(QString {});
         const auto r = relay(1, 0, 1, EventGroupModel::NOTIFICATION);
         const auto d = SharedSensorActuator(new DriveLineActuator(1, 2, StandardModuleModel::DM, 5));
         n.addActuator(r);
@@ -263,7 +273,7 @@ private slots:
 
     void removalsTakeAdjacentMatches()
     {
-        Vent vent(QString{});
+        Vent vent(QString {});
         vent.setSensors({ blocking(1, 3, 1), blocking(1, 3, 1), blocking(1, 4, 1) });
         vent.removeAllSensorsFromType(SensorActuator::BLOCK_SENSOR_ONE, 1, 3);
         QCOMPARE(vent.getSensors().size(), 1);
@@ -278,13 +288,13 @@ private slots:
 
     void moduleIdsOfSensorsKeepDuplicates()
     {
-        Shev shev(QString{});
+        Shev shev(QString {});
         shev.setSensors({ smoke(1, 3, 1), smoke(1, 3, 2) });
         const auto pairs = shev.getSensorModIdsFromModuleType({ StandardModuleModel::CM });
         QCOMPARE(pairs.size(), 2);
         QCOMPARE(pairs.at(0), qMakePair(char(1), char(3)));
-        QVERIFY(shev.getSensorsFromType({ SensorActuator::SMOKE_DETECTOR_ONE, SensorActuator::SMOKE_DETECTOR_ONE })
-                    .size()
+        QVERIFY(
+            shev.getSensorsFromType({ SensorActuator::SMOKE_DETECTOR_ONE, SensorActuator::SMOKE_DETECTOR_ONE }).size()
             == 2);
     }
 
@@ -295,7 +305,7 @@ private slots:
         shev.addSensor(SharedSensorActuator(new DataPointSensor(
             1, 66, StandardModuleModel::CM, EventGroupModel::SHEV, SensorActuator::BUS_DATA_POINT, 200)));
         const QVariantMap map = shev.serialize();
-        Shev read(QString{});
+        Shev read(QString {});
         read.deserialize(map);
         QCOMPARE(read.getSensors().size(), 1);
         QVERIFY(read.getSensors().first()->equals(shev.getSensors().first()));
@@ -306,7 +316,7 @@ private slots:
         s["egT"] = int(EventGroupModel::VENT);
         sensors[0] = s;
         wrongKind["sensors"] = sensors;
-        Shev refused(QString{});
+        Shev refused(QString {});
         QTest::ignoreMessage(QtCriticalMsg, "trying to add a sensor with wrong eventGroupType");
         refused.deserialize(wrongKind);
         QVERIFY(refused.getSensors().isEmpty());

@@ -35,9 +35,9 @@ private slots:
         groups.reset(new EventGroupManager(nullptr));
         dm = StandardModuleModel::createModule(StandardModuleModel::DM, QString(), 1, 1, 0);
         relays = StandardModuleModel::createModule(StandardModuleModel::RM6, QString(), 2, 1, 0);
-        modules->addModules(1, { StandardModuleModel::createModule(StandardModuleModel::MM, QString(), 66, 1, 0),
-                                   StandardModuleModel::createModule(StandardModuleModel::CM, QString(), 0, 1, 0), dm,
-                                   relays });
+        modules->addModules(1,
+            { StandardModuleModel::createModule(StandardModuleModel::MM, QString(), 66, 1, 0),
+                StandardModuleModel::createModule(StandardModuleModel::CM, QString(), 0, 1, 0), dm, relays });
         QCOMPARE(int(dm->getModuleId()), 1);
     }
 
@@ -81,15 +81,15 @@ private slots:
     // Refused elements switch nothing.
     void refusedActuatorsSwitchNothing()
     {
-        KnxGroup group{ QString() };
+        KnxGroup group { QString() };
         QTest::ignoreMessage(QtCriticalMsg, "actuator given was null");
         group.addActuator(SharedSensorActuator());
         QTest::ignoreMessage(QtCriticalMsg, "trying to add an actuator with wrong eventGroupType");
         group.addActuator(dm->getActuator(EventGroupModel::VENT, SensorActuator::DRIVE_LINE));
         QCOMPARE(modeOf(dm), int(StandardModuleModel::STANDARD));
         group.removeActuator(SharedSensorActuator());
-        const auto relay = relays->getActuatorsFromTypes(EventGroupModel::KNX,
-            { SensorActuator::RELAY_ONE, SensorActuator::RELAY_TWO });
+        const auto relay = relays->getActuatorsFromTypes(
+            EventGroupModel::KNX, { SensorActuator::RELAY_ONE, SensorActuator::RELAY_TWO });
         if (!relay.isEmpty()) {
             group.addActuator(relay.first());
             QCOMPARE(modeOf(relays), 0);
@@ -99,7 +99,7 @@ private slots:
     void magneticClampIsLeftAlone()
     {
         const auto knxLine = dm->getActuator(EventGroupModel::KNX, SensorActuator::DRIVE_LINE);
-        KnxGroup group{ QString() };
+        KnxGroup group { QString() };
         group.EventGroupModel::addActuator(knxLine);
         dm->setConfigItem(StandardModuleModel::DM_OPERATION_MODE, int(StandardModuleModel::MAGNETIC_CLAMP), false);
         group.removeActuator(knxLine);
@@ -145,10 +145,11 @@ private slots:
             other->getModel()->EventGroupModel::addActuator(
                 dm->getActuator(EventGroupModel::KNX, SensorActuator::DRIVE_LINE));
         }
-        controller->onPropertyChanged(QVariantList{ EventGroupModel::SENSOR_ACTUATOR, QVariantList{ 1, 1, text, true } });
+        controller->onPropertyChanged(
+            QVariantList { EventGroupModel::SENSOR_ACTUATOR, QVariantList { 1, 1, text, true } });
         QCOMPARE(modeOf(dm), afterSelect);
         controller->onPropertyChanged(
-            QVariantList{ EventGroupModel::SENSOR_ACTUATOR, QVariantList{ 1, 1, text, false } });
+            QVariantList { EventGroupModel::SENSOR_ACTUATOR, QVariantList { 1, 1, text, false } });
         QCOMPARE(modeOf(dm), afterClear);
     }
 };
