@@ -3,6 +3,10 @@
 #include "PicoCCommand.h"
 #include "StandardModuleModel.h"
 
+#include <QSet>
+
+#include <algorithm>
+
 int PicoCInterpreter::timerCounter = 0;
 QHash<int, QPair<int, int>> PicoCInterpreter::delayTimers;
 QHash<int, QVector<PicoCCommand*>> PicoCInterpreter::delayedCommands;
@@ -344,4 +348,34 @@ QByteArray PicoCInterpreter::toProgramBytes(const QStringList& lines)
         }
     }
     return bytes;
+}
+
+void PicoCInterpreter::addDelayedCommands(int timerIndex, QVector<PicoCCommand*> commands)
+{
+    auto block = delayedCommands.find(timerIndex);
+    if (block == delayedCommands.end()) {
+        delayedCommands.insert(timerIndex, commands);
+        return;
+    }
+    auto ledText = [](PicoCCommand* command) {
+        const QVector<QString> lines = command->getLines();
+        const QString first = lines.isEmpty() ? QString() : lines.first();
+        return first.contains(QLatin1String("set_led")) ? first : QString();
+    };
+    QSet<QString> parkedLeds;
+    for (PicoCCommand* command : qAsConst(block.value())) {
+        const QString led = ledText(command);
+        if (!led.isEmpty()) {
+            parkedLeds.insert(led);
+        }
+    }
+    // A second sensor starting the same timer does not repeat the block's leading LED statement.
+    const bool repeatsLed = std::any_of(commands.begin(), commands.end(), [&](PicoCCommand* command) {
+        const QString led = ledText(command);
+        return !led.isEmpty() && parkedLeds.contains(led);
+    });
+    if (repeatsLed && !commands.isEmpty()) {
+        PicoCCommand::deleteCommands({ commands.takeFirst() });
+    }
+    block.value() += commands;
 }

@@ -32,6 +32,9 @@ public:
     static int getDelayTimerIndex(int delayKind, int groupIndex);
     // Number of the next LED array; it keeps counting across generations.
     static int nextLedArrayIndex();
+    // Parks the statements to run when a delay timer expires; takes ownership. A leading LED statement that the
+    // timer's block holds already is dropped.
+    static void addDelayedCommands(int timerIndex, QVector<PicoCCommand*> commands);
     // Timer counter to 0, delay timers forgotten, parked delay commands deleted.
     static void resetRegistries();
 

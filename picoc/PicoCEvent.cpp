@@ -1,0 +1,253 @@
+#include "PicoCEvent.h"
+
+#include "ModuleManager.h"
+#include "PicoCCommand.h"
+#include "PicoCSensor.h"
+#include "SensorTypeTables.h"
+#include "Shev.h"
+#include "Vent.h"
+
+#include <QDebug>
+
+#include <algorithm>
+
+namespace {
+
+bool isOneOf(int value, std::initializer_list<int> values)
+{
+    return std::find(values.begin(), values.end(), value) != values.end();
+}
+
+} // namespace
+
+PicoCEvent::PicoCEvent(QList<QSharedPointer<EventGroupModel>> groups,
+                       QVector<QSharedPointer<StandardModuleModel>> modules, char canId, char canIdsCount,
+                       int moduleType)
+    : moduleType(moduleType)
+    , groups(std::move(groups))
+    , modules(std::move(modules))
+    , canId(canId)
+    , canIdsCount(canIdsCount)
+{
+    collectSensors();
+}
+
+PicoCEvent::~PicoCEvent() = default;
+
+void PicoCEvent::collectSensors()
+{
+    functionHead.clear();
+    functionHead << QStringLiteral("void ev_") + StandardModuleModel::moduleTypeKey(moduleType)
+                 << QStringLiteral("char idx");
+
+    for (const QSharedPointer<EventGroupModel>& group : qAsConst(groups)) {
+        if (!group) {
+            continue;
+        }
+        const auto* shev = group->getType() == EventGroupModel::SHEV ? dynamic_cast<const Shev*>(group.data())
+                                                                      : nullptr;
+        const auto* vent = group->getType() == EventGroupModel::VENT ? dynamic_cast<const Vent*>(group.data())
+                                                                      : nullptr;
+        for (const SharedSensorActuator& sensor : group->getSensors()) {
+            if (!sensor || sensor->canId() != canId || sensor->moduleType() != moduleType) {
+                continue;
+            }
+            const int type = sensor->type();
+            if (shev) {
+                if (!shev->canActivateShev()
+                    && isOneOf(type, { SensorActuator::BREAKING_GLASS_UNIT_OPEN, SensorActuator::SMOKE_DETECTOR_ONE,
+                                       SensorActuator::SMOKE_DETECTOR_TWO, SensorActuator::DRIVE_LINE_FAILURE })) {
+                    continue;
+                }
+                if (!shev->canResetShev()
+                    && isOneOf(type, { SensorActuator::BREAKING_GLASS_UNIT_RESET,
+                                       SensorActuator::CONTROL_MODULE_RESET_SWITCH })) {
+                    continue;
+                }
+            }
+            if (vent) {
+                if (!vent->canOpenWindow()
+                    && isOneOf(type, { SensorActuator::CSM_VENT_SWITCH_EXTERNAL_BUTTON_OPEN,
+                                       SensorActuator::VENT_SWITCH_EXTERNAL_BUTTON_OPEN,
+                                       SensorActuator::VENT_SWITCH_FRONT_PANEL_OPEN })) {
+                    continue;
+                }
+                if (!vent->canCloseWindow()
+                    && isOneOf(type, { SensorActuator::CSM_VENT_SWITCH_EXTERNAL_BUTTON_CLOSE,
+                                       SensorActuator::VENT_SWITCH_EXTERNAL_BUTTON_CLOSE,
+                                       SensorActuator::VENT_SWITCH_FRONT_PANEL_CLOSE })) {
+                    continue;
+                }
+            }
+            if (isOneOf(type, { SensorActuator::BUS_DATA_POINT, SensorActuator::BLOCK_SENSOR_ONE,
+                                SensorActuator::BLOCK_SENSOR_TWO })) {
+                continue;
+            }
+            addSensor(sensor, group);
+        }
+    }
+
+    switch (moduleType) {
+    case StandardModuleModel::CM:
+        addControlModuleSensors();
+        break;
+    case StandardModuleModel::PM:
+        addPowerModuleSensors();
+        break;
+    case StandardModuleModel::DM:
+    case StandardModuleModel::DMX:
+    case StandardModuleModel::IDM:
+    case StandardModuleModel::ACVM:
+    case StandardModuleModel::ACDM:
+        addDriveLineFailureSensors();
+        break;
+    default:
+        break;
+    }
+}
+
+void PicoCEvent::addControlModuleSensors()
+{
+    const QSharedPointer<StandardModuleModel> module = getModule(0);
+    if (!module || !module->getConfigItem(StandardModuleModel::CM_MAINTENANCE_ENABLED).toBool()) {
+        return;
+    }
+    if (!module->getConfigItem(StandardModuleModel::CM_MAINTENANCE_SWITCH_NOTIFICATION_CONTACT).toBool()
+        && !module->getConfigItem(StandardModuleModel::CM_MAINTENANCE_BLOCK_VENTILATION).toBool()) {
+        return;
+    }
+    const SharedSensorActuator sensor = module->getSensor(EventGroupModel::NONE, SensorActuator::MAINTENANCE);
+    if (sensor) {
+        addSensor(sensor, EventGroupModel::getNewModel(EventGroupModel::NONE, QString()));
+    }
+}
+
+void PicoCEvent::addPowerModuleSensors()
+{
+    const QSharedPointer<StandardModuleModel> module = getModule(65);
+    if (!module) {
+        return;
+    }
+    const int batteryBehaviour = module->getConfigItem(StandardModuleModel::PM_BATTERY_FAILURE_BEHAVIOUR).toInt();
+    if (module->getConfigItem(StandardModuleModel::PM_AKKU_MONITORING).toBool()
+        && (batteryBehaviour == StandardModuleModel::CLOSE_WINDOWS
+            || batteryBehaviour == StandardModuleModel::OPEN_WINDOWS)) {
+        const SharedSensorActuator sensor = module->getSensor(EventGroupModel::NONE, SensorActuator::BATTERY_FAILURE);
+        if (sensor) {
+            addSensor(sensor, EventGroupModel::getNewModel(EventGroupModel::NONE, QString()));
+        }
+    }
+    const int powerBehaviour = module->getConfigItem(StandardModuleModel::PM_POWER_FAILURE_BEHAVIOUR).toInt();
+    if (module->getConfigItem(StandardModuleModel::PM_POWER_MONITORING).toBool()
+        && isOneOf(powerBehaviour, { StandardModuleModel::POWER_SAVING_MODE, StandardModuleModel::CLOSE_ALL_WINDOWS,
+                                     StandardModuleModel::OPEN_ALL_WINDOWS, StandardModuleModel::CLOSE_VENTILATION,
+                                     StandardModuleModel::OPEN_VENTILATION })) {
+        const SharedSensorActuator sensor
+            = module->getSensor(EventGroupModel::NONE, SensorActuator::POWER_SUPPLY_FAILURE);
+        if (sensor) {
+            addSensor(sensor, EventGroupModel::getNewModel(EventGroupModel::NONE, QString()));
+        }
+    }
+}
+
+void PicoCEvent::addDriveLineFailureSensors()
+{
+    ModuleManager* manager = ModuleManager::instance();
+    for (const QSharedPointer<EventGroupModel>& group : qAsConst(groups)) {
+        if (!group || group->getType() != EventGroupModel::SHEV) {
+            continue;
+        }
+        // A copy of type NONE: the failure of a drive line in a SHEV group is shown, not sent to the group.
+        const QSharedPointer<EventGroupModel> copy = EventGroupModel::getNewModel(EventGroupModel::NONE, QString());
+        copy->setSensors(group->getSensors());
+        copy->setActuators(group->getActuators());
+        for (const SharedSensorActuator& actuator : copy->getActuators()) {
+            if (!manager || !actuator) {
+                continue;
+            }
+            const QSharedPointer<StandardModuleModel> module = manager->getModule(actuator->canId(), actuator->moduleId());
+            if (!module) {
+                qCritical() << "module was null" << static_cast<int>(actuator->canId());
+                continue;
+            }
+            if (module->getCanId() != canId || module->getType() != moduleType) {
+                continue;
+            }
+            const SharedSensorActuator sensor = module->getSensor(EventGroupModel::SHEV, SensorActuator::DRIVE_LINE_FAILURE);
+            if (sensor) {
+                addSensor(sensor, copy);
+            }
+        }
+    }
+}
+
+void PicoCEvent::addSensor(SharedSensorActuator sensor, QSharedPointer<EventGroupModel> group)
+{
+    const QSharedPointer<StandardModuleModel> module = getModule(static_cast<signed char>(sensor->moduleId()));
+    if (!module) {
+        // Without its module the sensor's statements could not read the module's settings.
+        qWarning() << "sensor of type" << sensor->type() << "names module" << static_cast<int>(sensor->moduleId())
+                   << "which the control unit does not have; left out of the program";
+        return;
+    }
+    const int bit = SENSOR_TYPE_EVENT_BIT.value(sensor->type());
+    PicoCSensor* target = nullptr;
+    for (PicoCSensor* existing : qAsConst(sensors)) {
+        if (existing->getEventBit() == bit) {
+            target = existing;
+            break;
+        }
+    }
+    if (!target) {
+        target = new PicoCSensor(this, sensor->type());
+        sensors << target;
+    }
+    target->addModuleGroup(module, group);
+}
+
+QSharedPointer<StandardModuleModel> PicoCEvent::getModule(int moduleId) const
+{
+    for (const QSharedPointer<StandardModuleModel>& module : modules) {
+        if (module && static_cast<signed char>(module->getModuleId()) == moduleId) {
+            return module;
+        }
+    }
+    return {};
+}
+
+QVector<PicoCCommand*> PicoCEvent::getCommands()
+{
+    std::sort(sensors.begin(), sensors.end(),
+              [](PicoCSensor* a, PicoCSensor* b) { return a->getEventBit() > b->getEventBit(); });
+    QVector<PicoCCommand*> result;
+    createCommands(sensors, result);
+    return result;
+}
+
+void PicoCEvent::createCommands(QVector<PicoCSensor*> sensorList, QVector<PicoCCommand*>& out)
+{
+    if (sensorList.isEmpty()) {
+        return;
+    }
+    QVector<PicoCSensor*> remaining;
+    if (moduleType == StandardModuleModel::WM) {
+        for (PicoCSensor* sensor : qAsConst(sensorList)) {
+            if (!isOneOf(sensor->getType(), { SensorActuator::WIND1, SensorActuator::WIND2, SensorActuator::WIND3 })) {
+                remaining << sensor;
+                continue;
+            }
+            // Wind sensors test their event here; their own statements carry only the state test.
+            out << new PicoCCommand(
+                this, PicoCCommand::IF,
+                { QStringLiteral("if"),
+                  QStringLiteral("get_event(idx,2,") + QString::number(SENSOR_TYPE_EVENT_BIT.value(sensor->getType()))
+                      + QLatin1Char(')') },
+                sensor->createStatements(false, canIdsCount));
+        }
+    } else {
+        remaining = sensorList;
+    }
+    for (PicoCSensor* sensor : qAsConst(remaining)) {
+        out << sensor->createStatements(false, canIdsCount);
+    }
+}

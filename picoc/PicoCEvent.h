@@ -1,0 +1,48 @@
+#pragma once
+
+#include "EventGroupModel.h"
+#include "StandardModuleModel.h"
+
+#include <QList>
+#include <QObject>
+#include <QSharedPointer>
+#include <QString>
+#include <QVector>
+
+class PicoCCommand;
+class PicoCSensor;
+
+// The event function of one module type of one control unit ("void ev_DM(char idx){...}"): collects the sensors of
+// that module type that take part in event groups, adds the sensors that act without a user-made group
+// (maintenance, battery and mains failure, drive-line failure), merges sensors that share an event bit and hands
+// back the function body as a code tree.
+class PicoCEvent : public QObject
+{
+    Q_OBJECT
+
+public:
+    PicoCEvent(QList<QSharedPointer<EventGroupModel>> groups, QVector<QSharedPointer<StandardModuleModel>> modules,
+               char canId, char canIdsCount, int moduleType);
+    ~PicoCEvent() override;
+
+    QVector<QString> getFunctionHead() const { return functionHead; }
+    // The nodes of the function body, the sensors from the largest event bit down; empty without sensors.
+    QVector<PicoCCommand*> getCommands();
+
+private:
+    void collectSensors();
+    void addControlModuleSensors();
+    void addPowerModuleSensors();
+    void addDriveLineFailureSensors();
+    void addSensor(SharedSensorActuator sensor, QSharedPointer<EventGroupModel> group);
+    QSharedPointer<StandardModuleModel> getModule(int moduleId) const;
+    void createCommands(QVector<PicoCSensor*> sensors, QVector<PicoCCommand*>& out);
+
+    int moduleType;
+    QList<QSharedPointer<EventGroupModel>> groups;
+    QVector<QSharedPointer<StandardModuleModel>> modules;
+    QVector<PicoCSensor*> sensors;
+    QVector<QString> functionHead;
+    char canId;
+    char canIdsCount;
+};

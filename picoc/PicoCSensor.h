@@ -1,0 +1,98 @@
+#pragma once
+
+#include "EventGroupModel.h"
+#include "SensorActuator.h"
+
+#include <QHash>
+#include <QObject>
+#include <QSharedPointer>
+#include <QString>
+#include <QStringList>
+#include <QVector>
+
+class PicoCCommand;
+class StandardModuleModel;
+
+// One event bit of one module type in a module's event function: the modules on which a sensor with that bit takes
+// part and, per module, the event groups it commands. Writes the statements that answer the event: the event and
+// state tests, the group calls with their commands, the LED and delay feedback, and for KNX data points the poll of
+// the KNX telegrams.
+class PicoCSensor : public QObject
+{
+    Q_OBJECT
+
+public:
+    enum VentLock : int
+    {
+        UNLOCK = 0,
+        OPEN_LOCK = 1,
+        CLOSE_LOCK = 2,
+        LOCK = 3
+    };
+    Q_ENUM(VentLock)
+
+    PicoCSensor(QObject* parent, SensorActuator::Type type);
+    explicit PicoCSensor(QObject* parent);
+
+    void addModuleGroup(QSharedPointer<StandardModuleModel> module, QSharedPointer<EventGroupModel> group);
+    int getEventBit() const { return eventBit; }
+    int getType() const { return type; }
+
+    // Sensor event body.
+    QVector<PicoCCommand*> createStatements(bool useElseIf, char canIdsCount);
+    QVector<QString> createStateCondition() const;
+    QVector<PicoCCommand*> createActiveCommands(char canIdsCount);
+    QVector<PicoCCommand*> createReleaseCommands();
+    bool isReleaseWanted(EventGroupModel::Type groupType, int moduleId) const;
+    QString createBlockingCondition(QSharedPointer<EventGroupModel> group, char canIdsCount);
+
+    // Group calls and commands: the statements (without ";") that answer the event for one group on one module.
+    QStringList createGroupCall(int moduleId, QSharedPointer<EventGroupModel> group, SensorActuator::Type sensorType,
+                                bool isRelease);
+    QString commandArgument(int moduleId, int defaultCommand, EventGroupModel::Type groupType,
+                            SensorActuator::Type sensorType, bool isRelease, bool isDirectionInverted) const;
+    QString openToggle(int moduleId) const;
+    QString closeToggle(int moduleId) const;
+    QString ventReleaseCommand(int moduleId, int defaultCommand) const;
+    static QString groupVariable(EventGroupModel::Type groupType, QString number);
+    QString createSetAllDms(int moduleId, EventGroupModel::Type groupType, bool isRelease, QString command) const;
+    int ventLock(int moduleId, EventGroupModel::Type groupType, bool isRelease) const;
+
+    // LED and delay feedback.
+    void createDelayFeedback(QStringList& out, QSharedPointer<EventGroupModel> group, SensorActuator::Type sensorType,
+                             bool isRelease, int moduleId);
+    void createSetDel(QStringList& out, int delay, int groupIndex, int delayKind, QString ledStatement);
+    void createModuleLeds(QStringList& out, QHash<int, QVector<int>> sensorModules, bool isRelease,
+                          bool skipSingleModule);
+
+    // KNX poll: the case blocks of one KNX module, concatenated.
+    QString createKnxCases(int moduleId);
+
+    // The program's array of last vent commands per module id holds this many entries.
+    static constexpr int lastCommandSize = 50;
+
+private:
+    // What the group calls read of a group over and over; worked out once per group and sensor, so the cost of a
+    // program stays close to linear in the number of group members.
+    struct GroupFacts
+    {
+        QHash<int, QVector<int>> sensorModules;
+        bool hasBlockingSensors = false;
+        QHash<int, QString> blockingConditions;
+    };
+
+    GroupFacts& factsOf(const QSharedPointer<EventGroupModel>& group);
+    QVector<PicoCCommand*> createKnxPoll();
+    QVector<int> sortedModuleIds() const;
+    int moduleItem(int moduleId, int item) const;
+    bool moduleFlag(int moduleId, int item) const;
+    bool isDriveModule(int moduleId) const;
+    static bool fitsLastCommand(int moduleId);
+
+    int eventBit = 0;
+    QHash<int, QVector<QSharedPointer<EventGroupModel>>> moduleGroups;
+    QHash<int, QSharedPointer<StandardModuleModel>> modules;
+    int type = SensorActuator::NONE;
+
+    QHash<const EventGroupModel*, GroupFacts> groupFacts;
+};

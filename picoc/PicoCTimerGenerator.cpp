@@ -1,0 +1,70 @@
+#include "PicoCTimerGenerator.h"
+
+#include "AutomationRule.h"
+#include "PicoCCommand.h"
+#include "PicoCInterpreter.h"
+#include "PicoCSensor.h"
+#include "SensorTypeTables.h"
+#include "Vent.h"
+
+#include <QDebug>
+#include <QMap>
+
+bool PicoCTimerGenerator::createTimerFunction(QStringList& out, QList<QSharedPointer<EventGroupModel>> groups,
+                                              char canId)
+{
+    QObject scratch;
+    // Ascending timer numbers, so the same configuration always gives the same text.
+    QMap<int, QVector<PicoCCommand*>> cases;
+    for (const QSharedPointer<EventGroupModel>& group : qAsConst(groups)) {
+        if (!group || group->getType() != EventGroupModel::VENT || !group->containsAnySensorWithCanId(canId)) {
+            continue;
+        }
+        const auto* vent = dynamic_cast<const Vent*>(group.data());
+        if (!vent) {
+            continue;
+        }
+        for (int i = 0; i < vent->getRuleCount(); ++i) {
+            const AutomationRule rule = vent->getRule(i);
+            SensorActuator::Type sensorType;
+            switch (rule.getCommand()) {
+            case 1:
+                sensorType = SensorActuator::VENT_SWITCH_EXTERNAL_BUTTON_OPEN;
+                break;
+            case 2:
+                sensorType = SensorActuator::VENT_SWITCH_EXTERNAL_BUTTON_CLOSE;
+                break;
+            case 3:
+                sensorType = SensorActuator::VENT_SWITCH_EXTERNAL_BUTTON_STOP;
+                break;
+            default:
+                // A rule whose command was never chosen has nothing to send; its timer fires into no case.
+                qWarning() << "automation rule" << i << "of vent group" << group->getIndex() << "has command"
+                           << rule.getCommand() << "; no timer case written";
+                continue;
+            }
+            PicoCSensor sensor(nullptr);
+            const QString argument
+                = sensor.commandArgument(0, SENSOR_TYPE_DEFAULT_COMMAND.value(sensorType), EventGroupModel::VENT,
+                                         sensorType, rule.getCommand() == 3, vent->isDirectionInverted());
+            const QString statement = QStringLiteral("eVG(lcid,0,") + argument + QLatin1Char(',')
+                + QString::number(SENSOR_TYPE_EVENT_BIT.value(sensorType)) + QLatin1Char(',')
+                + PicoCSensor::groupVariable(EventGroupModel::VENT, QString::number(group->getIndex()))
+                + QLatin1Char(')');
+            cases.insert(rule.getTimerId(), { new PicoCCommand(&scratch, statement) });
+        }
+    }
+    if (cases.isEmpty()) {
+        return false;
+    }
+    QVector<PicoCCommand*> caseNodes;
+    for (auto it = cases.constBegin(); it != cases.constEnd(); ++it) {
+        caseNodes << new PicoCCommand(&scratch, PicoCCommand::CASE, { QString::number(it.key()) }, it.value());
+    }
+    auto* loop = new PicoCCommand(&scratch, PicoCCommand::WHILE, { QStringLiteral("get_tmr(&nr)") },
+                                  { new PicoCCommand(&scratch, PicoCCommand::SWITCH, { QStringLiteral("nr") }, caseNodes) });
+    PicoCCommand function(nullptr, PicoCCommand::FUNCTION, { QStringLiteral("void ch_tmr") },
+                          { new PicoCCommand(&scratch, QStringLiteral("char nr")), loop });
+    PicoCInterpreter::renderCommand(out, &function);
+    return true;
+}

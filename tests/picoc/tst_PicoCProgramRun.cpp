@@ -1,0 +1,251 @@
+#include "BlockingSensor.h"
+#include "GeneratorFixture.h"
+#include "ModuleManager.h"
+#include "PicoCCompiler.h"
+#include "PicoCEventGroup.h"
+
+#include <QRegularExpression>
+#include <QtTest>
+
+using namespace fixture;
+
+// Generated programs run against the stub runtime: scripted module events and queues go in, the log of runtime
+// calls comes out. Each case checks that the program does what the configuration asks, not only that it compiles.
+class tst_PicoCProgramRun : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void breakGlassOpensAndResetReleases();
+    void ventButtonToggles();
+    void delayedCommandFiresWithItsTimer();
+    void blockingInputStopsVentCall();
+    void powerBatteryAndMaintenance();
+    void automationTimerDrivesVentGroup();
+    void busDetectorDrivesGroups();
+    void knxTelegramReachesOwningGroup();
+    void driveLineFailureShowsOnLeds();
+
+private:
+    QStringList run(const QByteArray& program, const QString& script);
+};
+
+namespace {
+
+QStringList calls(const QStringList& log, const QString& pattern)
+{
+    return log.filter(QRegularExpression(pattern));
+}
+
+int indexOf(const QStringList& log, const QString& line, int from = 0)
+{
+    return log.indexOf(line, from);
+}
+
+} // namespace
+
+void tst_PicoCProgramRun::init()
+{
+    PicoCInterpreter::resetRegistries();
+    PicoCEventGroup::knxGroupRegistry.clear();
+    PicoCEventGroup::ventDataPointRegistry.clear();
+}
+
+QStringList tst_PicoCProgramRun::run(const QByteArray& program, const QString& script)
+{
+    PicoCCompiler compiler;
+    QStringList log;
+    if (!compiler.checkSyntax(program)) {
+        qWarning().noquote() << compiler.errorText() << program;
+        return { QStringLiteral("does not compile") };
+    }
+    if (!compiler.run(program, script, &log)) {
+        qWarning().noquote() << compiler.errorText() << program;
+        return { QStringLiteral("does not run") };
+    }
+    return log;
+}
+
+void tst_PicoCProgramRun::breakGlassOpensAndResetReleases()
+{
+    Module cm = module(StandardModuleModel::CM, 0);
+    Group shev = group(EventGroupModel::SHEV,
+                       { sensor(cm, EventGroupModel::SHEV, SensorActuator::BREAKING_GLASS_UNIT_OPEN),
+                         sensor(cm, EventGroupModel::SHEV, SensorActuator::BREAKING_GLASS_UNIT_RESET) });
+    QCOMPARE(shev->getSensors().size(), 2);
+    const QByteArray program = assembleProgram(0, 0, { cm }, { shev });
+    const QStringList log = run(program, "passes 8\niomcount 0\niomtype 0 2\n"
+                                         "events 2 0 16\nstates 2 0 16\n"
+                                         "events 5 0 128\nstates 5 0 128\n");
+    QCOMPARE(calls(log, "^eSG"), (QStringList { "eSG(0,0,1,16,\"sh_0\")", "eSG(0,0,2,128,\"sh_0\")" }));
+}
+
+void tst_PicoCProgramRun::ventButtonToggles()
+{
+    Module cm = module(StandardModuleModel::CM, 0);
+    set(cm, StandardModuleModel::VENT_MODE_OPEN_BUTTON, StandardModuleModel::SELF_SUSTAIN_WITH_STOP);
+    set(cm, StandardModuleModel::VENT_MODE_CLOSE_BUTTON, StandardModuleModel::SELF_SUSTAIN_WITH_STOP);
+    Group vent = group(EventGroupModel::VENT,
+                       { sensor(cm, EventGroupModel::VENT, SensorActuator::CSM_VENT_SWITCH_EXTERNAL_BUTTON_OPEN) });
+    QCOMPARE(vent->getSensors().size(), 1);
+    const QByteArray program = assembleProgram(0, 0, { cm }, { vent });
+    // Three presses of the open button: open, stop, open again.
+    const QStringList log = run(program, "passes 10\niomcount 0\niomtype 0 2\n"
+                                         "events 1 0 2\nstates 1 0 2\nstates 2 0 0\nevents 2 0 2\n"
+                                         "events 4 0 2\nstates 4 0 2\nstates 5 0 0\nevents 5 0 2\n"
+                                         "events 7 0 2\nstates 7 0 2\n");
+    QCOMPARE(calls(log, "^eVG\\(0,0,[01],"),
+             (QStringList { "eVG(0,0,1,2,\"ve_0\")", "eVG(0,0,0,2,\"ve_0\")", "eVG(0,0,1,2,\"ve_0\")" }));
+    // Releasing the button between the presses sends RELEASE.
+    QCOMPARE(calls(log, "^eVG\\(0,0,4,").size(), 2);
+}
+
+void tst_PicoCProgramRun::delayedCommandFiresWithItsTimer()
+{
+    Module cm = module(StandardModuleModel::CM, 0);
+    Group shev = group(EventGroupModel::SHEV, { sensor(cm, EventGroupModel::SHEV, SensorActuator::BREAKING_GLASS_UNIT_OPEN) });
+    shev->setOpenDelay(10);
+    const QByteArray program = assembleProgram(0, 0, { cm }, { shev });
+    const QStringList log = run(program, "passes 8\niomcount 0\niomtype 0 2\n"
+                                         "events 1 0 16\nstates 1 0 16\ndel 5 0\n");
+    const int started = indexOf(log, "set_del(0,10)");
+    const int expired = indexOf(log, "get_del()=1 0");
+    const int called = indexOf(log, "eSG(0,0,1,16,\"sh_0\")");
+    QVERIFY2(started >= 0 && expired > started && called > expired, qPrintable(log.join('\n')));
+    QCOMPARE(log.at(called - 1), QStringLiteral("set_led(0,0,272,20)"));
+    QCOMPARE(calls(log, "^eSG").size(), 1);
+}
+
+void tst_PicoCProgramRun::blockingInputStopsVentCall()
+{
+    Module dm = module(StandardModuleModel::DM, 1);
+    Group vent = group(EventGroupModel::VENT, { sensor(dm, EventGroupModel::VENT, SensorActuator::VENT_SWITCH_EXTERNAL_BUTTON_OPEN) });
+    vent->addSensor(SharedSensorActuator(new BlockingSensor(0, 1, StandardModuleModel::DM, EventGroupModel::VENT, 1)));
+    QCOMPARE(vent->getSensors().size(), 2);
+    const QByteArray program = assembleProgram(0, 0, { dm }, { vent });
+    // Pressed while the blocking input is active: no call. Pressed again after it dropped: the call goes out.
+    const QStringList log = run(program, "passes 8\niomcount 1\niomtype 1 1\nedat 0 0 1 12 64\n"
+                                         "events 1 1 16\nstates 1 1 16\nedat 4 0 1 12 0\nevents 5 1 16\n");
+    QCOMPARE(calls(log, "^eVG\\(0,1,1,"), QStringList { "eVG(0,1,1,16,\"ve_0\")" });
+    const int unblocked = indexOf(log, "get_edat(0,1,12)=0");
+    QVERIFY(unblocked > 0 && unblocked < indexOf(log, "eVG(0,1,1,16,\"ve_0\")"));
+}
+
+void tst_PicoCProgramRun::powerBatteryAndMaintenance()
+{
+    Module cm = module(StandardModuleModel::CM, 0);
+    set(cm, StandardModuleModel::CM_MAINTENANCE_ENABLED, true);
+    set(cm, StandardModuleModel::CM_MAINTENANCE_SWITCH_NOTIFICATION_CONTACT, true);
+    set(cm, StandardModuleModel::CM_MAINTENANCE_BLOCK_VENTILATION, true);
+    Module pm = module(StandardModuleModel::PM, 65);
+    set(pm, StandardModuleModel::PM_POWER_MONITORING, true);
+    set(pm, StandardModuleModel::PM_POWER_FAILURE_BEHAVIOUR, StandardModuleModel::CLOSE_ALL_WINDOWS);
+    set(pm, StandardModuleModel::PM_AKKU_MONITORING, true);
+    set(pm, StandardModuleModel::PM_BATTERY_FAILURE_BEHAVIOUR, StandardModuleModel::OPEN_WINDOWS);
+    const QByteArray program = assembleProgram(0, 0, { cm, pm }, {});
+    QVERIFY(program.contains("void ev_PM(char idx){"));
+    QVERIFY(program.contains("void ev_CM(char idx){"));
+    // Mains fail (state bit 2 clears), come back; the battery fails; maintenance starts and ends.
+    const QStringList log = run(program, "passes 14\niomcount 0\niomtype 0 2\npmstates 0 0x16\n"
+                                         "events 1 65 2\npmstates 1 0x14\npmevents 1 1\npmevents 2 0\n"
+                                         "pmstates 3 0x16\npmevents 3 1\npmevents 4 0\n"
+                                         "events 5 65 4\npmstates 5 0x12\npmevents 5 1\npmevents 6 0\n"
+                                         "events 8 0 8192\nstates 8 0 8192\nevents 10 0 8192\nstates 10 0 0\n");
+    QCOMPARE(calls(log, "^set_all_dms|^set_led\\(0,0,"),
+             (QStringList { "set_all_dms(2,3)", "set_all_dms(4,0)", "set_all_dms(1,0)", "set_led(0,0,64,8)",
+                            "set_all_dms(5,3)", "set_led(0,0,0,8)", "set_all_dms(5,0)" }));
+}
+
+void tst_PicoCProgramRun::automationTimerDrivesVentGroup()
+{
+    Module cm = module(StandardModuleModel::CM, 0);
+    Group shev = group(EventGroupModel::SHEV, { sensor(cm, EventGroupModel::SHEV, SensorActuator::BREAKING_GLASS_UNIT_OPEN) });
+    Group vent = group(EventGroupModel::VENT,
+                       { sensor(cm, EventGroupModel::VENT, SensorActuator::CSM_VENT_SWITCH_EXTERNAL_BUTTON_STOP) });
+    for (int command : { 1, 2, 3 }) {
+        static_cast<Vent*>(vent.data())->addRule(rule(command));
+    }
+    shev->setOpenDelay(4);
+    PicoCInterpreter::timerCounter = 5;
+    // The timer file numbers the rules before the program is generated; the program's cases use the same numbers.
+    const QVector<int> numbers = numberRules({ shev, vent });
+    QCOMPARE(numbers, (QVector<int> { 5, 6, 7 }));
+    const QByteArray program = assembleProgram(0, 0, { cm }, { shev, vent });
+    for (int number : numbers) {
+        QVERIFY(program.contains(QStringLiteral("case %1:eVG(lcid,0,").arg(number).toLatin1()));
+    }
+    const QStringList log = run(program, "passes 8\niomcount 0\niomtype 0 2\ntmr 1 5\ntmr 3 6\ntmr 5 7\n");
+    QCOMPARE(calls(log, "^eVG"), (QStringList { "eVG(0,0,1,16,\"ve_1\")", "eVG(0,0,2,8,\"ve_1\")",
+                                                "eVG(0,0,4,32,\"ve_1\")" }));
+}
+
+void tst_PicoCProgramRun::busDetectorDrivesGroups()
+{
+    Module cm = module(StandardModuleModel::CM, 0);
+    DataPoint bgu = dataPoint(0, 0, DataPointContainerModel::BUS_DETECTOR, 101, { 1 });
+    bgu->setMode(DataPointContainerModel::BUS_BGU);
+    DataPoint smoke = dataPoint(0, 0, DataPointContainerModel::BUS_DETECTOR, 102, { 5 });
+    smoke->setMode(DataPointContainerModel::SMOKEDETECTOR);
+    auto member = [](const DataPoint& dp, EventGroupModel::Type type) {
+        return dataPointSensor(dp, StandardModuleModel::CM, type, SensorActuator::BUS_DATA_POINT);
+    };
+    Group shev = group(EventGroupModel::SHEV, { member(bgu, EventGroupModel::SHEV), member(smoke, EventGroupModel::SHEV) });
+    Group vent = group(EventGroupModel::VENT, { member(bgu, EventGroupModel::VENT) });
+    const QByteArray program = assembleProgram(0, 0, { cm }, { shev, vent }, { bgu, smoke });
+    const QStringList log = run(program, "passes 8\niomcount 0\niomtype 0 2\n"
+                                         "mmdev 1 31 8\nmmdev 2 31 32\nmmdev 3 31 0\nmmdev 4 5 2\nmmdev 5 7 8\n");
+    QCOMPARE(calls(log, "^e[SV]G"),
+             (QStringList { "eSG(0,0,1,16384,\"sh_0\")", "eVG(0,0,1,65536,\"ve_1\")", "eVG(0,0,4,0,\"ve_1\")",
+                            "eSG(0,0,1,16384,\"sh_0\")" }));
+}
+
+void tst_PicoCProgramRun::knxTelegramReachesOwningGroup()
+{
+    Module cm = module(StandardModuleModel::CM, 0);
+    Module imk = module(StandardModuleModel::IMK, 2);
+    DataPoint point = dataPoint(0, 2, DataPointContainerModel::BUS_KNX, 201, { 3 });
+    point->setIsVent(true);
+    point->setVentSwitchMode(DataPointContainerModel::IMPULSE);
+    DataPoint weatherPoint = dataPoint(0, 2, DataPointContainerModel::BUS_KNX, 202, { 4 });
+    weatherPoint->setIsWeather(true);
+    Group vent = group(EventGroupModel::VENT, { dataPointSensor(point, StandardModuleModel::IMK, EventGroupModel::VENT,
+                                                                SensorActuator::KNX_DATA_POINT_SENSOR) });
+    Group weather = group(EventGroupModel::WEATHER, { dataPointSensor(weatherPoint, StandardModuleModel::IMK,
+                                                                      EventGroupModel::WEATHER,
+                                                                      SensorActuator::KNX_DATA_POINT_SENSOR) });
+    // What the group definitions register for the poll: each address with the group that owns it.
+    PicoCEventGroup::knxGroupRegistry[2] = { { 3, { "ve_0" } }, { 4, { "we_1" } } };
+    PicoCEventGroup::ventDataPointRegistry[3] = { point };
+    const QByteArray program = assembleProgram(0, 0, { cm, imk }, { vent, weather });
+    QVERIFY(PicoCEventGroup::knxGroupRegistry.isEmpty());
+    // Object 6 is address 3's second object; object 7 is address 4.
+    const QStringList log = run(program, "passes 6\niomcount 2\niomtype 2 7\nevents 1 2 1\nknx 1 2 6 0 0 1\n"
+                                         "events 3 2 1\nknx 3 2 7 0 0 1\nevents 4 2 1\nknx 4 2 9 0 0 1\n");
+    QCOMPARE(calls(log, "^e[VW]G"), (QStringList { "eVG(0,0,1,0,\"ve_0\")", "eVG(0,0,4,0,\"ve_0\")",
+                                                   "eWG(0,0,2,1,\"we_1\")" }));
+}
+
+void tst_PicoCProgramRun::driveLineFailureShowsOnLeds()
+{
+    // A drive line of a SHEV group reports its failure through the group's sensor modules' LEDs.
+    ModuleManager manager;
+    ModuleManager::setInstance(&manager);
+    Module cm = module(StandardModuleModel::CM, 0);
+    Module sm = module(StandardModuleModel::SM, 1);
+    Module dm = module(StandardModuleModel::DM, 2);
+    manager.addModules(0, { cm, sm, dm });
+    Group shev = group(EventGroupModel::SHEV, { sensor(cm, EventGroupModel::SHEV, SensorActuator::BREAKING_GLASS_UNIT_OPEN),
+                                                sensor(sm, EventGroupModel::SHEV, SensorActuator::BREAKING_GLASS_UNIT_OPEN) });
+    const SharedSensorActuator driveLine = dm->getActuator(EventGroupModel::SHEV, SensorActuator::DRIVE_LINE);
+    QVERIFY(driveLine);
+    shev->addActuator(driveLine);
+    const QByteArray program = assembleProgram(0, 0, { cm, sm, dm }, { shev });
+    ModuleManager::setInstance(nullptr);
+    const QStringList log = run(program, "passes 6\niomcount 2\niomtype 0 2\niomtype 1 2\niomtype 2 1\n"
+                                         "events 1 2 256\nstates 1 2 256\nevents 3 2 256\nstates 3 2 0\n");
+    QCOMPARE(calls(log, "^set_led_a"), (QStringList { "set_led_a(0,{0,1},2,16388,195)", "set_led_a(0,{0,1},2,4097,195)" }));
+}
+
+QTEST_GUILESS_MAIN(tst_PicoCProgramRun)
+#include "tst_PicoCProgramRun.moc"
