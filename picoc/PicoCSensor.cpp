@@ -166,8 +166,10 @@ QVector<PicoCCommand*> PicoCSensor::createReleaseCommands()
                 } else if (type == SensorActuator::DRIVE_LINE_FAILURE) {
                     releaseType = SensorActuator::DRIVE_LINE_FAILURE_RELEASE;
                 }
-            } else if (groupType == EventGroupModel::NONE
-                       && type != SensorActuator::BATTERY_FAILURE && type != SensorActuator::POWER_SUPPLY_FAILURE) {
+            } else if (groupType == EventGroupModel::NONE && type != SensorActuator::BATTERY_FAILURE
+                       && type != SensorActuator::POWER_SUPPLY_FAILURE && type != SensorActuator::MAINTENANCE) {
+                // The end of maintenance keeps its own type: it switches the maintenance LED off and lifts the
+                // ventilation lock, which a drive-line failure release would leave on for good.
                 releaseType = SensorActuator::DRIVE_LINE_FAILURE;
             }
             const QStringList texts

@@ -151,7 +151,7 @@ Run generateAll(int furtherGroups)
         PicoCEventGroup::ventDataPointRegistry.clear();
         for (const DataPoint& point : unit.knxPoints) {
             const int address = static_cast<int>(point->getAddresses().first());
-            PicoCEventGroup::knxGroupRegistry[14][address] = { QStringLiteral("ve_%1").arg(address % 7) };
+            PicoCEventGroup::knxGroupRegistry[14][address] = QStringList(QStringLiteral("ve_%1").arg(address % 7));
             PicoCEventGroup::ventDataPointRegistry[address] << point;
         }
         const QByteArray program

@@ -141,8 +141,9 @@ void tst_PicoCFragments::fragments_data()
           "if(5==mid){if(mev&10){eSG(lcid,0,1,16384,sh_0);}}}}";
     QTest::newRow("checkBdDp without a bus device") << std::function<QString()>([] {
         QStringList out;
-        PicoCBusDetectorDataPointsInterpreter::createCheckFunction(
-            out, {}, { dataPoint(0, 0, DataPointContainerModel::BUS_DETECTOR, 1, { 1 }) }, 0);
+        DataPoint plain = dataPoint(0, 0, DataPointContainerModel::BUS_DETECTOR, 1, { 1 });
+        plain->setMode(DataPointContainerModel::NONE);
+        PicoCBusDetectorDataPointsInterpreter::createCheckFunction(out, {}, { plain }, 0);
         return out.join(QString());
     }) << "void checkBdDp(){char mid,mev;}";
     QTest::newRow("KNX poll of a KNX module") << std::function<QString()>(knxPollFixture)
@@ -337,7 +338,8 @@ void tst_PicoCFragments::releaseAndBlocking()
     // A vent group with a blocking input on drive module 3 wraps each active call, never the release; a SHEV group
     // of the same sensor is never wrapped, and SHEV calls come first.
     Module dm = module(StandardModuleModel::DM, 3);
-    Module cm = module(StandardModuleModel::CM, 0);
+    set(dm, StandardModuleModel::VENT_MODE_OPEN_BUTTON, StandardModuleModel::SELF_SUSTAIN);
+    set(dm, StandardModuleModel::VENT_MODE_CLOSE_BUTTON, StandardModuleModel::DEADMAN);
     QObject owner;
     PicoCSensor sensor(&owner, SensorActuator::VENT_SWITCH_FRONT_PANEL_CLOSE);
     Group vent = indexed(group(EventGroupModel::VENT), 1);
@@ -346,12 +348,15 @@ void tst_PicoCFragments::releaseAndBlocking()
     Group knx = indexed(group(EventGroupModel::KNX), 2);
     sensor.addModuleGroup(dm, vent);
     sensor.addModuleGroup(dm, knx);
-    QCOMPARE(rendered(sensor.createStatements(false, 1)),
-             QStringLiteral("if(get_event(idx,2,1)){if(states[idx]&1){switch(idx){case 3:"
-                            "if(!(get_edat(0,3,12,0)&64)&&!(get_edat(0,3,12,0)&128)){eVG(lcid,3,2,1,ve_1);}"
-                            "if(!(get_edat(0,3,12,0)&64)&&!(get_edat(0,3,12,0)&128)){lastCommand[3]=2;}"
-                            "eKX(lcid,3,2,1,kx_2);break;}}else{switch(idx){case 3:eVG(lcid,3,4,1,ve_1);break;}}}"));
-    Q_UNUSED(cm);
+    const QString text = rendered(sensor.createStatements(false, 1));
+    const QString active = QStringLiteral(
+        "if(get_event(idx,2,1)){if(states[idx]&1){switch(idx){case 3:"
+        "if(!(get_edat(0,3,12,0)&64)&&!(get_edat(0,3,12,0)&128)){eVG(lcid,3,2,1,ve_1);}"
+        "if(!(get_edat(0,3,12,0)&64)&&!(get_edat(0,3,12,0)&128)){lastCommand[3]=2;}"
+        "eKX(lcid,3,2,1,kx_2);break;}}");
+    QCOMPARE(text.left(active.size()), active);
+    // A dead-man close button stops the windows when it is let go.
+    QCOMPARE(text.mid(active.size()), QStringLiteral("else{switch(idx){case 3:eVG(lcid,3,0,1,ve_1);break;}}}"));
 }
 
 void tst_PicoCFragments::eventFunctionOrder()

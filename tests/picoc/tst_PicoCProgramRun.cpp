@@ -1,3 +1,4 @@
+#include "BatteryPacks.h"
 #include "BlockingSensor.h"
 #include "GeneratorFixture.h"
 #include "ModuleManager.h"
@@ -64,6 +65,9 @@ QStringList tst_PicoCProgramRun::run(const QByteArray& program, const QString& s
         qWarning().noquote() << compiler.errorText() << program;
         return { QStringLiteral("does not run") };
     }
+    if (qEnvironmentVariableIsSet("PELTO_PICOC_LOG")) {
+        qDebug().noquote() << program << "\n" << log.join(QLatin1Char('\n'));
+    }
     return log;
 }
 
@@ -91,10 +95,11 @@ void tst_PicoCProgramRun::ventButtonToggles()
     QCOMPARE(vent->getSensors().size(), 1);
     const QByteArray program = assembleProgram(0, 0, { cm }, { vent });
     // Three presses of the open button: open, stop, open again.
-    const QStringList log = run(program, "passes 10\niomcount 0\niomtype 0 2\n"
-                                         "events 1 0 2\nstates 1 0 2\nstates 2 0 0\nevents 2 0 2\n"
-                                         "events 4 0 2\nstates 4 0 2\nstates 5 0 0\nevents 5 0 2\n"
-                                         "events 7 0 2\nstates 7 0 2\n");
+    // The main loop visits the unit's one module every second pass.
+    const QStringList log = run(program, "passes 24\niomcount 0\niomtype 0 2\n"
+                                         "events 2 0 2\nstates 2 0 2\nevents 6 0 2\nstates 6 0 0\n"
+                                         "events 10 0 2\nstates 10 0 2\nevents 14 0 2\nstates 14 0 0\n"
+                                         "events 18 0 2\nstates 18 0 2\n");
     QCOMPARE(calls(log, "^eVG\\(0,0,[01],"),
              (QStringList { "eVG(0,0,1,2,\"ve_0\")", "eVG(0,0,0,2,\"ve_0\")", "eVG(0,0,1,2,\"ve_0\")" }));
     // Releasing the button between the presses sends RELEASE.
@@ -134,6 +139,8 @@ void tst_PicoCProgramRun::blockingInputStopsVentCall()
 
 void tst_PicoCProgramRun::powerBatteryAndMaintenance()
 {
+    BatteryPacks packs(nullptr);
+    BatteryPacks::setInstance(&packs);
     Module cm = module(StandardModuleModel::CM, 0);
     set(cm, StandardModuleModel::CM_MAINTENANCE_ENABLED, true);
     set(cm, StandardModuleModel::CM_MAINTENANCE_SWITCH_NOTIFICATION_CONTACT, true);
@@ -144,17 +151,21 @@ void tst_PicoCProgramRun::powerBatteryAndMaintenance()
     set(pm, StandardModuleModel::PM_AKKU_MONITORING, true);
     set(pm, StandardModuleModel::PM_BATTERY_FAILURE_BEHAVIOUR, StandardModuleModel::OPEN_WINDOWS);
     const QByteArray program = assembleProgram(0, 0, { cm, pm }, {});
+    BatteryPacks::setInstance(nullptr);
     QVERIFY(program.contains("void ev_PM(char idx){"));
     QVERIFY(program.contains("void ev_CM(char idx){"));
-    // Mains fail (state bit 2 clears), come back; the battery fails; maintenance starts and ends.
-    const QStringList log = run(program, "passes 14\niomcount 0\niomtype 0 2\npmstates 0 0x16\n"
-                                         "events 1 65 2\npmstates 1 0x14\npmevents 1 1\npmevents 2 0\n"
-                                         "pmstates 3 0x16\npmevents 3 1\npmevents 4 0\n"
-                                         "events 5 65 4\npmstates 5 0x12\npmevents 5 1\npmevents 6 0\n"
-                                         "events 8 0 8192\nstates 8 0 8192\nevents 10 0 8192\nstates 10 0 0\n");
+    // The power module's event word is not cleared by the program, so mains and battery run apart. The unit's one
+    // module and the power module are visited every second pass.
+    QStringList log = run(program, "passes 18\niomcount 0\niomtype 0 2\npmstates 0 6\n"
+                                   "events 2 65 2\npmstates 2 4\npmevents 2 1\npmevents 4 0\n"
+                                   "pmstates 6 6\npmevents 6 1\npmevents 8 0\n"
+                                   "events 10 0 8192\nstates 10 0 8192\nevents 14 0 8192\nstates 14 0 0\n");
     QCOMPARE(calls(log, "^set_all_dms|^set_led\\(0,0,"),
-             (QStringList { "set_all_dms(2,3)", "set_all_dms(4,0)", "set_all_dms(1,0)", "set_led(0,0,64,8)",
-                            "set_all_dms(5,3)", "set_led(0,0,0,8)", "set_all_dms(5,0)" }));
+             (QStringList { "set_all_dms(2,3)", "set_all_dms(4,0)", "set_led(0,0,64,8)", "set_all_dms(5,3)",
+                            "set_led(0,0,0,8)", "set_all_dms(5,0)" }));
+    log = run(program, "passes 8\niomcount 0\niomtype 0 2\npmstates 0 6\n"
+                       "events 2 65 4\npmstates 2 2\npmevents 2 1\npmevents 4 0\npmstates 6 6\n");
+    QCOMPARE(calls(log, "^set_all_dms"), QStringList { "set_all_dms(1,0)" });
 }
 
 void tst_PicoCProgramRun::automationTimerDrivesVentGroup()
@@ -220,8 +231,8 @@ void tst_PicoCProgramRun::knxTelegramReachesOwningGroup()
     const QByteArray program = assembleProgram(0, 0, { cm, imk }, { vent, weather });
     QVERIFY(PicoCEventGroup::knxGroupRegistry.isEmpty());
     // Object 6 is address 3's second object; object 7 is address 4.
-    const QStringList log = run(program, "passes 6\niomcount 2\niomtype 2 7\nevents 1 2 1\nknx 1 2 6 0 0 1\n"
-                                         "events 3 2 1\nknx 3 2 7 0 0 1\nevents 4 2 1\nknx 4 2 9 0 0 1\n");
+    const QStringList log = run(program, "passes 16\niomcount 2\niomtype 2 7\nevents 1 2 1\nknx 1 2 6 0 0 1\n"
+                                         "events 5 2 1\nknx 5 2 7 0 0 1\nevents 9 2 1\nknx 9 2 9 0 0 1\n");
     QCOMPARE(calls(log, "^e[VW]G"), (QStringList { "eVG(0,0,1,0,\"ve_0\")", "eVG(0,0,4,0,\"ve_0\")",
                                                    "eWG(0,0,2,1,\"we_1\")" }));
 }
@@ -242,8 +253,8 @@ void tst_PicoCProgramRun::driveLineFailureShowsOnLeds()
     shev->addActuator(driveLine);
     const QByteArray program = assembleProgram(0, 0, { cm, sm, dm }, { shev });
     ModuleManager::setInstance(nullptr);
-    const QStringList log = run(program, "passes 6\niomcount 2\niomtype 0 2\niomtype 1 2\niomtype 2 1\n"
-                                         "events 1 2 256\nstates 1 2 256\nevents 3 2 256\nstates 3 2 0\n");
+    const QStringList log = run(program, "passes 16\niomcount 2\niomtype 0 2\niomtype 1 2\niomtype 2 1\n"
+                                         "events 1 2 256\nstates 1 2 256\nevents 7 2 256\nstates 7 2 0\n");
     QCOMPARE(calls(log, "^set_led_a"), (QStringList { "set_led_a(0,{0,1},2,16388,195)", "set_led_a(0,{0,1},2,4097,195)" }));
 }
 
