@@ -22,8 +22,8 @@ QVector<QString> addressCondition(const QVector<uint>& addresses, uint offset)
 
 QString groupCall(const QString& name, int command, int eventValue, const QString& variable)
 {
-    return name + QStringLiteral("(lcid,0,") + QString::number(command) + QLatin1Char(',')
-        + QString::number(eventValue) + QLatin1Char(',') + variable + QLatin1Char(')');
+    return name + QStringLiteral("(lcid,0,") + QString::number(command) + QLatin1Char(',') + QString::number(eventValue)
+        + QLatin1Char(',') + variable + QLatin1Char(')');
 }
 
 QVector<PicoCCommand*> statements(const QStringList& texts)
@@ -37,14 +37,14 @@ QVector<PicoCCommand*> statements(const QStringList& texts)
 
 PicoCCommand* branch(const QString& keyword, int mask, const QStringList& calls)
 {
-    return new PicoCCommand(nullptr, PicoCCommand::IF, { keyword, QStringLiteral("mev&") + QString::number(mask) },
-                            statements(calls));
+    return new PicoCCommand(
+        nullptr, PicoCCommand::IF, { keyword, QStringLiteral("mev&") + QString::number(mask) }, statements(calls));
 }
 
 } // namespace
 
-void PicoCBusDetectorDataPointsInterpreter::createCheckFunction(QStringList& out, QList<Group> groups,
-                                                                QVector<DataPoint> dataPoints, char canId)
+void PicoCBusDetectorDataPointsInterpreter::createCheckFunction(
+    QStringList& out, QList<Group> groups, QVector<DataPoint> dataPoints, char canId)
 {
     const QHash<DataPoint, QVector<Group>> dataPointGroups = getDataPointGroups(canId, groups, dataPoints);
     QVector<PicoCCommand*> body { new PicoCCommand(nullptr, QStringLiteral("char mid,mev")) };
@@ -72,13 +72,15 @@ void PicoCBusDetectorDataPointsInterpreter::createCheckFunction(QStringList& out
     if (!blocks.isEmpty()) {
         body << new PicoCCommand(nullptr, PicoCCommand::WHILE, { QStringLiteral("get_mmdev(&mid,&mev)") }, blocks);
     }
-    PicoCCommand* function = new PicoCCommand(nullptr, PicoCCommand::FUNCTION, { QStringLiteral("void checkBdDp") }, body);
+    PicoCCommand* function
+        = new PicoCCommand(nullptr, PicoCCommand::FUNCTION, { QStringLiteral("void checkBdDp") }, body);
     PicoCInterpreter::renderCommand(out, function);
     PicoCCommand::deleteCommands({ function });
 }
 
 QHash<PicoCBusDetectorDataPointsInterpreter::DataPoint, QVector<PicoCBusDetectorDataPointsInterpreter::Group>>
-PicoCBusDetectorDataPointsInterpreter::getDataPointGroups(char canId, QList<Group> groups, QVector<DataPoint> dataPoints)
+PicoCBusDetectorDataPointsInterpreter::getDataPointGroups(
+    char canId, QList<Group> groups, QVector<DataPoint> dataPoints)
 {
     // One walk over the groups' members indexes them by data point, instead of one walk per data point.
     QHash<QString, QVector<Group>> groupsByUiId;
@@ -118,7 +120,8 @@ PicoCCommand* PicoCBusDetectorDataPointsInterpreter::createBusBguCommand(QVector
     const int open = SENSOR_TYPE_DEFAULT_COMMAND.value(SensorActuator::BREAKING_GLASS_UNIT_OPEN);
     const int close = SENSOR_TYPE_DEFAULT_COMMAND.value(SensorActuator::BREAKING_GLASS_UNIT_RESET);
     const int ventOpenCommand = SENSOR_TYPE_DEFAULT_COMMAND.value(SensorActuator::CSM_VENT_SWITCH_EXTERNAL_BUTTON_OPEN);
-    const int ventCloseCommand = SENSOR_TYPE_DEFAULT_COMMAND.value(SensorActuator::CSM_VENT_SWITCH_EXTERNAL_BUTTON_CLOSE);
+    const int ventCloseCommand
+        = SENSOR_TYPE_DEFAULT_COMMAND.value(SensorActuator::CSM_VENT_SWITCH_EXTERNAL_BUTTON_CLOSE);
     for (const Group& group : qAsConst(groups)) {
         const QString index = QString::number(group->getIndex());
         if (group->getType() == EventGroupModel::SHEV) {
@@ -138,25 +141,25 @@ PicoCCommand* PicoCBusDetectorDataPointsInterpreter::createBusBguCommand(QVector
                  << branch(QStringLiteral("else if"), EMERGENCY_CLOSE_ACTIVE, emergencyClose);
     }
     if (!ventOpen.isEmpty()) {
-        children << branch(emergencyOpen.isEmpty() ? QStringLiteral("if") : QStringLiteral("else if"),
-                           VENT_OPEN_ACTIVE, ventOpen)
+        children << branch(
+            emergencyOpen.isEmpty() ? QStringLiteral("if") : QStringLiteral("else if"), VENT_OPEN_ACTIVE, ventOpen)
                  << branch(QStringLiteral("else if"), VENT_CLOSE_ACTIVE, ventClose)
                  << new PicoCCommand(nullptr, PicoCCommand::ELSE, {}, statements(ventRelease));
     }
     return new PicoCCommand(nullptr, PicoCCommand::IF, addressCondition(addresses, 30), children);
 }
 
-PicoCCommand* PicoCBusDetectorDataPointsInterpreter::createSmokeDetectorCommand(QVector<uint> addresses,
-                                                                               QVector<Group> groups)
+PicoCCommand* PicoCBusDetectorDataPointsInterpreter::createSmokeDetectorCommand(
+    QVector<uint> addresses, QVector<Group> groups)
 {
     QStringList calls;
     const int open = SENSOR_TYPE_DEFAULT_COMMAND.value(SensorActuator::BREAKING_GLASS_UNIT_OPEN);
     for (const Group& group : qAsConst(groups)) {
         if (group->getType() == EventGroupModel::SHEV) {
             calls << groupCall(QStringLiteral("eSG"), open, EMERGENCY_OPEN,
-                               PicoCInterpreter::shevPrefix + QString::number(group->getIndex()));
+                PicoCInterpreter::shevPrefix + QString::number(group->getIndex()));
         }
     }
     return new PicoCCommand(nullptr, PicoCCommand::IF, addressCondition(addresses, 0),
-                            { branch(QStringLiteral("if"), SMOKE_DETECTOR_ACTIVE, calls) });
+        { branch(QStringLiteral("if"), SMOKE_DETECTOR_ACTIVE, calls) });
 }

@@ -46,8 +46,8 @@ public:
 
     static void createCheckFunction(QStringList& out, QList<Group> groups, QVector<DataPoint> dataPoints, char canId);
     // Each data point with the groups that hold it on this control unit (in group order, each group once).
-    static QHash<DataPoint, QVector<Group>> getDataPointGroups(char canId, QList<Group> groups,
-                                                               QVector<DataPoint> dataPoints);
+    static QHash<DataPoint, QVector<Group>> getDataPointGroups(
+        char canId, QList<Group> groups, QVector<DataPoint> dataPoints);
     // The nodes have no parent; the caller deletes them with PicoCCommand::deleteCommands.
     static PicoCCommand* createBusBguCommand(QVector<uint> addresses, QVector<Group> groups);
     static PicoCCommand* createSmokeDetectorCommand(QVector<uint> addresses, QVector<Group> groups);

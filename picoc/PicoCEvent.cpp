@@ -21,8 +21,7 @@ bool isOneOf(int value, std::initializer_list<int> values)
 } // namespace
 
 PicoCEvent::PicoCEvent(QList<QSharedPointer<EventGroupModel>> groups,
-                       QVector<QSharedPointer<StandardModuleModel>> modules, char canId, char canIdsCount,
-                       int moduleType)
+    QVector<QSharedPointer<StandardModuleModel>> modules, char canId, char canIdsCount, int moduleType)
     : moduleType(moduleType)
     , groups(std::move(groups))
     , modules(std::move(modules))
@@ -44,10 +43,10 @@ void PicoCEvent::collectSensors()
         if (!group) {
             continue;
         }
-        const auto* shev = group->getType() == EventGroupModel::SHEV ? dynamic_cast<const Shev*>(group.data())
-                                                                      : nullptr;
-        const auto* vent = group->getType() == EventGroupModel::VENT ? dynamic_cast<const Vent*>(group.data())
-                                                                      : nullptr;
+        const auto* shev
+            = group->getType() == EventGroupModel::SHEV ? dynamic_cast<const Shev*>(group.data()) : nullptr;
+        const auto* vent
+            = group->getType() == EventGroupModel::VENT ? dynamic_cast<const Vent*>(group.data()) : nullptr;
         for (const SharedSensorActuator& sensor : group->getSensors()) {
             if (!sensor || sensor->canId() != canId || sensor->moduleType() != moduleType) {
                 continue;
@@ -55,32 +54,36 @@ void PicoCEvent::collectSensors()
             const int type = sensor->type();
             if (shev) {
                 if (!shev->canActivateShev()
-                    && isOneOf(type, { SensorActuator::BREAKING_GLASS_UNIT_OPEN, SensorActuator::SMOKE_DETECTOR_ONE,
-                                       SensorActuator::SMOKE_DETECTOR_TWO, SensorActuator::DRIVE_LINE_FAILURE })) {
+                    && isOneOf(type,
+                        { SensorActuator::BREAKING_GLASS_UNIT_OPEN, SensorActuator::SMOKE_DETECTOR_ONE,
+                            SensorActuator::SMOKE_DETECTOR_TWO, SensorActuator::DRIVE_LINE_FAILURE })) {
                     continue;
                 }
                 if (!shev->canResetShev()
-                    && isOneOf(type, { SensorActuator::BREAKING_GLASS_UNIT_RESET,
-                                       SensorActuator::CONTROL_MODULE_RESET_SWITCH })) {
+                    && isOneOf(type,
+                        { SensorActuator::BREAKING_GLASS_UNIT_RESET, SensorActuator::CONTROL_MODULE_RESET_SWITCH })) {
                     continue;
                 }
             }
             if (vent) {
                 if (!vent->canOpenWindow()
-                    && isOneOf(type, { SensorActuator::CSM_VENT_SWITCH_EXTERNAL_BUTTON_OPEN,
-                                       SensorActuator::VENT_SWITCH_EXTERNAL_BUTTON_OPEN,
-                                       SensorActuator::VENT_SWITCH_FRONT_PANEL_OPEN })) {
+                    && isOneOf(type,
+                        { SensorActuator::CSM_VENT_SWITCH_EXTERNAL_BUTTON_OPEN,
+                            SensorActuator::VENT_SWITCH_EXTERNAL_BUTTON_OPEN,
+                            SensorActuator::VENT_SWITCH_FRONT_PANEL_OPEN })) {
                     continue;
                 }
                 if (!vent->canCloseWindow()
-                    && isOneOf(type, { SensorActuator::CSM_VENT_SWITCH_EXTERNAL_BUTTON_CLOSE,
-                                       SensorActuator::VENT_SWITCH_EXTERNAL_BUTTON_CLOSE,
-                                       SensorActuator::VENT_SWITCH_FRONT_PANEL_CLOSE })) {
+                    && isOneOf(type,
+                        { SensorActuator::CSM_VENT_SWITCH_EXTERNAL_BUTTON_CLOSE,
+                            SensorActuator::VENT_SWITCH_EXTERNAL_BUTTON_CLOSE,
+                            SensorActuator::VENT_SWITCH_FRONT_PANEL_CLOSE })) {
                     continue;
                 }
             }
-            if (isOneOf(type, { SensorActuator::BUS_DATA_POINT, SensorActuator::BLOCK_SENSOR_ONE,
-                                SensorActuator::BLOCK_SENSOR_TWO })) {
+            if (isOneOf(type,
+                    { SensorActuator::BUS_DATA_POINT, SensorActuator::BLOCK_SENSOR_ONE,
+                        SensorActuator::BLOCK_SENSOR_TWO })) {
                 continue;
             }
             addSensor(sensor, group);
@@ -139,9 +142,10 @@ void PicoCEvent::addPowerModuleSensors()
     }
     const int powerBehaviour = module->getConfigItem(StandardModuleModel::PM_POWER_FAILURE_BEHAVIOUR).toInt();
     if (module->getConfigItem(StandardModuleModel::PM_POWER_MONITORING).toBool()
-        && isOneOf(powerBehaviour, { StandardModuleModel::POWER_SAVING_MODE, StandardModuleModel::CLOSE_ALL_WINDOWS,
-                                     StandardModuleModel::OPEN_ALL_WINDOWS, StandardModuleModel::CLOSE_VENTILATION,
-                                     StandardModuleModel::OPEN_VENTILATION })) {
+        && isOneOf(powerBehaviour,
+            { StandardModuleModel::POWER_SAVING_MODE, StandardModuleModel::CLOSE_ALL_WINDOWS,
+                StandardModuleModel::OPEN_ALL_WINDOWS, StandardModuleModel::CLOSE_VENTILATION,
+                StandardModuleModel::OPEN_VENTILATION })) {
         const SharedSensorActuator sensor
             = module->getSensor(EventGroupModel::NONE, SensorActuator::POWER_SUPPLY_FAILURE);
         if (sensor) {
@@ -165,7 +169,8 @@ void PicoCEvent::addDriveLineFailureSensors()
             if (!manager || !actuator) {
                 continue;
             }
-            const QSharedPointer<StandardModuleModel> module = manager->getModule(actuator->canId(), actuator->moduleId());
+            const QSharedPointer<StandardModuleModel> module
+                = manager->getModule(actuator->canId(), actuator->moduleId());
             if (!module) {
                 qCritical() << "module was null" << static_cast<int>(actuator->canId());
                 continue;
@@ -173,7 +178,8 @@ void PicoCEvent::addDriveLineFailureSensors()
             if (module->getCanId() != canId || module->getType() != moduleType) {
                 continue;
             }
-            const SharedSensorActuator sensor = module->getSensor(EventGroupModel::SHEV, SensorActuator::DRIVE_LINE_FAILURE);
+            const SharedSensorActuator sensor
+                = module->getSensor(EventGroupModel::SHEV, SensorActuator::DRIVE_LINE_FAILURE);
             if (sensor) {
                 addSensor(sensor, copy);
             }
@@ -218,7 +224,7 @@ QSharedPointer<StandardModuleModel> PicoCEvent::getModule(int moduleId) const
 QVector<PicoCCommand*> PicoCEvent::getCommands()
 {
     std::sort(sensors.begin(), sensors.end(),
-              [](PicoCSensor* a, PicoCSensor* b) { return a->getEventBit() > b->getEventBit(); });
+        [](PicoCSensor* a, PicoCSensor* b) { return a->getEventBit() > b->getEventBit(); });
     QVector<PicoCCommand*> result;
     createCommands(sensors, result);
     return result;
@@ -237,11 +243,10 @@ void PicoCEvent::createCommands(QVector<PicoCSensor*> sensorList, QVector<PicoCC
                 continue;
             }
             // Wind sensors test their event here; their own statements carry only the state test.
-            out << new PicoCCommand(
-                this, PicoCCommand::IF,
+            out << new PicoCCommand(this, PicoCCommand::IF,
                 { QStringLiteral("if"),
-                  QStringLiteral("get_event(idx,2,") + QString::number(SENSOR_TYPE_EVENT_BIT.value(sensor->getType()))
-                      + QLatin1Char(')') },
+                    QStringLiteral("get_event(idx,2,") + QString::number(SENSOR_TYPE_EVENT_BIT.value(sensor->getType()))
+                        + QLatin1Char(')') },
                 sensor->createStatements(false, canIdsCount));
         }
     } else {

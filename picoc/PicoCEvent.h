@@ -22,7 +22,7 @@ class PicoCEvent : public QObject
 
 public:
     PicoCEvent(QList<QSharedPointer<EventGroupModel>> groups, QVector<QSharedPointer<StandardModuleModel>> modules,
-               char canId, char canIdsCount, int moduleType);
+        char canId, char canIdsCount, int moduleType);
     ~PicoCEvent() override;
 
     QVector<QString> getFunctionHead() const { return functionHead; }

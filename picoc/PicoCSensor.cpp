@@ -36,8 +36,8 @@ QVector<PicoCCommand*> frontFirst(const QVector<PicoCCommand*>& nodes, const QRe
     QVector<PicoCCommand*> result;
     for (PicoCCommand* node : nodes) {
         const QVector<QString> lines = node->getLines();
-        const bool matches
-            = std::any_of(lines.begin(), lines.end(), [&](const QString& line) { return pattern.match(line).hasMatch(); });
+        const bool matches = std::any_of(
+            lines.begin(), lines.end(), [&](const QString& line) { return pattern.match(line).hasMatch(); });
         if (matches) {
             result.prepend(node);
         } else {
@@ -94,8 +94,7 @@ QVector<PicoCCommand*> PicoCSensor::createStatements(bool useElseIf, char canIds
     }
     const QString keyword = useElseIf ? QStringLiteral("else if") : QStringLiteral("if");
     return { new PicoCCommand(this, PicoCCommand::IF,
-                              { keyword, QStringLiteral("get_event(idx,2,") + number(eventBit) + QLatin1Char(')') },
-                              inner) };
+        { keyword, QStringLiteral("get_event(idx,2,") + number(eventBit) + QLatin1Char(')') }, inner) };
 }
 
 QVector<QString> PicoCSensor::createStateCondition() const
@@ -116,8 +115,7 @@ QVector<PicoCCommand*> PicoCSensor::createActiveCommands(char canIdsCount)
     for (int moduleId : sortedModuleIds()) {
         QVector<PicoCCommand*> nodes;
         for (const QSharedPointer<EventGroupModel>& group : moduleGroups.value(moduleId)) {
-            const QStringList texts
-                = createGroupCall(moduleId, group, static_cast<SensorActuator::Type>(type), false);
+            const QStringList texts = createGroupCall(moduleId, group, static_cast<SensorActuator::Type>(type), false);
             QString condition;
             const int groupType = group->getType();
             if ((groupType == EventGroupModel::VENT || groupType == EventGroupModel::WEATHER)
@@ -129,8 +127,8 @@ QVector<PicoCCommand*> PicoCSensor::createActiveCommands(char canIdsCount)
                 if (condition.isEmpty()) {
                     nodes << statement;
                 } else {
-                    nodes << new PicoCCommand(this, PicoCCommand::IF, { QStringLiteral("if"), condition },
-                                              { statement });
+                    nodes << new PicoCCommand(
+                        this, PicoCCommand::IF, { QStringLiteral("if"), condition }, { statement });
                 }
             }
         }
@@ -167,7 +165,7 @@ QVector<PicoCCommand*> PicoCSensor::createReleaseCommands()
                     releaseType = SensorActuator::DRIVE_LINE_FAILURE_RELEASE;
                 }
             } else if (groupType == EventGroupModel::NONE && type != SensorActuator::BATTERY_FAILURE
-                       && type != SensorActuator::POWER_SUPPLY_FAILURE && type != SensorActuator::MAINTENANCE) {
+                && type != SensorActuator::POWER_SUPPLY_FAILURE && type != SensorActuator::MAINTENANCE) {
                 // The end of maintenance keeps its own type: it switches the maintenance LED off and lifts the
                 // ventilation lock, which a drive-line failure release would leave on for good.
                 releaseType = SensorActuator::DRIVE_LINE_FAILURE;
@@ -256,8 +254,8 @@ QString PicoCSensor::createBlockingCondition(QSharedPointer<EventGroupModel> gro
 // ---------------------------------------------------------------------------------------------------------------
 // Group calls and commands
 
-QStringList PicoCSensor::createGroupCall(int moduleId, QSharedPointer<EventGroupModel> group,
-                                         SensorActuator::Type sensorType, bool isRelease)
+QStringList PicoCSensor::createGroupCall(
+    int moduleId, QSharedPointer<EventGroupModel> group, SensorActuator::Type sensorType, bool isRelease)
 {
     const int defaultCommand = SENSOR_TYPE_DEFAULT_COMMAND.value(sensorType);
     const QHash<int, QVector<int>> sensorModules = factsOf(group).sensorModules;
@@ -271,9 +269,10 @@ QStringList PicoCSensor::createGroupCall(int moduleId, QSharedPointer<EventGroup
     case EventGroupModel::SHEV: {
         callName = QStringLiteral("eSG(lcid,");
         static const QHash<int, int> surveillanceItems = {
-            { SensorActuator::BREAKING_GLASS_UNIT_OPEN_FAILURE, StandardModuleModel::CM_BREAK_GLASS_UNIT_EMG_OPEN_SURVEILLANCE },
+            { SensorActuator::BREAKING_GLASS_UNIT_OPEN_FAILURE,
+                StandardModuleModel::CM_BREAK_GLASS_UNIT_EMG_OPEN_SURVEILLANCE },
             { SensorActuator::BREAKING_GLASS_UNIT_RESET_FAILURE,
-              StandardModuleModel::CM_BREAK_GLASS_UNIT_EMG_CLOSE_SURVEILLANCE },
+                StandardModuleModel::CM_BREAK_GLASS_UNIT_EMG_CLOSE_SURVEILLANCE },
             { SensorActuator::SMOKE_DETECTOR_FAULT_ONE, StandardModuleModel::CM_SMOKE_DETECTOR_LINE_1_SURVEILLANCE },
             { SensorActuator::SMOKE_DETECTOR_FAULT_TWO, StandardModuleModel::CM_SMOKE_DETECTOR_LINE_2_SURVEILLANCE },
         };
@@ -339,13 +338,11 @@ QStringList PicoCSensor::createGroupCall(int moduleId, QSharedPointer<EventGroup
                 return out;
             }
             out << createSetAllDms(moduleId, EventGroupModel::NONE, isRelease,
-                                   commandArgument(moduleId, defaultCommand, EventGroupModel::NONE, sensorType,
-                                                   isRelease, false));
+                commandArgument(moduleId, defaultCommand, EventGroupModel::NONE, sensorType, isRelease, false));
             return out;
         case SensorActuator::POWER_SUPPLY_FAILURE:
             out << createSetAllDms(moduleId, EventGroupModel::NONE, isRelease,
-                                   commandArgument(moduleId, defaultCommand, EventGroupModel::NONE, sensorType,
-                                                   isRelease, false));
+                commandArgument(moduleId, defaultCommand, EventGroupModel::NONE, sensorType, isRelease, false));
             return out;
         default:
             break;
@@ -355,8 +352,8 @@ QStringList PicoCSensor::createGroupCall(int moduleId, QSharedPointer<EventGroup
 
     if (callName.isEmpty()) {
         // A statement without a call would start with the module id and could not run on the controller.
-        qWarning() << "no group call for a group of type" << groupType << "and sensor type" << sensorType
-                   << "on module" << moduleId << "; nothing written";
+        qWarning() << "no group call for a group of type" << groupType << "and sensor type" << sensorType << "on module"
+                   << moduleId << "; nothing written";
         return out;
     }
 
@@ -373,15 +370,17 @@ QStringList PicoCSensor::createGroupCall(int moduleId, QSharedPointer<EventGroup
     if (groupType == EventGroupModel::VENT && !isRelease) {
         const int openMode = moduleItem(moduleId, StandardModuleModel::VENT_MODE_OPEN_BUTTON);
         const int closeMode = moduleItem(moduleId, StandardModuleModel::VENT_MODE_CLOSE_BUTTON);
-        if (isOneOf(type, { SensorActuator::VENT_SWITCH_FRONT_PANEL_OPEN, SensorActuator::VENT_SWITCH_EXTERNAL_BUTTON_OPEN,
-                            SensorActuator::CSM_VENT_SWITCH_EXTERNAL_BUTTON_OPEN })) {
+        if (isOneOf(type,
+                { SensorActuator::VENT_SWITCH_FRONT_PANEL_OPEN, SensorActuator::VENT_SWITCH_EXTERNAL_BUTTON_OPEN,
+                    SensorActuator::CSM_VENT_SWITCH_EXTERNAL_BUTTON_OPEN })) {
             if (openMode != StandardModuleModel::DEADMAN
                 && (openMode == StandardModuleModel::IMPULSE_GENERATOR || group->getOpenDelay() > 0)) {
                 out << call(QStringLiteral("4"));
             }
-        } else if (isOneOf(type, { SensorActuator::VENT_SWITCH_FRONT_PANEL_CLOSE,
-                                   SensorActuator::VENT_SWITCH_EXTERNAL_BUTTON_CLOSE,
-                                   SensorActuator::CSM_VENT_SWITCH_EXTERNAL_BUTTON_CLOSE })) {
+        } else if (isOneOf(type,
+                       { SensorActuator::VENT_SWITCH_FRONT_PANEL_CLOSE,
+                           SensorActuator::VENT_SWITCH_EXTERNAL_BUTTON_CLOSE,
+                           SensorActuator::CSM_VENT_SWITCH_EXTERNAL_BUTTON_CLOSE })) {
             if (closeMode != StandardModuleModel::DEADMAN
                 && (closeMode == StandardModuleModel::IMPULSE_GENERATOR || group->getCloseDelay() > 0)) {
                 out << call(QStringLiteral("4"));
@@ -404,7 +403,7 @@ QStringList PicoCSensor::createGroupCall(int moduleId, QSharedPointer<EventGroup
 }
 
 QString PicoCSensor::commandArgument(int moduleId, int defaultCommand, EventGroupModel::Type groupType,
-                                     SensorActuator::Type sensorType, bool isRelease, bool isDirectionInverted) const
+    SensorActuator::Type sensorType, bool isRelease, bool isDirectionInverted) const
 {
     const QString fallback = number(defaultCommand);
     const bool isPowerModuleFailure
@@ -476,7 +475,8 @@ QString PicoCSensor::commandArgument(int moduleId, int defaultCommand, EventGrou
 QString PicoCSensor::openToggle(int moduleId) const
 {
     if (modules.contains(moduleId) && fitsLastCommand(moduleId)
-        && moduleItem(moduleId, StandardModuleModel::VENT_MODE_OPEN_BUTTON) == StandardModuleModel::SELF_SUSTAIN_WITH_STOP) {
+        && moduleItem(moduleId, StandardModuleModel::VENT_MODE_OPEN_BUTTON)
+            == StandardModuleModel::SELF_SUSTAIN_WITH_STOP) {
         return QStringLiteral("((lastCommand[") + number(moduleId) + QStringLiteral("]==1)?0:1)");
     }
     return QStringLiteral("1");
@@ -485,7 +485,8 @@ QString PicoCSensor::openToggle(int moduleId) const
 QString PicoCSensor::closeToggle(int moduleId) const
 {
     if (modules.contains(moduleId) && fitsLastCommand(moduleId)
-        && moduleItem(moduleId, StandardModuleModel::VENT_MODE_CLOSE_BUTTON) == StandardModuleModel::SELF_SUSTAIN_WITH_STOP) {
+        && moduleItem(moduleId, StandardModuleModel::VENT_MODE_CLOSE_BUTTON)
+            == StandardModuleModel::SELF_SUSTAIN_WITH_STOP) {
         return QStringLiteral("((lastCommand[") + number(moduleId) + QStringLiteral("]==2)?0:2)");
     }
     return QStringLiteral("2");
@@ -524,11 +525,11 @@ QString PicoCSensor::groupVariable(EventGroupModel::Type groupType, QString numb
     }
 }
 
-QString PicoCSensor::createSetAllDms(int moduleId, EventGroupModel::Type groupType, bool isRelease,
-                                     QString command) const
+QString PicoCSensor::createSetAllDms(
+    int moduleId, EventGroupModel::Type groupType, bool isRelease, QString command) const
 {
-    return QStringLiteral("set_all_dms(") + command + QLatin1Char(',') + number(ventLock(moduleId, groupType, isRelease))
-        + QLatin1Char(')');
+    return QStringLiteral("set_all_dms(") + command + QLatin1Char(',')
+        + number(ventLock(moduleId, groupType, isRelease)) + QLatin1Char(')');
 }
 
 int PicoCSensor::ventLock(int moduleId, EventGroupModel::Type groupType, bool isRelease) const
@@ -560,7 +561,7 @@ int PicoCSensor::ventLock(int moduleId, EventGroupModel::Type groupType, bool is
 // LED and delay feedback
 
 void PicoCSensor::createDelayFeedback(QStringList& out, QSharedPointer<EventGroupModel> group,
-                                      SensorActuator::Type sensorType, bool isRelease, int moduleId)
+    SensorActuator::Type sensorType, bool isRelease, int moduleId)
 {
     const int defaultCommand = SENSOR_TYPE_DEFAULT_COMMAND.value(sensorType);
     const int index = group->getIndex();
@@ -568,8 +569,8 @@ void PicoCSensor::createDelayFeedback(QStringList& out, QSharedPointer<EventGrou
     const int closeDelay = group->getCloseDelay();
     const QString m = number(moduleId);
     auto led = [&m](const QString& lcid, const QString& pattern, const QString& mode) {
-        return QStringLiteral("set_led(") + lcid + QLatin1Char(',') + m + QLatin1Char(',') + pattern
-            + QLatin1Char(',') + mode + QLatin1Char(')');
+        return QStringLiteral("set_led(") + lcid + QLatin1Char(',') + m + QLatin1Char(',') + pattern + QLatin1Char(',')
+            + mode + QLatin1Char(')');
     };
     const QString zero = QStringLiteral("0");
     const QString lcid = QStringLiteral("lcid");
@@ -596,8 +597,8 @@ void PicoCSensor::createDelayFeedback(QStringList& out, QSharedPointer<EventGrou
             return;
         }
         const int kind = opens ? 1 : 2;
-        const int mode = moduleItem(moduleId, opens ? StandardModuleModel::VENT_MODE_OPEN_BUTTON
-                                                    : StandardModuleModel::VENT_MODE_CLOSE_BUTTON);
+        const int mode = moduleItem(
+            moduleId, opens ? StandardModuleModel::VENT_MODE_OPEN_BUTTON : StandardModuleModel::VENT_MODE_CLOSE_BUTTON);
         const bool isDeadman = mode == StandardModuleModel::DEADMAN;
         if (!isDeadman && isRelease) {
             return;
@@ -705,8 +706,8 @@ void PicoCSensor::createSetDel(QStringList& out, int delay, int groupIndex, int 
     out << QStringLiteral("set_del(") + number(timer) + QLatin1Char(',') + number(delay) + QLatin1Char(')');
 }
 
-void PicoCSensor::createModuleLeds(QStringList& out, QHash<int, QVector<int>> sensorModules, bool isRelease,
-                                   bool skipSingleModule)
+void PicoCSensor::createModuleLeds(
+    QStringList& out, QHash<int, QVector<int>> sensorModules, bool isRelease, bool skipSingleModule)
 {
     if (skipSingleModule && sensorModules.size() == 1 && sensorModules.constBegin().value().size() == 1) {
         return;
@@ -720,8 +721,8 @@ void PicoCSensor::createModuleLeds(QStringList& out, QHash<int, QVector<int>> se
             continue;
         }
         if (ids.size() == 1) {
-            out << QStringLiteral("set_led(") + number(canId) + QLatin1Char(',') + number(ids.first()) + QLatin1Char(',')
-                    + pattern + QStringLiteral(",195)");
+            out << QStringLiteral("set_led(") + number(canId) + QLatin1Char(',') + number(ids.first())
+                    + QLatin1Char(',') + pattern + QStringLiteral(",195)");
             continue;
         }
         const QString array = QStringLiteral("arr") + number(PicoCInterpreter::nextLedArrayIndex());
@@ -755,7 +756,7 @@ QVector<PicoCCommand*> PicoCSensor::createKnxPoll()
     QVector<PicoCCommand*> result;
     result << new PicoCCommand(this, QStringLiteral("char pos,spd,cmd;int ret"));
     result << new PicoCCommand(this, PicoCCommand::IF, { QStringLiteral("if"), QStringLiteral("get_event(idx,1,1)") },
-                               { new PicoCCommand(this, loop) });
+        { new PicoCCommand(this, loop) });
     PicoCEventGroup::knxGroupRegistry.clear();
     PicoCEventGroup::ventDataPointRegistry.clear();
     return result;
@@ -811,7 +812,7 @@ QString PicoCSensor::createKnxCases(int moduleId)
                 }
                 const auto otherContainers = containers(other);
                 const bool sameKind = std::all_of(otherContainers.begin(), otherContainers.end(),
-                                                  [&](const auto& container) { return isImpulse(container) == impulse; });
+                    [&](const auto& container) { return isImpulse(container) == impulse; });
                 if (!sameKind) {
                     continue;
                 }
@@ -895,8 +896,9 @@ bool PicoCSensor::isDriveModule(int moduleId) const
     if (!module) {
         return false;
     }
-    return isOneOf(module->getType(), { StandardModuleModel::DM, StandardModuleModel::DMX, StandardModuleModel::IDM,
-                                        StandardModuleModel::ACVM, StandardModuleModel::ACDM });
+    return isOneOf(module->getType(),
+        { StandardModuleModel::DM, StandardModuleModel::DMX, StandardModuleModel::IDM, StandardModuleModel::ACVM,
+            StandardModuleModel::ACDM });
 }
 
 bool PicoCSensor::fitsLastCommand(int moduleId)

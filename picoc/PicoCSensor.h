@@ -47,10 +47,10 @@ public:
     QString createBlockingCondition(QSharedPointer<EventGroupModel> group, char canIdsCount);
 
     // Group calls and commands: the statements (without ";") that answer the event for one group on one module.
-    QStringList createGroupCall(int moduleId, QSharedPointer<EventGroupModel> group, SensorActuator::Type sensorType,
-                                bool isRelease);
+    QStringList createGroupCall(
+        int moduleId, QSharedPointer<EventGroupModel> group, SensorActuator::Type sensorType, bool isRelease);
     QString commandArgument(int moduleId, int defaultCommand, EventGroupModel::Type groupType,
-                            SensorActuator::Type sensorType, bool isRelease, bool isDirectionInverted) const;
+        SensorActuator::Type sensorType, bool isRelease, bool isDirectionInverted) const;
     QString openToggle(int moduleId) const;
     QString closeToggle(int moduleId) const;
     QString ventReleaseCommand(int moduleId, int defaultCommand) const;
@@ -60,10 +60,10 @@ public:
 
     // LED and delay feedback.
     void createDelayFeedback(QStringList& out, QSharedPointer<EventGroupModel> group, SensorActuator::Type sensorType,
-                             bool isRelease, int moduleId);
+        bool isRelease, int moduleId);
     void createSetDel(QStringList& out, int delay, int groupIndex, int delayKind, QString ledStatement);
-    void createModuleLeds(QStringList& out, QHash<int, QVector<int>> sensorModules, bool isRelease,
-                          bool skipSingleModule);
+    void createModuleLeds(
+        QStringList& out, QHash<int, QVector<int>> sensorModules, bool isRelease, bool skipSingleModule);
 
     // KNX poll: the case blocks of one KNX module, concatenated.
     QString createKnxCases(int moduleId);

@@ -10,8 +10,8 @@
 #include <QDebug>
 #include <QMap>
 
-bool PicoCTimerGenerator::createTimerFunction(QStringList& out, QList<QSharedPointer<EventGroupModel>> groups,
-                                              char canId)
+bool PicoCTimerGenerator::createTimerFunction(
+    QStringList& out, QList<QSharedPointer<EventGroupModel>> groups, char canId)
 {
     QObject scratch;
     // Ascending timer numbers, so the same configuration always gives the same text.
@@ -44,9 +44,8 @@ bool PicoCTimerGenerator::createTimerFunction(QStringList& out, QList<QSharedPoi
                 continue;
             }
             PicoCSensor sensor(nullptr);
-            const QString argument
-                = sensor.commandArgument(0, SENSOR_TYPE_DEFAULT_COMMAND.value(sensorType), EventGroupModel::VENT,
-                                         sensorType, rule.getCommand() == 3, vent->isDirectionInverted());
+            const QString argument = sensor.commandArgument(0, SENSOR_TYPE_DEFAULT_COMMAND.value(sensorType),
+                EventGroupModel::VENT, sensorType, rule.getCommand() == 3, vent->isDirectionInverted());
             const QString statement = QStringLiteral("eVG(lcid,0,") + argument + QLatin1Char(',')
                 + QString::number(SENSOR_TYPE_EVENT_BIT.value(sensorType)) + QLatin1Char(',')
                 + PicoCSensor::groupVariable(EventGroupModel::VENT, QString::number(group->getIndex()))
@@ -62,9 +61,9 @@ bool PicoCTimerGenerator::createTimerFunction(QStringList& out, QList<QSharedPoi
         caseNodes << new PicoCCommand(&scratch, PicoCCommand::CASE, { QString::number(it.key()) }, it.value());
     }
     auto* loop = new PicoCCommand(&scratch, PicoCCommand::WHILE, { QStringLiteral("get_tmr(&nr)") },
-                                  { new PicoCCommand(&scratch, PicoCCommand::SWITCH, { QStringLiteral("nr") }, caseNodes) });
+        { new PicoCCommand(&scratch, PicoCCommand::SWITCH, { QStringLiteral("nr") }, caseNodes) });
     PicoCCommand function(nullptr, PicoCCommand::FUNCTION, { QStringLiteral("void ch_tmr") },
-                          { new PicoCCommand(&scratch, QStringLiteral("char nr")), loop });
+        { new PicoCCommand(&scratch, QStringLiteral("char nr")), loop });
     PicoCInterpreter::renderCommand(out, &function);
     return true;
 }

@@ -64,21 +64,21 @@ Unit makeUnit(char canId, int furtherGroups, QRandomGenerator& random, ModuleMan
     unit.groups = Configuration::createDefaultEventGroups(unit.modules);
 
     for (int i = 0; i < busAddresses; ++i) {
-        DataPoint point = dataPoint(canId, 0, DataPointContainerModel::BUS_DETECTOR, 1000 * canId + i,
-                                    { static_cast<uint>(i + 1) });
+        DataPoint point = dataPoint(
+            canId, 0, DataPointContainerModel::BUS_DETECTOR, 1000 * canId + i, { static_cast<uint>(i + 1) });
         point->setMode(i % 2 ? DataPointContainerModel::BUS_BGU : DataPointContainerModel::SMOKEDETECTOR);
         unit.busPoints << point;
     }
     for (int i = 0; i < knxAddresses; ++i) {
-        DataPoint point = dataPoint(canId, 14, DataPointContainerModel::BUS_KNX, 1000 * canId + 500 + i,
-                                    { static_cast<uint>(i + 1) });
+        DataPoint point = dataPoint(
+            canId, 14, DataPointContainerModel::BUS_KNX, 1000 * canId + 500 + i, { static_cast<uint>(i + 1) });
         point->setIsVent(true);
         point->setVentSwitchMode(i % 3 ? DataPointContainerModel::IMPULSE : DataPointContainerModel::CONTINIOUS);
         unit.knxPoints << point;
     }
 
     const QVector<EventGroupModel::Type> kinds { EventGroupModel::SHEV, EventGroupModel::VENT, EventGroupModel::WEATHER,
-                                                 EventGroupModel::NOTIFICATION };
+        EventGroupModel::NOTIFICATION };
     for (int g = 0; g < furtherGroups; ++g) {
         const EventGroupModel::Type kind = kinds.at(g % kinds.size());
         Group extra = EventGroupModel::getNewModel(kind, QStringLiteral("extra"));

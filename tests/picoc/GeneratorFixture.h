@@ -52,8 +52,8 @@ inline Group group(EventGroupModel::Type type, const QVector<SharedSensorActuato
     return result;
 }
 
-inline DataPoint dataPoint(char canId, char moduleId, DataPointContainerModel::Protocol protocol, uint uiId,
-                           const QVector<uint>& addresses)
+inline DataPoint dataPoint(
+    char canId, char moduleId, DataPointContainerModel::Protocol protocol, uint uiId, const QVector<uint>& addresses)
 {
     DataPoint result(new DataPointContainerModel(canId, moduleId, protocol, QStringLiteral("dp"), uiId));
     for (uint address : addresses) {
@@ -62,11 +62,11 @@ inline DataPoint dataPoint(char canId, char moduleId, DataPointContainerModel::P
     return result;
 }
 
-inline SharedSensorActuator dataPointSensor(const DataPoint& container, int moduleType, int groupType,
-                                            SensorActuator::Type type)
+inline SharedSensorActuator dataPointSensor(
+    const DataPoint& container, int moduleType, int groupType, SensorActuator::Type type)
 {
     return SharedSensorActuator(new DataPointSensor(container->getCanId(), container->getModuleId(), moduleType,
-                                                    groupType, type, static_cast<uint>(container->getUiId())));
+        groupType, type, static_cast<uint>(container->getUiId())));
 }
 
 inline AutomationRule rule(int command)
@@ -100,8 +100,8 @@ inline QString groupVariable(const Group& group)
 }
 
 // The sections of "main.c" in their order, with stand-in group definitions.
-inline QByteArray assembleProgram(char canId, char canIdsCount, const Modules& modules, const Groups& groups,
-                                  const DataPoints& busDataPoints = {})
+inline QByteArray assembleProgram(
+    char canId, char canIdsCount, const Modules& modules, const Groups& groups, const DataPoints& busDataPoints = {})
 {
     PicoCInterpreter::resetRegistries();
     QStringList out;

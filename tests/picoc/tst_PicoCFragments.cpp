@@ -54,8 +54,8 @@ Group indexed(Group group, int index)
 // A vent group on CAN id 0 with a vent switch of a control module and the given rules.
 Group ventWithRules(int index, bool inverted, const QVector<int>& commands, const Module& cm)
 {
-    Group vent = group(EventGroupModel::VENT, { sensor(cm, EventGroupModel::VENT,
-                                                       SensorActuator::CSM_VENT_SWITCH_EXTERNAL_BUTTON_STOP) });
+    Group vent = group(EventGroupModel::VENT,
+        { sensor(cm, EventGroupModel::VENT, SensorActuator::CSM_VENT_SWITCH_EXTERNAL_BUTTON_STOP) });
     static_cast<Vent*>(vent.data())->setDirectionInverted(inverted);
     for (int command : commands) {
         static_cast<Vent*>(vent.data())->addRule(rule(command));
@@ -93,27 +93,31 @@ void tst_PicoCFragments::fragments_data()
     QTest::addColumn<std::function<QString()>>("produce");
     QTest::addColumn<QString>("expected");
 
-    QTest::newRow("ch_tmr of a vent group") << std::function<QString()>([] {
-        Module cm = module(StandardModuleModel::CM, 0);
-        Group vent = ventWithRules(2, false, { 1, 3 }, cm);
-        static_cast<Vent*>(vent.data())->setRuleValue(0, 3, 262);
-        static_cast<Vent*>(vent.data())->setRuleValue(1, 4, 262);
-        QStringList out;
-        PicoCTimerGenerator::createTimerFunction(out, { vent }, 0);
-        return out.join(QString());
-    }) << "void ch_tmr(){char nr;while(get_tmr(&nr)){switch(nr){case 3:eVG(lcid,0,1,16,ve_2);break;"
-          "case 4:eVG(lcid,0,4,32,ve_2);break;}}}";
-    QTest::newRow("ch_tmr with the direction inverted") << std::function<QString()>([] {
-        Module cm = module(StandardModuleModel::CM, 0);
-        Group vent = ventWithRules(5, true, { 1, 2, 3 }, cm);
-        for (int i = 0; i < 3; ++i) {
-            static_cast<Vent*>(vent.data())->setRuleValue(i, i, 262);
-        }
-        QStringList out;
-        PicoCTimerGenerator::createTimerFunction(out, { vent }, 0);
-        return out.join(QString());
-    }) << "void ch_tmr(){char nr;while(get_tmr(&nr)){switch(nr){case 0:eVG(lcid,0,2,16,ve_5);break;"
-          "case 1:eVG(lcid,0,1,8,ve_5);break;case 2:eVG(lcid,0,4,32,ve_5);break;}}}";
+    QTest::newRow("ch_tmr of a vent group")
+        << std::function<QString()>([] {
+               Module cm = module(StandardModuleModel::CM, 0);
+               Group vent = ventWithRules(2, false, { 1, 3 }, cm);
+               static_cast<Vent*>(vent.data())->setRuleValue(0, 3, 262);
+               static_cast<Vent*>(vent.data())->setRuleValue(1, 4, 262);
+               QStringList out;
+               PicoCTimerGenerator::createTimerFunction(out, { vent }, 0);
+               return out.join(QString());
+           })
+        << "void ch_tmr(){char nr;while(get_tmr(&nr)){switch(nr){case 3:eVG(lcid,0,1,16,ve_2);break;"
+           "case 4:eVG(lcid,0,4,32,ve_2);break;}}}";
+    QTest::newRow("ch_tmr with the direction inverted")
+        << std::function<QString()>([] {
+               Module cm = module(StandardModuleModel::CM, 0);
+               Group vent = ventWithRules(5, true, { 1, 2, 3 }, cm);
+               for (int i = 0; i < 3; ++i) {
+                   static_cast<Vent*>(vent.data())->setRuleValue(i, i, 262);
+               }
+               QStringList out;
+               PicoCTimerGenerator::createTimerFunction(out, { vent }, 0);
+               return out.join(QString());
+           })
+        << "void ch_tmr(){char nr;while(get_tmr(&nr)){switch(nr){case 0:eVG(lcid,0,2,16,ve_5);break;"
+           "case 1:eVG(lcid,0,1,8,ve_5);break;case 2:eVG(lcid,0,4,32,ve_5);break;}}}";
     QTest::newRow("ch_tmr: a vent group without a sensor of this unit") << std::function<QString()>([] {
         Module cm = module(StandardModuleModel::CM, 0, 2);
         Group vent = ventWithRules(0, false, { 1 }, cm);
@@ -121,24 +125,27 @@ void tst_PicoCFragments::fragments_data()
         const bool written = PicoCTimerGenerator::createTimerFunction(out, { vent }, 0);
         return QString::number(written) + out.join(QString());
     }) << "0";
-    QTest::newRow("checkBdDp") << std::function<QString()>([] {
-        DataPoint bgu = dataPoint(0, 0, DataPointContainerModel::BUS_DETECTOR, 21, { 1, 2 });
-        bgu->setMode(DataPointContainerModel::BUS_BGU);
-        DataPoint smoke = dataPoint(0, 0, DataPointContainerModel::BUS_DETECTOR, 22, { 5 });
-        smoke->setMode(DataPointContainerModel::SMOKEDETECTOR);
-        auto member = [](const DataPoint& dp, EventGroupModel::Type type) {
-            return dataPointSensor(dp, StandardModuleModel::CM, type, SensorActuator::BUS_DATA_POINT);
-        };
-        Group shev = indexed(group(EventGroupModel::SHEV, { member(bgu, EventGroupModel::SHEV),
-                                                            member(smoke, EventGroupModel::SHEV) }), 0);
-        Group vent = indexed(group(EventGroupModel::VENT, { member(bgu, EventGroupModel::VENT) }), 3);
-        QStringList out;
-        PicoCBusDetectorDataPointsInterpreter::createCheckFunction(out, { shev, vent }, { bgu, smoke }, 0);
-        return out.join(QString());
-    }) << "void checkBdDp(){char mid,mev;while(get_mmdev(&mid,&mev)){if((31==mid) || (32==mid)){if(mev&8){"
-          "eSG(lcid,0,1,16384,sh_0);}else if(mev&16){eSG(lcid,0,2,32768,sh_0);}else if(mev&32){"
-          "eVG(lcid,0,1,65536,ve_3);}else if(mev&64){eVG(lcid,0,2,131072,ve_3);}else{eVG(lcid,0,4,0,ve_3);}}"
-          "if(5==mid){if(mev&10){eSG(lcid,0,1,16384,sh_0);}}}}";
+    QTest::newRow("checkBdDp")
+        << std::function<QString()>([] {
+               DataPoint bgu = dataPoint(0, 0, DataPointContainerModel::BUS_DETECTOR, 21, { 1, 2 });
+               bgu->setMode(DataPointContainerModel::BUS_BGU);
+               DataPoint smoke = dataPoint(0, 0, DataPointContainerModel::BUS_DETECTOR, 22, { 5 });
+               smoke->setMode(DataPointContainerModel::SMOKEDETECTOR);
+               auto member = [](const DataPoint& dp, EventGroupModel::Type type) {
+                   return dataPointSensor(dp, StandardModuleModel::CM, type, SensorActuator::BUS_DATA_POINT);
+               };
+               Group shev = indexed(group(EventGroupModel::SHEV,
+                                        { member(bgu, EventGroupModel::SHEV), member(smoke, EventGroupModel::SHEV) }),
+                   0);
+               Group vent = indexed(group(EventGroupModel::VENT, { member(bgu, EventGroupModel::VENT) }), 3);
+               QStringList out;
+               PicoCBusDetectorDataPointsInterpreter::createCheckFunction(out, { shev, vent }, { bgu, smoke }, 0);
+               return out.join(QString());
+           })
+        << "void checkBdDp(){char mid,mev;while(get_mmdev(&mid,&mev)){if((31==mid) || (32==mid)){if(mev&8){"
+           "eSG(lcid,0,1,16384,sh_0);}else if(mev&16){eSG(lcid,0,2,32768,sh_0);}else if(mev&32){"
+           "eVG(lcid,0,1,65536,ve_3);}else if(mev&64){eVG(lcid,0,2,131072,ve_3);}else{eVG(lcid,0,4,0,ve_3);}}"
+           "if(5==mid){if(mev&10){eSG(lcid,0,1,16384,sh_0);}}}}";
     QTest::newRow("checkBdDp without a bus device") << std::function<QString()>([] {
         QStringList out;
         DataPoint plain = dataPoint(0, 0, DataPointContainerModel::BUS_DETECTOR, 1, { 1 });
@@ -154,7 +161,8 @@ void tst_PicoCFragments::fragments_data()
                                                  "break;}break;}}while(ret);}";
     QTest::newRow("KNX poll empties the registries") << std::function<QString()>([] {
         knxPollFixture();
-        return QString::number(PicoCEventGroup::knxGroupRegistry.size() + PicoCEventGroup::ventDataPointRegistry.size());
+        return QString::number(
+            PicoCEventGroup::knxGroupRegistry.size() + PicoCEventGroup::ventDataPointRegistry.size());
     }) << "0";
     QTest::newRow("set_del: a delayed open is parked") << std::function<QString()>([] {
         QObject owner;
@@ -195,17 +203,19 @@ void tst_PicoCFragments::fragments_data()
         sensor.createDelayFeedback(second, shev, SensorActuator::SMOKE_DETECTOR_ONE, false, 3);
         return second.join(QLatin1Char(';')) + " | " + parked(0);
     }) << "set_del(0,10);set_led(lcid,3,816,20) | set_led(0,3,272,20);eSG(lcid,3,1,16,sh_0);eSG(lcid,3,1,32,sh_0);";
-    QTest::newRow("LED statements of several sensor modules") << std::function<QString()>([] {
-        QObject owner;
-        PicoCSensor sensor(&owner, SensorActuator::BREAKING_GLASS_UNIT_OPEN);
-        QStringList out;
-        sensor.createModuleLeds(out, { { 1, { 3, 5 } } }, false, true);
-        sensor.createModuleLeds(out, { { 1, { 3, 5 } } }, true, true);
-        sensor.createModuleLeds(out, { { 2, { 7 } } }, false, true);
-        sensor.createModuleLeds(out, { { 2, { 7 } } }, true, false);
-        return out.join(QLatin1Char(';'));
-    }) << "char arr0[2]={3,5};set_led_a(1,arr0,2,16388,195);char arr1[2]={3,5};set_led_a(1,arr1,2,4097,195);"
-          "set_led(2,7,4097,195)";
+    QTest::newRow("LED statements of several sensor modules")
+        << std::function<QString()>([] {
+               QObject owner;
+               PicoCSensor sensor(&owner, SensorActuator::BREAKING_GLASS_UNIT_OPEN);
+               QStringList out;
+               sensor.createModuleLeds(out, { { 1, { 3, 5 } } }, false, true);
+               sensor.createModuleLeds(out, { { 1, { 3, 5 } } }, true, true);
+               sensor.createModuleLeds(out, { { 2, { 7 } } }, false, true);
+               sensor.createModuleLeds(out, { { 2, { 7 } } }, true, false);
+               return out.join(QLatin1Char(';'));
+           })
+        << "char arr0[2]={3,5};set_led_a(1,arr0,2,16388,195);char arr1[2]={3,5};set_led_a(1,arr1,2,4097,195);"
+           "set_led(2,7,4097,195)";
     QTest::newRow("vent switch toggle") << std::function<QString()>([] {
         Module cm = module(StandardModuleModel::DM, 4);
         set(cm, StandardModuleModel::VENT_MODE_OPEN_BUTTON, StandardModuleModel::SELF_SUSTAIN_WITH_STOP);
@@ -267,13 +277,14 @@ void tst_PicoCFragments::knxCaseLabelsNeverRepeat()
 
     QTest::ignoreMessage(QtWarningMsg, QRegularExpression("KNX address 1 of module 4 already has its case"));
     const QString cases = knx.createKnxCases(4);
-    QCOMPARE(cases, QStringLiteral("case 1:case 2:eVG(lcid,0,cmd,0,ve_0);break;"
-                                   "case 3:case 4:eVG(lcid,0,cmd,0,ve_0);eVG(lcid,0,4,0,ve_0);break;"));
+    QCOMPARE(cases,
+        QStringLiteral("case 1:case 2:eVG(lcid,0,cmd,0,ve_0);break;"
+                       "case 3:case 4:eVG(lcid,0,cmd,0,ve_0);eVG(lcid,0,4,0,ve_0);break;"));
 
     // The whole event function, as the regression fixture, compiles.
     Group vent = group(EventGroupModel::VENT);
-    vent->addSensor(dataPointSensor(here, StandardModuleModel::IMK, EventGroupModel::VENT,
-                                    SensorActuator::KNX_DATA_POINT_SENSOR));
+    vent->addSensor(
+        dataPointSensor(here, StandardModuleModel::IMK, EventGroupModel::VENT, SensorActuator::KNX_DATA_POINT_SENSOR));
     PicoCEventGroup::knxGroupRegistry[4] = { { 1, { "ve_0" } }, { 2, { "ve_0" } } };
     PicoCEventGroup::ventDataPointRegistry[1] = { elsewhere };
     PicoCEventGroup::ventDataPointRegistry[2] = { here };
@@ -310,7 +321,7 @@ void tst_PicoCFragments::ruleWithoutCommandWritesNoCase()
     QStringList out;
     QVERIFY(PicoCTimerGenerator::createTimerFunction(out, { vent }, 0));
     QCOMPARE(out.join(QString()),
-             QStringLiteral("void ch_tmr(){char nr;while(get_tmr(&nr)){switch(nr){case 8:eVG(lcid,0,2,8,ve_1);break;}}}"));
+        QStringLiteral("void ch_tmr(){char nr;while(get_tmr(&nr)){switch(nr){case 8:eVG(lcid,0,2,8,ve_1);break;}}}"));
 
     // Only rules without a command: no function at all.
     Group unset = ventWithRules(2, false, { 0 }, cm);
@@ -330,7 +341,7 @@ void tst_PicoCFragments::moduleOutsideLastCommandArray()
     sensor.addModuleGroup(odd, vent);
     QTest::ignoreMessage(QtWarningMsg, QRegularExpression("module id 60 lies outside"));
     QCOMPARE(sensor.createGroupCall(60, vent, SensorActuator::VENT_SWITCH_FRONT_PANEL_OPEN, false),
-             QStringList { "eVG(lcid,60,1,2,ve_0)" });
+        QStringList { "eVG(lcid,60,1,2,ve_0)" });
 }
 
 void tst_PicoCFragments::releaseAndBlocking()
@@ -349,11 +360,11 @@ void tst_PicoCFragments::releaseAndBlocking()
     sensor.addModuleGroup(dm, vent);
     sensor.addModuleGroup(dm, knx);
     const QString text = rendered(sensor.createStatements(false, 1));
-    const QString active = QStringLiteral(
-        "if(get_event(idx,2,1)){if(states[idx]&1){switch(idx){case 3:"
-        "if(!(get_edat(0,3,12,0)&64)&&!(get_edat(0,3,12,0)&128)){eVG(lcid,3,2,1,ve_1);}"
-        "if(!(get_edat(0,3,12,0)&64)&&!(get_edat(0,3,12,0)&128)){lastCommand[3]=2;}"
-        "eKX(lcid,3,2,1,kx_2);break;}}");
+    const QString active
+        = QStringLiteral("if(get_event(idx,2,1)){if(states[idx]&1){switch(idx){case 3:"
+                         "if(!(get_edat(0,3,12,0)&64)&&!(get_edat(0,3,12,0)&128)){eVG(lcid,3,2,1,ve_1);}"
+                         "if(!(get_edat(0,3,12,0)&64)&&!(get_edat(0,3,12,0)&128)){lastCommand[3]=2;}"
+                         "eKX(lcid,3,2,1,kx_2);break;}}");
     QCOMPARE(text.left(active.size()), active);
     // A dead-man close button stops the windows when it is let go.
     QCOMPARE(text.mid(active.size()), QStringLiteral("else{switch(idx){case 3:eVG(lcid,3,0,1,ve_1);break;}}}"));
@@ -363,20 +374,21 @@ void tst_PicoCFragments::eventFunctionOrder()
 {
     // A weather module: the wind wrappers first, from the largest bit, then the rain sensor without a wrapper.
     Module wm = module(StandardModuleModel::WM, 2);
-    Group weather = indexed(group(EventGroupModel::WEATHER, { sensor(wm, EventGroupModel::WEATHER, SensorActuator::RAIN),
-                                                              sensor(wm, EventGroupModel::WEATHER, SensorActuator::WIND1),
-                                                              sensor(wm, EventGroupModel::WEATHER, SensorActuator::WIND3) }),
-                            0);
+    Group weather = indexed(group(EventGroupModel::WEATHER,
+                                { sensor(wm, EventGroupModel::WEATHER, SensorActuator::RAIN),
+                                    sensor(wm, EventGroupModel::WEATHER, SensorActuator::WIND1),
+                                    sensor(wm, EventGroupModel::WEATHER, SensorActuator::WIND3) }),
+        0);
     QVERIFY(weather->getSensors().size() == 3);
     PicoCEvent event({ weather }, { wm }, 0, 0, StandardModuleModel::WM);
     QCOMPARE(event.getFunctionHead(), (QVector<QString> { "void ev_WM", "char idx" }));
     QCOMPARE(rendered(event.getCommands()),
-             QStringLiteral("if(get_event(idx,2,8)){if(states[idx]&8){switch(idx){case 2:eWG(lcid,2,2,8,we_0);break;}}"
-                            "else{switch(idx){case 2:eWG(lcid,2,4,8,we_0);break;}}}"
-                            "if(get_event(idx,2,2)){if(states[idx]&2){switch(idx){case 2:eWG(lcid,2,2,2,we_0);break;}}"
-                            "else{switch(idx){case 2:eWG(lcid,2,4,2,we_0);break;}}}"
-                            "if(get_event(idx,2,1)){if(states[idx]&1){switch(idx){case 2:eWG(lcid,2,2,1,we_0);break;}}"
-                            "else{switch(idx){case 2:eWG(lcid,2,4,1,we_0);break;}}}"));
+        QStringLiteral("if(get_event(idx,2,8)){if(states[idx]&8){switch(idx){case 2:eWG(lcid,2,2,8,we_0);break;}}"
+                       "else{switch(idx){case 2:eWG(lcid,2,4,8,we_0);break;}}}"
+                       "if(get_event(idx,2,2)){if(states[idx]&2){switch(idx){case 2:eWG(lcid,2,2,2,we_0);break;}}"
+                       "else{switch(idx){case 2:eWG(lcid,2,4,2,we_0);break;}}}"
+                       "if(get_event(idx,2,1)){if(states[idx]&1){switch(idx){case 2:eWG(lcid,2,2,1,we_0);break;}}"
+                       "else{switch(idx){case 2:eWG(lcid,2,4,1,we_0);break;}}}"));
 }
 
 QTEST_GUILESS_MAIN(tst_PicoCFragments)

@@ -75,13 +75,14 @@ void tst_PicoCProgramRun::breakGlassOpensAndResetReleases()
 {
     Module cm = module(StandardModuleModel::CM, 0);
     Group shev = group(EventGroupModel::SHEV,
-                       { sensor(cm, EventGroupModel::SHEV, SensorActuator::BREAKING_GLASS_UNIT_OPEN),
-                         sensor(cm, EventGroupModel::SHEV, SensorActuator::BREAKING_GLASS_UNIT_RESET) });
+        { sensor(cm, EventGroupModel::SHEV, SensorActuator::BREAKING_GLASS_UNIT_OPEN),
+            sensor(cm, EventGroupModel::SHEV, SensorActuator::BREAKING_GLASS_UNIT_RESET) });
     QCOMPARE(shev->getSensors().size(), 2);
     const QByteArray program = assembleProgram(0, 0, { cm }, { shev });
-    const QStringList log = run(program, "passes 8\niomcount 0\niomtype 0 2\n"
-                                         "events 2 0 16\nstates 2 0 16\n"
-                                         "events 5 0 128\nstates 5 0 128\n");
+    const QStringList log = run(program,
+        "passes 8\niomcount 0\niomtype 0 2\n"
+        "events 2 0 16\nstates 2 0 16\n"
+        "events 5 0 128\nstates 5 0 128\n");
     QCOMPARE(calls(log, "^eSG"), (QStringList { "eSG(0,0,1,16,\"sh_0\")", "eSG(0,0,2,128,\"sh_0\")" }));
 }
 
@@ -91,17 +92,18 @@ void tst_PicoCProgramRun::ventButtonToggles()
     set(cm, StandardModuleModel::VENT_MODE_OPEN_BUTTON, StandardModuleModel::SELF_SUSTAIN_WITH_STOP);
     set(cm, StandardModuleModel::VENT_MODE_CLOSE_BUTTON, StandardModuleModel::SELF_SUSTAIN_WITH_STOP);
     Group vent = group(EventGroupModel::VENT,
-                       { sensor(cm, EventGroupModel::VENT, SensorActuator::CSM_VENT_SWITCH_EXTERNAL_BUTTON_OPEN) });
+        { sensor(cm, EventGroupModel::VENT, SensorActuator::CSM_VENT_SWITCH_EXTERNAL_BUTTON_OPEN) });
     QCOMPARE(vent->getSensors().size(), 1);
     const QByteArray program = assembleProgram(0, 0, { cm }, { vent });
     // Three presses of the open button: open, stop, open again.
     // The main loop visits the unit's one module every second pass.
-    const QStringList log = run(program, "passes 24\niomcount 0\niomtype 0 2\n"
-                                         "events 2 0 2\nstates 2 0 2\nevents 6 0 2\nstates 6 0 0\n"
-                                         "events 10 0 2\nstates 10 0 2\nevents 14 0 2\nstates 14 0 0\n"
-                                         "events 18 0 2\nstates 18 0 2\n");
+    const QStringList log = run(program,
+        "passes 24\niomcount 0\niomtype 0 2\n"
+        "events 2 0 2\nstates 2 0 2\nevents 6 0 2\nstates 6 0 0\n"
+        "events 10 0 2\nstates 10 0 2\nevents 14 0 2\nstates 14 0 0\n"
+        "events 18 0 2\nstates 18 0 2\n");
     QCOMPARE(calls(log, "^eVG\\(0,0,[01],"),
-             (QStringList { "eVG(0,0,1,2,\"ve_0\")", "eVG(0,0,0,2,\"ve_0\")", "eVG(0,0,1,2,\"ve_0\")" }));
+        (QStringList { "eVG(0,0,1,2,\"ve_0\")", "eVG(0,0,0,2,\"ve_0\")", "eVG(0,0,1,2,\"ve_0\")" }));
     // Releasing the button between the presses sends RELEASE.
     QCOMPARE(calls(log, "^eVG\\(0,0,4,").size(), 2);
 }
@@ -109,11 +111,13 @@ void tst_PicoCProgramRun::ventButtonToggles()
 void tst_PicoCProgramRun::delayedCommandFiresWithItsTimer()
 {
     Module cm = module(StandardModuleModel::CM, 0);
-    Group shev = group(EventGroupModel::SHEV, { sensor(cm, EventGroupModel::SHEV, SensorActuator::BREAKING_GLASS_UNIT_OPEN) });
+    Group shev
+        = group(EventGroupModel::SHEV, { sensor(cm, EventGroupModel::SHEV, SensorActuator::BREAKING_GLASS_UNIT_OPEN) });
     shev->setOpenDelay(10);
     const QByteArray program = assembleProgram(0, 0, { cm }, { shev });
-    const QStringList log = run(program, "passes 8\niomcount 0\niomtype 0 2\n"
-                                         "events 1 0 16\nstates 1 0 16\ndel 5 0\n");
+    const QStringList log = run(program,
+        "passes 8\niomcount 0\niomtype 0 2\n"
+        "events 1 0 16\nstates 1 0 16\ndel 5 0\n");
     const int started = indexOf(log, "set_del(0,10)");
     const int expired = indexOf(log, "get_del()=1 0");
     const int called = indexOf(log, "eSG(0,0,1,16,\"sh_0\")");
@@ -125,13 +129,15 @@ void tst_PicoCProgramRun::delayedCommandFiresWithItsTimer()
 void tst_PicoCProgramRun::blockingInputStopsVentCall()
 {
     Module dm = module(StandardModuleModel::DM, 1);
-    Group vent = group(EventGroupModel::VENT, { sensor(dm, EventGroupModel::VENT, SensorActuator::VENT_SWITCH_EXTERNAL_BUTTON_OPEN) });
+    Group vent = group(
+        EventGroupModel::VENT, { sensor(dm, EventGroupModel::VENT, SensorActuator::VENT_SWITCH_EXTERNAL_BUTTON_OPEN) });
     vent->addSensor(SharedSensorActuator(new BlockingSensor(0, 1, StandardModuleModel::DM, EventGroupModel::VENT, 1)));
     QCOMPARE(vent->getSensors().size(), 2);
     const QByteArray program = assembleProgram(0, 0, { dm }, { vent });
     // Pressed while the blocking input is active: no call. Pressed again after it dropped: the call goes out.
-    const QStringList log = run(program, "passes 8\niomcount 1\niomtype 1 1\nedat 0 0 1 12 64\n"
-                                         "events 1 1 16\nstates 1 1 16\nedat 4 0 1 12 0\nevents 5 1 16\n");
+    const QStringList log = run(program,
+        "passes 8\niomcount 1\niomtype 1 1\nedat 0 0 1 12 64\n"
+        "events 1 1 16\nstates 1 1 16\nedat 4 0 1 12 0\nevents 5 1 16\n");
     QCOMPARE(calls(log, "^eVG\\(0,1,1,"), QStringList { "eVG(0,1,1,16,\"ve_0\")" });
     const int unblocked = indexOf(log, "get_edat(0,1,12)=0");
     QVERIFY(unblocked > 0 && unblocked < indexOf(log, "eVG(0,1,1,16,\"ve_0\")"));
@@ -156,24 +162,27 @@ void tst_PicoCProgramRun::powerBatteryAndMaintenance()
     QVERIFY(program.contains("void ev_CM(char idx){"));
     // The power module's event word is not cleared by the program, so mains and battery run apart. The unit's one
     // module and the power module are visited every second pass.
-    QStringList log = run(program, "passes 18\niomcount 0\niomtype 0 2\npmstates 0 6\n"
-                                   "events 2 65 2\npmstates 2 4\npmevents 2 1\npmevents 4 0\n"
-                                   "pmstates 6 6\npmevents 6 1\npmevents 8 0\n"
-                                   "events 10 0 8192\nstates 10 0 8192\nevents 14 0 8192\nstates 14 0 0\n");
+    QStringList log = run(program,
+        "passes 18\niomcount 0\niomtype 0 2\npmstates 0 6\n"
+        "events 2 65 2\npmstates 2 4\npmevents 2 1\npmevents 4 0\n"
+        "pmstates 6 6\npmevents 6 1\npmevents 8 0\n"
+        "events 10 0 8192\nstates 10 0 8192\nevents 14 0 8192\nstates 14 0 0\n");
     QCOMPARE(calls(log, "^set_all_dms|^set_led\\(0,0,"),
-             (QStringList { "set_all_dms(2,3)", "set_all_dms(4,0)", "set_led(0,0,64,8)", "set_all_dms(5,3)",
-                            "set_led(0,0,0,8)", "set_all_dms(5,0)" }));
-    log = run(program, "passes 8\niomcount 0\niomtype 0 2\npmstates 0 6\n"
-                       "events 2 65 4\npmstates 2 2\npmevents 2 1\npmevents 4 0\npmstates 6 6\n");
+        (QStringList { "set_all_dms(2,3)", "set_all_dms(4,0)", "set_led(0,0,64,8)", "set_all_dms(5,3)",
+            "set_led(0,0,0,8)", "set_all_dms(5,0)" }));
+    log = run(program,
+        "passes 8\niomcount 0\niomtype 0 2\npmstates 0 6\n"
+        "events 2 65 4\npmstates 2 2\npmevents 2 1\npmevents 4 0\npmstates 6 6\n");
     QCOMPARE(calls(log, "^set_all_dms"), QStringList { "set_all_dms(1,0)" });
 }
 
 void tst_PicoCProgramRun::automationTimerDrivesVentGroup()
 {
     Module cm = module(StandardModuleModel::CM, 0);
-    Group shev = group(EventGroupModel::SHEV, { sensor(cm, EventGroupModel::SHEV, SensorActuator::BREAKING_GLASS_UNIT_OPEN) });
+    Group shev
+        = group(EventGroupModel::SHEV, { sensor(cm, EventGroupModel::SHEV, SensorActuator::BREAKING_GLASS_UNIT_OPEN) });
     Group vent = group(EventGroupModel::VENT,
-                       { sensor(cm, EventGroupModel::VENT, SensorActuator::CSM_VENT_SWITCH_EXTERNAL_BUTTON_STOP) });
+        { sensor(cm, EventGroupModel::VENT, SensorActuator::CSM_VENT_SWITCH_EXTERNAL_BUTTON_STOP) });
     for (int command : { 1, 2, 3 }) {
         static_cast<Vent*>(vent.data())->addRule(rule(command));
     }
@@ -187,8 +196,8 @@ void tst_PicoCProgramRun::automationTimerDrivesVentGroup()
         QVERIFY(program.contains(QStringLiteral("case %1:eVG(lcid,0,").arg(number).toLatin1()));
     }
     const QStringList log = run(program, "passes 8\niomcount 0\niomtype 0 2\ntmr 1 5\ntmr 3 6\ntmr 5 7\n");
-    QCOMPARE(calls(log, "^eVG"), (QStringList { "eVG(0,0,1,16,\"ve_1\")", "eVG(0,0,2,8,\"ve_1\")",
-                                                "eVG(0,0,4,32,\"ve_1\")" }));
+    QCOMPARE(calls(log, "^eVG"),
+        (QStringList { "eVG(0,0,1,16,\"ve_1\")", "eVG(0,0,2,8,\"ve_1\")", "eVG(0,0,4,32,\"ve_1\")" }));
 }
 
 void tst_PicoCProgramRun::busDetectorDrivesGroups()
@@ -201,14 +210,16 @@ void tst_PicoCProgramRun::busDetectorDrivesGroups()
     auto member = [](const DataPoint& dp, EventGroupModel::Type type) {
         return dataPointSensor(dp, StandardModuleModel::CM, type, SensorActuator::BUS_DATA_POINT);
     };
-    Group shev = group(EventGroupModel::SHEV, { member(bgu, EventGroupModel::SHEV), member(smoke, EventGroupModel::SHEV) });
+    Group shev
+        = group(EventGroupModel::SHEV, { member(bgu, EventGroupModel::SHEV), member(smoke, EventGroupModel::SHEV) });
     Group vent = group(EventGroupModel::VENT, { member(bgu, EventGroupModel::VENT) });
     const QByteArray program = assembleProgram(0, 0, { cm }, { shev, vent }, { bgu, smoke });
-    const QStringList log = run(program, "passes 8\niomcount 0\niomtype 0 2\n"
-                                         "mmdev 1 31 8\nmmdev 2 31 32\nmmdev 3 31 0\nmmdev 4 5 2\nmmdev 5 7 8\n");
+    const QStringList log = run(program,
+        "passes 8\niomcount 0\niomtype 0 2\n"
+        "mmdev 1 31 8\nmmdev 2 31 32\nmmdev 3 31 0\nmmdev 4 5 2\nmmdev 5 7 8\n");
     QCOMPARE(calls(log, "^e[SV]G"),
-             (QStringList { "eSG(0,0,1,16384,\"sh_0\")", "eVG(0,0,1,65536,\"ve_1\")", "eVG(0,0,4,0,\"ve_1\")",
-                            "eSG(0,0,1,16384,\"sh_0\")" }));
+        (QStringList { "eSG(0,0,1,16384,\"sh_0\")", "eVG(0,0,1,65536,\"ve_1\")", "eVG(0,0,4,0,\"ve_1\")",
+            "eSG(0,0,1,16384,\"sh_0\")" }));
 }
 
 void tst_PicoCProgramRun::knxTelegramReachesOwningGroup()
@@ -220,21 +231,23 @@ void tst_PicoCProgramRun::knxTelegramReachesOwningGroup()
     point->setVentSwitchMode(DataPointContainerModel::IMPULSE);
     DataPoint weatherPoint = dataPoint(0, 2, DataPointContainerModel::BUS_KNX, 202, { 4 });
     weatherPoint->setIsWeather(true);
-    Group vent = group(EventGroupModel::VENT, { dataPointSensor(point, StandardModuleModel::IMK, EventGroupModel::VENT,
-                                                                SensorActuator::KNX_DATA_POINT_SENSOR) });
-    Group weather = group(EventGroupModel::WEATHER, { dataPointSensor(weatherPoint, StandardModuleModel::IMK,
-                                                                      EventGroupModel::WEATHER,
-                                                                      SensorActuator::KNX_DATA_POINT_SENSOR) });
+    Group vent = group(EventGroupModel::VENT,
+        { dataPointSensor(
+            point, StandardModuleModel::IMK, EventGroupModel::VENT, SensorActuator::KNX_DATA_POINT_SENSOR) });
+    Group weather = group(EventGroupModel::WEATHER,
+        { dataPointSensor(
+            weatherPoint, StandardModuleModel::IMK, EventGroupModel::WEATHER, SensorActuator::KNX_DATA_POINT_SENSOR) });
     // What the group definitions register for the poll: each address with the group that owns it.
     PicoCEventGroup::knxGroupRegistry[2] = { { 3, { "ve_0" } }, { 4, { "we_1" } } };
     PicoCEventGroup::ventDataPointRegistry[3] = { point };
     const QByteArray program = assembleProgram(0, 0, { cm, imk }, { vent, weather });
     QVERIFY(PicoCEventGroup::knxGroupRegistry.isEmpty());
     // Object 6 is address 3's second object; object 7 is address 4.
-    const QStringList log = run(program, "passes 16\niomcount 2\niomtype 2 7\nevents 1 2 1\nknx 1 2 6 0 0 1\n"
-                                         "events 5 2 1\nknx 5 2 7 0 0 1\nevents 9 2 1\nknx 9 2 9 0 0 1\n");
-    QCOMPARE(calls(log, "^e[VW]G"), (QStringList { "eVG(0,0,1,0,\"ve_0\")", "eVG(0,0,4,0,\"ve_0\")",
-                                                   "eWG(0,0,2,1,\"we_1\")" }));
+    const QStringList log = run(program,
+        "passes 16\niomcount 2\niomtype 2 7\nevents 1 2 1\nknx 1 2 6 0 0 1\n"
+        "events 5 2 1\nknx 5 2 7 0 0 1\nevents 9 2 1\nknx 9 2 9 0 0 1\n");
+    QCOMPARE(calls(log, "^e[VW]G"),
+        (QStringList { "eVG(0,0,1,0,\"ve_0\")", "eVG(0,0,4,0,\"ve_0\")", "eWG(0,0,2,1,\"we_1\")" }));
 }
 
 void tst_PicoCProgramRun::driveLineFailureShowsOnLeds()
@@ -246,16 +259,19 @@ void tst_PicoCProgramRun::driveLineFailureShowsOnLeds()
     Module sm = module(StandardModuleModel::SM, 1);
     Module dm = module(StandardModuleModel::DM, 2);
     manager.addModules(0, { cm, sm, dm });
-    Group shev = group(EventGroupModel::SHEV, { sensor(cm, EventGroupModel::SHEV, SensorActuator::BREAKING_GLASS_UNIT_OPEN),
-                                                sensor(sm, EventGroupModel::SHEV, SensorActuator::BREAKING_GLASS_UNIT_OPEN) });
+    Group shev = group(EventGroupModel::SHEV,
+        { sensor(cm, EventGroupModel::SHEV, SensorActuator::BREAKING_GLASS_UNIT_OPEN),
+            sensor(sm, EventGroupModel::SHEV, SensorActuator::BREAKING_GLASS_UNIT_OPEN) });
     const SharedSensorActuator driveLine = dm->getActuator(EventGroupModel::SHEV, SensorActuator::DRIVE_LINE);
     QVERIFY(driveLine);
     shev->addActuator(driveLine);
     const QByteArray program = assembleProgram(0, 0, { cm, sm, dm }, { shev });
     ModuleManager::setInstance(nullptr);
-    const QStringList log = run(program, "passes 16\niomcount 2\niomtype 0 2\niomtype 1 2\niomtype 2 1\n"
-                                         "events 1 2 256\nstates 1 2 256\nevents 7 2 256\nstates 7 2 0\n");
-    QCOMPARE(calls(log, "^set_led_a"), (QStringList { "set_led_a(0,{0,1},2,16388,195)", "set_led_a(0,{0,1},2,4097,195)" }));
+    const QStringList log = run(program,
+        "passes 16\niomcount 2\niomtype 0 2\niomtype 1 2\niomtype 2 1\n"
+        "events 1 2 256\nstates 1 2 256\nevents 7 2 256\nstates 7 2 0\n");
+    QCOMPARE(
+        calls(log, "^set_led_a"), (QStringList { "set_led_a(0,{0,1},2,16388,195)", "set_led_a(0,{0,1},2,4097,195)" }));
 }
 
 QTEST_GUILESS_MAIN(tst_PicoCProgramRun)
