@@ -12,6 +12,7 @@
 using namespace fixture;
 
 Q_DECLARE_METATYPE(std::function<QString()>)
+Q_DECLARE_METATYPE(std::function<PicoCEvent*()>)
 
 // The generated fragments of the event functions, group calls, feedback, timers and bus-detector function, each
 // against its exact text, and the forms that keep a generated program runnable where the plain rules would not.
@@ -29,6 +30,8 @@ private slots:
     void moduleOutsideLastCommandArray();
     void releaseAndBlocking();
     void eventFunctionOrder();
+    void sensorCollection_data();
+    void sensorCollection();
 };
 
 namespace {
@@ -389,6 +392,92 @@ void tst_PicoCFragments::eventFunctionOrder()
                        "else{switch(idx){case 2:eWG(lcid,2,4,2,we_0);break;}}}"
                        "if(get_event(idx,2,1)){if(states[idx]&1){switch(idx){case 2:eWG(lcid,2,2,1,we_0);break;}}"
                        "else{switch(idx){case 2:eWG(lcid,2,4,1,we_0);break;}}}"));
+}
+
+void tst_PicoCFragments::sensorCollection_data()
+{
+    // Which sensors a module type's event function serves: a configuration, the module type, and the event tests
+    // ("get_event(idx,2,<bit>)") its function holds, in order.
+    QTest::addColumn<std::function<PicoCEvent*()>>("make");
+    QTest::addColumn<QStringList>("eventTests");
+
+    auto events = [](std::function<PicoCEvent*()> make) { return make; };
+    QTest::newRow("SHEV group that may not activate keeps its reset")
+        << events([] {
+               Module cm = module(StandardModuleModel::CM, 0);
+               Group shev = group(EventGroupModel::SHEV,
+                                  { sensor(cm, EventGroupModel::SHEV, SensorActuator::BREAKING_GLASS_UNIT_OPEN),
+                                    sensor(cm, EventGroupModel::SHEV, SensorActuator::BREAKING_GLASS_UNIT_RESET) });
+               static_cast<Shev*>(shev.data())->setCanActivateShev(false);
+               return new PicoCEvent({ shev }, { cm }, 0, 0, StandardModuleModel::CM);
+           })
+        << QStringList { "128" };
+    QTest::newRow("vent group that may not open keeps close and stop")
+        << events([] {
+               Module cm = module(StandardModuleModel::CM, 0);
+               Group vent = group(
+                   EventGroupModel::VENT,
+                   { sensor(cm, EventGroupModel::VENT, SensorActuator::CSM_VENT_SWITCH_EXTERNAL_BUTTON_OPEN),
+                     sensor(cm, EventGroupModel::VENT, SensorActuator::CSM_VENT_SWITCH_EXTERNAL_BUTTON_CLOSE),
+                     sensor(cm, EventGroupModel::VENT, SensorActuator::CSM_VENT_SWITCH_EXTERNAL_BUTTON_STOP) });
+               static_cast<Vent*>(vent.data())->setCanOpenWindow(false);
+               return new PicoCEvent({ vent }, { cm }, 0, 0, StandardModuleModel::CM);
+           })
+        << QStringList { "4", "1" };
+    QTest::newRow("sensors of another unit or module type are not served")
+        << events([] {
+               Module cm = module(StandardModuleModel::CM, 0);
+               Module other = module(StandardModuleModel::CM, 0, 2);
+               Module sm = module(StandardModuleModel::SM, 1);
+               Group shev = group(EventGroupModel::SHEV,
+                                  { sensor(other, EventGroupModel::SHEV, SensorActuator::BREAKING_GLASS_UNIT_OPEN),
+                                    sensor(sm, EventGroupModel::SHEV, SensorActuator::BREAKING_GLASS_UNIT_OPEN) });
+               return new PicoCEvent({ shev }, { cm, sm }, 0, 0, StandardModuleModel::CM);
+           })
+        << QStringList {};
+    QTest::newRow("maintenance needs a contact or the ventilation block")
+        << events([] {
+               Module cm = module(StandardModuleModel::CM, 0);
+               set(cm, StandardModuleModel::CM_MAINTENANCE_ENABLED, true);
+               return new PicoCEvent({}, { cm }, 0, 0, StandardModuleModel::CM);
+           })
+        << QStringList {};
+    QTest::newRow("maintenance with its contact")
+        << events([] {
+               Module cm = module(StandardModuleModel::CM, 0);
+               set(cm, StandardModuleModel::CM_MAINTENANCE_ENABLED, true);
+               set(cm, StandardModuleModel::CM_MAINTENANCE_SWITCH_NOTIFICATION_CONTACT, true);
+               return new PicoCEvent({}, { cm }, 0, 0, StandardModuleModel::CM);
+           })
+        << QStringList { "8192" };
+    QTest::newRow("one test per event bit, largest bit first, also for a bit of two groups")
+        << events([] {
+               Module cm = module(StandardModuleModel::CM, 0);
+               Group shev = group(EventGroupModel::SHEV,
+                                  { sensor(cm, EventGroupModel::SHEV, SensorActuator::BREAKING_GLASS_UNIT_OPEN),
+                                    sensor(cm, EventGroupModel::SHEV, SensorActuator::BREAKING_GLASS_UNIT_RESET),
+                                    sensor(cm, EventGroupModel::SHEV, SensorActuator::BREAKING_GLASS_UNIT_OPEN_FAILURE),
+                                    sensor(cm, EventGroupModel::SHEV, SensorActuator::CONTROL_MODULE_RESET_SWITCH) });
+               Group notification
+                   = group(EventGroupModel::NOTIFICATION,
+                           { sensor(cm, EventGroupModel::NOTIFICATION, SensorActuator::BREAKING_GLASS_UNIT_OPEN_FAILURE) });
+               return new PicoCEvent({ shev, notification }, { cm }, 0, 0, StandardModuleModel::CM);
+           })
+        << QStringList { "256", "128", "16", "8" };
+}
+
+void tst_PicoCFragments::sensorCollection()
+{
+    QFETCH(std::function<PicoCEvent*()>, make);
+    QFETCH(QStringList, eventTests);
+    QScopedPointer<PicoCEvent> event(make());
+    const QString body = rendered(event->getCommands());
+    QStringList found;
+    const QRegularExpression test(QStringLiteral("if\\(get_event\\(idx,2,(\\d+)\\)\\)"));
+    for (auto it = test.globalMatch(body); it.hasNext();) {
+        found << it.next().captured(1);
+    }
+    QCOMPARE(found, eventTests);
 }
 
 QTEST_GUILESS_MAIN(tst_PicoCFragments)
