@@ -1,8 +1,10 @@
 #include "PicoCInterpreter.h"
 
 #include "PicoCCommand.h"
+#include "PicoCEvent.h"
 #include "StandardModuleModel.h"
 
+#include <QMetaEnum>
 #include <QSet>
 
 #include <algorithm>
@@ -378,4 +380,34 @@ void PicoCInterpreter::addDelayedCommands(int timerIndex, QVector<PicoCCommand*>
         PicoCCommand::deleteCommands({ commands.takeFirst() });
     }
     block.value() += commands;
+}
+
+QVector<QSharedPointer<StandardModuleModel>> PicoCInterpreter::createModuleEventFunctions(
+    QStringList& out, const QVector<QSharedPointer<StandardModuleModel>>& modules,
+    const QList<QSharedPointer<EventGroupModel>>& groups, char canId, char canIdsCount)
+{
+    QVector<int> typesWithCode;
+    const QMetaEnum types = QMetaEnum::fromType<StandardModuleModel::ModuleType>();
+    for (int i = 0; i < types.keyCount(); ++i) {
+        const int type = types.value(i);
+        if (type == StandardModuleModel::MM) {
+            continue;
+        }
+        PicoCEvent event(groups, modules, canId, canIdsCount, type);
+        PicoCCommand function(nullptr, PicoCCommand::FUNCTION, event.getFunctionHead(), event.getCommands());
+        if (function.getChildren().isEmpty()) {
+            continue;
+        }
+        typesWithCode << type;
+        renderCommand(out, &function);
+    }
+    QVector<QSharedPointer<StandardModuleModel>> result;
+    for (int type : qAsConst(typesWithCode)) {
+        for (const QSharedPointer<StandardModuleModel>& module : modules) {
+            if (module && module->getType() == type && !result.contains(module)) {
+                result << module;
+            }
+        }
+    }
+    return result;
 }

@@ -2,6 +2,7 @@
 
 #include <QByteArray>
 #include <QHash>
+#include <QList>
 #include <QObject>
 #include <QPair>
 #include <QSharedPointer>
@@ -10,6 +11,7 @@
 #include <QVector>
 
 class PicoCCommand;
+class EventGroupModel;
 class StandardModuleModel;
 
 // Builds the control module's application program "main.c" and renders the code trees of every generator step.
@@ -40,6 +42,11 @@ public:
 
     // Assembly steps; each appends to the program's lines.
     static void createDeclarations(QStringList& out, char canId);
+    // One event function per module type that has sensors on this unit, in the order of the module type enum;
+    // returns the modules (configuration order) whose type got a function.
+    static QVector<QSharedPointer<StandardModuleModel>> createModuleEventFunctions(
+        QStringList& out, const QVector<QSharedPointer<StandardModuleModel>>& modules,
+        const QList<QSharedPointer<EventGroupModel>>& groups, char canId, char canIdsCount);
     // "ioc=iomcount;" and the endless main loop that hands each module's events to the event function of its type.
     static void createMainLoop(QStringList& out, const QVector<QSharedPointer<StandardModuleModel>>& modulesWithCode,
         bool hasBusDetectorDataPoints, bool hasDelayTimerFunction, bool hasTimerFunction);

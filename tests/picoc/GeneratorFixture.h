@@ -17,7 +17,6 @@
 #include "StandardModuleModel.h"
 #include "Vent.h"
 
-#include <QMetaEnum>
 
 namespace fixture {
 
@@ -114,32 +113,14 @@ inline QByteArray assembleProgram(
                     + QStringLiteral("\";");
         }
     }
-    QVector<int> typesWithCode;
-    const QMetaEnum types = QMetaEnum::fromType<StandardModuleModel::ModuleType>();
-    for (int i = 0; i < types.keyCount(); ++i) {
-        const int type = types.value(i);
-        if (type == StandardModuleModel::MM) {
-            continue;
-        }
-        PicoCEvent event(groups, modules, canId, canIdsCount, type);
-        const QVector<PicoCCommand*> body = event.getCommands();
-        if (body.isEmpty()) {
-            continue;
-        }
-        PicoCCommand function(nullptr, PicoCCommand::FUNCTION, event.getFunctionHead(), body);
-        PicoCInterpreter::renderCommand(out, &function);
-        for (const Module& module : modules) {
-            if (module->getType() == type) {
-                typesWithCode << type;
-            }
-        }
-    }
+    const Modules withCode
+        = PicoCInterpreter::createModuleEventFunctions(out, modules, groups, canId, canIdsCount);
     if (!busDataPoints.isEmpty()) {
         PicoCBusDetectorDataPointsInterpreter::createCheckFunction(out, groups, busDataPoints, canId);
     }
     const bool hasDelayTimers = PicoCInterpreter::createDelayTimerFunction(out, PicoCInterpreter::delayedCommands);
     const bool hasTimers = PicoCTimerGenerator::createTimerFunction(out, groups, canId);
-    PicoCInterpreter::renderMainLoop(out, typesWithCode, !busDataPoints.isEmpty(), hasDelayTimers, hasTimers);
+    PicoCInterpreter::createMainLoop(out, withCode, !busDataPoints.isEmpty(), hasDelayTimers, hasTimers);
     return PicoCInterpreter::toProgramBytes(out);
 }
 
