@@ -71,13 +71,35 @@ Device::Device(QObject* parent, ITvConnection* connection, const LinkTimings& ti
     mMonitorTimer->setInterval(mTimings.monitorIntervalMs);
     mProcessTimer->setInterval(mTimings.processPollIntervalMs);
     connect(mMonitorTimer, &QTimer::timeout, this, &Device::onMonitorTimeout);
+    setConnection(connection);
 }
 
 Device::~Device() = default;
 
 void Device::setConnection(ITvConnection* connection)
 {
+    if (mConnection) {
+        disconnect(mConnection, &ITvConnection::isConnected, this, &Device::onConnectionStateChanged);
+    }
     mConnection = connection;
+    if (mConnection) {
+        connect(mConnection, &ITvConnection::isConnected, this, &Device::onConnectionStateChanged);
+    }
+}
+
+void Device::onConnectionStateChanged(bool connected)
+{
+    // A unit that restarts is expected to go away; any other chain has lost its unit.
+    if (connected || mIsRestarting) {
+        return;
+    }
+    if (mOperation == Operation::Reading) {
+        failOperation(tr("#ReadingConfigurationFailed"));
+    } else if (mOperation == Operation::Writing) {
+        failOperation(tr("#WritingConfigurationFailed"));
+    } else if (mOperation == Operation::Identifying) {
+        failOperation(tr("#IdentificationFailed"));
+    }
 }
 
 bool Device::hasConnection() const
@@ -157,9 +179,27 @@ void Device::endOperation()
 void Device::failOperation(const QString& statusKey)
 {
     qCritical() << operationName() << "failed";
+    const bool wasReadingOrWriting = mOperation == Operation::Reading || mOperation == Operation::Writing;
     status(statusKey);
     mPendingCanIds.clear();
+    mRestoreCanIds.clear();
+    mModuleModelQueue.clear();
+    mConfigurationQueue.clear();
+    mCurrentConfiguration.reset();
     mIsRestarting = false;
+    if (wasReadingOrWriting) {
+        // The flags the plug-in controller set for this chain would otherwise steer the next one.
+        mIsFactoryReset = false;
+        mIsChangingCanId = false;
+        mIsLoadingForRestore = false;
+        mIsLoadingForBackup = false;
+        mIsRestoringSingleUnit = false;
+        if (mModels) {
+            mModels->clearTimerEntries();
+        }
+        // A link that is gone is then reported by the probe.
+        mMonitorTimer->start();
+    }
     endOperation();
 }
 
@@ -170,6 +210,10 @@ QString Device::operationName() const
         return QStringLiteral("nothing");
     case Operation::Identifying:
         return QStringLiteral("identification");
+    case Operation::Reading:
+        return QStringLiteral("reading");
+    case Operation::Writing:
+        return QStringLiteral("writing");
     case Operation::Restarting:
         return QStringLiteral("restart");
     }
@@ -325,8 +369,24 @@ void Device::readFile(int fileCommand, QString fileName, char canId, char carry)
 
 void Device::onReadFileReply(const QString& fileName, char canId, char carry, const QByteArray& reply)
 {
-    Q_UNUSED(carry)
-    if (fileName == QLatin1String("repMeta.txt")) {
+    if (fileName == QLatin1String("meta.txt")) {
+        if (mOperation != Operation::Reading) {
+            return;
+        }
+        QVariantMap document;
+        // A reply without its header is no document; neither is one shorter than the length it announces.
+        if (reply.size() >= 4) {
+            const QByteArray payload = unpackReply(reply, false);
+            if (!payload.isEmpty() && payload.size() >= mExpectedLength) {
+                document = QJsonDocument::fromJson(payload).object().toVariantMap();
+            }
+        }
+        if (document.isEmpty()) {
+            onNoDocument(canId, carry);
+        } else {
+            onDocumentRead(canId, carry, document);
+        }
+    } else if (fileName == QLatin1String("repMeta.txt")) {
         emit reportMetaDataReady(unpackReply(reply, false));
     } else if (fileName == QLatin1String("passwd.txt")) {
         const QString text = QString::fromUtf8(removeNulBytes(reply.mid(4)));
@@ -342,11 +402,12 @@ void Device::onReadFileReply(const QString& fileName, char canId, char carry, co
 
 void Device::onReadFileFailed(const QString& fileName, char canId, char carry)
 {
-    Q_UNUSED(canId)
-    Q_UNUSED(carry)
     qCritical() << "reading" << fileName << "failed";
     if (fileName == QLatin1String("passwd.txt")) {
         identificationFailed();
+    } else if (fileName == QLatin1String("meta.txt") && mOperation == Operation::Reading) {
+        // A unit that does not answer has no document; a link that is gone ends the read on its own.
+        onNoDocument(canId, carry);
     }
 }
 
@@ -361,8 +422,16 @@ void Device::writeFile(int fileCommand, QString fileName, QByteArray data, char 
         [this, fileName, canId, carry, data](const QByteArray& reply) {
             onWriteFileReply(fileName, canId, carry, data, reply);
         },
-        [fileName](const QByteArray&) { qCritical() << "writing" << fileName << "failed"; }, false, false, false,
-        true, false, false);
+        [this, fileName](const QByteArray&) { onWriteFileFailed(fileName); }, false, false, false, true, false,
+        false);
+}
+
+void Device::onWriteFileFailed(const QString& fileName)
+{
+    qCritical() << "writing" << fileName << "failed";
+    if (mOperation == Operation::Writing && mRawFiles.size() == 4) {
+        writeFailed();
+    }
 }
 
 void Device::onWriteFileReply(const QString& fileName, char canId, char carry, const QByteArray& data,
@@ -370,7 +439,13 @@ void Device::onWriteFileReply(const QString& fileName, char canId, char carry, c
 {
     Q_UNUSED(data)
     Q_UNUSED(reply)
-    if (fileName == QLatin1String("wificfg.jsn")) {
+    if (mOperation == Operation::Writing && !mIsRestarting &&
+        (fileName == QLatin1String("sc.jsn") || fileName == QLatin1String("meta.txt") ||
+         fileName == QLatin1String("main.c") || fileName == QLatin1String("tmr_ev.jsn"))) {
+        Q_UNUSED(canId)
+        Q_UNUSED(carry)
+        uploadNextFile(fileName);
+    } else if (fileName == QLatin1String("wificfg.jsn")) {
         mWifiFinished = true;
         restartConnectedDevice();
     } else if (fileName == QLatin1String("repMeta.txt")) {
@@ -580,9 +655,17 @@ bool Device::restartConnectedDevice()
     if (!beginOperation(Operation::Restarting)) {
         return false;
     }
+    if (!startRestart()) {
+        endOperation();
+        return false;
+    }
+    return true;
+}
+
+bool Device::startRestart()
+{
     status(tr("#RestartConnectedDevice"));
     if (!mConnection) {
-        endOperation();
         return false;
     }
     mIsRestarting = true;
@@ -790,4 +873,684 @@ void Device::reconnectDevice()
     }
     mMonitorTimer->stop();
     mConnection->notifyConnected();
+}
+
+// ---- reading a configuration -------------------------------------------------------------------------------
+
+void Device::setModels(QSharedPointer<DeviceModels> models)
+{
+    mModels = std::move(models);
+}
+
+void Device::loadConfiguration()
+{
+    if (!beginOperation(Operation::Reading)) {
+        return;
+    }
+    status(tr("#StopMonitoring"));
+    mMonitorTimer->stop();
+    QTimer::singleShot(mMonitorTimer->interval(), this, &Device::startReading);
+}
+
+void Device::startReading()
+{
+    mErrors.clear();
+    if (mIsUpdatingFirmware) {
+        endOperation();
+        return;
+    }
+    mPendingCanIds.clear();
+    mCmParameters.clear();
+    // Nothing of an earlier read may be taken for this one's.
+    mMetaData.clear();
+    mCompositionFindings.clear();
+    mPendingCanIds.append(0);
+    if (mCanIdsCount >= 2) {
+        mPendingCanIds.append(unitList(mCanIdsCount));
+    }
+    readCmParameters(mPendingCanIds.takeFirst());
+}
+
+void Device::getModuleParameter(char canId)
+{
+    if (mOperation != Operation::Reading && !beginOperation(Operation::Reading)) {
+        return;
+    }
+    readCmParameters(canId);
+}
+
+void Device::readCmParameters(char canId)
+{
+    if (mIsUpdatingFirmware) {
+        endOperation();
+        return;
+    }
+    status(tr("#GetModuleParameter") + QString::number(canId));
+    mErrors.clear();
+    if (!mConnection) {
+        failOperation(tr("#ReadingConfigurationFailed"));
+        return;
+    }
+    QByteArray request("\x29\x00", 2);
+    request.append(canId);
+    send(
+        request, [this, canId](const QByteArray& reply) { onCmParameterReply(canId, reply); },
+        [this, canId](const QByteArray&) {
+            if (canId == 0) {
+                // Without the connected unit's own parameters nothing else can be read.
+                failOperation(tr("#ReadingConfigurationFailed"));
+            } else {
+                onCmParametersNotAvailable(canId);
+            }
+        },
+        true, true, false, false, false, false);
+}
+
+void Device::onCmParameterReply(char canId, const QByteArray& reply)
+{
+    if (mOperation != Operation::Reading) {
+        return;
+    }
+    if (reply.size() < 4) {
+        onCmParametersNotAvailable(canId);
+        return;
+    }
+    const QByteArray payload = unpackReply(reply, true);
+    const quint16 sum = packageSum(payload, mExpectedLength);
+    if (sum != mExpectedChecksum || sum == 0 || mExpectedChecksum == 0 || payload.size() < mExpectedLength) {
+        qCritical() << "sum" << sum << "header sum" << mExpectedChecksum
+                    << "an error occured in proccessCMParamsPackages";
+        recordError(6, tr("error while reading occured"));
+        onCmParametersNotAvailable(canId);
+        return;
+    }
+    const QVariantMap parameters = QJsonDocument::fromJson(payload).object().toVariantMap();
+    const int unitAddress = parameters.value("canadr").toInt();
+    const int count = parameters.value("canmcnt").toInt();
+    if (parameters.isEmpty() || count < 0 || count > maxCanAddress) {
+        qCritical() << "CM parameters of" << int(canId) << "refused";
+        onCmParametersNotAvailable(canId);
+        return;
+    }
+    mCmParameters.insert(canId, payload);
+    if (unitAddress != canId && unitAddress >= 0 && unitAddress <= maxCanAddress) {
+        mCmParameters.insert(static_cast<char>(unitAddress), payload);
+    }
+
+    if (mIsFactoryReset) {
+        endOperation();
+        emit startFactoryReset();
+    } else if (mIsChangingCanId) {
+        endOperation();
+        emit cmParamsReady();
+    } else if (mIsLoadingForRestore) {
+        if (mRestoreCanIds.isEmpty()) {
+            mIsLoadingForRestore = false;
+            endOperation();
+            emit loadingForRestoreBackupAllFinished();
+        } else {
+            readCmParameters(takeNextRestoreCanId());
+        }
+    } else if (mIsVks) {
+        mPendingCanIds.clear();
+        nextUnit(0);
+    } else {
+        nextUnit(count);
+    }
+}
+
+void Device::onCmParametersNotAvailable(char canId)
+{
+    if (mOperation != Operation::Reading) {
+        return;
+    }
+    qCritical() << "CM parameter for canId" << int(canId) << "not available";
+    status(tr("#CMParameterNotAvailableForCanId") + " " + QString::number(canId));
+    if (mIsLoadingForRestore) {
+        mIsLoadingForRestore = false;
+        mRestoreCanIds.clear();
+        endOperation();
+        emit cmParamsNotReadyForBackup(canId);
+        return;
+    }
+    nextUnit(storedUnitCount(0));
+}
+
+int Device::storedUnitCount(char canId) const
+{
+    const int count = getCmParameters(canId).value("canmcnt").toInt();
+    return count >= 0 && count <= maxCanAddress ? count : 0;
+}
+
+void Device::nextUnit(int count)
+{
+    if (!mPendingCanIds.isEmpty()) {
+        readCmParameters(mPendingCanIds.takeFirst());
+        return;
+    }
+    mPendingCanIds = unitList(count);
+    nextDocument(count);
+}
+
+void Device::nextDocument(int count)
+{
+    if (mPendingCanIds.isEmpty()) {
+        if (mIsChangingCanId) {
+            finishReading(count);
+        } else {
+            endOperation();
+        }
+        return;
+    }
+    const char canId = mPendingCanIds.takeFirst();
+    status(tr("#LoadConfigurationCanId") + " " + QString::number(canId));
+    status(tr("#LoadMetaData"));
+    readFile(namedFileCommand, QStringLiteral("meta.txt"), canId, static_cast<char>(count));
+}
+
+void Device::onNoDocument(char canId, int count)
+{
+    if (!mModels || !mModels->hasModuleRegistry()) {
+        readModuleInformation(canId, count, {});
+        return;
+    }
+    status(tr("#NoMetaDataAvailable"));
+    status(tr("#CreateModules"));
+    const QVariantMap parameters = getCmParameters(canId);
+    if (!parameters.isEmpty()) {
+        mModels->addModules(canId, mModels->createModulesFromCmParams(canId, static_cast<char>(count), parameters));
+    } else {
+        qCritical() << "module list is empty";
+        emitEvent(TvEvents::CONTROLUNIT_MISSING, QVariantList{static_cast<int>(canId), count});
+    }
+    readModuleInformation(canId, count, mModels->getModules(canId));
+}
+
+void Device::onDocumentRead(char canId, int count, const QVariantMap& document)
+{
+    if (document.isEmpty()) {
+        onNoDocument(canId, count);
+        return;
+    }
+    mMetaData.insert(canId, document);
+    status(tr("#StartReadingMetaData"));
+    status(tr("#DeserializingMetaData"));
+    if (!mModels) {
+        readModuleInformation(canId, count, {});
+        return;
+    }
+    const char documentCanId = mModels->loadDocument(document);
+
+    const QVariantMap parameters = QJsonDocument::fromJson(mCmParameters.value(canId)).object().toVariantMap();
+    if (!parameters.isEmpty()) {
+        const int serviceTime = parameters.value("srvtime").toInt();
+        for (const QSharedPointer<StandardModuleModel>& module : mModels->getModules(canId)) {
+            if (module->getType() != StandardModuleModel::CM) {
+                continue;
+            }
+            if (serviceTime != 0) {
+                module->setConfigItem(StandardModuleModel::CM_MAINTENANCE_ENABLED, true, true);
+                module->setConfigItem(StandardModuleModel::CM_MAINTENANCE_DATE_TIME, mModels->unpackDate(serviceTime),
+                                      true);
+            } else {
+                module->setConfigItem(StandardModuleModel::CM_MAINTENANCE_ENABLED, false, true);
+            }
+        }
+    }
+
+    const DeviceModels::Modules models = mModels->getModules(documentCanId);
+    const QVector<int> types =
+        mModels->getModuleTypesFromCmParams(getCmParameters(mIsRestoringSingleUnit ? 0 : documentCanId));
+    mCompositionFindings.insert(canId, checkModuleCompositionFrom(canId, static_cast<char>(count < 2 ? 0 : count),
+                                                                  models, types));
+    if (mIsChangingCanId) {
+        nextDocument(count);
+        return;
+    }
+    readModuleInformation(canId, count, mModels->getModules(canId));
+}
+
+void Device::readModuleInformation(char canId, int count, const DeviceModels::Modules& models)
+{
+    status(tr("#SetModuleInfo"));
+    mModuleModelQueue.clear();
+    for (const QSharedPointer<StandardModuleModel>& model : models) {
+        if (model && model->getType() != StandardModuleModel::MM) {
+            mModuleModelQueue.append(model);
+        }
+    }
+    if (mModuleModelQueue.isEmpty()) {
+        finishReading(count);
+        return;
+    }
+    readNextModuleInformation(canId, count);
+}
+
+void Device::readNextModuleInformation(char canId, int count)
+{
+    if (!mConnection) {
+        emit connectionError();
+        failOperation(tr("#ReadingConfigurationFailed"));
+        return;
+    }
+    const QSharedPointer<StandardModuleModel> module = mModuleModelQueue.takeFirst();
+    status(tr("#GetInfo") + " " + tr("#ModuleId") + " " + QString::number(module->getModuleId()));
+    QByteArray request("\x2C\x07", 2);
+    request.append(module->getCanId());
+    request.append(module->getModuleId());
+    const auto next = [this, module, canId, count](const QByteArray& reply) {
+        if (mOperation != Operation::Reading) {
+            return;
+        }
+        onModuleInformationReply(module, reply);
+        if (mModuleModelQueue.isEmpty()) {
+            emitEvent(TvEvents::CONFIGURATION_PART_LOADED, static_cast<int>(canId));
+            finishReading(count);
+        } else {
+            readNextModuleInformation(canId, count);
+        }
+    };
+    // A module that does not answer is left without its information, like one that answers nothing.
+    send(request, next, next, false, false, false, true, false, false);
+}
+
+void Device::onModuleInformationReply(const QSharedPointer<StandardModuleModel>& module, const QByteArray& reply)
+{
+    if (reply.size() < 11) {
+        qCritical() << "package is null";
+        return;
+    }
+    module->setConfigItem(StandardModuleModel::HARDWARE_REVISION, QString::number(byteAt(reply, 2)), true);
+    module->setConfigItem(StandardModuleModel::FIRMWARE_VERSION, versionText(byteAt(reply, 7), byteAt(reply, 8)),
+                          true);
+    module->setConfigItem(StandardModuleModel::FIRMWARE_DATE,
+                          firmwareDate(static_cast<quint16>((byteAt(reply, 9) << 8) | byteAt(reply, 10))), true);
+    if (mModels && mModels->hasFirmwareStore()) {
+        module->setConfigItem(StandardModuleModel::AVAILABLE_FIRMWARE_VERSION,
+                              mModels->firmwareVersion(module->getType()), true);
+        module->setConfigItem(StandardModuleModel::AVAILABE_FIRMWARE_DATE, mModels->firmwareDate(module->getType()),
+                              true);
+    }
+}
+
+void Device::finishReading(int count)
+{
+    if (!mPendingCanIds.isEmpty()) {
+        nextDocument(count);
+        return;
+    }
+    status(tr("#DeserializingEventGroups"));
+    QList<QVariantMap> documents;
+    for (char canId : unitList(count)) {
+        documents.append(mMetaData.value(canId));
+    }
+    if (mModels) {
+        mModels->loadEventGroups(documents);
+    }
+    if (mIsLoadingForBackup) {
+        emit loadingForBackupFinished();
+    }
+    evaluateReading();
+    mMonitorTimer->start();
+    endOperation();
+    emitEvent(TvEvents::CONFIGURATION_LOADED, count);
+    status(tr("#FinishLoadingConfiguration"));
+}
+
+void Device::evaluateReading()
+{
+    for (auto unit = mCompositionFindings.constBegin(); unit != mCompositionFindings.constEnd(); ++unit) {
+        const Findings& findings = unit.value();
+        if (findings.contains(1) || findings.contains(2)) {
+            emitEvent(TvEvents::CONTROLUNIT_CONSTRUCTION_DIFFERENT);
+        }
+        if (findings.contains(7)) {
+            emitEvent(TvEvents::TRIPLE_IMK);
+        }
+    }
+    for (const QHash<int, QString>& error : qAsConst(mErrors)) {
+        if (error.contains(5)) {
+            emitEvent(TvEvents::HID_ERROR_OCCURED, error.value(5));
+        }
+    }
+}
+
+Device::Findings Device::checkModuleCompositionFrom(char canId, char canIdsCount,
+                                                    QVector<QSharedPointer<StandardModuleModel>> models,
+                                                    QVector<int> types)
+{
+    status(tr("#checkModuleCompositionFrom"));
+    Findings findings;
+    if (models.isEmpty() || types.isEmpty()) {
+        return findings;
+    }
+    if (types.size() > maxModulesPerUnit || models.size() > maxModulesPerUnit) {
+        qCritical() << "module composition of" << int(canId) << "refused:" << types.size() << "types";
+        return findings;
+    }
+    const auto modelCount = [&models](int type) {
+        return std::count_if(models.begin(), models.end(), [type](const QSharedPointer<StandardModuleModel>& m) {
+            return m && m->getType() == type;
+        });
+    };
+    if (modelCount(StandardModuleModel::IMK) >= 3 || types.count(StandardModuleModel::IMK) >= 3) {
+        findings[7][66].append(66);
+    }
+    if (models.size() != types.size()) {
+        findings[3][66].append(66);
+        const int longer = std::max(models.size(), types.size());
+        for (int i = 0; i < longer; ++i) {
+            if (i >= models.size()) {
+                findings[0][types[i]].append(static_cast<char>(i));
+                if (mModels) {
+                    mModels->createModule(canId, canIdsCount, static_cast<char>(i - 2),
+                                          static_cast<StandardModuleModel::ModuleType>(types[i]), -1);
+                }
+            } else if (i >= types.size()) {
+                findings[1][models[i]->getType()].append(static_cast<char>(i));
+                if (mModels) {
+                    mModels->removeModule(canId, static_cast<char>(i - 2));
+                }
+            }
+        }
+    }
+    const int common = std::min(models.size(), types.size());
+    for (int i = 0; i < common; ++i) {
+        if (models[i] && models[i]->getType() != types[i]) {
+            findings[2][types[i]].append(static_cast<char>(i));
+            if (mModels) {
+                const int index = mModels->removeModule(canId, static_cast<char>(i - 2));
+                mModels->createModule(canId, canIdsCount, static_cast<char>(i - 2),
+                                      static_cast<StandardModuleModel::ModuleType>(types[i]), index);
+            }
+        }
+    }
+    return findings;
+}
+
+void Device::createModulesFromList(char canId, char canIdsCount)
+{
+    if (mIsVks && (canId == 0 || canIdsCount == 0)) {
+        return;
+    }
+    const QVariantMap parameters = getCmParameters(0);
+    if (parameters.isEmpty()) {
+        qCritical() << "moduleList is empty";
+        return;
+    }
+    if (mModels) {
+        mModels->addModules(canId, mModels->createModulesFromCmParams(canId, canIdsCount, parameters));
+    }
+}
+
+QVariantMap Device::getCmParameters(char canId) const
+{
+    const auto it = mCmParameters.constFind(canId);
+    if (it == mCmParameters.constEnd()) {
+        return {};
+    }
+    QVariantMap parameters = QJsonDocument::fromJson(it.value()).object().toVariantMap();
+    if (mModels && parameters.contains("srvtime")) {
+        parameters.insert("srvtime", mModels->unpackDate(parameters.value("srvtime").toInt()));
+    }
+    return parameters;
+}
+
+void Device::clearPendingCanIds()
+{
+    mPendingCanIds.clear();
+}
+
+void Device::clearCmParameters()
+{
+    mCmParameters.clear();
+}
+
+void Device::setRestoreCanIds(QList<char> canIds)
+{
+    mRestoreCanIds = std::move(canIds);
+}
+
+char Device::takeNextRestoreCanId()
+{
+    return mRestoreCanIds.isEmpty() ? 0 : mRestoreCanIds.takeFirst();
+}
+
+QHash<char, Device::Findings> Device::compositionFindings() const
+{
+    return mCompositionFindings;
+}
+
+QMap<char, QVariantMap> Device::metaData() const
+{
+    return mMetaData;
+}
+
+// ---- writing a configuration -------------------------------------------------------------------------------
+
+void Device::saveConfiguration(QVector<QSharedPointer<Configuration>> configurations, char canIdsCount)
+{
+    if (!beginOperation(Operation::Writing)) {
+        return;
+    }
+    status(tr("#StopLiveData"));
+    if (mModels) {
+        mModels->stopLiveData();
+    }
+    status(tr("#StopMonitoring"));
+    mMonitorTimer->stop();
+    mWriteCanIdsCount = canIdsCount;
+    mConfigurationQueue.clear();
+    for (const QSharedPointer<Configuration>& configuration : configurations) {
+        mConfigurationQueue.append(configuration);
+    }
+    QTimer::singleShot(2 * mMonitorTimer->interval(), this, &Device::queueUnits);
+}
+
+void Device::saveDefaultConfiguration(QVector<QSharedPointer<Configuration>> configurations)
+{
+    if (isBusy()) {
+        beginOperation(Operation::Writing); // refused, with its status
+        return;
+    }
+    status(tr("#saveDefaultConfiguration"));
+    saveConfiguration(std::move(configurations), 0);
+}
+
+void Device::queueUnits()
+{
+    mErrors.clear();
+    mModuleModelQueue.clear();
+    const QList<QSharedPointer<Configuration>> configurations = mConfigurationQueue;
+    mConfigurationQueue.clear();
+    if (!mModels) {
+        qCritical() << "nothing to write without the module registry";
+        writeFailed();
+        return;
+    }
+    for (const QSharedPointer<Configuration>& configuration : configurations) {
+        if (mModels->configurationCanId(configuration) == mOwnCanId) {
+            mConfigurationQueue.prepend(configuration);
+        } else {
+            mConfigurationQueue.append(configuration);
+        }
+    }
+    if (mConfigurationQueue.isEmpty()) {
+        writeFailed();
+        return;
+    }
+    mCurrentConfiguration = mConfigurationQueue.takeFirst();
+    if (mIsChangingCanId) {
+        mModels->clearTimerEntries();
+        writeFiles(0);
+        return;
+    }
+    startUnit();
+}
+
+char Device::targetCanId(char canId) const
+{
+    return mIsRestoringSingleUnit || mWriteCanIdsCount == 1 ? 0 : canId;
+}
+
+void Device::startUnit()
+{
+    // Each unit's timer file holds its own rules only.
+    mModels->clearTimerEntries();
+    const DeviceModels::Modules modules = mModels->configurationModules(mCurrentConfiguration);
+    mModuleModelQueue.clear();
+    for (const QSharedPointer<StandardModuleModel>& module : modules) {
+        mModuleModelQueue.append(module);
+    }
+    mModels->generateTimerEntries(mCurrentConfiguration);
+    if (mModuleModelQueue.isEmpty()) {
+        qCritical() << "mModuleModelQueue is empty";
+        mModels->clearTimerEntries();
+        nextUnitToWrite();
+        return;
+    }
+    mWriteTarget = targetCanId(mModels->configurationCanId(mCurrentConfiguration));
+    startModule();
+}
+
+void Device::startModule()
+{
+    const QSharedPointer<StandardModuleModel> module = mModuleModelQueue.first();
+    status(tr("#StartWritingPDUAddresses") + " " + QString::number(module->getCanId()));
+    writeNextParameter(mModels->moduleParameters(module), targetCanId(module->getCanId()), module->getModuleId());
+}
+
+void Device::writeNextParameter(QList<QPair<int, int>> parameters, char canId, char moduleId)
+{
+    if (parameters.isEmpty()) {
+        nextModule();
+        return;
+    }
+    if (!mConnection) {
+        writeFailed();
+        return;
+    }
+    const QPair<int, int> parameter = parameters.takeFirst();
+    QByteArray request("\x2C\x05", 2);
+    request.append(canId);
+    request.append(moduleId);
+    request.append(static_cast<char>((parameter.first >> 8) & 0xFF));
+    request.append(static_cast<char>(parameter.first & 0xFF));
+    request.append(static_cast<char>((parameter.second >> 8) & 0xFF));
+    request.append(static_cast<char>(parameter.second & 0xFF));
+    send(
+        request,
+        [this, parameters, canId, moduleId](const QByteArray&) {
+            if (mOperation == Operation::Writing) {
+                writeNextParameter(parameters, canId, moduleId);
+            }
+        },
+        [this](const QByteArray&) { writeFailed(); }, false, false, true, false, false, false);
+}
+
+void Device::nextModule()
+{
+    mModuleModelQueue.removeFirst();
+    if (mModuleModelQueue.isEmpty()) {
+        status(tr("#EndWritingPDUAddresses"));
+        writeFiles(mWriteTarget);
+        return;
+    }
+    startModule();
+}
+
+void Device::writeFiles(char target)
+{
+    mWriteTarget = target;
+    const DeviceModels::Modules modules = mModels->configurationModules(mCurrentConfiguration);
+    const char canId = mModels->configurationCanId(mCurrentConfiguration);
+    mRawFiles.clear();
+    mRawFiles.insert(2, mModels->documentText(mCurrentConfiguration));
+    mRawFiles.insert(0, mModels->cmParamsFile(modules, canId, mWriteCanIdsCount, target));
+    mRawFiles.insert(1, mModels->mainProgram(mCurrentConfiguration));
+    mRawFiles.insert(3, mModels->timerFile());
+    status(tr("#StartWritingRAWData"));
+    uploadNextFile(QString());
+}
+
+void Device::uploadNextFile(const QString& fileName)
+{
+    QString next;
+    int key = 0;
+    int fileCommand = namedFileCommand;
+    int pauseMs = mTimings.nextFilePauseMs;
+    if (fileName.isEmpty()) {
+        status(tr("#SaveRawData"));
+        QThread::msleep(static_cast<unsigned long>(mTimings.firstFilePauseMs));
+        status(tr("#WriteCMParams"));
+        next = QStringLiteral("sc.jsn");
+        key = 0;
+        pauseMs = 0;
+    } else if (fileName == QLatin1String("sc.jsn")) {
+        status(tr("#WriteMetaFile"));
+        next = QStringLiteral("meta.txt");
+        key = 2;
+    } else if (fileName == QLatin1String("meta.txt")) {
+        status(tr("#WriteMainCFile"));
+        next = QStringLiteral("main.c");
+        key = 1;
+        fileCommand = programFileCommand;
+    } else if (fileName == QLatin1String("main.c")) {
+        status(tr("#WriteTimerFile"));
+        next = QStringLiteral("tmr_ev.jsn");
+        key = 3;
+    } else {
+        status(tr("#EndWritingRAWData"));
+        nextUnitToWrite();
+        return;
+    }
+    if (pauseMs > 0) {
+        QThread::msleep(static_cast<unsigned long>(pauseMs));
+    }
+    const QByteArray content = mRawFiles.value(key);
+    if (content.isEmpty()) {
+        qCritical() << "not writing" << next << "without content";
+        writeFailed();
+        return;
+    }
+    writeFile(fileCommand, next, content, mWriteTarget, mWriteCanIdsCount);
+    if (key == 3) {
+        mModels->clearTimerEntries();
+    }
+}
+
+void Device::nextUnitToWrite()
+{
+    if (!mConfigurationQueue.isEmpty()) {
+        mCurrentConfiguration = mConfigurationQueue.takeFirst();
+        QThread::msleep(static_cast<unsigned long>(mTimings.nextUnitPauseMs));
+        startUnit();
+        return;
+    }
+    mCurrentConfiguration.reset();
+    mIsRestoringSingleUnit = false;
+    if (!(mIsChangingCanId || mIsVks || mWriteCanIdsCount < 2)) {
+        for (int id = 1; id <= mWriteCanIdsCount; ++id) {
+            if (id != mOwnCanId) {
+                restartDevice(static_cast<char>(id));
+                QThread::msleep(static_cast<unsigned long>(mTimings.restartUnitPauseMs));
+            }
+        }
+        QThread::msleep(static_cast<unsigned long>(mTimings.beforeOwnRestartPauseMs));
+    }
+    if (!startRestart()) {
+        writeFailed();
+    }
+}
+
+void Device::writeFailed()
+{
+    if (mOperation == Operation::Writing) {
+        failOperation(tr("#WritingConfigurationFailed"));
+    }
+}
+
+QHash<int, QByteArray> Device::rawFiles() const
+{
+    return mRawFiles;
 }

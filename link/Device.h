@@ -1,5 +1,6 @@
 #pragma once
 
+#include "DeviceModels.h"
 #include "IDevice.h"
 #include "ITvConnection.h"
 #include "LinkTimings.h"
@@ -19,6 +20,7 @@
 #include <QVariantMap>
 #include <QVector>
 
+class Configuration;
 class QTimer;
 
 // Speaks the request protocol of the control units behind one connection. Every call becomes byte requests on
@@ -41,6 +43,11 @@ public:
     static constexpr int fileNameLength = 12;
     // CAN addresses of an installation run from 0 to this value; larger counts read from a unit are refused.
     static constexpr int maxCanAddress = 30;
+    // The most modules one unit can report (control unit, power module and the modules on its bus).
+    static constexpr int maxModulesPerUnit = 65;
+
+    // Composition findings of one unit: kind -> key -> list positions.
+    using Findings = QHash<int, QHash<int, QVector<char>>>;
 
     Device(QObject* parent, ITvConnection* connection);
     Device(QObject* parent, ITvConnection* connection, const LinkTimings& timings);
@@ -64,6 +71,28 @@ public:
     void readFile(int fileCommand, QString fileName, char canId, char carry);
     void writeFile(int fileCommand, QString fileName, QByteArray data, char canId, char carry);
     void deleteFile(int fileCommand, char canId, QString fileName);
+
+    // The registries, documents and file builders the configuration chains work on; none by default.
+    void setModels(QSharedPointer<DeviceModels> models);
+
+    // Reading the configuration of an installation.
+    void loadConfiguration();
+    void getModuleParameter(char canId);
+    QVariantMap getCmParameters(char canId) const;
+    void createModulesFromList(char canId, char canIdsCount);
+    Findings checkModuleCompositionFrom(char canId, char canIdsCount, QVector<QSharedPointer<StandardModuleModel>> models,
+                                        QVector<int> types);
+    void clearPendingCanIds();
+    void clearCmParameters();
+    void setRestoreCanIds(QList<char> canIds);
+    char takeNextRestoreCanId();
+    QHash<char, Findings> compositionFindings() const;
+    QMap<char, QVariantMap> metaData() const;
+
+    // Writing the configurations of an installation, followed by the restarts.
+    void saveConfiguration(QVector<QSharedPointer<Configuration>> configurations, char canIdsCount);
+    void saveDefaultConfiguration(QVector<QSharedPointer<Configuration>> configurations);
+    QHash<int, QByteArray> rawFiles() const;
 
     // Restarts the connected unit; the completion cascade follows once it has gone away (or answered).
     bool restartConnectedDevice();
@@ -152,7 +181,7 @@ public slots:
     void reconnectDevice();
 
 private:
-    enum class Operation { None, Identifying, Restarting };
+    enum class Operation { None, Identifying, Reading, Writing, Restarting };
 
     bool beginOperation(Operation operation);
     void endOperation();
@@ -179,11 +208,43 @@ private:
     // File replies.
     void onReadFileReply(const QString& fileName, char canId, char carry, const QByteArray& reply);
     void onReadFileFailed(const QString& fileName, char canId, char carry);
+    void onWriteFileFailed(const QString& fileName);
     void onWriteFileReply(const QString& fileName, char canId, char carry, const QByteArray& data,
                           const QByteArray& reply);
     void onDeleteFileReply(const QString& fileName, const QByteArray& reply);
 
+    void onConnectionStateChanged(bool connected);
+
+    // Reading chain.
+    void startReading();
+    void readCmParameters(char canId);
+    void onCmParameterReply(char canId, const QByteArray& reply);
+    void onCmParametersNotAvailable(char canId);
+    int storedUnitCount(char canId) const;
+    void nextUnit(int count);
+    void nextDocument(int count);
+    void onDocumentRead(char canId, int count, const QVariantMap& document);
+    void onNoDocument(char canId, int count);
+    void readModuleInformation(char canId, int count, const DeviceModels::Modules& models);
+    void readNextModuleInformation(char canId, int count);
+    void onModuleInformationReply(const QSharedPointer<StandardModuleModel>& module, const QByteArray& reply);
+    void finishReading(int count);
+    void evaluateReading();
+
+    // Writing chain.
+    void queueUnits();
+    void startUnit();
+    char targetCanId(char canId) const;
+    void startModule();
+    void writeNextParameter(QList<QPair<int, int>> parameters, char canId, char moduleId);
+    void nextModule();
+    void writeFiles(char target);
+    void uploadNextFile(const QString& fileName);
+    void nextUnitToWrite();
+    void writeFailed();
+
     // Restart of the connected unit and what follows it.
+    bool startRestart();
     void sendRestartRequest();
     void onRestartRequestEnded();
     void runCompletionCascade();
@@ -191,6 +252,9 @@ private:
     void recordError(int key, const QString& text);
 
     LinkTimings mTimings;
+    QSharedPointer<DeviceModels> mModels;
+    char mWriteCanIdsCount = 0;
+    char mWriteTarget = 0;
     Operation mOperation = Operation::None;
     int mIdentificationChains = 0;
     bool mRestartEnded = false;
@@ -229,4 +293,9 @@ private:
     QList<char> mRestoreCanIds;
     QVector<QHash<int, QString>> mErrors;
     QMap<char, QVariantMap> mMetaData;
+    QSharedPointer<Configuration> mCurrentConfiguration;
+    QList<QSharedPointer<StandardModuleModel>> mModuleModelQueue;
+    QList<QSharedPointer<Configuration>> mConfigurationQueue;
+    QHash<int, QByteArray> mRawFiles;
+    QHash<char, Findings> mCompositionFindings;
 };
