@@ -913,7 +913,7 @@ void Device::startReading()
 
 void Device::getModuleParameter(char canId)
 {
-    if (mOperation != Operation::Reading && !beginOperation(Operation::Reading)) {
+    if (!beginOperation(Operation::Reading)) {
         return;
     }
     readCmParameters(canId);
