@@ -1,5 +1,9 @@
 #include "Device.h"
 
+#include "FirmwareManager.h"
+#include "JsonInterpreter.h"
+#include "ModuleManager.h"
+
 #include <QDebug>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -46,6 +50,15 @@ QString versionText(quint8 majorMinor, quint8 patch)
         .arg(majorMinor >> 4)
         .arg(majorMinor & 0x0F)
         .arg(static_cast<int>(static_cast<qint8>(patch)));
+}
+
+// A JSON object read from a unit; anything else reads as empty.
+QVariantMap parseObject(const QByteArray& text)
+{
+    if (text.isEmpty()) {
+        return {};
+    }
+    return JsonInterpreter::toVariantMap(text);
 }
 
 QDate firmwareDate(quint16 word)
@@ -378,7 +391,7 @@ void Device::onReadFileReply(const QString& fileName, char canId, char carry, co
         if (reply.size() >= 4) {
             const QByteArray payload = unpackReply(reply, false);
             if (!payload.isEmpty() && payload.size() >= mExpectedLength) {
-                document = QJsonDocument::fromJson(payload).object().toVariantMap();
+                document = parseObject(payload);
             }
         }
         if (document.isEmpty()) {
@@ -964,7 +977,7 @@ void Device::onCmParameterReply(char canId, const QByteArray& reply)
         onCmParametersNotAvailable(canId);
         return;
     }
-    const QVariantMap parameters = QJsonDocument::fromJson(payload).object().toVariantMap();
+    const QVariantMap parameters = parseObject(payload);
     const int unitAddress = parameters.value("canadr").toInt();
     const int count = parameters.value("canmcnt").toInt();
     if (parameters.isEmpty() || count < 0 || count > maxCanAddress) {
@@ -1050,7 +1063,8 @@ void Device::nextDocument(int count)
 
 void Device::onNoDocument(char canId, int count)
 {
-    if (!mModels || !mModels->hasModuleRegistry()) {
+    ModuleManager* registry = ModuleManager::instance();
+    if (!registry) {
         readModuleInformation(canId, count, {});
         return;
     }
@@ -1058,12 +1072,12 @@ void Device::onNoDocument(char canId, int count)
     status(tr("#CreateModules"));
     const QVariantMap parameters = getCmParameters(canId);
     if (!parameters.isEmpty()) {
-        mModels->addModules(canId, mModels->createModulesFromCmParams(canId, static_cast<char>(count), parameters));
+        registry->addModules(canId, ModuleManager::createModulesFromCmParams(canId, static_cast<char>(count), parameters));
     } else {
         qCritical() << "module list is empty";
         emitEvent(TvEvents::CONTROLUNIT_MISSING, QVariantList{static_cast<int>(canId), count});
     }
-    readModuleInformation(canId, count, mModels->getModules(canId));
+    readModuleInformation(canId, count, registry->getModules(canId));
 }
 
 void Device::onDocumentRead(char canId, int count, const QVariantMap& document)
@@ -1075,22 +1089,23 @@ void Device::onDocumentRead(char canId, int count, const QVariantMap& document)
     mMetaData.insert(canId, document);
     status(tr("#StartReadingMetaData"));
     status(tr("#DeserializingMetaData"));
-    if (!mModels) {
-        readModuleInformation(canId, count, {});
+    ModuleManager* registry = ModuleManager::instance();
+    if (!mModels || !registry) {
+        readModuleInformation(canId, count, registry ? registry->getModules(canId) : DeviceModels::Modules());
         return;
     }
     const char documentCanId = mModels->loadDocument(document);
 
-    const QVariantMap parameters = QJsonDocument::fromJson(mCmParameters.value(canId)).object().toVariantMap();
+    const QVariantMap parameters = parseObject(mCmParameters.value(canId));
     if (!parameters.isEmpty()) {
         const int serviceTime = parameters.value("srvtime").toInt();
-        for (const QSharedPointer<StandardModuleModel>& module : mModels->getModules(canId)) {
+        for (const QSharedPointer<StandardModuleModel>& module : registry->getModules(canId)) {
             if (module->getType() != StandardModuleModel::CM) {
                 continue;
             }
             if (serviceTime != 0) {
                 module->setConfigItem(StandardModuleModel::CM_MAINTENANCE_ENABLED, true, true);
-                module->setConfigItem(StandardModuleModel::CM_MAINTENANCE_DATE_TIME, mModels->unpackDate(serviceTime),
+                module->setConfigItem(StandardModuleModel::CM_MAINTENANCE_DATE_TIME, JsonInterpreter::unpackDate(serviceTime),
                                       true);
             } else {
                 module->setConfigItem(StandardModuleModel::CM_MAINTENANCE_ENABLED, false, true);
@@ -1098,16 +1113,16 @@ void Device::onDocumentRead(char canId, int count, const QVariantMap& document)
         }
     }
 
-    const DeviceModels::Modules models = mModels->getModules(documentCanId);
+    const DeviceModels::Modules models = registry->getModules(documentCanId);
     const QVector<int> types =
-        mModels->getModuleTypesFromCmParams(getCmParameters(mIsRestoringSingleUnit ? 0 : documentCanId));
+        ModuleManager::getModuleTypesFromCmParams(getCmParameters(mIsRestoringSingleUnit ? 0 : documentCanId));
     mCompositionFindings.insert(canId, checkModuleCompositionFrom(canId, static_cast<char>(count < 2 ? 0 : count),
                                                                   models, types));
     if (mIsChangingCanId) {
         nextDocument(count);
         return;
     }
-    readModuleInformation(canId, count, mModels->getModules(canId));
+    readModuleInformation(canId, count, registry->getModules(canId));
 }
 
 void Device::readModuleInformation(char canId, int count, const DeviceModels::Modules& models)
@@ -1165,11 +1180,11 @@ void Device::onModuleInformationReply(const QSharedPointer<StandardModuleModel>&
                           true);
     module->setConfigItem(StandardModuleModel::FIRMWARE_DATE,
                           firmwareDate(static_cast<quint16>((byteAt(reply, 9) << 8) | byteAt(reply, 10))), true);
-    if (mModels && mModels->hasFirmwareStore()) {
+    if (FirmwareManager* firmware = FirmwareManager::instance()) {
         module->setConfigItem(StandardModuleModel::AVAILABLE_FIRMWARE_VERSION,
-                              mModels->firmwareVersion(module->getType()), true);
-        module->setConfigItem(StandardModuleModel::AVAILABE_FIRMWARE_DATE, mModels->firmwareDate(module->getType()),
-                              true);
+                              firmware->getFirmwareVersion(module->getType()), true);
+        module->setConfigItem(StandardModuleModel::AVAILABE_FIRMWARE_DATE,
+                              firmware->getFirmwareDate(module->getType()), true);
     }
 }
 
@@ -1242,14 +1257,14 @@ Device::Findings Device::checkModuleCompositionFrom(char canId, char canIdsCount
         for (int i = 0; i < longer; ++i) {
             if (i >= models.size()) {
                 findings[0][types[i]].append(static_cast<char>(i));
-                if (mModels) {
-                    mModels->createModule(canId, canIdsCount, static_cast<char>(i - 2),
+                if (ModuleManager* registry = ModuleManager::instance()) {
+                    registry->createModule(canId, canIdsCount, static_cast<char>(i - 2),
                                           static_cast<StandardModuleModel::ModuleType>(types[i]), -1);
                 }
             } else if (i >= types.size()) {
                 findings[1][models[i]->getType()].append(static_cast<char>(i));
-                if (mModels) {
-                    mModels->removeModule(canId, static_cast<char>(i - 2));
+                if (ModuleManager* registry = ModuleManager::instance()) {
+                    registry->removeModule(canId, static_cast<char>(i - 2));
                 }
             }
         }
@@ -1258,9 +1273,9 @@ Device::Findings Device::checkModuleCompositionFrom(char canId, char canIdsCount
     for (int i = 0; i < common; ++i) {
         if (models[i] && models[i]->getType() != types[i]) {
             findings[2][types[i]].append(static_cast<char>(i));
-            if (mModels) {
-                const int index = mModels->removeModule(canId, static_cast<char>(i - 2));
-                mModels->createModule(canId, canIdsCount, static_cast<char>(i - 2),
+            if (ModuleManager* registry = ModuleManager::instance()) {
+                const int index = registry->removeModule(canId, static_cast<char>(i - 2));
+                registry->createModule(canId, canIdsCount, static_cast<char>(i - 2),
                                       static_cast<StandardModuleModel::ModuleType>(types[i]), index);
             }
         }
@@ -1278,8 +1293,8 @@ void Device::createModulesFromList(char canId, char canIdsCount)
         qCritical() << "moduleList is empty";
         return;
     }
-    if (mModels) {
-        mModels->addModules(canId, mModels->createModulesFromCmParams(canId, canIdsCount, parameters));
+    if (ModuleManager* registry = ModuleManager::instance()) {
+        registry->addModules(canId, ModuleManager::createModulesFromCmParams(canId, canIdsCount, parameters));
     }
 }
 
@@ -1289,9 +1304,9 @@ QVariantMap Device::getCmParameters(char canId) const
     if (it == mCmParameters.constEnd()) {
         return {};
     }
-    QVariantMap parameters = QJsonDocument::fromJson(it.value()).object().toVariantMap();
-    if (mModels && parameters.contains("srvtime")) {
-        parameters.insert("srvtime", mModels->unpackDate(parameters.value("srvtime").toInt()));
+    QVariantMap parameters = parseObject(it.value());
+    if (parameters.contains("srvtime")) {
+        parameters.insert("srvtime", JsonInterpreter::unpackDate(parameters.value("srvtime").toInt()));
     }
     return parameters;
 }
@@ -1334,8 +1349,8 @@ void Device::saveConfiguration(QVector<QSharedPointer<Configuration>> configurat
         return;
     }
     status(tr("#StopLiveData"));
-    if (mModels) {
-        mModels->stopLiveData();
+    if (ModuleManager* registry = ModuleManager::instance()) {
+        registry->stopLiveData();
     }
     status(tr("#StopMonitoring"));
     mMonitorTimer->stop();
@@ -1417,7 +1432,15 @@ void Device::startModule()
 {
     const QSharedPointer<StandardModuleModel> module = mModuleModelQueue.first();
     status(tr("#StartWritingPDUAddresses") + " " + QString::number(module->getCanId()));
-    writeNextParameter(mModels->moduleParameters(module), targetCanId(module->getCanId()), module->getModuleId());
+    // The items a module type forwards, in ascending item order; the low 16 bits of each value travel.
+    QList<QPair<int, int>> parameters;
+    const auto numbers = JsonInterpreter::moduleParameterNumbers.constFind(module->getType());
+    if (numbers != JsonInterpreter::moduleParameterNumbers.constEnd()) {
+        for (auto it = numbers->constBegin(); it != numbers->constEnd(); ++it) {
+            parameters.append({it.value(), module->getConfigItemInDeviceUnits(it.key()).toInt() & 0xFFFF});
+        }
+    }
+    writeNextParameter(parameters, targetCanId(module->getCanId()), module->getModuleId());
 }
 
 void Device::writeNextParameter(QList<QPair<int, int>> parameters, char canId, char moduleId)
@@ -1466,7 +1489,7 @@ void Device::writeFiles(char target)
     const char canId = mModels->configurationCanId(mCurrentConfiguration);
     mRawFiles.clear();
     mRawFiles.insert(2, mModels->documentText(mCurrentConfiguration));
-    mRawFiles.insert(0, mModels->cmParamsFile(modules, canId, mWriteCanIdsCount, target));
+    mRawFiles.insert(0, ModuleManager::buildCmParamsJson(modules, canId, mWriteCanIdsCount, target));
     mRawFiles.insert(1, mModels->mainProgram(mCurrentConfiguration));
     mRawFiles.insert(3, mModels->timerFile());
     status(tr("#StartWritingRAWData"));

@@ -12,8 +12,8 @@
 
 namespace {
 
-// The largest unit a control unit takes: a module on every bus address, each with its forwarded parameters,
-// and files of the sizes such a unit produces.
+// The largest unit a control unit takes: a drive module on every module address, each with its forwarded
+// parameters, and files of the sizes such a unit produces.
 class LargestUnit : public DeviceModels
 {
 public:
@@ -22,9 +22,9 @@ public:
 
     LargestUnit()
     {
-        modules << QSharedPointer<StandardModuleModel>(new StandardModuleModel("ControlUnit", 66, 0));
+        modules << StandardModuleModel::createModule(StandardModuleModel::MM, "ControlUnit", 66, 0, 0);
         for (int id = 0; id < moduleCount; ++id) {
-            modules << QSharedPointer<StandardModuleModel>(new StandardModuleModel("DM", static_cast<char>(id), 0));
+            modules << StandardModuleModel::createModule(StandardModuleModel::DM, "DM", static_cast<char>(id), 0, 0);
         }
         for (int i = 0; i < 600; ++i) {
             program += QStringLiteral("if (get_event(%1) & 0x%2) { set_dm(%3, 1, 30); }\n")
@@ -34,44 +34,22 @@ public:
                            .toLatin1();
         }
         document = "{\"modules\":[" + QByteArray(20000, 'm') + "]}";
-        parameters = "{\"modconf\":[" + QByteArray(3000, '1') + "]}";
         timers = "[" + QByteArray(4000, 't') + "]";
     }
 
-    bool hasModuleRegistry() const override { return true; }
-    Modules createModulesFromCmParams(char, char, const QVariantMap&) override { return {}; }
-    void addModules(char, const Modules&) override {}
-    Modules getModules(char) const override { return modules; }
-    QVector<int> getModuleTypesFromCmParams(const QVariantMap&) const override { return {}; }
-    void createModule(char, char, char, StandardModuleModel::ModuleType, int) override {}
-    int removeModule(char, char) override { return -1; }
     char loadDocument(const QVariantMap&) override { return 0; }
     void loadEventGroups(const QList<QVariantMap>&) override {}
-    QDateTime unpackDate(int) const override { return {}; }
-    bool hasFirmwareStore() const override { return false; }
-    QString firmwareVersion(StandardModuleModel::ModuleType) const override { return {}; }
-    QString firmwareDate(StandardModuleModel::ModuleType) const override { return {}; }
-    void stopLiveData() override {}
     char configurationCanId(const QSharedPointer<Configuration>&) const override { return 0; }
     Modules configurationModules(const QSharedPointer<Configuration>&) const override { return modules; }
-    QList<QPair<int, int>> moduleParameters(const QSharedPointer<StandardModuleModel>& module) const override
-    {
-        if (module->getModuleId() == 66) {
-            return {};
-        }
-        return {{1003, 5}, {1002, 10}};
-    }
     void generateTimerEntries(const QSharedPointer<Configuration>&) override {}
     QByteArray timerFile() const override { return timers; }
     void clearTimerEntries() override {}
-    QByteArray cmParamsFile(const Modules&, char, char, char) override { return parameters; }
     QByteArray mainProgram(const QSharedPointer<Configuration>&) override { return program; }
     QByteArray documentText(const QSharedPointer<Configuration>&) override { return document; }
 
     Modules modules;
     QByteArray program;
     QByteArray document;
-    QByteArray parameters;
     QByteArray timers;
 };
 
@@ -121,8 +99,8 @@ void bench_DeviceWrite::writeLargestUnit()
     const qint64 mandated = 2 * timings.monitorIntervalMs + timings.firstFilePauseMs + 3 * timings.nextFilePauseMs +
                             timings.monitorIntervalMs + timings.cascadeDelayMs +
                             parameterWrites * timings.cmParamPauseMs;
-    const qint64 bytes = models->program.size() + models->document.size() + models->parameters.size() +
-                         models->timers.size();
+    const qint64 bytes = models->program.size() + models->document.size() + models->timers.size() +
+                         device.rawFiles().value(0).size();
     qInfo("files: %lld bytes, %lld parameter writes", bytes, parameterWrites);
     qInfo("total %lld ms, mandated %lld ms, ratio %.3f", total, mandated, double(total) / double(mandated));
 }

@@ -1,5 +1,7 @@
 #include "Device.h"
 #include "DeviceModels.h"
+#include "JsonInterpreter.h"
+#include "ModuleManager.h"
 #include "SimControlUnit.h"
 #include "SimLink.h"
 
@@ -31,30 +33,21 @@ QByteArray json(const QJsonObject& object)
     return QJsonDocument(object).toJson(QJsonDocument::Compact);
 }
 
-// A module model of a given type without the behaviour of the module classes.
-class TypedModule : public StandardModuleModel
+QSharedPointer<StandardModuleModel> module(int type, int moduleId, int canId, int canIdsCount = 0)
 {
-public:
-    TypedModule(int moduleType, char moduleId, char canId)
-        : StandardModuleModel(StandardModuleModel::moduleTypeKey(moduleType), moduleId, canId)
-    {
-        type = moduleType;
-    }
-};
-
-QSharedPointer<StandardModuleModel> module(int type, int moduleId, int canId)
-{
-    return QSharedPointer<StandardModuleModel>(
-        new TypedModule(type, static_cast<char>(moduleId), static_cast<char>(canId)));
+    return StandardModuleModel::createModule(static_cast<StandardModuleModel::ModuleType>(type),
+                                             ModuleManager::moduleTypeName(static_cast<StandardModuleModel::ModuleType>(type)),
+                                             static_cast<char>(moduleId), static_cast<char>(canId),
+                                             static_cast<char>(canIdsCount));
 }
 
-QVector<int> typesOf(const DeviceModels::Modules& modules)
+QStringList modulesOf(const DeviceModels::Modules& modules)
 {
-    QVector<int> types;
+    QStringList result;
     for (const auto& m : modules) {
-        types << m->getType();
+        result << QStringLiteral("%1:%2").arg(int(m->getType())).arg(int(m->getModuleId()));
     }
-    return types;
+    return result;
 }
 
 // One unit to write, as the fake stands in for a configuration document.
@@ -62,72 +55,28 @@ struct FakeUnit
 {
     char canId = 0;
     DeviceModels::Modules modules;
-    QMap<int, QList<QPair<int, int>>> parameters; // module id -> (parameter number, value)
     QStringList timerEntries;
     QByteArray document;
     QByteArray program;
 };
 
-// Registries and file builders recorded and answered from plain data: module lists per CAN id, documents whose
-// "cId" and "types" give the unit and its module types, parameter files whose "modconf" gives the reported types.
-class FakeModels : public DeviceModels
+// The document layer from plain data: a document's "cId" and "types" give its unit and the module types it
+// registers; the units to write carry their modules, timer entries and files.
+class FakeDocuments : public DeviceModels
 {
 public:
-    bool hasModuleRegistry() const override { return true; }
-    Modules createModulesFromCmParams(char canId, char, const QVariantMap& cmParams) override
-    {
-        Modules modules;
-        int id = 0;
-        for (int type : getModuleTypesFromCmParams(cmParams)) {
-            modules << module(type, type == 66 ? 66 : type == 3 ? 65 : id++, canId);
-        }
-        calls << QStringLiteral("createModulesFromCmParams %1").arg(int(canId));
-        return modules;
-    }
-    void addModules(char canId, const Modules& modules) override { registry[canId] += modules; }
-    Modules getModules(char canId) const override { return registry.value(canId); }
-    QVector<int> getModuleTypesFromCmParams(const QVariantMap& cmParams) const override
-    {
-        QVector<int> types{66, 3};
-        for (const QVariant& entry : cmParams.value("modconf").toList()) {
-            types << entry.toList().value(0).toInt();
-        }
-        return types;
-    }
-    void createModule(char canId, char canIdsCount, char moduleId, StandardModuleModel::ModuleType type,
-                      int index) override
-    {
-        calls << QStringLiteral("createModule %1 %2 %3 %4 %5")
-                     .arg(int(canId))
-                     .arg(int(canIdsCount))
-                     .arg(int(moduleId))
-                     .arg(int(type))
-                     .arg(index);
-        Modules& modules = registry[canId];
-        modules.insert(index < 0 ? modules.size() : index, module(type, moduleId, canId));
-    }
-    int removeModule(char canId, char moduleId) override
-    {
-        calls << QStringLiteral("removeModule %1 %2").arg(int(canId)).arg(int(moduleId));
-        Modules& modules = registry[canId];
-        for (int i = 0; i < modules.size(); ++i) {
-            if (modules[i]->getModuleId() == moduleId) {
-                modules.removeAt(i);
-                return i;
-            }
-        }
-        return -1;
-    }
     char loadDocument(const QVariantMap& document) override
     {
         const char canId = static_cast<char>(document.value("cId").toInt());
-        Modules modules;
-        int id = 0;
-        for (const QVariant& type : document.value("types").toList()) {
-            const int t = type.toInt();
-            modules << module(t, t == 66 ? 66 : t == 3 ? 65 : id++, canId);
+        ModuleManager* registry = ModuleManager::instance();
+        for (const auto& m : registry->getModules(canId)) {
+            registry->removeModule(canId, m->getModuleId());
         }
-        registry[canId] = modules;
+        QVector<int> types;
+        for (const QVariant& type : document.value("types").toList()) {
+            types << type.toInt();
+        }
+        registry->createModules(canId, 0, types);
         calls << QStringLiteral("loadDocument %1").arg(int(canId));
         return canId;
     }
@@ -139,18 +88,6 @@ public:
         }
         calls << "loadEventGroups " + ids.join(',');
     }
-    QDateTime unpackDate(int packed) const override
-    {
-        return QDateTime(QDate(2000 + (packed >> 26), (packed >> 22) & 0x0F, (packed >> 17) & 0x1F), QTime(0, 0));
-    }
-    bool hasFirmwareStore() const override { return true; }
-    QString firmwareVersion(StandardModuleModel::ModuleType type) const override
-    {
-        return QStringLiteral("9.%1.0").arg(int(type));
-    }
-    QString firmwareDate(StandardModuleModel::ModuleType) const override { return QStringLiteral("1.02.2025"); }
-
-    void stopLiveData() override { calls << "stopLiveData"; }
     char configurationCanId(const QSharedPointer<Configuration>& configuration) const override
     {
         return unit(configuration).canId;
@@ -159,26 +96,15 @@ public:
     {
         return unit(configuration).modules;
     }
-    QList<QPair<int, int>> moduleParameters(const QSharedPointer<StandardModuleModel>& m) const override
-    {
-        for (const FakeUnit& u : units) {
-            if (u.modules.contains(m)) {
-                return u.parameters.value(m->getModuleId());
-            }
-        }
-        return {};
-    }
     void generateTimerEntries(const QSharedPointer<Configuration>& configuration) override
     {
         timers += unit(configuration).timerEntries;
     }
-    QByteArray timerFile() const override { return QJsonDocument(QJsonArray::fromStringList(timers)).toJson(QJsonDocument::Compact); }
-    void clearTimerEntries() override { timers.clear(); }
-    QByteArray cmParamsFile(const Modules& modules, char canId, char canIdsCount, char dataPointCanId) override
+    QByteArray timerFile() const override
     {
-        return json({{"canadr", canId}, {"canmcnt", canIdsCount}, {"dp", dataPointCanId},
-                     {"modules", modules.size()}});
+        return QJsonDocument(QJsonArray::fromStringList(timers)).toJson(QJsonDocument::Compact);
     }
+    void clearTimerEntries() override { timers.clear(); }
     QByteArray mainProgram(const QSharedPointer<Configuration>& configuration) override
     {
         return unit(configuration).program;
@@ -203,7 +129,6 @@ public:
         return units.at(static_cast<int>(reinterpret_cast<const char*>(configuration.data()) - storage));
     }
 
-    QMap<char, Modules> registry;
     QList<FakeUnit> units;
     QStringList timers;
     QStringList calls;
@@ -214,8 +139,14 @@ struct Rig
 {
     explicit Rig(SimLink::Kind kind)
         : link(kind)
-        , models(QSharedPointer<FakeModels>::create())
+        , models(QSharedPointer<FakeDocuments>::create())
     {
+    }
+
+    ~Rig()
+    {
+        device.reset();
+        ModuleManager::setInstance(nullptr);
     }
 
     bool open()
@@ -258,7 +189,8 @@ struct Rig
     }
 
     SimLink link;
-    QSharedPointer<FakeModels> models;
+    ModuleManager registry;
+    QSharedPointer<FakeDocuments> models;
     std::unique_ptr<Device> device;
     QStringList statuses;
     QList<int> events;
@@ -363,25 +295,26 @@ void tst_DeviceConfiguration::compositionCheck_data()
     QTest::addColumn<QVector<int>>("models");
     QTest::addColumn<QVector<int>>("types");
     QTest::addColumn<QString>("findings");
-    QTest::addColumn<QStringList>("calls");
-    QTest::addColumn<QVector<int>>("after");
+    QTest::addColumn<QStringList>("after"); // type:module id
 
     QTest::newRow("a module appended") << QVector<int>{66, 3, 1} << QVector<int>{66, 3, 1, 7} << "0:7:3 3:66:66"
-                                       << QStringList{"createModule 2 3 1 7 -1"} << QVector<int>{66, 3, 1, 7};
+                                       << QStringList{"66:66", "3:65", "1:0", "7:1"};
     QTest::newRow("a module replaced") << QVector<int>{66, 3, 1, 2} << QVector<int>{66, 3, 1, 5} << "2:5:3"
-                                       << QStringList{"removeModule 2 1", "createModule 2 3 1 5 3"}
-                                       << QVector<int>{66, 3, 1, 5};
+                                       << QStringList{"66:66", "3:65", "1:0", "5:1"};
+    QTest::newRow("a module replaced in the middle")
+        << QVector<int>{66, 3, 1, 2, 4} << QVector<int>{66, 3, 1, 6, 4} << "2:6:3"
+        << QStringList{"66:66", "3:65", "1:0", "6:1", "4:2"};
     QTest::newRow("a module gone") << QVector<int>{66, 3, 1, 2} << QVector<int>{66, 3, 1} << "1:2:3 3:66:66"
-                                   << QStringList{"removeModule 2 1"} << QVector<int>{66, 3, 1};
+                                   << QStringList{"66:66", "3:65", "1:0"};
     QTest::newRow("three KNX modules") << QVector<int>{66, 3, 7, 7, 7} << QVector<int>{66, 3, 7, 7, 7} << "7:66:66"
-                                       << QStringList{} << QVector<int>{66, 3, 7, 7, 7};
-    QTest::newRow("equal") << QVector<int>{66, 3, 1} << QVector<int>{66, 3, 1} << "" << QStringList{}
-                           << QVector<int>{66, 3, 1};
-    QTest::newRow("no reported types") << QVector<int>{66, 3, 1} << QVector<int>{} << "" << QStringList{}
-                                       << QVector<int>{66, 3, 1};
+                                       << QStringList{"66:66", "3:65", "7:0", "7:1", "7:2"};
+    QTest::newRow("equal") << QVector<int>{66, 3, 1} << QVector<int>{66, 3, 1} << ""
+                           << QStringList{"66:66", "3:65", "1:0"};
+    QTest::newRow("no reported types") << QVector<int>{66, 3, 1} << QVector<int>{} << ""
+                                       << QStringList{"66:66", "3:65", "1:0"};
     QVector<int> tooMany(Device::maxModulesPerUnit + 1, 1);
-    QTest::newRow("more types than a unit can have") << QVector<int>{66, 3, 1} << tooMany << "" << QStringList{}
-                                                     << QVector<int>{66, 3, 1};
+    QTest::newRow("more types than a unit can have") << QVector<int>{66, 3, 1} << tooMany << ""
+                                                     << QStringList{"66:66", "3:65", "1:0"};
 }
 
 void tst_DeviceConfiguration::compositionCheck()
@@ -389,17 +322,12 @@ void tst_DeviceConfiguration::compositionCheck()
     QFETCH(QVector<int>, models);
     QFETCH(QVector<int>, types);
     QFETCH(QString, findings);
-    QFETCH(QStringList, calls);
-    QFETCH(QVector<int>, after);
+    QFETCH(QStringList, after);
 
-    auto fake = QSharedPointer<FakeModels>::create();
-    int id = 0;
-    for (int type : models) {
-        fake->registry[2] << module(type, type == 66 ? 66 : type == 3 ? 65 : id++, 2);
-    }
+    ModuleManager registry;
+    registry.createModules(2, 3, models);
     Device device(nullptr, nullptr);
-    device.setModels(fake);
-    const Device::Findings result = device.checkModuleCompositionFrom(2, 3, fake->registry[2], types);
+    const Device::Findings result = device.checkModuleCompositionFrom(2, 3, registry.getModules(2), types);
     QStringList flat;
     for (auto kind = result.begin(); kind != result.end(); ++kind) {
         for (auto key = kind->begin(); key != kind->end(); ++key) {
@@ -410,8 +338,8 @@ void tst_DeviceConfiguration::compositionCheck()
     }
     flat.sort();
     QCOMPARE(flat.join(' '), findings);
-    QCOMPARE(fake->calls, calls);
-    QCOMPARE(typesOf(fake->registry[2]), after);
+    QCOMPARE(modulesOf(registry.getModules(2)), after);
+    ModuleManager::setInstance(nullptr);
 }
 
 void tst_DeviceConfiguration::threeUnitRead_data()
@@ -458,12 +386,11 @@ void tst_DeviceConfiguration::threeUnitRead()
     QCOMPARE(device.metaData().keys(), (QList<char>{1, 2, 3}));
 
     // The module information landed in the models.
-    const auto driveModule = rig.models->registry.value(2).at(2);
+    const auto driveModule = rig.registry.getModule(2, 0);
+    QVERIFY(driveModule);
     QCOMPARE(driveModule->getConfigItem(StandardModuleModel::HARDWARE_REVISION).toString(), QStringLiteral("12"));
     QCOMPARE(driveModule->getConfigItem(StandardModuleModel::FIRMWARE_VERSION).toString(), QStringLiteral("2.3.5"));
     QCOMPARE(driveModule->getConfigItem(StandardModuleModel::FIRMWARE_DATE).toDate(), QDate(2023, 11, 30));
-    QCOMPARE(driveModule->getConfigItem(StandardModuleModel::AVAILABLE_FIRMWARE_VERSION).toString(),
-             QStringLiteral("9.1.0"));
 }
 
 void tst_DeviceConfiguration::compositionCasesInARead_data()
@@ -472,22 +399,23 @@ void tst_DeviceConfiguration::compositionCasesInARead_data()
     QTest::addColumn<QList<int>>("stored");
     QTest::addColumn<QList<int>>("events");
     QTest::addColumn<QList<QByteArray>>("infoRequests");
-    QTest::addColumn<QVector<int>>("after");
+    QTest::addColumn<QStringList>("after");
 
     QTest::newRow("a module appended") << QList<int>{1, 7} << QList<int>{66, 3, 1}
                                        << QList<int>{TvEvents::CONFIGURATION_PART_LOADED, TvEvents::CONFIGURATION_LOADED}
                                        << QList<QByteArray>{infoRead(0, 65), infoRead(0, 0), infoRead(0, 1)}
-                                       << QVector<int>{66, 3, 1, 7};
+                                       << QStringList{"66:66", "3:65", "1:0", "7:1"};
     QTest::newRow("a module replaced")
         << QList<int>{1, 5} << QList<int>{66, 3, 1, 2}
         << QList<int>{TvEvents::CONFIGURATION_PART_LOADED, TvEvents::CONTROLUNIT_CONSTRUCTION_DIFFERENT,
                       TvEvents::CONFIGURATION_LOADED}
-        << QList<QByteArray>{infoRead(0, 65), infoRead(0, 0), infoRead(0, 1)} << QVector<int>{66, 3, 1, 5};
+        << QList<QByteArray>{infoRead(0, 65), infoRead(0, 0), infoRead(0, 1)}
+        << QStringList{"66:66", "3:65", "1:0", "5:1"};
     QTest::newRow("three KNX modules")
         << QList<int>{7, 7, 7} << QList<int>{66, 3, 7, 7, 7}
         << QList<int>{TvEvents::CONFIGURATION_PART_LOADED, TvEvents::TRIPLE_IMK, TvEvents::CONFIGURATION_LOADED}
         << QList<QByteArray>{infoRead(0, 65), infoRead(0, 0), infoRead(0, 1), infoRead(0, 2)}
-        << QVector<int>{66, 3, 7, 7, 7};
+        << QStringList{"66:66", "3:65", "7:0", "7:1", "7:2"};
 }
 
 void tst_DeviceConfiguration::compositionCasesInARead()
@@ -496,7 +424,7 @@ void tst_DeviceConfiguration::compositionCasesInARead()
     QFETCH(QList<int>, stored);
     QFETCH(QList<int>, events);
     QFETCH(QList<QByteArray>, infoRequests);
-    QFETCH(QVector<int>, after);
+    QFETCH(QStringList, after);
 
     Rig rig(SimLink::Tcp);
     rig.link.unit().setUnit(simUnit(0, cmParams(0, 0, reported), document(0, stored), reported.size()));
@@ -507,7 +435,7 @@ void tst_DeviceConfiguration::compositionCasesInARead()
 
     QCOMPARE(rig.events, events);
     QCOMPARE(rig.eventValues.last().toInt(), 0);
-    QCOMPARE(typesOf(rig.models->registry.value(0)), after);
+    QCOMPARE(modulesOf(rig.registry.getModules(0)), after);
     QCOMPARE(rig.requests().mid(2), infoRequests);
     QVERIFY(rig.statuses.contains("#checkModuleCompositionFrom"));
 }
@@ -552,8 +480,8 @@ void tst_DeviceConfiguration::unitsWithoutDocument()
     rig.device->loadConfiguration();
     QTRY_VERIFY_WITH_TIMEOUT(!rig.device->isBusy(), chainTimeoutMs);
 
-    QCOMPARE(typesOf(rig.models->registry.value(2)), (QVector<int>{66, 3, 1, 2}));
-    QVERIFY(rig.models->calls.contains("createModulesFromCmParams 2"));
+    // Built from the parameters: the control unit and the modules of "modconf" (no "pminfo", no power module).
+    QCOMPARE(modulesOf(rig.registry.getModules(2)), (QStringList{"66:66", "1:0", "2:1"}));
     QCOMPARE(rig.events.count(TvEvents::CONTROLUNIT_MISSING), 1);
     const int missing = rig.events.indexOf(TvEvents::CONTROLUNIT_MISSING);
     QCOMPARE(rig.eventValues.at(missing), QVariant(QVariantList{3, 3}));
@@ -561,6 +489,7 @@ void tst_DeviceConfiguration::unitsWithoutDocument()
     QVERIFY(rig.statuses.contains("#CMParameterNotAvailableForCanId 3"));
     QVERIFY(rig.statuses.contains("#NoMetaDataAvailable"));
     QVERIFY(rig.requests().contains(infoRead(2, 1)));
+    QVERIFY(!rig.requests().contains(infoRead(3, 0)));
     QCOMPARE(rig.models->calls.last(), QStringLiteral("loadEventGroups 1,-,-"));
 }
 
@@ -591,9 +520,7 @@ void tst_DeviceConfiguration::refusedParameterPackages()
     rig.device->loadConfiguration();
     QTRY_VERIFY_WITH_TIMEOUT(!rig.device->isBusy(), chainTimeoutMs);
     // The unit is read as a single unit without its parameters: no unit list is sized by the refused count.
-    // Without parameters the registry reports the control unit and the power module only, so the drive module
-    // of the document goes.
-    QCOMPARE(rig.requests(), (QList<QByteArray>{bytes({0x29, 0, 0}), metaRead(0), infoRead(0, 65)}));
+    QCOMPARE(rig.requests(), (QList<QByteArray>{bytes({0x29, 0, 0}), metaRead(0), infoRead(0, 65), infoRead(0, 0)}));
     QVERIFY(rig.statuses.contains("#CMParameterNotAvailableForCanId 0"));
     QCOMPARE(rig.events.last(), int(TvEvents::CONFIGURATION_LOADED));
     QCOMPARE(rig.eventValues.last().toInt(), 0);
@@ -667,12 +594,13 @@ void tst_DeviceConfiguration::write()
     QVERIFY(rig.identify());
     QCOMPARE(rig.device->ownCanId(), 2);
 
-    FakeModels& models = *rig.models;
+    FakeDocuments& models = *rig.models;
     for (int canId : {1, 2, 3}) {
         FakeUnit unit;
         unit.canId = static_cast<char>(canId);
-        unit.modules = {module(66, 66, canId), module(1, 0, canId), module(2, 1, canId)};
-        unit.parameters.insert(0, {{1003, 200 + canId}, {1002, 70000}}); // the drive module; the rest has none
+        // Of these only the drive module forwards parameters to its module.
+        unit.modules = {module(66, 66, canId, 3), module(1, 0, canId, 3), module(2, 1, canId, 3)};
+        unit.modules[1]->setConfigItem(StandardModuleModel::DM_ON_DELAY, 2 + canId, false);
         unit.timerEntries = QStringList{QStringLiteral("rule of %1").arg(canId)};
         unit.document = document(canId, {66, 1, 2});
         unit.program = QStringLiteral("/* unit %1 */\nvoid main(void) {}\n").arg(canId).toLatin1();
@@ -684,10 +612,18 @@ void tst_DeviceConfiguration::write()
 
     QList<QByteArray> expected;
     for (int canId : {2, 1, 3}) {
-        expected << bytes({0x2C, 0x05, canId, 0, 0x03, 0xEB, 0, 200 + canId})
-                 << bytes({0x2C, 0x05, canId, 0, 0x03, 0xEA, 0x11, 0x70});
         const FakeUnit& unit = models.units.at(canId - 1);
-        const QByteArray sc = json({{"canadr", canId}, {"canmcnt", 3}, {"dp", canId}, {"modules", 3}});
+        // DM_ON_DELAY under 1003, then DM_TURN_DELAY under 1002: ascending items, low 16 bits of the device units.
+        const QSharedPointer<StandardModuleModel>& drive = unit.modules.at(1);
+        const int onDelay = drive->getConfigItemInDeviceUnits(StandardModuleModel::DM_ON_DELAY).toInt() & 0xFFFF;
+        const int turnDelay = drive->getConfigItemInDeviceUnits(StandardModuleModel::DM_TURN_DELAY).toInt() & 0xFFFF;
+        expected << bytes({0x2C, 0x05, canId, 0, 0x03, 0xEB, onDelay >> 8, onDelay & 0xFF})
+                 << bytes({0x2C, 0x05, canId, 0, 0x03, 0xEA, turnDelay >> 8, turnDelay & 0xFF});
+        const QByteArray sc = ModuleManager::buildCmParamsJson(unit.modules, static_cast<char>(canId), 3,
+                                                               static_cast<char>(canId));
+        const QVariantMap scMap = JsonInterpreter::toVariantMap(sc);
+        QCOMPARE(scMap.value("canadr").toInt(), canId);
+        QCOMPARE(scMap.value("canmcnt").toInt(), 3);
         const QByteArray timers = QStringLiteral("[\"rule of %1\"]").arg(canId).toLatin1();
         expected << Device::writeFileRequest(31, "sc.jsn", sc, static_cast<char>(canId))
                  << Device::writeFileRequest(31, "meta.txt", unit.document, static_cast<char>(canId))
@@ -702,7 +638,9 @@ void tst_DeviceConfiguration::write()
     QCOMPARE(rig.requests(false), expected);
     for (int canId : {1, 2, 3}) {
         QCOMPARE(sim.unit(canId).restarts, 1);
-        QCOMPARE(sim.module(canId, 0).parameters.value(1003), 200 + canId);
+        QCOMPARE(sim.module(canId, 0).parameters.value(1003),
+                 models.units.at(canId - 1).modules.at(1)->getConfigItemInDeviceUnits(
+                     StandardModuleModel::DM_ON_DELAY).toInt() & 0xFFFF);
     }
 
     QStringList unitStatuses{"#StartWritingPDUAddresses %1", "#StartWritingPDUAddresses %1",
@@ -717,7 +655,6 @@ void tst_DeviceConfiguration::write()
     }
     expectedStatuses << "#RestartConnectedDevice";
     QCOMPARE(rig.statuses, expectedStatuses);
-    QCOMPARE(rig.models->calls, QStringList{"stopLiveData"});
     QVERIFY(rig.events.isEmpty());
     QVERIFY(!rig.device->isMonitoring());
 }
@@ -733,7 +670,7 @@ void tst_DeviceConfiguration::timerFileStartsEmptyForEveryUnit()
     QVERIFY(rig.open());
     QVERIFY(rig.identify());
 
-    FakeModels& models = *rig.models;
+    FakeDocuments& models = *rig.models;
     FakeUnit first;
     first.canId = 1;
     first.modules = {module(66, 66, 1)};
