@@ -1,5 +1,6 @@
 #include "Device.h"
 
+#include "EventLogDecoder.h"
 #include "FirmwareManager.h"
 #include "JsonInterpreter.h"
 #include "ModuleManager.h"
@@ -399,6 +400,9 @@ void Device::onReadFileReply(const QString& fileName, char canId, char carry, co
         } else {
             onDocumentRead(canId, carry, document);
         }
+    } else if (fileName == QLatin1String("log.bin")) {
+        // The log is binary: only the header goes, zero bytes are part of the records.
+        emit logReady(EventLogDecoder::decode(reply.mid(4)), canId);
     } else if (fileName == QLatin1String("repMeta.txt")) {
         emit reportMetaDataReady(unpackReply(reply, false));
     } else if (fileName == QLatin1String("passwd.txt")) {

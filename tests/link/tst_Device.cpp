@@ -1,4 +1,5 @@
 #include "Device.h"
+#include "EventLogDecoder.h"
 #include "SimControlUnit.h"
 #include "SimLink.h"
 #include "SimTcpServer.h"
@@ -122,6 +123,7 @@ private slots:
     void fileRoundTrip_data();
     void fileRoundTrip();
     void emptyFileAndDeletes();
+    void eventLogRead();
 
     void decodeTables();
     void identification_data();
@@ -383,6 +385,21 @@ void tst_Device::emptyFileAndDeletes()
     device.deleteFile(31, 0, QString());
     QCOMPARE(deleted.count(), 2);
     QCOMPARE(deleted.last().at(1).toBool(), false);
+}
+
+void tst_Device::eventLogRead()
+{
+    // Two records: time stamp, text number, parameter count, parameters; zero bytes are part of the records.
+    const QByteArray log = bytes({0x61, 0x5E, 0x10, 0x00, 0x00, 0x00, 0x00, 0x61, 0x5E, 0x20, 0x00, 0x00, 0x05, 0x01,
+                                  0x00, 0x00, 0x00, 0x02});
+    Rig rig(SimLink::Tcp);
+    rig.link.unit().setFile(0, "log.bin", log);
+    QVERIFY(rig.open());
+    QSignalSpy ready(rig.device.get(), &Device::logReady);
+    rig.device->readFile(31, "log.bin", 0, 0);
+    QTRY_COMPARE_WITH_TIMEOUT(ready.count(), 1, chainTimeoutMs);
+    QCOMPARE(ready.first().at(0).toString(), EventLogDecoder::decode(log));
+    QVERIFY(!ready.first().at(0).toString().isEmpty());
 }
 
 void tst_Device::decodeTables()
