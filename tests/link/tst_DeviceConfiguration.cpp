@@ -135,6 +135,45 @@ public:
     char storage[16] = {};
 };
 
+// Passes every request on to a real connection and notes its flags and whether it is called back at all.
+class RecordingConnection : public ITvConnection
+{
+public:
+    explicit RecordingConnection(ITvConnection* inner)
+        : mInner(inner)
+    {
+        connect(inner, &ITvConnection::isConnected, this, &ITvConnection::isConnected);
+    }
+    void writeCommand(QByteArray data, QObject* context, WriteResultCallback callback,
+                      ErrorResultCallback errorCallback, bool hasChecksum, bool hasPayloadLength, bool isCMParam,
+                      bool readAfterChunkWrite, bool isRestart, bool isLivedata) override
+    {
+        QString flags;
+        for (bool flag : {hasChecksum, hasPayloadLength, isCMParam, readAfterChunkWrite, isRestart, isLivedata}) {
+            flags += flag ? '1' : '0';
+        }
+        flags += context ? (callback ? " r" : " -") : " none";
+        records.append({data, flags});
+        mInner->writeCommand(data, context, callback, errorCallback, hasChecksum, hasPayloadLength, isCMParam,
+                             readAfterChunkWrite, isRestart, isLivedata);
+    }
+    int getConnectionType() override { return mInner->getConnectionType(); }
+    void notifyConnected() override { mInner->notifyConnected(); }
+    void checkConnection(QObject* context, SimpleCallback callback) override
+    {
+        mInner->checkConnection(context, callback);
+    }
+    bool isFirmwareUpdateSupported(int type, char canId, char moduleId) override
+    {
+        return mInner->isFirmwareUpdateSupported(type, canId, moduleId);
+    }
+
+    QList<QPair<QByteArray, QString>> records;
+
+private:
+    ITvConnection* mInner;
+};
+
 struct Rig
 {
     explicit Rig(SimLink::Kind kind)
@@ -282,6 +321,7 @@ private slots:
     void linkLostMidWrite_data();
     void linkLostMidWrite();
     void overlappingReadAndWrite();
+    void requestFlags();
 };
 
 void tst_DeviceConfiguration::initTestCase()
@@ -754,6 +794,59 @@ void tst_DeviceConfiguration::overlappingReadAndWrite()
     QCOMPARE(rig.events.count(TvEvents::CONFIGURATION_LOADED), 1);
     QVERIFY(!rig.requests().contains(bytes({0x29, 0, 2})));
     QVERIFY(!rig.link.unit().hasFile(0, "main.c"));
+}
+
+void tst_DeviceConfiguration::requestFlags()
+{
+    Rig rig(SimLink::Tcp);
+    SimControlUnit& sim = rig.link.unit();
+    sim.setUnit(simUnit(1, cmParams(1, 2, {1}), document(1, {66, 3, 1}), 1));
+    sim.setUnit(simUnit(2, cmParams(2, 2, {1}), document(2, {66, 3, 1}), 1));
+    sim.setInstallation(1, 2);
+    sim.setFile(1, "passwd.txt", "ab");
+    sim.setRestartAwayMs(100);
+    QVERIFY(rig.link.open());
+    RecordingConnection connection(rig.link.connection());
+    Device device(nullptr, &connection, rig.link.timings());
+    device.setModels(rig.models);
+    QSignalSpy restarted(&device, &Device::restartSignal);
+
+    device.checkForBootloader(1, false);
+    QTRY_VERIFY_WITH_TIMEOUT(!device.isBusy(), chainTimeoutMs);
+    device.loadConfiguration();
+    QTRY_VERIFY_WITH_TIMEOUT(!device.isBusy(), chainTimeoutMs);
+    FakeUnit unit;
+    unit.canId = 2;
+    unit.modules = {module(66, 66, 2, 2), module(1, 0, 2, 2)};
+    unit.document = "{}";
+    unit.program = "p";
+    rig.models->units << unit;
+    device.saveConfiguration(rig.models->handles(), 2);
+    QTRY_COMPARE_WITH_TIMEOUT(restarted.count(), 1, 3 * chainTimeoutMs);
+    device.deleteFile(31, 2, "log.bin");
+    QTRY_VERIFY_WITH_TIMEOUT(connection.records.last().first.startsWith(bytes({0x29, 0x5F})), chainTimeoutMs);
+
+    // hasChecksum, hasPayloadLength, isCMParam, readAfterChunkWrite, isRestart, isLivedata; callbacks.
+    const QList<QPair<QByteArray, QString>> catalogue = {
+        {bytes({0x17}), "000100 r"},           {bytes({0x29, 0x1F}), "010000 r"}, {bytes({0xF1, 0x01}), "000100 r"},
+        {bytes({0x04}), "001100 r"},           {bytes({0x29, 0x00}), "110000 r"}, {bytes({0x2C, 0x07}), "000100 r"},
+        {bytes({0x2C, 0x05}), "001000 r"},     {bytes({0x29, 0x3F}), "000100 r"}, {bytes({0x29, 0x21}), "000100 r"},
+        {bytes({0xF1, 0x23}), "000000 none"},  {bytes({0x23, 0x00}), "000010 r"}, {bytes({0x29, 0x5F}), "000000 r"},
+    };
+    QSet<QByteArray> seen;
+    for (const auto& record : connection.records) {
+        bool known = false;
+        for (const auto& row : catalogue) {
+            if (record.first.startsWith(row.first)) {
+                QCOMPARE(record.second, row.second);
+                seen.insert(row.first);
+                known = true;
+                break;
+            }
+        }
+        QVERIFY2(known, record.first.toHex().constData());
+    }
+    QCOMPARE(seen.size(), catalogue.size());
 }
 
 QTEST_GUILESS_MAIN(tst_DeviceConfiguration)
