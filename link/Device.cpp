@@ -181,6 +181,7 @@ bool Device::beginOperation(Operation operation)
         return false;
     }
     mOperation = operation;
+    ++mGeneration;
     return true;
 }
 
@@ -188,6 +189,18 @@ void Device::endOperation()
 {
     mOperation = Operation::None;
     mIdentificationChains = 0;
+    // Answers and timers of the chain that ended must not steer the next one.
+    ++mGeneration;
+}
+
+void Device::later(int delayMs, std::function<void()> step)
+{
+    const int generation = mGeneration;
+    QTimer::singleShot(delayMs, this, [this, generation, step]() {
+        if (generation == mGeneration) {
+            step();
+        }
+    });
 }
 
 void Device::failOperation(const QString& statusKey)
@@ -238,6 +251,24 @@ void Device::send(const QByteArray& data, WriteResultCallback callback, ErrorRes
                   bool hasChecksum, bool hasPayloadLength, bool isCMParam, bool readAfterChunkWrite, bool isRestart,
                   bool isLivedata)
 {
+    if (mOperation != Operation::None) {
+        // A request of a chain answers that chain only.
+        const int generation = mGeneration;
+        if (callback) {
+            callback = [this, generation, callback](const QByteArray& reply) {
+                if (generation == mGeneration) {
+                    callback(reply);
+                }
+            };
+        }
+        if (errorCallback) {
+            errorCallback = [this, generation, errorCallback](const QByteArray& reply) {
+                if (generation == mGeneration) {
+                    errorCallback(reply);
+                }
+            };
+        }
+    }
     if (!mConnection) {
         // Without a link nothing is sent; a chain learns of it like of a failed request.
         if (errorCallback) {
@@ -407,9 +438,8 @@ void Device::onReadFileReply(const QString& fileName, char canId, char carry, co
         emit reportMetaDataReady(unpackReply(reply, false));
     } else if (fileName == QLatin1String("passwd.txt")) {
         const QString text = QString::fromUtf8(removeNulBytes(reply.mid(4)));
-        if (mOperation == Operation::None) {
+        if (mOperation == Operation::None && beginOperation(Operation::Identifying)) {
             // A read started on its own goes on to the system time like one of the identification chain.
-            mOperation = Operation::Identifying;
             identificationStarted();
         }
         emit passwordReady(canId, text, false);
@@ -688,7 +718,7 @@ bool Device::startRestart()
     mIsRestarting = true;
     mRestartEnded = false;
     mMonitorTimer->stop();
-    QTimer::singleShot(mMonitorTimer->interval(), this, &Device::sendRestartRequest);
+    later(mMonitorTimer->interval(), [this]() { sendRestartRequest(); });
     return true;
 }
 
@@ -713,7 +743,7 @@ void Device::onRestartRequestEnded()
         return;
     }
     mRestartEnded = true;
-    QTimer::singleShot(mTimings.cascadeDelayMs, this, &Device::runCompletionCascade);
+    later(mTimings.cascadeDelayMs, [this]() { runCompletionCascade(); });
 }
 
 void Device::runCompletionCascade()
@@ -906,7 +936,7 @@ void Device::loadConfiguration()
     }
     status(tr("#StopMonitoring"));
     mMonitorTimer->stop();
-    QTimer::singleShot(mMonitorTimer->interval(), this, &Device::startReading);
+    later(mMonitorTimer->interval(), [this]() { startReading(); });
 }
 
 void Device::startReading()
@@ -1363,7 +1393,7 @@ void Device::saveConfiguration(QVector<QSharedPointer<Configuration>> configurat
     for (const QSharedPointer<Configuration>& configuration : configurations) {
         mConfigurationQueue.append(configuration);
     }
-    QTimer::singleShot(2 * mMonitorTimer->interval(), this, &Device::queueUnits);
+    later(2 * mMonitorTimer->interval(), [this]() { queueUnits(); });
 }
 
 void Device::saveDefaultConfiguration(QVector<QSharedPointer<Configuration>> configurations)

@@ -19,6 +19,7 @@
 #include <QVariantList>
 #include <QVariantMap>
 #include <QVector>
+#include <functional>
 
 class Configuration;
 class QTimer;
@@ -185,6 +186,8 @@ private:
 
     bool beginOperation(Operation operation);
     void endOperation();
+    // Runs step after delayMs unless the operation that asked for it has ended meanwhile.
+    void later(int delayMs, std::function<void()> step);
     void failOperation(const QString& statusKey);
     QString operationName() const;
 
@@ -257,6 +260,7 @@ private:
     char mWriteTarget = 0;
     Operation mOperation = Operation::None;
     int mIdentificationChains = 0;
+    int mGeneration = 0;
     bool mRestartEnded = false;
 
     bool mIsUpdatingFirmware = false;
