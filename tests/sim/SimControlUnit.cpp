@@ -670,6 +670,9 @@ SimOutcome SimControlUnit::answerRequest(const QByteArray& request, bool badSum)
             if (unit->canId == mOwnCanId) {
                 mBootloader = false;
                 outcome.awayMs = mRestartAwayMs;
+            } else {
+                // The connected unit passes the restart on over the bus and stays reachable itself.
+                outcome.answers.append(answer(ack));
             }
             return outcome;
         case 0x09: // trigger event and wink: not awaited

@@ -80,6 +80,145 @@
     </message>
 </context>
 <context>
+    <name>Device</name>
+    <message>
+        <source>#CMParameterNotAvailableForCanId</source>
+        <translation>控制模块参数不可用，CAN ID</translation>
+    </message>
+    <message>
+        <source>#CreateModules</source>
+        <translation>正在创建模块</translation>
+    </message>
+    <message>
+        <source>#DeserializingEventGroups</source>
+        <translation>正在读取事件组</translation>
+    </message>
+    <message>
+        <source>#DeserializingMetaData</source>
+        <translation>正在读取配置文档</translation>
+    </message>
+    <message>
+        <source>#DeviceBusy</source>
+        <translation>控制单元仍在忙，请稍候</translation>
+    </message>
+    <message>
+        <source>#EndWritingPDUAddresses</source>
+        <translation>模块参数已写入</translation>
+    </message>
+    <message>
+        <source>#EndWritingRAWData</source>
+        <translation>控制单元文件已写入</translation>
+    </message>
+    <message>
+        <source>#FinishLoadingConfiguration</source>
+        <translation>配置已加载</translation>
+    </message>
+    <message>
+        <source>#FinishedFalshing</source>
+        <translation>固件更新完成</translation>
+    </message>
+    <message>
+        <source>#GetInfo</source>
+        <translation>正在读取信息：</translation>
+    </message>
+    <message>
+        <source>#GetModuleParameter</source>
+        <translation>正在读取控制模块参数，CAN ID </translation>
+    </message>
+    <message>
+        <source>#IdentificationFailed</source>
+        <translation>无法识别已连接的控制单元</translation>
+    </message>
+    <message>
+        <source>#LoadConfigurationCanId</source>
+        <translation>正在加载配置，CAN ID</translation>
+    </message>
+    <message>
+        <source>#LoadMetaData</source>
+        <translation>正在加载配置文档</translation>
+    </message>
+    <message>
+        <source>#ModuleId</source>
+        <translation>模块 ID</translation>
+    </message>
+    <message>
+        <source>#NoMetaDataAvailable</source>
+        <translation>没有可用的配置文档</translation>
+    </message>
+    <message>
+        <source>#ReadingConfigurationFailed</source>
+        <translation>读取配置失败</translation>
+    </message>
+    <message>
+        <source>#RestartConnectedDevice</source>
+        <translation>正在重启已连接的控制单元</translation>
+    </message>
+    <message>
+        <source>#SaveRawData</source>
+        <translation>正在传输文件</translation>
+    </message>
+    <message>
+        <source>#SetModuleInfo</source>
+        <translation>正在读取模块信息</translation>
+    </message>
+    <message>
+        <source>#StartReadingMetaData</source>
+        <translation>已收到配置文档</translation>
+    </message>
+    <message>
+        <source>#StartWritingPDUAddresses</source>
+        <translation>正在写入模块参数，CAN ID</translation>
+    </message>
+    <message>
+        <source>#StartWritingRAWData</source>
+        <translation>正在生成控制单元文件</translation>
+    </message>
+    <message>
+        <source>#StopLiveData</source>
+        <translation>正在停止实时数据</translation>
+    </message>
+    <message>
+        <source>#StopMonitoring</source>
+        <translation>正在停止连接监控</translation>
+    </message>
+    <message>
+        <source>#WriteCMParams</source>
+        <translation>正在写入控制模块参数</translation>
+    </message>
+    <message>
+        <source>#WriteMainCFile</source>
+        <translation>正在写入程序</translation>
+    </message>
+    <message>
+        <source>#WriteMetaFile</source>
+        <translation>正在写入配置文档</translation>
+    </message>
+    <message>
+        <source>#WriteTimerFile</source>
+        <translation>正在写入定时文件</translation>
+    </message>
+    <message>
+        <source>#WritingConfigurationFailed</source>
+        <translation>写入配置失败</translation>
+    </message>
+    <message>
+        <source>#checkModuleCompositionFrom</source>
+        <translation>正在检查模块组成</translation>
+    </message>
+    <message>
+        <source>#saveDefaultConfiguration</source>
+        <translation>正在写入出厂配置</translation>
+    </message>
+    <message>
+        <source>error while reading occured</source>
+        <translation>读取时发生错误</translation>
+    </message>
+    <message>
+        <source>error while writing occured</source>
+        <translation>写入时发生错误</translation>
+    </message>
+</context>
+<context>
     <name>KantrixActuator</name>
     <message>
         <source>#element</source>

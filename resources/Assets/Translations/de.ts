@@ -80,6 +80,145 @@
     </message>
 </context>
 <context>
+    <name>Device</name>
+    <message>
+        <source>#CMParameterNotAvailableForCanId</source>
+        <translation>Steuermodulparameter nicht verfügbar für CAN-ID</translation>
+    </message>
+    <message>
+        <source>#CreateModules</source>
+        <translation>Module werden angelegt</translation>
+    </message>
+    <message>
+        <source>#DeserializingEventGroups</source>
+        <translation>Ereignisgruppen werden gelesen</translation>
+    </message>
+    <message>
+        <source>#DeserializingMetaData</source>
+        <translation>Konfigurationsdokument wird gelesen</translation>
+    </message>
+    <message>
+        <source>#DeviceBusy</source>
+        <translation>Die Zentrale ist noch beschäftigt, bitte warten</translation>
+    </message>
+    <message>
+        <source>#EndWritingPDUAddresses</source>
+        <translation>Modulparameter geschrieben</translation>
+    </message>
+    <message>
+        <source>#EndWritingRAWData</source>
+        <translation>Dateien der Zentrale geschrieben</translation>
+    </message>
+    <message>
+        <source>#FinishLoadingConfiguration</source>
+        <translation>Konfiguration geladen</translation>
+    </message>
+    <message>
+        <source>#FinishedFalshing</source>
+        <translation>Firmware-Aktualisierung abgeschlossen</translation>
+    </message>
+    <message>
+        <source>#GetInfo</source>
+        <translation>Informationen werden gelesen:</translation>
+    </message>
+    <message>
+        <source>#GetModuleParameter</source>
+        <translation>Steuermodulparameter werden gelesen, CAN-ID </translation>
+    </message>
+    <message>
+        <source>#IdentificationFailed</source>
+        <translation>Die angeschlossene Zentrale konnte nicht erkannt werden</translation>
+    </message>
+    <message>
+        <source>#LoadConfigurationCanId</source>
+        <translation>Konfiguration wird geladen, CAN-ID</translation>
+    </message>
+    <message>
+        <source>#LoadMetaData</source>
+        <translation>Konfigurationsdokument wird geladen</translation>
+    </message>
+    <message>
+        <source>#ModuleId</source>
+        <translation>Modul-ID</translation>
+    </message>
+    <message>
+        <source>#NoMetaDataAvailable</source>
+        <translation>Kein Konfigurationsdokument vorhanden</translation>
+    </message>
+    <message>
+        <source>#ReadingConfigurationFailed</source>
+        <translation>Lesen der Konfiguration fehlgeschlagen</translation>
+    </message>
+    <message>
+        <source>#RestartConnectedDevice</source>
+        <translation>Angeschlossene Zentrale wird neu gestartet</translation>
+    </message>
+    <message>
+        <source>#SaveRawData</source>
+        <translation>Dateien werden übertragen</translation>
+    </message>
+    <message>
+        <source>#SetModuleInfo</source>
+        <translation>Modulinformationen werden gelesen</translation>
+    </message>
+    <message>
+        <source>#StartReadingMetaData</source>
+        <translation>Konfigurationsdokument empfangen</translation>
+    </message>
+    <message>
+        <source>#StartWritingPDUAddresses</source>
+        <translation>Modulparameter werden geschrieben, CAN-ID</translation>
+    </message>
+    <message>
+        <source>#StartWritingRAWData</source>
+        <translation>Dateien der Zentrale werden erstellt</translation>
+    </message>
+    <message>
+        <source>#StopLiveData</source>
+        <translation>Live-Daten werden angehalten</translation>
+    </message>
+    <message>
+        <source>#StopMonitoring</source>
+        <translation>Verbindungsüberwachung wird angehalten</translation>
+    </message>
+    <message>
+        <source>#WriteCMParams</source>
+        <translation>Steuermodulparameter werden geschrieben</translation>
+    </message>
+    <message>
+        <source>#WriteMainCFile</source>
+        <translation>Programm wird geschrieben</translation>
+    </message>
+    <message>
+        <source>#WriteMetaFile</source>
+        <translation>Konfigurationsdokument wird geschrieben</translation>
+    </message>
+    <message>
+        <source>#WriteTimerFile</source>
+        <translation>Zeitschaltdatei wird geschrieben</translation>
+    </message>
+    <message>
+        <source>#WritingConfigurationFailed</source>
+        <translation>Schreiben der Konfiguration fehlgeschlagen</translation>
+    </message>
+    <message>
+        <source>#checkModuleCompositionFrom</source>
+        <translation>Modulbestückung wird geprüft</translation>
+    </message>
+    <message>
+        <source>#saveDefaultConfiguration</source>
+        <translation>Werkseinstellungen werden geschrieben</translation>
+    </message>
+    <message>
+        <source>error while reading occured</source>
+        <translation>Fehler beim Lesen aufgetreten</translation>
+    </message>
+    <message>
+        <source>error while writing occured</source>
+        <translation>Fehler beim Schreiben aufgetreten</translation>
+    </message>
+</context>
+<context>
     <name>KantrixActuator</name>
     <message>
         <source>#element</source>

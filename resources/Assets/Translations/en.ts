@@ -80,6 +80,145 @@
     </message>
 </context>
 <context>
+    <name>Device</name>
+    <message>
+        <source>#CMParameterNotAvailableForCanId</source>
+        <translation>Control-module parameters not available for CAN id</translation>
+    </message>
+    <message>
+        <source>#CreateModules</source>
+        <translation>Creating modules</translation>
+    </message>
+    <message>
+        <source>#DeserializingEventGroups</source>
+        <translation>Reading event groups</translation>
+    </message>
+    <message>
+        <source>#DeserializingMetaData</source>
+        <translation>Reading the configuration document</translation>
+    </message>
+    <message>
+        <source>#DeviceBusy</source>
+        <translation>The control unit is still busy, please wait</translation>
+    </message>
+    <message>
+        <source>#EndWritingPDUAddresses</source>
+        <translation>Module parameters written</translation>
+    </message>
+    <message>
+        <source>#EndWritingRAWData</source>
+        <translation>Control unit files written</translation>
+    </message>
+    <message>
+        <source>#FinishLoadingConfiguration</source>
+        <translation>Configuration loaded</translation>
+    </message>
+    <message>
+        <source>#FinishedFalshing</source>
+        <translation>Firmware update finished</translation>
+    </message>
+    <message>
+        <source>#GetInfo</source>
+        <translation>Reading information:</translation>
+    </message>
+    <message>
+        <source>#GetModuleParameter</source>
+        <translation>Reading control-module parameters, CAN id </translation>
+    </message>
+    <message>
+        <source>#IdentificationFailed</source>
+        <translation>The connected control unit could not be identified</translation>
+    </message>
+    <message>
+        <source>#LoadConfigurationCanId</source>
+        <translation>Loading configuration, CAN id</translation>
+    </message>
+    <message>
+        <source>#LoadMetaData</source>
+        <translation>Loading the configuration document</translation>
+    </message>
+    <message>
+        <source>#ModuleId</source>
+        <translation>module id</translation>
+    </message>
+    <message>
+        <source>#NoMetaDataAvailable</source>
+        <translation>No configuration document available</translation>
+    </message>
+    <message>
+        <source>#ReadingConfigurationFailed</source>
+        <translation>Reading the configuration failed</translation>
+    </message>
+    <message>
+        <source>#RestartConnectedDevice</source>
+        <translation>Restarting the connected control unit</translation>
+    </message>
+    <message>
+        <source>#SaveRawData</source>
+        <translation>Transferring files</translation>
+    </message>
+    <message>
+        <source>#SetModuleInfo</source>
+        <translation>Reading module information</translation>
+    </message>
+    <message>
+        <source>#StartReadingMetaData</source>
+        <translation>Configuration document received</translation>
+    </message>
+    <message>
+        <source>#StartWritingPDUAddresses</source>
+        <translation>Writing module parameters, CAN id</translation>
+    </message>
+    <message>
+        <source>#StartWritingRAWData</source>
+        <translation>Building the control unit files</translation>
+    </message>
+    <message>
+        <source>#StopLiveData</source>
+        <translation>Stopping live data</translation>
+    </message>
+    <message>
+        <source>#StopMonitoring</source>
+        <translation>Stopping connection monitoring</translation>
+    </message>
+    <message>
+        <source>#WriteCMParams</source>
+        <translation>Writing control-module parameters</translation>
+    </message>
+    <message>
+        <source>#WriteMainCFile</source>
+        <translation>Writing the program</translation>
+    </message>
+    <message>
+        <source>#WriteMetaFile</source>
+        <translation>Writing the configuration document</translation>
+    </message>
+    <message>
+        <source>#WriteTimerFile</source>
+        <translation>Writing the timer file</translation>
+    </message>
+    <message>
+        <source>#WritingConfigurationFailed</source>
+        <translation>Writing the configuration failed</translation>
+    </message>
+    <message>
+        <source>#checkModuleCompositionFrom</source>
+        <translation>Checking the module composition</translation>
+    </message>
+    <message>
+        <source>#saveDefaultConfiguration</source>
+        <translation>Writing the factory configuration</translation>
+    </message>
+    <message>
+        <source>error while reading occured</source>
+        <translation>An error occurred while reading</translation>
+    </message>
+    <message>
+        <source>error while writing occured</source>
+        <translation>An error occurred while writing</translation>
+    </message>
+</context>
+<context>
     <name>KantrixActuator</name>
     <message>
         <source>#element</source>

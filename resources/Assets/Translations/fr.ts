@@ -80,6 +80,145 @@
     </message>
 </context>
 <context>
+    <name>Device</name>
+    <message>
+        <source>#CMParameterNotAvailableForCanId</source>
+        <translation>Paramètres du module de commande indisponibles pour l'ID CAN</translation>
+    </message>
+    <message>
+        <source>#CreateModules</source>
+        <translation>Création des modules</translation>
+    </message>
+    <message>
+        <source>#DeserializingEventGroups</source>
+        <translation>Lecture des groupes d'événements</translation>
+    </message>
+    <message>
+        <source>#DeserializingMetaData</source>
+        <translation>Lecture du document de configuration</translation>
+    </message>
+    <message>
+        <source>#DeviceBusy</source>
+        <translation>La centrale est encore occupée, veuillez patienter</translation>
+    </message>
+    <message>
+        <source>#EndWritingPDUAddresses</source>
+        <translation>Paramètres des modules écrits</translation>
+    </message>
+    <message>
+        <source>#EndWritingRAWData</source>
+        <translation>Fichiers de la centrale écrits</translation>
+    </message>
+    <message>
+        <source>#FinishLoadingConfiguration</source>
+        <translation>Configuration chargée</translation>
+    </message>
+    <message>
+        <source>#FinishedFalshing</source>
+        <translation>Mise à jour du micrologiciel terminée</translation>
+    </message>
+    <message>
+        <source>#GetInfo</source>
+        <translation>Lecture des informations :</translation>
+    </message>
+    <message>
+        <source>#GetModuleParameter</source>
+        <translation>Lecture des paramètres du module de commande, ID CAN </translation>
+    </message>
+    <message>
+        <source>#IdentificationFailed</source>
+        <translation>La centrale connectée n'a pas pu être identifiée</translation>
+    </message>
+    <message>
+        <source>#LoadConfigurationCanId</source>
+        <translation>Chargement de la configuration, ID CAN</translation>
+    </message>
+    <message>
+        <source>#LoadMetaData</source>
+        <translation>Chargement du document de configuration</translation>
+    </message>
+    <message>
+        <source>#ModuleId</source>
+        <translation>ID du module</translation>
+    </message>
+    <message>
+        <source>#NoMetaDataAvailable</source>
+        <translation>Aucun document de configuration disponible</translation>
+    </message>
+    <message>
+        <source>#ReadingConfigurationFailed</source>
+        <translation>La lecture de la configuration a échoué</translation>
+    </message>
+    <message>
+        <source>#RestartConnectedDevice</source>
+        <translation>Redémarrage de la centrale connectée</translation>
+    </message>
+    <message>
+        <source>#SaveRawData</source>
+        <translation>Transfert des fichiers</translation>
+    </message>
+    <message>
+        <source>#SetModuleInfo</source>
+        <translation>Lecture des informations des modules</translation>
+    </message>
+    <message>
+        <source>#StartReadingMetaData</source>
+        <translation>Document de configuration reçu</translation>
+    </message>
+    <message>
+        <source>#StartWritingPDUAddresses</source>
+        <translation>Écriture des paramètres des modules, ID CAN</translation>
+    </message>
+    <message>
+        <source>#StartWritingRAWData</source>
+        <translation>Création des fichiers de la centrale</translation>
+    </message>
+    <message>
+        <source>#StopLiveData</source>
+        <translation>Arrêt des données en direct</translation>
+    </message>
+    <message>
+        <source>#StopMonitoring</source>
+        <translation>Arrêt de la surveillance de la connexion</translation>
+    </message>
+    <message>
+        <source>#WriteCMParams</source>
+        <translation>Écriture des paramètres du module de commande</translation>
+    </message>
+    <message>
+        <source>#WriteMainCFile</source>
+        <translation>Écriture du programme</translation>
+    </message>
+    <message>
+        <source>#WriteMetaFile</source>
+        <translation>Écriture du document de configuration</translation>
+    </message>
+    <message>
+        <source>#WriteTimerFile</source>
+        <translation>Écriture du fichier de programmation horaire</translation>
+    </message>
+    <message>
+        <source>#WritingConfigurationFailed</source>
+        <translation>L'écriture de la configuration a échoué</translation>
+    </message>
+    <message>
+        <source>#checkModuleCompositionFrom</source>
+        <translation>Vérification de la composition des modules</translation>
+    </message>
+    <message>
+        <source>#saveDefaultConfiguration</source>
+        <translation>Écriture de la configuration d'usine</translation>
+    </message>
+    <message>
+        <source>error while reading occured</source>
+        <translation>Une erreur est survenue lors de la lecture</translation>
+    </message>
+    <message>
+        <source>error while writing occured</source>
+        <translation>Une erreur est survenue lors de l'écriture</translation>
+    </message>
+</context>
+<context>
     <name>KantrixActuator</name>
     <message>
         <source>#element</source>

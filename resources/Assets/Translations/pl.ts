@@ -80,6 +80,145 @@
     </message>
 </context>
 <context>
+    <name>Device</name>
+    <message>
+        <source>#CMParameterNotAvailableForCanId</source>
+        <translation>Parametry modułu sterującego niedostępne dla CAN ID</translation>
+    </message>
+    <message>
+        <source>#CreateModules</source>
+        <translation>Tworzenie modułów</translation>
+    </message>
+    <message>
+        <source>#DeserializingEventGroups</source>
+        <translation>Odczyt grup zdarzeń</translation>
+    </message>
+    <message>
+        <source>#DeserializingMetaData</source>
+        <translation>Odczyt dokumentu konfiguracji</translation>
+    </message>
+    <message>
+        <source>#DeviceBusy</source>
+        <translation>Centrala jest jeszcze zajęta, proszę czekać</translation>
+    </message>
+    <message>
+        <source>#EndWritingPDUAddresses</source>
+        <translation>Parametry modułów zapisane</translation>
+    </message>
+    <message>
+        <source>#EndWritingRAWData</source>
+        <translation>Pliki centrali zapisane</translation>
+    </message>
+    <message>
+        <source>#FinishLoadingConfiguration</source>
+        <translation>Konfiguracja wczytana</translation>
+    </message>
+    <message>
+        <source>#FinishedFalshing</source>
+        <translation>Aktualizacja oprogramowania zakończona</translation>
+    </message>
+    <message>
+        <source>#GetInfo</source>
+        <translation>Odczyt informacji:</translation>
+    </message>
+    <message>
+        <source>#GetModuleParameter</source>
+        <translation>Odczyt parametrów modułu sterującego, CAN ID </translation>
+    </message>
+    <message>
+        <source>#IdentificationFailed</source>
+        <translation>Nie udało się rozpoznać podłączonej centrali</translation>
+    </message>
+    <message>
+        <source>#LoadConfigurationCanId</source>
+        <translation>Wczytywanie konfiguracji, CAN ID</translation>
+    </message>
+    <message>
+        <source>#LoadMetaData</source>
+        <translation>Wczytywanie dokumentu konfiguracji</translation>
+    </message>
+    <message>
+        <source>#ModuleId</source>
+        <translation>ID modułu</translation>
+    </message>
+    <message>
+        <source>#NoMetaDataAvailable</source>
+        <translation>Brak dokumentu konfiguracji</translation>
+    </message>
+    <message>
+        <source>#ReadingConfigurationFailed</source>
+        <translation>Odczyt konfiguracji nie powiódł się</translation>
+    </message>
+    <message>
+        <source>#RestartConnectedDevice</source>
+        <translation>Ponowne uruchamianie podłączonej centrali</translation>
+    </message>
+    <message>
+        <source>#SaveRawData</source>
+        <translation>Przesyłanie plików</translation>
+    </message>
+    <message>
+        <source>#SetModuleInfo</source>
+        <translation>Odczyt informacji o modułach</translation>
+    </message>
+    <message>
+        <source>#StartReadingMetaData</source>
+        <translation>Dokument konfiguracji odebrany</translation>
+    </message>
+    <message>
+        <source>#StartWritingPDUAddresses</source>
+        <translation>Zapis parametrów modułów, CAN ID</translation>
+    </message>
+    <message>
+        <source>#StartWritingRAWData</source>
+        <translation>Tworzenie plików centrali</translation>
+    </message>
+    <message>
+        <source>#StopLiveData</source>
+        <translation>Zatrzymywanie danych na żywo</translation>
+    </message>
+    <message>
+        <source>#StopMonitoring</source>
+        <translation>Zatrzymywanie monitorowania połączenia</translation>
+    </message>
+    <message>
+        <source>#WriteCMParams</source>
+        <translation>Zapis parametrów modułu sterującego</translation>
+    </message>
+    <message>
+        <source>#WriteMainCFile</source>
+        <translation>Zapis programu</translation>
+    </message>
+    <message>
+        <source>#WriteMetaFile</source>
+        <translation>Zapis dokumentu konfiguracji</translation>
+    </message>
+    <message>
+        <source>#WriteTimerFile</source>
+        <translation>Zapis pliku harmonogramu</translation>
+    </message>
+    <message>
+        <source>#WritingConfigurationFailed</source>
+        <translation>Zapis konfiguracji nie powiódł się</translation>
+    </message>
+    <message>
+        <source>#checkModuleCompositionFrom</source>
+        <translation>Sprawdzanie składu modułów</translation>
+    </message>
+    <message>
+        <source>#saveDefaultConfiguration</source>
+        <translation>Zapis konfiguracji fabrycznej</translation>
+    </message>
+    <message>
+        <source>error while reading occured</source>
+        <translation>Wystąpił błąd podczas odczytu</translation>
+    </message>
+    <message>
+        <source>error while writing occured</source>
+        <translation>Wystąpił błąd podczas zapisu</translation>
+    </message>
+</context>
+<context>
     <name>KantrixActuator</name>
     <message>
         <source>#element</source>

@@ -80,6 +80,145 @@
     </message>
 </context>
 <context>
+    <name>Device</name>
+    <message>
+        <source>#CMParameterNotAvailableForCanId</source>
+        <translation>Параметры модуля управления недоступны для CAN ID</translation>
+    </message>
+    <message>
+        <source>#CreateModules</source>
+        <translation>Создание модулей</translation>
+    </message>
+    <message>
+        <source>#DeserializingEventGroups</source>
+        <translation>Чтение групп событий</translation>
+    </message>
+    <message>
+        <source>#DeserializingMetaData</source>
+        <translation>Чтение документа конфигурации</translation>
+    </message>
+    <message>
+        <source>#DeviceBusy</source>
+        <translation>Центральный блок ещё занят, подождите</translation>
+    </message>
+    <message>
+        <source>#EndWritingPDUAddresses</source>
+        <translation>Параметры модулей записаны</translation>
+    </message>
+    <message>
+        <source>#EndWritingRAWData</source>
+        <translation>Файлы центрального блока записаны</translation>
+    </message>
+    <message>
+        <source>#FinishLoadingConfiguration</source>
+        <translation>Конфигурация загружена</translation>
+    </message>
+    <message>
+        <source>#FinishedFalshing</source>
+        <translation>Обновление прошивки завершено</translation>
+    </message>
+    <message>
+        <source>#GetInfo</source>
+        <translation>Чтение информации:</translation>
+    </message>
+    <message>
+        <source>#GetModuleParameter</source>
+        <translation>Чтение параметров модуля управления, CAN ID </translation>
+    </message>
+    <message>
+        <source>#IdentificationFailed</source>
+        <translation>Не удалось определить подключённый центральный блок</translation>
+    </message>
+    <message>
+        <source>#LoadConfigurationCanId</source>
+        <translation>Загрузка конфигурации, CAN ID</translation>
+    </message>
+    <message>
+        <source>#LoadMetaData</source>
+        <translation>Загрузка документа конфигурации</translation>
+    </message>
+    <message>
+        <source>#ModuleId</source>
+        <translation>ID модуля</translation>
+    </message>
+    <message>
+        <source>#NoMetaDataAvailable</source>
+        <translation>Документ конфигурации отсутствует</translation>
+    </message>
+    <message>
+        <source>#ReadingConfigurationFailed</source>
+        <translation>Не удалось прочитать конфигурацию</translation>
+    </message>
+    <message>
+        <source>#RestartConnectedDevice</source>
+        <translation>Перезапуск подключённого центрального блока</translation>
+    </message>
+    <message>
+        <source>#SaveRawData</source>
+        <translation>Передача файлов</translation>
+    </message>
+    <message>
+        <source>#SetModuleInfo</source>
+        <translation>Чтение информации о модулях</translation>
+    </message>
+    <message>
+        <source>#StartReadingMetaData</source>
+        <translation>Документ конфигурации получен</translation>
+    </message>
+    <message>
+        <source>#StartWritingPDUAddresses</source>
+        <translation>Запись параметров модулей, CAN ID</translation>
+    </message>
+    <message>
+        <source>#StartWritingRAWData</source>
+        <translation>Создание файлов центрального блока</translation>
+    </message>
+    <message>
+        <source>#StopLiveData</source>
+        <translation>Остановка данных в реальном времени</translation>
+    </message>
+    <message>
+        <source>#StopMonitoring</source>
+        <translation>Остановка контроля соединения</translation>
+    </message>
+    <message>
+        <source>#WriteCMParams</source>
+        <translation>Запись параметров модуля управления</translation>
+    </message>
+    <message>
+        <source>#WriteMainCFile</source>
+        <translation>Запись программы</translation>
+    </message>
+    <message>
+        <source>#WriteMetaFile</source>
+        <translation>Запись документа конфигурации</translation>
+    </message>
+    <message>
+        <source>#WriteTimerFile</source>
+        <translation>Запись файла таймера</translation>
+    </message>
+    <message>
+        <source>#WritingConfigurationFailed</source>
+        <translation>Не удалось записать конфигурацию</translation>
+    </message>
+    <message>
+        <source>#checkModuleCompositionFrom</source>
+        <translation>Проверка состава модулей</translation>
+    </message>
+    <message>
+        <source>#saveDefaultConfiguration</source>
+        <translation>Запись заводской конфигурации</translation>
+    </message>
+    <message>
+        <source>error while reading occured</source>
+        <translation>Произошла ошибка при чтении</translation>
+    </message>
+    <message>
+        <source>error while writing occured</source>
+        <translation>Произошла ошибка при записи</translation>
+    </message>
+</context>
+<context>
     <name>KantrixActuator</name>
     <message>
         <source>#element</source>

@@ -1,0 +1,305 @@
+#pragma once
+
+#include "DeviceModels.h"
+#include "IDevice.h"
+#include "ITvConnection.h"
+#include "LinkTimings.h"
+#include "StandardModuleModel.h"
+#include "TvEvents.h"
+
+#include <QByteArray>
+#include <QDate>
+#include <QHash>
+#include <QList>
+#include <QMap>
+#include <QPointer>
+#include <QSharedPointer>
+#include <QString>
+#include <QVariant>
+#include <QVariantList>
+#include <QVariantMap>
+#include <QVector>
+#include <functional>
+
+class Configuration;
+class QTimer;
+
+// Speaks the request protocol of the control units behind one connection. Every call becomes byte requests on
+// the connection; multi-step operations are chains of reply callbacks and single-shot timers that run in the
+// thread the device lives in (the GUI thread). Progress leaves as translated status texts, results as signals.
+//
+// One operation runs at a time: the chains share the flags, lists and counters below, so a chain that is
+// started while another one runs is refused with a status text instead of corrupting the running one.
+class Device : public IDevice
+{
+    Q_OBJECT
+    Q_INTERFACES(IDevice)
+
+public:
+    // File commands of the file requests.
+    static constexpr int namedFileCommand = 31;
+    static constexpr int programFileCommand = 1;
+    static constexpr int deleteFileCommand = 0x5F;
+    // File names travel cut to this many Latin-1 characters.
+    static constexpr int fileNameLength = 12;
+    // CAN addresses of an installation run from 0 to this value; larger counts read from a unit are refused.
+    static constexpr int maxCanAddress = 30;
+    // The most modules one unit can report (control unit, power module and the modules on its bus).
+    static constexpr int maxModulesPerUnit = 65;
+
+    // Composition findings of one unit: kind -> key -> list positions.
+    using Findings = QHash<int, QHash<int, QVector<char>>>;
+
+    Device(QObject* parent, ITvConnection* connection);
+    Device(QObject* parent, ITvConnection* connection, const LinkTimings& timings);
+    ~Device() override;
+
+    void setConnection(ITvConnection* connection);
+    bool hasConnection() const;
+    int getConnectionType() const;
+    bool isFirmwareUpdateSupported() const;
+
+    void startMonitoring();
+    void stopMonitoring();
+    bool isMonitoring() const;
+
+    // Identification of the connected unit: bootloader check, stored password, system time, control-module
+    // information.
+    void checkForBootloader(char canId, bool skipPasswordRead);
+    void requestSystemTime(char canId);
+
+    // File transfer; carry is handed to the reply handler untouched.
+    void readFile(int fileCommand, QString fileName, char canId, char carry);
+    void writeFile(int fileCommand, QString fileName, QByteArray data, char canId, char carry);
+    void deleteFile(int fileCommand, char canId, QString fileName);
+
+    // The registries, documents and file builders the configuration chains work on; none by default.
+    void setModels(QSharedPointer<DeviceModels> models);
+
+    // Reading the configuration of an installation.
+    void loadConfiguration();
+    void getModuleParameter(char canId);
+    QVariantMap getCmParameters(char canId) const;
+    void createModulesFromList(char canId, char canIdsCount);
+    Findings checkModuleCompositionFrom(char canId, char canIdsCount, QVector<QSharedPointer<StandardModuleModel>> models,
+                                        QVector<int> types);
+    void clearPendingCanIds();
+    void clearCmParameters();
+    void setRestoreCanIds(QList<char> canIds);
+    char takeNextRestoreCanId();
+    QHash<char, Findings> compositionFindings() const;
+    QMap<char, QVariantMap> metaData() const;
+
+    // Writing the configurations of an installation, followed by the restarts.
+    void saveConfiguration(QVector<QSharedPointer<Configuration>> configurations, char canIdsCount);
+    void saveDefaultConfiguration(QVector<QSharedPointer<Configuration>> configurations);
+    QHash<int, QByteArray> rawFiles() const;
+
+    // Restarts the connected unit; the completion cascade follows once it has gone away (or answered).
+    bool restartConnectedDevice();
+    void restartIfConnected();
+    // Asks another unit of the installation to restart, after the monitor interval.
+    void restartDevice(char canId);
+
+    void setPendingCanIds(QList<char> canIds);
+    QList<char> pendingCanIds() const;
+
+    void setIsVks(bool value);
+    void setIsChangingCanId(bool value);
+    void setIsLoadingForRestore(bool value);
+    void setIsLoadingForBackup(bool value);
+    void setIsFactoryReset(bool value);
+    void setIsRestoringSingleUnit(bool value);
+    bool isRestoringSingleUnit() const;
+    bool isUpdatingFirmware() const;
+
+    // True while a chain runs; a new one is refused then.
+    bool isBusy() const;
+
+    int ownCanId() const;
+    int canIdsCount() const;
+    QVector<QHash<int, QString>> errors() const;
+    quint16 expectedLength() const;
+    quint16 expectedChecksum() const;
+
+    // Takes the 4-byte header of a package reply and returns its payload without the zero bytes of the packet
+    // padding. With the checksum the header is length and sum, without it bytes 2-3 are the length.
+    QByteArray unpackReply(QByteArray reply, bool withChecksum);
+    // 16-bit wrapping sum over the first length bytes of payload (all of them when there are fewer).
+    static quint16 packageSum(const QByteArray& payload, int length);
+    static QByteArray removeNulBytes(QByteArray bytes);
+    // CAN ids visited by an operation over an installation of count units: [0] below 2, else 1 ... count.
+    static QList<char> unitList(int canIdsCount);
+    // The system-time list of updateSystemTime from a time reply of at least 8 bytes; empty when shorter.
+    static QVariantList systemTimeList(const QByteArray& reply);
+    // The information hash of moduleInfosReady from a control-module information reply of at least 10 bytes.
+    static QHash<StandardModuleModel::ConfigItems, QVariant> moduleInfos(const QByteArray& reply);
+    // Request bytes of the catalogue.
+    static QByteArray readFileRequest(int fileCommand, const QString& fileName, char canId);
+    static QByteArray writeFileRequest(int fileCommand, const QString& fileName, const QByteArray& data, char canId);
+    static QByteArray deleteFileRequest(int fileCommand, char canId, const QString& fileName);
+
+signals:
+    void cmParamsNotReadyForBackup(char canId);
+    void loadingForRestoreBackupAllFinished();
+    void startFactoryReset();
+    void cmParamsReady();
+    void incompatible();
+    void loadingForBackupFinished();
+    void systemTimeSynchronized();
+    void wifiSettingsSaved();
+    void maintenanceSaved();
+    void connectionError();
+    void updateNotSupported();
+    void wifiSettingsReady(QString ssid, QString password);
+    void restoreBackupFinished();
+    void saveReportMetaDataFinished();
+    void bootloaderDetected();
+    void newStatusMessage(QString message);
+    void updateSystemTime(QVariantList timeList, char canId);
+    void eventHappened(TvEvents::HardwareEvents tvEvent, QVariant value);
+    void eventHappened(TvEvents::HardwareEvents tvEvent);
+    void moduleInfosReady(QHash<StandardModuleModel::ConfigItems, QVariant> infos);
+    void liveDataChanged(char canId, char moduleId, QVariantMap result);
+    void logReady(QString log, char canId);
+    void reportMetaDataReady(QByteArray data);
+    void passwordWritten(bool isSuccessful);
+    void passwordReady(char canId, QString password, bool wasSaved);
+    void fileDeleted(QString fileName, bool isOk);
+    void sendAllLiveData(QHash<char, QVariantMap> liveDatas, char canId, bool isLastOne);
+    void restartSignal();
+    void formatFinished();
+    void formatFailed();
+
+public slots:
+    void getPassword(char canId);
+    void onWriteErrorOccured();
+    void onReadErrorOccured();
+    void onGetNextSystemTime();
+    void uiEventHappened(int tvEvent, QVariant value);
+    void disconnectDevice();
+    void disconnectVKSDevice();
+    void reconnectDevice();
+
+private:
+    enum class Operation { None, Identifying, Reading, Writing, Restarting };
+
+    bool beginOperation(Operation operation);
+    void endOperation();
+    // Runs step after delayMs unless the operation that asked for it has ended meanwhile.
+    void later(int delayMs, std::function<void()> step);
+    void failOperation(const QString& statusKey);
+    QString operationName() const;
+
+    void send(const QByteArray& data, WriteResultCallback callback, ErrorResultCallback errorCallback,
+              bool hasChecksum, bool hasPayloadLength, bool isCMParam, bool readAfterChunkWrite, bool isRestart,
+              bool isLivedata);
+    void sendWithoutContext(const QByteArray& data);
+    void status(const QString& message);
+    void emitEvent(TvEvents::HardwareEvents event, const QVariant& value = QVariant());
+
+    void onMonitorTimeout();
+
+    // Identification chain.
+    void identificationStarted();
+    void identificationEnded();
+    void identificationFailed();
+    void sendSystemTimeRequest(char canId);
+    void onSystemTimeReply(char canId, const QByteArray& reply);
+    void onControlModuleInfoReply(const QByteArray& reply);
+
+    // File replies.
+    void onReadFileReply(const QString& fileName, char canId, char carry, const QByteArray& reply);
+    void onReadFileFailed(const QString& fileName, char canId, char carry);
+    void onWriteFileFailed(const QString& fileName);
+    void onWriteFileReply(const QString& fileName, char canId, char carry, const QByteArray& data,
+                          const QByteArray& reply);
+    void onDeleteFileReply(const QString& fileName, const QByteArray& reply);
+
+    void onConnectionStateChanged(bool connected);
+
+    // Reading chain.
+    void startReading();
+    void readCmParameters(char canId);
+    void onCmParameterReply(char canId, const QByteArray& reply);
+    void onCmParametersNotAvailable(char canId);
+    int storedUnitCount(char canId) const;
+    void nextUnit(int count);
+    void nextDocument(int count);
+    void onDocumentRead(char canId, int count, const QVariantMap& document);
+    void onNoDocument(char canId, int count);
+    void readModuleInformation(char canId, int count, const DeviceModels::Modules& models);
+    void readNextModuleInformation(char canId, int count);
+    void onModuleInformationReply(const QSharedPointer<StandardModuleModel>& module, const QByteArray& reply);
+    void finishReading(int count);
+    void evaluateReading();
+
+    // Writing chain.
+    void queueUnits();
+    void startUnit();
+    char targetCanId(char canId) const;
+    void startModule();
+    void writeNextParameter(QList<QPair<int, int>> parameters, char canId, char moduleId);
+    void nextModule();
+    void writeFiles(char target);
+    void uploadNextFile(const QString& fileName);
+    void nextUnitToWrite();
+    void writeFailed();
+
+    // Restart of the connected unit and what follows it.
+    bool startRestart();
+    void sendRestartRequest();
+    void onRestartRequestEnded();
+    void runCompletionCascade();
+
+    void recordError(int key, const QString& text);
+
+    LinkTimings mTimings;
+    QSharedPointer<DeviceModels> mModels;
+    char mWriteCanIdsCount = 0;
+    char mWriteTarget = 0;
+    Operation mOperation = Operation::None;
+    int mIdentificationChains = 0;
+    int mGeneration = 0;
+    bool mRestartEnded = false;
+
+    bool mIsUpdatingFirmware = false;
+    bool mIsUpdatingModuleFirmware = false;
+    bool mIsCollectingLiveData = false;
+    bool mIsFactoryReset = false;
+    bool mIsChangingCanId = false;
+    bool mIsLoadingForRestore = false;
+    bool mIsVks = false;
+    bool mIsLoadingForBackup = false;
+    bool mIsRestarting = false;
+    bool mFirmwareFinished = false;
+    bool mFormatFinished = false;
+    bool mWifiFinished = false;
+    bool mSystemTimeFinished = false;
+    bool mMaintenanceFinished = false;
+    bool mIsRestoringSingleUnit = false;
+    char mFirmwareCanId = 0;
+    char mFirmwareModuleId = 0;
+    int mFirmwareModuleType = 0;
+    int mCanIdsCount = 0;
+    int mOwnCanId = 0;
+    quint16 mExpectedLength = 0;
+    quint16 mExpectedChecksum = 0;
+    int mLiveDataRetries = 0;
+    int mTeachPollCount = 0;
+    int mProcessPollCount = 0;
+    // Not owned; the plug-in controller replaces connections, and a deleted one must not be called.
+    QPointer<ITvConnection> mConnection;
+    QTimer* mMonitorTimer = nullptr;
+    QTimer* mProcessTimer = nullptr;
+    QMap<char, QByteArray> mCmParameters;
+    QList<char> mPendingCanIds;
+    QList<char> mRestoreCanIds;
+    QVector<QHash<int, QString>> mErrors;
+    QMap<char, QVariantMap> mMetaData;
+    QSharedPointer<Configuration> mCurrentConfiguration;
+    QList<QSharedPointer<StandardModuleModel>> mModuleModelQueue;
+    QList<QSharedPointer<Configuration>> mConfigurationQueue;
+    QHash<int, QByteArray> mRawFiles;
+    QHash<char, Findings> mCompositionFindings;
+};

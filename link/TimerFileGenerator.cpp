@@ -1,0 +1,77 @@
+#include "TimerFileGenerator.h"
+
+#include "AutomationRule.h"
+#include "PicoCInterpreter.h"
+#include "Vent.h"
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+
+namespace {
+
+// The rule's timer id among the roles of the vent group's rule list.
+constexpr int timerIdRole = 262;
+// Months are bits 0-11; the position after December closes a run that ends in December.
+constexpr int monthPositions = 13;
+
+} // namespace
+
+TimerFileGenerator::TimerFileGenerator()
+    : QObject(nullptr)
+{
+}
+
+void TimerFileGenerator::generate(Vent* group)
+{
+    if (!group) {
+        return;
+    }
+    for (int i = 0; i < group->getRuleCount(); ++i) {
+        const AutomationRule rule = group->getRule(i);
+        // One number per rule, also for a rule without months.
+        const int event = PicoCInterpreter::nextTimerIndex();
+        int first = 0;
+        int run = 0;
+        for (int position = 0; position < monthPositions; ++position) {
+            if ((rule.getMonths() >> position) & 1) {
+                if (run == 0) {
+                    first = position;
+                }
+                ++run;
+            } else if (run > 0) {
+                QVariantMap entry;
+                entry.insert("ev", event);
+                entry.insert("hr", rule.getHour());
+                entry.insert("min", rule.getMinute());
+                entry.insert("wdays", rule.getDays());
+                entry.insert("fday", 1);
+                entry.insert("lday", 31);
+                entry.insert("fmon", first + 1);
+                entry.insert("lmon", position);
+                mEntries.append(entry);
+                group->setRuleValue(i, event, timerIdRole);
+                run = 0;
+            }
+        }
+    }
+}
+
+QByteArray TimerFileGenerator::toJson() const
+{
+    QJsonArray array;
+    for (const QVariantMap& entry : mEntries) {
+        array.append(QJsonObject::fromVariantMap(entry));
+    }
+    return QJsonDocument(array).toJson(QJsonDocument::Compact);
+}
+
+void TimerFileGenerator::clear()
+{
+    mEntries.clear();
+}
+
+QList<QVariantMap> TimerFileGenerator::entries() const
+{
+    return mEntries;
+}

@@ -1,0 +1,853 @@
+#include "Device.h"
+#include "DeviceModels.h"
+#include "JsonInterpreter.h"
+#include "ModuleManager.h"
+#include "SimControlUnit.h"
+#include "SimLink.h"
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QSignalSpy>
+#include <QStandardPaths>
+#include <QtTest>
+#include <memory>
+
+Q_DECLARE_METATYPE(SimLink::Kind)
+
+namespace {
+
+const int chainTimeoutMs = 20000;
+
+QByteArray bytes(std::initializer_list<int> values)
+{
+    QByteArray result;
+    for (int v : values) {
+        result.append(static_cast<char>(v));
+    }
+    return result;
+}
+
+QByteArray json(const QJsonObject& object)
+{
+    return QJsonDocument(object).toJson(QJsonDocument::Compact);
+}
+
+QSharedPointer<StandardModuleModel> module(int type, int moduleId, int canId, int canIdsCount = 0)
+{
+    return StandardModuleModel::createModule(static_cast<StandardModuleModel::ModuleType>(type),
+                                             ModuleManager::moduleTypeName(static_cast<StandardModuleModel::ModuleType>(type)),
+                                             static_cast<char>(moduleId), static_cast<char>(canId),
+                                             static_cast<char>(canIdsCount));
+}
+
+QStringList modulesOf(const DeviceModels::Modules& modules)
+{
+    QStringList result;
+    for (const auto& m : modules) {
+        result << QStringLiteral("%1:%2").arg(int(m->getType())).arg(int(m->getModuleId()));
+    }
+    return result;
+}
+
+// One unit to write, as the fake stands in for a configuration document.
+struct FakeUnit
+{
+    char canId = 0;
+    DeviceModels::Modules modules;
+    QStringList timerEntries;
+    QByteArray document;
+    QByteArray program;
+};
+
+// The document layer from plain data: a document's "cId" and "types" give its unit and the module types it
+// registers; the units to write carry their modules, timer entries and files.
+class FakeDocuments : public DeviceModels
+{
+public:
+    char loadDocument(const QVariantMap& document) override
+    {
+        const char canId = static_cast<char>(document.value("cId").toInt());
+        ModuleManager* registry = ModuleManager::instance();
+        for (const auto& m : registry->getModules(canId)) {
+            registry->removeModule(canId, m->getModuleId());
+        }
+        QVector<int> types;
+        for (const QVariant& type : document.value("types").toList()) {
+            types << type.toInt();
+        }
+        registry->createModules(canId, 0, types);
+        calls << QStringLiteral("loadDocument %1").arg(int(canId));
+        return canId;
+    }
+    void loadEventGroups(const QList<QVariantMap>& documents) override
+    {
+        QStringList ids;
+        for (const QVariantMap& d : documents) {
+            ids << (d.isEmpty() ? QStringLiteral("-") : d.value("cId").toString());
+        }
+        calls << "loadEventGroups " + ids.join(',');
+    }
+    char configurationCanId(const QSharedPointer<Configuration>& configuration) const override
+    {
+        return unit(configuration).canId;
+    }
+    Modules configurationModules(const QSharedPointer<Configuration>& configuration) const override
+    {
+        return unit(configuration).modules;
+    }
+    void generateTimerEntries(const QSharedPointer<Configuration>& configuration) override
+    {
+        timers += unit(configuration).timerEntries;
+    }
+    QByteArray timerFile() const override
+    {
+        return QJsonDocument(QJsonArray::fromStringList(timers)).toJson(QJsonDocument::Compact);
+    }
+    void clearTimerEntries() override { timers.clear(); }
+    QByteArray mainProgram(const QSharedPointer<Configuration>& configuration) override
+    {
+        return unit(configuration).program;
+    }
+    QByteArray documentText(const QSharedPointer<Configuration>& configuration) override
+    {
+        return unit(configuration).document;
+    }
+
+    // Opaque handles for the units: the device only hands them back.
+    QVector<QSharedPointer<Configuration>> handles()
+    {
+        QVector<QSharedPointer<Configuration>> result;
+        for (int i = 0; i < units.size(); ++i) {
+            result << QSharedPointer<Configuration>(reinterpret_cast<Configuration*>(&storage[i]),
+                                                    [](Configuration*) {});
+        }
+        return result;
+    }
+    const FakeUnit& unit(const QSharedPointer<Configuration>& configuration) const
+    {
+        return units.at(static_cast<int>(reinterpret_cast<const char*>(configuration.data()) - storage));
+    }
+
+    QList<FakeUnit> units;
+    QStringList timers;
+    QStringList calls;
+    char storage[16] = {};
+};
+
+// Passes every request on to a real connection and notes its flags and whether it is called back at all.
+class RecordingConnection : public ITvConnection
+{
+public:
+    explicit RecordingConnection(ITvConnection* inner)
+        : mInner(inner)
+    {
+        connect(inner, &ITvConnection::isConnected, this, &ITvConnection::isConnected);
+    }
+    void writeCommand(QByteArray data, QObject* context, WriteResultCallback callback,
+                      ErrorResultCallback errorCallback, bool hasChecksum, bool hasPayloadLength, bool isCMParam,
+                      bool readAfterChunkWrite, bool isRestart, bool isLivedata) override
+    {
+        QString flags;
+        for (bool flag : {hasChecksum, hasPayloadLength, isCMParam, readAfterChunkWrite, isRestart, isLivedata}) {
+            flags += flag ? '1' : '0';
+        }
+        flags += context ? (callback ? " r" : " -") : " none";
+        records.append({data, flags});
+        mInner->writeCommand(data, context, callback, errorCallback, hasChecksum, hasPayloadLength, isCMParam,
+                             readAfterChunkWrite, isRestart, isLivedata);
+    }
+    int getConnectionType() override { return mInner->getConnectionType(); }
+    void notifyConnected() override { mInner->notifyConnected(); }
+    void checkConnection(QObject* context, SimpleCallback callback) override
+    {
+        mInner->checkConnection(context, callback);
+    }
+    bool isFirmwareUpdateSupported(int type, char canId, char moduleId) override
+    {
+        return mInner->isFirmwareUpdateSupported(type, canId, moduleId);
+    }
+
+    QList<QPair<QByteArray, QString>> records;
+
+private:
+    ITvConnection* mInner;
+};
+
+struct Rig
+{
+    explicit Rig(SimLink::Kind kind)
+        : link(kind)
+        , models(QSharedPointer<FakeDocuments>::create())
+    {
+    }
+
+    ~Rig()
+    {
+        device.reset();
+        ModuleManager::setInstance(nullptr);
+    }
+
+    bool open()
+    {
+        if (!link.open()) {
+            return false;
+        }
+        device = std::make_unique<Device>(nullptr, link.connection(), link.timings());
+        device->setModels(models);
+        QObject::connect(device.get(), &Device::newStatusMessage, [this](const QString& m) { statuses << m; });
+        QObject::connect(device.get(), qOverload<TvEvents::HardwareEvents, QVariant>(&Device::eventHappened),
+                         [this](TvEvents::HardwareEvents e, const QVariant& v) {
+                             events << static_cast<int>(e);
+                             eventValues << v;
+                         });
+        QObject::connect(device.get(), &Device::restartSignal, [this]() { restarted = true; });
+        return true;
+    }
+
+    // Reads the control-module information, as identification does, so the device knows its installation.
+    bool identify()
+    {
+        QSignalSpy infos(device.get(), &Device::wifiSettingsReady);
+        device->requestSystemTime(0);
+        const bool ok = infos.wait(chainTimeoutMs) && QTest::qWaitFor([this]() { return !device->isBusy(); });
+        link.unit().clearRecords();
+        statuses.clear();
+        return ok;
+    }
+
+    QList<QByteArray> requests(bool collapseRepeats = true)
+    {
+        QList<QByteArray> result;
+        for (const QByteArray& r : link.unit().receivedRequests()) {
+            if (r != QByteArray(1, '\x07') && (!collapseRepeats || result.isEmpty() || result.last() != r)) {
+                result << r;
+            }
+        }
+        return result;
+    }
+
+    SimLink link;
+    ModuleManager registry;
+    QSharedPointer<FakeDocuments> models;
+    std::unique_ptr<Device> device;
+    QStringList statuses;
+    QList<int> events;
+    QVariantList eventValues;
+    bool restarted = false;
+};
+
+QByteArray cmParams(int canAddress, int count, const QList<int>& moduleTypes, int serviceTime = 0)
+{
+    QJsonArray modconf;
+    for (int type : moduleTypes) {
+        modconf.append(QJsonArray{type, 0, 0, 0, 0, 0});
+    }
+    return json({{"canadr", canAddress}, {"canmcnt", count}, {"modconf", modconf}, {"srvtime", serviceTime}});
+}
+
+QByteArray document(int canId, const QList<int>& types)
+{
+    QJsonArray array;
+    for (int type : types) {
+        array.append(type);
+    }
+    return json({{"cId", canId}, {"types", array}});
+}
+
+SimUnit simUnit(int canId, const QByteArray& parameters, const QByteArray& meta, int moduleCount)
+{
+    SimUnit unit;
+    unit.canId = canId;
+    if (!parameters.isEmpty()) {
+        unit.files.insert("sc.jsn", parameters);
+    }
+    if (!meta.isEmpty()) {
+        unit.files.insert("meta.txt", meta);
+    }
+    SimModule powerModule;
+    powerModule.moduleId = 65;
+    powerModule.type = 3;
+    unit.modules.insert(65, powerModule);
+    for (int id = 0; id < moduleCount; ++id) {
+        SimModule m;
+        m.moduleId = id;
+        m.type = 1;
+        m.hardwareRevision = static_cast<quint8>(10 + canId);
+        m.firmwareVersion = 0x23;
+        m.firmwarePatch = 5;
+        m.firmwareDate = 0x2F7E;
+        unit.modules.insert(id, m);
+    }
+    return unit;
+}
+
+QByteArray metaRead(int canId)
+{
+    return bytes({0x29, 0x1F, canId}) + "meta.txt" + bytes({0});
+}
+
+QByteArray infoRead(int canId, int moduleId)
+{
+    return bytes({0x2C, 0x07, canId, moduleId});
+}
+
+} // namespace
+
+class tst_DeviceConfiguration : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+
+    void compositionCheck_data();
+    void compositionCheck();
+
+    void threeUnitRead_data();
+    void threeUnitRead();
+    void compositionCasesInARead_data();
+    void compositionCasesInARead();
+    void readStartsClean();
+    void unitsWithoutDocument();
+    void refusedParameterPackages_data();
+    void refusedParameterPackages();
+    void shortenedReads();
+    void linkLostMidRead();
+
+    void write_data();
+    void write();
+    void timerFileStartsEmptyForEveryUnit();
+    void linkLostMidWrite_data();
+    void linkLostMidWrite();
+    void overlappingReadAndWrite();
+    void requestFlags();
+};
+
+void tst_DeviceConfiguration::initTestCase()
+{
+    QStandardPaths::setTestModeEnabled(true);
+    qRegisterMetaType<SimLink::Kind>();
+}
+
+void tst_DeviceConfiguration::compositionCheck_data()
+{
+    QTest::addColumn<QVector<int>>("models");
+    QTest::addColumn<QVector<int>>("types");
+    QTest::addColumn<QString>("findings");
+    QTest::addColumn<QStringList>("after"); // type:module id
+
+    QTest::newRow("a module appended") << QVector<int>{66, 3, 1} << QVector<int>{66, 3, 1, 7} << "0:7:3 3:66:66"
+                                       << QStringList{"66:66", "3:65", "1:0", "7:1"};
+    QTest::newRow("a module replaced") << QVector<int>{66, 3, 1, 2} << QVector<int>{66, 3, 1, 5} << "2:5:3"
+                                       << QStringList{"66:66", "3:65", "1:0", "5:1"};
+    QTest::newRow("a module replaced in the middle")
+        << QVector<int>{66, 3, 1, 2, 4} << QVector<int>{66, 3, 1, 6, 4} << "2:6:3"
+        << QStringList{"66:66", "3:65", "1:0", "6:1", "4:2"};
+    QTest::newRow("a module gone") << QVector<int>{66, 3, 1, 2} << QVector<int>{66, 3, 1} << "1:2:3 3:66:66"
+                                   << QStringList{"66:66", "3:65", "1:0"};
+    QTest::newRow("three KNX modules") << QVector<int>{66, 3, 7, 7, 7} << QVector<int>{66, 3, 7, 7, 7} << "7:66:66"
+                                       << QStringList{"66:66", "3:65", "7:0", "7:1", "7:2"};
+    QTest::newRow("equal") << QVector<int>{66, 3, 1} << QVector<int>{66, 3, 1} << ""
+                           << QStringList{"66:66", "3:65", "1:0"};
+    QTest::newRow("no reported types") << QVector<int>{66, 3, 1} << QVector<int>{} << ""
+                                       << QStringList{"66:66", "3:65", "1:0"};
+    QVector<int> tooMany(Device::maxModulesPerUnit + 1, 1);
+    QTest::newRow("more types than a unit can have") << QVector<int>{66, 3, 1} << tooMany << ""
+                                                     << QStringList{"66:66", "3:65", "1:0"};
+}
+
+void tst_DeviceConfiguration::compositionCheck()
+{
+    QFETCH(QVector<int>, models);
+    QFETCH(QVector<int>, types);
+    QFETCH(QString, findings);
+    QFETCH(QStringList, after);
+
+    ModuleManager registry;
+    registry.createModules(2, 3, models);
+    Device device(nullptr, nullptr);
+    const Device::Findings result = device.checkModuleCompositionFrom(2, 3, registry.getModules(2), types);
+    QStringList flat;
+    for (auto kind = result.begin(); kind != result.end(); ++kind) {
+        for (auto key = kind->begin(); key != kind->end(); ++key) {
+            for (char position : key.value()) {
+                flat << QStringLiteral("%1:%2:%3").arg(kind.key()).arg(key.key()).arg(int(position));
+            }
+        }
+    }
+    flat.sort();
+    QCOMPARE(flat.join(' '), findings);
+    QCOMPARE(modulesOf(registry.getModules(2)), after);
+    ModuleManager::setInstance(nullptr);
+}
+
+void tst_DeviceConfiguration::threeUnitRead_data()
+{
+    QTest::addColumn<SimLink::Kind>("kind");
+    QTest::newRow("tcp") << SimLink::Tcp;
+    QTest::newRow("hid") << SimLink::Hid;
+}
+
+void tst_DeviceConfiguration::threeUnitRead()
+{
+    QFETCH(SimLink::Kind, kind);
+    Rig rig(kind);
+    SimControlUnit& sim = rig.link.unit();
+    for (int canId : {1, 2, 3}) {
+        sim.setUnit(simUnit(canId, cmParams(canId, 3, {1}), document(canId, {66, 3, 1}), 1));
+    }
+    sim.setInstallation(1, 3);
+    QVERIFY(rig.open());
+    QVERIFY(rig.identify());
+    Device& device = *rig.device;
+
+    device.loadConfiguration();
+    QVERIFY(device.isBusy());
+    QTRY_VERIFY_WITH_TIMEOUT(!device.isBusy(), chainTimeoutMs);
+
+    QCOMPARE(rig.requests(), (QList<QByteArray>{bytes({0x29, 0, 0}), bytes({0x29, 0, 1}), bytes({0x29, 0, 2}),
+                                               bytes({0x29, 0, 3}), metaRead(1), infoRead(1, 65), infoRead(1, 0),
+                                               metaRead(2), infoRead(2, 65), infoRead(2, 0), metaRead(3),
+                                               infoRead(3, 65), infoRead(3, 0)}));
+    const QList<int> expectedEvents{TvEvents::CONFIGURATION_PART_LOADED, TvEvents::CONFIGURATION_PART_LOADED,
+                                    TvEvents::CONFIGURATION_PART_LOADED, TvEvents::CONFIGURATION_LOADED};
+    QCOMPARE(rig.events, expectedEvents);
+    QCOMPARE(rig.eventValues, (QVariantList{1, 2, 3, 3}));
+    QCOMPARE(rig.models->calls,
+             (QStringList{"loadDocument 1", "loadDocument 2", "loadDocument 3", "loadEventGroups 1,2,3"}));
+    QCOMPARE(rig.statuses.first(), QStringLiteral("#StopMonitoring"));
+    QCOMPARE(rig.statuses.at(1), QStringLiteral("#GetModuleParameter0"));
+    QCOMPARE(rig.statuses.last(), QStringLiteral("#FinishLoadingConfiguration"));
+    QVERIFY(device.isMonitoring());
+    // The package of the connected unit (address 1) is kept under 0 and under 1.
+    QCOMPARE(device.getCmParameters(0).value("canadr").toInt(), 1);
+    QCOMPARE(device.getCmParameters(1).value("canadr").toInt(), 1);
+    QCOMPARE(device.metaData().keys(), (QList<char>{1, 2, 3}));
+
+    // The module information landed in the models.
+    const auto driveModule = rig.registry.getModule(2, 0);
+    QVERIFY(driveModule);
+    QCOMPARE(driveModule->getConfigItem(StandardModuleModel::HARDWARE_REVISION).toString(), QStringLiteral("12"));
+    QCOMPARE(driveModule->getConfigItem(StandardModuleModel::FIRMWARE_VERSION).toString(), QStringLiteral("2.3.5"));
+    QCOMPARE(driveModule->getConfigItem(StandardModuleModel::FIRMWARE_DATE).toDate(), QDate(2023, 11, 30));
+}
+
+void tst_DeviceConfiguration::compositionCasesInARead_data()
+{
+    QTest::addColumn<QList<int>>("reported");
+    QTest::addColumn<QList<int>>("stored");
+    QTest::addColumn<QList<int>>("events");
+    QTest::addColumn<QList<QByteArray>>("infoRequests");
+    QTest::addColumn<QStringList>("after");
+
+    QTest::newRow("a module appended") << QList<int>{1, 7} << QList<int>{66, 3, 1}
+                                       << QList<int>{TvEvents::CONFIGURATION_PART_LOADED, TvEvents::CONFIGURATION_LOADED}
+                                       << QList<QByteArray>{infoRead(0, 65), infoRead(0, 0), infoRead(0, 1)}
+                                       << QStringList{"66:66", "3:65", "1:0", "7:1"};
+    QTest::newRow("a module replaced")
+        << QList<int>{1, 5} << QList<int>{66, 3, 1, 2}
+        << QList<int>{TvEvents::CONFIGURATION_PART_LOADED, TvEvents::CONTROLUNIT_CONSTRUCTION_DIFFERENT,
+                      TvEvents::CONFIGURATION_LOADED}
+        << QList<QByteArray>{infoRead(0, 65), infoRead(0, 0), infoRead(0, 1)}
+        << QStringList{"66:66", "3:65", "1:0", "5:1"};
+    QTest::newRow("three KNX modules")
+        << QList<int>{7, 7, 7} << QList<int>{66, 3, 7, 7, 7}
+        << QList<int>{TvEvents::CONFIGURATION_PART_LOADED, TvEvents::TRIPLE_IMK, TvEvents::CONFIGURATION_LOADED}
+        << QList<QByteArray>{infoRead(0, 65), infoRead(0, 0), infoRead(0, 1), infoRead(0, 2)}
+        << QStringList{"66:66", "3:65", "7:0", "7:1", "7:2"};
+}
+
+void tst_DeviceConfiguration::compositionCasesInARead()
+{
+    QFETCH(QList<int>, reported);
+    QFETCH(QList<int>, stored);
+    QFETCH(QList<int>, events);
+    QFETCH(QList<QByteArray>, infoRequests);
+    QFETCH(QStringList, after);
+
+    Rig rig(SimLink::Tcp);
+    rig.link.unit().setUnit(simUnit(0, cmParams(0, 0, reported), document(0, stored), reported.size()));
+    QVERIFY(rig.open());
+    QVERIFY(rig.identify());
+    rig.device->loadConfiguration();
+    QTRY_VERIFY_WITH_TIMEOUT(!rig.device->isBusy(), chainTimeoutMs);
+
+    QCOMPARE(rig.events, events);
+    QCOMPARE(rig.eventValues.last().toInt(), 0);
+    QCOMPARE(modulesOf(rig.registry.getModules(0)), after);
+    QCOMPARE(rig.requests().mid(2), infoRequests);
+    QVERIFY(rig.statuses.contains("#checkModuleCompositionFrom"));
+}
+
+void tst_DeviceConfiguration::readStartsClean()
+{
+    Rig rig(SimLink::Tcp);
+    SimControlUnit& sim = rig.link.unit();
+    sim.setUnit(simUnit(1, cmParams(1, 2, {5}), document(1, {66, 3, 2}), 1));
+    sim.setUnit(simUnit(2, cmParams(2, 2, {1}), document(2, {66, 3, 1}), 1));
+    sim.setInstallation(1, 2);
+    QVERIFY(rig.open());
+    QVERIFY(rig.identify());
+    rig.device->loadConfiguration();
+    QTRY_VERIFY_WITH_TIMEOUT(!rig.device->isBusy(), chainTimeoutMs);
+    QVERIFY(rig.events.contains(TvEvents::CONTROLUNIT_CONSTRUCTION_DIFFERENT));
+    QCOMPARE(rig.device->metaData().keys(), (QList<char>{1, 2}));
+
+    // The same unit alone, now in agreement with its document: nothing of the first read comes back.
+    sim.setUnit(simUnit(1, cmParams(1, 0, {1}), document(1, {66, 3, 1}), 1));
+    sim.setInstallation(1, 0);
+    QVERIFY(rig.identify());
+    rig.events.clear();
+    rig.device->loadConfiguration();
+    QTRY_VERIFY_WITH_TIMEOUT(!rig.device->isBusy(), chainTimeoutMs);
+    QCOMPARE(rig.events, QList<int>{TvEvents::CONFIGURATION_LOADED});
+    QCOMPARE(rig.device->metaData().keys(), QList<char>{0});
+    QCOMPARE(rig.device->compositionFindings().keys(), QList<char>{0});
+    QVERIFY(rig.device->compositionFindings().value(0).isEmpty());
+}
+
+void tst_DeviceConfiguration::unitsWithoutDocument()
+{
+    Rig rig(SimLink::Tcp);
+    SimControlUnit& sim = rig.link.unit();
+    sim.setUnit(simUnit(1, cmParams(1, 3, {1}), document(1, {66, 3, 1}), 1));
+    sim.setUnit(simUnit(2, cmParams(2, 3, {1, 2}), QByteArray(), 2)); // parameters, no document
+    sim.setUnit(simUnit(3, QByteArray(), QByteArray(), 0));           // neither
+    sim.setInstallation(1, 3);
+    QVERIFY(rig.open());
+    QVERIFY(rig.identify());
+    rig.device->loadConfiguration();
+    QTRY_VERIFY_WITH_TIMEOUT(!rig.device->isBusy(), chainTimeoutMs);
+
+    // Built from the parameters: the control unit and the modules of "modconf" (no "pminfo", no power module).
+    QCOMPARE(modulesOf(rig.registry.getModules(2)), (QStringList{"66:66", "1:0", "2:1"}));
+    QCOMPARE(rig.events.count(TvEvents::CONTROLUNIT_MISSING), 1);
+    const int missing = rig.events.indexOf(TvEvents::CONTROLUNIT_MISSING);
+    QCOMPARE(rig.eventValues.at(missing), QVariant(QVariantList{3, 3}));
+    QCOMPARE(rig.events.last(), int(TvEvents::CONFIGURATION_LOADED));
+    QVERIFY(rig.statuses.contains("#CMParameterNotAvailableForCanId 3"));
+    QVERIFY(rig.statuses.contains("#NoMetaDataAvailable"));
+    QVERIFY(rig.requests().contains(infoRead(2, 1)));
+    QVERIFY(!rig.requests().contains(infoRead(3, 0)));
+    QCOMPARE(rig.models->calls.last(), QStringLiteral("loadEventGroups 1,-,-"));
+}
+
+void tst_DeviceConfiguration::refusedParameterPackages_data()
+{
+    QTest::addColumn<QByteArray>("parameters");
+    QTest::addColumn<bool>("badSum");
+    QTest::newRow("unit count beyond any installation") << cmParams(0, 200, {1}) << false;
+    QTest::newRow("negative unit count") << cmParams(0, -3, {1}) << false;
+    QTest::newRow("bad sum") << cmParams(0, 0, {1}) << true;
+    QTest::newRow("sum right, text not JSON") << QByteArray("canmcnt=3") << false;
+}
+
+void tst_DeviceConfiguration::refusedParameterPackages()
+{
+    QFETCH(QByteArray, parameters);
+    QFETCH(bool, badSum);
+
+    Rig rig(SimLink::Hid);
+    rig.link.unit().setUnit(simUnit(0, parameters, document(0, {66, 3, 1}), 1));
+    if (badSum) {
+        SimFault fault;
+        fault.kind = SimFault::BadSum;
+        fault.match = bytes({0x29, 0x00});
+        rig.link.unit().addFault(fault);
+    }
+    QVERIFY(rig.open());
+    rig.device->loadConfiguration();
+    QTRY_VERIFY_WITH_TIMEOUT(!rig.device->isBusy(), chainTimeoutMs);
+    // The unit is read as a single unit without its parameters: no unit list is sized by the refused count.
+    QCOMPARE(rig.requests(), (QList<QByteArray>{bytes({0x29, 0, 0}), metaRead(0), infoRead(0, 65), infoRead(0, 0)}));
+    QVERIFY(rig.statuses.contains("#CMParameterNotAvailableForCanId 0"));
+    QCOMPARE(rig.events.last(), int(TvEvents::CONFIGURATION_LOADED));
+    QCOMPARE(rig.eventValues.last().toInt(), 0);
+    QVERIFY(rig.device->getCmParameters(0).isEmpty());
+    QCOMPARE(rig.device->errors().size(), badSum ? 1 : 0);
+}
+
+void tst_DeviceConfiguration::shortenedReads()
+{
+    // A control-module restore reads the parameters of the listed units and stops; a factory reset after the first.
+    Rig rig(SimLink::Tcp);
+    for (int canId : {1, 2}) {
+        rig.link.unit().setUnit(simUnit(canId, cmParams(canId, 2, {1}), document(canId, {66, 3, 1}), 1));
+    }
+    rig.link.unit().setInstallation(1, 2);
+    QVERIFY(rig.open());
+    Device& device = *rig.device;
+    QSignalSpy restoreDone(&device, &Device::loadingForRestoreBackupAllFinished);
+    device.setRestoreCanIds({2});
+    device.setIsLoadingForRestore(true);
+    device.getModuleParameter(1);
+    QTRY_COMPARE_WITH_TIMEOUT(restoreDone.count(), 1, chainTimeoutMs);
+    QVERIFY(!device.isBusy());
+    QCOMPARE(rig.requests(), (QList<QByteArray>{bytes({0x29, 0, 1}), bytes({0x29, 0, 2})}));
+    QCOMPARE(device.getCmParameters(2).value("canadr").toInt(), 2);
+
+    QSignalSpy factoryReset(&device, &Device::startFactoryReset);
+    rig.link.unit().clearRecords();
+    device.setIsFactoryReset(true);
+    device.getModuleParameter(0);
+    QTRY_COMPARE_WITH_TIMEOUT(factoryReset.count(), 1, chainTimeoutMs);
+    QVERIFY(!device.isBusy());
+    QCOMPARE(rig.requests(), QList<QByteArray>{bytes({0x29, 0, 0})});
+}
+
+void tst_DeviceConfiguration::linkLostMidRead()
+{
+    Rig rig(SimLink::Tcp);
+    rig.link.unit().setUnit(simUnit(0, cmParams(0, 0, {1}), document(0, {66, 3, 1}), 1));
+    SimFault fault;
+    fault.kind = SimFault::DisconnectMidTransfer;
+    fault.match = bytes({0x29, 0x1F});
+    fault.delayMs = 60000;
+    rig.link.unit().addFault(fault);
+    QVERIFY(rig.open());
+    rig.device->loadConfiguration();
+    QTRY_VERIFY_WITH_TIMEOUT(!rig.device->isBusy(), 3 * chainTimeoutMs);
+    QCOMPARE(rig.statuses.last(), QStringLiteral("#ReadingConfigurationFailed"));
+    QVERIFY(!rig.events.contains(TvEvents::CONFIGURATION_LOADED));
+    QVERIFY(rig.device->isMonitoring());
+}
+
+void tst_DeviceConfiguration::write_data()
+{
+    QTest::addColumn<SimLink::Kind>("kind");
+    QTest::newRow("tcp") << SimLink::Tcp;
+    QTest::newRow("hid") << SimLink::Hid;
+}
+
+void tst_DeviceConfiguration::write()
+{
+    QFETCH(SimLink::Kind, kind);
+    Rig rig(kind);
+    SimControlUnit& sim = rig.link.unit();
+    for (int canId : {1, 2, 3}) {
+        sim.setUnit(simUnit(canId, QByteArray(), QByteArray(), 2));
+    }
+    sim.setInstallation(2, 3);
+    sim.setRestartAwayMs(100);
+    QVERIFY(rig.open());
+    QVERIFY(rig.identify());
+    QCOMPARE(rig.device->ownCanId(), 2);
+
+    FakeDocuments& models = *rig.models;
+    for (int canId : {1, 2, 3}) {
+        FakeUnit unit;
+        unit.canId = static_cast<char>(canId);
+        // Of these only the drive module forwards parameters to its module.
+        unit.modules = {module(66, 66, canId, 3), module(1, 0, canId, 3), module(2, 1, canId, 3)};
+        unit.modules[1]->setConfigItem(StandardModuleModel::DM_ON_DELAY, 2 + canId, false);
+        unit.timerEntries = QStringList{QStringLiteral("rule of %1").arg(canId)};
+        unit.document = document(canId, {66, 1, 2});
+        unit.program = QStringLiteral("/* unit %1 */\nvoid main(void) {}\n").arg(canId).toLatin1();
+        models.units << unit;
+    }
+    rig.device->saveConfiguration(models.handles(), 3);
+    QTRY_VERIFY_WITH_TIMEOUT(rig.restarted, 3 * chainTimeoutMs);
+    QVERIFY(!rig.device->isBusy());
+
+    QList<QByteArray> expected;
+    for (int canId : {2, 1, 3}) {
+        const FakeUnit& unit = models.units.at(canId - 1);
+        // DM_ON_DELAY under 1003, then DM_TURN_DELAY under 1002: ascending items, low 16 bits of the device units.
+        const QSharedPointer<StandardModuleModel>& drive = unit.modules.at(1);
+        const int onDelay = drive->getConfigItemInDeviceUnits(StandardModuleModel::DM_ON_DELAY).toInt() & 0xFFFF;
+        const int turnDelay = drive->getConfigItemInDeviceUnits(StandardModuleModel::DM_TURN_DELAY).toInt() & 0xFFFF;
+        expected << bytes({0x2C, 0x05, canId, 0, 0x03, 0xEB, onDelay >> 8, onDelay & 0xFF})
+                 << bytes({0x2C, 0x05, canId, 0, 0x03, 0xEA, turnDelay >> 8, turnDelay & 0xFF});
+        const QByteArray sc = ModuleManager::buildCmParamsJson(unit.modules, static_cast<char>(canId), 3,
+                                                               static_cast<char>(canId));
+        const QVariantMap scMap = JsonInterpreter::toVariantMap(sc);
+        QCOMPARE(scMap.value("canadr").toInt(), canId);
+        QCOMPARE(scMap.value("canmcnt").toInt(), 3);
+        const QByteArray timers = QStringLiteral("[\"rule of %1\"]").arg(canId).toLatin1();
+        expected << Device::writeFileRequest(31, "sc.jsn", sc, static_cast<char>(canId))
+                 << Device::writeFileRequest(31, "meta.txt", unit.document, static_cast<char>(canId))
+                 << Device::writeFileRequest(1, "main.c", unit.program, static_cast<char>(canId))
+                 << Device::writeFileRequest(31, "tmr_ev.jsn", timers, static_cast<char>(canId));
+        QCOMPARE(sim.file(canId, "sc.jsn"), sc);
+        QCOMPARE(sim.file(canId, "meta.txt"), unit.document);
+        QCOMPARE(sim.file(canId, "main.c"), unit.program);
+        QCOMPARE(sim.file(canId, "tmr_ev.jsn"), timers);
+    }
+    expected << bytes({0xF1, 0x23, 1}) << bytes({0xF1, 0x23, 3}) << bytes({0x23, 0x00});
+    QCOMPARE(rig.requests(false), expected);
+    for (int canId : {1, 2, 3}) {
+        QCOMPARE(sim.unit(canId).restarts, 1);
+        QCOMPARE(sim.module(canId, 0).parameters.value(1003),
+                 models.units.at(canId - 1).modules.at(1)->getConfigItemInDeviceUnits(
+                     StandardModuleModel::DM_ON_DELAY).toInt() & 0xFFFF);
+    }
+
+    QStringList unitStatuses{"#StartWritingPDUAddresses %1", "#StartWritingPDUAddresses %1",
+                             "#StartWritingPDUAddresses %1", "#EndWritingPDUAddresses", "#StartWritingRAWData",
+                             "#SaveRawData", "#WriteCMParams", "#WriteMetaFile", "#WriteMainCFile", "#WriteTimerFile",
+                             "#EndWritingRAWData"};
+    QStringList expectedStatuses{"#StopLiveData", "#StopMonitoring"};
+    for (int canId : {2, 1, 3}) {
+        for (const QString& s : unitStatuses) {
+            expectedStatuses << (s.contains("%1") ? s.arg(canId) : s);
+        }
+    }
+    expectedStatuses << "#RestartConnectedDevice";
+    QCOMPARE(rig.statuses, expectedStatuses);
+    QVERIFY(rig.events.isEmpty());
+    QVERIFY(!rig.device->isMonitoring());
+}
+
+void tst_DeviceConfiguration::timerFileStartsEmptyForEveryUnit()
+{
+    Rig rig(SimLink::Tcp);
+    SimControlUnit& sim = rig.link.unit();
+    sim.setUnit(simUnit(1, QByteArray(), QByteArray(), 1));
+    sim.setUnit(simUnit(3, QByteArray(), QByteArray(), 1));
+    sim.setInstallation(1, 3);
+    sim.setRestartAwayMs(100);
+    QVERIFY(rig.open());
+    QVERIFY(rig.identify());
+
+    FakeDocuments& models = *rig.models;
+    FakeUnit first;
+    first.canId = 1;
+    first.modules = {module(66, 66, 1)};
+    first.timerEntries = QStringList{"rule of 1"};
+    first.document = document(1, {66});
+    first.program = "main 1";
+    FakeUnit empty; // a unit without modules is skipped, and its rules with it
+    empty.canId = 2;
+    empty.timerEntries = QStringList{"rule of 2"};
+    FakeUnit last = first;
+    last.canId = 3;
+    last.modules = {module(66, 66, 3)};
+    last.timerEntries = QStringList{};
+    last.program = "main 3";
+    models.units << first << empty << last;
+    rig.device->saveConfiguration(models.handles(), 3);
+    QTRY_VERIFY_WITH_TIMEOUT(rig.restarted, 3 * chainTimeoutMs);
+
+    QCOMPARE(sim.file(1, "tmr_ev.jsn"), QByteArray("[\"rule of 1\"]"));
+    QCOMPARE(sim.file(3, "tmr_ev.jsn"), QByteArray("[]"));
+    QVERIFY(models.timers.isEmpty());
+}
+
+void tst_DeviceConfiguration::linkLostMidWrite_data()
+{
+    QTest::addColumn<SimLink::Kind>("kind");
+    QTest::newRow("tcp") << SimLink::Tcp;
+    QTest::newRow("hid") << SimLink::Hid;
+}
+
+void tst_DeviceConfiguration::linkLostMidWrite()
+{
+    QFETCH(SimLink::Kind, kind);
+    Rig rig(kind);
+    SimControlUnit& sim = rig.link.unit();
+    sim.setUnit(simUnit(0, QByteArray(), QByteArray(), 1));
+    QVERIFY(rig.open());
+    QVERIFY(rig.identify());
+
+    FakeUnit unit;
+    unit.modules = {module(66, 66, 0), module(1, 0, 0)};
+    unit.document = document(0, {66, 1});
+    unit.program = QByteArray(500, 'p'); // several packets
+    unit.timerEntries = QStringList{"rule"};
+    rig.models->units << unit;
+
+    SimFault fault;
+    fault.kind = SimFault::DisconnectMidTransfer;
+    fault.match = bytes({0x29, 0x21});
+    fault.afterPackets = 3;
+    fault.delayMs = 60000;
+    sim.addFault(fault);
+    rig.device->saveConfiguration(rig.models->handles(), 0);
+    QTRY_VERIFY_WITH_TIMEOUT(!rig.device->isBusy(), 3 * chainTimeoutMs);
+
+    QCOMPARE(rig.statuses.last(), QStringLiteral("#WritingConfigurationFailed"));
+    QVERIFY(!rig.restarted);
+    QVERIFY(!sim.hasFile(0, "main.c"));
+    QVERIFY(!sim.hasFile(0, "tmr_ev.jsn"));
+    QVERIFY(rig.models->timers.isEmpty());
+    QVERIFY(rig.device->isMonitoring());
+}
+
+void tst_DeviceConfiguration::overlappingReadAndWrite()
+{
+    Rig rig(SimLink::Tcp);
+    rig.link.unit().setUnit(simUnit(0, cmParams(0, 0, {1}), document(0, {66, 3, 1}), 1));
+    QVERIFY(rig.open());
+    FakeUnit unit;
+    unit.modules = {module(66, 66, 0)};
+    unit.document = "{}";
+    unit.program = "p";
+    rig.models->units << unit;
+
+    rig.device->loadConfiguration();
+    rig.device->saveConfiguration(rig.models->handles(), 0);
+    rig.device->loadConfiguration();
+    rig.device->getModuleParameter(2);
+    QCOMPARE(rig.statuses.count("#DeviceBusy"), 3);
+    QTRY_VERIFY_WITH_TIMEOUT(!rig.device->isBusy(), chainTimeoutMs);
+    QCOMPARE(rig.events.count(TvEvents::CONFIGURATION_LOADED), 1);
+    QVERIFY(!rig.requests().contains(bytes({0x29, 0, 2})));
+    QVERIFY(!rig.link.unit().hasFile(0, "main.c"));
+}
+
+void tst_DeviceConfiguration::requestFlags()
+{
+    Rig rig(SimLink::Tcp);
+    SimControlUnit& sim = rig.link.unit();
+    sim.setUnit(simUnit(1, cmParams(1, 2, {1}), document(1, {66, 3, 1}), 1));
+    sim.setUnit(simUnit(2, cmParams(2, 2, {1}), document(2, {66, 3, 1}), 1));
+    sim.setInstallation(1, 2);
+    sim.setFile(1, "passwd.txt", "ab");
+    sim.setRestartAwayMs(100);
+    QVERIFY(rig.link.open());
+    RecordingConnection connection(rig.link.connection());
+    Device device(nullptr, &connection, rig.link.timings());
+    device.setModels(rig.models);
+    QSignalSpy restarted(&device, &Device::restartSignal);
+
+    device.checkForBootloader(1, false);
+    QTRY_VERIFY_WITH_TIMEOUT(!device.isBusy(), chainTimeoutMs);
+    device.loadConfiguration();
+    QTRY_VERIFY_WITH_TIMEOUT(!device.isBusy(), chainTimeoutMs);
+    FakeUnit unit;
+    unit.canId = 2;
+    unit.modules = {module(66, 66, 2, 2), module(1, 0, 2, 2)};
+    unit.document = "{}";
+    unit.program = "p";
+    rig.models->units << unit;
+    device.saveConfiguration(rig.models->handles(), 2);
+    QTRY_COMPARE_WITH_TIMEOUT(restarted.count(), 1, 3 * chainTimeoutMs);
+    device.deleteFile(31, 2, "log.bin");
+    QTRY_VERIFY_WITH_TIMEOUT(connection.records.last().first.startsWith(bytes({0x29, 0x5F})), chainTimeoutMs);
+
+    // hasChecksum, hasPayloadLength, isCMParam, readAfterChunkWrite, isRestart, isLivedata; callbacks.
+    const QList<QPair<QByteArray, QString>> catalogue = {
+        {bytes({0x17}), "000100 r"},           {bytes({0x29, 0x1F}), "010000 r"}, {bytes({0xF1, 0x01}), "000100 r"},
+        {bytes({0x04}), "001100 r"},           {bytes({0x29, 0x00}), "110000 r"}, {bytes({0x2C, 0x07}), "000100 r"},
+        {bytes({0x2C, 0x05}), "001000 r"},     {bytes({0x29, 0x3F}), "000100 r"}, {bytes({0x29, 0x21}), "000100 r"},
+        {bytes({0xF1, 0x23}), "000000 none"},  {bytes({0x23, 0x00}), "000010 r"}, {bytes({0x29, 0x5F}), "000000 r"},
+    };
+    QSet<QByteArray> seen;
+    for (const auto& record : connection.records) {
+        bool known = false;
+        for (const auto& row : catalogue) {
+            if (record.first.startsWith(row.first)) {
+                QCOMPARE(record.second, row.second);
+                seen.insert(row.first);
+                known = true;
+                break;
+            }
+        }
+        QVERIFY2(known, record.first.toHex().constData());
+    }
+    QCOMPARE(seen.size(), catalogue.size());
+}
+
+QTEST_GUILESS_MAIN(tst_DeviceConfiguration)
+#include "tst_DeviceConfiguration.moc"
