@@ -1,7 +1,7 @@
 #include "Device.h"
-#include "DeviceModels.h"
 #include "FirmwareImage.h"
 #include "FirmwareManager.h"
+#include "ModuleManager.h"
 
 #include <QDebug>
 #include <QMetaEnum>
@@ -167,8 +167,8 @@ void Device::updateFirmware(StandardModuleModel::ModuleType type, char canId, ch
     if (!beginOperation(Operation::Firmware)) {
         return;
     }
-    if (mModels) {
-        mModels->stopLiveData();
+    if (ModuleManager* registry = ModuleManager::instance()) {
+        registry->stopLiveData();
     }
     mMonitorTimer->stop();
     mProcessPollCount = 0;

@@ -1,5 +1,6 @@
 #include "Device.h"
 #include "DeviceModels.h"
+#include "ModuleManager.h"
 
 #include <QDebug>
 #include <QJsonDocument>
@@ -10,15 +11,8 @@
 
 QSharedPointer<StandardModuleModel> Device::registeredModule(char canId, char moduleId) const
 {
-    if (!mModels || !mModels->hasModuleRegistry()) {
-        return {};
-    }
-    for (const QSharedPointer<StandardModuleModel>& module : mModels->getModules(canId)) {
-        if (module && module->getModuleId() == moduleId) {
-            return module;
-        }
-    }
-    return {};
+    ModuleManager* registry = ModuleManager::instance();
+    return registry ? registry->getModule(canId, moduleId) : QSharedPointer<StandardModuleModel>();
 }
 
 void Device::onGetLiveData(char canId, char moduleId)
@@ -148,8 +142,8 @@ void Device::liveDataWalkStep()
         mAllLiveData.insert(canId, mUnitLiveData);
         mLiveDataUnits.removeAll(canId);
         mLiveDataUnits.append(canId);
-        if (mModels->hasModuleRegistry()) {
-            for (const QSharedPointer<StandardModuleModel>& module : mModels->getModules(canId)) {
+        if (ModuleManager* registry = ModuleManager::instance()) {
+            for (const QSharedPointer<StandardModuleModel>& module : registry->getModules(canId)) {
                 mModuleModelQueue.append(module);
             }
         }

@@ -1,7 +1,7 @@
 #include "Clock.h"
 #include "Device.h"
-#include "DeviceModels.h"
 #include "EventLogDecoder.h"
+#include "ModuleManager.h"
 
 #include <QCryptographicHash>
 #include <QDebug>
@@ -385,8 +385,8 @@ void Device::wink(char canId, char moduleId)
         QMetaObject::invokeMethod(this, [this, canId, moduleId]() { wink(canId, moduleId); }, Qt::QueuedConnection);
         return;
     }
-    if (mModels) {
-        mModels->stopLiveData();
+    if (ModuleManager* registry = ModuleManager::instance()) {
+        registry->stopLiveData();
     }
     if (!mConnection) {
         emit connectionError();
@@ -444,8 +444,8 @@ void Device::teachDriveLine(char canId, char moduleId)
 {
     status(tr("#StartTeachDriveLineFrom") + moduleText(tr("#ModuleId"), moduleId));
     mTeachPollCount = 0;
-    if (mModels) {
-        mModels->stopLiveData();
+    if (ModuleManager* registry = ModuleManager::instance()) {
+        registry->stopLiveData();
     }
     if (!mConnection) {
         return;

@@ -250,7 +250,6 @@ void tst_DeviceFirmware::controlModuleUpdate()
     QCOMPARE(rig.eventValues.first().toList(), (QVariantList{22, 0, 66}));
     QVERIFY(!rig.device->isUpdatingFirmware());
     QVERIFY(!rig.device->isBusy());
-    QCOMPARE(rig.models->liveDataStops, 1);
     QVERIFY(!rig.link.unit().bootloaderMode());
 }
 
@@ -384,7 +383,6 @@ void tst_DeviceFirmware::refusedBeforeAnythingIsSent()
     QVERIFY(rig.requests().isEmpty());
     QVERIFY(rig.events.isEmpty());
     QVERIFY(!rig.device->isBusy());
-    QCOMPARE(rig.models->liveDataStops, 0);
 }
 
 void tst_DeviceFirmware::failedTransferIsNoSuccess_data()

@@ -1,4 +1,5 @@
 #include "Device.h"
+#include "ModuleManager.h"
 #include "SimControlUnit.h"
 #include "SimDeviceModels.h"
 #include "SimLink.h"
@@ -43,7 +44,10 @@ struct Rig
                 unit.modules.insert(id, module);
             }
             link.unit().setUnit(unit);
-            models->setModules(static_cast<char>(it.key()), it.value());
+            for (int id : it.value()) {
+                registry.createModule(static_cast<char>(it.key()), static_cast<char>(last), static_cast<char>(id),
+                                      StandardModuleModel::DM, -1);
+            }
         }
         if (!link.open()) {
             return false;
@@ -97,6 +101,7 @@ struct Rig
         link.unit().addFault(fault);
     }
 
+    ModuleManager registry;
     SimLink link;
     QSharedPointer<SimDeviceModels> models;
     std::unique_ptr<Device> device;
@@ -280,8 +285,10 @@ void tst_DeviceLiveData::oldValuesAreCleared()
 
 void tst_DeviceLiveData::withoutConnection()
 {
+    ModuleManager registry;
+    registry.createModule(0, 0, 1, StandardModuleModel::DM, -1);
+    registry.createModule(0, 0, 2, StandardModuleModel::DM, -1);
     auto models = QSharedPointer<SimDeviceModels>::create();
-    models->setModules(0, {1, 2});
     Device device(nullptr, nullptr, SimLink::fastTimings());
     device.setModels(models);
     QSignalSpy all(&device, &Device::sendAllLiveData);

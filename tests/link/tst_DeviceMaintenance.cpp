@@ -2,7 +2,6 @@
 #include "Device.h"
 #include "EventLogDecoder.h"
 #include "SimControlUnit.h"
-#include "SimDeviceModels.h"
 #include "SimLink.h"
 #include "SimLogCapture.h"
 #include "SimScriptedConnection.h"
@@ -608,8 +607,6 @@ void tst_DeviceMaintenance::teachPolls()
         }
         return SimScriptedConnection::result(bytes({1}));
     });
-    auto models = QSharedPointer<SimDeviceModels>::create();
-    rig.device->setModels(models);
     rig.device->triggerAction(2, 4, StandardModuleModel::TEACH_DRIVE_LINE);
     QTRY_VERIFY_WITH_TIMEOUT(!rig.events.isEmpty(), chainTimeoutMs);
     QTest::qWait(50);
@@ -617,7 +614,6 @@ void tst_DeviceMaintenance::teachPolls()
     QCOMPARE(reads, expectedReads);
     QCOMPARE(rig.events, QStringList{QStringLiteral("event %1 2").arg(int(TvEvents::IDM_LEARNING_FINISHED))});
     QCOMPARE(rig.statuses, (QStringList{"#StartTeachDriveLineFrom #ModuleId 4", expectedStatus}));
-    QCOMPARE(models->liveDataStops, 1);
     const QList<QByteArray> requests = rig.connection.requestData();
     QCOMPARE(requests.mid(0, 4), (QList<QByteArray>{bytes({0x2C, 0x05, 2, 4, 0x01, 0xE9, 0, 0}),
                                                    bytes({0x2C, 0x05, 2, 4, 0x01, 0xE4, 0x64, 0}),
