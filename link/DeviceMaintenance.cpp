@@ -166,7 +166,6 @@ void Device::writePassword(QString password, char canIdsCount)
 {
     QString reason;
     const QString digest = passwordDigest(password, &reason);
-    password.fill(QLatin1Char(' '));
     if (digest.isEmpty()) {
         qCritical() << "password refused:" << reason;
         status(tr("#PasswordInvalid"));
@@ -234,7 +233,8 @@ void Device::writeWifiConfig(QByteArray json, char canId)
 
 void Device::onWifiConfigWritten()
 {
-    if (mOperation != Operation::Maintenance) {
+    // The settings may also have been written on their own, through the file transfer.
+    if (mOperation != Operation::Maintenance && mOperation != Operation::None) {
         return;
     }
     finishAndRestart(&mWifiFinished);
