@@ -451,8 +451,6 @@ void Device::onReadFileReply(const QString& fileName, char canId, char carry, co
         }
         emit passwordReady(canId, text, false);
         sendSystemTimeRequest(canId);
-    } else if (fileName == QLatin1String("log.bin")) {
-        onLogRead(canId, reply);
     }
 }
 

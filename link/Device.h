@@ -336,7 +336,6 @@ private:
     void finishAndRestart(bool* completionFlag);
     void teachDriveLine(char canId, char moduleId);
     void readTeachState(char canId, char moduleId);
-    void onLogRead(char canId, const QByteArray& reply);
 
     // ---- live data (DeviceLiveData.cpp) ----
     void requestLiveData(char canId, const QSharedPointer<StandardModuleModel>& module);

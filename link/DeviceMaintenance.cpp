@@ -1,6 +1,5 @@
 #include "Clock.h"
 #include "Device.h"
-#include "EventLogDecoder.h"
 #include "ModuleManager.h"
 
 #include <QCryptographicHash>
@@ -350,11 +349,6 @@ void Device::getLiveLog(char canId)
 {
     status(tr("#GetLiveLog"));
     readFile(namedFileCommand, QStringLiteral("log.bin"), canId, 0);
-}
-
-void Device::onLogRead(char canId, const QByteArray& reply)
-{
-    emit logReady(EventLogDecoder::decode(reply.mid(4)), canId);
 }
 
 void Device::deleteLogFiles(char canId)
