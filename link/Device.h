@@ -168,8 +168,6 @@ public:
     // The word the unit wants after the format command before it formats its file system (8 bytes).
     void setFormatConfirmationWord(const QByteArray& word);
     QByteArray formatConfirmationWord() const;
-    // Event mask per sensor type for the trigger-event request (the program generator's table); 0 when absent.
-    void setSensorEventMasks(const QHash<int, int>& masks);
     static constexpr int maxFormatPolls = 61;
     static constexpr int maxTeachPolls = 20;
     // The stored password text: Keccak-512 of the bytes the hex digits spell, lower-case hex. Blanks between the
@@ -404,7 +402,6 @@ private:
     bool mFirmwareInEeprom = false;
     bool mPasswordAllWritten = true;
     QByteArray mFormatWord = QByteArray("CLEARFS", 7) + QByteArray(1, '\0');
-    QHash<int, int> mSensorEventMasks;
     QHash<char, QHash<char, QVariantMap>> mAllLiveData;
     QHash<char, QVariantMap> mUnitLiveData;
     // Units of the running collection in the order they were visited.

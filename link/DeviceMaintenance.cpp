@@ -1,6 +1,7 @@
 #include "Clock.h"
 #include "Device.h"
 #include "ModuleManager.h"
+#include "SensorTypeTables.h"
 
 #include <QCryptographicHash>
 #include <QDebug>
@@ -142,11 +143,6 @@ void Device::setFormatConfirmationWord(const QByteArray& word)
 QByteArray Device::formatConfirmationWord() const
 {
     return mFormatWord;
-}
-
-void Device::setSensorEventMasks(const QHash<int, int>& masks)
-{
-    mSensorEventMasks = masks;
 }
 
 void Device::finishAndRestart(bool* completionFlag)
@@ -399,7 +395,7 @@ void Device::triggerEvent(char canId, char moduleId, SensorActuator::Type sensor
         return;
     }
     status(tr("#TriggerEvent") + moduleText(tr("#ModuleId"), moduleId));
-    const quint32 mask = static_cast<quint32>(mSensorEventMasks.value(static_cast<int>(sensorType), 0));
+    const quint32 mask = static_cast<quint32>(SENSOR_TYPE_EVENT_BIT.value(static_cast<int>(sensorType), 0));
     sendWithoutContext(triggerEventRequest(canId, moduleId, mask, isTriggered));
 }
 

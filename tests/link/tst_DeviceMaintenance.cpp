@@ -4,6 +4,7 @@
 #include "SimControlUnit.h"
 #include "SimLink.h"
 #include "SimLogCapture.h"
+#include "SensorTypeTables.h"
 #include "SimScriptedConnection.h"
 
 #include <QSignalSpy>
@@ -625,17 +626,14 @@ void tst_DeviceMaintenance::teachPolls()
 void tst_DeviceMaintenance::testActions()
 {
     ScriptRig rig;
-    rig.device->triggerSensor(1, 5, SensorActuator::Type(7));
-    QTRY_COMPARE_WITH_TIMEOUT(rig.connection.requests.size(), 2, chainTimeoutMs);
-    // Without the generator's table the mask is 0; with it, the pulse carries the mask and then state 0.
-    QCOMPARE(rig.connection.requestData().at(1), bytes({0xF1, 0x09, 1, 0, 5, 0, 0, 0, 0, 0, 0, 0, 0}));
-    rig.connection.requests.clear();
-    rig.device->setSensorEventMasks({{7, 0x00040000}});
+    // A pulse: the event bit of the sensor type (the second smoke detector fault: bit 10), then state 0.
+    QCOMPARE(SENSOR_TYPE_EVENT_BIT.value(7), 0x400);
     rig.device->triggerSensor(1, 5, SensorActuator::Type(7));
     QTRY_COMPARE_WITH_TIMEOUT(rig.connection.requests.size(), 2, chainTimeoutMs);
     QCOMPARE(rig.connection.requestData(),
-             (QList<QByteArray>{bytes({0xF1, 0x09, 1, 0, 5, 0, 4, 0, 0, 0, 4, 0, 0}),
-                                bytes({0xF1, 0x09, 1, 0, 5, 0, 4, 0, 0, 0, 0, 0, 0})}));
+             (QList<QByteArray>{bytes({0xF1, 0x09, 1, 0, 5, 0, 0, 4, 0, 0, 0, 4, 0}),
+                                bytes({0xF1, 0x09, 1, 0, 5, 0, 0, 4, 0, 0, 0, 0, 0})}));
+    QCOMPARE(rig.statuses.first(), QStringLiteral("#TriggerEvent #ModuleId 5"));
     QVERIFY(!rig.connection.requests.at(0).hasContext);
 
     rig.connection.requests.clear();
