@@ -3,6 +3,7 @@
 #include "FirmwareManager.h"
 #include "ModuleManager.h"
 
+#include <QCoreApplication>
 #include <QDebug>
 #include <QMetaEnum>
 #include <QTimer>
@@ -85,13 +86,12 @@ bool Device::refuseImage(const QByteArray& image, int pages, int maxPages, const
     if (FirmwareImage::isPlaceholder(image)) {
         // The build's stand-in images only mark where real firmware belongs; a unit must never run one.
         qCritical() << "firmware update refused:" << what << "is a placeholder image";
-        status(tr("#FirmwareIsPlaceholder"));
+        status(QCoreApplication::translate("Device", "#FirmwareIsPlaceholder"));
         return true;
     }
     if (pages > maxPages) {
-        qCritical() << "firmware update refused:" << what << "needs" << pages << "pages, the region holds"
-                    << maxPages;
-        status(tr("#FirmwareTooLarge"));
+        qCritical() << "firmware update refused:" << what << "needs" << pages << "pages, the region holds" << maxPages;
+        status(QCoreApplication::translate("Device", "#FirmwareTooLarge"));
         return true;
     }
     return false;
@@ -113,16 +113,16 @@ void Device::updateFirmware(StandardModuleModel::ModuleType type, char canId, ch
     if (!isFirmwareUpdateSupported()) {
         // Nothing was flashed: the outcome is "not supported", never a finished update.
         emit updateNotSupported();
-        status(tr("#FirmwareUpdateNotSupported"));
+        status(QCoreApplication::translate("Device", "#FirmwareUpdateNotSupported"));
         mIsUpdatingFirmware = false;
         return;
     }
 
     // Everything that can be refused is refused here, before the unit is touched.
     const QString moduleSuffix = type == StandardModuleModel::CM
-                                     ? QString()
-                                     : QStringLiteral(" ") + tr("#ModuleId") + QStringLiteral(" ") +
-                                           QString::number(static_cast<int>(moduleId));
+        ? QString()
+        : QStringLiteral(" ") + QCoreApplication::translate("Device", "#ModuleId") + QStringLiteral(" ")
+            + QString::number(static_cast<int>(moduleId));
     FirmwareManager* manager = FirmwareManager::instance();
     mFirmwareImage.clear();
     mFirmwareEeprom.clear();
@@ -144,7 +144,7 @@ void Device::updateFirmware(StandardModuleModel::ModuleType type, char canId, ch
         }
     }
     if (mFirmwareImage.isEmpty()) {
-        status(tr("#FirmwareFlashError") + moduleSuffix);
+        status(QCoreApplication::translate("Device", "#FirmwareFlashError") + moduleSuffix);
         return;
     }
     if (type == StandardModuleModel::CM) {
@@ -156,10 +156,10 @@ void Device::updateFirmware(StandardModuleModel::ModuleType type, char canId, ch
         mFirmwareProgramPages = pagesFor(mFirmwareImage.size(), modulePageLength);
         mFirmwareEepromPages = pagesFor(mFirmwareEeprom.size(), modulePageLength);
         // EEPROM pages must stay below the end marker page.
-        if (refuseImage(mFirmwareImage, mFirmwareProgramPages, moduleProgramPages, QStringLiteral("program")) ||
-            (!mFirmwareEeprom.isEmpty() &&
-             refuseImage(mFirmwareEeprom, mFirmwareEepromPages, moduleEndMarkerPage - moduleEepromFirstPage,
-                         QStringLiteral("EEPROM image")))) {
+        if (refuseImage(mFirmwareImage, mFirmwareProgramPages, moduleProgramPages, QStringLiteral("program"))
+            || (!mFirmwareEeprom.isEmpty()
+                && refuseImage(mFirmwareEeprom, mFirmwareEepromPages, moduleEndMarkerPage - moduleEepromFirstPage,
+                    QStringLiteral("EEPROM image")))) {
             return;
         }
     }
@@ -186,8 +186,8 @@ void Device::updateFirmware(StandardModuleModel::ModuleType type, char canId, ch
 void Device::startControlModuleUpdate()
 {
     mIsUpdatingFirmware = true;
-    status(tr("#GetNewFirmware"));
-    status(tr("#JumpToBootloader"));
+    status(QCoreApplication::translate("Device", "#GetNewFirmware"));
+    status(QCoreApplication::translate("Device", "#JumpToBootloader"));
     send(
         QByteArray(1, '\x25'),
         [this](const QByteArray&) {
@@ -221,17 +221,17 @@ void Device::eraseAndWriteControlModule()
         firmwareFailed(QStringLiteral("no link to erase the flash"));
         return;
     }
-    status(tr("#FlashControlModule"));
-    status(tr("#EraseFlash"));
+    status(QCoreApplication::translate("Device", "#FlashControlModule"));
+    status(QCoreApplication::translate("Device", "#EraseFlash"));
     for (quint32 address = programRegionStart; address < programRegionEnd;) {
         const int sector = FirmwareManager::flashSector(static_cast<int>(address));
         sendWithoutContext(QByteArray(1, '\x15') + QByteArray(1, static_cast<char>(sector)));
         address += static_cast<quint32>(FirmwareManager::sectorSizes[sector]);
     }
-    status(tr("#WriteNewFlash"));
+    status(QCoreApplication::translate("Device", "#WriteNewFlash"));
     mFirmwareNextPiece = 0;
     mFirmwarePieces = pagesFor(mFirmwareImage.size(), flashPieceLength);
-    status(tr("#processing"));
+    status(QCoreApplication::translate("Device", "#processing"));
     mProcessTimer->start();
     writeNextFlashPiece();
 }
@@ -242,8 +242,8 @@ void Device::writeNextFlashPiece()
         return;
     }
     // The erased flash already holds 0xFF: such pieces are not sent.
-    while (mFirmwareNextPiece < mFirmwarePieces &&
-           onlyErased(mFirmwareImage.mid(mFirmwareNextPiece * flashPieceLength, flashPieceLength))) {
+    while (mFirmwareNextPiece < mFirmwarePieces
+        && onlyErased(mFirmwareImage.mid(mFirmwareNextPiece * flashPieceLength, flashPieceLength))) {
         ++mFirmwareNextPiece;
     }
     if (mFirmwareNextPiece >= mFirmwarePieces) {
@@ -259,7 +259,8 @@ void Device::writeNextFlashPiece()
                 return;
             }
             if (reply.isEmpty()) {
-                firmwareFailed(QStringLiteral("flash write at 0x%1 not accepted").arg(address, 8, 16, QLatin1Char('0')));
+                firmwareFailed(
+                    QStringLiteral("flash write at 0x%1 not accepted").arg(address, 8, 16, QLatin1Char('0')));
                 return;
             }
             writeNextFlashPiece();
@@ -274,13 +275,13 @@ void Device::writeNextFlashPiece()
 
 void Device::startModuleUpdate()
 {
-    const QString moduleSuffix = QStringLiteral(" ") + tr("#ModuleId") + QStringLiteral(" ") +
-                                 QString::number(static_cast<int>(mFirmwareModuleId));
+    const QString moduleSuffix = QStringLiteral(" ") + QCoreApplication::translate("Device", "#ModuleId")
+        + QStringLiteral(" ") + QString::number(static_cast<int>(mFirmwareModuleId));
     mIsUpdatingFirmware = false;
     mIsUpdatingModuleFirmware = true;
-    status(tr("#GetNewFirmware") + moduleSuffix);
+    status(QCoreApplication::translate("Device", "#GetNewFirmware") + moduleSuffix);
     const char* key = QMetaEnum::fromType<StandardModuleModel::ModuleType>().valueToKey(mFirmwareModuleType);
-    status(tr("#Flash") + QString::fromLatin1(key ? key : ""));
+    status(QCoreApplication::translate("Device", "#Flash") + QString::fromLatin1(key ? key : ""));
     QByteArray start("\x2C\x0D", 2);
     start.append(mFirmwareCanId);
     const auto lost = [this](const QByteArray&) { firmwareFailed(QStringLiteral("module did not answer")); };
@@ -290,7 +291,7 @@ void Device::startModuleUpdate()
             if (!mIsUpdatingModuleFirmware) {
                 return;
             }
-            status(tr("#JumpToBootloader") + moduleSuffix);
+            status(QCoreApplication::translate("Device", "#JumpToBootloader") + moduleSuffix);
             QByteArray bootloader("\x2C\x05", 2);
             bootloader.append(mFirmwareCanId);
             bootloader.append(mFirmwareModuleId);
@@ -306,10 +307,10 @@ void Device::startModuleUpdate()
                         return;
                     }
                     QTimer::singleShot(mTimings.moduleBootloaderDelayMs, this, [this, moduleSuffix]() {
-                        status(tr("#OveridePage0") + moduleSuffix);
+                        status(QCoreApplication::translate("Device", "#OveridePage0") + moduleSuffix);
                         sendModuleBlock(0, QByteArray(), [this](const QByteArray&) {
                             QTimer::singleShot(mTimings.pageZeroDelayMs, this, [this]() {
-                                status(tr("#FlashFile"));
+                                status(QCoreApplication::translate("Device", "#FlashFile"));
                                 mFirmwareInEeprom = false;
                                 mFirmwareNextPage = mFirmwareProgramPages - 1;
                                 writeNextModuleBlock();
@@ -338,8 +339,8 @@ void Device::sendModuleBlock(int page, const QByteArray& image, WriteResultCallb
             }
             next(reply);
         },
-        [this, page](const QByteArray&) { firmwareFailed(QStringLiteral("page %1 lost").arg(page)); }, false,
-        false, true, true, false, true);
+        [this, page](const QByteArray&) { firmwareFailed(QStringLiteral("page %1 lost").arg(page)); }, false, false,
+        true, true, false, true);
 }
 
 void Device::writeNextModuleBlock()
@@ -351,7 +352,7 @@ void Device::writeNextModuleBlock()
         mFirmwareInEeprom = true;
         mFirmwareNextPage = mFirmwareEepromPages - 1;
         if (mFirmwareNextPage >= 0) {
-            status(tr("#EEPFile"));
+            status(QCoreApplication::translate("Device", "#EEPFile"));
         }
     }
     if (mFirmwareInEeprom && mFirmwareNextPage < 0) {
@@ -361,28 +362,28 @@ void Device::writeNextModuleBlock()
     const int index = mFirmwareNextPage--;
     if (!mFirmwareInEeprom) {
         sendModuleBlock(index, mFirmwareImage.mid(index * modulePageLength, modulePageLength),
-                        [this](const QByteArray&) { writeNextModuleBlock(); });
+            [this](const QByteArray&) { writeNextModuleBlock(); });
         return;
     }
     // The module stores EEPROM pages slowly: a short pause after each.
     sendModuleBlock(moduleEepromFirstPage + index, mFirmwareEeprom.mid(index * modulePageLength, modulePageLength),
-                    [this](const QByteArray&) {
-                        QTimer::singleShot(mTimings.eepromBlockPauseMs, this, [this]() { writeNextModuleBlock(); });
-                    });
+        [this](const QByteArray&) {
+            QTimer::singleShot(mTimings.eepromBlockPauseMs, this, [this]() { writeNextModuleBlock(); });
+        });
 }
 
 void Device::finishFirmwareTransfer()
 {
     mProcessTimer->stop();
     if (mIsUpdatingFirmware) {
-        status(tr("#WriteNewFlashFinished"));
-        status(tr("#handleSuccessfulFlash"));
+        status(QCoreApplication::translate("Device", "#WriteNewFlashFinished"));
+        status(QCoreApplication::translate("Device", "#handleSuccessfulFlash"));
         mIsUpdatingFirmware = false;
         mFirmwareFinished = true;
         endOperation();
         restartConnectedDevice();
     } else if (mIsUpdatingModuleFirmware) {
-        status(tr("#ProcessedFirmwareUpdate"));
+        status(QCoreApplication::translate("Device", "#ProcessedFirmwareUpdate"));
         sendEndMarker();
     }
 }
@@ -394,7 +395,7 @@ void Device::sendEndMarker()
             if (!mIsUpdatingModuleFirmware) {
                 return;
             }
-            status(tr("#RestartModule"));
+            status(QCoreApplication::translate("Device", "#RestartModule"));
             QByteArray restart("\x2C\x0F", 2);
             restart.append(mFirmwareCanId);
             send(
@@ -429,9 +430,10 @@ void Device::firmwareFailed(const QString& reason)
     mIsUpdatingModuleFirmware = false;
     mFirmwareImage.clear();
     mFirmwareEeprom.clear();
-    failOperation(module ? tr("#FirmwareFlashError") + QStringLiteral(" ") + tr("#ModuleId") + QStringLiteral(" ") +
-                               QString::number(static_cast<int>(mFirmwareModuleId))
-                         : tr("#FirmwareFlashError"));
+    failOperation(module ? QCoreApplication::translate("Device", "#FirmwareFlashError") + QStringLiteral(" ")
+                + QCoreApplication::translate("Device", "#ModuleId") + QStringLiteral(" ")
+                + QString::number(static_cast<int>(mFirmwareModuleId))
+                         : QCoreApplication::translate("Device", "#FirmwareFlashError"));
 }
 
 void Device::onProcessTimeout()
@@ -445,7 +447,7 @@ void Device::onProcessTimeout()
         status(QStringLiteral("@ ."));
         return;
     }
-    status(tr("maximum processing count reached - go on with work"));
+    status(QCoreApplication::translate("Device", "maximum processing count reached - go on with work"));
     // A transfer that has not completed by now has stalled; it did not finish.
     firmwareFailed(QStringLiteral("no progress within the processing limit"));
 }

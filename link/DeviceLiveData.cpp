@@ -2,6 +2,7 @@
 #include "DeviceModels.h"
 #include "ModuleManager.h"
 
+#include <QCoreApplication>
 #include <QDebug>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -149,7 +150,7 @@ void Device::liveDataWalkStep()
         }
     }
 
-    status(tr("#GotLiveDatas"));
+    status(QCoreApplication::translate("Device", "#GotLiveDatas"));
     mIsCollectingLiveData = false;
     mModuleModelQueue.clear();
     mConfigurationQueue.clear();

@@ -3,6 +3,7 @@
 #include "ModuleManager.h"
 #include "SensorTypeTables.h"
 
+#include <QCoreApplication>
 #include <QCryptographicHash>
 #include <QDebug>
 #include <QThread>
@@ -126,7 +127,7 @@ QByteArray Device::triggerEventRequest(char canId, char moduleId, quint32 mask, 
     request.append('\x00');
     request.append(moduleId);
     const quint32 state = isTriggered ? mask : 0;
-    for (quint32 word : {mask, state}) {
+    for (quint32 word : { mask, state }) {
         request.append(static_cast<char>((word >> 24) & 0xFF));
         request.append(static_cast<char>((word >> 16) & 0xFF));
         request.append(static_cast<char>((word >> 8) & 0xFF));
@@ -163,7 +164,7 @@ void Device::writePassword(QString password, char canIdsCount)
     const QString digest = passwordDigest(password, &reason);
     if (digest.isEmpty()) {
         qCritical() << "password refused:" << reason;
-        status(tr("#PasswordInvalid"));
+        status(QCoreApplication::translate("Device", "#PasswordInvalid"));
         emit passwordWritten(false);
         return;
     }
@@ -186,10 +187,11 @@ void Device::onPasswordWritten(char canId, const QByteArray& data, const QByteAr
     if (mPendingCanIds.isEmpty()) {
         endOperation();
         emit passwordWritten(mPasswordAllWritten);
-        status(mPasswordAllWritten ? tr("#PasswordSaved") : tr("#SavePasswordFailed"));
+        status(mPasswordAllWritten ? QCoreApplication::translate("Device", "#PasswordSaved")
+                                   : QCoreApplication::translate("Device", "#SavePasswordFailed"));
         return;
     }
-    status(tr("#SavePasswordNextUnit"));
+    status(QCoreApplication::translate("Device", "#SavePasswordNextUnit"));
     writeFile(namedFileCommand, QStringLiteral("passwd.txt"), data, mPendingCanIds.takeFirst(), 0);
 }
 
@@ -198,7 +200,7 @@ void Device::onPasswordWriteFailed()
     if (mOperation != Operation::Maintenance) {
         return;
     }
-    failOperation(tr("#SavePasswordFailed"));
+    failOperation(QCoreApplication::translate("Device", "#SavePasswordFailed"));
     emit passwordWritten(false);
 }
 
@@ -217,7 +219,7 @@ void Device::deletePasswords(char canIdsCount)
 void Device::writeWifiConfig(QByteArray json, char canId)
 {
     if (json.isEmpty()) {
-        status(tr("#SaveWifiSettingsFailed"));
+        status(QCoreApplication::translate("Device", "#SaveWifiSettingsFailed"));
         return;
     }
     if (!beginOperation(Operation::Maintenance)) {
@@ -240,7 +242,7 @@ void Device::prepareSystemTime(char canIdsCount, bool flag)
     if (!beginOperation(Operation::Maintenance)) {
         return;
     }
-    status(tr("#PreparingSystemtime") + QStringLiteral("..."));
+    status(QCoreApplication::translate("Device", "#PreparingSystemtime") + QStringLiteral("..."));
     mPendingCanIds = unitList(canIdsCount);
     sendNextSystemTime(flag);
 }
@@ -251,16 +253,17 @@ void Device::sendNextSystemTime(bool flag)
         return;
     }
     if (mPendingCanIds.isEmpty()) {
-        status(tr("#setSystemTimeNearlyFinished"));
+        status(QCoreApplication::translate("Device", "#setSystemTimeNearlyFinished"));
         finishAndRestart(&mSystemTimeFinished);
         return;
     }
     const char canId = mPendingCanIds.takeFirst();
-    status(tr("#setSystemTime") + QStringLiteral(" ") + QString::number(static_cast<int>(canId)));
+    status(QCoreApplication::translate("Device", "#setSystemTime") + QStringLiteral(" ")
+        + QString::number(static_cast<int>(canId)));
     send(
         setSystemTimeRequest(canId, Clock::now(), flag), [this, flag](const QByteArray&) { sendNextSystemTime(flag); },
-        [this](const QByteArray&) { failOperation(tr("#SetSystemTimeFailed")); }, false, false, false, false, false,
-        false);
+        [this](const QByteArray&) { failOperation(QCoreApplication::translate("Device", "#SetSystemTimeFailed")); },
+        false, false, false, false, false, false);
 }
 
 void Device::saveMaintenance(char canIdsCount, bool enabled, QDate date)
@@ -284,8 +287,8 @@ void Device::sendNextMaintenance(bool enabled, const QDate& date)
     send(
         maintenanceRequest(mPendingCanIds.takeFirst(), enabled, date),
         [this, enabled, date](const QByteArray&) { sendNextMaintenance(enabled, date); },
-        [this](const QByteArray&) { failOperation(tr("#SaveMaintenanceFailed")); }, false, false, false, false,
-        false, false);
+        [this](const QByteArray&) { failOperation(QCoreApplication::translate("Device", "#SaveMaintenanceFailed")); },
+        false, false, false, false, false, false);
 }
 
 // ---- format ------------------------------------------------------------------------------------------------
@@ -301,7 +304,7 @@ void Device::formatFileSystem()
     send(
         QByteArray("\x27\x06", 2) + mFormatWord, [this](const QByteArray&) { sendFormatPoll(); },
         [this](const QByteArray&) {
-            failOperation(tr("#FormatFailed"));
+            failOperation(QCoreApplication::translate("Device", "#FormatFailed"));
             emit formatFailed();
         },
         false, false, false, false, false, false);
@@ -332,7 +335,7 @@ void Device::onFormatPollEnded(bool answered)
     // Failure only once the last poll has gone unanswered; until then the format may still complete.
     if (formatPolls >= maxFormatPolls) {
         formatPolls = 0;
-        failOperation(tr("#FormatFailed"));
+        failOperation(QCoreApplication::translate("Device", "#FormatFailed"));
         emit formatFailed();
         return;
     }
@@ -343,7 +346,7 @@ void Device::onFormatPollEnded(bool answered)
 
 void Device::getLiveLog(char canId)
 {
-    status(tr("#GetLiveLog"));
+    status(QCoreApplication::translate("Device", "#GetLiveLog"));
     readFile(namedFileCommand, QStringLiteral("log.bin"), canId, 0);
 }
 
@@ -372,7 +375,8 @@ void Device::wink(char canId, char moduleId)
 {
     if (QThread::currentThread() != thread()) {
         // Started from a pool thread: the device's state belongs to its own thread.
-        QMetaObject::invokeMethod(this, [this, canId, moduleId]() { wink(canId, moduleId); }, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(
+            this, [this, canId, moduleId]() { wink(canId, moduleId); }, Qt::QueuedConnection);
         return;
     }
     if (ModuleManager* registry = ModuleManager::instance()) {
@@ -394,7 +398,8 @@ void Device::triggerEvent(char canId, char moduleId, SensorActuator::Type sensor
         emit connectionError();
         return;
     }
-    status(tr("#TriggerEvent") + moduleText(tr("#ModuleId"), moduleId));
+    status(QCoreApplication::translate("Device", "#TriggerEvent")
+        + moduleText(QCoreApplication::translate("Device", "#ModuleId"), moduleId));
     const quint32 mask = static_cast<quint32>(SENSOR_TYPE_EVENT_BIT.value(static_cast<int>(sensorType), 0));
     sendWithoutContext(triggerEventRequest(canId, moduleId, mask, isTriggered));
 }
@@ -412,8 +417,7 @@ void Device::triggerAction(char canId, char moduleId, int action)
 {
     if (QThread::currentThread() != thread()) {
         QMetaObject::invokeMethod(
-            this, [this, canId, moduleId, action]() { triggerAction(canId, moduleId, action); },
-            Qt::QueuedConnection);
+            this, [this, canId, moduleId, action]() { triggerAction(canId, moduleId, action); }, Qt::QueuedConnection);
         return;
     }
     if (action == StandardModuleModel::TEACH_DRIVE_LINE) {
@@ -432,7 +436,8 @@ void Device::triggerAction(char canId, char moduleId, int action)
 
 void Device::teachDriveLine(char canId, char moduleId)
 {
-    status(tr("#StartTeachDriveLineFrom") + moduleText(tr("#ModuleId"), moduleId));
+    status(QCoreApplication::translate("Device", "#StartTeachDriveLineFrom")
+        + moduleText(QCoreApplication::translate("Device", "#ModuleId"), moduleId));
     mTeachPollCount = 0;
     if (ModuleManager* registry = ModuleManager::instance()) {
         registry->stopLiveData();
@@ -443,8 +448,7 @@ void Device::teachDriveLine(char canId, char moduleId)
     const auto writeParameter = [this, canId, moduleId](int number, int value) {
         if (mConnection) {
             mConnection->writeCommand(parameterWriteRequest(canId, moduleId, number, value), nullptr,
-                                      WriteResultCallback(), ErrorResultCallback(), false, false, true, false,
-                                      false, false);
+                WriteResultCallback(), ErrorResultCallback(), false, false, true, false, false, false);
         }
     };
     writeParameter(489, 0);
@@ -468,7 +472,8 @@ void Device::readTeachState(char canId, char moduleId)
         ++mTeachPollCount;
         if (mTeachPollCount > maxTeachPolls) {
             emitEvent(TvEvents::IDM_LEARNING_FINISHED, QVariant(static_cast<int>(canId)));
-            status(tr("#Teach driveline moduleId %1 maybe failed").arg(static_cast<int>(moduleId)));
+            status(QCoreApplication::translate("Device", "#Teach driveline moduleId %1 maybe failed")
+                       .arg(static_cast<int>(moduleId)));
             return;
         }
         if (running) {
@@ -476,7 +481,8 @@ void Device::readTeachState(char canId, char moduleId)
             return;
         }
         emitEvent(TvEvents::IDM_LEARNING_FINISHED, QVariant(static_cast<int>(canId)));
-        status(tr("#Teach driveline moduleId %1 finished").arg(static_cast<int>(moduleId)));
+        status(QCoreApplication::translate("Device", "#Teach driveline moduleId %1 finished")
+                   .arg(static_cast<int>(moduleId)));
     };
     send(
         request,

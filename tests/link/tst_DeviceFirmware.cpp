@@ -87,10 +87,10 @@ struct Rig
             }
         });
         QObject::connect(device.get(), qOverload<TvEvents::HardwareEvents, QVariant>(&Device::eventHappened),
-                         [this](TvEvents::HardwareEvents e, const QVariant& v) {
-                             events << QStringLiteral("event %1").arg(static_cast<int>(e));
-                             eventValues << v;
-                         });
+            [this](TvEvents::HardwareEvents e, const QVariant& v) {
+                events << QStringLiteral("event %1").arg(static_cast<int>(e));
+                eventValues << v;
+            });
         QObject::connect(device.get(), &Device::restartSignal, [this]() { events << "restartSignal"; });
         QObject::connect(device.get(), &Device::updateNotSupported, [this]() { events << "updateNotSupported"; });
         QObject::connect(device.get(), &Device::connectionError, [this]() { events << "connectionError"; });
@@ -198,13 +198,13 @@ void tst_DeviceFirmware::controlModuleUpdate_data()
     QTest::addColumn<QList<quint32>>("writtenAddresses");
 
     const quint32 start = 0x08008000;
-    QTest::newRow("100 bytes: a full and a short piece") << firmwareBytes(100, 3) << QList<quint32>{start, start + 56};
+    QTest::newRow("100 bytes: a full and a short piece")
+        << firmwareBytes(100, 3) << QList<quint32> { start, start + 56 };
     QByteArray gap = firmwareBytes(56 * 4, 5);
     gap.replace(56, 56, QByteArray(56, '\xFF'));
     gap.replace(56 * 3, 56, QByteArray(56, '\xFF'));
-    QTest::newRow("erased pieces are not sent")
-        << gap << QList<quint32>{start, start + 2 * 56};
-    QTest::newRow("exactly one piece") << firmwareBytes(56, 9) << QList<quint32>{start};
+    QTest::newRow("erased pieces are not sent") << gap << QList<quint32> { start, start + 2 * 56 };
+    QTest::newRow("exactly one piece") << firmwareBytes(56, 9) << QList<quint32> { start };
 }
 
 void tst_DeviceFirmware::controlModuleUpdate()
@@ -215,8 +215,8 @@ void tst_DeviceFirmware::controlModuleUpdate()
     Rig rig;
     QVERIFY(rig.open());
     QVERIFY(rig.load(FirmwareManager::KLV5200_CM_FLASH, image));
-    QObject::connect(rig.link.connection(), &ITvConnection::requestQueueEmptied, rig.device.get(),
-                     &Device::onRequestQueueEmptied);
+    QObject::connect(
+        rig.link.connection(), &ITvConnection::requestQueueEmptied, rig.device.get(), &Device::onRequestQueueEmptied);
 
     rig.device->updateFirmware(StandardModuleModel::CM, 0, 66);
     QTRY_VERIFY_WITH_TIMEOUT(rig.events.contains("restartSignal"), chainTimeoutMs);
@@ -229,12 +229,12 @@ void tst_DeviceFirmware::controlModuleUpdate()
 
     // Sectors 1 to 5 are erased first, then only pieces holding data are written.
     QList<QByteArray> erases = rig.requestsStartingWith("\x15");
-    QCOMPARE(erases, (QList<QByteArray>{"\x15\x01", "\x15\x02", "\x15\x03", "\x15\x04", "\x15\x05"}));
+    QCOMPARE(erases, (QList<QByteArray> { "\x15\x01", "\x15\x02", "\x15\x03", "\x15\x04", "\x15\x05" }));
     QList<quint32> addresses;
     for (const QByteArray& write : rig.requestsStartingWith("\x13")) {
         QCOMPARE(write.size(), 63);
-        addresses << ((quint32(quint8(write[1])) << 24) | (quint32(quint8(write[2])) << 16) |
-                      (quint32(quint8(write[3])) << 8) | quint8(write[4]));
+        addresses << ((quint32(quint8(write[1])) << 24) | (quint32(quint8(write[2])) << 16)
+            | (quint32(quint8(write[3])) << 8) | quint8(write[4]));
     }
     QCOMPARE(addresses, writtenAddresses);
     const QList<QByteArray> all = rig.requests();
@@ -242,12 +242,11 @@ void tst_DeviceFirmware::controlModuleUpdate()
     QCOMPARE(all.last(), QByteArray("\x23\x00", 2));
 
     QCOMPARE(rig.statuses,
-             (QStringList{"#GetNewFirmware", "#JumpToBootloader", "A #CM+ in bootloader. Reconnecting ... ",
-                          "#FlashControlModule", "#EraseFlash", "#WriteNewFlash", "#processing",
-                          "#WriteNewFlashFinished", "#handleSuccessfulFlash", "#RestartConnectedDevice",
-                          "#FinishedFalshing"}));
-    QCOMPARE(rig.events, (QStringList{finished, "restartSignal"}));
-    QCOMPARE(rig.eventValues.first().toList(), (QVariantList{22, 0, 66}));
+        (QStringList { "#GetNewFirmware", "#JumpToBootloader", "A #CM+ in bootloader. Reconnecting ... ",
+            "#FlashControlModule", "#EraseFlash", "#WriteNewFlash", "#processing", "#WriteNewFlashFinished",
+            "#handleSuccessfulFlash", "#RestartConnectedDevice", "#FinishedFalshing" }));
+    QCOMPARE(rig.events, (QStringList { finished, "restartSignal" }));
+    QCOMPARE(rig.eventValues.first().toList(), (QVariantList { 22, 0, 66 }));
     QVERIFY(!rig.device->isUpdatingFirmware());
     QVERIFY(!rig.device->isBusy());
     QVERIFY(!rig.link.unit().bootloaderMode());
@@ -311,7 +310,7 @@ void tst_DeviceFirmware::moduleUpdate()
         QCOMPARE(block.at(1), char(StandardModuleModel::IMK));
         pages << be16(block, 2);
     }
-    QList<int> expectedPages{0};
+    QList<int> expectedPages { 0 };
     for (int p = programPages - 1; p >= 0; --p) {
         expectedPages << p;
     }
@@ -320,7 +319,7 @@ void tst_DeviceFirmware::moduleUpdate()
     }
     expectedPages << 2048;
     QCOMPARE(pages, expectedPages);
-    QCOMPARE(requests, (QList<QByteArray>{QByteArray("\x2C\x0F\x00", 3), QByteArray("\x23\x00", 2)}));
+    QCOMPARE(requests, (QList<QByteArray> { QByteArray("\x2C\x0F\x00", 3), QByteArray("\x23\x00", 2) }));
 
     // Every block was accepted with its sum; the pages hold the images, 0xFF beyond their ends.
     const SimModule stored = rig.link.unit().module(0, moduleId);
@@ -337,14 +336,15 @@ void tst_DeviceFirmware::moduleUpdate()
     }
     QCOMPARE(stored.restarts, 1);
 
-    QCOMPARE(rig.statuses.mid(0, 4), (QStringList{"#GetNewFirmware #ModuleId 3", "#FlashIMK",
-                                                  "#JumpToBootloader #ModuleId 3", "#OveridePage0 #ModuleId 3"}));
+    QCOMPARE(rig.statuses.mid(0, 4),
+        (QStringList { "#GetNewFirmware #ModuleId 3", "#FlashIMK", "#JumpToBootloader #ModuleId 3",
+            "#OveridePage0 #ModuleId 3" }));
     QVERIFY(rig.statuses.contains("#FlashFile"));
     QCOMPARE(rig.statuses.contains("#EEPFile"), eepromBytes > 0);
     QVERIFY(rig.statuses.contains("#ProcessedFirmwareUpdate"));
     QVERIFY(rig.statuses.contains("#RestartModule"));
-    QCOMPARE(rig.events, (QStringList{finished, "restartSignal"}));
-    QCOMPARE(rig.eventValues.first().toList(), (QVariantList{7, 0, 3}));
+    QCOMPARE(rig.events, (QStringList { finished, "restartSignal" }));
+    QCOMPARE(rig.eventValues.first().toList(), (QVariantList { 7, 0, 3 }));
     QVERIFY(!rig.device->isBusy());
 }
 
@@ -355,14 +355,14 @@ void tst_DeviceFirmware::refusedBeforeAnythingIsSent_data()
     QTest::addColumn<QString>("expectedStatus");
 
     // The store of a fresh firmware manager holds the placeholder images the build generates.
-    QTest::newRow("placeholder control-module image") << int(StandardModuleModel::CM) << QByteArray()
-                                                      << "#FirmwareIsPlaceholder";
-    QTest::newRow("placeholder module image") << int(StandardModuleModel::IMK) << QByteArray()
-                                              << "#FirmwareIsPlaceholder";
-    QTest::newRow("program beyond page 223") << int(StandardModuleModel::IMK) << intelHex(firmwareBytes(28673, 2))
-                                             << "#FirmwareTooLarge";
-    QTest::newRow("no image for the module type") << int(StandardModuleModel::DM) << QByteArray()
-                                                  << "#FirmwareFlashError #ModuleId 3";
+    QTest::newRow("placeholder control-module image")
+        << int(StandardModuleModel::CM) << QByteArray() << "#FirmwareIsPlaceholder";
+    QTest::newRow("placeholder module image")
+        << int(StandardModuleModel::IMK) << QByteArray() << "#FirmwareIsPlaceholder";
+    QTest::newRow("program beyond page 223")
+        << int(StandardModuleModel::IMK) << intelHex(firmwareBytes(28673, 2)) << "#FirmwareTooLarge";
+    QTest::newRow("no image for the module type")
+        << int(StandardModuleModel::DM) << QByteArray() << "#FirmwareFlashError #ModuleId 3";
 }
 
 void tst_DeviceFirmware::refusedBeforeAnythingIsSent()
@@ -379,7 +379,7 @@ void tst_DeviceFirmware::refusedBeforeAnythingIsSent()
     rig.device->updateFirmware(static_cast<StandardModuleModel::ModuleType>(type), 0, 3);
     QTest::qWait(3 * rig.link.timings().monitorIntervalMs);
 
-    QCOMPARE(rig.statuses, QStringList{expectedStatus});
+    QCOMPARE(rig.statuses, QStringList { expectedStatus });
     QVERIFY(rig.requests().isEmpty());
     QVERIFY(rig.events.isEmpty());
     QVERIFY(!rig.device->isBusy());
@@ -392,10 +392,10 @@ void tst_DeviceFirmware::failedTransferIsNoSuccess_data()
     QTest::addColumn<QByteArray>("match");
     QTest::addColumn<QString>("failureStatus");
 
-    QTest::newRow("control-module piece refused") << int(StandardModuleModel::CM) << int(SimFault::ErrorStatus)
-                                                  << QByteArray("\x13") << "#FirmwareFlashError";
-    QTest::newRow("control-module piece lost") << int(StandardModuleModel::CM) << int(SimFault::NoAnswer)
-                                               << QByteArray("\x13") << "#FirmwareFlashError";
+    QTest::newRow("control-module piece refused")
+        << int(StandardModuleModel::CM) << int(SimFault::ErrorStatus) << QByteArray("\x13") << "#FirmwareFlashError";
+    QTest::newRow("control-module piece lost")
+        << int(StandardModuleModel::CM) << int(SimFault::NoAnswer) << QByteArray("\x13") << "#FirmwareFlashError";
     QTest::newRow("module block refused") << int(StandardModuleModel::IMK) << int(SimFault::ErrorStatus)
                                           << QByteArray("\x2C\x0B") << "#FirmwareFlashError #ModuleId 3";
     QTest::newRow("end marker refused") << int(StandardModuleModel::IMK) << int(SimFault::ErrorStatus)
@@ -452,8 +452,8 @@ void tst_DeviceFirmware::notSupportedOverTcp()
     QVERIFY(rig.load(FirmwareManager::KLV5200_CM_FLASH, firmwareBytes(300, 1)));
 
     rig.device->updateFirmware(StandardModuleModel::CM, 0, 66);
-    QCOMPARE(rig.events, QStringList{"updateNotSupported"});
-    QCOMPARE(rig.statuses, QStringList{"#FirmwareUpdateNotSupported"});
+    QCOMPARE(rig.events, QStringList { "updateNotSupported" });
+    QCOMPARE(rig.statuses, QStringList { "#FirmwareUpdateNotSupported" });
     QTest::qWait(3 * rig.link.timings().monitorIntervalMs);
     QVERIFY(rig.requests().isEmpty());
     QVERIFY(!rig.device->isBusy());
@@ -461,7 +461,7 @@ void tst_DeviceFirmware::notSupportedOverTcp()
     // Nothing is left to be reported as a finished update at the next restart.
     QVERIFY(rig.device->restartConnectedDevice());
     QTRY_VERIFY_WITH_TIMEOUT(rig.events.contains("restartSignal"), chainTimeoutMs);
-    QCOMPARE(rig.events, (QStringList{"updateNotSupported", "restartSignal"}));
+    QCOMPARE(rig.events, (QStringList { "updateNotSupported", "restartSignal" }));
 
     // Without a connection nothing is tried at all.
     Device unconnected(nullptr, nullptr, rig.link.timings());

@@ -46,7 +46,7 @@ struct Rig
             link.unit().setUnit(unit);
             for (int id : it.value()) {
                 registry.createModule(static_cast<char>(it.key()), static_cast<char>(last), static_cast<char>(id),
-                                      StandardModuleModel::DM, -1);
+                    StandardModuleModel::DM, -1);
             }
         }
         if (!link.open()) {
@@ -55,29 +55,30 @@ struct Rig
         device = std::make_unique<Device>(nullptr, link.connection(), link.timings());
         device->setModels(models);
         QObject::connect(device.get(), &Device::newStatusMessage, [this](const QString& m) { statuses << m; });
-        QObject::connect(device.get(), &Device::liveDataChanged,
-                         [this](char canId, char moduleId, const QVariantMap& values) {
-                             single << QStringLiteral("%1/%2 %3").arg(int(canId)).arg(int(moduleId)).arg(text(values));
-                         });
+        QObject::connect(
+            device.get(), &Device::liveDataChanged, [this](char canId, char moduleId, const QVariantMap& values) {
+                single << QStringLiteral("%1/%2 %3").arg(int(canId)).arg(int(moduleId)).arg(text(values));
+            });
         QObject::connect(device.get(), &Device::sendAllLiveData,
-                         [this](const QHash<char, QVariantMap>& values, char canId, bool isLastOne) {
-                             QStringList modules;
-                             for (auto it = values.constBegin(); it != values.constEnd(); ++it) {
-                                 modules << QStringLiteral("%1:%2").arg(int(it.key())).arg(text(it.value()));
-                             }
-                             modules.sort();
-                             collected << QStringLiteral("%1 [%2] %3")
-                                              .arg(int(canId))
-                                              .arg(modules.join(' '))
-                                              .arg(isLastOne ? "last" : "more");
-                         });
+            [this](const QHash<char, QVariantMap>& values, char canId, bool isLastOne) {
+                QStringList modules;
+                for (auto it = values.constBegin(); it != values.constEnd(); ++it) {
+                    modules << QStringLiteral("%1:%2").arg(int(it.key())).arg(text(it.value()));
+                }
+                modules.sort();
+                collected << QStringLiteral("%1 [%2] %3")
+                                 .arg(int(canId))
+                                 .arg(modules.join(' '))
+                                 .arg(isLastOne ? "last" : "more");
+            });
         return true;
     }
 
     static QString text(const QVariantMap& values)
     {
-        return values.isEmpty() ? QStringLiteral("{}")
-                                : QStringLiteral("in%1u%2").arg(values.value("in").toInt()).arg(values.value("unit").toInt());
+        return values.isEmpty()
+            ? QStringLiteral("{}")
+            : QStringLiteral("in%1u%2").arg(values.value("in").toInt()).arg(values.value("unit").toInt());
     }
 
     // Live-data requests as "CAN id/module id", in order.
@@ -141,10 +142,11 @@ void tst_DeviceLiveData::singleRequests_data()
     QTest::addColumn<QStringList>("expectedRequests");
     QTest::addColumn<QStringList>("expectedAnswers");
 
-    QTest::newRow("good package") << 0 << QStringList{"0/4"} << QStringList{"0/4 in4u0"};
-    QTest::newRow("three bad, then good") << 3 << QStringList{"0/4", "0/4", "0/4", "0/4"}
-                                          << QStringList{"0/4 in4u0"};
-    QTest::newRow("seven bad: one empty answer") << 7 << QStringList{"0/4", "0/4", "0/4", "0/4", "0/4", "0/4", "0/4"} << QStringList{"0/4 {}"};
+    QTest::newRow("good package") << 0 << QStringList { "0/4" } << QStringList { "0/4 in4u0" };
+    QTest::newRow("three bad, then good")
+        << 3 << QStringList { "0/4", "0/4", "0/4", "0/4" } << QStringList { "0/4 in4u0" };
+    QTest::newRow("seven bad: one empty answer")
+        << 7 << QStringList { "0/4", "0/4", "0/4", "0/4", "0/4", "0/4", "0/4" } << QStringList { "0/4 {}" };
 }
 
 void tst_DeviceLiveData::singleRequests()
@@ -154,7 +156,7 @@ void tst_DeviceLiveData::singleRequests()
     QFETCH(QStringList, expectedAnswers);
 
     Rig rig;
-    QVERIFY(rig.open({{0, {4, 5}}}));
+    QVERIFY(rig.open({ { 0, { 4, 5 } } }));
     if (badPackages > 0) {
         rig.addBadSums(request(0, 4), badPackages);
     }
@@ -174,17 +176,17 @@ void tst_DeviceLiveData::singleRequests()
 void tst_DeviceLiveData::retryGoesToItsOwnUnit()
 {
     Rig rig;
-    QVERIFY(rig.open({{1, {0}}, {2, {0, 1}}}));
+    QVERIFY(rig.open({ { 1, { 0 } }, { 2, { 0, 1 } } }));
     // A finished collection leaves unit 2 as the last one visited.
-    rig.device->getAllLiveData(rig.models->configurations({1, 2}));
+    rig.device->getAllLiveData(rig.models->configurations({ 1, 2 }));
     QTRY_COMPARE_WITH_TIMEOUT(rig.collected.size(), 2, chainTimeoutMs);
     rig.link.unit().clearRecords();
 
     rig.addBadSums(request(1, 0), 2);
     rig.device->onGetLiveData(1, 0);
     QTRY_COMPARE_WITH_TIMEOUT(rig.single.size(), 1, chainTimeoutMs);
-    QCOMPARE(rig.liveRequests(), (QStringList{"1/0", "1/0", "1/0"}));
-    QCOMPARE(rig.single, QStringList{"1/0 in0u1"});
+    QCOMPARE(rig.liveRequests(), (QStringList { "1/0", "1/0", "1/0" }));
+    QCOMPARE(rig.single, QStringList { "1/0 in0u1" });
 }
 
 void tst_DeviceLiveData::collection_data()
@@ -194,19 +196,17 @@ void tst_DeviceLiveData::collection_data()
     QTest::addColumn<QStringList>("expectedCollected");
 
     QTest::newRow("two units with 2 and 3 modules")
-        << QList<char>{1, 2} << QStringList{"1/0", "1/1", "2/0", "2/1", "2/2"}
-        << QStringList{"1 [0:in0u1 1:in1u1] more", "2 [0:in0u2 1:in1u2 2:in2u2] last"};
-    QTest::newRow("units in the order given") << QList<char>{2, 1}
-                                              << QStringList{"2/0", "2/1", "2/2", "1/0", "1/1"}
-                                              << QStringList{"2 [0:in0u2 1:in1u2 2:in2u2] more",
-                                                             "1 [0:in0u1 1:in1u1] last"};
-    QTest::newRow("a unit without modules") << QList<char>{1, 3, 2}
-                                            << QStringList{"1/0", "1/1", "2/0", "2/1", "2/2"}
-                                            << QStringList{"1 [0:in0u1 1:in1u1] more", "3 [] more",
-                                                           "2 [0:in0u2 1:in1u2 2:in2u2] last"};
-    QTest::newRow("last unit without modules") << QList<char>{1, 3} << QStringList{"1/0", "1/1"}
-                                               << QStringList{"1 [0:in0u1 1:in1u1] more", "3 [] last"};
-    QTest::newRow("no units") << QList<char>{} << QStringList{} << QStringList{};
+        << QList<char> { 1, 2 } << QStringList { "1/0", "1/1", "2/0", "2/1", "2/2" }
+        << QStringList { "1 [0:in0u1 1:in1u1] more", "2 [0:in0u2 1:in1u2 2:in2u2] last" };
+    QTest::newRow("units in the order given")
+        << QList<char> { 2, 1 } << QStringList { "2/0", "2/1", "2/2", "1/0", "1/1" }
+        << QStringList { "2 [0:in0u2 1:in1u2 2:in2u2] more", "1 [0:in0u1 1:in1u1] last" };
+    QTest::newRow("a unit without modules")
+        << QList<char> { 1, 3, 2 } << QStringList { "1/0", "1/1", "2/0", "2/1", "2/2" }
+        << QStringList { "1 [0:in0u1 1:in1u1] more", "3 [] more", "2 [0:in0u2 1:in1u2 2:in2u2] last" };
+    QTest::newRow("last unit without modules") << QList<char> { 1, 3 } << QStringList { "1/0", "1/1" }
+                                               << QStringList { "1 [0:in0u1 1:in1u1] more", "3 [] last" };
+    QTest::newRow("no units") << QList<char> {} << QStringList {} << QStringList {};
 }
 
 void tst_DeviceLiveData::collection()
@@ -216,14 +216,14 @@ void tst_DeviceLiveData::collection()
     QFETCH(QStringList, expectedCollected);
 
     Rig rig;
-    QVERIFY(rig.open({{1, {0, 1}}, {2, {0, 1, 2}}, {3, {}}}));
+    QVERIFY(rig.open({ { 1, { 0, 1 } }, { 2, { 0, 1, 2 } }, { 3, {} } }));
     rig.device->getAllLiveData(rig.models->configurations(units));
     QTRY_VERIFY_WITH_TIMEOUT(rig.statuses.contains("#GotLiveDatas"), chainTimeoutMs);
     QTest::qWait(100);
 
     QCOMPARE(rig.liveRequests(), expectedRequests);
     QCOMPARE(rig.collected, expectedCollected);
-    QCOMPARE(rig.statuses, QStringList{"#GotLiveDatas"});
+    QCOMPARE(rig.statuses, QStringList { "#GotLiveDatas" });
     QVERIFY(rig.single.isEmpty());
     QVERIFY(!rig.device->isBusy());
 }
@@ -248,7 +248,7 @@ void tst_DeviceLiveData::collectionWithBadModules()
     QFETCH(QString, expectedUnit1);
 
     Rig rig;
-    QVERIFY(rig.open({{1, {0, 1, 2}}, {2, {0}}}));
+    QVERIFY(rig.open({ { 1, { 0, 1, 2 } }, { 2, { 0 } } }));
     if (!liveData.isEmpty()) {
         SimModule module = rig.link.unit().module(1, 1);
         module.liveData = liveData;
@@ -257,13 +257,13 @@ void tst_DeviceLiveData::collectionWithBadModules()
     if (badPackages != 0) {
         rig.addBadSums(request(1, 1), badPackages);
     }
-    rig.device->getAllLiveData(rig.models->configurations({1, 2}));
+    rig.device->getAllLiveData(rig.models->configurations({ 1, 2 }));
     QTRY_VERIFY_WITH_TIMEOUT(rig.statuses.contains("#GotLiveDatas"), chainTimeoutMs);
 
     const QStringList requests = rig.liveRequests();
     QCOMPARE(requests.count("1/1"), expectedAsks);
     // The walk goes on with the next module and unit.
-    QCOMPARE(requests.mid(requests.lastIndexOf("1/1") + 1), (QStringList{"1/2", "2/0"}));
+    QCOMPARE(requests.mid(requests.lastIndexOf("1/1") + 1), (QStringList { "1/2", "2/0" }));
     QCOMPARE(rig.collected.size(), 2);
     QCOMPARE(rig.collected.first(), expectedUnit1);
     QCOMPARE(rig.collected.last(), QStringLiteral("2 [0:in0u2] last"));
@@ -272,15 +272,15 @@ void tst_DeviceLiveData::collectionWithBadModules()
 void tst_DeviceLiveData::oldValuesAreCleared()
 {
     Rig rig;
-    QVERIFY(rig.open({{1, {0, 1}}, {2, {0}}}));
-    rig.device->getAllLiveData(rig.models->configurations({1, 2}));
+    QVERIFY(rig.open({ { 1, { 0, 1 } }, { 2, { 0 } } }));
+    rig.device->getAllLiveData(rig.models->configurations({ 1, 2 }));
     QTRY_COMPARE_WITH_TIMEOUT(rig.collected.size(), 2, chainTimeoutMs);
 
     rig.collected.clear();
     rig.statuses.clear();
-    rig.device->getAllLiveData(rig.models->configurations({2}));
+    rig.device->getAllLiveData(rig.models->configurations({ 2 }));
     QTRY_VERIFY_WITH_TIMEOUT(rig.statuses.contains("#GotLiveDatas"), chainTimeoutMs);
-    QCOMPARE(rig.collected, QStringList{"2 [0:in0u2] last"});
+    QCOMPARE(rig.collected, QStringList { "2 [0:in0u2] last" });
 }
 
 void tst_DeviceLiveData::withoutConnection()
@@ -294,7 +294,7 @@ void tst_DeviceLiveData::withoutConnection()
     QSignalSpy all(&device, &Device::sendAllLiveData);
     QSignalSpy single(&device, &Device::liveDataChanged);
     QSignalSpy statuses(&device, &Device::newStatusMessage);
-    device.getAllLiveData(models->configurations({0}));
+    device.getAllLiveData(models->configurations({ 0 }));
     device.onGetLiveData(0, 1);
     QTest::qWait(100);
     QCOMPARE(all.count(), 0);

@@ -1,10 +1,10 @@
 #include "Clock.h"
 #include "Device.h"
 #include "EventLogDecoder.h"
+#include "SensorTypeTables.h"
 #include "SimControlUnit.h"
 #include "SimLink.h"
 #include "SimLogCapture.h"
-#include "SensorTypeTables.h"
 #include "SimScriptedConnection.h"
 
 #include <QSignalSpy>
@@ -30,15 +30,15 @@ QByteArray bytes(std::initializer_list<int> values)
 // program's digest is checked against something other than the library it uses.
 QByteArray keccak512(const QByteArray& message)
 {
-    static const uint64_t roundConstants[24] = {
-        0x0000000000000001ULL, 0x0000000000008082ULL, 0x800000000000808AULL, 0x8000000080008000ULL,
-        0x000000000000808BULL, 0x0000000080000001ULL, 0x8000000080008081ULL, 0x8000000000008009ULL,
-        0x000000000000008AULL, 0x0000000000000088ULL, 0x0000000080008009ULL, 0x000000008000000AULL,
-        0x000000008000808BULL, 0x800000000000008BULL, 0x8000000000008089ULL, 0x8000000000008003ULL,
-        0x8000000000008002ULL, 0x8000000000000080ULL, 0x000000000000800AULL, 0x800000008000000AULL,
-        0x8000000080008081ULL, 0x8000000000008080ULL, 0x0000000080000001ULL, 0x8000000080008008ULL};
-    static const int rotations[5][5] = {
-        {0, 36, 3, 41, 18}, {1, 44, 10, 45, 2}, {62, 6, 43, 15, 61}, {28, 55, 25, 21, 56}, {27, 20, 39, 8, 14}};
+    static const uint64_t roundConstants[24]
+        = { 0x0000000000000001ULL, 0x0000000000008082ULL, 0x800000000000808AULL, 0x8000000080008000ULL,
+              0x000000000000808BULL, 0x0000000080000001ULL, 0x8000000080008081ULL, 0x8000000000008009ULL,
+              0x000000000000008AULL, 0x0000000000000088ULL, 0x0000000080008009ULL, 0x000000008000000AULL,
+              0x000000008000808BULL, 0x800000000000008BULL, 0x8000000000008089ULL, 0x8000000000008003ULL,
+              0x8000000000008002ULL, 0x8000000000000080ULL, 0x000000000000800AULL, 0x800000008000000AULL,
+              0x8000000080008081ULL, 0x8000000000008080ULL, 0x0000000080000001ULL, 0x8000000080008008ULL };
+    static const int rotations[5][5] = { { 0, 36, 3, 41, 18 }, { 1, 44, 10, 45, 2 }, { 62, 6, 43, 15, 61 },
+        { 28, 55, 25, 21, 56 }, { 27, 20, 39, 8, 14 } };
     const auto rotl = [](uint64_t v, int n) { return n == 0 ? v : (v << n) | (v >> (64 - n)); };
     const auto permute = [&](uint64_t a[25]) {
         for (const uint64_t constant : roundConstants) {
@@ -103,14 +103,14 @@ struct ScriptRig
         device = std::make_unique<Device>(nullptr, &connection, timings);
         QObject::connect(device.get(), &Device::newStatusMessage, [this](const QString& m) { statuses << m; });
         QObject::connect(device.get(), qOverload<TvEvents::HardwareEvents, QVariant>(&Device::eventHappened),
-                         [this](TvEvents::HardwareEvents e, const QVariant& v) {
-                             events << QStringLiteral("event %1 %2").arg(static_cast<int>(e)).arg(v.toString());
-                         });
+            [this](TvEvents::HardwareEvents e, const QVariant& v) {
+                events << QStringLiteral("event %1 %2").arg(static_cast<int>(e)).arg(v.toString());
+            });
         QObject::connect(device.get(), &Device::restartSignal, [this]() { events << "restartSignal"; });
         QObject::connect(device.get(), &Device::formatFinished, [this]() { events << "formatFinished"; });
         QObject::connect(device.get(), &Device::formatFailed, [this]() { events << "formatFailed"; });
         QObject::connect(device.get(), &Device::passwordWritten,
-                         [this](bool ok) { events << QStringLiteral("passwordWritten %1").arg(ok); });
+            [this](bool ok) { events << QStringLiteral("passwordWritten %1").arg(ok); });
         QObject::connect(device.get(), &Device::passwordReady, [this](char canId, const QString&, bool saved) {
             events << QStringLiteral("passwordReady %1 %2").arg(int(canId)).arg(saved);
         });
@@ -156,9 +156,9 @@ struct SimRig
         device = std::make_unique<Device>(nullptr, link.connection(), link.timings());
         QObject::connect(device.get(), &Device::newStatusMessage, [this](const QString& m) { statuses << m; });
         QObject::connect(device.get(), qOverload<TvEvents::HardwareEvents, QVariant>(&Device::eventHappened),
-                         [this](TvEvents::HardwareEvents e, const QVariant&) {
-                             events << QStringLiteral("event %1").arg(static_cast<int>(e));
-                         });
+            [this](TvEvents::HardwareEvents e, const QVariant&) {
+                events << QStringLiteral("event %1").arg(static_cast<int>(e));
+            });
         const auto record = [this](void (Device::*signal)(), const QString& text) {
             QObject::connect(device.get(), signal, [this, text]() { events << text; });
         };
@@ -231,10 +231,10 @@ void tst_DeviceMaintenance::passwordDigest_data()
     QTest::addColumn<QString>("password");
     QTest::addColumn<QByteArray>("spelledBytes");
 
-    QTest::newRow("four digits") << "1234" << bytes({0x12, 0x34});
-    QTest::newRow("blanks between the digits") << "1 2 3 4" << bytes({0x12, 0x34});
-    QTest::newRow("mixed case") << "DEADbeef" << bytes({0xDE, 0xAD, 0xBE, 0xEF});
-    QTest::newRow("zero byte") << "00" << bytes({0x00});
+    QTest::newRow("four digits") << "1234" << bytes({ 0x12, 0x34 });
+    QTest::newRow("blanks between the digits") << "1 2 3 4" << bytes({ 0x12, 0x34 });
+    QTest::newRow("mixed case") << "DEADbeef" << bytes({ 0xDE, 0xAD, 0xBE, 0xEF });
+    QTest::newRow("zero byte") << "00" << bytes({ 0x00 });
     // Longer than one block of the sponge (72 bytes).
     QString longPassword;
     QByteArray longBytes;
@@ -252,8 +252,8 @@ void tst_DeviceMaintenance::passwordDigest()
 
     // The reference itself: the published digest of the empty message.
     QCOMPARE(keccak512(QByteArray()).toHex(),
-             QByteArray("0eab42de4c3ceb9235fc91acffe746b29c29a8c366b7c60e4e67c466f36a4304c00fa9caf9d87976ba469bcbe0671"
-                        "3b435f091ef2769fb160cdab33d3670680e"));
+        QByteArray("0eab42de4c3ceb9235fc91acffe746b29c29a8c366b7c60e4e67c466f36a4304c00fa9caf9d87976ba469bcbe0671"
+                   "3b435f091ef2769fb160cdab33d3670680e"));
 
     QString error;
     const QString digest = Device::passwordDigest(password, &error);
@@ -287,8 +287,8 @@ void tst_DeviceMaintenance::passwordRefused()
     ScriptRig rig;
     SimLogCapture log;
     rig.device->writePassword(password, 3);
-    QCOMPARE(rig.events, QStringList{"passwordWritten 0"});
-    QCOMPARE(rig.statuses, QStringList{"#PasswordInvalid"});
+    QCOMPARE(rig.events, QStringList { "passwordWritten 0" });
+    QCOMPARE(rig.statuses, QStringList { "#PasswordInvalid" });
     QVERIFY(rig.connection.requests.isEmpty());
     QVERIFY(!rig.device->isBusy());
     if (!password.trimmed().isEmpty()) {
@@ -304,22 +304,21 @@ void tst_DeviceMaintenance::passwordOnEveryUnit()
     QVERIFY(rig.open(1, 3));
     SimLogCapture log;
     QStringList order;
-    QObject::connect(rig.device.get(), &Device::passwordReady,
-                     [&order](char canId, const QString& text, bool saved) {
-                         order << QStringLiteral("%1 %2 %3").arg(int(canId)).arg(text).arg(saved);
-                     });
+    QObject::connect(rig.device.get(), &Device::passwordReady, [&order](char canId, const QString& text, bool saved) {
+        order << QStringLiteral("%1 %2 %3").arg(int(canId)).arg(text).arg(saved);
+    });
     QSignalSpy written(rig.device.get(), &Device::passwordWritten);
 
     rig.device->writePassword("12 34", 3);
     QTRY_COMPARE_WITH_TIMEOUT(written.count(), 1, chainTimeoutMs);
     QCOMPARE(written.first().first().toBool(), true);
 
-    const QString digest = QString::fromLatin1(keccak512(bytes({0x12, 0x34})).toHex());
-    QCOMPARE(order, (QStringList{"1 " + digest + " 1", "2 " + digest + " 1", "3 " + digest + " 1"}));
+    const QString digest = QString::fromLatin1(keccak512(bytes({ 0x12, 0x34 })).toHex());
+    QCOMPARE(order, (QStringList { "1 " + digest + " 1", "2 " + digest + " 1", "3 " + digest + " 1" }));
     for (int canId = 1; canId <= 3; ++canId) {
         QCOMPARE(rig.link.unit().file(canId, "passwd.txt"), digest.toLatin1());
     }
-    QCOMPARE(rig.statuses, (QStringList{"#SavePasswordNextUnit", "#SavePasswordNextUnit", "#PasswordSaved"}));
+    QCOMPARE(rig.statuses, (QStringList { "#SavePasswordNextUnit", "#SavePasswordNextUnit", "#PasswordSaved" }));
     // Neither the password nor its digest reach a log or a status text.
     for (const QString& line : log.messages() + rig.statuses) {
         QVERIFY2(!line.contains(digest) && !line.contains("12 34"), qPrintable(line));
@@ -329,7 +328,7 @@ void tst_DeviceMaintenance::passwordOnEveryUnit()
     QSignalSpy deleted(rig.device.get(), &Device::fileDeleted);
     rig.device->deletePasswords(3);
     QTRY_COMPARE_WITH_TIMEOUT(deleted.count(), 1, chainTimeoutMs);
-    QCOMPARE(deleted.first(), (QVariantList{"passwd.txt", true}));
+    QCOMPARE(deleted.first(), (QVariantList { "passwd.txt", true }));
     for (int canId = 1; canId <= 3; ++canId) {
         QVERIFY(!rig.link.unit().hasFile(canId, "passwd.txt"));
     }
@@ -340,17 +339,14 @@ void tst_DeviceMaintenance::passwordResultCombinesUnits_data()
     QTest::addColumn<QList<int>>("replies"); // reply byte per unit; -1: the transfer fails
     QTest::addColumn<QStringList>("expectedEvents");
 
-    QTest::newRow("all stored") << QList<int>{1, 1, 1}
-                                << QStringList{"passwordReady 1 1", "passwordReady 2 1", "passwordReady 3 1",
-                                               "passwordWritten 1"};
-    QTest::newRow("a unit before the last refused")
-        << QList<int>{1, 0, 1}
-        << QStringList{"passwordReady 1 1", "passwordReady 2 1", "passwordReady 3 1", "passwordWritten 0"};
-    QTest::newRow("first unit refused") << QList<int>{0, 1, 1}
-                                        << QStringList{"passwordReady 1 1", "passwordReady 2 1",
-                                                       "passwordReady 3 1", "passwordWritten 0"};
+    QTest::newRow("all stored") << QList<int> { 1, 1,
+        1 } << QStringList { "passwordReady 1 1", "passwordReady 2 1", "passwordReady 3 1", "passwordWritten 1" };
+    QTest::newRow("a unit before the last refused") << QList<int> { 1, 0,
+        1 } << QStringList { "passwordReady 1 1", "passwordReady 2 1", "passwordReady 3 1", "passwordWritten 0" };
+    QTest::newRow("first unit refused") << QList<int> { 0, 1,
+        1 } << QStringList { "passwordReady 1 1", "passwordReady 2 1", "passwordReady 3 1", "passwordWritten 0" };
     QTest::newRow("transfer to the second unit fails")
-        << QList<int>{1, -1, 1} << QStringList{"passwordReady 1 1", "passwordWritten 0"};
+        << QList<int> { 1, -1, 1 } << QStringList { "passwordReady 1 1", "passwordWritten 0" };
 }
 
 void tst_DeviceMaintenance::passwordResultCombinesUnits()
@@ -362,7 +358,7 @@ void tst_DeviceMaintenance::passwordResultCombinesUnits()
     int next = 0;
     rig.connection.setScript([&](const QByteArray&) {
         const int reply = replies.value(next++, 1);
-        return reply < 0 ? SimScriptedConnection::error() : SimScriptedConnection::result(bytes({reply}));
+        return reply < 0 ? SimScriptedConnection::error() : SimScriptedConnection::result(bytes({ reply }));
     });
     rig.device->writePassword("abcd", 3);
     QTRY_VERIFY_WITH_TIMEOUT(rig.events.filter("passwordWritten").size() == 1, chainTimeoutMs);
@@ -378,9 +374,9 @@ void tst_DeviceMaintenance::setTimeRequest_data()
     QTest::addColumn<QByteArray>("expected");
 
     QTest::newRow("Sunday with flag") << QDateTime(QDate(2024, 5, 5), QTime(13, 7, 9)) << true
-                                      << bytes({0xF1, 0x02, 0x00, 0x09, 0x07, 0x0D, 0x05, 0x05, 0x18, 0x87});
+                                      << bytes({ 0xF1, 0x02, 0x00, 0x09, 0x07, 0x0D, 0x05, 0x05, 0x18, 0x87 });
     QTest::newRow("Monday without flag") << QDateTime(QDate(2031, 12, 1), QTime(0, 0, 59)) << false
-                                         << bytes({0xF1, 0x02, 0x00, 0x3B, 0x00, 0x00, 0x01, 0x0C, 0x1F, 0x01});
+                                         << bytes({ 0xF1, 0x02, 0x00, 0x3B, 0x00, 0x00, 0x01, 0x0C, 0x1F, 0x01 });
 }
 
 void tst_DeviceMaintenance::setTimeRequest()
@@ -409,12 +405,12 @@ void tst_DeviceMaintenance::systemTimeOfEveryUnit()
     QTRY_VERIFY_WITH_TIMEOUT(rig.events.contains("restartSignal"), chainTimeoutMs);
 
     for (int canId = 1; canId <= 3; ++canId) {
-        QCOMPARE(rig.link.unit().unit(canId).clock, bytes({0x09, 0x07, 0x0D, 0x05, 0x05, 0x18, 0x87}));
+        QCOMPARE(rig.link.unit().unit(canId).clock, bytes({ 0x09, 0x07, 0x0D, 0x05, 0x05, 0x18, 0x87 }));
     }
-    QCOMPARE(rig.events, (QStringList{"systemTimeSynchronized", "restartSignal"}));
-    QCOMPARE(rig.statuses, (QStringList{"#PreparingSystemtime...", "#setSystemTime 1", "#setSystemTime 2",
-                                        "#setSystemTime 3", "#setSystemTimeNearlyFinished",
-                                        "#RestartConnectedDevice"}));
+    QCOMPARE(rig.events, (QStringList { "systemTimeSynchronized", "restartSignal" }));
+    QCOMPARE(rig.statuses,
+        (QStringList { "#PreparingSystemtime...", "#setSystemTime 1", "#setSystemTime 2", "#setSystemTime 3",
+            "#setSystemTimeNearlyFinished", "#RestartConnectedDevice" }));
     QCOMPARE(rig.link.unit().unit(0).restarts, 1);
 }
 
@@ -425,8 +421,8 @@ void tst_DeviceMaintenance::maintenanceRequest_data()
     QTest::addColumn<QByteArray>("expected");
 
     QTest::newRow("enabled") << true << QDate(2025, 3, 14)
-                             << bytes({0xF1, 0x04, 0x02, 0, 0, 0, 0x0E, 0x03, 0x19, 0x05}) + QByteArray(61, '\0');
-    QTest::newRow("not enabled") << false << QDate(2025, 3, 14) << bytes({0xF1, 0x04, 0x02}) + QByteArray(68, '\0');
+                             << bytes({ 0xF1, 0x04, 0x02, 0, 0, 0, 0x0E, 0x03, 0x19, 0x05 }) + QByteArray(61, '\0');
+    QTest::newRow("not enabled") << false << QDate(2025, 3, 14) << bytes({ 0xF1, 0x04, 0x02 }) + QByteArray(68, '\0');
 }
 
 void tst_DeviceMaintenance::maintenanceRequest()
@@ -446,9 +442,10 @@ void tst_DeviceMaintenance::maintenanceDateOfEveryUnit()
     QVERIFY(rig.open(1, 2));
     rig.device->saveMaintenance(2, true, QDate(2025, 3, 14));
     QTRY_VERIFY_WITH_TIMEOUT(rig.events.contains("restartSignal"), chainTimeoutMs);
-    QCOMPARE(rig.events, (QStringList{"maintenanceSaved", "restartSignal"}));
+    QCOMPARE(rig.events, (QStringList { "maintenanceSaved", "restartSignal" }));
     for (int canId = 1; canId <= 2; ++canId) {
-        QCOMPARE(rig.link.unit().unit(canId).maintenance, Device::maintenanceRequest(canId, true, QDate(2025, 3, 14)).mid(3));
+        QCOMPARE(rig.link.unit().unit(canId).maintenance,
+            Device::maintenanceRequest(canId, true, QDate(2025, 3, 14)).mid(3));
     }
 }
 
@@ -459,12 +456,12 @@ void tst_DeviceMaintenance::formatPolls_data()
     QTest::addColumn<int>("expectedPolls");
     QTest::addColumn<QStringList>("expectedEvents");
 
-    QTest::newRow("finished at the first poll") << 0 << true << 1 << QStringList{"formatFinished", "restartSignal"};
-    QTest::newRow("polling again") << 5 << true << 6 << QStringList{"formatFinished", "restartSignal"};
-    QTest::newRow("empty answers poll again") << 3 << false << 4 << QStringList{"formatFinished", "restartSignal"};
-    QTest::newRow("the last poll still succeeds") << 60 << true << 61
-                                                  << QStringList{"formatFinished", "restartSignal"};
-    QTest::newRow("giving up") << -1 << true << 61 << QStringList{"formatFailed"};
+    QTest::newRow("finished at the first poll") << 0 << true << 1 << QStringList { "formatFinished", "restartSignal" };
+    QTest::newRow("polling again") << 5 << true << 6 << QStringList { "formatFinished", "restartSignal" };
+    QTest::newRow("empty answers poll again") << 3 << false << 4 << QStringList { "formatFinished", "restartSignal" };
+    QTest::newRow("the last poll still succeeds")
+        << 60 << true << 61 << QStringList { "formatFinished", "restartSignal" };
+    QTest::newRow("giving up") << -1 << true << 61 << QStringList { "formatFailed" };
 }
 
 void tst_DeviceMaintenance::formatPolls()
@@ -487,11 +484,11 @@ void tst_DeviceMaintenance::formatPolls()
         if (request.startsWith("\x23")) {
             return SimScriptedConnection::error(); // the unit restarts without answering
         }
-        return SimScriptedConnection::result(bytes({1}));
+        return SimScriptedConnection::result(bytes({ 1 }));
     });
     rig.device->formatFileSystem();
-    QTRY_VERIFY_WITH_TIMEOUT(rig.events.contains("formatFailed") || rig.events.contains("restartSignal"),
-                             chainTimeoutMs);
+    QTRY_VERIFY_WITH_TIMEOUT(
+        rig.events.contains("formatFailed") || rig.events.contains("restartSignal"), chainTimeoutMs);
     QTest::qWait(50);
 
     QCOMPARE(rig.events, expectedEvents);
@@ -515,12 +512,12 @@ void tst_DeviceMaintenance::formatEmptiesFileSystem()
 {
     SimRig rig;
     QVERIFY(rig.open());
-    for (const char* name : {"passwd.txt", "wificfg.jsn", "repMeta.txt", "log.bin", "sc.jsn"}) {
+    for (const char* name : { "passwd.txt", "wificfg.jsn", "repMeta.txt", "log.bin", "sc.jsn" }) {
         rig.link.unit().setFile(0, name, "content");
     }
     rig.device->formatFileSystem();
     QTRY_VERIFY_WITH_TIMEOUT(rig.events.contains("restartSignal"), chainTimeoutMs);
-    QCOMPARE(rig.events, (QStringList{"formatFinished", "restartSignal"}));
+    QCOMPARE(rig.events, (QStringList { "formatFinished", "restartSignal" }));
     QVERIFY(rig.link.unit().unit(0).files.isEmpty());
     QCOMPARE(rig.link.unit().formatCount(), 1);
 }
@@ -535,8 +532,8 @@ void tst_DeviceMaintenance::wifiSettings()
     QTRY_VERIFY_WITH_TIMEOUT(rig.events.contains("restartSignal"), chainTimeoutMs);
     QCOMPARE(rig.link.unit().file(0, "wificfg.jsn"), json);
     QCOMPARE(rig.events,
-             (QStringList{QStringLiteral("event %1").arg(int(TvEvents::CONFIGURATION_SAVED)), "wifiSettingsSaved",
-                          "restartSignal"}));
+        (QStringList { QStringLiteral("event %1").arg(int(TvEvents::CONFIGURATION_SAVED)), "wifiSettingsSaved",
+            "restartSignal" }));
     for (const QString& line : log.messages() + rig.statuses) {
         QVERIFY2(!line.contains("s3cretKey"), qPrintable(line));
     }
@@ -548,8 +545,8 @@ void tst_DeviceMaintenance::eventLogAndReportData()
     QVERIFY(rig.open());
     // One record: 3.4.2024 10:20:30, code 1 without parameters.
     const quint32 stamp = (24u << 26) | (4u << 22) | (3u << 17) | (10u << 12) | (20u << 6) | 30u;
-    const QByteArray log = bytes({int(stamp >> 24), int((stamp >> 16) & 0xFF), int((stamp >> 8) & 0xFF),
-                                  int(stamp & 0xFF), 0x00, 0x01, 0x00});
+    const QByteArray log = bytes(
+        { int(stamp >> 24), int((stamp >> 16) & 0xFF), int((stamp >> 8) & 0xFF), int(stamp & 0xFF), 0x00, 0x01, 0x00 });
     rig.link.unit().setFile(0, "log.bin", log);
     rig.link.unit().setFile(0, "log.txt", "text");
 
@@ -558,14 +555,14 @@ void tst_DeviceMaintenance::eventLogAndReportData()
     QTRY_COMPARE_WITH_TIMEOUT(logReady.count(), 1, chainTimeoutMs);
     QCOMPARE(logReady.first().at(0).toString(), EventLogDecoder::decode(log));
     QVERIFY(logReady.first().at(0).toString().startsWith("03.04.2024 10:20:30"));
-    QCOMPARE(rig.statuses, QStringList{"#GetLiveLog"});
+    QCOMPARE(rig.statuses, QStringList { "#GetLiveLog" });
 
     QSignalSpy deleted(rig.device.get(), &Device::fileDeleted);
     rig.device->deleteLogFiles(0);
     QTRY_COMPARE_WITH_TIMEOUT(deleted.count(), 1, chainTimeoutMs);
     QTest::qWait(100);
     QCOMPARE(deleted.count(), 1);
-    QCOMPARE(deleted.first(), (QVariantList{"log.bin", true}));
+    QCOMPARE(deleted.first(), (QVariantList { "log.bin", true }));
     QVERIFY(!rig.link.unit().hasFile(0, "log.bin"));
     QVERIFY(!rig.link.unit().hasFile(0, "log.txt"));
 
@@ -604,22 +601,22 @@ void tst_DeviceMaintenance::teachPolls()
         if (request.startsWith("\x2C\x03")) {
             ++reads;
             const bool running = runningReads < 0 || reads <= runningReads;
-            return SimScriptedConnection::result(running ? bytes({1, 0x80, 0x00}) : bytes({1, 0x00, 0x80}));
+            return SimScriptedConnection::result(running ? bytes({ 1, 0x80, 0x00 }) : bytes({ 1, 0x00, 0x80 }));
         }
-        return SimScriptedConnection::result(bytes({1}));
+        return SimScriptedConnection::result(bytes({ 1 }));
     });
     rig.device->triggerAction(2, 4, StandardModuleModel::TEACH_DRIVE_LINE);
     QTRY_VERIFY_WITH_TIMEOUT(!rig.events.isEmpty(), chainTimeoutMs);
     QTest::qWait(50);
 
     QCOMPARE(reads, expectedReads);
-    QCOMPARE(rig.events, QStringList{QStringLiteral("event %1 2").arg(int(TvEvents::IDM_LEARNING_FINISHED))});
-    QCOMPARE(rig.statuses, (QStringList{"#StartTeachDriveLineFrom #ModuleId 4", expectedStatus}));
+    QCOMPARE(rig.events, QStringList { QStringLiteral("event %1 2").arg(int(TvEvents::IDM_LEARNING_FINISHED)) });
+    QCOMPARE(rig.statuses, (QStringList { "#StartTeachDriveLineFrom #ModuleId 4", expectedStatus }));
     const QList<QByteArray> requests = rig.connection.requestData();
-    QCOMPARE(requests.mid(0, 4), (QList<QByteArray>{bytes({0x2C, 0x05, 2, 4, 0x01, 0xE9, 0, 0}),
-                                                   bytes({0x2C, 0x05, 2, 4, 0x01, 0xE4, 0x64, 0}),
-                                                   bytes({0x2C, 0x05, 2, 4, 0x01, 0xE5, 0, 0}),
-                                                   bytes({0x2C, 0x03, 2, 4, 0x01, 0xC3})}));
+    QCOMPARE(requests.mid(0, 4),
+        (QList<QByteArray> { bytes({ 0x2C, 0x05, 2, 4, 0x01, 0xE9, 0, 0 }),
+            bytes({ 0x2C, 0x05, 2, 4, 0x01, 0xE4, 0x64, 0 }), bytes({ 0x2C, 0x05, 2, 4, 0x01, 0xE5, 0, 0 }),
+            bytes({ 0x2C, 0x03, 2, 4, 0x01, 0xC3 }) }));
     QVERIFY(rig.connection.requests.at(0).isCMParam);
 }
 
@@ -631,8 +628,8 @@ void tst_DeviceMaintenance::testActions()
     rig.device->triggerSensor(1, 5, SensorActuator::Type(7));
     QTRY_COMPARE_WITH_TIMEOUT(rig.connection.requests.size(), 2, chainTimeoutMs);
     QCOMPARE(rig.connection.requestData(),
-             (QList<QByteArray>{bytes({0xF1, 0x09, 1, 0, 5, 0, 0, 4, 0, 0, 0, 4, 0}),
-                                bytes({0xF1, 0x09, 1, 0, 5, 0, 0, 4, 0, 0, 0, 0, 0})}));
+        (QList<QByteArray> { bytes({ 0xF1, 0x09, 1, 0, 5, 0, 0, 4, 0, 0, 0, 4, 0 }),
+            bytes({ 0xF1, 0x09, 1, 0, 5, 0, 0, 4, 0, 0, 0, 0, 0 }) }));
     QCOMPARE(rig.statuses.first(), QStringLiteral("#TriggerEvent #ModuleId 5"));
     QVERIFY(!rig.connection.requests.at(0).hasContext);
 
@@ -643,8 +640,8 @@ void tst_DeviceMaintenance::testActions()
     rig.device->wink(1, 5);
     rig.device->restartDevice(3);
     QTRY_COMPARE_WITH_TIMEOUT(rig.connection.requests.size(), 3, chainTimeoutMs);
-    QCOMPARE(rig.connection.requestData(), (QList<QByteArray>{bytes({0x2C, 0xFE, 1, 5}), bytes({0xF1, 0x0A, 1, 5}),
-                                                              bytes({0xF1, 0x23, 3})}));
+    QCOMPARE(rig.connection.requestData(),
+        (QList<QByteArray> { bytes({ 0x2C, 0xFE, 1, 5 }), bytes({ 0xF1, 0x0A, 1, 5 }), bytes({ 0xF1, 0x23, 3 }) }));
     QVERIFY(rig.statuses.contains("#RestartDevice"));
 
     // Without a connection each reports the missing link.

@@ -15,7 +15,7 @@ char SimDeviceModels::loadDocument(const QVariantMap&)
     return 0;
 }
 
-void SimDeviceModels::loadEventGroups(const QList<QVariantMap>&) {}
+void SimDeviceModels::loadEventGroups(const QList<QVariantMap>&) { }
 
 char SimDeviceModels::configurationCanId(const QSharedPointer<Configuration>& configuration) const
 {
@@ -29,14 +29,14 @@ DeviceModels::Modules SimDeviceModels::configurationModules(const QSharedPointer
     return {};
 }
 
-void SimDeviceModels::generateTimerEntries(const QSharedPointer<Configuration>&) {}
+void SimDeviceModels::generateTimerEntries(const QSharedPointer<Configuration>&) { }
 
 QByteArray SimDeviceModels::timerFile() const
 {
     return "[]";
 }
 
-void SimDeviceModels::clearTimerEntries() {}
+void SimDeviceModels::clearTimerEntries() { }
 
 QByteArray SimDeviceModels::mainProgram(const QSharedPointer<Configuration>&)
 {

@@ -55,12 +55,12 @@ SimScriptedConnection::Answer SimScriptedConnection::silent()
 }
 
 void SimScriptedConnection::writeCommand(QByteArray data, QObject* context, WriteResultCallback callback,
-                                         ErrorResultCallback errorCallback, bool hasChecksum, bool hasPayloadLength,
-                                         bool isCMParam, bool readAfterChunkWrite, bool isRestart, bool isLivedata)
+    ErrorResultCallback errorCallback, bool hasChecksum, bool hasPayloadLength, bool isCMParam,
+    bool readAfterChunkWrite, bool isRestart, bool isLivedata)
 {
     Q_UNUSED(hasChecksum)
     Q_UNUSED(hasPayloadLength)
-    requests << Request{data, context != nullptr, isCMParam, readAfterChunkWrite, isRestart, isLivedata};
+    requests << Request { data, context != nullptr, isCMParam, readAfterChunkWrite, isRestart, isLivedata };
     const Answer answer = mScript ? mScript(data) : Answer();
     if (!context) {
         return;

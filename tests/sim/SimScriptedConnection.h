@@ -16,7 +16,12 @@ class SimScriptedConnection : public ITvConnection
 public:
     struct Answer
     {
-        enum Kind { Result, Error, Silent };
+        enum Kind
+        {
+            Result,
+            Error,
+            Silent
+        };
         Kind kind = Result;
         QByteArray bytes = QByteArray(1, '\x01');
     };
@@ -47,8 +52,8 @@ public:
 
 public slots:
     void writeCommand(QByteArray data, QObject* context, WriteResultCallback callback,
-                      ErrorResultCallback errorCallback, bool hasChecksum, bool hasPayloadLength, bool isCMParam,
-                      bool readAfterChunkWrite, bool isRestart, bool isLivedata) override;
+        ErrorResultCallback errorCallback, bool hasChecksum, bool hasPayloadLength, bool isCMParam,
+        bool readAfterChunkWrite, bool isRestart, bool isLivedata) override;
     int getConnectionType() override;
     void notifyConnected() override;
     void checkConnection(QObject* context, SimpleCallback callback) override;
