@@ -85,6 +85,7 @@ Device::Device(QObject* parent, ITvConnection* connection, const LinkTimings& ti
     mMonitorTimer->setInterval(mTimings.monitorIntervalMs);
     mProcessTimer->setInterval(mTimings.processPollIntervalMs);
     connect(mMonitorTimer, &QTimer::timeout, this, &Device::onMonitorTimeout);
+    connect(mProcessTimer, &QTimer::timeout, this, &Device::onProcessTimeout);
     setConnection(connection);
 }
 
@@ -243,6 +244,12 @@ QString Device::operationName() const
         return QStringLiteral("writing");
     case Operation::Restarting:
         return QStringLiteral("restart");
+    case Operation::Firmware:
+        return QStringLiteral("firmware update");
+    case Operation::Maintenance:
+        return QStringLiteral("maintenance");
+    case Operation::LiveData:
+        return QStringLiteral("live data collection");
     }
     return QString();
 }
@@ -455,6 +462,8 @@ void Device::onReadFileFailed(const QString& fileName, char canId, char carry)
     } else if (fileName == QLatin1String("meta.txt") && mOperation == Operation::Reading) {
         // A unit that does not answer has no document; a link that is gone ends the read on its own.
         onNoDocument(canId, carry);
+    } else if (fileName == QLatin1String("log.bin")) {
+        status(tr("#GetLiveLogFailed"));
     }
 }
 
@@ -478,6 +487,10 @@ void Device::onWriteFileFailed(const QString& fileName)
     qCritical() << "writing" << fileName << "failed";
     if (mOperation == Operation::Writing && mRawFiles.size() == 4) {
         writeFailed();
+    } else if (fileName == QLatin1String("passwd.txt")) {
+        onPasswordWriteFailed();
+    } else if (fileName == QLatin1String("wificfg.jsn") && mOperation == Operation::Maintenance) {
+        failOperation(tr("#SaveWifiSettingsFailed"));
     }
 }
 
@@ -493,8 +506,9 @@ void Device::onWriteFileReply(const QString& fileName, char canId, char carry, c
         Q_UNUSED(carry)
         uploadNextFile(fileName);
     } else if (fileName == QLatin1String("wificfg.jsn")) {
-        mWifiFinished = true;
-        restartConnectedDevice();
+        onWifiConfigWritten();
+    } else if (fileName == QLatin1String("passwd.txt")) {
+        onPasswordWritten(canId, data, reply);
     } else if (fileName == QLatin1String("repMeta.txt")) {
         if (canId == carry) {
             QThread::msleep(static_cast<unsigned long>(mTimings.reportMetaDataPauseMs));
@@ -794,7 +808,9 @@ void Device::restartDevice(char canId)
         emit connectionError();
         return;
     }
+    mMonitorTimer->stop();
     QTimer::singleShot(mMonitorTimer->interval(), this, [this, canId]() {
+        status(tr("#RestartDevice"));
         QByteArray request("\xF1\x23", 2);
         request.append(canId);
         sendWithoutContext(request);

@@ -5,10 +5,12 @@
 #include "ITvConnection.h"
 #include "LinkTimings.h"
 #include "StandardModuleModel.h"
+#include "SensorActuator.h"
 #include "TvEvents.h"
 
 #include <QByteArray>
 #include <QDate>
+#include <QDateTime>
 #include <QHash>
 #include <QList>
 #include <QMap>
@@ -134,6 +136,52 @@ public:
     static QVariantList systemTimeList(const QByteArray& reply);
     // The information hash of moduleInfosReady from a control-module information reply of at least 10 bytes.
     static QHash<StandardModuleModel::ConfigItems, QVariant> moduleInfos(const QByteArray& reply);
+    // ---- firmware (DeviceFirmware.cpp) ----
+    // Control-module program region and the page numbers of a module update.
+    static constexpr quint32 programRegionStart = 0x08008000;
+    static constexpr quint32 programRegionEnd = 0x08080000;
+    static constexpr int flashPieceLength = 56;
+    static constexpr int modulePageLength = 128;
+    static constexpr int moduleProgramPages = 224;
+    static constexpr int moduleEepromFirstPage = 2032;
+    static constexpr int moduleEndMarkerPage = 2048;
+    static constexpr int maxProcessPolls = 351;
+
+    void updateFirmware(StandardModuleModel::ModuleType type, char canId, char moduleId);
+    // The 63-byte flash write of one piece of at most 56 bytes at address.
+    static QByteArray flashWriteRequest(quint32 address, const QByteArray& piece);
+    // The 132-byte block of one module page (data padded with 0xFF) and the request that carries it.
+    static QByteArray moduleBlock(char moduleId, int moduleType, int page, const QByteArray& data);
+    static QByteArray moduleBlockRequest(char canId, const QByteArray& block);
+
+    // ---- maintenance (DeviceMaintenance.cpp) ----
+    void writePassword(QString password, char canIdsCount);
+    void deletePasswords(char canIdsCount);
+    void writeWifiConfig(QByteArray json, char canId);
+    void prepareSystemTime(char canIdsCount, bool flag);
+    void saveMaintenance(char canIdsCount, bool enabled, QDate date);
+    void formatFileSystem();
+    void getLiveLog(char canId);
+    void deleteLogFiles(char canId);
+    void readReportMetaData(char canId);
+    void saveReportMetaData(QByteArray data, char canId, char lastCanId);
+    // The word the unit wants after the format command before it formats its file system (8 bytes).
+    void setFormatConfirmationWord(const QByteArray& word);
+    QByteArray formatConfirmationWord() const;
+    static constexpr int maxFormatPolls = 61;
+    static constexpr int maxTeachPolls = 20;
+    // The stored password text: Keccak-512 of the bytes the hex digits spell, lower-case hex. Blanks between the
+    // digits are allowed; empty (no digits), an odd number of digits or any other character gives an empty
+    // result and the reason in error (no part of the password is ever put into it).
+    static QString passwordDigest(const QString& password, QString* error = nullptr);
+    static QByteArray setSystemTimeRequest(char canId, const QDateTime& time, bool flag);
+    static QByteArray maintenanceRequest(char canId, bool enabled, const QDate& date);
+    static QByteArray triggerEventRequest(char canId, char moduleId, quint32 mask, bool isTriggered);
+
+    // ---- live data (DeviceLiveData.cpp) ----
+    static constexpr int maxLiveDataRetries = 6;
+    void getAllLiveData(QVector<QSharedPointer<Configuration>> configurations);
+
     // Request bytes of the catalogue.
     static QByteArray readFileRequest(int fileCommand, const QString& fileName, char canId);
     static QByteArray writeFileRequest(int fileCommand, const QString& fileName, const QByteArray& data, char canId);
@@ -181,8 +229,16 @@ public slots:
     void disconnectVKSDevice();
     void reconnectDevice();
 
+    // ---- firmware, maintenance and live data ----
+    void onRequestQueueEmptied();
+    void wink(char canId, char moduleId);
+    void triggerSensor(char canId, char moduleId, SensorActuator::Type sensorType);
+    void triggerEvent(char canId, char moduleId, SensorActuator::Type sensorType, bool isTriggered);
+    void triggerAction(char canId, char moduleId, int action);
+    void onGetLiveData(char canId, char moduleId);
+
 private:
-    enum class Operation { None, Identifying, Reading, Writing, Restarting };
+    enum class Operation { None, Identifying, Reading, Writing, Restarting, Firmware, Maintenance, LiveData };
 
     bool beginOperation(Operation operation);
     void endOperation();
@@ -254,6 +310,37 @@ private:
 
     void recordError(int key, const QString& text);
 
+    // ---- firmware (DeviceFirmware.cpp) ----
+    void startControlModuleUpdate();
+    void eraseAndWriteControlModule();
+    void writeNextFlashPiece();
+    void startModuleUpdate();
+    void sendModuleBlock(int page, const QByteArray& image, WriteResultCallback next);
+    void writeNextModuleBlock();
+    void finishFirmwareTransfer();
+    void sendEndMarker();
+    void firmwareFailed(const QString& reason);
+    void onProcessTimeout();
+    bool refuseImage(const QByteArray& image, int pages, int maxPages, const QString& what);
+
+    // ---- maintenance (DeviceMaintenance.cpp) ----
+    void onPasswordWritten(char canId, const QByteArray& data, const QByteArray& reply);
+    void onPasswordWriteFailed();
+    void onWifiConfigWritten();
+    void sendNextSystemTime(bool flag);
+    void sendNextMaintenance(bool enabled, const QDate& date);
+    void sendFormatPoll();
+    void onFormatPollEnded(bool answered);
+    void finishAndRestart(bool* completionFlag);
+    void teachDriveLine(char canId, char moduleId);
+    void readTeachState(char canId, char moduleId);
+
+    // ---- live data (DeviceLiveData.cpp) ----
+    void requestLiveData(char canId, const QSharedPointer<StandardModuleModel>& module);
+    void onLiveDataReply(char canId, const QSharedPointer<StandardModuleModel>& module, const QByteArray& reply);
+    void liveDataWalkStep();
+    QSharedPointer<StandardModuleModel> registeredModule(char canId, char moduleId) const;
+
     LinkTimings mTimings;
     QSharedPointer<DeviceModels> mModels;
     char mWriteCanIdsCount = 0;
@@ -302,4 +389,21 @@ private:
     QList<QSharedPointer<Configuration>> mConfigurationQueue;
     QHash<int, QByteArray> mRawFiles;
     QHash<char, Findings> mCompositionFindings;
+
+    // ---- firmware, maintenance and live data ----
+    // The update's images and where the chained transfer stands.
+    QByteArray mFirmwareImage;
+    QByteArray mFirmwareEeprom;
+    int mFirmwareNextPiece = 0;
+    int mFirmwarePieces = 0;
+    int mFirmwareProgramPages = 0;
+    int mFirmwareEepromPages = 0;
+    int mFirmwareNextPage = -1;
+    bool mFirmwareInEeprom = false;
+    bool mPasswordAllWritten = true;
+    QByteArray mFormatWord = QByteArray("CLEARFS", 7) + QByteArray(1, '\0');
+    QHash<char, QHash<char, QVariantMap>> mAllLiveData;
+    QHash<char, QVariantMap> mUnitLiveData;
+    // Units of the running collection in the order they were visited.
+    QList<char> mLiveDataUnits;
 };

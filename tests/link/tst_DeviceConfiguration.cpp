@@ -693,7 +693,8 @@ void tst_DeviceConfiguration::write()
             expectedStatuses << (s.contains("%1") ? s.arg(canId) : s);
         }
     }
-    expectedStatuses << "#RestartConnectedDevice";
+    // The other units' restarts report themselves when they are sent, after the connected unit's restart began.
+    expectedStatuses << "#RestartConnectedDevice" << "#RestartDevice" << "#RestartDevice";
     QCOMPARE(rig.statuses, expectedStatuses);
     QVERIFY(rig.events.isEmpty());
     QVERIFY(!rig.device->isMonitoring());

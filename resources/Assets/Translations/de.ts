@@ -2396,4 +2396,159 @@ Bitte verwenden Sie eine USB-Verbindung, um die Firmware zu aktualisieren.</tran
         <translation>Fehler</translation>
     </message>
 </context>
+<context>
+    <name>Device</name>
+    <message>
+        <source>#FirmwareIsPlaceholder</source>
+        <translation>Dieses Programm enthält keine echte Firmware für dieses Modul: Das Update wurde nicht gestartet.</translation>
+    </message>
+    <message>
+        <source>#FirmwareTooLarge</source>
+        <translation>Das Firmware-Abbild ist größer als der Speicher des Moduls: Das Update wurde nicht gestartet.</translation>
+    </message>
+    <message>
+        <source>#FirmwareUpdateNotSupported</source>
+        <translation>Firmware-Updates sind über diese Verbindung nicht möglich; bitte die Zentrale über USB verbinden.</translation>
+    </message>
+    <message>
+        <source>#FirmwareFlashError</source>
+        <translation>Firmware-Update fehlgeschlagen</translation>
+    </message>
+    <message>
+        <source>#GetNewFirmware</source>
+        <translation>Neue Firmware wird geladen</translation>
+    </message>
+    <message>
+        <source>#JumpToBootloader</source>
+        <translation>Bootloader wird gestartet</translation>
+    </message>
+    <message>
+        <source>#FlashControlModule</source>
+        <translation>Steuermodul wird aktualisiert</translation>
+    </message>
+    <message>
+        <source>#EraseFlash</source>
+        <translation>Flash-Speicher wird gelöscht</translation>
+    </message>
+    <message>
+        <source>#WriteNewFlash</source>
+        <translation>Neue Firmware wird geschrieben</translation>
+    </message>
+    <message>
+        <source>#processing</source>
+        <translation>In Bearbeitung</translation>
+    </message>
+    <message>
+        <source>#Flash</source>
+        <translation>Aktualisiere </translation>
+    </message>
+    <message>
+        <source>#OveridePage0</source>
+        <translation>Erste Seite wird gelöscht</translation>
+    </message>
+    <message>
+        <source>#FlashFile</source>
+        <translation>Programm wird geschrieben</translation>
+    </message>
+    <message>
+        <source>#EEPFile</source>
+        <translation>EEPROM-Daten werden geschrieben</translation>
+    </message>
+    <message>
+        <source>#WriteNewFlashFinished</source>
+        <translation>Die neue Firmware wurde geschrieben</translation>
+    </message>
+    <message>
+        <source>#handleSuccessfulFlash</source>
+        <translation>Firmware-Update erfolgreich</translation>
+    </message>
+    <message>
+        <source>#ProcessedFirmwareUpdate</source>
+        <translation>Firmware übertragen, Update wird abgeschlossen</translation>
+    </message>
+    <message>
+        <source>#RestartModule</source>
+        <translation>Modul wird neu gestartet</translation>
+    </message>
+    <message>
+        <source>maximum processing count reached - go on with work</source>
+        <translation>Maximale Bearbeitungszeit erreicht</translation>
+    </message>
+    <message>
+        <source>#PasswordInvalid</source>
+        <translation>Das Passwort muss aus einer geraden Anzahl hexadezimaler Ziffern (0-9, A-F) bestehen.</translation>
+    </message>
+    <message>
+        <source>#PasswordSaved</source>
+        <translation>Passwort gespeichert</translation>
+    </message>
+    <message>
+        <source>#SavePasswordFailed</source>
+        <translation>Das Passwort konnte nicht auf jeder Zentrale gespeichert werden</translation>
+    </message>
+    <message>
+        <source>#SavePasswordNextUnit</source>
+        <translation>Passwort wird auf der nächsten Zentrale gespeichert</translation>
+    </message>
+    <message>
+        <source>#SaveWifiSettingsFailed</source>
+        <translation>Die WLAN-Einstellungen konnten nicht gespeichert werden</translation>
+    </message>
+    <message>
+        <source>#PreparingSystemtime</source>
+        <translation>Systemzeit wird vorbereitet</translation>
+    </message>
+    <message>
+        <source>#setSystemTime</source>
+        <translation>Systemzeit wird gesetzt für Zentrale</translation>
+    </message>
+    <message>
+        <source>#setSystemTimeNearlyFinished</source>
+        <translation>Systemzeit gesetzt, Neustart folgt</translation>
+    </message>
+    <message>
+        <source>#SetSystemTimeFailed</source>
+        <translation>Die Systemzeit konnte nicht gesetzt werden</translation>
+    </message>
+    <message>
+        <source>#SaveMaintenanceFailed</source>
+        <translation>Das Wartungsdatum konnte nicht gespeichert werden</translation>
+    </message>
+    <message>
+        <source>#FormatFailed</source>
+        <translation>Formatieren des Dateisystems fehlgeschlagen</translation>
+    </message>
+    <message>
+        <source>#GetLiveLog</source>
+        <translation>Ereignisprotokoll wird gelesen</translation>
+    </message>
+    <message>
+        <source>#GetLiveLogFailed</source>
+        <translation>Das Ereignisprotokoll konnte nicht gelesen werden</translation>
+    </message>
+    <message>
+        <source>#TriggerEvent</source>
+        <translation>Ereignis wird ausgelöst auf</translation>
+    </message>
+    <message>
+        <source>#StartTeachDriveLineFrom</source>
+        <translation>Einlernen der Antriebslinie von</translation>
+    </message>
+    <message>
+        <source>#Teach driveline moduleId %1 finished</source>
+        <translation>Einlernen der Antriebslinie von Modul %1 abgeschlossen</translation>
+    </message>
+    <message>
+        <source>#Teach driveline moduleId %1 maybe failed</source>
+        <translation>Einlernen der Antriebslinie von Modul %1 möglicherweise fehlgeschlagen</translation>
+    </message>
+    <message>
+        <source>#RestartDevice</source>
+        <translation>Zentrale wird neu gestartet</translation>
+    </message>
+    <message>
+        <source>#GotLiveDatas</source>
+        <translation>Live-Daten gelesen</translation>
+    </message>
+</context>
 </TS>

@@ -2396,4 +2396,159 @@ Veuillez utiliser une connexion USB pour mettre à jour le firmware.</translatio
         <translation>Erreur</translation>
     </message>
 </context>
+<context>
+    <name>Device</name>
+    <message>
+        <source>#FirmwareIsPlaceholder</source>
+        <translation>Ce programme ne contient pas de véritable micrologiciel pour ce module : la mise à jour n'a pas été lancée.</translation>
+    </message>
+    <message>
+        <source>#FirmwareTooLarge</source>
+        <translation>L'image du micrologiciel dépasse la mémoire du module : la mise à jour n'a pas été lancée.</translation>
+    </message>
+    <message>
+        <source>#FirmwareUpdateNotSupported</source>
+        <translation>La mise à jour du micrologiciel n'est pas possible via cette connexion ; reliez la centrale par USB.</translation>
+    </message>
+    <message>
+        <source>#FirmwareFlashError</source>
+        <translation>Échec de la mise à jour du micrologiciel</translation>
+    </message>
+    <message>
+        <source>#GetNewFirmware</source>
+        <translation>Chargement du nouveau micrologiciel</translation>
+    </message>
+    <message>
+        <source>#JumpToBootloader</source>
+        <translation>Démarrage du chargeur d'amorçage</translation>
+    </message>
+    <message>
+        <source>#FlashControlModule</source>
+        <translation>Mise à jour du module de commande</translation>
+    </message>
+    <message>
+        <source>#EraseFlash</source>
+        <translation>Effacement de la mémoire flash</translation>
+    </message>
+    <message>
+        <source>#WriteNewFlash</source>
+        <translation>Écriture du nouveau micrologiciel</translation>
+    </message>
+    <message>
+        <source>#processing</source>
+        <translation>Traitement en cours</translation>
+    </message>
+    <message>
+        <source>#Flash</source>
+        <translation>Mise à jour </translation>
+    </message>
+    <message>
+        <source>#OveridePage0</source>
+        <translation>Effacement de la première page</translation>
+    </message>
+    <message>
+        <source>#FlashFile</source>
+        <translation>Écriture du programme</translation>
+    </message>
+    <message>
+        <source>#EEPFile</source>
+        <translation>Écriture des données EEPROM</translation>
+    </message>
+    <message>
+        <source>#WriteNewFlashFinished</source>
+        <translation>Le nouveau micrologiciel a été écrit</translation>
+    </message>
+    <message>
+        <source>#handleSuccessfulFlash</source>
+        <translation>Mise à jour du micrologiciel réussie</translation>
+    </message>
+    <message>
+        <source>#ProcessedFirmwareUpdate</source>
+        <translation>Micrologiciel transféré, finalisation de la mise à jour</translation>
+    </message>
+    <message>
+        <source>#RestartModule</source>
+        <translation>Redémarrage du module</translation>
+    </message>
+    <message>
+        <source>maximum processing count reached - go on with work</source>
+        <translation>Durée maximale de traitement atteinte</translation>
+    </message>
+    <message>
+        <source>#PasswordInvalid</source>
+        <translation>Le mot de passe doit comporter un nombre pair de chiffres hexadécimaux (0-9, A-F).</translation>
+    </message>
+    <message>
+        <source>#PasswordSaved</source>
+        <translation>Mot de passe enregistré</translation>
+    </message>
+    <message>
+        <source>#SavePasswordFailed</source>
+        <translation>Le mot de passe n'a pas pu être enregistré sur toutes les centrales</translation>
+    </message>
+    <message>
+        <source>#SavePasswordNextUnit</source>
+        <translation>Enregistrement du mot de passe sur la centrale suivante</translation>
+    </message>
+    <message>
+        <source>#SaveWifiSettingsFailed</source>
+        <translation>Les paramètres Wi-Fi n'ont pas pu être enregistrés</translation>
+    </message>
+    <message>
+        <source>#PreparingSystemtime</source>
+        <translation>Préparation de l'heure système</translation>
+    </message>
+    <message>
+        <source>#setSystemTime</source>
+        <translation>Réglage de l'heure système de la centrale</translation>
+    </message>
+    <message>
+        <source>#setSystemTimeNearlyFinished</source>
+        <translation>Heure système réglée, redémarrage</translation>
+    </message>
+    <message>
+        <source>#SetSystemTimeFailed</source>
+        <translation>L'heure système n'a pas pu être réglée</translation>
+    </message>
+    <message>
+        <source>#SaveMaintenanceFailed</source>
+        <translation>La date de maintenance n'a pas pu être enregistrée</translation>
+    </message>
+    <message>
+        <source>#FormatFailed</source>
+        <translation>Échec du formatage du système de fichiers</translation>
+    </message>
+    <message>
+        <source>#GetLiveLog</source>
+        <translation>Lecture du journal des événements</translation>
+    </message>
+    <message>
+        <source>#GetLiveLogFailed</source>
+        <translation>Le journal des événements n'a pas pu être lu</translation>
+    </message>
+    <message>
+        <source>#TriggerEvent</source>
+        <translation>Déclenchement d'un événement sur</translation>
+    </message>
+    <message>
+        <source>#StartTeachDriveLineFrom</source>
+        <translation>Apprentissage de la ligne d'entraînement de</translation>
+    </message>
+    <message>
+        <source>#Teach driveline moduleId %1 finished</source>
+        <translation>Apprentissage de la ligne d'entraînement du module %1 terminé</translation>
+    </message>
+    <message>
+        <source>#Teach driveline moduleId %1 maybe failed</source>
+        <translation>L'apprentissage de la ligne d'entraînement du module %1 a peut-être échoué</translation>
+    </message>
+    <message>
+        <source>#RestartDevice</source>
+        <translation>Redémarrage de la centrale</translation>
+    </message>
+    <message>
+        <source>#GotLiveDatas</source>
+        <translation>Données en direct lues</translation>
+    </message>
+</context>
 </TS>

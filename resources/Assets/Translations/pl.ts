@@ -2396,4 +2396,159 @@ Do aktualizacji użyj połączenia USB.</translation>
         <translation>Błąd</translation>
     </message>
 </context>
+<context>
+    <name>Device</name>
+    <message>
+        <source>#FirmwareIsPlaceholder</source>
+        <translation>Ten program nie zawiera prawdziwego oprogramowania dla tego modułu: aktualizacja nie została uruchomiona.</translation>
+    </message>
+    <message>
+        <source>#FirmwareTooLarge</source>
+        <translation>Obraz oprogramowania jest większy niż pamięć modułu: aktualizacja nie została uruchomiona.</translation>
+    </message>
+    <message>
+        <source>#FirmwareUpdateNotSupported</source>
+        <translation>Aktualizacja oprogramowania nie jest możliwa przez to połączenie; podłącz centralę przez USB.</translation>
+    </message>
+    <message>
+        <source>#FirmwareFlashError</source>
+        <translation>Aktualizacja oprogramowania nie powiodła się</translation>
+    </message>
+    <message>
+        <source>#GetNewFirmware</source>
+        <translation>Wczytywanie nowego oprogramowania</translation>
+    </message>
+    <message>
+        <source>#JumpToBootloader</source>
+        <translation>Uruchamianie bootloadera</translation>
+    </message>
+    <message>
+        <source>#FlashControlModule</source>
+        <translation>Aktualizacja modułu sterującego</translation>
+    </message>
+    <message>
+        <source>#EraseFlash</source>
+        <translation>Kasowanie pamięci flash</translation>
+    </message>
+    <message>
+        <source>#WriteNewFlash</source>
+        <translation>Zapisywanie nowego oprogramowania</translation>
+    </message>
+    <message>
+        <source>#processing</source>
+        <translation>Przetwarzanie</translation>
+    </message>
+    <message>
+        <source>#Flash</source>
+        <translation>Aktualizacja </translation>
+    </message>
+    <message>
+        <source>#OveridePage0</source>
+        <translation>Czyszczenie pierwszej strony</translation>
+    </message>
+    <message>
+        <source>#FlashFile</source>
+        <translation>Zapisywanie programu</translation>
+    </message>
+    <message>
+        <source>#EEPFile</source>
+        <translation>Zapisywanie danych EEPROM</translation>
+    </message>
+    <message>
+        <source>#WriteNewFlashFinished</source>
+        <translation>Nowe oprogramowanie zostało zapisane</translation>
+    </message>
+    <message>
+        <source>#handleSuccessfulFlash</source>
+        <translation>Aktualizacja oprogramowania zakończona sukcesem</translation>
+    </message>
+    <message>
+        <source>#ProcessedFirmwareUpdate</source>
+        <translation>Oprogramowanie przesłane, kończenie aktualizacji</translation>
+    </message>
+    <message>
+        <source>#RestartModule</source>
+        <translation>Ponowne uruchamianie modułu</translation>
+    </message>
+    <message>
+        <source>maximum processing count reached - go on with work</source>
+        <translation>Osiągnięto maksymalny czas przetwarzania</translation>
+    </message>
+    <message>
+        <source>#PasswordInvalid</source>
+        <translation>Hasło musi składać się z parzystej liczby cyfr szesnastkowych (0-9, A-F).</translation>
+    </message>
+    <message>
+        <source>#PasswordSaved</source>
+        <translation>Hasło zapisane</translation>
+    </message>
+    <message>
+        <source>#SavePasswordFailed</source>
+        <translation>Nie udało się zapisać hasła we wszystkich centralach</translation>
+    </message>
+    <message>
+        <source>#SavePasswordNextUnit</source>
+        <translation>Zapisywanie hasła w następnej centrali</translation>
+    </message>
+    <message>
+        <source>#SaveWifiSettingsFailed</source>
+        <translation>Nie udało się zapisać ustawień Wi-Fi</translation>
+    </message>
+    <message>
+        <source>#PreparingSystemtime</source>
+        <translation>Przygotowywanie czasu systemowego</translation>
+    </message>
+    <message>
+        <source>#setSystemTime</source>
+        <translation>Ustawianie czasu systemowego centrali</translation>
+    </message>
+    <message>
+        <source>#setSystemTimeNearlyFinished</source>
+        <translation>Czas systemowy ustawiony, ponowne uruchamianie</translation>
+    </message>
+    <message>
+        <source>#SetSystemTimeFailed</source>
+        <translation>Nie udało się ustawić czasu systemowego</translation>
+    </message>
+    <message>
+        <source>#SaveMaintenanceFailed</source>
+        <translation>Nie udało się zapisać daty konserwacji</translation>
+    </message>
+    <message>
+        <source>#FormatFailed</source>
+        <translation>Formatowanie systemu plików nie powiodło się</translation>
+    </message>
+    <message>
+        <source>#GetLiveLog</source>
+        <translation>Odczyt dziennika zdarzeń</translation>
+    </message>
+    <message>
+        <source>#GetLiveLogFailed</source>
+        <translation>Nie udało się odczytać dziennika zdarzeń</translation>
+    </message>
+    <message>
+        <source>#TriggerEvent</source>
+        <translation>Wyzwalanie zdarzenia na</translation>
+    </message>
+    <message>
+        <source>#StartTeachDriveLineFrom</source>
+        <translation>Uczenie linii napędowej</translation>
+    </message>
+    <message>
+        <source>#Teach driveline moduleId %1 finished</source>
+        <translation>Uczenie linii napędowej modułu %1 zakończone</translation>
+    </message>
+    <message>
+        <source>#Teach driveline moduleId %1 maybe failed</source>
+        <translation>Uczenie linii napędowej modułu %1 mogło się nie powieść</translation>
+    </message>
+    <message>
+        <source>#RestartDevice</source>
+        <translation>Ponowne uruchamianie centrali</translation>
+    </message>
+    <message>
+        <source>#GotLiveDatas</source>
+        <translation>Dane bieżące odczytane</translation>
+    </message>
+</context>
 </TS>

@@ -2396,4 +2396,159 @@ Please use a USB connection to update the firmware.</source>
         <translation>Ошибка</translation>
     </message>
 </context>
+<context>
+    <name>Device</name>
+    <message>
+        <source>#FirmwareIsPlaceholder</source>
+        <translation>Эта программа не содержит настоящей прошивки для этого модуля: обновление не запущено.</translation>
+    </message>
+    <message>
+        <source>#FirmwareTooLarge</source>
+        <translation>Образ прошивки больше памяти модуля: обновление не запущено.</translation>
+    </message>
+    <message>
+        <source>#FirmwareUpdateNotSupported</source>
+        <translation>Обновление прошивки через это соединение невозможно; подключите централь по USB.</translation>
+    </message>
+    <message>
+        <source>#FirmwareFlashError</source>
+        <translation>Ошибка обновления прошивки</translation>
+    </message>
+    <message>
+        <source>#GetNewFirmware</source>
+        <translation>Загрузка новой прошивки</translation>
+    </message>
+    <message>
+        <source>#JumpToBootloader</source>
+        <translation>Запуск загрузчика</translation>
+    </message>
+    <message>
+        <source>#FlashControlModule</source>
+        <translation>Обновление модуля управления</translation>
+    </message>
+    <message>
+        <source>#EraseFlash</source>
+        <translation>Стирание флеш-памяти</translation>
+    </message>
+    <message>
+        <source>#WriteNewFlash</source>
+        <translation>Запись новой прошивки</translation>
+    </message>
+    <message>
+        <source>#processing</source>
+        <translation>Обработка</translation>
+    </message>
+    <message>
+        <source>#Flash</source>
+        <translation>Обновление </translation>
+    </message>
+    <message>
+        <source>#OveridePage0</source>
+        <translation>Очистка первой страницы</translation>
+    </message>
+    <message>
+        <source>#FlashFile</source>
+        <translation>Запись программы</translation>
+    </message>
+    <message>
+        <source>#EEPFile</source>
+        <translation>Запись данных EEPROM</translation>
+    </message>
+    <message>
+        <source>#WriteNewFlashFinished</source>
+        <translation>Новая прошивка записана</translation>
+    </message>
+    <message>
+        <source>#handleSuccessfulFlash</source>
+        <translation>Обновление прошивки выполнено</translation>
+    </message>
+    <message>
+        <source>#ProcessedFirmwareUpdate</source>
+        <translation>Прошивка передана, завершение обновления</translation>
+    </message>
+    <message>
+        <source>#RestartModule</source>
+        <translation>Перезапуск модуля</translation>
+    </message>
+    <message>
+        <source>maximum processing count reached - go on with work</source>
+        <translation>Достигнуто максимальное время обработки</translation>
+    </message>
+    <message>
+        <source>#PasswordInvalid</source>
+        <translation>Пароль должен состоять из чётного числа шестнадцатеричных цифр (0-9, A-F).</translation>
+    </message>
+    <message>
+        <source>#PasswordSaved</source>
+        <translation>Пароль сохранён</translation>
+    </message>
+    <message>
+        <source>#SavePasswordFailed</source>
+        <translation>Не удалось сохранить пароль на всех централях</translation>
+    </message>
+    <message>
+        <source>#SavePasswordNextUnit</source>
+        <translation>Сохранение пароля на следующей централи</translation>
+    </message>
+    <message>
+        <source>#SaveWifiSettingsFailed</source>
+        <translation>Не удалось сохранить настройки Wi-Fi</translation>
+    </message>
+    <message>
+        <source>#PreparingSystemtime</source>
+        <translation>Подготовка системного времени</translation>
+    </message>
+    <message>
+        <source>#setSystemTime</source>
+        <translation>Установка системного времени централи</translation>
+    </message>
+    <message>
+        <source>#setSystemTimeNearlyFinished</source>
+        <translation>Системное время установлено, перезапуск</translation>
+    </message>
+    <message>
+        <source>#SetSystemTimeFailed</source>
+        <translation>Не удалось установить системное время</translation>
+    </message>
+    <message>
+        <source>#SaveMaintenanceFailed</source>
+        <translation>Не удалось сохранить дату обслуживания</translation>
+    </message>
+    <message>
+        <source>#FormatFailed</source>
+        <translation>Ошибка форматирования файловой системы</translation>
+    </message>
+    <message>
+        <source>#GetLiveLog</source>
+        <translation>Чтение журнала событий</translation>
+    </message>
+    <message>
+        <source>#GetLiveLogFailed</source>
+        <translation>Не удалось прочитать журнал событий</translation>
+    </message>
+    <message>
+        <source>#TriggerEvent</source>
+        <translation>Запуск события на</translation>
+    </message>
+    <message>
+        <source>#StartTeachDriveLineFrom</source>
+        <translation>Обучение линии привода</translation>
+    </message>
+    <message>
+        <source>#Teach driveline moduleId %1 finished</source>
+        <translation>Обучение линии привода модуля %1 завершено</translation>
+    </message>
+    <message>
+        <source>#Teach driveline moduleId %1 maybe failed</source>
+        <translation>Обучение линии привода модуля %1, возможно, не удалось</translation>
+    </message>
+    <message>
+        <source>#RestartDevice</source>
+        <translation>Перезапуск централи</translation>
+    </message>
+    <message>
+        <source>#GotLiveDatas</source>
+        <translation>Текущие данные прочитаны</translation>
+    </message>
+</context>
 </TS>

@@ -1,0 +1,474 @@
+#include "Device.h"
+#include "FirmwareManager.h"
+#include "SimControlUnit.h"
+#include "SimDeviceModels.h"
+#include "SimLink.h"
+#include "SimScriptedConnection.h"
+
+#include <QSignalSpy>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QtTest>
+#include <memory>
+
+namespace {
+
+const int chainTimeoutMs = 30000;
+const quint32 flashBase = 0x08000000;
+const int regionOffset = 0x8000;
+
+// Intel HEX text of data from address 0, 16 bytes a record.
+QByteArray intelHex(const QByteArray& data)
+{
+    QByteArray text;
+    for (int at = 0; at < data.size(); at += 16) {
+        const QByteArray chunk = data.mid(at, 16);
+        QByteArray record;
+        record.append(static_cast<char>(chunk.size()));
+        record.append(static_cast<char>((at >> 8) & 0xFF));
+        record.append(static_cast<char>(at & 0xFF));
+        record.append('\0');
+        record.append(chunk);
+        int sum = 0;
+        for (char c : record) {
+            sum += static_cast<quint8>(c);
+        }
+        record.append(static_cast<char>((-sum) & 0xFF));
+        text += ":" + record.toHex().toUpper() + "\r\n";
+    }
+    return text + ":00000001FF\r\n";
+}
+
+// Bytes that look like firmware: every value, no long runs of 0xFF.
+QByteArray firmwareBytes(int size, int seed)
+{
+    QByteArray bytes(size, '\0');
+    for (int i = 0; i < size; ++i) {
+        bytes[i] = static_cast<char>((i * 7 + seed) % 251);
+    }
+    return bytes;
+}
+
+quint16 be16(const QByteArray& bytes, int at)
+{
+    return static_cast<quint16>((static_cast<quint8>(bytes.at(at)) << 8) | static_cast<quint8>(bytes.at(at + 1)));
+}
+
+quint16 sum16(const QByteArray& bytes)
+{
+    quint16 sum = 0;
+    for (char c : bytes) {
+        sum = static_cast<quint16>(sum + static_cast<quint8>(c));
+    }
+    return sum;
+}
+
+// A simulated unit over USB HID with a device and a firmware store on top; the device's reports in order.
+struct Rig
+{
+    explicit Rig(SimLink::Kind kind = SimLink::Hid)
+        : link(kind)
+        , models(QSharedPointer<SimDeviceModels>::create())
+    {
+        link.unit().setRestartAwayMs(100);
+    }
+
+    bool open()
+    {
+        if (!link.open()) {
+            return false;
+        }
+        manager = std::make_unique<FirmwareManager>(nullptr);
+        device = std::make_unique<Device>(nullptr, link.connection(), link.timings());
+        device->setModels(models);
+        QObject::connect(device.get(), &Device::newStatusMessage, [this](const QString& m) {
+            if (m != QLatin1String("@ .")) {
+                statuses << m;
+            }
+        });
+        QObject::connect(device.get(), qOverload<TvEvents::HardwareEvents, QVariant>(&Device::eventHappened),
+            [this](TvEvents::HardwareEvents e, const QVariant& v) {
+                events << QStringLiteral("event %1").arg(static_cast<int>(e));
+                eventValues << v;
+            });
+        QObject::connect(device.get(), &Device::restartSignal, [this]() { events << "restartSignal"; });
+        QObject::connect(device.get(), &Device::updateNotSupported, [this]() { events << "updateNotSupported"; });
+        QObject::connect(device.get(), &Device::connectionError, [this]() { events << "connectionError"; });
+        return true;
+    }
+
+    bool load(FirmwareManager::Type type, const QByteArray& content)
+    {
+        const QString path = dir.filePath(QStringLiteral("image%1").arg(static_cast<int>(type)));
+        QFile file(path);
+        if (!file.open(QIODevice::WriteOnly) || file.write(content) != content.size()) {
+            return false;
+        }
+        file.close();
+        manager->loadFirmware(type, path);
+        return !manager->getFirmwareImage(type).isEmpty();
+    }
+
+    // Takes an image (also a generated placeholder) out of the store.
+    void unload(FirmwareManager::Type type) { manager->loadFirmware(type, dir.filePath("missing")); }
+
+    // Requests since the start, probes left out.
+    QList<QByteArray> requests()
+    {
+        QList<QByteArray> result;
+        for (const QByteArray& r : link.unit().receivedRequests()) {
+            if (r != QByteArray(1, '\x07')) {
+                result << r;
+            }
+        }
+        return result;
+    }
+
+    QList<QByteArray> requestsStartingWith(const QByteArray& head)
+    {
+        QList<QByteArray> result;
+        for (const QByteArray& r : requests()) {
+            if (r.startsWith(head)) {
+                result << r;
+            }
+        }
+        return result;
+    }
+
+    QTemporaryDir dir;
+    SimLink link;
+    QSharedPointer<SimDeviceModels> models;
+    std::unique_ptr<FirmwareManager> manager;
+    std::unique_ptr<Device> device;
+    QStringList statuses;
+    QStringList events;
+    QVariantList eventValues;
+};
+
+const QString finished = QStringLiteral("event %1").arg(static_cast<int>(TvEvents::FIRMWARE_UPDATE_FINISHED));
+
+} // namespace
+
+class tst_DeviceFirmware : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { QStandardPaths::setTestModeEnabled(true); }
+
+    void requestBytes();
+    void controlModuleUpdate_data();
+    void controlModuleUpdate();
+    void moduleUpdate_data();
+    void moduleUpdate();
+    void refusedBeforeAnythingIsSent_data();
+    void refusedBeforeAnythingIsSent();
+    void failedTransferIsNoSuccess_data();
+    void failedTransferIsNoSuccess();
+    void notSupportedOverTcp();
+};
+
+void tst_DeviceFirmware::requestBytes()
+{
+    // The block sum covers module id, type, page and data.
+    const QByteArray block = Device::moduleBlock(3, 7, 0, QByteArray());
+    QCOMPARE(block.size(), 132);
+    QCOMPARE(block.left(4), QByteArray("\x03\x07\x00\x00", 4));
+    QCOMPARE(block.mid(4), QByteArray(128, '\xFF'));
+    const QByteArray request = Device::moduleBlockRequest(0, block);
+    QCOMPARE(request.size(), 139);
+    QCOMPARE(request.left(7), QByteArray("\x2C\x0B\x00\x00\x84\x7F\x8A", 7));
+    QCOMPARE(request.mid(7), block);
+
+    // A short last piece is padded with 0xFF up to the 63 bytes of the request.
+    const QByteArray piece = firmwareBytes(44, 1);
+    const QByteArray write = Device::flashWriteRequest(0x08008038, piece);
+    QCOMPARE(write.size(), 63);
+    QCOMPARE(write.left(6), QByteArray("\x13\x08\x00\x80\x38\x2C", 6));
+    QCOMPARE(write.mid(6, 44), piece);
+    QCOMPARE(write.mid(50), QByteArray(13, '\xFF'));
+
+    // Page numbers above 255 use both bytes.
+    QCOMPARE(Device::moduleBlock(1, 8, 2048, QByteArray("\x01", 1)).left(5), QByteArray("\x01\x08\x08\x00\x01", 5));
+}
+
+void tst_DeviceFirmware::controlModuleUpdate_data()
+{
+    QTest::addColumn<QByteArray>("image");
+    QTest::addColumn<QList<quint32>>("writtenAddresses");
+
+    const quint32 start = 0x08008000;
+    QTest::newRow("100 bytes: a full and a short piece")
+        << firmwareBytes(100, 3) << QList<quint32> { start, start + 56 };
+    QByteArray gap = firmwareBytes(56 * 4, 5);
+    gap.replace(56, 56, QByteArray(56, '\xFF'));
+    gap.replace(56 * 3, 56, QByteArray(56, '\xFF'));
+    QTest::newRow("erased pieces are not sent") << gap << QList<quint32> { start, start + 2 * 56 };
+    QTest::newRow("exactly one piece") << firmwareBytes(56, 9) << QList<quint32> { start };
+}
+
+void tst_DeviceFirmware::controlModuleUpdate()
+{
+    QFETCH(QByteArray, image);
+    QFETCH(QList<quint32>, writtenAddresses);
+
+    Rig rig;
+    QVERIFY(rig.open());
+    QVERIFY(rig.load(FirmwareManager::KLV5200_CM_FLASH, image));
+    QObject::connect(
+        rig.link.connection(), &ITvConnection::requestQueueEmptied, rig.device.get(), &Device::onRequestQueueEmptied);
+
+    rig.device->updateFirmware(StandardModuleModel::CM, 0, 66);
+    QTRY_VERIFY_WITH_TIMEOUT(rig.events.contains("restartSignal"), chainTimeoutMs);
+
+    // The flash holds the image from the region's start, 0xFF everywhere else.
+    const QByteArray flash = rig.link.unit().flash();
+    QByteArray expected(flash.size(), '\xFF');
+    expected.replace(regionOffset, image.size(), image);
+    QCOMPARE(flash, expected);
+
+    // Sectors 1 to 5 are erased first, then only pieces holding data are written.
+    QList<QByteArray> erases = rig.requestsStartingWith("\x15");
+    QCOMPARE(erases, (QList<QByteArray> { "\x15\x01", "\x15\x02", "\x15\x03", "\x15\x04", "\x15\x05" }));
+    QList<quint32> addresses;
+    for (const QByteArray& write : rig.requestsStartingWith("\x13")) {
+        QCOMPARE(write.size(), 63);
+        addresses << ((quint32(quint8(write[1])) << 24) | (quint32(quint8(write[2])) << 16)
+            | (quint32(quint8(write[3])) << 8) | quint8(write[4]));
+    }
+    QCOMPARE(addresses, writtenAddresses);
+    const QList<QByteArray> all = rig.requests();
+    QVERIFY(all.indexOf(QByteArray("\x15\x05")) < all.indexOf(rig.requestsStartingWith("\x13").first()));
+    QCOMPARE(all.last(), QByteArray("\x23\x00", 2));
+
+    QCOMPARE(rig.statuses,
+        (QStringList { "#GetNewFirmware", "#JumpToBootloader", "A #CM+ in bootloader. Reconnecting ... ",
+            "#FlashControlModule", "#EraseFlash", "#WriteNewFlash", "#processing", "#WriteNewFlashFinished",
+            "#handleSuccessfulFlash", "#RestartConnectedDevice", "#FinishedFalshing" }));
+    QCOMPARE(rig.events, (QStringList { finished, "restartSignal" }));
+    QCOMPARE(rig.eventValues.first().toList(), (QVariantList { 22, 0, 66 }));
+    QVERIFY(!rig.device->isUpdatingFirmware());
+    QVERIFY(!rig.device->isBusy());
+    QVERIFY(!rig.link.unit().bootloaderMode());
+}
+
+void tst_DeviceFirmware::moduleUpdate_data()
+{
+    QTest::addColumn<int>("programBytes");
+    QTest::addColumn<int>("eepromBytes");
+
+    QTest::newRow("three pages and one EEPROM page of 119 bytes") << 300 << 119;
+    QTest::newRow("whole program of 224 pages, two EEPROM pages") << 28672 << 256;
+    QTest::newRow("program only") << 128 << 0;
+}
+
+void tst_DeviceFirmware::moduleUpdate()
+{
+    QFETCH(int, programBytes);
+    QFETCH(int, eepromBytes);
+
+    Rig rig;
+    QVERIFY(rig.open());
+    const char canId = 0;
+    const char moduleId = 3;
+    SimModule simModule;
+    simModule.moduleId = moduleId;
+    simModule.type = StandardModuleModel::IMK;
+    rig.link.unit().setInstallation(0, 0);
+    SimUnit unit;
+    unit.canId = 0;
+    unit.modules.insert(moduleId, simModule);
+    rig.link.unit().setUnit(unit);
+    QVERIFY(rig.load(FirmwareManager::KLV5200_IMK_FLASH, intelHex(firmwareBytes(programBytes, 11))));
+    if (eepromBytes > 0) {
+        QVERIFY(rig.load(FirmwareManager::KLV5200_IMK_EEP, intelHex(firmwareBytes(eepromBytes, 13))));
+    } else {
+        rig.unload(FirmwareManager::KLV5200_IMK_EEP);
+    }
+    const QByteArray program = rig.manager->getFirmwareImage(FirmwareManager::KLV5200_IMK_FLASH)
+                                   .left(rig.manager->getFirmwareLength(FirmwareManager::KLV5200_IMK_FLASH));
+    const QByteArray eeprom = rig.manager->getFirmwareImage(FirmwareManager::KLV5200_IMK_EEP)
+                                  .left(rig.manager->getFirmwareLength(FirmwareManager::KLV5200_IMK_EEP));
+    const int programPages = (program.size() + 127) / 128;
+    const int eepromPages = (eeprom.size() + 127) / 128;
+
+    rig.device->updateFirmware(StandardModuleModel::IMK, canId, moduleId);
+    QTRY_VERIFY_WITH_TIMEOUT(rig.events.contains("restartSignal"), chainTimeoutMs);
+
+    // Start, bootloader parameter, page 0 cleared, program pages downwards, EEPROM pages downwards, end marker,
+    // module restart, restart of the connected unit.
+    QList<QByteArray> requests = rig.requests();
+    QCOMPARE(requests.takeFirst(), QByteArray("\x2C\x0D\x00", 3));
+    QCOMPARE(requests.takeFirst(), QByteArray("\x2C\x05\x00\x03\x00\x65\x80\x00", 8));
+    QList<int> pages;
+    while (!requests.isEmpty() && requests.first().startsWith("\x2C\x0B")) {
+        const QByteArray request = requests.takeFirst();
+        QCOMPARE(request.size(), 139);
+        const QByteArray block = request.mid(7);
+        QCOMPARE(be16(request, 5), sum16(block));
+        QCOMPARE(block.at(0), moduleId);
+        QCOMPARE(block.at(1), char(StandardModuleModel::IMK));
+        pages << be16(block, 2);
+    }
+    QList<int> expectedPages { 0 };
+    for (int p = programPages - 1; p >= 0; --p) {
+        expectedPages << p;
+    }
+    for (int p = eepromPages - 1; p >= 0; --p) {
+        expectedPages << 2032 + p;
+    }
+    expectedPages << 2048;
+    QCOMPARE(pages, expectedPages);
+    QCOMPARE(requests, (QList<QByteArray> { QByteArray("\x2C\x0F\x00", 3), QByteArray("\x23\x00", 2) }));
+
+    // Every block was accepted with its sum; the pages hold the images, 0xFF beyond their ends.
+    const SimModule stored = rig.link.unit().module(0, moduleId);
+    for (int p = 0; p < programPages; ++p) {
+        QCOMPARE(stored.pages.value(p), program.mid(p * 128, 128).leftJustified(128, '\xFF'));
+    }
+    for (int p = 0; p < eepromPages; ++p) {
+        QCOMPARE(stored.pages.value(2032 + p), eeprom.mid(p * 128, 128).leftJustified(128, '\xFF'));
+    }
+    QCOMPARE(stored.pages.value(2048), QByteArray(128, '\xFF'));
+    if (eepromPages > 0) {
+        const int used = eeprom.size() - (eepromPages - 1) * 128;
+        QCOMPARE(stored.pages.value(2032).mid(used), QByteArray(128 - used, '\xFF'));
+    }
+    QCOMPARE(stored.restarts, 1);
+
+    QCOMPARE(rig.statuses.mid(0, 4),
+        (QStringList { "#GetNewFirmware #ModuleId 3", "#FlashIMK", "#JumpToBootloader #ModuleId 3",
+            "#OveridePage0 #ModuleId 3" }));
+    QVERIFY(rig.statuses.contains("#FlashFile"));
+    QCOMPARE(rig.statuses.contains("#EEPFile"), eepromBytes > 0);
+    QVERIFY(rig.statuses.contains("#ProcessedFirmwareUpdate"));
+    QVERIFY(rig.statuses.contains("#RestartModule"));
+    QCOMPARE(rig.events, (QStringList { finished, "restartSignal" }));
+    QCOMPARE(rig.eventValues.first().toList(), (QVariantList { 7, 0, 3 }));
+    QVERIFY(!rig.device->isBusy());
+}
+
+void tst_DeviceFirmware::refusedBeforeAnythingIsSent_data()
+{
+    QTest::addColumn<int>("type");
+    QTest::addColumn<QByteArray>("hexProgram");
+    QTest::addColumn<QString>("expectedStatus");
+
+    // The store of a fresh firmware manager holds the placeholder images the build generates.
+    QTest::newRow("placeholder control-module image")
+        << int(StandardModuleModel::CM) << QByteArray() << "#FirmwareIsPlaceholder";
+    QTest::newRow("placeholder module image")
+        << int(StandardModuleModel::IMK) << QByteArray() << "#FirmwareIsPlaceholder";
+    QTest::newRow("program beyond page 223")
+        << int(StandardModuleModel::IMK) << intelHex(firmwareBytes(28673, 2)) << "#FirmwareTooLarge";
+    QTest::newRow("no image for the module type")
+        << int(StandardModuleModel::DM) << QByteArray() << "#FirmwareFlashError #ModuleId 3";
+}
+
+void tst_DeviceFirmware::refusedBeforeAnythingIsSent()
+{
+    QFETCH(int, type);
+    QFETCH(QByteArray, hexProgram);
+    QFETCH(QString, expectedStatus);
+
+    Rig rig;
+    QVERIFY(rig.open());
+    if (!hexProgram.isEmpty()) {
+        QVERIFY(rig.load(FirmwareManager::KLV5200_IMK_FLASH, hexProgram));
+    }
+    rig.device->updateFirmware(static_cast<StandardModuleModel::ModuleType>(type), 0, 3);
+    QTest::qWait(3 * rig.link.timings().monitorIntervalMs);
+
+    QCOMPARE(rig.statuses, QStringList { expectedStatus });
+    QVERIFY(rig.requests().isEmpty());
+    QVERIFY(rig.events.isEmpty());
+    QVERIFY(!rig.device->isBusy());
+}
+
+void tst_DeviceFirmware::failedTransferIsNoSuccess_data()
+{
+    QTest::addColumn<int>("type");
+    QTest::addColumn<int>("faultKind");
+    QTest::addColumn<QByteArray>("match");
+    QTest::addColumn<QString>("failureStatus");
+
+    QTest::newRow("control-module piece refused")
+        << int(StandardModuleModel::CM) << int(SimFault::ErrorStatus) << QByteArray("\x13") << "#FirmwareFlashError";
+    QTest::newRow("control-module piece lost")
+        << int(StandardModuleModel::CM) << int(SimFault::NoAnswer) << QByteArray("\x13") << "#FirmwareFlashError";
+    QTest::newRow("module block refused") << int(StandardModuleModel::IMK) << int(SimFault::ErrorStatus)
+                                          << QByteArray("\x2C\x0B") << "#FirmwareFlashError #ModuleId 3";
+    QTest::newRow("end marker refused") << int(StandardModuleModel::IMK) << int(SimFault::ErrorStatus)
+                                        << QByteArray("\x2C\x0B\x00\x00\x84\x7F\x92", 7)
+                                        << "#FirmwareFlashError #ModuleId 3";
+}
+
+void tst_DeviceFirmware::failedTransferIsNoSuccess()
+{
+    QFETCH(int, type);
+    QFETCH(int, faultKind);
+    QFETCH(QByteArray, match);
+    QFETCH(QString, failureStatus);
+
+    Rig rig;
+    QVERIFY(rig.open());
+    SimUnit unit;
+    SimModule simModule;
+    simModule.moduleId = 3;
+    unit.modules.insert(3, simModule);
+    rig.link.unit().setUnit(unit);
+    QVERIFY(rig.load(FirmwareManager::KLV5200_CM_FLASH, firmwareBytes(300, 1)));
+    QVERIFY(rig.load(FirmwareManager::KLV5200_IMK_FLASH, intelHex(firmwareBytes(400, 1))));
+    rig.unload(FirmwareManager::KLV5200_IMK_EEP);
+    SimFault fault;
+    fault.kind = static_cast<SimFault::Kind>(faultKind);
+    fault.match = match;
+    rig.link.unit().addFault(fault);
+
+    rig.device->updateFirmware(static_cast<StandardModuleModel::ModuleType>(type), 0, 3);
+    QTRY_VERIFY_WITH_TIMEOUT(rig.statuses.contains(failureStatus), chainTimeoutMs);
+    const int sent = rig.requests().size();
+    QTest::qWait(4 * rig.link.timings().monitorIntervalMs);
+
+    // The update stops at the failure: nothing further is sent, nothing reports success.
+    QCOMPARE(rig.requests().size(), sent);
+    QVERIFY(!rig.events.contains(finished));
+    QVERIFY(!rig.events.contains("restartSignal"));
+    QVERIFY(!rig.statuses.contains("#handleSuccessfulFlash"));
+    QVERIFY(!rig.statuses.contains("#FinishedFalshing"));
+    QVERIFY(!rig.device->isUpdatingFirmware());
+    QVERIFY(!rig.device->isBusy());
+    // A later restart does not report the failed update as finished.
+    rig.link.unit().setBootloaderMode(false);
+    QVERIFY(rig.device->restartConnectedDevice());
+    QTRY_VERIFY_WITH_TIMEOUT(rig.events.contains("restartSignal"), chainTimeoutMs);
+    QVERIFY(!rig.events.contains(finished));
+}
+
+void tst_DeviceFirmware::notSupportedOverTcp()
+{
+    Rig rig(SimLink::Tcp);
+    QVERIFY(rig.open());
+    QVERIFY(rig.load(FirmwareManager::KLV5200_CM_FLASH, firmwareBytes(300, 1)));
+
+    rig.device->updateFirmware(StandardModuleModel::CM, 0, 66);
+    QCOMPARE(rig.events, QStringList { "updateNotSupported" });
+    QCOMPARE(rig.statuses, QStringList { "#FirmwareUpdateNotSupported" });
+    QTest::qWait(3 * rig.link.timings().monitorIntervalMs);
+    QVERIFY(rig.requests().isEmpty());
+    QVERIFY(!rig.device->isBusy());
+
+    // Nothing is left to be reported as a finished update at the next restart.
+    QVERIFY(rig.device->restartConnectedDevice());
+    QTRY_VERIFY_WITH_TIMEOUT(rig.events.contains("restartSignal"), chainTimeoutMs);
+    QCOMPARE(rig.events, (QStringList { "updateNotSupported", "restartSignal" }));
+
+    // Without a connection nothing is tried at all.
+    Device unconnected(nullptr, nullptr, rig.link.timings());
+    QSignalSpy connectionError(&unconnected, &Device::connectionError);
+    unconnected.updateFirmware(StandardModuleModel::CM, 0, 66);
+    QCOMPARE(connectionError.count(), 1);
+}
+
+QTEST_GUILESS_MAIN(tst_DeviceFirmware)
+#include "tst_DeviceFirmware.moc"

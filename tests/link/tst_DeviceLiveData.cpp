@@ -1,0 +1,307 @@
+#include "Device.h"
+#include "ModuleManager.h"
+#include "SimControlUnit.h"
+#include "SimDeviceModels.h"
+#include "SimLink.h"
+
+#include <QSignalSpy>
+#include <QStandardPaths>
+#include <QtTest>
+#include <memory>
+
+namespace {
+
+const int chainTimeoutMs = 20000;
+
+QByteArray liveJson(int canId, int moduleId)
+{
+    return QStringLiteral(R"({"in":%1,"unit":%2})").arg(moduleId).arg(canId).toLatin1();
+}
+
+// An installation of units 1 ... n (or the single unit 0) whose modules answer with their ids, with the device
+// and the registries on top. Reports are recorded in order.
+struct Rig
+{
+    Rig()
+        : link(SimLink::Hid)
+        , models(QSharedPointer<SimDeviceModels>::create())
+    {
+    }
+
+    // units: CAN id -> module ids.
+    bool open(const QMap<int, QList<int>>& units)
+    {
+        const int last = units.isEmpty() ? 0 : units.lastKey();
+        const int own = units.isEmpty() ? 0 : units.firstKey();
+        link.unit().setInstallation(own, last);
+        for (auto it = units.constBegin(); it != units.constEnd(); ++it) {
+            SimUnit unit;
+            unit.canId = it.key();
+            for (int id : it.value()) {
+                SimModule module;
+                module.moduleId = id;
+                module.liveData = liveJson(it.key(), id);
+                unit.modules.insert(id, module);
+            }
+            link.unit().setUnit(unit);
+            for (int id : it.value()) {
+                registry.createModule(static_cast<char>(it.key()), static_cast<char>(last), static_cast<char>(id),
+                    StandardModuleModel::DM, -1);
+            }
+        }
+        if (!link.open()) {
+            return false;
+        }
+        device = std::make_unique<Device>(nullptr, link.connection(), link.timings());
+        device->setModels(models);
+        QObject::connect(device.get(), &Device::newStatusMessage, [this](const QString& m) { statuses << m; });
+        QObject::connect(
+            device.get(), &Device::liveDataChanged, [this](char canId, char moduleId, const QVariantMap& values) {
+                single << QStringLiteral("%1/%2 %3").arg(int(canId)).arg(int(moduleId)).arg(text(values));
+            });
+        QObject::connect(device.get(), &Device::sendAllLiveData,
+            [this](const QHash<char, QVariantMap>& values, char canId, bool isLastOne) {
+                QStringList modules;
+                for (auto it = values.constBegin(); it != values.constEnd(); ++it) {
+                    modules << QStringLiteral("%1:%2").arg(int(it.key())).arg(text(it.value()));
+                }
+                modules.sort();
+                collected << QStringLiteral("%1 [%2] %3")
+                                 .arg(int(canId))
+                                 .arg(modules.join(' '))
+                                 .arg(isLastOne ? "last" : "more");
+            });
+        return true;
+    }
+
+    static QString text(const QVariantMap& values)
+    {
+        return values.isEmpty()
+            ? QStringLiteral("{}")
+            : QStringLiteral("in%1u%2").arg(values.value("in").toInt()).arg(values.value("unit").toInt());
+    }
+
+    // Live-data requests as "CAN id/module id", in order.
+    QStringList liveRequests()
+    {
+        QStringList result;
+        for (const QByteArray& r : link.unit().receivedRequests()) {
+            if (r.startsWith("\x29\x1E")) {
+                result << QStringLiteral("%1/%2").arg(int(quint8(r.at(2)))).arg(int(quint8(r.at(3))));
+            }
+        }
+        return result;
+    }
+
+    void addBadSums(const QByteArray& match, int times)
+    {
+        SimFault fault;
+        fault.kind = SimFault::BadSum;
+        fault.match = match;
+        fault.times = times;
+        link.unit().addFault(fault);
+    }
+
+    ModuleManager registry;
+    SimLink link;
+    QSharedPointer<SimDeviceModels> models;
+    std::unique_ptr<Device> device;
+    QStringList statuses;
+    QStringList single;
+    QStringList collected;
+};
+
+QByteArray request(int canId, int moduleId)
+{
+    return QByteArray("\x29\x1E", 2) + char(canId) + char(moduleId);
+}
+
+} // namespace
+
+class tst_DeviceLiveData : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { QStandardPaths::setTestModeEnabled(true); }
+
+    void singleRequests_data();
+    void singleRequests();
+    void retryGoesToItsOwnUnit();
+    void collection_data();
+    void collection();
+    void collectionWithBadModules_data();
+    void collectionWithBadModules();
+    void oldValuesAreCleared();
+    void withoutConnection();
+};
+
+void tst_DeviceLiveData::singleRequests_data()
+{
+    QTest::addColumn<int>("badPackages");
+    QTest::addColumn<QStringList>("expectedRequests");
+    QTest::addColumn<QStringList>("expectedAnswers");
+
+    QTest::newRow("good package") << 0 << QStringList { "0/4" } << QStringList { "0/4 in4u0" };
+    QTest::newRow("three bad, then good")
+        << 3 << QStringList { "0/4", "0/4", "0/4", "0/4" } << QStringList { "0/4 in4u0" };
+    QTest::newRow("seven bad: one empty answer")
+        << 7 << QStringList { "0/4", "0/4", "0/4", "0/4", "0/4", "0/4", "0/4" } << QStringList { "0/4 {}" };
+}
+
+void tst_DeviceLiveData::singleRequests()
+{
+    QFETCH(int, badPackages);
+    QFETCH(QStringList, expectedRequests);
+    QFETCH(QStringList, expectedAnswers);
+
+    Rig rig;
+    QVERIFY(rig.open({ { 0, { 4, 5 } } }));
+    if (badPackages > 0) {
+        rig.addBadSums(request(0, 4), badPackages);
+    }
+    rig.device->onGetLiveData(0, 4);
+    QTRY_COMPARE_WITH_TIMEOUT(rig.single.size(), 1, chainTimeoutMs);
+    QTest::qWait(100);
+    QCOMPARE(rig.single, expectedAnswers);
+    QCOMPARE(rig.liveRequests(), expectedRequests);
+    QVERIFY(rig.collected.isEmpty());
+
+    // A module the registry does not know is not asked for.
+    rig.device->onGetLiveData(0, 9);
+    QTest::qWait(100);
+    QCOMPARE(rig.liveRequests().size(), expectedRequests.size());
+}
+
+void tst_DeviceLiveData::retryGoesToItsOwnUnit()
+{
+    Rig rig;
+    QVERIFY(rig.open({ { 1, { 0 } }, { 2, { 0, 1 } } }));
+    // A finished collection leaves unit 2 as the last one visited.
+    rig.device->getAllLiveData(rig.models->configurations({ 1, 2 }));
+    QTRY_COMPARE_WITH_TIMEOUT(rig.collected.size(), 2, chainTimeoutMs);
+    rig.link.unit().clearRecords();
+
+    rig.addBadSums(request(1, 0), 2);
+    rig.device->onGetLiveData(1, 0);
+    QTRY_COMPARE_WITH_TIMEOUT(rig.single.size(), 1, chainTimeoutMs);
+    QCOMPARE(rig.liveRequests(), (QStringList { "1/0", "1/0", "1/0" }));
+    QCOMPARE(rig.single, QStringList { "1/0 in0u1" });
+}
+
+void tst_DeviceLiveData::collection_data()
+{
+    QTest::addColumn<QList<char>>("units");
+    QTest::addColumn<QStringList>("expectedRequests");
+    QTest::addColumn<QStringList>("expectedCollected");
+
+    QTest::newRow("two units with 2 and 3 modules")
+        << QList<char> { 1, 2 } << QStringList { "1/0", "1/1", "2/0", "2/1", "2/2" }
+        << QStringList { "1 [0:in0u1 1:in1u1] more", "2 [0:in0u2 1:in1u2 2:in2u2] last" };
+    QTest::newRow("units in the order given")
+        << QList<char> { 2, 1 } << QStringList { "2/0", "2/1", "2/2", "1/0", "1/1" }
+        << QStringList { "2 [0:in0u2 1:in1u2 2:in2u2] more", "1 [0:in0u1 1:in1u1] last" };
+    QTest::newRow("a unit without modules")
+        << QList<char> { 1, 3, 2 } << QStringList { "1/0", "1/1", "2/0", "2/1", "2/2" }
+        << QStringList { "1 [0:in0u1 1:in1u1] more", "3 [] more", "2 [0:in0u2 1:in1u2 2:in2u2] last" };
+    QTest::newRow("last unit without modules") << QList<char> { 1, 3 } << QStringList { "1/0", "1/1" }
+                                               << QStringList { "1 [0:in0u1 1:in1u1] more", "3 [] last" };
+    QTest::newRow("no units") << QList<char> {} << QStringList {} << QStringList {};
+}
+
+void tst_DeviceLiveData::collection()
+{
+    QFETCH(QList<char>, units);
+    QFETCH(QStringList, expectedRequests);
+    QFETCH(QStringList, expectedCollected);
+
+    Rig rig;
+    QVERIFY(rig.open({ { 1, { 0, 1 } }, { 2, { 0, 1, 2 } }, { 3, {} } }));
+    rig.device->getAllLiveData(rig.models->configurations(units));
+    QTRY_VERIFY_WITH_TIMEOUT(rig.statuses.contains("#GotLiveDatas"), chainTimeoutMs);
+    QTest::qWait(100);
+
+    QCOMPARE(rig.liveRequests(), expectedRequests);
+    QCOMPARE(rig.collected, expectedCollected);
+    QCOMPARE(rig.statuses, QStringList { "#GotLiveDatas" });
+    QVERIFY(rig.single.isEmpty());
+    QVERIFY(!rig.device->isBusy());
+}
+
+void tst_DeviceLiveData::collectionWithBadModules_data()
+{
+    QTest::addColumn<QByteArray>("liveData"); // unit 1 module 1's answer
+    QTest::addColumn<int>("badPackages");
+    QTest::addColumn<int>("expectedAsks");
+    QTest::addColumn<QString>("expectedUnit1");
+
+    QTest::newRow("two bad packages, then good") << QByteArray() << 2 << 3 << "1 [0:in0u1 1:in1u1 2:in2u1] more";
+    QTest::newRow("packages stay bad: given up after 7") << QByteArray() << -1 << 7 << "1 [0:in0u1 2:in2u1] more";
+    QTest::newRow("values stay empty: 7 asks") << QByteArray("{}") << 0 << 7 << "1 [0:in0u1 1:{} 2:in2u1] more";
+}
+
+void tst_DeviceLiveData::collectionWithBadModules()
+{
+    QFETCH(QByteArray, liveData);
+    QFETCH(int, badPackages);
+    QFETCH(int, expectedAsks);
+    QFETCH(QString, expectedUnit1);
+
+    Rig rig;
+    QVERIFY(rig.open({ { 1, { 0, 1, 2 } }, { 2, { 0 } } }));
+    if (!liveData.isEmpty()) {
+        SimModule module = rig.link.unit().module(1, 1);
+        module.liveData = liveData;
+        rig.link.unit().setModule(1, module);
+    }
+    if (badPackages != 0) {
+        rig.addBadSums(request(1, 1), badPackages);
+    }
+    rig.device->getAllLiveData(rig.models->configurations({ 1, 2 }));
+    QTRY_VERIFY_WITH_TIMEOUT(rig.statuses.contains("#GotLiveDatas"), chainTimeoutMs);
+
+    const QStringList requests = rig.liveRequests();
+    QCOMPARE(requests.count("1/1"), expectedAsks);
+    // The walk goes on with the next module and unit.
+    QCOMPARE(requests.mid(requests.lastIndexOf("1/1") + 1), (QStringList { "1/2", "2/0" }));
+    QCOMPARE(rig.collected.size(), 2);
+    QCOMPARE(rig.collected.first(), expectedUnit1);
+    QCOMPARE(rig.collected.last(), QStringLiteral("2 [0:in0u2] last"));
+}
+
+void tst_DeviceLiveData::oldValuesAreCleared()
+{
+    Rig rig;
+    QVERIFY(rig.open({ { 1, { 0, 1 } }, { 2, { 0 } } }));
+    rig.device->getAllLiveData(rig.models->configurations({ 1, 2 }));
+    QTRY_COMPARE_WITH_TIMEOUT(rig.collected.size(), 2, chainTimeoutMs);
+
+    rig.collected.clear();
+    rig.statuses.clear();
+    rig.device->getAllLiveData(rig.models->configurations({ 2 }));
+    QTRY_VERIFY_WITH_TIMEOUT(rig.statuses.contains("#GotLiveDatas"), chainTimeoutMs);
+    QCOMPARE(rig.collected, QStringList { "2 [0:in0u2] last" });
+}
+
+void tst_DeviceLiveData::withoutConnection()
+{
+    ModuleManager registry;
+    registry.createModule(0, 0, 1, StandardModuleModel::DM, -1);
+    registry.createModule(0, 0, 2, StandardModuleModel::DM, -1);
+    auto models = QSharedPointer<SimDeviceModels>::create();
+    Device device(nullptr, nullptr, SimLink::fastTimings());
+    device.setModels(models);
+    QSignalSpy all(&device, &Device::sendAllLiveData);
+    QSignalSpy single(&device, &Device::liveDataChanged);
+    QSignalSpy statuses(&device, &Device::newStatusMessage);
+    device.getAllLiveData(models->configurations({ 0 }));
+    device.onGetLiveData(0, 1);
+    QTest::qWait(100);
+    QCOMPARE(all.count(), 0);
+    QCOMPARE(single.count(), 0);
+    QCOMPARE(statuses.count(), 0);
+    QVERIFY(!device.isBusy());
+}
+
+QTEST_GUILESS_MAIN(tst_DeviceLiveData)
+#include "tst_DeviceLiveData.moc"
