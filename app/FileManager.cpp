@@ -12,6 +12,33 @@
 
 FileManager* FileManager::sInstance = nullptr;
 
+namespace {
+
+// Replaces the file at fileUrl through a QSaveFile: a failed write leaves the previous file in place instead of a
+// truncated one. write streams into the open file and tells whether its stream stayed sound.
+template <typename Write>
+bool replaceFile(const QString& fileUrl, Write write)
+{
+    const QString path = QUrl(fileUrl).toLocalFile();
+    if (path.isEmpty()) {
+        // Not a file URL: nothing could be opened.
+        qCritical() << "couldn't open file";
+        return false;
+    }
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly)) {
+        qCritical() << "couldn't open file";
+        return false;
+    }
+    if (!write(file) || !file.commit()) {
+        qCritical() << "couldn't write file" << file.fileName();
+        return false;
+    }
+    return true;
+}
+
+} // namespace
+
 FileManager::FileManager(QObject* parent)
     : QObject(parent)
 {
@@ -88,48 +115,21 @@ QVariantMap FileManager::readMap(QString fileUrl)
 bool FileManager::writeText(QByteArray data, QString fileUrl)
 {
     rememberFolder(fileUrl);
-    const QString path = QUrl(fileUrl).toLocalFile();
-    if (path.isEmpty()) {
-        // Not a file URL: nothing could be opened.
-        qCritical() << "couldn't open file";
-        return false;
-    }
-    // QSaveFile: a failed write leaves the previous file in place instead of a truncated one.
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly)) {
-        qCritical() << "couldn't open file";
-        return false;
-    }
-    QTextStream stream(&file);
-    stream.setCodec("UTF-8");
-    stream << data;
-    stream.flush();
-    if (stream.status() != QTextStream::Ok || !file.commit()) {
-        qCritical() << "couldn't write file" << file.fileName();
-        return false;
-    }
-    return true;
+    return replaceFile(fileUrl, [&data](QSaveFile& file) {
+        QTextStream stream(&file);
+        stream.setCodec("UTF-8");
+        stream << data;
+        stream.flush();
+        return stream.status() == QTextStream::Ok;
+    });
 }
 
 bool FileManager::writeMap(QVariantMap map, QString fileUrl)
 {
     rememberFolder(fileUrl);
-    const QString path = QUrl(fileUrl).toLocalFile();
-    if (path.isEmpty()) {
-        // Not a file URL: nothing could be opened.
-        qCritical() << "couldn't open file";
-        return false;
-    }
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly)) {
-        qCritical() << "couldn't open file";
-        return false;
-    }
-    QDataStream stream(&file);
-    stream << map;
-    if (stream.status() != QDataStream::Ok || !file.commit()) {
-        qCritical() << "couldn't write file" << file.fileName();
-        return false;
-    }
-    return true;
+    return replaceFile(fileUrl, [&map](QSaveFile& file) {
+        QDataStream stream(&file);
+        stream << map;
+        return stream.status() == QDataStream::Ok;
+    });
 }

@@ -1,12 +1,12 @@
 #pragma once
 
-#include "ITvConnection.h"
+#include "WorkerConnection.h"
 #include "LinkTimings.h"
 
 class TcpConnectionPrivate;
 
 // The link to a control unit over TCP. Its worker connects when the thread starts and reconnects on demand.
-class TcpConnection : public ITvConnection
+class TcpConnection : public WorkerConnection
 {
     Q_OBJECT
     Q_INTERFACES(ITvConnection)
@@ -21,7 +21,6 @@ public slots:
                       ErrorResultCallback errorCallback, bool hasChecksum, bool hasPayloadLength, bool isCMParam,
                       bool readAfterChunkWrite, bool isRestart, bool isLivedata) override;
     int getConnectionType() override;
-    void notifyConnected() override;
     void checkConnection(QObject* context, SimpleCallback callback) override;
     bool isFirmwareUpdateSupported(int moduleType, char canId, char moduleId) override;
 

@@ -5,7 +5,7 @@
 
 UsbHidConnection::UsbHidConnection(quint16 vendorId, quint16 productId, QString product, QObject* parent,
                                    QSharedPointer<IHidApi> hidApi, const LinkTimings& timings)
-    : ITvConnection(parent, timings.requestQueueIntervalMs)
+    : WorkerConnection(parent, timings.requestQueueIntervalMs)
     , d(new UsbHidConnectionPrivate(this, vendorId, productId, product,
                                     hidApi ? std::move(hidApi) : IHidApi::defaultApi(), timings))
 {
@@ -17,11 +17,8 @@ void UsbHidConnection::writeCommand(QByteArray data, QObject* context, WriteResu
                                  ErrorResultCallback errorCallback, bool hasChecksum, bool hasPayloadLength,
                                  bool isCMParam, bool readAfterChunkWrite, bool isRestart, bool isLivedata)
 {
-    QMetaObject::invokeMethod(d->worker(), "writeCommand", Qt::QueuedConnection, Q_ARG(QByteArray, data),
-                              Q_ARG(QObject*, context), Q_ARG(WriteResultCallback, inContext(context, callback)),
-                              Q_ARG(ErrorResultCallback, inContext(context, errorCallback)),
-                              Q_ARG(bool, hasChecksum), Q_ARG(bool, hasPayloadLength), Q_ARG(bool, isCMParam),
-                              Q_ARG(bool, readAfterChunkWrite), Q_ARG(bool, isRestart), Q_ARG(bool, isLivedata));
+    queueWriteCommand(d->worker(), data, context, callback, errorCallback, hasChecksum, hasPayloadLength, isCMParam,
+                      readAfterChunkWrite, isRestart, isLivedata);
 }
 
 int UsbHidConnection::getConnectionType()
@@ -29,21 +26,9 @@ int UsbHidConnection::getConnectionType()
     return 0;
 }
 
-void UsbHidConnection::notifyConnected()
-{
-    emit isConnected(true);
-}
-
 void UsbHidConnection::checkConnection(QObject* context, SimpleCallback callback)
 {
-    // One probe waiting is enough: further ones would only pile up behind a slow request.
-    UsbHidConnectionWorker* worker = d->worker();
-    int expected = 0;
-    if (!worker->queuedProbes.compare_exchange_strong(expected, 1)) {
-        return;
-    }
-    QMetaObject::invokeMethod(worker, "checkConnection", Qt::QueuedConnection, Q_ARG(QObject*, context),
-                              Q_ARG(SimpleCallback, inContext(context, callback)));
+    queueCheckConnection(d->worker(), d->worker()->queuedProbes, context, std::move(callback));
 }
 
 bool UsbHidConnection::isFirmwareUpdateSupported(int moduleType, char canId, char moduleId)

@@ -1,14 +1,14 @@
 #pragma once
 
 #include "IHidApi.h"
-#include "ITvConnection.h"
+#include "WorkerConnection.h"
 #include "LinkTimings.h"
 
 class UsbHidConnectionPrivate;
 
 // The link to a control module over USB HID; the only one over which firmware can be flashed. Its worker
 // opens the device when the thread starts. hidApi null: IHidApi::defaultApi().
-class UsbHidConnection : public ITvConnection
+class UsbHidConnection : public WorkerConnection
 {
     Q_OBJECT
     Q_INTERFACES(ITvConnection)
@@ -23,7 +23,6 @@ public slots:
                       ErrorResultCallback errorCallback, bool hasChecksum, bool hasPayloadLength, bool isCMParam,
                       bool readAfterChunkWrite, bool isRestart, bool isLivedata) override;
     int getConnectionType() override;
-    void notifyConnected() override;
     void checkConnection(QObject* context, SimpleCallback callback) override;
     bool isFirmwareUpdateSupported(int moduleType, char canId, char moduleId) override;
 

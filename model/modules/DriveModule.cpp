@@ -13,6 +13,12 @@ DriveModule::DriveModule(QString name, char moduleId, char canId, StandardModule
     setDefaults();
 
     const int moduleType = this->type;
+    appendDriveLineChannels(canId, moduleId, moduleType, sensors, actuators);
+}
+
+void DriveModule::appendDriveLineChannels(char canId, char moduleId, int moduleType,
+    QVector<SharedSensorActuator>& sensors, QVector<SharedSensorActuator>& actuators)
+{
     sensors.append(
         SharedSensorActuator(new DriveLineFailureSensor(canId, moduleId, moduleType, EventGroupModel::SHEV)));
     for (VentSwitchSensor::ButtonType button : { VentSwitchSensor::EXTERNAL, VentSwitchSensor::FRONT_PANEL }) {

@@ -22,6 +22,10 @@ public:
     // the contact a VENT and a WEATHER blocking sensor, any other mode removes them. Nothing happens for an item
     // that is not one of the two blocking modes. With missingOnly a sensor already present is not offered again
     // (a document read into a module that has its sensors is no duplicate).
+    // The drive-line channels drive modules share: failure and vent-switch sensors, notification contacts and
+    // the drive-line actuators of the shev, vent, weather and knx groups.
+    static void appendDriveLineChannels(char canId, char moduleId, int moduleType,
+        QVector<SharedSensorActuator>& sensors, QVector<SharedSensorActuator>& actuators);
     static void applyBlockingMode(
         StandardModuleModel& module, ConfigItems item, const QVariant& value, bool missingOnly = false);
 

@@ -15,23 +15,7 @@ IntelligentDriveModule::IntelligentDriveModule(QString name, char moduleId, char
     setDefaults();
 
     const int moduleType = type;
-    sensors.append(
-        SharedSensorActuator(new DriveLineFailureSensor(canId, moduleId, moduleType, EventGroupModel::SHEV)));
-    for (VentSwitchSensor::ButtonType button : { VentSwitchSensor::EXTERNAL, VentSwitchSensor::FRONT_PANEL }) {
-        for (VentSwitchSensor::Function function :
-            { VentSwitchSensor::OPEN, VentSwitchSensor::CLOSE, VentSwitchSensor::STOP }) {
-            sensors.append(SharedSensorActuator(new VentSwitchSensor(canId, moduleId, moduleType, function, button)));
-        }
-    }
-    sensors.append(
-        SharedSensorActuator(new DriveLineFailureSensor(canId, moduleId, moduleType, EventGroupModel::NOTIFICATION)));
-    sensors.append(SharedSensorActuator(new NotificationContactSensor(canId, moduleId, moduleType, 1)));
-    sensors.append(SharedSensorActuator(new NotificationContactSensor(canId, moduleId, moduleType, 2)));
-
-    for (EventGroupModel::Type kind :
-        { EventGroupModel::SHEV, EventGroupModel::VENT, EventGroupModel::WEATHER, EventGroupModel::KNX }) {
-        actuators.append(SharedSensorActuator(new DriveLineActuator(canId, moduleId, moduleType, kind)));
-    }
+    DriveModule::appendDriveLineChannels(canId, moduleId, moduleType, sensors, actuators);
     struct Output
     {
         DriveModuleActuator::Type type;

@@ -23,21 +23,7 @@ KantrixModule::KantrixModule(QString name, char moduleId, char canId)
             actuators.append(SharedSensorActuator(new KantrixActuator(canId, moduleId, moduleType, e, kind)));
         }
     }
-    auto relay = [&](int output, EventGroupModel::Type kind, SimpleRelayActuator::RelayActuatorFunction function) {
-        actuators.append(
-            SharedSensorActuator(new SimpleRelayActuator(canId, moduleId, moduleType, output, kind, function)));
-    };
-    for (EventGroupModel::Type kind :
-        { EventGroupModel::SHEV, EventGroupModel::WEATHER, EventGroupModel::NOTIFICATION }) {
-        for (int output = 1; output <= relayCount; ++output) {
-            relay(output, kind, SimpleRelayActuator::NONE);
-        }
-    }
-    for (int output = 1; output <= relayCount; ++output) {
-        relay(output, EventGroupModel::VENT, SimpleRelayActuator::OPEN);
-        relay(output, EventGroupModel::VENT, SimpleRelayActuator::CLOSE);
-        relay(output, EventGroupModel::VENT, SimpleRelayActuator::STOP);
-    }
+    actuators += SimpleRelayActuator::forOutputsByUse(canId, moduleId, moduleType, relayCount);
 }
 
 void KantrixModule::setDefaults()

@@ -14,23 +14,10 @@ KnxModule::KnxModule(QString name, char moduleId, char canId)
         sensors.append(SharedSensorActuator(new KnxSensor(canId, moduleId, moduleType, n, EventGroupModel::KNX,
             static_cast<KnxSensor::Type>(KnxSensor::KNX_GROUP_ONE + n - 1))));
     }
-    auto relay = [&](int output, EventGroupModel::Type kind, SimpleRelayActuator::RelayActuatorFunction function) {
-        actuators.append(
-            SharedSensorActuator(new SimpleRelayActuator(canId, moduleId, moduleType, output, kind, function)));
-    };
-    for (EventGroupModel::Type kind :
-        { EventGroupModel::SHEV, EventGroupModel::WEATHER, EventGroupModel::NOTIFICATION }) {
-        for (int output = 1; output <= relayCount; ++output) {
-            relay(output, kind, SimpleRelayActuator::NONE);
-        }
-    }
+    actuators += SimpleRelayActuator::forOutputsByUse(canId, moduleId, moduleType, relayCount);
     for (int output = 1; output <= relayCount; ++output) {
-        relay(output, EventGroupModel::VENT, SimpleRelayActuator::OPEN);
-        relay(output, EventGroupModel::VENT, SimpleRelayActuator::CLOSE);
-        relay(output, EventGroupModel::VENT, SimpleRelayActuator::STOP);
-    }
-    for (int output = 1; output <= relayCount; ++output) {
-        relay(output, EventGroupModel::KNX, SimpleRelayActuator::NONE);
+        actuators.append(SharedSensorActuator(new SimpleRelayActuator(
+            canId, moduleId, moduleType, output, EventGroupModel::KNX, SimpleRelayActuator::NONE)));
     }
 }
 

@@ -10,25 +10,8 @@ RelayModule::RelayModule(QString name, char moduleId, char canId)
     setDefaults();
 
     const int moduleType = type;
-    struct Use
-    {
-        EventGroupModel::Type kind;
-        SimpleRelayActuator::RelayActuatorFunction function;
-    };
-    const Use uses[] = {
-        { EventGroupModel::SHEV, SimpleRelayActuator::NONE },
-        { EventGroupModel::WEATHER, SimpleRelayActuator::NONE },
-        { EventGroupModel::NOTIFICATION, SimpleRelayActuator::NONE },
-        { EventGroupModel::VENT, SimpleRelayActuator::OPEN },
-        { EventGroupModel::VENT, SimpleRelayActuator::CLOSE },
-        { EventGroupModel::VENT, SimpleRelayActuator::STOP },
-        { EventGroupModel::KNX, SimpleRelayActuator::NONE },
-    };
     for (int output = 1; output <= relayCount; ++output) {
-        for (const Use& use : uses) {
-            actuators.append(SharedSensorActuator(
-                new SimpleRelayActuator(canId, moduleId, moduleType, output, use.kind, use.function)));
-        }
+        actuators += SimpleRelayActuator::forOutput(canId, moduleId, moduleType, output);
     }
     // The power-saving signal has an output number beyond the relays, so it carries the plain RELAY code.
     actuators.append(SharedSensorActuator(new SimpleRelayActuator(canId, moduleId, moduleType, relayCount + 1,

@@ -48,24 +48,7 @@ SensorModule::SensorModule(QString name, StandardModuleModel::ModuleType type, c
         sensor(new BusBGUFailureSensor(canId, moduleId, moduleType));
     }
 
-    struct Relay
-    {
-        EventGroupModel::Type kind;
-        SimpleRelayActuator::RelayActuatorFunction function;
-    };
-    const Relay relays[] = {
-        { EventGroupModel::SHEV, SimpleRelayActuator::NONE },
-        { EventGroupModel::WEATHER, SimpleRelayActuator::NONE },
-        { EventGroupModel::NOTIFICATION, SimpleRelayActuator::NONE },
-        { EventGroupModel::VENT, SimpleRelayActuator::OPEN },
-        { EventGroupModel::VENT, SimpleRelayActuator::CLOSE },
-        { EventGroupModel::VENT, SimpleRelayActuator::STOP },
-        { EventGroupModel::KNX, SimpleRelayActuator::NONE },
-    };
-    for (const Relay& relay : relays) {
-        actuators.append(
-            SharedSensorActuator(new SimpleRelayActuator(canId, moduleId, moduleType, 1, relay.kind, relay.function)));
-    }
+    actuators += SimpleRelayActuator::forOutput(canId, moduleId, moduleType, 1);
 }
 
 void SensorModule::setDefaults()

@@ -14,6 +14,53 @@ SimpleRelayActuator::SimpleRelayActuator(char canId, char moduleId, int moduleTy
 
 SimpleRelayActuator::SimpleRelayActuator() = default;
 
+QVector<SharedSensorActuator> SimpleRelayActuator::forOutput(char canId, char moduleId, int moduleType,
+    int outputNumber)
+{
+    struct Use
+    {
+        EventGroupModel::Type kind;
+        RelayActuatorFunction function;
+    };
+    const Use uses[] = {
+        { EventGroupModel::SHEV, NONE },
+        { EventGroupModel::WEATHER, NONE },
+        { EventGroupModel::NOTIFICATION, NONE },
+        { EventGroupModel::VENT, OPEN },
+        { EventGroupModel::VENT, CLOSE },
+        { EventGroupModel::VENT, STOP },
+        { EventGroupModel::KNX, NONE },
+    };
+    QVector<SharedSensorActuator> actuators;
+    for (const Use& use : uses) {
+        actuators.append(SharedSensorActuator(
+            new SimpleRelayActuator(canId, moduleId, moduleType, outputNumber, use.kind, use.function)));
+    }
+    return actuators;
+}
+
+QVector<SharedSensorActuator> SimpleRelayActuator::forOutputsByUse(char canId, char moduleId, int moduleType,
+    int outputCount)
+{
+    QVector<SharedSensorActuator> actuators;
+    auto relay = [&](int output, EventGroupModel::Type kind, RelayActuatorFunction function) {
+        actuators.append(
+            SharedSensorActuator(new SimpleRelayActuator(canId, moduleId, moduleType, output, kind, function)));
+    };
+    for (EventGroupModel::Type kind :
+        { EventGroupModel::SHEV, EventGroupModel::WEATHER, EventGroupModel::NOTIFICATION }) {
+        for (int output = 1; output <= outputCount; ++output) {
+            relay(output, kind, NONE);
+        }
+    }
+    for (int output = 1; output <= outputCount; ++output) {
+        relay(output, EventGroupModel::VENT, OPEN);
+        relay(output, EventGroupModel::VENT, CLOSE);
+        relay(output, EventGroupModel::VENT, STOP);
+    }
+    return actuators;
+}
+
 int SimpleRelayActuator::eventGroupType() const
 {
     return mEventGroupType;

@@ -3,6 +3,8 @@
 #include "EventGroupModel.h"
 #include "TvActuator.h"
 
+#include <QVector>
+
 // One relay output for one kind of group and one function.
 class SimpleRelayActuator : public TvActuator
 {
@@ -23,6 +25,12 @@ public:
     SimpleRelayActuator(char canId, char moduleId, int moduleType, int outputNumber, int eventGroupType,
         SimpleRelayActuator::RelayActuatorFunction function);
     SimpleRelayActuator();
+
+    // The seven uses one relay output offers: shev, weather, notification, vent open/close/stop and knx.
+    static QVector<SharedSensorActuator> forOutput(char canId, char moduleId, int moduleType, int outputNumber);
+    // Outputs 1 to outputCount for shev, weather and notification groups, kind by kind, then each output's vent
+    // open, close and stop.
+    static QVector<SharedSensorActuator> forOutputsByUse(char canId, char moduleId, int moduleType, int outputCount);
 
     int eventGroupType() const override;
     SensorActuator::Type type() const override;

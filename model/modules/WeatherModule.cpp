@@ -16,24 +16,7 @@ WeatherModule::WeatherModule(QString name, char moduleId, char canId)
     for (SensorActuator::Type wind : { SensorActuator::WIND1, SensorActuator::WIND2, SensorActuator::WIND3 }) {
         sensors.append(SharedSensorActuator(new WindSensor(canId, moduleId, moduleType, wind)));
     }
-    struct Use
-    {
-        EventGroupModel::Type kind;
-        SimpleRelayActuator::RelayActuatorFunction function;
-    };
-    const Use uses[] = {
-        { EventGroupModel::SHEV, SimpleRelayActuator::NONE },
-        { EventGroupModel::WEATHER, SimpleRelayActuator::NONE },
-        { EventGroupModel::NOTIFICATION, SimpleRelayActuator::NONE },
-        { EventGroupModel::VENT, SimpleRelayActuator::OPEN },
-        { EventGroupModel::VENT, SimpleRelayActuator::CLOSE },
-        { EventGroupModel::VENT, SimpleRelayActuator::STOP },
-        { EventGroupModel::KNX, SimpleRelayActuator::NONE },
-    };
-    for (const Use& use : uses) {
-        actuators.append(
-            SharedSensorActuator(new SimpleRelayActuator(canId, moduleId, moduleType, 1, use.kind, use.function)));
-    }
+    actuators += SimpleRelayActuator::forOutput(canId, moduleId, moduleType, 1);
 }
 
 void WeatherModule::setDefaults()

@@ -7,6 +7,7 @@
 // sanitizers.
 
 #include "BatteryPacks.h"
+#include "BenchMeasure.h"
 #include "Configuration.h"
 #include "DataPointManager.h"
 #include "EventGroupManager.h"
@@ -44,20 +45,6 @@ QVector<int> fullModuleSet()
         }
     }
     return set;
-}
-
-long peakResidentKiB()
-{
-    QFile status(QStringLiteral("/proc/self/status"));
-    if (!status.open(QIODevice::ReadOnly)) {
-        return -1;
-    }
-    for (const QByteArray& line : status.readAll().split('\n')) {
-        if (line.startsWith("VmHWM:")) {
-            return line.mid(6).trimmed().split(' ').first().toLong();
-        }
-    }
-    return -1;
 }
 
 void buildInstallation(ModuleManager& modules, EventGroupManager& groups, DataPointManager& dataPoints)
@@ -158,19 +145,13 @@ qint64 jsonOnly(const QVector<QByteArray>& files)
     return bytes;
 }
 
-double median(QVector<double> values)
-{
-    std::sort(values.begin(), values.end());
-    return values.at(values.size() / 2);
-}
-
 } // namespace
 
 int main(int argc, char* argv[])
 {
     QCoreApplication application(argc, argv);
     QTextStream out(stdout);
-    const long startPeakKiB = peakResidentKiB();
+    const long startPeakKiB = BenchMeasure::peakResidentKiB();
     BatteryPacks batteryPacks(nullptr);
 
     QVector<double> serialiseMs, readMs, jsonMs;
@@ -205,13 +186,8 @@ int main(int argc, char* argv[])
     for (const QByteArray& file : files) {
         bytes += file.size();
     }
-    const double ours = median(serialiseMs) + median(readMs);
     out << "units " << controlUnits << ", modules per unit " << fullModuleSet().size() << ", groups " << groupsBefore
         << ", read back " << groupsRead << ", bytes " << bytes << " (median of " << rounds << " rounds)\n";
-    out << "serialise ms " << median(serialiseMs) << "\n";
-    out << "read back ms " << median(readMs) << "\n";
-    out << "QJsonDocument parse+write ms " << median(jsonMs) << "\n";
-    out << "ratio (serialise + read back) / QJsonDocument " << ours / median(jsonMs) << "\n";
-    out << "peak resident KiB " << peakResidentKiB() << " (at start " << startPeakKiB << ")\n";
+    BenchMeasure::printComparison(out, serialiseMs, readMs, jsonMs, startPeakKiB);
     return 0;
 }

@@ -6,6 +6,7 @@
 // Not a test: run build/<tree>/tests/bench/bench_ModuleModel by hand, preferably from a build without sanitizers.
 
 #include "BatteryPacks.h"
+#include "BenchMeasure.h"
 #include "JsonInterpreter.h"
 #include "ModuleController.h"
 #include "ModuleManager.h"
@@ -65,20 +66,6 @@ QVector<int> largestModuleSet()
         }
     }
     return list;
-}
-
-long peakResidentKiB()
-{
-    QFile status(QStringLiteral("/proc/self/status"));
-    if (!status.open(QIODevice::ReadOnly)) {
-        return -1;
-    }
-    for (const QByteArray& line : status.readAll().split('\n')) {
-        if (line.startsWith("VmHWM:")) {
-            return line.mid(6).trimmed().split(' ').first().toLong();
-        }
-    }
-    return -1;
 }
 
 struct Installation
@@ -147,19 +134,13 @@ qint64 jsonOnly(const Installation& installation)
     return bytes;
 }
 
-double median(QVector<double> values)
-{
-    std::sort(values.begin(), values.end());
-    return values.at(values.size() / 2);
-}
-
 } // namespace
 
 int main(int argc, char* argv[])
 {
     QCoreApplication application(argc, argv);
     QTextStream out(stdout);
-    const long startPeakKiB = peakResidentKiB();
+    const long startPeakKiB = BenchMeasure::peakResidentKiB();
     BatteryPacks batteryPacks(nullptr);
     ModuleManager manager(nullptr);
 
@@ -196,14 +177,9 @@ int main(int argc, char* argv[])
     for (const QByteArray& file : installation.parameterFiles) {
         bytes += file.size();
     }
-    const double ours = median(serialiseMs) + median(readMs);
     out << "units " << controlUnits << ", modules " << manager.getAllModules().size() * moduleSet.size()
         << ", read back " << readModules << ", bytes " << bytes << " (median of " << rounds << " rounds)\n";
-    out << "build ms " << median(buildMs) << "\n";
-    out << "serialise ms " << median(serialiseMs) << "\n";
-    out << "read back ms " << median(readMs) << "\n";
-    out << "QJsonDocument parse+write ms " << median(jsonMs) << "\n";
-    out << "ratio (serialise + read back) / QJsonDocument " << ours / median(jsonMs) << "\n";
-    out << "peak resident KiB " << peakResidentKiB() << " (at start " << startPeakKiB << ")\n";
+    out << "build ms " << BenchMeasure::median(buildMs) << "\n";
+    BenchMeasure::printComparison(out, serialiseMs, readMs, jsonMs, startPeakKiB);
     return 0;
 }

@@ -1,6 +1,7 @@
 // Every request the program sends to a control unit, through a real connection of each kind, against the
 // simulated installation of tests/data/sim/installation.json: the unit receives exactly the request, answers it
 // the way the program reads it, and keeps what it was told.
+#include "LinkTestData.h"
 #include "LinkTimings.h"
 #include "SimCallbackRecorder.h"
 #include "SimControlUnit.h"
@@ -24,20 +25,7 @@
 
 namespace {
 
-LinkTimings fastTimings()
-{
-    LinkTimings t;
-    t.readTimeoutMs = 150;
-    t.liveDataReadTimeoutMs = 80;
-    t.hidCmParamReadTimeoutMs = 300;
-    t.cmParamPauseMs = 1;
-    t.requestQueueIntervalMs = 300;
-    t.probeReadTimeoutMs = 200;
-    t.tcpConnectWaitMs = 1000;
-    t.tcpReconnectPauseMs = 5;
-    t.hidExitRetryPauseMs = 5;
-    return t;
-}
+using LinkTestData::fastTimings;
 
 enum Flag { None = 0, CmParam = 1, ReadAfter = 2, Restart = 4, Livedata = 8, Checksum = 16, PayloadLength = 32 };
 enum Callbacks { NoContext, ResultOnly, ErrorOnly, Both };

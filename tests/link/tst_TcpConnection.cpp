@@ -1,3 +1,4 @@
+#include "LinkTestData.h"
 #include "LinkTimings.h"
 #include "SimCallbackRecorder.h"
 #include "SimControlUnit.h"
@@ -17,41 +18,13 @@ namespace {
 
 LinkTimings fastTimings()
 {
-    LinkTimings t;
-    t.readTimeoutMs = 150;
-    t.liveDataReadTimeoutMs = 80;
-    t.cmParamPauseMs = 1;
-    t.requestQueueIntervalMs = 300;
-    t.probeReadTimeoutMs = 200;
-    t.tcpConnectWaitMs = 1000;
-    t.tcpReconnectPauseMs = 5;
+    LinkTimings t = LinkTestData::fastTimings();
     t.tcpWriteWaitMs = 1000;
     return t;
 }
 
-QList<QByteArray> framed(const QByteArray& request)
-{
-    QList<QByteArray> packets;
-    for (int offset = 0; offset < request.size(); offset += 63) {
-        packets.append(QByteArray(1, '\x02') + request.mid(offset, 63));
-    }
-    return packets;
-}
-
-// A named-file write of exactly size bytes (20 bytes of framing around the content).
-QByteArray fileWrite(int size, char fill = 'x')
-{
-    const int length = size - 20;
-    QByteArray request("\x29\x3F\x00", 3);
-    request.append(static_cast<char>((length >> 24) & 0xFF));
-    request.append(static_cast<char>((length >> 16) & 0xFF));
-    request.append(static_cast<char>((length >> 8) & 0xFF));
-    request.append(static_cast<char>(length & 0xFF));
-    request.append(QByteArray("t.txt").leftJustified(12, '\0'));
-    request.append(QByteArray(length, fill));
-    request.append('\0');
-    return request;
-}
+using LinkTestData::framed;
+using LinkTestData::fileWrite;
 
 quint16 freePort()
 {

@@ -1,4 +1,5 @@
 #include "HidLibraryUsers.h"
+#include "LinkTestData.h"
 #include "LinkTimings.h"
 #include "SimCallbackRecorder.h"
 #include "SimControlUnit.h"
@@ -16,41 +17,9 @@ namespace {
 constexpr quint16 vendorId = 0x0483;
 constexpr quint16 productId = 0x5750;
 
-LinkTimings fastTimings()
-{
-    LinkTimings t;
-    t.readTimeoutMs = 150;
-    t.liveDataReadTimeoutMs = 80;
-    t.hidCmParamReadTimeoutMs = 300;
-    t.cmParamPauseMs = 1;
-    t.requestQueueIntervalMs = 300;
-    t.probeReadTimeoutMs = 200;
-    t.hidExitRetryPauseMs = 5;
-    return t;
-}
-
-QList<QByteArray> framed(const QByteArray& request)
-{
-    QList<QByteArray> packets;
-    for (int offset = 0; offset < request.size(); offset += 63) {
-        packets.append(QByteArray(1, '\x02') + request.mid(offset, 63));
-    }
-    return packets;
-}
-
-QByteArray fileWrite(int size, char fill = 'x')
-{
-    const int length = size - 20;
-    QByteArray request("\x29\x3F\x00", 3);
-    request.append(static_cast<char>((length >> 24) & 0xFF));
-    request.append(static_cast<char>((length >> 16) & 0xFF));
-    request.append(static_cast<char>((length >> 8) & 0xFF));
-    request.append(static_cast<char>(length & 0xFF));
-    request.append(QByteArray("t.txt").leftJustified(12, '\0'));
-    request.append(QByteArray(length, fill));
-    request.append('\0');
-    return request;
-}
+using LinkTestData::fastTimings;
+using LinkTestData::framed;
+using LinkTestData::fileWrite;
 
 QByteArray padded(const QByteArray& bytes, int size)
 {
