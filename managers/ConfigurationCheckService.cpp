@@ -1,5 +1,8 @@
 #include "ConfigurationCheckService.h"
 
+#include "DataPointManager.h"
+#include "EventGroupManager.h"
+
 #include <QStringList>
 #include <QThread>
 #include <algorithm>
@@ -57,6 +60,13 @@ void ConfigurationCheckService::startCheckingService()
     }
     // Reports of an earlier run would keep a conflict on screen after the user has fixed it.
     clear();
+    // Both registries walk their stores in their own thread; their reports reach the slots above.
+    if (EventGroupManager* groups = EventGroupManager::instance()) {
+        groups->onCheckSensorActuatorUsage();
+    }
+    if (DataPointManager* dataPoints = DataPointManager::instance()) {
+        dataPoints->checkAddressDuplicates();
+    }
 }
 
 void ConfigurationCheckService::getConfigurationChecks()
