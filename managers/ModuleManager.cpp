@@ -1,13 +1,13 @@
 #include "ModuleManager.h"
 
 #include "JsonInterpreter.h"
+#include "LiveDataPoller.h"
 #include "ModuleController.h"
 #include "SensorActuator.h"
 
 #include <QMetaEnum>
 #include <QMutexLocker>
 #include <QThread>
-#include <QTimer>
 #include <QtDebug>
 #include <algorithm>
 #include <cmath>
@@ -17,7 +17,6 @@ ModuleManager* ModuleManager::sInstance = nullptr;
 
 namespace {
 
-constexpr int liveDataIntervalMs = 1000;
 constexpr int modconfEntrySize = 6;
 
 int signedByte(char value)
@@ -105,9 +104,9 @@ bool isDriveModuleType(StandardModuleModel::ModuleType type)
 
 ModuleManager::ModuleManager(QObject* parent)
     : QObject(parent)
-    , mLiveDataTimer(new QTimer(this))
+    , mLiveDataPoller(new LiveDataPoller([this] { return liveDataModules(); }, this))
 {
-    mLiveDataTimer->setInterval(liveDataIntervalMs);
+    connect(mLiveDataPoller, &LiveDataPoller::getLiveData, this, &ModuleManager::getLiveData);
     sInstance = this;
 }
 
@@ -115,7 +114,6 @@ ModuleManager::~ModuleManager()
 {
     QMutexLocker locker(&mStoreLock);
     mModuleControllers.clear();
-    mLiveDataQueue.clear();
 }
 
 ModuleManager* ModuleManager::instance()
@@ -616,21 +614,59 @@ void ModuleManager::deleteStrokeSensor(char canId, char moduleId, int stroke)
 
 // Live data -----------------------------------------------------------------------------------------------------------
 
-bool ModuleManager::stopLiveData()
+void ModuleManager::startLiveData()
 {
-    if (QThread::currentThread() == thread()) {
-        stopLiveDataInOwnThread();
-        return true;
-    }
-    return QMetaObject::invokeMethod(
-        this, [this] { stopLiveDataInOwnThread(); }, Qt::BlockingQueuedConnection);
+    mLiveDataPoller->startAll();
 }
 
-void ModuleManager::stopLiveDataInOwnThread()
+void ModuleManager::startLiveDataOfModule(char canId, char moduleId)
 {
-    mLiveDataRunning = false;
-    mLiveDataTimer->stop();
-    mLiveDataQueue.clear();
+    mLiveDataPoller->startModule(canId, moduleId);
+}
+
+bool ModuleManager::stopLiveData()
+{
+    return mLiveDataPoller->stop();
+}
+
+LiveDataPoller* ModuleManager::liveDataPoller() const
+{
+    return mLiveDataPoller;
+}
+
+void ModuleManager::updateLiveData()
+{
+    mLiveDataPoller->updateLiveData();
+}
+
+void ModuleManager::requestNextLiveData()
+{
+    mLiveDataPoller->requestNextLiveData();
+}
+
+void ModuleManager::onLiveDataChanged(char canId, char moduleId, QVariantMap liveData)
+{
+    const QSharedPointer<ModuleController> controller = getModuleController(canId, moduleId);
+    if (controller.isNull()) {
+        return;
+    }
+    for (const QVariantList& message : LiveDataPoller::sectionMessages(canId, moduleId, liveData)) {
+        emit controller->changeProperty(QStringLiteral("mUpdateData"), message);
+    }
+}
+
+QVector<QPair<char, char>> ModuleManager::liveDataModules() const
+{
+    QVector<QPair<char, char>> modules;
+    const Store units = store();
+    QList<char> canIds = units.keys();
+    std::sort(canIds.begin(), canIds.end(), [](char a, char b) { return signedByte(a) < signedByte(b); });
+    for (char canId : canIds) {
+        for (const QSharedPointer<ModuleController>& controller : units.value(canId)) {
+            modules.append(qMakePair(controller->getModuleId(), canId));
+        }
+    }
+    return modules;
 }
 
 // Store -----------------------------------------------------------------------------------------------------------

@@ -13,8 +13,8 @@
 #include <QVariantMap>
 #include <QVector>
 
+class LiveDataPoller;
 class ModuleController;
-class QTimer;
 
 // The modules of every control unit of the configuration being edited, by CAN id. Each module model is served by
 // one ModuleController; the registry keeps the controllers in module order per unit and keeps the CAN ids of the
@@ -85,8 +85,19 @@ public:
     static QByteArray buildModuleParamsJson(ModuleVector modules);
     void deleteStrokeSensor(char canId, char moduleId, int stroke);
 
-    // Live data of the modules. May be called from any thread; returns once polling has stopped.
+    // Live data of the modules, one module asked per second: every module of every unit in turn, or one module.
+    // A start while polling is on does nothing. stopLiveData may be called from any thread and never waits for the
+    // registry's thread; once it has returned no further request goes out.
+    void startLiveData();
+    void startLiveDataOfModule(char canId, char moduleId);
     bool stopLiveData();
+    LiveDataPoller* liveDataPoller() const;
+
+public slots:
+    void updateLiveData();
+    void requestNextLiveData();
+    // Hands each section of one module's reply to the module's view; a reply for an unknown module is dropped.
+    void onLiveDataChanged(char canId, char moduleId, QVariantMap liveData);
 
 signals:
     void newStatusMessage(QString message);
@@ -103,20 +114,14 @@ private:
     // The registered CAN ids, ascending as signed bytes, so walks over all units are reproducible.
     QVector<char> sortedCanIds() const;
     static QSharedPointer<StandardModuleModel> firstControlUnitModule(const ControllerVector& controllers);
-    void stopLiveDataInOwnThread();
+    // The modules of every unit as the poll asks them, (module id, CAN id), units in ascending CAN-id order.
+    QVector<QPair<char, char>> liveDataModules() const;
 
-    // Live-data polling state: timer, queue of (module id, CAN id) pairs, running and single-module flags and the
-    // single module's CAN id and module id.
-    QTimer* mLiveDataTimer = nullptr;
-    QVector<QPair<char, char>> mLiveDataQueue;
+    // The poll's timer, queue and flags.
+    LiveDataPoller* mLiveDataPoller = nullptr;
 
     mutable QMutex mStoreLock;
     Store mModuleControllers;
-
-    bool mLiveDataRunning = false;
-    bool mLiveDataSingleModule = false;
-    char mLiveDataCanId = 0;
-    char mLiveDataModuleId = 0;
 
     static ModuleManager* sInstance;
 };

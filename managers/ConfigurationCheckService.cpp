@@ -1,0 +1,140 @@
+#include "ConfigurationCheckService.h"
+
+#include "DataPointManager.h"
+#include "EventGroupManager.h"
+
+#include <QStringList>
+#include <QThread>
+#include <algorithm>
+
+ConfigurationCheckService* ConfigurationCheckService::singleton = nullptr;
+
+namespace {
+
+const QString emptyReport = QStringLiteral("empty");
+constexpr int emptyReportValue = 99;
+
+// Only a count above one is a conflict; the views show nothing else.
+bool isConflict(int count)
+{
+    return count > 1;
+}
+
+QStringList sortedKeys(const QHash<QString, QVariantList>& store)
+{
+    QStringList keys = store.keys();
+    std::sort(keys.begin(), keys.end());
+    return keys;
+}
+
+} // namespace
+
+ConfigurationCheckService::ConfigurationCheckService(QObject* parent)
+    : QObject(parent)
+{
+    singleton = this;
+}
+
+ConfigurationCheckService::~ConfigurationCheckService() = default;
+
+ConfigurationCheckService* ConfigurationCheckService::instance()
+{
+    return singleton;
+}
+
+void ConfigurationCheckService::setInstance(ConfigurationCheckService* service)
+{
+    singleton = service;
+}
+
+bool ConfigurationCheckService::inOwnThread() const
+{
+    return QThread::currentThread() == thread();
+}
+
+void ConfigurationCheckService::startCheckingService()
+{
+    if (!inOwnThread()) {
+        QMetaObject::invokeMethod(this, [this] { startCheckingService(); }, Qt::QueuedConnection);
+        return;
+    }
+    // Reports of an earlier run would keep a conflict on screen after the user has fixed it.
+    clear();
+    // Both registries walk their stores in their own thread; their reports reach the slots above.
+    if (EventGroupManager* groups = EventGroupManager::instance()) {
+        groups->onCheckSensorActuatorUsage();
+    }
+    if (DataPointManager* dataPoints = DataPointManager::instance()) {
+        dataPoints->checkAddressDuplicates();
+    }
+}
+
+void ConfigurationCheckService::getConfigurationChecks()
+{
+    if (!inOwnThread()) {
+        QMetaObject::invokeMethod(this, [this] { getConfigurationChecks(); }, Qt::QueuedConnection);
+        return;
+    }
+    bool sentAny = false;
+    for (const QString& key : sortedKeys(usageChecks)) {
+        const QVariantList report = usageChecks.value(key);
+        const int count = report.value(5).toInt();
+        if (!isConflict(count)) {
+            continue;
+        }
+        emit sendDataToUI(report.value(0).toString(), report.value(1).toInt(), report.value(2).toInt(),
+            static_cast<StandardModuleModel::ModuleType>(report.value(3).toInt()), report.value(4).toInt(), count,
+            report.value(6).toList());
+        sentAny = true;
+    }
+    for (const QString& key : sortedKeys(duplicateChecks)) {
+        const QVariantList report = duplicateChecks.value(key);
+        const int count = report.value(4).toInt();
+        if (!isConflict(count)) {
+            continue;
+        }
+        // The address travels in the output-id place; a data point has no module type here.
+        emit sendDataToUI(report.value(0).toString(), report.value(1).toInt(), report.value(2).toInt(),
+            StandardModuleModel::NO_MODULE, report.value(3).toInt(), count, report.value(5).toList());
+        sentAny = true;
+    }
+    if (!sentAny) {
+        emit sendDataToUI(emptyReport, emptyReportValue, emptyReportValue, StandardModuleModel::NO_MODULE,
+            emptyReportValue, emptyReportValue, QVariantList());
+    }
+}
+
+void ConfigurationCheckService::clear()
+{
+    if (!inOwnThread()) {
+        QMetaObject::invokeMethod(this, [this] { clear(); }, Qt::QueuedConnection);
+        return;
+    }
+    usageChecks.clear();
+    duplicateChecks.clear();
+}
+
+void ConfigurationCheckService::receiveSensorActuatorUsageToCheckService(int count, int canId, int moduleId,
+    StandardModuleModel::ModuleType moduleType, QString info, QVariantList eventgroups, int outputId, QString type)
+{
+    const QString key = QStringLiteral("%1;%2;%3;%4").arg(info).arg(canId).arg(moduleId).arg(outputId);
+    usageChecks.insert(key,
+        QVariantList { info, canId, moduleId, static_cast<int>(moduleType), outputId, count, eventgroups, type });
+}
+
+void ConfigurationCheckService::receiveAddressDuplicatesToCheckService(int count, int address, int canId,
+    int moduleId, QVariantList dataPointNames, bool isKNX, bool isOutputAddress)
+{
+    QString kind;
+    if (!isKNX) {
+        kind = QStringLiteral("DuplicatesHSE");
+    } else if (isOutputAddress) {
+        kind = QStringLiteral("DuplicatesKNXOut");
+    } else {
+        kind = QStringLiteral("DuplicatesKNXIn");
+    }
+    // The module id belongs to the key: the same address on another module is no conflict, and that module's
+    // single use must not overwrite this one's conflict.
+    const QString key = QStringLiteral("%1;%2;%3;%4").arg(kind).arg(canId).arg(moduleId).arg(address);
+    duplicateChecks.insert(key, QVariantList { kind, canId, moduleId, address, count, dataPointNames });
+}

@@ -1,0 +1,54 @@
+#pragma once
+
+#include "StandardModuleModel.h"
+
+#include <QHash>
+#include <QObject>
+#include <QString>
+#include <QVariantList>
+
+// Collects the configuration conflicts found by the event-group registry (relay outputs used by several groups) and
+// the data-point registry (KNX input, KNX output and bus addresses used more than once), one report per key, and
+// sends them to the message box of the views.
+//
+// The stores belong to the service's thread (the GUI thread). A check run or a request for the reports started on
+// the thread pool is handed to that thread, so the stores are never written and read from two threads and a request
+// made after a run sees the whole run.
+class ConfigurationCheckService : public QObject
+{
+    Q_OBJECT
+
+public:
+    explicit ConfigurationCheckService(QObject* parent);
+    ~ConfigurationCheckService() override;
+
+    static ConfigurationCheckService* instance();
+    static void setInstance(ConfigurationCheckService* service);
+
+    // Starts from empty stores, then asks both registries for their findings.
+    void startCheckingService();
+    // Sends every stored conflict, or the one "empty" report when there is none.
+    void getConfigurationChecks();
+    void clear();
+
+signals:
+    void sendDataToUI(QString info, int canId, int moduleId, StandardModuleModel::ModuleType moduleType, int outputId,
+        int count, QVariantList data);
+
+public slots:
+    void receiveSensorActuatorUsageToCheckService(int count, int canId, int moduleId,
+        StandardModuleModel::ModuleType moduleType, QString info, QVariantList eventgroups, int outputId,
+        QString type);
+    void receiveAddressDuplicatesToCheckService(int count, int address, int canId, int moduleId,
+        QVariantList dataPointNames, bool isKNX, bool isOutputAddress);
+
+private:
+    bool inOwnThread() const;
+
+    // Key "info;canId;moduleId;outputId" -> [info, canId, moduleId, moduleType, outputId, count, groups, type].
+    QHash<QString, QVariantList> usageChecks;
+    // Key "kind;canId;moduleId;address" -> [kind, canId, moduleId, address, count, names].
+    QHash<QString, QVariantList> duplicateChecks;
+
+    static ConfigurationCheckService* singleton;
+};

@@ -1,0 +1,223 @@
+#include "CANFailureSensor.h"
+#include "ConfigurationCheckService.h"
+#include "DataPointManager.h"
+#include "DriveLineActuator.h"
+#include "EventGroupManager.h"
+#include "SimpleRelayActuator.h"
+#include "SmokeDetectorSensor.h"
+
+#include <QtConcurrent>
+#include <QtTest>
+
+namespace {
+
+struct Report
+{
+    QString info;
+    int canId = 0;
+    int moduleId = 0;
+    int moduleType = 0;
+    int outputId = 0;
+    int count = 0;
+    QVariantList data;
+
+    bool operator==(const Report& other) const
+    {
+        return info == other.info && canId == other.canId && moduleId == other.moduleId
+            && moduleType == other.moduleType && outputId == other.outputId && count == other.count
+            && data == other.data;
+    }
+};
+
+char* toString(const QVector<Report>& reports)
+{
+    QStringList lines;
+    for (const Report& r : reports) {
+        QStringList names;
+        for (const QVariant& name : r.data) {
+            names << name.toString();
+        }
+        lines << QStringLiteral("%1 can %2 module %3 type %4 output %5 count %6 [%7]")
+                     .arg(r.info)
+                     .arg(r.canId)
+                     .arg(r.moduleId)
+                     .arg(r.moduleType)
+                     .arg(r.outputId)
+                     .arg(r.count)
+                     .arg(names.join(", "));
+    }
+    return qstrdup(("{ " + lines.join(" | ") + " }").toUtf8().constData());
+}
+
+const Report emptyReport { "empty", 99, 99, 0, 99, 99, {} };
+
+SharedSensorActuator smoke(char canId, char moduleId)
+{
+    return SharedSensorActuator(new SmokeDetectorSensor(canId, moduleId, StandardModuleModel::CM, 1));
+}
+
+SharedSensorActuator canFailure(char canId)
+{
+    return SharedSensorActuator(new CANFailureSensor(canId, 0, StandardModuleModel::CM));
+}
+
+SharedSensorActuator driveLine(char canId, char moduleId, int groupType)
+{
+    return SharedSensorActuator(new DriveLineActuator(canId, moduleId, StandardModuleModel::DM, groupType));
+}
+
+SharedSensorActuator relay(char canId, char moduleId, int output, int groupType)
+{
+    return SharedSensorActuator(new SimpleRelayActuator(
+        canId, moduleId, StandardModuleModel::RM6, output, groupType, SimpleRelayActuator::OPEN));
+}
+
+} // namespace
+
+// Check runs over real registries, started on the thread pool as the plug-in controller starts them.
+class tst_ConfigurationCheckRun : public QObject
+{
+    Q_OBJECT
+
+private:
+    QScopedPointer<EventGroupManager> groups;
+    QScopedPointer<DataPointManager> dataPoints;
+    QScopedPointer<ConfigurationCheckService> service;
+    QVector<Report> reports;
+
+    QSharedPointer<EventGroupModel> addGroup(EventGroupModel::Type type, const QString& name)
+    {
+        const QSharedPointer<EventGroupController> controller = groups->createEventGroup(type);
+        controller->getModel()->setName(name);
+        return controller->getModel();
+    }
+
+    QSharedPointer<DataPointContainerModel> addKnxPoint(const QString& name, uint address)
+    {
+        const auto controller = dataPoints->addContainer(1, 3, DataPointContainerModel::BUS_KNX, name);
+        controller->getModel()->addAddress(address);
+        return controller->getModel();
+    }
+
+    // One check run and one request for the reports, each a pool task; the reports as the views receive them.
+    QVector<Report> runCheck()
+    {
+        reports.clear();
+        // Waiting with the event loop running: waitForFinished() could run a task in this thread instead.
+        QFuture<void> run = QtConcurrent::run([this] { service->startCheckingService(); });
+        bool finished = QTest::qWaitFor([&run] { return run.isFinished(); }, 5000);
+        QFuture<void> request = QtConcurrent::run([this] { service->getConfigurationChecks(); });
+        finished = QTest::qWaitFor([&request] { return request.isFinished(); }, 5000) && finished;
+        Q_UNUSED(finished)
+        // An empty result fails the comparison of the caller.
+        const bool answered = QTest::qWaitFor([this] { return !reports.isEmpty(); }, 5000);
+        Q_UNUSED(answered)
+        // Whatever else the run sends comes in the same pass of the event loop.
+        QCoreApplication::processEvents();
+        return reports;
+    }
+
+    // A clean configuration: a SHEV group with a smoke detector and a drive line, two notification groups with
+    // other relay outputs of one module, KNX and bus data points whose addresses differ per module and kind.
+    void buildCleanConfiguration()
+    {
+        auto shev = addGroup(EventGroupModel::SHEV, "Stairwell");
+        QVERIFY(shev->addSensor(smoke(1, 0)));
+        QVERIFY(shev->addActuator(driveLine(1, 1, EventGroupModel::SHEV)));
+        auto hall = addGroup(EventGroupModel::NOTIFICATION, "Hall");
+        QVERIFY(hall->addSensor(canFailure(1)));
+        hall->addActuator(relay(1, 2, 1, EventGroupModel::NOTIFICATION));
+        auto stairs = addGroup(EventGroupModel::NOTIFICATION, "Stairs");
+        QVERIFY(stairs->addSensor(canFailure(1)));
+        stairs->addActuator(relay(1, 2, 2, EventGroupModel::NOTIFICATION));
+        addKnxPoint("A", 5)->addOutputAddress(5);
+        addKnxPoint("B", 6);
+        // Address 5 again, but on another module and on the bus: no conflict.
+        dataPoints->addContainer(1, 4, DataPointContainerModel::BUS_KNX, "C")->getModel()->addAddress(5);
+        const auto bus = dataPoints->addContainer(1, 3, DataPointContainerModel::BUS_DETECTOR, "HSE");
+        bus->getModel()->setAddress(0, 5);
+    }
+
+private slots:
+    void init()
+    {
+        groups.reset(new EventGroupManager(nullptr));
+        dataPoints.reset(new DataPointManager(nullptr));
+        service.reset(new ConfigurationCheckService(nullptr));
+        // Wired as the plug-in controller wires them.
+        const auto unique = static_cast<Qt::ConnectionType>(Qt::AutoConnection | Qt::UniqueConnection);
+        connect(groups.data(), &EventGroupManager::sensorActuatorUsageToCheckService, service.data(),
+            &ConfigurationCheckService::receiveSensorActuatorUsageToCheckService, unique);
+        connect(dataPoints.data(), &DataPointManager::sendAddressDuplicatesToCheckService, service.data(),
+            &ConfigurationCheckService::receiveAddressDuplicatesToCheckService, unique);
+        connect(service.data(), &ConfigurationCheckService::sendDataToUI, this,
+            [this](QString info, int canId, int moduleId, StandardModuleModel::ModuleType moduleType, int outputId,
+                int count, QVariantList data) {
+                QCOMPARE(QThread::currentThread(), QCoreApplication::instance()->thread());
+                reports.append(Report { info, canId, moduleId, int(moduleType), outputId, count, data });
+            });
+    }
+
+    void cleanup()
+    {
+        service.reset();
+        dataPoints.reset();
+        groups.reset();
+        ConfigurationCheckService::setInstance(nullptr);
+        DataPointManager::setInstance(nullptr);
+        EventGroupManager::setInstance(nullptr);
+    }
+
+    void nothingWrongGivesTheOneEmptyReport()
+    {
+        buildCleanConfiguration();
+        QCOMPARE(runCheck(), QVector<Report> { emptyReport });
+    }
+
+    void twoKnxDataPointsOnOneAddress()
+    {
+        buildCleanConfiguration();
+        addKnxPoint("D", 5);
+        const QVector<Report> expected { Report { "DuplicatesKNXIn", 1, 3, 0, 5, 2, { "A", "D" } } };
+        QCOMPARE(runCheck(), expected);
+    }
+
+    void relayOutputInTwoGroups()
+    {
+        buildCleanConfiguration();
+        const auto stairs = groups->getEventGroupControllersOfType(EventGroupModel::NOTIFICATION).last()->getModel();
+        QCOMPARE(stairs->getName(), QStringLiteral("Stairs"));
+        stairs->addActuator(relay(1, 2, 1, EventGroupModel::NOTIFICATION));
+        const QVector<Report> expected {
+            Report { "RelaisUsage", 1, 2, int(StandardModuleModel::RM6), 1, 2, { "Hall", "Stairs" } } };
+        QCOMPARE(runCheck(), expected);
+    }
+
+    void fixedConflictDisappearsOnTheNextRun()
+    {
+        buildCleanConfiguration();
+        const auto d = dataPoints->addContainer(1, 3, DataPointContainerModel::BUS_KNX, "D");
+        d->getModel()->addAddress(5);
+        const auto notification = groups->getEventGroupControllersOfType(EventGroupModel::NOTIFICATION);
+        const auto hall = notification.first()->getModel();
+        const auto stairs = notification.last()->getModel();
+        QVERIFY(stairs->addActuator(relay(1, 2, 1, EventGroupModel::NOTIFICATION)));
+        QCOMPARE(runCheck().size(), 2);
+
+        // The user deletes D and moves A away from address 5; output 1 leaves both groups, the hall takes output 3.
+        // No finding of this run has the key of the old conflicts, so nothing of them may be left over.
+        dataPoints->removeContainer(d->getUiId());
+        for (const auto& point : dataPoints->getDataPoints()) {
+            if (point->getName() == QLatin1String("A")) {
+                point->setAddress(0, 8);
+            }
+        }
+        stairs->removeActuator(stairs->getActuators().size() - 1);
+        hall->removeActuator(0);
+        QVERIFY(hall->addActuator(relay(1, 2, 3, EventGroupModel::NOTIFICATION)));
+        QCOMPARE(runCheck(), QVector<Report> { emptyReport });
+    }
+};
+
+QTEST_GUILESS_MAIN(tst_ConfigurationCheckRun)
+#include "tst_ConfigurationCheckRun.moc"
