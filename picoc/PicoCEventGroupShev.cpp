@@ -79,7 +79,8 @@ QString PicoCEventGroupShev::getSensorSection()
                 if (!manager) {
                     break;
                 }
-                const QSharedPointer<StandardModuleModel> module = manager->getModule(sensor->canId(), sensor->moduleId());
+                const QSharedPointer<StandardModuleModel> module
+                    = manager->getModule(sensor->canId(), sensor->moduleId());
                 // The entry needs the module's reset settings; without a sensor module there are none to write.
                 if (!qSharedPointerDynamicCast<SensorModule>(module)) {
                     qWarning() << "SHEV group" << name << "left out sensor module" << moduleId << "on CAN id"

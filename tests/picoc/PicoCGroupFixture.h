@@ -63,8 +63,8 @@ inline SharedSensorActuator knxInput(int canId, int moduleId, int groupType, uin
 
 inline SharedSensorActuator busInput(int canId, int moduleId, uint uiId)
 {
-    return member<DataPointSensor>(char(canId), char(moduleId), int(StandardModuleModel::CM), int(EventGroupModel::SHEV),
-        SensorActuator::BUS_DATA_POINT, uiId);
+    return member<DataPointSensor>(char(canId), char(moduleId), int(StandardModuleModel::CM),
+        int(EventGroupModel::SHEV), SensorActuator::BUS_DATA_POINT, uiId);
 }
 
 inline SharedSensorActuator smokeDetector(int canId, int moduleId)

@@ -148,7 +148,8 @@ void tst_PicoCEventGroup::definitions_data()
 
     // Relays.
     QTest::newRow("relay output 2 open")
-        << group(WEATHER, {}, { relay(1, 6, 2, WEATHER, SimpleRelayActuator::OPEN) }) << "D{}R{1[6(4)]}L{}M{}P{0,100,0}";
+        << group(WEATHER, {}, { relay(1, 6, 2, WEATHER, SimpleRelayActuator::OPEN) })
+        << "D{}R{1[6(4)]}L{}M{}P{0,100,0}";
     QTest::newRow("relay outputs 1 close and 3 stop")
         << group(WEATHER, {},
                { relay(1, 6, 1, WEATHER, SimpleRelayActuator::CLOSE),
@@ -178,7 +179,8 @@ void tst_PicoCEventGroup::definitions_data()
         << group(SHEV, { anchor }, { knxOutput(1, 7, SHEV, OutOfRangeOutputs) })
         << "D{}R{}L{1[7(80000001)]}C{{1[3(5)]()}}B{}P{0,1}";
     QTest::newRow("KNX outputs of bus containers and unknown containers give no entry")
-        << group(SHEV, { anchor }, { knxOutput(1, 7, SHEV, 120), knxOutput(1, 7, SHEV, 121), knxOutput(1, 7, SHEV, 999) })
+        << group(SHEV, { anchor },
+               { knxOutput(1, 7, SHEV, 120), knxOutput(1, 7, SHEV, 121), knxOutput(1, 7, SHEV, 999) })
         << "D{}R{}L{}C{{1[3(5)]()}}B{}P{0,1}";
 
     // KNX inputs.
@@ -205,7 +207,8 @@ void tst_PicoCEventGroup::definitions_data()
         << group(SHEV, { smokeDetector(1, 3), smokeDetector(1, 3), busInput(1, 3, SmokeDetectorInputs) }, {})
         << "D{}R{}L{}C{{1[3(5)]()}}B{1(1,2)}P{0,1}";
     QTest::newRow("SHEV sensors on two CAN ids")
-        << group(SHEV, { smokeDetector(2, 3), driveLineFailure(1, 5) }, {}) << "D{}R{}L{}C{{1[](5)}{2[3(5)]()}}B{}P{0,1}";
+        << group(SHEV, { smokeDetector(2, 3), driveLineFailure(1, 5) }, {})
+        << "D{}R{}L{}C{{1[](5)}{2[3(5)]()}}B{}P{0,1}";
     QTest::newRow("SHEV sensor of another group type is left out of C")
         << group(SHEV, { knxInput(1, 7, VENT, VentInputs) }, {}) << "D{}R{}L{}C{{1[]()}}B{}P{0,1}";
     QTest::newRow("bus break-glass units count from 31")

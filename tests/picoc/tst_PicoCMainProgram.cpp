@@ -100,7 +100,8 @@ void tst_PicoCMainProgram::groupsNumberedByListPosition()
     // Only C holds a sensor of unit 1; A and B still take their numbers.
     const Group a = group(EventGroupModel::SHEV, { smokeDetector(2, 3) }, { driveLine(1, 4, EventGroupModel::SHEV) });
     const Group b = group(EventGroupModel::VENT, {}, { driveLine(1, 4, EventGroupModel::VENT) });
-    const Group c = group(EventGroupModel::WEATHER, { driveLineFailure(1, 4) }, { driveLine(1, 5, EventGroupModel::WEATHER) });
+    const Group c
+        = group(EventGroupModel::WEATHER, { driveLineFailure(1, 4) }, { driveLine(1, 5, EventGroupModel::WEATHER) });
     const Group none = EventGroupModel::getNewModel(EventGroupModel::NONE, QString());
     none->setSensors({ smokeDetector(1, 3) });
     a->setIndex(7);
