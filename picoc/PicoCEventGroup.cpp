@@ -1,6 +1,276 @@
 #include "PicoCEventGroup.h"
 
 #include "DataPointContainerModel.h"
+#include "DataPointManager.h"
+#include "EventGroupModel.h"
+#include "PicoCCommand.h"
+#include "PicoCEventGroupKnx.h"
+#include "PicoCEventGroupNotification.h"
+#include "PicoCEventGroupShev.h"
+#include "PicoCEventGroupVent.h"
+#include "PicoCEventGroupWeather.h"
+#include "SimpleRelayActuator.h"
+
+#include <QDebug>
+#include <QMap>
+
+#include <algorithm>
 
 QHash<int, QHash<int, QStringList>> PicoCEventGroup::knxGroupRegistry;
 QHash<int, QVector<QSharedPointer<DataPointContainerModel>>> PicoCEventGroup::ventDataPointRegistry;
+
+namespace {
+
+int signedByte(char value)
+{
+    return static_cast<signed char>(value);
+}
+
+// The two-bit code of a relay function in a relay module's output word.
+quint32 relayCode(int function)
+{
+    switch (function) {
+    case SimpleRelayActuator::STOP:
+        return 3;
+    case SimpleRelayActuator::OPEN:
+    case SimpleRelayActuator::NONE:
+        return 1;
+    case SimpleRelayActuator::CLOSE:
+        return 2;
+    default:
+        // Each output owns two bits; a wider value must not switch the neighbouring output.
+        return static_cast<quint32>(function) & 0x3U;
+    }
+}
+
+bool isRelay(SensorActuator::Type type)
+{
+    return type == SensorActuator::RELAY || (type >= SensorActuator::RELAY_ONE && type <= SensorActuator::RELAY_SIX);
+}
+
+} // namespace
+
+PicoCEventGroup::PicoCEventGroup(QSharedPointer<EventGroupModel> group)
+    : group(std::move(group))
+{
+}
+
+PicoCEventGroup::~PicoCEventGroup() = default;
+
+PicoCEventGroup* PicoCEventGroup::create(QSharedPointer<EventGroupModel> group, char canId)
+{
+    if (!group) {
+        return new PicoCEventGroup(group);
+    }
+    switch (group->getType()) {
+    case EventGroupModel::SHEV:
+        return new PicoCEventGroupShev(group, canId);
+    case EventGroupModel::VENT:
+        return new PicoCEventGroupVent(group, canId);
+    case EventGroupModel::WEATHER:
+        return new PicoCEventGroupWeather(group, canId);
+    case EventGroupModel::NOTIFICATION:
+        return new PicoCEventGroupNotification(group, canId);
+    case EventGroupModel::KNX:
+        return new PicoCEventGroupKnx(group, canId);
+    default:
+        return new PicoCEventGroup(group);
+    }
+}
+
+void PicoCEventGroup::resetRegistries()
+{
+    knxGroupRegistry.clear();
+    ventDataPointRegistry.clear();
+}
+
+QVector<PicoCCommand*> PicoCEventGroup::getCommands()
+{
+    return commands;
+}
+
+void PicoCEventGroup::createDefinition() {}
+
+QString PicoCEventGroup::getActuatorSections(int type)
+{
+    const MembersByCanId actuators = group->getCanIdSortedActuators();
+    return getDriveLineSection(actuators, type) + getRelaySection(actuators) + getKnxOutputSection(actuators);
+}
+
+QString PicoCEventGroup::getSensorSection()
+{
+    return getKnxInputSection(group->getCanIdSortedSensors());
+}
+
+QString PicoCEventGroup::getDriveLineSection(const MembersByCanId& actuatorsByCanId, int type)
+{
+    QString section = QStringLiteral("D{");
+    for (char id : sortedCanIds(actuatorsByCanId)) {
+        QStringList moduleIds;
+        for (const SharedSensorActuator& actuator : actuatorsByCanId.value(id)) {
+            if (actuator && actuator->type() == SensorActuator::DRIVE_LINE && actuator->eventGroupType() == type) {
+                moduleIds << QString::number(signedByte(actuator->moduleId()));
+            }
+        }
+        if (!moduleIds.isEmpty()) {
+            section += QString::number(signedByte(id)) + QLatin1Char('(') + moduleIds.join(QLatin1Char(','))
+                + QLatin1Char(')');
+        }
+    }
+    return section + QLatin1Char('}');
+}
+
+QString PicoCEventGroup::getRelaySection(const MembersByCanId& actuatorsByCanId)
+{
+    QString section = QStringLiteral("R{");
+    for (char id : sortedCanIds(actuatorsByCanId)) {
+        QMap<int, quint32> bitsByModule;
+        for (const SharedSensorActuator& actuator : actuatorsByCanId.value(id)) {
+            if (!actuator || !isRelay(actuator->type())) {
+                continue;
+            }
+            const auto* relay = dynamic_cast<const SimpleRelayActuator*>(actuator.data());
+            if (!relay) {
+                continue;
+            }
+            const int moduleId = signedByte(actuator->moduleId());
+            quint32& bits = bitsByModule[moduleId];
+            const int output = relay->getOutputId();
+            // Sixteen two-bit fields fill the word; any other output number has no place in it.
+            if (output < 1 || output > 16) {
+                qWarning() << "relay output" << output << "of module" << moduleId << "has no bits in the relay word";
+                continue;
+            }
+            bits |= relayCode(relay->getFunction()) << (2 * (output - 1));
+        }
+        if (bitsByModule.isEmpty()) {
+            continue;
+        }
+        section += QString::number(signedByte(id)) + QLatin1Char('[');
+        for (auto it = bitsByModule.constBegin(); it != bitsByModule.constEnd(); ++it) {
+            section += QString::number(it.key()) + QLatin1Char('(') + QString::number(static_cast<int>(it.value()))
+                + QLatin1Char(')');
+        }
+        section += QLatin1Char(']');
+    }
+    return section + QLatin1Char('}');
+}
+
+QString PicoCEventGroup::getKnxOutputSection(const MembersByCanId& actuatorsByCanId)
+{
+    return knxSection(QStringLiteral("L"), actuatorsByCanId, false);
+}
+
+QString PicoCEventGroup::getKnxInputSection(const MembersByCanId& sensorsByCanId)
+{
+    return knxSection(QStringLiteral("M"), sensorsByCanId, true);
+}
+
+QString PicoCEventGroup::knxSection(const QString& letter, const MembersByCanId& membersByCanId, bool inputs)
+{
+    const SensorActuator::Type memberType
+        = inputs ? SensorActuator::KNX_DATA_POINT_SENSOR : SensorActuator::KNX_DATA_POINT_ACTUATOR;
+    QString section = letter + QLatin1Char('{');
+    for (char id : sortedCanIds(membersByCanId)) {
+        QMap<int, QVector<int>> addressesByModule;
+        for (const SharedSensorActuator& member : membersByCanId.value(id)) {
+            if (!member || member->type() != memberType) {
+                continue;
+            }
+            const QSharedPointer<DataPointContainerModel> container = knxContainer(member);
+            if (!container) {
+                continue;
+            }
+            const int moduleId = signedByte(member->moduleId());
+            QVector<int>& list = addressesByModule[moduleId];
+            const int groupType = member->eventGroupType();
+            const QVector<uint> addresses = inputs ? container->getAddresses() : container->getOutputAddresses();
+            for (uint address : addresses) {
+                // The firmware knows the addresses 1 to 32 only, one bit each.
+                if (address < 1 || address > 32) {
+                    qWarning() << "KNX data point" << container->getUiId() << "address" << address
+                               << "is outside 1 to 32 and left out of the group definition";
+                    continue;
+                }
+                const int value = static_cast<int>(address);
+                bool listed = (container->isWeather() && groupType == EventGroupModel::WEATHER)
+                    || (container->isNotification() && groupType == EventGroupModel::NOTIFICATION);
+                const bool vent = container->isVent() && groupType == EventGroupModel::VENT;
+                if (inputs) {
+                    listed = listed || vent;
+                    if (vent) {
+                        ventDataPointRegistry[value].append(container);
+                    }
+                } else {
+                    listed = listed || vent || (container->isShev() && groupType == EventGroupModel::SHEV);
+                }
+                if (listed && !list.contains(value)) {
+                    list << value;
+                }
+            }
+        }
+        if (addressesByModule.isEmpty()) {
+            continue;
+        }
+        section += QString::number(signedByte(id)) + QLatin1Char('[');
+        for (auto it = addressesByModule.constBegin(); it != addressesByModule.constEnd(); ++it) {
+            if (inputs) {
+                // The first group that lists an address of a KNX module answers its telegrams.
+                QHash<int, QStringList> owners = knxGroupRegistry.value(it.key());
+                for (int address : it.value()) {
+                    if (!owners.contains(address)) {
+                        owners.insert(address, QStringList { name });
+                    }
+                }
+                knxGroupRegistry.insert(it.key(), owners);
+            }
+            section += QString::number(it.key()) + QLatin1Char('(') + addressMask(it.value()) + QLatin1Char(')');
+        }
+        section += QLatin1Char(']');
+    }
+    return section + QLatin1Char('}');
+}
+
+QSharedPointer<DataPointContainerModel> PicoCEventGroup::knxContainer(const SharedSensorActuator& member)
+{
+    DataPointManager* manager = DataPointManager::instance();
+    if (!manager) {
+        return {};
+    }
+    bool ok = false;
+    const uint uiId = member->uiId().toUInt(&ok);
+    if (!ok) {
+        return {};
+    }
+    const QSharedPointer<DataPointContainerModel> container = manager->getDataPoint(uiId);
+    if (!container || container->getMode() != DataPointContainerModel::NONE) {
+        return {};
+    }
+    return container;
+}
+
+QVector<char> PicoCEventGroup::sortedCanIds(const MembersByCanId& membersByCanId)
+{
+    QVector<char> ids = membersByCanId.keys().toVector();
+    std::sort(ids.begin(), ids.end(), [](char a, char b) { return signedByte(a) < signedByte(b); });
+    return ids;
+}
+
+QString PicoCEventGroup::addressMask(const QVector<int>& addresses)
+{
+    quint32 mask = 0;
+    for (int address : addresses) {
+        if (address < 1 || address > 32) {
+            qWarning() << "address" << address << "is outside 1 to 32 and has no bit in the mask";
+            continue;
+        }
+        mask |= 1U << (address - 1);
+    }
+    return QString::number(mask, 16).toUpper();
+}
+
+void PicoCEventGroup::appendDefinitionLine(const QString& definition)
+{
+    commands << new PicoCCommand(this, QStringLiteral("char* ") + name + QStringLiteral("=\"") + definition
+            + QLatin1Char('"'));
+}

@@ -1,7 +1,12 @@
 #include "PicoCInterpreter.h"
 
+#include "Configuration.h"
+#include "EventGroupModel.h"
+#include "PicoCBusDetectorDataPointsInterpreter.h"
 #include "PicoCCommand.h"
 #include "PicoCEvent.h"
+#include "PicoCEventGroup.h"
+#include "PicoCTimerGenerator.h"
 #include "StandardModuleModel.h"
 
 #include <QMetaEnum>
@@ -159,6 +164,35 @@ void PicoCInterpreter::resetRegistries()
         PicoCCommand::deleteCommands(commands);
     }
     delayTimers.clear();
+    // The KNX registries describe one unit's groups; left over, they would route another unit's telegrams.
+    PicoCEventGroup::resetRegistries();
+}
+
+QByteArray PicoCInterpreter::createMainProgram(QSharedPointer<Configuration> configuration)
+{
+    resetRegistries();
+    QStringList out;
+    const char canId = configuration ? configuration->getCanId() : 0;
+    const QList<QSharedPointer<EventGroupModel>> groups
+        = configuration ? configuration->getEventGroupModels() : QList<QSharedPointer<EventGroupModel>>();
+    const QVector<QSharedPointer<StandardModuleModel>> modules
+        = configuration ? configuration->getModuleModels() : QVector<QSharedPointer<StandardModuleModel>>();
+
+    createDeclarations(out, canId);
+    createEventGroupDefinitions(out, groups, canId);
+    const QVector<QSharedPointer<StandardModuleModel>> modulesWithCode = createModuleEventFunctions(
+        out, modules, groups, canId, configuration ? configuration->getCanIdsCount() : char(0));
+    using DataPoints = QVector<QSharedPointer<DataPointContainerModel>>;
+    const DataPoints busDetectorDataPoints = configuration ? configuration->getBusDetectorDataPoints() : DataPoints();
+    const bool hasBusDetectorFunction = !busDetectorDataPoints.isEmpty();
+    if (hasBusDetectorFunction) {
+        PicoCBusDetectorDataPointsInterpreter::createCheckFunction(out, groups, busDetectorDataPoints, canId);
+    }
+    const bool hasDelayTimerFunction = createDelayTimerFunction(out, delayedCommands);
+    const bool hasTimerFunction = PicoCTimerGenerator::createTimerFunction(out, groups, canId);
+    createMagneticClampInit(out, modules);
+    createMainLoop(out, modulesWithCode, hasBusDetectorFunction, hasDelayTimerFunction, hasTimerFunction);
+    return toProgramBytes(out);
 }
 
 void PicoCInterpreter::createDeclarations(QStringList& out, char canId)
@@ -169,6 +203,26 @@ void PicoCInterpreter::createDeclarations(QStringList& out, char canId)
             QStringLiteral("char lastCommand[50]") },
         {});
     renderCommand(out, &declarations);
+}
+
+void PicoCInterpreter::createEventGroupDefinitions(
+    QStringList& out, const QList<QSharedPointer<EventGroupModel>>& groups, char canId)
+{
+    int index = 0;
+    for (const QSharedPointer<EventGroupModel>& group : groups) {
+        // Every group keeps its list position as its number, also one that gets no definition here.
+        const int number = index++;
+        if (!group) {
+            continue;
+        }
+        group->setIndex(number);
+        if (!group->containsAnySensorWithCanId(canId)) {
+            continue;
+        }
+        PicoCEventGroup* generator = PicoCEventGroup::create(group, canId);
+        renderCommands(out, generator->getCommands());
+        delete generator;
+    }
 }
 
 void PicoCInterpreter::createMainLoop(QStringList& out,

@@ -10,8 +10,9 @@
 #include <QStringList>
 #include <QVector>
 
-class PicoCCommand;
+class Configuration;
 class EventGroupModel;
+class PicoCCommand;
 class StandardModuleModel;
 
 // Builds the control module's application program "main.c" and renders the code trees of every generator step.
@@ -40,6 +41,10 @@ public:
     // Timer counter to 0, delay timers forgotten, parked delay commands deleted.
     static void resetRegistries();
 
+    // The bytes of "main.c" for one control unit. Every generation starts from empty registries, so nothing of
+    // one unit's program leaks into the next; only the LED array numbers go on counting.
+    static QByteArray createMainProgram(QSharedPointer<Configuration> configuration);
+
     // Assembly steps; each appends to the program's lines.
     static void createDeclarations(QStringList& out, char canId);
     // One event function per module type that has sensors on this unit, in the order of the module type enum;
@@ -47,6 +52,10 @@ public:
     static QVector<QSharedPointer<StandardModuleModel>> createModuleEventFunctions(
         QStringList& out, const QVector<QSharedPointer<StandardModuleModel>>& modules,
         const QList<QSharedPointer<EventGroupModel>>& groups, char canId, char canIdsCount);
+    // Numbers every group by its list position and writes the definition of each group that holds a sensor of
+    // this unit.
+    static void createEventGroupDefinitions(
+        QStringList& out, const QList<QSharedPointer<EventGroupModel>>& groups, char canId);
     // "ioc=iomcount;" and the endless main loop that hands each module's events to the event function of its type.
     static void createMainLoop(QStringList& out, const QVector<QSharedPointer<StandardModuleModel>>& modulesWithCode,
         bool hasBusDetectorDataPoints, bool hasDelayTimerFunction, bool hasTimerFunction);

@@ -11,6 +11,7 @@
 #include "PicoCBusDetectorDataPointsInterpreter.h"
 #include "PicoCCommand.h"
 #include "PicoCEvent.h"
+#include "PicoCEventGroup.h"
 #include "PicoCInterpreter.h"
 #include "PicoCSensor.h"
 #include "PicoCTimerGenerator.h"
@@ -102,7 +103,12 @@ inline QString groupVariable(const Group& group)
 inline QByteArray assembleProgram(
     char canId, char canIdsCount, const Modules& modules, const Groups& groups, const DataPoints& busDataPoints = {})
 {
+    // The stand-in definitions fill no KNX registries; keep what the test put there across the reset.
+    const auto knxGroups = PicoCEventGroup::knxGroupRegistry;
+    const auto ventDataPoints = PicoCEventGroup::ventDataPointRegistry;
     PicoCInterpreter::resetRegistries();
+    PicoCEventGroup::knxGroupRegistry = knxGroups;
+    PicoCEventGroup::ventDataPointRegistry = ventDataPoints;
     QStringList out;
     PicoCInterpreter::createDeclarations(out, canId);
     int index = 0;

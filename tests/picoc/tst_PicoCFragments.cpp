@@ -288,12 +288,12 @@ void tst_PicoCFragments::knxCaseLabelsNeverRepeat()
     Group vent = group(EventGroupModel::VENT);
     vent->addSensor(
         dataPointSensor(here, StandardModuleModel::IMK, EventGroupModel::VENT, SensorActuator::KNX_DATA_POINT_SENSOR));
+    // A generation starts from empty registries; the stand-in definitions do not fill them, so fill them here.
+    PicoCInterpreter::resetRegistries();
     PicoCEventGroup::knxGroupRegistry[4] = { { 1, { "ve_0" } }, { 2, { "ve_0" } } };
     PicoCEventGroup::ventDataPointRegistry[1] = { elsewhere };
     PicoCEventGroup::ventDataPointRegistry[2] = { here };
     QTest::ignoreMessage(QtWarningMsg, QRegularExpression("KNX address 1 of module 4 already has its case"));
-    // The stand-in definitions do not fill the registries, so this assembly keeps the entries set above.
-    PicoCInterpreter::resetRegistries();
     QStringList out;
     PicoCEvent event({ vent }, { imk }, 0, 0, StandardModuleModel::IMK);
     PicoCCommand function(nullptr, PicoCCommand::FUNCTION, event.getFunctionHead(), event.getCommands());

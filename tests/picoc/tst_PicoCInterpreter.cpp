@@ -58,25 +58,17 @@ QString eventFunctionsStub()
     return text + QStringLiteral("void checkBdDp(){set_all_dms(9,9);}void ch_tmr(){set_all_dms(8,8);}");
 }
 
-// A module of any type with a given drive operation mode, as the configuration holds it.
-class FixtureModule : public StandardModuleModel
-{
-public:
-    FixtureModule(int moduleType, char id, const QVariant& operationMode)
-        : StandardModuleModel(QString(), id, 1)
-    {
-        type = moduleType;
-        if (operationMode.isValid()) {
-            specificValues.insert(DM_OPERATION_MODE, operationMode);
-        }
-    }
-};
-
 using Modules = QVector<QSharedPointer<StandardModuleModel>>;
 
+// A module of the given type as the configuration holds it, with a drive operation mode where the type has one.
 QSharedPointer<StandardModuleModel> module(int type, int id, const QVariant& operationMode = QVariant())
 {
-    return QSharedPointer<StandardModuleModel>(new FixtureModule(type, static_cast<char>(id), operationMode));
+    QSharedPointer<StandardModuleModel> result = StandardModuleModel::createModule(
+        static_cast<StandardModuleModel::ModuleType>(type), QString(), static_cast<char>(id), 1, 0);
+    if (operationMode.isValid()) {
+        result->setConfigItem(StandardModuleModel::DM_OPERATION_MODE, operationMode, false);
+    }
+    return result;
 }
 
 QStringList callsStartingWith(const QStringList& log, const QString& prefix)

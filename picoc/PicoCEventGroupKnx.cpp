@@ -1,0 +1,49 @@
+#include "PicoCEventGroupKnx.h"
+
+#include "EventGroupModel.h"
+#include "PicoCInterpreter.h"
+
+#include <QMap>
+
+PicoCEventGroupKnx::PicoCEventGroupKnx(QSharedPointer<EventGroupModel> group, char canId)
+    : PicoCEventGroup(std::move(group))
+{
+    name = PicoCInterpreter::knxPrefix + QString::number(this->group->getIndex());
+    this->canId = canId;
+    PicoCEventGroupKnx::createDefinition();
+}
+
+void PicoCEventGroupKnx::createDefinition()
+{
+    appendDefinitionLine(getActuatorSections(EventGroupModel::KNX) + getKnxGroupSection());
+}
+
+QString PicoCEventGroupKnx::getKnxGroupSection()
+{
+    const MembersByCanId sensorsByCanId = group->getCanIdSortedSensors();
+    QString section = QStringLiteral("K{");
+    for (char id : sortedCanIds(sensorsByCanId)) {
+        QMap<int, QVector<int>> typesByModule;
+        for (const SharedSensorActuator& sensor : sensorsByCanId.value(id)) {
+            if (sensor && sensor->eventGroupType() == group->getType()) {
+                typesByModule[static_cast<signed char>(sensor->moduleId())] << sensor->type();
+            }
+        }
+        section += QString::number(static_cast<signed char>(id)) + QLatin1Char('[');
+        for (auto it = typesByModule.constBegin(); it != typesByModule.constEnd(); ++it) {
+            section += getKnxGroupEntry(it.key(), it.value());
+        }
+        section += QLatin1Char(']');
+    }
+    return section + QLatin1Char('}');
+}
+
+QString PicoCEventGroupKnx::getKnxGroupEntry(int moduleId, QVector<int> sensorTypes)
+{
+    quint32 mask = 0;
+    for (int type : sensorTypes) {
+        mask |= 2U << ((type - SensorActuator::KNX_GROUP_ONE) & 31);
+    }
+    mask &= 0xFFFFU;
+    return QString::number(moduleId) + QLatin1Char('(') + QString::number(mask, 16).toUpper() + QLatin1Char(')');
+}

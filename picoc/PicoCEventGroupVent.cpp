@@ -1,0 +1,33 @@
+#include "PicoCEventGroupVent.h"
+
+#include "EventGroupModel.h"
+#include "PicoCInterpreter.h"
+#include "Vent.h"
+
+PicoCEventGroupVent::PicoCEventGroupVent(QSharedPointer<EventGroupModel> group, char canId)
+    : PicoCEventGroup(std::move(group))
+{
+    name = PicoCInterpreter::ventPrefix + QString::number(this->group->getIndex());
+    this->canId = canId;
+    PicoCEventGroupVent::createDefinition();
+}
+
+void PicoCEventGroupVent::createDefinition()
+{
+    // The input section fills the KNX registries, so it is built first, as the KNX poll expects.
+    const QString parameters = getParameterSection();
+    const QString sensors = getSensorSection();
+    appendDefinitionLine(getActuatorSections(EventGroupModel::VENT) + sensors + parameters);
+}
+
+QString PicoCEventGroupVent::getParameterSection()
+{
+    const auto* vent = dynamic_cast<const Vent*>(group.data());
+    if (!vent) {
+        return QStringLiteral("P{") + QString::number(group->getPriority()) + QLatin1Char('}');
+    }
+    return QStringLiteral("P{") + QString::number(vent->getPriority()) + QLatin1Char(',')
+        + QString::number(vent->getOpeningSpeed()) + QLatin1Char(',') + QString::number(vent->getOpeningStreak())
+        + QLatin1Char(',') + QString::number(vent->getClosingSpeed()) + QLatin1Char(',')
+        + QString::number(vent->getClosingStreak()) + QLatin1Char('}');
+}

@@ -1,0 +1,31 @@
+#include "PicoCEventGroupWeather.h"
+
+#include "EventGroupModel.h"
+#include "PicoCInterpreter.h"
+#include "Weather.h"
+
+PicoCEventGroupWeather::PicoCEventGroupWeather(QSharedPointer<EventGroupModel> group, char canId)
+    : PicoCEventGroup(std::move(group))
+{
+    name = PicoCInterpreter::weatherPrefix + QString::number(this->group->getIndex());
+    this->canId = canId;
+    PicoCEventGroupWeather::createDefinition();
+}
+
+void PicoCEventGroupWeather::createDefinition()
+{
+    const QString parameters = getParameterSection();
+    const QString sensors = getSensorSection();
+    appendDefinitionLine(getActuatorSections(EventGroupModel::WEATHER) + sensors + parameters);
+}
+
+QString PicoCEventGroupWeather::getParameterSection()
+{
+    const auto* weather = dynamic_cast<const Weather*>(group.data());
+    if (!weather) {
+        return QStringLiteral("P{") + QString::number(group->getPriority()) + QLatin1Char('}');
+    }
+    return QStringLiteral("P{") + QString::number(weather->getPriority()) + QLatin1Char(',')
+        + QString::number(weather->getClosingSpeed()) + QLatin1Char(',') + QString::number(weather->getClosingStreak())
+        + QLatin1Char('}');
+}
