@@ -1,4 +1,5 @@
 #include "BatteryPacks.h"
+#include "DataPointManager.h"
 #include "ModuleController.h"
 #include "ModuleManager.h"
 #include "StandardModuleModel.h"
@@ -53,6 +54,7 @@ class TestModuleManager : public QObject
 private:
     QScopedPointer<BatteryPacks> mBatteryPacks;
     QScopedPointer<ModuleManager> mManager;
+    QScopedPointer<DataPointManager> mDataPoints;
 
     // A control unit as the tool builds a virtual one: control unit, power, control, drive and relay module.
     void addUnit(char canId, char count)
@@ -67,10 +69,13 @@ private slots:
     {
         mBatteryPacks.reset(new BatteryPacks(nullptr));
         mManager.reset(new ModuleManager(nullptr));
+        mDataPoints.reset(new DataPointManager(nullptr));
     }
 
     void cleanup()
     {
+        mDataPoints.reset();
+        DataPointManager::setInstance(nullptr);
         mManager.reset();
         ModuleManager::setInstance(nullptr);
         mBatteryPacks.reset();
@@ -224,6 +229,70 @@ private slots:
         QCOMPARE(mManager->getModule(5, 66), unit.first());
         QVERIFY(mManager->getModule(1, 66).isNull());
         QCOMPARE(mManager->getModule(5, 66)->getCanId(), char(5));
+    }
+
+    // The data points of a unit follow it wherever the registry moves it; those of the other units stay put.
+    // Each unit k holds a KNX and a bus-detector container, ui ids 10k and 10k+1.
+    void canIdChangeReachesDataPoints_data()
+    {
+        QTest::addColumn<int>("unitCount");
+        QTest::addColumn<QString>("action");
+        QTest::addColumn<QList<int>>("expected"); // CAN id of every container by ui id order, -1 = removed
+
+        QTest::newRow("address item") << 2 << "address 1 to 5" << QList<int>({ 5, 5, 2, 2 });
+        QTest::newRow("remove first of three") << 3 << "remove 1" << QList<int>({ -1, -1, 1, 1, 2, 2 });
+        QTest::newRow("remove middle of three") << 3 << "remove 2" << QList<int>({ 1, 1, -1, -1, 2, 2 });
+        QTest::newRow("remove down to one") << 2 << "remove 2" << QList<int>({ 0, 0, -1, -1 });
+        QTest::newRow("refused move") << 2 << "address 1 to 2" << QList<int>({ 1, 1, 2, 2 });
+    }
+
+    void canIdChangeReachesDataPoints()
+    {
+        QFETCH(int, unitCount);
+        QFETCH(QString, action);
+        QFETCH(QList<int>, expected);
+
+        QVector<QSharedPointer<DataPointContainerModel>> containers;
+        for (int canId = 1; canId <= unitCount; ++canId) {
+            addUnit(static_cast<char>(canId), static_cast<char>(unitCount));
+            for (uint protocol :
+                { uint(DataPointContainerModel::BUS_KNX), uint(DataPointContainerModel::BUS_DETECTOR) }) {
+                containers.append(QSharedPointer<DataPointContainerModel>::create(static_cast<char>(canId), char(0),
+                    protocol, QStringLiteral("dp"), uint(canId * 10 + containers.size() % 2)));
+            }
+        }
+        mDataPoints->addDataPoints(containers);
+
+        const QStringList words = action.split(' ');
+        const char from = static_cast<char>(words.at(1).toInt());
+        if (words.first() == QLatin1String("address")) {
+            if (words.last() == QLatin1String("2")) {
+                QTest::ignoreMessage(QtCriticalMsg, QRegularExpression("CAN id 2 is in use"));
+                QTest::ignoreMessage(QtWarningMsg, QRegularExpression("the control unit was not moved"));
+            }
+            mManager->getModule(from, 66)->setConfigItem(
+                StandardModuleModel::MM_CAN_ADDRESS, words.last().toInt(), false);
+        } else {
+            // The tool takes a unit's data points out before it removes the unit.
+            for (const auto& container : mDataPoints->getDataPointsOfCanId(from)) {
+                mDataPoints->removeContainer(container->getUiId());
+            }
+            mManager->removeControlUnit(from, 0, true);
+        }
+
+        QList<int> canIds;
+        for (const auto& container : containers) {
+            const bool registered = !mDataPoints->getDataPoint(uint(container->getUiId())).isNull();
+            canIds.append(registered ? int(static_cast<signed char>(container->getCanId())) : -1);
+        }
+        QCOMPARE(canIds, expected);
+        // Every unit still registered holds exactly its own data points.
+        for (char canId : mManager->getAllModules().keys()) {
+            for (const auto& container : mDataPoints->getDataPointsOfCanId(canId)) {
+                QCOMPARE(container->getCanId(), canId);
+            }
+            QVERIFY(elementsOnCanId(mManager->getModules(canId), canId));
+        }
     }
 
     // Another unit's CAN id is refused with a status message: neither unit is dropped or changed.
