@@ -1,6 +1,9 @@
 #include "DataPointManager.h"
 
+#include "AddressListModel.h"
+#include "BusBguDataPointListModel.h"
 #include "EventGroupManager.h"
+#include "KNXDataPointListModel.h"
 #include "SensorActuatorCommon.h"
 
 #include <QMetaObject>
@@ -227,4 +230,37 @@ void DataPointManager::checkAddress(uint address, const QSharedPointer<DataPoint
     emit sendAddressDuplicatesToCheckService(count, static_cast<int>(address),
         SensorActuatorCommon::signedByte(d->getCanId()), SensorActuatorCommon::signedByte(d->getModuleId()), names,
         output || d->getProtocol() == DataPointContainerModel::BUS_KNX, output);
+}
+
+QVector<QSharedPointer<DataPointContainerModel>> DataPointManager::containersOfModule(
+    int canId, int moduleId, DataPointContainerModel::Protocol protocol) const
+{
+    QVector<QSharedPointer<DataPointContainerModel>> result;
+    for (const auto& controller : getContainerControllersOfModule(canId, moduleId, protocol)) {
+        result.append(controller->getModel());
+    }
+    return result;
+}
+
+QObject* DataPointManager::getKNXListModel(int canId, int moduleId)
+{
+    return new KNXDataPointListModel(
+        containersOfModule(canId, moduleId, DataPointContainerModel::BUS_KNX), canId, moduleId);
+}
+
+QObject* DataPointManager::getBusBGUListModel(int canId, int moduleId)
+{
+    return new BusBguDataPointListModel(
+        containersOfModule(canId, moduleId, DataPointContainerModel::BUS_DETECTOR), canId, moduleId);
+}
+
+QObject* DataPointManager::getInputAdressesFromDP(uint uiId)
+{
+    // An unknown ui id gives an empty list that refuses every edit.
+    return new AddressListModel(getDataPoint(uiId), true);
+}
+
+QObject* DataPointManager::getOutputAdressesFromDP(uint uiId)
+{
+    return new AddressListModel(getDataPoint(uiId), false);
 }

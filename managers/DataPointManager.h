@@ -45,12 +45,20 @@ public:
     qint64 busAddressMask(char canId, char moduleId, int mode) const;
     void checkAddressDuplicates();
 
+    // New list models for the data-point views. They have no parent: the QML engine that called takes them over.
+    Q_INVOKABLE QObject* getKNXListModel(int canId, int moduleId);
+    Q_INVOKABLE QObject* getBusBGUListModel(int canId, int moduleId);
+    Q_INVOKABLE QObject* getInputAdressesFromDP(uint uiId);
+    Q_INVOKABLE QObject* getOutputAdressesFromDP(uint uiId);
+
 signals:
     void sendAddressDuplicatesToCheckService(
         int count, int address, int canId, int modId, QVariantList dataPointNames, bool isKNX, bool isOutputAddress);
     void newStatusMessage(QString message);
 
 private:
+    QVector<QSharedPointer<DataPointContainerModel>> containersOfModule(
+        int canId, int moduleId, DataPointContainerModel::Protocol protocol) const;
     QVector<int> usedAddresses(
         char canId, char moduleId, DataPointContainerModel::Protocol protocol, bool output) const;
     void checkAddress(uint address, const QSharedPointer<DataPointContainerModel>& container, bool output);

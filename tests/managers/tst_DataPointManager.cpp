@@ -1,6 +1,11 @@
+#include "AddressListModel.h"
+#include "BusBguDataPointListModel.h"
 #include "DataPointManager.h"
 #include "EventGroupManager.h"
+#include "KNXDataPointListModel.h"
 
+#include <QJSEngine>
+#include <QQmlEngine>
 #include <QSignalSpy>
 #include <QtConcurrent>
 #include <QtTest>
@@ -121,6 +126,91 @@ private slots:
         DataPointManager* target = &manager;
         QtConcurrent::run([target] { target->checkAddressDuplicates(); }).waitForFinished();
         QTRY_COMPARE(reports.count(), 4);
+    }
+
+    // The list models hold one module's data points of one protocol in the registry's order; the address models
+    // the lists of one data point.
+    void listModels_data()
+    {
+        QTest::addColumn<bool>("knx");
+        QTest::addColumn<int>("canId");
+        QTest::addColumn<int>("moduleId");
+        QTest::addColumn<QVector<int>>("uiIds");
+        QTest::newRow("knx module") << true << 1 << 3 << QVector<int> { 1, 3, 8 };
+        QTest::newRow("bus of the control module") << false << 1 << 0 << QVector<int> { 2, 6 };
+        QTest::newRow("bus of another module") << false << 1 << 3 << QVector<int> { 7 };
+        QTest::newRow("module id as a signed byte") << true << 1 << -16 << QVector<int> { 10 };
+        QTest::newRow("unknown module") << true << 9 << 9 << QVector<int> {};
+    }
+
+    void listModels()
+    {
+        QFETCH(bool, knx);
+        QFETCH(int, canId);
+        QFETCH(int, moduleId);
+        QFETCH(QVector<int>, uiIds);
+        const int knxP = DataPointContainerModel::BUS_KNX;
+        const int busP = DataPointContainerModel::BUS_DETECTOR;
+        DataPointManager manager(nullptr);
+        manager.addDataPoints({ container(1, 3, knxP, "a", 1, { 1 }, { 2 }), container(1, 0, busP, "b", 2, { 1 }),
+            container(1, 3, knxP, "c", 3, {}), container(2, 3, knxP, "d", 4, {}), container(1, 4, knxP, "e", 5, {}),
+            container(1, 0, busP, "f", 6, {}), container(1, 3, busP, "g", 7, {}), container(1, 3, knxP, "h", 8, {}),
+            container(1, 3, DataPointContainerModel::BUS_CAN, "i", 9, {}),
+            container(1, char(0xF0), knxP, "j", 10, {}) });
+        QScopedPointer<QObject> object(
+            knx ? manager.getKNXListModel(canId, moduleId) : manager.getBusBGUListModel(canId, moduleId));
+        QVERIFY(object->parent() == nullptr);
+        auto* model = qobject_cast<QAbstractListModel*>(object.data());
+        QVERIFY(model != nullptr);
+        QCOMPARE(qobject_cast<KNXDataPointListModel*>(model) != nullptr, knx);
+        QCOMPARE(qobject_cast<BusBguDataPointListModel*>(model) != nullptr, !knx);
+        QVector<int> listed;
+        for (int row = 0; row < model->rowCount(); ++row) {
+            listed.append(model->data(model->index(row), knx ? 264 : 262).toInt());
+        }
+        QCOMPARE(listed, uiIds);
+        // The rows are the registry's own containers, not copies.
+        if (!uiIds.isEmpty()) {
+            QVERIFY(model->setData(model->index(0), QStringLiteral("renamed"), 257));
+            QCOMPARE(manager.getDataPoint(uiIds.first())->getName(), QStringLiteral("renamed"));
+        }
+    }
+
+    void addressModels()
+    {
+        DataPointManager manager(nullptr);
+        manager.addDataPoints({ container(1, 3, DataPointContainerModel::BUS_KNX, "a", 1, { 5, 6 }, { 7 }),
+            container(1, 3, DataPointContainerModel::BUS_KNX, "b", 2, { 8 }, { 9 }) });
+        const auto addresses = [](QObject* object) {
+            QScopedPointer<QObject> owned(object);
+            auto* model = qobject_cast<AddressListModel*>(owned.data());
+            return model == nullptr || owned->parent() != nullptr ? QStringLiteral("bad") : model->getAddressPreview();
+        };
+        QCOMPARE(addresses(manager.getInputAdressesFromDP(2)), QStringLiteral("8"));
+        QCOMPARE(addresses(manager.getOutputAdressesFromDP(2)), QStringLiteral("9"));
+        QCOMPARE(addresses(manager.getInputAdressesFromDP(1)), QStringLiteral("5, 6"));
+        QCOMPARE(addresses(manager.getOutputAdressesFromDP(1)), QStringLiteral("7"));
+        QCOMPARE(addresses(manager.getInputAdressesFromDP(0)), QString());
+        QCOMPARE(addresses(manager.getOutputAdressesFromDP(77)), QString());
+    }
+
+    // A model handed to a script belongs to the script's engine, which frees it.
+    void scriptOwnsTheModels()
+    {
+        QObject owner;
+        auto* manager = new DataPointManager(&owner);
+        manager->addDataPoints({ container(1, 3, DataPointContainerModel::BUS_KNX, "a", 1, { 5 }) });
+        QJSEngine engine;
+        engine.globalObject().setProperty(QStringLiteral("points"), engine.newQObject(manager));
+        for (const QString& call : { QStringLiteral("points.getKNXListModel(1, 3)"),
+                 QStringLiteral("points.getBusBGUListModel(1, 0)"), QStringLiteral("points.getInputAdressesFromDP(1)"),
+                 QStringLiteral("points.getOutputAdressesFromDP(1)") }) {
+            QObject* model = engine.evaluate(call).toQObject();
+            QVERIFY2(model != nullptr, qPrintable(call));
+            QCOMPARE(QQmlEngine::objectOwnership(model), QQmlEngine::JavaScriptOwnership);
+        }
+        QCOMPARE(engine.evaluate(QStringLiteral("points.getKNXListModel(1, 3).rowCount()")).toInt(), 1);
+        engine.collectGarbage();
     }
 
     void removalFromGroupsByKind()
