@@ -2,8 +2,8 @@
 
 BusBguDataPointListModel::BusBguDataPointListModel(
     QVector<QSharedPointer<DataPointContainerModel>> containers, int canId, int moduleId)
-    : DataPointListModel(std::move(containers), canId, moduleId, DataPointContainerModel::BUS_DETECTOR,
-        QStringLiteral("HSE"))
+    : DataPointListModel(
+        std::move(containers), canId, moduleId, DataPointContainerModel::BUS_DETECTOR, QStringLiteral("HSE"))
 {
 }
 

@@ -27,8 +27,8 @@ protected:
     // The container of a valid row of this model, null otherwise.
     QSharedPointer<DataPointContainerModel> containerAt(const QModelIndex& index) const;
     // Sets a group flag and, when it is cleared, takes the data point out of every group of that kind.
-    static void setGroupFlag(const QSharedPointer<DataPointContainerModel>& container, EventGroupModel::Type type,
-        bool value);
+    static void setGroupFlag(
+        const QSharedPointer<DataPointContainerModel>& container, EventGroupModel::Type type, bool value);
 
     int canId;
     int moduleId;

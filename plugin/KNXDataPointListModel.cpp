@@ -2,8 +2,8 @@
 
 KNXDataPointListModel::KNXDataPointListModel(
     QVector<QSharedPointer<DataPointContainerModel>> containers, int canId, int moduleId)
-    : DataPointListModel(std::move(containers), canId, moduleId, DataPointContainerModel::BUS_KNX,
-        QStringLiteral("KNX"))
+    : DataPointListModel(
+        std::move(containers), canId, moduleId, DataPointContainerModel::BUS_KNX, QStringLiteral("KNX"))
 {
 }
 

@@ -53,10 +53,10 @@ private slots:
         QTest::addColumn<Addresses>("expected");
         const int knx = DataPointContainerModel::BUS_KNX;
         const int bus = DataPointContainerModel::BUS_DETECTOR;
-        QTest::newRow("knx inputs 1 2 4 in use") << knx << true << Addresses { 1 } << Addresses { 2, 4 } << Addresses {}
-                                                << true << Addresses { 1, 3 };
-        QTest::newRow("knx outputs count only outputs") << knx << false << Addresses {} << Addresses { 1, 2 }
-                                                        << Addresses { 1, 3 } << true << Addresses { 2 };
+        QTest::newRow("knx inputs 1 2 4 in use")
+            << knx << true << Addresses { 1 } << Addresses { 2, 4 } << Addresses {} << true << Addresses { 1, 3 };
+        QTest::newRow("knx outputs count only outputs")
+            << knx << false << Addresses {} << Addresses { 1, 2 } << Addresses { 1, 3 } << true << Addresses { 2 };
         QTest::newRow("bus") << bus << true << Addresses { 3 } << Addresses { 1, 2 } << Addresses {} << true
                              << Addresses { 3, 4 };
         QTest::newRow("no registry") << knx << true << Addresses { 1 } << Addresses { 2 } << Addresses {} << false
@@ -83,7 +83,8 @@ private slots:
         if (!withRegistry) {
             DataPointManager::setInstance(nullptr);
         }
-        QScopedPointer<QObject> object(isInput ? manager.getInputAdressesFromDP(1) : manager.getOutputAdressesFromDP(1));
+        QScopedPointer<QObject> object(
+            isInput ? manager.getInputAdressesFromDP(1) : manager.getOutputAdressesFromDP(1));
         auto* model = qobject_cast<AddressListModel*>(object.data());
         QVERIFY(model != nullptr);
         QAbstractItemModelTester tester(model, QAbstractItemModelTester::FailureReportingMode::QtTest);
@@ -136,8 +137,8 @@ private slots:
     void editing()
     {
         QFETCH(bool, isInput);
-        const auto container
-            = isInput ? point(DataPointContainerModel::BUS_KNX, 5, { 5, 7, 9 }) : point(DataPointContainerModel::BUS_KNX, 5, {}, { 5, 7, 9 });
+        const auto container = isInput ? point(DataPointContainerModel::BUS_KNX, 5, { 5, 7, 9 })
+                                       : point(DataPointContainerModel::BUS_KNX, 5, {}, { 5, 7, 9 });
         const auto list = [&] { return isInput ? container->getAddresses() : container->getOutputAddresses(); };
         AddressListModel model(container, isInput);
         QAbstractItemModelTester tester(&model, QAbstractItemModelTester::FailureReportingMode::QtTest);

@@ -100,8 +100,7 @@ private:
             QVector<SharedSensorActuator> actuators;
             for (const auto& element : module->getSensorsActuators()) {
                 if (element->eventGroupType() == kind && isDataPoint(element, container->getUiId())) {
-                    (element->type() == SensorActuator::KNX_DATA_POINT_ACTUATOR ? actuators : sensors)
-                        .append(element);
+                    (element->type() == SensorActuator::KNX_DATA_POINT_ACTUATOR ? actuators : sensors).append(element);
                 }
             }
             const int group = groups->getEventGroupControllersOfType(kind).first()->getUiId();
@@ -164,14 +163,14 @@ private slots:
                                   << "isVent" << QVariant(true);
         QTest::newRow("knx notification") << true << 0 << 261 << QByteArray("add_to_notification") << QVariant(true)
                                           << QVariant(true) << "isNotifi" << QVariant(true);
-        QTest::newRow("knx vent switch mode") << true << 0 << 262 << QByteArray("vent_switch_mode")
-                                              << QVariant(int(DataPointContainerModel::CONTINIOUS)) << QVariant(12)
-                                              << "vMode" << QVariant(12);
+        QTest::newRow("knx vent switch mode")
+            << true << 0 << 262 << QByteArray("vent_switch_mode") << QVariant(int(DataPointContainerModel::CONTINIOUS))
+            << QVariant(12) << "vMode" << QVariant(12);
         QTest::newRow("knx description") << true << 0 << 263 << QByteArray("point_description")
                                          << QVariant(QStringLiteral("Nord")) << QVariant(QStringLiteral("Nord"))
                                          << "desc" << QVariant(QStringLiteral("Nord"));
-        QTest::newRow("knx ui id is read only") << true << 0 << 264 << QByteArray("ui_id") << QVariant(999)
-                                                << QVariant() << QString() << QVariant();
+        QTest::newRow("knx ui id is read only")
+            << true << 0 << 264 << QByteArray("ui_id") << QVariant(999) << QVariant() << QString() << QVariant();
         QTest::newRow("knx other role") << true << 0 << 265 << QByteArray() << QVariant(1) << QVariant() << QString()
                                         << QVariant();
 
@@ -182,9 +181,9 @@ private slots:
         QTest::newRow("bus mode true") << false << int(DataPointContainerModel::SMOKEDETECTOR) << 258
                                        << QByteArray("mode") << QVariant(true) << QVariant(true) << "mode"
                                        << QVariant(1);
-        QTest::newRow("bus mode none reads false") << false << int(DataPointContainerModel::NONE) << 262
-                                                   << QByteArray("ui_id") << QVariant(5) << QVariant() << QString()
-                                                   << QVariant();
+        QTest::newRow("bus mode none reads false")
+            << false << int(DataPointContainerModel::NONE) << 262 << QByteArray("ui_id") << QVariant(5) << QVariant()
+            << QString() << QVariant();
         QTest::newRow("bus shev cleared") << false << bgu << 259 << QByteArray("add_to_shev") << QVariant(false)
                                           << QVariant(false) << "isShev" << QVariant(false);
         QTest::newRow("bus vent") << false << bgu << 260 << QByteArray("add_to_vent") << QVariant(true)
@@ -192,8 +191,8 @@ private slots:
         QTest::newRow("bus description") << false << bgu << 261 << QByteArray("description")
                                          << QVariant(QStringLiteral("EG")) << QVariant(QStringLiteral("EG")) << "desc"
                                          << QVariant(QStringLiteral("EG"));
-        QTest::newRow("bus other role") << false << bgu << 263 << QByteArray() << QVariant(1) << QVariant()
-                                        << QString() << QVariant();
+        QTest::newRow("bus other role") << false << bgu << 263 << QByteArray() << QVariant(1) << QVariant() << QString()
+                                        << QVariant();
     }
 
     void roles()
