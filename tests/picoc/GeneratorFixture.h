@@ -1,13 +1,17 @@
 #pragma once
 
-// Shared by the tests of the event functions, group calls, timers and bus-detector function: building blocks for
-// configurations and a program assembly that puts the generated sections in the order of "main.c". The group
-// definitions are stand-ins whose text is the group variable, so the stub runtime's log names the group called.
+// Shared by the tests of the event functions, group calls, timers and bus-detector function and by the generator
+// benchmark: building blocks for configurations, and one control unit set up the way the write chain meets it, so
+// that a test runs the program the tool would upload.
 
 #include "AutomationRule.h"
+#include "Configuration.h"
 #include "DataPointContainerModel.h"
+#include "DataPointManager.h"
 #include "DataPointSensor.h"
 #include "EventGroupModel.h"
+#include "ModuleController.h"
+#include "ModuleManager.h"
 #include "PicoCBusDetectorDataPointsInterpreter.h"
 #include "PicoCCommand.h"
 #include "PicoCEvent.h"
@@ -16,8 +20,8 @@
 #include "PicoCSensor.h"
 #include "PicoCTimerGenerator.h"
 #include "StandardModuleModel.h"
+#include "TimerFileGenerator.h"
 #include "Vent.h"
-
 
 namespace fixture {
 
@@ -69,65 +73,70 @@ inline SharedSensorActuator dataPointSensor(
         groupType, type, static_cast<uint>(container->getUiId())));
 }
 
-inline AutomationRule rule(int command)
+inline AutomationRule rule(int command, int months = 0xFFF)
 {
     AutomationRule result;
     result.setCommand(command);
+    result.setMonths(months);
     return result;
 }
 
-// What the timer-file writer does before a program is generated: one number per rule, stored in the rule.
-inline QVector<int> numberRules(const Groups& groups)
+// One control unit as the write chain hands it to the program generator: the control-unit module in front of the
+// given modules, all of them in the module registry, the data-point containers in the data-point registry, and the
+// configuration document over them. The registries are the process-wide ones; a unit holds them while it lives, so
+// only one unit exists at a time.
+class Unit
 {
-    QVector<int> numbers;
-    for (const Group& group : groups) {
-        auto* vent = dynamic_cast<Vent*>(group.data());
-        if (!vent) {
-            continue;
+public:
+    Unit(char canId, const Modules& modules, const Groups& groups, const DataPoints& dataPoints = {},
+        char canIdsCount = 0)
+        : mModuleManager(nullptr)
+        , mDataPointManager(nullptr)
+    {
+        ModuleManager::setInstance(&mModuleManager);
+        DataPointManager::setInstance(&mDataPointManager);
+        Modules all { StandardModuleModel::createModule(
+            StandardModuleModel::MM, QString(), ModuleManager::controlUnitModuleId, canId, canIdsCount) };
+        all << modules;
+        // One by one, so the modules keep the ids their sensors were made with.
+        for (const Module& member : qAsConst(all)) {
+            mModuleManager.addModule(canId, QSharedPointer<ModuleController>::create(member), -1);
         }
-        for (int i = 0; i < vent->getRuleCount(); ++i) {
-            const int number = PicoCInterpreter::nextTimerIndex();
-            vent->setRuleValue(i, number, 262);
-            numbers << number;
-        }
+        mDataPointManager.addDataPoints(dataPoints);
+        mConfiguration = QSharedPointer<Configuration>::create(all, groups, dataPoints);
     }
-    return numbers;
-}
 
-inline QString groupVariable(const Group& group)
-{
-    return PicoCSensor::groupVariable(group->getType(), QString::number(group->getIndex()));
-}
+    ~Unit()
+    {
+        ModuleManager::setInstance(nullptr);
+        DataPointManager::setInstance(nullptr);
+    }
 
-// The sections of "main.c" in their order, with stand-in group definitions.
-inline QByteArray assembleProgram(
-    char canId, char canIdsCount, const Modules& modules, const Groups& groups, const DataPoints& busDataPoints = {})
-{
-    // The stand-in definitions fill no KNX registries; keep what the test put there across the reset.
-    const auto knxGroups = PicoCEventGroup::knxGroupRegistry;
-    const auto ventDataPoints = PicoCEventGroup::ventDataPointRegistry;
-    PicoCInterpreter::resetRegistries();
-    PicoCEventGroup::knxGroupRegistry = knxGroups;
-    PicoCEventGroup::ventDataPointRegistry = ventDataPoints;
-    QStringList out;
-    PicoCInterpreter::createDeclarations(out, canId);
-    int index = 0;
-    for (const Group& group : groups) {
-        group->setIndex(index++);
-        if (group->containsAnySensorWithCanId(canId)) {
-            out << QStringLiteral("char* ") + groupVariable(group) + QStringLiteral("=\"") + groupVariable(group)
-                    + QStringLiteral("\";");
+    Unit(const Unit&) = delete;
+    Unit& operator=(const Unit&) = delete;
+
+    QSharedPointer<Configuration> configuration() const { return mConfiguration; }
+
+    // What the write chain does for the unit: the timer file numbers the rules of every vent group, then "main.c"
+    // is generated. The timer file's content goes to timerFile when given.
+    QByteArray program(QByteArray* timerFile = nullptr) const
+    {
+        TimerFileGenerator timers;
+        for (const Group& member : mConfiguration->getEventGroupModels()) {
+            if (auto* vent = dynamic_cast<Vent*>(member.data())) {
+                timers.generate(vent);
+            }
         }
+        if (timerFile) {
+            *timerFile = timers.toJson();
+        }
+        return PicoCInterpreter::createMainProgram(mConfiguration);
     }
-    const Modules withCode
-        = PicoCInterpreter::createModuleEventFunctions(out, modules, groups, canId, canIdsCount);
-    if (!busDataPoints.isEmpty()) {
-        PicoCBusDetectorDataPointsInterpreter::createCheckFunction(out, groups, busDataPoints, canId);
-    }
-    const bool hasDelayTimers = PicoCInterpreter::createDelayTimerFunction(out, PicoCInterpreter::delayedCommands);
-    const bool hasTimers = PicoCTimerGenerator::createTimerFunction(out, groups, canId);
-    PicoCInterpreter::createMainLoop(out, withCode, !busDataPoints.isEmpty(), hasDelayTimers, hasTimers);
-    return PicoCInterpreter::toProgramBytes(out);
-}
+
+private:
+    ModuleManager mModuleManager;
+    DataPointManager mDataPointManager;
+    QSharedPointer<Configuration> mConfiguration;
+};
 
 } // namespace fixture

@@ -81,15 +81,33 @@ QString PicoCCompiler::wrapProgram(const QByteArray& program)
 {
     QStringList fileLevel;
     QStringList statements;
+    QStringList definitions;
+    // A group definition: a global string named by the group variable. It gets an array of its own, because the
+    // compiler may hand out one pointer for equal string literals and the stub tells the groups apart by pointer.
+    static const QRegularExpression definition(
+        QStringLiteral("^\\s*char\\s*\\*\\s*([A-Za-z_][A-Za-z0-9_]*)\\s*=\\s*(\".*\")\\s*;\\s*$"),
+        QRegularExpression::DotMatchesEverythingOption);
     const QStringList items = topLevelItems(QString::fromLatin1(program));
     for (const QString& item : items) {
+        const QRegularExpressionMatch match = definition.match(item);
+        if (match.hasMatch()) {
+            const QString name = match.captured(1);
+            definitions << name;
+            fileLevel << QStringLiteral("char %1_text[]=%2;char* %1=%1_text;").arg(name, match.captured(2));
+            continue;
+        }
         (isFileLevel(item) ? fileLevel : statements) << item;
     }
     QString text = QStringLiteral("#include \"picoc_runtime.h\"\n");
     for (const QString& item : qAsConst(fileLevel)) {
         text += item + QLatin1Char('\n');
     }
+    // The stub logs a group call by the name of the definition it was handed; only the harness declares this.
+    text += QStringLiteral("void pelto_name_definition(const char* definition, const char* name);\n");
     text += QStringLiteral("void pelto_program(void)\n{\n");
+    for (const QString& name : qAsConst(definitions)) {
+        text += QStringLiteral("pelto_name_definition(%1,\"%1\");\n").arg(name);
+    }
     for (const QString& item : qAsConst(statements)) {
         text += item + QLatin1Char('\n');
     }

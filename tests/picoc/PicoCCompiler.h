@@ -9,7 +9,9 @@
 //
 // The interpreter runs top-level statements in file order, which C does not allow, so the program's top level is
 // split: declarations and function definitions stay at file level, every other top-level statement moves, in order,
-// into the wrapper function pelto_program(). The runtime header is included first.
+// into the wrapper function pelto_program(). The runtime header is included first. Each group definition string
+// gets an array of its own, and pelto_program() first tells the stub its name, so the stub's log names the group
+// of every group call.
 class PicoCCompiler
 {
 public:

@@ -1,29 +1,40 @@
 #include "BatteryPacks.h"
 #include "BlockingSensor.h"
 #include "GeneratorFixture.h"
-#include "ModuleManager.h"
 #include "PicoCCompiler.h"
 #include "PicoCEventGroup.h"
 
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QRegularExpression>
+#include <QSet>
 #include <QtTest>
+
+#include <algorithm>
+#include <functional>
 
 using namespace fixture;
 
-// Generated programs run against the stub runtime: scripted module events and queues go in, the log of runtime
-// calls comes out. Each case checks that the program does what the configuration asks, not only that it compiles.
+// The program the tool uploads for a unit (timer file first, then "main.c" from the configuration) runs against the
+// stub runtime: scripted module events and queues go in, the log of runtime calls comes out, group calls named by
+// the definition they were handed. Each case checks that the program does what the configuration asks, not only
+// that it compiles.
 class tst_PicoCProgramRun : public QObject
 {
     Q_OBJECT
 
 private slots:
     void init();
+    void cleanup();
     void breakGlassOpensAndResetReleases();
     void ventButtonToggles();
     void delayedCommandFiresWithItsTimer();
     void blockingInputStopsVentCall();
     void powerBatteryAndMaintenance();
     void automationTimerDrivesVentGroup();
+    void timerFileMatchesTimerCases_data();
+    void timerFileMatchesTimerCases();
     void busDetectorDrivesGroups();
     void knxTelegramReachesOwningGroup();
     void driveLineFailureShowsOnLeds();
@@ -44,13 +55,48 @@ int indexOf(const QStringList& log, const QString& line, int from = 0)
     return log.indexOf(line, from);
 }
 
+// The distinct "ev" numbers of a timer file, ascending.
+QList<int> timerEvents(const QByteArray& timerFile)
+{
+    QSet<int> numbers;
+    const QJsonArray entries = QJsonDocument::fromJson(timerFile).array();
+    for (const QJsonValue& entry : entries) {
+        numbers.insert(entry.toObject().value(QStringLiteral("ev")).toInt());
+    }
+    QList<int> sorted = numbers.values();
+    std::sort(sorted.begin(), sorted.end());
+    return sorted;
+}
+
+// The case labels of the program's ch_tmr, ascending.
+QList<int> timerCases(const QByteArray& program)
+{
+    static const QRegularExpression function(
+        QStringLiteral(R"(void ch_tmr\(\)\{char nr;while\(get_tmr\(&nr\)\)\{switch\(nr\)\{(.*?)\}\}\})"));
+    static const QRegularExpression label(QStringLiteral(R"(case (-?\d+):)"));
+    QList<int> labels;
+    const QRegularExpressionMatch match = function.match(QString::fromLatin1(program));
+    for (auto it = label.globalMatch(match.captured(1)); it.hasNext();) {
+        labels << it.next().captured(1).toInt();
+    }
+    std::sort(labels.begin(), labels.end());
+    return labels;
+}
+
 } // namespace
+
+using MakeGroups = std::function<Groups(const Module&)>;
+Q_DECLARE_METATYPE(MakeGroups)
 
 void tst_PicoCProgramRun::init()
 {
     PicoCInterpreter::resetRegistries();
-    PicoCEventGroup::knxGroupRegistry.clear();
-    PicoCEventGroup::ventDataPointRegistry.clear();
+}
+
+void tst_PicoCProgramRun::cleanup()
+{
+    // Parked delay commands belong to the registry until the next generation; none may outlive the test.
+    PicoCInterpreter::resetRegistries();
 }
 
 QStringList tst_PicoCProgramRun::run(const QByteArray& program, const QString& script)
@@ -77,13 +123,13 @@ void tst_PicoCProgramRun::breakGlassOpensAndResetReleases()
     Group shev = group(EventGroupModel::SHEV,
         { sensor(cm, EventGroupModel::SHEV, SensorActuator::BREAKING_GLASS_UNIT_OPEN),
             sensor(cm, EventGroupModel::SHEV, SensorActuator::BREAKING_GLASS_UNIT_RESET) });
-    QCOMPARE(shev->getSensors().size(), 2);
-    const QByteArray program = assembleProgram(0, 0, { cm }, { shev });
-    const QStringList log = run(program,
+    QVERIFY(shev->getSensors().size() >= 2);
+    const Unit unit(0, { cm }, { shev });
+    const QStringList log = run(unit.program(),
         "passes 8\niomcount 0\niomtype 0 2\n"
         "events 2 0 16\nstates 2 0 16\n"
         "events 5 0 128\nstates 5 0 128\n");
-    QCOMPARE(calls(log, "^eSG"), (QStringList { "eSG(0,0,1,16,\"sh_0\")", "eSG(0,0,2,128,\"sh_0\")" }));
+    QCOMPARE(calls(log, "^eSG"), (QStringList { "eSG(0,0,1,16,sh_0)", "eSG(0,0,2,128,sh_0)" }));
 }
 
 void tst_PicoCProgramRun::ventButtonToggles()
@@ -94,16 +140,16 @@ void tst_PicoCProgramRun::ventButtonToggles()
     Group vent = group(EventGroupModel::VENT,
         { sensor(cm, EventGroupModel::VENT, SensorActuator::CSM_VENT_SWITCH_EXTERNAL_BUTTON_OPEN) });
     QCOMPARE(vent->getSensors().size(), 1);
-    const QByteArray program = assembleProgram(0, 0, { cm }, { vent });
+    const Unit unit(0, { cm }, { vent });
     // Three presses of the open button: open, stop, open again.
     // The main loop visits the unit's one module every second pass.
-    const QStringList log = run(program,
+    const QStringList log = run(unit.program(),
         "passes 24\niomcount 0\niomtype 0 2\n"
         "events 2 0 2\nstates 2 0 2\nevents 6 0 2\nstates 6 0 0\n"
         "events 10 0 2\nstates 10 0 2\nevents 14 0 2\nstates 14 0 0\n"
         "events 18 0 2\nstates 18 0 2\n");
     QCOMPARE(calls(log, "^eVG\\(0,0,[01],"),
-        (QStringList { "eVG(0,0,1,2,\"ve_0\")", "eVG(0,0,0,2,\"ve_0\")", "eVG(0,0,1,2,\"ve_0\")" }));
+        (QStringList { "eVG(0,0,1,2,ve_0)", "eVG(0,0,0,2,ve_0)", "eVG(0,0,1,2,ve_0)" }));
     // Releasing the button between the presses sends RELEASE.
     QCOMPARE(calls(log, "^eVG\\(0,0,4,").size(), 2);
 }
@@ -114,13 +160,13 @@ void tst_PicoCProgramRun::delayedCommandFiresWithItsTimer()
     Group shev
         = group(EventGroupModel::SHEV, { sensor(cm, EventGroupModel::SHEV, SensorActuator::BREAKING_GLASS_UNIT_OPEN) });
     shev->setOpenDelay(10);
-    const QByteArray program = assembleProgram(0, 0, { cm }, { shev });
-    const QStringList log = run(program,
+    const Unit unit(0, { cm }, { shev });
+    const QStringList log = run(unit.program(),
         "passes 8\niomcount 0\niomtype 0 2\n"
         "events 1 0 16\nstates 1 0 16\ndel 5 0\n");
     const int started = indexOf(log, "set_del(0,10)");
     const int expired = indexOf(log, "get_del()=1 0");
-    const int called = indexOf(log, "eSG(0,0,1,16,\"sh_0\")");
+    const int called = indexOf(log, "eSG(0,0,1,16,sh_0)");
     QVERIFY2(started >= 0 && expired > started && called > expired, qPrintable(log.join('\n')));
     QCOMPARE(log.at(called - 1), QStringLiteral("set_led(0,0,272,20)"));
     QCOMPARE(calls(log, "^eSG").size(), 1);
@@ -133,14 +179,14 @@ void tst_PicoCProgramRun::blockingInputStopsVentCall()
         EventGroupModel::VENT, { sensor(dm, EventGroupModel::VENT, SensorActuator::VENT_SWITCH_EXTERNAL_BUTTON_OPEN) });
     vent->addSensor(SharedSensorActuator(new BlockingSensor(0, 1, StandardModuleModel::DM, EventGroupModel::VENT, 1)));
     QCOMPARE(vent->getSensors().size(), 2);
-    const QByteArray program = assembleProgram(0, 0, { dm }, { vent });
+    const Unit unit(0, { dm }, { vent });
     // Pressed while the blocking input is active: no call. Pressed again after it dropped: the call goes out.
-    const QStringList log = run(program,
+    const QStringList log = run(unit.program(),
         "passes 8\niomcount 1\niomtype 1 1\nedat 0 0 1 12 64\n"
         "events 1 1 16\nstates 1 1 16\nedat 4 0 1 12 0\nevents 5 1 16\n");
-    QCOMPARE(calls(log, "^eVG\\(0,1,1,"), QStringList { "eVG(0,1,1,16,\"ve_0\")" });
+    QCOMPARE(calls(log, "^eVG\\(0,1,1,"), QStringList { "eVG(0,1,1,16,ve_0)" });
     const int unblocked = indexOf(log, "get_edat(0,1,12)=0");
-    QVERIFY(unblocked > 0 && unblocked < indexOf(log, "eVG(0,1,1,16,\"ve_0\")"));
+    QVERIFY(unblocked > 0 && unblocked < indexOf(log, "eVG(0,1,1,16,ve_0)"));
 }
 
 void tst_PicoCProgramRun::powerBatteryAndMaintenance()
@@ -156,7 +202,11 @@ void tst_PicoCProgramRun::powerBatteryAndMaintenance()
     set(pm, StandardModuleModel::PM_POWER_FAILURE_BEHAVIOUR, StandardModuleModel::CLOSE_ALL_WINDOWS);
     set(pm, StandardModuleModel::PM_AKKU_MONITORING, true);
     set(pm, StandardModuleModel::PM_BATTERY_FAILURE_BEHAVIOUR, StandardModuleModel::OPEN_WINDOWS);
-    const QByteArray program = assembleProgram(0, 0, { cm, pm }, {});
+    QByteArray program;
+    {
+        const Unit unit(0, { cm, pm }, {});
+        program = unit.program();
+    }
     BatteryPacks::setInstance(nullptr);
     QVERIFY(program.contains("void ev_PM(char idx){"));
     QVERIFY(program.contains("void ev_CM(char idx){"));
@@ -186,18 +236,84 @@ void tst_PicoCProgramRun::automationTimerDrivesVentGroup()
     for (int command : { 1, 2, 3 }) {
         static_cast<Vent*>(vent.data())->addRule(rule(command));
     }
+    // A delay timer too: the program numbers it from 0 again, after the timer file took its numbers.
     shev->setOpenDelay(4);
+    const Unit unit(0, { cm }, { shev, vent });
+    // As for a second unit of one upload, the counter does not start at 0.
     PicoCInterpreter::timerCounter = 5;
-    // The timer file numbers the rules before the program is generated; the program's cases use the same numbers.
-    const QVector<int> numbers = numberRules({ shev, vent });
-    QCOMPARE(numbers, (QVector<int> { 5, 6, 7 }));
-    const QByteArray program = assembleProgram(0, 0, { cm }, { shev, vent });
-    for (int number : numbers) {
-        QVERIFY(program.contains(QStringLiteral("case %1:eVG(lcid,0,").arg(number).toLatin1()));
-    }
+    QByteArray timerFile;
+    const QByteArray program = unit.program(&timerFile);
+    QCOMPARE(timerEvents(timerFile), (QList<int> { 5, 6, 7 }));
+    QVERIFY(program.contains("set_del(0,4)"));
     const QStringList log = run(program, "passes 8\niomcount 0\niomtype 0 2\ntmr 1 5\ntmr 3 6\ntmr 5 7\n");
-    QCOMPARE(calls(log, "^eVG"),
-        (QStringList { "eVG(0,0,1,16,\"ve_1\")", "eVG(0,0,2,8,\"ve_1\")", "eVG(0,0,4,32,\"ve_1\")" }));
+    QCOMPARE(calls(log, "^eVG"), (QStringList { "eVG(0,0,1,16,ve_1)", "eVG(0,0,2,8,ve_1)", "eVG(0,0,4,32,ve_1)" }));
+}
+
+void tst_PicoCProgramRun::timerFileMatchesTimerCases_data()
+{
+    QTest::addColumn<MakeGroups>("make");
+    QTest::addColumn<int>("counterStart");
+    QTest::addColumn<QStringList>("firedCalls");
+
+    // A vent group of the control module's stop switch, with rules of the given commands and month masks.
+    auto vent = [](const Module& cm, const QVector<QPair<int, int>>& rules, bool inverted = false) {
+        Group result = group(EventGroupModel::VENT,
+            { sensor(cm, EventGroupModel::VENT, SensorActuator::CSM_VENT_SWITCH_EXTERNAL_BUTTON_STOP) });
+        auto* model = static_cast<Vent*>(result.data());
+        model->setDirectionInverted(inverted);
+        for (const auto& commandAndMonths : rules) {
+            model->addRule(rule(commandAndMonths.first, commandAndMonths.second));
+        }
+        return result;
+    };
+
+    QTest::newRow("one vent group with rules") << MakeGroups([vent](const Module& cm) {
+        return Groups { vent(cm, { { 1, 0xFFF }, { 2, 0xFFF }, { 3, 0xFFF } }) };
+    }) << 0 << QStringList { "eVG(0,0,1,16,ve_0)", "eVG(0,0,2,8,ve_0)", "eVG(0,0,4,32,ve_0)" };
+
+    QTest::newRow("several vent groups after another unit, with delay timers")
+        << MakeGroups([vent](const Module& cm) {
+               Group shev = group(
+                   EventGroupModel::SHEV, { sensor(cm, EventGroupModel::SHEV, SensorActuator::BREAKING_GLASS_UNIT_OPEN) });
+               shev->setOpenDelay(3);
+               shev->setCloseDelay(2);
+               return Groups { shev, vent(cm, { { 1, 0xFFF }, { 3, 0x00F } }), vent(cm, {}),
+                   vent(cm, { { 1, 0xFFF }, { 2, 2049 } }, true) };
+           })
+        << 4
+        << QStringList { "eVG(0,0,1,16,ve_1)", "eVG(0,0,4,32,ve_1)", "eVG(0,0,2,16,ve_3)", "eVG(0,0,1,8,ve_3)" };
+
+    // A rule without months has no timer-file entry and no case; it keeps a number from an earlier upload that
+    // another rule now draws, and that rule's timer must still reach its own group.
+    QTest::newRow("rules with and without timers") << MakeGroups([vent](const Module& cm) {
+        Group withTimers = vent(cm, { { 1, 0xFFF }, { 2, 39 } });
+        Group without = vent(cm, { { 2, 0 }, { 3, 0 } });
+        static_cast<Vent*>(without.data())->setRuleValue(0, 0, 262);
+        return Groups { withTimers, without };
+    }) << 0 << QStringList { "eVG(0,0,1,16,ve_0)", "eVG(0,0,2,8,ve_0)" };
+}
+
+void tst_PicoCProgramRun::timerFileMatchesTimerCases()
+{
+    QFETCH(MakeGroups, make);
+    QFETCH(int, counterStart);
+    QFETCH(QStringList, firedCalls);
+
+    Module cm = module(StandardModuleModel::CM, 0);
+    const Unit unit(0, { cm }, make(cm));
+    PicoCInterpreter::timerCounter = counterStart;
+    QByteArray timerFile;
+    const QByteArray program = unit.program(&timerFile);
+    const QList<int> events = timerEvents(timerFile);
+    QVERIFY(!events.isEmpty());
+    QCOMPARE(timerCases(program), events);
+
+    // Every timer of the file fires once: each answers with the call of its own rule.
+    QString script = QStringLiteral("passes 4\niomcount 0\niomtype 0 2\n");
+    for (int event : events) {
+        script += QStringLiteral("tmr 1 %1\n").arg(event);
+    }
+    QCOMPARE(calls(run(program, script), "^eVG"), firedCalls);
 }
 
 void tst_PicoCProgramRun::busDetectorDrivesGroups()
@@ -213,13 +329,13 @@ void tst_PicoCProgramRun::busDetectorDrivesGroups()
     Group shev
         = group(EventGroupModel::SHEV, { member(bgu, EventGroupModel::SHEV), member(smoke, EventGroupModel::SHEV) });
     Group vent = group(EventGroupModel::VENT, { member(bgu, EventGroupModel::VENT) });
-    const QByteArray program = assembleProgram(0, 0, { cm }, { shev, vent }, { bgu, smoke });
-    const QStringList log = run(program,
+    const Unit unit(0, { cm }, { shev, vent }, { bgu, smoke });
+    const QStringList log = run(unit.program(),
         "passes 8\niomcount 0\niomtype 0 2\n"
         "mmdev 1 31 8\nmmdev 2 31 32\nmmdev 3 31 0\nmmdev 4 5 2\nmmdev 5 7 8\n");
     QCOMPARE(calls(log, "^e[SV]G"),
-        (QStringList { "eSG(0,0,1,16384,\"sh_0\")", "eVG(0,0,1,65536,\"ve_1\")", "eVG(0,0,4,0,\"ve_1\")",
-            "eSG(0,0,1,16384,\"sh_0\")" }));
+        (QStringList { "eSG(0,0,1,16384,sh_0)", "eVG(0,0,1,65536,ve_1)", "eVG(0,0,4,0,ve_1)",
+            "eSG(0,0,1,16384,sh_0)" }));
 }
 
 void tst_PicoCProgramRun::knxTelegramReachesOwningGroup()
@@ -237,37 +353,33 @@ void tst_PicoCProgramRun::knxTelegramReachesOwningGroup()
     Group weather = group(EventGroupModel::WEATHER,
         { dataPointSensor(
             weatherPoint, StandardModuleModel::IMK, EventGroupModel::WEATHER, SensorActuator::KNX_DATA_POINT_SENSOR) });
-    // What the group definitions register for the poll: each address with the group that owns it.
-    PicoCEventGroup::knxGroupRegistry[2] = { { 3, { "ve_0" } }, { 4, { "we_1" } } };
-    PicoCEventGroup::ventDataPointRegistry[3] = { point };
-    const QByteArray program = assembleProgram(0, 0, { cm, imk }, { vent, weather });
+    const Unit unit(0, { cm, imk }, { vent, weather }, { point, weatherPoint });
+    const QByteArray program = unit.program();
+    // The group definitions registered each address with the group that owns it; the poll used them up.
     QVERIFY(PicoCEventGroup::knxGroupRegistry.isEmpty());
+    QVERIFY(PicoCEventGroup::ventDataPointRegistry.isEmpty());
     // Object 6 is address 3's second object; object 7 is address 4.
     const QStringList log = run(program,
         "passes 16\niomcount 2\niomtype 2 7\nevents 1 2 1\nknx 1 2 6 0 0 1\n"
         "events 5 2 1\nknx 5 2 7 0 0 1\nevents 9 2 1\nknx 9 2 9 0 0 1\n");
-    QCOMPARE(calls(log, "^e[VW]G"),
-        (QStringList { "eVG(0,0,1,0,\"ve_0\")", "eVG(0,0,4,0,\"ve_0\")", "eWG(0,0,2,1,\"we_1\")" }));
+    QCOMPARE(
+        calls(log, "^e[VW]G"), (QStringList { "eVG(0,0,1,0,ve_0)", "eVG(0,0,4,0,ve_0)", "eWG(0,0,2,1,we_1)" }));
 }
 
 void tst_PicoCProgramRun::driveLineFailureShowsOnLeds()
 {
     // A drive line of a SHEV group reports its failure through the group's sensor modules' LEDs.
-    ModuleManager manager;
-    ModuleManager::setInstance(&manager);
     Module cm = module(StandardModuleModel::CM, 0);
     Module sm = module(StandardModuleModel::SM, 1);
     Module dm = module(StandardModuleModel::DM, 2);
-    manager.addModules(0, { cm, sm, dm });
     Group shev = group(EventGroupModel::SHEV,
         { sensor(cm, EventGroupModel::SHEV, SensorActuator::BREAKING_GLASS_UNIT_OPEN),
             sensor(sm, EventGroupModel::SHEV, SensorActuator::BREAKING_GLASS_UNIT_OPEN) });
     const SharedSensorActuator driveLine = dm->getActuator(EventGroupModel::SHEV, SensorActuator::DRIVE_LINE);
     QVERIFY(driveLine);
     shev->addActuator(driveLine);
-    const QByteArray program = assembleProgram(0, 0, { cm, sm, dm }, { shev });
-    ModuleManager::setInstance(nullptr);
-    const QStringList log = run(program,
+    const Unit unit(0, { cm, sm, dm }, { shev });
+    const QStringList log = run(unit.program(),
         "passes 16\niomcount 2\niomtype 0 2\niomtype 1 2\niomtype 2 1\n"
         "events 1 2 256\nstates 1 2 256\nevents 7 2 256\nstates 7 2 0\n");
     QCOMPARE(

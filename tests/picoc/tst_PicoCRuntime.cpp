@@ -15,6 +15,7 @@ private slots:
     void checkSyntax();
     void runsProgramAgainstStub();
     void endsAfterScriptedPasses();
+    void equalDefinitionsToldApart();
 };
 
 namespace {
@@ -147,11 +148,10 @@ void tst_PicoCRuntime::runsProgramAgainstStub()
     QCOMPARE(log.mid(0, 2), (QStringList { "set_dm(0,3,1,0,0)", "set_dm(0,5,1,0,0)" }));
     QCOMPARE(calls(log, "set_dm").size(), 2);
 
-    const QString shev = QStringLiteral("\"D{1(4,5)}R{1[6(4)]}L{1[7(A)]}C{{1[3(5)](4)}}B{1(32,35)}P{2,1}\"");
-    const QString vent = QStringLiteral("\"D{1(5)}R{}L{}M{1[7(13)]}P{1,100,100,100,0}\"");
-    // The drive-module event reaches ev_DM twice; the first time blocking input one stops the vent call.
-    QCOMPARE(calls(log, "eSG(1,1,"), (QStringList { "eSG(1,1,1,16," + shev + ")", "eSG(1,1,1,16," + shev + ")" }));
-    QCOMPARE(calls(log, "eVG(1,4,"), QStringList { "eVG(1,4,1,2," + vent + ")" });
+    // Group calls name the definition they were handed. The drive-module event reaches ev_DM twice; the first time
+    // blocking input one stops the vent call.
+    QCOMPARE(calls(log, "eSG(1,1,"), (QStringList { "eSG(1,1,1,16,sh_0)", "eSG(1,1,1,16,sh_0)" }));
+    QCOMPARE(calls(log, "eVG(1,4,"), QStringList { "eVG(1,4,1,2,ve_1)" });
     QCOMPARE(calls(log, "eNG(1,0,1,64,").size(), 1);
     QCOMPARE(calls(log, "eKX(1,0,1,2,").size(), 1);
     // The KNX telegram (object 3, command open) reaches the weather group as a close; with the state word above
@@ -181,6 +181,17 @@ void tst_PicoCRuntime::endsAfterScriptedPasses()
     QCOMPARE(log.last(), QStringLiteral("end after 7 passes"));
     // No event is pending, so no module function runs and no runtime query is made.
     QCOMPARE(log.size(), 8);
+}
+
+void tst_PicoCRuntime::equalDefinitionsToldApart()
+{
+    // Two groups without members have the same definition text; the log must still name the group called.
+    const QByteArray program("int lcid=0;char* ve_0=\"D{}R{}L{}M{}P{0}\";char* ve_1=\"D{}R{}L{}M{}P{0}\";"
+                             "eVG(lcid,0,1,2,ve_1);eVG(lcid,0,2,8,ve_0);eVG(lcid,0,4,0,\"P{}\");while(1){system_cm(0);}");
+    PicoCCompiler compiler;
+    QStringList log;
+    QVERIFY2(compiler.run(program, QStringLiteral("passes 1\n"), &log), qPrintable(compiler.errorText()));
+    QCOMPARE(calls(log, "eVG"), (QStringList { "eVG(0,0,1,2,ve_1)", "eVG(0,0,2,8,ve_0)", "eVG(0,0,4,0,\"P{}\")" }));
 }
 
 QTEST_GUILESS_MAIN(tst_PicoCRuntime)

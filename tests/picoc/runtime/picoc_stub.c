@@ -15,7 +15,8 @@
  *   mmdev AT DEVICE MASK                queue entry for get_mmdev
  *   knx AT IDX OBJECT POS SPD CMD       queue entry for get_knx of module index IDX
  *   edat AT CANID MODULEID SELECTOR VALUE  answer of get_edat from then on
- * Char arguments are logged as unsigned numbers, group definitions as quoted strings.
+ * Char arguments are logged as unsigned numbers. A group definition is logged by the name of its variable when the
+ * harness named it (pelto_name_definition, called before the program starts), otherwise as a quoted string.
  */
 #include "picoc_runtime.h"
 
@@ -219,11 +220,32 @@ int get_tmr(char* nr)
     return takeNumber("tmr", "get_tmr", nr);
 }
 
+enum { MAX_DEFINITIONS = 256 };
+
+static const char* definitionTexts[MAX_DEFINITIONS];
+static const char* definitionNames[MAX_DEFINITIONS];
+static int definitionCount;
+
+void pelto_name_definition(const char* definition, const char* name)
+{
+    if (definitionCount < MAX_DEFINITIONS) {
+        definitionTexts[definitionCount] = definition;
+        definitionNames[definitionCount] = name;
+        ++definitionCount;
+    }
+}
+
 static void logGroupCall(const char* name, char lcid, char moduleId, char command, unsigned long eventValue,
                          const char* definition)
 {
-    printf("%s(%u,%u,%u,%lu,\"%s\")\n", name, u8(lcid), u8(moduleId), u8(command), eventValue,
-           definition ? definition : "(null)");
+    printf("%s(%u,%u,%u,%lu,", name, u8(lcid), u8(moduleId), u8(command), eventValue);
+    for (int i = 0; i < definitionCount; ++i) {
+        if (definitionTexts[i] == definition) {
+            printf("%s)\n", definitionNames[i]);
+            return;
+        }
+    }
+    printf("\"%s\")\n", definition ? definition : "(null)");
 }
 
 void eSG(char lcid, char moduleId, char command, unsigned long eventValue, char* definition)
