@@ -24,6 +24,7 @@ private slots:
     void init();
     void fragments_data();
     void fragments();
+    void dataPointsWithoutAddressesCompile();
     void knxCaseLabelsNeverRepeat();
     void groupCallWithoutCallName();
     void ruleWithoutCommandWritesNoCase();
@@ -79,6 +80,51 @@ QString knxPollFixture()
     PicoCSensor knx(&owner, SensorActuator::KNX_DATA_POINT_SENSOR);
     knx.addModuleGroup(imk, group(EventGroupModel::VENT));
     return rendered(knx.createStatements(false, 0));
+}
+
+// The program of a unit whose KNX data points (one of a vent group, one of a weather group, both on KNX module 2)
+// and whose bus break-glass unit (in a SHEV group) have no address yet.
+QByteArray programWithoutAddresses()
+{
+    Module cm = module(StandardModuleModel::CM, 0);
+    Module imk = module(StandardModuleModel::IMK, 2);
+    DataPoint ventPoint = dataPoint(0, 2, DataPointContainerModel::BUS_KNX, 301, {});
+    ventPoint->setIsVent(true);
+    ventPoint->setVentSwitchMode(DataPointContainerModel::IMPULSE);
+    DataPoint weatherPoint = dataPoint(0, 2, DataPointContainerModel::BUS_KNX, 302, {});
+    weatherPoint->setIsWeather(true);
+    DataPoint busPoint = dataPoint(0, 0, DataPointContainerModel::BUS_DETECTOR, 303, {});
+    busPoint->clearAddresses();
+    busPoint->setMode(DataPointContainerModel::BUS_BGU);
+    auto knx = [](const DataPoint& point, EventGroupModel::Type type) {
+        return dataPointSensor(point, StandardModuleModel::IMK, type, SensorActuator::KNX_DATA_POINT_SENSOR);
+    };
+    Group vent = group(EventGroupModel::VENT, { knx(ventPoint, EventGroupModel::VENT) });
+    Group weather = group(EventGroupModel::WEATHER, { knx(weatherPoint, EventGroupModel::WEATHER) });
+    Group shev = group(EventGroupModel::SHEV,
+        { dataPointSensor(busPoint, StandardModuleModel::CM, EventGroupModel::SHEV, SensorActuator::BUS_DATA_POINT) });
+    const Unit unit(0, { cm, imk }, { vent, weather, shev }, { ventPoint, weatherPoint, busPoint });
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression("bus-detector data point 303 has no address"));
+    return unit.program();
+}
+
+// One function of a program, from its head to its closing brace.
+QString functionText(const QByteArray& program, const QString& head)
+{
+    const QString text = QString::fromLatin1(program);
+    const int start = text.indexOf(head);
+    if (start < 0) {
+        return QString();
+    }
+    int depth = 0;
+    for (int i = start; i < text.size(); ++i) {
+        if (text.at(i) == QLatin1Char('{')) {
+            ++depth;
+        } else if (text.at(i) == QLatin1Char('}') && --depth == 0) {
+            return text.mid(start, i - start + 1);
+        }
+    }
+    return QString();
 }
 
 } // namespace
@@ -162,6 +208,13 @@ void tst_PicoCFragments::fragments_data()
                                                  "case 1:case 2:case 5:case 6:eVG(lcid,0,cmd,0,ve_0);"
                                                  "eVG(lcid,0,4,0,ve_0);break;case 3:eWG(lcid,0,cmd==1?2:4,1,we_1);"
                                                  "break;}break;}}while(ret);}";
+    QTest::newRow("KNX poll of data points without addresses") << std::function<QString()>([] {
+        return functionText(programWithoutAddresses(), "void ev_IMK(char idx){");
+    }) << "void ev_IMK(char idx){char pos,spd,cmd;int ret;if(get_event(idx,1,1)){"
+          "do{ret=get_knx(idx,1,&pos,&spd,&cmd);switch(idx){case 2:switch(ret){}break;}}while(ret);}}";
+    QTest::newRow("checkBdDp: a bus device without addresses") << std::function<QString()>([] {
+        return functionText(programWithoutAddresses(), "void checkBdDp(){");
+    }) << "void checkBdDp(){char mid,mev;}";
     QTest::newRow("KNX poll empties the registries") << std::function<QString()>([] {
         knxPollFixture();
         return QString::number(
@@ -260,6 +313,14 @@ void tst_PicoCFragments::fragments()
     QFETCH(std::function<QString()>, produce);
     QFETCH(QString, expected);
     QCOMPARE(produce(), expected);
+}
+
+void tst_PicoCFragments::dataPointsWithoutAddressesCompile()
+{
+    const QByteArray program = programWithoutAddresses();
+    QVERIFY(PicoCEventGroup::knxGroupRegistry.isEmpty());
+    PicoCCompiler compiler;
+    QVERIFY2(compiler.checkSyntax(program), qPrintable(compiler.errorText() + QLatin1Char('\n') + program));
 }
 
 void tst_PicoCFragments::knxCaseLabelsNeverRepeat()
