@@ -1,13 +1,11 @@
 // Generation of the control-module programs of the largest installation: 30 control units with full module sets,
 // the default groups plus further groups with delays and automation rules, 24 KNX and 30 bus-detector addresses per
-// unit. Prints the time, the peak memory and the program sizes, and the time again with twice the further groups.
-// Not a test: nothing here passes or fails.
+// unit. Each unit goes the write chain's way: its registries and configuration document, the timer file, then
+// PicoCInterpreter::createMainProgram; only the last two are timed. Prints the time, the peak memory and the program
+// sizes, and the time again with twice the further groups. Not a test: nothing here passes or fails.
 
 #include "../picoc/GeneratorFixture.h"
 #include "Configuration.h"
-#include "ModuleManager.h"
-#include "PicoCEventGroup.h"
-#include "Shev.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -25,7 +23,7 @@ constexpr int unitCount = 30;
 constexpr int knxAddresses = 24;
 constexpr int busAddresses = 30;
 
-struct Unit
+struct UnitData
 {
     char canId = 0;
     Modules modules;
@@ -48,9 +46,9 @@ long peakMemoryKb()
     return -1;
 }
 
-Unit makeUnit(char canId, int furtherGroups, QRandomGenerator& random, ModuleManager& manager)
+UnitData makeUnit(char canId, int furtherGroups, QRandomGenerator& random)
 {
-    Unit unit;
+    UnitData unit;
     unit.canId = canId;
     unit.modules << module(StandardModuleModel::CM, 0, canId) << module(StandardModuleModel::SM, 1, canId)
                  << module(StandardModuleModel::SM, 2, canId);
@@ -60,7 +58,6 @@ Unit makeUnit(char canId, int furtherGroups, QRandomGenerator& random, ModuleMan
     unit.modules << module(StandardModuleModel::IDM, 11, canId) << module(StandardModuleModel::WM, 12, canId)
                  << module(StandardModuleModel::RM6, 13, canId) << module(StandardModuleModel::IMK, 14, canId)
                  << module(StandardModuleModel::PM, 65, canId);
-    manager.addModules(canId, unit.modules);
     unit.groups = Configuration::createDefaultEventGroups(unit.modules);
 
     for (int i = 0; i < busAddresses; ++i) {
@@ -129,38 +126,27 @@ struct Run
 
 Run generateAll(int furtherGroups)
 {
-    ModuleManager manager;
-    ModuleManager::setInstance(&manager);
     QRandomGenerator random(42);
-    QVector<Unit> units;
+    QVector<UnitData> units;
     for (int c = 1; c <= unitCount; ++c) {
-        units << makeUnit(static_cast<char>(c), furtherGroups, random, manager);
+        units << makeUnit(static_cast<char>(c), furtherGroups, random);
     }
     Run run;
-    for (const Unit& unit : units) {
-        for (const Group& group : unit.groups) {
+    for (const UnitData& data : qAsConst(units)) {
+        for (const Group& group : data.groups) {
             run.memberships += group->getSensors().size();
         }
     }
     QElapsedTimer timer;
-    timer.start();
-    for (const Unit& unit : qAsConst(units)) {
-        numberRules(unit.groups);
-        // What the group definitions register for the KNX poll.
-        PicoCEventGroup::knxGroupRegistry.clear();
-        PicoCEventGroup::ventDataPointRegistry.clear();
-        for (const DataPoint& point : unit.knxPoints) {
-            const int address = static_cast<int>(point->getAddresses().first());
-            PicoCEventGroup::knxGroupRegistry[14][address] = QStringList(QStringLiteral("ve_%1").arg(address % 7));
-            PicoCEventGroup::ventDataPointRegistry[address] << point;
-        }
-        const QByteArray program
-            = assembleProgram(unit.canId, static_cast<char>(unitCount), unit.modules, unit.groups, unit.busPoints);
+    for (const UnitData& data : qAsConst(units)) {
+        const Unit unit(data.canId, data.modules, data.groups, data.busPoints + data.knxPoints,
+            static_cast<char>(unitCount));
+        timer.start();
+        const QByteArray program = unit.program();
+        run.milliseconds += timer.elapsed();
         run.bytes += program.size();
         run.largest = qMax<qint64>(run.largest, program.size());
     }
-    run.milliseconds = timer.elapsed();
-    ModuleManager::setInstance(nullptr);
     PicoCInterpreter::resetRegistries();
     return run;
 }
