@@ -349,7 +349,8 @@ void tst_PicoCFragments::knxCaseLabelsNeverRepeat()
     Group vent = group(EventGroupModel::VENT);
     vent->addSensor(
         dataPointSensor(here, StandardModuleModel::IMK, EventGroupModel::VENT, SensorActuator::KNX_DATA_POINT_SENSOR));
-    // A generation starts from empty registries; the stand-in definitions do not fill them, so fill them here.
+    // No consistent configuration leads the group definitions to these registries, so they are filled by hand
+    // after the reset that starts a generation.
     PicoCInterpreter::resetRegistries();
     PicoCEventGroup::knxGroupRegistry[4] = { { 1, { "ve_0" } }, { 2, { "ve_0" } } };
     PicoCEventGroup::ventDataPointRegistry[1] = { elsewhere };
