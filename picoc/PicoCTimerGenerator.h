@@ -15,6 +15,7 @@ class PicoCTimerGenerator : public QObject
 
 public:
     // Renders ch_tmr into out; false, and nothing written, when no automation rule of the unit's vent groups applies.
+    // A rule applies when it has a command and at least one month, that is when the timer file can fire it.
     static bool createTimerFunction(QStringList& out, QList<QSharedPointer<EventGroupModel>> groups, char canId);
 
 private:

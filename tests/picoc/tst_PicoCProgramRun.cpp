@@ -273,8 +273,8 @@ void tst_PicoCProgramRun::timerFileMatchesTimerCases_data()
 
     QTest::newRow("several vent groups after another unit, with delay timers")
         << MakeGroups([vent](const Module& cm) {
-               Group shev = group(
-                   EventGroupModel::SHEV, { sensor(cm, EventGroupModel::SHEV, SensorActuator::BREAKING_GLASS_UNIT_OPEN) });
+               Group shev = group(EventGroupModel::SHEV,
+                   { sensor(cm, EventGroupModel::SHEV, SensorActuator::BREAKING_GLASS_UNIT_OPEN) });
                shev->setOpenDelay(3);
                shev->setCloseDelay(2);
                return Groups { shev, vent(cm, { { 1, 0xFFF }, { 3, 0x00F } }), vent(cm, {}),

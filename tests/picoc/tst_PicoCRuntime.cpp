@@ -187,7 +187,8 @@ void tst_PicoCRuntime::equalDefinitionsToldApart()
 {
     // Two groups without members have the same definition text; the log must still name the group called.
     const QByteArray program("int lcid=0;char* ve_0=\"D{}R{}L{}M{}P{0}\";char* ve_1=\"D{}R{}L{}M{}P{0}\";"
-                             "eVG(lcid,0,1,2,ve_1);eVG(lcid,0,2,8,ve_0);eVG(lcid,0,4,0,\"P{}\");while(1){system_cm(0);}");
+                             "eVG(lcid,0,1,2,ve_1);eVG(lcid,0,2,8,ve_0);eVG(lcid,0,4,0,\"P{}\");"
+                             "while(1){system_cm(0);}");
     PicoCCompiler compiler;
     QStringList log;
     QVERIFY2(compiler.run(program, QStringLiteral("passes 1\n"), &log), qPrintable(compiler.errorText()));
