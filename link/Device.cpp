@@ -1,5 +1,6 @@
 #include "Device.h"
 
+#include "ConfigurationDeviceModels.h"
 #include "EventLogDecoder.h"
 #include "FirmwareManager.h"
 #include "JsonInterpreter.h"
@@ -77,6 +78,7 @@ Device::Device(QObject* parent, ITvConnection* connection)
 Device::Device(QObject* parent, ITvConnection* connection, const LinkTimings& timings)
     : IDevice(parent)
     , mTimings(timings)
+    , mModels(QSharedPointer<ConfigurationDeviceModels>::create())
     , mConnection(connection)
     , mMonitorTimer(new QTimer(this))
     , mProcessTimer(new QTimer(this))
@@ -1144,7 +1146,15 @@ void Device::onDocumentRead(char canId, int count, const QVariantMap& document)
         readModuleInformation(canId, count, registry ? registry->getModules(canId) : DeviceModels::Modules());
         return;
     }
-    const char documentCanId = mModels->loadDocument(document);
+    char documentCanId = 0;
+    if (!mModels->loadDocument(document, &documentCanId)) {
+        // A file that is no configuration is read like a missing one: the unit's modules then come from its own
+        // parameters instead of leaving it without any.
+        qCritical() << "meta.txt of" << int(canId) << "is no configuration document";
+        mMetaData.remove(canId);
+        onNoDocument(canId, count);
+        return;
+    }
 
     const QVariantMap parameters = parseObject(mCmParameters.value(canId));
     if (!parameters.isEmpty()) {

@@ -75,7 +75,8 @@ public:
     void writeFile(int fileCommand, QString fileName, QByteArray data, char canId, char carry);
     void deleteFile(int fileCommand, char canId, QString fileName);
 
-    // The registries, documents and file builders the configuration chains work on; none by default.
+    // The registries, documents and file builders the configuration chains work on; the configuration documents
+    // of the program by default (ConfigurationDeviceModels), a stand-in for tests, or none.
     void setModels(QSharedPointer<DeviceModels> models);
 
     // Reading the configuration of an installation.

@@ -11,8 +11,9 @@
 class Configuration;
 
 // What reading and writing a configuration needs of the configuration document, the event groups and the file
-// generators. The device reaches them only through this, so its request chains can be tried on their own and run
-// where no document layer is set (then a read registers no documents and a write refuses to start).
+// generators. The device reaches them only through this, so its request chains can be tried on their own; the
+// program's layer is ConfigurationDeviceModels. Without any layer a read registers no documents and a write
+// refuses to start.
 class DeviceModels
 {
 public:
@@ -20,8 +21,9 @@ public:
 
     virtual ~DeviceModels() = default;
 
-    // Reading: the first phase of a document (identity, modules, data points); returns the document's CAN id.
-    virtual char loadDocument(const QVariantMap& document) = 0;
+    // Reading: the first phase of a document (identity, modules, data points) and the document's CAN id. False,
+    // with nothing registered, for a map that is no configuration document.
+    virtual bool loadDocument(const QVariantMap& document, char* canId) = 0;
     // Reading: the event groups of all documents into one list, sorted by priority and registered.
     virtual void loadEventGroups(const QList<QVariantMap>& documents) = 0;
 

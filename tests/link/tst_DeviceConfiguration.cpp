@@ -65,9 +65,10 @@ struct FakeUnit
 class FakeDocuments : public DeviceModels
 {
 public:
-    char loadDocument(const QVariantMap& document) override
+    bool loadDocument(const QVariantMap& document, char* documentCanId) override
     {
         const char canId = static_cast<char>(document.value("cId").toInt());
+        *documentCanId = canId;
         ModuleManager* registry = ModuleManager::instance();
         for (const auto& m : registry->getModules(canId)) {
             registry->removeModule(canId, m->getModuleId());
@@ -78,7 +79,7 @@ public:
         }
         registry->createModules(canId, 0, types);
         calls << QStringLiteral("loadDocument %1").arg(int(canId));
-        return canId;
+        return true;
     }
     void loadEventGroups(const QList<QVariantMap>& documents) override
     {

@@ -10,9 +10,12 @@ QVector<QSharedPointer<Configuration>> SimDeviceModels::configurations(const QLi
     return result;
 }
 
-char SimDeviceModels::loadDocument(const QVariantMap&)
+bool SimDeviceModels::loadDocument(const QVariantMap&, char* canId)
 {
-    return 0;
+    if (canId) {
+        *canId = 0;
+    }
+    return true;
 }
 
 void SimDeviceModels::loadEventGroups(const QList<QVariantMap>&) { }

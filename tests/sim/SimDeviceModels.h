@@ -10,7 +10,7 @@ public:
     // Handles for units with these CAN ids; valid while this object lives.
     QVector<QSharedPointer<Configuration>> configurations(const QList<char>& canIds);
 
-    char loadDocument(const QVariantMap& document) override;
+    bool loadDocument(const QVariantMap& document, char* canId) override;
     void loadEventGroups(const QList<QVariantMap>& documents) override;
     char configurationCanId(const QSharedPointer<Configuration>& configuration) const override;
     Modules configurationModules(const QSharedPointer<Configuration>& configuration) const override;
