@@ -1,0 +1,566 @@
+// Writing and reading whole configurations through the device and the program's own document layer, against the
+// simulated installation over TCP and USB HID: the files that arrive, their order, the restarts, and the documents
+// read back into the registries.
+#include "AutomationRule.h"
+#include "BatteryPacks.h"
+#include "Configuration.h"
+#include "ConfigurationDeviceModels.h"
+#include "DataPointContainerController.h"
+#include "DataPointManager.h"
+#include "Device.h"
+#include "EventGroupController.h"
+#include "EventGroupManager.h"
+#include "EventLogDecoder.h"
+#include "JsonInterpreter.h"
+#include "ModuleManager.h"
+#include "PicoCCompiler.h"
+#include "PicoCInterpreter.h"
+#include "SimControlUnit.h"
+#include "SimLink.h"
+#include "Vent.h"
+
+#include <QFile>
+#include <QSignalSpy>
+#include <QStandardPaths>
+#include <QtTest>
+#include <algorithm>
+#include <memory>
+
+Q_DECLARE_METATYPE(SimLink::Kind)
+
+namespace {
+
+using Type = StandardModuleModel::ModuleType;
+using Modules = QVector<QSharedPointer<StandardModuleModel>>;
+using Groups = QList<QSharedPointer<EventGroupModel>>;
+
+const int chainTimeoutMs = 20000;
+
+QByteArray bytes(std::initializer_list<int> values)
+{
+    QByteArray result;
+    for (int v : values) {
+        result.append(static_cast<char>(v));
+    }
+    return result;
+}
+
+QByteArray golden(const QString& name)
+{
+    QFile file(QStringLiteral(PELTO_TEST_DATA_DIR "/link/") + name);
+    if (!file.open(QIODevice::ReadOnly)) {
+        qWarning() << "no golden file" << name;
+        return QByteArray();
+    }
+    // The files end with a line break for editors; the unit gets none.
+    return file.readAll().trimmed();
+}
+
+// The three registries the plug-in controller keeps, made for one test and cleared with it.
+struct Registries
+{
+    Registries()
+        : batteryPacks(new BatteryPacks(nullptr))
+        , modules(new ModuleManager(nullptr))
+        , groups(new EventGroupManager(nullptr))
+        , dataPoints(new DataPointManager(nullptr))
+    {
+    }
+    ~Registries()
+    {
+        BatteryPacks::setInstance(nullptr);
+        ModuleManager::setInstance(nullptr);
+        EventGroupManager::setInstance(nullptr);
+        DataPointManager::setInstance(nullptr);
+    }
+    // Makes these the process-wide registries again (another set may have replaced them meanwhile).
+    void install()
+    {
+        BatteryPacks::setInstance(batteryPacks.get());
+        ModuleManager::setInstance(modules.get());
+        EventGroupManager::setInstance(groups.get());
+        DataPointManager::setInstance(dataPoints.get());
+    }
+
+    std::unique_ptr<BatteryPacks> batteryPacks;
+    std::unique_ptr<ModuleManager> modules;
+    std::unique_ptr<EventGroupManager> groups;
+    std::unique_ptr<DataPointManager> dataPoints;
+};
+
+AutomationRule rule(int command, int hour, int minute, int days, int months)
+{
+    AutomationRule result;
+    result.setCommand(command);
+    result.setHour(hour);
+    result.setMinute(minute);
+    result.setDays(days);
+    result.setMonths(months);
+    return result;
+}
+
+// An installation of two units. Unit 1: control unit, power module, control module (id 0), sensor module (id 1)
+// and two drive modules (ids 2, 3), a SHEV group over break-glass unit, smoke detector and both drive lines, a
+// vent group whose two automation rules drive one drive line, and a smoke-detector bus data point. Unit 2: control
+// unit, power module, control module (id 0), one drive module (id 1) and a SHEV group of its own.
+void buildInstallation(Registries& registries)
+{
+    ModuleManager& modules = *registries.modules;
+    modules.createModules(1, 2, {Type::MM, Type::PM, Type::CM, Type::SM, Type::DM, Type::DM});
+    modules.createModules(2, 2, {Type::MM, Type::PM, Type::CM, Type::DM});
+    const auto module = [&modules](int canId, int moduleId) {
+        return modules.getModule(static_cast<char>(canId), static_cast<char>(moduleId));
+    };
+    module(1, 66)->setConfigItem(StandardModuleModel::NAME, QStringLiteral("Treppenhaus Nord"), false);
+    module(2, 66)->setConfigItem(StandardModuleModel::NAME, QStringLiteral("Halle Süd"), false);
+    module(1, 66)->setConfigItem(StandardModuleModel::MM_LOGFILTER, StandardModuleModel::INFO, false);
+    module(1, 1)->setConfigItem(StandardModuleModel::CM_SMOKE_DETECTOR_LINE_2_SURVEILLANCE, StandardModuleModel::OFF,
+                                false);
+    module(1, 2)->setConfigItem(StandardModuleModel::DM_ON_DELAY, 4, false);
+    module(1, 2)->setConfigItem(StandardModuleModel::DM_VENT_RUNTIME, 60, false);
+    module(1, 3)->setConfigItem(StandardModuleModel::DM_TURN_DELAY, 7, false);
+    module(2, 65)->setConfigItem(StandardModuleModel::PM_AKKU_MONITORING, false, false);
+
+    EventGroupManager& groups = *registries.groups;
+    QSharedPointer<EventGroupModel> shev = groups.createEventGroup(EventGroupModel::SHEV)->getModel();
+    shev->setName(QStringLiteral("RWA Treppenhaus"));
+    shev->addSensor(module(1, 0)->getSensor(EventGroupModel::SHEV, SensorActuator::BREAKING_GLASS_UNIT_OPEN));
+    shev->addSensor(module(1, 1)->getSensor(EventGroupModel::SHEV, SensorActuator::SMOKE_DETECTOR_ONE));
+    shev->addActuator(module(1, 2)->getActuator(EventGroupModel::SHEV, SensorActuator::DRIVE_LINE));
+    shev->addActuator(module(1, 3)->getActuator(EventGroupModel::SHEV, SensorActuator::DRIVE_LINE));
+
+    QSharedPointer<EventGroupModel> ventModel = groups.createEventGroup(EventGroupModel::VENT)->getModel();
+    auto* vent = dynamic_cast<Vent*>(ventModel.data());
+    vent->setName(QStringLiteral("Lüftung Büro"));
+    vent->addSensor(module(1, 0)
+                        ->getSensorsFromType(EventGroupModel::VENT, SensorActuator::CSM_VENT_SWITCH_EXTERNAL_BUTTON_OPEN)
+                        .value(0));
+    vent->addActuator(module(1, 2)->getActuator(EventGroupModel::VENT, SensorActuator::DRIVE_LINE));
+    // Every day of the year, weekdays at 7:30 open; January to March and June, weekends at 22:15 close.
+    vent->addRule(rule(1, 7, 30, 0x1F, 0xFFF));
+    vent->addRule(rule(2, 22, 15, 0x60, 0x27));
+
+    QSharedPointer<EventGroupModel> hall = groups.createEventGroup(EventGroupModel::SHEV)->getModel();
+    hall->setName(QStringLiteral("RWA Halle"));
+    // The alarm opens after 10 s: the program of unit 2 takes a delay timer from the counter the rules draw from.
+    hall->setOpenDelay(10);
+    hall->addSensor(module(2, 0)->getSensor(EventGroupModel::SHEV, SensorActuator::BREAKING_GLASS_UNIT_OPEN));
+    hall->addActuator(module(2, 1)->getActuator(EventGroupModel::SHEV, SensorActuator::DRIVE_LINE));
+
+    auto detectors = registries.dataPoints->addContainer(1, 0, DataPointContainerModel::BUS_DETECTOR,
+                                                         QStringLiteral("Rauchmelder Bus"));
+    detectors->getModel()->setMode(DataPointContainerModel::SMOKEDETECTOR);
+    detectors->getModel()->clearAddresses();
+    detectors->getModel()->addAddress(3);
+    detectors->getModel()->addAddress(5);
+}
+
+// One unit's document as the plug-in controller builds it before an upload.
+QSharedPointer<Configuration> document(Registries& registries, int canId)
+{
+    const char unit = static_cast<char>(canId);
+    return QSharedPointer<Configuration>::create(registries.modules->getModules(unit),
+                                                 registries.groups->getEventGroupsOfCanId(unit),
+                                                 registries.dataPoints->getDataPointsOfCanId(unit));
+}
+
+// The simulated units with a module behind every module id of the installation.
+void simulateInstallation(SimControlUnit& sim, const Registries& registries)
+{
+    for (int canId : {1, 2}) {
+        SimUnit unit;
+        unit.canId = canId;
+        for (const auto& model : registries.modules->getModules(static_cast<char>(canId))) {
+            if (model->getType() == Type::MM) {
+                continue;
+            }
+            SimModule m;
+            m.moduleId = static_cast<quint8>(model->getModuleId());
+            m.type = model->getType();
+            m.hardwareRevision = 4;
+            m.firmwareVersion = 0x12;
+            m.firmwarePatch = 3;
+            m.firmwareDate = 0x2F7E;
+            unit.modules.insert(m.moduleId, m);
+        }
+        sim.setUnit(unit);
+    }
+    sim.setInstallation(2, 2);
+    sim.setRestartAwayMs(100);
+}
+
+QString describe(const AutomationRule& r)
+{
+    return QStringLiteral("rule %1 %2:%3 d%4 m%5")
+        .arg(r.getCommand())
+        .arg(r.getHour())
+        .arg(r.getMinute())
+        .arg(r.getDays())
+        .arg(r.getMonths());
+}
+
+QStringList members(const QVector<SharedSensorActuator>& elements)
+{
+    QStringList result;
+    for (const SharedSensorActuator& element : elements) {
+        result << element->uiId();
+    }
+    return result;
+}
+
+// What a group is, without the registry's own numbering.
+QString describe(const QSharedPointer<EventGroupModel>& group)
+{
+    QStringList parts{QString::number(group->getType()), group->getName(), QString::number(group->getPriority()),
+                      members(group->getSensors()).join(','), members(group->getActuators()).join(',')};
+    if (const auto* vent = dynamic_cast<const Vent*>(group.data())) {
+        for (int i = 0; i < vent->getRuleCount(); ++i) {
+            parts << describe(vent->getRule(i));
+        }
+    }
+    return parts.join(" | ");
+}
+
+QStringList describeGroups(const Groups& groups)
+{
+    QStringList result;
+    for (const auto& group : groups) {
+        result << describe(group);
+    }
+    result.sort();
+    return result;
+}
+
+// A module's map form without what a read adds from the unit's answers (hardware and firmware information).
+QVariantMap storedForm(const QSharedPointer<StandardModuleModel>& module)
+{
+    QVariantMap map = module->serialize();
+    QVariantHash common = map.value("comVal").toHash();
+    for (StandardModuleModel::ConfigItems item :
+         {StandardModuleModel::FIRMWARE_VERSION, StandardModuleModel::FIRMWARE_DATE,
+          StandardModuleModel::AVAILABLE_FIRMWARE_VERSION, StandardModuleModel::AVAILABE_FIRMWARE_DATE,
+          StandardModuleModel::HARDWARE_REVISION}) {
+        common.remove(QString::number(item));
+    }
+    map.insert("comVal", common);
+    return map;
+}
+
+struct Rig
+{
+    explicit Rig(SimLink::Kind kind)
+        : link(kind)
+    {
+    }
+
+    ~Rig() { device.reset(); }
+
+    bool open()
+    {
+        if (!link.open()) {
+            return false;
+        }
+        device = std::make_unique<Device>(nullptr, link.connection(), link.timings());
+        QObject::connect(device.get(), &Device::newStatusMessage, [this](const QString& m) { statuses << m; });
+        QObject::connect(device.get(), qOverload<TvEvents::HardwareEvents, QVariant>(&Device::eventHappened),
+                         [this](TvEvents::HardwareEvents e, const QVariant& v) {
+                             events << static_cast<int>(e);
+                             eventValues << v;
+                         });
+        QObject::connect(device.get(), &Device::restartSignal, [this]() { restarted = true; });
+        // The identification's control-module information tells the device its CAN id and the unit count.
+        QSignalSpy infos(device.get(), &Device::wifiSettingsReady);
+        device->requestSystemTime(0);
+        const bool ok = infos.wait(chainTimeoutMs) && QTest::qWaitFor([this]() { return !device->isBusy(); });
+        link.unit().clearRecords();
+        statuses.clear();
+        return ok;
+    }
+
+    QList<QByteArray> requests()
+    {
+        QList<QByteArray> result;
+        for (const QByteArray& r : link.unit().receivedRequests()) {
+            if (r != QByteArray(1, '\x07')) {
+                result << r;
+            }
+        }
+        return result;
+    }
+
+    SimLink link;
+    std::unique_ptr<Device> device;
+    QStringList statuses;
+    QList<int> events;
+    QVariantList eventValues;
+    bool restarted = false;
+};
+
+} // namespace
+
+class tst_DeviceDocuments : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+
+    void writeInstallation_data();
+    void writeInstallation();
+    void readInstallation_data();
+    void readInstallation();
+    void readRefusesAFileThatIsNoDocument();
+    void eventLogPaddingOverUsb();
+};
+
+void tst_DeviceDocuments::initTestCase()
+{
+    QStandardPaths::setTestModeEnabled(true);
+    qRegisterMetaType<SimLink::Kind>();
+}
+
+void tst_DeviceDocuments::init()
+{
+    // The timer numbers and LED arrays of earlier generations must not shift this test's files.
+    PicoCInterpreter::resetRegistries();
+    PicoCInterpreter::ledArrayCounter = 0;
+}
+
+void tst_DeviceDocuments::writeInstallation_data()
+{
+    QTest::addColumn<SimLink::Kind>("kind");
+    QTest::newRow("tcp") << SimLink::Tcp;
+    QTest::newRow("hid") << SimLink::Hid;
+}
+
+void tst_DeviceDocuments::writeInstallation()
+{
+    QFETCH(SimLink::Kind, kind);
+    Registries registries;
+    buildInstallation(registries);
+    Rig rig(kind);
+    simulateInstallation(rig.link.unit(), registries);
+    QVERIFY(rig.open());
+    QCOMPARE(rig.device->ownCanId(), 2);
+
+    const QVector<QSharedPointer<Configuration>> documents{document(registries, 1), document(registries, 2)};
+    rig.device->saveConfiguration(documents, 2);
+    QTRY_VERIFY_WITH_TIMEOUT(rig.restarted, 3 * chainTimeoutMs);
+    QVERIFY(!rig.device->isBusy());
+    SimControlUnit& sim = rig.link.unit();
+    // The parameter file and the timer file of each unit as the control unit expects them. Every vent group stands
+    // in every unit's document, so both timer files list the two rules; unit 2 went first, and its program's delay
+    // timer took number 0 after the rules had drawn 0 and 1, so unit 1's rules carry 1 and 2.
+    for (int canId : {1, 2}) {
+        QCOMPARE(sim.file(canId, "sc.jsn"), golden(QStringLiteral("sc_unit%1.jsn").arg(canId)));
+        QCOMPARE(sim.file(canId, "tmr_ev.jsn"), golden(QStringLiteral("tmr_ev_unit%1.jsn").arg(canId)));
+    }
+
+    // The programs: what the generator makes of each document (the connected unit was generated first), and a
+    // program the unit's interpreter can take.
+    PicoCInterpreter::ledArrayCounter = 0;
+    PicoCCompiler compiler;
+    for (int canId : {2, 1}) {
+        const QByteArray program = sim.file(canId, "main.c");
+        QCOMPARE(program, PicoCInterpreter::createMainProgram(documents.at(canId - 1)));
+        QVERIFY2(compiler.checkSyntax(program), qPrintable(compiler.errorText()));
+    }
+    // Unit 1's program answers the timer events its timer file names; unit 2's has none of the vent group's.
+    QVERIFY(sim.file(1, "main.c").contains("void ch_tmr(){char nr;while(get_tmr(&nr)){switch(nr){"
+                                           "case 1:eVG(lcid,0,1,16,ve_0);break;case 2:eVG(lcid,0,2,8,ve_0);break;}}}"));
+    QVERIFY(sim.file(2, "main.c").contains("set_del(0,10)"));
+    QVERIFY(!sim.file(2, "main.c").contains("ch_tmr"));
+
+    // The documents read back into fresh registries give the same documents again, byte for byte.
+    {
+        Registries fresh;
+        QList<QVariantMap> maps;
+        QList<std::shared_ptr<Configuration>> read;
+        for (int canId : {1, 2}) {
+            maps << Configuration::parseDocument(sim.file(canId, "meta.txt"));
+            read << std::make_shared<Configuration>();
+            read.last()->loadFromMap(maps.last());
+            QVERIFY(read.last()->isLoaded());
+            QCOMPARE(int(read.last()->getCanId()), canId);
+        }
+        for (int i = 0; i < 2; ++i) {
+            Groups groups;
+            Configuration::deserializeEventGroups(maps.at(i), groups);
+            Configuration again(read.at(i)->getModuleModels(), groups, read.at(i)->getDataPointModels());
+            QCOMPARE(JsonInterpreter::fromVariantMap(again.serialize()), sim.file(i + 1, "meta.txt"));
+            QCOMPARE(describeGroups(groups), describeGroups(documents.at(i)->getEventGroupModels()));
+        }
+    }
+    registries.install();
+
+    // The connected unit first, then unit 1; the other unit is restarted before the connected one.
+    QList<QByteArray> expected;
+    const auto parameterWrites = [&expected](int canId, const Modules& modules) {
+        for (const auto& module : modules) {
+            const auto numbers = JsonInterpreter::moduleParameterNumbers.value(module->getType());
+            for (auto it = numbers.constBegin(); it != numbers.constEnd(); ++it) {
+                const int value = module->getConfigItemInDeviceUnits(it.key()).toInt() & 0xFFFF;
+                expected << bytes({0x2C, 0x05, canId, module->getModuleId(), it.value() >> 8, it.value() & 0xFF,
+                                   value >> 8, value & 0xFF});
+            }
+        }
+    };
+    QStringList expectedStatuses{"#StopLiveData", "#StopMonitoring"};
+    for (int canId : {2, 1}) {
+        const Modules modules = documents.at(canId - 1)->getModuleModels();
+        parameterWrites(canId, modules);
+        for (const char* name : {"sc.jsn", "meta.txt", "main.c", "tmr_ev.jsn"}) {
+            const int command = QByteArray(name) == "main.c" ? 1 : 31;
+            expected << Device::writeFileRequest(command, name, sim.file(canId, name), static_cast<char>(canId));
+        }
+        for (int i = 0; i < modules.size(); ++i) {
+            expectedStatuses << QStringLiteral("#StartWritingPDUAddresses %1").arg(canId);
+        }
+        expectedStatuses << "#EndWritingPDUAddresses"
+                         << "#StartWritingRAWData"
+                         << "#SaveRawData"
+                         << "#WriteCMParams"
+                         << "#WriteMetaFile"
+                         << "#WriteMainCFile"
+                         << "#WriteTimerFile"
+                         << "#EndWritingRAWData";
+    }
+    expected << bytes({0xF1, 0x23, 1}) << bytes({0x23, 0x00});
+    QCOMPARE(rig.requests(), expected);
+    expectedStatuses << "#RestartConnectedDevice"
+                     << "#RestartDevice";
+    QCOMPARE(rig.statuses, expectedStatuses);
+    QCOMPARE(sim.unit(1).restarts, 1);
+    QCOMPARE(sim.unit(2).restarts, 1);
+    // 4 s of switch-on delay travel in hundredths of a second, 7 s of turn delay as well.
+    QCOMPARE(sim.module(1, 2).parameters.value(1003), 400);
+    QCOMPARE(sim.module(1, 3).parameters.value(1002), 700);
+}
+
+void tst_DeviceDocuments::readInstallation_data()
+{
+    QTest::addColumn<SimLink::Kind>("kind");
+    QTest::newRow("tcp") << SimLink::Tcp;
+    QTest::newRow("hid") << SimLink::Hid;
+}
+
+void tst_DeviceDocuments::readInstallation()
+{
+    QFETCH(SimLink::Kind, kind);
+    Rig rig(kind);
+    QStringList writtenGroups;
+    QMap<int, QList<QVariantMap>> writtenModules;
+    {
+        // The files of an installation as the document layer writes them.
+        Registries original;
+        ConfigurationDeviceModels layer;
+        buildInstallation(original);
+        simulateInstallation(rig.link.unit(), original);
+        for (int canId : {1, 2}) {
+            const QSharedPointer<Configuration> unit = document(original, canId);
+            rig.link.unit().setFile(canId, "sc.jsn",
+                                    ModuleManager::buildCmParamsJson(unit->getModuleModels(), static_cast<char>(canId),
+                                                                     2, static_cast<char>(canId)));
+            rig.link.unit().setFile(canId, "meta.txt", layer.documentText(unit));
+            for (const auto& module : unit->getModuleModels()) {
+                writtenModules[canId] << storedForm(module);
+            }
+        }
+        writtenGroups = describeGroups(original.groups->getEventGroups());
+    }
+
+    Registries registries;
+    QVERIFY(rig.open());
+    rig.device->loadConfiguration();
+    QTRY_VERIFY_WITH_TIMEOUT(!rig.device->isBusy(), chainTimeoutMs);
+
+    QCOMPARE(rig.events, (QList<int>{TvEvents::CONFIGURATION_PART_LOADED, TvEvents::CONFIGURATION_PART_LOADED,
+                                     TvEvents::CONFIGURATION_LOADED}));
+    QCOMPARE(rig.eventValues, (QVariantList{1, 2, 2}));
+    QCOMPARE(rig.statuses.last(), QStringLiteral("#FinishLoadingConfiguration"));
+    for (int canId : {1, 2}) {
+        const Modules modules = registries.modules->getModules(static_cast<char>(canId));
+        QCOMPARE(modules.size(), writtenModules.value(canId).size());
+        for (int i = 0; i < modules.size(); ++i) {
+            QVariantMap read = storedForm(modules.at(i));
+            QVariantMap written = writtenModules.value(canId).at(i);
+            for (auto it = written.begin(); it != written.end(); ++it) {
+                if (read.value(it.key()) != it.value()) {
+                    qWarning() << canId << i << it.key() << read.value(it.key()) << it.value();
+                }
+            }
+            QCOMPARE(read, written);
+        }
+    }
+    // The vent group stands in both documents and is read once.
+    QCOMPARE(registries.groups->getEventGroups().size(), 3);
+    QCOMPARE(describeGroups(registries.groups->getEventGroups()), writtenGroups);
+    QCOMPARE(registries.dataPoints->getDataPointsOfCanId(1).size(), 1);
+    QCOMPARE(registries.dataPoints->getDataPointsOfCanId(1).first()->getAddresses(), (QVector<uint>{3, 5}));
+}
+
+void tst_DeviceDocuments::readRefusesAFileThatIsNoDocument()
+{
+    // A "meta.txt" that is JSON but no configuration: the unit gets its modules from its own parameters, as one
+    // without a document does, instead of none at all.
+    Rig rig(SimLink::Tcp);
+    {
+        Registries original;
+        buildInstallation(original);
+        simulateInstallation(rig.link.unit(), original);
+        for (int canId : {1, 2}) {
+            rig.link.unit().setFile(canId, "sc.jsn",
+                                    ModuleManager::buildCmParamsJson(original.modules->getModules(static_cast<char>(
+                                                                         canId)),
+                                                                     static_cast<char>(canId), 2,
+                                                                     static_cast<char>(canId)));
+        }
+        rig.link.unit().setFile(1, "meta.txt", "{\"rules\":[1,2,3]}");
+        rig.link.unit().setFile(2, "meta.txt", ConfigurationDeviceModels().documentText(document(original, 2)));
+    }
+    Registries registries;
+    QVERIFY(rig.open());
+    rig.device->loadConfiguration();
+    QTRY_VERIFY_WITH_TIMEOUT(!rig.device->isBusy(), chainTimeoutMs);
+
+    QCOMPARE(rig.events.last(), int(TvEvents::CONFIGURATION_LOADED));
+    QVERIFY(!rig.events.contains(TvEvents::CONTROLUNIT_MISSING));
+    QVERIFY(rig.statuses.contains("#NoMetaDataAvailable"));
+    QStringList types;
+    for (const auto& module : registries.modules->getModules(1)) {
+        types << QStringLiteral("%1:%2").arg(int(module->getType())).arg(int(module->getModuleId()));
+    }
+    // Control unit, power module and the modules of "modconf", each asked for its information.
+    QCOMPARE(types, (QStringList{"66:66", "3:65", "22:0", "2:1", "1:2", "1:3"}));
+    QVERIFY(rig.requests().contains(bytes({0x2C, 0x07, 1, 3})));
+    QVERIFY(!rig.device->metaData().contains(1));
+    // Unit 2's document is read as usual; the groups of unit 1's document are lost with it.
+    QCOMPARE(registries.modules->getModules(2).size(), 4);
+    QCOMPARE(describeGroups(registries.groups->getEventGroups()).size(), 2);
+}
+
+void tst_DeviceDocuments::eventLogPaddingOverUsb()
+{
+    // Over USB the file comes in whole reports, so zero bytes follow the log; they read as records of code 0, which
+    // have no text, and never as records of their own.
+    const quint32 stamp = (25u << 26) | (3u << 22) | (1u << 17) | (14u << 12) | (5u << 6) | 9u;
+    const QByteArray record = bytes({int(stamp >> 24), int((stamp >> 16) & 0xFF), int((stamp >> 8) & 0xFF),
+                                     int(stamp & 0xFF), 0x00, 61, 0x01, 0x00, 0x00, 0x00, 12});
+    const QByteArray log = record + record;
+    Rig rig(SimLink::Hid);
+    rig.link.unit().setUnit(SimUnit());
+    rig.link.unit().setFile(0, "log.bin", log);
+    QVERIFY(rig.link.open());
+    Device device(nullptr, rig.link.connection(), rig.link.timings());
+    QSignalSpy ready(&device, &Device::logReady);
+    device.getLiveLog(0);
+    QTRY_COMPARE_WITH_TIMEOUT(ready.count(), 1, chainTimeoutMs);
+    const QString text = ready.first().at(0).toString();
+    QCOMPARE(text, EventLogDecoder::decode(log));
+    QCOMPARE(text.count(QStringLiteral("01.03.2025 14:05:09 ")), 2);
+    QCOMPARE(EventLogDecoder::decode(log + QByteArray(64 - 22 + 64, '\0')), text);
+}
+
+QTEST_GUILESS_MAIN(tst_DeviceDocuments)
+#include "tst_DeviceDocuments.moc"
