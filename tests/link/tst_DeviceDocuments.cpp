@@ -106,16 +106,16 @@ AutomationRule rule(int command, int hour, int minute, int days, int months)
 void buildInstallation(Registries& registries)
 {
     ModuleManager& modules = *registries.modules;
-    modules.createModules(1, 2, {Type::MM, Type::PM, Type::CM, Type::SM, Type::DM, Type::DM});
-    modules.createModules(2, 2, {Type::MM, Type::PM, Type::CM, Type::DM});
+    modules.createModules(1, 2, { Type::MM, Type::PM, Type::CM, Type::SM, Type::DM, Type::DM });
+    modules.createModules(2, 2, { Type::MM, Type::PM, Type::CM, Type::DM });
     const auto module = [&modules](int canId, int moduleId) {
         return modules.getModule(static_cast<char>(canId), static_cast<char>(moduleId));
     };
     module(1, 66)->setConfigItem(StandardModuleModel::NAME, QStringLiteral("Treppenhaus Nord"), false);
     module(2, 66)->setConfigItem(StandardModuleModel::NAME, QStringLiteral("Halle Süd"), false);
     module(1, 66)->setConfigItem(StandardModuleModel::MM_LOGFILTER, StandardModuleModel::INFO, false);
-    module(1, 1)->setConfigItem(StandardModuleModel::CM_SMOKE_DETECTOR_LINE_2_SURVEILLANCE, StandardModuleModel::OFF,
-                                false);
+    module(1, 1)->setConfigItem(
+        StandardModuleModel::CM_SMOKE_DETECTOR_LINE_2_SURVEILLANCE, StandardModuleModel::OFF, false);
     module(1, 2)->setConfigItem(StandardModuleModel::DM_ON_DELAY, 4, false);
     module(1, 2)->setConfigItem(StandardModuleModel::DM_VENT_RUNTIME, 60, false);
     module(1, 3)->setConfigItem(StandardModuleModel::DM_TURN_DELAY, 7, false);
@@ -132,9 +132,10 @@ void buildInstallation(Registries& registries)
     QSharedPointer<EventGroupModel> ventModel = groups.createEventGroup(EventGroupModel::VENT)->getModel();
     auto* vent = dynamic_cast<Vent*>(ventModel.data());
     vent->setName(QStringLiteral("Lüftung Büro"));
-    vent->addSensor(module(1, 0)
-                        ->getSensorsFromType(EventGroupModel::VENT, SensorActuator::CSM_VENT_SWITCH_EXTERNAL_BUTTON_OPEN)
-                        .value(0));
+    vent->addSensor(
+        module(1, 0)
+            ->getSensorsFromType(EventGroupModel::VENT, SensorActuator::CSM_VENT_SWITCH_EXTERNAL_BUTTON_OPEN)
+            .value(0));
     vent->addActuator(module(1, 2)->getActuator(EventGroupModel::VENT, SensorActuator::DRIVE_LINE));
     // Every day of the year, weekdays at 7:30 open; January to March and June, weekends at 22:15 close.
     vent->addRule(rule(1, 7, 30, 0x1F, 0xFFF));
@@ -147,8 +148,8 @@ void buildInstallation(Registries& registries)
     hall->addSensor(module(2, 0)->getSensor(EventGroupModel::SHEV, SensorActuator::BREAKING_GLASS_UNIT_OPEN));
     hall->addActuator(module(2, 1)->getActuator(EventGroupModel::SHEV, SensorActuator::DRIVE_LINE));
 
-    auto detectors = registries.dataPoints->addContainer(1, 0, DataPointContainerModel::BUS_DETECTOR,
-                                                         QStringLiteral("Rauchmelder Bus"));
+    auto detectors = registries.dataPoints->addContainer(
+        1, 0, DataPointContainerModel::BUS_DETECTOR, QStringLiteral("Rauchmelder Bus"));
     detectors->getModel()->setMode(DataPointContainerModel::SMOKEDETECTOR);
     detectors->getModel()->clearAddresses();
     detectors->getModel()->addAddress(3);
@@ -160,14 +161,13 @@ QSharedPointer<Configuration> document(Registries& registries, int canId)
 {
     const char unit = static_cast<char>(canId);
     return QSharedPointer<Configuration>::create(registries.modules->getModules(unit),
-                                                 registries.groups->getEventGroupsOfCanId(unit),
-                                                 registries.dataPoints->getDataPointsOfCanId(unit));
+        registries.groups->getEventGroupsOfCanId(unit), registries.dataPoints->getDataPointsOfCanId(unit));
 }
 
 // The simulated units with a module behind every module id of the installation.
 void simulateInstallation(SimControlUnit& sim, const Registries& registries)
 {
-    for (int canId : {1, 2}) {
+    for (int canId : { 1, 2 }) {
         SimUnit unit;
         unit.canId = canId;
         for (const auto& model : registries.modules->getModules(static_cast<char>(canId))) {
@@ -211,8 +211,8 @@ QStringList members(const QVector<SharedSensorActuator>& elements)
 // What a group is, without the registry's own numbering.
 QString describe(const QSharedPointer<EventGroupModel>& group)
 {
-    QStringList parts{QString::number(group->getType()), group->getName(), QString::number(group->getPriority()),
-                      members(group->getSensors()).join(','), members(group->getActuators()).join(',')};
+    QStringList parts { QString::number(group->getType()), group->getName(), QString::number(group->getPriority()),
+        members(group->getSensors()).join(','), members(group->getActuators()).join(',') };
     if (const auto* vent = dynamic_cast<const Vent*>(group.data())) {
         for (int i = 0; i < vent->getRuleCount(); ++i) {
             parts << describe(vent->getRule(i));
@@ -236,10 +236,9 @@ QVariantMap storedForm(const QSharedPointer<StandardModuleModel>& module)
 {
     QVariantMap map = module->serialize();
     QVariantHash common = map.value("comVal").toHash();
-    for (StandardModuleModel::ConfigItems item :
-         {StandardModuleModel::FIRMWARE_VERSION, StandardModuleModel::FIRMWARE_DATE,
-          StandardModuleModel::AVAILABLE_FIRMWARE_VERSION, StandardModuleModel::AVAILABE_FIRMWARE_DATE,
-          StandardModuleModel::HARDWARE_REVISION}) {
+    for (StandardModuleModel::ConfigItems item : { StandardModuleModel::FIRMWARE_VERSION,
+             StandardModuleModel::FIRMWARE_DATE, StandardModuleModel::AVAILABLE_FIRMWARE_VERSION,
+             StandardModuleModel::AVAILABE_FIRMWARE_DATE, StandardModuleModel::HARDWARE_REVISION }) {
         common.remove(QString::number(item));
     }
     map.insert("comVal", common);
@@ -263,10 +262,10 @@ struct Rig
         device = std::make_unique<Device>(nullptr, link.connection(), link.timings());
         QObject::connect(device.get(), &Device::newStatusMessage, [this](const QString& m) { statuses << m; });
         QObject::connect(device.get(), qOverload<TvEvents::HardwareEvents, QVariant>(&Device::eventHappened),
-                         [this](TvEvents::HardwareEvents e, const QVariant& v) {
-                             events << static_cast<int>(e);
-                             eventValues << v;
-                         });
+            [this](TvEvents::HardwareEvents e, const QVariant& v) {
+                events << static_cast<int>(e);
+                eventValues << v;
+            });
         QObject::connect(device.get(), &Device::restartSignal, [this]() { restarted = true; });
         // The identification's control-module information tells the device its CAN id and the unit count.
         QSignalSpy infos(device.get(), &Device::wifiSettingsReady);
@@ -344,7 +343,7 @@ void tst_DeviceDocuments::writeInstallation()
     QVERIFY(rig.open());
     QCOMPARE(rig.device->ownCanId(), 2);
 
-    const QVector<QSharedPointer<Configuration>> documents{document(registries, 1), document(registries, 2)};
+    const QVector<QSharedPointer<Configuration>> documents { document(registries, 1), document(registries, 2) };
     rig.device->saveConfiguration(documents, 2);
     QTRY_VERIFY_WITH_TIMEOUT(rig.restarted, 3 * chainTimeoutMs);
     QVERIFY(!rig.device->isBusy());
@@ -352,7 +351,7 @@ void tst_DeviceDocuments::writeInstallation()
     // The parameter file and the timer file of each unit as the control unit expects them. Every vent group stands
     // in every unit's document, so both timer files list the two rules; unit 2 went first, and its program's delay
     // timer took number 0 after the rules had drawn 0 and 1, so unit 1's rules carry 1 and 2.
-    for (int canId : {1, 2}) {
+    for (int canId : { 1, 2 }) {
         QCOMPARE(sim.file(canId, "sc.jsn"), golden(QStringLiteral("sc_unit%1.jsn").arg(canId)));
         QCOMPARE(sim.file(canId, "tmr_ev.jsn"), golden(QStringLiteral("tmr_ev_unit%1.jsn").arg(canId)));
     }
@@ -361,14 +360,15 @@ void tst_DeviceDocuments::writeInstallation()
     // program the unit's interpreter can take.
     PicoCInterpreter::ledArrayCounter = 0;
     PicoCCompiler compiler;
-    for (int canId : {2, 1}) {
+    for (int canId : { 2, 1 }) {
         const QByteArray program = sim.file(canId, "main.c");
         QCOMPARE(program, PicoCInterpreter::createMainProgram(documents.at(canId - 1)));
         QVERIFY2(compiler.checkSyntax(program), qPrintable(compiler.errorText()));
     }
     // Unit 1's program answers the timer events its timer file names; unit 2's has none of the vent group's.
-    QVERIFY(sim.file(1, "main.c").contains("void ch_tmr(){char nr;while(get_tmr(&nr)){switch(nr){"
-                                           "case 1:eVG(lcid,0,1,16,ve_0);break;case 2:eVG(lcid,0,2,8,ve_0);break;}}}"));
+    QVERIFY(sim.file(1, "main.c")
+                .contains("void ch_tmr(){char nr;while(get_tmr(&nr)){switch(nr){"
+                          "case 1:eVG(lcid,0,1,16,ve_0);break;case 2:eVG(lcid,0,2,8,ve_0);break;}}}"));
     QVERIFY(sim.file(2, "main.c").contains("set_del(0,10)"));
     QVERIFY(!sim.file(2, "main.c").contains("ch_tmr"));
 
@@ -377,7 +377,7 @@ void tst_DeviceDocuments::writeInstallation()
         Registries fresh;
         QList<QVariantMap> maps;
         QList<std::shared_ptr<Configuration>> read;
-        for (int canId : {1, 2}) {
+        for (int canId : { 1, 2 }) {
             maps << Configuration::parseDocument(sim.file(canId, "meta.txt"));
             read << std::make_shared<Configuration>();
             read.last()->loadFromMap(maps.last());
@@ -401,16 +401,16 @@ void tst_DeviceDocuments::writeInstallation()
             const auto numbers = JsonInterpreter::moduleParameterNumbers.value(module->getType());
             for (auto it = numbers.constBegin(); it != numbers.constEnd(); ++it) {
                 const int value = module->getConfigItemInDeviceUnits(it.key()).toInt() & 0xFFFF;
-                expected << bytes({0x2C, 0x05, canId, module->getModuleId(), it.value() >> 8, it.value() & 0xFF,
-                                   value >> 8, value & 0xFF});
+                expected << bytes({ 0x2C, 0x05, canId, module->getModuleId(), it.value() >> 8, it.value() & 0xFF,
+                    value >> 8, value & 0xFF });
             }
         }
     };
-    QStringList expectedStatuses{"#StopLiveData", "#StopMonitoring"};
-    for (int canId : {2, 1}) {
+    QStringList expectedStatuses { "#StopLiveData", "#StopMonitoring" };
+    for (int canId : { 2, 1 }) {
         const Modules modules = documents.at(canId - 1)->getModuleModels();
         parameterWrites(canId, modules);
-        for (const char* name : {"sc.jsn", "meta.txt", "main.c", "tmr_ev.jsn"}) {
+        for (const char* name : { "sc.jsn", "meta.txt", "main.c", "tmr_ev.jsn" }) {
             const int command = QByteArray(name) == "main.c" ? 1 : 31;
             expected << Device::writeFileRequest(command, name, sim.file(canId, name), static_cast<char>(canId));
         }
@@ -426,7 +426,7 @@ void tst_DeviceDocuments::writeInstallation()
                          << "#WriteTimerFile"
                          << "#EndWritingRAWData";
     }
-    expected << bytes({0xF1, 0x23, 1}) << bytes({0x23, 0x00});
+    expected << bytes({ 0xF1, 0x23, 1 }) << bytes({ 0x23, 0x00 });
     QCOMPARE(rig.requests(), expected);
     expectedStatuses << "#RestartConnectedDevice"
                      << "#RestartDevice";
@@ -457,11 +457,11 @@ void tst_DeviceDocuments::readInstallation()
         ConfigurationDeviceModels layer;
         buildInstallation(original);
         simulateInstallation(rig.link.unit(), original);
-        for (int canId : {1, 2}) {
+        for (int canId : { 1, 2 }) {
             const QSharedPointer<Configuration> unit = document(original, canId);
             rig.link.unit().setFile(canId, "sc.jsn",
-                                    ModuleManager::buildCmParamsJson(unit->getModuleModels(), static_cast<char>(canId),
-                                                                     2, static_cast<char>(canId)));
+                ModuleManager::buildCmParamsJson(
+                    unit->getModuleModels(), static_cast<char>(canId), 2, static_cast<char>(canId)));
             rig.link.unit().setFile(canId, "meta.txt", layer.documentText(unit));
             for (const auto& module : unit->getModuleModels()) {
                 writtenModules[canId] << storedForm(module);
@@ -475,29 +475,26 @@ void tst_DeviceDocuments::readInstallation()
     rig.device->loadConfiguration();
     QTRY_VERIFY_WITH_TIMEOUT(!rig.device->isBusy(), chainTimeoutMs);
 
-    QCOMPARE(rig.events, (QList<int>{TvEvents::CONFIGURATION_PART_LOADED, TvEvents::CONFIGURATION_PART_LOADED,
-                                     TvEvents::CONFIGURATION_LOADED}));
-    QCOMPARE(rig.eventValues, (QVariantList{1, 2, 2}));
+    QCOMPARE(rig.events,
+        (QList<int> { TvEvents::CONFIGURATION_PART_LOADED, TvEvents::CONFIGURATION_PART_LOADED,
+            TvEvents::CONFIGURATION_LOADED }));
+    QCOMPARE(rig.eventValues, (QVariantList { 1, 2, 2 }));
     QCOMPARE(rig.statuses.last(), QStringLiteral("#FinishLoadingConfiguration"));
-    for (int canId : {1, 2}) {
+    for (int canId : { 1, 2 }) {
         const Modules modules = registries.modules->getModules(static_cast<char>(canId));
         QCOMPARE(modules.size(), writtenModules.value(canId).size());
         for (int i = 0; i < modules.size(); ++i) {
-            QVariantMap read = storedForm(modules.at(i));
-            QVariantMap written = writtenModules.value(canId).at(i);
-            for (auto it = written.begin(); it != written.end(); ++it) {
-                if (read.value(it.key()) != it.value()) {
-                    qWarning() << canId << i << it.key() << read.value(it.key()) << it.value();
-                }
-            }
-            QCOMPARE(read, written);
+            QCOMPARE(storedForm(modules.at(i)), writtenModules.value(canId).at(i));
         }
     }
+    // Each module was asked for its information.
+    QCOMPARE(registries.modules->getModule(1, 3)->getConfigItem(StandardModuleModel::FIRMWARE_VERSION).toString(),
+        QStringLiteral("1.2.3"));
     // The vent group stands in both documents and is read once.
     QCOMPARE(registries.groups->getEventGroups().size(), 3);
     QCOMPARE(describeGroups(registries.groups->getEventGroups()), writtenGroups);
     QCOMPARE(registries.dataPoints->getDataPointsOfCanId(1).size(), 1);
-    QCOMPARE(registries.dataPoints->getDataPointsOfCanId(1).first()->getAddresses(), (QVector<uint>{3, 5}));
+    QCOMPARE(registries.dataPoints->getDataPointsOfCanId(1).first()->getAddresses(), (QVector<uint> { 3, 5 }));
 }
 
 void tst_DeviceDocuments::readRefusesAFileThatIsNoDocument()
@@ -509,12 +506,10 @@ void tst_DeviceDocuments::readRefusesAFileThatIsNoDocument()
         Registries original;
         buildInstallation(original);
         simulateInstallation(rig.link.unit(), original);
-        for (int canId : {1, 2}) {
+        for (int canId : { 1, 2 }) {
             rig.link.unit().setFile(canId, "sc.jsn",
-                                    ModuleManager::buildCmParamsJson(original.modules->getModules(static_cast<char>(
-                                                                         canId)),
-                                                                     static_cast<char>(canId), 2,
-                                                                     static_cast<char>(canId)));
+                ModuleManager::buildCmParamsJson(original.modules->getModules(static_cast<char>(canId)),
+                    static_cast<char>(canId), 2, static_cast<char>(canId)));
         }
         rig.link.unit().setFile(1, "meta.txt", "{\"rules\":[1,2,3]}");
         rig.link.unit().setFile(2, "meta.txt", ConfigurationDeviceModels().documentText(document(original, 2)));
@@ -532,8 +527,8 @@ void tst_DeviceDocuments::readRefusesAFileThatIsNoDocument()
         types << QStringLiteral("%1:%2").arg(int(module->getType())).arg(int(module->getModuleId()));
     }
     // Control unit, power module and the modules of "modconf", each asked for its information.
-    QCOMPARE(types, (QStringList{"66:66", "3:65", "22:0", "2:1", "1:2", "1:3"}));
-    QVERIFY(rig.requests().contains(bytes({0x2C, 0x07, 1, 3})));
+    QCOMPARE(types, (QStringList { "66:66", "3:65", "22:0", "2:1", "1:2", "1:3" }));
+    QVERIFY(rig.requests().contains(bytes({ 0x2C, 0x07, 1, 3 })));
     QVERIFY(!rig.device->metaData().contains(1));
     // Unit 2's document is read as usual; the groups of unit 1's document are lost with it.
     QCOMPARE(registries.modules->getModules(2).size(), 4);
@@ -545,8 +540,8 @@ void tst_DeviceDocuments::eventLogPaddingOverUsb()
     // Over USB the file comes in whole reports, so zero bytes follow the log; they read as records of code 0, which
     // have no text, and never as records of their own.
     const quint32 stamp = (25u << 26) | (3u << 22) | (1u << 17) | (14u << 12) | (5u << 6) | 9u;
-    const QByteArray record = bytes({int(stamp >> 24), int((stamp >> 16) & 0xFF), int((stamp >> 8) & 0xFF),
-                                     int(stamp & 0xFF), 0x00, 61, 0x01, 0x00, 0x00, 0x00, 12});
+    const QByteArray record = bytes({ int(stamp >> 24), int((stamp >> 16) & 0xFF), int((stamp >> 8) & 0xFF),
+        int(stamp & 0xFF), 0x00, 61, 0x01, 0x00, 0x00, 0x00, 12 });
     const QByteArray log = record + record;
     Rig rig(SimLink::Hid);
     rig.link.unit().setUnit(SimUnit());
