@@ -1456,7 +1456,10 @@ void Device::queueUnits()
     }
     mCurrentConfiguration = mConfigurationQueue.takeFirst();
     if (mIsChangingCanId) {
+        // No parameter writes after an address change, but the files replace the unit's own: its automation rules
+        // must be numbered and listed as for any write, or the unit would keep no timers.
         mModels->clearTimerEntries();
+        mModels->generateTimerEntries(mCurrentConfiguration);
         writeFiles(0);
         return;
     }

@@ -310,6 +310,7 @@ private slots:
     void readInstallation_data();
     void readInstallation();
     void readRefusesAFileThatIsNoDocument();
+    void canAddressChangeKeepsTheTimers();
     void eventLogPaddingOverUsb();
 };
 
@@ -533,6 +534,30 @@ void tst_DeviceDocuments::readRefusesAFileThatIsNoDocument()
     // Unit 2's document is read as usual; the groups of unit 1's document are lost with it.
     QCOMPARE(registries.modules->getModules(2).size(), 4);
     QCOMPARE(describeGroups(registries.groups->getEventGroups()).size(), 2);
+}
+
+void tst_DeviceDocuments::canAddressChangeKeepsTheTimers()
+{
+    // After a change of CAN addresses the unit's files go to the connected unit without parameter writes; its
+    // automation rules must still reach the timer file, numbered as the program answers them.
+    Registries registries;
+    buildInstallation(registries);
+    Rig rig(SimLink::Tcp);
+    simulateInstallation(rig.link.unit(), registries);
+    QVERIFY(rig.open());
+    rig.device->setIsChangingCanId(true);
+    rig.device->saveConfiguration({ document(registries, 1) }, 2);
+    QTRY_VERIFY_WITH_TIMEOUT(rig.restarted, 3 * chainTimeoutMs);
+
+    const SimControlUnit& sim = rig.link.unit();
+    QCOMPARE(rig.events, QList<int> { TvEvents::CONFIGURATION_SAVED });
+    QVERIFY(!rig.requests().first().startsWith(bytes({ 0x2C, 0x05 })));
+    QCOMPARE(sim.file(2, "tmr_ev.jsn"),
+        QByteArray("[{\"ev\":0,\"fday\":1,\"fmon\":1,\"hr\":7,\"lday\":31,\"lmon\":12,\"min\":30,\"wdays\":31},"
+                   "{\"ev\":1,\"fday\":1,\"fmon\":1,\"hr\":22,\"lday\":31,\"lmon\":3,\"min\":15,\"wdays\":96},"
+                   "{\"ev\":1,\"fday\":1,\"fmon\":6,\"hr\":22,\"lday\":31,\"lmon\":6,\"min\":15,\"wdays\":96}]"));
+    QVERIFY(sim.file(2, "main.c")
+                .contains("switch(nr){case 0:eVG(lcid,0,1,16,ve_0);break;case 1:eVG(lcid,0,2,8,ve_0);break;}"));
 }
 
 void tst_DeviceDocuments::eventLogPaddingOverUsb()
