@@ -1,8 +1,9 @@
+#include "SimTranslationSource.h"
+
 #include <QDirIterator>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTranslator>
-#include <QXmlStreamReader>
 #include <QtTest>
 
 namespace {
@@ -24,31 +25,11 @@ using Catalogue = QHash<QString, QHash<QString, bool>>;
 Catalogue readCatalogue(const QString& path, QString* error)
 {
     Catalogue catalogue;
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        *error = "cannot open " + path;
-        return catalogue;
-    }
-    QXmlStreamReader xml(&file);
-    QString context;
-    QString source;
-    while (!xml.atEnd()) {
-        xml.readNext();
-        if (!xml.isStartElement()) {
-            continue;
+    const SimTranslationSource::Contexts contexts = SimTranslationSource::read(path, error);
+    for (auto context = contexts.cbegin(); context != contexts.cend(); ++context) {
+        for (auto message = context->cbegin(); message != context->cend(); ++message) {
+            catalogue[context.key()][message.key()] = message->type.isEmpty() && !message->translation.isEmpty();
         }
-        if (xml.name() == QLatin1String("name")) {
-            context = xml.readElementText();
-        } else if (xml.name() == QLatin1String("source")) {
-            source = xml.readElementText();
-        } else if (xml.name() == QLatin1String("translation")) {
-            const QString type = xml.attributes().value("type").toString();
-            const QString text = xml.readElementText(QXmlStreamReader::IncludeChildElements);
-            catalogue[context][source] = type.isEmpty() && !text.isEmpty();
-        }
-    }
-    if (xml.hasError()) {
-        *error = path + ": " + xml.errorString() + " at line " + QString::number(xml.lineNumber());
     }
     return catalogue;
 }

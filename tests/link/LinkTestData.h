@@ -1,13 +1,55 @@
 #pragma once
 
-// Fixture pieces the connection tests share: short timings and the requests and packets they send.
+// Fixture pieces the link tests share: short timings, the requests and packets they send, byte and JSON literals
+// and the files under tests/data.
 
 #include "LinkTimings.h"
 
 #include <QByteArray>
+#include <QDebug>
+#include <QFile>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QList>
+#include <QtTest>
+#include <initializer_list>
 
 namespace LinkTestData {
+
+// The flags of a request as ITvConnection::writeCommand takes them, for tests that name them in data tables.
+enum Flag { None = 0, CmParam = 1, ReadAfter = 2, Restart = 4, Livedata = 8, Checksum = 16, PayloadLength = 32 };
+
+// Bytes written as numbers: bytes({0x29, 0x1F, 2}).
+inline QByteArray bytes(std::initializer_list<int> values)
+{
+    QByteArray result;
+    for (int v : values) {
+        result.append(static_cast<char>(v));
+    }
+    return result;
+}
+
+inline QByteArray json(const QJsonObject& object)
+{
+    return QJsonDocument(object).toJson(QJsonDocument::Compact);
+}
+
+// A file under tests/data as it is, empty where it cannot be read.
+inline QByteArray testData(const QString& name)
+{
+    QFile file(QStringLiteral(PELTO_TEST_DATA_DIR) + "/" + name);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// A golden file under tests/data/link. The files end with a line break for editors; what they stand for has none.
+inline QByteArray golden(const QString& name)
+{
+    const QByteArray content = testData("link/" + name);
+    if (content.isEmpty()) {
+        qWarning() << "no golden file" << name;
+    }
+    return content.trimmed();
+}
 
 // Timings short enough for tests on loopback and the simulated HID device; each transport reads only its own.
 inline LinkTimings fastTimings()
@@ -48,6 +90,19 @@ inline QByteArray fileWrite(int size, char fill = 'x')
     request.append(QByteArray(length, fill));
     request.append('\0');
     return request;
+}
+
+// The sizes framing_data tables share: a request of size bytes goes out in packets, the last of lastPacketSize.
+inline void addFramingRows()
+{
+    QTest::addColumn<int>("size");
+    QTest::addColumn<int>("packets");
+    QTest::addColumn<int>("lastPacketSize");
+    QTest::newRow("0 bytes: nothing") << 0 << 0 << 0;
+    QTest::newRow("63 bytes: one full packet") << 63 << 1 << 64;
+    QTest::newRow("64 bytes: 64 + 2") << 64 << 2 << 2;
+    QTest::newRow("126 bytes: two full packets") << 126 << 2 << 64;
+    QTest::newRow("127 bytes: 64 + 64 + 2") << 127 << 3 << 2;
 }
 
 } // namespace LinkTestData

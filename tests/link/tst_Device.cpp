@@ -1,5 +1,7 @@
 #include "Device.h"
+#include "DeviceTestSupport.h"
 #include "EventLogDecoder.h"
+#include "LinkTestData.h"
 #include "SimControlUnit.h"
 #include "SimLink.h"
 #include "SimTcpServer.h"
@@ -10,45 +12,26 @@
 #include <QtTest>
 #include <memory>
 
-Q_DECLARE_METATYPE(SimLink::Kind)
-
 namespace {
 
-QByteArray bytes(std::initializer_list<int> values)
-{
-    QByteArray result;
-    for (int v : values) {
-        result.append(static_cast<char>(v));
-    }
-    return result;
-}
-
-QByteArray testData(const QString& name)
-{
-    QFile file(QStringLiteral(PELTO_TEST_DATA_DIR) + "/" + name);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
+using namespace DeviceTestSupport;
+using LinkTestData::bytes;
+using LinkTestData::testData;
 
 // A simulated unit, a real connection to it and the device on top, with the device's reports recorded in order.
-struct Rig
+struct Rig : SimDeviceRig
 {
     explicit Rig(SimLink::Kind kind)
-        : link(kind)
+        : SimDeviceRig(kind)
     {
     }
 
     bool open()
     {
-        if (!link.open()) {
+        if (!openDevice()) {
             return false;
         }
-        device = std::make_unique<Device>(nullptr, link.connection(), link.timings());
-        QObject::connect(device.get(), &Device::newStatusMessage, [this](const QString& m) { statuses << m; });
-        QObject::connect(device.get(), qOverload<TvEvents::HardwareEvents, QVariant>(&Device::eventHappened),
-                         [this](TvEvents::HardwareEvents e, const QVariant& v) {
-                             events << QStringLiteral("event %1").arg(static_cast<int>(e));
-                             eventValues << v;
-                         });
+        recordEvents(device.get(), events, &eventValues);
         QObject::connect(device.get(), &Device::restartSignal, [this]() { events << "restartSignal"; });
         QObject::connect(device.get(), &Device::restoreBackupFinished, [this]() { events << "restoreBackupFinished"; });
         QObject::connect(device.get(), &Device::wifiSettingsSaved, [this]() { events << "wifiSettingsSaved"; });
@@ -57,22 +40,6 @@ struct Rig
         return true;
     }
 
-    // Requests the unit received since the last clear, probes left out. An unanswered request that the TCP
-    // transport sends again counts once.
-    QList<QByteArray> requests(bool collapseRepeats = true)
-    {
-        QList<QByteArray> result;
-        for (const QByteArray& r : link.unit().receivedRequests()) {
-            if (r != QByteArray(1, '\x07') && (!collapseRepeats || result.isEmpty() || result.last() != r)) {
-                result << r;
-            }
-        }
-        return result;
-    }
-
-    SimLink link;
-    std::unique_ptr<Device> device;
-    QStringList statuses;
     QStringList events;
     QVariantList eventValues;
 };
@@ -100,8 +67,6 @@ public:
     QList<QByteArray> requests;
     QList<bool> restartFlags;
 };
-
-const int chainTimeoutMs = 10000;
 
 } // namespace
 
@@ -271,9 +236,7 @@ void tst_Device::requestCatalogue()
 
 void tst_Device::writeFilePackets_data()
 {
-    QTest::addColumn<SimLink::Kind>("kind");
-    QTest::newRow("tcp") << SimLink::Tcp;
-    QTest::newRow("hid") << SimLink::Hid;
+    addLinkKindRows();
 }
 
 void tst_Device::writeFilePackets()

@@ -1,6 +1,8 @@
 #include "Device.h"
 #include "DeviceModels.h"
+#include "DeviceTestSupport.h"
 #include "JsonInterpreter.h"
+#include "LinkTestData.h"
 #include "ModuleManager.h"
 #include "SimControlUnit.h"
 #include "SimLink.h"
@@ -13,25 +15,11 @@
 #include <QtTest>
 #include <memory>
 
-Q_DECLARE_METATYPE(SimLink::Kind)
-
 namespace {
 
-const int chainTimeoutMs = 20000;
-
-QByteArray bytes(std::initializer_list<int> values)
-{
-    QByteArray result;
-    for (int v : values) {
-        result.append(static_cast<char>(v));
-    }
-    return result;
-}
-
-QByteArray json(const QJsonObject& object)
-{
-    return QJsonDocument(object).toJson(QJsonDocument::Compact);
-}
+using namespace DeviceTestSupport;
+using LinkTestData::bytes;
+using LinkTestData::json;
 
 QSharedPointer<StandardModuleModel> module(int type, int moduleId, int canId, int canIdsCount = 0)
 {
@@ -175,10 +163,10 @@ private:
     ITvConnection* mInner;
 };
 
-struct Rig
+struct Rig : SimDeviceRig
 {
     explicit Rig(SimLink::Kind kind)
-        : link(kind)
+        : SimDeviceRig(kind)
         , models(QSharedPointer<FakeDocuments>::create())
     {
     }
@@ -191,48 +179,17 @@ struct Rig
 
     bool open()
     {
-        if (!link.open()) {
+        if (!openDevice()) {
             return false;
         }
-        device = std::make_unique<Device>(nullptr, link.connection(), link.timings());
         device->setModels(models);
-        QObject::connect(device.get(), &Device::newStatusMessage, [this](const QString& m) { statuses << m; });
-        QObject::connect(device.get(), qOverload<TvEvents::HardwareEvents, QVariant>(&Device::eventHappened),
-                         [this](TvEvents::HardwareEvents e, const QVariant& v) {
-                             events << static_cast<int>(e);
-                             eventValues << v;
-                         });
+        recordEventCodes(device.get(), events, eventValues);
         QObject::connect(device.get(), &Device::restartSignal, [this]() { restarted = true; });
         return true;
     }
 
-    // Reads the control-module information, as identification does, so the device knows its installation.
-    bool identify()
-    {
-        QSignalSpy infos(device.get(), &Device::wifiSettingsReady);
-        device->requestSystemTime(0);
-        const bool ok = infos.wait(chainTimeoutMs) && QTest::qWaitFor([this]() { return !device->isBusy(); });
-        link.unit().clearRecords();
-        statuses.clear();
-        return ok;
-    }
-
-    QList<QByteArray> requests(bool collapseRepeats = true)
-    {
-        QList<QByteArray> result;
-        for (const QByteArray& r : link.unit().receivedRequests()) {
-            if (r != QByteArray(1, '\x07') && (!collapseRepeats || result.isEmpty() || result.last() != r)) {
-                result << r;
-            }
-        }
-        return result;
-    }
-
-    SimLink link;
     ModuleManager registry;
     QSharedPointer<FakeDocuments> models;
-    std::unique_ptr<Device> device;
-    QStringList statuses;
     QList<int> events;
     QVariantList eventValues;
     bool restarted = false;
@@ -385,9 +342,7 @@ void tst_DeviceConfiguration::compositionCheck()
 
 void tst_DeviceConfiguration::threeUnitRead_data()
 {
-    QTest::addColumn<SimLink::Kind>("kind");
-    QTest::newRow("tcp") << SimLink::Tcp;
-    QTest::newRow("hid") << SimLink::Hid;
+    addLinkKindRows();
 }
 
 void tst_DeviceConfiguration::threeUnitRead()
@@ -616,9 +571,7 @@ void tst_DeviceConfiguration::linkLostMidRead()
 
 void tst_DeviceConfiguration::write_data()
 {
-    QTest::addColumn<SimLink::Kind>("kind");
-    QTest::newRow("tcp") << SimLink::Tcp;
-    QTest::newRow("hid") << SimLink::Hid;
+    addLinkKindRows();
 }
 
 void tst_DeviceConfiguration::write()
@@ -738,9 +691,7 @@ void tst_DeviceConfiguration::timerFileStartsEmptyForEveryUnit()
 
 void tst_DeviceConfiguration::linkLostMidWrite_data()
 {
-    QTest::addColumn<SimLink::Kind>("kind");
-    QTest::newRow("tcp") << SimLink::Tcp;
-    QTest::newRow("hid") << SimLink::Hid;
+    addLinkKindRows();
 }
 
 void tst_DeviceConfiguration::linkLostMidWrite()

@@ -8,10 +8,12 @@
 #include "DataPointContainerController.h"
 #include "DataPointManager.h"
 #include "Device.h"
+#include "DeviceTestSupport.h"
 #include "EventGroupController.h"
 #include "EventGroupManager.h"
 #include "EventLogDecoder.h"
 #include "JsonInterpreter.h"
+#include "LinkTestData.h"
 #include "ModuleManager.h"
 #include "PicoCCompiler.h"
 #include "PicoCInterpreter.h"
@@ -26,35 +28,15 @@
 #include <algorithm>
 #include <memory>
 
-Q_DECLARE_METATYPE(SimLink::Kind)
-
 namespace {
 
 using Type = StandardModuleModel::ModuleType;
 using Modules = QVector<QSharedPointer<StandardModuleModel>>;
 using Groups = QList<QSharedPointer<EventGroupModel>>;
 
-const int chainTimeoutMs = 20000;
-
-QByteArray bytes(std::initializer_list<int> values)
-{
-    QByteArray result;
-    for (int v : values) {
-        result.append(static_cast<char>(v));
-    }
-    return result;
-}
-
-QByteArray golden(const QString& name)
-{
-    QFile file(QStringLiteral(PELTO_TEST_DATA_DIR "/link/") + name);
-    if (!file.open(QIODevice::ReadOnly)) {
-        qWarning() << "no golden file" << name;
-        return QByteArray();
-    }
-    // The files end with a line break for editors; the unit gets none.
-    return file.readAll().trimmed();
-}
+using namespace DeviceTestSupport;
+using LinkTestData::bytes;
+using LinkTestData::golden;
 
 // The three registries the plug-in controller keeps, made for one test and cleared with it.
 struct Registries
@@ -245,51 +227,29 @@ QVariantMap storedForm(const QSharedPointer<StandardModuleModel>& module)
     return map;
 }
 
-struct Rig
+struct Rig : SimDeviceRig
 {
     explicit Rig(SimLink::Kind kind)
-        : link(kind)
+        : SimDeviceRig(kind)
     {
     }
 
     ~Rig() { device.reset(); }
 
+    // A device that has been through identification, so it knows its CAN id and the unit count.
     bool open()
     {
-        if (!link.open()) {
+        if (!openDevice()) {
             return false;
         }
-        device = std::make_unique<Device>(nullptr, link.connection(), link.timings());
-        QObject::connect(device.get(), &Device::newStatusMessage, [this](const QString& m) { statuses << m; });
-        QObject::connect(device.get(), qOverload<TvEvents::HardwareEvents, QVariant>(&Device::eventHappened),
-            [this](TvEvents::HardwareEvents e, const QVariant& v) {
-                events << static_cast<int>(e);
-                eventValues << v;
-            });
+        recordEventCodes(device.get(), events, eventValues);
         QObject::connect(device.get(), &Device::restartSignal, [this]() { restarted = true; });
-        // The identification's control-module information tells the device its CAN id and the unit count.
-        QSignalSpy infos(device.get(), &Device::wifiSettingsReady);
-        device->requestSystemTime(0);
-        const bool ok = infos.wait(chainTimeoutMs) && QTest::qWaitFor([this]() { return !device->isBusy(); });
-        link.unit().clearRecords();
-        statuses.clear();
-        return ok;
+        return identify();
     }
 
-    QList<QByteArray> requests()
-    {
-        QList<QByteArray> result;
-        for (const QByteArray& r : link.unit().receivedRequests()) {
-            if (r != QByteArray(1, '\x07')) {
-                result << r;
-            }
-        }
-        return result;
-    }
+    // Every request as it arrived, repeats included.
+    QList<QByteArray> requests() { return SimDeviceRig::requests(false); }
 
-    SimLink link;
-    std::unique_ptr<Device> device;
-    QStringList statuses;
     QList<int> events;
     QVariantList eventValues;
     bool restarted = false;
@@ -329,9 +289,7 @@ void tst_DeviceDocuments::init()
 
 void tst_DeviceDocuments::writeInstallation_data()
 {
-    QTest::addColumn<SimLink::Kind>("kind");
-    QTest::newRow("tcp") << SimLink::Tcp;
-    QTest::newRow("hid") << SimLink::Hid;
+    addLinkKindRows();
 }
 
 void tst_DeviceDocuments::writeInstallation()
@@ -441,9 +399,7 @@ void tst_DeviceDocuments::writeInstallation()
 
 void tst_DeviceDocuments::readInstallation_data()
 {
-    QTest::addColumn<SimLink::Kind>("kind");
-    QTest::newRow("tcp") << SimLink::Tcp;
-    QTest::newRow("hid") << SimLink::Hid;
+    addLinkKindRows();
 }
 
 void tst_DeviceDocuments::readInstallation()

@@ -1,4 +1,5 @@
 #include "Device.h"
+#include "DeviceTestSupport.h"
 #include "FirmwareManager.h"
 #include "SimControlUnit.h"
 #include "SimDeviceModels.h"
@@ -13,7 +14,10 @@
 
 namespace {
 
-const int chainTimeoutMs = 30000;
+using namespace DeviceTestSupport;
+
+// A firmware update sends thousands of blocks and restarts the unit: it may take longer than other chains.
+const int updateTimeoutMs = 30000;
 const quint32 flashBase = 0x08000000;
 const int regionOffset = 0x8000;
 
@@ -64,33 +68,25 @@ quint16 sum16(const QByteArray& bytes)
 }
 
 // A simulated unit over USB HID with a device and a firmware store on top; the device's reports in order.
-struct Rig
+struct Rig : SimDeviceRig
 {
     explicit Rig(SimLink::Kind kind = SimLink::Hid)
-        : link(kind)
+        : SimDeviceRig(kind)
         , models(QSharedPointer<SimDeviceModels>::create())
     {
         link.unit().setRestartAwayMs(100);
     }
 
+    ~Rig() { device.reset(); }
+
     bool open()
     {
-        if (!link.open()) {
+        manager = std::make_unique<FirmwareManager>(nullptr);
+        if (!openDevice([](const QString& m) { return m != QLatin1String("@ ."); })) {
             return false;
         }
-        manager = std::make_unique<FirmwareManager>(nullptr);
-        device = std::make_unique<Device>(nullptr, link.connection(), link.timings());
         device->setModels(models);
-        QObject::connect(device.get(), &Device::newStatusMessage, [this](const QString& m) {
-            if (m != QLatin1String("@ .")) {
-                statuses << m;
-            }
-        });
-        QObject::connect(device.get(), qOverload<TvEvents::HardwareEvents, QVariant>(&Device::eventHappened),
-            [this](TvEvents::HardwareEvents e, const QVariant& v) {
-                events << QStringLiteral("event %1").arg(static_cast<int>(e));
-                eventValues << v;
-            });
+        recordEvents(device.get(), events, &eventValues);
         QObject::connect(device.get(), &Device::restartSignal, [this]() { events << "restartSignal"; });
         QObject::connect(device.get(), &Device::updateNotSupported, [this]() { events << "updateNotSupported"; });
         QObject::connect(device.get(), &Device::connectionError, [this]() { events << "connectionError"; });
@@ -112,17 +108,8 @@ struct Rig
     // Takes an image (also a generated placeholder) out of the store.
     void unload(FirmwareManager::Type type) { manager->loadFirmware(type, dir.filePath("missing")); }
 
-    // Requests since the start, probes left out.
-    QList<QByteArray> requests()
-    {
-        QList<QByteArray> result;
-        for (const QByteArray& r : link.unit().receivedRequests()) {
-            if (r != QByteArray(1, '\x07')) {
-                result << r;
-            }
-        }
-        return result;
-    }
+    // Requests since the start, probes left out, repeats included.
+    QList<QByteArray> requests() { return SimDeviceRig::requests(false); }
 
     QList<QByteArray> requestsStartingWith(const QByteArray& head)
     {
@@ -136,11 +123,8 @@ struct Rig
     }
 
     QTemporaryDir dir;
-    SimLink link;
     QSharedPointer<SimDeviceModels> models;
     std::unique_ptr<FirmwareManager> manager;
-    std::unique_ptr<Device> device;
-    QStringList statuses;
     QStringList events;
     QVariantList eventValues;
 };
@@ -219,7 +203,7 @@ void tst_DeviceFirmware::controlModuleUpdate()
         rig.link.connection(), &ITvConnection::requestQueueEmptied, rig.device.get(), &Device::onRequestQueueEmptied);
 
     rig.device->updateFirmware(StandardModuleModel::CM, 0, 66);
-    QTRY_VERIFY_WITH_TIMEOUT(rig.events.contains("restartSignal"), chainTimeoutMs);
+    QTRY_VERIFY_WITH_TIMEOUT(rig.events.contains("restartSignal"), updateTimeoutMs);
 
     // The flash holds the image from the region's start, 0xFF everywhere else.
     const QByteArray flash = rig.link.unit().flash();
@@ -293,7 +277,7 @@ void tst_DeviceFirmware::moduleUpdate()
     const int eepromPages = (eeprom.size() + 127) / 128;
 
     rig.device->updateFirmware(StandardModuleModel::IMK, canId, moduleId);
-    QTRY_VERIFY_WITH_TIMEOUT(rig.events.contains("restartSignal"), chainTimeoutMs);
+    QTRY_VERIFY_WITH_TIMEOUT(rig.events.contains("restartSignal"), updateTimeoutMs);
 
     // Start, bootloader parameter, page 0 cleared, program pages downwards, EEPROM pages downwards, end marker,
     // module restart, restart of the connected unit.
@@ -426,7 +410,7 @@ void tst_DeviceFirmware::failedTransferIsNoSuccess()
     rig.link.unit().addFault(fault);
 
     rig.device->updateFirmware(static_cast<StandardModuleModel::ModuleType>(type), 0, 3);
-    QTRY_VERIFY_WITH_TIMEOUT(rig.statuses.contains(failureStatus), chainTimeoutMs);
+    QTRY_VERIFY_WITH_TIMEOUT(rig.statuses.contains(failureStatus), updateTimeoutMs);
     const int sent = rig.requests().size();
     QTest::qWait(4 * rig.link.timings().monitorIntervalMs);
 
@@ -441,7 +425,7 @@ void tst_DeviceFirmware::failedTransferIsNoSuccess()
     // A later restart does not report the failed update as finished.
     rig.link.unit().setBootloaderMode(false);
     QVERIFY(rig.device->restartConnectedDevice());
-    QTRY_VERIFY_WITH_TIMEOUT(rig.events.contains("restartSignal"), chainTimeoutMs);
+    QTRY_VERIFY_WITH_TIMEOUT(rig.events.contains("restartSignal"), updateTimeoutMs);
     QVERIFY(!rig.events.contains(finished));
 }
 
@@ -460,7 +444,7 @@ void tst_DeviceFirmware::notSupportedOverTcp()
 
     // Nothing is left to be reported as a finished update at the next restart.
     QVERIFY(rig.device->restartConnectedDevice());
-    QTRY_VERIFY_WITH_TIMEOUT(rig.events.contains("restartSignal"), chainTimeoutMs);
+    QTRY_VERIFY_WITH_TIMEOUT(rig.events.contains("restartSignal"), updateTimeoutMs);
     QCOMPARE(rig.events, (QStringList { "updateNotSupported", "restartSignal" }));
 
     // Without a connection nothing is tried at all.

@@ -1,4 +1,5 @@
 #include "Device.h"
+#include "DeviceTestSupport.h"
 #include "ModuleManager.h"
 #include "SimControlUnit.h"
 #include "SimDeviceModels.h"
@@ -11,7 +12,7 @@
 
 namespace {
 
-const int chainTimeoutMs = 20000;
+using namespace DeviceTestSupport;
 
 QByteArray liveJson(int canId, int moduleId)
 {
@@ -20,13 +21,15 @@ QByteArray liveJson(int canId, int moduleId)
 
 // An installation of units 1 ... n (or the single unit 0) whose modules answer with their ids, with the device
 // and the registries on top. Reports are recorded in order.
-struct Rig
+struct Rig : SimDeviceRig
 {
     Rig()
-        : link(SimLink::Hid)
+        : SimDeviceRig(SimLink::Hid)
         , models(QSharedPointer<SimDeviceModels>::create())
     {
     }
+
+    ~Rig() { device.reset(); }
 
     // units: CAN id -> module ids.
     bool open(const QMap<int, QList<int>>& units)
@@ -49,12 +52,10 @@ struct Rig
                     StandardModuleModel::DM, -1);
             }
         }
-        if (!link.open()) {
+        if (!openDevice()) {
             return false;
         }
-        device = std::make_unique<Device>(nullptr, link.connection(), link.timings());
         device->setModels(models);
-        QObject::connect(device.get(), &Device::newStatusMessage, [this](const QString& m) { statuses << m; });
         QObject::connect(
             device.get(), &Device::liveDataChanged, [this](char canId, char moduleId, const QVariantMap& values) {
                 single << QStringLiteral("%1/%2 %3").arg(int(canId)).arg(int(moduleId)).arg(text(values));
@@ -103,10 +104,7 @@ struct Rig
     }
 
     ModuleManager registry;
-    SimLink link;
     QSharedPointer<SimDeviceModels> models;
-    std::unique_ptr<Device> device;
-    QStringList statuses;
     QStringList single;
     QStringList collected;
 };

@@ -1,6 +1,8 @@
 #include "Clock.h"
 #include "Device.h"
+#include "DeviceTestSupport.h"
 #include "EventLogDecoder.h"
+#include "LinkTestData.h"
 #include "SensorTypeTables.h"
 #include "SimControlUnit.h"
 #include "SimLink.h"
@@ -15,16 +17,8 @@
 
 namespace {
 
-const int chainTimeoutMs = 20000;
-
-QByteArray bytes(std::initializer_list<int> values)
-{
-    QByteArray result;
-    for (int v : values) {
-        result.append(static_cast<char>(v));
-    }
-    return result;
-}
+using namespace DeviceTestSupport;
+using LinkTestData::bytes;
 
 // Keccak-512 as first published (padding 0x01 ... 0x80), written from the permutation's definition so the
 // program's digest is checked against something other than the library it uses.
@@ -134,10 +128,10 @@ struct ScriptRig
 };
 
 // A simulated installation over TCP with the device on top.
-struct SimRig
+struct SimRig : SimDeviceRig
 {
     SimRig()
-        : link(SimLink::Tcp)
+        : SimDeviceRig(SimLink::Tcp)
     {
         link.unit().setRestartAwayMs(100);
     }
@@ -150,15 +144,10 @@ struct SimRig
             unit.canId = canId;
             link.unit().setUnit(unit);
         }
-        if (!link.open()) {
+        if (!openDevice()) {
             return false;
         }
-        device = std::make_unique<Device>(nullptr, link.connection(), link.timings());
-        QObject::connect(device.get(), &Device::newStatusMessage, [this](const QString& m) { statuses << m; });
-        QObject::connect(device.get(), qOverload<TvEvents::HardwareEvents, QVariant>(&Device::eventHappened),
-            [this](TvEvents::HardwareEvents e, const QVariant&) {
-                events << QStringLiteral("event %1").arg(static_cast<int>(e));
-            });
+        recordEvents(device.get(), events);
         const auto record = [this](void (Device::*signal)(), const QString& text) {
             QObject::connect(device.get(), signal, [this, text]() { events << text; });
         };
@@ -172,20 +161,6 @@ struct SimRig
         return true;
     }
 
-    QList<QByteArray> requests()
-    {
-        QList<QByteArray> result;
-        for (const QByteArray& r : link.unit().receivedRequests()) {
-            if (r != QByteArray(1, '\x07') && (result.isEmpty() || result.last() != r)) {
-                result << r;
-            }
-        }
-        return result;
-    }
-
-    SimLink link;
-    std::unique_ptr<Device> device;
-    QStringList statuses;
     QStringList events;
 };
 

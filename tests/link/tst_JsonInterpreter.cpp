@@ -1,5 +1,6 @@
 #include "DataPointManager.h"
 #include "JsonInterpreter.h"
+#include "LinkTestData.h"
 #include "StandardModuleModel.h"
 
 #include <QFile>
@@ -36,14 +37,7 @@ QSharedPointer<StandardModuleModel> fixture(StandardModuleModel::ModuleType type
     return QSharedPointer<FixtureModule>::create(type, id, std::move(items), std::move(words));
 }
 
-QByteArray golden(const QString& name)
-{
-    QFile file(QStringLiteral(PELTO_TEST_DATA_DIR "/link/") + name);
-    if (!file.open(QIODevice::ReadOnly)) {
-        return QByteArray();
-    }
-    return file.readAll().trimmed();
-}
+using LinkTestData::golden;
 
 QJsonObject parse(const QByteArray& json)
 {

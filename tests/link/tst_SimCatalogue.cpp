@@ -25,9 +25,7 @@
 
 namespace {
 
-using LinkTestData::fastTimings;
-
-enum Flag { None = 0, CmParam = 1, ReadAfter = 2, Restart = 4, Livedata = 8, Checksum = 16, PayloadLength = 32 };
+using namespace LinkTestData;
 enum Callbacks { NoContext, ResultOnly, ErrorOnly, Both };
 
 QByteArray be16(int value)

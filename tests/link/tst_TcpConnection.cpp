@@ -16,15 +16,14 @@
 
 namespace {
 
-LinkTimings fastTimings()
+using namespace LinkTestData;
+
+LinkTimings tcpTimings()
 {
-    LinkTimings t = LinkTestData::fastTimings();
+    LinkTimings t = fastTimings();
     t.tcpWriteWaitMs = 1000;
     return t;
 }
-
-using LinkTestData::framed;
-using LinkTestData::fileWrite;
 
 quint16 freePort()
 {
@@ -32,8 +31,6 @@ quint16 freePort()
     probe.listen(QHostAddress::LocalHost, 0);
     return probe.serverPort();
 }
-
-enum Flag { None = 0, CmParam = 1, ReadAfter = 2, Restart = 4, Livedata = 8 };
 
 } // namespace
 
@@ -95,7 +92,7 @@ void tst_TcpConnection::cleanup()
 
 std::unique_ptr<TcpConnection> tst_TcpConnection::connectToSim()
 {
-    auto connection = std::make_unique<TcpConnection>("127.0.0.1", mServer->port(), nullptr, fastTimings());
+    auto connection = std::make_unique<TcpConnection>("127.0.0.1", mServer->port(), nullptr, tcpTimings());
     QSignalSpy connected(connection.get(), &ITvConnection::isConnected);
     if (!connected.wait(5000) || !connected.first().first().toBool()) {
         return nullptr;
@@ -112,14 +109,7 @@ void tst_TcpConnection::send(const QByteArray& data, int flags, bool withResult,
 
 void tst_TcpConnection::framing_data()
 {
-    QTest::addColumn<int>("size");
-    QTest::addColumn<int>("packets");
-    QTest::addColumn<int>("lastPacketSize");
-    QTest::newRow("0 bytes: nothing") << 0 << 0 << 0;
-    QTest::newRow("63 bytes: one full packet") << 63 << 1 << 64;
-    QTest::newRow("64 bytes: 64 + 2") << 64 << 2 << 2;
-    QTest::newRow("126 bytes: two full packets") << 126 << 2 << 64;
-    QTest::newRow("127 bytes: 64 + 64 + 2") << 127 << 3 << 2;
+    addFramingRows();
 }
 
 void tst_TcpConnection::framing()
@@ -289,7 +279,7 @@ void tst_TcpConnection::reconnectCountingUpToGiveUp()
 {
     const quint16 port = freePort();
     SimLogCapture logs;
-    LinkTimings timings = fastTimings();
+    LinkTimings timings = tcpTimings();
     mConnection = std::make_unique<TcpConnection>("127.0.0.1", port, nullptr, timings);
     QSignalSpy connected(mConnection.get(), &ITvConnection::isConnected);
     QVERIFY(connected.wait(5000));
@@ -331,7 +321,7 @@ void tst_TcpConnection::reconnectCountingUpToGiveUp()
 
 void tst_TcpConnection::requestQueueTimerFiresOnceAfterLastRequest()
 {
-    LinkTimings timings = fastTimings();
+    LinkTimings timings = tcpTimings();
     timings.requestQueueIntervalMs = 1500;
     mConnection = std::make_unique<TcpConnection>("127.0.0.1", mServer->port(), nullptr, timings);
     QSignalSpy connected(mConnection.get(), &ITvConnection::isConnected);
@@ -420,7 +410,7 @@ void tst_TcpConnection::destroyedConnectionStopsItsThread()
 {
     // A connection to an unreachable unit is deleted in the middle of its reconnect loop: its thread ends
     // promptly, the running request still ends in its error callback, and nothing is left behind.
-    LinkTimings timings = fastTimings();
+    LinkTimings timings = tcpTimings();
     timings.tcpReconnectPauseMs = 2000;
     mConnection = std::make_unique<TcpConnection>("127.0.0.1", freePort(), nullptr, timings);
     QSignalSpy connected(mConnection.get(), &ITvConnection::isConnected);

@@ -17,16 +17,12 @@ namespace {
 constexpr quint16 vendorId = 0x0483;
 constexpr quint16 productId = 0x5750;
 
-using LinkTestData::fastTimings;
-using LinkTestData::framed;
-using LinkTestData::fileWrite;
+using namespace LinkTestData;
 
 QByteArray padded(const QByteArray& bytes, int size)
 {
     return bytes + QByteArray(size - bytes.size(), '\0');
 }
-
-enum Flag { None = 0, CmParam = 1, ReadAfter = 2, Restart = 4, Livedata = 8 };
 
 } // namespace
 
@@ -100,14 +96,7 @@ void tst_UsbHidConnection::send(const QByteArray& data, int flags)
 
 void tst_UsbHidConnection::framing_data()
 {
-    QTest::addColumn<int>("size");
-    QTest::addColumn<int>("packets");
-    QTest::addColumn<int>("lastPacketSize");
-    QTest::newRow("0 bytes: nothing") << 0 << 0 << 0;
-    QTest::newRow("63 bytes: one full packet") << 63 << 1 << 64;
-    QTest::newRow("64 bytes: 64 + 2") << 64 << 2 << 2;
-    QTest::newRow("126 bytes: two full packets") << 126 << 2 << 64;
-    QTest::newRow("127 bytes: 64 + 64 + 2") << 127 << 3 << 2;
+    addFramingRows();
 }
 
 void tst_UsbHidConnection::framing()

@@ -1,4 +1,5 @@
 #include "CANFailureSensor.h"
+#include "ConfigurationCheckReports.h"
 #include "ConfigurationCheckService.h"
 #include "DataPointManager.h"
 #include "DriveLineActuator.h"
@@ -11,45 +12,8 @@
 
 namespace {
 
-struct Report
-{
-    QString info;
-    int canId = 0;
-    int moduleId = 0;
-    int moduleType = 0;
-    int outputId = 0;
-    int count = 0;
-    QVariantList data;
-
-    bool operator==(const Report& other) const
-    {
-        return info == other.info && canId == other.canId && moduleId == other.moduleId
-            && moduleType == other.moduleType && outputId == other.outputId && count == other.count
-            && data == other.data;
-    }
-};
-
-char* toString(const QVector<Report>& reports)
-{
-    QStringList lines;
-    for (const Report& r : reports) {
-        QStringList names;
-        for (const QVariant& name : r.data) {
-            names << name.toString();
-        }
-        lines << QStringLiteral("%1 can %2 module %3 type %4 output %5 count %6 [%7]")
-                     .arg(r.info)
-                     .arg(r.canId)
-                     .arg(r.moduleId)
-                     .arg(r.moduleType)
-                     .arg(r.outputId)
-                     .arg(r.count)
-                     .arg(names.join(", "));
-    }
-    return qstrdup(("{ " + lines.join(" | ") + " }").toUtf8().constData());
-}
-
-const Report emptyReport { "empty", 99, 99, 0, 99, 99, {} };
+using ConfigurationCheckReports::Report;
+using ConfigurationCheckReports::emptyReport;
 
 SharedSensorActuator smoke(char canId, char moduleId)
 {

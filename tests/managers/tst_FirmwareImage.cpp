@@ -1,35 +1,12 @@
 #include "FirmwareImage.h"
+#include "IntelHexTestData.h"
 
 #include <QtTest>
 
 namespace {
 
-// One Intel HEX data record with a correct checksum.
-QByteArray record(int address, const QByteArray& data, int type = 0)
-{
-    QByteArray bytes;
-    bytes.append(char(data.size()));
-    bytes.append(char(address >> 8));
-    bytes.append(char(address & 0xFF));
-    bytes.append(char(type));
-    bytes.append(data);
-    int sum = 0;
-    for (const char b : bytes) {
-        sum += quint8(b);
-    }
-    bytes.append(char((0x100 - (sum & 0xFF)) & 0xFF));
-    return ':' + bytes.toHex().toUpper();
-}
-
-QByteArray swapWords(QByteArray bytes)
-{
-    for (int i = 0; i + 1 < bytes.size(); i += 2) {
-        const char first = bytes.at(i);
-        bytes[i] = bytes.at(i + 1);
-        bytes[i + 1] = first;
-    }
-    return bytes;
-}
+using IntelHexTestData::record;
+using IntelHexTestData::swapWords;
 
 } // namespace
 

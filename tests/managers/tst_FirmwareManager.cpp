@@ -1,5 +1,6 @@
 #include "FirmwareImage.h"
 #include "FirmwareManager.h"
+#include "IntelHexTestData.h"
 
 #include <QTemporaryDir>
 #include <limits>
@@ -7,31 +8,8 @@
 
 namespace {
 
-QByteArray record(int address, const QByteArray& data, int type = 0)
-{
-    QByteArray bytes;
-    bytes.append(char(data.size()));
-    bytes.append(char(address >> 8));
-    bytes.append(char(address & 0xFF));
-    bytes.append(char(type));
-    bytes.append(data);
-    int sum = 0;
-    for (const char b : bytes) {
-        sum += quint8(b);
-    }
-    bytes.append(char((0x100 - (sum & 0xFF)) & 0xFF));
-    return ':' + bytes.toHex().toUpper() + "\r\n";
-}
-
-QByteArray swapWords(QByteArray bytes)
-{
-    for (int i = 0; i + 1 < bytes.size(); i += 2) {
-        const char first = bytes.at(i);
-        bytes[i] = bytes.at(i + 1);
-        bytes[i + 1] = first;
-    }
-    return bytes;
-}
+using IntelHexTestData::recordLine;
+using IntelHexTestData::swapWords;
 
 using Kind = FirmwareManager::Type;
 using Module = StandardModuleModel::ModuleType;
@@ -241,7 +219,7 @@ private slots:
         const QByteArray fileOrder = QByteArray::fromHex("00112233445566778899") + QByteArray::fromHex("81236E31") + QByteArray(2, '\0');
         FirmwareManager manager;
         manager.loadFirmware(FirmwareManager::KLV5200_IDM_FLASH,
-            writeFile(QStringLiteral("small.hex"), record(0, fileOrder) + ":00000001FF\r\n"));
+            writeFile(QStringLiteral("small.hex"), recordLine(0, fileOrder) + ":00000001FF\r\n"));
         QCOMPARE(manager.getFirmwareLength(FirmwareManager::KLV5200_IDM_FLASH), 16);
         QCOMPARE(manager.getFirmwareVersion(StandardModuleModel::IDM), QStringLiteral("2.3.-127"));
         QCOMPARE(manager.getFirmwareDate(StandardModuleModel::IDM), QStringLiteral("14.11.2024"));
@@ -253,19 +231,21 @@ private slots:
         QTest::addColumn<QByteArray>("content");
         QTest::addColumn<QString>("log");
 
-        QByteArray badChecksum = record(0, QByteArray(16, char(0x11))) + record(16, QByteArray(16, char(0x22)))
-            + record(32, QByteArray::fromHex("0109C32C0000"));
+        QByteArray badChecksum = recordLine(0, QByteArray(16, char(0x11)))
+            + recordLine(16, QByteArray(16, char(0x22))) + recordLine(32, QByteArray::fromHex("0109C32C0000"));
         badChecksum.replace(badChecksum.size() - 4, 2, "00");
         QTest::newRow("bad checksum") << FirmwareManager::KLV5200_IMK_FLASH << QByteArray(badChecksum + ":00000001FF\r\n")
                                       << "invalid checksum in record 3";
         QTest::newRow("program past its region")
             << FirmwareManager::KLV5200_IDM_FLASH
-            << QByteArray(record(0, QByteArray(16, char(0x11))) + record(0x7FFE, QByteArray(4, char(0x22))))
+            << QByteArray(recordLine(0, QByteArray(16, char(0x11))) + recordLine(0x7FFE, QByteArray(4, char(0x22))))
             << "beyond the image";
         QTest::newRow("EEPROM past its region")
-            << FirmwareManager::KLV5200_IMK_EEP << QByteArray(record(0x800, QByteArray(2, char(0x33)))) << "beyond the image";
+            << FirmwareManager::KLV5200_IMK_EEP << QByteArray(recordLine(0x800, QByteArray(2, char(0x33))))
+            << "beyond the image";
         QTest::newRow("program without a version block")
-            << FirmwareManager::KLV5200_IMK_FLASH << QByteArray(record(0, QByteArray(4, char(0x44)))) << "too short";
+            << FirmwareManager::KLV5200_IMK_FLASH << QByteArray(recordLine(0, QByteArray(4, char(0x44))))
+            << "too short";
         QTest::newRow("empty program")
             << FirmwareManager::KLV5200_IDM_FLASH << QByteArray() << "too short";
         QTest::newRow("control module past its region")

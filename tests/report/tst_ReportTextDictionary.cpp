@@ -1,6 +1,6 @@
 #include "ReportTextDictionary.h"
+#include "SimTranslationSource.h"
 
-#include <QXmlStreamReader>
 #include <QtTest>
 
 namespace {
@@ -10,27 +10,12 @@ const char* const languages[] = { "de", "en", "fr", "pl", "ru", "chin" };
 // The source texts and translations of the dictionary's context in one catalogue source.
 QMap<QString, QString> catalogueContext(const QString& language)
 {
-    QFile file(QStringLiteral(PELTO_SOURCE_DIR "/resources/Assets/Translations/%1.ts").arg(language));
+    const SimTranslationSource::Contexts contexts = SimTranslationSource::read(
+        QStringLiteral(PELTO_SOURCE_DIR "/resources/Assets/Translations/%1.ts").arg(language));
+    const QHash<QString, SimTranslationSource::Message> context = contexts.value(QStringLiteral("QTranslator"));
     QMap<QString, QString> messages;
-    if (!file.open(QIODevice::ReadOnly)) {
-        return messages;
-    }
-    QXmlStreamReader xml(&file);
-    QString context;
-    QString source;
-    while (!xml.atEnd()) {
-        xml.readNext();
-        if (!xml.isStartElement()) {
-            continue;
-        }
-        if (xml.name() == QLatin1String("name")) {
-            context = xml.readElementText();
-        } else if (xml.name() == QLatin1String("source")) {
-            source = xml.readElementText();
-        } else if (xml.name() == QLatin1String("translation") && context == QLatin1String("QTranslator")) {
-            const bool unfinished = xml.attributes().hasAttribute(QLatin1String("type"));
-            messages.insert(source, unfinished ? QString() : xml.readElementText());
-        }
+    for (auto message = context.cbegin(); message != context.cend(); ++message) {
+        messages.insert(message.key(), message->hasType ? QString() : message->translation);
     }
     return messages;
 }
