@@ -9,6 +9,7 @@
 
 #include <QSignalSpy>
 #include <QtTest>
+#include <functional>
 #include <memory>
 
 Q_DECLARE_METATYPE(SimLink::Kind)

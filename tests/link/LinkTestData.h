@@ -17,7 +17,16 @@
 namespace LinkTestData {
 
 // The flags of a request as ITvConnection::writeCommand takes them, for tests that name them in data tables.
-enum Flag { None = 0, CmParam = 1, ReadAfter = 2, Restart = 4, Livedata = 8, Checksum = 16, PayloadLength = 32 };
+enum Flag
+{
+    None = 0,
+    CmParam = 1,
+    ReadAfter = 2,
+    Restart = 4,
+    Livedata = 8,
+    Checksum = 16,
+    PayloadLength = 32
+};
 
 // Bytes written as numbers: bytes({0x29, 0x1F, 2}).
 inline QByteArray bytes(std::initializer_list<int> values)

@@ -16,7 +16,7 @@ namespace {
 
 using namespace DeviceTestSupport;
 
-// A firmware update sends thousands of blocks and restarts the unit: it may take longer than other chains.
+// A firmware update sends the image block by block and restarts the unit: it gets more time than other chains.
 const int updateTimeoutMs = 30000;
 const quint32 flashBase = 0x08000000;
 const int regionOffset = 0x8000;

@@ -10,7 +10,7 @@ public:
     struct Message
     {
         QString translation;
-        QString type;         // the translation's type attribute ("unfinished", "obsolete", ...)
+        QString type; // the translation's type attribute ("unfinished", "obsolete", ...)
         bool hasType = false; // whether the translation has a type attribute at all, empty or not
     };
     using Contexts = QHash<QString, QHash<QString, Message>>;
