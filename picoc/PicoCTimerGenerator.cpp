@@ -10,13 +10,6 @@
 #include <QDebug>
 #include <QMap>
 
-namespace {
-
-// January to December, one bit each from bit 0.
-constexpr int allMonths = 0xFFF;
-
-} // namespace
-
 bool PicoCTimerGenerator::createTimerFunction(
     QStringList& out, QList<QSharedPointer<EventGroupModel>> groups, char canId)
 {
@@ -36,7 +29,7 @@ bool PicoCTimerGenerator::createTimerFunction(
             // Without a month the timer file has no entry for the rule and never fires it. Its timer id is then
             // not one of this upload: left from an earlier one, it may be the number another rule now has, and a
             // case for it would answer that rule's timer with this rule's command.
-            if ((rule.getMonths() & allMonths) == 0) {
+            if ((rule.getMonths() & AutomationRule::allMonths) == 0) {
                 continue;
             }
             SensorActuator::Type sensorType;

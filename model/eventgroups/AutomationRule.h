@@ -7,6 +7,9 @@
 class AutomationRule : public ISerializable
 {
 public:
+    // January to December, one bit each from bit 0.
+    static constexpr qint32 allMonths = 0xFFF;
+
     AutomationRule() = default;
     AutomationRule(const AutomationRule&) = default;
     AutomationRule& operator=(const AutomationRule&) = default;
@@ -33,6 +36,6 @@ private:
     qint32 hour = 0;
     qint32 minute = 0;
     qint32 days = 0x1F;
-    qint32 months = 0xFFF;
+    qint32 months = allMonths;
     qint32 timerid = -1;
 };
