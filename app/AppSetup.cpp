@@ -1,12 +1,12 @@
-#include "AppSetup.h"
+#include "app/AppSetup.h"
 
 #include <QQmlEngine>
 
-#include "AppConstants.h"
-#include "ProductRegistry.h"
-#include "Translator.h"
-#include "TvEvents.h"
-#include "UpdateManager.h"
+#include "base/AppConstants.h"
+#include "base/ProductRegistry.h"
+#include "app/Translator.h"
+#include "base/TvEvents.h"
+#include "app/UpdateManager.h"
 
 namespace AppSetup {
 

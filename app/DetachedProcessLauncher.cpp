@@ -1,4 +1,4 @@
-#include "DetachedProcessLauncher.h"
+#include "app/DetachedProcessLauncher.h"
 
 #include <QProcess>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "IProcessLauncher.h"
+#include "app/IProcessLauncher.h"
 
 // The real launcher: a detached process that keeps running after we quit.
 class DetachedProcessLauncher : public IProcessLauncher

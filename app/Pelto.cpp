@@ -1,4 +1,4 @@
-#include "Pelto.h"
+#include "app/Pelto.h"
 
 #include <QDateTime>
 #include <QDebug>
@@ -6,11 +6,13 @@
 #include <QJSValue>
 #include <QQmlContext>
 #include <QStandardPaths>
+
+#include "base/FileManager.h"
 #include <stdexcept>
 
-#include "AppConstants.h"
-#include "IVirtualizablePlugin.h"
-#include "PluginFactory.h"
+#include "base/AppConstants.h"
+#include "base/IVirtualizablePlugin.h"
+#include "app/PluginFactory.h"
 
 namespace {
 
@@ -138,7 +140,7 @@ bool Pelto::getIsMobile() const
 
 QString Pelto::temporaryFilesFolder()
 {
-    return QStandardPaths::writableLocation(QStandardPaths::AppLocalDataLocation);
+    return FileManager::temporaryFilesFolder();
 }
 
 void Pelto::uiEventHappened(int tvEvent, QVariant value)

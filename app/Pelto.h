@@ -7,10 +7,10 @@
 #include <QTextStream>
 #include <functional>
 
-#include "IPlugin.h"
-#include "ITvEventsReceiver.h"
-#include "ProductRegistry.h"
-#include "UpdateManager.h"
+#include "base/IPlugin.h"
+#include "base/ITvEventsReceiver.h"
+#include "base/ProductRegistry.h"
+#include "app/UpdateManager.h"
 
 // The application controller: takes the application-level UI events from QML ("pelto"), creates, holds and
 // releases the plug-in of the chosen product, relays the plug-in's signals to QML through signals of its own, and

@@ -1,6 +1,6 @@
-#include "PlaceholderConfigurator.h"
+#include "app/PlaceholderConfigurator.h"
 
-#include "PlaceholderPaths.h"
+#include "app/PlaceholderPaths.h"
 
 PlaceholderConfigurator::PlaceholderConfigurator(ProductRegistry::Products product, bool isVks, QObject* parent)
     : ITvEventsReceiver(parent)

@@ -2,10 +2,10 @@
 
 #include <QStringList>
 
-#include "IPlugin.h"
-#include "ITvEventsReceiver.h"
-#include "IVirtualizablePlugin.h"
-#include "ProductRegistry.h"
+#include "base/IPlugin.h"
+#include "base/ITvEventsReceiver.h"
+#include "base/IVirtualizablePlugin.h"
+#include "base/ProductRegistry.h"
 
 class QQmlContext;
 

@@ -1,6 +1,6 @@
-#include "PlaceholderTQ5Configurator.h"
+#include "app/PlaceholderTQ5Configurator.h"
 
-#include "PlaceholderPaths.h"
+#include "app/PlaceholderPaths.h"
 
 PlaceholderTQ5Configurator::PlaceholderTQ5Configurator()
     : ITvEventsReceiver(nullptr)

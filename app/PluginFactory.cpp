@@ -1,7 +1,7 @@
-#include "PluginFactory.h"
+#include "app/PluginFactory.h"
 
-#include "PlaceholderConfigurator.h"
-#include "PlaceholderTQ5Configurator.h"
+#include "app/PlaceholderConfigurator.h"
+#include "app/PlaceholderTQ5Configurator.h"
 
 namespace PluginFactory {
 

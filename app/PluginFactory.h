@@ -1,7 +1,7 @@
 #pragma once
 
-#include "IPlugin.h"
-#include "ProductRegistry.h"
+#include "base/IPlugin.h"
+#include "base/ProductRegistry.h"
 
 // The one place that decides which class serves a product. Until the KLV5200 and TQ5 plug-ins exist it makes
 // placeholders with the same signals and methods.

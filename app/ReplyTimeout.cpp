@@ -1,4 +1,4 @@
-#include "ReplyTimeout.h"
+#include "app/ReplyTimeout.h"
 
 #include <QNetworkReply>
 #include <QtDebug>

@@ -1,6 +1,6 @@
-#include "TevarinHttpRequestHandler.h"
+#include "app/TevarinHttpRequestHandler.h"
 
-#include "ReplyTimeout.h"
+#include "app/ReplyTimeout.h"
 
 #include <QDir>
 #include <QNetworkReply>

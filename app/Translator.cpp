@@ -1,4 +1,4 @@
-#include "Translator.h"
+#include "app/Translator.h"
 
 #include <QCoreApplication>
 #include <QLocale>
@@ -6,7 +6,7 @@
 #include <QQmlContext>
 #include <QSettings>
 
-#include "AppConstants.h"
+#include "base/AppConstants.h"
 
 namespace {
 const QString languageKey = QStringLiteral("translator/language");

@@ -1,8 +1,8 @@
-#include "UpdateManager.h"
+#include "app/UpdateManager.h"
 
-#include "AppConstants.h"
-#include "DetachedProcessLauncher.h"
-#include "TevarinHttpRequestHandler.h"
+#include "base/AppConstants.h"
+#include "app/DetachedProcessLauncher.h"
+#include "app/TevarinHttpRequestHandler.h"
 
 #include <QCoreApplication>
 #include <QCryptographicHash>

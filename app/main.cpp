@@ -9,13 +9,13 @@
 #include <QSplashScreen>
 #include <QThreadPool>
 
-#include "AppConstants.h"
-#include "AppSetup.h"
-#include "Pelto.h"
-#include "Theme.h"
-#include "Translator.h"
-#include "TvColors.h"
-#include "UpdateManager.h"
+#include "base/AppConstants.h"
+#include "app/AppSetup.h"
+#include "app/Pelto.h"
+#include "app/Theme.h"
+#include "app/Translator.h"
+#include "base/TvColors.h"
+#include "app/UpdateManager.h"
 
 #ifndef PELTO_MAIN_QML
 #define PELTO_MAIN_QML "qrc:/PresentationLayer/Main.qml"

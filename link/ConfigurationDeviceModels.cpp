@@ -1,10 +1,10 @@
-#include "ConfigurationDeviceModels.h"
+#include "link/ConfigurationDeviceModels.h"
 
-#include "Configuration.h"
-#include "EventGroupManager.h"
-#include "JsonInterpreter.h"
-#include "PicoCInterpreter.h"
-#include "Vent.h"
+#include "model/eventgroups/Configuration.h"
+#include "managers/EventGroupManager.h"
+#include "link/JsonInterpreter.h"
+#include "picoc/PicoCInterpreter.h"
+#include "model/eventgroups/Vent.h"
 
 bool ConfigurationDeviceModels::loadDocument(const QVariantMap& document, char* canId)
 {

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "DeviceModels.h"
-#include "TimerFileGenerator.h"
+#include "link/DeviceModels.h"
+#include "link/TimerFileGenerator.h"
 
 // The document layer the device works on in the program: configuration documents read into the module, data-point
 // and event-group registries, and the four files of a unit built from its document, its vent groups' automation

@@ -1,10 +1,10 @@
-#include "Device.h"
+#include "link/Device.h"
 
-#include "ConfigurationDeviceModels.h"
-#include "EventLogDecoder.h"
-#include "FirmwareManager.h"
-#include "JsonInterpreter.h"
-#include "ModuleManager.h"
+#include "link/ConfigurationDeviceModels.h"
+#include "link/EventLogDecoder.h"
+#include "managers/FirmwareManager.h"
+#include "link/JsonInterpreter.h"
+#include "managers/ModuleManager.h"
 
 #include <QDebug>
 #include <QJsonDocument>
@@ -209,6 +209,7 @@ void Device::later(int delayMs, std::function<void()> step)
 void Device::failOperation(const QString& statusKey)
 {
     qCritical() << operationName() << "failed";
+    const Operation failed = mOperation;
     const bool wasReadingOrWriting = mOperation == Operation::Reading || mOperation == Operation::Writing;
     status(statusKey);
     mPendingCanIds.clear();
@@ -231,6 +232,7 @@ void Device::failOperation(const QString& statusKey)
         mMonitorTimer->start();
     }
     endOperation();
+    emit operationFailed(failed, statusKey);
 }
 
 QString Device::operationName() const

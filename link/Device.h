@@ -1,12 +1,12 @@
 #pragma once
 
-#include "DeviceModels.h"
-#include "IDevice.h"
-#include "ITvConnection.h"
-#include "LinkTimings.h"
-#include "StandardModuleModel.h"
-#include "SensorActuator.h"
-#include "TvEvents.h"
+#include "link/DeviceModels.h"
+#include "link/IDevice.h"
+#include "link/ITvConnection.h"
+#include "link/LinkTimings.h"
+#include "model/modules/StandardModuleModel.h"
+#include "model/modules/SensorActuator.h"
+#include "base/TvEvents.h"
 
 #include <QByteArray>
 #include <QDate>
@@ -38,6 +38,10 @@ class Device : public IDevice
     Q_INTERFACES(IDevice)
 
 public:
+    // The chain that runs; operationFailed names the one that ended without success.
+    enum class Operation { None, Identifying, Reading, Writing, Restarting, Firmware, Maintenance, LiveData };
+    Q_ENUM(Operation)
+
     // File commands of the file requests.
     static constexpr int namedFileCommand = 31;
     static constexpr int programFileCommand = 1;
@@ -219,6 +223,8 @@ signals:
     void restartSignal();
     void formatFinished();
     void formatFailed();
+    // Every chain that ends without success, once, with the status key it showed (never a secret).
+    void operationFailed(Device::Operation operation, QString statusKey);
 
 public slots:
     void getPassword(char canId);
@@ -239,7 +245,6 @@ public slots:
     void onGetLiveData(char canId, char moduleId);
 
 private:
-    enum class Operation { None, Identifying, Reading, Writing, Restarting, Firmware, Maintenance, LiveData };
 
     bool beginOperation(Operation operation);
     void endOperation();

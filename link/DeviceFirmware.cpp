@@ -1,7 +1,7 @@
-#include "Device.h"
-#include "FirmwareImage.h"
-#include "FirmwareManager.h"
-#include "ModuleManager.h"
+#include "link/Device.h"
+#include "managers/FirmwareImage.h"
+#include "managers/FirmwareManager.h"
+#include "managers/ModuleManager.h"
 
 #include <QCoreApplication>
 #include <QDebug>

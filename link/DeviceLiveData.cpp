@@ -1,6 +1,6 @@
-#include "Device.h"
-#include "DeviceModels.h"
-#include "ModuleManager.h"
+#include "link/Device.h"
+#include "link/DeviceModels.h"
+#include "managers/ModuleManager.h"
 
 #include <QCoreApplication>
 #include <QDebug>

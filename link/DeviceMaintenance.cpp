@@ -1,7 +1,7 @@
-#include "Clock.h"
-#include "Device.h"
-#include "ModuleManager.h"
-#include "SensorTypeTables.h"
+#include "base/Clock.h"
+#include "link/Device.h"
+#include "managers/ModuleManager.h"
+#include "picoc/SensorTypeTables.h"
 
 #include <QCoreApplication>
 #include <QCryptographicHash>

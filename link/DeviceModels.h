@@ -1,6 +1,6 @@
 #pragma once
 
-#include "StandardModuleModel.h"
+#include "model/modules/StandardModuleModel.h"
 
 #include <QByteArray>
 #include <QList>

@@ -1,6 +1,6 @@
-#include "EventLogDecoder.h"
+#include "link/EventLogDecoder.h"
 
-#include "ReportTextDictionary.h"
+#include "base/ReportTextDictionary.h"
 
 #include <QVector>
 

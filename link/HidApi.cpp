@@ -1,4 +1,4 @@
-#include "HidApi.h"
+#include "link/HidApi.h"
 
 #include <hidapi.h>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "IHidApi.h"
+#include "link/IHidApi.h"
 
 // IHidApi over libhidapi (hidraw backend). Output reports are padded with zeros to the report length,
 // because hidraw sends exactly the bytes it is given and the control units expect whole reports.

@@ -1,4 +1,4 @@
-#include "HidLibraryUsers.h"
+#include "link/HidLibraryUsers.h"
 
 #include <QDebug>
 #include <QHash>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "IHidApi.h"
+#include "link/IHidApi.h"
 
 #include <functional>
 

@@ -1,6 +1,6 @@
-#include "IHidApi.h"
+#include "link/IHidApi.h"
 
-#include "HidApi.h"
+#include "link/HidApi.h"
 
 #include <QMutex>
 #include <QMutexLocker>

@@ -1,4 +1,4 @@
-#include "ITvConnection.h"
+#include "link/ITvConnection.h"
 
 #include <QCoreApplication>
 #include <QMetaType>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "TvEvents.h"
+#include "base/TvEvents.h"
 
 #include <QByteArray>
 #include <QObject>

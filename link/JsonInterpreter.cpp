@@ -1,6 +1,6 @@
-#include "JsonInterpreter.h"
+#include "link/JsonInterpreter.h"
 
-#include "DataPointManager.h"
+#include "managers/DataPointManager.h"
 
 #include <QDate>
 #include <QJsonArray>

@@ -1,4 +1,4 @@
-#include "LinkTimings.h"
+#include "link/LinkTimings.h"
 
 #include <QMutex>
 #include <QMutexLocker>

@@ -1,4 +1,4 @@
-#include "LinkWorkerSupport.h"
+#include "link/LinkWorkerSupport.h"
 
 #include <QElapsedTimer>
 #include <QThread>

@@ -1,7 +1,7 @@
-#include "TcpConnection.h"
+#include "link/TcpConnection.h"
 
-#include "TcpConnectionPrivate.h"
-#include "TcpConnectionWorker.h"
+#include "link/TcpConnectionPrivate.h"
+#include "link/TcpConnectionWorker.h"
 
 TcpConnection::TcpConnection(QString host, quint16 port, QObject* parent, const LinkTimings& timings)
     : WorkerConnection(parent, timings.requestQueueIntervalMs)

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "WorkerConnection.h"
-#include "LinkTimings.h"
+#include "link/WorkerConnection.h"
+#include "link/LinkTimings.h"
 
 class TcpConnectionPrivate;
 

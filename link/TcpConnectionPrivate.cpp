@@ -1,7 +1,7 @@
-#include "TcpConnectionPrivate.h"
+#include "link/TcpConnectionPrivate.h"
 
-#include "TcpConnection.h"
-#include "TcpConnectionWorker.h"
+#include "link/TcpConnection.h"
+#include "link/TcpConnectionWorker.h"
 
 #include <QThread>
 #include <QTimer>

@@ -1,6 +1,6 @@
-#include "TcpConnectionWorker.h"
+#include "link/TcpConnectionWorker.h"
 
-#include "LinkWorkerSupport.h"
+#include "link/LinkWorkerSupport.h"
 
 #include <QDebug>
 #include <QElapsedTimer>

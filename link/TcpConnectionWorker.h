@@ -1,7 +1,7 @@
 #pragma once
 
-#include "ITvConnection.h"
-#include "LinkTimings.h"
+#include "link/ITvConnection.h"
+#include "link/LinkTimings.h"
 
 #include <QObject>
 #include <atomic>

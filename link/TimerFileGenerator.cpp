@@ -1,8 +1,8 @@
-#include "TimerFileGenerator.h"
+#include "link/TimerFileGenerator.h"
 
-#include "AutomationRule.h"
-#include "PicoCInterpreter.h"
-#include "Vent.h"
+#include "model/eventgroups/AutomationRule.h"
+#include "picoc/PicoCInterpreter.h"
+#include "model/eventgroups/Vent.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>

@@ -1,7 +1,7 @@
-#include "UsbHidConnection.h"
+#include "link/UsbHidConnection.h"
 
-#include "UsbHidConnectionPrivate.h"
-#include "UsbHidConnectionWorker.h"
+#include "link/UsbHidConnectionPrivate.h"
+#include "link/UsbHidConnectionWorker.h"
 
 UsbHidConnection::UsbHidConnection(quint16 vendorId, quint16 productId, QString product, QObject* parent,
                                    QSharedPointer<IHidApi> hidApi, const LinkTimings& timings)

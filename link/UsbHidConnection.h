@@ -1,8 +1,8 @@
 #pragma once
 
-#include "IHidApi.h"
-#include "WorkerConnection.h"
-#include "LinkTimings.h"
+#include "link/IHidApi.h"
+#include "link/WorkerConnection.h"
+#include "link/LinkTimings.h"
 
 class UsbHidConnectionPrivate;
 

@@ -1,7 +1,7 @@
-#include "UsbHidConnectionPrivate.h"
+#include "link/UsbHidConnectionPrivate.h"
 
-#include "UsbHidConnection.h"
-#include "UsbHidConnectionWorker.h"
+#include "link/UsbHidConnection.h"
+#include "link/UsbHidConnectionWorker.h"
 
 #include <QThread>
 #include <QTimer>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "IHidApi.h"
-#include "LinkTimings.h"
+#include "link/IHidApi.h"
+#include "link/LinkTimings.h"
 
 #include <QObject>
 

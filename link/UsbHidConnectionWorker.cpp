@@ -1,7 +1,7 @@
-#include "UsbHidConnectionWorker.h"
+#include "link/UsbHidConnectionWorker.h"
 
-#include "HidLibraryUsers.h"
-#include "LinkWorkerSupport.h"
+#include "link/HidLibraryUsers.h"
+#include "link/LinkWorkerSupport.h"
 
 #include <QDebug>
 #include <QElapsedTimer>

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "IHidApi.h"
-#include "ITvConnection.h"
-#include "LinkTimings.h"
+#include "link/IHidApi.h"
+#include "link/ITvConnection.h"
+#include "link/LinkTimings.h"
 
 #include <QObject>
 #include <QSharedPointer>

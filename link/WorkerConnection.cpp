@@ -1,4 +1,4 @@
-#include "WorkerConnection.h"
+#include "link/WorkerConnection.h"
 
 void WorkerConnection::notifyConnected()
 {

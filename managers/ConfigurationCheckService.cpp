@@ -1,7 +1,7 @@
-#include "ConfigurationCheckService.h"
+#include "managers/ConfigurationCheckService.h"
 
-#include "DataPointManager.h"
-#include "EventGroupManager.h"
+#include "managers/DataPointManager.h"
+#include "managers/EventGroupManager.h"
 
 #include <QStringList>
 #include <QThread>

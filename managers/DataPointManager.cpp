@@ -1,10 +1,10 @@
-#include "DataPointManager.h"
+#include "managers/DataPointManager.h"
 
-#include "AddressListModel.h"
-#include "BusBguDataPointListModel.h"
-#include "EventGroupManager.h"
-#include "KNXDataPointListModel.h"
-#include "SensorActuatorCommon.h"
+#include "plugin/AddressListModel.h"
+#include "plugin/BusBguDataPointListModel.h"
+#include "managers/EventGroupManager.h"
+#include "plugin/KNXDataPointListModel.h"
+#include "model/modules/SensorActuatorCommon.h"
 
 #include <QMetaObject>
 #include <QThread>

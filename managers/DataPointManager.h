@@ -1,7 +1,7 @@
 #pragma once
 
-#include "DataPointContainerController.h"
-#include "DataPointContainerModel.h"
+#include "managers/DataPointContainerController.h"
+#include "model/eventgroups/DataPointContainerModel.h"
 
 #include <QObject>
 #include <QSharedPointer>

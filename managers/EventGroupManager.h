@@ -1,9 +1,9 @@
 #pragma once
 
-#include "EventGroupController.h"
-#include "EventGroupModel.h"
-#include "ITvSensorActuator.h"
-#include "StandardModuleModel.h"
+#include "managers/EventGroupController.h"
+#include "model/eventgroups/EventGroupModel.h"
+#include "model/modules/ITvSensorActuator.h"
+#include "model/modules/StandardModuleModel.h"
 
 #include <QAbstractListModel>
 #include <QHash>

@@ -1,6 +1,6 @@
-#include "FirmwareManager.h"
+#include "managers/FirmwareManager.h"
 
-#include "FirmwareImage.h"
+#include "managers/FirmwareImage.h"
 
 #include <QFile>
 #include <QMetaEnum>

@@ -1,9 +1,9 @@
-#include "ModuleManager.h"
+#include "managers/ModuleManager.h"
 
-#include "JsonInterpreter.h"
-#include "LiveDataPoller.h"
-#include "ModuleController.h"
-#include "SensorActuator.h"
+#include "link/JsonInterpreter.h"
+#include "managers/LiveDataPoller.h"
+#include "managers/ModuleController.h"
+#include "model/modules/SensorActuator.h"
 
 #include <QMetaEnum>
 #include <QMutexLocker>

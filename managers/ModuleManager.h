@@ -1,7 +1,7 @@
 #pragma once
 
-#include "EventGroupModel.h"
-#include "StandardModuleModel.h"
+#include "model/eventgroups/EventGroupModel.h"
+#include "model/modules/StandardModuleModel.h"
 
 #include <QHash>
 #include <QMap>

@@ -1,8 +1,8 @@
-#include "PicoCBusDetectorDataPointsInterpreter.h"
+#include "picoc/PicoCBusDetectorDataPointsInterpreter.h"
 
-#include "PicoCCommand.h"
-#include "PicoCInterpreter.h"
-#include "SensorTypeTables.h"
+#include "picoc/PicoCCommand.h"
+#include "picoc/PicoCInterpreter.h"
+#include "picoc/SensorTypeTables.h"
 
 #include <QDebug>
 

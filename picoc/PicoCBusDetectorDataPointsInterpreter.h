@@ -1,7 +1,7 @@
 #pragma once
 
-#include "DataPointContainerModel.h"
-#include "EventGroupModel.h"
+#include "model/eventgroups/DataPointContainerModel.h"
+#include "model/eventgroups/EventGroupModel.h"
 
 #include <QHash>
 #include <QList>

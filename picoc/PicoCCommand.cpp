@@ -1,4 +1,4 @@
-#include "PicoCCommand.h"
+#include "picoc/PicoCCommand.h"
 
 PicoCCommand::PicoCCommand()
     : QObject(nullptr)

@@ -1,11 +1,11 @@
-#include "PicoCEvent.h"
+#include "picoc/PicoCEvent.h"
 
-#include "ModuleManager.h"
-#include "PicoCCommand.h"
-#include "PicoCSensor.h"
-#include "SensorTypeTables.h"
-#include "Shev.h"
-#include "Vent.h"
+#include "managers/ModuleManager.h"
+#include "picoc/PicoCCommand.h"
+#include "picoc/PicoCSensor.h"
+#include "picoc/SensorTypeTables.h"
+#include "model/eventgroups/Shev.h"
+#include "model/eventgroups/Vent.h"
 
 #include <QDebug>
 

@@ -1,15 +1,15 @@
-#include "PicoCEventGroup.h"
+#include "picoc/PicoCEventGroup.h"
 
-#include "DataPointContainerModel.h"
-#include "DataPointManager.h"
-#include "EventGroupModel.h"
-#include "PicoCCommand.h"
-#include "PicoCEventGroupKnx.h"
-#include "PicoCEventGroupNotification.h"
-#include "PicoCEventGroupShev.h"
-#include "PicoCEventGroupVent.h"
-#include "PicoCEventGroupWeather.h"
-#include "SimpleRelayActuator.h"
+#include "model/eventgroups/DataPointContainerModel.h"
+#include "managers/DataPointManager.h"
+#include "model/eventgroups/EventGroupModel.h"
+#include "picoc/PicoCCommand.h"
+#include "picoc/PicoCEventGroupKnx.h"
+#include "picoc/PicoCEventGroupNotification.h"
+#include "picoc/PicoCEventGroupShev.h"
+#include "picoc/PicoCEventGroupVent.h"
+#include "picoc/PicoCEventGroupWeather.h"
+#include "model/modules/SimpleRelayActuator.h"
 
 #include <QDebug>
 #include <QMap>

@@ -7,7 +7,7 @@
 #include <QStringList>
 #include <QVector>
 
-#include "ITvSensorActuator.h"
+#include "model/modules/ITvSensorActuator.h"
 
 class DataPointContainerModel;
 class EventGroupModel;

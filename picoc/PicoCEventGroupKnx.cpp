@@ -1,7 +1,7 @@
-#include "PicoCEventGroupKnx.h"
+#include "picoc/PicoCEventGroupKnx.h"
 
-#include "EventGroupModel.h"
-#include "PicoCInterpreter.h"
+#include "model/eventgroups/EventGroupModel.h"
+#include "picoc/PicoCInterpreter.h"
 
 #include <QMap>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "PicoCEventGroup.h"
+#include "picoc/PicoCEventGroup.h"
 
 // The definition of a KNX group: drive lines, relays, KNX outputs and the KNX group objects of each KNX module (K).
 class PicoCEventGroupKnx : public PicoCEventGroup

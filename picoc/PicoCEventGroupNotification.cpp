@@ -1,8 +1,8 @@
-#include "PicoCEventGroupNotification.h"
+#include "picoc/PicoCEventGroupNotification.h"
 
-#include "EventGroupModel.h"
-#include "Notification.h"
-#include "PicoCInterpreter.h"
+#include "model/eventgroups/EventGroupModel.h"
+#include "model/eventgroups/Notification.h"
+#include "picoc/PicoCInterpreter.h"
 
 PicoCEventGroupNotification::PicoCEventGroupNotification(QSharedPointer<EventGroupModel> group, char canId)
     : PicoCEventGroup(std::move(group))

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "PicoCEventGroup.h"
+#include "picoc/PicoCEventGroup.h"
 
 // The definition of a notification group: its relay outputs, KNX outputs and inputs, and whether the switching
 // direction is inverted (P). Notification groups drive no windows, so there is no drive-line section.

@@ -1,13 +1,13 @@
-#include "PicoCEventGroupShev.h"
+#include "picoc/PicoCEventGroupShev.h"
 
-#include "DataPointContainerModel.h"
-#include "DataPointManager.h"
-#include "EventGroupModel.h"
-#include "ModuleManager.h"
-#include "PicoCInterpreter.h"
-#include "SensorModule.h"
-#include "Shev.h"
-#include "StandardModuleModel.h"
+#include "model/eventgroups/DataPointContainerModel.h"
+#include "managers/DataPointManager.h"
+#include "model/eventgroups/EventGroupModel.h"
+#include "managers/ModuleManager.h"
+#include "picoc/PicoCInterpreter.h"
+#include "model/modules/SensorModule.h"
+#include "model/eventgroups/Shev.h"
+#include "model/modules/StandardModuleModel.h"
 
 #include <QDebug>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "PicoCEventGroup.h"
+#include "picoc/PicoCEventGroup.h"
 
 class StandardModuleModel;
 

@@ -1,8 +1,8 @@
-#include "PicoCEventGroupVent.h"
+#include "picoc/PicoCEventGroupVent.h"
 
-#include "EventGroupModel.h"
-#include "PicoCInterpreter.h"
-#include "Vent.h"
+#include "model/eventgroups/EventGroupModel.h"
+#include "picoc/PicoCInterpreter.h"
+#include "model/eventgroups/Vent.h"
 
 PicoCEventGroupVent::PicoCEventGroupVent(QSharedPointer<EventGroupModel> group, char canId)
     : PicoCEventGroup(std::move(group))

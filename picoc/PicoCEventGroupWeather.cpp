@@ -1,8 +1,8 @@
-#include "PicoCEventGroupWeather.h"
+#include "picoc/PicoCEventGroupWeather.h"
 
-#include "EventGroupModel.h"
-#include "PicoCInterpreter.h"
-#include "Weather.h"
+#include "model/eventgroups/EventGroupModel.h"
+#include "picoc/PicoCInterpreter.h"
+#include "model/eventgroups/Weather.h"
 
 PicoCEventGroupWeather::PicoCEventGroupWeather(QSharedPointer<EventGroupModel> group, char canId)
     : PicoCEventGroup(std::move(group))

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "PicoCEventGroup.h"
+#include "picoc/PicoCEventGroup.h"
 
 // The definition of a weather group: drive lines, relays, KNX outputs and inputs, and the parameters priority,
 // closing speed and stroke (P).

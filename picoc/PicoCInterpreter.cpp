@@ -1,13 +1,13 @@
-#include "PicoCInterpreter.h"
+#include "picoc/PicoCInterpreter.h"
 
-#include "Configuration.h"
-#include "EventGroupModel.h"
-#include "PicoCBusDetectorDataPointsInterpreter.h"
-#include "PicoCCommand.h"
-#include "PicoCEvent.h"
-#include "PicoCEventGroup.h"
-#include "PicoCTimerGenerator.h"
-#include "StandardModuleModel.h"
+#include "model/eventgroups/Configuration.h"
+#include "model/eventgroups/EventGroupModel.h"
+#include "picoc/PicoCBusDetectorDataPointsInterpreter.h"
+#include "picoc/PicoCCommand.h"
+#include "picoc/PicoCEvent.h"
+#include "picoc/PicoCEventGroup.h"
+#include "picoc/PicoCTimerGenerator.h"
+#include "model/modules/StandardModuleModel.h"
 
 #include <QMetaEnum>
 #include <QSet>

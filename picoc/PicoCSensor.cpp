@@ -1,16 +1,16 @@
-#include "PicoCSensor.h"
+#include "picoc/PicoCSensor.h"
 
-#include "DataPointContainerModel.h"
-#include "DriveModule.h"
-#include "Notification.h"
-#include "PicoCCommand.h"
-#include "PicoCEventGroup.h"
-#include "PicoCInterpreter.h"
-#include "SensorModule.h"
-#include "SensorTypeTables.h"
-#include "StandardModuleModel.h"
-#include "Vent.h"
-#include "Weather.h"
+#include "model/eventgroups/DataPointContainerModel.h"
+#include "model/modules/DriveModule.h"
+#include "model/eventgroups/Notification.h"
+#include "picoc/PicoCCommand.h"
+#include "picoc/PicoCEventGroup.h"
+#include "picoc/PicoCInterpreter.h"
+#include "model/modules/SensorModule.h"
+#include "picoc/SensorTypeTables.h"
+#include "model/modules/StandardModuleModel.h"
+#include "model/eventgroups/Vent.h"
+#include "model/eventgroups/Weather.h"
 
 #include <QDebug>
 #include <QRegularExpression>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "EventGroupModel.h"
-#include "SensorActuator.h"
+#include "model/eventgroups/EventGroupModel.h"
+#include "model/modules/SensorActuator.h"
 
 #include <QHash>
 #include <QObject>

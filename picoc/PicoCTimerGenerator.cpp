@@ -1,11 +1,11 @@
-#include "PicoCTimerGenerator.h"
+#include "picoc/PicoCTimerGenerator.h"
 
-#include "AutomationRule.h"
-#include "PicoCCommand.h"
-#include "PicoCInterpreter.h"
-#include "PicoCSensor.h"
-#include "SensorTypeTables.h"
-#include "Vent.h"
+#include "model/eventgroups/AutomationRule.h"
+#include "picoc/PicoCCommand.h"
+#include "picoc/PicoCInterpreter.h"
+#include "picoc/PicoCSensor.h"
+#include "picoc/SensorTypeTables.h"
+#include "model/eventgroups/Vent.h"
 
 #include <QDebug>
 #include <QMap>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "EventGroupModel.h"
+#include "model/eventgroups/EventGroupModel.h"
 
 #include <QList>
 #include <QObject>

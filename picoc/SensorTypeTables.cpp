@@ -1,4 +1,4 @@
-#include "SensorTypeTables.h"
+#include "picoc/SensorTypeTables.h"
 
 const QHash<int, int> SENSOR_TYPE_EVENT_BIT = {
     { 0, 16 }, // BREAKING_GLASS_UNIT_OPEN

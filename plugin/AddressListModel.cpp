@@ -1,6 +1,6 @@
-#include "AddressListModel.h"
+#include "plugin/AddressListModel.h"
 
-#include "DataPointManager.h"
+#include "managers/DataPointManager.h"
 
 AddressListModel::AddressListModel(QSharedPointer<DataPointContainerModel> container, bool isInput)
     : QAbstractListModel(nullptr)

@@ -1,4 +1,4 @@
-#include "AutomationListModel.h"
+#include "plugin/AutomationListModel.h"
 
 #include <QtDebug>
 

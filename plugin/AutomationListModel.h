@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Vent.h"
+#include "model/eventgroups/Vent.h"
 
 #include <QAbstractListModel>
 #include <QSharedPointer>

@@ -1,4 +1,4 @@
-#include "BusBguDataPointListModel.h"
+#include "plugin/BusBguDataPointListModel.h"
 
 BusBguDataPointListModel::BusBguDataPointListModel(
     QVector<QSharedPointer<DataPointContainerModel>> containers, int canId, int moduleId)

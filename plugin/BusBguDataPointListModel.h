@@ -1,6 +1,6 @@
 #pragma once
 
-#include "DataPointListModel.h"
+#include "plugin/DataPointListModel.h"
 
 // The bus-detector data points (protocol BUS_DETECTOR) of one module for the module page's data-point tab.
 class BusBguDataPointListModel : public DataPointListModel

@@ -1,7 +1,7 @@
-#include "DataPointListModel.h"
+#include "plugin/DataPointListModel.h"
 
-#include "DataPointManager.h"
-#include "SensorActuatorCommon.h"
+#include "managers/DataPointManager.h"
+#include "model/modules/SensorActuatorCommon.h"
 
 #include <QtDebug>
 

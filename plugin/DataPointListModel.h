@@ -1,6 +1,6 @@
 #pragma once
 
-#include "DataPointContainerModel.h"
+#include "model/eventgroups/DataPointContainerModel.h"
 
 #include <QAbstractListModel>
 #include <QSharedPointer>

@@ -1,4 +1,4 @@
-#include "KNXDataPointListModel.h"
+#include "plugin/KNXDataPointListModel.h"
 
 KNXDataPointListModel::KNXDataPointListModel(
     QVector<QSharedPointer<DataPointContainerModel>> containers, int canId, int moduleId)

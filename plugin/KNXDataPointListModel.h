@@ -1,6 +1,6 @@
 #pragma once
 
-#include "DataPointListModel.h"
+#include "plugin/DataPointListModel.h"
 
 // The KNX data points (protocol BUS_KNX) of one KNX module for the module page's data-point tab.
 class KNXDataPointListModel : public DataPointListModel

@@ -1,6 +1,6 @@
-#include "VentProxyModel.h"
+#include "plugin/VentProxyModel.h"
 
-#include "EventGroupModel.h"
+#include "model/eventgroups/EventGroupModel.h"
 
 namespace {
 constexpr int groupTypeRole = 258;

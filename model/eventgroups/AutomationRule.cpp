@@ -1,4 +1,4 @@
-#include "AutomationRule.h"
+#include "model/eventgroups/AutomationRule.h"
 
 void AutomationRule::deserialize(QVariantMap map)
 {

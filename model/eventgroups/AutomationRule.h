@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ISerializable.h"
+#include "model/eventgroups/ISerializable.h"
 
 // A time switch of a vent group: at hour:minute on the selected weekdays of the selected months it opens, closes
 // or blocks the group's windows. The timer id is handed out when the timer file is generated and never stored.

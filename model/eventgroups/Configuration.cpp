@@ -1,14 +1,14 @@
-#include "Configuration.h"
+#include "model/eventgroups/Configuration.h"
 
-#include "DataPointManager.h"
-#include "EventGroupManager.h"
-#include "ModuleManager.h"
-#include "SensorActuatorCommon.h"
-#include "Shev.h"
-#include "TvActuator.h"
-#include "TvSensor.h"
-#include "Vent.h"
-#include "Weather.h"
+#include "managers/DataPointManager.h"
+#include "managers/EventGroupManager.h"
+#include "managers/ModuleManager.h"
+#include "model/modules/SensorActuatorCommon.h"
+#include "model/eventgroups/Shev.h"
+#include "model/modules/TvActuator.h"
+#include "model/modules/TvSensor.h"
+#include "model/eventgroups/Vent.h"
+#include "model/eventgroups/Weather.h"
 
 #include <QJsonDocument>
 #include <QJsonParseError>

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "DataPointContainerModel.h"
-#include "EventGroupModel.h"
-#include "ISerializable.h"
-#include "StandardModuleModel.h"
+#include "model/eventgroups/DataPointContainerModel.h"
+#include "model/eventgroups/EventGroupModel.h"
+#include "model/eventgroups/ISerializable.h"
+#include "model/modules/StandardModuleModel.h"
 
 #include <QByteArray>
 #include <QList>

@@ -1,11 +1,11 @@
-#include "DataPointContainerModel.h"
+#include "model/eventgroups/DataPointContainerModel.h"
 
-#include "ModuleController.h"
-#include "ModuleManager.h"
-#include "SensorActuatorCommon.h"
-#include "StandardModuleModel.h"
-#include "TvActuator.h"
-#include "TvSensor.h"
+#include "managers/ModuleController.h"
+#include "managers/ModuleManager.h"
+#include "model/modules/SensorActuatorCommon.h"
+#include "model/modules/StandardModuleModel.h"
+#include "model/modules/TvActuator.h"
+#include "model/modules/TvSensor.h"
 
 #include <QStringList>
 #include <QtDebug>

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "EventGroupModel.h"
-#include "ISerializable.h"
-#include "ITvSensorActuator.h"
+#include "model/eventgroups/EventGroupModel.h"
+#include "model/eventgroups/ISerializable.h"
+#include "model/modules/ITvSensorActuator.h"
 
 #include <QHash>
 #include <QObject>

@@ -1,14 +1,14 @@
-#include "EventGroupModel.h"
+#include "model/eventgroups/EventGroupModel.h"
 
-#include "GroupMemberResolver.h"
-#include "KnxGroup.h"
-#include "Notification.h"
-#include "SensorActuatorCommon.h"
-#include "Shev.h"
-#include "TvActuator.h"
-#include "TvSensor.h"
-#include "Vent.h"
-#include "Weather.h"
+#include "model/eventgroups/GroupMemberResolver.h"
+#include "model/eventgroups/KnxGroup.h"
+#include "model/eventgroups/Notification.h"
+#include "model/modules/SensorActuatorCommon.h"
+#include "model/eventgroups/Shev.h"
+#include "model/modules/TvActuator.h"
+#include "model/modules/TvSensor.h"
+#include "model/eventgroups/Vent.h"
+#include "model/eventgroups/Weather.h"
 
 #include <QMetaEnum>
 #include <QtDebug>

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "ISerializable.h"
-#include "ITvSensorActuator.h"
-#include "SensorActuator.h"
+#include "model/eventgroups/ISerializable.h"
+#include "model/modules/ITvSensorActuator.h"
+#include "model/modules/SensorActuator.h"
 
 #include <QHash>
 #include <QList>

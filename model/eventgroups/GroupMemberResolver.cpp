@@ -1,11 +1,11 @@
-#include "GroupMemberResolver.h"
+#include "model/eventgroups/GroupMemberResolver.h"
 
-#include "EventGroupModel.h"
-#include "ModuleManager.h"
-#include "SensorActuatorCommon.h"
-#include "StandardModuleModel.h"
-#include "TvActuator.h"
-#include "TvSensor.h"
+#include "model/eventgroups/EventGroupModel.h"
+#include "managers/ModuleManager.h"
+#include "model/modules/SensorActuatorCommon.h"
+#include "model/modules/StandardModuleModel.h"
+#include "model/modules/TvActuator.h"
+#include "model/modules/TvSensor.h"
 
 #include <QJsonObject>
 

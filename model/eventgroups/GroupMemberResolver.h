@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ITvSensorActuator.h"
+#include "model/modules/ITvSensorActuator.h"
 
 #include <QVariantMap>
 

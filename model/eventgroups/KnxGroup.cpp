@@ -1,9 +1,9 @@
-#include "KnxGroup.h"
+#include "model/eventgroups/KnxGroup.h"
 
-#include "EventGroupManager.h"
-#include "ModuleController.h"
-#include "ModuleManager.h"
-#include "StandardModuleModel.h"
+#include "managers/EventGroupManager.h"
+#include "managers/ModuleController.h"
+#include "managers/ModuleManager.h"
+#include "model/modules/StandardModuleModel.h"
 
 #include <QtDebug>
 

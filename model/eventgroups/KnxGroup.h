@@ -1,6 +1,6 @@
 #pragma once
 
-#include "EventGroupModel.h"
+#include "model/eventgroups/EventGroupModel.h"
 
 // Group on the building's KNX bus. Putting a drive module's output into a KNX group hands the module to KNX
 // (operation mode KNX_MODE); the module returns to standard operation once no KNX group holds any of its outputs.

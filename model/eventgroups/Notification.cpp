@@ -1,4 +1,4 @@
-#include "Notification.h"
+#include "model/eventgroups/Notification.h"
 
 Notification::Notification(QString name)
     : EventGroupModel(std::move(name))

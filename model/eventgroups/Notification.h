@@ -1,6 +1,6 @@
 #pragma once
 
-#include "EventGroupModel.h"
+#include "model/eventgroups/EventGroupModel.h"
 
 // Feedback and notification contacts: a delay and the inversion of the switching direction.
 class Notification : public EventGroupModel

@@ -1,4 +1,4 @@
-#include "Shev.h"
+#include "model/eventgroups/Shev.h"
 
 Shev::Shev(QString name)
     : EventGroupModel(std::move(name))

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "EventGroupModel.h"
+#include "model/eventgroups/EventGroupModel.h"
 
 // Smoke-and-heat exhaust group: whether its sensors may trigger and reset the alarm, whether the windows close on
 // reset and whether the drive direction is inverted.

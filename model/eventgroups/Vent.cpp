@@ -1,4 +1,4 @@
-#include "Vent.h"
+#include "model/eventgroups/Vent.h"
 
 #include <QtDebug>
 

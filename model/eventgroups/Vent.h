@@ -1,7 +1,7 @@
 #pragma once
 
-#include "AutomationRule.h"
-#include "EventGroupModel.h"
+#include "model/eventgroups/AutomationRule.h"
+#include "model/eventgroups/EventGroupModel.h"
 
 #include <QList>
 #include <QVariant>

@@ -1,4 +1,4 @@
-#include "Weather.h"
+#include "model/eventgroups/Weather.h"
 
 Weather::Weather(QString name)
     : EventGroupModel(std::move(name))

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "EventGroupModel.h"
+#include "model/eventgroups/EventGroupModel.h"
 
 // Wind and rain protection group: closing speed and stroke for drives that support them, and the direction.
 // Deliberately without a meta-object of its own; it reports itself as an EventGroupModel.

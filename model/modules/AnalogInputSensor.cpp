@@ -1,6 +1,6 @@
-#include "AnalogInputSensor.h"
+#include "model/modules/AnalogInputSensor.h"
 
-#include "SensorActuatorCommon.h"
+#include "model/modules/SensorActuatorCommon.h"
 
 AnalogInputSensor::AnalogInputSensor(char canId, char moduleId, int moduleType, SensorActuator::Type type)
     : TvSensor(canId, moduleId, moduleType)

@@ -1,4 +1,4 @@
-#include "BatteryPack.h"
+#include "model/modules/BatteryPack.h"
 
 BatteryPack::BatteryPack(QObject* parent)
     : QObject(parent)

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ISerializable.h"
+#include "model/eventgroups/ISerializable.h"
 
 #include <QObject>
 #include <QString>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "BatteryPack.h"
+#include "model/modules/BatteryPack.h"
 
 #include <QHash>
 #include <QObject>

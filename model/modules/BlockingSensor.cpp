@@ -1,6 +1,6 @@
-#include "BlockingSensor.h"
+#include "model/modules/BlockingSensor.h"
 
-#include "SensorActuatorCommon.h"
+#include "model/modules/SensorActuatorCommon.h"
 
 BlockingSensor::BlockingSensor(char canId, char moduleId, int moduleType, int eventGroupType, int number)
     : TvSensor(canId, moduleId, moduleType)

@@ -1,6 +1,6 @@
-#include "BreakingGlassUnitCloseSensor.h"
+#include "model/modules/BreakingGlassUnitCloseSensor.h"
 
-#include "SensorActuatorCommon.h"
+#include "model/modules/SensorActuatorCommon.h"
 
 BreakingGlassUnitCloseSensor::BreakingGlassUnitCloseSensor(
     char canId, char moduleId, int moduleType, bool tenSecondsDelay)

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "EventGroupModel.h"
-#include "TvSensor.h"
+#include "model/eventgroups/EventGroupModel.h"
+#include "model/modules/TvSensor.h"
 
 // Break-glass unit reset input, optionally with the ten-second delay (SHEV groups).
 class BreakingGlassUnitCloseSensor : public TvSensor

@@ -1,6 +1,6 @@
-#include "BreakingGlassUnitOpenFaultSensor.h"
+#include "model/modules/BreakingGlassUnitOpenFaultSensor.h"
 
-#include "SensorActuatorCommon.h"
+#include "model/modules/SensorActuatorCommon.h"
 
 BreakingGlassUnitOpenFaultSensor::BreakingGlassUnitOpenFaultSensor(
     char canId, char moduleId, int moduleType, int eventGroupType)

@@ -1,6 +1,6 @@
-#include "BreakingGlassUnitOpenSensor.h"
+#include "model/modules/BreakingGlassUnitOpenSensor.h"
 
-#include "SensorActuatorCommon.h"
+#include "model/modules/SensorActuatorCommon.h"
 
 BreakingGlassUnitOpenSensor::BreakingGlassUnitOpenSensor(char canId, char moduleId, int moduleType)
     : TvSensor(canId, moduleId, moduleType)

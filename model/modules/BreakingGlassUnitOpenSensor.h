@@ -1,7 +1,7 @@
 #pragma once
 
-#include "EventGroupModel.h"
-#include "TvSensor.h"
+#include "model/eventgroups/EventGroupModel.h"
+#include "model/modules/TvSensor.h"
 
 // Break-glass unit input that opens (SHEV groups).
 class BreakingGlassUnitOpenSensor : public TvSensor

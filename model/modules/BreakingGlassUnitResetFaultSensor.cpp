@@ -1,6 +1,6 @@
-#include "BreakingGlassUnitResetFaultSensor.h"
+#include "model/modules/BreakingGlassUnitResetFaultSensor.h"
 
-#include "SensorActuatorCommon.h"
+#include "model/modules/SensorActuatorCommon.h"
 
 BreakingGlassUnitResetFaultSensor::BreakingGlassUnitResetFaultSensor(
     char canId, char moduleId, int moduleType, int eventGroupType)

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "EventGroupModel.h"
-#include "TvSensor.h"
+#include "model/eventgroups/EventGroupModel.h"
+#include "model/modules/TvSensor.h"
 
 // Failure of the break-glass reset line.
 class BreakingGlassUnitResetFaultSensor : public TvSensor

@@ -1,6 +1,6 @@
-#include "BusBGUFailureSensor.h"
+#include "model/modules/BusBGUFailureSensor.h"
 
-#include "SensorActuatorCommon.h"
+#include "model/modules/SensorActuatorCommon.h"
 
 BusBGUFailureSensor::BusBGUFailureSensor(char canId, char moduleId, int moduleType)
     : TvSensor(canId, moduleId, moduleType)

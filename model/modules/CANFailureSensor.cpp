@@ -1,6 +1,6 @@
-#include "CANFailureSensor.h"
+#include "model/modules/CANFailureSensor.h"
 
-#include "SensorActuatorCommon.h"
+#include "model/modules/SensorActuatorCommon.h"
 
 CANFailureSensor::CANFailureSensor(char canId, char moduleId, int moduleType)
     : TvSensor(canId, moduleId, moduleType)

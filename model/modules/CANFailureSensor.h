@@ -1,7 +1,7 @@
 #pragma once
 
-#include "EventGroupModel.h"
-#include "TvSensor.h"
+#include "model/eventgroups/EventGroupModel.h"
+#include "model/modules/TvSensor.h"
 
 // CAN bus failure of a control unit (NOTIFICATION groups); made only by the sensor module.
 class CANFailureSensor : public TvSensor

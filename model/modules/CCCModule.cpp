@@ -1,4 +1,4 @@
-#include "CCCModule.h"
+#include "model/modules/CCCModule.h"
 
 CCCModule::CCCModule(QString name, char moduleId, char canId)
     : StandardModuleModel(name, moduleId, canId)

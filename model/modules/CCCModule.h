@@ -1,6 +1,6 @@
 #pragma once
 
-#include "StandardModuleModel.h"
+#include "model/modules/StandardModuleModel.h"
 
 // Model of a CCC module: only the six common items, no sensors, no actuators and no parameter words.
 class CCCModule : public StandardModuleModel

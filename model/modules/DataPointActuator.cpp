@@ -1,6 +1,6 @@
-#include "DataPointActuator.h"
+#include "model/modules/DataPointActuator.h"
 
-#include "SensorActuatorCommon.h"
+#include "model/modules/SensorActuatorCommon.h"
 
 DataPointActuator::DataPointActuator(
     char canId, char moduleId, int moduleType, int eventGroupType, SensorActuator::Type type, uint uiId)

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "EventGroupModel.h"
-#include "TvActuator.h"
+#include "model/eventgroups/EventGroupModel.h"
+#include "model/modules/TvActuator.h"
 
 // Output of a KNX data-point container; its identifier is the container's ui id.
 class DataPointActuator : public TvActuator

@@ -1,6 +1,6 @@
-#include "DataPointSensor.h"
+#include "model/modules/DataPointSensor.h"
 
-#include "SensorActuatorCommon.h"
+#include "model/modules/SensorActuatorCommon.h"
 
 DataPointSensor::DataPointSensor(
     char canId, char moduleId, int moduleType, int eventGroupType, SensorActuator::Type type, uint uiId)

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "EventGroupModel.h"
-#include "TvSensor.h"
+#include "model/eventgroups/EventGroupModel.h"
+#include "model/modules/TvSensor.h"
 
 // Input of a bus or KNX data-point container; its identifier is the container's ui id.
 class DataPointSensor : public TvSensor

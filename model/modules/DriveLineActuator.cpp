@@ -1,6 +1,6 @@
-#include "DriveLineActuator.h"
+#include "model/modules/DriveLineActuator.h"
 
-#include "SensorActuatorCommon.h"
+#include "model/modules/SensorActuatorCommon.h"
 
 DriveLineActuator::DriveLineActuator(char canId, char moduleId, int moduleType, int eventGroupType)
     : TvActuator(canId, moduleId, moduleType)

@@ -1,6 +1,6 @@
-#include "DriveLineFailureSensor.h"
+#include "model/modules/DriveLineFailureSensor.h"
 
-#include "SensorActuatorCommon.h"
+#include "model/modules/SensorActuatorCommon.h"
 
 DriveLineFailureSensor::DriveLineFailureSensor(char canId, char moduleId, int moduleType, int eventGroupType)
     : TvSensor(canId, moduleId, moduleType)

@@ -1,10 +1,10 @@
-#include "DriveModule.h"
+#include "model/modules/DriveModule.h"
 
-#include "BlockingSensor.h"
-#include "DriveLineActuator.h"
-#include "DriveLineFailureSensor.h"
-#include "NotificationContactSensor.h"
-#include "VentSwitchSensor.h"
+#include "model/modules/BlockingSensor.h"
+#include "model/modules/DriveLineActuator.h"
+#include "model/modules/DriveLineFailureSensor.h"
+#include "model/modules/NotificationContactSensor.h"
+#include "model/modules/VentSwitchSensor.h"
 
 DriveModule::DriveModule(QString name, char moduleId, char canId, StandardModuleModel::ModuleType type)
     : StandardModuleModel(name, moduleId, canId)

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "StandardModuleModel.h"
+#include "model/modules/StandardModuleModel.h"
 
 // Model of the drive modules DM, DMX, ACVM and ACDM: one drive line with its vent switch, two notification
 // contacts that can block, and the drive-line failure input. The four types differ only in the default of

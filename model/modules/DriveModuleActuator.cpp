@@ -1,6 +1,6 @@
-#include "DriveModuleActuator.h"
+#include "model/modules/DriveModuleActuator.h"
 
-#include "SensorActuatorCommon.h"
+#include "model/modules/SensorActuatorCommon.h"
 #include <QMetaEnum>
 
 DriveModuleActuator::DriveModuleActuator(char canId, char moduleId, int moduleType, DriveModuleActuator::Type type,

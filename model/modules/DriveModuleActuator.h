@@ -1,7 +1,7 @@
 #pragma once
 
-#include "EventGroupModel.h"
-#include "TvActuator.h"
+#include "model/eventgroups/EventGroupModel.h"
+#include "model/modules/TvActuator.h"
 
 // Outputs of an intelligent drive module for NOTIFICATION groups.
 class DriveModuleActuator : public TvActuator

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "SensorActuator.h"
+#include "model/modules/SensorActuator.h"
 
 #include <QHash>
 #include <QMetaType>

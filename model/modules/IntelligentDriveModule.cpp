@@ -1,12 +1,12 @@
-#include "IntelligentDriveModule.h"
+#include "model/modules/IntelligentDriveModule.h"
 
-#include "DriveLineActuator.h"
-#include "DriveLineFailureSensor.h"
-#include "DriveModule.h"
-#include "DriveModuleActuator.h"
-#include "NotificationContactSensor.h"
-#include "StrokeInputSensor.h"
-#include "VentSwitchSensor.h"
+#include "model/modules/DriveLineActuator.h"
+#include "model/modules/DriveLineFailureSensor.h"
+#include "model/modules/DriveModule.h"
+#include "model/modules/DriveModuleActuator.h"
+#include "model/modules/NotificationContactSensor.h"
+#include "model/modules/StrokeInputSensor.h"
+#include "model/modules/VentSwitchSensor.h"
 
 IntelligentDriveModule::IntelligentDriveModule(QString name, char moduleId, char canId)
     : StandardModuleModel(name, moduleId, canId)

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "StandardModuleModel.h"
+#include "model/modules/StandardModuleModel.h"
 
 // Model of the intelligent drive module: the inputs and drive line of a drive module plus an analog input with
 // thresholds, up to six stroke positions and outputs for notification groups. It is deliberately not a

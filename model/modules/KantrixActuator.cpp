@@ -1,6 +1,6 @@
-#include "KantrixActuator.h"
+#include "model/modules/KantrixActuator.h"
 
-#include "SensorActuatorCommon.h"
+#include "model/modules/SensorActuatorCommon.h"
 
 KantrixActuator::KantrixActuator(char canId, char moduleId, int moduleType, int elementNumber, int eventGroupType)
     : TvActuator(canId, moduleId, moduleType)

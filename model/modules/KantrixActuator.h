@@ -1,7 +1,7 @@
 #pragma once
 
-#include "EventGroupModel.h"
-#include "TvActuator.h"
+#include "model/eventgroups/EventGroupModel.h"
+#include "model/modules/TvActuator.h"
 
 // One element of a Kantrix drive line, once for VENT and once for WEATHER groups.
 class KantrixActuator : public TvActuator

@@ -1,9 +1,9 @@
-#include "KantrixModule.h"
+#include "model/modules/KantrixModule.h"
 
-#include "KantrixActuator.h"
-#include "KantrixVentSwitchCloseSensor.h"
-#include "KantrixVentSwitchOpenSensor.h"
-#include "SimpleRelayActuator.h"
+#include "model/modules/KantrixActuator.h"
+#include "model/modules/KantrixVentSwitchCloseSensor.h"
+#include "model/modules/KantrixVentSwitchOpenSensor.h"
+#include "model/modules/SimpleRelayActuator.h"
 
 KantrixModule::KantrixModule(QString name, char moduleId, char canId)
     : StandardModuleModel(name, moduleId, canId)

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "StandardModuleModel.h"
+#include "model/modules/StandardModuleModel.h"
 
 // Model of the Kantrix drive-line module: 30 Kantrix elements, four local vent switches and two relay outputs.
 // Of its items only the two relay timers reach the control module; the others are held and stored.

@@ -1,6 +1,6 @@
-#include "KantrixVentSwitchCloseSensor.h"
+#include "model/modules/KantrixVentSwitchCloseSensor.h"
 
-#include "SensorActuatorCommon.h"
+#include "model/modules/SensorActuatorCommon.h"
 
 KantrixVentSwitchCloseSensor::KantrixVentSwitchCloseSensor(char canId, char moduleId, int moduleType, int switchNumber)
     : TvSensor(canId, moduleId, moduleType)

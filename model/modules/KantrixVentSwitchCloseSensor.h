@@ -1,7 +1,7 @@
 #pragma once
 
-#include "EventGroupModel.h"
-#include "TvSensor.h"
+#include "model/eventgroups/EventGroupModel.h"
+#include "model/modules/TvSensor.h"
 
 // Close input of one of the four vent switches of a Kantrix module (VENT groups).
 class KantrixVentSwitchCloseSensor : public TvSensor

@@ -1,6 +1,6 @@
-#include "KantrixVentSwitchOpenSensor.h"
+#include "model/modules/KantrixVentSwitchOpenSensor.h"
 
-#include "SensorActuatorCommon.h"
+#include "model/modules/SensorActuatorCommon.h"
 
 KantrixVentSwitchOpenSensor::KantrixVentSwitchOpenSensor(char canId, char moduleId, int moduleType, int switchNumber)
     : TvSensor(canId, moduleId, moduleType)

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "EventGroupModel.h"
-#include "TvSensor.h"
+#include "model/eventgroups/EventGroupModel.h"
+#include "model/modules/TvSensor.h"
 
 // Open input of one of the four vent switches of a Kantrix module (VENT groups).
 class KantrixVentSwitchOpenSensor : public TvSensor

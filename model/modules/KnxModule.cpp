@@ -1,7 +1,7 @@
-#include "KnxModule.h"
+#include "model/modules/KnxModule.h"
 
-#include "KnxSensor.h"
-#include "SimpleRelayActuator.h"
+#include "model/modules/KnxSensor.h"
+#include "model/modules/SimpleRelayActuator.h"
 
 KnxModule::KnxModule(QString name, char moduleId, char canId)
     : StandardModuleModel(name, moduleId, canId)

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "StandardModuleModel.h"
+#include "model/modules/StandardModuleModel.h"
 
 // Model of the KNX module: six KNX group inputs and three relay outputs. Its data points live in data-point
 // containers, which add their own sensors and actuators to this module.

@@ -1,6 +1,6 @@
-#include "KnxSensor.h"
+#include "model/modules/KnxSensor.h"
 
-#include "SensorActuatorCommon.h"
+#include "model/modules/SensorActuatorCommon.h"
 #include <QMetaEnum>
 
 KnxSensor::KnxSensor(

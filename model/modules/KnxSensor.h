@@ -1,7 +1,7 @@
 #pragma once
 
-#include "EventGroupModel.h"
-#include "TvSensor.h"
+#include "model/eventgroups/EventGroupModel.h"
+#include "model/modules/TvSensor.h"
 
 // Group object of a KNX module.
 class KnxSensor : public TvSensor

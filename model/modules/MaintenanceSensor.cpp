@@ -1,6 +1,6 @@
-#include "MaintenanceSensor.h"
+#include "model/modules/MaintenanceSensor.h"
 
-#include "SensorActuatorCommon.h"
+#include "model/modules/SensorActuatorCommon.h"
 
 MaintenanceSensor::MaintenanceSensor(char canId, char moduleId, int moduleType, int eventGroupType)
     : TvSensor(canId, moduleId, moduleType)

@@ -1,7 +1,7 @@
-#include "MetaModule.h"
+#include "model/modules/MetaModule.h"
 
-#include "Clock.h"
-#include "SensorActuatorCommon.h"
+#include "base/Clock.h"
+#include "model/modules/SensorActuatorCommon.h"
 
 MetaModule::MetaModule(QString name, char moduleId, char canId, char canIdsCount)
     : StandardModuleModel(name, moduleId, canId)

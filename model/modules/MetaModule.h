@@ -1,6 +1,6 @@
 #pragma once
 
-#include "StandardModuleModel.h"
+#include "model/modules/StandardModuleModel.h"
 
 // The control unit as a whole: its CAN id and the number of CAN ids of the installation, its name, event-log
 // filter and the shown date and time. It has no sensors, actuators or parameter words.

@@ -1,11 +1,11 @@
-#include "ModelQmlTypes.h"
+#include "model/modules/ModelQmlTypes.h"
 
-#include "EventGroupModel.h"
-#include "ITvSensorActuator.h"
-#include "MetaModule.h"
-#include "SensorActuator.h"
-#include "StandardModuleModel.h"
-#include "TvController.h"
+#include "model/eventgroups/EventGroupModel.h"
+#include "model/modules/ITvSensorActuator.h"
+#include "model/modules/MetaModule.h"
+#include "model/modules/SensorActuator.h"
+#include "model/modules/StandardModuleModel.h"
+#include "managers/TvController.h"
 
 #include <QMetaType>
 #include <QVector>

@@ -1,6 +1,6 @@
-#include "NotificationContactSensor.h"
+#include "model/modules/NotificationContactSensor.h"
 
-#include "SensorActuatorCommon.h"
+#include "model/modules/SensorActuatorCommon.h"
 
 NotificationContactSensor::NotificationContactSensor(char canId, char moduleId, int moduleType, int contact)
     : TvSensor(canId, moduleId, moduleType)

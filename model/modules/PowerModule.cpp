@@ -1,7 +1,7 @@
-#include "PowerModule.h"
+#include "model/modules/PowerModule.h"
 
-#include "BatteryPacks.h"
-#include "PowerModuleSensor.h"
+#include "model/modules/BatteryPacks.h"
+#include "model/modules/PowerModuleSensor.h"
 
 #include <QDebug>
 

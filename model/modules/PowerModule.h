@@ -1,6 +1,6 @@
 #pragma once
 
-#include "StandardModuleModel.h"
+#include "model/modules/StandardModuleModel.h"
 
 // Model of the power module: battery choice with the charger parameters from the battery catalogue, supply
 // monitoring and the reactions to failures. Its one parameter word is merged into the control module's first

@@ -1,6 +1,6 @@
-#include "PowerModuleActuator.h"
+#include "model/modules/PowerModuleActuator.h"
 
-#include "SensorActuatorCommon.h"
+#include "model/modules/SensorActuatorCommon.h"
 
 #include <QMetaEnum>
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "EventGroupModel.h"
-#include "TvActuator.h"
+#include "model/eventgroups/EventGroupModel.h"
+#include "model/modules/TvActuator.h"
 
 // Front-panel LEDs and power-saving output of the power module (NOTIFICATION groups); only readers make it.
 class PowerModuleActuator : public TvActuator

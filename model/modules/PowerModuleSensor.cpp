@@ -1,6 +1,6 @@
-#include "PowerModuleSensor.h"
+#include "model/modules/PowerModuleSensor.h"
 
-#include "SensorActuatorCommon.h"
+#include "model/modules/SensorActuatorCommon.h"
 
 PowerModuleSensor::PowerModuleSensor(
     char canId, char moduleId, int moduleType, SensorActuator::Type type, int eventGroupType)

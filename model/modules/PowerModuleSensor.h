@@ -1,7 +1,7 @@
 #pragma once
 
-#include "EventGroupModel.h"
-#include "TvSensor.h"
+#include "model/eventgroups/EventGroupModel.h"
+#include "model/modules/TvSensor.h"
 
 // Supply, battery, voltage, temperature and failure inputs of the power module.
 class PowerModuleSensor : public TvSensor

@@ -1,6 +1,6 @@
-#include "RainSensor.h"
+#include "model/modules/RainSensor.h"
 
-#include "SensorActuatorCommon.h"
+#include "model/modules/SensorActuatorCommon.h"
 
 RainSensor::RainSensor(char canId, char moduleId, int moduleType)
     : TvSensor(canId, moduleId, moduleType)

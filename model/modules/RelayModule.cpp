@@ -1,6 +1,6 @@
-#include "RelayModule.h"
+#include "model/modules/RelayModule.h"
 
-#include "SimpleRelayActuator.h"
+#include "model/modules/SimpleRelayActuator.h"
 
 RelayModule::RelayModule(QString name, char moduleId, char canId)
     : StandardModuleModel(name, moduleId, canId)

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "StandardModuleModel.h"
+#include "model/modules/StandardModuleModel.h"
 
 // Model of the relay module: six relay outputs, each once per kind of group and function, and one output for
 // the power-saving signal.

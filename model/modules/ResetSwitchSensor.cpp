@@ -1,6 +1,6 @@
-#include "ResetSwitchSensor.h"
+#include "model/modules/ResetSwitchSensor.h"
 
-#include "SensorActuatorCommon.h"
+#include "model/modules/SensorActuatorCommon.h"
 
 ResetSwitchSensor::ResetSwitchSensor(char canId, char moduleId, int moduleType)
     : TvSensor(canId, moduleId, moduleType)

@@ -1,6 +1,6 @@
-#include "SensorActuatorCommon.h"
+#include "model/modules/SensorActuatorCommon.h"
 
-#include "StandardModuleModel.h"
+#include "model/modules/StandardModuleModel.h"
 
 #include <QMetaEnum>
 

@@ -1,6 +1,6 @@
-#include "SensorModuleActuator.h"
+#include "model/modules/SensorModuleActuator.h"
 
-#include "SensorActuatorCommon.h"
+#include "model/modules/SensorActuatorCommon.h"
 
 #include <QMetaEnum>
 

@@ -1,6 +1,6 @@
-#include "SimpleRelayActuator.h"
+#include "model/modules/SimpleRelayActuator.h"
 
-#include "SensorActuatorCommon.h"
+#include "model/modules/SensorActuatorCommon.h"
 #include <QMetaEnum>
 
 SimpleRelayActuator::SimpleRelayActuator(char canId, char moduleId, int moduleType, int outputNumber,

@@ -1,6 +1,6 @@
-#include "SmokeDetectorFaultSensor.h"
+#include "model/modules/SmokeDetectorFaultSensor.h"
 
-#include "SensorActuatorCommon.h"
+#include "model/modules/SensorActuatorCommon.h"
 
 SmokeDetectorFaultSensor::SmokeDetectorFaultSensor(
     char canId, char moduleId, int moduleType, int line, int eventGroupType)

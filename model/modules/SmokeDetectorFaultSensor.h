@@ -1,7 +1,7 @@
 #pragma once
 
-#include "EventGroupModel.h"
-#include "TvSensor.h"
+#include "model/eventgroups/EventGroupModel.h"
+#include "model/modules/TvSensor.h"
 
 // Failure of smoke detector line 1 or 2.
 class SmokeDetectorFaultSensor : public TvSensor

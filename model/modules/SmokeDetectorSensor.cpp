@@ -1,6 +1,6 @@
-#include "SmokeDetectorSensor.h"
+#include "model/modules/SmokeDetectorSensor.h"
 
-#include "SensorActuatorCommon.h"
+#include "model/modules/SensorActuatorCommon.h"
 
 SmokeDetectorSensor::SmokeDetectorSensor(char canId, char moduleId, int moduleType, int line)
     : TvSensor(canId, moduleId, moduleType)

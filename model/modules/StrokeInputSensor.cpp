@@ -1,6 +1,6 @@
-#include "StrokeInputSensor.h"
+#include "model/modules/StrokeInputSensor.h"
 
-#include "SensorActuatorCommon.h"
+#include "model/modules/SensorActuatorCommon.h"
 
 StrokeInputSensor::StrokeInputSensor(char canId, char moduleId, int moduleType, SensorActuator::Type type)
     : TvSensor(canId, moduleId, moduleType)

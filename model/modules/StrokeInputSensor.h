@@ -1,7 +1,7 @@
 #pragma once
 
-#include "EventGroupModel.h"
-#include "TvSensor.h"
+#include "model/eventgroups/EventGroupModel.h"
+#include "model/modules/TvSensor.h"
 
 // Stroke input of an intelligent drive module (NOTIFICATION groups).
 class StrokeInputSensor : public TvSensor

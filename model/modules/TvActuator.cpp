@@ -1,14 +1,14 @@
-#include "TvActuator.h"
+#include "model/modules/TvActuator.h"
 
-#include "DataPointActuator.h"
-#include "DriveLineActuator.h"
-#include "DriveModuleActuator.h"
-#include "KantrixActuator.h"
-#include "PowerModuleActuator.h"
-#include "SensorActuatorCommon.h"
-#include "SensorModuleActuator.h"
-#include "SimpleRelayActuator.h"
-#include "WeatherModuleActuator.h"
+#include "model/modules/DataPointActuator.h"
+#include "model/modules/DriveLineActuator.h"
+#include "model/modules/DriveModuleActuator.h"
+#include "model/modules/KantrixActuator.h"
+#include "model/modules/PowerModuleActuator.h"
+#include "model/modules/SensorActuatorCommon.h"
+#include "model/modules/SensorModuleActuator.h"
+#include "model/modules/SimpleRelayActuator.h"
+#include "model/modules/WeatherModuleActuator.h"
 
 TvActuator::TvActuator(char canId, char moduleId, int moduleType)
     : TvActuator(canId, moduleId, moduleType, SensorActuator::dual)

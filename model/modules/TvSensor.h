@@ -1,7 +1,7 @@
 #pragma once
 
-#include "ISerializable.h"
-#include "ITvSensorActuator.h"
+#include "model/eventgroups/ISerializable.h"
+#include "model/modules/ITvSensorActuator.h"
 
 #include <QObject>
 

@@ -1,7 +1,7 @@
-#include "VentSwitchSensor.h"
+#include "model/modules/VentSwitchSensor.h"
 
-#include "SensorActuatorCommon.h"
-#include "StandardModuleModel.h"
+#include "model/modules/SensorActuatorCommon.h"
+#include "model/modules/StandardModuleModel.h"
 
 namespace {
 

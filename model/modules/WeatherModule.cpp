@@ -1,9 +1,9 @@
-#include "WeatherModule.h"
+#include "model/modules/WeatherModule.h"
 
-#include "EventGroupManager.h"
-#include "RainSensor.h"
-#include "SimpleRelayActuator.h"
-#include "WindSensor.h"
+#include "managers/EventGroupManager.h"
+#include "model/modules/RainSensor.h"
+#include "model/modules/SimpleRelayActuator.h"
+#include "model/modules/WindSensor.h"
 
 WeatherModule::WeatherModule(QString name, char moduleId, char canId)
     : StandardModuleModel(name, moduleId, canId)

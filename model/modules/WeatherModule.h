@@ -1,6 +1,6 @@
 #pragma once
 
-#include "StandardModuleModel.h"
+#include "model/modules/StandardModuleModel.h"
 
 // Model of the weather module: wind input with three thresholds, rain input, optional wind-direction sensor and
 // one relay output.

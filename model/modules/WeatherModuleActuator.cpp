@@ -1,6 +1,6 @@
-#include "WeatherModuleActuator.h"
+#include "model/modules/WeatherModuleActuator.h"
 
-#include "SensorActuatorCommon.h"
+#include "model/modules/SensorActuatorCommon.h"
 
 #include <QMetaEnum>
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "EventGroupModel.h"
-#include "TvActuator.h"
+#include "model/eventgroups/EventGroupModel.h"
+#include "model/modules/TvActuator.h"
 
 // LEDs, sensor supply, notification relay and power-saving output of the weather module; only readers make it.
 class WeatherModuleActuator : public TvActuator

@@ -1,6 +1,6 @@
-#include "WindSensor.h"
+#include "model/modules/WindSensor.h"
 
-#include "SensorActuatorCommon.h"
+#include "model/modules/SensorActuatorCommon.h"
 
 WindSensor::WindSensor(char canId, char moduleId, int moduleType, SensorActuator::Type type)
     : TvSensor(canId, moduleId, moduleType)

@@ -1,7 +1,7 @@
 #include <QtTest>
 
-#include "AppConstants.h"
-#include "AppSetup.h"
+#include "base/AppConstants.h"
+#include "app/AppSetup.h"
 
 class TestAppSetup : public QObject
 {

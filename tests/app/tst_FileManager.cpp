@@ -4,8 +4,8 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
-#include "AppConstants.h"
-#include "FileManager.h"
+#include "base/AppConstants.h"
+#include "base/FileManager.h"
 
 namespace {
 

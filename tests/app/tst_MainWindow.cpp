@@ -8,13 +8,13 @@
 #include <QSignalSpy>
 #include <QtTest>
 
-#include "AppConstants.h"
-#include "AppSetup.h"
-#include "Pelto.h"
-#include "PlaceholderConfigurator.h"
-#include "Theme.h"
-#include "Translator.h"
-#include "TvColors.h"
+#include "base/AppConstants.h"
+#include "app/AppSetup.h"
+#include "app/Pelto.h"
+#include "app/PlaceholderConfigurator.h"
+#include "app/Theme.h"
+#include "app/Translator.h"
+#include "base/TvColors.h"
 
 namespace {
 

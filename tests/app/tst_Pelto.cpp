@@ -6,11 +6,11 @@
 #include <QSignalSpy>
 #include <QtTest>
 
-#include "AppSetup.h"
-#include "Pelto.h"
-#include "PlaceholderConfigurator.h"
-#include "PlaceholderTQ5Configurator.h"
-#include "UpdateManager.h"
+#include "app/AppSetup.h"
+#include "app/Pelto.h"
+#include "app/PlaceholderConfigurator.h"
+#include "app/PlaceholderTQ5Configurator.h"
+#include "app/UpdateManager.h"
 
 namespace {
 

@@ -6,9 +6,9 @@
 #include <QSignalSpy>
 #include <QtTest>
 
-#include "AppSetup.h"
-#include "Theme.h"
-#include "TvColors.h"
+#include "app/AppSetup.h"
+#include "app/Theme.h"
+#include "base/TvColors.h"
 
 namespace {
 QStringList gWarnings;

@@ -4,9 +4,9 @@
 #include <QtTest>
 #include <stdexcept>
 
-#include "AppSetup.h"
-#include "ProductRegistry.h"
-#include "TvEvents.h"
+#include "app/AppSetup.h"
+#include "base/ProductRegistry.h"
+#include "base/TvEvents.h"
 
 // The numbers QML and the plug-ins rely on, seen from C++ and through a QML engine.
 class TestShellVocabulary : public QObject

@@ -1,8 +1,8 @@
 #include <QQmlPropertyMap>
 #include <QtTest>
 
-#include "Theme.h"
-#include "TvColors.h"
+#include "app/Theme.h"
+#include "base/TvColors.h"
 
 class TestTheme : public QObject
 {

@@ -6,8 +6,8 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
-#include "AppConstants.h"
-#include "Translator.h"
+#include "base/AppConstants.h"
+#include "app/Translator.h"
 
 namespace {
 

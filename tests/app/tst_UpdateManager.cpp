@@ -1,7 +1,7 @@
-#include "AppConstants.h"
-#include "IProcessLauncher.h"
+#include "base/AppConstants.h"
+#include "app/IProcessLauncher.h"
 #include "LocalHttpServer.h"
-#include "UpdateManager.h"
+#include "app/UpdateManager.h"
 
 #include <QCoreApplication>
 #include <QCryptographicHash>

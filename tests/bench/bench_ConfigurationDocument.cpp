@@ -6,15 +6,15 @@
 // Not a test: run build/<tree>/tests/bench/bench_ConfigurationDocument by hand, preferably from a build without
 // sanitizers.
 
-#include "BatteryPacks.h"
+#include "model/modules/BatteryPacks.h"
 #include "BenchMeasure.h"
-#include "Configuration.h"
-#include "DataPointManager.h"
-#include "EventGroupManager.h"
-#include "JsonInterpreter.h"
-#include "ModuleController.h"
-#include "ModuleManager.h"
-#include "Vent.h"
+#include "model/eventgroups/Configuration.h"
+#include "managers/DataPointManager.h"
+#include "managers/EventGroupManager.h"
+#include "link/JsonInterpreter.h"
+#include "managers/ModuleController.h"
+#include "managers/ModuleManager.h"
+#include "model/eventgroups/Vent.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>

@@ -5,12 +5,12 @@
 //
 // Not a test: run build/<tree>/tests/bench/bench_ModuleModel by hand, preferably from a build without sanitizers.
 
-#include "BatteryPacks.h"
+#include "model/modules/BatteryPacks.h"
 #include "BenchMeasure.h"
-#include "JsonInterpreter.h"
-#include "ModuleController.h"
-#include "ModuleManager.h"
-#include "StandardModuleModel.h"
+#include "link/JsonInterpreter.h"
+#include "managers/ModuleController.h"
+#include "managers/ModuleManager.h"
+#include "model/modules/StandardModuleModel.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>

@@ -5,7 +5,7 @@
 // sizes, and the time again with twice the further groups. Not a test: nothing here passes or fails.
 
 #include "../picoc/GeneratorFixture.h"
-#include "Configuration.h"
+#include "model/eventgroups/Configuration.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>

@@ -9,13 +9,13 @@
 #include <QTextStream>
 #include <QTimer>
 
-#include "AppConstants.h"
-#include "AppSetup.h"
-#include "Pelto.h"
-#include "Theme.h"
-#include "Translator.h"
-#include "TvColors.h"
-#include "UpdateManager.h"
+#include "base/AppConstants.h"
+#include "app/AppSetup.h"
+#include "app/Pelto.h"
+#include "app/Theme.h"
+#include "app/Translator.h"
+#include "base/TvColors.h"
+#include "app/UpdateManager.h"
 
 int main(int argc, char* argv[])
 {

@@ -3,7 +3,7 @@
 // What the tests of the device against a simulated unit share: the time a request chain may take, one row a
 // transport, and a device on a real connection to the simulated unit with its status texts recorded.
 
-#include "Device.h"
+#include "link/Device.h"
 #include "SimControlUnit.h"
 #include "SimLink.h"
 

@@ -3,7 +3,7 @@
 // Fixture pieces the link tests share: short timings, the requests and packets they send, byte and JSON literals
 // and the files under tests/data.
 
-#include "LinkTimings.h"
+#include "link/LinkTimings.h"
 
 #include <QByteArray>
 #include <QDebug>

@@ -1,6 +1,6 @@
-#include "Device.h"
+#include "link/Device.h"
 #include "DeviceTestSupport.h"
-#include "EventLogDecoder.h"
+#include "link/EventLogDecoder.h"
 #include "LinkTestData.h"
 #include "SimControlUnit.h"
 #include "SimLink.h"

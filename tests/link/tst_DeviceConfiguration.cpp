@@ -1,9 +1,9 @@
-#include "Device.h"
-#include "DeviceModels.h"
+#include "link/Device.h"
+#include "link/DeviceModels.h"
 #include "DeviceTestSupport.h"
-#include "JsonInterpreter.h"
+#include "link/JsonInterpreter.h"
 #include "LinkTestData.h"
-#include "ModuleManager.h"
+#include "managers/ModuleManager.h"
 #include "SimControlUnit.h"
 #include "SimLink.h"
 

@@ -1,6 +1,6 @@
-#include "Device.h"
+#include "link/Device.h"
 #include "DeviceTestSupport.h"
-#include "FirmwareManager.h"
+#include "managers/FirmwareManager.h"
 #include "SimControlUnit.h"
 #include "SimDeviceModels.h"
 #include "SimLink.h"

@@ -1,6 +1,6 @@
-#include "Device.h"
+#include "link/Device.h"
 #include "DeviceTestSupport.h"
-#include "ModuleManager.h"
+#include "managers/ModuleManager.h"
 #include "SimControlUnit.h"
 #include "SimDeviceModels.h"
 #include "SimLink.h"

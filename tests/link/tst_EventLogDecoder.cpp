@@ -1,4 +1,4 @@
-#include "EventLogDecoder.h"
+#include "link/EventLogDecoder.h"
 
 #include <QtTest>
 

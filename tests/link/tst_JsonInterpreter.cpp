@@ -1,7 +1,7 @@
-#include "DataPointManager.h"
-#include "JsonInterpreter.h"
+#include "managers/DataPointManager.h"
+#include "link/JsonInterpreter.h"
 #include "LinkTestData.h"
-#include "StandardModuleModel.h"
+#include "model/modules/StandardModuleModel.h"
 
 #include <QFile>
 #include <QJsonDocument>

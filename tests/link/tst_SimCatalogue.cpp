@@ -2,16 +2,16 @@
 // simulated installation of tests/data/sim/installation.json: the unit receives exactly the request, answers it
 // the way the program reads it, and keeps what it was told.
 #include "LinkTestData.h"
-#include "LinkTimings.h"
+#include "link/LinkTimings.h"
 #include "SimCallbackRecorder.h"
 #include "SimControlUnit.h"
 #include "SimHidApi.h"
 #include "SimLink.h"
 #include "SimTcpServer.h"
-#include "TcpConnection.h"
-#include "TcpConnectionWorker.h"
-#include "UsbHidConnection.h"
-#include "UsbHidConnectionWorker.h"
+#include "link/TcpConnection.h"
+#include "link/TcpConnectionWorker.h"
+#include "link/UsbHidConnection.h"
+#include "link/UsbHidConnectionWorker.h"
 
 #include <QHostAddress>
 #include <QJsonDocument>

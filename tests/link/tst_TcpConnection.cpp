@@ -1,11 +1,11 @@
 #include "LinkTestData.h"
-#include "LinkTimings.h"
+#include "link/LinkTimings.h"
 #include "SimCallbackRecorder.h"
 #include "SimControlUnit.h"
 #include "SimLogCapture.h"
 #include "SimTcpServer.h"
-#include "TcpConnection.h"
-#include "TcpConnectionWorker.h"
+#include "link/TcpConnection.h"
+#include "link/TcpConnectionWorker.h"
 
 #include <QHostAddress>
 #include <QPointer>

@@ -1,7 +1,7 @@
-#include "AutomationRule.h"
-#include "PicoCInterpreter.h"
-#include "TimerFileGenerator.h"
-#include "Vent.h"
+#include "model/eventgroups/AutomationRule.h"
+#include "picoc/PicoCInterpreter.h"
+#include "link/TimerFileGenerator.h"
+#include "model/eventgroups/Vent.h"
 
 #include <QtTest>
 

@@ -1,12 +1,12 @@
-#include "HidLibraryUsers.h"
+#include "link/HidLibraryUsers.h"
 #include "LinkTestData.h"
-#include "LinkTimings.h"
+#include "link/LinkTimings.h"
 #include "SimCallbackRecorder.h"
 #include "SimControlUnit.h"
 #include "SimHidApi.h"
 #include "SimLogCapture.h"
-#include "UsbHidConnection.h"
-#include "UsbHidConnectionWorker.h"
+#include "link/UsbHidConnection.h"
+#include "link/UsbHidConnectionWorker.h"
 
 #include <QSignalSpy>
 #include <QtTest>

@@ -1,11 +1,11 @@
-#include "CANFailureSensor.h"
+#include "model/modules/CANFailureSensor.h"
 #include "ConfigurationCheckReports.h"
-#include "ConfigurationCheckService.h"
-#include "DataPointManager.h"
-#include "DriveLineActuator.h"
-#include "EventGroupManager.h"
-#include "SimpleRelayActuator.h"
-#include "SmokeDetectorSensor.h"
+#include "managers/ConfigurationCheckService.h"
+#include "managers/DataPointManager.h"
+#include "model/modules/DriveLineActuator.h"
+#include "managers/EventGroupManager.h"
+#include "model/modules/SimpleRelayActuator.h"
+#include "model/modules/SmokeDetectorSensor.h"
 
 #include <QtConcurrent>
 #include <QtTest>

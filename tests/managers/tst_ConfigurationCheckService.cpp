@@ -1,5 +1,5 @@
 #include "ConfigurationCheckReports.h"
-#include "ConfigurationCheckService.h"
+#include "managers/ConfigurationCheckService.h"
 
 #include <QSignalSpy>
 #include <QtConcurrent>

@@ -1,8 +1,8 @@
-#include "AddressListModel.h"
-#include "BusBguDataPointListModel.h"
-#include "DataPointManager.h"
-#include "EventGroupManager.h"
-#include "KNXDataPointListModel.h"
+#include "plugin/AddressListModel.h"
+#include "plugin/BusBguDataPointListModel.h"
+#include "managers/DataPointManager.h"
+#include "managers/EventGroupManager.h"
+#include "plugin/KNXDataPointListModel.h"
 
 #include <QJSEngine>
 #include <QQmlEngine>

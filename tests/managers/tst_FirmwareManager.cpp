@@ -1,5 +1,5 @@
-#include "FirmwareImage.h"
-#include "FirmwareManager.h"
+#include "managers/FirmwareImage.h"
+#include "managers/FirmwareManager.h"
 #include "IntelHexTestData.h"
 
 #include <QTemporaryDir>

@@ -1,4 +1,4 @@
-#include "FirmwareImage.h"
+#include "managers/FirmwareImage.h"
 
 #include <QtTest>
 

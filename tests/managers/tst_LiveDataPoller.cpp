@@ -1,4 +1,4 @@
-#include "LiveDataPoller.h"
+#include "managers/LiveDataPoller.h"
 
 #include <QSignalSpy>
 #include <QtConcurrent>

@@ -1,9 +1,9 @@
-#include "BatteryPacks.h"
-#include "DataPointManager.h"
-#include "JsonInterpreter.h"
-#include "ModuleController.h"
-#include "ModuleManager.h"
-#include "StandardModuleModel.h"
+#include "model/modules/BatteryPacks.h"
+#include "managers/DataPointManager.h"
+#include "link/JsonInterpreter.h"
+#include "managers/ModuleController.h"
+#include "managers/ModuleManager.h"
+#include "model/modules/StandardModuleModel.h"
 
 #include <QFile>
 #include <QtTest>

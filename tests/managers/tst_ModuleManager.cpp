@@ -1,8 +1,8 @@
-#include "BatteryPacks.h"
-#include "DataPointManager.h"
-#include "ModuleController.h"
-#include "ModuleManager.h"
-#include "StandardModuleModel.h"
+#include "model/modules/BatteryPacks.h"
+#include "managers/DataPointManager.h"
+#include "managers/ModuleController.h"
+#include "managers/ModuleManager.h"
+#include "model/modules/StandardModuleModel.h"
 
 #include <QSignalSpy>
 #include <QtTest>

@@ -1,6 +1,6 @@
-#include "LiveDataPoller.h"
-#include "ModuleController.h"
-#include "ModuleManager.h"
+#include "managers/LiveDataPoller.h"
+#include "managers/ModuleController.h"
+#include "managers/ModuleManager.h"
 
 #include <QSignalSpy>
 #include <QtConcurrent>

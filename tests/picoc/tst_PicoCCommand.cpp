@@ -1,5 +1,5 @@
-#include "PicoCCommand.h"
-#include "PicoCInterpreter.h"
+#include "picoc/PicoCCommand.h"
+#include "picoc/PicoCInterpreter.h"
 
 #include <QPointer>
 #include <QtTest>

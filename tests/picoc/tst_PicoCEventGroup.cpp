@@ -1,8 +1,8 @@
-#include "PicoCCommand.h"
-#include "PicoCEventGroup.h"
-#include "PicoCEventGroupKnx.h"
+#include "picoc/PicoCCommand.h"
+#include "picoc/PicoCEventGroup.h"
+#include "picoc/PicoCEventGroupKnx.h"
 #include "PicoCGroupFixture.h"
-#include "PicoCInterpreter.h"
+#include "picoc/PicoCInterpreter.h"
 
 #include <QtTest>
 

@@ -1,8 +1,8 @@
-#include "BlockingSensor.h"
+#include "model/modules/BlockingSensor.h"
 #include "GeneratorFixture.h"
 #include "PicoCCompiler.h"
-#include "PicoCEventGroup.h"
-#include "Shev.h"
+#include "picoc/PicoCEventGroup.h"
+#include "model/eventgroups/Shev.h"
 
 #include <QRegularExpression>
 #include <QtTest>

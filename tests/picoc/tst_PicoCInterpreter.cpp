@@ -1,7 +1,7 @@
-#include "PicoCCommand.h"
+#include "picoc/PicoCCommand.h"
 #include "PicoCCompiler.h"
-#include "PicoCInterpreter.h"
-#include "StandardModuleModel.h"
+#include "picoc/PicoCInterpreter.h"
+#include "model/modules/StandardModuleModel.h"
 
 #include <QPointer>
 #include <QtTest>

@@ -1,9 +1,9 @@
-#include "Configuration.h"
-#include "PicoCCommand.h"
+#include "model/eventgroups/Configuration.h"
+#include "picoc/PicoCCommand.h"
 #include "PicoCCompiler.h"
-#include "PicoCEventGroup.h"
+#include "picoc/PicoCEventGroup.h"
 #include "PicoCGroupFixture.h"
-#include "PicoCInterpreter.h"
+#include "picoc/PicoCInterpreter.h"
 
 #include <QtTest>
 

@@ -1,8 +1,8 @@
-#include "BatteryPacks.h"
-#include "BlockingSensor.h"
+#include "model/modules/BatteryPacks.h"
+#include "model/modules/BlockingSensor.h"
 #include "GeneratorFixture.h"
 #include "PicoCCompiler.h"
-#include "PicoCEventGroup.h"
+#include "picoc/PicoCEventGroup.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>

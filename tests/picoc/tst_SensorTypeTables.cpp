@@ -1,4 +1,4 @@
-#include "SensorTypeTables.h"
+#include "picoc/SensorTypeTables.h"
 
 #include <QtTest>
 

@@ -1,5 +1,5 @@
-#include "AddressListModel.h"
-#include "DataPointManager.h"
+#include "plugin/AddressListModel.h"
+#include "managers/DataPointManager.h"
 
 #include <QAbstractItemModelTester>
 #include <QSignalSpy>

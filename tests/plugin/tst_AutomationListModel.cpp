@@ -1,7 +1,7 @@
-#include "AutomationListModel.h"
-#include "EventGroupManager.h"
-#include "Vent.h"
-#include "VentProxyModel.h"
+#include "plugin/AutomationListModel.h"
+#include "managers/EventGroupManager.h"
+#include "model/eventgroups/Vent.h"
+#include "plugin/VentProxyModel.h"
 
 #include <QAbstractItemModelTester>
 #include <QSignalSpy>

@@ -1,9 +1,9 @@
-#include "BusBguDataPointListModel.h"
-#include "DataPointManager.h"
-#include "EventGroupManager.h"
-#include "KNXDataPointListModel.h"
-#include "ModuleManager.h"
-#include "StandardModuleModel.h"
+#include "plugin/BusBguDataPointListModel.h"
+#include "managers/DataPointManager.h"
+#include "managers/EventGroupManager.h"
+#include "plugin/KNXDataPointListModel.h"
+#include "managers/ModuleManager.h"
+#include "model/modules/StandardModuleModel.h"
 
 #include <QAbstractItemModelTester>
 #include <QSignalSpy>

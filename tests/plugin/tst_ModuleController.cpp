@@ -1,6 +1,6 @@
-#include "EventGroupManager.h"
-#include "MetaModule.h"
-#include "ModuleController.h"
+#include "managers/EventGroupManager.h"
+#include "model/modules/MetaModule.h"
+#include "managers/ModuleController.h"
 
 #include <QSignalSpy>
 #include <QTranslator>

@@ -1,5 +1,5 @@
-#include "ModelQmlTypes.h"
-#include "TvController.h"
+#include "model/modules/ModelQmlTypes.h"
+#include "managers/TvController.h"
 
 #include <QQmlComponent>
 #include <QQmlEngine>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ITvConnection.h"
+#include "link/ITvConnection.h"
 
 #include <QByteArray>
 #include <QList>

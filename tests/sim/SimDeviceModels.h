@@ -1,6 +1,6 @@
 #pragma once
 
-#include "DeviceModels.h"
+#include "link/DeviceModels.h"
 
 // Stand-in document layer for tests of the device's service operations: opaque configuration handles that stand
 // for units with given CAN ids. Everything else the device asks is answered with empty data.

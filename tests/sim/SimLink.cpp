@@ -1,13 +1,13 @@
 #include "SimLink.h"
 
-#include "ITvConnection.h"
+#include "link/ITvConnection.h"
 #include "SimControlUnit.h"
 #include "SimHidApi.h"
 #include "SimTcpServer.h"
-#include "TcpConnection.h"
-#include "TcpConnectionWorker.h"
-#include "UsbHidConnection.h"
-#include "UsbHidConnectionWorker.h"
+#include "link/TcpConnection.h"
+#include "link/TcpConnectionWorker.h"
+#include "link/UsbHidConnection.h"
+#include "link/UsbHidConnectionWorker.h"
 
 #include <QCoreApplication>
 #include <QDeadlineTimer>

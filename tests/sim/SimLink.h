@@ -1,6 +1,6 @@
 #pragma once
 
-#include "LinkTimings.h"
+#include "link/LinkTimings.h"
 
 #include <QSharedPointer>
 #include <memory>

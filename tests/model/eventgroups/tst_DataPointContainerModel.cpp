@@ -1,6 +1,6 @@
-#include "DataPointContainerModel.h"
-#include "ModuleManager.h"
-#include "StandardModuleModel.h"
+#include "model/eventgroups/DataPointContainerModel.h"
+#include "managers/ModuleManager.h"
+#include "model/modules/StandardModuleModel.h"
 
 #include <QJsonDocument>
 #include <QJsonObject>

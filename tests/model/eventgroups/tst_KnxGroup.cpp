@@ -1,10 +1,10 @@
-#include "EventGroupManager.h"
-#include "KnxGroup.h"
-#include "KnxGroupController.h"
-#include "ModuleController.h"
-#include "ModuleManager.h"
-#include "StandardModuleModel.h"
-#include "Vent.h"
+#include "managers/EventGroupManager.h"
+#include "model/eventgroups/KnxGroup.h"
+#include "managers/KnxGroupController.h"
+#include "managers/ModuleController.h"
+#include "managers/ModuleManager.h"
+#include "model/modules/StandardModuleModel.h"
+#include "model/eventgroups/Vent.h"
 
 #include <QtTest>
 

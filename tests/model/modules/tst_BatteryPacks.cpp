@@ -1,4 +1,4 @@
-#include "BatteryPacks.h"
+#include "model/modules/BatteryPacks.h"
 
 #include <QtTest>
 

@@ -1,6 +1,6 @@
-#include "Clock.h"
-#include "MetaModule.h"
-#include "ModelQmlTypes.h"
+#include "base/Clock.h"
+#include "model/modules/MetaModule.h"
+#include "model/modules/ModelQmlTypes.h"
 
 #include <QQmlComponent>
 #include <QQmlEngine>

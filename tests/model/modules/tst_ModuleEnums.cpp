@@ -1,7 +1,7 @@
-#include "EventGroupModel.h"
-#include "ModelQmlTypes.h"
-#include "SensorActuator.h"
-#include "StandardModuleModel.h"
+#include "model/eventgroups/EventGroupModel.h"
+#include "model/modules/ModelQmlTypes.h"
+#include "model/modules/SensorActuator.h"
+#include "model/modules/StandardModuleModel.h"
 
 #include <QMetaEnum>
 #include <QQmlComponent>

@@ -1,7 +1,7 @@
-#include "BatteryPacks.h"
+#include "model/modules/BatteryPacks.h"
 #include "ModuleTestSupport.h"
-#include "SimpleRelayActuator.h"
-#include "StandardModuleModel.h"
+#include "model/modules/SimpleRelayActuator.h"
+#include "model/modules/StandardModuleModel.h"
 
 #include <QtTest>
 

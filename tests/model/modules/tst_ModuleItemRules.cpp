@@ -1,8 +1,8 @@
-#include "BatteryPacks.h"
-#include "Clock.h"
-#include "EventGroupManager.h"
+#include "model/modules/BatteryPacks.h"
+#include "base/Clock.h"
+#include "managers/EventGroupManager.h"
 #include "ModuleTestSupport.h"
-#include "StandardModuleModel.h"
+#include "model/modules/StandardModuleModel.h"
 
 #include <QtTest>
 

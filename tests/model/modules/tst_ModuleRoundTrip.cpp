@@ -1,6 +1,6 @@
-#include "BatteryPacks.h"
+#include "model/modules/BatteryPacks.h"
 #include "ModuleTestSupport.h"
-#include "StandardModuleModel.h"
+#include "model/modules/StandardModuleModel.h"
 
 #include <QDataStream>
 #include <QJsonArray>

@@ -1,11 +1,11 @@
-#include "BatteryPacks.h"
-#include "BlockingSensor.h"
-#include "DriveLineActuator.h"
-#include "MaintenanceSensor.h"
-#include "MetaModule.h"
-#include "SensorActuatorCommon.h"
-#include "SimpleRelayActuator.h"
-#include "StandardModuleModel.h"
+#include "model/modules/BatteryPacks.h"
+#include "model/modules/BlockingSensor.h"
+#include "model/modules/DriveLineActuator.h"
+#include "model/modules/MaintenanceSensor.h"
+#include "model/modules/MetaModule.h"
+#include "model/modules/SensorActuatorCommon.h"
+#include "model/modules/SimpleRelayActuator.h"
+#include "model/modules/StandardModuleModel.h"
 
 #include <QDataStream>
 #include <QJsonDocument>

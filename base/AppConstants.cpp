@@ -1,4 +1,4 @@
-#include "AppConstants.h"
+#include "base/AppConstants.h"
 
 #include "BuildConfig.h"
 

@@ -1,6 +1,6 @@
-#include "ShevGroupController.h"
+#include "managers/ShevGroupController.h"
 
-#include "Shev.h"
+#include "model/eventgroups/Shev.h"
 
 ShevGroupController::ShevGroupController(QSharedPointer<EventGroupModel> model)
     : EventGroupController(std::move(model))

@@ -1,4 +1,4 @@
-#include "ProductRegistry.h"
+#include "base/ProductRegistry.h"
 
 #include <stdexcept>
 

@@ -1,6 +1,6 @@
-#include "EventGroupController.h"
+#include "managers/EventGroupController.h"
 
-#include "SensorActuatorCommon.h"
+#include "model/modules/SensorActuatorCommon.h"
 
 namespace {
 // Every event-group packet names the "any unit" CAN id and the group pseudo-module.

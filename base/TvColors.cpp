@@ -1,4 +1,4 @@
-#include "TvColors.h"
+#include "base/TvColors.h"
 
 TvColors::TvColors(QObject* parent)
     : QObject(parent)

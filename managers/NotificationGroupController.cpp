@@ -1,6 +1,6 @@
-#include "NotificationGroupController.h"
+#include "managers/NotificationGroupController.h"
 
-#include "Notification.h"
+#include "model/eventgroups/Notification.h"
 
 NotificationGroupController::NotificationGroupController(QSharedPointer<EventGroupModel> model)
     : EventGroupController(std::move(model))

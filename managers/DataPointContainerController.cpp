@@ -1,6 +1,6 @@
-#include "DataPointContainerController.h"
+#include "managers/DataPointContainerController.h"
 
-#include "DataPointManager.h"
+#include "managers/DataPointManager.h"
 
 DataPointContainerController::DataPointContainerController(
     char canId, char moduleId, DataPointContainerModel::Protocol protocol, QString name)

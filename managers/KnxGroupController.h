@@ -1,6 +1,6 @@
 #pragma once
 
-#include "EventGroupController.h"
+#include "managers/EventGroupController.h"
 
 // Besides the common values it turns the drive module of a drive line that the matrix selects or clears to KNX or
 // back to standard operation.

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "EventGroupModel.h"
-#include "ITvSensorActuator.h"
-#include "TvController.h"
+#include "model/eventgroups/EventGroupModel.h"
+#include "model/modules/ITvSensorActuator.h"
+#include "managers/TvController.h"
 
 #include <QSharedPointer>
 #include <QVariant>

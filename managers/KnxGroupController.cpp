@@ -1,9 +1,9 @@
-#include "KnxGroupController.h"
+#include "managers/KnxGroupController.h"
 
-#include "EventGroupManager.h"
-#include "ModuleController.h"
-#include "ModuleManager.h"
-#include "StandardModuleModel.h"
+#include "managers/EventGroupManager.h"
+#include "managers/ModuleController.h"
+#include "managers/ModuleManager.h"
+#include "model/modules/StandardModuleModel.h"
 
 KnxGroupController::KnxGroupController(QSharedPointer<EventGroupModel> model)
     : EventGroupController(std::move(model))

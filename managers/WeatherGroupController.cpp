@@ -1,6 +1,6 @@
-#include "WeatherGroupController.h"
+#include "managers/WeatherGroupController.h"
 
-#include "Weather.h"
+#include "model/eventgroups/Weather.h"
 
 WeatherGroupController::WeatherGroupController(QSharedPointer<EventGroupModel> model)
     : EventGroupController(std::move(model))

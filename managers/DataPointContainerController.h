@@ -1,7 +1,7 @@
 #pragma once
 
-#include "DataPointContainerModel.h"
-#include "TvController.h"
+#include "model/eventgroups/DataPointContainerModel.h"
+#include "managers/TvController.h"
 
 #include <QSharedPointer>
 

@@ -1,6 +1,6 @@
-#include "TvController.h"
+#include "managers/TvController.h"
 
-#include "SensorActuatorCommon.h"
+#include "model/modules/SensorActuatorCommon.h"
 
 #include <QRandomGenerator>
 #include <QVariantList>

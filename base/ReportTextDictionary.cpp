@@ -1,4 +1,4 @@
-#include "ReportTextDictionary.h"
+#include "base/ReportTextDictionary.h"
 
 #include <QCoreApplication>
 #include <QLocale>

@@ -1,6 +1,6 @@
-#include "VentGroupController.h"
+#include "managers/VentGroupController.h"
 
-#include "Vent.h"
+#include "model/eventgroups/Vent.h"
 
 VentGroupController::VentGroupController(QSharedPointer<EventGroupModel> model)
     : EventGroupController(std::move(model))

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "EventGroupController.h"
+#include "managers/EventGroupController.h"
 
 class VentGroupController : public EventGroupController
 {

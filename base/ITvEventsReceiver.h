@@ -3,7 +3,7 @@
 #include <QObject>
 #include <QVariant>
 
-#include "TvEvents.h"
+#include "base/TvEvents.h"
 
 // Every object that takes UI events from QML and hardware events from the controller link.
 class ITvEventsReceiver : public QObject

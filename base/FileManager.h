@@ -29,6 +29,9 @@ public:
     // Replaces the file's content with the map as a QDataStream.
     bool writeMap(QVariantMap map, QString fileUrl);
 
+    // The program's own folder for temporary files (reports, automatic saves); only files it wrote go there.
+    static QString temporaryFilesFolder();
+
 private:
     static void rememberFolder(const QString& fileUrl);
 

@@ -1,6 +1,6 @@
-#include "ModuleController.h"
+#include "managers/ModuleController.h"
 
-#include "EventGroupManager.h"
+#include "managers/EventGroupManager.h"
 
 #include <QMetaObject>
 #include <QVariantList>

@@ -1,14 +1,15 @@
-#include "FileManager.h"
+#include "base/FileManager.h"
 
 #include <QDataStream>
 #include <QDebug>
 #include <QFile>
 #include <QSaveFile>
 #include <QSettings>
+#include <QStandardPaths>
 #include <QTextStream>
 #include <QUrl>
 
-#include "AppConstants.h"
+#include "base/AppConstants.h"
 
 FileManager* FileManager::sInstance = nullptr;
 
@@ -132,4 +133,9 @@ bool FileManager::writeMap(QVariantMap map, QString fileUrl)
         stream << map;
         return stream.status() == QDataStream::Ok;
     });
+}
+
+QString FileManager::temporaryFilesFolder()
+{
+    return QStandardPaths::writableLocation(QStandardPaths::AppLocalDataLocation);
 }

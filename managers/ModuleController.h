@@ -1,8 +1,8 @@
 #pragma once
 
-#include "EventGroupModel.h"
-#include "StandardModuleModel.h"
-#include "TvController.h"
+#include "model/eventgroups/EventGroupModel.h"
+#include "model/modules/StandardModuleModel.h"
+#include "managers/TvController.h"
 
 #include <QSharedPointer>
 
