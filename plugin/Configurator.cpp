@@ -16,7 +16,10 @@
 #include "managers/TvController.h"
 #include "model/eventgroups/DataPointContainerModel.h"
 #include "model/modules/BatteryPacks.h"
+#include "plugin/MatrixModelFactory.h"
+#include "plugin/PropertySpy.h"
 #include "plugin/VentProxyModel.h"
+#include "report/MetaDataModel.h"
 
 namespace {
 
@@ -55,6 +58,7 @@ Configurator::Configurator(ProductRegistry::Products product, bool isVks, QObjec
     new BatteryPacks(this);
     new FileManager(this);
     registerTypes();
+    metaDataModel = new MetaDataModel(this);
 }
 
 Configurator::~Configurator()
@@ -86,6 +90,7 @@ void Configurator::registerTypes()
     qRegisterMetaType<SensorActuator::Type>("SensorActuatorType");
     qmlRegisterUncreatableMetaObject(
         SensorActuator::staticMetaObject, "ITvSensorActuator", 1, 0, "SensorActuatorType", "Error: only enums");
+    qmlRegisterType<PropertySpy>("PropertySpy", 1, 0, "PropertySpy");
     // The signal arguments that cross threads or reach QML under these names.
     qRegisterMetaType<MetaModule::Status>("MetaModule::Status");
     qRegisterMetaType<EventGroupModel::Type>("EventGroupModel::Type");
@@ -97,7 +102,9 @@ void Configurator::registerTypes()
 
 void Configurator::setContext(QQmlContext* context)
 {
-    Q_UNUSED(context)
+    if (context) {
+        context->setContextProperty(QStringLiteral("metaDataModel"), metaDataModel);
+    }
 }
 
 // ---- what the application controller calls ------------------------------------------------------------------
@@ -210,6 +217,13 @@ QObject* Configurator::getVentGroups() const
     auto* proxy = new VentProxyModel();
     proxy->setSourceModel(EventGroupManager::instance());
     return proxy;
+}
+
+QObject* Configurator::getMatrixModels() const
+{
+    // Created on first use and kept until the program ends, shared by every plug-in.
+    static MatrixModelFactory factory;
+    return &factory;
 }
 
 QObject* Configurator::getDataPointManager() const
@@ -396,8 +410,16 @@ void Configurator::resetManagerInstances()
     } else {
         modules->clear();
     }
+    // The replaced firmware store and check service go: a unit that restarts again and again would otherwise pile
+    // up firmware images, and an old check service would still hear the registries.
+    if (FirmwareManager* old = FirmwareManager::instance(); old && old->parent() == this) {
+        old->deleteLater();
+    }
     FirmwareManager::setInstance(nullptr);
     new FirmwareManager(this);
+    if (ConfigurationCheckService* old = ConfigurationCheckService::instance(); old && old->parent() == this) {
+        old->deleteLater();
+    }
     ConfigurationCheckService::setInstance(nullptr);
     auto* checks = new ConfigurationCheckService(this);
     connect(checks, &ConfigurationCheckService::sendDataToUI, this, &Configurator::sendDataToUI, Qt::UniqueConnection);

@@ -25,6 +25,7 @@ class Configuration;
 class EventGroupController;
 class IDevice;
 class ITvConnection;
+class MetaDataModel;
 class QQmlContext;
 class QTimer;
 
@@ -43,6 +44,7 @@ class Configurator : public ITvEventsReceiver, public IPlugin, public IVirtualiz
 
     Q_PROPERTY(QObject* eventGroupManager READ getEventGroupManager CONSTANT)
     Q_PROPERTY(QObject* ventgroups READ getVentGroups CONSTANT)
+    Q_PROPERTY(QObject* matrixModels READ getMatrixModels CONSTANT)
     Q_PROPERTY(QObject* knxModel READ getDataPointManager CONSTANT)
     Q_PROPERTY(QObject* busBguModel READ getDataPointManager CONSTANT)
     Q_PROPERTY(
@@ -62,6 +64,9 @@ public:
     // A new proxy on every read, without parent: the QML engine owns it.
     QObject* getVentGroups() const;
     QObject* getDataPointManager() const;
+    // The one matrix model factory of the process.
+    QObject* getMatrixModels() const;
+    MetaDataModel* getMetaDataModel() const { return metaDataModel; }
     bool getIsFirmwareUpToDate() const;
     void setIsFirmwareUpToDate(bool isUpToDate);
 
@@ -234,6 +239,7 @@ private:
     QHash<char, bool> passwordSecured;
     QHash<char, QString> passwordHashes;
     QString pendingFilePath;
+    MetaDataModel* metaDataModel = nullptr;
     QHash<char, QHash<char, QVariantMap>> reportLiveData;
     QList<QSharedPointer<StandardModuleModel>> firmwareUpdateQueue;
     int operationCanId = 0;

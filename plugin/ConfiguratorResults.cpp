@@ -12,6 +12,7 @@
 #include "managers/ModuleController.h"
 #include "managers/ModuleManager.h"
 #include "model/eventgroups/Configuration.h"
+#include "report/MetaDataModel.h"
 
 namespace {
 
@@ -289,7 +290,12 @@ void Configurator::onReportMetaDataReady(QByteArray data)
         return;
     }
     const QVariantMap map = JsonInterpreter::toVariantMap(data);
-    Q_UNUSED(map)
+    metaDataModel->setProject(map.value(QStringLiteral("proN")).toString());
+    metaDataModel->setConstructor(map.value(QStringLiteral("const")).toString());
+    metaDataModel->setCustomer(map.value(QStringLiteral("cust")).toString());
+    metaDataModel->setObject(map.value(QStringLiteral("obj")).toString());
+    metaDataModel->setServiceDate(map.value(QStringLiteral("date")).toString());
+    metaDataModel->setServiceRepresentative(map.value(QStringLiteral("repres")).toString());
 }
 
 // ---- backups, restore and factory reset --------------------------------------------------------------------
