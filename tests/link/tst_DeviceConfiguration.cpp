@@ -1,5 +1,6 @@
 #include "link/Device.h"
-#include "link/DeviceModels.h"
+#include "link/ConfigurationDeviceModels.h"
+#include "model/eventgroups/Configuration.h"
 #include "DeviceTestSupport.h"
 #include "link/JsonInterpreter.h"
 #include "LinkTestData.h"
@@ -50,7 +51,7 @@ struct FakeUnit
 
 // The document layer from plain data: a document's "cId" and "types" give its unit and the module types it
 // registers; the units to write carry their modules, timer entries and files.
-class FakeDocuments : public DeviceModels
+class FakeDocuments : public ConfigurationDeviceModels
 {
 public:
     bool loadDocument(const QVariantMap& document, char* documentCanId) override
@@ -77,15 +78,15 @@ public:
         }
         calls << "loadEventGroups " + ids.join(',');
     }
-    char configurationCanId(const QSharedPointer<Configuration>& configuration) const override
+    char configurationCanId(const Unit& configuration) const override
     {
         return unit(configuration).canId;
     }
-    Modules configurationModules(const QSharedPointer<Configuration>& configuration) const override
+    Modules configurationModules(const Unit& configuration) const override
     {
         return unit(configuration).modules;
     }
-    void generateTimerEntries(const QSharedPointer<Configuration>& configuration) override
+    void generateTimerEntries(const Unit& configuration) override
     {
         timers += unit(configuration).timerEntries;
     }
@@ -94,34 +95,32 @@ public:
         return QJsonDocument(QJsonArray::fromStringList(timers)).toJson(QJsonDocument::Compact);
     }
     void clearTimerEntries() override { timers.clear(); }
-    QByteArray mainProgram(const QSharedPointer<Configuration>& configuration) override
+    QByteArray mainProgram(const Unit& configuration) override
     {
         return unit(configuration).program;
     }
-    QByteArray documentText(const QSharedPointer<Configuration>& configuration) override
+    QByteArray documentText(const Unit& configuration) override
     {
         return unit(configuration).document;
     }
 
-    // Opaque handles for the units: the device only hands them back.
-    QVector<QSharedPointer<Configuration>> handles()
+    // Handles for the units: empty configurations the device only hands back, told apart by identity.
+    QVector<Unit> handles()
     {
-        QVector<QSharedPointer<Configuration>> result;
-        for (int i = 0; i < units.size(); ++i) {
-            result << QSharedPointer<Configuration>(reinterpret_cast<Configuration*>(&storage[i]),
-                                                    [](Configuration*) {});
+        while (unitHandles.size() < units.size()) {
+            unitHandles << QSharedPointer<Configuration>::create();
         }
-        return result;
+        return unitHandles.mid(0, units.size());
     }
-    const FakeUnit& unit(const QSharedPointer<Configuration>& configuration) const
+    const FakeUnit& unit(const Unit& configuration) const
     {
-        return units.at(static_cast<int>(reinterpret_cast<const char*>(configuration.data()) - storage));
+        return units.at(unitHandles.indexOf(configuration));
     }
 
     QList<FakeUnit> units;
     QStringList timers;
     QStringList calls;
-    char storage[16] = {};
+    QVector<Unit> unitHandles;
 };
 
 // Passes every request on to a real connection and notes its flags and whether it is called back at all.

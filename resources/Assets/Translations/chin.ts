@@ -2527,6 +2527,14 @@ Please use a USB connection to update the firmware.</source>
         <translation>无法读取事件日志</translation>
     </message>
     <message>
+        <source>#ReadReportMetaDataFailed</source>
+        <translation>无法从控制单元读取报告封面数据</translation>
+    </message>
+    <message>
+        <source>#SaveReportMetaDataFailed</source>
+        <translation>无法在控制单元上保存报告封面数据</translation>
+    </message>
+    <message>
         <source>#TriggerEvent</source>
         <translation>正在触发事件：</translation>
     </message>

@@ -2527,6 +2527,14 @@ Bitte verwenden Sie eine USB-Verbindung, um die Firmware zu aktualisieren.</tran
         <translation>Das Ereignisprotokoll konnte nicht gelesen werden</translation>
     </message>
     <message>
+        <source>#ReadReportMetaDataFailed</source>
+        <translation>Die Deckblattdaten des Berichts konnten nicht von der Zentrale gelesen werden</translation>
+    </message>
+    <message>
+        <source>#SaveReportMetaDataFailed</source>
+        <translation>Die Deckblattdaten des Berichts konnten nicht auf der Zentrale gespeichert werden</translation>
+    </message>
+    <message>
         <source>#TriggerEvent</source>
         <translation>Ereignis wird ausgelöst auf</translation>
     </message>

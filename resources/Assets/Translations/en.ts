@@ -2527,6 +2527,14 @@ Please use a USB connection to update the firmware.</translation>
         <translation>The event log could not be read</translation>
     </message>
     <message>
+        <source>#ReadReportMetaDataFailed</source>
+        <translation>The report cover data could not be read from the control unit</translation>
+    </message>
+    <message>
+        <source>#SaveReportMetaDataFailed</source>
+        <translation>The report cover data could not be saved on the control unit</translation>
+    </message>
+    <message>
         <source>#TriggerEvent</source>
         <translation>Triggering an event on</translation>
     </message>

@@ -2527,6 +2527,14 @@ Veuillez utiliser une connexion USB pour mettre à jour le firmware.</translatio
         <translation>Le journal des événements n'a pas pu être lu</translation>
     </message>
     <message>
+        <source>#ReadReportMetaDataFailed</source>
+        <translation>Les données de la page de garde du rapport n&apos;ont pas pu être lues depuis la centrale</translation>
+    </message>
+    <message>
+        <source>#SaveReportMetaDataFailed</source>
+        <translation>Les données de la page de garde du rapport n&apos;ont pas pu être enregistrées sur la centrale</translation>
+    </message>
+    <message>
         <source>#TriggerEvent</source>
         <translation>Déclenchement d'un événement sur</translation>
     </message>

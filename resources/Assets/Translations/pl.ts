@@ -2527,6 +2527,14 @@ Do aktualizacji użyj połączenia USB.</translation>
         <translation>Nie udało się odczytać dziennika zdarzeń</translation>
     </message>
     <message>
+        <source>#ReadReportMetaDataFailed</source>
+        <translation>Nie udało się odczytać danych strony tytułowej raportu z centrali</translation>
+    </message>
+    <message>
+        <source>#SaveReportMetaDataFailed</source>
+        <translation>Nie udało się zapisać danych strony tytułowej raportu w centrali</translation>
+    </message>
+    <message>
         <source>#TriggerEvent</source>
         <translation>Wyzwalanie zdarzenia na</translation>
     </message>

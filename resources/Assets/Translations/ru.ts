@@ -2527,6 +2527,14 @@ Please use a USB connection to update the firmware.</source>
         <translation>Не удалось прочитать журнал событий</translation>
     </message>
     <message>
+        <source>#ReadReportMetaDataFailed</source>
+        <translation>Не удалось прочитать данные титульного листа отчёта из блока управления</translation>
+    </message>
+    <message>
+        <source>#SaveReportMetaDataFailed</source>
+        <translation>Не удалось сохранить данные титульного листа отчёта в блоке управления</translation>
+    </message>
+    <message>
         <source>#TriggerEvent</source>
         <translation>Запуск события на</translation>
     </message>
