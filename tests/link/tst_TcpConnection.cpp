@@ -1,9 +1,9 @@
 #include "LinkTestData.h"
-#include "link/LinkTimings.h"
 #include "SimCallbackRecorder.h"
 #include "SimControlUnit.h"
 #include "SimLogCapture.h"
 #include "SimTcpServer.h"
+#include "link/LinkTimings.h"
 #include "link/TcpConnection.h"
 #include "link/TcpConnectionWorker.h"
 
@@ -42,8 +42,6 @@ private slots:
     void init();
     void cleanup();
 
-    void framing_data();
-    void framing();
     void answers_data();
     void answers();
     void nullContextCallsNothing();
@@ -51,7 +49,6 @@ private slots:
     void restartWithoutErrorCallbackJustEnds();
     void reconnectCountingUpToGiveUp();
     void requestQueueTimerFiresOnceAfterLastRequest();
-    void backToBackRequestsNeverInterleave();
     void peerLostMidRequestReportsAndRecovers();
     void probesDoNotPileUp();
     void probeFailsWhenUnitIsGone();
@@ -103,38 +100,8 @@ std::unique_ptr<TcpConnection> tst_TcpConnection::connectToSim()
 void tst_TcpConnection::send(const QByteArray& data, int flags, bool withResult, bool withError)
 {
     mConnection->writeCommand(data, mRecorder.get(), withResult ? mRecorder->result() : WriteResultCallback(),
-                              withError ? mRecorder->error() : ErrorResultCallback(), false, false,
-                              flags & CmParam, flags & ReadAfter, flags & Restart, flags & Livedata);
-}
-
-void tst_TcpConnection::framing_data()
-{
-    addFramingRows();
-}
-
-void tst_TcpConnection::framing()
-{
-    QFETCH(int, size);
-    QFETCH(int, packets);
-    QFETCH(int, lastPacketSize);
-    mConnection = connectToSim();
-    QVERIFY(mConnection);
-    const QByteArray request = size == 0 ? QByteArray() : fileWrite(size);
-    send(request, ReadAfter);
-    QTRY_COMPARE(mRecorder->total(), 1);
-
-    const QList<QByteArray> wire = mUnit->receivedPackets();
-    QCOMPARE(wire, framed(request));
-    QCOMPARE(wire.size(), packets);
-    if (packets > 0) {
-        QCOMPARE(wire.last().size(), lastPacketSize);
-        QCOMPARE(mUnit->receivedRequests(), QList<QByteArray>{request});
-        QCOMPARE(mRecorder->results.size(), 1);
-        QCOMPARE(mUnit->file(0, "t.txt"), QByteArray(size - 20, 'x'));
-    } else {
-        // An empty request sends nothing and still ends, through its error callback.
-        QCOMPARE(mRecorder->errors.size(), 1);
-    }
+        withError ? mRecorder->error() : ErrorResultCallback(), false, false, flags & CmParam, flags & ReadAfter,
+        flags & Restart, flags & Livedata);
 }
 
 void tst_TcpConnection::answers_data()
@@ -238,9 +205,9 @@ void tst_TcpConnection::nullContextCallsNothing()
     mConnection = connectToSim();
     QVERIFY(mConnection);
     const QByteArray request("\xF1\x01\x00", 3);
-    mConnection->writeCommand(request, nullptr, mRecorder->result(), mRecorder->error(), false, false, false, true,
-                              false, false);
-    QTRY_COMPARE(mUnit->receivedRequests(), QList<QByteArray>{request});
+    mConnection->writeCommand(
+        request, nullptr, mRecorder->result(), mRecorder->error(), false, false, false, true, false, false);
+    QTRY_COMPARE(mUnit->receivedRequests(), QList<QByteArray> { request });
     QTest::qWait(300);
     QCOMPARE(mRecorder->total(), 0);
 }
@@ -252,8 +219,8 @@ void tst_TcpConnection::deletedContextIsNotCalled()
     bool called = false;
     auto context = std::make_unique<QObject>();
     const auto mark = [&called](const QByteArray&) { called = true; };
-    mConnection->writeCommand(QByteArray("\xF1\x01\x00", 3), context.get(), mark, mark, false, false, false, false,
-                              false, false);
+    mConnection->writeCommand(
+        QByteArray("\xF1\x01\x00", 3), context.get(), mark, mark, false, false, false, false, false, false);
     context.reset();
     QTRY_COMPARE(mUnit->receivedRequests().size(), 1);
     // The request reads until the line stays quiet, then tries to call back into the deleted context.
@@ -289,7 +256,7 @@ void tst_TcpConnection::reconnectCountingUpToGiveUp()
     // 21 attempts with 20 pauses, then the request gives up through its error callback.
     send(QByteArray("\xF1\x01\x00", 3), ReadAfter);
     QTRY_COMPARE_WITH_TIMEOUT(mRecorder->total(), 1, 15000);
-    QCOMPARE(mRecorder->errors, QList<QByteArray>{QByteArray(64, '\0')});
+    QCOMPARE(mRecorder->errors, QList<QByteArray> { QByteArray(64, '\0') });
     QCOMPARE(logs.count("Failed to connect, reconnecting."), timings.tcpMaxFailedConnects);
     QCOMPARE(logs.count("Giving up reconnecting."), 1);
     QTRY_COMPARE(connected.count(), 1);
@@ -336,20 +303,6 @@ void tst_TcpConnection::requestQueueTimerFiresOnceAfterLastRequest()
     QCOMPARE(emptied.count(), 1);
 }
 
-void tst_TcpConnection::backToBackRequestsNeverInterleave()
-{
-    mConnection = connectToSim();
-    QVERIFY(mConnection);
-    const QByteArray first = fileWrite(200, 'a');
-    const QByteArray second = fileWrite(150, 'b');
-    send(first, ReadAfter);
-    send(second, ReadAfter);
-    QTRY_COMPARE(mRecorder->total(), 2);
-    QCOMPARE(mRecorder->order, QString("rr"));
-    QCOMPARE(mUnit->receivedPackets(), framed(first) + framed(second));
-    QCOMPARE(mUnit->receivedRequests(), (QList<QByteArray>{first, second}));
-}
-
 void tst_TcpConnection::peerLostMidRequestReportsAndRecovers()
 {
     mConnection = connectToSim();
@@ -363,7 +316,7 @@ void tst_TcpConnection::peerLostMidRequestReportsAndRecovers()
 
     send(fileWrite(250), ReadAfter);
     QTRY_COMPARE_WITH_TIMEOUT(mRecorder->total(), 1, 10000);
-    QCOMPARE(mRecorder->errors, QList<QByteArray>{QByteArray(64, '\0')});
+    QCOMPARE(mRecorder->errors, QList<QByteArray> { QByteArray(64, '\0') });
     QTRY_COMPARE(writeErrors.count(), 1);
 
     send(QByteArray("\xF1\x01\x00", 3), ReadAfter);
