@@ -11,10 +11,10 @@ class JsonReader
 {
 public:
     // One unit's configuration document of the largest real installation (30 units of 50 modules each, with the
-    // default groups of every unit and the vent groups they share) is about 1 MB; the bound leaves eight times
-    // that, so no real document comes near it while a flood of garbage is refused before it costs memory.
-    static constexpr qint64 largestInstallationDocumentBytes = 1024 * 1024;
-    static constexpr qint64 maxDocumentBytes = 8 * largestInstallationDocumentBytes;
+    // default groups of every unit and the vent groups they share) is about 1 MB; the bound leaves more than six
+    // times that, so no real document comes near it while a flood of garbage is refused before it costs memory.
+    static constexpr qint64 largestInstallationDocumentBytes = 1280 * 1024;
+    static constexpr qint64 maxDocumentBytes = 8 * 1024 * 1024;
     // Qt refuses deeper documents anyway; the pre-scan stops there too so its own stack stays small.
     static constexpr int maxNesting = 1024;
     // How much of an unparsable input a log line shows.

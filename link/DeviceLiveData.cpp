@@ -1,3 +1,4 @@
+#include "base/JsonReader.h"
 #include "link/Device.h"
 #include "link/DeviceModels.h"
 #include "managers/ModuleManager.h"
@@ -65,7 +66,7 @@ void Device::onLiveDataReply(char canId, const QSharedPointer<StandardModuleMode
     const bool good = reply.size() >= 4 && packageSum(payload, mExpectedLength) == mExpectedChecksum;
 
     if (good) {
-        const QVariantMap values = QJsonDocument::fromJson(payload).object().toVariantMap();
+        const QVariantMap values = JsonReader::parse(payload).object().toVariantMap();
         if (!collecting) {
             mLiveDataRetries = 0;
             emit liveDataChanged(canId, moduleId, values);
