@@ -1,9 +1,9 @@
 #include "LinkTestData.h"
-#include "link/LinkTimings.h"
 #include "SimCallbackRecorder.h"
 #include "SimControlUnit.h"
 #include "SimLogCapture.h"
 #include "SimTcpServer.h"
+#include "link/LinkTimings.h"
 #include "link/TcpConnection.h"
 #include "link/TcpConnectionWorker.h"
 
@@ -11,6 +11,8 @@
 #include <QPointer>
 #include <QSignalSpy>
 #include <QTcpServer>
+#include <QTcpSocket>
+#include <QTimer>
 #include <QtTest>
 #include <memory>
 
@@ -56,6 +58,8 @@ private slots:
     void probesDoNotPileUp();
     void probeFailsWhenUnitIsGone();
     void destroyedConnectionStopsItsThread();
+    void endlessAnswerEndsWithError_data();
+    void endlessAnswerEndsWithError();
 
 private:
     std::unique_ptr<TcpConnection> connectToSim();
@@ -103,8 +107,8 @@ std::unique_ptr<TcpConnection> tst_TcpConnection::connectToSim()
 void tst_TcpConnection::send(const QByteArray& data, int flags, bool withResult, bool withError)
 {
     mConnection->writeCommand(data, mRecorder.get(), withResult ? mRecorder->result() : WriteResultCallback(),
-                              withError ? mRecorder->error() : ErrorResultCallback(), false, false,
-                              flags & CmParam, flags & ReadAfter, flags & Restart, flags & Livedata);
+        withError ? mRecorder->error() : ErrorResultCallback(), false, false, flags & CmParam, flags & ReadAfter,
+        flags & Restart, flags & Livedata);
 }
 
 void tst_TcpConnection::framing_data()
@@ -128,7 +132,7 @@ void tst_TcpConnection::framing()
     QCOMPARE(wire.size(), packets);
     if (packets > 0) {
         QCOMPARE(wire.last().size(), lastPacketSize);
-        QCOMPARE(mUnit->receivedRequests(), QList<QByteArray>{request});
+        QCOMPARE(mUnit->receivedRequests(), QList<QByteArray> { request });
         QCOMPARE(mRecorder->results.size(), 1);
         QCOMPARE(mUnit->file(0, "t.txt"), QByteArray(size - 20, 'x'));
     } else {
@@ -238,9 +242,9 @@ void tst_TcpConnection::nullContextCallsNothing()
     mConnection = connectToSim();
     QVERIFY(mConnection);
     const QByteArray request("\xF1\x01\x00", 3);
-    mConnection->writeCommand(request, nullptr, mRecorder->result(), mRecorder->error(), false, false, false, true,
-                              false, false);
-    QTRY_COMPARE(mUnit->receivedRequests(), QList<QByteArray>{request});
+    mConnection->writeCommand(
+        request, nullptr, mRecorder->result(), mRecorder->error(), false, false, false, true, false, false);
+    QTRY_COMPARE(mUnit->receivedRequests(), QList<QByteArray> { request });
     QTest::qWait(300);
     QCOMPARE(mRecorder->total(), 0);
 }
@@ -252,8 +256,8 @@ void tst_TcpConnection::deletedContextIsNotCalled()
     bool called = false;
     auto context = std::make_unique<QObject>();
     const auto mark = [&called](const QByteArray&) { called = true; };
-    mConnection->writeCommand(QByteArray("\xF1\x01\x00", 3), context.get(), mark, mark, false, false, false, false,
-                              false, false);
+    mConnection->writeCommand(
+        QByteArray("\xF1\x01\x00", 3), context.get(), mark, mark, false, false, false, false, false, false);
     context.reset();
     QTRY_COMPARE(mUnit->receivedRequests().size(), 1);
     // The request reads until the line stays quiet, then tries to call back into the deleted context.
@@ -289,7 +293,7 @@ void tst_TcpConnection::reconnectCountingUpToGiveUp()
     // 21 attempts with 20 pauses, then the request gives up through its error callback.
     send(QByteArray("\xF1\x01\x00", 3), ReadAfter);
     QTRY_COMPARE_WITH_TIMEOUT(mRecorder->total(), 1, 15000);
-    QCOMPARE(mRecorder->errors, QList<QByteArray>{QByteArray(64, '\0')});
+    QCOMPARE(mRecorder->errors, QList<QByteArray> { QByteArray(64, '\0') });
     QCOMPARE(logs.count("Failed to connect, reconnecting."), timings.tcpMaxFailedConnects);
     QCOMPARE(logs.count("Giving up reconnecting."), 1);
     QTRY_COMPARE(connected.count(), 1);
@@ -347,7 +351,7 @@ void tst_TcpConnection::backToBackRequestsNeverInterleave()
     QTRY_COMPARE(mRecorder->total(), 2);
     QCOMPARE(mRecorder->order, QString("rr"));
     QCOMPARE(mUnit->receivedPackets(), framed(first) + framed(second));
-    QCOMPARE(mUnit->receivedRequests(), (QList<QByteArray>{first, second}));
+    QCOMPARE(mUnit->receivedRequests(), (QList<QByteArray> { first, second }));
 }
 
 void tst_TcpConnection::peerLostMidRequestReportsAndRecovers()
@@ -363,7 +367,7 @@ void tst_TcpConnection::peerLostMidRequestReportsAndRecovers()
 
     send(fileWrite(250), ReadAfter);
     QTRY_COMPARE_WITH_TIMEOUT(mRecorder->total(), 1, 10000);
-    QCOMPARE(mRecorder->errors, QList<QByteArray>{QByteArray(64, '\0')});
+    QCOMPARE(mRecorder->errors, QList<QByteArray> { QByteArray(64, '\0') });
     QTRY_COMPARE(writeErrors.count(), 1);
 
     send(QByteArray("\xF1\x01\x00", 3), ReadAfter);
@@ -422,6 +426,70 @@ void tst_TcpConnection::destroyedConnectionStopsItsThread()
     QTRY_COMPARE_WITH_TIMEOUT(TcpConnectionWorker::instances(), 0, 2000);
     QTRY_COMPARE(mRecorder->errors.size(), 1);
     QCOMPARE(mRecorder->results.size(), 0);
+}
+
+void tst_TcpConnection::endlessAnswerEndsWithError_data()
+{
+    QTest::addColumn<int>("chunkBytes");
+    QTest::addColumn<int>("intervalMs");
+    QTest::addColumn<int>("limitMs");
+    // More than any file a unit holds, long before the time limit.
+    QTest::newRow("flood") << 512 * 1024 << 5 << 120000;
+    // Never quiet for a read time-out, never large: only the time limit ends it.
+    QTest::newRow("trickle") << 16 << 20 << 2000;
+}
+
+// Something answering at the controller address keeps sending to a file read: the request ends with its error
+// callback, and the next request (on a new connection) gets its answer.
+void tst_TcpConnection::endlessAnswerEndsWithError()
+{
+    QFETCH(int, chunkBytes);
+    QFETCH(int, intervalMs);
+    QFETCH(int, limitMs);
+
+    QTcpServer peer;
+    QVERIFY(peer.listen(QHostAddress::LocalHost, 0));
+    int connections = 0;
+    QPointer<QTcpSocket> flooded;
+    QTimer sender;
+    sender.setInterval(intervalMs);
+    const QByteArray chunk(chunkBytes, 'x');
+    connect(&sender, &QTimer::timeout, this, [&]() {
+        if (flooded && flooded->state() == QAbstractSocket::ConnectedState) {
+            flooded->write(chunk);
+        }
+    });
+    connect(&peer, &QTcpServer::newConnection, this, [&]() {
+        QTcpSocket* socket = peer.nextPendingConnection();
+        const int number = ++connections;
+        connect(socket, &QTcpSocket::readyRead, socket, [&, socket, number]() {
+            socket->readAll();
+            if (number == 1) {
+                flooded = socket;
+                sender.start();
+            } else {
+                socket->write("ANSWER!");
+            }
+        });
+    });
+
+    LinkTimings timings = tcpTimings();
+    timings.replyStreamLimitMs = limitMs;
+    mConnection = std::make_unique<TcpConnection>("127.0.0.1", peer.serverPort(), nullptr, timings);
+    QSignalSpy connected(mConnection.get(), &ITvConnection::isConnected);
+    QVERIFY(connected.wait(5000));
+
+    SimLogCapture logs;
+    send(QByteArray("\x29\x1F\x01log.bin\x00", 11), 0);
+    QTRY_COMPARE_WITH_TIMEOUT(mRecorder->total(), 1, 60000);
+    QCOMPARE(mRecorder->errors, QList<QByteArray> { QByteArray(64, '\0') });
+    QCOMPARE(logs.count(QStringLiteral("Answer too long, giving up the request.")), 1);
+    sender.stop();
+
+    send(QByteArray("\x29\x1F\x01meta.txt\x00", 12), 0);
+    QTRY_COMPARE_WITH_TIMEOUT(mRecorder->total(), 2, 10000);
+    QCOMPARE(mRecorder->results, QList<QByteArray> { QByteArray("ANSWER") });
+    QCOMPARE(connections, 2);
 }
 
 QTEST_GUILESS_MAIN(tst_TcpConnection)
