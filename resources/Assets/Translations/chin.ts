@@ -2720,4 +2720,124 @@ Please use a USB connection to update the firmware.</source>
         <translation>继电器 6</translation>
     </message>
 </context>
+<context>
+    <name>TQ5Device</name>
+    <message>
+        <source>#DeviceProbing</source>
+        <translation>正在检查设备</translation>
+    </message>
+    <message>
+        <source>#Device.ChangeMode</source>
+        <translation>正在切换设备模式</translation>
+    </message>
+    <message>
+        <source>#Device.Mode</source>
+        <translation>设备模式</translation>
+    </message>
+    <message>
+        <source>#driveInfosReceived</source>
+        <translation>驱动线路已学习完成</translation>
+    </message>
+    <message>
+        <source>#Firmware.FlashStarting</source>
+        <translation>正在开始固件更新</translation>
+    </message>
+    <message>
+        <source>#Firmware.FlashError</source>
+        <translation>固件映像无法使用：更新未启动。</translation>
+    </message>
+    <message>
+        <source>#Flash</source>
+        <translation>烧录</translation>
+    </message>
+    <message>
+        <source>#Firmware.Erase</source>
+        <translation>正在擦除闪存</translation>
+    </message>
+    <message>
+        <source>#Firmware.Size</source>
+        <translation>固件大小（字节）</translation>
+    </message>
+    <message>
+        <source>#Firmware.Flash</source>
+        <translation>正在写入固件</translation>
+    </message>
+    <message>
+        <source>#Firmware.Flashed</source>
+        <translation>已写入字节</translation>
+    </message>
+    <message>
+        <source>#Firmware.FlashFinished</source>
+        <translation>固件更新完成</translation>
+    </message>
+    <message>
+        <source>#Success</source>
+        <translation>成功</translation>
+    </message>
+    <message>
+        <source>#FirmwareIsPlaceholder</source>
+        <translation>本程序不包含此设备的真实固件：更新未启动。</translation>
+    </message>
+</context>
+<context>
+    <name>TQ5DeviceManager</name>
+    <message>
+        <source>#StopCurrentHardwareAccesses</source>
+        <translation>正在停止当前设备访问</translation>
+    </message>
+    <message>
+        <source>#CurrentHardwareAccessesStopped</source>
+        <translation>当前设备访问已停止</translation>
+    </message>
+    <message>
+        <source>#LoadConfiguration</source>
+        <translation>正在加载配置</translation>
+    </message>
+    <message>
+        <source>RestartFailed!</source>
+        <translation>重启失败！</translation>
+    </message>
+    <message>
+        <source>#OtherDeviceFound</source>
+        <translation>发现了与之前不同的 TQ5：正在读取其自身配置。</translation>
+    </message>
+</context>
+<context>
+    <name>TQ5Model</name>
+    <message>
+        <source>#Off</source>
+        <translation>关</translation>
+    </message>
+    <message>
+        <source>#Closed</source>
+        <translation>已关闭</translation>
+    </message>
+    <message>
+        <source>#Open</source>
+        <translation>已打开</translation>
+    </message>
+    <message>
+        <source>#Stop</source>
+        <translation>停止</translation>
+    </message>
+</context>
+<context>
+    <name>TQ5FirmwareManager</name>
+    <message>
+        <source>#FirmwareInfo</source>
+        <translation>固件信息</translation>
+    </message>
+    <message>
+        <source>#Name</source>
+        <translation>名称</translation>
+    </message>
+    <message>
+        <source>#Version</source>
+        <translation>版本</translation>
+    </message>
+    <message>
+        <source>#Date</source>
+        <translation>日期</translation>
+    </message>
+</context>
 </TS>

@@ -2720,4 +2720,124 @@ Bitte verwenden Sie eine USB-Verbindung, um die Firmware zu aktualisieren.</tran
         <translation>Relais 6</translation>
     </message>
 </context>
+<context>
+    <name>TQ5Device</name>
+    <message>
+        <source>#DeviceProbing</source>
+        <translation>Gerät wird geprüft</translation>
+    </message>
+    <message>
+        <source>#Device.ChangeMode</source>
+        <translation>Betriebsart des Geräts wird gewechselt</translation>
+    </message>
+    <message>
+        <source>#Device.Mode</source>
+        <translation>Betriebsart des Geräts</translation>
+    </message>
+    <message>
+        <source>#driveInfosReceived</source>
+        <translation>Antriebslinien eingelernt</translation>
+    </message>
+    <message>
+        <source>#Firmware.FlashStarting</source>
+        <translation>Firmware-Update wird gestartet</translation>
+    </message>
+    <message>
+        <source>#Firmware.FlashError</source>
+        <translation>Das Firmware-Abbild ist nicht verwendbar: Das Update wurde nicht gestartet.</translation>
+    </message>
+    <message>
+        <source>#Flash</source>
+        <translation>Flashen</translation>
+    </message>
+    <message>
+        <source>#Firmware.Erase</source>
+        <translation>Flash-Speicher wird gelöscht</translation>
+    </message>
+    <message>
+        <source>#Firmware.Size</source>
+        <translation>Firmware-Größe in Bytes</translation>
+    </message>
+    <message>
+        <source>#Firmware.Flash</source>
+        <translation>Firmware wird geschrieben</translation>
+    </message>
+    <message>
+        <source>#Firmware.Flashed</source>
+        <translation>Geschriebene Bytes</translation>
+    </message>
+    <message>
+        <source>#Firmware.FlashFinished</source>
+        <translation>Firmware-Update abgeschlossen</translation>
+    </message>
+    <message>
+        <source>#Success</source>
+        <translation>Erfolgreich</translation>
+    </message>
+    <message>
+        <source>#FirmwareIsPlaceholder</source>
+        <translation>Dieses Programm enthält keine echte Firmware für dieses Gerät: Das Update wurde nicht gestartet.</translation>
+    </message>
+</context>
+<context>
+    <name>TQ5DeviceManager</name>
+    <message>
+        <source>#StopCurrentHardwareAccesses</source>
+        <translation>Laufende Gerätezugriffe werden beendet</translation>
+    </message>
+    <message>
+        <source>#CurrentHardwareAccessesStopped</source>
+        <translation>Laufende Gerätezugriffe beendet</translation>
+    </message>
+    <message>
+        <source>#LoadConfiguration</source>
+        <translation>Konfiguration wird geladen</translation>
+    </message>
+    <message>
+        <source>RestartFailed!</source>
+        <translation>Neustart fehlgeschlagen!</translation>
+    </message>
+    <message>
+        <source>#OtherDeviceFound</source>
+        <translation>Ein anderes TQ5 als zuvor wurde gefunden: Seine eigene Konfiguration wird gelesen.</translation>
+    </message>
+</context>
+<context>
+    <name>TQ5Model</name>
+    <message>
+        <source>#Off</source>
+        <translation>Aus</translation>
+    </message>
+    <message>
+        <source>#Closed</source>
+        <translation>Geschlossen</translation>
+    </message>
+    <message>
+        <source>#Open</source>
+        <translation>Offen</translation>
+    </message>
+    <message>
+        <source>#Stop</source>
+        <translation>Stopp</translation>
+    </message>
+</context>
+<context>
+    <name>TQ5FirmwareManager</name>
+    <message>
+        <source>#FirmwareInfo</source>
+        <translation>Firmware-Information</translation>
+    </message>
+    <message>
+        <source>#Name</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>#Version</source>
+        <translation>Version</translation>
+    </message>
+    <message>
+        <source>#Date</source>
+        <translation>Datum</translation>
+    </message>
+</context>
 </TS>

@@ -2720,4 +2720,124 @@ Please use a USB connection to update the firmware.</translation>
         <translation>relay 6</translation>
     </message>
 </context>
+<context>
+    <name>TQ5Device</name>
+    <message>
+        <source>#DeviceProbing</source>
+        <translation>Checking the device</translation>
+    </message>
+    <message>
+        <source>#Device.ChangeMode</source>
+        <translation>Changing the device's mode</translation>
+    </message>
+    <message>
+        <source>#Device.Mode</source>
+        <translation>Device mode</translation>
+    </message>
+    <message>
+        <source>#driveInfosReceived</source>
+        <translation>Drive lines taught in</translation>
+    </message>
+    <message>
+        <source>#Firmware.FlashStarting</source>
+        <translation>Starting the firmware update</translation>
+    </message>
+    <message>
+        <source>#Firmware.FlashError</source>
+        <translation>The firmware image cannot be used: the update was not started.</translation>
+    </message>
+    <message>
+        <source>#Flash</source>
+        <translation>Flashing</translation>
+    </message>
+    <message>
+        <source>#Firmware.Erase</source>
+        <translation>Erasing the flash memory</translation>
+    </message>
+    <message>
+        <source>#Firmware.Size</source>
+        <translation>Firmware size in bytes</translation>
+    </message>
+    <message>
+        <source>#Firmware.Flash</source>
+        <translation>Writing the firmware</translation>
+    </message>
+    <message>
+        <source>#Firmware.Flashed</source>
+        <translation>Bytes written</translation>
+    </message>
+    <message>
+        <source>#Firmware.FlashFinished</source>
+        <translation>Firmware update finished</translation>
+    </message>
+    <message>
+        <source>#Success</source>
+        <translation>Success</translation>
+    </message>
+    <message>
+        <source>#FirmwareIsPlaceholder</source>
+        <translation>This program holds no real firmware for this device: the update was not started.</translation>
+    </message>
+</context>
+<context>
+    <name>TQ5DeviceManager</name>
+    <message>
+        <source>#StopCurrentHardwareAccesses</source>
+        <translation>Stopping current device accesses</translation>
+    </message>
+    <message>
+        <source>#CurrentHardwareAccessesStopped</source>
+        <translation>Current device accesses stopped</translation>
+    </message>
+    <message>
+        <source>#LoadConfiguration</source>
+        <translation>Loading the configuration</translation>
+    </message>
+    <message>
+        <source>RestartFailed!</source>
+        <translation>Restart failed!</translation>
+    </message>
+    <message>
+        <source>#OtherDeviceFound</source>
+        <translation>Another TQ5 than before was found: its own configuration is read.</translation>
+    </message>
+</context>
+<context>
+    <name>TQ5Model</name>
+    <message>
+        <source>#Off</source>
+        <translation>Off</translation>
+    </message>
+    <message>
+        <source>#Closed</source>
+        <translation>Closed</translation>
+    </message>
+    <message>
+        <source>#Open</source>
+        <translation>Open</translation>
+    </message>
+    <message>
+        <source>#Stop</source>
+        <translation>Stop</translation>
+    </message>
+</context>
+<context>
+    <name>TQ5FirmwareManager</name>
+    <message>
+        <source>#FirmwareInfo</source>
+        <translation>firmware information</translation>
+    </message>
+    <message>
+        <source>#Name</source>
+        <translation>name</translation>
+    </message>
+    <message>
+        <source>#Version</source>
+        <translation>Version</translation>
+    </message>
+    <message>
+        <source>#Date</source>
+        <translation>Date</translation>
+    </message>
+</context>
 </TS>

@@ -2720,4 +2720,124 @@ Veuillez utiliser une connexion USB pour mettre à jour le firmware.</translatio
         <translation>relais 6</translation>
     </message>
 </context>
+<context>
+    <name>TQ5Device</name>
+    <message>
+        <source>#DeviceProbing</source>
+        <translation>Vérification de l'appareil</translation>
+    </message>
+    <message>
+        <source>#Device.ChangeMode</source>
+        <translation>Changement du mode de l'appareil</translation>
+    </message>
+    <message>
+        <source>#Device.Mode</source>
+        <translation>Mode de l'appareil</translation>
+    </message>
+    <message>
+        <source>#driveInfosReceived</source>
+        <translation>Lignes d'entraînement apprises</translation>
+    </message>
+    <message>
+        <source>#Firmware.FlashStarting</source>
+        <translation>Démarrage de la mise à jour du micrologiciel</translation>
+    </message>
+    <message>
+        <source>#Firmware.FlashError</source>
+        <translation>L'image du micrologiciel est inutilisable : la mise à jour n'a pas été lancée.</translation>
+    </message>
+    <message>
+        <source>#Flash</source>
+        <translation>Programmation</translation>
+    </message>
+    <message>
+        <source>#Firmware.Erase</source>
+        <translation>Effacement de la mémoire flash</translation>
+    </message>
+    <message>
+        <source>#Firmware.Size</source>
+        <translation>Taille du micrologiciel en octets</translation>
+    </message>
+    <message>
+        <source>#Firmware.Flash</source>
+        <translation>Écriture du micrologiciel</translation>
+    </message>
+    <message>
+        <source>#Firmware.Flashed</source>
+        <translation>Octets écrits</translation>
+    </message>
+    <message>
+        <source>#Firmware.FlashFinished</source>
+        <translation>Mise à jour du micrologiciel terminée</translation>
+    </message>
+    <message>
+        <source>#Success</source>
+        <translation>Réussi</translation>
+    </message>
+    <message>
+        <source>#FirmwareIsPlaceholder</source>
+        <translation>Ce programme ne contient pas de véritable micrologiciel pour cet appareil : la mise à jour n'a pas été lancée.</translation>
+    </message>
+</context>
+<context>
+    <name>TQ5DeviceManager</name>
+    <message>
+        <source>#StopCurrentHardwareAccesses</source>
+        <translation>Arrêt des accès en cours à l'appareil</translation>
+    </message>
+    <message>
+        <source>#CurrentHardwareAccessesStopped</source>
+        <translation>Accès en cours à l'appareil arrêtés</translation>
+    </message>
+    <message>
+        <source>#LoadConfiguration</source>
+        <translation>Chargement de la configuration</translation>
+    </message>
+    <message>
+        <source>RestartFailed!</source>
+        <translation>Échec du redémarrage !</translation>
+    </message>
+    <message>
+        <source>#OtherDeviceFound</source>
+        <translation>Un autre TQ5 que le précédent a été trouvé : sa propre configuration est lue.</translation>
+    </message>
+</context>
+<context>
+    <name>TQ5Model</name>
+    <message>
+        <source>#Off</source>
+        <translation>Arrêt</translation>
+    </message>
+    <message>
+        <source>#Closed</source>
+        <translation>Fermé</translation>
+    </message>
+    <message>
+        <source>#Open</source>
+        <translation>Ouvert</translation>
+    </message>
+    <message>
+        <source>#Stop</source>
+        <translation>Arrêt intermédiaire</translation>
+    </message>
+</context>
+<context>
+    <name>TQ5FirmwareManager</name>
+    <message>
+        <source>#FirmwareInfo</source>
+        <translation>informations du micrologiciel</translation>
+    </message>
+    <message>
+        <source>#Name</source>
+        <translation>nom</translation>
+    </message>
+    <message>
+        <source>#Version</source>
+        <translation>Version</translation>
+    </message>
+    <message>
+        <source>#Date</source>
+        <translation>Date</translation>
+    </message>
+</context>
 </TS>

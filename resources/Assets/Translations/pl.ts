@@ -2720,4 +2720,124 @@ Do aktualizacji użyj połączenia USB.</translation>
         <translation>przekaźnik 6</translation>
     </message>
 </context>
+<context>
+    <name>TQ5Device</name>
+    <message>
+        <source>#DeviceProbing</source>
+        <translation>Sprawdzanie urządzenia</translation>
+    </message>
+    <message>
+        <source>#Device.ChangeMode</source>
+        <translation>Zmiana trybu urządzenia</translation>
+    </message>
+    <message>
+        <source>#Device.Mode</source>
+        <translation>Tryb urządzenia</translation>
+    </message>
+    <message>
+        <source>#driveInfosReceived</source>
+        <translation>Linie napędów zostały zaprogramowane</translation>
+    </message>
+    <message>
+        <source>#Firmware.FlashStarting</source>
+        <translation>Rozpoczynanie aktualizacji oprogramowania</translation>
+    </message>
+    <message>
+        <source>#Firmware.FlashError</source>
+        <translation>Obrazu oprogramowania nie można użyć: aktualizacja nie została uruchomiona.</translation>
+    </message>
+    <message>
+        <source>#Flash</source>
+        <translation>Programowanie</translation>
+    </message>
+    <message>
+        <source>#Firmware.Erase</source>
+        <translation>Kasowanie pamięci flash</translation>
+    </message>
+    <message>
+        <source>#Firmware.Size</source>
+        <translation>Rozmiar oprogramowania w bajtach</translation>
+    </message>
+    <message>
+        <source>#Firmware.Flash</source>
+        <translation>Zapisywanie oprogramowania</translation>
+    </message>
+    <message>
+        <source>#Firmware.Flashed</source>
+        <translation>Zapisane bajty</translation>
+    </message>
+    <message>
+        <source>#Firmware.FlashFinished</source>
+        <translation>Aktualizacja oprogramowania zakończona</translation>
+    </message>
+    <message>
+        <source>#Success</source>
+        <translation>Sukces</translation>
+    </message>
+    <message>
+        <source>#FirmwareIsPlaceholder</source>
+        <translation>Ten program nie zawiera prawdziwego oprogramowania dla tego urządzenia: aktualizacja nie została uruchomiona.</translation>
+    </message>
+</context>
+<context>
+    <name>TQ5DeviceManager</name>
+    <message>
+        <source>#StopCurrentHardwareAccesses</source>
+        <translation>Zatrzymywanie bieżących dostępów do urządzenia</translation>
+    </message>
+    <message>
+        <source>#CurrentHardwareAccessesStopped</source>
+        <translation>Bieżące dostępy do urządzenia zatrzymane</translation>
+    </message>
+    <message>
+        <source>#LoadConfiguration</source>
+        <translation>Wczytywanie konfiguracji</translation>
+    </message>
+    <message>
+        <source>RestartFailed!</source>
+        <translation>Ponowne uruchomienie nie powiodło się!</translation>
+    </message>
+    <message>
+        <source>#OtherDeviceFound</source>
+        <translation>Znaleziono inne urządzenie TQ5 niż poprzednio: odczytywana jest jego własna konfiguracja.</translation>
+    </message>
+</context>
+<context>
+    <name>TQ5Model</name>
+    <message>
+        <source>#Off</source>
+        <translation>Wył.</translation>
+    </message>
+    <message>
+        <source>#Closed</source>
+        <translation>Zamknięte</translation>
+    </message>
+    <message>
+        <source>#Open</source>
+        <translation>Otwarte</translation>
+    </message>
+    <message>
+        <source>#Stop</source>
+        <translation>Stop</translation>
+    </message>
+</context>
+<context>
+    <name>TQ5FirmwareManager</name>
+    <message>
+        <source>#FirmwareInfo</source>
+        <translation>informacje o oprogramowaniu</translation>
+    </message>
+    <message>
+        <source>#Name</source>
+        <translation>nazwa</translation>
+    </message>
+    <message>
+        <source>#Version</source>
+        <translation>Wersja</translation>
+    </message>
+    <message>
+        <source>#Date</source>
+        <translation>Data</translation>
+    </message>
+</context>
 </TS>

@@ -2720,4 +2720,124 @@ Please use a USB connection to update the firmware.</source>
         <translation>реле 6</translation>
     </message>
 </context>
+<context>
+    <name>TQ5Device</name>
+    <message>
+        <source>#DeviceProbing</source>
+        <translation>Проверка устройства</translation>
+    </message>
+    <message>
+        <source>#Device.ChangeMode</source>
+        <translation>Смена режима устройства</translation>
+    </message>
+    <message>
+        <source>#Device.Mode</source>
+        <translation>Режим устройства</translation>
+    </message>
+    <message>
+        <source>#driveInfosReceived</source>
+        <translation>Линии приводов обучены</translation>
+    </message>
+    <message>
+        <source>#Firmware.FlashStarting</source>
+        <translation>Запуск обновления прошивки</translation>
+    </message>
+    <message>
+        <source>#Firmware.FlashError</source>
+        <translation>Образ прошивки непригоден: обновление не запущено.</translation>
+    </message>
+    <message>
+        <source>#Flash</source>
+        <translation>Прошивка</translation>
+    </message>
+    <message>
+        <source>#Firmware.Erase</source>
+        <translation>Стирание флеш-памяти</translation>
+    </message>
+    <message>
+        <source>#Firmware.Size</source>
+        <translation>Размер прошивки в байтах</translation>
+    </message>
+    <message>
+        <source>#Firmware.Flash</source>
+        <translation>Запись прошивки</translation>
+    </message>
+    <message>
+        <source>#Firmware.Flashed</source>
+        <translation>Записано байт</translation>
+    </message>
+    <message>
+        <source>#Firmware.FlashFinished</source>
+        <translation>Обновление прошивки завершено</translation>
+    </message>
+    <message>
+        <source>#Success</source>
+        <translation>Успешно</translation>
+    </message>
+    <message>
+        <source>#FirmwareIsPlaceholder</source>
+        <translation>Эта программа не содержит настоящей прошивки для этого устройства: обновление не запущено.</translation>
+    </message>
+</context>
+<context>
+    <name>TQ5DeviceManager</name>
+    <message>
+        <source>#StopCurrentHardwareAccesses</source>
+        <translation>Остановка текущих обращений к устройству</translation>
+    </message>
+    <message>
+        <source>#CurrentHardwareAccessesStopped</source>
+        <translation>Текущие обращения к устройству остановлены</translation>
+    </message>
+    <message>
+        <source>#LoadConfiguration</source>
+        <translation>Загрузка конфигурации</translation>
+    </message>
+    <message>
+        <source>RestartFailed!</source>
+        <translation>Перезапуск не удался!</translation>
+    </message>
+    <message>
+        <source>#OtherDeviceFound</source>
+        <translation>Найден другой TQ5, не прежний: считывается его собственная конфигурация.</translation>
+    </message>
+</context>
+<context>
+    <name>TQ5Model</name>
+    <message>
+        <source>#Off</source>
+        <translation>Выкл.</translation>
+    </message>
+    <message>
+        <source>#Closed</source>
+        <translation>Закрыто</translation>
+    </message>
+    <message>
+        <source>#Open</source>
+        <translation>Открыто</translation>
+    </message>
+    <message>
+        <source>#Stop</source>
+        <translation>Стоп</translation>
+    </message>
+</context>
+<context>
+    <name>TQ5FirmwareManager</name>
+    <message>
+        <source>#FirmwareInfo</source>
+        <translation>сведения о прошивке</translation>
+    </message>
+    <message>
+        <source>#Name</source>
+        <translation>имя</translation>
+    </message>
+    <message>
+        <source>#Version</source>
+        <translation>Версия</translation>
+    </message>
+    <message>
+        <source>#Date</source>
+        <translation>Дата</translation>
+    </message>
+</context>
 </TS>
