@@ -3,8 +3,9 @@
 #include <hidapi.h>
 
 #include <QMutex>
-#include <algorithm>
 #include <QMutexLocker>
+#include <algorithm>
+#include <string>
 #include <wchar.h>
 
 namespace {
@@ -43,7 +44,6 @@ int readString(int (*getter)(hid_device*, wchar_t*, size_t), IHidApi::Handle dev
 
 } // namespace
 
-
 int HidApi::init()
 {
     QMutexLocker lock(&libraryMutex());
@@ -77,6 +77,17 @@ IHidApi::Handle HidApi::open(quint16 vendorId, quint16 productId)
     return hid_open(vendorId, productId, nullptr);
 }
 
+IHidApi::Handle HidApi::openBySerial(quint16 vendorId, quint16 productId, const QString& serial)
+{
+    if (serial.isEmpty()) {
+        // hid_open takes a null serial as "any device"; an empty one must not.
+        return nullptr;
+    }
+    std::wstring wide = serial.toStdWString();
+    QMutexLocker lock(&libraryMutex());
+    return hid_open(vendorId, productId, wide.c_str());
+}
+
 void HidApi::close(Handle device)
 {
     if (device) {
@@ -108,8 +119,8 @@ int HidApi::write(Handle device, const QByteArray& report)
     if (padded.size() < reportLength) {
         padded.append(QByteArray(reportLength - padded.size(), '\0'));
     }
-    const int written = hid_write(dev(device), reinterpret_cast<const unsigned char*>(padded.constData()),
-                                  static_cast<size_t>(padded.size()));
+    const int written = hid_write(
+        dev(device), reinterpret_cast<const unsigned char*>(padded.constData()), static_cast<size_t>(padded.size()));
     // Callers count the bytes of their own report, not the padding.
     return written < 0 ? written : std::min(written, static_cast<int>(report.size()));
 }
@@ -120,9 +131,8 @@ int HidApi::readTimeout(Handle device, QByteArray& report, int maxLength, int mi
         return -1;
     }
     report.fill('\0', maxLength);
-    const int result =
-        hid_read_timeout(dev(device), reinterpret_cast<unsigned char*>(report.data()), static_cast<size_t>(maxLength),
-                         milliseconds);
+    const int result = hid_read_timeout(
+        dev(device), reinterpret_cast<unsigned char*>(report.data()), static_cast<size_t>(maxLength), milliseconds);
     report.resize(result > 0 ? result : 0);
     return result;
 }

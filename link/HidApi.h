@@ -12,6 +12,7 @@ public:
     int init() override;
     int exit() override;
     Handle open(quint16 vendorId, quint16 productId) override;
+    Handle openBySerial(quint16 vendorId, quint16 productId, const QString& serial) override;
     void close(Handle device) override;
     int getManufacturerString(Handle device, QString& text) override;
     int getProductString(Handle device, QString& text) override;

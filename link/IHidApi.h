@@ -19,6 +19,9 @@ public:
 
     // The first device with these ids, or nullptr.
     virtual Handle open(quint16 vendorId, quint16 productId) = 0;
+    // The device with these ids and this serial number, or nullptr: how a device is found again after it
+    // re-enumerated, without taking another one of the same kind.
+    virtual Handle openBySerial(quint16 vendorId, quint16 productId, const QString& serial) = 0;
     virtual void close(Handle device) = 0;
 
     // 0 on success, negative when the string cannot be read.

@@ -71,6 +71,11 @@ IHidApi::Handle SimHidApi::open(quint16 vendorId, quint16 productId)
     return reinterpret_cast<Handle>(handle);
 }
 
+IHidApi::Handle SimHidApi::openBySerial(quint16 vendorId, quint16 productId, const QString& serial)
+{
+    return serial == QLatin1String(serialNumber) ? open(vendorId, productId) : nullptr;
+}
+
 void SimHidApi::close(Handle device)
 {
     QMutexLocker lock(&mMutex);
@@ -110,7 +115,7 @@ int SimHidApi::getSerialNumberString(Handle device, QString& text)
     if (!usableLocked(device)) {
         return -1;
     }
-    text = QStringLiteral("SIM0001");
+    text = QLatin1String(serialNumber);
     return 0;
 }
 
@@ -129,7 +134,7 @@ int SimHidApi::write(Handle device, const QByteArray& report)
     const qint64 now = mClock.elapsed();
     for (const SimAnswer& answer : outcome.answers) {
         if (answer.raw) {
-            mPending.append({answer.payload, now + answer.delayMs});
+            mPending.append({ answer.payload, now + answer.delayMs });
             continue;
         }
         const int lead = answer.hasStatus ? 2 : 1;
@@ -143,7 +148,7 @@ int SimHidApi::write(Handle device, const QByteArray& report)
             }
             const QByteArray part = answer.payload.mid(offset, perReport);
             input.replace(lead, part.size(), part);
-            mPending.append({input, now + answer.delayMs});
+            mPending.append({ input, now + answer.delayMs });
             offset += perReport;
         } while (offset < answer.payload.size());
     }

@@ -19,14 +19,16 @@ class SimHidApi : public IHidApi
 public:
     static constexpr char marker = 0x02;
     static constexpr int reportLength = 64;
+    static constexpr const char* serialNumber = "SIM0001";
 
     explicit SimHidApi(SimControlUnit* unit, quint16 vendorId = 0x0483, quint16 productId = 0x5750,
-                       QString product = QStringLiteral("KLV5200CM2"));
+        QString product = QStringLiteral("KLV5200CM2"));
     ~SimHidApi() override;
 
     int init() override;
     int exit() override;
     Handle open(quint16 vendorId, quint16 productId) override;
+    Handle openBySerial(quint16 vendorId, quint16 productId, const QString& serial) override;
     void close(Handle device) override;
     int getManufacturerString(Handle device, QString& text) override;
     int getProductString(Handle device, QString& text) override;
@@ -36,8 +38,8 @@ public:
     QString error(Handle device) override;
 
     // Scripting.
-    void setPresent(bool present);        // plugged in or not (open fails while absent)
-    void unplugFor(int ms);               // open handles die; the device is back after ms
+    void setPresent(bool present); // plugged in or not (open fails while absent)
+    void unplugFor(int ms); // open handles die; the device is back after ms
     void failNextWrites(int count);
     void failNextInits(int count);
     void failNextExits(int count);
@@ -69,7 +71,7 @@ private:
     QWaitCondition mArrived;
     QElapsedTimer mClock;
     QSet<quintptr> mHandles; // opened and not closed yet
-    QSet<quintptr> mDead;    // of those, the ones whose device went away
+    QSet<quintptr> mDead; // of those, the ones whose device went away
     quintptr mNextHandle = 1;
     bool mPresent = true;
     qint64 mAwayUntil = -1;

@@ -2624,4 +2624,293 @@ Please use a USB connection to update the firmware.</source>
         <translation>服务代表</translation>
     </message>
 </context>
+<context>
+    <name>SensorActuatorListModel</name>
+    <message>
+        <source>#Addresses</source>
+        <translation>地址</translation>
+    </message>
+    <message>
+        <source>#Description</source>
+        <translation>描述</translation>
+    </message>
+</context>
+<context>
+    <name>ShevSensorListModel</name>
+    <message>
+        <source>#HINT_BGU_SENSOR</source>
+        <translation>手动报警按钮</translation>
+    </message>
+    <message>
+        <source>#HINT_SD1_SENSOR</source>
+        <translation>烟雾探测器线路 1</translation>
+    </message>
+    <message>
+        <source>#HINT_SD2_SENSOR</source>
+        <translation>烟雾探测器线路 2</translation>
+    </message>
+    <message>
+        <source>#HINT_DRIVELINE_FAILURE_SENSOR</source>
+        <translation>驱动线路故障</translation>
+    </message>
+</context>
+<context>
+    <name>WeatherSensorListModel</name>
+    <message>
+        <source>#HINT_RAIN_SENSOR</source>
+        <translation>雨</translation>
+    </message>
+    <message>
+        <source>#HINT_WIND_LOW_SENSOR</source>
+        <translation>低风速阈值</translation>
+    </message>
+    <message>
+        <source>#HINT_WIND_MIDDLE_SENSOR</source>
+        <translation>中风速阈值</translation>
+    </message>
+    <message>
+        <source>#HINT_WIND_HIGH_SENSOR</source>
+        <translation>高风速阈值</translation>
+    </message>
+    <message>
+        <source>#HINT_BLOCK_SENSOR_1</source>
+        <translation>锁定触点 1 用作锁定传感器</translation>
+    </message>
+    <message>
+        <source>#HINT_BLOCK_SENSOR_2</source>
+        <translation>锁定触点 2 用作锁定传感器</translation>
+    </message>
+</context>
+<context>
+    <name>VentSensorListModel</name>
+    <message>
+        <source>#HINT_VENT_SWITCH_SENSOR</source>
+        <translation>通风开关</translation>
+    </message>
+    <message>
+        <source>#HINT_BLOCK_SENSOR_1</source>
+        <translation>锁定触点 1 用作锁定传感器</translation>
+    </message>
+    <message>
+        <source>#HINT_BLOCK_SENSOR_2</source>
+        <translation>锁定触点 2 用作锁定传感器</translation>
+    </message>
+</context>
+<context>
+    <name>NotificationSensorListModel</name>
+    <message>
+        <source>#EmergencyOpenFailure</source>
+        <translation>紧急开启故障</translation>
+    </message>
+    <message>
+        <source>#EmergencyResetFailure</source>
+        <translation>紧急关闭故障</translation>
+    </message>
+    <message>
+        <source>#SmokeDetectorOneFailure</source>
+        <translation>烟雾探测器 1 故障</translation>
+    </message>
+    <message>
+        <source>#SmokeDetectorTwoFailure</source>
+        <translation>烟雾探测器 2 故障</translation>
+    </message>
+    <message>
+        <source>#DrivelineFailure</source>
+        <translation>驱动线路故障</translation>
+    </message>
+    <message>
+        <source>#BusBGUFailure</source>
+        <translation>总线手动报警按钮错误</translation>
+    </message>
+    <message>
+        <source>#Maintenance</source>
+        <translation>维护</translation>
+    </message>
+    <message>
+        <source>#NotificationOneFailure</source>
+        <translation>信号触点 1</translation>
+    </message>
+    <message>
+        <source>#NotificationTwoFailure</source>
+        <translation>信号触点 2</translation>
+    </message>
+    <message>
+        <source>#BatteryFailure</source>
+        <translation>电池故障</translation>
+    </message>
+    <message>
+        <source>#PowerSupplyFailure</source>
+        <translation>断电</translation>
+    </message>
+    <message>
+        <source>#CANFailure</source>
+        <translation>CAN 故障</translation>
+    </message>
+    <message>
+        <source>#IDMStrokeEvaluation</source>
+        <translation>IDM 行程评估</translation>
+    </message>
+    <message>
+        <source>#Stroke %1</source>
+        <translation>行程 %1</translation>
+    </message>
+</context>
+<context>
+    <name>KnxSensorListModel</name>
+    <message>
+        <source>#knxGroupLine</source>
+        <translation>KNX 线路</translation>
+    </message>
+</context>
+<context>
+    <name>ActuatorListModel</name>
+    <message>
+        <source>#HINT_DRIVELINE_ACTUATOR</source>
+        <translation>驱动线路</translation>
+    </message>
+    <message>
+        <source>#HINT_RELAY_1_ACTUATOR</source>
+        <translation>继电器 1</translation>
+    </message>
+    <message>
+        <source>#HINT_RELAY_2_ACTUATOR</source>
+        <translation>继电器 2</translation>
+    </message>
+    <message>
+        <source>#HINT_RELAY_3_ACTUATOR</source>
+        <translation>继电器 3</translation>
+    </message>
+    <message>
+        <source>#HINT_RELAY_4_ACTUATOR</source>
+        <translation>继电器 4</translation>
+    </message>
+    <message>
+        <source>#HINT_RELAY_5_ACTUATOR</source>
+        <translation>继电器 5</translation>
+    </message>
+    <message>
+        <source>#HINT_RELAY_6_ACTUATOR</source>
+        <translation>继电器 6</translation>
+    </message>
+</context>
+<context>
+    <name>TQ5Device</name>
+    <message>
+        <source>#DeviceProbing</source>
+        <translation>正在检查设备</translation>
+    </message>
+    <message>
+        <source>#Device.ChangeMode</source>
+        <translation>正在切换设备模式</translation>
+    </message>
+    <message>
+        <source>#Device.Mode</source>
+        <translation>设备模式</translation>
+    </message>
+    <message>
+        <source>#driveInfosReceived</source>
+        <translation>驱动线路已学习完成</translation>
+    </message>
+    <message>
+        <source>#Firmware.FlashStarting</source>
+        <translation>正在开始固件更新</translation>
+    </message>
+    <message>
+        <source>#Firmware.FlashError</source>
+        <translation>固件映像无法使用：更新未启动。</translation>
+    </message>
+    <message>
+        <source>#Flash</source>
+        <translation>烧录</translation>
+    </message>
+    <message>
+        <source>#Firmware.Erase</source>
+        <translation>正在擦除闪存</translation>
+    </message>
+    <message>
+        <source>#Firmware.Size</source>
+        <translation>固件大小（字节）</translation>
+    </message>
+    <message>
+        <source>#Firmware.Flash</source>
+        <translation>正在写入固件</translation>
+    </message>
+    <message>
+        <source>#Firmware.Flashed</source>
+        <translation>已写入字节</translation>
+    </message>
+    <message>
+        <source>#Firmware.FlashFinished</source>
+        <translation>固件更新完成</translation>
+    </message>
+    <message>
+        <source>#Success</source>
+        <translation>成功</translation>
+    </message>
+    <message>
+        <source>#FirmwareIsPlaceholder</source>
+        <translation>本程序不包含此设备的真实固件：更新未启动。</translation>
+    </message>
+</context>
+<context>
+    <name>TQ5DeviceManager</name>
+    <message>
+        <source>#StopCurrentHardwareAccesses</source>
+        <translation>正在停止当前设备访问</translation>
+    </message>
+    <message>
+        <source>#CurrentHardwareAccessesStopped</source>
+        <translation>当前设备访问已停止</translation>
+    </message>
+    <message>
+        <source>#LoadConfiguration</source>
+        <translation>正在加载配置</translation>
+    </message>
+    <message>
+        <source>RestartFailed!</source>
+        <translation>重启失败！</translation>
+    </message>
+    <message>
+        <source>#OtherDeviceFound</source>
+        <translation>发现了与之前不同的 TQ5：正在读取其自身配置。</translation>
+    </message>
+</context>
+<context>
+    <name>TQ5Model</name>
+    <message>
+        <source>#Off</source>
+        <translation>关</translation>
+    </message>
+    <message>
+        <source>#Closed</source>
+        <translation>已关闭</translation>
+    </message>
+    <message>
+        <source>#Open</source>
+        <translation>已打开</translation>
+    </message>
+    <message>
+        <source>#Stop</source>
+        <translation>停止</translation>
+    </message>
+</context>
+<context>
+    <name>TQ5FirmwareManager</name>
+    <message>
+        <source>#FirmwareInfo</source>
+        <translation>固件信息</translation>
+    </message>
+    <message>
+        <source>#Name</source>
+        <translation>名称</translation>
+    </message>
+    <message>
+        <source>#Version</source>
+        <translation>版本</translation>
+    </message>
+    <message>
+        <source>#Date</source>
+        <translation>日期</translation>
+    </message>
+</context>
 </TS>

@@ -2624,4 +2624,293 @@ Please use a USB connection to update the firmware.</translation>
         <translation>Service representative</translation>
     </message>
 </context>
+<context>
+    <name>SensorActuatorListModel</name>
+    <message>
+        <source>#Addresses</source>
+        <translation>Addresses</translation>
+    </message>
+    <message>
+        <source>#Description</source>
+        <translation>Description</translation>
+    </message>
+</context>
+<context>
+    <name>ShevSensorListModel</name>
+    <message>
+        <source>#HINT_BGU_SENSOR</source>
+        <translation>BGU</translation>
+    </message>
+    <message>
+        <source>#HINT_SD1_SENSOR</source>
+        <translation>smoke detector line 1</translation>
+    </message>
+    <message>
+        <source>#HINT_SD2_SENSOR</source>
+        <translation>smoke detector line 2</translation>
+    </message>
+    <message>
+        <source>#HINT_DRIVELINE_FAILURE_SENSOR</source>
+        <translation>drive line failure</translation>
+    </message>
+</context>
+<context>
+    <name>WeatherSensorListModel</name>
+    <message>
+        <source>#HINT_RAIN_SENSOR</source>
+        <translation>rain</translation>
+    </message>
+    <message>
+        <source>#HINT_WIND_LOW_SENSOR</source>
+        <translation>wind low threshold</translation>
+    </message>
+    <message>
+        <source>#HINT_WIND_MIDDLE_SENSOR</source>
+        <translation>wind middle threshold</translation>
+    </message>
+    <message>
+        <source>#HINT_WIND_HIGH_SENSOR</source>
+        <translation>wind high threshold</translation>
+    </message>
+    <message>
+        <source>#HINT_BLOCK_SENSOR_1</source>
+        <translation>Lock contact 1 is used as a lock sensor</translation>
+    </message>
+    <message>
+        <source>#HINT_BLOCK_SENSOR_2</source>
+        <translation>Lock contact 2 is used as a lock sensor</translation>
+    </message>
+</context>
+<context>
+    <name>VentSensorListModel</name>
+    <message>
+        <source>#HINT_VENT_SWITCH_SENSOR</source>
+        <translation>vent switch</translation>
+    </message>
+    <message>
+        <source>#HINT_BLOCK_SENSOR_1</source>
+        <translation>Lock contact 1 is used as a lock sensor</translation>
+    </message>
+    <message>
+        <source>#HINT_BLOCK_SENSOR_2</source>
+        <translation>Lock contact 2 is used as a lock sensor</translation>
+    </message>
+</context>
+<context>
+    <name>NotificationSensorListModel</name>
+    <message>
+        <source>#EmergencyOpenFailure</source>
+        <translation>Emergency open failure</translation>
+    </message>
+    <message>
+        <source>#EmergencyResetFailure</source>
+        <translation>Emergency close failure</translation>
+    </message>
+    <message>
+        <source>#SmokeDetectorOneFailure</source>
+        <translation>Smoke detector 1 failure</translation>
+    </message>
+    <message>
+        <source>#SmokeDetectorTwoFailure</source>
+        <translation>Smoke detector 2 failure</translation>
+    </message>
+    <message>
+        <source>#DrivelineFailure</source>
+        <translation>Driveline failure</translation>
+    </message>
+    <message>
+        <source>#BusBGUFailure</source>
+        <translation>BusHSE error</translation>
+    </message>
+    <message>
+        <source>#Maintenance</source>
+        <translation>Maintenance</translation>
+    </message>
+    <message>
+        <source>#NotificationOneFailure</source>
+        <translation>Notification contact 1</translation>
+    </message>
+    <message>
+        <source>#NotificationTwoFailure</source>
+        <translation>Notification contact 2</translation>
+    </message>
+    <message>
+        <source>#BatteryFailure</source>
+        <translation>Battery failure</translation>
+    </message>
+    <message>
+        <source>#PowerSupplyFailure</source>
+        <translation>Blackout</translation>
+    </message>
+    <message>
+        <source>#CANFailure</source>
+        <translation>CAN failure</translation>
+    </message>
+    <message>
+        <source>#IDMStrokeEvaluation</source>
+        <translation>IDM stroke evaluation</translation>
+    </message>
+    <message>
+        <source>#Stroke %1</source>
+        <translation>Stroke %1</translation>
+    </message>
+</context>
+<context>
+    <name>KnxSensorListModel</name>
+    <message>
+        <source>#knxGroupLine</source>
+        <translation>KNX line</translation>
+    </message>
+</context>
+<context>
+    <name>ActuatorListModel</name>
+    <message>
+        <source>#HINT_DRIVELINE_ACTUATOR</source>
+        <translation>drive line</translation>
+    </message>
+    <message>
+        <source>#HINT_RELAY_1_ACTUATOR</source>
+        <translation>relay 1</translation>
+    </message>
+    <message>
+        <source>#HINT_RELAY_2_ACTUATOR</source>
+        <translation>relay 2</translation>
+    </message>
+    <message>
+        <source>#HINT_RELAY_3_ACTUATOR</source>
+        <translation>relay 3</translation>
+    </message>
+    <message>
+        <source>#HINT_RELAY_4_ACTUATOR</source>
+        <translation>relay 4</translation>
+    </message>
+    <message>
+        <source>#HINT_RELAY_5_ACTUATOR</source>
+        <translation>relay 5</translation>
+    </message>
+    <message>
+        <source>#HINT_RELAY_6_ACTUATOR</source>
+        <translation>relay 6</translation>
+    </message>
+</context>
+<context>
+    <name>TQ5Device</name>
+    <message>
+        <source>#DeviceProbing</source>
+        <translation>Checking the device</translation>
+    </message>
+    <message>
+        <source>#Device.ChangeMode</source>
+        <translation>Changing the device's mode</translation>
+    </message>
+    <message>
+        <source>#Device.Mode</source>
+        <translation>Device mode</translation>
+    </message>
+    <message>
+        <source>#driveInfosReceived</source>
+        <translation>Drive lines taught in</translation>
+    </message>
+    <message>
+        <source>#Firmware.FlashStarting</source>
+        <translation>Starting the firmware update</translation>
+    </message>
+    <message>
+        <source>#Firmware.FlashError</source>
+        <translation>The firmware image cannot be used: the update was not started.</translation>
+    </message>
+    <message>
+        <source>#Flash</source>
+        <translation>Flashing</translation>
+    </message>
+    <message>
+        <source>#Firmware.Erase</source>
+        <translation>Erasing the flash memory</translation>
+    </message>
+    <message>
+        <source>#Firmware.Size</source>
+        <translation>Firmware size in bytes</translation>
+    </message>
+    <message>
+        <source>#Firmware.Flash</source>
+        <translation>Writing the firmware</translation>
+    </message>
+    <message>
+        <source>#Firmware.Flashed</source>
+        <translation>Bytes written</translation>
+    </message>
+    <message>
+        <source>#Firmware.FlashFinished</source>
+        <translation>Firmware update finished</translation>
+    </message>
+    <message>
+        <source>#Success</source>
+        <translation>Success</translation>
+    </message>
+    <message>
+        <source>#FirmwareIsPlaceholder</source>
+        <translation>This program holds no real firmware for this device: the update was not started.</translation>
+    </message>
+</context>
+<context>
+    <name>TQ5DeviceManager</name>
+    <message>
+        <source>#StopCurrentHardwareAccesses</source>
+        <translation>Stopping current device accesses</translation>
+    </message>
+    <message>
+        <source>#CurrentHardwareAccessesStopped</source>
+        <translation>Current device accesses stopped</translation>
+    </message>
+    <message>
+        <source>#LoadConfiguration</source>
+        <translation>Loading the configuration</translation>
+    </message>
+    <message>
+        <source>RestartFailed!</source>
+        <translation>Restart failed!</translation>
+    </message>
+    <message>
+        <source>#OtherDeviceFound</source>
+        <translation>Another TQ5 than before was found: its own configuration is read.</translation>
+    </message>
+</context>
+<context>
+    <name>TQ5Model</name>
+    <message>
+        <source>#Off</source>
+        <translation>Off</translation>
+    </message>
+    <message>
+        <source>#Closed</source>
+        <translation>Closed</translation>
+    </message>
+    <message>
+        <source>#Open</source>
+        <translation>Open</translation>
+    </message>
+    <message>
+        <source>#Stop</source>
+        <translation>Stop</translation>
+    </message>
+</context>
+<context>
+    <name>TQ5FirmwareManager</name>
+    <message>
+        <source>#FirmwareInfo</source>
+        <translation>firmware information</translation>
+    </message>
+    <message>
+        <source>#Name</source>
+        <translation>name</translation>
+    </message>
+    <message>
+        <source>#Version</source>
+        <translation>Version</translation>
+    </message>
+    <message>
+        <source>#Date</source>
+        <translation>Date</translation>
+    </message>
+</context>
 </TS>

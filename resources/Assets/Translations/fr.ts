@@ -2624,4 +2624,293 @@ Veuillez utiliser une connexion USB pour mettre à jour le firmware.</translatio
         <translation>Technicien de service</translation>
     </message>
 </context>
+<context>
+    <name>SensorActuatorListModel</name>
+    <message>
+        <source>#Addresses</source>
+        <translation>Adresses</translation>
+    </message>
+    <message>
+        <source>#Description</source>
+        <translation>Description</translation>
+    </message>
+</context>
+<context>
+    <name>ShevSensorListModel</name>
+    <message>
+        <source>#HINT_BGU_SENSOR</source>
+        <translation>Déclencheur manuel</translation>
+    </message>
+    <message>
+        <source>#HINT_SD1_SENSOR</source>
+        <translation>ligne de détecteurs de fumée 1</translation>
+    </message>
+    <message>
+        <source>#HINT_SD2_SENSOR</source>
+        <translation>ligne de détecteurs de fumée 2</translation>
+    </message>
+    <message>
+        <source>#HINT_DRIVELINE_FAILURE_SENSOR</source>
+        <translation>défaut de ligne de moteurs</translation>
+    </message>
+</context>
+<context>
+    <name>WeatherSensorListModel</name>
+    <message>
+        <source>#HINT_RAIN_SENSOR</source>
+        <translation>pluie</translation>
+    </message>
+    <message>
+        <source>#HINT_WIND_LOW_SENSOR</source>
+        <translation>seuil de vent bas</translation>
+    </message>
+    <message>
+        <source>#HINT_WIND_MIDDLE_SENSOR</source>
+        <translation>seuil de vent moyen</translation>
+    </message>
+    <message>
+        <source>#HINT_WIND_HIGH_SENSOR</source>
+        <translation>seuil de vent haut</translation>
+    </message>
+    <message>
+        <source>#HINT_BLOCK_SENSOR_1</source>
+        <translation>Le contact de blocage 1 sert de capteur de blocage</translation>
+    </message>
+    <message>
+        <source>#HINT_BLOCK_SENSOR_2</source>
+        <translation>Le contact de blocage 2 sert de capteur de blocage</translation>
+    </message>
+</context>
+<context>
+    <name>VentSensorListModel</name>
+    <message>
+        <source>#HINT_VENT_SWITCH_SENSOR</source>
+        <translation>interrupteur de ventilation</translation>
+    </message>
+    <message>
+        <source>#HINT_BLOCK_SENSOR_1</source>
+        <translation>Le contact de blocage 1 sert de capteur de blocage</translation>
+    </message>
+    <message>
+        <source>#HINT_BLOCK_SENSOR_2</source>
+        <translation>Le contact de blocage 2 sert de capteur de blocage</translation>
+    </message>
+</context>
+<context>
+    <name>NotificationSensorListModel</name>
+    <message>
+        <source>#EmergencyOpenFailure</source>
+        <translation>Défaut d'ouverture de secours</translation>
+    </message>
+    <message>
+        <source>#EmergencyResetFailure</source>
+        <translation>Défaut de fermeture de secours</translation>
+    </message>
+    <message>
+        <source>#SmokeDetectorOneFailure</source>
+        <translation>Défaut détecteur de fumée 1</translation>
+    </message>
+    <message>
+        <source>#SmokeDetectorTwoFailure</source>
+        <translation>Défaut détecteur de fumée 2</translation>
+    </message>
+    <message>
+        <source>#DrivelineFailure</source>
+        <translation>Défaut de ligne de moteurs</translation>
+    </message>
+    <message>
+        <source>#BusBGUFailure</source>
+        <translation>Erreur bus déclencheurs manuels</translation>
+    </message>
+    <message>
+        <source>#Maintenance</source>
+        <translation>Maintenance</translation>
+    </message>
+    <message>
+        <source>#NotificationOneFailure</source>
+        <translation>Contact de signalisation 1</translation>
+    </message>
+    <message>
+        <source>#NotificationTwoFailure</source>
+        <translation>Contact de signalisation 2</translation>
+    </message>
+    <message>
+        <source>#BatteryFailure</source>
+        <translation>Défaut batterie</translation>
+    </message>
+    <message>
+        <source>#PowerSupplyFailure</source>
+        <translation>Panne de secteur</translation>
+    </message>
+    <message>
+        <source>#CANFailure</source>
+        <translation>Défaut CAN</translation>
+    </message>
+    <message>
+        <source>#IDMStrokeEvaluation</source>
+        <translation>Évaluation de course IDM</translation>
+    </message>
+    <message>
+        <source>#Stroke %1</source>
+        <translation>Course %1</translation>
+    </message>
+</context>
+<context>
+    <name>KnxSensorListModel</name>
+    <message>
+        <source>#knxGroupLine</source>
+        <translation>Ligne KNX</translation>
+    </message>
+</context>
+<context>
+    <name>ActuatorListModel</name>
+    <message>
+        <source>#HINT_DRIVELINE_ACTUATOR</source>
+        <translation>ligne de moteurs</translation>
+    </message>
+    <message>
+        <source>#HINT_RELAY_1_ACTUATOR</source>
+        <translation>relais 1</translation>
+    </message>
+    <message>
+        <source>#HINT_RELAY_2_ACTUATOR</source>
+        <translation>relais 2</translation>
+    </message>
+    <message>
+        <source>#HINT_RELAY_3_ACTUATOR</source>
+        <translation>relais 3</translation>
+    </message>
+    <message>
+        <source>#HINT_RELAY_4_ACTUATOR</source>
+        <translation>relais 4</translation>
+    </message>
+    <message>
+        <source>#HINT_RELAY_5_ACTUATOR</source>
+        <translation>relais 5</translation>
+    </message>
+    <message>
+        <source>#HINT_RELAY_6_ACTUATOR</source>
+        <translation>relais 6</translation>
+    </message>
+</context>
+<context>
+    <name>TQ5Device</name>
+    <message>
+        <source>#DeviceProbing</source>
+        <translation>Vérification de l'appareil</translation>
+    </message>
+    <message>
+        <source>#Device.ChangeMode</source>
+        <translation>Changement du mode de l'appareil</translation>
+    </message>
+    <message>
+        <source>#Device.Mode</source>
+        <translation>Mode de l'appareil</translation>
+    </message>
+    <message>
+        <source>#driveInfosReceived</source>
+        <translation>Lignes d'entraînement apprises</translation>
+    </message>
+    <message>
+        <source>#Firmware.FlashStarting</source>
+        <translation>Démarrage de la mise à jour du micrologiciel</translation>
+    </message>
+    <message>
+        <source>#Firmware.FlashError</source>
+        <translation>L'image du micrologiciel est inutilisable : la mise à jour n'a pas été lancée.</translation>
+    </message>
+    <message>
+        <source>#Flash</source>
+        <translation>Programmation</translation>
+    </message>
+    <message>
+        <source>#Firmware.Erase</source>
+        <translation>Effacement de la mémoire flash</translation>
+    </message>
+    <message>
+        <source>#Firmware.Size</source>
+        <translation>Taille du micrologiciel en octets</translation>
+    </message>
+    <message>
+        <source>#Firmware.Flash</source>
+        <translation>Écriture du micrologiciel</translation>
+    </message>
+    <message>
+        <source>#Firmware.Flashed</source>
+        <translation>Octets écrits</translation>
+    </message>
+    <message>
+        <source>#Firmware.FlashFinished</source>
+        <translation>Mise à jour du micrologiciel terminée</translation>
+    </message>
+    <message>
+        <source>#Success</source>
+        <translation>Réussi</translation>
+    </message>
+    <message>
+        <source>#FirmwareIsPlaceholder</source>
+        <translation>Ce programme ne contient pas de véritable micrologiciel pour cet appareil : la mise à jour n'a pas été lancée.</translation>
+    </message>
+</context>
+<context>
+    <name>TQ5DeviceManager</name>
+    <message>
+        <source>#StopCurrentHardwareAccesses</source>
+        <translation>Arrêt des accès en cours à l'appareil</translation>
+    </message>
+    <message>
+        <source>#CurrentHardwareAccessesStopped</source>
+        <translation>Accès en cours à l'appareil arrêtés</translation>
+    </message>
+    <message>
+        <source>#LoadConfiguration</source>
+        <translation>Chargement de la configuration</translation>
+    </message>
+    <message>
+        <source>RestartFailed!</source>
+        <translation>Échec du redémarrage !</translation>
+    </message>
+    <message>
+        <source>#OtherDeviceFound</source>
+        <translation>Un autre TQ5 que le précédent a été trouvé : sa propre configuration est lue.</translation>
+    </message>
+</context>
+<context>
+    <name>TQ5Model</name>
+    <message>
+        <source>#Off</source>
+        <translation>Arrêt</translation>
+    </message>
+    <message>
+        <source>#Closed</source>
+        <translation>Fermé</translation>
+    </message>
+    <message>
+        <source>#Open</source>
+        <translation>Ouvert</translation>
+    </message>
+    <message>
+        <source>#Stop</source>
+        <translation>Arrêt intermédiaire</translation>
+    </message>
+</context>
+<context>
+    <name>TQ5FirmwareManager</name>
+    <message>
+        <source>#FirmwareInfo</source>
+        <translation>informations du micrologiciel</translation>
+    </message>
+    <message>
+        <source>#Name</source>
+        <translation>nom</translation>
+    </message>
+    <message>
+        <source>#Version</source>
+        <translation>Version</translation>
+    </message>
+    <message>
+        <source>#Date</source>
+        <translation>Date</translation>
+    </message>
+</context>
 </TS>

@@ -1,0 +1,196 @@
+#include "tq5/TQ5HidConnection.h"
+
+#include "base/Sleeper.h"
+#include "link/HidLibraryUsers.h"
+#include "link/LinkTimings.h"
+
+#include <QDebug>
+#include <QMutexLocker>
+
+#include <cstring>
+
+namespace {
+
+constexpr int checkAttempts = 5;
+constexpr int checkAttemptPauseMs = 1000;
+constexpr int reconnectPauseMs = 3000;
+
+} // namespace
+
+TQ5HidConnection::TQ5HidConnection(quint16 vendorId, quint16 productId, QString product, QSharedPointer<IHidApi> api)
+    : mApi(std::move(api))
+    , mExpectedProduct(product)
+    , mProduct(std::move(product))
+    , mVendorId(vendorId)
+    , mProductId(productId)
+{
+    // The control unit's USB link may use the same library: it is shut down only by its last user.
+    if (HidLibraryUsers::acquire(mApi.data()) < 0) {
+        qCritical() << "Failed to initialize HID";
+    } else {
+        mLibraryInUse = true;
+    }
+}
+
+TQ5HidConnection::~TQ5HidConnection()
+{
+    {
+        QMutexLocker lock(&mMutex);
+        closeLocked();
+    }
+    if (mLibraryInUse) {
+        const LinkTimings timings = LinkTimings::current();
+        HidLibraryUsers::release(
+            mApi.data(), timings.hidExitMaxRetries, [&timings]() { Sleeper::sleep(timings.hidExitRetryPauseMs); });
+    }
+}
+
+void TQ5HidConnection::closeLocked()
+{
+    if (mHandle) {
+        mApi->close(mHandle);
+        mHandle = nullptr;
+    }
+}
+
+QString TQ5HidConnection::readString(int (IHidApi::*getter)(IHidApi::Handle, QString&))
+{
+    QString text;
+    if ((mApi.data()->*getter)(mHandle, text) < 0) {
+        return QString();
+    }
+    // The device strings are read with a limit of 255 wide characters.
+    return text.left(255);
+}
+
+bool TQ5HidConnection::open()
+{
+    QMutexLocker lock(&mMutex);
+    if (!mLibraryInUse) {
+        return false;
+    }
+    closeLocked();
+    mHandle = mApi->open(mVendorId, mProductId);
+    if (!mHandle) {
+        return false;
+    }
+    mManufacturer = readString(&IHidApi::getManufacturerString);
+    mProduct = readString(&IHidApi::getProductString);
+    mSerial = readString(&IHidApi::getSerialNumberString);
+    if (mProduct != mExpectedProduct) {
+        closeLocked();
+        return false;
+    }
+    return true;
+}
+
+bool TQ5HidConnection::transfer(
+    quint8 command, quint32 commandPosition, quint8* data, quint8 replyLength, quint8 requestLength)
+{
+    QMutexLocker lock(&mMutex);
+    if (requestLength >= 64 || !mHandle || !data || commandPosition >= bufferLength
+        || commandPosition + requestLength > bufferLength) {
+        return false;
+    }
+    std::memset(mBuffer, 0, sizeof mBuffer);
+    if (requestLength != 0) {
+        std::memcpy(mBuffer + commandPosition, data, requestLength);
+    }
+    mBuffer[commandPosition] = command;
+    const QByteArray request(reinterpret_cast<const char*>(mBuffer), bufferLength);
+    if (mApi->write(mHandle, request) < 0) {
+        return false;
+    }
+    std::memset(mBuffer, 0, sizeof mBuffer);
+    QByteArray reply;
+    const int read = mApi->readTimeout(mHandle, reply, bufferLength, readTimeoutMs);
+    if (read < 0) {
+        return false;
+    }
+    // A time-out leaves the buffer zero: the caller sees reply code 0x00.
+    std::memcpy(mBuffer, reply.constData(), static_cast<size_t>(qMin(reply.size(), bufferLength)));
+    if (mBuffer[0] != 0x00) {
+        return true;
+    }
+    if (replyLength <= 64) {
+        std::memcpy(data, mBuffer + 1, replyLength);
+    }
+    return true;
+}
+
+void TQ5HidConnection::reconnect()
+{
+    QMutexLocker lock(&mMutex);
+    closeLocked();
+    Sleeper::sleep(reconnectPauseMs);
+    // Follows the device that was opened, never the first one that happens to be on the bus.
+    mHandle = mApi->openBySerial(mVendorId, mProductId, mSerial);
+}
+
+void TQ5HidConnection::reopen(int closeDelayMs, int settleDelayMs)
+{
+    QMutexLocker lock(&mMutex);
+    closeLocked();
+    Sleeper::sleep(closeDelayMs);
+    mHandle = mApi->openBySerial(mVendorId, mProductId, mSerial);
+    Sleeper::sleep(settleDelayMs != 0 ? settleDelayMs : closeDelayMs);
+}
+
+bool TQ5HidConnection::checkConnection()
+{
+    {
+        QMutexLocker lock(&mMutex);
+        if (!mHandle) {
+            return false;
+        }
+        if (readString(&IHidApi::getSerialNumberString) == mSerial) {
+            mConnected = true;
+            return true;
+        }
+        closeLocked();
+    }
+    bool found = false;
+    for (int attempt = 0; attempt < checkAttempts && !found; ++attempt) {
+        Sleeper::sleep(checkAttemptPauseMs);
+        QMutexLocker lock(&mMutex);
+        if (mHandle) {
+            // Another caller found the device again meanwhile.
+            found = readString(&IHidApi::getSerialNumberString) == mSerial;
+            continue;
+        }
+        mHandle = mApi->openBySerial(mVendorId, mProductId, mSerial);
+        if (mHandle && readString(&IHidApi::getSerialNumberString) == mSerial) {
+            found = true;
+        } else {
+            // Never keep a device that is not the one this connection was opened for.
+            closeLocked();
+        }
+    }
+    QMutexLocker lock(&mMutex);
+    mConnected = found;
+    return found;
+}
+
+void TQ5HidConnection::close()
+{
+    QMutexLocker lock(&mMutex);
+    closeLocked();
+}
+
+QString TQ5HidConnection::product() const
+{
+    QMutexLocker lock(&mMutex);
+    return mProduct;
+}
+
+QString TQ5HidConnection::serial() const
+{
+    QMutexLocker lock(&mMutex);
+    return mSerial;
+}
+
+QString TQ5HidConnection::manufacturer() const
+{
+    QMutexLocker lock(&mMutex);
+    return mManufacturer;
+}

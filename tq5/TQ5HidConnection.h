@@ -1,0 +1,55 @@
+#pragma once
+
+#include "link/IHidApi.h"
+#include "tq5/ITQ5Connection.h"
+
+#include <QMutex>
+#include <QSharedPointer>
+
+// The USB HID link to one TQ5. The device is known by the serial number read when it was opened: every
+// later check and reopen follows that serial, so another TQ5 on the same bus is never taken for it.
+// Thread-safe: the mutex guards every use and replacement of the handle.
+class TQ5HidConnection : public ITQ5Connection
+{
+    Q_OBJECT
+
+public:
+    static constexpr int bufferLength = 65;
+    static constexpr int readTimeoutMs = 3000;
+
+    TQ5HidConnection(
+        quint16 vendorId, quint16 productId, QString product, QSharedPointer<IHidApi> api = IHidApi::defaultApi());
+    ~TQ5HidConnection() override;
+
+    bool open() override;
+    bool transfer(
+        quint8 command, quint32 commandPosition, quint8* data, quint8 replyLength, quint8 requestLength) override;
+    void reconnect() override;
+    bool checkConnection() override;
+    void close() override;
+
+    // Closes, waits closeDelayMs, opens the device with the stored serial again and waits settleDelayMs
+    // (closeDelayMs again when 0): the device re-enumerates after a mode switch.
+    void reopen(int closeDelayMs, int settleDelayMs);
+
+    QString product() const;
+    QString serial() const;
+    QString manufacturer() const;
+
+private:
+    QString readString(int (IHidApi::*getter)(IHidApi::Handle, QString&));
+    void closeLocked();
+
+    QSharedPointer<IHidApi> mApi;
+    bool mLibraryInUse = false;
+    IHidApi::Handle mHandle = nullptr;
+    quint8 mBuffer[bufferLength] = {};
+    bool mConnected = false;
+    mutable QMutex mMutex;
+    QString mManufacturer;
+    const QString mExpectedProduct;
+    QString mProduct;
+    QString mSerial;
+    const quint16 mVendorId;
+    const quint16 mProductId;
+};

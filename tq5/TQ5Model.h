@@ -1,0 +1,63 @@
+#pragma once
+
+#include "tq5/TQ5Configuration.h"
+#include "tq5/TQ5Info.h"
+#include "tq5/TQ5Status.h"
+
+#include <QObject>
+
+// All the plug-in knows about one TQ5: information, live status and configuration. Turns the configuration
+// into the device's 80 words and back, parses the device's information and status replies and reads and
+// writes "*.TQ5" files. The records keep their addresses for the model's lifetime.
+class TQ5Model : public QObject
+{
+    Q_OBJECT
+
+public:
+    enum State
+    {
+        Off = 0,
+        Closed = 1,
+        Open = 2,
+        Stop = 3
+    };
+    Q_ENUM(State)
+
+    static constexpr int wordCount = 80;
+    static constexpr int infoLength = 15;
+    static constexpr int statusLength = 12;
+
+    explicit TQ5Model(QObject* parent = nullptr);
+
+    TQ5Info* info();
+    TQ5Status* status();
+    TQ5Configuration* configuration();
+
+    // Writes words 0 to 20 and 32 to 68; the others keep what the device sent last.
+    void pack(quint16* words) const;
+    // Reads words 0 to 20 and 29 to 68.
+    void unpack(const quint16* words);
+    // reply: the 15-byte block of the information command (reply code first).
+    void parseInfo(const quint8* reply, QString product);
+    // reply: the 12-byte block of the status command (reply code first). Throws std::invalid_argument
+    // when given no block.
+    void parseStatus(const quint8* reply);
+    void setDefaults();
+    void resetSwitchers();
+
+    static QString stateName(quint8 state);
+
+    bool saveToFile(QString url) const;
+    // Takes the file's configuration only when the whole file reads as one; otherwise nothing changes.
+    bool loadFromFile(QString url);
+
+signals:
+    void infoLoaded();
+    void statusLoaded();
+    void configurationLoaded();
+
+private:
+    TQ5Info mInfo;
+    TQ5Status mStatus;
+    TQ5Configuration mConfiguration;
+};

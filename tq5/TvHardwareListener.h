@@ -1,0 +1,50 @@
+#pragma once
+
+#include "base/TvEvents.h"
+
+#include <QFuture>
+#include <QMutex>
+#include <QObject>
+#include <QPointer>
+
+#include <atomic>
+
+class ITQ5Connection;
+
+// A background search for a device; a found connection is moved into the receiver's thread and announced.
+class TvHardwareListener : public QObject
+{
+    Q_OBJECT
+
+public:
+    explicit TvHardwareListener(QObject* receiver);
+    ~TvHardwareListener() override;
+
+    virtual void stop();
+    virtual void restartSearching();
+
+    // The connection of the last search; the caller owns it from then on.
+    ITQ5Connection* takeConnection();
+    // The search task is running.
+    bool isSearching() const;
+    // Blocks until the search task has ended (after stop()).
+    void waitForSearchEnd();
+
+signals:
+    void hardwareListenerEventHappened(TvEvents::HardwareEvents event, TvHardwareListener* sender);
+
+protected:
+    QObject* receiver() const;
+    void setConnection(ITQ5Connection* connection);
+
+    // The task is replaced from the GUI thread and from pool threads (a restart searches again).
+    void setSearchTask(const QFuture<void>& task);
+
+    std::atomic<bool> mSearching { false };
+
+private:
+    mutable QMutex mTaskMutex;
+    QFuture<void> mSearchTask;
+    ITQ5Connection* mConnection = nullptr;
+    QObject* mReceiver;
+};
