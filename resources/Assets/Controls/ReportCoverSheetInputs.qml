@@ -55,8 +55,8 @@ Rectangle {
     anchors.horizontalCenter: parent ? parent.horizontalCenter : undefined
     anchors.topMargin: isShown ? sizes.clickableSize : -2 * height
     width: parent ? Math.min(sizes.reportCoverSheetWidth, parent.width) : sizes.reportCoverSheetWidth
-    height: Math.min(content.implicitHeight + buttons.height + margin.four * 3,
-                     parent ? parent.height - sizes.clickableSize * 2 : content.implicitHeight)
+    height: parent ? Math.min(sizes.reportCoverSheetHeight, parent.height - sizes.clickableSize * 2)
+                   : sizes.reportCoverSheetHeight
     state: wide ? "normal" : "mobile"
     states: [
         State { name: "normal" },
@@ -73,8 +73,7 @@ Rectangle {
         anchors.margins: margin.four
         anchors.bottomMargin: buttons.height + margin.four * 2
         contentWidth: width
-        contentHeight: form.state === "mobile" ? Math.max(content.implicitHeight, sizes.reportCoverSheetHeight * 2)
-                                               : content.implicitHeight
+        contentHeight: form.state === "mobile" ? sizes.reportCoverSheetHeight * 2 : content.implicitHeight
         clip: true
         onMovementStarted: Qt.inputMethod.hide()
 
