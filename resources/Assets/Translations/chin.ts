@@ -2003,6 +2003,10 @@
         <source>WM %1 fault state: %2</source>
         <translation>气象模块 %1 故障状态：%2</translation>
     </message>
+    <message>
+        <source>#Actuators</source>
+        <translation>执行器</translation>
+    </message>
 </context>
 <context>
     <name>StandardModuleModel</name>
@@ -2846,6 +2850,75 @@ Please use a USB connection to update the firmware.</source>
     <message>
         <source>#Date</source>
         <translation>日期</translation>
+    </message>
+</context>
+<context>
+    <name>PrintManager</name>
+    <message>
+        <source>#SortConfigurations</source>
+        <translation>排序配置</translation>
+    </message>
+    <message>
+        <source>#SetTitle</source>
+        <translation>设置标题</translation>
+    </message>
+    <message>
+        <source>#CalculatePageCount</source>
+        <translation>计算页数</translation>
+    </message>
+    <message>
+        <source>#FillCoverSheet</source>
+        <translation>填写封面</translation>
+    </message>
+    <message>
+        <source>#WriteModuleConstructions</source>
+        <translation>写入模块结构</translation>
+    </message>
+    <message>
+        <source>#WriteModules</source>
+        <translation>写入模块数据</translation>
+    </message>
+    <message>
+        <source>#WriteDataPoints</source>
+        <translation>写入数据点</translation>
+    </message>
+    <message>
+        <source>#WriteEventGroups</source>
+        <translation>写入事件组</translation>
+    </message>
+</context>
+<context>
+    <name>QObject</name>
+    <message>
+        <source>#SpecificValues</source>
+        <translation>特定值</translation>
+    </message>
+</context>
+<context>
+    <name>ReportCoverSheetInputs</name>
+    <message>
+        <source>#ProjectName</source>
+        <translation>项目名称</translation>
+    </message>
+    <message>
+        <source>#CustomerData</source>
+        <translation>客户</translation>
+    </message>
+    <message>
+        <source>#ConstructorData</source>
+        <translation>安装商</translation>
+    </message>
+    <message>
+        <source>#ObjectData</source>
+        <translation>项目对象</translation>
+    </message>
+    <message>
+        <source>#ServiceDate</source>
+        <translation>服务日期</translation>
+    </message>
+    <message>
+        <source>#ServiceRepresentative</source>
+        <translation>服务代表</translation>
     </message>
 </context>
 </TS>

@@ -2003,6 +2003,10 @@
         <source>WM %1 fault state: %2</source>
         <translation>Wettermodul %1 Störungszustand: %2</translation>
     </message>
+    <message>
+        <source>#Actuators</source>
+        <translation>Aktoren</translation>
+    </message>
 </context>
 <context>
     <name>StandardModuleModel</name>
@@ -2846,6 +2850,75 @@ Bitte verwenden Sie eine USB-Verbindung, um die Firmware zu aktualisieren.</tran
     <message>
         <source>#Date</source>
         <translation>Datum</translation>
+    </message>
+</context>
+<context>
+    <name>PrintManager</name>
+    <message>
+        <source>#SortConfigurations</source>
+        <translation>Konfigurationen sortieren</translation>
+    </message>
+    <message>
+        <source>#SetTitle</source>
+        <translation>Titel setzen</translation>
+    </message>
+    <message>
+        <source>#CalculatePageCount</source>
+        <translation>Seitenzahl berechnen</translation>
+    </message>
+    <message>
+        <source>#FillCoverSheet</source>
+        <translation>Deckblatt ausfüllen</translation>
+    </message>
+    <message>
+        <source>#WriteModuleConstructions</source>
+        <translation>Modulaufbau schreiben</translation>
+    </message>
+    <message>
+        <source>#WriteModules</source>
+        <translation>Moduldaten schreiben</translation>
+    </message>
+    <message>
+        <source>#WriteDataPoints</source>
+        <translation>Datenpunkte schreiben</translation>
+    </message>
+    <message>
+        <source>#WriteEventGroups</source>
+        <translation>Ereignisgruppen schreiben</translation>
+    </message>
+</context>
+<context>
+    <name>QObject</name>
+    <message>
+        <source>#SpecificValues</source>
+        <translation>Spezifische Werte</translation>
+    </message>
+</context>
+<context>
+    <name>ReportCoverSheetInputs</name>
+    <message>
+        <source>#ProjectName</source>
+        <translation>Projektname</translation>
+    </message>
+    <message>
+        <source>#CustomerData</source>
+        <translation>Kunde</translation>
+    </message>
+    <message>
+        <source>#ConstructorData</source>
+        <translation>Errichter</translation>
+    </message>
+    <message>
+        <source>#ObjectData</source>
+        <translation>Objekt</translation>
+    </message>
+    <message>
+        <source>#ServiceDate</source>
+        <translation>Servicedatum</translation>
+    </message>
+    <message>
+        <source>#ServiceRepresentative</source>
+        <translation>Servicetechniker</translation>
     </message>
 </context>
 </TS>

@@ -2003,6 +2003,10 @@
         <source>WM %1 fault state: %2</source>
         <translation>Weather module %1 fault state: %2</translation>
     </message>
+    <message>
+        <source>#Actuators</source>
+        <translation>Actuators</translation>
+    </message>
 </context>
 <context>
     <name>StandardModuleModel</name>
@@ -2846,6 +2850,75 @@ Please use a USB connection to update the firmware.</translation>
     <message>
         <source>#Date</source>
         <translation>Date</translation>
+    </message>
+</context>
+<context>
+    <name>PrintManager</name>
+    <message>
+        <source>#SortConfigurations</source>
+        <translation>Sort configurations</translation>
+    </message>
+    <message>
+        <source>#SetTitle</source>
+        <translation>Set title</translation>
+    </message>
+    <message>
+        <source>#CalculatePageCount</source>
+        <translation>Calculate page number</translation>
+    </message>
+    <message>
+        <source>#FillCoverSheet</source>
+        <translation>Fill cover sheet</translation>
+    </message>
+    <message>
+        <source>#WriteModuleConstructions</source>
+        <translation>Write module structure</translation>
+    </message>
+    <message>
+        <source>#WriteModules</source>
+        <translation>Write module data</translation>
+    </message>
+    <message>
+        <source>#WriteDataPoints</source>
+        <translation>Write data points</translation>
+    </message>
+    <message>
+        <source>#WriteEventGroups</source>
+        <translation>Write event groups</translation>
+    </message>
+</context>
+<context>
+    <name>QObject</name>
+    <message>
+        <source>#SpecificValues</source>
+        <translation>Specific values</translation>
+    </message>
+</context>
+<context>
+    <name>ReportCoverSheetInputs</name>
+    <message>
+        <source>#ProjectName</source>
+        <translation>Project name</translation>
+    </message>
+    <message>
+        <source>#CustomerData</source>
+        <translation>Customer</translation>
+    </message>
+    <message>
+        <source>#ConstructorData</source>
+        <translation>Constructor</translation>
+    </message>
+    <message>
+        <source>#ObjectData</source>
+        <translation>Object</translation>
+    </message>
+    <message>
+        <source>#ServiceDate</source>
+        <translation>Service date</translation>
+    </message>
+    <message>
+        <source>#ServiceRepresentative</source>
+        <translation>Service representative</translation>
     </message>
 </context>
 </TS>

@@ -2003,6 +2003,10 @@
         <source>WM %1 fault state: %2</source>
         <translation>Module météo %1 état de défaut : %2</translation>
     </message>
+    <message>
+        <source>#Actuators</source>
+        <translation>Actionneurs</translation>
+    </message>
 </context>
 <context>
     <name>StandardModuleModel</name>
@@ -2846,6 +2850,75 @@ Veuillez utiliser une connexion USB pour mettre à jour le firmware.</translatio
     <message>
         <source>#Date</source>
         <translation>Date</translation>
+    </message>
+</context>
+<context>
+    <name>PrintManager</name>
+    <message>
+        <source>#SortConfigurations</source>
+        <translation>Tri des configurations</translation>
+    </message>
+    <message>
+        <source>#SetTitle</source>
+        <translation>Définition du titre</translation>
+    </message>
+    <message>
+        <source>#CalculatePageCount</source>
+        <translation>Calcul du nombre de pages</translation>
+    </message>
+    <message>
+        <source>#FillCoverSheet</source>
+        <translation>Remplissage de la page de garde</translation>
+    </message>
+    <message>
+        <source>#WriteModuleConstructions</source>
+        <translation>Écriture de la structure des modules</translation>
+    </message>
+    <message>
+        <source>#WriteModules</source>
+        <translation>Écriture des données des modules</translation>
+    </message>
+    <message>
+        <source>#WriteDataPoints</source>
+        <translation>Écriture des points de données</translation>
+    </message>
+    <message>
+        <source>#WriteEventGroups</source>
+        <translation>Écriture des groupes d&apos;événements</translation>
+    </message>
+</context>
+<context>
+    <name>QObject</name>
+    <message>
+        <source>#SpecificValues</source>
+        <translation>Valeurs spécifiques</translation>
+    </message>
+</context>
+<context>
+    <name>ReportCoverSheetInputs</name>
+    <message>
+        <source>#ProjectName</source>
+        <translation>Nom du projet</translation>
+    </message>
+    <message>
+        <source>#CustomerData</source>
+        <translation>Client</translation>
+    </message>
+    <message>
+        <source>#ConstructorData</source>
+        <translation>Installateur</translation>
+    </message>
+    <message>
+        <source>#ObjectData</source>
+        <translation>Objet</translation>
+    </message>
+    <message>
+        <source>#ServiceDate</source>
+        <translation>Date de service</translation>
+    </message>
+    <message>
+        <source>#ServiceRepresentative</source>
+        <translation>Technicien de service</translation>
     </message>
 </context>
 </TS>

@@ -2003,6 +2003,10 @@
         <source>WM %1 fault state: %2</source>
         <translation>Moduł pogodowy %1 stan awarii: %2</translation>
     </message>
+    <message>
+        <source>#Actuators</source>
+        <translation>Elementy wykonawcze</translation>
+    </message>
 </context>
 <context>
     <name>StandardModuleModel</name>
@@ -2846,6 +2850,75 @@ Do aktualizacji użyj połączenia USB.</translation>
     <message>
         <source>#Date</source>
         <translation>Data</translation>
+    </message>
+</context>
+<context>
+    <name>PrintManager</name>
+    <message>
+        <source>#SortConfigurations</source>
+        <translation>Sortowanie konfiguracji</translation>
+    </message>
+    <message>
+        <source>#SetTitle</source>
+        <translation>Ustawianie tytułu</translation>
+    </message>
+    <message>
+        <source>#CalculatePageCount</source>
+        <translation>Obliczanie liczby stron</translation>
+    </message>
+    <message>
+        <source>#FillCoverSheet</source>
+        <translation>Wypełnianie strony tytułowej</translation>
+    </message>
+    <message>
+        <source>#WriteModuleConstructions</source>
+        <translation>Zapisywanie struktury modułów</translation>
+    </message>
+    <message>
+        <source>#WriteModules</source>
+        <translation>Zapisywanie danych modułów</translation>
+    </message>
+    <message>
+        <source>#WriteDataPoints</source>
+        <translation>Zapisywanie punktów danych</translation>
+    </message>
+    <message>
+        <source>#WriteEventGroups</source>
+        <translation>Zapisywanie grup zdarzeń</translation>
+    </message>
+</context>
+<context>
+    <name>QObject</name>
+    <message>
+        <source>#SpecificValues</source>
+        <translation>Wartości specyficzne</translation>
+    </message>
+</context>
+<context>
+    <name>ReportCoverSheetInputs</name>
+    <message>
+        <source>#ProjectName</source>
+        <translation>Nazwa projektu</translation>
+    </message>
+    <message>
+        <source>#CustomerData</source>
+        <translation>Klient</translation>
+    </message>
+    <message>
+        <source>#ConstructorData</source>
+        <translation>Wykonawca</translation>
+    </message>
+    <message>
+        <source>#ObjectData</source>
+        <translation>Obiekt</translation>
+    </message>
+    <message>
+        <source>#ServiceDate</source>
+        <translation>Data serwisu</translation>
+    </message>
+    <message>
+        <source>#ServiceRepresentative</source>
+        <translation>Serwisant</translation>
     </message>
 </context>
 </TS>

@@ -2003,6 +2003,10 @@
         <source>WM %1 fault state: %2</source>
         <translation>Погодный модуль %1, состояние неисправности: %2</translation>
     </message>
+    <message>
+        <source>#Actuators</source>
+        <translation>Исполнительные устройства</translation>
+    </message>
 </context>
 <context>
     <name>StandardModuleModel</name>
@@ -2846,6 +2850,75 @@ Please use a USB connection to update the firmware.</source>
     <message>
         <source>#Date</source>
         <translation>Дата</translation>
+    </message>
+</context>
+<context>
+    <name>PrintManager</name>
+    <message>
+        <source>#SortConfigurations</source>
+        <translation>Сортировка конфигураций</translation>
+    </message>
+    <message>
+        <source>#SetTitle</source>
+        <translation>Установка заголовка</translation>
+    </message>
+    <message>
+        <source>#CalculatePageCount</source>
+        <translation>Подсчёт числа страниц</translation>
+    </message>
+    <message>
+        <source>#FillCoverSheet</source>
+        <translation>Заполнение титульного листа</translation>
+    </message>
+    <message>
+        <source>#WriteModuleConstructions</source>
+        <translation>Запись структуры модулей</translation>
+    </message>
+    <message>
+        <source>#WriteModules</source>
+        <translation>Запись данных модулей</translation>
+    </message>
+    <message>
+        <source>#WriteDataPoints</source>
+        <translation>Запись точек данных</translation>
+    </message>
+    <message>
+        <source>#WriteEventGroups</source>
+        <translation>Запись групп событий</translation>
+    </message>
+</context>
+<context>
+    <name>QObject</name>
+    <message>
+        <source>#SpecificValues</source>
+        <translation>Специальные значения</translation>
+    </message>
+</context>
+<context>
+    <name>ReportCoverSheetInputs</name>
+    <message>
+        <source>#ProjectName</source>
+        <translation>Название проекта</translation>
+    </message>
+    <message>
+        <source>#CustomerData</source>
+        <translation>Заказчик</translation>
+    </message>
+    <message>
+        <source>#ConstructorData</source>
+        <translation>Монтажная организация</translation>
+    </message>
+    <message>
+        <source>#ObjectData</source>
+        <translation>Объект</translation>
+    </message>
+    <message>
+        <source>#ServiceDate</source>
+        <translation>Дата обслуживания</translation>
+    </message>
+    <message>
+        <source>#ServiceRepresentative</source>
+        <translation>Сервисный специалист</translation>
     </message>
 </context>
 </TS>
