@@ -2921,4 +2921,115 @@ Bitte verwenden Sie eine USB-Verbindung, um die Firmware zu aktualisieren.</tran
         <translation>Servicetechniker</translation>
     </message>
 </context>
+<context>
+    <name>Configurator</name>
+    <message>
+        <source>#3 IMKs were recognized! A maximum of 2 IMKs are supported per control unit. The perfect functionality of the control unit and the software cannot be guaranteed with 3 IMKs.</source>
+        <translation>3 IMKs wurden erkannt! Pro Zentrale werden höchstens 2 IMKs unterstützt. Mit 3 IMKs kann die einwandfreie Funktion der Zentrale und der Software nicht garantiert werden.</translation>
+    </message>
+    <message>
+        <source>#CanId</source>
+        <translation>CAN-ID</translation>
+    </message>
+    <message>
+        <source>#CheckPassword</source>
+        <translation>Passwort wird geprüft</translation>
+    </message>
+    <message>
+        <source>#ControlUnitFound</source>
+        <translation>Zentrale gefunden</translation>
+    </message>
+    <message>
+        <source>#ControlUnitLoaded</source>
+        <translation>Zentrale geladen</translation>
+    </message>
+    <message>
+        <source>#ControlUnitMissing</source>
+        <translation>Zentrale fehlt</translation>
+    </message>
+    <message>
+        <source>#DeviceRemoved</source>
+        <translation>Gerät getrennt</translation>
+    </message>
+    <message>
+        <source>#EndCreatingPDF</source>
+        <translation>PDF-Datei erstellt</translation>
+    </message>
+    <message>
+        <source>#EndRestoreBackup</source>
+        <translation>Wiederherstellung der Sicherung abgeschlossen</translation>
+    </message>
+    <message>
+        <source>#ErrorCreatingPDF</source>
+        <translation>Fehler beim Erstellen der PDF-Datei</translation>
+    </message>
+    <message>
+        <source>#FirmwareUpdateFinished</source>
+        <translation>Firmware-Aktualisierung abgeschlossen</translation>
+    </message>
+    <message>
+        <source>#Format Finished</source>
+        <translation>Formatierung abgeschlossen</translation>
+    </message>
+    <message>
+        <source>#GetCurrentConfiguration</source>
+        <translation>Aktuelle Konfiguration wird zusammengestellt</translation>
+    </message>
+    <message>
+        <source>#GetLiveDatas</source>
+        <translation>Live-Daten werden gelesen</translation>
+    </message>
+    <message>
+        <source>#GotCurrentConfiguration</source>
+        <translation>Aktuelle Konfiguration zusammengestellt</translation>
+    </message>
+    <message>
+        <source>#InitializeConfigurator</source>
+        <translation>Konfigurator wird initialisiert</translation>
+    </message>
+    <message>
+        <source>#InitializeVKSTool</source>
+        <translation>Inbetriebnahme-Werkzeug wird initialisiert</translation>
+    </message>
+    <message>
+        <source>#InitializeVirtualDevice</source>
+        <translation>Virtuelles Gerät wird initialisiert</translation>
+    </message>
+    <message>
+        <source>#LogDeleted</source>
+        <translation>Protokoll gelöscht</translation>
+    </message>
+    <message>
+        <source>#LogDeletedFailed</source>
+        <translation>Löschen der Protokolldateien fehlgeschlagen</translation>
+    </message>
+    <message>
+        <source>#MaintenanceSaved</source>
+        <translation>Wartungstermin gespeichert</translation>
+    </message>
+    <message>
+        <source>#PasswordDeleted</source>
+        <translation>Passwort gelöscht</translation>
+    </message>
+    <message>
+        <source>#SystemTimeSynchronized</source>
+        <translation>Systemzeit synchronisiert</translation>
+    </message>
+    <message>
+        <source>#The module configuration was changed. All eventgroups are deleted.</source>
+        <translation>Die Modulkonfiguration wurde geändert. Alle Ereignisgruppen wurden gelöscht.</translation>
+    </message>
+    <message>
+        <source>#connectionErrorOccured</source>
+        <translation>Ein Verbindungsfehler ist aufgetreten</translation>
+    </message>
+    <message>
+        <source>#deleteManagerInstances</source>
+        <translation>Konfigurationsdaten werden freigegeben</translation>
+    </message>
+    <message>
+        <source>#deletedManagerInstances</source>
+        <translation>Konfigurationsdaten freigegeben</translation>
+    </message>
+</context>
 </TS>

@@ -2921,4 +2921,115 @@ Veuillez utiliser une connexion USB pour mettre à jour le firmware.</translatio
         <translation>Technicien de service</translation>
     </message>
 </context>
+<context>
+    <name>Configurator</name>
+    <message>
+        <source>#3 IMKs were recognized! A maximum of 2 IMKs are supported per control unit. The perfect functionality of the control unit and the software cannot be guaranteed with 3 IMKs.</source>
+        <translation>3 IMK ont été détectés ! Une centrale prend en charge au plus 2 IMK. Avec 3 IMK, le bon fonctionnement de la centrale et du logiciel ne peut pas être garanti.</translation>
+    </message>
+    <message>
+        <source>#CanId</source>
+        <translation>ID CAN</translation>
+    </message>
+    <message>
+        <source>#CheckPassword</source>
+        <translation>Vérification du mot de passe</translation>
+    </message>
+    <message>
+        <source>#ControlUnitFound</source>
+        <translation>Centrale trouvée</translation>
+    </message>
+    <message>
+        <source>#ControlUnitLoaded</source>
+        <translation>Centrale chargée</translation>
+    </message>
+    <message>
+        <source>#ControlUnitMissing</source>
+        <translation>Centrale manquante</translation>
+    </message>
+    <message>
+        <source>#DeviceRemoved</source>
+        <translation>Appareil déconnecté</translation>
+    </message>
+    <message>
+        <source>#EndCreatingPDF</source>
+        <translation>Création du fichier PDF terminée</translation>
+    </message>
+    <message>
+        <source>#EndRestoreBackup</source>
+        <translation>Restauration de la sauvegarde terminée</translation>
+    </message>
+    <message>
+        <source>#ErrorCreatingPDF</source>
+        <translation>Erreur lors de la création du fichier PDF</translation>
+    </message>
+    <message>
+        <source>#FirmwareUpdateFinished</source>
+        <translation>Mise à jour du micrologiciel terminée</translation>
+    </message>
+    <message>
+        <source>#Format Finished</source>
+        <translation>Formatage terminé</translation>
+    </message>
+    <message>
+        <source>#GetCurrentConfiguration</source>
+        <translation>Collecte de la configuration actuelle</translation>
+    </message>
+    <message>
+        <source>#GetLiveDatas</source>
+        <translation>Lecture des données en direct</translation>
+    </message>
+    <message>
+        <source>#GotCurrentConfiguration</source>
+        <translation>Configuration actuelle collectée</translation>
+    </message>
+    <message>
+        <source>#InitializeConfigurator</source>
+        <translation>Initialisation du configurateur</translation>
+    </message>
+    <message>
+        <source>#InitializeVKSTool</source>
+        <translation>Initialisation de l'outil de mise en service</translation>
+    </message>
+    <message>
+        <source>#InitializeVirtualDevice</source>
+        <translation>Initialisation de l'appareil virtuel</translation>
+    </message>
+    <message>
+        <source>#LogDeleted</source>
+        <translation>Journal supprimé</translation>
+    </message>
+    <message>
+        <source>#LogDeletedFailed</source>
+        <translation>La suppression des fichiers journaux a échoué</translation>
+    </message>
+    <message>
+        <source>#MaintenanceSaved</source>
+        <translation>Date de maintenance enregistrée</translation>
+    </message>
+    <message>
+        <source>#PasswordDeleted</source>
+        <translation>Mot de passe supprimé</translation>
+    </message>
+    <message>
+        <source>#SystemTimeSynchronized</source>
+        <translation>Heure système synchronisée</translation>
+    </message>
+    <message>
+        <source>#The module configuration was changed. All eventgroups are deleted.</source>
+        <translation>La configuration des modules a été modifiée. Tous les groupes d'événements ont été supprimés.</translation>
+    </message>
+    <message>
+        <source>#connectionErrorOccured</source>
+        <translation>Une erreur de connexion s'est produite</translation>
+    </message>
+    <message>
+        <source>#deleteManagerInstances</source>
+        <translation>Libération des données de configuration</translation>
+    </message>
+    <message>
+        <source>#deletedManagerInstances</source>
+        <translation>Données de configuration libérées</translation>
+    </message>
+</context>
 </TS>
