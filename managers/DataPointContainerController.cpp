@@ -24,6 +24,7 @@ DataPointContainerController::DataPointContainerController(QSharedPointer<DataPo
 {
     if (mAdopted) {
         mAdoptedUiId = this->model->getUiId();
+        adoptUiId(mAdoptedUiId);
     }
 }
 

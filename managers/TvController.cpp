@@ -2,16 +2,75 @@
 
 #include "model/modules/SensorActuatorCommon.h"
 
+#include <QHash>
+#include <QMutex>
+#include <QMutexLocker>
 #include <QRandomGenerator>
 #include <QVariantList>
 
+namespace {
+
+// Ids held by living controllers, with the number of holders: a loaded file may repeat an id it carries.
+QMutex idsLock;
+QHash<int, int> idsInUse;
+
+} // namespace
+
 TvController::TvController(QObject* parent)
     : QObject(parent)
+    , uiId(reserveUiId([] { return QRandomGenerator::global()->generate(); }))
 {
-    // The product of two draws, wrapped to 32 bits.
-    const quint32 first = QRandomGenerator::global()->generate();
-    const quint32 second = QRandomGenerator::global()->generate();
-    uiId = static_cast<int>(first * second);
+}
+
+TvController::~TvController()
+{
+    releaseUiId(uiId);
+}
+
+int TvController::reserveUiId(const std::function<quint32()>& draw)
+{
+    QMutexLocker locker(&idsLock);
+    int id = 0;
+    // Ids are looked up across all registries, so 0 (no id) and an id already held must never come out.
+    while (id == 0 || idsInUse.contains(id)) {
+        // The product of two draws, wrapped to 32 bits.
+        const quint32 first = draw();
+        const quint32 second = draw();
+        id = static_cast<int>(first * second);
+    }
+    idsInUse.insert(id, 1);
+    return id;
+}
+
+void TvController::releaseUiId(int id)
+{
+    QMutexLocker locker(&idsLock);
+    auto held = idsInUse.find(id);
+    if (held == idsInUse.end()) {
+        return;
+    }
+    if (--held.value() <= 0) {
+        idsInUse.erase(held);
+    }
+}
+
+bool TvController::isUiIdInUse(int id)
+{
+    QMutexLocker locker(&idsLock);
+    return idsInUse.contains(id);
+}
+
+void TvController::adoptUiId(int adoptedUiId)
+{
+    if (adoptedUiId == uiId) {
+        return;
+    }
+    {
+        QMutexLocker locker(&idsLock);
+        ++idsInUse[adoptedUiId];
+    }
+    releaseUiId(uiId);
+    uiId = adoptedUiId;
 }
 
 int TvController::getUiId() const

@@ -1,11 +1,12 @@
 #include "model/modules/ModelQmlTypes.h"
 
+#include "managers/TvController.h"
 #include "model/eventgroups/EventGroupModel.h"
 #include "model/modules/ITvSensorActuator.h"
 #include "model/modules/MetaModule.h"
 #include "model/modules/SensorActuator.h"
 #include "model/modules/StandardModuleModel.h"
-#include "managers/TvController.h"
+#include "plugin/PropertySpy.h"
 
 #include <QMetaType>
 #include <QVector>
@@ -38,4 +39,7 @@ void ModelQmlTypes::registerQmlTypes()
     qRegisterMetaType<QVector<SharedSensorActuator>>("QVector<SharedSensorActuator>");
     qmlRegisterUncreatableMetaObject(SensorActuator::staticMetaObject, "ITvSensorActuator", 1, 0, "SensorActuatorType",
         QStringLiteral("Error: only enums"));
+
+    // The element through which module and group views reach their controllers.
+    qmlRegisterType<PropertySpy>("PropertySpy", 1, 0, "PropertySpy");
 }

@@ -1,19 +1,19 @@
 #include "model/modules/StandardModuleModel.h"
 
+#include "managers/DataPointManager.h"
+#include "managers/ModuleManager.h"
 #include "model/modules/BatteryPacks.h"
 #include "model/modules/CCCModule.h"
-#include "managers/DataPointManager.h"
 #include "model/modules/DriveModule.h"
 #include "model/modules/IntelligentDriveModule.h"
 #include "model/modules/KantrixModule.h"
 #include "model/modules/KnxModule.h"
 #include "model/modules/MetaModule.h"
-#include "managers/ModuleManager.h"
 #include "model/modules/PowerModule.h"
 #include "model/modules/RelayModule.h"
+#include "model/modules/SensorActuatorCommon.h"
 #include "model/modules/SensorModule.h"
 #include "model/modules/WeatherModule.h"
-#include "model/modules/SensorActuatorCommon.h"
 
 #include <QDateTime>
 #include <QLoggingCategory>
@@ -622,6 +622,16 @@ QVariantMap StandardModuleModel::getStoredLiveData() const
 QVector<SharedSensorActuator> StandardModuleModel::getSensorsActuators() const
 {
     return sensors + actuators;
+}
+
+QVector<SharedSensorActuator> StandardModuleModel::getSensors() const
+{
+    return sensors;
+}
+
+QVector<SharedSensorActuator> StandardModuleModel::getActuators() const
+{
+    return actuators;
 }
 
 QVector<SharedSensorActuator> StandardModuleModel::getActuatorsExceptRelays() const

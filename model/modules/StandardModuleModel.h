@@ -370,6 +370,9 @@ public:
 
     // All sensors, then all actuators, each in creation order.
     QVector<SharedSensorActuator> getSensorsActuators() const;
+    // Copies of the sensor list and of the actuator list, each in creation order.
+    QVector<SharedSensorActuator> getSensors() const;
+    QVector<SharedSensorActuator> getActuators() const;
     QVector<SharedSensorActuator> getActuatorsExceptRelays() const;
     bool containsSensorOfType(SensorActuator::Type type) const;
     bool containsActuatorOfType(SensorActuator::Type type) const;

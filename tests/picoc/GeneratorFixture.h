@@ -4,14 +4,17 @@
 // benchmark: building blocks for configurations, and one control unit set up the way the write chain meets it, so
 // that a test runs the program the tool would upload.
 
+#include "link/TimerFileGenerator.h"
+#include "managers/DataPointManager.h"
+#include "managers/ModuleController.h"
+#include "managers/ModuleManager.h"
 #include "model/eventgroups/AutomationRule.h"
 #include "model/eventgroups/Configuration.h"
 #include "model/eventgroups/DataPointContainerModel.h"
-#include "managers/DataPointManager.h"
-#include "model/modules/DataPointSensor.h"
 #include "model/eventgroups/EventGroupModel.h"
-#include "managers/ModuleController.h"
-#include "managers/ModuleManager.h"
+#include "model/eventgroups/Vent.h"
+#include "model/modules/DataPointSensor.h"
+#include "model/modules/StandardModuleModel.h"
 #include "picoc/PicoCBusDetectorDataPointsInterpreter.h"
 #include "picoc/PicoCCommand.h"
 #include "picoc/PicoCEvent.h"
@@ -19,9 +22,8 @@
 #include "picoc/PicoCInterpreter.h"
 #include "picoc/PicoCSensor.h"
 #include "picoc/PicoCTimerGenerator.h"
-#include "model/modules/StandardModuleModel.h"
-#include "link/TimerFileGenerator.h"
-#include "model/eventgroups/Vent.h"
+
+#include <QRandomGenerator>
 
 namespace fixture {
 
@@ -138,5 +140,90 @@ private:
     DataPointManager mDataPointManager;
     QSharedPointer<Configuration> mConfiguration;
 };
+
+// One control unit of a large installation as the generator benchmark and the golden programs use it: control,
+// sensor, drive, intelligent drive, weather, relay, KNX and power modules, the default groups, bus-detector and KNX
+// data points, and further groups of every kind with delays, random members of the unit, data-point inputs and, for
+// vent groups, automation rules. The same generator state gives the same unit.
+struct InstallationUnit
+{
+    char canId = 0;
+    Modules modules;
+    Groups groups;
+    DataPoints busPoints;
+    DataPoints knxPoints;
+};
+
+inline InstallationUnit installationUnit(char canId, int furtherGroups, QRandomGenerator& random)
+{
+    constexpr int knxAddresses = 24;
+    constexpr int busAddresses = 30;
+    InstallationUnit unit;
+    unit.canId = canId;
+    unit.modules << module(StandardModuleModel::CM, 0, canId) << module(StandardModuleModel::SM, 1, canId)
+                 << module(StandardModuleModel::SM, 2, canId);
+    for (int id = 3; id <= 10; ++id) {
+        unit.modules << module(StandardModuleModel::DM, id, canId);
+    }
+    unit.modules << module(StandardModuleModel::IDM, 11, canId) << module(StandardModuleModel::WM, 12, canId)
+                 << module(StandardModuleModel::RM6, 13, canId) << module(StandardModuleModel::IMK, 14, canId)
+                 << module(StandardModuleModel::PM, 65, canId);
+    unit.groups = Configuration::createDefaultEventGroups(unit.modules);
+
+    for (int i = 0; i < busAddresses; ++i) {
+        DataPoint point = dataPoint(
+            canId, 0, DataPointContainerModel::BUS_DETECTOR, 1000 * canId + i, { static_cast<uint>(i + 1) });
+        point->setMode(i % 2 ? DataPointContainerModel::BUS_BGU : DataPointContainerModel::SMOKEDETECTOR);
+        unit.busPoints << point;
+    }
+    for (int i = 0; i < knxAddresses; ++i) {
+        DataPoint point = dataPoint(
+            canId, 14, DataPointContainerModel::BUS_KNX, 1000 * canId + 500 + i, { static_cast<uint>(i + 1) });
+        point->setIsVent(true);
+        point->setVentSwitchMode(i % 3 ? DataPointContainerModel::IMPULSE : DataPointContainerModel::CONTINIOUS);
+        unit.knxPoints << point;
+    }
+
+    const QVector<EventGroupModel::Type> kinds { EventGroupModel::SHEV, EventGroupModel::VENT, EventGroupModel::WEATHER,
+        EventGroupModel::NOTIFICATION };
+    for (int g = 0; g < furtherGroups; ++g) {
+        const EventGroupModel::Type kind = kinds.at(g % kinds.size());
+        Group extra = EventGroupModel::getNewModel(kind, QStringLiteral("extra"));
+        extra->setOpenDelay(g % 3 ? 0 : 5 + g % 20);
+        extra->setCloseDelay(g % 4 ? 0 : 3 + g % 10);
+        // A handful of the unit's sensors of this kind, picked at random.
+        QVector<SharedSensorActuator> candidates;
+        for (const Module& m : qAsConst(unit.modules)) {
+            for (const SharedSensorActuator& member : m->getSensorsActuators()) {
+                if (member->eventGroupType() == kind && member->type() != SensorActuator::DRIVE_LINE) {
+                    candidates << member;
+                }
+            }
+        }
+        for (int k = 0; k < 6 && !candidates.isEmpty(); ++k) {
+            extra->addSensor(candidates.at(random.bounded(candidates.size())));
+        }
+        for (const Module& m : qAsConst(unit.modules)) {
+            const SharedSensorActuator line = m->getActuator(kind, SensorActuator::DRIVE_LINE);
+            if (line && random.bounded(3) == 0) {
+                extra->addActuator(line);
+            }
+        }
+        if (kind == EventGroupModel::SHEV) {
+            const DataPoint point = unit.busPoints.at(g % busAddresses);
+            extra->addSensor(dataPointSensor(point, StandardModuleModel::CM, kind, SensorActuator::BUS_DATA_POINT));
+        }
+        if (kind == EventGroupModel::VENT) {
+            const DataPoint point = unit.knxPoints.at(g % knxAddresses);
+            extra->addSensor(
+                dataPointSensor(point, StandardModuleModel::IMK, kind, SensorActuator::KNX_DATA_POINT_SENSOR));
+            auto* vent = static_cast<Vent*>(extra.data());
+            vent->addRule(rule(1 + g % 3));
+            vent->addRule(rule(1 + (g + 1) % 3));
+        }
+        unit.groups << extra;
+    }
+    return unit;
+}
 
 } // namespace fixture

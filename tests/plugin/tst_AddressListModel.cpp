@@ -1,5 +1,5 @@
-#include "plugin/AddressListModel.h"
 #include "managers/DataPointManager.h"
+#include "plugin/AddressListModel.h"
 
 #include <QAbstractItemModelTester>
 #include <QSignalSpy>

@@ -1,6 +1,6 @@
-#include "plugin/AutomationListModel.h"
 #include "managers/EventGroupManager.h"
 #include "model/eventgroups/Vent.h"
+#include "plugin/AutomationListModel.h"
 #include "plugin/VentProxyModel.h"
 
 #include <QAbstractItemModelTester>

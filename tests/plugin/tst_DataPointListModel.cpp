@@ -1,9 +1,9 @@
-#include "plugin/BusBguDataPointListModel.h"
 #include "managers/DataPointManager.h"
 #include "managers/EventGroupManager.h"
-#include "plugin/KNXDataPointListModel.h"
 #include "managers/ModuleManager.h"
 #include "model/modules/StandardModuleModel.h"
+#include "plugin/BusBguDataPointListModel.h"
+#include "plugin/KNXDataPointListModel.h"
 
 #include <QAbstractItemModelTester>
 #include <QSignalSpy>

@@ -1,17 +1,17 @@
-#include "model/modules/DriveLineActuator.h"
-#include "model/modules/DriveLineFailureSensor.h"
 #include "managers/EventGroupManager.h"
 #include "managers/KnxGroupController.h"
 #include "managers/NotificationGroupController.h"
-#include "model/eventgroups/Shev.h"
 #include "managers/ShevGroupController.h"
+#include "managers/VentGroupController.h"
+#include "managers/WeatherGroupController.h"
+#include "model/eventgroups/Shev.h"
+#include "model/eventgroups/Vent.h"
+#include "model/modules/DriveLineActuator.h"
+#include "model/modules/DriveLineFailureSensor.h"
 #include "model/modules/SmokeDetectorFaultSensor.h"
 #include "model/modules/SmokeDetectorSensor.h"
 #include "model/modules/StandardModuleModel.h"
-#include "model/eventgroups/Vent.h"
-#include "managers/VentGroupController.h"
 #include "model/modules/VentSwitchSensor.h"
-#include "managers/WeatherGroupController.h"
 
 #include <QSignalSpy>
 #include <QtTest>

@@ -1,6 +1,6 @@
 #include "managers/EventGroupManager.h"
-#include "model/modules/MetaModule.h"
 #include "managers/ModuleController.h"
+#include "model/modules/MetaModule.h"
 
 #include <QSignalSpy>
 #include <QTranslator>
@@ -36,10 +36,7 @@ class TestModuleController : public QObject
     Q_OBJECT
 
 private slots:
-    void initTestCase()
-    {
-        qRegisterMetaType<EventGroupModel::Type>();
-    }
+    void initTestCase() { qRegisterMetaType<EventGroupModel::Type>(); }
 
     void cleanup() { EventGroupManager::setInstance(nullptr); }
 

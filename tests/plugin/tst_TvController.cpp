@@ -1,5 +1,5 @@
-#include "model/modules/ModelQmlTypes.h"
 #include "managers/TvController.h"
+#include "model/modules/ModelQmlTypes.h"
 
 #include <QQmlComponent>
 #include <QQmlEngine>

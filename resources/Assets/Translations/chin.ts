@@ -2552,6 +2552,175 @@ Please use a USB connection to update the firmware.</source>
     </message>
 </context>
 <context>
+    <name>SensorActuatorListModel</name>
+    <message>
+        <source>#Addresses</source>
+        <translation>地址</translation>
+    </message>
+    <message>
+        <source>#Description</source>
+        <translation>描述</translation>
+    </message>
+</context>
+<context>
+    <name>ShevSensorListModel</name>
+    <message>
+        <source>#HINT_BGU_SENSOR</source>
+        <translation>手动报警按钮</translation>
+    </message>
+    <message>
+        <source>#HINT_SD1_SENSOR</source>
+        <translation>烟雾探测器线路 1</translation>
+    </message>
+    <message>
+        <source>#HINT_SD2_SENSOR</source>
+        <translation>烟雾探测器线路 2</translation>
+    </message>
+    <message>
+        <source>#HINT_DRIVELINE_FAILURE_SENSOR</source>
+        <translation>驱动线路故障</translation>
+    </message>
+</context>
+<context>
+    <name>WeatherSensorListModel</name>
+    <message>
+        <source>#HINT_RAIN_SENSOR</source>
+        <translation>雨</translation>
+    </message>
+    <message>
+        <source>#HINT_WIND_LOW_SENSOR</source>
+        <translation>低风速阈值</translation>
+    </message>
+    <message>
+        <source>#HINT_WIND_MIDDLE_SENSOR</source>
+        <translation>中风速阈值</translation>
+    </message>
+    <message>
+        <source>#HINT_WIND_HIGH_SENSOR</source>
+        <translation>高风速阈值</translation>
+    </message>
+    <message>
+        <source>#HINT_BLOCK_SENSOR_1</source>
+        <translation>锁定触点 1 用作锁定传感器</translation>
+    </message>
+    <message>
+        <source>#HINT_BLOCK_SENSOR_2</source>
+        <translation>锁定触点 2 用作锁定传感器</translation>
+    </message>
+</context>
+<context>
+    <name>VentSensorListModel</name>
+    <message>
+        <source>#HINT_VENT_SWITCH_SENSOR</source>
+        <translation>通风开关</translation>
+    </message>
+    <message>
+        <source>#HINT_BLOCK_SENSOR_1</source>
+        <translation>锁定触点 1 用作锁定传感器</translation>
+    </message>
+    <message>
+        <source>#HINT_BLOCK_SENSOR_2</source>
+        <translation>锁定触点 2 用作锁定传感器</translation>
+    </message>
+</context>
+<context>
+    <name>NotificationSensorListModel</name>
+    <message>
+        <source>#EmergencyOpenFailure</source>
+        <translation>紧急开启故障</translation>
+    </message>
+    <message>
+        <source>#EmergencyResetFailure</source>
+        <translation>紧急关闭故障</translation>
+    </message>
+    <message>
+        <source>#SmokeDetectorOneFailure</source>
+        <translation>烟雾探测器 1 故障</translation>
+    </message>
+    <message>
+        <source>#SmokeDetectorTwoFailure</source>
+        <translation>烟雾探测器 2 故障</translation>
+    </message>
+    <message>
+        <source>#DrivelineFailure</source>
+        <translation>驱动线路故障</translation>
+    </message>
+    <message>
+        <source>#BusBGUFailure</source>
+        <translation>总线手动报警按钮错误</translation>
+    </message>
+    <message>
+        <source>#Maintenance</source>
+        <translation>维护</translation>
+    </message>
+    <message>
+        <source>#NotificationOneFailure</source>
+        <translation>信号触点 1</translation>
+    </message>
+    <message>
+        <source>#NotificationTwoFailure</source>
+        <translation>信号触点 2</translation>
+    </message>
+    <message>
+        <source>#BatteryFailure</source>
+        <translation>电池故障</translation>
+    </message>
+    <message>
+        <source>#PowerSupplyFailure</source>
+        <translation>断电</translation>
+    </message>
+    <message>
+        <source>#CANFailure</source>
+        <translation>CAN 故障</translation>
+    </message>
+    <message>
+        <source>#IDMStrokeEvaluation</source>
+        <translation>IDM 行程评估</translation>
+    </message>
+    <message>
+        <source>#Stroke %1</source>
+        <translation>行程 %1</translation>
+    </message>
+</context>
+<context>
+    <name>KnxSensorListModel</name>
+    <message>
+        <source>#knxGroupLine</source>
+        <translation>KNX 线路</translation>
+    </message>
+</context>
+<context>
+    <name>ActuatorListModel</name>
+    <message>
+        <source>#HINT_DRIVELINE_ACTUATOR</source>
+        <translation>驱动线路</translation>
+    </message>
+    <message>
+        <source>#HINT_RELAY_1_ACTUATOR</source>
+        <translation>继电器 1</translation>
+    </message>
+    <message>
+        <source>#HINT_RELAY_2_ACTUATOR</source>
+        <translation>继电器 2</translation>
+    </message>
+    <message>
+        <source>#HINT_RELAY_3_ACTUATOR</source>
+        <translation>继电器 3</translation>
+    </message>
+    <message>
+        <source>#HINT_RELAY_4_ACTUATOR</source>
+        <translation>继电器 4</translation>
+    </message>
+    <message>
+        <source>#HINT_RELAY_5_ACTUATOR</source>
+        <translation>继电器 5</translation>
+    </message>
+    <message>
+        <source>#HINT_RELAY_6_ACTUATOR</source>
+        <translation>继电器 6</translation>
+    </message>
+</context>
+<context>
     <name>TQ5Device</name>
     <message>
         <source>#DeviceProbing</source>

@@ -2552,6 +2552,175 @@ Bitte verwenden Sie eine USB-Verbindung, um die Firmware zu aktualisieren.</tran
     </message>
 </context>
 <context>
+    <name>SensorActuatorListModel</name>
+    <message>
+        <source>#Addresses</source>
+        <translation>Adressen</translation>
+    </message>
+    <message>
+        <source>#Description</source>
+        <translation>Beschreibung</translation>
+    </message>
+</context>
+<context>
+    <name>ShevSensorListModel</name>
+    <message>
+        <source>#HINT_BGU_SENSOR</source>
+        <translation>Handtaster</translation>
+    </message>
+    <message>
+        <source>#HINT_SD1_SENSOR</source>
+        <translation>Rauchmelderlinie 1</translation>
+    </message>
+    <message>
+        <source>#HINT_SD2_SENSOR</source>
+        <translation>Rauchmelderlinie 2</translation>
+    </message>
+    <message>
+        <source>#HINT_DRIVELINE_FAILURE_SENSOR</source>
+        <translation>Störung Antriebslinie</translation>
+    </message>
+</context>
+<context>
+    <name>WeatherSensorListModel</name>
+    <message>
+        <source>#HINT_RAIN_SENSOR</source>
+        <translation>Regen</translation>
+    </message>
+    <message>
+        <source>#HINT_WIND_LOW_SENSOR</source>
+        <translation>Wind untere Schwelle</translation>
+    </message>
+    <message>
+        <source>#HINT_WIND_MIDDLE_SENSOR</source>
+        <translation>Wind mittlere Schwelle</translation>
+    </message>
+    <message>
+        <source>#HINT_WIND_HIGH_SENSOR</source>
+        <translation>Wind obere Schwelle</translation>
+    </message>
+    <message>
+        <source>#HINT_BLOCK_SENSOR_1</source>
+        <translation>Sperrkontakt 1 wird als Sperrsensor verwendet</translation>
+    </message>
+    <message>
+        <source>#HINT_BLOCK_SENSOR_2</source>
+        <translation>Sperrkontakt 2 wird als Sperrsensor verwendet</translation>
+    </message>
+</context>
+<context>
+    <name>VentSensorListModel</name>
+    <message>
+        <source>#HINT_VENT_SWITCH_SENSOR</source>
+        <translation>Lüftungstaster</translation>
+    </message>
+    <message>
+        <source>#HINT_BLOCK_SENSOR_1</source>
+        <translation>Sperrkontakt 1 wird als Sperrsensor verwendet</translation>
+    </message>
+    <message>
+        <source>#HINT_BLOCK_SENSOR_2</source>
+        <translation>Sperrkontakt 2 wird als Sperrsensor verwendet</translation>
+    </message>
+</context>
+<context>
+    <name>NotificationSensorListModel</name>
+    <message>
+        <source>#EmergencyOpenFailure</source>
+        <translation>Störung Notauf</translation>
+    </message>
+    <message>
+        <source>#EmergencyResetFailure</source>
+        <translation>Störung Notzu</translation>
+    </message>
+    <message>
+        <source>#SmokeDetectorOneFailure</source>
+        <translation>Störung Rauchmelder 1</translation>
+    </message>
+    <message>
+        <source>#SmokeDetectorTwoFailure</source>
+        <translation>Störung Rauchmelder 2</translation>
+    </message>
+    <message>
+        <source>#DrivelineFailure</source>
+        <translation>Störung Antriebslinie</translation>
+    </message>
+    <message>
+        <source>#BusBGUFailure</source>
+        <translation>Störung Bus-Handtaster</translation>
+    </message>
+    <message>
+        <source>#Maintenance</source>
+        <translation>Wartung</translation>
+    </message>
+    <message>
+        <source>#NotificationOneFailure</source>
+        <translation>Meldekontakt 1</translation>
+    </message>
+    <message>
+        <source>#NotificationTwoFailure</source>
+        <translation>Meldekontakt 2</translation>
+    </message>
+    <message>
+        <source>#BatteryFailure</source>
+        <translation>Störung Akku</translation>
+    </message>
+    <message>
+        <source>#PowerSupplyFailure</source>
+        <translation>Netzausfall</translation>
+    </message>
+    <message>
+        <source>#CANFailure</source>
+        <translation>CAN-Störung</translation>
+    </message>
+    <message>
+        <source>#IDMStrokeEvaluation</source>
+        <translation>IDM-Hubauswertung</translation>
+    </message>
+    <message>
+        <source>#Stroke %1</source>
+        <translation>Hub %1</translation>
+    </message>
+</context>
+<context>
+    <name>KnxSensorListModel</name>
+    <message>
+        <source>#knxGroupLine</source>
+        <translation>KNX-Linie</translation>
+    </message>
+</context>
+<context>
+    <name>ActuatorListModel</name>
+    <message>
+        <source>#HINT_DRIVELINE_ACTUATOR</source>
+        <translation>Antriebslinie</translation>
+    </message>
+    <message>
+        <source>#HINT_RELAY_1_ACTUATOR</source>
+        <translation>Relais 1</translation>
+    </message>
+    <message>
+        <source>#HINT_RELAY_2_ACTUATOR</source>
+        <translation>Relais 2</translation>
+    </message>
+    <message>
+        <source>#HINT_RELAY_3_ACTUATOR</source>
+        <translation>Relais 3</translation>
+    </message>
+    <message>
+        <source>#HINT_RELAY_4_ACTUATOR</source>
+        <translation>Relais 4</translation>
+    </message>
+    <message>
+        <source>#HINT_RELAY_5_ACTUATOR</source>
+        <translation>Relais 5</translation>
+    </message>
+    <message>
+        <source>#HINT_RELAY_6_ACTUATOR</source>
+        <translation>Relais 6</translation>
+    </message>
+</context>
+<context>
     <name>TQ5Device</name>
     <message>
         <source>#DeviceProbing</source>

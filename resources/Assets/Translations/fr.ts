@@ -2552,6 +2552,175 @@ Veuillez utiliser une connexion USB pour mettre à jour le firmware.</translatio
     </message>
 </context>
 <context>
+    <name>SensorActuatorListModel</name>
+    <message>
+        <source>#Addresses</source>
+        <translation>Adresses</translation>
+    </message>
+    <message>
+        <source>#Description</source>
+        <translation>Description</translation>
+    </message>
+</context>
+<context>
+    <name>ShevSensorListModel</name>
+    <message>
+        <source>#HINT_BGU_SENSOR</source>
+        <translation>Déclencheur manuel</translation>
+    </message>
+    <message>
+        <source>#HINT_SD1_SENSOR</source>
+        <translation>ligne de détecteurs de fumée 1</translation>
+    </message>
+    <message>
+        <source>#HINT_SD2_SENSOR</source>
+        <translation>ligne de détecteurs de fumée 2</translation>
+    </message>
+    <message>
+        <source>#HINT_DRIVELINE_FAILURE_SENSOR</source>
+        <translation>défaut de ligne de moteurs</translation>
+    </message>
+</context>
+<context>
+    <name>WeatherSensorListModel</name>
+    <message>
+        <source>#HINT_RAIN_SENSOR</source>
+        <translation>pluie</translation>
+    </message>
+    <message>
+        <source>#HINT_WIND_LOW_SENSOR</source>
+        <translation>seuil de vent bas</translation>
+    </message>
+    <message>
+        <source>#HINT_WIND_MIDDLE_SENSOR</source>
+        <translation>seuil de vent moyen</translation>
+    </message>
+    <message>
+        <source>#HINT_WIND_HIGH_SENSOR</source>
+        <translation>seuil de vent haut</translation>
+    </message>
+    <message>
+        <source>#HINT_BLOCK_SENSOR_1</source>
+        <translation>Le contact de blocage 1 sert de capteur de blocage</translation>
+    </message>
+    <message>
+        <source>#HINT_BLOCK_SENSOR_2</source>
+        <translation>Le contact de blocage 2 sert de capteur de blocage</translation>
+    </message>
+</context>
+<context>
+    <name>VentSensorListModel</name>
+    <message>
+        <source>#HINT_VENT_SWITCH_SENSOR</source>
+        <translation>interrupteur de ventilation</translation>
+    </message>
+    <message>
+        <source>#HINT_BLOCK_SENSOR_1</source>
+        <translation>Le contact de blocage 1 sert de capteur de blocage</translation>
+    </message>
+    <message>
+        <source>#HINT_BLOCK_SENSOR_2</source>
+        <translation>Le contact de blocage 2 sert de capteur de blocage</translation>
+    </message>
+</context>
+<context>
+    <name>NotificationSensorListModel</name>
+    <message>
+        <source>#EmergencyOpenFailure</source>
+        <translation>Défaut d'ouverture de secours</translation>
+    </message>
+    <message>
+        <source>#EmergencyResetFailure</source>
+        <translation>Défaut de fermeture de secours</translation>
+    </message>
+    <message>
+        <source>#SmokeDetectorOneFailure</source>
+        <translation>Défaut détecteur de fumée 1</translation>
+    </message>
+    <message>
+        <source>#SmokeDetectorTwoFailure</source>
+        <translation>Défaut détecteur de fumée 2</translation>
+    </message>
+    <message>
+        <source>#DrivelineFailure</source>
+        <translation>Défaut de ligne de moteurs</translation>
+    </message>
+    <message>
+        <source>#BusBGUFailure</source>
+        <translation>Erreur bus déclencheurs manuels</translation>
+    </message>
+    <message>
+        <source>#Maintenance</source>
+        <translation>Maintenance</translation>
+    </message>
+    <message>
+        <source>#NotificationOneFailure</source>
+        <translation>Contact de signalisation 1</translation>
+    </message>
+    <message>
+        <source>#NotificationTwoFailure</source>
+        <translation>Contact de signalisation 2</translation>
+    </message>
+    <message>
+        <source>#BatteryFailure</source>
+        <translation>Défaut batterie</translation>
+    </message>
+    <message>
+        <source>#PowerSupplyFailure</source>
+        <translation>Panne de secteur</translation>
+    </message>
+    <message>
+        <source>#CANFailure</source>
+        <translation>Défaut CAN</translation>
+    </message>
+    <message>
+        <source>#IDMStrokeEvaluation</source>
+        <translation>Évaluation de course IDM</translation>
+    </message>
+    <message>
+        <source>#Stroke %1</source>
+        <translation>Course %1</translation>
+    </message>
+</context>
+<context>
+    <name>KnxSensorListModel</name>
+    <message>
+        <source>#knxGroupLine</source>
+        <translation>Ligne KNX</translation>
+    </message>
+</context>
+<context>
+    <name>ActuatorListModel</name>
+    <message>
+        <source>#HINT_DRIVELINE_ACTUATOR</source>
+        <translation>ligne de moteurs</translation>
+    </message>
+    <message>
+        <source>#HINT_RELAY_1_ACTUATOR</source>
+        <translation>relais 1</translation>
+    </message>
+    <message>
+        <source>#HINT_RELAY_2_ACTUATOR</source>
+        <translation>relais 2</translation>
+    </message>
+    <message>
+        <source>#HINT_RELAY_3_ACTUATOR</source>
+        <translation>relais 3</translation>
+    </message>
+    <message>
+        <source>#HINT_RELAY_4_ACTUATOR</source>
+        <translation>relais 4</translation>
+    </message>
+    <message>
+        <source>#HINT_RELAY_5_ACTUATOR</source>
+        <translation>relais 5</translation>
+    </message>
+    <message>
+        <source>#HINT_RELAY_6_ACTUATOR</source>
+        <translation>relais 6</translation>
+    </message>
+</context>
+<context>
     <name>TQ5Device</name>
     <message>
         <source>#DeviceProbing</source>

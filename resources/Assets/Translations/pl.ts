@@ -2552,6 +2552,175 @@ Do aktualizacji użyj połączenia USB.</translation>
     </message>
 </context>
 <context>
+    <name>SensorActuatorListModel</name>
+    <message>
+        <source>#Addresses</source>
+        <translation>Adresy</translation>
+    </message>
+    <message>
+        <source>#Description</source>
+        <translation>Opis</translation>
+    </message>
+</context>
+<context>
+    <name>ShevSensorListModel</name>
+    <message>
+        <source>#HINT_BGU_SENSOR</source>
+        <translation>Przycisk oddymiania</translation>
+    </message>
+    <message>
+        <source>#HINT_SD1_SENSOR</source>
+        <translation>linia czujek dymu 1</translation>
+    </message>
+    <message>
+        <source>#HINT_SD2_SENSOR</source>
+        <translation>linia czujek dymu 2</translation>
+    </message>
+    <message>
+        <source>#HINT_DRIVELINE_FAILURE_SENSOR</source>
+        <translation>awaria linii napędów</translation>
+    </message>
+</context>
+<context>
+    <name>WeatherSensorListModel</name>
+    <message>
+        <source>#HINT_RAIN_SENSOR</source>
+        <translation>deszcz</translation>
+    </message>
+    <message>
+        <source>#HINT_WIND_LOW_SENSOR</source>
+        <translation>próg wiatru niski</translation>
+    </message>
+    <message>
+        <source>#HINT_WIND_MIDDLE_SENSOR</source>
+        <translation>próg wiatru średni</translation>
+    </message>
+    <message>
+        <source>#HINT_WIND_HIGH_SENSOR</source>
+        <translation>próg wiatru wysoki</translation>
+    </message>
+    <message>
+        <source>#HINT_BLOCK_SENSOR_1</source>
+        <translation>Styk blokady 1 jest używany jako czujnik blokady</translation>
+    </message>
+    <message>
+        <source>#HINT_BLOCK_SENSOR_2</source>
+        <translation>Styk blokady 2 jest używany jako czujnik blokady</translation>
+    </message>
+</context>
+<context>
+    <name>VentSensorListModel</name>
+    <message>
+        <source>#HINT_VENT_SWITCH_SENSOR</source>
+        <translation>przycisk przewietrzania</translation>
+    </message>
+    <message>
+        <source>#HINT_BLOCK_SENSOR_1</source>
+        <translation>Styk blokady 1 jest używany jako czujnik blokady</translation>
+    </message>
+    <message>
+        <source>#HINT_BLOCK_SENSOR_2</source>
+        <translation>Styk blokady 2 jest używany jako czujnik blokady</translation>
+    </message>
+</context>
+<context>
+    <name>NotificationSensorListModel</name>
+    <message>
+        <source>#EmergencyOpenFailure</source>
+        <translation>Awaria otwarcia awaryjnego</translation>
+    </message>
+    <message>
+        <source>#EmergencyResetFailure</source>
+        <translation>Awaria zamknięcia awaryjnego</translation>
+    </message>
+    <message>
+        <source>#SmokeDetectorOneFailure</source>
+        <translation>Awaria czujki dymu 1</translation>
+    </message>
+    <message>
+        <source>#SmokeDetectorTwoFailure</source>
+        <translation>Awaria czujki dymu 2</translation>
+    </message>
+    <message>
+        <source>#DrivelineFailure</source>
+        <translation>Awaria linii napędów</translation>
+    </message>
+    <message>
+        <source>#BusBGUFailure</source>
+        <translation>Błąd magistrali przycisków oddymiania</translation>
+    </message>
+    <message>
+        <source>#Maintenance</source>
+        <translation>Konserwacja</translation>
+    </message>
+    <message>
+        <source>#NotificationOneFailure</source>
+        <translation>Styk sygnalizacyjny 1</translation>
+    </message>
+    <message>
+        <source>#NotificationTwoFailure</source>
+        <translation>Styk sygnalizacyjny 2</translation>
+    </message>
+    <message>
+        <source>#BatteryFailure</source>
+        <translation>Awaria akumulatora</translation>
+    </message>
+    <message>
+        <source>#PowerSupplyFailure</source>
+        <translation>Zanik zasilania</translation>
+    </message>
+    <message>
+        <source>#CANFailure</source>
+        <translation>Awaria CAN</translation>
+    </message>
+    <message>
+        <source>#IDMStrokeEvaluation</source>
+        <translation>Ocena skoku IDM</translation>
+    </message>
+    <message>
+        <source>#Stroke %1</source>
+        <translation>Skok %1</translation>
+    </message>
+</context>
+<context>
+    <name>KnxSensorListModel</name>
+    <message>
+        <source>#knxGroupLine</source>
+        <translation>Linia KNX</translation>
+    </message>
+</context>
+<context>
+    <name>ActuatorListModel</name>
+    <message>
+        <source>#HINT_DRIVELINE_ACTUATOR</source>
+        <translation>linia napędów</translation>
+    </message>
+    <message>
+        <source>#HINT_RELAY_1_ACTUATOR</source>
+        <translation>przekaźnik 1</translation>
+    </message>
+    <message>
+        <source>#HINT_RELAY_2_ACTUATOR</source>
+        <translation>przekaźnik 2</translation>
+    </message>
+    <message>
+        <source>#HINT_RELAY_3_ACTUATOR</source>
+        <translation>przekaźnik 3</translation>
+    </message>
+    <message>
+        <source>#HINT_RELAY_4_ACTUATOR</source>
+        <translation>przekaźnik 4</translation>
+    </message>
+    <message>
+        <source>#HINT_RELAY_5_ACTUATOR</source>
+        <translation>przekaźnik 5</translation>
+    </message>
+    <message>
+        <source>#HINT_RELAY_6_ACTUATOR</source>
+        <translation>przekaźnik 6</translation>
+    </message>
+</context>
+<context>
     <name>TQ5Device</name>
     <message>
         <source>#DeviceProbing</source>

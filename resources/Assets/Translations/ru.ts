@@ -2552,6 +2552,175 @@ Please use a USB connection to update the firmware.</source>
     </message>
 </context>
 <context>
+    <name>SensorActuatorListModel</name>
+    <message>
+        <source>#Addresses</source>
+        <translation>Адреса</translation>
+    </message>
+    <message>
+        <source>#Description</source>
+        <translation>Описание</translation>
+    </message>
+</context>
+<context>
+    <name>ShevSensorListModel</name>
+    <message>
+        <source>#HINT_BGU_SENSOR</source>
+        <translation>Ручной извещатель</translation>
+    </message>
+    <message>
+        <source>#HINT_SD1_SENSOR</source>
+        <translation>шлейф дымовых извещателей 1</translation>
+    </message>
+    <message>
+        <source>#HINT_SD2_SENSOR</source>
+        <translation>шлейф дымовых извещателей 2</translation>
+    </message>
+    <message>
+        <source>#HINT_DRIVELINE_FAILURE_SENSOR</source>
+        <translation>неисправность линии приводов</translation>
+    </message>
+</context>
+<context>
+    <name>WeatherSensorListModel</name>
+    <message>
+        <source>#HINT_RAIN_SENSOR</source>
+        <translation>дождь</translation>
+    </message>
+    <message>
+        <source>#HINT_WIND_LOW_SENSOR</source>
+        <translation>нижний порог ветра</translation>
+    </message>
+    <message>
+        <source>#HINT_WIND_MIDDLE_SENSOR</source>
+        <translation>средний порог ветра</translation>
+    </message>
+    <message>
+        <source>#HINT_WIND_HIGH_SENSOR</source>
+        <translation>верхний порог ветра</translation>
+    </message>
+    <message>
+        <source>#HINT_BLOCK_SENSOR_1</source>
+        <translation>Контакт блокировки 1 используется как датчик блокировки</translation>
+    </message>
+    <message>
+        <source>#HINT_BLOCK_SENSOR_2</source>
+        <translation>Контакт блокировки 2 используется как датчик блокировки</translation>
+    </message>
+</context>
+<context>
+    <name>VentSensorListModel</name>
+    <message>
+        <source>#HINT_VENT_SWITCH_SENSOR</source>
+        <translation>выключатель проветривания</translation>
+    </message>
+    <message>
+        <source>#HINT_BLOCK_SENSOR_1</source>
+        <translation>Контакт блокировки 1 используется как датчик блокировки</translation>
+    </message>
+    <message>
+        <source>#HINT_BLOCK_SENSOR_2</source>
+        <translation>Контакт блокировки 2 используется как датчик блокировки</translation>
+    </message>
+</context>
+<context>
+    <name>NotificationSensorListModel</name>
+    <message>
+        <source>#EmergencyOpenFailure</source>
+        <translation>Неисправность аварийного открытия</translation>
+    </message>
+    <message>
+        <source>#EmergencyResetFailure</source>
+        <translation>Неисправность аварийного закрытия</translation>
+    </message>
+    <message>
+        <source>#SmokeDetectorOneFailure</source>
+        <translation>Неисправность дымового извещателя 1</translation>
+    </message>
+    <message>
+        <source>#SmokeDetectorTwoFailure</source>
+        <translation>Неисправность дымового извещателя 2</translation>
+    </message>
+    <message>
+        <source>#DrivelineFailure</source>
+        <translation>Неисправность линии приводов</translation>
+    </message>
+    <message>
+        <source>#BusBGUFailure</source>
+        <translation>Ошибка шины ручных извещателей</translation>
+    </message>
+    <message>
+        <source>#Maintenance</source>
+        <translation>Техническое обслуживание</translation>
+    </message>
+    <message>
+        <source>#NotificationOneFailure</source>
+        <translation>Сигнальный контакт 1</translation>
+    </message>
+    <message>
+        <source>#NotificationTwoFailure</source>
+        <translation>Сигнальный контакт 2</translation>
+    </message>
+    <message>
+        <source>#BatteryFailure</source>
+        <translation>Неисправность аккумулятора</translation>
+    </message>
+    <message>
+        <source>#PowerSupplyFailure</source>
+        <translation>Отключение сети</translation>
+    </message>
+    <message>
+        <source>#CANFailure</source>
+        <translation>Неисправность CAN</translation>
+    </message>
+    <message>
+        <source>#IDMStrokeEvaluation</source>
+        <translation>Оценка хода IDM</translation>
+    </message>
+    <message>
+        <source>#Stroke %1</source>
+        <translation>Ход %1</translation>
+    </message>
+</context>
+<context>
+    <name>KnxSensorListModel</name>
+    <message>
+        <source>#knxGroupLine</source>
+        <translation>Линия KNX</translation>
+    </message>
+</context>
+<context>
+    <name>ActuatorListModel</name>
+    <message>
+        <source>#HINT_DRIVELINE_ACTUATOR</source>
+        <translation>линия приводов</translation>
+    </message>
+    <message>
+        <source>#HINT_RELAY_1_ACTUATOR</source>
+        <translation>реле 1</translation>
+    </message>
+    <message>
+        <source>#HINT_RELAY_2_ACTUATOR</source>
+        <translation>реле 2</translation>
+    </message>
+    <message>
+        <source>#HINT_RELAY_3_ACTUATOR</source>
+        <translation>реле 3</translation>
+    </message>
+    <message>
+        <source>#HINT_RELAY_4_ACTUATOR</source>
+        <translation>реле 4</translation>
+    </message>
+    <message>
+        <source>#HINT_RELAY_5_ACTUATOR</source>
+        <translation>реле 5</translation>
+    </message>
+    <message>
+        <source>#HINT_RELAY_6_ACTUATOR</source>
+        <translation>реле 6</translation>
+    </message>
+</context>
+<context>
     <name>TQ5Device</name>
     <message>
         <source>#DeviceProbing</source>

@@ -1,0 +1,68 @@
+#include "plugin/SensorListModel.h"
+
+SensorListModel::SensorListModel(int canId, int modId, QSharedPointer<EventGroupModel> group,
+    QVector<QVector<int>> types, QVector<int> ids, int groupType, bool ownsGroup)
+    : SensorActuatorListModel(canId, modId, std::move(group), std::move(types), std::move(ids), groupType, ownsGroup)
+{
+}
+
+QVector<SharedSensorActuator> SensorListModel::cellSensors(int cell) const
+{
+    QVector<SharedSensorActuator> sensors;
+    const QSharedPointer<StandardModuleModel> row = module();
+    if (row.isNull()) {
+        return sensors;
+    }
+    for (int code : types.at(cell)) {
+        const SharedSensorActuator sensor
+            = row->getSensor(static_cast<EventGroupModel::Type>(groupType), static_cast<SensorActuator::Type>(code));
+        if (!sensor.isNull()) {
+            sensors.append(sensor);
+        }
+    }
+    return sensors;
+}
+
+QVariant SensorListModel::data(const QModelIndex& index, int role) const
+{
+    const int cell = cellOf(index);
+    if (cell < 0 || role != CheckedRole) {
+        return SensorActuatorListModel::data(index, role);
+    }
+    const QSharedPointer<EventGroupModel> editedGroup = currentGroup();
+    if (editedGroup.isNull() || isHeaderRow()) {
+        return false;
+    }
+    const QVector<SharedSensorActuator> sensors
+        = isDataPointCell(cell) ? dataPointMembers(cell, false) : cellSensors(cell);
+    for (const SharedSensorActuator& sensor : sensors) {
+        if (editedGroup->containsSensor(sensor)) {
+            return true;
+        }
+    }
+    return false;
+}
+
+bool SensorListModel::setData(const QModelIndex& index, const QVariant& value, int role)
+{
+    Q_UNUSED(role)
+    const int cell = cellOf(index);
+    const QSharedPointer<EventGroupModel> editedGroup = currentGroup();
+    if (cell < 0 || editedGroup.isNull()) {
+        return false;
+    }
+    const bool add = value.toBool();
+    // The group refuses sensors of another kind and duplicates, so of a data point's sensors only the one made for
+    // this kind goes in.
+    const QVector<SharedSensorActuator> sensors
+        = isDataPointCell(cell) ? dataPointMembers(cell, false) : cellSensors(cell);
+    for (const SharedSensorActuator& sensor : sensors) {
+        if (add) {
+            editedGroup->addSensor(sensor);
+        } else {
+            editedGroup->removeSensor(sensor);
+        }
+    }
+    refreshControlUnitUsage();
+    return true;
+}
