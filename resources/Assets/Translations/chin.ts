@@ -2840,4 +2840,23 @@ Please use a USB connection to update the firmware.</source>
         <translation>日期</translation>
     </message>
 </context>
+<context>
+    <name>TQ5StatusViewModel</name>
+    <message>
+        <source>#Driveline</source>
+        <translation>驱动线路</translation>
+    </message>
+    <message>
+        <source>#SwitchInput</source>
+        <translation>开关输入</translation>
+    </message>
+    <message>
+        <source>#On</source>
+        <translation>开</translation>
+    </message>
+    <message>
+        <source>#Off</source>
+        <translation>关</translation>
+    </message>
+</context>
 </TS>
