@@ -3032,4 +3032,23 @@ Please use a USB connection to update the firmware.</source>
         <translation>配置数据已释放</translation>
     </message>
 </context>
+<context>
+    <name>TQ5StatusViewModel</name>
+    <message>
+        <source>#Driveline</source>
+        <translation>驱动线路</translation>
+    </message>
+    <message>
+        <source>#SwitchInput</source>
+        <translation>开关输入</translation>
+    </message>
+    <message>
+        <source>#On</source>
+        <translation>开</translation>
+    </message>
+    <message>
+        <source>#Off</source>
+        <translation>关</translation>
+    </message>
+</context>
 </TS>

@@ -3032,4 +3032,23 @@ Bitte verwenden Sie eine USB-Verbindung, um die Firmware zu aktualisieren.</tran
         <translation>Konfigurationsdaten freigegeben</translation>
     </message>
 </context>
+<context>
+    <name>TQ5StatusViewModel</name>
+    <message>
+        <source>#Driveline</source>
+        <translation>Antriebslinie</translation>
+    </message>
+    <message>
+        <source>#SwitchInput</source>
+        <translation>Schalteingang</translation>
+    </message>
+    <message>
+        <source>#On</source>
+        <translation>Ein</translation>
+    </message>
+    <message>
+        <source>#Off</source>
+        <translation>Aus</translation>
+    </message>
+</context>
 </TS>

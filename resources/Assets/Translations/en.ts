@@ -3032,4 +3032,23 @@ Please use a USB connection to update the firmware.</translation>
         <translation>Configuration data released</translation>
     </message>
 </context>
+<context>
+    <name>TQ5StatusViewModel</name>
+    <message>
+        <source>#Driveline</source>
+        <translation>Driveline</translation>
+    </message>
+    <message>
+        <source>#SwitchInput</source>
+        <translation>Switch input</translation>
+    </message>
+    <message>
+        <source>#On</source>
+        <translation>On</translation>
+    </message>
+    <message>
+        <source>#Off</source>
+        <translation>Off</translation>
+    </message>
+</context>
 </TS>

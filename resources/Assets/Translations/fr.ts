@@ -3032,4 +3032,23 @@ Veuillez utiliser une connexion USB pour mettre à jour le firmware.</translatio
         <translation>Données de configuration libérées</translation>
     </message>
 </context>
+<context>
+    <name>TQ5StatusViewModel</name>
+    <message>
+        <source>#Driveline</source>
+        <translation>Ligne d'entraînement</translation>
+    </message>
+    <message>
+        <source>#SwitchInput</source>
+        <translation>Entrée de commutation</translation>
+    </message>
+    <message>
+        <source>#On</source>
+        <translation>Marche</translation>
+    </message>
+    <message>
+        <source>#Off</source>
+        <translation>Arrêt</translation>
+    </message>
+</context>
 </TS>

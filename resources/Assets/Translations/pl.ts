@@ -3032,4 +3032,23 @@ Do aktualizacji użyj połączenia USB.</translation>
         <translation>Dane konfiguracji zwolnione</translation>
     </message>
 </context>
+<context>
+    <name>TQ5StatusViewModel</name>
+    <message>
+        <source>#Driveline</source>
+        <translation>Linia napędu</translation>
+    </message>
+    <message>
+        <source>#SwitchInput</source>
+        <translation>Wejście przełączające</translation>
+    </message>
+    <message>
+        <source>#On</source>
+        <translation>Wł.</translation>
+    </message>
+    <message>
+        <source>#Off</source>
+        <translation>Wył.</translation>
+    </message>
+</context>
 </TS>

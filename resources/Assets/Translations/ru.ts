@@ -3032,4 +3032,23 @@ Please use a USB connection to update the firmware.</source>
         <translation>Данные конфигурации освобождены</translation>
     </message>
 </context>
+<context>
+    <name>TQ5StatusViewModel</name>
+    <message>
+        <source>#Driveline</source>
+        <translation>Линия привода</translation>
+    </message>
+    <message>
+        <source>#SwitchInput</source>
+        <translation>Вход переключателя</translation>
+    </message>
+    <message>
+        <source>#On</source>
+        <translation>Вкл.</translation>
+    </message>
+    <message>
+        <source>#Off</source>
+        <translation>Выкл.</translation>
+    </message>
+</context>
 </TS>
