@@ -13,6 +13,10 @@ struct LinkTimings
     int cmParamPauseMs = 40;
     int requestQueueIntervalMs = 8000;
     int probeReadTimeoutMs = 4000;
+    // How long the answers to one packet may keep arriving: a peer that never stops sending must not hold the
+    // link for ever. The largest file a unit holds arrives within a minute or two even over USB HID, so this
+    // is a safety net rather than a protocol time, and scaled() leaves it alone.
+    int replyStreamLimitMs = 300000;
 
     // TCP transport.
     int tcpConnectWaitMs = 2000;
