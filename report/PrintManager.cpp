@@ -315,6 +315,30 @@ void PrintManager::drawWrappedText(
     }
 }
 
+void PrintManager::drawLabelValue(
+    QPainter* painter, int y, const QString& label, int labelX, const QString& value, int valueX, int endX) const
+{
+    const int gap = columnStep / 4;
+    const int right = qMin(endX, labelX + wrapWidth(labelX));
+    const QFontMetrics metrics = painter->fontMetrics();
+    // The label keeps at least the room up to valueX; a longer one pushes the value to its right.
+    const QString shownLabel
+        = metrics.elidedText(label, Qt::ElideRight, qMax(valueX - labelX, right - labelX - gap * 4));
+    painter->drawText(labelX, y, shownLabel);
+    const int x = qMax(valueX, labelX + metrics.horizontalAdvance(shownLabel) + gap);
+    if (x < right) {
+        painter->drawText(x, y, metrics.elidedText(value, Qt::ElideRight, right - x));
+    }
+}
+
+void PrintManager::drawClipped(QPainter* painter, int x, int y, const QString& text, int endX) const
+{
+    const int right = qMin(endX, x + wrapWidth(x));
+    if (x < right) {
+        painter->drawText(x, y, painter->fontMetrics().elidedText(text, Qt::ElideRight, right - x));
+    }
+}
+
 int PrintManager::textHeight(const QString& text, QPainter* painter) const
 {
     if (text.isEmpty()) {
