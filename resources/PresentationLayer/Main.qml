@@ -405,6 +405,7 @@ ApplicationWindow {
             window.showMessage(qsTr("#The used connection doesn't support a firmware update.\nPlease use a USB connection to update the firmware."))
         }
         function onMessageSend(message) { window.showMessage(message) }
+        function onShowSplashRequested(show) { window.showSplash(show) }
         function onCmParamsNotAvailable(canId) {
             window.showMessage(qsTr("#CM Parameters of CAN-ID %1 could not be loaded. The process was canceled.").arg(canId))
         }
