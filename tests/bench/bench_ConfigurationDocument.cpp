@@ -112,7 +112,7 @@ int main(int argc, char* argv[])
     for (const QByteArray& file : files) {
         bytes += file.size();
     }
-    out << "units " << controlUnits << ", modules per unit " << fullModuleSet().size() << ", groups " << groupsBefore
+    out << "units " << controlUnits << ", modules per unit " << LargestInstallation::fullModuleSet().size() << ", groups " << groupsBefore
         << ", read back " << groupsRead << ", bytes " << bytes << " (median of " << rounds << " rounds)\n";
     BenchMeasure::printComparison(out, serialiseMs, readMs, jsonMs, startPeakKiB);
     return 0;

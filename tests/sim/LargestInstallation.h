@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QVector>
 
 class DataPointManager;
 class EventGroupManager;
@@ -15,6 +16,9 @@ namespace LargestInstallation {
 constexpr int controlUnits = 30;
 constexpr int furtherGroups = 100;
 constexpr int rulesPerGroup = 4;
+
+// The modules of each unit, as module types in their order.
+QVector<int> fullModuleSet();
 
 void build(ModuleManager& modules, EventGroupManager& groups, DataPointManager& dataPoints);
 
