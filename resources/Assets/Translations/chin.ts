@@ -2859,4 +2859,59 @@ Please use a USB connection to update the firmware.</source>
         <translation>关</translation>
     </message>
 </context>
+<context>
+    <name>BaseReport</name>
+    <message>
+        <source>#createdOn</source>
+        <translation>创建于</translation>
+    </message>
+    <message>
+        <source>#versionNo</source>
+        <translation>版本</translation>
+    </message>
+    <message>
+        <source>#page</source>
+        <translation>页</translation>
+    </message>
+    <message>
+        <source>#from</source>
+        <translation>共</translation>
+    </message>
+    <message>
+        <source>#userSignedIn</source>
+        <translation>登录用户</translation>
+    </message>
+    <message>
+        <source>#customer</source>
+        <translation>客户</translation>
+    </message>
+    <message>
+        <source>#constructor</source>
+        <translation>承建商</translation>
+    </message>
+    <message>
+        <source>#object</source>
+        <translation>建筑物</translation>
+    </message>
+    <message>
+        <source>#serviceDate</source>
+        <translation>服务日期</translation>
+    </message>
+    <message>
+        <source>#serviceRepresentative</source>
+        <translation>服务代表</translation>
+    </message>
+    <message>
+        <source>#DeleteFileError</source>
+        <translation>无法删除现有文件：报告未写入。</translation>
+    </message>
+    <message>
+        <source>#OpenFileError</source>
+        <translation>无法打开报告文件进行写入。</translation>
+    </message>
+    <message>
+        <source>#ReportFinished</source>
+        <translation>报告已完成</translation>
+    </message>
+</context>
 </TS>

@@ -2859,4 +2859,59 @@ Bitte verwenden Sie eine USB-Verbindung, um die Firmware zu aktualisieren.</tran
         <translation>Aus</translation>
     </message>
 </context>
+<context>
+    <name>BaseReport</name>
+    <message>
+        <source>#createdOn</source>
+        <translation>Erstellt am</translation>
+    </message>
+    <message>
+        <source>#versionNo</source>
+        <translation>Version</translation>
+    </message>
+    <message>
+        <source>#page</source>
+        <translation>Seite</translation>
+    </message>
+    <message>
+        <source>#from</source>
+        <translation>von</translation>
+    </message>
+    <message>
+        <source>#userSignedIn</source>
+        <translation>Angemeldeter Benutzer</translation>
+    </message>
+    <message>
+        <source>#customer</source>
+        <translation>Kunde</translation>
+    </message>
+    <message>
+        <source>#constructor</source>
+        <translation>Errichter</translation>
+    </message>
+    <message>
+        <source>#object</source>
+        <translation>Objekt</translation>
+    </message>
+    <message>
+        <source>#serviceDate</source>
+        <translation>Wartungsdatum</translation>
+    </message>
+    <message>
+        <source>#serviceRepresentative</source>
+        <translation>Servicetechniker</translation>
+    </message>
+    <message>
+        <source>#DeleteFileError</source>
+        <translation>Die vorhandene Datei kann nicht entfernt werden: Der Bericht wurde nicht geschrieben.</translation>
+    </message>
+    <message>
+        <source>#OpenFileError</source>
+        <translation>Die Berichtsdatei kann nicht zum Schreiben geöffnet werden.</translation>
+    </message>
+    <message>
+        <source>#ReportFinished</source>
+        <translation>Bericht erstellt</translation>
+    </message>
+</context>
 </TS>

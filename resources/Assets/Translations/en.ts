@@ -2859,4 +2859,59 @@ Please use a USB connection to update the firmware.</translation>
         <translation>Off</translation>
     </message>
 </context>
+<context>
+    <name>BaseReport</name>
+    <message>
+        <source>#createdOn</source>
+        <translation>Created on</translation>
+    </message>
+    <message>
+        <source>#versionNo</source>
+        <translation>Version</translation>
+    </message>
+    <message>
+        <source>#page</source>
+        <translation>Page</translation>
+    </message>
+    <message>
+        <source>#from</source>
+        <translation>of</translation>
+    </message>
+    <message>
+        <source>#userSignedIn</source>
+        <translation>Signed-in user</translation>
+    </message>
+    <message>
+        <source>#customer</source>
+        <translation>Customer</translation>
+    </message>
+    <message>
+        <source>#constructor</source>
+        <translation>Contractor</translation>
+    </message>
+    <message>
+        <source>#object</source>
+        <translation>Building</translation>
+    </message>
+    <message>
+        <source>#serviceDate</source>
+        <translation>Service date</translation>
+    </message>
+    <message>
+        <source>#serviceRepresentative</source>
+        <translation>Service representative</translation>
+    </message>
+    <message>
+        <source>#DeleteFileError</source>
+        <translation>The existing file cannot be removed: the report was not written.</translation>
+    </message>
+    <message>
+        <source>#OpenFileError</source>
+        <translation>The report file cannot be opened for writing.</translation>
+    </message>
+    <message>
+        <source>#ReportFinished</source>
+        <translation>Report finished</translation>
+    </message>
+</context>
 </TS>

@@ -2859,4 +2859,59 @@ Veuillez utiliser une connexion USB pour mettre à jour le firmware.</translatio
         <translation>Arrêt</translation>
     </message>
 </context>
+<context>
+    <name>BaseReport</name>
+    <message>
+        <source>#createdOn</source>
+        <translation>Créé le</translation>
+    </message>
+    <message>
+        <source>#versionNo</source>
+        <translation>Version</translation>
+    </message>
+    <message>
+        <source>#page</source>
+        <translation>Page</translation>
+    </message>
+    <message>
+        <source>#from</source>
+        <translation>sur</translation>
+    </message>
+    <message>
+        <source>#userSignedIn</source>
+        <translation>Utilisateur connecté</translation>
+    </message>
+    <message>
+        <source>#customer</source>
+        <translation>Client</translation>
+    </message>
+    <message>
+        <source>#constructor</source>
+        <translation>Installateur</translation>
+    </message>
+    <message>
+        <source>#object</source>
+        <translation>Bâtiment</translation>
+    </message>
+    <message>
+        <source>#serviceDate</source>
+        <translation>Date de maintenance</translation>
+    </message>
+    <message>
+        <source>#serviceRepresentative</source>
+        <translation>Technicien de maintenance</translation>
+    </message>
+    <message>
+        <source>#DeleteFileError</source>
+        <translation>Le fichier existant ne peut pas être supprimé : le rapport n'a pas été écrit.</translation>
+    </message>
+    <message>
+        <source>#OpenFileError</source>
+        <translation>Le fichier du rapport ne peut pas être ouvert en écriture.</translation>
+    </message>
+    <message>
+        <source>#ReportFinished</source>
+        <translation>Rapport terminé</translation>
+    </message>
+</context>
 </TS>

@@ -2859,4 +2859,59 @@ Do aktualizacji użyj połączenia USB.</translation>
         <translation>Wył.</translation>
     </message>
 </context>
+<context>
+    <name>BaseReport</name>
+    <message>
+        <source>#createdOn</source>
+        <translation>Utworzono</translation>
+    </message>
+    <message>
+        <source>#versionNo</source>
+        <translation>Wersja</translation>
+    </message>
+    <message>
+        <source>#page</source>
+        <translation>Strona</translation>
+    </message>
+    <message>
+        <source>#from</source>
+        <translation>z</translation>
+    </message>
+    <message>
+        <source>#userSignedIn</source>
+        <translation>Zalogowany użytkownik</translation>
+    </message>
+    <message>
+        <source>#customer</source>
+        <translation>Klient</translation>
+    </message>
+    <message>
+        <source>#constructor</source>
+        <translation>Wykonawca</translation>
+    </message>
+    <message>
+        <source>#object</source>
+        <translation>Obiekt</translation>
+    </message>
+    <message>
+        <source>#serviceDate</source>
+        <translation>Data serwisu</translation>
+    </message>
+    <message>
+        <source>#serviceRepresentative</source>
+        <translation>Serwisant</translation>
+    </message>
+    <message>
+        <source>#DeleteFileError</source>
+        <translation>Nie można usunąć istniejącego pliku: raport nie został zapisany.</translation>
+    </message>
+    <message>
+        <source>#OpenFileError</source>
+        <translation>Nie można otworzyć pliku raportu do zapisu.</translation>
+    </message>
+    <message>
+        <source>#ReportFinished</source>
+        <translation>Raport gotowy</translation>
+    </message>
+</context>
 </TS>

@@ -2859,4 +2859,59 @@ Please use a USB connection to update the firmware.</source>
         <translation>Выкл.</translation>
     </message>
 </context>
+<context>
+    <name>BaseReport</name>
+    <message>
+        <source>#createdOn</source>
+        <translation>Создано</translation>
+    </message>
+    <message>
+        <source>#versionNo</source>
+        <translation>Версия</translation>
+    </message>
+    <message>
+        <source>#page</source>
+        <translation>Страница</translation>
+    </message>
+    <message>
+        <source>#from</source>
+        <translation>из</translation>
+    </message>
+    <message>
+        <source>#userSignedIn</source>
+        <translation>Вошедший пользователь</translation>
+    </message>
+    <message>
+        <source>#customer</source>
+        <translation>Заказчик</translation>
+    </message>
+    <message>
+        <source>#constructor</source>
+        <translation>Подрядчик</translation>
+    </message>
+    <message>
+        <source>#object</source>
+        <translation>Объект</translation>
+    </message>
+    <message>
+        <source>#serviceDate</source>
+        <translation>Дата обслуживания</translation>
+    </message>
+    <message>
+        <source>#serviceRepresentative</source>
+        <translation>Сервисный специалист</translation>
+    </message>
+    <message>
+        <source>#DeleteFileError</source>
+        <translation>Существующий файл невозможно удалить: отчёт не записан.</translation>
+    </message>
+    <message>
+        <source>#OpenFileError</source>
+        <translation>Файл отчёта невозможно открыть для записи.</translation>
+    </message>
+    <message>
+        <source>#ReportFinished</source>
+        <translation>Отчёт готов</translation>
+    </message>
+</context>
 </TS>
