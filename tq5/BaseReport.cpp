@@ -94,6 +94,16 @@ void BaseReport::setPageTotal(int total)
     mPageTotal = total;
 }
 
+void BaseReport::addCoverBlock(const QString& title, const QString& text)
+{
+    mCoverBlocks.append({ title, text });
+}
+
+QString BaseReport::project() const
+{
+    return mProject;
+}
+
 QPainter* BaseReport::painter() const
 {
     return mPainter.get();
@@ -187,6 +197,11 @@ void BaseReport::drawFirstPage()
     drawFooter();
     mY += 250;
     drawBlock(tr("#userSignedIn"), mSignedInUser);
+    for (const auto& block : qAsConst(mCoverBlocks)) {
+        if (!block.second.isEmpty()) {
+            drawBlock(block.first, block.second);
+        }
+    }
     if (!mCoverSheet) {
         return;
     }

@@ -3,7 +3,9 @@
 #include <QDateTime>
 #include <QFont>
 #include <QImage>
+#include <QList>
 #include <QObject>
+#include <QPair>
 #include <QRect>
 #include <QString>
 
@@ -56,7 +58,10 @@ protected:
     void setSignedInUser(const QString& user);
     void setVersionText(const QString& version);
     void setPageTotal(int total);
+    // A further block of the cover page, drawn after the signed-in user when its text is not empty.
+    void addCoverBlock(const QString& title, const QString& text);
     QPainter* painter() const;
+    QString project() const;
 
     QFont mTextFont;
     QFont mTitleFont;
@@ -83,6 +88,7 @@ private:
     QString mTitle;
     QString mSignedInUser;
     QString mVersionText;
+    QList<QPair<QString, QString>> mCoverBlocks;
     int mY = 600;
     int mPageTotal = 1;
     MetaDataModel* mCoverSheet;
