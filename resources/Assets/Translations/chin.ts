@@ -2531,14 +2531,6 @@ Please use a USB connection to update the firmware.</source>
         <translation>无法读取事件日志</translation>
     </message>
     <message>
-        <source>#ReadReportMetaDataFailed</source>
-        <translation>无法从控制单元读取报告封面数据</translation>
-    </message>
-    <message>
-        <source>#SaveReportMetaDataFailed</source>
-        <translation>无法在控制单元上保存报告封面数据</translation>
-    </message>
-    <message>
         <source>#TriggerEvent</source>
         <translation>正在触发事件：</translation>
     </message>
@@ -2561,6 +2553,14 @@ Please use a USB connection to update the firmware.</source>
     <message>
         <source>#GotLiveDatas</source>
         <translation>已读取实时数据</translation>
+    </message>
+    <message>
+        <source>#ReadReportMetaDataFailed</source>
+        <translation>无法从控制单元读取报告封面数据</translation>
+    </message>
+    <message>
+        <source>#SaveReportMetaDataFailed</source>
+        <translation>无法在控制单元上保存报告封面数据</translation>
     </message>
 </context>
 <context>
@@ -2853,6 +2853,195 @@ Please use a USB connection to update the firmware.</source>
     </message>
 </context>
 <context>
+    <name>TQ5StatusViewModel</name>
+    <message>
+        <source>#Driveline</source>
+        <translation>驱动线路</translation>
+    </message>
+    <message>
+        <source>#SwitchInput</source>
+        <translation>开关输入</translation>
+    </message>
+    <message>
+        <source>#On</source>
+        <translation>开</translation>
+    </message>
+    <message>
+        <source>#Off</source>
+        <translation>关</translation>
+    </message>
+</context>
+<context>
+    <name>BaseReport</name>
+    <message>
+        <source>#createdOn</source>
+        <translation>创建于</translation>
+    </message>
+    <message>
+        <source>#versionNo</source>
+        <translation>版本</translation>
+    </message>
+    <message>
+        <source>#page</source>
+        <translation>页</translation>
+    </message>
+    <message>
+        <source>#from</source>
+        <translation>共</translation>
+    </message>
+    <message>
+        <source>#userSignedIn</source>
+        <translation>登录用户</translation>
+    </message>
+    <message>
+        <source>#customer</source>
+        <translation>客户</translation>
+    </message>
+    <message>
+        <source>#constructor</source>
+        <translation>承建商</translation>
+    </message>
+    <message>
+        <source>#object</source>
+        <translation>建筑物</translation>
+    </message>
+    <message>
+        <source>#serviceDate</source>
+        <translation>服务日期</translation>
+    </message>
+    <message>
+        <source>#serviceRepresentative</source>
+        <translation>服务代表</translation>
+    </message>
+    <message>
+        <source>#DeleteFileError</source>
+        <translation>无法删除现有文件：报告未写入。</translation>
+    </message>
+    <message>
+        <source>#OpenFileError</source>
+        <translation>无法打开报告文件进行写入。</translation>
+    </message>
+    <message>
+        <source>#ReportFinished</source>
+        <translation>报告已完成</translation>
+    </message>
+</context>
+<context>
+    <name>TQ5Report</name>
+    <message>
+        <source>#ConfigurationAuthor</source>
+        <translation>配置保存者</translation>
+    </message>
+    <message>
+        <source>#Firmware</source>
+        <translation>固件</translation>
+    </message>
+    <message>
+        <source>#Product</source>
+        <translation>产品</translation>
+    </message>
+    <message>
+        <source>#SerialNumber</source>
+        <translation>序列号</translation>
+    </message>
+    <message>
+        <source>#Version</source>
+        <translation>版本</translation>
+    </message>
+    <message>
+        <source>#Date</source>
+        <translation>日期</translation>
+    </message>
+    <message>
+        <source>#CoreConfiguration</source>
+        <translation>常规设置</translation>
+    </message>
+    <message>
+        <source>#OperatingMode</source>
+        <translation>运行模式</translation>
+    </message>
+    <message>
+        <source>#IntelligentMode</source>
+        <translation>智能模式</translation>
+    </message>
+    <message>
+        <source>#StandardMode</source>
+        <translation>标准模式</translation>
+    </message>
+    <message>
+        <source>#LON</source>
+        <translation>LON</translation>
+    </message>
+    <message>
+        <source>#KNX</source>
+        <translation>KNX</translation>
+    </message>
+    <message>
+        <source>#CoreStates</source>
+        <translation>设备状态</translation>
+    </message>
+    <message>
+        <source>#Voltage</source>
+        <translation>电源电压</translation>
+    </message>
+    <message>
+        <source>#CompositeError</source>
+        <translation>综合故障</translation>
+    </message>
+    <message>
+        <source>#Undervoltage</source>
+        <translation>欠压</translation>
+    </message>
+    <message>
+        <source>#BusError</source>
+        <translation>总线错误</translation>
+    </message>
+    <message>
+        <source>#LK3Errors</source>
+        <translation>LK3 通信错误</translation>
+    </message>
+    <message>
+        <source>#SwitcherStates</source>
+        <translation>开关输入</translation>
+    </message>
+    <message>
+        <source>#DrivelineStates</source>
+        <translation>驱动线路</translation>
+    </message>
+    <message>
+        <source>#Driveline</source>
+        <translation>驱动线路</translation>
+    </message>
+    <message>
+        <source>#Control</source>
+        <translation>线路</translation>
+    </message>
+    <message>
+        <source>#DriveStopTime</source>
+        <translation>开启运行时间</translation>
+    </message>
+    <message>
+        <source>#AutoCloseTime</source>
+        <translation>自动关闭时间</translation>
+    </message>
+    <message>
+        <source>#VentilationDisabled</source>
+        <translation>仅通过总线通风</translation>
+    </message>
+    <message>
+        <source>#StartStop</source>
+        <translation>启停</translation>
+    </message>
+    <message>
+        <source>#DriveOffTime</source>
+        <translation>断电时间</translation>
+    </message>
+    <message>
+        <source>#Switchers</source>
+        <translation>开关输入</translation>
+    </message>
+</context>
+<context>
     <name>PrintManager</name>
     <message>
         <source>#SortConfigurations</source>
@@ -3030,25 +3219,6 @@ Please use a USB connection to update the firmware.</source>
     <message>
         <source>#deletedManagerInstances</source>
         <translation>配置数据已释放</translation>
-    </message>
-</context>
-<context>
-    <name>TQ5StatusViewModel</name>
-    <message>
-        <source>#Driveline</source>
-        <translation>驱动线路</translation>
-    </message>
-    <message>
-        <source>#SwitchInput</source>
-        <translation>开关输入</translation>
-    </message>
-    <message>
-        <source>#On</source>
-        <translation>开</translation>
-    </message>
-    <message>
-        <source>#Off</source>
-        <translation>关</translation>
     </message>
 </context>
 </TS>
