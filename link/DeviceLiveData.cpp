@@ -1,5 +1,6 @@
 #include "link/DeviceLiveData.h"
 
+#include "base/JsonReader.h"
 #include "link/Device.h"
 #include "link/DeviceProtocol.h"
 
@@ -87,7 +88,7 @@ void DeviceLiveData::onLiveDataReply(
         && DeviceProtocol::packageSum(payload, mDevice.expectedLength()) == mDevice.expectedChecksum();
 
     if (good) {
-        const QVariantMap values = QJsonDocument::fromJson(payload).object().toVariantMap();
+        const QVariantMap values = JsonReader::parse(payload).object().toVariantMap();
         if (!collecting) {
             mRetries = 0;
             emit mDevice.liveDataChanged(canId, moduleId, values);

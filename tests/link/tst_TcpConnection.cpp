@@ -11,6 +11,8 @@
 #include <QPointer>
 #include <QSignalSpy>
 #include <QTcpServer>
+#include <QTcpSocket>
+#include <QTimer>
 #include <QtTest>
 #include <memory>
 
@@ -53,6 +55,8 @@ private slots:
     void probesDoNotPileUp();
     void probeFailsWhenUnitIsGone();
     void destroyedConnectionStopsItsThread();
+    void endlessAnswerEndsWithError_data();
+    void endlessAnswerEndsWithError();
 
 private:
     std::unique_ptr<TcpConnection> connectToSim();
@@ -375,6 +379,70 @@ void tst_TcpConnection::destroyedConnectionStopsItsThread()
     QTRY_COMPARE_WITH_TIMEOUT(TcpConnectionWorker::instances(), 0, 2000);
     QTRY_COMPARE(mRecorder->errors.size(), 1);
     QCOMPARE(mRecorder->results.size(), 0);
+}
+
+void tst_TcpConnection::endlessAnswerEndsWithError_data()
+{
+    QTest::addColumn<int>("chunkBytes");
+    QTest::addColumn<int>("intervalMs");
+    QTest::addColumn<int>("limitMs");
+    // More than any file a unit holds, long before the time limit.
+    QTest::newRow("flood") << 512 * 1024 << 5 << 120000;
+    // Never quiet for a read time-out, never large: only the time limit ends it.
+    QTest::newRow("trickle") << 16 << 20 << 2000;
+}
+
+// Something answering at the controller address keeps sending to a file read: the request ends with its error
+// callback, and the next request (on a new connection) gets its answer.
+void tst_TcpConnection::endlessAnswerEndsWithError()
+{
+    QFETCH(int, chunkBytes);
+    QFETCH(int, intervalMs);
+    QFETCH(int, limitMs);
+
+    QTcpServer peer;
+    QVERIFY(peer.listen(QHostAddress::LocalHost, 0));
+    int connections = 0;
+    QPointer<QTcpSocket> flooded;
+    QTimer sender;
+    sender.setInterval(intervalMs);
+    const QByteArray chunk(chunkBytes, 'x');
+    connect(&sender, &QTimer::timeout, this, [&]() {
+        if (flooded && flooded->state() == QAbstractSocket::ConnectedState) {
+            flooded->write(chunk);
+        }
+    });
+    connect(&peer, &QTcpServer::newConnection, this, [&]() {
+        QTcpSocket* socket = peer.nextPendingConnection();
+        const int number = ++connections;
+        connect(socket, &QTcpSocket::readyRead, socket, [&, socket, number]() {
+            socket->readAll();
+            if (number == 1) {
+                flooded = socket;
+                sender.start();
+            } else {
+                socket->write("ANSWER!");
+            }
+        });
+    });
+
+    LinkTimings timings = tcpTimings();
+    timings.replyStreamLimitMs = limitMs;
+    mConnection = std::make_unique<TcpConnection>("127.0.0.1", peer.serverPort(), nullptr, timings);
+    QSignalSpy connected(mConnection.get(), &ITvConnection::isConnected);
+    QVERIFY(connected.wait(5000));
+
+    SimLogCapture logs;
+    send(QByteArray("\x29\x1F\x01log.bin\x00", 11), 0);
+    QTRY_COMPARE_WITH_TIMEOUT(mRecorder->total(), 1, 60000);
+    QCOMPARE(mRecorder->errors, QList<QByteArray> { QByteArray(64, '\0') });
+    QCOMPARE(logs.count(QStringLiteral("Answer too long, giving up the request.")), 1);
+    sender.stop();
+
+    send(QByteArray("\x29\x1F\x01meta.txt\x00", 12), 0);
+    QTRY_COMPARE_WITH_TIMEOUT(mRecorder->total(), 2, 10000);
+    QCOMPARE(mRecorder->results, QList<QByteArray> { QByteArray("ANSWER") });
+    QCOMPARE(connections, 2);
 }
 
 QTEST_GUILESS_MAIN(tst_TcpConnection)

@@ -9,7 +9,9 @@
 #include "link/UsbHidConnectionWorker.h"
 
 #include <QSignalSpy>
+#include <QThread>
 #include <QtTest>
+#include <atomic>
 #include <memory>
 
 namespace {
@@ -23,6 +25,27 @@ QByteArray padded(const QByteArray& bytes, int size)
 {
     return bytes + QByteArray(size - bytes.size(), '\0');
 }
+
+// The simulated device, but while flooding every read returns a full report at once or after a pause: a device
+// that never stops answering.
+class FloodingHidApi : public SimHidApi
+{
+public:
+    using SimHidApi::SimHidApi;
+
+    std::atomic<int> floodPauseMs { -1 };
+
+    int readTimeout(Handle device, QByteArray& report, int maxLength, int milliseconds) override
+    {
+        const int pause = floodPauseMs.load();
+        if (pause < 0) {
+            return SimHidApi::readTimeout(device, report, maxLength, milliseconds);
+        }
+        QThread::msleep(static_cast<unsigned long>(pause));
+        report = QByteArray(maxLength, 'x');
+        return maxLength;
+    }
+};
 
 } // namespace
 
@@ -42,6 +65,8 @@ private slots:
     void libraryShutDownOnlyByItsLastUser();
     void libraryShutdownRetryIsBounded();
     void destroyedConnectionStopsItsThread();
+    void endlessAnswerEndsWithError_data();
+    void endlessAnswerEndsWithError();
 
 private:
     std::unique_ptr<UsbHidConnection> openConnection(quint16 product = productId);
@@ -327,6 +352,44 @@ void tst_UsbHidConnection::destroyedConnectionStopsItsThread()
     QCOMPARE(mApi->openDevices(), 0);
     QTest::qWait(50);
     QCOMPARE(mRecorder->results.size(), 0);
+}
+
+void tst_UsbHidConnection::endlessAnswerEndsWithError_data()
+{
+    QTest::addColumn<int>("pauseMs");
+    QTest::addColumn<int>("limitMs");
+    // More than any file a unit holds, long before the time limit.
+    QTest::newRow("flood") << 0 << 120000;
+    // Never quiet for a read time-out, never large: only the time limit ends it.
+    QTest::newRow("trickle") << 20 << 1500;
+}
+
+// A device that keeps sending input reports to a file read: the request ends with its error callback, without
+// the flood, and the next request gets its answer.
+void tst_UsbHidConnection::endlessAnswerEndsWithError()
+{
+    QFETCH(int, pauseMs);
+    QFETCH(int, limitMs);
+
+    auto api = QSharedPointer<FloodingHidApi>::create(mUnit.get());
+    mApi = api;
+    LinkTimings timings = fastTimings();
+    timings.replyStreamLimitMs = limitMs;
+    mConnection = std::make_unique<UsbHidConnection>(vendorId, productId, "KLV5200CM2", nullptr, mApi, timings);
+    QSignalSpy connected(mConnection.get(), &ITvConnection::isConnected);
+    QVERIFY(connected.wait(5000));
+
+    SimLogCapture logs;
+    api->floodPauseMs = pauseMs;
+    send(QByteArray("\x29\x1F\x00", 3) + "log.bin" + QByteArray(1, '\0'), 0);
+    QTRY_COMPARE_WITH_TIMEOUT(mRecorder->total(), 1, 60000);
+    QCOMPARE(mRecorder->errors, QList<QByteArray> { QByteArray() });
+    QCOMPARE(logs.count(QStringLiteral("Answer too long, giving up the request.")), 1);
+
+    api->floodPauseMs = -1;
+    send(QByteArray("\xF1\x01\x00", 3), ReadAfter);
+    QTRY_COMPARE_WITH_TIMEOUT(mRecorder->total(), 2, 10000);
+    QCOMPARE(mRecorder->results, QList<QByteArray> { padded("\x01", 63) });
 }
 
 QTEST_GUILESS_MAIN(tst_UsbHidConnection)
