@@ -18,7 +18,6 @@ using namespace DeviceTestSupport;
 
 // A firmware update sends the image block by block and restarts the unit: it gets more time than other chains.
 const int updateTimeoutMs = 30000;
-const quint32 flashBase = 0x08000000;
 const int regionOffset = 0x8000;
 
 // Intel HEX text of data from address 0, 16 bytes a record.
