@@ -49,6 +49,8 @@ struct LinkTimings
     int restartModuleDelayMs = 1500;
     int eepromBlockPauseMs = 20;
     int commissioningReconnectPauseMs = 500;
+    // Between the loss of a link and the object that replaces it.
+    int reconnectPauseMs = 500;
 
     // A copy with every duration multiplied by factor (at least 1 ms); counts stay as they are.
     LinkTimings scaled(double factor) const;

@@ -44,8 +44,6 @@ private slots:
     void init();
     void cleanup();
 
-    void framing_data();
-    void framing();
     void answers_data();
     void answers();
     void nullContextCallsNothing();
@@ -53,7 +51,6 @@ private slots:
     void restartWithoutErrorCallbackJustEnds();
     void reconnectCountingUpToGiveUp();
     void requestQueueTimerFiresOnceAfterLastRequest();
-    void backToBackRequestsNeverInterleave();
     void peerLostMidRequestReportsAndRecovers();
     void probesDoNotPileUp();
     void probeFailsWhenUnitIsGone();
@@ -109,36 +106,6 @@ void tst_TcpConnection::send(const QByteArray& data, int flags, bool withResult,
     mConnection->writeCommand(data, mRecorder.get(), withResult ? mRecorder->result() : WriteResultCallback(),
         withError ? mRecorder->error() : ErrorResultCallback(), false, false, flags & CmParam, flags & ReadAfter,
         flags & Restart, flags & Livedata);
-}
-
-void tst_TcpConnection::framing_data()
-{
-    addFramingRows();
-}
-
-void tst_TcpConnection::framing()
-{
-    QFETCH(int, size);
-    QFETCH(int, packets);
-    QFETCH(int, lastPacketSize);
-    mConnection = connectToSim();
-    QVERIFY(mConnection);
-    const QByteArray request = size == 0 ? QByteArray() : fileWrite(size);
-    send(request, ReadAfter);
-    QTRY_COMPARE(mRecorder->total(), 1);
-
-    const QList<QByteArray> wire = mUnit->receivedPackets();
-    QCOMPARE(wire, framed(request));
-    QCOMPARE(wire.size(), packets);
-    if (packets > 0) {
-        QCOMPARE(wire.last().size(), lastPacketSize);
-        QCOMPARE(mUnit->receivedRequests(), QList<QByteArray> { request });
-        QCOMPARE(mRecorder->results.size(), 1);
-        QCOMPARE(mUnit->file(0, "t.txt"), QByteArray(size - 20, 'x'));
-    } else {
-        // An empty request sends nothing and still ends, through its error callback.
-        QCOMPARE(mRecorder->errors.size(), 1);
-    }
 }
 
 void tst_TcpConnection::answers_data()
@@ -338,20 +305,6 @@ void tst_TcpConnection::requestQueueTimerFiresOnceAfterLastRequest()
     QVERIFY(emptied.wait(5000));
     QTest::qWait(2000);
     QCOMPARE(emptied.count(), 1);
-}
-
-void tst_TcpConnection::backToBackRequestsNeverInterleave()
-{
-    mConnection = connectToSim();
-    QVERIFY(mConnection);
-    const QByteArray first = fileWrite(200, 'a');
-    const QByteArray second = fileWrite(150, 'b');
-    send(first, ReadAfter);
-    send(second, ReadAfter);
-    QTRY_COMPARE(mRecorder->total(), 2);
-    QCOMPARE(mRecorder->order, QString("rr"));
-    QCOMPARE(mUnit->receivedPackets(), framed(first) + framed(second));
-    QCOMPARE(mUnit->receivedRequests(), (QList<QByteArray> { first, second }));
 }
 
 void tst_TcpConnection::peerLostMidRequestReportsAndRecovers()

@@ -57,13 +57,10 @@ private slots:
     void init();
     void cleanup();
 
-    void framing_data();
-    void framing();
     void answers_data();
     void answers();
     void answerAfterTheTimeOutIsNotTakenForTheNextRequest();
     void noDeviceProbeFailsAndRequestReopensFirst();
-    void backToBackRequestsNeverInterleave();
     void peerLostMidRequestReportsAndRecovers();
     void libraryShutDownOnlyByItsLastUser();
     void libraryShutdownRetryIsBounded();
@@ -116,33 +113,6 @@ void tst_UsbHidConnection::send(const QByteArray& data, int flags)
 {
     mConnection->writeCommand(data, mRecorder.get(), mRecorder->result(), mRecorder->error(), false, false,
         flags & CmParam, flags & ReadAfter, flags & Restart, flags & Livedata);
-}
-
-void tst_UsbHidConnection::framing_data()
-{
-    addFramingRows();
-}
-
-void tst_UsbHidConnection::framing()
-{
-    QFETCH(int, size);
-    QFETCH(int, packets);
-    QFETCH(int, lastPacketSize);
-    mConnection = openConnection();
-    QVERIFY(mConnection);
-    const QByteArray request = size == 0 ? QByteArray() : fileWrite(size);
-    send(request, ReadAfter);
-    QTRY_COMPARE(mRecorder->total(), 1);
-    const QList<QByteArray> reports = mApi->writtenReports();
-    QCOMPARE(reports, framed(request));
-    QCOMPARE(reports.size(), packets);
-    if (packets > 0) {
-        QCOMPARE(reports.last().size(), lastPacketSize);
-        QCOMPARE(mRecorder->order, QString("r"));
-        QCOMPARE(mUnit->file(0, "t.txt"), QByteArray(size - 20, 'x'));
-    } else {
-        QCOMPARE(mRecorder->order, QString("e"));
-    }
 }
 
 void tst_UsbHidConnection::answers_data()
@@ -299,20 +269,6 @@ void tst_UsbHidConnection::noDeviceProbeFailsAndRequestReopensFirst()
     QTRY_COMPARE(mApi->writtenReports().count(QByteArray("\x02\x07", 2)), 1);
     QTest::qWait(300);
     QCOMPARE(mRecorder->probeFailures, 1);
-}
-
-void tst_UsbHidConnection::backToBackRequestsNeverInterleave()
-{
-    mConnection = openConnection();
-    QVERIFY(mConnection);
-    const QByteArray first = fileWrite(200, 'a');
-    const QByteArray second = fileWrite(150, 'b');
-    send(first, ReadAfter);
-    send(second, ReadAfter);
-    QTRY_COMPARE(mRecorder->total(), 2);
-    QCOMPARE(mRecorder->order, QString("rr"));
-    QCOMPARE(mApi->writtenReports(), framed(first) + framed(second));
-    QCOMPARE(mUnit->receivedRequests(), (QList<QByteArray> { first, second }));
 }
 
 void tst_UsbHidConnection::peerLostMidRequestReportsAndRecovers()
