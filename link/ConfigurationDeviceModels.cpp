@@ -1,10 +1,9 @@
 #include "link/ConfigurationDeviceModels.h"
 
-#include "model/eventgroups/Configuration.h"
 #include "managers/EventGroupManager.h"
-#include "link/JsonInterpreter.h"
-#include "picoc/PicoCInterpreter.h"
+#include "model/eventgroups/Configuration.h"
 #include "model/eventgroups/Vent.h"
+#include "picoc/PicoCInterpreter.h"
 
 bool ConfigurationDeviceModels::loadDocument(const QVariantMap& document, char* canId)
 {
@@ -24,9 +23,7 @@ bool ConfigurationDeviceModels::loadDocument(const QVariantMap& document, char* 
 void ConfigurationDeviceModels::loadEventGroups(const QList<QVariantMap>& documents)
 {
     QList<QSharedPointer<EventGroupModel>> groups;
-    for (const QVariantMap& document : documents) {
-        Configuration::deserializeEventGroups(document, groups);
-    }
+    Configuration::deserializeEventGroups(documents, groups);
     if (EventGroupManager* registry = EventGroupManager::instance()) {
         EventGroupManager::sortByPriority(groups);
         registry->addEventGroups(groups);
@@ -74,5 +71,5 @@ QByteArray ConfigurationDeviceModels::mainProgram(const QSharedPointer<Configura
 
 QByteArray ConfigurationDeviceModels::documentText(const QSharedPointer<Configuration>& configuration)
 {
-    return configuration ? JsonInterpreter::fromVariantMap(configuration->serialize()) : QByteArray();
+    return configuration ? configuration->documentText() : QByteArray();
 }

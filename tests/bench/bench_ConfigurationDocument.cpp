@@ -1,4 +1,4 @@
-// Serialising and reading back the configuration documents ("meta.txt") of the largest installation: 30 control
+// Serialising and reading back the configuration documents ("meta.txt") of installations of 1, 10 and 30 control
 // units with full module sets, a KNX and a bus-detector data point per unit, each unit's default event groups and
 // 100 further vent groups with rules spanning the units. Prints time and peak memory, and the ratio to
 // QJsonDocument parsing and writing the same bytes alone.
@@ -6,15 +6,14 @@
 // Not a test: run build/<tree>/tests/bench/bench_ConfigurationDocument by hand, preferably from a build without
 // sanitizers.
 
-#include "model/modules/BatteryPacks.h"
 #include "BenchMeasure.h"
-#include "model/eventgroups/Configuration.h"
 #include "managers/DataPointManager.h"
 #include "managers/EventGroupManager.h"
-#include "link/JsonInterpreter.h"
 #include "managers/ModuleController.h"
 #include "managers/ModuleManager.h"
+#include "model/eventgroups/Configuration.h"
 #include "model/eventgroups/Vent.h"
+#include "model/modules/BatteryPacks.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -27,7 +26,6 @@ namespace {
 
 using Type = StandardModuleModel::ModuleType;
 
-constexpr int controlUnits = 30;
 constexpr int furtherGroups = 100;
 constexpr int rulesPerGroup = 4;
 constexpr int rounds = 3;
@@ -47,7 +45,8 @@ QVector<int> fullModuleSet()
     return set;
 }
 
-void buildInstallation(ModuleManager& modules, EventGroupManager& groups, DataPointManager& dataPoints)
+void buildInstallation(
+    int controlUnits, ModuleManager& modules, EventGroupManager& groups, DataPointManager& dataPoints)
 {
     const QVector<int> moduleSet = fullModuleSet();
     for (int canId = 1; canId <= controlUnits; ++canId) {
@@ -97,7 +96,8 @@ void buildInstallation(ModuleManager& modules, EventGroupManager& groups, DataPo
     }
 }
 
-QVector<QByteArray> serialise(ModuleManager& modules, EventGroupManager& groups, DataPointManager& dataPoints)
+QVector<QByteArray> serialise(
+    int controlUnits, ModuleManager& modules, EventGroupManager& groups, DataPointManager& dataPoints)
 {
     QList<QSharedPointer<Configuration>> documents;
     for (int canId = 1; canId <= controlUnits; ++canId) {
@@ -105,11 +105,7 @@ QVector<QByteArray> serialise(ModuleManager& modules, EventGroupManager& groups,
         documents.append(QSharedPointer<Configuration>(new Configuration(
             modules.getModules(unit), groups.getEventGroupsOfCanId(unit), dataPoints.getDataPointsOfCanId(unit))));
     }
-    QVector<QByteArray> files;
-    for (const auto& document : documents) {
-        files.append(JsonInterpreter::fromVariantMap(document->serialize()));
-    }
-    return files;
+    return Configuration::documentTexts(documents);
 }
 
 int readBack(const QVector<QByteArray>& files)
@@ -124,9 +120,7 @@ int readBack(const QVector<QByteArray>& files)
         document.loadFromMap(maps.last());
     }
     QList<QSharedPointer<EventGroupModel>> read;
-    for (const QVariantMap& map : maps) {
-        Configuration::deserializeEventGroups(map, read);
-    }
+    Configuration::deserializeEventGroups(maps, read);
     EventGroupManager::sortByPriority(read);
     groups.addEventGroups(read);
     const int count = groups.rowCount();
@@ -154,40 +148,48 @@ int main(int argc, char* argv[])
     const long startPeakKiB = BenchMeasure::peakResidentKiB();
     BatteryPacks batteryPacks(nullptr);
 
-    QVector<double> serialiseMs, readMs, jsonMs;
-    QVector<QByteArray> files;
-    int groupsBefore = 0;
-    int groupsRead = 0;
-    QElapsedTimer timer;
-    for (int round = 0; round < rounds; ++round) {
-        ModuleManager modules(nullptr);
-        EventGroupManager groups(nullptr);
-        DataPointManager dataPoints(nullptr);
-        buildInstallation(modules, groups, dataPoints);
-        groupsBefore = groups.rowCount();
+    // The largest installation last: the peak memory printed after each size covers every size before it.
+    for (int controlUnits : { 1, 10, 30 }) {
+        QVector<double> serialiseMs, readMs, jsonMs;
+        QVector<QByteArray> files;
+        int groupsBefore = 0;
+        int groupsRead = 0;
+        QElapsedTimer timer;
+        for (int round = 0; round < rounds; ++round) {
+            files.clear();
+            ModuleManager modules(nullptr);
+            EventGroupManager groups(nullptr);
+            DataPointManager dataPoints(nullptr);
+            buildInstallation(controlUnits, modules, groups, dataPoints);
+            groupsBefore = groups.rowCount();
 
-        timer.start();
-        files = serialise(modules, groups, dataPoints);
-        serialiseMs.append(timer.nsecsElapsed() / 1e6);
-        ModuleManager::setInstance(nullptr);
-        EventGroupManager::setInstance(nullptr);
-        DataPointManager::setInstance(nullptr);
+            timer.start();
+            files = serialise(controlUnits, modules, groups, dataPoints);
+            serialiseMs.append(timer.nsecsElapsed() / 1e6);
+            ModuleManager::setInstance(nullptr);
+            EventGroupManager::setInstance(nullptr);
+            DataPointManager::setInstance(nullptr);
 
-        timer.start();
-        groupsRead = readBack(files);
-        readMs.append(timer.nsecsElapsed() / 1e6);
+            timer.start();
+            groupsRead = readBack(files);
+            readMs.append(timer.nsecsElapsed() / 1e6);
 
-        timer.start();
-        jsonOnly(files);
-        jsonMs.append(timer.nsecsElapsed() / 1e6);
+            timer.start();
+            jsonOnly(files);
+            jsonMs.append(timer.nsecsElapsed() / 1e6);
+        }
+
+        qint64 bytes = 0;
+        for (const QByteArray& file : qAsConst(files)) {
+            bytes += file.size();
+        }
+        out << "units " << controlUnits << ", modules per unit " << fullModuleSet().size() << ", groups "
+            << groupsBefore << ", read back " << groupsRead << ", bytes " << bytes << " (median of " << rounds
+            << " rounds)\n";
+        BenchMeasure::printComparison(out, serialiseMs, readMs, jsonMs, startPeakKiB);
+        out << "milliseconds per megabyte (serialise + read back) "
+            << (BenchMeasure::median(serialiseMs) + BenchMeasure::median(readMs)) / (bytes / 1e6) << "\n";
+        out.flush();
     }
-
-    qint64 bytes = 0;
-    for (const QByteArray& file : files) {
-        bytes += file.size();
-    }
-    out << "units " << controlUnits << ", modules per unit " << fullModuleSet().size() << ", groups " << groupsBefore
-        << ", read back " << groupsRead << ", bytes " << bytes << " (median of " << rounds << " rounds)\n";
-    BenchMeasure::printComparison(out, serialiseMs, readMs, jsonMs, startPeakKiB);
     return 0;
 }
