@@ -1,5 +1,7 @@
 #include "model/eventgroups/Configuration.h"
 
+#include "base/JsonReader.h"
+
 #include "managers/DataPointManager.h"
 #include "managers/EventGroupManager.h"
 #include "managers/ModuleManager.h"
@@ -13,7 +15,6 @@
 #include <QHash>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QJsonParseError>
 #include <QtDebug>
 
 #include <algorithm>
@@ -480,10 +481,11 @@ QString Configuration::getStatusKey() const
 
 QVariantMap Configuration::parseDocument(const QByteArray& bytes, QString* statusKey)
 {
-    QJsonParseError error {};
-    const QJsonDocument document = QJsonDocument::fromJson(bytes, &error);
-    if (error.error != QJsonParseError::NoError || !document.isObject()) {
-        qCritical() << "configuration document does not parse:" << error.errorString() << "at" << error.offset;
+    QString error;
+    const QJsonDocument document = JsonReader::parse(bytes, &error);
+    if (!document.isObject()) {
+        qCritical().noquote() << "configuration document does not parse:"
+                              << (error.isEmpty() ? QStringLiteral("not an object") : error);
         if (statusKey != nullptr) {
             *statusKey = QString::fromLatin1(QT_TRANSLATE_NOOP("Configuration", "#MetaDataUnreadable"));
         }

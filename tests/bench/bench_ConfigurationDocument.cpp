@@ -7,6 +7,7 @@
 // sanitizers.
 
 #include "BenchMeasure.h"
+#include "LargestInstallation.h"
 #include "managers/DataPointManager.h"
 #include "managers/EventGroupManager.h"
 #include "managers/ModuleController.h"
@@ -24,77 +25,7 @@
 
 namespace {
 
-using Type = StandardModuleModel::ModuleType;
-
-constexpr int furtherGroups = 100;
-constexpr int rulesPerGroup = 4;
 constexpr int rounds = 3;
-
-// Control unit, power module, control module and 47 more: sensor, drive, intelligent drive, weather, relay, KNX and
-// drive-line modules.
-QVector<int> fullModuleSet()
-{
-    QVector<int> set { Type::MM, Type::PM, Type::CM };
-    const QVector<QPair<Type, int>> more { { Type::SM, 4 }, { Type::DM, 20 }, { Type::IDM, 10 }, { Type::ACVM, 4 },
-        { Type::WM, 1 }, { Type::RM6, 4 }, { Type::IMK, 2 }, { Type::KXM, 2 } };
-    for (const auto& entry : more) {
-        for (int i = 0; i < entry.second; ++i) {
-            set.append(entry.first);
-        }
-    }
-    return set;
-}
-
-void buildInstallation(
-    int controlUnits, ModuleManager& modules, EventGroupManager& groups, DataPointManager& dataPoints)
-{
-    const QVector<int> moduleSet = fullModuleSet();
-    for (int canId = 1; canId <= controlUnits; ++canId) {
-        modules.createModules(static_cast<char>(canId), static_cast<char>(controlUnits), moduleSet);
-    }
-    const auto all = modules.getAllModules();
-    for (auto unit = all.cbegin(); unit != all.cend(); ++unit) {
-        for (const auto& module : unit.value()) {
-            if (module->getType() == Type::IMK) {
-                auto knx = dataPoints.addContainer(
-                    unit.key(), module->getModuleId(), DataPointContainerModel::BUS_KNX, QStringLiteral("KNX"));
-                knx->getModel()->addAddress(1);
-                knx->getModel()->addOutputAddress(2);
-                knx->getModel()->setIsVent(true);
-                break;
-            }
-        }
-        dataPoints.addContainer(unit.key(), 0, DataPointContainerModel::BUS_DETECTOR, QStringLiteral("HSE"));
-    }
-    groups.loadAllEventGroupDefaults(all);
-    for (int i = 0; i < furtherGroups; ++i) {
-        auto controller = groups.createEventGroup(EventGroupModel::VENT);
-        auto* vent = dynamic_cast<Vent*>(controller->getModel().data());
-        vent->setName(QStringLiteral("Lüftung %1").arg(i));
-        for (int r = 0; r < rulesPerGroup; ++r) {
-            AutomationRule rule;
-            rule.setCommand(1 + r % 3);
-            rule.setHour(6 + r);
-            rule.setMinute(15 * r);
-            vent->addRule(rule);
-        }
-        // Members from three units.
-        for (int k = 0; k < 3; ++k) {
-            const char canId = static_cast<char>(1 + (i + k * 7) % controlUnits);
-            for (const auto& module : modules.getModules(canId)) {
-                if (module->getType() == Type::DM && module->getModuleId() == 3 + k) {
-                    vent->addActuator(module->getActuator(EventGroupModel::VENT, SensorActuator::DRIVE_LINE));
-                }
-                if (module->getType() == Type::CM) {
-                    vent->addSensor(module
-                                        ->getSensorsFromType(
-                                            EventGroupModel::VENT, SensorActuator::CSM_VENT_SWITCH_EXTERNAL_BUTTON_OPEN)
-                                        .value(0));
-                }
-            }
-        }
-    }
-}
 
 QVector<QByteArray> serialise(
     int controlUnits, ModuleManager& modules, EventGroupManager& groups, DataPointManager& dataPoints)
@@ -160,7 +91,7 @@ int main(int argc, char* argv[])
             ModuleManager modules(nullptr);
             EventGroupManager groups(nullptr);
             DataPointManager dataPoints(nullptr);
-            buildInstallation(controlUnits, modules, groups, dataPoints);
+            LargestInstallation::build(modules, groups, dataPoints, controlUnits);
             groupsBefore = groups.rowCount();
 
             timer.start();
@@ -183,7 +114,7 @@ int main(int argc, char* argv[])
         for (const QByteArray& file : qAsConst(files)) {
             bytes += file.size();
         }
-        out << "units " << controlUnits << ", modules per unit " << fullModuleSet().size() << ", groups "
+        out << "units " << controlUnits << ", modules per unit " << LargestInstallation::modulesPerUnit() << ", groups "
             << groupsBefore << ", read back " << groupsRead << ", bytes " << bytes << " (median of " << rounds
             << " rounds)\n";
         BenchMeasure::printComparison(out, serialiseMs, readMs, jsonMs, startPeakKiB);
