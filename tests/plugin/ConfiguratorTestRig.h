@@ -83,6 +83,8 @@ struct Rig
         configurator.reset();
         ControllerConnection::releaseShared();
         QTRY_VERIFY_WITH_TIMEOUT(liveLinkWorkers() == 0, 10000);
+        // The process keeps the simulated USB front end as its hidapi; it must not reach a unit that is gone.
+        hid->setPresent(false);
         for (auto clear :
             { +[] { DataPointManager::setInstance(nullptr); }, +[] { EventGroupManager::setInstance(nullptr); },
                 +[] { ModuleManager::setInstance(nullptr); }, +[] { FirmwareManager::setInstance(nullptr); },
