@@ -7,6 +7,7 @@
 #include "app/Translator.h"
 #include "base/TvEvents.h"
 #include "app/UpdateManager.h"
+#include "model/modules/ModelQmlTypes.h"
 
 namespace AppSetup {
 
@@ -27,6 +28,8 @@ void registerTypes()
     qRegisterMetaType<UpdateManager::UpdateErrors>("UpdateErrors");
     qmlRegisterUncreatableType<UpdateManager>(
         "UpdateErrors", 1, 0, "UpdateErrors", QStringLiteral("UpdateManager is created by the program"));
+    // The model enums and the property spy, so plug-in views find them whenever they are loaded.
+    ModelQmlTypes::registerQmlTypes();
 }
 
 void readCommandLine(const QStringList& arguments)
