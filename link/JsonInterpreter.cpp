@@ -1,12 +1,12 @@
 #include "link/JsonInterpreter.h"
 
+#include "base/JsonReader.h"
 #include "managers/DataPointManager.h"
 
 #include <QDate>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QJsonParseError>
 #include <QJsonValue>
 #include <QTime>
 #include <QtDebug>
@@ -296,10 +296,11 @@ QByteArray JsonInterpreter::fromVariantMap(QVariantMap map)
 
 QVariantMap JsonInterpreter::toVariantMap(QByteArray json)
 {
-    QJsonParseError error;
-    const QJsonDocument document = QJsonDocument::fromJson(json, &error);
-    if (error.error != QJsonParseError::NoError) {
-        qCritical().nospace().noquote() << "error " << static_cast<int>(error.error) << " " << json;
+    QString error;
+    const QJsonDocument document = JsonReader::parse(json, &error);
+    if (document.isNull()) {
+        // A unit's reply can be anything up to a whole file: the log line shows only its start.
+        qCritical().nospace().noquote() << "error " << error << " " << JsonReader::excerpt(json);
         return QVariantMap();
     }
     return document.object().toVariantMap();

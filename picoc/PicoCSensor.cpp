@@ -1,20 +1,20 @@
 #include "picoc/PicoCSensor.h"
 
 #include "model/eventgroups/DataPointContainerModel.h"
-#include "model/modules/DriveModule.h"
 #include "model/eventgroups/Notification.h"
+#include "model/eventgroups/Vent.h"
+#include "model/eventgroups/Weather.h"
+#include "model/modules/DriveModule.h"
+#include "model/modules/SensorModule.h"
+#include "model/modules/StandardModuleModel.h"
 #include "picoc/PicoCCommand.h"
 #include "picoc/PicoCEventGroup.h"
 #include "picoc/PicoCInterpreter.h"
-#include "model/modules/SensorModule.h"
 #include "picoc/SensorTypeTables.h"
-#include "model/modules/StandardModuleModel.h"
-#include "model/eventgroups/Vent.h"
-#include "model/eventgroups/Weather.h"
 
 #include <QDebug>
-#include <QRegularExpression>
 #include <QSet>
+#include <QStringBuilder>
 
 #include <algorithm>
 
@@ -30,21 +30,40 @@ bool isOneOf(int value, std::initializer_list<int> values)
     return std::find(values.begin(), values.end(), value) != values.end();
 }
 
-// Nodes whose text matches go to the front, in reverse order; the others follow in their order.
-QVector<PicoCCommand*> frontFirst(const QVector<PicoCCommand*>& nodes, const QRegularExpression& pattern)
+// Whether a line calls a group: "e", one of the group letters, "G" (eSG, eVG, ...). A plain scan: this runs for
+// every statement of every event function.
+bool callsGroup(const QString& line, QLatin1String letters)
 {
-    QVector<PicoCCommand*> result;
-    for (PicoCCommand* node : nodes) {
-        const QVector<QString> lines = node->getLines();
-        const bool matches = std::any_of(
-            lines.begin(), lines.end(), [&](const QString& line) { return pattern.match(line).hasMatch(); });
-        if (matches) {
-            result.prepend(node);
-        } else {
-            result.append(node);
+    const int size = line.size();
+    const QChar* text = line.constData();
+    for (int i = 0; i + 2 < size; ++i) {
+        if (text[i] == QLatin1Char('e') && text[i + 2] == QLatin1Char('G')
+            && std::find(letters.begin(), letters.end(), text[i + 1].toLatin1()) != letters.end()) {
+            return true;
         }
     }
-    return result;
+    return false;
+}
+
+// Nodes whose text calls one of the given groups go to the front, in reverse order; the others follow in their
+// order.
+QVector<PicoCCommand*> frontFirst(const QVector<PicoCCommand*>& nodes, QLatin1String letters)
+{
+    QVector<PicoCCommand*> front;
+    QVector<PicoCCommand*> rest;
+    rest.reserve(nodes.size());
+    for (PicoCCommand* node : nodes) {
+        const QVector<QString>& lines = node->lineList();
+        const bool matches
+            = std::any_of(lines.begin(), lines.end(), [&](const QString& line) { return callsGroup(line, letters); });
+        if (matches) {
+            front.append(node);
+        } else {
+            rest.append(node);
+        }
+    }
+    std::reverse(front.begin(), front.end());
+    return front + rest;
 }
 
 } // namespace
@@ -110,7 +129,6 @@ QVector<QString> PicoCSensor::createStateCondition() const
 
 QVector<PicoCCommand*> PicoCSensor::createActiveCommands(char canIdsCount)
 {
-    static const QRegularExpression shevCall(QStringLiteral("eSG"));
     QVector<PicoCCommand*> cases;
     for (int moduleId : sortedModuleIds()) {
         QVector<PicoCCommand*> nodes;
@@ -135,7 +153,8 @@ QVector<PicoCCommand*> PicoCSensor::createActiveCommands(char canIdsCount)
         if (nodes.isEmpty()) {
             continue;
         }
-        cases << new PicoCCommand(this, PicoCCommand::CASE, { number(moduleId) }, frontFirst(nodes, shevCall));
+        cases << new PicoCCommand(
+            this, PicoCCommand::CASE, { number(moduleId) }, frontFirst(nodes, QLatin1String("S")));
     }
     if (cases.isEmpty()) {
         return {};
@@ -145,7 +164,6 @@ QVector<PicoCCommand*> PicoCSensor::createActiveCommands(char canIdsCount)
 
 QVector<PicoCCommand*> PicoCSensor::createReleaseCommands()
 {
-    static const QRegularExpression groupCall(QStringLiteral("e[SWVNK]G"));
     QVector<PicoCCommand*> cases;
     for (int moduleId : sortedModuleIds()) {
         QVector<PicoCCommand*> nodes;
@@ -179,7 +197,8 @@ QVector<PicoCCommand*> PicoCSensor::createReleaseCommands()
         if (nodes.isEmpty()) {
             continue;
         }
-        cases << new PicoCCommand(this, PicoCCommand::CASE, { number(moduleId) }, frontFirst(nodes, groupCall));
+        cases << new PicoCCommand(
+            this, PicoCCommand::CASE, { number(moduleId) }, frontFirst(nodes, QLatin1String("SWVNK")));
     }
     if (cases.isEmpty()) {
         return {};
@@ -361,9 +380,10 @@ QStringList PicoCSensor::createGroupCall(
     const QString eventValue = number(SENSOR_TYPE_EVENT_BIT.value(sensorType));
     const QString argument
         = commandArgument(moduleId, defaultCommand, groupType, sensorType, isRelease, isDirectionInverted);
-    auto call = [&](const QString& command) {
-        return callName + number(moduleId) + QLatin1Char(',') + command + QLatin1Char(',') + eventValue
-            + QLatin1Char(',') + variable + QLatin1Char(')');
+    const QString moduleText = number(moduleId);
+    auto call = [&](const QString& command) -> QString {
+        return callName % moduleText % QLatin1Char(',') % command % QLatin1Char(',') % eventValue % QLatin1Char(',')
+            % variable % QLatin1Char(')');
     };
     out << call(argument);
 
@@ -390,7 +410,7 @@ QStringList PicoCSensor::createGroupCall(
             && (closeMode == StandardModuleModel::SELF_SUSTAIN || closeMode == StandardModuleModel::IMPULSE_GENERATOR);
         if (!skipStore) {
             if (fitsLastCommand(moduleId)) {
-                out << QStringLiteral("lastCommand[") + number(moduleId) + QStringLiteral("]=") + argument;
+                out << QString(QStringLiteral("lastCommand[") % moduleText % QStringLiteral("]=") % argument);
             } else {
                 qWarning() << "module id" << moduleId << "lies outside the program's last-command array;"
                            << "its vent command is not stored";
@@ -568,23 +588,27 @@ void PicoCSensor::createDelayFeedback(QStringList& out, QSharedPointer<EventGrou
     const int openDelay = group->getOpenDelay();
     const int closeDelay = group->getCloseDelay();
     const QString m = number(moduleId);
-    auto led = [&m](const QString& lcid, const QString& pattern, const QString& mode) {
-        return QStringLiteral("set_led(") + lcid + QLatin1Char(',') + m + QLatin1Char(',') + pattern + QLatin1Char(',')
-            + mode + QLatin1Char(')');
+    auto led = [&m](const QString& lcid, const QString& pattern, const QString& mode) -> QString {
+        return QStringLiteral("set_led(") % lcid % QLatin1Char(',') % m % QLatin1Char(',') % pattern % QLatin1Char(',')
+            % mode % QLatin1Char(')');
     };
     const QString zero = QStringLiteral("0");
     const QString lcid = QStringLiteral("lcid");
 
     switch (group->getType()) {
     case EventGroupModel::VENT: {
-        const QString openBlockLed = led(zero, QStringLiteral("1"), QStringLiteral("40"));
-        const QString closeBlockLed = led(zero, QStringLiteral("1"), QStringLiteral("80"));
+        // Most vent calls wait for no delay; the LED texts are only built for those that do.
+        if (openDelay <= 0 && closeDelay <= 0) {
+            return;
+        }
+        auto openBlockLed = [&] { return led(zero, QStringLiteral("1"), QStringLiteral("40")); };
+        auto closeBlockLed = [&] { return led(zero, QStringLiteral("1"), QStringLiteral("80")); };
         if (defaultCommand == PicoCEventGroup::STOP) {
             if (openDelay > 0) {
-                createSetDel(out, 0, index, 1, openBlockLed);
+                createSetDel(out, 0, index, 1, openBlockLed());
             }
             if (closeDelay > 0) {
-                createSetDel(out, 0, index, 2, closeBlockLed);
+                createSetDel(out, 0, index, 2, closeBlockLed());
             }
             return;
         }
@@ -603,7 +627,7 @@ void PicoCSensor::createDelayFeedback(QStringList& out, QSharedPointer<EventGrou
         if (!isDeadman && isRelease) {
             return;
         }
-        const QString blockLed = opens ? openBlockLed : closeBlockLed;
+        const QString blockLed = opens ? openBlockLed() : closeBlockLed();
         if (isDriveModule(moduleId)) {
             if (isRelease) {
                 createSetDel(out, 0, index, kind, blockLed);
@@ -629,6 +653,9 @@ void PicoCSensor::createDelayFeedback(QStringList& out, QSharedPointer<EventGrou
         break;
     }
 
+    if (openDelay <= 0 && closeDelay <= 0) {
+        return;
+    }
     const QString blockLed = led(zero, QStringLiteral("272"), QStringLiteral("20"));
     const QString busyLed = led(lcid, QStringLiteral("816"), QStringLiteral("20"));
     switch (defaultCommand) {
@@ -703,7 +730,7 @@ void PicoCSensor::createSetDel(QStringList& out, int delay, int groupIndex, int 
         PicoCInterpreter::addDelayedCommands(timer, parked);
         out.clear();
     }
-    out << QStringLiteral("set_del(") + number(timer) + QLatin1Char(',') + number(delay) + QLatin1Char(')');
+    out << QString(QStringLiteral("set_del(") % number(timer) % QLatin1Char(',') % number(delay) % QLatin1Char(')'));
 }
 
 void PicoCSensor::createModuleLeds(
@@ -721,8 +748,8 @@ void PicoCSensor::createModuleLeds(
             continue;
         }
         if (ids.size() == 1) {
-            out << QStringLiteral("set_led(") + number(canId) + QLatin1Char(',') + number(ids.first())
-                    + QLatin1Char(',') + pattern + QStringLiteral(",195)");
+            out << QString(QStringLiteral("set_led(") % number(canId) % QLatin1Char(',') % number(ids.first())
+                % QLatin1Char(',') % pattern % QStringLiteral(",195)"));
             continue;
         }
         const QString array = QStringLiteral("arr") + number(PicoCInterpreter::nextLedArrayIndex());

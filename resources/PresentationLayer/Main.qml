@@ -67,6 +67,15 @@ ApplicationWindow {
         if (controlPanel && "view" in controlPanel) {
             controlPanel.view = view
         }
+        if (coverSheetsInput) {
+            coverSheetsInput.destroy()
+        }
+        coverSheetsInput = coverSheetComponent.createObject(window.contentItem,
+                                                            { "saveDialog": window,
+                                                              "isVirtualDevice": window.isVirtualDevice })
+        if (controlPanel && "coverSheet" in controlPanel) {
+            controlPanel.coverSheet = coverSheetsInput
+        }
         return controlPanel
     }
 
@@ -107,12 +116,12 @@ ApplicationWindow {
         warningDialog.open()
     }
 
-    function showDialog(isSaving, filters, isPDF, isWithLoading, isSDCard) {
+    function showDialog(isSaving, filters, isPDF, isWithLoading, isSDCard, folder) {
         openFileDialog(0, isSaving, isWithLoading, filters, isSDCard, UiEvents.USER_PRESSED_CREATE_BACKUP_ON_SD_CARD,
-                       isPDF)
+                       isPDF, folder)
     }
 
-    function openFileDialog(canId, isSaving, isWithLoading, filters, isFolder, folderEvent, isPDF) {
+    function openFileDialog(canId, isSaving, isWithLoading, filters, isFolder, folderEvent, isPDF, folder) {
         fileDialogRequest = { "canId": canId, "isSaving": isSaving, "isWithLoading": isWithLoading,
                                      "isFolder": isFolder, "folderEvent": folderEvent, "isPDF": isPDF }
         fileDialogLoader.active = true
@@ -120,6 +129,9 @@ ApplicationWindow {
         dialog.selectExisting = !isSaving
         dialog.selectFolder = isFolder
         dialog.nameFilters = filters ? filters : []
+        if (folder) {
+            dialog.folder = folder
+        }
         dialog.open()
     }
 
@@ -130,6 +142,9 @@ ApplicationWindow {
             return
         }
         if (request.isPDF) {
+            if (coverSheetsInput) {
+                coverSheetsInput.show(false)
+            }
             pdfTimer.url = url
             showSplash(true)
             pdfTimer.start()
@@ -390,6 +405,7 @@ ApplicationWindow {
             window.showMessage(qsTr("#The used connection doesn't support a firmware update.\nPlease use a USB connection to update the firmware."))
         }
         function onMessageSend(message) { window.showMessage(message) }
+        function onShowSplashRequested(show) { window.showSplash(show) }
         function onCmParamsNotAvailable(canId) {
             window.showMessage(qsTr("#CM Parameters of CAN-ID %1 could not be loaded. The process was canceled.").arg(canId))
         }
@@ -671,6 +687,13 @@ ApplicationWindow {
         id: fileDialogLoader
         active: false
         source: "PeltoFileDialog.qml"
+    }
+
+    Component {
+        id: coverSheetComponent
+        ReportCoverSheetInputs {
+            z: 10
+        }
     }
 
     Connections {

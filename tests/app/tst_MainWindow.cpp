@@ -8,12 +8,12 @@
 #include <QSignalSpy>
 #include <QtTest>
 
-#include "base/AppConstants.h"
 #include "app/AppSetup.h"
 #include "app/Pelto.h"
 #include "app/PlaceholderConfigurator.h"
 #include "app/Theme.h"
 #include "app/Translator.h"
+#include "base/AppConstants.h"
 #include "base/TvColors.h"
 
 namespace {
@@ -299,6 +299,17 @@ private slots:
         QObject* dialog = object("messageDialog");
         QVERIFY(dialog->property("opened").toBool() || dialog->property("visible").toBool());
         QCOMPARE(dialog->property("text").toString(), QStringLiteral("first\n") + QString(30, '-') + "\nsecond");
+    }
+
+    // The group lists call pelto.showSplash around opening a box; the window's overlay follows.
+    void peltoShowsAndHidesTheSplash()
+    {
+        QQuickItem* splash = item("loadingScreen");
+        QVERIFY(!splash->isVisible());
+        mPelto->showSplash(true);
+        QVERIFY(splash->isVisible());
+        mPelto->showSplash(false);
+        QVERIFY(!splash->isVisible());
     }
 
     void startOptionsForAnUnknownButtonChangeNothing()
