@@ -13,6 +13,7 @@
 #include "base/AppConstants.h"
 #include "base/ProductRegistry.h"
 #include "base/TvEvents.h"
+#include "model/modules/ModelQmlTypes.h"
 
 #include <QDebug>
 
@@ -35,6 +36,8 @@ void registerTypes()
     qRegisterMetaType<UpdateManager::UpdateErrors>("UpdateErrors");
     qmlRegisterUncreatableType<UpdateManager>(
         "UpdateErrors", 1, 0, "UpdateErrors", QStringLiteral("UpdateManager is created by the program"));
+    // The model enums and the property spy, so plug-in views find them whenever they are loaded.
+    ModelQmlTypes::registerQmlTypes();
 }
 
 void readCommandLine(const QStringList& arguments)

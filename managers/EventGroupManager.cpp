@@ -709,7 +709,8 @@ int EventGroupManager::countGroupsUsingDataPoint(char canId, char moduleId, uint
     if (controller.isNull() || controller->getModel().isNull()) {
         return 0;
     }
-    const QString id = QString::number(uiId);
+    // Ui ids are ints carried in a uint; the members' text is the int's decimal form, negative ones included.
+    const QString id = QString::number(static_cast<int>(uiId));
     int count = 0;
     const QList<QSharedPointer<EventGroupModel>> groups = getEventGroups();
     for (const SharedSensorActuator& d : controller->getModel()->getSensorsActuators()) {
