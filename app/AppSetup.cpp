@@ -2,11 +2,12 @@
 
 #include <QQmlEngine>
 
+#include "app/Translator.h"
+#include "app/UpdateManager.h"
 #include "base/AppConstants.h"
 #include "base/ProductRegistry.h"
-#include "app/Translator.h"
 #include "base/TvEvents.h"
-#include "app/UpdateManager.h"
+#include "plugin/ViewListModelFactory.h"
 
 namespace AppSetup {
 
@@ -27,6 +28,7 @@ void registerTypes()
     qRegisterMetaType<UpdateManager::UpdateErrors>("UpdateErrors");
     qmlRegisterUncreatableType<UpdateManager>(
         "UpdateErrors", 1, 0, "UpdateErrors", QStringLiteral("UpdateManager is created by the program"));
+    ViewListModelFactory::install();
 }
 
 void readCommandLine(const QStringList& arguments)

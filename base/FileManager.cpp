@@ -11,14 +11,11 @@
 
 #include "base/AppConstants.h"
 
-FileManager* FileManager::sInstance = nullptr;
-
 namespace {
 
 // Replaces the file at fileUrl through a QSaveFile: a failed write leaves the previous file in place instead of a
 // truncated one. write streams into the open file and tells whether its stream stayed sound.
-template <typename Write>
-bool replaceFile(const QString& fileUrl, Write write)
+template <typename Write> bool replaceFile(const QString& fileUrl, Write write)
 {
     const QString path = QUrl(fileUrl).toLocalFile();
     if (path.isEmpty()) {
@@ -43,24 +40,18 @@ bool replaceFile(const QString& fileUrl, Write write)
 FileManager::FileManager(QObject* parent)
     : QObject(parent)
 {
-    sInstance = this;
 }
 
-FileManager::~FileManager()
-{
-    if (sInstance == this) {
-        sInstance = nullptr;
-    }
-}
+FileManager::~FileManager() = default;
 
 FileManager* FileManager::instance()
 {
-    return sInstance;
+    return ProcessSingleton<FileManager>::instance();
 }
 
 void FileManager::setInstance(FileManager* fileManager)
 {
-    sInstance = fileManager;
+    ProcessSingleton<FileManager>::setInstance(fileManager);
 }
 
 void FileManager::rememberFolder(const QString& fileUrl)

@@ -1,5 +1,6 @@
 #include "link/EventLogDecoder.h"
 
+#include "base/Bytes.h"
 #include "base/ReportTextDictionary.h"
 
 #include <QVector>
@@ -9,15 +10,10 @@ namespace {
 constexpr int highestCode = 104;
 constexpr int maxParameters = 5;
 
-quint8 byteAt(const QByteArray& data, qint64 pos)
-{
-    return pos < data.size() ? quint8(data.at(int(pos))) : quint8(0);
-}
-
 quint32 bigEndian32(const QByteArray& data, qint64 pos)
 {
-    return (quint32(byteAt(data, pos)) << 24) | (quint32(byteAt(data, pos + 1)) << 16)
-        | (quint32(byteAt(data, pos + 2)) << 8) | quint32(byteAt(data, pos + 3));
+    return (quint32(Bytes::byteAt(data, pos)) << 24) | (quint32(Bytes::byteAt(data, pos + 1)) << 16)
+        | (quint32(Bytes::byteAt(data, pos + 2)) << 8) | quint32(Bytes::byteAt(data, pos + 3));
 }
 
 QString twoDigits(quint32 value)
@@ -36,8 +32,8 @@ QString stamp(quint32 time)
     const quint32 month = (time >> 22) & 0x0F;
     const quint32 year = 2000 + ((time >> 26) & 0x3F);
     QString text = QStringLiteral("%1.%2.%3 %4:%5:%6 ")
-                       .arg(twoDigits(day), twoDigits(month), QString::number(year), twoDigits(hour),
-                           twoDigits(minute), twoDigits(second));
+                       .arg(twoDigits(day), twoDigits(month), QString::number(year), twoDigits(hour), twoDigits(minute),
+                           twoDigits(second));
     if (text.contains(QLatin1String("2001")) || text.contains(QLatin1String("2000"))) {
         text.clear();
     }
@@ -61,8 +57,8 @@ QString EventLogDecoder::decode(const QByteArray& data)
     qint64 p = 0;
     while (p < data.size()) {
         const quint32 time = bigEndian32(data, p);
-        const int code = (int(byteAt(data, p + 4)) << 8) | int(byteAt(data, p + 5));
-        const int countByte = qint8(byteAt(data, p + 6));
+        const int code = (int(Bytes::byteAt(data, p + 4)) << 8) | int(Bytes::byteAt(data, p + 5));
+        const int countByte = qint8(Bytes::byteAt(data, p + 6));
         const int count = qBound(0, countByte, maxParameters);
         p += 7;
 

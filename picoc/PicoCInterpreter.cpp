@@ -2,12 +2,12 @@
 
 #include "model/eventgroups/Configuration.h"
 #include "model/eventgroups/EventGroupModel.h"
+#include "model/modules/StandardModuleModel.h"
 #include "picoc/PicoCBusDetectorDataPointsInterpreter.h"
 #include "picoc/PicoCCommand.h"
 #include "picoc/PicoCEvent.h"
 #include "picoc/PicoCEventGroup.h"
 #include "picoc/PicoCTimerGenerator.h"
-#include "model/modules/StandardModuleModel.h"
 
 #include <QMetaEnum>
 #include <QSet>
@@ -362,10 +362,9 @@ void PicoCInterpreter::createMagneticClampInit(
         if (!module) {
             continue;
         }
+        // The intelligent drive module's words do not carry the operation mode, so it never works as a clamp.
         const int type = module->getType();
-        const bool isDriveModule = type == StandardModuleModel::DM || type == StandardModuleModel::DMX
-            || type == StandardModuleModel::ACDM || type == StandardModuleModel::ACVM;
-        if (isDriveModule
+        if (StandardModuleModel::isDriveModuleType(type) && type != StandardModuleModel::IDM
             && module->getConfigItem(StandardModuleModel::DM_OPERATION_MODE).toInt()
                 == StandardModuleModel::MAGNETIC_CLAMP) {
             moduleIds << static_cast<signed char>(module->getModuleId());
@@ -436,9 +435,9 @@ void PicoCInterpreter::addDelayedCommands(int timerIndex, QVector<PicoCCommand*>
     block.value() += commands;
 }
 
-QVector<QSharedPointer<StandardModuleModel>> PicoCInterpreter::createModuleEventFunctions(
-    QStringList& out, const QVector<QSharedPointer<StandardModuleModel>>& modules,
-    const QList<QSharedPointer<EventGroupModel>>& groups, char canId, char canIdsCount)
+QVector<QSharedPointer<StandardModuleModel>> PicoCInterpreter::createModuleEventFunctions(QStringList& out,
+    const QVector<QSharedPointer<StandardModuleModel>>& modules, const QList<QSharedPointer<EventGroupModel>>& groups,
+    char canId, char canIdsCount)
 {
     QVector<int> typesWithCode;
     const QMetaEnum types = QMetaEnum::fromType<StandardModuleModel::ModuleType>();

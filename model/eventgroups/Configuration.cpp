@@ -1,14 +1,13 @@
 #include "model/eventgroups/Configuration.h"
 
-#include "managers/DataPointManager.h"
-#include "managers/EventGroupManager.h"
-#include "managers/ModuleManager.h"
-#include "model/modules/SensorActuatorCommon.h"
+#include "model/eventgroups/IDataPointRegistry.h"
 #include "model/eventgroups/Shev.h"
-#include "model/modules/TvActuator.h"
-#include "model/modules/TvSensor.h"
 #include "model/eventgroups/Vent.h"
 #include "model/eventgroups/Weather.h"
+#include "model/modules/IModuleRegistry.h"
+#include "model/modules/SensorActuatorCommon.h"
+#include "model/modules/TvActuator.h"
+#include "model/modules/TvSensor.h"
 
 #include <QJsonDocument>
 #include <QJsonParseError>
@@ -473,8 +472,8 @@ void Configuration::deserialize(QVariantMap map)
         module->deserialize(m);
         moduleModels.append(module);
     }
-    if (ModuleManager::instance() != nullptr) {
-        ModuleManager::instance()->addModules(canId, moduleModels);
+    if (IModuleRegistry::instance() != nullptr) {
+        IModuleRegistry::instance()->addModules(canId, moduleModels);
     }
 
     for (const QVariant& element : boundedList(map, keyDataPoints, maxDataPoints)) {
@@ -482,8 +481,8 @@ void Configuration::deserialize(QVariantMap map)
         container->deserialize(element.toMap());
         dataPointModels.append(container);
     }
-    if (DataPointManager::instance() != nullptr) {
-        DataPointManager::instance()->addDataPoints(dataPointModels);
+    if (IDataPointRegistry::instance() != nullptr) {
+        IDataPointRegistry::instance()->addDataPoints(dataPointModels);
     }
     mLoaded = true;
     mStatusKey.clear();
@@ -503,7 +502,7 @@ void Configuration::deserializeEventGroups(QVariantMap map, QList<QSharedPointer
         read.append(group);
     }
     for (const auto& group : qAsConst(read)) {
-        if (!EventGroupManager::isEventGroupInList(group, groups)) {
+        if (!EventGroupModel::isEventGroupInList(group, groups)) {
             groups.append(group);
         }
     }

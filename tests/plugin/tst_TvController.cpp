@@ -1,5 +1,5 @@
 #include "managers/TvController.h"
-#include "model/modules/ModelQmlTypes.h"
+#include "plugin/ModelQmlTypes.h"
 
 #include <QQmlComponent>
 #include <QQmlEngine>
