@@ -1,6 +1,12 @@
 #include "app/AppSetup.h"
 
+#include <QDir>
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QOpenGLContext>
 #include <QQmlEngine>
+#include <QQuickWindow>
+#include <QSGRendererInterface>
 
 #include "app/Translator.h"
 #include "app/UpdateManager.h"
@@ -8,6 +14,8 @@
 #include "base/ProductRegistry.h"
 #include "base/TvEvents.h"
 #include "plugin/ViewListModelFactory.h"
+
+#include <QDebug>
 
 namespace AppSetup {
 
@@ -43,6 +51,42 @@ void readCommandLine(const QStringList& arguments)
             return;
         }
     }
+}
+
+bool hasGraphicsDevice(const QString& deviceFolder)
+{
+    const QDir dri(deviceFolder + QStringLiteral("/dri"));
+    return !dri.entryList({ QStringLiteral("card*"), QStringLiteral("renderD*") }, QDir::Files | QDir::System).isEmpty()
+        || QFileInfo::exists(deviceFolder + QStringLiteral("/nvidiactl"));
+}
+
+bool chooseSceneGraphBackend()
+{
+    if (qEnvironmentVariableIsSet("QT_QUICK_BACKEND") || qEnvironmentVariableIsSet("QMLSCENE_DEVICE")
+        || !QQuickWindow::sceneGraphBackend().isEmpty()) {
+        return false;
+    }
+    QString reason;
+    const QString platform = QGuiApplication::platformName();
+    if (platform == QLatin1String("offscreen") || platform == QLatin1String("minimal")) {
+        reason = QStringLiteral("the platform draws no window on a screen");
+    } else if (!hasGraphicsDevice(QStringLiteral("/dev"))) {
+        // Without a graphics device, whatever OpenGL the display server offers is drawn by the processor, at more
+        // time and memory than the software scene graph needs for our flat views. Checked before any OpenGL
+        // context is made, since making one already loads that renderer.
+        reason = QStringLiteral("there is no graphics device");
+    } else {
+        QOpenGLContext probe;
+        if (!probe.create()) {
+            reason = QStringLiteral("no OpenGL context can be made");
+        }
+    }
+    if (reason.isEmpty()) {
+        return false;
+    }
+    qInfo().noquote() << "views drawn by the software scene graph:" << reason;
+    QQuickWindow::setSceneGraphBackend(QSGRendererInterface::Software);
+    return true;
 }
 
 } // namespace AppSetup

@@ -10,9 +10,9 @@
 #include "base/FileManager.h"
 #include <stdexcept>
 
+#include "app/PluginFactory.h"
 #include "base/AppConstants.h"
 #include "base/IVirtualizablePlugin.h"
-#include "app/PluginFactory.h"
 
 namespace {
 
@@ -136,6 +136,11 @@ QObject* Pelto::plugin() const
 bool Pelto::getIsMobile() const
 {
     return false;
+}
+
+void Pelto::showSplash(bool show)
+{
+    emit showSplashRequested(show);
 }
 
 QString Pelto::temporaryFilesFolder()

@@ -7,10 +7,10 @@
 #include <QTextStream>
 #include <functional>
 
+#include "app/UpdateManager.h"
 #include "base/IPlugin.h"
 #include "base/ITvEventsReceiver.h"
 #include "base/ProductRegistry.h"
-#include "app/UpdateManager.h"
 
 // The application controller: takes the application-level UI events from QML ("pelto"), creates, holds and
 // releases the plug-in of the chosen product, relays the plug-in's signals to QML through signals of its own, and
@@ -33,6 +33,8 @@ public:
     QString pluginProductName() const { return mPluginName; }
 
     Q_INVOKABLE bool getIsMobile() const;
+    // Shows or hides the main window's splash overlay (the window does it on showSplashRequested).
+    Q_INVOKABLE void showSplash(bool show);
     using ITvEventsReceiver::onHardwareEventHappened;
 
     // Where DELETE_TEMP_FILES removes "Report.pdf" and "Report.Q7".
@@ -56,6 +58,7 @@ signals:
     void bootloaderDetected();
     void incompatible();
     void cmParamsNotAvailable(char canId);
+    void showSplashRequested(bool show);
 
 public slots:
     void uiEventHappened(int tvEvent, QVariant value) override;

@@ -1,6 +1,7 @@
 #include "app/TevarinHttpRequestHandler.h"
 
 #include "app/ReplyTimeout.h"
+#include "base/JsonReader.h"
 
 #include <QDir>
 #include <QNetworkReply>
@@ -64,7 +65,7 @@ void TevarinHttpRequestHandler::onJsonReplyFinished(QNetworkReply* reply)
         return;
     }
     // A body that is no JSON gives a null document.
-    const QJsonDocument document = QJsonDocument::fromJson(reply->readAll());
+    const QJsonDocument document = JsonReader::parse(reply->readAll());
     emit httpRequestFileReceived(document);
     emit httpRequestFinished();
 }

@@ -9,13 +9,13 @@
 #include <QSplashScreen>
 #include <QThreadPool>
 
-#include "base/AppConstants.h"
 #include "app/AppSetup.h"
 #include "app/Pelto.h"
 #include "app/Theme.h"
 #include "app/Translator.h"
-#include "base/TvColors.h"
 #include "app/UpdateManager.h"
+#include "base/AppConstants.h"
+#include "base/TvColors.h"
 
 #ifndef PELTO_MAIN_QML
 #define PELTO_MAIN_QML "qrc:/PresentationLayer/Main.qml"
@@ -42,6 +42,7 @@ int main(int argc, char* argv[])
 
     QApplication app(argc, argv);
     AppSetup::readCommandLine(app.arguments());
+    AppSetup::chooseSceneGraphBackend();
 
     QPixmap pixmap(1, 1);
     pixmap.fill(Qt::transparent);

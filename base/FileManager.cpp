@@ -10,6 +10,7 @@
 #include <QUrl>
 
 #include "base/AppConstants.h"
+#include "base/SavedMapReader.h"
 
 namespace {
 
@@ -93,12 +94,16 @@ QVariantMap FileManager::readMap(QString fileUrl)
     if (!file.open(QIODevice::ReadOnly)) {
         return {};
     }
-    QDataStream stream(&file);
+    // A truncated, foreign or hostile file must not hand back a partial map, nor cost more than its size.
+    QString problem;
     QVariantMap map;
-    stream >> map;
-    // A truncated or foreign file must not hand back whatever part of a map it happened to hold.
-    if (stream.status() != QDataStream::Ok || !stream.atEnd()) {
-        qCritical() << "file is not a saved map or is damaged:" << file.fileName();
+    if (file.size() > SavedMapReader::maxFileBytes) {
+        problem = QStringLiteral("%1 bytes are more than a saved map holds").arg(file.size());
+    } else {
+        map = SavedMapReader::read(file.readAll(), &problem);
+    }
+    if (!problem.isEmpty()) {
+        qCritical().noquote() << "file is not a saved map or is damaged:" << file.fileName() << "-" << problem;
         return {};
     }
     return map;

@@ -1,10 +1,12 @@
 #include "link/ConfigurationDeviceModels.h"
 
-#include "model/eventgroups/Configuration.h"
-#include "managers/EventGroupManager.h"
 #include "link/JsonInterpreter.h"
-#include "picoc/PicoCInterpreter.h"
+#include "managers/EventGroupManager.h"
+#include "managers/FirmwareManager.h"
+#include "managers/ModuleManager.h"
+#include "model/eventgroups/Configuration.h"
 #include "model/eventgroups/Vent.h"
+#include "picoc/PicoCInterpreter.h"
 
 bool ConfigurationDeviceModels::loadDocument(const QVariantMap& document, char* canId)
 {
@@ -33,18 +35,17 @@ void ConfigurationDeviceModels::loadEventGroups(const QList<QVariantMap>& docume
     }
 }
 
-char ConfigurationDeviceModels::configurationCanId(const QSharedPointer<Configuration>& configuration) const
+char ConfigurationDeviceModels::configurationCanId(const Unit& configuration) const
 {
     return configuration ? configuration->getCanId() : char(0);
 }
 
-DeviceModels::Modules ConfigurationDeviceModels::configurationModules(
-    const QSharedPointer<Configuration>& configuration) const
+DeviceModels::Modules ConfigurationDeviceModels::configurationModules(const Unit& configuration) const
 {
     return configuration ? configuration->getModuleModels() : Modules();
 }
 
-void ConfigurationDeviceModels::generateTimerEntries(const QSharedPointer<Configuration>& configuration)
+void ConfigurationDeviceModels::generateTimerEntries(const Unit& configuration)
 {
     if (!configuration) {
         return;
@@ -66,13 +67,110 @@ void ConfigurationDeviceModels::clearTimerEntries()
     mTimerFileGenerator.clear();
 }
 
-QByteArray ConfigurationDeviceModels::mainProgram(const QSharedPointer<Configuration>& configuration)
+QByteArray ConfigurationDeviceModels::mainProgram(const Unit& configuration)
 {
     // Without a document there is no program; the upload refuses an empty file.
     return configuration ? PicoCInterpreter::createMainProgram(configuration) : QByteArray();
 }
 
-QByteArray ConfigurationDeviceModels::documentText(const QSharedPointer<Configuration>& configuration)
+QByteArray ConfigurationDeviceModels::documentText(const Unit& configuration)
 {
     return configuration ? JsonInterpreter::fromVariantMap(configuration->serialize()) : QByteArray();
+}
+
+bool ConfigurationDeviceModels::hasModuleRegistry() const
+{
+    return ModuleManager::instance() != nullptr;
+}
+
+DeviceModels::Modules ConfigurationDeviceModels::unitModules(char canId) const
+{
+    const ModuleManager* registry = ModuleManager::instance();
+    return registry ? registry->getModules(canId) : Modules();
+}
+
+QSharedPointer<StandardModuleModel> ConfigurationDeviceModels::registeredModule(char canId, char moduleId) const
+{
+    const ModuleManager* registry = ModuleManager::instance();
+    return registry ? registry->getModule(canId, moduleId) : QSharedPointer<StandardModuleModel>();
+}
+
+void ConfigurationDeviceModels::addModulesFromParameters(char canId, char canIdsCount, const QVariantMap& parameters)
+{
+    if (ModuleManager* registry = ModuleManager::instance()) {
+        registry->addModules(canId, ModuleManager::createModulesFromCmParams(canId, canIdsCount, parameters));
+    }
+}
+
+void ConfigurationDeviceModels::createModule(
+    char canId, char canIdsCount, char moduleId, StandardModuleModel::ModuleType type, int index)
+{
+    if (ModuleManager* registry = ModuleManager::instance()) {
+        registry->createModule(canId, canIdsCount, moduleId, type, index);
+    }
+}
+
+int ConfigurationDeviceModels::removeModule(char canId, char moduleId)
+{
+    ModuleManager* registry = ModuleManager::instance();
+    return registry ? registry->removeModule(canId, moduleId) : -1;
+}
+
+void ConfigurationDeviceModels::stopLiveData()
+{
+    if (ModuleManager* registry = ModuleManager::instance()) {
+        registry->stopLiveData();
+    }
+}
+
+bool ConfigurationDeviceModels::firmwareImages(
+    StandardModuleModel::ModuleType type, QByteArray* program, QByteArray* eeprom) const
+{
+    const FirmwareManager* store = FirmwareManager::instance();
+    if (!store) {
+        return false;
+    }
+    const auto cut = [store](FirmwareManager::Type kind) {
+        const QByteArray image = store->getFirmwareImage(kind);
+        return image.left(std::min(image.size(), store->getFirmwareLength(kind)));
+    };
+    QByteArray programImage;
+    QByteArray eepromImage;
+    if (type == StandardModuleModel::CM) {
+        programImage = store->getFirmwareImage(FirmwareManager::KLV5200_CM_FLASH);
+    } else {
+        // The control module's kind stands for "none" in the answer for other module types.
+        FirmwareManager::Type flashKind = FirmwareManager::KLV5200_CM_FLASH;
+        FirmwareManager::Type eepKind = FirmwareManager::KLV5200_CM_FLASH;
+        store->getFirmwareTypes(type, flashKind, eepKind);
+        if (flashKind != FirmwareManager::KLV5200_CM_FLASH) {
+            programImage = cut(flashKind);
+        }
+        if (eepKind != FirmwareManager::KLV5200_CM_FLASH) {
+            eepromImage = cut(eepKind);
+        }
+    }
+    if (program) {
+        *program = programImage;
+    }
+    if (eeprom) {
+        *eeprom = eepromImage;
+    }
+    return true;
+}
+
+bool ConfigurationDeviceModels::availableFirmware(
+    StandardModuleModel::ModuleType type, QString* version, QString* date) const
+{
+    const FirmwareManager* store = FirmwareManager::instance();
+    if (!store) {
+        return false;
+    }
+    if (version) {
+        *version = store->getFirmwareVersion(type);
+    }
+    if (date) {
+        *date = store->getFirmwareDate(type);
+    }
+    return true;
 }

@@ -1,12 +1,14 @@
 #pragma once
 
+#include "base/TvEvents.h"
 #include "link/DeviceModels.h"
+#include "link/DeviceProtocol.h"
 #include "link/IDevice.h"
 #include "link/ITvConnection.h"
 #include "link/LinkTimings.h"
-#include "model/modules/StandardModuleModel.h"
+#include "link/RequestFlags.h"
 #include "model/modules/SensorActuator.h"
-#include "base/TvEvents.h"
+#include "model/modules/StandardModuleModel.h"
 
 #include <QByteArray>
 #include <QDate>
@@ -22,16 +24,28 @@
 #include <QVariantMap>
 #include <QVector>
 #include <functional>
+#include <memory>
 
 class Configuration;
 class QTimer;
+class DeviceFileTransfer;
+class DeviceIdentification;
+class DeviceReading;
+class DeviceWriting;
+class DeviceRestart;
+class DeviceFirmware;
+class DeviceMaintenance;
+class DeviceActions;
+class DeviceLiveData;
 
 // Speaks the request protocol of the control units behind one connection. Every call becomes byte requests on
 // the connection; multi-step operations are chains of reply callbacks and single-shot timers that run in the
 // thread the device lives in (the GUI thread). Progress leaves as translated status texts, results as signals.
 //
-// One operation runs at a time: the chains share the flags, lists and counters below, so a chain that is
-// started while another one runs is refused with a status text instead of corrupting the running one.
+// Each chain (identification, reading, writing, restart, firmware, maintenance and settings, test actions, live
+// data) is a class of its own with its own state; the device holds the link, the running operation and the flags
+// the plug-in controller sets. One operation runs at a time: a chain that is started while another one runs is
+// refused with a status text instead of corrupting the running one.
 class Device : public IDevice
 {
     Q_OBJECT
@@ -39,17 +53,27 @@ class Device : public IDevice
 
 public:
     // The chain that runs; operationFailed names the one that ended without success.
-    enum class Operation { None, Identifying, Reading, Writing, Restarting, Firmware, Maintenance, LiveData };
+    enum class Operation
+    {
+        None,
+        Identifying,
+        Reading,
+        Writing,
+        Restarting,
+        Firmware,
+        Maintenance,
+        LiveData
+    };
     Q_ENUM(Operation)
 
     // File commands of the file requests.
-    static constexpr int namedFileCommand = 31;
-    static constexpr int programFileCommand = 1;
-    static constexpr int deleteFileCommand = 0x5F;
+    static constexpr int namedFileCommand = DeviceProtocol::namedFileCommand;
+    static constexpr int programFileCommand = DeviceProtocol::programFileCommand;
+    static constexpr int deleteFileCommand = DeviceProtocol::deleteFileCommand;
     // File names travel cut to this many Latin-1 characters.
-    static constexpr int fileNameLength = 12;
+    static constexpr int fileNameLength = DeviceProtocol::fileNameLength;
     // CAN addresses of an installation run from 0 to this value; larger counts read from a unit are refused.
-    static constexpr int maxCanAddress = 30;
+    static constexpr int maxCanAddress = DeviceProtocol::maxCanAddress;
     // The most modules one unit can report (control unit, power module and the modules on its bus).
     static constexpr int maxModulesPerUnit = 65;
 
@@ -88,8 +112,8 @@ public:
     void getModuleParameter(char canId);
     QVariantMap getCmParameters(char canId) const;
     void createModulesFromList(char canId, char canIdsCount);
-    Findings checkModuleCompositionFrom(char canId, char canIdsCount, QVector<QSharedPointer<StandardModuleModel>> models,
-                                        QVector<int> types);
+    Findings checkModuleCompositionFrom(
+        char canId, char canIdsCount, QVector<QSharedPointer<StandardModuleModel>> models, QVector<int> types);
     void clearPendingCanIds();
     void clearCmParameters();
     void setRestoreCanIds(QList<char> canIds);
@@ -111,13 +135,13 @@ public:
     void setPendingCanIds(QList<char> canIds);
     QList<char> pendingCanIds() const;
 
-    void setIsVks(bool value);
-    void setIsChangingCanId(bool value);
-    void setIsLoadingForRestore(bool value);
-    void setIsLoadingForBackup(bool value);
-    void setIsFactoryReset(bool value);
-    void setIsRestoringSingleUnit(bool value);
-    bool isRestoringSingleUnit() const;
+    void setIsVks(bool value) { mModes.vks = value; }
+    void setIsChangingCanId(bool value) { mModes.changingCanId = value; }
+    void setIsLoadingForRestore(bool value) { mModes.loadingForRestore = value; }
+    void setIsLoadingForBackup(bool value) { mModes.loadingForBackup = value; }
+    void setIsFactoryReset(bool value) { mModes.factoryReset = value; }
+    void setIsRestoringSingleUnit(bool value) { mModes.restoringSingleUnit = value; }
+    bool isRestoringSingleUnit() const { return mModes.restoringSingleUnit; }
     bool isUpdatingFirmware() const;
 
     // True while a chain runs; a new one is refused then.
@@ -130,36 +154,47 @@ public:
     quint16 expectedChecksum() const;
 
     // Takes the 4-byte header of a package reply and returns its payload without the zero bytes of the packet
-    // padding. With the checksum the header is length and sum, without it bytes 2-3 are the length.
+    // padding. With the checksum the header is length and sum, without it bytes 2-3 are the length; the header
+    // read last is what expectedLength and expectedChecksum give.
     QByteArray unpackReply(QByteArray reply, bool withChecksum);
-    // 16-bit wrapping sum over the first length bytes of payload (all of them when there are fewer).
-    static quint16 packageSum(const QByteArray& payload, int length);
-    static QByteArray removeNulBytes(QByteArray bytes);
-    // CAN ids visited by an operation over an installation of count units: [0] below 2, else 1 ... count.
-    static QList<char> unitList(int canIdsCount);
-    // The system-time list of updateSystemTime from a time reply of at least 8 bytes; empty when shorter.
-    static QVariantList systemTimeList(const QByteArray& reply);
-    // The information hash of moduleInfosReady from a control-module information reply of at least 10 bytes.
-    static QHash<StandardModuleModel::ConfigItems, QVariant> moduleInfos(const QByteArray& reply);
-    // ---- firmware (DeviceFirmware.cpp) ----
+    // The byte rules live in DeviceProtocol; these forward to it.
+    static quint16 packageSum(const QByteArray& payload, int length)
+    {
+        return DeviceProtocol::packageSum(payload, length);
+    }
+    static QByteArray removeNulBytes(QByteArray bytes) { return DeviceProtocol::removeNulBytes(std::move(bytes)); }
+    static QList<char> unitList(int canIdsCount) { return DeviceProtocol::unitList(canIdsCount); }
+    static QVariantList systemTimeList(const QByteArray& reply) { return DeviceProtocol::systemTimeList(reply); }
+    static QHash<StandardModuleModel::ConfigItems, QVariant> moduleInfos(const QByteArray& reply)
+    {
+        return DeviceProtocol::moduleInfos(reply);
+    }
+    // ---- firmware (DeviceFirmware) ----
     // Control-module program region and the page numbers of a module update.
-    static constexpr quint32 programRegionStart = 0x08008000;
-    static constexpr quint32 programRegionEnd = 0x08080000;
-    static constexpr int flashPieceLength = 56;
-    static constexpr int modulePageLength = 128;
+    static constexpr quint32 programRegionStart = DeviceProtocol::programRegionStart;
+    static constexpr quint32 programRegionEnd = DeviceProtocol::programRegionEnd;
+    static constexpr int flashPieceLength = DeviceProtocol::flashPieceLength;
+    static constexpr int modulePageLength = DeviceProtocol::modulePageLength;
     static constexpr int moduleProgramPages = 224;
     static constexpr int moduleEepromFirstPage = 2032;
     static constexpr int moduleEndMarkerPage = 2048;
     static constexpr int maxProcessPolls = 351;
 
     void updateFirmware(StandardModuleModel::ModuleType type, char canId, char moduleId);
-    // The 63-byte flash write of one piece of at most 56 bytes at address.
-    static QByteArray flashWriteRequest(quint32 address, const QByteArray& piece);
-    // The 132-byte block of one module page (data padded with 0xFF) and the request that carries it.
-    static QByteArray moduleBlock(char moduleId, int moduleType, int page, const QByteArray& data);
-    static QByteArray moduleBlockRequest(char canId, const QByteArray& block);
+    static QByteArray flashWriteRequest(quint32 address, const QByteArray& piece)
+    {
+        return DeviceProtocol::flashWriteRequest(address, piece);
+    }
+    static QByteArray moduleBlock(char moduleId, int moduleType, int page, const QByteArray& data)
+    {
+        return DeviceProtocol::moduleBlock(moduleId, moduleType, page, data);
+    }
+    static QByteArray moduleBlockRequest(char canId, const QByteArray& block)
+    {
+        return DeviceProtocol::moduleBlockRequest(canId, block);
+    }
 
-    // ---- maintenance (DeviceMaintenance.cpp) ----
+    // ---- maintenance and settings (DeviceMaintenance) ----
     void writePassword(QString password, char canIdsCount);
     void deletePasswords(char canIdsCount);
     void writeWifiConfig(QByteArray json, char canId);
@@ -175,22 +210,40 @@ public:
     QByteArray formatConfirmationWord() const;
     static constexpr int maxFormatPolls = 61;
     static constexpr int maxTeachPolls = 20;
-    // The stored password text: Keccak-512 of the bytes the hex digits spell, lower-case hex. Blanks between the
-    // digits are allowed; empty (no digits), an odd number of digits or any other character gives an empty
-    // result and the reason in error (no part of the password is ever put into it).
-    static QString passwordDigest(const QString& password, QString* error = nullptr);
-    static QByteArray setSystemTimeRequest(char canId, const QDateTime& time, bool flag);
-    static QByteArray maintenanceRequest(char canId, bool enabled, const QDate& date);
-    static QByteArray triggerEventRequest(char canId, char moduleId, quint32 mask, bool isTriggered);
+    static QString passwordDigest(const QString& password, QString* error = nullptr)
+    {
+        return DeviceProtocol::passwordDigest(password, error);
+    }
+    static QByteArray setSystemTimeRequest(char canId, const QDateTime& time, bool flag)
+    {
+        return DeviceProtocol::setSystemTimeRequest(canId, time, flag);
+    }
+    static QByteArray maintenanceRequest(char canId, bool enabled, const QDate& date)
+    {
+        return DeviceProtocol::maintenanceRequest(canId, enabled, date);
+    }
+    static QByteArray triggerEventRequest(char canId, char moduleId, quint32 mask, bool isTriggered)
+    {
+        return DeviceProtocol::triggerEventRequest(canId, moduleId, mask, isTriggered);
+    }
 
-    // ---- live data (DeviceLiveData.cpp) ----
+    // ---- live data (DeviceLiveData) ----
     static constexpr int maxLiveDataRetries = 6;
     void getAllLiveData(QVector<QSharedPointer<Configuration>> configurations);
 
     // Request bytes of the catalogue.
-    static QByteArray readFileRequest(int fileCommand, const QString& fileName, char canId);
-    static QByteArray writeFileRequest(int fileCommand, const QString& fileName, const QByteArray& data, char canId);
-    static QByteArray deleteFileRequest(int fileCommand, char canId, const QString& fileName);
+    static QByteArray readFileRequest(int fileCommand, const QString& fileName, char canId)
+    {
+        return DeviceProtocol::readFileRequest(fileCommand, fileName, canId);
+    }
+    static QByteArray writeFileRequest(int fileCommand, const QString& fileName, const QByteArray& data, char canId)
+    {
+        return DeviceProtocol::writeFileRequest(fileCommand, fileName, data, canId);
+    }
+    static QByteArray deleteFileRequest(int fileCommand, char canId, const QString& fileName)
+    {
+        return DeviceProtocol::deleteFileRequest(fileCommand, canId, fileName);
+    }
 
 signals:
     void cmParamsNotReadyForBackup(char canId);
@@ -245,171 +298,72 @@ public slots:
     void onGetLiveData(char canId, char moduleId);
 
 private:
+    friend class DeviceFileTransfer;
+    friend class DeviceIdentification;
+    friend class DeviceReading;
+    friend class DeviceWriting;
+    friend class DeviceRestart;
+    friend class DeviceFirmware;
+    friend class DeviceMaintenance;
+    friend class DeviceActions;
+    friend class DeviceLiveData;
+
+    // What the plug-in controller tells the device about the flow it runs; reading, writing and the completion
+    // after the restart follow them.
+    struct Modes
+    {
+        bool vks = false;
+        bool changingCanId = false;
+        bool loadingForRestore = false;
+        bool loadingForBackup = false;
+        bool factoryReset = false;
+        bool restoringSingleUnit = false;
+    };
 
     bool beginOperation(Operation operation);
     void endOperation();
     // Runs step after delayMs unless the operation that asked for it has ended meanwhile.
     void later(int delayMs, std::function<void()> step);
+    // Ends the running chain without success: its state and the controller's flow flags are dropped, the status
+    // text is shown and operationFailed follows once.
     void failOperation(const QString& statusKey);
+    // Ends the running chain, shows the status text and reports it as failed, leaving the rest alone.
+    void endOperationFailed(const QString& statusKey);
+    // A request that ran outside any chain (or was refused before its chain began) ended without success.
+    void reportFailure(Operation operation, const QString& statusKey);
     QString operationName() const;
 
     void send(const QByteArray& data, WriteResultCallback callback, ErrorResultCallback errorCallback,
-              bool hasChecksum, bool hasPayloadLength, bool isCMParam, bool readAfterChunkWrite, bool isRestart,
-              bool isLivedata);
-    void sendWithoutContext(const QByteArray& data);
+        RequestFlags flags = {});
+    void sendWithoutContext(const QByteArray& data, RequestFlags flags = {});
     void status(const QString& message);
     void emitEvent(TvEvents::HardwareEvents event, const QVariant& value = QVariant());
 
     void onMonitorTimeout();
-
-    // Identification chain.
-    void identificationStarted();
-    void identificationEnded();
-    void identificationFailed();
-    void sendSystemTimeRequest(char canId);
-    void onSystemTimeReply(char canId, const QByteArray& reply);
-    void onControlModuleInfoReply(const QByteArray& reply);
-
-    // File replies.
-    void onReadFileReply(const QString& fileName, char canId, char carry, const QByteArray& reply);
-    void onReadFileFailed(const QString& fileName, char canId, char carry);
-    void onWriteFileFailed(const QString& fileName);
-    void onWriteFileReply(const QString& fileName, char canId, char carry, const QByteArray& data,
-                          const QByteArray& reply);
-    void onDeleteFileReply(const QString& fileName, const QByteArray& reply);
-
     void onConnectionStateChanged(bool connected);
-
-    // Reading chain.
-    void startReading();
-    void readCmParameters(char canId);
-    void onCmParameterReply(char canId, const QByteArray& reply);
-    void onCmParametersNotAvailable(char canId);
-    int storedUnitCount(char canId) const;
-    void nextUnit(int count);
-    void nextDocument(int count);
-    void onDocumentRead(char canId, int count, const QVariantMap& document);
-    void onNoDocument(char canId, int count);
-    void readModuleInformation(char canId, int count, const DeviceModels::Modules& models);
-    void readNextModuleInformation(char canId, int count);
-    void onModuleInformationReply(const QSharedPointer<StandardModuleModel>& module, const QByteArray& reply);
-    void finishReading(int count);
-    void evaluateReading();
-
-    // Writing chain.
-    void queueUnits();
-    void startUnit();
-    char targetCanId(char canId) const;
-    void startModule();
-    void writeNextParameter(QList<QPair<int, int>> parameters, char canId, char moduleId);
-    void nextModule();
-    void writeFiles(char target);
-    void uploadNextFile(const QString& fileName);
-    void nextUnitToWrite();
-    void writeFailed();
-
-    // Restart of the connected unit and what follows it.
-    bool startRestart();
-    void sendRestartRequest();
-    void onRestartRequestEnded();
-    void runCompletionCascade();
 
     void recordError(int key, const QString& text);
 
-    // ---- firmware (DeviceFirmware.cpp) ----
-    void startControlModuleUpdate();
-    void eraseAndWriteControlModule();
-    void writeNextFlashPiece();
-    void startModuleUpdate();
-    void sendModuleBlock(int page, const QByteArray& image, WriteResultCallback next);
-    void writeNextModuleBlock();
-    void finishFirmwareTransfer();
-    void sendEndMarker();
-    void firmwareFailed(const QString& reason);
-    void onProcessTimeout();
-    bool refuseImage(const QByteArray& image, int pages, int maxPages, const QString& what);
-
-    // ---- maintenance (DeviceMaintenance.cpp) ----
-    void onPasswordWritten(char canId, const QByteArray& data, const QByteArray& reply);
-    void onPasswordWriteFailed();
-    void onWifiConfigWritten();
-    void sendNextSystemTime(bool flag);
-    void sendNextMaintenance(bool enabled, const QDate& date);
-    void sendFormatPoll();
-    void onFormatPollEnded(bool answered);
-    void finishAndRestart(bool* completionFlag);
-    void teachDriveLine(char canId, char moduleId);
-    void readTeachState(char canId, char moduleId);
-
-    // ---- live data (DeviceLiveData.cpp) ----
-    void requestLiveData(char canId, const QSharedPointer<StandardModuleModel>& module);
-    void onLiveDataReply(char canId, const QSharedPointer<StandardModuleModel>& module, const QByteArray& reply);
-    void liveDataWalkStep();
-    QSharedPointer<StandardModuleModel> registeredModule(char canId, char moduleId) const;
-
     LinkTimings mTimings;
     QSharedPointer<DeviceModels> mModels;
-    char mWriteCanIdsCount = 0;
-    char mWriteTarget = 0;
     Operation mOperation = Operation::None;
-    int mIdentificationChains = 0;
     int mGeneration = 0;
-    bool mRestartEnded = false;
-
-    bool mIsUpdatingFirmware = false;
-    bool mIsUpdatingModuleFirmware = false;
-    bool mIsCollectingLiveData = false;
-    bool mIsFactoryReset = false;
-    bool mIsChangingCanId = false;
-    bool mIsLoadingForRestore = false;
-    bool mIsVks = false;
-    bool mIsLoadingForBackup = false;
-    bool mIsRestarting = false;
-    bool mFirmwareFinished = false;
-    bool mFormatFinished = false;
-    bool mWifiFinished = false;
-    bool mSystemTimeFinished = false;
-    bool mMaintenanceFinished = false;
-    bool mIsRestoringSingleUnit = false;
-    char mFirmwareCanId = 0;
-    char mFirmwareModuleId = 0;
-    int mFirmwareModuleType = 0;
-    int mCanIdsCount = 0;
-    int mOwnCanId = 0;
-    quint16 mExpectedLength = 0;
-    quint16 mExpectedChecksum = 0;
-    int mLiveDataRetries = 0;
-    int mTeachPollCount = 0;
-    int mProcessPollCount = 0;
+    Modes mModes;
     // Not owned; the plug-in controller replaces connections, and a deleted one must not be called.
     QPointer<ITvConnection> mConnection;
     QTimer* mMonitorTimer = nullptr;
-    QTimer* mProcessTimer = nullptr;
-    QMap<char, QByteArray> mCmParameters;
     QList<char> mPendingCanIds;
-    QList<char> mRestoreCanIds;
     QVector<QHash<int, QString>> mErrors;
-    QMap<char, QVariantMap> mMetaData;
-    QSharedPointer<Configuration> mCurrentConfiguration;
-    QList<QSharedPointer<StandardModuleModel>> mModuleModelQueue;
-    QList<QSharedPointer<Configuration>> mConfigurationQueue;
-    QHash<int, QByteArray> mRawFiles;
-    QHash<char, Findings> mCompositionFindings;
+    DeviceProtocol::ReplyHeader mLastHeader;
 
-    // ---- firmware, maintenance and live data ----
-    // The update's images and where the chained transfer stands.
-    QByteArray mFirmwareImage;
-    QByteArray mFirmwareEeprom;
-    int mFirmwareNextPiece = 0;
-    int mFirmwarePieces = 0;
-    int mFirmwareProgramPages = 0;
-    int mFirmwareEepromPages = 0;
-    int mFirmwareNextPage = -1;
-    bool mFirmwareInEeprom = false;
-    bool mPasswordAllWritten = true;
-    QByteArray mFormatWord = QByteArray("CLEARFS", 7) + QByteArray(1, '\0');
-    QHash<char, QHash<char, QVariantMap>> mAllLiveData;
-    QHash<char, QVariantMap> mUnitLiveData;
-    // Units of the running collection in the order they were visited.
-    QList<char> mLiveDataUnits;
+    // The chains, each with its own state.
+    std::unique_ptr<DeviceFileTransfer> mFiles;
+    std::unique_ptr<DeviceIdentification> mIdentification;
+    std::unique_ptr<DeviceReading> mReading;
+    std::unique_ptr<DeviceWriting> mWriting;
+    std::unique_ptr<DeviceRestart> mRestart;
+    std::unique_ptr<DeviceFirmware> mFirmware;
+    std::unique_ptr<DeviceMaintenance> mMaintenance;
+    std::unique_ptr<DeviceActions> mActions;
+    std::unique_ptr<DeviceLiveData> mLiveData;
 };

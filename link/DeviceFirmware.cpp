@@ -1,29 +1,17 @@
+#include "link/DeviceFirmware.h"
+
 #include "link/Device.h"
+#include "link/DeviceProtocol.h"
+#include "link/DeviceRestart.h"
 #include "managers/FirmwareImage.h"
 #include "managers/FirmwareManager.h"
-#include "managers/ModuleManager.h"
 
 #include <QCoreApplication>
 #include <QDebug>
 #include <QMetaEnum>
 #include <QTimer>
 
-// Firmware updates of the control module and of the modules behind it.
-//
-// Both transfers run as chains: each piece or page goes out when the one before has been accepted, so a piece
-// that the unit refuses or never answers stops the update at once and the update is reported as failed. Success
-// is reported only after the last piece (and for modules the end marker and the module restart) was accepted.
-
 namespace {
-
-quint16 sum16(const QByteArray& bytes)
-{
-    quint16 sum = 0;
-    for (char c : bytes) {
-        sum = static_cast<quint16>(sum + static_cast<quint8>(c));
-    }
-    return sum;
-}
 
 bool onlyErased(const QByteArray& bytes)
 {
@@ -42,137 +30,114 @@ int pagesFor(int bytes, int pageLength)
 
 } // namespace
 
-QByteArray Device::flashWriteRequest(quint32 address, const QByteArray& piece)
+DeviceFirmware::DeviceFirmware(Device& device)
+    : mDevice(device)
+    , mProcessTimer(new QTimer(&device))
 {
-    QByteArray request(63, '\xFF');
-    request[0] = '\x13';
-    request[1] = static_cast<char>((address >> 24) & 0xFF);
-    request[2] = static_cast<char>((address >> 16) & 0xFF);
-    request[3] = static_cast<char>((address >> 8) & 0xFF);
-    request[4] = static_cast<char>(address & 0xFF);
-    const QByteArray data = piece.left(flashPieceLength);
-    request[5] = static_cast<char>(data.size());
-    request.replace(6, data.size(), data);
-    return request;
+    mProcessTimer->setInterval(device.mTimings.processPollIntervalMs);
+    QObject::connect(mProcessTimer, &QTimer::timeout, &device, [this]() { onProcessTimeout(); });
 }
 
-QByteArray Device::moduleBlock(char moduleId, int moduleType, int page, const QByteArray& data)
+bool DeviceFirmware::isSupported() const
 {
-    QByteArray block(4 + modulePageLength, '\xFF');
-    block[0] = moduleId;
-    block[1] = static_cast<char>(moduleType & 0xFF);
-    block[2] = static_cast<char>((page >> 8) & 0xFF);
-    block[3] = static_cast<char>(page & 0xFF);
-    const QByteArray bytes = data.left(modulePageLength);
-    block.replace(4, bytes.size(), bytes);
-    return block;
+    return mDevice.mConnection && mDevice.mConnection->isFirmwareUpdateSupported(mModuleType, mCanId, mModuleId);
 }
 
-QByteArray Device::moduleBlockRequest(char canId, const QByteArray& block)
+bool DeviceFirmware::isUpdatingControlModule() const
 {
-    QByteArray request("\x2C\x0B", 2);
-    request.append(canId);
-    request.append('\x00');
-    request.append(static_cast<char>(block.size() & 0xFF));
-    const quint16 sum = sum16(block);
-    request.append(static_cast<char>(sum >> 8));
-    request.append(static_cast<char>(sum & 0xFF));
-    request.append(block);
-    return request;
+    return mUpdatingControlModule;
 }
 
-bool Device::refuseImage(const QByteArray& image, int pages, int maxPages, const QString& what)
+bool DeviceFirmware::isRunning() const
+{
+    return mUpdatingControlModule || mUpdatingModule;
+}
+
+QString DeviceFirmware::moduleSuffix() const
+{
+    return QStringLiteral(" ") + QCoreApplication::translate("Device", "#ModuleId") + QStringLiteral(" ")
+        + QString::number(static_cast<int>(mModuleId));
+}
+
+void DeviceFirmware::refuse(const QString& statusText)
+{
+    mDevice.reportFailure(Device::Operation::Firmware, statusText);
+}
+
+bool DeviceFirmware::refuseImage(const QByteArray& image, int pages, int maxPages, const QString& what)
 {
     if (FirmwareImage::isPlaceholder(image)) {
         // The build's stand-in images only mark where real firmware belongs; a unit must never run one.
         qCritical() << "firmware update refused:" << what << "is a placeholder image";
-        status(QCoreApplication::translate("Device", "#FirmwareIsPlaceholder"));
+        refuse(QCoreApplication::translate("Device", "#FirmwareIsPlaceholder"));
         return true;
     }
     if (pages > maxPages) {
         qCritical() << "firmware update refused:" << what << "needs" << pages << "pages, the region holds" << maxPages;
-        status(QCoreApplication::translate("Device", "#FirmwareTooLarge"));
+        refuse(QCoreApplication::translate("Device", "#FirmwareTooLarge"));
         return true;
     }
     return false;
 }
 
-void Device::updateFirmware(StandardModuleModel::ModuleType type, char canId, char moduleId)
+void DeviceFirmware::updateFirmware(StandardModuleModel::ModuleType type, char canId, char moduleId)
 {
-    if (!mConnection) {
-        emit connectionError();
+    if (!mDevice.mConnection) {
+        emit mDevice.connectionError();
         return;
     }
-    if (isBusy()) {
-        beginOperation(Operation::Firmware); // reports the refusal
+    if (mDevice.isBusy()) {
+        mDevice.beginOperation(Device::Operation::Firmware); // reports the refusal
         return;
     }
-    mFirmwareCanId = canId;
-    mFirmwareModuleId = moduleId;
-    mFirmwareModuleType = static_cast<int>(type);
-    if (!isFirmwareUpdateSupported()) {
+    mCanId = canId;
+    mModuleId = moduleId;
+    mModuleType = static_cast<int>(type);
+    if (!isSupported()) {
         // Nothing was flashed: the outcome is "not supported", never a finished update.
-        emit updateNotSupported();
-        status(QCoreApplication::translate("Device", "#FirmwareUpdateNotSupported"));
-        mIsUpdatingFirmware = false;
+        emit mDevice.updateNotSupported();
+        refuse(QCoreApplication::translate("Device", "#FirmwareUpdateNotSupported"));
+        mUpdatingControlModule = false;
         return;
     }
 
     // Everything that can be refused is refused here, before the unit is touched.
-    const QString moduleSuffix = type == StandardModuleModel::CM
-        ? QString()
-        : QStringLiteral(" ") + QCoreApplication::translate("Device", "#ModuleId") + QStringLiteral(" ")
-            + QString::number(static_cast<int>(moduleId));
-    FirmwareManager* manager = FirmwareManager::instance();
-    mFirmwareImage.clear();
-    mFirmwareEeprom.clear();
-    if (manager) {
-        if (type == StandardModuleModel::CM) {
-            mFirmwareImage = manager->getFirmwareImage(FirmwareManager::KLV5200_CM_FLASH);
-        } else {
-            FirmwareManager::Type flashKind = FirmwareManager::KLV5200_CM_FLASH;
-            FirmwareManager::Type eepKind = FirmwareManager::KLV5200_CM_FLASH;
-            manager->getFirmwareTypes(type, flashKind, eepKind);
-            if (flashKind != FirmwareManager::KLV5200_CM_FLASH) {
-                const QByteArray image = manager->getFirmwareImage(flashKind);
-                mFirmwareImage = image.left(std::min(image.size(), manager->getFirmwareLength(flashKind)));
-            }
-            if (eepKind != FirmwareManager::KLV5200_CM_FLASH) {
-                const QByteArray eeprom = manager->getFirmwareImage(eepKind);
-                mFirmwareEeprom = eeprom.left(std::min(eeprom.size(), manager->getFirmwareLength(eepKind)));
-            }
-        }
+    mImage.clear();
+    mEeprom.clear();
+    if (mDevice.mModels) {
+        mDevice.mModels->firmwareImages(type, &mImage, &mEeprom);
     }
-    if (mFirmwareImage.isEmpty()) {
-        status(QCoreApplication::translate("Device", "#FirmwareFlashError") + moduleSuffix);
+    if (mImage.isEmpty()) {
+        refuse(QCoreApplication::translate("Device", "#FirmwareFlashError")
+            + (type == StandardModuleModel::CM ? QString() : moduleSuffix()));
         return;
     }
     if (type == StandardModuleModel::CM) {
-        const int region = static_cast<int>(programRegionEnd - programRegionStart);
-        if (refuseImage(mFirmwareImage, mFirmwareImage.size(), region, QStringLiteral("control-module image"))) {
+        const int region = static_cast<int>(DeviceProtocol::programRegionEnd - DeviceProtocol::programRegionStart);
+        if (refuseImage(mImage, mImage.size(), region, QStringLiteral("control-module image"))) {
             return;
         }
     } else {
-        mFirmwareProgramPages = pagesFor(mFirmwareImage.size(), modulePageLength);
-        mFirmwareEepromPages = pagesFor(mFirmwareEeprom.size(), modulePageLength);
+        mProgramPages = pagesFor(mImage.size(), DeviceProtocol::modulePageLength);
+        mEepromPages = pagesFor(mEeprom.size(), DeviceProtocol::modulePageLength);
         // EEPROM pages must stay below the end marker page.
-        if (refuseImage(mFirmwareImage, mFirmwareProgramPages, moduleProgramPages, QStringLiteral("program"))
-            || (!mFirmwareEeprom.isEmpty()
-                && refuseImage(mFirmwareEeprom, mFirmwareEepromPages, moduleEndMarkerPage - moduleEepromFirstPage,
+        if (refuseImage(mImage, mProgramPages, Device::moduleProgramPages, QStringLiteral("program"))
+            || (!mEeprom.isEmpty()
+                && refuseImage(mEeprom, mEepromPages, Device::moduleEndMarkerPage - Device::moduleEepromFirstPage,
                     QStringLiteral("EEPROM image")))) {
             return;
         }
     }
 
-    if (!beginOperation(Operation::Firmware)) {
+    if (!mDevice.beginOperation(Device::Operation::Firmware)) {
         return;
     }
-    if (ModuleManager* registry = ModuleManager::instance()) {
-        registry->stopLiveData();
+    if (mDevice.mModels) {
+        mDevice.mModels->stopLiveData();
     }
-    mMonitorTimer->stop();
+    mDevice.mMonitorTimer->stop();
     mProcessPollCount = 0;
-    QTimer::singleShot(2 * mMonitorTimer->interval(), this, [this, type]() {
+    QTimer::singleShot(2 * mDevice.mMonitorTimer->interval(), &mDevice, [this, type]() {
         if (type == StandardModuleModel::CM) {
             startControlModuleUpdate();
         } else {
@@ -183,279 +148,268 @@ void Device::updateFirmware(StandardModuleModel::ModuleType type, char canId, ch
 
 // ---- control module ----------------------------------------------------------------------------------------
 
-void Device::startControlModuleUpdate()
+void DeviceFirmware::startControlModuleUpdate()
 {
-    mIsUpdatingFirmware = true;
-    status(QCoreApplication::translate("Device", "#GetNewFirmware"));
-    status(QCoreApplication::translate("Device", "#JumpToBootloader"));
-    send(
+    mUpdatingControlModule = true;
+    mDevice.status(QCoreApplication::translate("Device", "#GetNewFirmware"));
+    mDevice.status(QCoreApplication::translate("Device", "#JumpToBootloader"));
+    const int delayMs = mDevice.mTimings.bootloaderReconnectDelayMs;
+    mDevice.send(
         QByteArray(1, '\x25'),
-        [this](const QByteArray&) {
-            status(QStringLiteral("A #CM+ in bootloader. Reconnecting ... "));
-            QTimer::singleShot(mTimings.bootloaderReconnectDelayMs, this, [this]() {
-                if (mConnection) {
-                    mConnection->notifyConnected();
+        [this, delayMs](const QByteArray&) {
+            mDevice.status(QStringLiteral("A #CM+ in bootloader. Reconnecting ... "));
+            QTimer::singleShot(delayMs, &mDevice, [this]() {
+                if (mDevice.mConnection) {
+                    mDevice.mConnection->notifyConnected();
                 }
                 eraseAndWriteControlModule();
             });
         },
-        [this](const QByteArray&) {
-            QTimer::singleShot(mTimings.bootloaderReconnectDelayMs, this, [this]() {
-                status(QStringLiteral("B #CM+ in bootloader. Reconnecting ... "));
-                if (mConnection) {
-                    mConnection->notifyConnected();
+        [this, delayMs](const QByteArray&) {
+            QTimer::singleShot(delayMs, &mDevice, [this]() {
+                mDevice.status(QStringLiteral("B #CM+ in bootloader. Reconnecting ... "));
+                if (mDevice.mConnection) {
+                    mDevice.mConnection->notifyConnected();
                 }
-                sendWithoutContext(QByteArray(1, '\x17'));
+                mDevice.sendWithoutContext(QByteArray(1, '\x17'));
                 eraseAndWriteControlModule();
             });
         },
-        false, false, false, false, true, false);
+        RequestFlag::Restart);
 }
 
-void Device::eraseAndWriteControlModule()
+void DeviceFirmware::eraseAndWriteControlModule()
 {
-    if (!mIsUpdatingFirmware) {
+    if (!mUpdatingControlModule) {
         return;
     }
-    if (!mConnection) {
-        firmwareFailed(QStringLiteral("no link to erase the flash"));
+    if (!mDevice.mConnection) {
+        failed(QStringLiteral("no link to erase the flash"));
         return;
     }
-    status(QCoreApplication::translate("Device", "#FlashControlModule"));
-    status(QCoreApplication::translate("Device", "#EraseFlash"));
-    for (quint32 address = programRegionStart; address < programRegionEnd;) {
+    mDevice.status(QCoreApplication::translate("Device", "#FlashControlModule"));
+    mDevice.status(QCoreApplication::translate("Device", "#EraseFlash"));
+    for (quint32 address = DeviceProtocol::programRegionStart; address < DeviceProtocol::programRegionEnd;) {
         const int sector = FirmwareManager::flashSector(static_cast<int>(address));
-        sendWithoutContext(QByteArray(1, '\x15') + QByteArray(1, static_cast<char>(sector)));
+        mDevice.sendWithoutContext(QByteArray(1, '\x15') + QByteArray(1, static_cast<char>(sector)));
         address += static_cast<quint32>(FirmwareManager::sectorSizes[sector]);
     }
-    status(QCoreApplication::translate("Device", "#WriteNewFlash"));
-    mFirmwareNextPiece = 0;
-    mFirmwarePieces = pagesFor(mFirmwareImage.size(), flashPieceLength);
-    status(QCoreApplication::translate("Device", "#processing"));
+    mDevice.status(QCoreApplication::translate("Device", "#WriteNewFlash"));
+    mNextPiece = 0;
+    mPieces = pagesFor(mImage.size(), DeviceProtocol::flashPieceLength);
+    mDevice.status(QCoreApplication::translate("Device", "#processing"));
     mProcessTimer->start();
     writeNextFlashPiece();
 }
 
-void Device::writeNextFlashPiece()
+void DeviceFirmware::writeNextFlashPiece()
 {
-    if (!mIsUpdatingFirmware) {
+    if (!mUpdatingControlModule) {
         return;
     }
+    const int length = DeviceProtocol::flashPieceLength;
     // The erased flash already holds 0xFF: such pieces are not sent.
-    while (mFirmwareNextPiece < mFirmwarePieces
-        && onlyErased(mFirmwareImage.mid(mFirmwareNextPiece * flashPieceLength, flashPieceLength))) {
-        ++mFirmwareNextPiece;
+    while (mNextPiece < mPieces && onlyErased(mImage.mid(mNextPiece * length, length))) {
+        ++mNextPiece;
     }
-    if (mFirmwareNextPiece >= mFirmwarePieces) {
-        finishFirmwareTransfer();
+    if (mNextPiece >= mPieces) {
+        finishTransfer();
         return;
     }
-    const int index = mFirmwareNextPiece++;
-    const quint32 address = programRegionStart + static_cast<quint32>(index * flashPieceLength);
-    send(
-        flashWriteRequest(address, mFirmwareImage.mid(index * flashPieceLength, flashPieceLength)),
+    const int index = mNextPiece++;
+    const quint32 address = DeviceProtocol::programRegionStart + static_cast<quint32>(index * length);
+    mDevice.send(
+        DeviceProtocol::flashWriteRequest(address, mImage.mid(index * length, length)),
         [this, address](const QByteArray& reply) {
-            if (!mIsUpdatingFirmware) {
+            if (!mUpdatingControlModule) {
                 return;
             }
             if (reply.isEmpty()) {
-                firmwareFailed(
-                    QStringLiteral("flash write at 0x%1 not accepted").arg(address, 8, 16, QLatin1Char('0')));
+                failed(QStringLiteral("flash write at 0x%1 not accepted").arg(address, 8, 16, QLatin1Char('0')));
                 return;
             }
             writeNextFlashPiece();
         },
         [this, address](const QByteArray&) {
-            firmwareFailed(QStringLiteral("flash write at 0x%1 lost").arg(address, 8, 16, QLatin1Char('0')));
+            failed(QStringLiteral("flash write at 0x%1 lost").arg(address, 8, 16, QLatin1Char('0')));
         },
-        false, false, true, true, false, true);
+        RequestFlag::ControlModuleParameter | RequestFlag::ReadAfterChunkWrite | RequestFlag::LiveData);
 }
 
 // ---- modules -----------------------------------------------------------------------------------------------
 
-void Device::startModuleUpdate()
+void DeviceFirmware::startModuleUpdate()
 {
-    const QString moduleSuffix = QStringLiteral(" ") + QCoreApplication::translate("Device", "#ModuleId")
-        + QStringLiteral(" ") + QString::number(static_cast<int>(mFirmwareModuleId));
-    mIsUpdatingFirmware = false;
-    mIsUpdatingModuleFirmware = true;
-    status(QCoreApplication::translate("Device", "#GetNewFirmware") + moduleSuffix);
-    const char* key = QMetaEnum::fromType<StandardModuleModel::ModuleType>().valueToKey(mFirmwareModuleType);
-    status(QCoreApplication::translate("Device", "#Flash") + QString::fromLatin1(key ? key : ""));
+    const QString suffix = moduleSuffix();
+    mUpdatingControlModule = false;
+    mUpdatingModule = true;
+    mDevice.status(QCoreApplication::translate("Device", "#GetNewFirmware") + suffix);
+    const char* key = QMetaEnum::fromType<StandardModuleModel::ModuleType>().valueToKey(mModuleType);
+    mDevice.status(QCoreApplication::translate("Device", "#Flash") + QString::fromLatin1(key ? key : ""));
     QByteArray start("\x2C\x0D", 2);
-    start.append(mFirmwareCanId);
-    const auto lost = [this](const QByteArray&) { firmwareFailed(QStringLiteral("module did not answer")); };
-    send(
+    start.append(mCanId);
+    const auto lost = [this](const QByteArray&) { failed(QStringLiteral("module did not answer")); };
+    mDevice.send(
         start,
-        [this, moduleSuffix, lost](const QByteArray&) {
-            if (!mIsUpdatingModuleFirmware) {
+        [this, suffix, lost](const QByteArray&) {
+            if (!mUpdatingModule) {
                 return;
             }
-            status(QCoreApplication::translate("Device", "#JumpToBootloader") + moduleSuffix);
-            QByteArray bootloader("\x2C\x05", 2);
-            bootloader.append(mFirmwareCanId);
-            bootloader.append(mFirmwareModuleId);
-            bootloader.append(QByteArray("\x00\x65\x80\x00", 4)); // parameter 101 = 0x8000
-            send(
-                bootloader,
-                [this, moduleSuffix](const QByteArray& reply) {
-                    if (!mIsUpdatingModuleFirmware) {
+            mDevice.status(QCoreApplication::translate("Device", "#JumpToBootloader") + suffix);
+            // Parameter 101 = 0x8000 sends the module to its bootloader.
+            mDevice.send(
+                DeviceProtocol::parameterWriteRequest(mCanId, mModuleId, 101, 0x8000),
+                [this, suffix](const QByteArray& reply) {
+                    if (!mUpdatingModule) {
                         return;
                     }
                     if (reply.isEmpty()) {
-                        firmwareFailed(QStringLiteral("bootloader parameter not accepted"));
+                        failed(QStringLiteral("bootloader parameter not accepted"));
                         return;
                     }
-                    QTimer::singleShot(mTimings.moduleBootloaderDelayMs, this, [this, moduleSuffix]() {
-                        status(QCoreApplication::translate("Device", "#OveridePage0") + moduleSuffix);
+                    QTimer::singleShot(mDevice.mTimings.moduleBootloaderDelayMs, &mDevice, [this, suffix]() {
+                        mDevice.status(QCoreApplication::translate("Device", "#OveridePage0") + suffix);
                         sendModuleBlock(0, QByteArray(), [this](const QByteArray&) {
-                            QTimer::singleShot(mTimings.pageZeroDelayMs, this, [this]() {
-                                status(QCoreApplication::translate("Device", "#FlashFile"));
-                                mFirmwareInEeprom = false;
-                                mFirmwareNextPage = mFirmwareProgramPages - 1;
+                            QTimer::singleShot(mDevice.mTimings.pageZeroDelayMs, &mDevice, [this]() {
+                                mDevice.status(QCoreApplication::translate("Device", "#FlashFile"));
+                                mInEeprom = false;
+                                mNextPage = mProgramPages - 1;
                                 writeNextModuleBlock();
                             });
                         });
                     });
                 },
-                lost, false, false, true, false, false, false);
+                lost, RequestFlag::ControlModuleParameter);
         },
-        lost, false, false, false, false, false, false);
+        lost);
     mProcessTimer->start();
 }
 
-void Device::sendModuleBlock(int page, const QByteArray& image, WriteResultCallback next)
+void DeviceFirmware::sendModuleBlock(int page, const QByteArray& image, std::function<void(const QByteArray&)> next)
 {
-    const QByteArray block = moduleBlock(mFirmwareModuleId, mFirmwareModuleType, page, image);
-    send(
-        moduleBlockRequest(mFirmwareCanId, block),
+    const QByteArray block = DeviceProtocol::moduleBlock(mModuleId, mModuleType, page, image);
+    mDevice.send(
+        DeviceProtocol::moduleBlockRequest(mCanId, block),
         [this, page, next](const QByteArray& reply) {
-            if (!mIsUpdatingModuleFirmware) {
+            if (!mUpdatingModule) {
                 return;
             }
             if (reply.isEmpty()) {
-                firmwareFailed(QStringLiteral("page %1 not accepted").arg(page));
+                failed(QStringLiteral("page %1 not accepted").arg(page));
                 return;
             }
             next(reply);
         },
-        [this, page](const QByteArray&) { firmwareFailed(QStringLiteral("page %1 lost").arg(page)); }, false, false,
-        true, true, false, true);
+        [this, page](const QByteArray&) { failed(QStringLiteral("page %1 lost").arg(page)); },
+        RequestFlag::ControlModuleParameter | RequestFlag::ReadAfterChunkWrite | RequestFlag::LiveData);
 }
 
-void Device::writeNextModuleBlock()
+void DeviceFirmware::writeNextModuleBlock()
 {
-    if (!mIsUpdatingModuleFirmware) {
+    if (!mUpdatingModule) {
         return;
     }
-    if (!mFirmwareInEeprom && mFirmwareNextPage < 0) {
-        mFirmwareInEeprom = true;
-        mFirmwareNextPage = mFirmwareEepromPages - 1;
-        if (mFirmwareNextPage >= 0) {
-            status(QCoreApplication::translate("Device", "#EEPFile"));
+    if (!mInEeprom && mNextPage < 0) {
+        mInEeprom = true;
+        mNextPage = mEepromPages - 1;
+        if (mNextPage >= 0) {
+            mDevice.status(QCoreApplication::translate("Device", "#EEPFile"));
         }
     }
-    if (mFirmwareInEeprom && mFirmwareNextPage < 0) {
-        finishFirmwareTransfer();
+    if (mInEeprom && mNextPage < 0) {
+        finishTransfer();
         return;
     }
-    const int index = mFirmwareNextPage--;
-    if (!mFirmwareInEeprom) {
-        sendModuleBlock(index, mFirmwareImage.mid(index * modulePageLength, modulePageLength),
-            [this](const QByteArray&) { writeNextModuleBlock(); });
+    const int index = mNextPage--;
+    const int length = DeviceProtocol::modulePageLength;
+    if (!mInEeprom) {
+        sendModuleBlock(
+            index, mImage.mid(index * length, length), [this](const QByteArray&) { writeNextModuleBlock(); });
         return;
     }
     // The module stores EEPROM pages slowly: a short pause after each.
-    sendModuleBlock(moduleEepromFirstPage + index, mFirmwareEeprom.mid(index * modulePageLength, modulePageLength),
-        [this](const QByteArray&) {
-            QTimer::singleShot(mTimings.eepromBlockPauseMs, this, [this]() { writeNextModuleBlock(); });
+    sendModuleBlock(
+        Device::moduleEepromFirstPage + index, mEeprom.mid(index * length, length), [this](const QByteArray&) {
+            QTimer::singleShot(mDevice.mTimings.eepromBlockPauseMs, &mDevice, [this]() { writeNextModuleBlock(); });
         });
 }
 
-void Device::finishFirmwareTransfer()
+void DeviceFirmware::finishTransfer()
 {
     mProcessTimer->stop();
-    if (mIsUpdatingFirmware) {
-        status(QCoreApplication::translate("Device", "#WriteNewFlashFinished"));
-        status(QCoreApplication::translate("Device", "#handleSuccessfulFlash"));
-        mIsUpdatingFirmware = false;
-        mFirmwareFinished = true;
-        endOperation();
-        restartConnectedDevice();
-    } else if (mIsUpdatingModuleFirmware) {
-        status(QCoreApplication::translate("Device", "#ProcessedFirmwareUpdate"));
+    if (mUpdatingControlModule) {
+        mDevice.status(QCoreApplication::translate("Device", "#WriteNewFlashFinished"));
+        mDevice.status(QCoreApplication::translate("Device", "#handleSuccessfulFlash"));
+        mUpdatingControlModule = false;
+        mDevice.mRestart->finishAndRestart(DeviceRestart::Completion::Firmware);
+    } else if (mUpdatingModule) {
+        mDevice.status(QCoreApplication::translate("Device", "#ProcessedFirmwareUpdate"));
         sendEndMarker();
     }
 }
 
-void Device::sendEndMarker()
+void DeviceFirmware::sendEndMarker()
 {
-    sendModuleBlock(moduleEndMarkerPage, QByteArray(), [this](const QByteArray&) {
-        QTimer::singleShot(mTimings.restartModuleDelayMs, this, [this]() {
-            if (!mIsUpdatingModuleFirmware) {
+    sendModuleBlock(Device::moduleEndMarkerPage, QByteArray(), [this](const QByteArray&) {
+        QTimer::singleShot(mDevice.mTimings.restartModuleDelayMs, &mDevice, [this]() {
+            if (!mUpdatingModule) {
                 return;
             }
-            status(QCoreApplication::translate("Device", "#RestartModule"));
+            mDevice.status(QCoreApplication::translate("Device", "#RestartModule"));
             QByteArray restart("\x2C\x0F", 2);
-            restart.append(mFirmwareCanId);
-            send(
+            restart.append(mCanId);
+            mDevice.send(
                 restart,
                 [this](const QByteArray&) {
-                    if (!mIsUpdatingModuleFirmware) {
+                    if (!mUpdatingModule) {
                         return;
                     }
-                    mIsUpdatingModuleFirmware = false;
-                    mFirmwareFinished = true;
-                    endOperation();
-                    restartConnectedDevice();
+                    mUpdatingModule = false;
+                    mDevice.mRestart->finishAndRestart(DeviceRestart::Completion::Firmware);
                 },
                 [this](const QByteArray&) {
                     qCritical() << "Starting modbus failed.";
-                    firmwareFailed(QStringLiteral("module restart failed"));
-                },
-                false, false, false, false, false, false);
+                    failed(QStringLiteral("module restart failed"));
+                });
         });
     });
 }
 
-void Device::firmwareFailed(const QString& reason)
+void DeviceFirmware::reportFinished()
 {
-    if (!mIsUpdatingFirmware && !mIsUpdatingModuleFirmware) {
+    mDevice.emitEvent(TvEvents::FIRMWARE_UPDATE_FINISHED,
+        QVariantList { mModuleType, static_cast<int>(mCanId), static_cast<int>(mModuleId) });
+    mDevice.status(QCoreApplication::translate("Device", "#FinishedFalshing"));
+}
+
+void DeviceFirmware::failed(const QString& reason)
+{
+    if (!isRunning()) {
         return;
     }
     qCritical() << "firmware update failed:" << reason;
-    const bool module = mIsUpdatingModuleFirmware;
+    const bool module = mUpdatingModule;
     mProcessTimer->stop();
-    mIsUpdatingFirmware = false;
-    mIsUpdatingModuleFirmware = false;
-    mFirmwareImage.clear();
-    mFirmwareEeprom.clear();
-    failOperation(module ? QCoreApplication::translate("Device", "#FirmwareFlashError") + QStringLiteral(" ")
-                + QCoreApplication::translate("Device", "#ModuleId") + QStringLiteral(" ")
-                + QString::number(static_cast<int>(mFirmwareModuleId))
-                         : QCoreApplication::translate("Device", "#FirmwareFlashError"));
+    mUpdatingControlModule = false;
+    mUpdatingModule = false;
+    mImage.clear();
+    mEeprom.clear();
+    mDevice.failOperation(module ? QCoreApplication::translate("Device", "#FirmwareFlashError") + moduleSuffix()
+                                 : QCoreApplication::translate("Device", "#FirmwareFlashError"));
 }
 
-void Device::onProcessTimeout()
+void DeviceFirmware::onProcessTimeout()
 {
-    if (!mIsUpdatingFirmware && !mIsUpdatingModuleFirmware) {
+    if (!isRunning()) {
         mProcessTimer->stop();
         return;
     }
-    if (mProcessPollCount < maxProcessPolls) {
+    if (mProcessPollCount < Device::maxProcessPolls) {
         ++mProcessPollCount;
-        status(QStringLiteral("@ ."));
+        mDevice.status(QStringLiteral("@ ."));
         return;
     }
-    status(QCoreApplication::translate("Device", "maximum processing count reached - go on with work"));
+    mDevice.status(QCoreApplication::translate("Device", "maximum processing count reached - go on with work"));
     // A transfer that has not completed by now has stalled; it did not finish.
-    firmwareFailed(QStringLiteral("no progress within the processing limit"));
-}
-
-void Device::onRequestQueueEmptied()
-{
-    // The chained transfer ends on its own replies; an idle link says nothing about whether the flash completed.
-    if (mIsUpdatingFirmware || mIsUpdatingModuleFirmware) {
-        qDebug() << "request queue emptied during a firmware update";
-    }
+    failed(QStringLiteral("no progress within the processing limit"));
 }

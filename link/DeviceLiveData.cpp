@@ -1,162 +1,177 @@
+#include "link/DeviceLiveData.h"
+
+#include "base/JsonReader.h"
 #include "link/Device.h"
-#include "link/DeviceModels.h"
-#include "managers/ModuleManager.h"
+#include "link/DeviceProtocol.h"
 
 #include <QCoreApplication>
 #include <QDebug>
 #include <QJsonDocument>
 #include <QJsonObject>
 
-// Live values of the modules: single requests for the module registry's poll, and one collection over all
-// modules of all units for the report.
-
-QSharedPointer<StandardModuleModel> Device::registeredModule(char canId, char moduleId) const
+DeviceLiveData::DeviceLiveData(Device& device)
+    : mDevice(device)
 {
-    ModuleManager* registry = ModuleManager::instance();
-    return registry ? registry->getModule(canId, moduleId) : QSharedPointer<StandardModuleModel>();
 }
 
-void Device::onGetLiveData(char canId, char moduleId)
+void DeviceLiveData::reset()
 {
-    mIsCollectingLiveData = false;
-    if (mOperation == Operation::LiveData) {
+    mUnitQueue.clear();
+    mModuleQueue.clear();
+}
+
+void DeviceLiveData::endCollection()
+{
+    mCollecting = false;
+    mModuleQueue.clear();
+    mUnitQueue.clear();
+    mDevice.endOperation();
+}
+
+void DeviceLiveData::onGetLiveData(char canId, char moduleId)
+{
+    const bool wasCollecting = mDevice.mOperation == Device::Operation::LiveData;
+    mCollecting = false;
+    if (wasCollecting) {
         // A single request ends a running collection: its remaining replies are answered one by one.
-        mModuleModelQueue.clear();
-        mConfigurationQueue.clear();
-        endOperation();
+        endCollection();
     }
-    if (!mConnection) {
+    if (!mDevice.mConnection || !mDevice.mModels) {
         return;
     }
-    const QSharedPointer<StandardModuleModel> module = registeredModule(canId, moduleId);
+    const QSharedPointer<StandardModuleModel> module = mDevice.mModels->registeredModule(canId, moduleId);
     if (module) {
         requestLiveData(canId, module);
     }
 }
 
-void Device::requestLiveData(char canId, const QSharedPointer<StandardModuleModel>& module)
+void DeviceLiveData::requestLiveData(char canId, const QWeakPointer<StandardModuleModel>& module)
 {
+    const QSharedPointer<StandardModuleModel> strong = module.toStrongRef();
+    if (!strong) {
+        return;
+    }
     QByteArray request("\x29\x1E", 2);
     request.append(canId);
-    request.append(module->getModuleId());
-    send(
+    request.append(strong->getModuleId());
+    mDevice.send(
         request, [this, canId, module](const QByteArray& reply) { onLiveDataReply(canId, module, reply); },
         [this](const QByteArray&) {
             qCritical() << "lostConnection liveData";
-            if (mOperation == Operation::LiveData) {
-                mIsCollectingLiveData = false;
-                mModuleModelQueue.clear();
-                mConfigurationQueue.clear();
-                endOperation();
+            if (mDevice.mOperation == Device::Operation::LiveData) {
+                endCollection();
             }
-            emitEvent(TvEvents::DEVICE_REMOVED);
-            if (mConnection) {
-                emit mConnection->isConnected(false);
+            mDevice.emitEvent(TvEvents::DEVICE_REMOVED);
+            if (mDevice.mConnection) {
+                emit mDevice.mConnection->isConnected(false);
             }
         },
-        false, false, false, false, false, true);
+        RequestFlag::LiveData);
 }
 
-void Device::onLiveDataReply(char canId, const QSharedPointer<StandardModuleModel>& module, const QByteArray& reply)
+void DeviceLiveData::onLiveDataReply(
+    char canId, const QWeakPointer<StandardModuleModel>& module, const QByteArray& reply)
 {
-    const char moduleId = module->getModuleId();
-    const bool collecting = mIsCollectingLiveData && mOperation == Operation::LiveData;
-    const QByteArray payload = unpackReply(reply, true);
-    const bool good = reply.size() >= 4 && packageSum(payload, mExpectedLength) == mExpectedChecksum;
+    const QSharedPointer<StandardModuleModel> strong = module.toStrongRef();
+    const bool collecting = mCollecting && mDevice.mOperation == Device::Operation::LiveData;
+    if (!strong) {
+        // The module went away while its values were on their way; a collection goes on with the next one.
+        mRetries = 0;
+        if (collecting) {
+            walkStep();
+        }
+        return;
+    }
+    const char moduleId = strong->getModuleId();
+    const QByteArray payload = mDevice.unpackReply(reply, true);
+    const bool good = reply.size() >= 4
+        && DeviceProtocol::packageSum(payload, mDevice.expectedLength()) == mDevice.expectedChecksum();
 
     if (good) {
-        const QVariantMap values = QJsonDocument::fromJson(payload).object().toVariantMap();
+        const QVariantMap values = JsonReader::parse(payload).object().toVariantMap();
         if (!collecting) {
-            mLiveDataRetries = 0;
-            emit liveDataChanged(canId, moduleId, values);
+            mRetries = 0;
+            emit mDevice.liveDataChanged(canId, moduleId, values);
             return;
         }
         mUnitLiveData.insert(moduleId, values);
         mAllLiveData.insert(canId, mUnitLiveData);
-        if (values.isEmpty() && mLiveDataRetries < maxLiveDataRetries) {
-            ++mLiveDataRetries;
+        if (values.isEmpty() && mRetries < Device::maxLiveDataRetries) {
+            ++mRetries;
             requestLiveData(canId, module);
             return;
         }
-        mLiveDataRetries = 0;
-        liveDataWalkStep();
+        mRetries = 0;
+        walkStep();
         return;
     }
 
-    if (mLiveDataRetries >= maxLiveDataRetries) {
-        mLiveDataRetries = 0;
+    if (mRetries >= Device::maxLiveDataRetries) {
+        mRetries = 0;
         if (collecting) {
-            liveDataWalkStep();
+            walkStep();
         } else {
-            emit liveDataChanged(canId, moduleId, QVariantMap());
+            emit mDevice.liveDataChanged(canId, moduleId, QVariantMap());
         }
         return;
     }
-    ++mLiveDataRetries;
+    ++mRetries;
     // The repetition goes to the unit the module belongs to, whatever unit was collected last.
     requestLiveData(canId, module);
 }
 
-void Device::getAllLiveData(QVector<QSharedPointer<Configuration>> configurations)
+void DeviceLiveData::getAllLiveData(QVector<DeviceModels::Unit> configurations)
 {
-    if (!beginOperation(Operation::LiveData)) {
+    if (!mDevice.beginOperation(Device::Operation::LiveData)) {
         return;
     }
-    mIsCollectingLiveData = true;
-    mConfigurationQueue.clear();
-    mModuleModelQueue.clear();
+    mCollecting = true;
+    mUnitQueue.clear();
+    mModuleQueue.clear();
     // Values of an earlier collection must not be reported as this one's.
     mAllLiveData.clear();
     mUnitLiveData.clear();
-    mLiveDataUnits.clear();
-    mLiveDataRetries = 0;
-    if (!mConnection) {
-        mIsCollectingLiveData = false;
-        endOperation();
+    mUnits.clear();
+    mRetries = 0;
+    if (!mDevice.mConnection) {
+        mCollecting = false;
+        mDevice.endOperation();
         return;
     }
-    for (const QSharedPointer<Configuration>& configuration : configurations) {
-        mConfigurationQueue.append(configuration);
+    for (const DeviceModels::Unit& configuration : configurations) {
+        mUnitQueue.append(configuration);
     }
-    mCurrentConfiguration.reset();
-    liveDataWalkStep();
+    walkStep();
 }
 
-void Device::liveDataWalkStep()
+void DeviceLiveData::walkStep()
 {
+    DeviceModels* models = mDevice.mModels.data();
     for (;;) {
-        if (!mModuleModelQueue.isEmpty()) {
-            const QSharedPointer<StandardModuleModel> module = mModuleModelQueue.takeFirst();
+        if (!mModuleQueue.isEmpty()) {
+            const QSharedPointer<StandardModuleModel> module = mModuleQueue.takeFirst();
             if (!module) {
                 continue;
             }
-            requestLiveData(mLiveDataUnits.last(), module);
+            requestLiveData(mUnits.last(), module);
             return;
         }
-        if (mConfigurationQueue.isEmpty() || !mModels) {
+        if (mUnitQueue.isEmpty() || !models) {
             break;
         }
-        mCurrentConfiguration = mConfigurationQueue.takeFirst();
-        const char canId = mModels->configurationCanId(mCurrentConfiguration);
+        const char canId = models->configurationCanId(mUnitQueue.takeFirst());
         // Every unit starts with an empty map, so it never reports the modules of a unit before it.
         mUnitLiveData.clear();
         mAllLiveData.insert(canId, mUnitLiveData);
-        mLiveDataUnits.removeAll(canId);
-        mLiveDataUnits.append(canId);
-        if (ModuleManager* registry = ModuleManager::instance()) {
-            for (const QSharedPointer<StandardModuleModel>& module : registry->getModules(canId)) {
-                mModuleModelQueue.append(module);
-            }
-        }
+        mUnits.removeAll(canId);
+        mUnits.append(canId);
+        mModuleQueue += models->unitModules(canId);
     }
 
-    status(QCoreApplication::translate("Device", "#GotLiveDatas"));
-    mIsCollectingLiveData = false;
-    mModuleModelQueue.clear();
-    mConfigurationQueue.clear();
-    endOperation();
-    const QList<char> units = mLiveDataUnits;
+    mDevice.status(QCoreApplication::translate("Device", "#GotLiveDatas"));
+    endCollection();
+    const QList<char> units = mUnits;
     for (int i = 0; i < units.size(); ++i) {
-        emit sendAllLiveData(mAllLiveData.value(units.at(i)), units.at(i), i + 1 == units.size());
+        emit mDevice.sendAllLiveData(mAllLiveData.value(units.at(i)), units.at(i), i + 1 == units.size());
     }
 }

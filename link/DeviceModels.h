@@ -10,14 +10,18 @@
 
 class Configuration;
 
-// What reading and writing a configuration needs of the configuration document, the event groups and the file
-// generators. The device reaches them only through this, so its request chains can be tried on their own; the
-// program's layer is ConfigurationDeviceModels. Without any layer a read registers no documents and a write
+// What the device needs of the configuration document, the event groups, the file generators, the module registry
+// and the firmware store. The device reaches them only through this, so its request chains can be tried on their
+// own; the program's layer is ConfigurationDeviceModels. Without any layer a read registers nothing and a write
 // refuses to start.
 class DeviceModels
 {
 public:
     using Modules = QVector<QSharedPointer<StandardModuleModel>>;
+    // One unit's configuration as the device holds it while it writes or collects live data: the device only hands
+    // it back to this layer. A layer that builds no documents can use empty configurations as handles and tell
+    // them apart by identity.
+    using Unit = QSharedPointer<Configuration>;
 
     virtual ~DeviceModels() = default;
 
@@ -28,12 +32,31 @@ public:
     virtual void loadEventGroups(const QList<QVariantMap>& documents) = 0;
 
     // Writing.
-    virtual char configurationCanId(const QSharedPointer<Configuration>& configuration) const = 0;
-    virtual Modules configurationModules(const QSharedPointer<Configuration>& configuration) const = 0;
+    virtual char configurationCanId(const Unit& configuration) const = 0;
+    virtual Modules configurationModules(const Unit& configuration) const = 0;
     // Numbers the automation rules of the unit's vent groups and collects their timer entries.
-    virtual void generateTimerEntries(const QSharedPointer<Configuration>& configuration) = 0;
+    virtual void generateTimerEntries(const Unit& configuration) = 0;
     virtual QByteArray timerFile() const = 0;
     virtual void clearTimerEntries() = 0;
-    virtual QByteArray mainProgram(const QSharedPointer<Configuration>& configuration) = 0;
-    virtual QByteArray documentText(const QSharedPointer<Configuration>& configuration) = 0;
+    virtual QByteArray mainProgram(const Unit& configuration) = 0;
+    virtual QByteArray documentText(const Unit& configuration) = 0;
+
+    // The module registry. Without one a read creates no modules and asks none for its information.
+    virtual bool hasModuleRegistry() const = 0;
+    virtual Modules unitModules(char canId) const = 0;
+    virtual QSharedPointer<StandardModuleModel> registeredModule(char canId, char moduleId) const = 0;
+    // The modules a unit's control-module parameters list, registered for that unit.
+    virtual void addModulesFromParameters(char canId, char canIdsCount, const QVariantMap& parameters) = 0;
+    virtual void createModule(
+        char canId, char canIdsCount, char moduleId, StandardModuleModel::ModuleType type, int index)
+        = 0;
+    // The position the module had in its unit's list, -1 when there was none.
+    virtual int removeModule(char canId, char moduleId) = 0;
+    virtual void stopLiveData() = 0;
+
+    // The firmware store: the program and EEPROM images for a module type (each cut to its stated length; empty
+    // where the type has none), and the version and date of the firmware it holds. False without a store.
+    virtual bool firmwareImages(
+        StandardModuleModel::ModuleType type, QByteArray* program, QByteArray* eeprom) const = 0;
+    virtual bool availableFirmware(StandardModuleModel::ModuleType type, QString* version, QString* date) const = 0;
 };

@@ -3,7 +3,8 @@
 #include "base/Bytes.h"
 #include "base/ReportTextDictionary.h"
 
-#include <QVector>
+#include <algorithm>
+#include <vector>
 
 namespace {
 
@@ -14,6 +15,12 @@ quint32 bigEndian32(const QByteArray& data, qint64 pos)
 {
     return (quint32(Bytes::byteAt(data, pos)) << 24) | (quint32(Bytes::byteAt(data, pos + 1)) << 16)
         | (quint32(Bytes::byteAt(data, pos + 2)) << 8) | quint32(Bytes::byteAt(data, pos + 3));
+}
+
+// The count byte limited to the five parameters a record can carry; a negative count means none.
+int parameterCount(const QByteArray& data, qint64 record)
+{
+    return qBound(0, int(qint8(Bytes::byteAt(data, record + 6))), maxParameters);
 }
 
 QString twoDigits(quint32 value)
@@ -52,37 +59,39 @@ const QStringList EventLogDecoder::logTextKeys = [] {
 
 QString EventLogDecoder::decode(const QByteArray& data)
 {
-    const ReportTextDictionary dictionary;
-    QVector<QString> records;
+    // First only the record boundaries: a log longer than a unit keeps is cut to its newest records before any
+    // text is built, so a damaged or hostile file costs no more than a full log.
+    std::vector<qint64> starts(maxRecords);
+    qint64 found = 0;
     qint64 p = 0;
     while (p < data.size()) {
-        const quint32 time = bigEndian32(data, p);
         const int code = (int(Bytes::byteAt(data, p + 4)) << 8) | int(Bytes::byteAt(data, p + 5));
-        const int countByte = qint8(Bytes::byteAt(data, p + 6));
-        const int count = qBound(0, countByte, maxParameters);
-        p += 7;
-
-        QVector<qint32> parameters;
-        for (int i = 0; i < count; ++i) {
-            parameters.append(qint32(bigEndian32(data, p)));
-            p += 4;
-        }
+        const qint64 record = p;
+        p += 7 + 4 * parameterCount(data, p);
         // An unknown code still carries its parameters; they are stepped over so the following records stay
         // aligned.
         if (code == 0 || code > highestCode) {
             continue;
         }
-
-        QString message = dictionary.text(logTextKeys.at(code));
-        for (int i = parameters.size(); i >= 1; --i) {
-            message.replace(QLatin1Char('%') + QString::number(i), QString::number(parameters.at(i - 1)));
-        }
-        records.append(stamp(time) + message + QStringLiteral("\r\n"));
+        starts[std::size_t(found % maxRecords)] = record;
+        ++found;
     }
 
+    const ReportTextDictionary dictionary;
     QString result;
-    for (auto it = records.crbegin(); it != records.crend(); ++it) {
-        result += *it;
+    // Newest record first: the file holds them oldest first.
+    const qint64 kept = std::min<qint64>(found, maxRecords);
+    for (qint64 n = found - 1; n >= found - kept; --n) {
+        const qint64 record = starts[std::size_t(n % maxRecords)];
+        const quint32 time = bigEndian32(data, record);
+        const int code = (int(Bytes::byteAt(data, record + 4)) << 8) | int(Bytes::byteAt(data, record + 5));
+        const int count = parameterCount(data, record);
+        QString message = dictionary.text(logTextKeys.at(code));
+        for (int i = count; i >= 1; --i) {
+            message.replace(QLatin1Char('%') + QString::number(i),
+                QString::number(qint32(bigEndian32(data, record + 7 + 4 * (i - 1)))));
+        }
+        result += stamp(time) + message + QStringLiteral("\r\n");
     }
     return result;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/JsonReader.h"
 #include "base/TvEvents.h"
 
 #include <QByteArray>
@@ -31,6 +32,13 @@ public:
     explicit ITvConnection(QObject* parent = nullptr, int requestQueueIntervalMs = 8000);
     ~ITvConnection() override;
 
+    // The largest file the program reads from a unit is its configuration document ("meta.txt"), which is refused
+    // above the document bound anyway; its reply adds a 4-byte header and at most one packet of padding. A longer
+    // reply is no answer: the transports end the request with its error callback.
+    static constexpr qint64 replyHeaderBytes = 4;
+    static constexpr qint64 packetBytes = 64;
+    static constexpr qint64 maxReplyBytes = JsonReader::maxDocumentBytes + replyHeaderBytes + packetBytes;
+
     // Registers the callback types under their names so they travel through queued invocations.
     static void registerMetaTypes();
 
@@ -46,8 +54,9 @@ signals:
 
 public slots:
     virtual void writeCommand(QByteArray data, QObject* context, WriteResultCallback callback,
-                              ErrorResultCallback errorCallback, bool hasChecksum, bool hasPayloadLength,
-                              bool isCMParam, bool readAfterChunkWrite, bool isRestart, bool isLivedata) = 0;
+        ErrorResultCallback errorCallback, bool hasChecksum, bool hasPayloadLength, bool isCMParam,
+        bool readAfterChunkWrite, bool isRestart, bool isLivedata)
+        = 0;
     // 0 for USB HID, 1 for TCP.
     virtual int getConnectionType() = 0;
     virtual void notifyConnected() = 0;

@@ -1,10 +1,10 @@
 #include "link/JsonInterpreter.h"
 
+#include "base/JsonReader.h"
 #include "managers/ParameterFileWriter.h"
 
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QJsonParseError>
 #include <QtDebug>
 
 const QMap<StandardModuleModel::ModuleType, JsonInterpreter::ParameterNumbers>& JsonInterpreter::moduleParameterNumbers
@@ -48,10 +48,11 @@ QByteArray JsonInterpreter::fromVariantMap(QVariantMap map)
 
 QVariantMap JsonInterpreter::toVariantMap(QByteArray json)
 {
-    QJsonParseError error;
-    const QJsonDocument document = QJsonDocument::fromJson(json, &error);
-    if (error.error != QJsonParseError::NoError) {
-        qCritical().nospace().noquote() << "error " << static_cast<int>(error.error) << " " << json;
+    QString error;
+    const QJsonDocument document = JsonReader::parse(json, &error);
+    if (document.isNull()) {
+        // A unit's reply can be anything up to a whole file: the log line shows only its start.
+        qCritical().nospace().noquote() << "error " << error << " " << JsonReader::excerpt(json);
         return QVariantMap();
     }
     return document.object().toVariantMap();

@@ -25,14 +25,13 @@ LinkTimings LinkTimings::scaled(double factor) const
 {
     LinkTimings t = *this;
     const auto scale = [factor](int& ms) { ms = std::max(1, static_cast<int>(std::lround(ms * factor))); };
-    for (int* ms : {&t.readTimeoutMs, &t.liveDataReadTimeoutMs, &t.cmParamPauseMs, &t.requestQueueIntervalMs,
-                    &t.probeReadTimeoutMs, &t.tcpConnectWaitMs, &t.tcpReconnectPauseMs, &t.tcpWriteWaitMs,
-                    &t.hidCmParamReadTimeoutMs, &t.hidExitRetryPauseMs, &t.monitorIntervalMs,
-                    &t.processPollIntervalMs, &t.liveDataPollIntervalMs, &t.firstFilePauseMs, &t.nextFilePauseMs,
-                    &t.nextUnitPauseMs, &t.restartUnitPauseMs, &t.beforeOwnRestartPauseMs, &t.cascadeDelayMs,
-                    &t.reportMetaDataPauseMs, &t.teachDriveLineSleepMs, &t.bootloaderReconnectDelayMs,
-                    &t.moduleBootloaderDelayMs, &t.pageZeroDelayMs, &t.restartModuleDelayMs,
-                    &t.eepromBlockPauseMs, &t.commissioningReconnectPauseMs}) {
+    for (int* ms : { &t.readTimeoutMs, &t.liveDataReadTimeoutMs, &t.cmParamPauseMs, &t.requestQueueIntervalMs,
+             &t.probeReadTimeoutMs, &t.tcpConnectWaitMs, &t.tcpReconnectPauseMs, &t.tcpWriteWaitMs,
+             &t.hidCmParamReadTimeoutMs, &t.hidExitRetryPauseMs, &t.monitorIntervalMs, &t.processPollIntervalMs,
+             &t.liveDataPollIntervalMs, &t.firstFilePauseMs, &t.nextFilePauseMs, &t.nextUnitPauseMs,
+             &t.restartUnitPauseMs, &t.beforeOwnRestartPauseMs, &t.cascadeDelayMs, &t.reportMetaDataPauseMs,
+             &t.teachDriveLineSleepMs, &t.bootloaderReconnectDelayMs, &t.moduleBootloaderDelayMs, &t.pageZeroDelayMs,
+             &t.restartModuleDelayMs, &t.eepromBlockPauseMs, &t.commissioningReconnectPauseMs, &t.reconnectPauseMs }) {
         scale(*ms);
     }
     return t;

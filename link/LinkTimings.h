@@ -13,6 +13,10 @@ struct LinkTimings
     int cmParamPauseMs = 40;
     int requestQueueIntervalMs = 8000;
     int probeReadTimeoutMs = 4000;
+    // How long the answers to one packet may keep arriving: a peer that never stops sending must not hold the
+    // link for ever. The largest file a unit holds arrives within a minute or two even over USB HID, so this
+    // is a safety net rather than a protocol time, and scaled() leaves it alone.
+    int replyStreamLimitMs = 300000;
 
     // TCP transport.
     int tcpConnectWaitMs = 2000;
@@ -45,6 +49,8 @@ struct LinkTimings
     int restartModuleDelayMs = 1500;
     int eepromBlockPauseMs = 20;
     int commissioningReconnectPauseMs = 500;
+    // Between the loss of a link and the object that replaces it.
+    int reconnectPauseMs = 500;
 
     // A copy with every duration multiplied by factor (at least 1 ms); counts stay as they are.
     LinkTimings scaled(double factor) const;

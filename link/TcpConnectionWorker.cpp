@@ -9,7 +9,7 @@
 
 namespace {
 
-std::atomic<int> liveWorkers{0};
+std::atomic<int> liveWorkers { 0 };
 
 constexpr int packetPayload = 63;
 constexpr char packetLead = 0x02;
@@ -99,8 +99,7 @@ bool TcpConnectionWorker::waitForData(int timeoutMs)
     clock.start();
     while (mSocket->bytesAvailable() == 0) {
         const qint64 left = timeoutMs - clock.elapsed();
-        if (left <= 0 || LinkWorkerSupport::interrupted() ||
-            mSocket->state() != QAbstractSocket::ConnectedState) {
+        if (left <= 0 || LinkWorkerSupport::interrupted() || mSocket->state() != QAbstractSocket::ConnectedState) {
             return false;
         }
         mSocket->waitForReadyRead(static_cast<int>(std::min<qint64>(left, 50)));
@@ -117,8 +116,8 @@ void TcpConnectionWorker::discardStaleInput()
 }
 
 void TcpConnectionWorker::writeCommand(QByteArray data, QObject* context, WriteResultCallback callback,
-                                       ErrorResultCallback errorCallback, bool hasChecksum, bool hasPayloadLength,
-                                       bool isCMParam, bool readAfterChunkWrite, bool isRestart, bool isLivedata)
+    ErrorResultCallback errorCallback, bool hasChecksum, bool hasPayloadLength, bool isCMParam,
+    bool readAfterChunkWrite, bool isRestart, bool isLivedata)
 {
     Q_UNUSED(hasChecksum)
     Q_UNUSED(hasPayloadLength)
@@ -175,6 +174,8 @@ void TcpConnectionWorker::writeCommand(QByteArray data, QObject* context, WriteR
 
         if (readThisPacket) {
             bool answered = false;
+            QElapsedTimer streaming;
+            streaming.start();
             for (;;) {
                 if (!waitForData(readTimeout)) {
                     if (isRestartRequest && offset == 0 && !answered) {
@@ -200,6 +201,16 @@ void TcpConnectionWorker::writeCommand(QByteArray data, QObject* context, WriteR
                     startOver = true;
                 } else {
                     receiveBuffer.append(chunk);
+                }
+                // A peer that sends more than any file holds, or never stops sending, gives no answer; dropping
+                // the connection also drops whatever it still has in flight.
+                if (receiveBuffer.size() > ITvConnection::maxReplyBytes
+                    || streaming.elapsed() > mTimings.replyStreamLimitMs) {
+                    qCritical() << "Answer too long, giving up the request.";
+                    receiveBuffer = QByteArray();
+                    mSocket->abort();
+                    fail();
+                    return;
                 }
                 if (singleRead) {
                     break;

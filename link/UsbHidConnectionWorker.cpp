@@ -10,7 +10,7 @@
 
 namespace {
 
-std::atomic<int> liveWorkers{0};
+std::atomic<int> liveWorkers { 0 };
 
 constexpr int packetPayload = 63;
 constexpr char packetLead = 0x02;
@@ -20,9 +20,8 @@ constexpr int maxStaleReports = 256;
 
 } // namespace
 
-UsbHidConnectionWorker::UsbHidConnectionWorker(QTimer* queueTimer, quint16 vendorId, quint16 productId,
-                                               QString product, QSharedPointer<IHidApi> hidApi,
-                                               const LinkTimings& timings)
+UsbHidConnectionWorker::UsbHidConnectionWorker(QTimer* queueTimer, quint16 vendorId, quint16 productId, QString product,
+    QSharedPointer<IHidApi> hidApi, const LinkTimings& timings)
     : mQueueTimer(queueTimer)
     , mVendorId(vendorId)
     , mProductId(productId)
@@ -104,7 +103,7 @@ void UsbHidConnectionWorker::releaseLibrary()
     // Other connections may still use the library; only the last user shuts it down, and a shutdown that
     // keeps failing is given up after a few attempts.
     HidLibraryUsers::release(mHidApi.data(), mTimings.hidExitMaxRetries,
-                             [this]() { LinkWorkerSupport::sleep(mTimings.hidExitRetryPauseMs); });
+        [this]() { LinkWorkerSupport::sleep(mTimings.hidExitRetryPauseMs); });
 }
 
 void UsbHidConnectionWorker::deinit()
@@ -147,9 +146,8 @@ void UsbHidConnectionWorker::discardStaleInput()
 }
 
 void UsbHidConnectionWorker::writeCommand(QByteArray data, QObject* context, WriteResultCallback callback,
-                                          ErrorResultCallback errorCallback, bool hasChecksum,
-                                          bool hasPayloadLength, bool isCMParam, bool readAfterChunkWrite,
-                                          bool isRestart, bool isLivedata)
+    ErrorResultCallback errorCallback, bool hasChecksum, bool hasPayloadLength, bool isCMParam,
+    bool readAfterChunkWrite, bool isRestart, bool isLivedata)
 {
     Q_UNUSED(hasChecksum)
     Q_UNUSED(hasPayloadLength)
@@ -202,8 +200,19 @@ void UsbHidConnectionWorker::writeCommand(QByteArray data, QObject* context, Wri
                 continue;
             }
         }
+        QElapsedTimer streaming;
+        streaming.start();
         for (;;) {
             if (!mDevice) {
+                fail();
+                return;
+            }
+            // A device that sends more than any file holds, or never stops sending, gives no answer; what it sent
+            // is dropped rather than handed on.
+            if (receiveBuffer.size() > ITvConnection::maxReplyBytes
+                || streaming.elapsed() > mTimings.replyStreamLimitMs) {
+                qCritical() << "Answer too long, giving up the request.";
+                receiveBuffer = QByteArray();
                 fail();
                 return;
             }

@@ -33,6 +33,9 @@ public:
 
     Type getType() const { return type; }
     QVector<QString> getLines() const { return lines; }
+    // The lines and children without a copy, for the renderer and other walks that only read them.
+    const QVector<QString>& lineList() const { return lines; }
+    const QVector<PicoCCommand*>& childList() const { return children; }
     void setLines(const QVector<QString>& newLines) { lines = newLines; }
     QVector<PicoCCommand*> getChildren() const { return children; }
 

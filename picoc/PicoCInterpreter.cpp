@@ -41,7 +41,7 @@ QString secondLine(const QVector<QString>& lines)
 
 void PicoCInterpreter::renderCommand(QStringList& out, PicoCCommand* command)
 {
-    const QVector<QString> lines = command->getLines();
+    const QVector<QString>& lines = command->lineList();
     QString closing;
     switch (command->getType()) {
     case PicoCCommand::STATEMENT:
@@ -83,8 +83,7 @@ void PicoCInterpreter::renderCommand(QStringList& out, PicoCCommand* command)
         closing = QStringLiteral("}");
         break;
     }
-    const QVector<PicoCCommand*> children = command->getChildren();
-    for (PicoCCommand* child : children) {
+    for (PicoCCommand* child : command->childList()) {
         renderCommand(out, child);
     }
     if (!closing.isEmpty()) {
@@ -395,11 +394,17 @@ void PicoCInterpreter::renderMagneticClampInit(QStringList& out, const QVector<i
 
 QByteArray PicoCInterpreter::toProgramBytes(const QStringList& lines)
 {
-    QByteArray bytes;
+    int size = 0;
     for (const QString& line : lines) {
-        for (const QChar c : line) {
-            const ushort code = c.unicode();
-            bytes.append(code > 0xFF ? '\0' : static_cast<char>(code));
+        size += line.size();
+    }
+    QByteArray bytes(size, Qt::Uninitialized);
+    char* target = bytes.data();
+    for (const QString& line : lines) {
+        const ushort* code = line.utf16();
+        const ushort* end = code + line.size();
+        for (; code != end; ++code) {
+            *target++ = *code > 0xFF ? '\0' : static_cast<char>(*code);
         }
     }
     return bytes;
@@ -439,11 +444,30 @@ QVector<QSharedPointer<StandardModuleModel>> PicoCInterpreter::createModuleEvent
     const QVector<QSharedPointer<StandardModuleModel>>& modules, const QList<QSharedPointer<EventGroupModel>>& groups,
     char canId, char canIdsCount)
 {
+    // Module types that no group sensor of this unit names, and whose modules add no sensors of their own, give an
+    // empty function; they are passed over without walking every group for each of them.
+    QSet<int> typesWithGroupSensors;
+    for (const QSharedPointer<EventGroupModel>& group : groups) {
+        if (!group) {
+            continue;
+        }
+        const QVector<SharedSensorActuator> sensors = group->getSensors();
+        for (const SharedSensorActuator& sensor : sensors) {
+            if (sensor && sensor->canId() == canId) {
+                typesWithGroupSensors.insert(sensor->moduleType());
+            }
+        }
+    }
+    auto addsOwnSensors = [](int type) {
+        return type == StandardModuleModel::CM || type == StandardModuleModel::PM || type == StandardModuleModel::DM
+            || type == StandardModuleModel::DMX || type == StandardModuleModel::IDM || type == StandardModuleModel::ACVM
+            || type == StandardModuleModel::ACDM;
+    };
     QVector<int> typesWithCode;
     const QMetaEnum types = QMetaEnum::fromType<StandardModuleModel::ModuleType>();
     for (int i = 0; i < types.keyCount(); ++i) {
         const int type = types.value(i);
-        if (type == StandardModuleModel::MM) {
+        if (type == StandardModuleModel::MM || (!typesWithGroupSensors.contains(type) && !addsOwnSensors(type))) {
             continue;
         }
         PicoCEvent event(groups, modules, canId, canIdsCount, type);

@@ -13,8 +13,8 @@
 #include "picoc/SensorTypeTables.h"
 
 #include <QDebug>
-#include <QRegularExpression>
 #include <QSet>
+#include <QStringBuilder>
 
 #include <algorithm>
 
@@ -36,21 +36,40 @@ bool isOneOf(int value, std::initializer_list<int> values)
     return std::find(values.begin(), values.end(), value) != values.end();
 }
 
-// Nodes whose text matches go to the front, in reverse order; the others follow in their order.
-QVector<PicoCCommand*> frontFirst(const QVector<PicoCCommand*>& nodes, const QRegularExpression& pattern)
+// Whether a line calls a group: "e", one of the group letters, "G" (eSG, eVG, ...). A plain scan: this runs for
+// every statement of every event function.
+bool callsGroup(const QString& line, QLatin1String letters)
 {
-    QVector<PicoCCommand*> result;
-    for (PicoCCommand* node : nodes) {
-        const QVector<QString> lines = node->getLines();
-        const bool matches = std::any_of(
-            lines.begin(), lines.end(), [&](const QString& line) { return pattern.match(line).hasMatch(); });
-        if (matches) {
-            result.prepend(node);
-        } else {
-            result.append(node);
+    const int size = line.size();
+    const QChar* text = line.constData();
+    for (int i = 0; i + 2 < size; ++i) {
+        if (text[i] == QLatin1Char('e') && text[i + 2] == QLatin1Char('G')
+            && std::find(letters.begin(), letters.end(), text[i + 1].toLatin1()) != letters.end()) {
+            return true;
         }
     }
-    return result;
+    return false;
+}
+
+// Nodes whose text calls one of the given groups go to the front, in reverse order; the others follow in their
+// order.
+QVector<PicoCCommand*> frontFirst(const QVector<PicoCCommand*>& nodes, QLatin1String letters)
+{
+    QVector<PicoCCommand*> front;
+    QVector<PicoCCommand*> rest;
+    rest.reserve(nodes.size());
+    for (PicoCCommand* node : nodes) {
+        const QVector<QString>& lines = node->lineList();
+        const bool matches
+            = std::any_of(lines.begin(), lines.end(), [&](const QString& line) { return callsGroup(line, letters); });
+        if (matches) {
+            front.append(node);
+        } else {
+            rest.append(node);
+        }
+    }
+    std::reverse(front.begin(), front.end());
+    return front + rest;
 }
 
 } // namespace
@@ -116,7 +135,6 @@ QVector<QString> PicoCSensor::createStateCondition() const
 
 QVector<PicoCCommand*> PicoCSensor::createActiveCommands(char canIdsCount)
 {
-    static const QRegularExpression shevCall(QStringLiteral("eSG"));
     QVector<PicoCCommand*> cases;
     for (int moduleId : sortedModuleIds()) {
         QVector<PicoCCommand*> nodes;
@@ -141,7 +159,8 @@ QVector<PicoCCommand*> PicoCSensor::createActiveCommands(char canIdsCount)
         if (nodes.isEmpty()) {
             continue;
         }
-        cases << new PicoCCommand(this, PicoCCommand::CASE, { number(moduleId) }, frontFirst(nodes, shevCall));
+        cases << new PicoCCommand(
+            this, PicoCCommand::CASE, { number(moduleId) }, frontFirst(nodes, QLatin1String("S")));
     }
     if (cases.isEmpty()) {
         return {};
@@ -151,7 +170,6 @@ QVector<PicoCCommand*> PicoCSensor::createActiveCommands(char canIdsCount)
 
 QVector<PicoCCommand*> PicoCSensor::createReleaseCommands()
 {
-    static const QRegularExpression groupCall(QStringLiteral("e[SWVNK]G"));
     QVector<PicoCCommand*> cases;
     for (int moduleId : sortedModuleIds()) {
         QVector<PicoCCommand*> nodes;
@@ -185,7 +203,8 @@ QVector<PicoCCommand*> PicoCSensor::createReleaseCommands()
         if (nodes.isEmpty()) {
             continue;
         }
-        cases << new PicoCCommand(this, PicoCCommand::CASE, { number(moduleId) }, frontFirst(nodes, groupCall));
+        cases << new PicoCCommand(
+            this, PicoCCommand::CASE, { number(moduleId) }, frontFirst(nodes, QLatin1String("SWVNK")));
     }
     if (cases.isEmpty()) {
         return {};
@@ -368,9 +387,10 @@ QStringList PicoCSensor::createGroupCall(
     const QString eventValue = number(SENSOR_TYPE_EVENT_BIT.value(sensorType));
     const QString argument
         = commandArgument(moduleId, defaultCommand, groupType, sensorType, isRelease, isDirectionInverted);
-    auto call = [&](const QString& command) {
-        return callName + number(moduleId) + QLatin1Char(',') + command + QLatin1Char(',') + eventValue
-            + QLatin1Char(',') + variable + QLatin1Char(')');
+    const QString moduleText = number(moduleId);
+    auto call = [&](const QString& command) -> QString {
+        return callName % moduleText % QLatin1Char(',') % command % QLatin1Char(',') % eventValue % QLatin1Char(',')
+            % variable % QLatin1Char(')');
     };
     out << call(argument);
 
@@ -397,7 +417,7 @@ QStringList PicoCSensor::createGroupCall(
             && (closeMode == StandardModuleModel::SELF_SUSTAIN || closeMode == StandardModuleModel::IMPULSE_GENERATOR);
         if (!skipStore) {
             if (fitsLastCommand(moduleId)) {
-                out << QStringLiteral("lastCommand[") + number(moduleId) + QStringLiteral("]=") + argument;
+                out << QString(QStringLiteral("lastCommand[") % moduleText % QStringLiteral("]=") % argument);
             } else {
                 qWarning() << "module id" << moduleId << "lies outside the program's last-command array;"
                            << "its vent command is not stored";
@@ -575,23 +595,27 @@ void PicoCSensor::createDelayFeedback(QStringList& out, QSharedPointer<EventGrou
     const int openDelay = group->getOpenDelay();
     const int closeDelay = group->getCloseDelay();
     const QString m = number(moduleId);
-    auto led = [&m](const QString& lcid, const QString& pattern, const QString& mode) {
-        return QStringLiteral("set_led(") + lcid + QLatin1Char(',') + m + QLatin1Char(',') + pattern + QLatin1Char(',')
-            + mode + QLatin1Char(')');
+    auto led = [&m](const QString& lcid, const QString& pattern, const QString& mode) -> QString {
+        return QStringLiteral("set_led(") % lcid % QLatin1Char(',') % m % QLatin1Char(',') % pattern % QLatin1Char(',')
+            % mode % QLatin1Char(')');
     };
     const QString zero = QStringLiteral("0");
     const QString lcid = QStringLiteral("lcid");
 
     switch (group->getType()) {
     case EventGroupModel::VENT: {
-        const QString openBlockLed = led(zero, QStringLiteral("1"), QStringLiteral("40"));
-        const QString closeBlockLed = led(zero, QStringLiteral("1"), QStringLiteral("80"));
+        // Most vent calls wait for no delay; the LED texts are only built for those that do.
+        if (openDelay <= 0 && closeDelay <= 0) {
+            return;
+        }
+        auto openBlockLed = [&] { return led(zero, QStringLiteral("1"), QStringLiteral("40")); };
+        auto closeBlockLed = [&] { return led(zero, QStringLiteral("1"), QStringLiteral("80")); };
         if (defaultCommand == PicoCEventGroup::STOP) {
             if (openDelay > 0) {
-                createSetDel(out, 0, index, 1, openBlockLed);
+                createSetDel(out, 0, index, 1, openBlockLed());
             }
             if (closeDelay > 0) {
-                createSetDel(out, 0, index, 2, closeBlockLed);
+                createSetDel(out, 0, index, 2, closeBlockLed());
             }
             return;
         }
@@ -610,7 +634,7 @@ void PicoCSensor::createDelayFeedback(QStringList& out, QSharedPointer<EventGrou
         if (!isDeadman && isRelease) {
             return;
         }
-        const QString blockLed = opens ? openBlockLed : closeBlockLed;
+        const QString blockLed = opens ? openBlockLed() : closeBlockLed();
         if (isDriveModule(moduleId)) {
             if (isRelease) {
                 createSetDel(out, 0, index, kind, blockLed);
@@ -636,6 +660,9 @@ void PicoCSensor::createDelayFeedback(QStringList& out, QSharedPointer<EventGrou
         break;
     }
 
+    if (openDelay <= 0 && closeDelay <= 0) {
+        return;
+    }
     const QString blockLed = led(zero, QStringLiteral("272"), QStringLiteral("20"));
     const QString busyLed = led(lcid, QStringLiteral("816"), QStringLiteral("20"));
     switch (defaultCommand) {
@@ -710,7 +737,7 @@ void PicoCSensor::createSetDel(QStringList& out, int delay, int groupIndex, int 
         PicoCInterpreter::addDelayedCommands(timer, parked);
         out.clear();
     }
-    out << QStringLiteral("set_del(") + number(timer) + QLatin1Char(',') + number(delay) + QLatin1Char(')');
+    out << QString(QStringLiteral("set_del(") % number(timer) % QLatin1Char(',') % number(delay) % QLatin1Char(')'));
 }
 
 void PicoCSensor::createModuleLeds(
@@ -728,8 +755,8 @@ void PicoCSensor::createModuleLeds(
             continue;
         }
         if (ids.size() == 1) {
-            out << QStringLiteral("set_led(") + number(canId) + QLatin1Char(',') + number(ids.first())
-                    + QLatin1Char(',') + pattern + QStringLiteral(",195)");
+            out << QString(QStringLiteral("set_led(") % number(canId) % QLatin1Char(',') % number(ids.first())
+                % QLatin1Char(',') % pattern % QStringLiteral(",195)"));
             continue;
         }
         const QString array = QStringLiteral("arr") + number(PicoCInterpreter::nextLedArrayIndex());

@@ -98,7 +98,9 @@ void TQ5DeviceManager::onHardwareListenerEventHappened(TvEvents::HardwareEvents 
     mDevices.append(device);
     mDevice.storeRelease(device);
     device->startMonitoring();
-    connect(device, &TvDeviceTemplate::newStatusMessage, this, &TQ5DeviceManager::newStatusMessage);
+    // Relayed in the thread that posts, so the device's lines keep their place among the manager's own.
+    connect(
+        device, &TvDeviceTemplate::newStatusMessage, this, &TQ5DeviceManager::newStatusMessage, Qt::DirectConnection);
     if (mReceiver) {
         mReceiver->onHardwareEventHappened(TvEvents::CONTROL_UNIT_FOUND, QVariant(QString()));
     }

@@ -15,7 +15,16 @@ UsbHidDeviceListener::UsbHidDeviceListener(
     , mApi(std::move(api))
 {
     mSearching = true;
-    startTask();
+    // Starts from the event loop, once the creator has connected to what the search announces: a device
+    // found at once would otherwise be announced to nobody.
+    QMetaObject::invokeMethod(
+        this,
+        [this]() {
+            if (mSearching) {
+                startTask();
+            }
+        },
+        Qt::QueuedConnection);
 }
 
 void UsbHidDeviceListener::startTask()
@@ -55,5 +64,14 @@ void UsbHidDeviceListener::restartSearching()
         waitForSearchEnd();
     }
     mSearching = true;
-    startTask();
+    // Starts from the event loop, once the creator has connected to what the search announces: a device
+    // found at once would otherwise be announced to nobody.
+    QMetaObject::invokeMethod(
+        this,
+        [this]() {
+            if (mSearching) {
+                startTask();
+            }
+        },
+        Qt::QueuedConnection);
 }

@@ -1,5 +1,7 @@
 #include "model/eventgroups/Configuration.h"
 
+#include "base/JsonReader.h"
+
 #include "model/eventgroups/IDataPointRegistry.h"
 #include "model/eventgroups/Shev.h"
 #include "model/eventgroups/Vent.h"
@@ -10,7 +12,6 @@
 #include "model/modules/TvSensor.h"
 
 #include <QJsonDocument>
-#include <QJsonParseError>
 #include <QtDebug>
 
 namespace {
@@ -411,10 +412,11 @@ QString Configuration::getStatusKey() const
 
 QVariantMap Configuration::parseDocument(const QByteArray& bytes, QString* statusKey)
 {
-    QJsonParseError error {};
-    const QJsonDocument document = QJsonDocument::fromJson(bytes, &error);
-    if (error.error != QJsonParseError::NoError || !document.isObject()) {
-        qCritical() << "configuration document does not parse:" << error.errorString() << "at" << error.offset;
+    QString error;
+    const QJsonDocument document = JsonReader::parse(bytes, &error);
+    if (!document.isObject()) {
+        qCritical().noquote() << "configuration document does not parse:"
+                              << (error.isEmpty() ? QStringLiteral("not an object") : error);
         if (statusKey != nullptr) {
             *statusKey = QString::fromLatin1(QT_TRANSLATE_NOOP("Configuration", "#MetaDataUnreadable"));
         }

@@ -84,6 +84,15 @@ ApplicationWindow {
         if (controlPanel && "view" in controlPanel) {
             controlPanel.view = view
         }
+        if (coverSheetsInput) {
+            coverSheetsInput.destroy()
+        }
+        coverSheetsInput = coverSheetComponent.createObject(window.contentItem,
+                                                            { "saveDialog": window,
+                                                              "isVirtualDevice": window.isVirtualDevice })
+        if (controlPanel && "coverSheet" in controlPanel) {
+            controlPanel.coverSheet = coverSheetsInput
+        }
         return controlPanel
     }
 
@@ -124,12 +133,12 @@ ApplicationWindow {
         warningDialog.open()
     }
 
-    function showDialog(isSaving, filters, isPDF, isWithLoading, isSDCard) {
+    function showDialog(isSaving, filters, isPDF, isWithLoading, isSDCard, folder) {
         openFileDialog(0, isSaving, isWithLoading, filters, isSDCard, UiEvents.USER_PRESSED_CREATE_BACKUP_ON_SD_CARD,
-                       isPDF)
+                       isPDF, folder)
     }
 
-    function openFileDialog(canId, isSaving, isWithLoading, filters, isFolder, folderEvent, isPDF) {
+    function openFileDialog(canId, isSaving, isWithLoading, filters, isFolder, folderEvent, isPDF, folder) {
         fileDialogRequest = { "canId": canId, "isSaving": isSaving, "isWithLoading": isWithLoading,
                                      "isFolder": isFolder, "folderEvent": folderEvent, "isPDF": isPDF }
         fileDialogLoader.active = true
@@ -137,6 +146,9 @@ ApplicationWindow {
         dialog.selectExisting = !isSaving
         dialog.selectFolder = isFolder
         dialog.nameFilters = filters ? filters : []
+        if (folder) {
+            dialog.folder = folder
+        }
         dialog.open()
     }
 
@@ -147,6 +159,9 @@ ApplicationWindow {
             return
         }
         if (request.isPDF) {
+            if (coverSheetsInput) {
+                coverSheetsInput.show(false)
+            }
             pdfTimer.url = url
             showSplash(true)
             pdfTimer.start()
@@ -403,6 +418,7 @@ ApplicationWindow {
             window.showMessage(qsTr("#The used connection doesn't support a firmware update.\nPlease use a USB connection to update the firmware."))
         }
         function onMessageSend(message) { window.showMessage(message) }
+        function onShowSplashRequested(show) { window.showSplash(show) }
         function onCmParamsNotAvailable(canId) {
             window.showMessage(qsTr("#CM Parameters of CAN-ID %1 could not be loaded. The process was canceled.").arg(canId))
         }
@@ -679,6 +695,13 @@ ApplicationWindow {
         id: fileDialogLoader
         active: false
         source: "PeltoFileDialog.qml"
+    }
+
+    Component {
+        id: coverSheetComponent
+        ReportCoverSheetInputs {
+            z: 10
+        }
     }
 
     Connections {

@@ -73,6 +73,21 @@ void logo()
     save(image, "Images/logo/pelto_logo.png");
 }
 
+// The report's page header stretches this picture to 1904 x 700 device units and places it at the page's right
+// edge; the mark and name sit in the left part so nothing visible is cut off by the printable area.
+void reportLogo()
+{
+    QImage image = canvas(544, 200);
+    QPainter p(&image);
+    p.setRenderHint(QPainter::Antialiasing);
+    drawMark(p, QRectF(10, 66, 96, 96), primary, secondary);
+    p.setPen(primary);
+    p.setFont(font(80));
+    p.drawText(QRectF(124, 56, 360, 116), Qt::AlignVCenter | Qt::AlignLeft, QStringLiteral("Pelto"));
+    p.end();
+    save(image, "Images/logo.png");
+}
+
 void splashSteps()
 {
     for (int step = 1; step <= 8; ++step) {
@@ -262,6 +277,34 @@ void icons()
         p.drawPoint(QPointF(32, 46));
     }),
         "Images/icons/dialog/warning.png");
+    save(icon([&](QPainter& p) {
+        p.setPen(QPen(primary, 4, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+        p.setBrush(Qt::white);
+        QPainterPath sheet;
+        sheet.moveTo(14, 6);
+        sheet.lineTo(40, 6);
+        sheet.lineTo(52, 18);
+        sheet.lineTo(52, 58);
+        sheet.lineTo(14, 58);
+        sheet.closeSubpath();
+        p.drawPath(sheet);
+        p.drawLine(QPointF(40, 6), QPointF(40, 18));
+        p.drawLine(QPointF(40, 18), QPointF(52, 18));
+        p.setPen(Qt::NoPen);
+        p.setBrush(primary);
+        p.drawRoundedRect(QRectF(8, 28, 40, 18), 3, 3);
+        p.setPen(Qt::white);
+        QFont f = font(13);
+        p.setFont(f);
+        p.drawText(QRectF(8, 28, 40, 18), Qt::AlignCenter, QStringLiteral("PDF"));
+    }),
+        "Images/icons/file/PDF/blue.png");
+    save(icon([&](QPainter& p) {
+        p.setPen(QPen(primary, 6, Qt::SolidLine, Qt::RoundCap));
+        p.drawLine(QPointF(18, 18), QPointF(46, 46));
+        p.drawLine(QPointF(46, 18), QPointF(18, 46));
+    }),
+        "Images/icons/button/cancel.png");
 }
 
 
@@ -549,6 +592,7 @@ int main(int argc, char* argv[])
     QGuiApplication app(argc, argv);
     root = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("resources");
     logo();
+    reportLogo();
     splashSteps();
     products();
     icons();

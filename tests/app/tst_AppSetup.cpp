@@ -1,7 +1,7 @@
 #include <QtTest>
 
-#include "base/AppConstants.h"
 #include "app/AppSetup.h"
+#include "base/AppConstants.h"
 
 class TestAppSetup : public QObject
 {
@@ -67,6 +67,39 @@ private slots:
         AppSetup::readCommandLine(arguments);
         QCOMPARE(AppConstants::controllerAddress, address);
         QCOMPARE(AppConstants::updateBaseUrl, url);
+    }
+
+    // A graphics device is a DRM card or render node, or the control device of the one vendor driver that brings its
+    // own; other entries, or the names without their folder, are none.
+    void graphicsDevice_data()
+    {
+        QTest::addColumn<QStringList>("entries");
+        QTest::addColumn<bool>("expected");
+        QTest::newRow("nothing") << QStringList {} << false;
+        QTest::newRow("empty dri folder") << QStringList { "dri/" } << false;
+        QTest::newRow("card") << QStringList { "dri/card0" } << true;
+        QTest::newRow("render node") << QStringList { "dri/renderD128" } << true;
+        QTest::newRow("vendor control device") << QStringList { "nvidiactl" } << true;
+        QTest::newRow("other devices only") << QStringList { "dri/by-path/", "fb0", "null" } << false;
+        QTest::newRow("card outside dri") << QStringList { "card0", "renderD128" } << false;
+    }
+
+    void graphicsDevice()
+    {
+        QFETCH(QStringList, entries);
+        QFETCH(bool, expected);
+        QTemporaryDir devices;
+        QVERIFY(devices.isValid());
+        for (const QString& entry : entries) {
+            if (entry.endsWith('/')) {
+                QVERIFY(QDir(devices.path()).mkpath(entry));
+                continue;
+            }
+            QVERIFY(QDir(devices.path()).mkpath(QFileInfo(entry).path()));
+            QFile file(devices.filePath(entry));
+            QVERIFY(file.open(QIODevice::WriteOnly));
+        }
+        QCOMPARE(AppSetup::hasGraphicsDevice(devices.path()), expected);
     }
 
 private:

@@ -301,6 +301,17 @@ private slots:
         QCOMPARE(dialog->property("text").toString(), QStringLiteral("first\n") + QString(30, '-') + "\nsecond");
     }
 
+    // The group lists call pelto.showSplash around opening a box; the window's overlay follows.
+    void peltoShowsAndHidesTheSplash()
+    {
+        QQuickItem* splash = item("loadingScreen");
+        QVERIFY(!splash->isVisible());
+        mPelto->showSplash(true);
+        QVERIFY(splash->isVisible());
+        mPelto->showSplash(false);
+        QVERIFY(!splash->isVisible());
+    }
+
     void startOptionsForAnUnknownButtonChangeNothing()
     {
         emit mPelto->injectStartOptions("qrc:/Assets/Plugins/Placeholder/PlaceholderStartOptions.qml", "NOPE");

@@ -82,6 +82,33 @@ private slots:
         }
     }
 
+    // Offscreen no OpenGL context can be made; left to itself Qt Quick would abort at the first frame. The program
+    // draws with the software scene graph instead and keeps running.
+    void withoutOpenGlDrawsWithSoftwareSceneGraph()
+    {
+        ManifestServer server;
+        QTemporaryDir home;
+        QVERIFY(home.isValid());
+        QProcess program;
+        prepare(program, home.path());
+        QProcessEnvironment env = program.processEnvironment();
+        env.remove("QT_QUICK_BACKEND");
+        env.remove("QMLSCENE_DEVICE");
+        program.setProcessEnvironment(env);
+        program.start(PELTO_PROGRAM, { "-url", server.baseUrl(), "-ip", "127.0.0.1" });
+        QVERIFY(program.waitForStarted());
+
+        QTRY_VERIFY_WITH_TIMEOUT(!server.requests.isEmpty(), 60000);
+        // The first frames come right after the update check starts.
+        QTest::qWait(3000);
+        QCOMPARE(program.state(), QProcess::Running);
+        program.terminate();
+        QVERIFY(program.waitForFinished(30000));
+        const QString errors = QString::fromUtf8(program.readAllStandardError());
+        QVERIFY2(errors.contains("views drawn by the software scene graph"), qPrintable(errors));
+        QVERIFY2(!errors.contains("OpenGL context"), qPrintable(errors));
+    }
+
     void brokenMainQmlEndsWithMinusOneAndNoRequest()
     {
         ManifestServer server;

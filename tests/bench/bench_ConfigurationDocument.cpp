@@ -6,15 +6,16 @@
 // Not a test: run build/<tree>/tests/bench/bench_ConfigurationDocument by hand, preferably from a build without
 // sanitizers.
 
-#include "model/modules/BatteryPacks.h"
 #include "BenchMeasure.h"
-#include "model/eventgroups/Configuration.h"
+#include "LargestInstallation.h"
+#include "link/JsonInterpreter.h"
 #include "managers/DataPointManager.h"
 #include "managers/EventGroupManager.h"
-#include "link/JsonInterpreter.h"
 #include "managers/ModuleController.h"
 #include "managers/ModuleManager.h"
+#include "model/eventgroups/Configuration.h"
 #include "model/eventgroups/Vent.h"
+#include "model/modules/BatteryPacks.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -25,89 +26,14 @@
 
 namespace {
 
-using Type = StandardModuleModel::ModuleType;
-
-constexpr int controlUnits = 30;
-constexpr int furtherGroups = 100;
-constexpr int rulesPerGroup = 4;
+using LargestInstallation::controlUnits;
 constexpr int rounds = 3;
-
-// Control unit, power module, control module and 47 more: sensor, drive, intelligent drive, weather, relay, KNX and
-// drive-line modules.
-QVector<int> fullModuleSet()
-{
-    QVector<int> set { Type::MM, Type::PM, Type::CM };
-    const QVector<QPair<Type, int>> more { { Type::SM, 4 }, { Type::DM, 20 }, { Type::IDM, 10 }, { Type::ACVM, 4 },
-        { Type::WM, 1 }, { Type::RM6, 4 }, { Type::IMK, 2 }, { Type::KXM, 2 } };
-    for (const auto& entry : more) {
-        for (int i = 0; i < entry.second; ++i) {
-            set.append(entry.first);
-        }
-    }
-    return set;
-}
-
-void buildInstallation(ModuleManager& modules, EventGroupManager& groups, DataPointManager& dataPoints)
-{
-    const QVector<int> moduleSet = fullModuleSet();
-    for (int canId = 1; canId <= controlUnits; ++canId) {
-        modules.createModules(static_cast<char>(canId), static_cast<char>(controlUnits), moduleSet);
-    }
-    const auto all = modules.getAllModules();
-    for (auto unit = all.cbegin(); unit != all.cend(); ++unit) {
-        for (const auto& module : unit.value()) {
-            if (module->getType() == Type::IMK) {
-                auto knx = dataPoints.addContainer(
-                    unit.key(), module->getModuleId(), DataPointContainerModel::BUS_KNX, QStringLiteral("KNX"));
-                knx->getModel()->addAddress(1);
-                knx->getModel()->addOutputAddress(2);
-                knx->getModel()->setIsVent(true);
-                break;
-            }
-        }
-        dataPoints.addContainer(unit.key(), 0, DataPointContainerModel::BUS_DETECTOR, QStringLiteral("HSE"));
-    }
-    groups.loadAllEventGroupDefaults(all);
-    for (int i = 0; i < furtherGroups; ++i) {
-        auto controller = groups.createEventGroup(EventGroupModel::VENT);
-        auto* vent = dynamic_cast<Vent*>(controller->getModel().data());
-        vent->setName(QStringLiteral("Lüftung %1").arg(i));
-        for (int r = 0; r < rulesPerGroup; ++r) {
-            AutomationRule rule;
-            rule.setCommand(1 + r % 3);
-            rule.setHour(6 + r);
-            rule.setMinute(15 * r);
-            vent->addRule(rule);
-        }
-        // Members from three units.
-        for (int k = 0; k < 3; ++k) {
-            const char canId = static_cast<char>(1 + (i + k * 7) % controlUnits);
-            for (const auto& module : modules.getModules(canId)) {
-                if (module->getType() == Type::DM && module->getModuleId() == 3 + k) {
-                    vent->addActuator(module->getActuator(EventGroupModel::VENT, SensorActuator::DRIVE_LINE));
-                }
-                if (module->getType() == Type::CM) {
-                    vent->addSensor(module
-                                        ->getSensorsFromType(
-                                            EventGroupModel::VENT, SensorActuator::CSM_VENT_SWITCH_EXTERNAL_BUTTON_OPEN)
-                                        .value(0));
-                }
-            }
-        }
-    }
-}
 
 QVector<QByteArray> serialise(ModuleManager& modules, EventGroupManager& groups, DataPointManager& dataPoints)
 {
-    QList<QSharedPointer<Configuration>> documents;
-    for (int canId = 1; canId <= controlUnits; ++canId) {
-        const char unit = static_cast<char>(canId);
-        documents.append(QSharedPointer<Configuration>(new Configuration(
-            modules.getModules(unit), groups.getEventGroupsOfCanId(unit), dataPoints.getDataPointsOfCanId(unit))));
-    }
     QVector<QByteArray> files;
-    for (const auto& document : documents) {
-        files.append(JsonInterpreter::fromVariantMap(document->serialize()));
+    for (int canId = 1; canId <= controlUnits; ++canId) {
+        files.append(LargestInstallation::unitDocument(modules, groups, dataPoints, static_cast<char>(canId)));
     }
     return files;
 }
@@ -163,7 +89,7 @@ int main(int argc, char* argv[])
         ModuleManager modules(nullptr);
         EventGroupManager groups(nullptr);
         DataPointManager dataPoints(nullptr);
-        buildInstallation(modules, groups, dataPoints);
+        LargestInstallation::build(modules, groups, dataPoints);
         groupsBefore = groups.rowCount();
 
         timer.start();

@@ -9,13 +9,14 @@
 #include <QTextStream>
 #include <QTimer>
 
-#include "base/AppConstants.h"
+#include "BenchMeasure.h"
 #include "app/AppSetup.h"
 #include "app/Pelto.h"
 #include "app/Theme.h"
 #include "app/Translator.h"
-#include "base/TvColors.h"
 #include "app/UpdateManager.h"
+#include "base/AppConstants.h"
+#include "base/TvColors.h"
 
 int main(int argc, char* argv[])
 {
@@ -24,27 +25,31 @@ int main(int argc, char* argv[])
     QCoreApplication::setAttribute(Qt::AA_EnableHighDpiScaling);
     AppSetup::registerTypes();
     QApplication app(argc, argv);
+    AppSetup::readCommandLine(app.arguments());
+    AppSetup::chooseSceneGraphBackend();
     const qint64 appReady = clock.elapsed();
 
+    // The objects live as long as in the program itself: the controller, translator and colours until the process
+    // ends, the theme beyond the engine, so that nothing QML binds to goes away before the engine does.
     auto* updateManager = new UpdateManager(&app);
     Q_UNUSED(updateManager)
-    Pelto pelto;
+    auto* pelto = new Pelto();
     Theme theme;
     QQmlApplicationEngine engine;
     QQmlContext* context = engine.rootContext();
     context->setContextProperty("buildnumber", AppConstants::buildNumber);
     context->setContextProperty("versionnumber", AppConstants::applicationVersion);
-    pelto.setContext(context);
+    pelto->setContext(context);
     context->setContextProperty("sizes", theme.sizes());
     context->setContextProperty("fonts", theme.fonts());
     context->setContextProperty("margin", theme.margin());
     context->setContextProperty("radii", theme.radii());
-    context->setContextProperty("pelto", &pelto);
-    context->setContextProperty("plugin", pelto.plugin());
-    Translator translator(&engine, context);
-    context->setContextProperty("translator", &translator);
-    TvColors colors;
-    context->setContextProperty("globalColors", &colors);
+    context->setContextProperty("pelto", pelto);
+    context->setContextProperty("plugin", pelto->plugin());
+    auto* translator = new Translator(&engine, context);
+    context->setContextProperty("translator", translator);
+    auto* colors = new TvColors(nullptr);
+    context->setContextProperty("globalColors", colors);
     const qint64 servicesReady = clock.elapsed();
 
     engine.load(QUrl(QStringLiteral("qrc:/PresentationLayer/Main.qml")));
@@ -63,7 +68,11 @@ int main(int argc, char* argv[])
     QTimer::singleShot(30000, &app, &QCoreApplication::quit);
     app.exec();
 
-    QTextStream(stdout) << "application object " << appReady << " ms, services " << servicesReady
-                        << " ms, Main.qml loaded " << loaded << " ms, first frame " << firstFrame << " ms\n";
+    QTextStream(stdout) << "scene graph "
+                        << (QQuickWindow::sceneGraphBackend().isEmpty() ? QStringLiteral("OpenGL")
+                                                                        : QQuickWindow::sceneGraphBackend())
+                        << ", application object " << appReady << " ms, services " << servicesReady
+                        << " ms, Main.qml loaded " << loaded << " ms, first frame " << firstFrame
+                        << " ms, peak resident " << BenchMeasure::peakResidentKiB() << " KiB\n";
     return firstFrame < 0 ? 1 : 0;
 }

@@ -101,17 +101,4 @@ inline QByteArray fileWrite(int size, char fill = 'x')
     return request;
 }
 
-// The sizes framing_data tables share: a request of size bytes goes out in packets, the last of lastPacketSize.
-inline void addFramingRows()
-{
-    QTest::addColumn<int>("size");
-    QTest::addColumn<int>("packets");
-    QTest::addColumn<int>("lastPacketSize");
-    QTest::newRow("0 bytes: nothing") << 0 << 0 << 0;
-    QTest::newRow("63 bytes: one full packet") << 63 << 1 << 64;
-    QTest::newRow("64 bytes: 64 + 2") << 64 << 2 << 2;
-    QTest::newRow("126 bytes: two full packets") << 126 << 2 << 64;
-    QTest::newRow("127 bytes: 64 + 64 + 2") << 127 << 3 << 2;
-}
-
 } // namespace LinkTestData

@@ -1,11 +1,12 @@
-#include "link/Device.h"
-#include "link/DeviceModels.h"
 #include "DeviceTestSupport.h"
-#include "link/JsonInterpreter.h"
 #include "LinkTestData.h"
-#include "managers/ModuleManager.h"
 #include "SimControlUnit.h"
 #include "SimLink.h"
+#include "link/ConfigurationDeviceModels.h"
+#include "link/Device.h"
+#include "link/JsonInterpreter.h"
+#include "managers/ModuleManager.h"
+#include "model/eventgroups/Configuration.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -24,9 +25,8 @@ using LinkTestData::json;
 QSharedPointer<StandardModuleModel> module(int type, int moduleId, int canId, int canIdsCount = 0)
 {
     return StandardModuleModel::createModule(static_cast<StandardModuleModel::ModuleType>(type),
-                                             ModuleManager::moduleTypeName(static_cast<StandardModuleModel::ModuleType>(type)),
-                                             static_cast<char>(moduleId), static_cast<char>(canId),
-                                             static_cast<char>(canIdsCount));
+        ModuleManager::moduleTypeName(static_cast<StandardModuleModel::ModuleType>(type)), static_cast<char>(moduleId),
+        static_cast<char>(canId), static_cast<char>(canIdsCount));
 }
 
 QStringList modulesOf(const DeviceModels::Modules& modules)
@@ -50,7 +50,7 @@ struct FakeUnit
 
 // The document layer from plain data: a document's "cId" and "types" give its unit and the module types it
 // registers; the units to write carry their modules, timer entries and files.
-class FakeDocuments : public DeviceModels
+class FakeDocuments : public ConfigurationDeviceModels
 {
 public:
     bool loadDocument(const QVariantMap& document, char* documentCanId) override
@@ -77,51 +77,31 @@ public:
         }
         calls << "loadEventGroups " + ids.join(',');
     }
-    char configurationCanId(const QSharedPointer<Configuration>& configuration) const override
-    {
-        return unit(configuration).canId;
-    }
-    Modules configurationModules(const QSharedPointer<Configuration>& configuration) const override
-    {
-        return unit(configuration).modules;
-    }
-    void generateTimerEntries(const QSharedPointer<Configuration>& configuration) override
-    {
-        timers += unit(configuration).timerEntries;
-    }
+    char configurationCanId(const Unit& configuration) const override { return unit(configuration).canId; }
+    Modules configurationModules(const Unit& configuration) const override { return unit(configuration).modules; }
+    void generateTimerEntries(const Unit& configuration) override { timers += unit(configuration).timerEntries; }
     QByteArray timerFile() const override
     {
         return QJsonDocument(QJsonArray::fromStringList(timers)).toJson(QJsonDocument::Compact);
     }
     void clearTimerEntries() override { timers.clear(); }
-    QByteArray mainProgram(const QSharedPointer<Configuration>& configuration) override
-    {
-        return unit(configuration).program;
-    }
-    QByteArray documentText(const QSharedPointer<Configuration>& configuration) override
-    {
-        return unit(configuration).document;
-    }
+    QByteArray mainProgram(const Unit& configuration) override { return unit(configuration).program; }
+    QByteArray documentText(const Unit& configuration) override { return unit(configuration).document; }
 
-    // Opaque handles for the units: the device only hands them back.
-    QVector<QSharedPointer<Configuration>> handles()
+    // Handles for the units: empty configurations the device only hands back, told apart by identity.
+    QVector<Unit> handles()
     {
-        QVector<QSharedPointer<Configuration>> result;
-        for (int i = 0; i < units.size(); ++i) {
-            result << QSharedPointer<Configuration>(reinterpret_cast<Configuration*>(&storage[i]),
-                                                    [](Configuration*) {});
+        while (unitHandles.size() < units.size()) {
+            unitHandles << QSharedPointer<Configuration>::create();
         }
-        return result;
+        return unitHandles.mid(0, units.size());
     }
-    const FakeUnit& unit(const QSharedPointer<Configuration>& configuration) const
-    {
-        return units.at(static_cast<int>(reinterpret_cast<const char*>(configuration.data()) - storage));
-    }
+    const FakeUnit& unit(const Unit& configuration) const { return units.at(unitHandles.indexOf(configuration)); }
 
     QList<FakeUnit> units;
     QStringList timers;
     QStringList calls;
-    char storage[16] = {};
+    QVector<Unit> unitHandles;
 };
 
 // Passes every request on to a real connection and notes its flags and whether it is called back at all.
@@ -134,17 +114,17 @@ public:
         connect(inner, &ITvConnection::isConnected, this, &ITvConnection::isConnected);
     }
     void writeCommand(QByteArray data, QObject* context, WriteResultCallback callback,
-                      ErrorResultCallback errorCallback, bool hasChecksum, bool hasPayloadLength, bool isCMParam,
-                      bool readAfterChunkWrite, bool isRestart, bool isLivedata) override
+        ErrorResultCallback errorCallback, bool hasChecksum, bool hasPayloadLength, bool isCMParam,
+        bool readAfterChunkWrite, bool isRestart, bool isLivedata) override
     {
         QString flags;
-        for (bool flag : {hasChecksum, hasPayloadLength, isCMParam, readAfterChunkWrite, isRestart, isLivedata}) {
+        for (bool flag : { hasChecksum, hasPayloadLength, isCMParam, readAfterChunkWrite, isRestart, isLivedata }) {
             flags += flag ? '1' : '0';
         }
         flags += context ? (callback ? " r" : " -") : " none";
-        records.append({data, flags});
+        records.append({ data, flags });
         mInner->writeCommand(data, context, callback, errorCallback, hasChecksum, hasPayloadLength, isCMParam,
-                             readAfterChunkWrite, isRestart, isLivedata);
+            readAfterChunkWrite, isRestart, isLivedata);
     }
     int getConnectionType() override { return mInner->getConnectionType(); }
     void notifyConnected() override { mInner->notifyConnected(); }
@@ -199,9 +179,9 @@ QByteArray cmParams(int canAddress, int count, const QList<int>& moduleTypes, in
 {
     QJsonArray modconf;
     for (int type : moduleTypes) {
-        modconf.append(QJsonArray{type, 0, 0, 0, 0, 0});
+        modconf.append(QJsonArray { type, 0, 0, 0, 0, 0 });
     }
-    return json({{"canadr", canAddress}, {"canmcnt", count}, {"modconf", modconf}, {"srvtime", serviceTime}});
+    return json({ { "canadr", canAddress }, { "canmcnt", count }, { "modconf", modconf }, { "srvtime", serviceTime } });
 }
 
 QByteArray document(int canId, const QList<int>& types)
@@ -210,7 +190,7 @@ QByteArray document(int canId, const QList<int>& types)
     for (int type : types) {
         array.append(type);
     }
-    return json({{"cId", canId}, {"types", array}});
+    return json({ { "cId", canId }, { "types", array } });
 }
 
 SimUnit simUnit(int canId, const QByteArray& parameters, const QByteArray& meta, int moduleCount)
@@ -242,12 +222,12 @@ SimUnit simUnit(int canId, const QByteArray& parameters, const QByteArray& meta,
 
 QByteArray metaRead(int canId)
 {
-    return bytes({0x29, 0x1F, canId}) + "meta.txt" + bytes({0});
+    return bytes({ 0x29, 0x1F, canId }) + "meta.txt" + bytes({ 0 });
 }
 
 QByteArray infoRead(int canId, int moduleId)
 {
-    return bytes({0x2C, 0x07, canId, moduleId});
+    return bytes({ 0x2C, 0x07, canId, moduleId });
 }
 
 } // namespace
@@ -295,24 +275,24 @@ void tst_DeviceConfiguration::compositionCheck_data()
     QTest::addColumn<QString>("findings");
     QTest::addColumn<QStringList>("after"); // type:module id
 
-    QTest::newRow("a module appended") << QVector<int>{66, 3, 1} << QVector<int>{66, 3, 1, 7} << "0:7:3 3:66:66"
-                                       << QStringList{"66:66", "3:65", "1:0", "7:1"};
-    QTest::newRow("a module replaced") << QVector<int>{66, 3, 1, 2} << QVector<int>{66, 3, 1, 5} << "2:5:3"
-                                       << QStringList{"66:66", "3:65", "1:0", "5:1"};
+    QTest::newRow("a module appended") << QVector<int> { 66, 3, 1 } << QVector<int> { 66, 3, 1, 7 } << "0:7:3 3:66:66"
+                                       << QStringList { "66:66", "3:65", "1:0", "7:1" };
+    QTest::newRow("a module replaced") << QVector<int> { 66, 3, 1, 2 } << QVector<int> { 66, 3, 1, 5 } << "2:5:3"
+                                       << QStringList { "66:66", "3:65", "1:0", "5:1" };
     QTest::newRow("a module replaced in the middle")
-        << QVector<int>{66, 3, 1, 2, 4} << QVector<int>{66, 3, 1, 6, 4} << "2:6:3"
-        << QStringList{"66:66", "3:65", "1:0", "6:1", "4:2"};
-    QTest::newRow("a module gone") << QVector<int>{66, 3, 1, 2} << QVector<int>{66, 3, 1} << "1:2:3 3:66:66"
-                                   << QStringList{"66:66", "3:65", "1:0"};
-    QTest::newRow("three KNX modules") << QVector<int>{66, 3, 7, 7, 7} << QVector<int>{66, 3, 7, 7, 7} << "7:66:66"
-                                       << QStringList{"66:66", "3:65", "7:0", "7:1", "7:2"};
-    QTest::newRow("equal") << QVector<int>{66, 3, 1} << QVector<int>{66, 3, 1} << ""
-                           << QStringList{"66:66", "3:65", "1:0"};
-    QTest::newRow("no reported types") << QVector<int>{66, 3, 1} << QVector<int>{} << ""
-                                       << QStringList{"66:66", "3:65", "1:0"};
+        << QVector<int> { 66, 3, 1, 2, 4 } << QVector<int> { 66, 3, 1, 6, 4 } << "2:6:3"
+        << QStringList { "66:66", "3:65", "1:0", "6:1", "4:2" };
+    QTest::newRow("a module gone") << QVector<int> { 66, 3, 1, 2 } << QVector<int> { 66, 3, 1 } << "1:2:3 3:66:66"
+                                   << QStringList { "66:66", "3:65", "1:0" };
+    QTest::newRow("three KNX modules") << QVector<int> { 66, 3, 7, 7, 7 } << QVector<int> { 66, 3, 7, 7, 7 }
+                                       << "7:66:66" << QStringList { "66:66", "3:65", "7:0", "7:1", "7:2" };
+    QTest::newRow("equal") << QVector<int> { 66, 3, 1 } << QVector<int> { 66, 3, 1 } << ""
+                           << QStringList { "66:66", "3:65", "1:0" };
+    QTest::newRow("no reported types") << QVector<int> { 66, 3, 1 } << QVector<int> {} << ""
+                                       << QStringList { "66:66", "3:65", "1:0" };
     QVector<int> tooMany(Device::maxModulesPerUnit + 1, 1);
-    QTest::newRow("more types than a unit can have") << QVector<int>{66, 3, 1} << tooMany << ""
-                                                     << QStringList{"66:66", "3:65", "1:0"};
+    QTest::newRow("more types than a unit can have")
+        << QVector<int> { 66, 3, 1 } << tooMany << "" << QStringList { "66:66", "3:65", "1:0" };
 }
 
 void tst_DeviceConfiguration::compositionCheck()
@@ -350,8 +330,8 @@ void tst_DeviceConfiguration::threeUnitRead()
     QFETCH(SimLink::Kind, kind);
     Rig rig(kind);
     SimControlUnit& sim = rig.link.unit();
-    for (int canId : {1, 2, 3}) {
-        sim.setUnit(simUnit(canId, cmParams(canId, 3, {1}), document(canId, {66, 3, 1}), 1));
+    for (int canId : { 1, 2, 3 }) {
+        sim.setUnit(simUnit(canId, cmParams(canId, 3, { 1 }), document(canId, { 66, 3, 1 }), 1));
     }
     sim.setInstallation(1, 3);
     QVERIFY(rig.open());
@@ -362,16 +342,16 @@ void tst_DeviceConfiguration::threeUnitRead()
     QVERIFY(device.isBusy());
     QTRY_VERIFY_WITH_TIMEOUT(!device.isBusy(), chainTimeoutMs);
 
-    QCOMPARE(rig.requests(), (QList<QByteArray>{bytes({0x29, 0, 0}), bytes({0x29, 0, 1}), bytes({0x29, 0, 2}),
-                                               bytes({0x29, 0, 3}), metaRead(1), infoRead(1, 65), infoRead(1, 0),
-                                               metaRead(2), infoRead(2, 65), infoRead(2, 0), metaRead(3),
-                                               infoRead(3, 65), infoRead(3, 0)}));
-    const QList<int> expectedEvents{TvEvents::CONFIGURATION_PART_LOADED, TvEvents::CONFIGURATION_PART_LOADED,
-                                    TvEvents::CONFIGURATION_PART_LOADED, TvEvents::CONFIGURATION_LOADED};
+    QCOMPARE(rig.requests(),
+        (QList<QByteArray> { bytes({ 0x29, 0, 0 }), bytes({ 0x29, 0, 1 }), bytes({ 0x29, 0, 2 }), bytes({ 0x29, 0, 3 }),
+            metaRead(1), infoRead(1, 65), infoRead(1, 0), metaRead(2), infoRead(2, 65), infoRead(2, 0), metaRead(3),
+            infoRead(3, 65), infoRead(3, 0) }));
+    const QList<int> expectedEvents { TvEvents::CONFIGURATION_PART_LOADED, TvEvents::CONFIGURATION_PART_LOADED,
+        TvEvents::CONFIGURATION_PART_LOADED, TvEvents::CONFIGURATION_LOADED };
     QCOMPARE(rig.events, expectedEvents);
-    QCOMPARE(rig.eventValues, (QVariantList{1, 2, 3, 3}));
+    QCOMPARE(rig.eventValues, (QVariantList { 1, 2, 3, 3 }));
     QCOMPARE(rig.models->calls,
-             (QStringList{"loadDocument 1", "loadDocument 2", "loadDocument 3", "loadEventGroups 1,2,3"}));
+        (QStringList { "loadDocument 1", "loadDocument 2", "loadDocument 3", "loadEventGroups 1,2,3" }));
     QCOMPARE(rig.statuses.first(), QStringLiteral("#StopMonitoring"));
     QCOMPARE(rig.statuses.at(1), QStringLiteral("#GetModuleParameter0"));
     QCOMPARE(rig.statuses.last(), QStringLiteral("#FinishLoadingConfiguration"));
@@ -379,7 +359,7 @@ void tst_DeviceConfiguration::threeUnitRead()
     // The package of the connected unit (address 1) is kept under 0 and under 1.
     QCOMPARE(device.getCmParameters(0).value("canadr").toInt(), 1);
     QCOMPARE(device.getCmParameters(1).value("canadr").toInt(), 1);
-    QCOMPARE(device.metaData().keys(), (QList<char>{1, 2, 3}));
+    QCOMPARE(device.metaData().keys(), (QList<char> { 1, 2, 3 }));
 
     // The module information landed in the models.
     const auto driveModule = rig.registry.getModule(2, 0);
@@ -397,21 +377,23 @@ void tst_DeviceConfiguration::compositionCasesInARead_data()
     QTest::addColumn<QList<QByteArray>>("infoRequests");
     QTest::addColumn<QStringList>("after");
 
-    QTest::newRow("a module appended") << QList<int>{1, 7} << QList<int>{66, 3, 1}
-                                       << QList<int>{TvEvents::CONFIGURATION_PART_LOADED, TvEvents::CONFIGURATION_LOADED}
-                                       << QList<QByteArray>{infoRead(0, 65), infoRead(0, 0), infoRead(0, 1)}
-                                       << QStringList{"66:66", "3:65", "1:0", "7:1"};
-    QTest::newRow("a module replaced")
-        << QList<int>{1, 5} << QList<int>{66, 3, 1, 2}
-        << QList<int>{TvEvents::CONFIGURATION_PART_LOADED, TvEvents::CONTROLUNIT_CONSTRUCTION_DIFFERENT,
-                      TvEvents::CONFIGURATION_LOADED}
-        << QList<QByteArray>{infoRead(0, 65), infoRead(0, 0), infoRead(0, 1)}
-        << QStringList{"66:66", "3:65", "1:0", "5:1"};
-    QTest::newRow("three KNX modules")
-        << QList<int>{7, 7, 7} << QList<int>{66, 3, 7, 7, 7}
-        << QList<int>{TvEvents::CONFIGURATION_PART_LOADED, TvEvents::TRIPLE_IMK, TvEvents::CONFIGURATION_LOADED}
-        << QList<QByteArray>{infoRead(0, 65), infoRead(0, 0), infoRead(0, 1), infoRead(0, 2)}
-        << QStringList{"66:66", "3:65", "7:0", "7:1", "7:2"};
+    QTest::newRow("a module appended") << QList<int> { 1, 7 } << QList<int> { 66, 3, 1 }
+                                       << QList<int> { TvEvents::CONFIGURATION_PART_LOADED,
+                                              TvEvents::CONFIGURATION_LOADED }
+                                       << QList<QByteArray> { infoRead(0, 65), infoRead(0, 0), infoRead(0, 1) }
+                                       << QStringList { "66:66", "3:65", "1:0", "7:1" };
+    QTest::newRow("a module replaced") << QList<int> { 1, 5 } << QList<int> { 66, 3, 1, 2 }
+                                       << QList<int> { TvEvents::CONFIGURATION_PART_LOADED,
+                                              TvEvents::CONTROLUNIT_CONSTRUCTION_DIFFERENT,
+                                              TvEvents::CONFIGURATION_LOADED }
+                                       << QList<QByteArray> { infoRead(0, 65), infoRead(0, 0), infoRead(0, 1) }
+                                       << QStringList { "66:66", "3:65", "1:0", "5:1" };
+    QTest::newRow("three KNX modules") << QList<int> { 7, 7, 7 } << QList<int> { 66, 3, 7, 7, 7 }
+                                       << QList<int> { TvEvents::CONFIGURATION_PART_LOADED, TvEvents::TRIPLE_IMK,
+                                              TvEvents::CONFIGURATION_LOADED }
+                                       << QList<QByteArray> { infoRead(0, 65), infoRead(0, 0), infoRead(0, 1),
+                                              infoRead(0, 2) }
+                                       << QStringList { "66:66", "3:65", "7:0", "7:1", "7:2" };
 }
 
 void tst_DeviceConfiguration::compositionCasesInARead()
@@ -440,26 +422,26 @@ void tst_DeviceConfiguration::readStartsClean()
 {
     Rig rig(SimLink::Tcp);
     SimControlUnit& sim = rig.link.unit();
-    sim.setUnit(simUnit(1, cmParams(1, 2, {5}), document(1, {66, 3, 2}), 1));
-    sim.setUnit(simUnit(2, cmParams(2, 2, {1}), document(2, {66, 3, 1}), 1));
+    sim.setUnit(simUnit(1, cmParams(1, 2, { 5 }), document(1, { 66, 3, 2 }), 1));
+    sim.setUnit(simUnit(2, cmParams(2, 2, { 1 }), document(2, { 66, 3, 1 }), 1));
     sim.setInstallation(1, 2);
     QVERIFY(rig.open());
     QVERIFY(rig.identify());
     rig.device->loadConfiguration();
     QTRY_VERIFY_WITH_TIMEOUT(!rig.device->isBusy(), chainTimeoutMs);
     QVERIFY(rig.events.contains(TvEvents::CONTROLUNIT_CONSTRUCTION_DIFFERENT));
-    QCOMPARE(rig.device->metaData().keys(), (QList<char>{1, 2}));
+    QCOMPARE(rig.device->metaData().keys(), (QList<char> { 1, 2 }));
 
     // The same unit alone, now in agreement with its document: nothing of the first read comes back.
-    sim.setUnit(simUnit(1, cmParams(1, 0, {1}), document(1, {66, 3, 1}), 1));
+    sim.setUnit(simUnit(1, cmParams(1, 0, { 1 }), document(1, { 66, 3, 1 }), 1));
     sim.setInstallation(1, 0);
     QVERIFY(rig.identify());
     rig.events.clear();
     rig.device->loadConfiguration();
     QTRY_VERIFY_WITH_TIMEOUT(!rig.device->isBusy(), chainTimeoutMs);
-    QCOMPARE(rig.events, QList<int>{TvEvents::CONFIGURATION_LOADED});
-    QCOMPARE(rig.device->metaData().keys(), QList<char>{0});
-    QCOMPARE(rig.device->compositionFindings().keys(), QList<char>{0});
+    QCOMPARE(rig.events, QList<int> { TvEvents::CONFIGURATION_LOADED });
+    QCOMPARE(rig.device->metaData().keys(), QList<char> { 0 });
+    QCOMPARE(rig.device->compositionFindings().keys(), QList<char> { 0 });
     QVERIFY(rig.device->compositionFindings().value(0).isEmpty());
 }
 
@@ -467,9 +449,9 @@ void tst_DeviceConfiguration::unitsWithoutDocument()
 {
     Rig rig(SimLink::Tcp);
     SimControlUnit& sim = rig.link.unit();
-    sim.setUnit(simUnit(1, cmParams(1, 3, {1}), document(1, {66, 3, 1}), 1));
-    sim.setUnit(simUnit(2, cmParams(2, 3, {1, 2}), QByteArray(), 2)); // parameters, no document
-    sim.setUnit(simUnit(3, QByteArray(), QByteArray(), 0));           // neither
+    sim.setUnit(simUnit(1, cmParams(1, 3, { 1 }), document(1, { 66, 3, 1 }), 1));
+    sim.setUnit(simUnit(2, cmParams(2, 3, { 1, 2 }), QByteArray(), 2)); // parameters, no document
+    sim.setUnit(simUnit(3, QByteArray(), QByteArray(), 0)); // neither
     sim.setInstallation(1, 3);
     QVERIFY(rig.open());
     QVERIFY(rig.identify());
@@ -477,10 +459,10 @@ void tst_DeviceConfiguration::unitsWithoutDocument()
     QTRY_VERIFY_WITH_TIMEOUT(!rig.device->isBusy(), chainTimeoutMs);
 
     // Built from the parameters: the control unit and the modules of "modconf" (no "pminfo", no power module).
-    QCOMPARE(modulesOf(rig.registry.getModules(2)), (QStringList{"66:66", "1:0", "2:1"}));
+    QCOMPARE(modulesOf(rig.registry.getModules(2)), (QStringList { "66:66", "1:0", "2:1" }));
     QCOMPARE(rig.events.count(TvEvents::CONTROLUNIT_MISSING), 1);
     const int missing = rig.events.indexOf(TvEvents::CONTROLUNIT_MISSING);
-    QCOMPARE(rig.eventValues.at(missing), QVariant(QVariantList{3, 3}));
+    QCOMPARE(rig.eventValues.at(missing), QVariant(QVariantList { 3, 3 }));
     QCOMPARE(rig.events.last(), int(TvEvents::CONFIGURATION_LOADED));
     QVERIFY(rig.statuses.contains("#CMParameterNotAvailableForCanId 3"));
     QVERIFY(rig.statuses.contains("#NoMetaDataAvailable"));
@@ -493,54 +475,62 @@ void tst_DeviceConfiguration::refusedParameterPackages_data()
 {
     QTest::addColumn<QByteArray>("parameters");
     QTest::addColumn<bool>("badSum");
-    QTest::newRow("unit count beyond any installation") << cmParams(0, 200, {1}) << false;
-    QTest::newRow("negative unit count") << cmParams(0, -3, {1}) << false;
-    QTest::newRow("bad sum") << cmParams(0, 0, {1}) << true;
-    QTest::newRow("sum right, text not JSON") << QByteArray("canmcnt=3") << false;
+    QTest::addColumn<int>("keptBytes");
+    QTest::newRow("unit count beyond any installation") << cmParams(0, 200, { 1 }) << false << -1;
+    QTest::newRow("negative unit count") << cmParams(0, -3, { 1 }) << false << -1;
+    QTest::newRow("bad sum") << cmParams(0, 0, { 1 }) << true << -1;
+    QTest::newRow("sum right, text not JSON") << QByteArray("canmcnt=3") << false << -1;
+    // What arrives is a whole JSON object with its right sum, but the header announced the blanks after it too.
+    const QByteArray whole = cmParams(0, 0, { 1 });
+    QTest::newRow("shorter than its header announces")
+        << QByteArray(whole + QByteArray(16, ' ')) << false << int(whole.size());
 }
 
 void tst_DeviceConfiguration::refusedParameterPackages()
 {
     QFETCH(QByteArray, parameters);
     QFETCH(bool, badSum);
+    QFETCH(int, keptBytes);
 
     Rig rig(SimLink::Hid);
-    rig.link.unit().setUnit(simUnit(0, parameters, document(0, {66, 3, 1}), 1));
-    if (badSum) {
+    rig.link.unit().setUnit(simUnit(0, parameters, document(0, { 66, 3, 1 }), 1));
+    if (badSum || keptBytes >= 0) {
         SimFault fault;
-        fault.kind = SimFault::BadSum;
-        fault.match = bytes({0x29, 0x00});
+        fault.kind = badSum ? SimFault::BadSum : SimFault::ShortPackage;
+        fault.keptBytes = keptBytes;
+        fault.match = bytes({ 0x29, 0x00 });
         rig.link.unit().addFault(fault);
     }
     QVERIFY(rig.open());
     rig.device->loadConfiguration();
     QTRY_VERIFY_WITH_TIMEOUT(!rig.device->isBusy(), chainTimeoutMs);
     // The unit is read as a single unit without its parameters: no unit list is sized by the refused count.
-    QCOMPARE(rig.requests(), (QList<QByteArray>{bytes({0x29, 0, 0}), metaRead(0), infoRead(0, 65), infoRead(0, 0)}));
+    QCOMPARE(
+        rig.requests(), (QList<QByteArray> { bytes({ 0x29, 0, 0 }), metaRead(0), infoRead(0, 65), infoRead(0, 0) }));
     QVERIFY(rig.statuses.contains("#CMParameterNotAvailableForCanId 0"));
     QCOMPARE(rig.events.last(), int(TvEvents::CONFIGURATION_LOADED));
     QCOMPARE(rig.eventValues.last().toInt(), 0);
     QVERIFY(rig.device->getCmParameters(0).isEmpty());
-    QCOMPARE(rig.device->errors().size(), badSum ? 1 : 0);
+    QCOMPARE(rig.device->errors().size(), badSum || keptBytes >= 0 ? 1 : 0);
 }
 
 void tst_DeviceConfiguration::shortenedReads()
 {
     // A control-module restore reads the parameters of the listed units and stops; a factory reset after the first.
     Rig rig(SimLink::Tcp);
-    for (int canId : {1, 2}) {
-        rig.link.unit().setUnit(simUnit(canId, cmParams(canId, 2, {1}), document(canId, {66, 3, 1}), 1));
+    for (int canId : { 1, 2 }) {
+        rig.link.unit().setUnit(simUnit(canId, cmParams(canId, 2, { 1 }), document(canId, { 66, 3, 1 }), 1));
     }
     rig.link.unit().setInstallation(1, 2);
     QVERIFY(rig.open());
     Device& device = *rig.device;
     QSignalSpy restoreDone(&device, &Device::loadingForRestoreBackupAllFinished);
-    device.setRestoreCanIds({2});
+    device.setRestoreCanIds({ 2 });
     device.setIsLoadingForRestore(true);
     device.getModuleParameter(1);
     QTRY_COMPARE_WITH_TIMEOUT(restoreDone.count(), 1, chainTimeoutMs);
     QVERIFY(!device.isBusy());
-    QCOMPARE(rig.requests(), (QList<QByteArray>{bytes({0x29, 0, 1}), bytes({0x29, 0, 2})}));
+    QCOMPARE(rig.requests(), (QList<QByteArray> { bytes({ 0x29, 0, 1 }), bytes({ 0x29, 0, 2 }) }));
     QCOMPARE(device.getCmParameters(2).value("canadr").toInt(), 2);
 
     QSignalSpy factoryReset(&device, &Device::startFactoryReset);
@@ -549,16 +539,16 @@ void tst_DeviceConfiguration::shortenedReads()
     device.getModuleParameter(0);
     QTRY_COMPARE_WITH_TIMEOUT(factoryReset.count(), 1, chainTimeoutMs);
     QVERIFY(!device.isBusy());
-    QCOMPARE(rig.requests(), QList<QByteArray>{bytes({0x29, 0, 0})});
+    QCOMPARE(rig.requests(), QList<QByteArray> { bytes({ 0x29, 0, 0 }) });
 }
 
 void tst_DeviceConfiguration::linkLostMidRead()
 {
     Rig rig(SimLink::Tcp);
-    rig.link.unit().setUnit(simUnit(0, cmParams(0, 0, {1}), document(0, {66, 3, 1}), 1));
+    rig.link.unit().setUnit(simUnit(0, cmParams(0, 0, { 1 }), document(0, { 66, 3, 1 }), 1));
     SimFault fault;
     fault.kind = SimFault::DisconnectMidTransfer;
-    fault.match = bytes({0x29, 0x1F});
+    fault.match = bytes({ 0x29, 0x1F });
     fault.delayMs = 60000;
     rig.link.unit().addFault(fault);
     QVERIFY(rig.open());
@@ -579,7 +569,7 @@ void tst_DeviceConfiguration::write()
     QFETCH(SimLink::Kind, kind);
     Rig rig(kind);
     SimControlUnit& sim = rig.link.unit();
-    for (int canId : {1, 2, 3}) {
+    for (int canId : { 1, 2, 3 }) {
         sim.setUnit(simUnit(canId, QByteArray(), QByteArray(), 2));
     }
     sim.setInstallation(2, 3);
@@ -589,14 +579,14 @@ void tst_DeviceConfiguration::write()
     QCOMPARE(rig.device->ownCanId(), 2);
 
     FakeDocuments& models = *rig.models;
-    for (int canId : {1, 2, 3}) {
+    for (int canId : { 1, 2, 3 }) {
         FakeUnit unit;
         unit.canId = static_cast<char>(canId);
         // Of these only the drive module forwards parameters to its module.
-        unit.modules = {module(66, 66, canId, 3), module(1, 0, canId, 3), module(2, 1, canId, 3)};
+        unit.modules = { module(66, 66, canId, 3), module(1, 0, canId, 3), module(2, 1, canId, 3) };
         unit.modules[1]->setConfigItem(StandardModuleModel::DM_ON_DELAY, 2 + canId, false);
-        unit.timerEntries = QStringList{QStringLiteral("rule of %1").arg(canId)};
-        unit.document = document(canId, {66, 1, 2});
+        unit.timerEntries = QStringList { QStringLiteral("rule of %1").arg(canId) };
+        unit.document = document(canId, { 66, 1, 2 });
         unit.program = QStringLiteral("/* unit %1 */\nvoid main(void) {}\n").arg(canId).toLatin1();
         models.units << unit;
     }
@@ -605,16 +595,16 @@ void tst_DeviceConfiguration::write()
     QVERIFY(!rig.device->isBusy());
 
     QList<QByteArray> expected;
-    for (int canId : {2, 1, 3}) {
+    for (int canId : { 2, 1, 3 }) {
         const FakeUnit& unit = models.units.at(canId - 1);
         // DM_ON_DELAY under 1003, then DM_TURN_DELAY under 1002: ascending items, low 16 bits of the device units.
         const QSharedPointer<StandardModuleModel>& drive = unit.modules.at(1);
         const int onDelay = drive->getConfigItemInDeviceUnits(StandardModuleModel::DM_ON_DELAY).toInt() & 0xFFFF;
         const int turnDelay = drive->getConfigItemInDeviceUnits(StandardModuleModel::DM_TURN_DELAY).toInt() & 0xFFFF;
-        expected << bytes({0x2C, 0x05, canId, 0, 0x03, 0xEB, onDelay >> 8, onDelay & 0xFF})
-                 << bytes({0x2C, 0x05, canId, 0, 0x03, 0xEA, turnDelay >> 8, turnDelay & 0xFF});
-        const QByteArray sc = ModuleManager::buildCmParamsJson(unit.modules, static_cast<char>(canId), 3,
-                                                               static_cast<char>(canId));
+        expected << bytes({ 0x2C, 0x05, canId, 0, 0x03, 0xEB, onDelay >> 8, onDelay & 0xFF })
+                 << bytes({ 0x2C, 0x05, canId, 0, 0x03, 0xEA, turnDelay >> 8, turnDelay & 0xFF });
+        const QByteArray sc
+            = ModuleManager::buildCmParamsJson(unit.modules, static_cast<char>(canId), 3, static_cast<char>(canId));
         const QVariantMap scMap = JsonInterpreter::toVariantMap(sc);
         QCOMPARE(scMap.value("canadr").toInt(), canId);
         QCOMPARE(scMap.value("canmcnt").toInt(), 3);
@@ -628,27 +618,31 @@ void tst_DeviceConfiguration::write()
         QCOMPARE(sim.file(canId, "main.c"), unit.program);
         QCOMPARE(sim.file(canId, "tmr_ev.jsn"), timers);
     }
-    expected << bytes({0xF1, 0x23, 1}) << bytes({0xF1, 0x23, 3}) << bytes({0x23, 0x00});
+    expected << bytes({ 0xF1, 0x23, 1 }) << bytes({ 0xF1, 0x23, 3 }) << bytes({ 0x23, 0x00 });
     QCOMPARE(rig.requests(false), expected);
-    for (int canId : {1, 2, 3}) {
+    for (int canId : { 1, 2, 3 }) {
         QCOMPARE(sim.unit(canId).restarts, 1);
         QCOMPARE(sim.module(canId, 0).parameters.value(1003),
-                 models.units.at(canId - 1).modules.at(1)->getConfigItemInDeviceUnits(
-                     StandardModuleModel::DM_ON_DELAY).toInt() & 0xFFFF);
+            models.units.at(canId - 1)
+                    .modules.at(1)
+                    ->getConfigItemInDeviceUnits(StandardModuleModel::DM_ON_DELAY)
+                    .toInt()
+                & 0xFFFF);
     }
 
-    QStringList unitStatuses{"#StartWritingPDUAddresses %1", "#StartWritingPDUAddresses %1",
-                             "#StartWritingPDUAddresses %1", "#EndWritingPDUAddresses", "#StartWritingRAWData",
-                             "#SaveRawData", "#WriteCMParams", "#WriteMetaFile", "#WriteMainCFile", "#WriteTimerFile",
-                             "#EndWritingRAWData"};
-    QStringList expectedStatuses{"#StopLiveData", "#StopMonitoring"};
-    for (int canId : {2, 1, 3}) {
+    QStringList unitStatuses { "#StartWritingPDUAddresses %1", "#StartWritingPDUAddresses %1",
+        "#StartWritingPDUAddresses %1", "#EndWritingPDUAddresses", "#StartWritingRAWData", "#SaveRawData",
+        "#WriteCMParams", "#WriteMetaFile", "#WriteMainCFile", "#WriteTimerFile", "#EndWritingRAWData" };
+    QStringList expectedStatuses { "#StopLiveData", "#StopMonitoring" };
+    for (int canId : { 2, 1, 3 }) {
         for (const QString& s : unitStatuses) {
             expectedStatuses << (s.contains("%1") ? s.arg(canId) : s);
         }
     }
     // The other units' restarts report themselves when they are sent, after the connected unit's restart began.
-    expectedStatuses << "#RestartConnectedDevice" << "#RestartDevice" << "#RestartDevice";
+    expectedStatuses << "#RestartConnectedDevice"
+                     << "#RestartDevice"
+                     << "#RestartDevice";
     QCOMPARE(rig.statuses, expectedStatuses);
     QVERIFY(rig.events.isEmpty());
     QVERIFY(!rig.device->isMonitoring());
@@ -668,17 +662,17 @@ void tst_DeviceConfiguration::timerFileStartsEmptyForEveryUnit()
     FakeDocuments& models = *rig.models;
     FakeUnit first;
     first.canId = 1;
-    first.modules = {module(66, 66, 1)};
-    first.timerEntries = QStringList{"rule of 1"};
-    first.document = document(1, {66});
+    first.modules = { module(66, 66, 1) };
+    first.timerEntries = QStringList { "rule of 1" };
+    first.document = document(1, { 66 });
     first.program = "main 1";
     FakeUnit empty; // a unit without modules is skipped, and its rules with it
     empty.canId = 2;
-    empty.timerEntries = QStringList{"rule of 2"};
+    empty.timerEntries = QStringList { "rule of 2" };
     FakeUnit last = first;
     last.canId = 3;
-    last.modules = {module(66, 66, 3)};
-    last.timerEntries = QStringList{};
+    last.modules = { module(66, 66, 3) };
+    last.timerEntries = QStringList {};
     last.program = "main 3";
     models.units << first << empty << last;
     rig.device->saveConfiguration(models.handles(), 3);
@@ -704,15 +698,15 @@ void tst_DeviceConfiguration::linkLostMidWrite()
     QVERIFY(rig.identify());
 
     FakeUnit unit;
-    unit.modules = {module(66, 66, 0), module(1, 0, 0)};
-    unit.document = document(0, {66, 1});
+    unit.modules = { module(66, 66, 0), module(1, 0, 0) };
+    unit.document = document(0, { 66, 1 });
     unit.program = QByteArray(500, 'p'); // several packets
-    unit.timerEntries = QStringList{"rule"};
+    unit.timerEntries = QStringList { "rule" };
     rig.models->units << unit;
 
     SimFault fault;
     fault.kind = SimFault::DisconnectMidTransfer;
-    fault.match = bytes({0x29, 0x21});
+    fault.match = bytes({ 0x29, 0x21 });
     fault.afterPackets = 3;
     fault.delayMs = 60000;
     sim.addFault(fault);
@@ -730,10 +724,10 @@ void tst_DeviceConfiguration::linkLostMidWrite()
 void tst_DeviceConfiguration::overlappingReadAndWrite()
 {
     Rig rig(SimLink::Tcp);
-    rig.link.unit().setUnit(simUnit(0, cmParams(0, 0, {1}), document(0, {66, 3, 1}), 1));
+    rig.link.unit().setUnit(simUnit(0, cmParams(0, 0, { 1 }), document(0, { 66, 3, 1 }), 1));
     QVERIFY(rig.open());
     FakeUnit unit;
-    unit.modules = {module(66, 66, 0)};
+    unit.modules = { module(66, 66, 0) };
     unit.document = "{}";
     unit.program = "p";
     rig.models->units << unit;
@@ -745,7 +739,7 @@ void tst_DeviceConfiguration::overlappingReadAndWrite()
     QCOMPARE(rig.statuses.count("#DeviceBusy"), 3);
     QTRY_VERIFY_WITH_TIMEOUT(!rig.device->isBusy(), chainTimeoutMs);
     QCOMPARE(rig.events.count(TvEvents::CONFIGURATION_LOADED), 1);
-    QVERIFY(!rig.requests().contains(bytes({0x29, 0, 2})));
+    QVERIFY(!rig.requests().contains(bytes({ 0x29, 0, 2 })));
     QVERIFY(!rig.link.unit().hasFile(0, "main.c"));
 }
 
@@ -753,8 +747,8 @@ void tst_DeviceConfiguration::requestFlags()
 {
     Rig rig(SimLink::Tcp);
     SimControlUnit& sim = rig.link.unit();
-    sim.setUnit(simUnit(1, cmParams(1, 2, {1}), document(1, {66, 3, 1}), 1));
-    sim.setUnit(simUnit(2, cmParams(2, 2, {1}), document(2, {66, 3, 1}), 1));
+    sim.setUnit(simUnit(1, cmParams(1, 2, { 1 }), document(1, { 66, 3, 1 }), 1));
+    sim.setUnit(simUnit(2, cmParams(2, 2, { 1 }), document(2, { 66, 3, 1 }), 1));
     sim.setInstallation(1, 2);
     sim.setFile(1, "passwd.txt", "ab");
     sim.setRestartAwayMs(100);
@@ -770,21 +764,29 @@ void tst_DeviceConfiguration::requestFlags()
     QTRY_VERIFY_WITH_TIMEOUT(!device.isBusy(), chainTimeoutMs);
     FakeUnit unit;
     unit.canId = 2;
-    unit.modules = {module(66, 66, 2, 2), module(1, 0, 2, 2)};
+    unit.modules = { module(66, 66, 2, 2), module(1, 0, 2, 2) };
     unit.document = "{}";
     unit.program = "p";
     rig.models->units << unit;
     device.saveConfiguration(rig.models->handles(), 2);
     QTRY_COMPARE_WITH_TIMEOUT(restarted.count(), 1, 3 * chainTimeoutMs);
     device.deleteFile(31, 2, "log.bin");
-    QTRY_VERIFY_WITH_TIMEOUT(connection.records.last().first.startsWith(bytes({0x29, 0x5F})), chainTimeoutMs);
+    QTRY_VERIFY_WITH_TIMEOUT(connection.records.last().first.startsWith(bytes({ 0x29, 0x5F })), chainTimeoutMs);
 
     // hasChecksum, hasPayloadLength, isCMParam, readAfterChunkWrite, isRestart, isLivedata; callbacks.
     const QList<QPair<QByteArray, QString>> catalogue = {
-        {bytes({0x17}), "000100 r"},           {bytes({0x29, 0x1F}), "010000 r"}, {bytes({0xF1, 0x01}), "000100 r"},
-        {bytes({0x04}), "001100 r"},           {bytes({0x29, 0x00}), "110000 r"}, {bytes({0x2C, 0x07}), "000100 r"},
-        {bytes({0x2C, 0x05}), "001000 r"},     {bytes({0x29, 0x3F}), "000100 r"}, {bytes({0x29, 0x21}), "000100 r"},
-        {bytes({0xF1, 0x23}), "000000 none"},  {bytes({0x23, 0x00}), "000010 r"}, {bytes({0x29, 0x5F}), "000000 r"},
+        { bytes({ 0x17 }), "000100 r" },
+        { bytes({ 0x29, 0x1F }), "010000 r" },
+        { bytes({ 0xF1, 0x01 }), "000100 r" },
+        { bytes({ 0x04 }), "001100 r" },
+        { bytes({ 0x29, 0x00 }), "110000 r" },
+        { bytes({ 0x2C, 0x07 }), "000100 r" },
+        { bytes({ 0x2C, 0x05 }), "001000 r" },
+        { bytes({ 0x29, 0x3F }), "000100 r" },
+        { bytes({ 0x29, 0x21 }), "000100 r" },
+        { bytes({ 0xF1, 0x23 }), "000000 none" },
+        { bytes({ 0x23, 0x00 }), "000010 r" },
+        { bytes({ 0x29, 0x5F }), "000000 r" },
     };
     QSet<QByteArray> seen;
     for (const auto& record : connection.records) {

@@ -1,10 +1,10 @@
-#include "link/Device.h"
 #include "DeviceTestSupport.h"
-#include "managers/FirmwareManager.h"
 #include "SimControlUnit.h"
 #include "SimDeviceModels.h"
 #include "SimLink.h"
 #include "SimScriptedConnection.h"
+#include "link/Device.h"
+#include "managers/FirmwareManager.h"
 
 #include <QSignalSpy>
 #include <QStandardPaths>
@@ -16,8 +16,11 @@ namespace {
 
 using namespace DeviceTestSupport;
 
-// A firmware update sends the image block by block and restarts the unit: it gets more time than other chains.
-const int updateTimeoutMs = 30000;
+// A firmware update sends the image block by block and restarts the unit: it gets more time than other chains. The
+// waits end as soon as the update ends either way, and the limit stays just above the device's own stall limit
+// (maxProcessPolls polls of the scaled process interval), so a broken transfer fails its test within seconds instead
+// of running the suite into CTest's time-out.
+const int updateTimeoutMs = 20000;
 const quint32 flashBase = 0x08000000;
 const int regionOffset = 0x8000;
 
@@ -90,7 +93,18 @@ struct Rig : SimDeviceRig
         QObject::connect(device.get(), &Device::restartSignal, [this]() { events << "restartSignal"; });
         QObject::connect(device.get(), &Device::updateNotSupported, [this]() { events << "updateNotSupported"; });
         QObject::connect(device.get(), &Device::connectionError, [this]() { events << "connectionError"; });
+        QObject::connect(device.get(), &Device::operationFailed,
+            [this](Device::Operation operation, const QString&) { failures << operation; });
         return true;
+    }
+
+    // Waits until the running update or restart has ended, with success or without; true for the restart.
+    bool waitForRestart()
+    {
+        const int failed = failures.size();
+        return QTest::qWaitFor(
+                   [&]() { return events.contains("restartSignal") || failures.size() > failed; }, updateTimeoutMs)
+            && events.contains("restartSignal");
     }
 
     bool load(FirmwareManager::Type type, const QByteArray& content)
@@ -127,6 +141,7 @@ struct Rig : SimDeviceRig
     std::unique_ptr<FirmwareManager> manager;
     QStringList events;
     QVariantList eventValues;
+    QList<Device::Operation> failures;
 };
 
 const QString finished = QStringLiteral("event %1").arg(static_cast<int>(TvEvents::FIRMWARE_UPDATE_FINISHED));
@@ -203,7 +218,7 @@ void tst_DeviceFirmware::controlModuleUpdate()
         rig.link.connection(), &ITvConnection::requestQueueEmptied, rig.device.get(), &Device::onRequestQueueEmptied);
 
     rig.device->updateFirmware(StandardModuleModel::CM, 0, 66);
-    QTRY_VERIFY_WITH_TIMEOUT(rig.events.contains("restartSignal"), updateTimeoutMs);
+    QVERIFY(rig.waitForRestart());
 
     // The flash holds the image from the region's start, 0xFF everywhere else.
     const QByteArray flash = rig.link.unit().flash();
@@ -277,7 +292,7 @@ void tst_DeviceFirmware::moduleUpdate()
     const int eepromPages = (eeprom.size() + 127) / 128;
 
     rig.device->updateFirmware(StandardModuleModel::IMK, canId, moduleId);
-    QTRY_VERIFY_WITH_TIMEOUT(rig.events.contains("restartSignal"), updateTimeoutMs);
+    QVERIFY(rig.waitForRestart());
 
     // Start, bootloader parameter, page 0 cleared, program pages downwards, EEPROM pages downwards, end marker,
     // module restart, restart of the connected unit.
@@ -410,7 +425,8 @@ void tst_DeviceFirmware::failedTransferIsNoSuccess()
     rig.link.unit().addFault(fault);
 
     rig.device->updateFirmware(static_cast<StandardModuleModel::ModuleType>(type), 0, 3);
-    QTRY_VERIFY_WITH_TIMEOUT(rig.statuses.contains(failureStatus), updateTimeoutMs);
+    QVERIFY(QTest::qWaitFor([&rig]() { return !rig.failures.isEmpty(); }, updateTimeoutMs));
+    QVERIFY(rig.statuses.contains(failureStatus));
     const int sent = rig.requests().size();
     QTest::qWait(4 * rig.link.timings().monitorIntervalMs);
 
@@ -422,10 +438,12 @@ void tst_DeviceFirmware::failedTransferIsNoSuccess()
     QVERIFY(!rig.statuses.contains("#FinishedFalshing"));
     QVERIFY(!rig.device->isUpdatingFirmware());
     QVERIFY(!rig.device->isBusy());
+    // The failure is reported once, as the update's.
+    QCOMPARE(rig.failures, QList<Device::Operation> { Device::Operation::Firmware });
     // A later restart does not report the failed update as finished.
     rig.link.unit().setBootloaderMode(false);
     QVERIFY(rig.device->restartConnectedDevice());
-    QTRY_VERIFY_WITH_TIMEOUT(rig.events.contains("restartSignal"), updateTimeoutMs);
+    QVERIFY(rig.waitForRestart());
     QVERIFY(!rig.events.contains(finished));
 }
 
@@ -444,7 +462,7 @@ void tst_DeviceFirmware::notSupportedOverTcp()
 
     // Nothing is left to be reported as a finished update at the next restart.
     QVERIFY(rig.device->restartConnectedDevice());
-    QTRY_VERIFY_WITH_TIMEOUT(rig.events.contains("restartSignal"), updateTimeoutMs);
+    QVERIFY(rig.waitForRestart());
     QCOMPARE(rig.events, (QStringList { "updateNotSupported", "restartSignal" }));
 
     // Without a connection nothing is tried at all.

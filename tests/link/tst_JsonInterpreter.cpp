@@ -1,6 +1,6 @@
-#include "managers/DataPointManager.h"
-#include "link/JsonInterpreter.h"
 #include "LinkTestData.h"
+#include "link/JsonInterpreter.h"
+#include "managers/DataPointManager.h"
 #include "model/modules/StandardModuleModel.h"
 
 #include <QFile>
@@ -295,8 +295,13 @@ private slots:
     void readingBadJson()
     {
         QCOMPARE(JsonInterpreter::toVariantMap("[1,2]"), QVariantMap());
-        QTest::ignoreMessage(QtCriticalMsg, QRegularExpression("^error \\d+ \\{$"));
+        QTest::ignoreMessage(QtCriticalMsg, QRegularExpression("^error .+ \"\\{\" \\(1 bytes\\)$"));
         QCOMPARE(JsonInterpreter::toVariantMap("{"), QVariantMap());
+        // A long unparsable reply is logged by its start and size only.
+        const QByteArray flood = "{" + QByteArray(30 * 1024 * 1024, 'x');
+        QTest::ignoreMessage(
+            QtCriticalMsg, QRegularExpression("^error .{1,80} \"\\{x{63}\\.\\.\\.\" \\(31457281 bytes\\)$"));
+        QCOMPARE(JsonInterpreter::toVariantMap(flood), QVariantMap());
     }
 };
 

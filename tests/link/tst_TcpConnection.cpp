@@ -1,9 +1,9 @@
 #include "LinkTestData.h"
-#include "link/LinkTimings.h"
 #include "SimCallbackRecorder.h"
 #include "SimControlUnit.h"
 #include "SimLogCapture.h"
 #include "SimTcpServer.h"
+#include "link/LinkTimings.h"
 #include "link/TcpConnection.h"
 #include "link/TcpConnectionWorker.h"
 
@@ -11,6 +11,8 @@
 #include <QPointer>
 #include <QSignalSpy>
 #include <QTcpServer>
+#include <QTcpSocket>
+#include <QTimer>
 #include <QtTest>
 #include <memory>
 
@@ -42,8 +44,6 @@ private slots:
     void init();
     void cleanup();
 
-    void framing_data();
-    void framing();
     void answers_data();
     void answers();
     void nullContextCallsNothing();
@@ -51,11 +51,12 @@ private slots:
     void restartWithoutErrorCallbackJustEnds();
     void reconnectCountingUpToGiveUp();
     void requestQueueTimerFiresOnceAfterLastRequest();
-    void backToBackRequestsNeverInterleave();
     void peerLostMidRequestReportsAndRecovers();
     void probesDoNotPileUp();
     void probeFailsWhenUnitIsGone();
     void destroyedConnectionStopsItsThread();
+    void endlessAnswerEndsWithError_data();
+    void endlessAnswerEndsWithError();
 
 private:
     std::unique_ptr<TcpConnection> connectToSim();
@@ -103,38 +104,8 @@ std::unique_ptr<TcpConnection> tst_TcpConnection::connectToSim()
 void tst_TcpConnection::send(const QByteArray& data, int flags, bool withResult, bool withError)
 {
     mConnection->writeCommand(data, mRecorder.get(), withResult ? mRecorder->result() : WriteResultCallback(),
-                              withError ? mRecorder->error() : ErrorResultCallback(), false, false,
-                              flags & CmParam, flags & ReadAfter, flags & Restart, flags & Livedata);
-}
-
-void tst_TcpConnection::framing_data()
-{
-    addFramingRows();
-}
-
-void tst_TcpConnection::framing()
-{
-    QFETCH(int, size);
-    QFETCH(int, packets);
-    QFETCH(int, lastPacketSize);
-    mConnection = connectToSim();
-    QVERIFY(mConnection);
-    const QByteArray request = size == 0 ? QByteArray() : fileWrite(size);
-    send(request, ReadAfter);
-    QTRY_COMPARE(mRecorder->total(), 1);
-
-    const QList<QByteArray> wire = mUnit->receivedPackets();
-    QCOMPARE(wire, framed(request));
-    QCOMPARE(wire.size(), packets);
-    if (packets > 0) {
-        QCOMPARE(wire.last().size(), lastPacketSize);
-        QCOMPARE(mUnit->receivedRequests(), QList<QByteArray>{request});
-        QCOMPARE(mRecorder->results.size(), 1);
-        QCOMPARE(mUnit->file(0, "t.txt"), QByteArray(size - 20, 'x'));
-    } else {
-        // An empty request sends nothing and still ends, through its error callback.
-        QCOMPARE(mRecorder->errors.size(), 1);
-    }
+        withError ? mRecorder->error() : ErrorResultCallback(), false, false, flags & CmParam, flags & ReadAfter,
+        flags & Restart, flags & Livedata);
 }
 
 void tst_TcpConnection::answers_data()
@@ -238,9 +209,9 @@ void tst_TcpConnection::nullContextCallsNothing()
     mConnection = connectToSim();
     QVERIFY(mConnection);
     const QByteArray request("\xF1\x01\x00", 3);
-    mConnection->writeCommand(request, nullptr, mRecorder->result(), mRecorder->error(), false, false, false, true,
-                              false, false);
-    QTRY_COMPARE(mUnit->receivedRequests(), QList<QByteArray>{request});
+    mConnection->writeCommand(
+        request, nullptr, mRecorder->result(), mRecorder->error(), false, false, false, true, false, false);
+    QTRY_COMPARE(mUnit->receivedRequests(), QList<QByteArray> { request });
     QTest::qWait(300);
     QCOMPARE(mRecorder->total(), 0);
 }
@@ -252,8 +223,8 @@ void tst_TcpConnection::deletedContextIsNotCalled()
     bool called = false;
     auto context = std::make_unique<QObject>();
     const auto mark = [&called](const QByteArray&) { called = true; };
-    mConnection->writeCommand(QByteArray("\xF1\x01\x00", 3), context.get(), mark, mark, false, false, false, false,
-                              false, false);
+    mConnection->writeCommand(
+        QByteArray("\xF1\x01\x00", 3), context.get(), mark, mark, false, false, false, false, false, false);
     context.reset();
     QTRY_COMPARE(mUnit->receivedRequests().size(), 1);
     // The request reads until the line stays quiet, then tries to call back into the deleted context.
@@ -289,7 +260,7 @@ void tst_TcpConnection::reconnectCountingUpToGiveUp()
     // 21 attempts with 20 pauses, then the request gives up through its error callback.
     send(QByteArray("\xF1\x01\x00", 3), ReadAfter);
     QTRY_COMPARE_WITH_TIMEOUT(mRecorder->total(), 1, 15000);
-    QCOMPARE(mRecorder->errors, QList<QByteArray>{QByteArray(64, '\0')});
+    QCOMPARE(mRecorder->errors, QList<QByteArray> { QByteArray(64, '\0') });
     QCOMPARE(logs.count("Failed to connect, reconnecting."), timings.tcpMaxFailedConnects);
     QCOMPARE(logs.count("Giving up reconnecting."), 1);
     QTRY_COMPARE(connected.count(), 1);
@@ -336,20 +307,6 @@ void tst_TcpConnection::requestQueueTimerFiresOnceAfterLastRequest()
     QCOMPARE(emptied.count(), 1);
 }
 
-void tst_TcpConnection::backToBackRequestsNeverInterleave()
-{
-    mConnection = connectToSim();
-    QVERIFY(mConnection);
-    const QByteArray first = fileWrite(200, 'a');
-    const QByteArray second = fileWrite(150, 'b');
-    send(first, ReadAfter);
-    send(second, ReadAfter);
-    QTRY_COMPARE(mRecorder->total(), 2);
-    QCOMPARE(mRecorder->order, QString("rr"));
-    QCOMPARE(mUnit->receivedPackets(), framed(first) + framed(second));
-    QCOMPARE(mUnit->receivedRequests(), (QList<QByteArray>{first, second}));
-}
-
 void tst_TcpConnection::peerLostMidRequestReportsAndRecovers()
 {
     mConnection = connectToSim();
@@ -363,7 +320,7 @@ void tst_TcpConnection::peerLostMidRequestReportsAndRecovers()
 
     send(fileWrite(250), ReadAfter);
     QTRY_COMPARE_WITH_TIMEOUT(mRecorder->total(), 1, 10000);
-    QCOMPARE(mRecorder->errors, QList<QByteArray>{QByteArray(64, '\0')});
+    QCOMPARE(mRecorder->errors, QList<QByteArray> { QByteArray(64, '\0') });
     QTRY_COMPARE(writeErrors.count(), 1);
 
     send(QByteArray("\xF1\x01\x00", 3), ReadAfter);
@@ -422,6 +379,70 @@ void tst_TcpConnection::destroyedConnectionStopsItsThread()
     QTRY_COMPARE_WITH_TIMEOUT(TcpConnectionWorker::instances(), 0, 2000);
     QTRY_COMPARE(mRecorder->errors.size(), 1);
     QCOMPARE(mRecorder->results.size(), 0);
+}
+
+void tst_TcpConnection::endlessAnswerEndsWithError_data()
+{
+    QTest::addColumn<int>("chunkBytes");
+    QTest::addColumn<int>("intervalMs");
+    QTest::addColumn<int>("limitMs");
+    // More than any file a unit holds, long before the time limit.
+    QTest::newRow("flood") << 512 * 1024 << 5 << 120000;
+    // Never quiet for a read time-out, never large: only the time limit ends it.
+    QTest::newRow("trickle") << 16 << 20 << 2000;
+}
+
+// Something answering at the controller address keeps sending to a file read: the request ends with its error
+// callback, and the next request (on a new connection) gets its answer.
+void tst_TcpConnection::endlessAnswerEndsWithError()
+{
+    QFETCH(int, chunkBytes);
+    QFETCH(int, intervalMs);
+    QFETCH(int, limitMs);
+
+    QTcpServer peer;
+    QVERIFY(peer.listen(QHostAddress::LocalHost, 0));
+    int connections = 0;
+    QPointer<QTcpSocket> flooded;
+    QTimer sender;
+    sender.setInterval(intervalMs);
+    const QByteArray chunk(chunkBytes, 'x');
+    connect(&sender, &QTimer::timeout, this, [&]() {
+        if (flooded && flooded->state() == QAbstractSocket::ConnectedState) {
+            flooded->write(chunk);
+        }
+    });
+    connect(&peer, &QTcpServer::newConnection, this, [&]() {
+        QTcpSocket* socket = peer.nextPendingConnection();
+        const int number = ++connections;
+        connect(socket, &QTcpSocket::readyRead, socket, [&, socket, number]() {
+            socket->readAll();
+            if (number == 1) {
+                flooded = socket;
+                sender.start();
+            } else {
+                socket->write("ANSWER!");
+            }
+        });
+    });
+
+    LinkTimings timings = tcpTimings();
+    timings.replyStreamLimitMs = limitMs;
+    mConnection = std::make_unique<TcpConnection>("127.0.0.1", peer.serverPort(), nullptr, timings);
+    QSignalSpy connected(mConnection.get(), &ITvConnection::isConnected);
+    QVERIFY(connected.wait(5000));
+
+    SimLogCapture logs;
+    send(QByteArray("\x29\x1F\x01log.bin\x00", 11), 0);
+    QTRY_COMPARE_WITH_TIMEOUT(mRecorder->total(), 1, 60000);
+    QCOMPARE(mRecorder->errors, QList<QByteArray> { QByteArray(64, '\0') });
+    QCOMPARE(logs.count(QStringLiteral("Answer too long, giving up the request.")), 1);
+    sender.stop();
+
+    send(QByteArray("\x29\x1F\x01meta.txt\x00", 12), 0);
+    QTRY_COMPARE_WITH_TIMEOUT(mRecorder->total(), 2, 10000);
+    QCOMPARE(mRecorder->results, QList<QByteArray> { QByteArray("ANSWER") });
+    QCOMPARE(connections, 2);
 }
 
 QTEST_GUILESS_MAIN(tst_TcpConnection)

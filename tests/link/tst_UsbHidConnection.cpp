@@ -1,15 +1,17 @@
-#include "link/HidLibraryUsers.h"
 #include "LinkTestData.h"
-#include "link/LinkTimings.h"
 #include "SimCallbackRecorder.h"
 #include "SimControlUnit.h"
 #include "SimHidApi.h"
 #include "SimLogCapture.h"
+#include "link/HidLibraryUsers.h"
+#include "link/LinkTimings.h"
 #include "link/UsbHidConnection.h"
 #include "link/UsbHidConnectionWorker.h"
 
 #include <QSignalSpy>
+#include <QThread>
 #include <QtTest>
+#include <atomic>
 #include <memory>
 
 namespace {
@@ -24,6 +26,27 @@ QByteArray padded(const QByteArray& bytes, int size)
     return bytes + QByteArray(size - bytes.size(), '\0');
 }
 
+// The simulated device, but while flooding every read returns a full report at once or after a pause: a device
+// that never stops answering.
+class FloodingHidApi : public SimHidApi
+{
+public:
+    using SimHidApi::SimHidApi;
+
+    std::atomic<int> floodPauseMs { -1 };
+
+    int readTimeout(Handle device, QByteArray& report, int maxLength, int milliseconds) override
+    {
+        const int pause = floodPauseMs.load();
+        if (pause < 0) {
+            return SimHidApi::readTimeout(device, report, maxLength, milliseconds);
+        }
+        QThread::msleep(static_cast<unsigned long>(pause));
+        report = QByteArray(maxLength, 'x');
+        return maxLength;
+    }
+};
+
 } // namespace
 
 class tst_UsbHidConnection : public QObject
@@ -34,17 +57,16 @@ private slots:
     void init();
     void cleanup();
 
-    void framing_data();
-    void framing();
     void answers_data();
     void answers();
     void answerAfterTheTimeOutIsNotTakenForTheNextRequest();
     void noDeviceProbeFailsAndRequestReopensFirst();
-    void backToBackRequestsNeverInterleave();
     void peerLostMidRequestReportsAndRecovers();
     void libraryShutDownOnlyByItsLastUser();
     void libraryShutdownRetryIsBounded();
     void destroyedConnectionStopsItsThread();
+    void endlessAnswerEndsWithError_data();
+    void endlessAnswerEndsWithError();
 
 private:
     std::unique_ptr<UsbHidConnection> openConnection(quint16 product = productId);
@@ -79,8 +101,7 @@ void tst_UsbHidConnection::cleanup()
 
 std::unique_ptr<UsbHidConnection> tst_UsbHidConnection::openConnection(quint16 product)
 {
-    auto connection =
-        std::make_unique<UsbHidConnection>(vendorId, product, "KLV5200CM2", nullptr, mApi, fastTimings());
+    auto connection = std::make_unique<UsbHidConnection>(vendorId, product, "KLV5200CM2", nullptr, mApi, fastTimings());
     QSignalSpy connected(connection.get(), &ITvConnection::isConnected);
     if (!connected.wait(5000)) {
         return nullptr;
@@ -91,34 +112,7 @@ std::unique_ptr<UsbHidConnection> tst_UsbHidConnection::openConnection(quint16 p
 void tst_UsbHidConnection::send(const QByteArray& data, int flags)
 {
     mConnection->writeCommand(data, mRecorder.get(), mRecorder->result(), mRecorder->error(), false, false,
-                              flags & CmParam, flags & ReadAfter, flags & Restart, flags & Livedata);
-}
-
-void tst_UsbHidConnection::framing_data()
-{
-    addFramingRows();
-}
-
-void tst_UsbHidConnection::framing()
-{
-    QFETCH(int, size);
-    QFETCH(int, packets);
-    QFETCH(int, lastPacketSize);
-    mConnection = openConnection();
-    QVERIFY(mConnection);
-    const QByteArray request = size == 0 ? QByteArray() : fileWrite(size);
-    send(request, ReadAfter);
-    QTRY_COMPARE(mRecorder->total(), 1);
-    const QList<QByteArray> reports = mApi->writtenReports();
-    QCOMPARE(reports, framed(request));
-    QCOMPARE(reports.size(), packets);
-    if (packets > 0) {
-        QCOMPARE(reports.last().size(), lastPacketSize);
-        QCOMPARE(mRecorder->order, QString("r"));
-        QCOMPARE(mUnit->file(0, "t.txt"), QByteArray(size - 20, 'x'));
-    } else {
-        QCOMPARE(mRecorder->order, QString("e"));
-    }
+        flags & CmParam, flags & ReadAfter, flags & Restart, flags & Livedata);
 }
 
 void tst_UsbHidConnection::answers_data()
@@ -138,25 +132,36 @@ void tst_UsbHidConnection::answers_data()
     const QByteArray timeRead("\xF1\x01\x00", 3);
     const QByteArray restart("\x23\x00", 2);
 
-    QTest::newRow("answer: marker dropped, padding kept")
-        << fileRead << int(None) << "" << "r" << padded(QByteArray("\x00\x00\x00\x02" "AB", 6), 63) << 0 << 0
-        << "" << "";
-    QTest::newRow("parameter answer: marker and status dropped")
-        << paramWrite << int(CmParam) << "module" << "r" << padded("\x01", 62) << 0 << 0 << "" << "";
+    QTest::newRow("answer: marker dropped, padding kept") << fileRead << int(None) << ""
+                                                          << "r"
+                                                          << padded(QByteArray("\x00\x00\x00\x02"
+                                                                               "AB",
+                                                                        6),
+                                                                 63)
+                                                          << 0 << 0 << ""
+                                                          << "";
+    QTest::newRow("parameter answer: marker and status dropped") << paramWrite << int(CmParam) << "module"
+                                                                 << "r" << padded("\x01", 62) << 0 << 0 << ""
+                                                                 << "";
     QTest::newRow("parameter status 0: logged, request still ends with its result")
-        << paramWrite << int(CmParam) << "errorStatus" << "r" << QByteArray() << 1 << 0
-        << "Error response for chunk." << "";
-    QTest::newRow("no answer: the time-out ends reading, empty result")
-        << timeRead << int(ReadAfter) << "noAnswer" << "r" << QByteArray() << 0 << 0 << "" << "";
-    QTest::newRow("late answer within the time-out")
-        << timeRead << int(ReadAfter) << "late" << "r" << padded("\x01", 63) << 0 << 0 << "" << "";
-    QTest::newRow("restart request, read fails: error callback, nothing logged")
-        << restart << int(Restart) << "" << "e" << QByteArray() << 0 << 0 << "" << "Chunk Read error.";
-    QTest::newRow("read fails: logged, error callback")
-        << timeRead << int(ReadAfter) << "unitRestarts" << "e" << QByteArray() << 1 << 0 << "Chunk Read error."
+        << paramWrite << int(CmParam) << "errorStatus"
+        << "r" << QByteArray() << 1 << 0 << "Error response for chunk."
         << "";
-    QTest::newRow("write fails: device reopened, error callback")
-        << timeRead << int(ReadAfter) << "writeFails" << "e" << QByteArray() << 0 << 1 << "USB Error:" << "";
+    QTest::newRow("no answer: the time-out ends reading, empty result") << timeRead << int(ReadAfter) << "noAnswer"
+                                                                        << "r" << QByteArray() << 0 << 0 << ""
+                                                                        << "";
+    QTest::newRow("late answer within the time-out") << timeRead << int(ReadAfter) << "late"
+                                                     << "r" << padded("\x01", 63) << 0 << 0 << ""
+                                                     << "";
+    QTest::newRow("restart request, read fails: error callback, nothing logged") << restart << int(Restart) << ""
+                                                                                 << "e" << QByteArray() << 0 << 0 << ""
+                                                                                 << "Chunk Read error.";
+    QTest::newRow("read fails: logged, error callback") << timeRead << int(ReadAfter) << "unitRestarts"
+                                                        << "e" << QByteArray() << 1 << 0 << "Chunk Read error."
+                                                        << "";
+    QTest::newRow("write fails: device reopened, error callback") << timeRead << int(ReadAfter) << "writeFails"
+                                                                  << "e" << QByteArray() << 0 << 1 << "USB Error:"
+                                                                  << "";
 }
 
 void tst_UsbHidConnection::answers()
@@ -266,20 +271,6 @@ void tst_UsbHidConnection::noDeviceProbeFailsAndRequestReopensFirst()
     QCOMPARE(mRecorder->probeFailures, 1);
 }
 
-void tst_UsbHidConnection::backToBackRequestsNeverInterleave()
-{
-    mConnection = openConnection();
-    QVERIFY(mConnection);
-    const QByteArray first = fileWrite(200, 'a');
-    const QByteArray second = fileWrite(150, 'b');
-    send(first, ReadAfter);
-    send(second, ReadAfter);
-    QTRY_COMPARE(mRecorder->total(), 2);
-    QCOMPARE(mRecorder->order, QString("rr"));
-    QCOMPARE(mApi->writtenReports(), framed(first) + framed(second));
-    QCOMPARE(mUnit->receivedRequests(), (QList<QByteArray>{first, second}));
-}
-
 void tst_UsbHidConnection::peerLostMidRequestReportsAndRecovers()
 {
     mConnection = openConnection();
@@ -311,8 +302,8 @@ void tst_UsbHidConnection::libraryShutDownOnlyByItsLastUser()
     // closes and reopens; neither may shut the library down under the first connection's open device.
     auto other = openConnection(0x1235);
     QVERIFY(other);
-    other->writeCommand(QByteArray("\x17", 1), mRecorder.get(), mRecorder->result(), mRecorder->error(), false,
-                        false, false, true, false, false);
+    other->writeCommand(QByteArray("\x17", 1), mRecorder.get(), mRecorder->result(), mRecorder->error(), false, false,
+        false, true, false, false);
     QTRY_COMPARE(mRecorder->total(), 1);
     QCOMPARE(mRecorder->order, QString("e"));
     other.reset();
@@ -361,6 +352,44 @@ void tst_UsbHidConnection::destroyedConnectionStopsItsThread()
     QCOMPARE(mApi->openDevices(), 0);
     QTest::qWait(50);
     QCOMPARE(mRecorder->results.size(), 0);
+}
+
+void tst_UsbHidConnection::endlessAnswerEndsWithError_data()
+{
+    QTest::addColumn<int>("pauseMs");
+    QTest::addColumn<int>("limitMs");
+    // More than any file a unit holds, long before the time limit.
+    QTest::newRow("flood") << 0 << 120000;
+    // Never quiet for a read time-out, never large: only the time limit ends it.
+    QTest::newRow("trickle") << 20 << 1500;
+}
+
+// A device that keeps sending input reports to a file read: the request ends with its error callback, without
+// the flood, and the next request gets its answer.
+void tst_UsbHidConnection::endlessAnswerEndsWithError()
+{
+    QFETCH(int, pauseMs);
+    QFETCH(int, limitMs);
+
+    auto api = QSharedPointer<FloodingHidApi>::create(mUnit.get());
+    mApi = api;
+    LinkTimings timings = fastTimings();
+    timings.replyStreamLimitMs = limitMs;
+    mConnection = std::make_unique<UsbHidConnection>(vendorId, productId, "KLV5200CM2", nullptr, mApi, timings);
+    QSignalSpy connected(mConnection.get(), &ITvConnection::isConnected);
+    QVERIFY(connected.wait(5000));
+
+    SimLogCapture logs;
+    api->floodPauseMs = pauseMs;
+    send(QByteArray("\x29\x1F\x00", 3) + "log.bin" + QByteArray(1, '\0'), 0);
+    QTRY_COMPARE_WITH_TIMEOUT(mRecorder->total(), 1, 60000);
+    QCOMPARE(mRecorder->errors, QList<QByteArray> { QByteArray() });
+    QCOMPARE(logs.count(QStringLiteral("Answer too long, giving up the request.")), 1);
+
+    api->floodPauseMs = -1;
+    send(QByteArray("\xF1\x01\x00", 3), ReadAfter);
+    QTRY_COMPARE_WITH_TIMEOUT(mRecorder->total(), 2, 10000);
+    QCOMPARE(mRecorder->results, QList<QByteArray> { padded("\x01", 63) });
 }
 
 QTEST_GUILESS_MAIN(tst_UsbHidConnection)

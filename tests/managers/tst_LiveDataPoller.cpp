@@ -73,6 +73,7 @@ private slots:
     void modulesRegisteredLaterAreAskedFromTheNextTick();
     void stopFromAnotherThreadWhileTheGuiThreadWaitsForIt();
     void refillQueuedBeforeAStopDoesNotDoubleTheCycle();
+    void stopDropsTheQueuedModules();
     void sectionMessages_data();
     void sectionMessages();
 };
@@ -257,6 +258,27 @@ void tst_LiveDataPoller::refillQueuedBeforeAStopDoesNotDoubleTheCycle()
     QCOMPARE(recorder.requests.size(), 3);
 }
 
+void tst_LiveDataPoller::stopDropsTheQueuedModules()
+{
+    FakeRegistry registry;
+    registry.modules = units(1, 4);
+    LiveDataPoller poller(registry.source());
+    poller.setInterval(hour);
+    RequestRecorder recorder(poller);
+    poller.startAll();
+    tick(poller);
+    // Two modules of the cycle were asked, two are still queued when the poll stops.
+    QCOMPARE(recorder.requests, (QVector<Request> { Request(1, 0), Request(1, 1) }));
+    poller.stop();
+
+    // The poll that follows asks its own module only, never one left from the cycle before.
+    recorder.requests.clear();
+    poller.startModule(2, 7);
+    tick(poller);
+    tick(poller);
+    QCOMPARE(recorder.requests, QVector<Request>(3, Request(2, 7)));
+}
+
 void tst_LiveDataPoller::sectionMessages_data()
 {
     QTest::addColumn<QVariantMap>("reply");
@@ -264,15 +286,14 @@ void tst_LiveDataPoller::sectionMessages_data()
     QTest::addColumn<int>("moduleId");
     QTest::addColumn<QVector<QVariantList>>("expected");
 
-    QTest::newRow("two sections")
-        << QVariantMap { { "B", QVariantMap { { "z", 2 } } }, { "A", QVariantMap { { "y", "on" }, { "x", 1 } } } }
-        << 1 << 3
-        << QVector<QVariantList> { { "x", 1, "y", "on", 1, 3 }, { "z", 2, 1, 3 } };
+    QTest::newRow("two sections") << QVariantMap { { "B", QVariantMap { { "z", 2 } } },
+        { "A", QVariantMap { { "y", "on" }, { "x", 1 } } } }
+                                  << 1 << 3 << QVector<QVariantList> { { "x", 1, "y", "on", 1, 3 }, { "z", 2, 1, 3 } };
     QTest::newRow("keys in ascending order")
         << QVariantMap { { "led", QVariantMap { { "b", true }, { "a", false }, { "B", 7 }, { "10", 1 }, { "9", 2 } } } }
         << 0 << 66 << QVector<QVariantList> { { "10", 1, "9", 2, "B", 7, "a", false, "b", true, 0, 66 } };
-    QTest::newRow("section that is no map") << QVariantMap { { "x", 5 } } << 2 << 65
-                                            << QVector<QVariantList> { { 2, 65 } };
+    QTest::newRow("section that is no map")
+        << QVariantMap { { "x", 5 } } << 2 << 65 << QVector<QVariantList> { { 2, 65 } };
     QTest::newRow("empty reply") << QVariantMap() << 1 << 3 << QVector<QVariantList>();
     QTest::newRow("ids as signed bytes") << QVariantMap { { "s", QVariantMap { { "v", 1 } } } } << -1 << -2
                                          << QVector<QVariantList> { { "v", 1, -1, -2 } };

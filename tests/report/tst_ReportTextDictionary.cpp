@@ -1,5 +1,5 @@
-#include "base/ReportTextDictionary.h"
 #include "SimTranslationSource.h"
+#include "base/ReportTextDictionary.h"
 
 #include <QtTest>
 
@@ -50,21 +50,34 @@ private slots:
         QTest::newRow("Fault") << "Fault" << QString();
         QTest::newRow("empty key") << "" << QString();
         QTest::newRow("F7") << "F7" << QString();
-        QTest::newRow("AVAILABE_FIRMWARE_DATE") << "AVAILABE_FIRMWARE_DATE" << "Available firmware date";
+        QTest::newRow("AVAILABE_FIRMWARE_DATE") << "AVAILABE_FIRMWARE_DATE"
+                                                << "Available firmware date";
         QTest::newRow("AVAILABLE_FIRMWARE_DATE") << "AVAILABLE_FIRMWARE_DATE" << QString();
-        QTest::newRow("s12") << "s12" << "S12";
+        QTest::newRow("s12") << "s12"
+                             << "S12";
         QTest::newRow("S12") << "S12" << QString();
-        QTest::newRow("North") << "North" << "N";
-        QTest::newRow("NorthEast") << "NorthEast" << "NE";
-        QTest::newRow("NorthWest") << "NorthWest" << "NW";
-        QTest::newRow("WM_WIND_DEACTIVATED") << "WM_WIND_DEACTIVATED" << "Deactivated";
-        QTest::newRow("WM_RAIN_DEACTIVATED") << "WM_RAIN_DEACTIVATED" << "Deactivated";
-        QTest::newRow("IDM_STROKE_SIX") << "IDM_STROKE_SIX" << "Stroke 6";
-        QTest::newRow("R4_TIMER_DURATION") << "R4_TIMER_DURATION" << "Relay 4 timer duration";
-        QTest::newRow("ain6") << "ain6" << "Analog input 6";
-        QTest::newRow("o_clock") << "o_clock" << "o'clock";
-        QTest::newRow("LOGTEXT_1") << "LOGTEXT_1" << "Control module started, firmware V%1.%2.%3\r\n";
-        QTest::newRow("LOGTEXT_104") << "LOGTEXT_104" << "Weather module %1 fault state: %2\r\n";
+        QTest::newRow("North") << "North"
+                               << "N";
+        QTest::newRow("NorthEast") << "NorthEast"
+                                   << "NE";
+        QTest::newRow("NorthWest") << "NorthWest"
+                                   << "NW";
+        QTest::newRow("WM_WIND_DEACTIVATED") << "WM_WIND_DEACTIVATED"
+                                             << "Deactivated";
+        QTest::newRow("WM_RAIN_DEACTIVATED") << "WM_RAIN_DEACTIVATED"
+                                             << "Deactivated";
+        QTest::newRow("IDM_STROKE_SIX") << "IDM_STROKE_SIX"
+                                        << "Stroke 6";
+        QTest::newRow("R4_TIMER_DURATION") << "R4_TIMER_DURATION"
+                                           << "Relay 4 timer duration";
+        QTest::newRow("ain6") << "ain6"
+                              << "Analog input 6";
+        QTest::newRow("o_clock") << "o_clock"
+                                 << "o'clock";
+        QTest::newRow("LOGTEXT_1") << "LOGTEXT_1"
+                                   << "Control module started, firmware V%1.%2.%3\r\n";
+        QTest::newRow("LOGTEXT_104") << "LOGTEXT_104"
+                                     << "Weather module %1 fault state: %2\r\n";
         QTest::newRow("LOGTEXT_105") << "LOGTEXT_105" << QString();
         QTest::newRow("logtext_1") << "logtext_1" << QString();
     }
@@ -114,7 +127,7 @@ private slots:
         QFETCH(QString, language);
         const QMap<QString, QString> english = catalogueContext(QStringLiteral("en"));
         const QMap<QString, QString> messages = catalogueContext(language);
-        QCOMPARE(english.size(), 429);
+        QCOMPARE(english.size(), 430);
         QCOMPARE(messages.keys(), english.keys());
         const QRegularExpression placeholder(QStringLiteral("%\\d"));
         for (auto it = messages.cbegin(); it != messages.cend(); ++it) {

@@ -42,7 +42,7 @@ QByteArray toBe32(quint32 value)
 }
 
 // Control-module flash sectors from flashBase.
-const int sectorSizes[] = {0x8000, 0x8000, 0x8000, 0x8000, 0x20000, 0x40000, 0x40000, 0x40000};
+const int sectorSizes[] = { 0x8000, 0x8000, 0x8000, 0x8000, 0x20000, 0x40000, 0x40000, 0x40000 };
 
 quint16 packDate(const QDate& date)
 {
@@ -281,7 +281,7 @@ SimOutcome SimControlUnit::takePacket(const QByteArray& payload, QByteArray wire
         mPending.active = true;
         mPending.length = length;
         SimFault fault;
-        if (takeFault(payload, {SimFault::DisconnectMidTransfer}, &fault)) {
+        if (takeFault(payload, { SimFault::DisconnectMidTransfer }, &fault)) {
             mPending.disconnectAfter = std::max(1, fault.afterPackets);
             mPending.disconnectAwayMs = fault.delayMs;
         }
@@ -317,8 +317,8 @@ bool SimControlUnit::takeFault(const QByteArray& request, const QList<SimFault::
         if (!kinds.contains(candidate.kind)) {
             continue;
         }
-        const bool matches =
-            candidate.match.isEmpty() ? byteAt(request, 0) != 0x07 : request.startsWith(candidate.match);
+        const bool matches
+            = candidate.match.isEmpty() ? byteAt(request, 0) != 0x07 : request.startsWith(candidate.match);
         if (!matches) {
             continue;
         }
@@ -335,8 +335,8 @@ SimOutcome SimControlUnit::handleRequest(const QByteArray& request)
 {
     mRequests.append(request);
     SimFault fault;
-    const QList<SimFault::Kind> kinds = {SimFault::NoAnswer,     SimFault::LateAnswer,  SimFault::OneByteAnswer,
-                                         SimFault::BadSum,       SimFault::ErrorStatus, SimFault::RestartAndReturn};
+    const QList<SimFault::Kind> kinds = { SimFault::NoAnswer, SimFault::LateAnswer, SimFault::OneByteAnswer,
+        SimFault::BadSum, SimFault::ErrorStatus, SimFault::RestartAndReturn, SimFault::ShortPackage };
     if (!takeFault(request, kinds, &fault)) {
         return answerRequest(request, false);
     }
@@ -361,11 +361,18 @@ SimOutcome SimControlUnit::handleRequest(const QByteArray& request)
         SimAnswer broken;
         broken.payload = QByteArray(1, '\x01');
         broken.raw = true;
-        outcome.answers = {broken};
+        outcome.answers = { broken };
         return outcome;
     }
     case SimFault::BadSum:
         return answerRequest(request, true);
+    case SimFault::ShortPackage:
+        outcome = answerRequest(request, false);
+        for (SimAnswer& a : outcome.answers) {
+            const QByteArray kept = a.payload.mid(4, fault.keptBytes);
+            a.payload = a.payload.left(2) + toBe16(sum16(kept)) + kept;
+        }
+        return outcome;
     case SimFault::ErrorStatus:
         outcome = answerRequest(request, false);
         if (outcome.answers.isEmpty()) {
@@ -426,8 +433,7 @@ SimOutcome SimControlUnit::answerRequest(const QByteArray& request, bool badSum)
     const quint8 sub = byteAt(request, 1);
     const QByteArray ack(1, '\x01');
 
-    if (mBootloader && command != 0x07 && command != 0x17 && command != 0x15 && command != 0x13 &&
-        command != 0x23) {
+    if (mBootloader && command != 0x07 && command != 0x17 && command != 0x15 && command != 0x13 && command != 0x23) {
         // A unit in its bootloader only takes the flashing requests.
         return outcome;
     }
@@ -901,15 +907,14 @@ bool SimControlUnit::loadFixture(const QJsonObject& fixture, QString* error)
             const QDate d = clock.date();
             const QTime t = clock.time();
             unit.clock = QByteArray();
-            for (int v : {t.second(), t.minute(), t.hour(), d.day(), d.month(), d.year() - 2000, d.dayOfWeek()}) {
+            for (int v : { t.second(), t.minute(), t.hour(), d.day(), d.month(), d.year() - 2000, d.dayOfWeek() }) {
                 unit.clock.append(static_cast<char>(v));
             }
         }
         const QDate maintenance = QDate::fromString(object.value("maintenance").toString(), Qt::ISODate);
         if (maintenance.isValid()) {
-            unit.maintenanceWord = (static_cast<quint32>(maintenance.year() - 2000) << 26) |
-                                   (static_cast<quint32>(maintenance.month()) << 22) |
-                                   (static_cast<quint32>(maintenance.day()) << 17);
+            unit.maintenanceWord = (static_cast<quint32>(maintenance.year() - 2000) << 26)
+                | (static_cast<quint32>(maintenance.month()) << 22) | (static_cast<quint32>(maintenance.day()) << 17);
         }
         for (const QJsonValue& moduleValue : object.value("modules").toArray()) {
             const QJsonObject m = moduleValue.toObject();

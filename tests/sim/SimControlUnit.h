@@ -18,7 +18,7 @@ struct SimModule
     qint8 firmwarePatch = 0;
     quint16 firmwareDate = 0; // bits 9-15 year - 2000, 5-8 month, 0-4 day
     QByteArray liveData = "{}"; // JSON text of the live values
-    QMap<int, int> parameters;  // parameter number -> 16-bit value
+    QMap<int, int> parameters; // parameter number -> 16-bit value
     QMap<int, QByteArray> pages; // firmware page number -> 128 data bytes
     bool inBootloader = false;
     int restarts = 0;
@@ -40,37 +40,41 @@ struct SimUnit
 // What a front end does after handing one packet to the core.
 struct SimAnswer
 {
-    QByteArray payload;      // the bytes the program keeps once the transport's framing is removed
-    bool hasStatus = false;  // control-module parameter answers carry a status byte (0 = error)
+    QByteArray payload; // the bytes the program keeps once the transport's framing is removed
+    bool hasStatus = false; // control-module parameter answers carry a status byte (0 = error)
     quint8 status = 1;
     int delayMs = 0;
-    bool raw = false;        // payload is the whole answer on the wire (a scripted broken answer)
+    bool raw = false; // payload is the whole answer on the wire (a scripted broken answer)
 };
 
 struct SimOutcome
 {
     QList<SimAnswer> answers;
     bool disconnect = false; // drop the link now
-    int awayMs = -1;         // >= 0: the unit restarts and is unreachable for so long
+    int awayMs = -1; // >= 0: the unit restarts and is unreachable for so long
 };
 
 // A scripted failure, applied to the next requests that begin with match (all but probes when empty).
 struct SimFault
 {
-    enum Kind {
+    enum Kind
+    {
         NoAnswer,
-        LateAnswer,        // answer after delayMs
-        OneByteAnswer,     // a single byte on the wire
-        BadSum,            // package answers carry a wrong sum
-        ErrorStatus,       // status byte 0
+        LateAnswer, // answer after delayMs
+        OneByteAnswer, // a single byte on the wire
+        BadSum, // package answers carry a wrong sum
+        ErrorStatus, // status byte 0
         DisconnectMidTransfer, // drop the link after afterPackets packets of the request, away for delayMs
-        RestartAndReturn,  // no answer; the unit restarts and is unreachable for delayMs
+        RestartAndReturn, // no answer; the unit restarts and is unreachable for delayMs
+        ShortPackage, // a package answer carries only its first keptBytes, with their sum, under a header
+                      // that still announces the whole length
     };
     Kind kind = NoAnswer;
     QByteArray match;
     int times = 1; // -1: every matching request
     int delayMs = 0;
     int afterPackets = 1;
+    int keptBytes = 0;
 };
 
 // The simulated control unit (with the installation behind it) that speaks the request protocol of the
@@ -107,8 +111,8 @@ public:
     static bool isCmParamRequest(const QByteArray& request);
 
     // Records.
-    QList<QByteArray> receivedRequests() const;  // complete requests in arrival order (probes included)
-    QList<QByteArray> receivedPackets() const;   // packets as framed on the wire, lead byte 0x02 included
+    QList<QByteArray> receivedRequests() const; // complete requests in arrival order (probes included)
+    QList<QByteArray> receivedPackets() const; // packets as framed on the wire, lead byte 0x02 included
     void clearRecords();
 
     // Scripting.

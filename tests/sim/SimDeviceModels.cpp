@@ -1,11 +1,15 @@
 #include "SimDeviceModels.h"
 
-QVector<QSharedPointer<Configuration>> SimDeviceModels::configurations(const QList<char>& canIds)
+#include "model/eventgroups/Configuration.h"
+
+QVector<DeviceModels::Unit> SimDeviceModels::configurations(const QList<char>& canIds)
 {
-    QVector<QSharedPointer<Configuration>> result;
-    for (int i = 0; i < canIds.size() && i < maxUnits; ++i) {
-        mCanIds[i] = canIds.at(i);
-        result << QSharedPointer<Configuration>(reinterpret_cast<Configuration*>(&mStorage[i]), [](Configuration*) {});
+    QVector<Unit> result;
+    for (char canId : canIds) {
+        const Unit handle = QSharedPointer<Configuration>::create();
+        mHandles << handle;
+        mCanIds << canId;
+        result << handle;
     }
     return result;
 }
@@ -20,19 +24,18 @@ bool SimDeviceModels::loadDocument(const QVariantMap&, char* canId)
 
 void SimDeviceModels::loadEventGroups(const QList<QVariantMap>&) { }
 
-char SimDeviceModels::configurationCanId(const QSharedPointer<Configuration>& configuration) const
+char SimDeviceModels::configurationCanId(const Unit& configuration) const
 {
-    const auto at = reinterpret_cast<quintptr>(configuration.data());
-    const auto base = reinterpret_cast<quintptr>(mStorage);
-    return at >= base && at < base + maxUnits ? mCanIds[at - base] : 0;
+    const int index = mHandles.indexOf(configuration);
+    return index >= 0 ? mCanIds.at(index) : char(0);
 }
 
-DeviceModels::Modules SimDeviceModels::configurationModules(const QSharedPointer<Configuration>&) const
+DeviceModels::Modules SimDeviceModels::configurationModules(const Unit&) const
 {
     return {};
 }
 
-void SimDeviceModels::generateTimerEntries(const QSharedPointer<Configuration>&) { }
+void SimDeviceModels::generateTimerEntries(const Unit&) { }
 
 QByteArray SimDeviceModels::timerFile() const
 {
@@ -41,12 +44,12 @@ QByteArray SimDeviceModels::timerFile() const
 
 void SimDeviceModels::clearTimerEntries() { }
 
-QByteArray SimDeviceModels::mainProgram(const QSharedPointer<Configuration>&)
+QByteArray SimDeviceModels::mainProgram(const Unit&)
 {
     return "void main(){}";
 }
 
-QByteArray SimDeviceModels::documentText(const QSharedPointer<Configuration>&)
+QByteArray SimDeviceModels::documentText(const Unit&)
 {
     return "{}";
 }

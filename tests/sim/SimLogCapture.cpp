@@ -1,29 +1,37 @@
 #include "SimLogCapture.h"
 
 #include <QMutexLocker>
-#include <atomic>
 
 namespace {
 
-std::atomic<SimLogCapture*> active{nullptr};
+// Guards the published capture: a worker thread that logs while a capture starts or ends sees either none or one
+// whose previous handler is already stored, and never one that is being destroyed.
+QMutex activeMutex;
+SimLogCapture* active = nullptr;
 
 } // namespace
 
 SimLogCapture::SimLogCapture()
 {
-    active = this;
+    // The previous handler is stored before anyone can find this capture.
     mPrevious = qInstallMessageHandler(&SimLogCapture::handler);
+    QMutexLocker lock(&activeMutex);
+    active = this;
 }
 
 SimLogCapture::~SimLogCapture()
 {
+    {
+        QMutexLocker lock(&activeMutex);
+        active = nullptr;
+    }
     qInstallMessageHandler(mPrevious);
-    active = nullptr;
 }
 
 void SimLogCapture::handler(QtMsgType type, const QMessageLogContext& context, const QString& message)
 {
-    SimLogCapture* capture = active.load();
+    QMutexLocker activeLock(&activeMutex);
+    SimLogCapture* capture = active;
     if (!capture) {
         return;
     }

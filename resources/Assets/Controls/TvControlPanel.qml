@@ -11,6 +11,8 @@ Row {
     property bool isSDCardVisible: true
     property bool isBlocked: false
     property bool isSaveAndLoadVisible: true
+    // The report's cover-sheet form the main window made beside this panel; the report button shows and hides it.
+    property var coverSheet: null
 
     signal saving()
     signal loading()
@@ -60,7 +62,11 @@ Row {
             if (plugin) {
                 plugin.uiEventHappened(UiEvents.USER_PRESSED_CREATE_PDF_REPORT_DIALOG, [])
             }
-            panel.openFileDialog(true, ["PDF (*.pdf)"], true)
+            if (panel.coverSheet) {
+                panel.coverSheet.show(!panel.coverSheet.isShown)
+            } else {
+                panel.openFileDialog(true, ["PDF (*.pdf)"], true)
+            }
         }
     }
     TvLabelButton {

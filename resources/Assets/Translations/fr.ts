@@ -2003,6 +2003,10 @@
         <source>WM %1 fault state: %2</source>
         <translation>Module météo %1 état de défaut : %2</translation>
     </message>
+    <message>
+        <source>#Actuators</source>
+        <translation>Actionneurs</translation>
+    </message>
 </context>
 <context>
     <name>StandardModuleModel</name>
@@ -2527,6 +2531,14 @@ Veuillez utiliser une connexion USB pour mettre à jour le firmware.</translatio
         <translation>Le journal des événements n'a pas pu être lu</translation>
     </message>
     <message>
+        <source>#ReadReportMetaDataFailed</source>
+        <translation>Les données de la page de garde du rapport n&apos;ont pas pu être lues depuis la centrale</translation>
+    </message>
+    <message>
+        <source>#SaveReportMetaDataFailed</source>
+        <translation>Les données de la page de garde du rapport n&apos;ont pas pu être enregistrées sur la centrale</translation>
+    </message>
+    <message>
         <source>#TriggerEvent</source>
         <translation>Déclenchement d'un événement sur</translation>
     </message>
@@ -2838,6 +2850,205 @@ Veuillez utiliser une connexion USB pour mettre à jour le firmware.</translatio
     <message>
         <source>#Date</source>
         <translation>Date</translation>
+    </message>
+</context>
+<context>
+    <name>PrintManager</name>
+    <message>
+        <source>#SortConfigurations</source>
+        <translation>Tri des configurations</translation>
+    </message>
+    <message>
+        <source>#SetTitle</source>
+        <translation>Définition du titre</translation>
+    </message>
+    <message>
+        <source>#CalculatePageCount</source>
+        <translation>Calcul du nombre de pages</translation>
+    </message>
+    <message>
+        <source>#FillCoverSheet</source>
+        <translation>Remplissage de la page de garde</translation>
+    </message>
+    <message>
+        <source>#WriteModuleConstructions</source>
+        <translation>Écriture de la structure des modules</translation>
+    </message>
+    <message>
+        <source>#WriteModules</source>
+        <translation>Écriture des données des modules</translation>
+    </message>
+    <message>
+        <source>#WriteDataPoints</source>
+        <translation>Écriture des points de données</translation>
+    </message>
+    <message>
+        <source>#WriteEventGroups</source>
+        <translation>Écriture des groupes d&apos;événements</translation>
+    </message>
+</context>
+<context>
+    <name>QObject</name>
+    <message>
+        <source>#SpecificValues</source>
+        <translation>Valeurs spécifiques</translation>
+    </message>
+</context>
+<context>
+    <name>ReportCoverSheetInputs</name>
+    <message>
+        <source>#ProjectName</source>
+        <translation>Nom du projet</translation>
+    </message>
+    <message>
+        <source>#CustomerData</source>
+        <translation>Client</translation>
+    </message>
+    <message>
+        <source>#ConstructorData</source>
+        <translation>Installateur</translation>
+    </message>
+    <message>
+        <source>#ObjectData</source>
+        <translation>Objet</translation>
+    </message>
+    <message>
+        <source>#ServiceDate</source>
+        <translation>Date de service</translation>
+    </message>
+    <message>
+        <source>#ServiceRepresentative</source>
+        <translation>Technicien de service</translation>
+    </message>
+</context>
+<context>
+    <name>Configurator</name>
+    <message>
+        <source>#3 IMKs were recognized! A maximum of 2 IMKs are supported per control unit. The perfect functionality of the control unit and the software cannot be guaranteed with 3 IMKs.</source>
+        <translation>3 IMK ont été détectés ! Une centrale prend en charge au plus 2 IMK. Avec 3 IMK, le bon fonctionnement de la centrale et du logiciel ne peut pas être garanti.</translation>
+    </message>
+    <message>
+        <source>#CanId</source>
+        <translation>ID CAN</translation>
+    </message>
+    <message>
+        <source>#CheckPassword</source>
+        <translation>Vérification du mot de passe</translation>
+    </message>
+    <message>
+        <source>#ControlUnitFound</source>
+        <translation>Centrale trouvée</translation>
+    </message>
+    <message>
+        <source>#ControlUnitLoaded</source>
+        <translation>Centrale chargée</translation>
+    </message>
+    <message>
+        <source>#ControlUnitMissing</source>
+        <translation>Centrale manquante</translation>
+    </message>
+    <message>
+        <source>#DeviceRemoved</source>
+        <translation>Appareil déconnecté</translation>
+    </message>
+    <message>
+        <source>#EndCreatingPDF</source>
+        <translation>Création du fichier PDF terminée</translation>
+    </message>
+    <message>
+        <source>#EndRestoreBackup</source>
+        <translation>Restauration de la sauvegarde terminée</translation>
+    </message>
+    <message>
+        <source>#ErrorCreatingPDF</source>
+        <translation>Erreur lors de la création du fichier PDF</translation>
+    </message>
+    <message>
+        <source>#FirmwareUpdateFinished</source>
+        <translation>Mise à jour du micrologiciel terminée</translation>
+    </message>
+    <message>
+        <source>#Format Finished</source>
+        <translation>Formatage terminé</translation>
+    </message>
+    <message>
+        <source>#GetCurrentConfiguration</source>
+        <translation>Collecte de la configuration actuelle</translation>
+    </message>
+    <message>
+        <source>#GetLiveDatas</source>
+        <translation>Lecture des données en direct</translation>
+    </message>
+    <message>
+        <source>#GotCurrentConfiguration</source>
+        <translation>Configuration actuelle collectée</translation>
+    </message>
+    <message>
+        <source>#InitializeConfigurator</source>
+        <translation>Initialisation du configurateur</translation>
+    </message>
+    <message>
+        <source>#InitializeVKSTool</source>
+        <translation>Initialisation de l'outil de mise en service</translation>
+    </message>
+    <message>
+        <source>#InitializeVirtualDevice</source>
+        <translation>Initialisation de l'appareil virtuel</translation>
+    </message>
+    <message>
+        <source>#LogDeleted</source>
+        <translation>Journal supprimé</translation>
+    </message>
+    <message>
+        <source>#LogDeletedFailed</source>
+        <translation>La suppression des fichiers journaux a échoué</translation>
+    </message>
+    <message>
+        <source>#MaintenanceSaved</source>
+        <translation>Date de maintenance enregistrée</translation>
+    </message>
+    <message>
+        <source>#PasswordDeleted</source>
+        <translation>Mot de passe supprimé</translation>
+    </message>
+    <message>
+        <source>#SystemTimeSynchronized</source>
+        <translation>Heure système synchronisée</translation>
+    </message>
+    <message>
+        <source>#The module configuration was changed. All eventgroups are deleted.</source>
+        <translation>La configuration des modules a été modifiée. Tous les groupes d'événements ont été supprimés.</translation>
+    </message>
+    <message>
+        <source>#connectionErrorOccured</source>
+        <translation>Une erreur de connexion s'est produite</translation>
+    </message>
+    <message>
+        <source>#deleteManagerInstances</source>
+        <translation>Libération des données de configuration</translation>
+    </message>
+    <message>
+        <source>#deletedManagerInstances</source>
+        <translation>Données de configuration libérées</translation>
+    </message>
+</context>
+<context>
+    <name>TQ5StatusViewModel</name>
+    <message>
+        <source>#Driveline</source>
+        <translation>Ligne d'entraînement</translation>
+    </message>
+    <message>
+        <source>#SwitchInput</source>
+        <translation>Entrée de commutation</translation>
+    </message>
+    <message>
+        <source>#On</source>
+        <translation>Marche</translation>
+    </message>
+    <message>
+        <source>#Off</source>
+        <translation>Arrêt</translation>
     </message>
 </context>
 </TS>

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <QByteArray>
+#include <QJsonDocument>
+#include <QString>
+
+// The one way the program turns outside bytes into JSON. It refuses a document larger than the bound before any
+// parsing starts, and a document whose object names a key twice: Qt's parser leaks the earlier value of such a
+// key when it is an object or array, and no file or unit of ours writes repeated keys.
+class JsonReader
+{
+public:
+    // One unit's configuration document of the largest real installation (30 units of 50 modules each, with the
+    // default groups of every unit and the vent groups they share) is about 1 MB; the bound leaves more than six
+    // times that, so no real document comes near it while a flood of garbage is refused before it costs memory.
+    static constexpr qint64 largestInstallationDocumentBytes = 1280 * 1024;
+    static constexpr qint64 maxDocumentBytes = 8 * 1024 * 1024;
+    // Qt refuses deeper documents anyway; the pre-scan stops there too so its own stack stays small.
+    static constexpr int maxNesting = 1024;
+    // How much of an unparsable input a log line shows.
+    static constexpr int logExcerptBytes = 64;
+
+    // The parsed document; a null document when the bytes are larger than maxBytes, repeat a key within an
+    // object, nest deeper than maxNesting or are no JSON. error, when given, then holds a short reason (and is
+    // cleared on success).
+    static QJsonDocument parse(const QByteArray& bytes, QString* error = nullptr, qint64 maxBytes = maxDocumentBytes);
+
+    // A short, printable prefix of the bytes with their full size, for log lines about input that did not parse.
+    static QString excerpt(const QByteArray& bytes);
+};

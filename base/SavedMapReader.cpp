@@ -1,0 +1,253 @@
+#include "base/SavedMapReader.h"
+
+#include <QDataStream>
+#include <QMetaType>
+
+namespace {
+
+// The stream version the program writes with: the default of the Qt 5 library.
+constexpr int streamVersion = QDataStream::Qt_DefaultCompiledVersion;
+constexpr quint32 nullLength = 0xFFFFFFFFu;
+// Smallest encodings: a QVariant is its type and null flag, a string its length.
+constexpr qint64 minVariantBytes = 5;
+constexpr qint64 minStringBytes = 4;
+
+class StructureWalk
+{
+public:
+    explicit StructureWalk(const QByteArray& bytes)
+        : mData(reinterpret_cast<const uchar*>(bytes.constData()))
+        , mSize(bytes.size())
+    {
+    }
+
+    QString run()
+    {
+        if (!map(0)) {
+            return mProblem;
+        }
+        if (mPos != mSize) {
+            return QStringLiteral("%1 bytes follow the map").arg(mSize - mPos);
+        }
+        return {};
+    }
+
+private:
+    bool fail(const QString& problem)
+    {
+        if (mProblem.isEmpty()) {
+            mProblem = QStringLiteral("%1 at byte %2").arg(problem).arg(mPos);
+        }
+        return false;
+    }
+
+    qint64 remaining() const { return mSize - mPos; }
+
+    bool skip(qint64 count)
+    {
+        if (count > remaining()) {
+            return fail(QStringLiteral("value runs past the end"));
+        }
+        mPos += count;
+        return true;
+    }
+
+    bool readUInt32(quint32& value)
+    {
+        if (remaining() < 4) {
+            return fail(QStringLiteral("value runs past the end"));
+        }
+        value = (quint32(mData[mPos]) << 24) | (quint32(mData[mPos + 1]) << 16) | (quint32(mData[mPos + 2]) << 8)
+            | quint32(mData[mPos + 3]);
+        mPos += 4;
+        return true;
+    }
+
+    bool readUInt8(quint8& value)
+    {
+        if (remaining() < 1) {
+            return fail(QStringLiteral("value runs past the end"));
+        }
+        value = mData[mPos++];
+        return true;
+    }
+
+    // A declared element count that the remaining bytes cannot hold is refused before anything reserves it.
+    bool count(quint32& value, qint64 minElementBytes)
+    {
+        if (!readUInt32(value)) {
+            return false;
+        }
+        if (qint64(value) * minElementBytes > remaining()) {
+            return fail(QStringLiteral("count %1 exceeds the remaining bytes").arg(value));
+        }
+        return true;
+    }
+
+    bool bytes(bool evenOnly)
+    {
+        quint32 length = 0;
+        if (!readUInt32(length)) {
+            return false;
+        }
+        if (length == nullLength) {
+            return true;
+        }
+        if (evenOnly && (length & 1u) != 0) {
+            return fail(QStringLiteral("odd string length"));
+        }
+        return skip(length);
+    }
+
+    bool string() { return bytes(true); }
+
+    bool enter(int depth)
+    {
+        if (depth >= SavedMapReader::maxNesting) {
+            return fail(QStringLiteral("nested too deeply"));
+        }
+        return true;
+    }
+
+    bool map(int depth)
+    {
+        quint32 entries = 0;
+        if (!enter(depth) || !count(entries, minStringBytes + minVariantBytes)) {
+            return false;
+        }
+        for (quint32 i = 0; i < entries; ++i) {
+            if (!string() || !variant(depth + 1)) {
+                return false;
+            }
+        }
+        return true;
+    }
+
+    bool list(int depth)
+    {
+        quint32 elements = 0;
+        if (!enter(depth) || !count(elements, minVariantBytes)) {
+            return false;
+        }
+        for (quint32 i = 0; i < elements; ++i) {
+            if (!variant(depth + 1)) {
+                return false;
+            }
+        }
+        return true;
+    }
+
+    bool stringList()
+    {
+        quint32 elements = 0;
+        if (!count(elements, minStringBytes)) {
+            return false;
+        }
+        for (quint32 i = 0; i < elements; ++i) {
+            if (!string()) {
+                return false;
+            }
+        }
+        return true;
+    }
+
+    bool dateTime()
+    {
+        quint8 spec = 0;
+        if (!skip(8 + 4) || !readUInt8(spec)) {
+            return false;
+        }
+        switch (spec) {
+        case Qt::LocalTime:
+        case Qt::UTC:
+            return true;
+        case Qt::OffsetFromUTC:
+            return skip(4);
+        default:
+            return fail(QStringLiteral("time spec %1 not accepted").arg(spec));
+        }
+    }
+
+    // Only the value types the program's maps hold: what its models serialise and what JSON turns into.
+    bool variant(int depth)
+    {
+        quint32 type = 0;
+        quint8 isNull = 0;
+        if (!readUInt32(type) || !readUInt8(isNull)) {
+            return false;
+        }
+        switch (type) {
+        case QMetaType::UnknownType:
+            return true;
+        case QMetaType::Bool:
+            return skip(1);
+        case QMetaType::Int:
+        case QMetaType::UInt:
+            return skip(4);
+        case QMetaType::LongLong:
+        case QMetaType::ULongLong:
+        case QMetaType::Double:
+            return skip(8);
+        case QMetaType::QString:
+            return string();
+        case QMetaType::QByteArray:
+            return bytes(false);
+        case QMetaType::QStringList:
+            return stringList();
+        case QMetaType::QVariantList:
+            return list(depth);
+        case QMetaType::QVariantMap:
+        case QMetaType::QVariantHash:
+            return map(depth);
+        case QMetaType::QDate:
+            return skip(8);
+        case QMetaType::QTime:
+            return skip(4);
+        case QMetaType::QDateTime:
+            return dateTime();
+        default:
+            return fail(QStringLiteral("value type %1 not accepted").arg(type));
+        }
+    }
+
+    const uchar* mData;
+    qint64 mSize;
+    qint64 mPos = 0;
+    QString mProblem;
+};
+
+} // namespace
+
+QString SavedMapReader::check(const QByteArray& bytes)
+{
+    if (bytes.size() > maxFileBytes) {
+        return QStringLiteral("%1 bytes are more than a saved map holds").arg(bytes.size());
+    }
+    return StructureWalk(bytes).run();
+}
+
+QVariantMap SavedMapReader::read(const QByteArray& bytes, QString* error)
+{
+    const auto refuse = [error](const QString& reason) {
+        if (error != nullptr) {
+            *error = reason;
+        }
+        return QVariantMap();
+    };
+    const QString problem = check(bytes);
+    if (!problem.isEmpty()) {
+        return refuse(problem);
+    }
+    QDataStream stream(bytes);
+    stream.setVersion(streamVersion);
+    QVariantMap map;
+    stream >> map;
+    // The walk and Qt's reader agree on every accepted type; this only guards against a disagreement.
+    if (stream.status() != QDataStream::Ok || !stream.atEnd()) {
+        return refuse(QStringLiteral("stream does not read back"));
+    }
+    if (error != nullptr) {
+        error->clear();
+    }
+    return map;
+}

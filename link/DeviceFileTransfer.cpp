@@ -1,0 +1,142 @@
+#include "link/DeviceFileTransfer.h"
+
+#include "base/Bytes.h"
+#include "link/Device.h"
+#include "link/DeviceIdentification.h"
+#include "link/DeviceMaintenance.h"
+#include "link/DeviceProtocol.h"
+#include "link/DeviceReading.h"
+#include "link/DeviceRestart.h"
+#include "link/DeviceWriting.h"
+#include "link/EventLogDecoder.h"
+
+#include <QCoreApplication>
+#include <QDebug>
+#include <QThread>
+
+using Bytes::byteAt;
+
+DeviceFileTransfer::DeviceFileTransfer(Device& device)
+    : mDevice(device)
+{
+}
+
+void DeviceFileTransfer::readFile(int fileCommand, const QString& fileName, char canId, char carry)
+{
+    mDevice.send(
+        DeviceProtocol::readFileRequest(fileCommand, fileName, canId),
+        [this, fileName, canId, carry](const QByteArray& reply) { onReadFileReply(fileName, canId, carry, reply); },
+        [this, fileName, canId, carry](const QByteArray&) { onReadFileFailed(fileName, canId, carry); },
+        RequestFlag::PayloadLength);
+}
+
+void DeviceFileTransfer::onReadFileReply(const QString& fileName, char canId, char carry, const QByteArray& reply)
+{
+    if (fileName == QLatin1String("meta.txt")) {
+        mDevice.mReading->onDocumentReply(canId, carry, reply);
+    } else if (fileName == QLatin1String("log.bin")) {
+        // The log is binary: only the header goes, zero bytes are part of the records.
+        emit mDevice.logReady(EventLogDecoder::decode(reply.mid(4)), canId);
+    } else if (fileName == QLatin1String("repMeta.txt")) {
+        emit mDevice.reportMetaDataReady(mDevice.unpackReply(reply, false));
+    } else if (fileName == QLatin1String("passwd.txt")) {
+        mDevice.mIdentification->onPasswordRead(canId, reply);
+    }
+}
+
+void DeviceFileTransfer::onReadFileFailed(const QString& fileName, char canId, char carry)
+{
+    qCritical() << "reading" << fileName << "failed";
+    if (fileName == QLatin1String("passwd.txt")) {
+        mDevice.mIdentification->failed();
+    } else if (fileName == QLatin1String("meta.txt")) {
+        mDevice.mReading->onDocumentFailed(canId, carry);
+    } else if (fileName == QLatin1String("log.bin")) {
+        mDevice.reportFailure(
+            Device::Operation::Maintenance, QCoreApplication::translate("Device", "#GetLiveLogFailed"));
+    } else if (fileName == QLatin1String("repMeta.txt")) {
+        mDevice.reportFailure(
+            Device::Operation::Maintenance, QCoreApplication::translate("Device", "#ReadReportMetaDataFailed"));
+    }
+}
+
+void DeviceFileTransfer::writeFile(
+    int fileCommand, const QString& fileName, const QByteArray& data, char canId, char carry)
+{
+    if (data.isEmpty()) {
+        qCritical() << "not writing" << fileName << "without content";
+        return;
+    }
+    mDevice.send(
+        DeviceProtocol::writeFileRequest(fileCommand, fileName, data, canId),
+        [this, fileName, canId, carry, data](
+            const QByteArray& reply) { onWriteFileReply(fileName, canId, carry, data, reply); },
+        [this, fileName](const QByteArray&) { onWriteFileFailed(fileName); }, RequestFlag::ReadAfterChunkWrite);
+}
+
+void DeviceFileTransfer::onWriteFileFailed(const QString& fileName)
+{
+    qCritical() << "writing" << fileName << "failed";
+    if (mDevice.mOperation == Device::Operation::Writing && mDevice.mWriting->isUploading()) {
+        mDevice.mWriting->failed();
+    } else if (fileName == QLatin1String("passwd.txt")) {
+        mDevice.mMaintenance->onPasswordWriteFailed();
+    } else if (fileName == QLatin1String("wificfg.jsn") && mDevice.mOperation == Device::Operation::Maintenance) {
+        mDevice.failOperation(QCoreApplication::translate("Device", "#SaveWifiSettingsFailed"));
+    } else if (fileName == QLatin1String("repMeta.txt")) {
+        mDevice.reportFailure(
+            Device::Operation::Maintenance, QCoreApplication::translate("Device", "#SaveReportMetaDataFailed"));
+    }
+}
+
+void DeviceFileTransfer::onWriteFileReply(
+    const QString& fileName, char canId, char carry, const QByteArray& data, const QByteArray& reply)
+{
+    if (mDevice.mOperation == Device::Operation::Writing && !mDevice.mRestart->isRestarting()
+        && (fileName == QLatin1String("sc.jsn") || fileName == QLatin1String("meta.txt")
+            || fileName == QLatin1String("main.c") || fileName == QLatin1String("tmr_ev.jsn"))) {
+        mDevice.mWriting->uploadNextFile(fileName);
+    } else if (fileName == QLatin1String("wificfg.jsn")) {
+        mDevice.mMaintenance->onWifiConfigWritten();
+    } else if (fileName == QLatin1String("passwd.txt")) {
+        mDevice.mMaintenance->onPasswordWritten(canId, data, reply);
+    } else if (fileName == QLatin1String("repMeta.txt")) {
+        if (canId == carry) {
+            QThread::msleep(static_cast<unsigned long>(mDevice.mTimings.reportMetaDataPauseMs));
+            emit mDevice.saveReportMetaDataFinished();
+        }
+    }
+}
+
+void DeviceFileTransfer::deleteFile(int fileCommand, char canId, const QString& fileName)
+{
+    if (!mDevice.mConnection || fileName.isEmpty()) {
+        emit mDevice.fileDeleted(fileName, false);
+        return;
+    }
+    mDevice.send(
+        DeviceProtocol::deleteFileRequest(fileCommand, canId, fileName),
+        [this, fileName](const QByteArray& reply) { onDeleteFileReply(fileName, reply); },
+        [this, fileName](const QByteArray&) {
+            // A delete that never got its answer did not happen as far as anyone can tell.
+            if (fileName == QLatin1String("passwd.txt")) {
+                mDevice.mPendingCanIds.clear();
+            }
+            if (fileName == QLatin1String("passwd.txt") || fileName == QLatin1String("log.bin")) {
+                emit mDevice.fileDeleted(fileName, false);
+            }
+        });
+}
+
+void DeviceFileTransfer::onDeleteFileReply(const QString& fileName, const QByteArray& reply)
+{
+    if (fileName == QLatin1String("passwd.txt")) {
+        if (!mDevice.mPendingCanIds.isEmpty()) {
+            deleteFile(DeviceProtocol::namedFileCommand, mDevice.mPendingCanIds.takeFirst(), fileName);
+            return;
+        }
+        emit mDevice.fileDeleted(fileName, byteAt(reply, 0) == 1);
+    } else if (fileName == QLatin1String("log.bin")) {
+        emit mDevice.fileDeleted(fileName, byteAt(reply, 0) == 1);
+    }
+}

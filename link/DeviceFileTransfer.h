@@ -1,0 +1,29 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+
+class Device;
+
+// Reading, writing and deleting files on a unit. The answer of a file is handed to the chain the file belongs to
+// (the document to reading, the password to identification and the settings, the four files of a unit to
+// writing); the event log and the report cover data are answered as signals of the device.
+class DeviceFileTransfer
+{
+public:
+    explicit DeviceFileTransfer(Device& device);
+
+    void readFile(int fileCommand, const QString& fileName, char canId, char carry);
+    void writeFile(int fileCommand, const QString& fileName, const QByteArray& data, char canId, char carry);
+    void deleteFile(int fileCommand, char canId, const QString& fileName);
+
+private:
+    void onReadFileReply(const QString& fileName, char canId, char carry, const QByteArray& reply);
+    void onReadFileFailed(const QString& fileName, char canId, char carry);
+    void onWriteFileFailed(const QString& fileName);
+    void onWriteFileReply(
+        const QString& fileName, char canId, char carry, const QByteArray& data, const QByteArray& reply);
+    void onDeleteFileReply(const QString& fileName, const QByteArray& reply);
+
+    Device& mDevice;
+};

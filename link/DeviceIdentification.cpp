@@ -1,0 +1,171 @@
+#include "link/DeviceIdentification.h"
+
+#include "base/Bytes.h"
+#include "link/Device.h"
+#include "link/DeviceProtocol.h"
+
+#include <QCoreApplication>
+#include <QDebug>
+
+using Bytes::byteAt;
+using Bytes::signedByte;
+
+DeviceIdentification::DeviceIdentification(Device& device)
+    : mDevice(device)
+{
+}
+
+void DeviceIdentification::checkForBootloader(char canId, bool skipPasswordRead)
+{
+    if (!mDevice.beginOperation(Device::Operation::Identifying)) {
+        return;
+    }
+    started();
+    mDevice.send(
+        QByteArray(1, '\x17'),
+        [this, canId, skipPasswordRead](const QByteArray& reply) {
+            if (reply.isEmpty()) {
+                failed();
+                return;
+            }
+            if (byteAt(reply, 0) == 1) {
+                emit mDevice.bootloaderDetected();
+                ended();
+                return;
+            }
+            if (skipPasswordRead) {
+                ended();
+                return;
+            }
+            mDevice.readFile(DeviceProtocol::namedFileCommand, QStringLiteral("passwd.txt"), canId, 0);
+        },
+        [this](const QByteArray&) { failed(); }, RequestFlag::ReadAfterChunkWrite);
+}
+
+bool DeviceIdentification::join()
+{
+    return mDevice.mOperation == Device::Operation::Identifying
+        || mDevice.beginOperation(Device::Operation::Identifying);
+}
+
+void DeviceIdentification::getPassword(char canId)
+{
+    if (!join()) {
+        return;
+    }
+    started();
+    mDevice.readFile(DeviceProtocol::namedFileCommand, QStringLiteral("passwd.txt"), canId, 0);
+}
+
+void DeviceIdentification::requestSystemTime(char canId)
+{
+    // Reading the times of several units one after the other joins the running identification.
+    if (!join()) {
+        return;
+    }
+    started();
+    sendSystemTimeRequest(canId);
+}
+
+void DeviceIdentification::onPasswordRead(char canId, const QByteArray& reply)
+{
+    const QString text = QString::fromUtf8(DeviceProtocol::removeNulBytes(reply.mid(4)));
+    if (mDevice.mOperation == Device::Operation::None && mDevice.beginOperation(Device::Operation::Identifying)) {
+        // A read started on its own goes on to the system time like one of the identification chain.
+        started();
+    }
+    emit mDevice.passwordReady(canId, text, false);
+    sendSystemTimeRequest(canId);
+}
+
+void DeviceIdentification::started()
+{
+    ++mChains;
+}
+
+void DeviceIdentification::ended()
+{
+    if (--mChains <= 0 && mDevice.mOperation == Device::Operation::Identifying) {
+        mDevice.endOperation();
+    }
+}
+
+void DeviceIdentification::failed()
+{
+    if (mDevice.mOperation != Device::Operation::Identifying) {
+        return;
+    }
+    const QString statusKey = QCoreApplication::translate("Device", "#IdentificationFailed");
+    // The remaining units of a batch would never be asked for: the batch ends with this unit.
+    mDevice.mPendingCanIds.clear();
+    if (mChains <= 1) {
+        mDevice.endOperationFailed(statusKey);
+        return;
+    }
+    // Another chain of the identification still runs; the operation ends with it.
+    mDevice.reportFailure(Device::Operation::Identifying, statusKey);
+    ended();
+}
+
+void DeviceIdentification::reset()
+{
+    mChains = 0;
+}
+
+void DeviceIdentification::sendSystemTimeRequest(char canId)
+{
+    QByteArray request("\xF1\x01", 2);
+    request.append(canId);
+    mDevice.send(
+        request, [this, canId](const QByteArray& reply) { onSystemTimeReply(canId, reply); },
+        [this](const QByteArray&) { failed(); }, RequestFlag::ReadAfterChunkWrite);
+}
+
+void DeviceIdentification::onSystemTimeReply(char canId, const QByteArray& reply)
+{
+    const QVariantList list = DeviceProtocol::systemTimeList(reply);
+    if (list.isEmpty()) {
+        qCritical() << "system time reply too short:" << reply.size() << "bytes";
+        failed();
+        return;
+    }
+    emit mDevice.updateSystemTime(list, canId);
+    mDevice.send(
+        QByteArray("\x04\x00\x00\x00\x00", 5), [this](const QByteArray& info) { onControlModuleInfoReply(info); },
+        [this](const QByteArray&) { failed(); },
+        RequestFlag::ControlModuleParameter | RequestFlag::ReadAfterChunkWrite);
+}
+
+void DeviceIdentification::onControlModuleInfoReply(const QByteArray& reply)
+{
+    if (reply.isEmpty()) {
+        emit mDevice.incompatible();
+        failed();
+        return;
+    }
+    const int ownCanId = signedByte(static_cast<char>(byteAt(reply, 0)));
+    const int canIdsCount = signedByte(static_cast<char>(byteAt(reply, 1)));
+    if (reply.size() < 10 || ownCanId < 0 || ownCanId > DeviceProtocol::maxCanAddress || canIdsCount < 0
+        || canIdsCount > DeviceProtocol::maxCanAddress) {
+        qCritical() << "control-module information refused:" << reply.size() << "bytes, CAN id" << ownCanId << "count"
+                    << canIdsCount;
+        failed();
+        return;
+    }
+    mOwnCanId = ownCanId;
+    mCanIdsCount = canIdsCount;
+    emit mDevice.moduleInfosReady(DeviceProtocol::moduleInfos(reply));
+    emit mDevice.wifiSettingsReady(
+        DeviceProtocol::zeroEndedText(reply, 10, 20), DeviceProtocol::zeroEndedText(reply, 30, 20));
+    ended();
+}
+
+int DeviceIdentification::ownCanId() const
+{
+    return mOwnCanId;
+}
+
+int DeviceIdentification::canIdsCount() const
+{
+    return mCanIdsCount;
+}

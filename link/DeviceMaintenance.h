@@ -1,0 +1,46 @@
+#pragma once
+
+#include <QByteArray>
+#include <QDate>
+#include <QString>
+
+class Device;
+
+// Service settings of the units of an installation: password, Wi-Fi settings, system time, maintenance date and
+// the format of the file system, each ending with a restart of the connected unit (the password write excepted);
+// the event log and the report cover data stored on a unit.
+//
+// No password, digest or Wi-Fi key is ever written to a log or a status text here.
+class DeviceMaintenance
+{
+public:
+    explicit DeviceMaintenance(Device& device);
+
+    void writePassword(const QString& password, char canIdsCount);
+    void deletePasswords(char canIdsCount);
+    void writeWifiConfig(const QByteArray& json, char canId);
+    void prepareSystemTime(char canIdsCount, bool flag);
+    void saveMaintenance(char canIdsCount, bool enabled, const QDate& date);
+    void formatFileSystem();
+    void getLiveLog(char canId);
+    void deleteLogFiles(char canId);
+    void readReportMetaData(char canId);
+    void saveReportMetaData(const QByteArray& data, char canId, char lastCanId);
+    void setFormatConfirmationWord(const QByteArray& word);
+    QByteArray formatConfirmationWord() const;
+
+    void onPasswordWritten(char canId, const QByteArray& data, const QByteArray& reply);
+    void onPasswordWriteFailed();
+    void onWifiConfigWritten();
+
+private:
+    void sendNextSystemTime(bool flag);
+    void sendNextMaintenance(bool enabled, const QDate& date);
+    void sendFormatPoll();
+    void onFormatPollEnded(bool answered);
+    void formatFailed();
+
+    Device& mDevice;
+    bool mPasswordAllWritten = true;
+    QByteArray mFormatWord = QByteArray("CLEARFS", 7) + QByteArray(1, '\0');
+};

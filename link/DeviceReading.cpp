@@ -1,0 +1,517 @@
+#include "link/DeviceReading.h"
+
+#include "base/Bytes.h"
+#include "link/Device.h"
+#include "link/DeviceProtocol.h"
+#include "link/JsonInterpreter.h"
+#include "managers/ModuleManager.h"
+
+#include <QCoreApplication>
+#include <QDebug>
+#include <QTimer>
+#include <QWeakPointer>
+
+using Bytes::byteAt;
+
+DeviceReading::DeviceReading(Device& device)
+    : mDevice(device)
+{
+}
+
+void DeviceReading::reset()
+{
+    mRestoreCanIds.clear();
+    mModuleQueue.clear();
+}
+
+void DeviceReading::loadConfiguration()
+{
+    if (!mDevice.beginOperation(Device::Operation::Reading)) {
+        return;
+    }
+    mDevice.status(QCoreApplication::translate("Device", "#StopMonitoring"));
+    mDevice.mMonitorTimer->stop();
+    mDevice.later(mDevice.mMonitorTimer->interval(), [this]() { startReading(); });
+}
+
+void DeviceReading::startReading()
+{
+    mDevice.mErrors.clear();
+    if (mDevice.isUpdatingFirmware()) {
+        mDevice.endOperation();
+        return;
+    }
+    mDevice.mPendingCanIds.clear();
+    mCmParameters.clear();
+    // Nothing of an earlier read may be taken for this one's.
+    mMetaData.clear();
+    mCompositionFindings.clear();
+    mDevice.mPendingCanIds.append(0);
+    const int count = mDevice.canIdsCount();
+    if (count >= 2) {
+        mDevice.mPendingCanIds.append(DeviceProtocol::unitList(count));
+    }
+    readCmParameters(mDevice.mPendingCanIds.takeFirst());
+}
+
+void DeviceReading::getModuleParameter(char canId)
+{
+    if (!mDevice.beginOperation(Device::Operation::Reading)) {
+        return;
+    }
+    readCmParameters(canId);
+}
+
+void DeviceReading::readCmParameters(char canId)
+{
+    if (mDevice.isUpdatingFirmware()) {
+        mDevice.endOperation();
+        return;
+    }
+    mDevice.status(QCoreApplication::translate("Device", "#GetModuleParameter") + QString::number(canId));
+    mDevice.mErrors.clear();
+    if (!mDevice.mConnection) {
+        mDevice.failOperation(QCoreApplication::translate("Device", "#ReadingConfigurationFailed"));
+        return;
+    }
+    QByteArray request("\x29\x00", 2);
+    request.append(canId);
+    mDevice.send(
+        request, [this, canId](const QByteArray& reply) { onCmParameterReply(canId, reply); },
+        [this, canId](const QByteArray&) {
+            if (canId == 0) {
+                // Without the connected unit's own parameters nothing else can be read.
+                mDevice.failOperation(QCoreApplication::translate("Device", "#ReadingConfigurationFailed"));
+            } else {
+                onCmParametersNotAvailable(canId);
+            }
+        },
+        RequestFlag::Checksum | RequestFlag::PayloadLength);
+}
+
+void DeviceReading::onCmParameterReply(char canId, const QByteArray& reply)
+{
+    if (mDevice.mOperation != Device::Operation::Reading) {
+        return;
+    }
+    if (reply.size() < 4) {
+        onCmParametersNotAvailable(canId);
+        return;
+    }
+    const QByteArray payload = mDevice.unpackReply(reply, true);
+    const quint16 length = mDevice.expectedLength();
+    const quint16 expectedSum = mDevice.expectedChecksum();
+    const quint16 sum = DeviceProtocol::packageSum(payload, length);
+    // A payload shorter than its header announces is cut off, whatever its sum.
+    if (sum != expectedSum || sum == 0 || expectedSum == 0 || payload.size() < length) {
+        qCritical() << "sum" << sum << "header sum" << expectedSum << "length" << payload.size() << "of" << length
+                    << "an error occured in proccessCMParamsPackages";
+        mDevice.recordError(6, QCoreApplication::translate("Device", "error while reading occured"));
+        onCmParametersNotAvailable(canId);
+        return;
+    }
+    const QVariantMap parameters = DeviceProtocol::parseObject(payload);
+    const int unitAddress = parameters.value("canadr").toInt();
+    const int count = parameters.value("canmcnt").toInt();
+    if (parameters.isEmpty() || count < 0 || count > DeviceProtocol::maxCanAddress) {
+        qCritical() << "CM parameters of" << int(canId) << "refused";
+        onCmParametersNotAvailable(canId);
+        return;
+    }
+    mCmParameters.insert(canId, payload);
+    if (unitAddress != canId && unitAddress >= 0 && unitAddress <= DeviceProtocol::maxCanAddress) {
+        mCmParameters.insert(static_cast<char>(unitAddress), payload);
+    }
+
+    Device::Modes& modes = mDevice.mModes;
+    if (modes.factoryReset) {
+        mDevice.endOperation();
+        emit mDevice.startFactoryReset();
+    } else if (modes.changingCanId) {
+        mDevice.endOperation();
+        emit mDevice.cmParamsReady();
+    } else if (modes.loadingForRestore) {
+        if (mRestoreCanIds.isEmpty()) {
+            modes.loadingForRestore = false;
+            mDevice.endOperation();
+            emit mDevice.loadingForRestoreBackupAllFinished();
+        } else {
+            readCmParameters(takeNextRestoreCanId());
+        }
+    } else if (modes.vks) {
+        mDevice.mPendingCanIds.clear();
+        nextUnit(0);
+    } else {
+        nextUnit(count);
+    }
+}
+
+void DeviceReading::onCmParametersNotAvailable(char canId)
+{
+    if (mDevice.mOperation != Device::Operation::Reading) {
+        return;
+    }
+    qCritical() << "CM parameter for canId" << int(canId) << "not available";
+    const QString text
+        = QCoreApplication::translate("Device", "#CMParameterNotAvailableForCanId") + " " + QString::number(canId);
+    if (mDevice.mModes.loadingForRestore) {
+        // The restore cannot go on without this unit's parameters: the read ends here, without success.
+        mDevice.mModes.loadingForRestore = false;
+        mRestoreCanIds.clear();
+        mDevice.endOperationFailed(text);
+        emit mDevice.cmParamsNotReadyForBackup(canId);
+        return;
+    }
+    mDevice.status(text);
+    nextUnit(storedUnitCount(0));
+}
+
+int DeviceReading::storedUnitCount(char canId) const
+{
+    const int count = cmParameters(canId).value("canmcnt").toInt();
+    return count >= 0 && count <= DeviceProtocol::maxCanAddress ? count : 0;
+}
+
+void DeviceReading::nextUnit(int count)
+{
+    if (!mDevice.mPendingCanIds.isEmpty()) {
+        readCmParameters(mDevice.mPendingCanIds.takeFirst());
+        return;
+    }
+    mDevice.mPendingCanIds = DeviceProtocol::unitList(count);
+    nextDocument(count);
+}
+
+void DeviceReading::nextDocument(int count)
+{
+    if (mDevice.mPendingCanIds.isEmpty()) {
+        if (mDevice.mModes.changingCanId) {
+            finishReading(count);
+        } else {
+            mDevice.endOperation();
+        }
+        return;
+    }
+    const char canId = mDevice.mPendingCanIds.takeFirst();
+    mDevice.status(QCoreApplication::translate("Device", "#LoadConfigurationCanId") + " " + QString::number(canId));
+    mDevice.status(QCoreApplication::translate("Device", "#LoadMetaData"));
+    mDevice.readFile(DeviceProtocol::namedFileCommand, QStringLiteral("meta.txt"), canId, static_cast<char>(count));
+}
+
+void DeviceReading::onDocumentReply(char canId, char carry, const QByteArray& reply)
+{
+    if (mDevice.mOperation != Device::Operation::Reading) {
+        return;
+    }
+    QVariantMap document;
+    // A reply without its header is no document; neither is one shorter than the length it announces.
+    if (reply.size() >= 4) {
+        const QByteArray payload = mDevice.unpackReply(reply, false);
+        if (!payload.isEmpty() && payload.size() >= mDevice.expectedLength()) {
+            document = DeviceProtocol::parseObject(payload);
+        }
+    }
+    if (document.isEmpty()) {
+        onNoDocument(canId, carry);
+    } else {
+        onDocumentRead(canId, carry, document);
+    }
+}
+
+void DeviceReading::onDocumentFailed(char canId, char carry)
+{
+    // A unit that does not answer has no document; a link that is gone ends the read on its own.
+    if (mDevice.mOperation == Device::Operation::Reading) {
+        onNoDocument(canId, carry);
+    }
+}
+
+void DeviceReading::onNoDocument(char canId, int count)
+{
+    DeviceModels* models = mDevice.mModels.data();
+    if (!models || !models->hasModuleRegistry()) {
+        readModuleInformation(canId, count, {});
+        return;
+    }
+    mDevice.status(QCoreApplication::translate("Device", "#NoMetaDataAvailable"));
+    mDevice.status(QCoreApplication::translate("Device", "#CreateModules"));
+    const QVariantMap parameters = cmParameters(canId);
+    if (!parameters.isEmpty()) {
+        models->addModulesFromParameters(canId, static_cast<char>(count), parameters);
+    } else {
+        qCritical() << "module list is empty";
+        mDevice.emitEvent(TvEvents::CONTROLUNIT_MISSING, QVariantList { static_cast<int>(canId), count });
+    }
+    readModuleInformation(canId, count, models->unitModules(canId));
+}
+
+void DeviceReading::onDocumentRead(char canId, int count, const QVariantMap& document)
+{
+    mMetaData.insert(canId, document);
+    mDevice.status(QCoreApplication::translate("Device", "#StartReadingMetaData"));
+    mDevice.status(QCoreApplication::translate("Device", "#DeserializingMetaData"));
+    DeviceModels* models = mDevice.mModels.data();
+    if (!models || !models->hasModuleRegistry()) {
+        readModuleInformation(canId, count, {});
+        return;
+    }
+    char documentCanId = 0;
+    if (!models->loadDocument(document, &documentCanId)) {
+        // A file that is no configuration is read like a missing one: the unit's modules then come from its own
+        // parameters instead of leaving it without any.
+        qCritical() << "meta.txt of" << int(canId) << "is no configuration document";
+        mMetaData.remove(canId);
+        onNoDocument(canId, count);
+        return;
+    }
+    applyServiceTime(canId);
+
+    const QVector<int> types = ModuleManager::getModuleTypesFromCmParams(
+        cmParameters(mDevice.mModes.restoringSingleUnit ? 0 : documentCanId));
+    mCompositionFindings.insert(canId,
+        checkModuleComposition(
+            canId, static_cast<char>(count < 2 ? 0 : count), models->unitModules(documentCanId), types));
+    if (mDevice.mModes.changingCanId) {
+        nextDocument(count);
+        return;
+    }
+    readModuleInformation(canId, count, models->unitModules(canId));
+}
+
+void DeviceReading::applyServiceTime(char canId)
+{
+    // The unit's own parameters know its service date better than a document written earlier.
+    const QVariantMap parameters = DeviceProtocol::parseObject(mCmParameters.value(canId));
+    if (parameters.isEmpty()) {
+        return;
+    }
+    const int serviceTime = parameters.value("srvtime").toInt();
+    for (const QSharedPointer<StandardModuleModel>& module : mDevice.mModels->unitModules(canId)) {
+        if (module->getType() != StandardModuleModel::CM) {
+            continue;
+        }
+        if (serviceTime != 0) {
+            module->setConfigItem(StandardModuleModel::CM_MAINTENANCE_ENABLED, true, true);
+            module->setConfigItem(
+                StandardModuleModel::CM_MAINTENANCE_DATE_TIME, JsonInterpreter::unpackDate(serviceTime), true);
+        } else {
+            module->setConfigItem(StandardModuleModel::CM_MAINTENANCE_ENABLED, false, true);
+        }
+    }
+}
+
+void DeviceReading::readModuleInformation(char canId, int count, const DeviceModels::Modules& models)
+{
+    mDevice.status(QCoreApplication::translate("Device", "#SetModuleInfo"));
+    mModuleQueue.clear();
+    for (const QSharedPointer<StandardModuleModel>& model : models) {
+        if (model && model->getType() != StandardModuleModel::MM) {
+            mModuleQueue.append(model);
+        }
+    }
+    if (mModuleQueue.isEmpty()) {
+        finishReading(count);
+        return;
+    }
+    readNextModuleInformation(canId, count);
+}
+
+void DeviceReading::readNextModuleInformation(char canId, int count)
+{
+    if (!mDevice.mConnection) {
+        emit mDevice.connectionError();
+        mDevice.failOperation(QCoreApplication::translate("Device", "#ReadingConfigurationFailed"));
+        return;
+    }
+    const QSharedPointer<StandardModuleModel> module = mModuleQueue.takeFirst();
+    mDevice.status(QCoreApplication::translate("Device", "#GetInfo") + " "
+        + QCoreApplication::translate("Device", "#ModuleId") + " " + QString::number(module->getModuleId()));
+    QByteArray request("\x2C\x07", 2);
+    request.append(module->getCanId());
+    request.append(module->getModuleId());
+    // The callback is destroyed in the link's worker thread: it holds the module weakly, so the last reference
+    // to a model is never dropped there.
+    const QWeakPointer<StandardModuleModel> weakModule = module;
+    const auto next = [this, weakModule, canId, count](const QByteArray& reply) {
+        if (mDevice.mOperation != Device::Operation::Reading) {
+            return;
+        }
+        if (const QSharedPointer<StandardModuleModel> target = weakModule.toStrongRef()) {
+            onModuleInformationReply(*target, reply);
+        }
+        if (mModuleQueue.isEmpty()) {
+            mDevice.emitEvent(TvEvents::CONFIGURATION_PART_LOADED, static_cast<int>(canId));
+            finishReading(count);
+        } else {
+            readNextModuleInformation(canId, count);
+        }
+    };
+    // A module that does not answer is left without its information, like one that answers nothing.
+    mDevice.send(request, next, next, RequestFlag::ReadAfterChunkWrite);
+}
+
+void DeviceReading::onModuleInformationReply(StandardModuleModel& module, const QByteArray& reply)
+{
+    if (reply.size() < 11) {
+        qCritical() << "package is null";
+        return;
+    }
+    module.setConfigItem(StandardModuleModel::HARDWARE_REVISION, QString::number(byteAt(reply, 2)), true);
+    module.setConfigItem(
+        StandardModuleModel::FIRMWARE_VERSION, DeviceProtocol::versionText(byteAt(reply, 7), byteAt(reply, 8)), true);
+    module.setConfigItem(StandardModuleModel::FIRMWARE_DATE,
+        DeviceProtocol::firmwareDate(static_cast<quint16>((byteAt(reply, 9) << 8) | byteAt(reply, 10))), true);
+    QString version;
+    QString date;
+    if (mDevice.mModels && mDevice.mModels->availableFirmware(module.getType(), &version, &date)) {
+        module.setConfigItem(StandardModuleModel::AVAILABLE_FIRMWARE_VERSION, version, true);
+        module.setConfigItem(StandardModuleModel::AVAILABE_FIRMWARE_DATE, date, true);
+    }
+}
+
+void DeviceReading::finishReading(int count)
+{
+    if (!mDevice.mPendingCanIds.isEmpty()) {
+        nextDocument(count);
+        return;
+    }
+    mDevice.status(QCoreApplication::translate("Device", "#DeserializingEventGroups"));
+    QList<QVariantMap> documents;
+    for (char canId : DeviceProtocol::unitList(count)) {
+        documents.append(mMetaData.value(canId));
+    }
+    if (mDevice.mModels) {
+        mDevice.mModels->loadEventGroups(documents);
+    }
+    if (mDevice.mModes.loadingForBackup) {
+        emit mDevice.loadingForBackupFinished();
+    }
+    evaluateReading();
+    mDevice.mMonitorTimer->start();
+    mDevice.endOperation();
+    mDevice.emitEvent(TvEvents::CONFIGURATION_LOADED, count);
+    mDevice.status(QCoreApplication::translate("Device", "#FinishLoadingConfiguration"));
+}
+
+void DeviceReading::evaluateReading()
+{
+    for (auto unit = mCompositionFindings.constBegin(); unit != mCompositionFindings.constEnd(); ++unit) {
+        const Findings& findings = unit.value();
+        if (findings.contains(1) || findings.contains(2)) {
+            mDevice.emitEvent(TvEvents::CONTROLUNIT_CONSTRUCTION_DIFFERENT);
+        }
+        if (findings.contains(7)) {
+            mDevice.emitEvent(TvEvents::TRIPLE_IMK);
+        }
+    }
+    for (const QHash<int, QString>& error : qAsConst(mDevice.mErrors)) {
+        if (error.contains(5)) {
+            mDevice.emitEvent(TvEvents::HID_ERROR_OCCURED, error.value(5));
+        }
+    }
+}
+
+DeviceReading::Findings DeviceReading::checkModuleComposition(
+    char canId, char canIdsCount, const DeviceModels::Modules& models, const QVector<int>& types)
+{
+    mDevice.status(QCoreApplication::translate("Device", "#checkModuleCompositionFrom"));
+    Findings findings;
+    if (models.isEmpty() || types.isEmpty()) {
+        return findings;
+    }
+    if (types.size() > Device::maxModulesPerUnit || models.size() > Device::maxModulesPerUnit) {
+        qCritical() << "module composition of" << int(canId) << "refused:" << types.size() << "types";
+        return findings;
+    }
+    DeviceModels* registry = mDevice.mModels.data();
+    const auto modelCount = [&models](int type) {
+        return std::count_if(models.begin(), models.end(),
+            [type](const QSharedPointer<StandardModuleModel>& m) { return m && m->getType() == type; });
+    };
+    if (modelCount(StandardModuleModel::IMK) >= 3 || types.count(StandardModuleModel::IMK) >= 3) {
+        findings[7][66].append(66);
+    }
+    if (models.size() != types.size()) {
+        findings[3][66].append(66);
+        const int longer = std::max(models.size(), types.size());
+        for (int i = 0; i < longer; ++i) {
+            if (i >= models.size()) {
+                findings[0][types[i]].append(static_cast<char>(i));
+                if (registry) {
+                    registry->createModule(canId, canIdsCount, static_cast<char>(i - 2),
+                        static_cast<StandardModuleModel::ModuleType>(types[i]), -1);
+                }
+            } else if (i >= types.size()) {
+                findings[1][models[i]->getType()].append(static_cast<char>(i));
+                if (registry) {
+                    registry->removeModule(canId, static_cast<char>(i - 2));
+                }
+            }
+        }
+    }
+    const int common = std::min(models.size(), types.size());
+    for (int i = 0; i < common; ++i) {
+        if (models[i] && models[i]->getType() != types[i]) {
+            findings[2][types[i]].append(static_cast<char>(i));
+            if (registry) {
+                const int index = registry->removeModule(canId, static_cast<char>(i - 2));
+                registry->createModule(canId, canIdsCount, static_cast<char>(i - 2),
+                    static_cast<StandardModuleModel::ModuleType>(types[i]), index);
+            }
+        }
+    }
+    return findings;
+}
+
+void DeviceReading::createModulesFromList(char canId, char canIdsCount)
+{
+    if (mDevice.mModes.vks && (canId == 0 || canIdsCount == 0)) {
+        return;
+    }
+    const QVariantMap parameters = cmParameters(0);
+    if (parameters.isEmpty()) {
+        qCritical() << "moduleList is empty";
+        return;
+    }
+    if (mDevice.mModels) {
+        mDevice.mModels->addModulesFromParameters(canId, canIdsCount, parameters);
+    }
+}
+
+QVariantMap DeviceReading::cmParameters(char canId) const
+{
+    const auto it = mCmParameters.constFind(canId);
+    if (it == mCmParameters.constEnd()) {
+        return {};
+    }
+    QVariantMap parameters = DeviceProtocol::parseObject(it.value());
+    if (parameters.contains("srvtime")) {
+        parameters.insert("srvtime", JsonInterpreter::unpackDate(parameters.value("srvtime").toInt()));
+    }
+    return parameters;
+}
+
+void DeviceReading::clearCmParameters()
+{
+    mCmParameters.clear();
+}
+
+void DeviceReading::setRestoreCanIds(QList<char> canIds)
+{
+    mRestoreCanIds = std::move(canIds);
+}
+
+char DeviceReading::takeNextRestoreCanId()
+{
+    return mRestoreCanIds.isEmpty() ? 0 : mRestoreCanIds.takeFirst();
+}
+
+QHash<char, DeviceReading::Findings> DeviceReading::compositionFindings() const
+{
+    return mCompositionFindings;
+}
+
+QMap<char, QVariantMap> DeviceReading::metaData() const
+{
+    return mMetaData;
+}

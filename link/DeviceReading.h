@@ -1,0 +1,67 @@
+#pragma once
+
+#include "link/DeviceModels.h"
+
+#include <QByteArray>
+#include <QHash>
+#include <QList>
+#include <QMap>
+#include <QVariantMap>
+#include <QVector>
+
+class Device;
+
+// Reading the configuration of an installation: the control-module parameters of every unit, each unit's document
+// ("meta.txt") or, without one, the modules its parameters list, the composition check and the information of
+// every module; then the event groups of all documents.
+class DeviceReading
+{
+public:
+    using Findings = QHash<int, QHash<int, QVector<char>>>;
+
+    explicit DeviceReading(Device& device);
+
+    void loadConfiguration();
+    void getModuleParameter(char canId);
+    void createModulesFromList(char canId, char canIdsCount);
+    Findings checkModuleComposition(
+        char canId, char canIdsCount, const DeviceModels::Modules& models, const QVector<int>& types);
+
+    void onDocumentReply(char canId, char carry, const QByteArray& reply);
+    void onDocumentFailed(char canId, char carry);
+
+    QVariantMap cmParameters(char canId) const;
+    void clearCmParameters();
+    void setRestoreCanIds(QList<char> canIds);
+    char takeNextRestoreCanId();
+    QHash<char, Findings> compositionFindings() const;
+    QMap<char, QVariantMap> metaData() const;
+
+    // Drops what a failed read left queued.
+    void reset();
+
+private:
+    void startReading();
+    void readCmParameters(char canId);
+    void onCmParameterReply(char canId, const QByteArray& reply);
+    void onCmParametersNotAvailable(char canId);
+    int storedUnitCount(char canId) const;
+    void nextUnit(int count);
+    void nextDocument(int count);
+    void onDocumentRead(char canId, int count, const QVariantMap& document);
+    void onNoDocument(char canId, int count);
+    void applyServiceTime(char canId);
+    void readModuleInformation(char canId, int count, const DeviceModels::Modules& models);
+    void readNextModuleInformation(char canId, int count);
+    void onModuleInformationReply(StandardModuleModel& module, const QByteArray& reply);
+    void finishReading(int count);
+    void evaluateReading();
+
+    Device& mDevice;
+    QMap<char, QByteArray> mCmParameters;
+    QList<char> mRestoreCanIds;
+    QMap<char, QVariantMap> mMetaData;
+    QHash<char, Findings> mCompositionFindings;
+    // The modules still to be asked for their information; held in this thread only.
+    QList<QSharedPointer<StandardModuleModel>> mModuleQueue;
+};

@@ -1,0 +1,144 @@
+#include "link/DeviceRestart.h"
+
+#include "link/Device.h"
+#include "link/DeviceFirmware.h"
+
+#include <QCoreApplication>
+#include <QTimer>
+
+DeviceRestart::DeviceRestart(Device& device)
+    : mDevice(device)
+{
+}
+
+bool DeviceRestart::restartConnectedDevice()
+{
+    if (!mDevice.beginOperation(Device::Operation::Restarting)) {
+        return false;
+    }
+    if (!startRestart()) {
+        mDevice.endOperation();
+        return false;
+    }
+    return true;
+}
+
+bool DeviceRestart::startRestart()
+{
+    mDevice.status(QCoreApplication::translate("Device", "#RestartConnectedDevice"));
+    if (!mDevice.mConnection) {
+        return false;
+    }
+    mIsRestarting = true;
+    mRequestEnded = false;
+    mDevice.mMonitorTimer->stop();
+    mDevice.later(mDevice.mMonitorTimer->interval(), [this]() { sendRestartRequest(); });
+    return true;
+}
+
+bool DeviceRestart::finishAndRestart(Completion completion)
+{
+    mCompletion = completion;
+    mDevice.endOperation();
+    if (!restartConnectedDevice()) {
+        // No restart follows, so the completion would be reported at some later, unrelated restart.
+        mCompletion = Completion::None;
+        return false;
+    }
+    return true;
+}
+
+void DeviceRestart::sendRestartRequest()
+{
+    // The unit usually drops the link without answering; one that answers has restarted all the same.
+    mDevice.send(
+        QByteArray("\x23\x00", 2), [this](const QByteArray&) { onRestartRequestEnded(); },
+        [this](const QByteArray&) { onRestartRequestEnded(); }, RequestFlag::Restart);
+}
+
+void DeviceRestart::onRestartRequestEnded()
+{
+    if (mRequestEnded) {
+        return;
+    }
+    mRequestEnded = true;
+    mDevice.later(mDevice.mTimings.cascadeDelayMs, [this]() { runCompletion(); });
+}
+
+void DeviceRestart::runCompletion()
+{
+    Device::Modes& modes = mDevice.mModes;
+    const Completion completion = mCompletion;
+    mCompletion = Completion::None;
+    // An address change or a restore asked for this restart in the plug-in controller's flow; they come first.
+    if (modes.changingCanId) {
+        if (!modes.vks) {
+            mDevice.emitEvent(TvEvents::CONFIGURATION_SAVED);
+        }
+        modes.changingCanId = false;
+    } else if (modes.loadingForRestore) {
+        modes.loadingForRestore = false;
+        if (!modes.vks) {
+            mDevice.emitEvent(TvEvents::CONFIGURATION_SAVED);
+        }
+        emit mDevice.restoreBackupFinished();
+    } else {
+        switch (completion) {
+        case Completion::None:
+            break;
+        case Completion::Firmware:
+            mDevice.mFirmware->reportFinished();
+            break;
+        case Completion::Format:
+            emit mDevice.formatFinished();
+            break;
+        case Completion::Wifi:
+            if (!modes.vks) {
+                mDevice.emitEvent(TvEvents::CONFIGURATION_SAVED);
+            }
+            emit mDevice.wifiSettingsSaved();
+            break;
+        case Completion::SystemTime:
+            emit mDevice.systemTimeSynchronized();
+            break;
+        case Completion::Maintenance:
+            emit mDevice.maintenanceSaved();
+            break;
+        }
+    }
+    if (modes.vks) {
+        mDevice.emitEvent(TvEvents::CONFIGURATION_SAVED);
+    }
+    mDevice.endOperation();
+    emit mDevice.restartSignal();
+}
+
+void DeviceRestart::restartDevice(char canId)
+{
+    if (!mDevice.mConnection) {
+        emit mDevice.connectionError();
+        return;
+    }
+    mDevice.mMonitorTimer->stop();
+    QTimer::singleShot(mDevice.mMonitorTimer->interval(), &mDevice, [this, canId]() {
+        mDevice.status(QCoreApplication::translate("Device", "#RestartDevice"));
+        QByteArray request("\xF1\x23", 2);
+        request.append(canId);
+        mDevice.sendWithoutContext(request);
+    });
+}
+
+bool DeviceRestart::isRestarting() const
+{
+    return mIsRestarting;
+}
+
+void DeviceRestart::clearRestarting()
+{
+    mIsRestarting = false;
+}
+
+void DeviceRestart::reset()
+{
+    mIsRestarting = false;
+}

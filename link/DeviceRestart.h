@@ -1,0 +1,47 @@
+#pragma once
+
+class Device;
+
+// The restart of the connected unit and what follows once it has gone away (or answered): the one completion
+// the chain that asked for the restart was waiting for.
+class DeviceRestart
+{
+public:
+    // What the restart completes. Only the chain that asked for the restart sets it, so a later, unrelated
+    // restart never reports it.
+    enum class Completion
+    {
+        None,
+        Firmware,
+        Format,
+        Wifi,
+        SystemTime,
+        Maintenance
+    };
+
+    explicit DeviceRestart(Device& device);
+
+    // A restart of its own: its operation runs until the completion step.
+    bool restartConnectedDevice();
+    // A restart that ends the running chain (a write): false, with nothing started, without a link.
+    bool startRestart();
+    // Ends the running chain and restarts the unit, completing with completion; false when no restart could
+    // start (then nothing is left to complete).
+    bool finishAndRestart(Completion completion);
+    // Asks another unit of the installation to restart, after the monitor interval.
+    void restartDevice(char canId);
+
+    bool isRestarting() const;
+    void clearRestarting();
+    void reset();
+
+private:
+    void sendRestartRequest();
+    void onRestartRequestEnded();
+    void runCompletion();
+
+    Device& mDevice;
+    bool mIsRestarting = false;
+    bool mRequestEnded = false;
+    Completion mCompletion = Completion::None;
+};

@@ -1,0 +1,23 @@
+#pragma once
+
+#include <QFlags>
+
+// How a transport treats one request and its answer. Each flag names one switch of
+// ITvConnection::writeCommand, so a call reads as what it asks for instead of a row of bools.
+enum class RequestFlag : unsigned
+{
+    // The answer starts with length and sum.
+    Checksum = 0x01,
+    // The answer starts with a header whose bytes 2-3 hold the payload length.
+    PayloadLength = 0x02,
+    // A control-module parameter request.
+    ControlModuleParameter = 0x04,
+    // The answer is read after the last packet of the request, also over USB HID.
+    ReadAfterChunkWrite = 0x08,
+    // The unit restarts on this request and usually drops the link instead of answering.
+    Restart = 0x10,
+    // A live-data request.
+    LiveData = 0x20,
+};
+Q_DECLARE_FLAGS(RequestFlags, RequestFlag)
+Q_DECLARE_OPERATORS_FOR_FLAGS(RequestFlags)

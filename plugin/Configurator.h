@@ -1,0 +1,255 @@
+#pragma once
+
+#include <QDate>
+#include <QHash>
+#include <QList>
+#include <QPointer>
+#include <QSharedPointer>
+#include <QVariant>
+#include <QVariantList>
+#include <QVariantMap>
+#include <QVector>
+
+#include "base/IPlugin.h"
+#include "base/ITvEventsReceiver.h"
+#include "base/IVirtualizablePlugin.h"
+#include "base/ProductRegistry.h"
+#include "link/Device.h"
+#include "model/eventgroups/EventGroupModel.h"
+#include "model/modules/MetaModule.h"
+#include "model/modules/SensorActuator.h"
+#include "model/modules/StandardModuleModel.h"
+#include "plugin/ControllerConnection.h"
+
+class Configuration;
+class EventGroupController;
+class IDevice;
+class ITvConnection;
+class MetaDataModel;
+class QQmlContext;
+class QTimer;
+
+// The controller of the KLV5200 plug-in in its three variants (full configurator, view variant, commissioning
+// tool). It owns the device that speaks to the connected unit and the process-wide registries while the plug-in
+// runs, and is the one object the KLV5200 views talk to ("plugin"): commands come in through the UI events and the
+// invokable methods, results leave as its signals.
+//
+// The work is split by job: construction, the plug-in interface and the connection life cycle here
+// (Configurator.cpp), the device's results and hardware events in ConfiguratorResults.cpp, the queries and
+// actions for QML and the flows in ConfiguratorQueries.cpp; the shared connection itself in ControllerConnection.
+class Configurator : public ITvEventsReceiver, public IPlugin, public IVirtualizablePlugin
+{
+    Q_OBJECT
+    Q_INTERFACES(IPlugin IVirtualizablePlugin)
+
+    Q_PROPERTY(QObject* eventGroupManager READ getEventGroupManager CONSTANT)
+    Q_PROPERTY(QObject* ventgroups READ getVentGroups CONSTANT)
+    Q_PROPERTY(QObject* matrixModels READ getMatrixModels CONSTANT)
+    Q_PROPERTY(QObject* knxModel READ getDataPointManager CONSTANT)
+    Q_PROPERTY(QObject* busBguModel READ getDataPointManager CONSTANT)
+    Q_PROPERTY(
+        bool isFirmwareUpToDate READ getIsFirmwareUpToDate WRITE setIsFirmwareUpToDate NOTIFY isFirmwareUpToDateChanged)
+
+public:
+    Configurator(ProductRegistry::Products product, bool isVks, QObject* parent = nullptr);
+    ~Configurator() override;
+
+    void initialize(bool isViewOnly) override;
+    void loadStartOptions(QString product, QString pluginFolder) override;
+    void deinitialize() override;
+    void initializeVirtualDevice() override;
+    using ITvEventsReceiver::onHardwareEventHappened;
+
+    QObject* getEventGroupManager() const;
+    // A new proxy on every read, without parent: the QML engine owns it.
+    QObject* getVentGroups() const;
+    QObject* getDataPointManager() const;
+    // The one matrix model factory of the process.
+    QObject* getMatrixModels() const;
+    MetaDataModel* getMetaDataModel() const { return metaDataModel; }
+    bool getIsFirmwareUpToDate() const;
+    void setIsFirmwareUpToDate(bool isUpToDate);
+
+    // ---- state the flows and the tests read ----
+    Device* getDevice() const { return device; }
+    bool isInitialLoading() const { return initialLoading; }
+    int getReconnectCount() const { return reconnectCount; }
+    bool isViewPluginStarted() const { return viewPluginStarted; }
+    bool isVirtualPluginStarted() const { return virtualPluginStarted; }
+    QHash<char, bool> getPasswordSecured() const { return passwordSecured; }
+
+    // ---- shared routines of the flows (ConfiguratorQueries.cpp) ----
+    QVector<QSharedPointer<Configuration>> getCurrentConfigurations(char canId);
+    char getCanIdsCount() const;
+    QSharedPointer<Configuration> createDefaultConfiguration(char canId, char canIdsCount, bool zeroIds);
+    void openControlUnit(char canId);
+    bool checkModuleComposition(char canId, char canIdsCount);
+    static QVariantList toVariantList(QList<int> values);
+    void deleteVirtualControlUnit(char canId);
+    void restartLiveData(QVariant value);
+    void checkPassword(QString input);
+    QList<QSharedPointer<EventGroupController>> getGroupControllersOfType(int type) const;
+    static QList<char> sortCanIds(QList<char> ids);
+    static void sortGroupControllersByPriority(QList<QSharedPointer<EventGroupController>>& list);
+
+    // ---- units and groups in the views ----
+    void pushControlUnit(char canId, bool isVirtual, bool isMissing, char canIdsCount);
+    void pushEventGroups(EventGroupModel::Type type);
+
+    // Values of the CAN id and count of a running CAN-address change or restore.
+    void setOperationCanId(int canId, int canIdsCount);
+
+signals:
+    void cmParamsNotAvailable(char canId);
+    void closeDialog();
+    void changeCanIdsCountInUi(char canId, char givenCanIdsCount);
+    void updateGeneralInfo(QString type, QVariant status, int modId, StandardModuleModel::ModuleType modType);
+    void disableCancel();
+    void wifiSettingsSaved();
+    void changeCanIdInUi(int newCanId, int oldCanId, int canIdsCount);
+    void specificDataLoaded(int configItem, QVariant value);
+    void enableModuleActions();
+    void clearModules();
+    void foundControlUnit(int canId, int canIdsCount, QDate givenMaintenance);
+    void incompatible();
+    void messageSend(QString message);
+    void addNewModule(int canId, StandardModuleModel::ModuleType type, int id, int moduleId);
+    void initializeControlUnit(int canId, int canIdsCount, QVariantList modules, bool isVirtual);
+    void fillControlUnit(int canId, int id, QString name, QList<int> imkIds, bool isVirtual, bool isMissing,
+        bool containsWM, bool containsIMK, bool containsIDM);
+    void addNewEventGroup(EventGroupModel::Type type, int id, QVariantList involvedCanIds, bool newGroup, QString name,
+        int prio, QVariantList parameter);
+    void clearGroupLists(EventGroupModel::Type type);
+    void deleteControlUnit(char canId);
+    void updateControlUnitStatus(int canId, MetaModule::Status status);
+    void injectUiElement(QString qmlPath, bool isVirtual, ProductRegistry::Products product);
+    void injectStartOptions(QString qmlPath, QString product);
+    void injectRestoreButtons(int canIdsCount);
+    void addNewVirtualDevice();
+    void sendLog(QString log, int canId);
+    void deviceRemoved();
+    void finishedRestoreBackup();
+    void newStatusMessage(QString message);
+    void notifyUserDeviceRemoved();
+    void groupsLoaded();
+    void closeGroups();
+    void closeLiveDataBox();
+    void sendDataToUI(QString info, int canId, int moduleId, StandardModuleModel::ModuleType moduleType, int outputId,
+        int count, QVariantList data);
+    void firmwareCheck(bool isUpToDate, QString installedVersion, QString availableVersion);
+    void loadConfigurationView(bool isOnlyView);
+    void controlUnitMaxReached(bool isReached);
+    void updateFWVersion(char canId, char moduleId, StandardModuleModel::ConfigItems type, QString value);
+    void updateSystemTime(QVariantList timeList, char canId);
+    void receiveModulesFromFile(QVariantList moduleTypes);
+    void changeCanIdFinished();
+    void passwordWritten(bool isSuccessful);
+    void isPasswordSecured(int canId, bool isSecured);
+    void fileDeleted(QString fileName, bool isOk);
+    void passwordChecked(bool isCorrect);
+    void evaluateErrors();
+    void controlUnitUsage(int canId, bool isEmpty, int uiId);
+    void formatFailed();
+    void createModulesInViewLicenseView(QVariantList modules, QVariantList uiIds, int canIdToCompare);
+    void wifiSettings(QString ssid, QString password);
+    void groupNeedsToBeDeleted(int uiId);
+    void firmwareUpdateNotSupported();
+    void disableSplash();
+    void bootloaderDetected();
+    void selectCM();
+    void refreshMatrix();
+    void refreshDatapoints();
+    void clearMessageBox();
+    void isFirmwareUpToDateChanged();
+
+public slots:
+    void onPasswordWritten(bool isSuccessful);
+    void handleNewControlUnit(IDevice* device);
+    void uiEventHappened(int tvEvent, QVariant value) override;
+    void onHardwareEventHappened(TvEvents::HardwareEvents tvEvent, QVariant value) override;
+    void onEventGroupReadyToPush(EventGroupModel::Type type);
+    void onReportFinished(bool result, QString filePath);
+    void onModuleInfosReady(QHash<StandardModuleModel::ConfigItems, QVariant> infos);
+    void onLogReady(QString log, char canId);
+    void onReportMetaDataReady(QByteArray data);
+    void onPasswordReady(char canId, QString password, bool wasSaved);
+    void onFileDeleted(QString fileName, bool isOk);
+    void onReceivedAllLiveData(QHash<char, QVariantMap> liveDatas, char canId, bool isLastOne);
+    void resetManagerInstances();
+    void getAllLiveDataForPdfReport();
+    void onRestoreBackupFinished();
+    void onFormatFinished();
+    void onWifiSettingReady(QString ssid, QString password);
+    void onConnectionErrorOccured();
+    void setViewPluginStarted(bool isStarted);
+    void setVirtualPluginStarted(bool isStarted);
+    void onSystemTimeSynchronized();
+    void onMaintenanceSaved();
+    void onLoadingForBackupFinished();
+    void changeCanId();
+    void onStartFactoryReset();
+    void startRestoreBackupAll();
+    void onCMParamsNotReadyForBackup(char canId);
+    void handleConnectionStateChange(bool ok);
+    void initializeVksTool();
+    void setContext(QQmlContext* context);
+    // Every chain of the device that ends without success leaves its running state here.
+    void onDeviceOperationFailed(Device::Operation operation, QString statusKey);
+
+    Q_INVOKABLE QString getLastFilePath();
+    Q_INVOKABLE void getReportMetaData();
+    Q_INVOKABLE void getModulesForOverview(int canId);
+    Q_INVOKABLE void setInitialLoading(bool isInitial);
+    Q_INVOKABLE void updateFirmware(char canId, char modId);
+    Q_INVOKABLE void wink(int canId, int moduleId);
+    Q_INVOKABLE void changeControlUnitName(int canId, QString newName);
+    Q_INVOKABLE void getControlUnitInUse(int uiId, EventGroupModel::Type groupType);
+    Q_INVOKABLE void getStoredLiveDataForViewLicenseView(int modId, int canId);
+    Q_INVOKABLE void setIsSavingForDevicedRemoved(bool isSavingForRemoved);
+    Q_INVOKABLE bool getIsConnectionTCP();
+    Q_INVOKABLE bool containsModuleOfType(int canId, StandardModuleModel::ModuleType modType);
+    Q_INVOKABLE QString getControlUnitName(int canId);
+
+private:
+    void registerTypes();
+    void createDevice();
+    void wireDevice();
+    void replaceConnection(ControllerConnection::Replacement replacement);
+    void watchSharedConnection();
+    void handleConfigurationLoaded(const QVariant& value);
+    void handleDeviceRemoved();
+    void handleFirmwareUpdateFinished(const QVariant& value);
+    void requestFirstSystemTime();
+    // Changes of the unit are refused while it is locked by a password that was not entered.
+    bool isLockedByPassword() const;
+
+    bool viewPluginStarted = false;
+    bool virtualPluginStarted = false;
+    bool initialLoading = true;
+    bool isVks;
+    bool searchRequested = false;
+    bool isViewLicenseView = false;
+    bool updatingAllFirmware = false;
+    bool savingForDeviceRemoved = false;
+    bool deviceRemovedHandled = false;
+    bool isFirmwareUpToDate = false;
+    QVariantMap loadedFileMap;
+    ProductRegistry::Products product;
+    Device* device = nullptr;
+    QHash<char, bool> passwordSecured;
+    QHash<char, QString> passwordHashes;
+    QString pendingFilePath;
+    MetaDataModel* metaDataModel = nullptr;
+    QHash<char, QHash<char, QVariantMap>> reportLiveData;
+    QList<QSharedPointer<StandardModuleModel>> firmwareUpdateQueue;
+    int operationCanId = 0;
+    int operationCanIdsCount = 0;
+    int reconnectCount = 0;
+    int reconnectLimit = 5;
+    int maxControlUnits = 30;
+    // The password the user entered matched the unit's; until then changes of a secured unit are refused.
+    bool passwordAccepted = false;
+    // Waits between the loss of a link and its replacement, so an absent unit is not hammered.
+    QTimer* reconnectTimer = nullptr;
+    ControllerConnection::Kind pendingKind = ControllerConnection::Kind::UsbHid;
+};

@@ -1,0 +1,482 @@
+// What the views ask and the small actions they start, and the routines the flows share: the units' current
+// configurations, default configurations, the CAN-address change, the deletion of a virtual unit, the delayed
+// live-data restart, the password check and the announcement of units and groups to the views.
+#include "plugin/Configurator.h"
+
+#include <QCoreApplication>
+#include <QCryptographicHash>
+#include <QDebug>
+#include <QRandomGenerator64>
+#include <QSettings>
+#include <QtConcurrent>
+
+#include "managers/ConfigurationCheckService.h"
+#include "managers/DataPointManager.h"
+#include "managers/EventGroupController.h"
+#include "managers/EventGroupManager.h"
+#include "managers/ModuleController.h"
+#include "managers/ModuleManager.h"
+#include "model/eventgroups/Configuration.h"
+#include "model/eventgroups/DataPointContainerModel.h"
+#include "model/eventgroups/Notification.h"
+#include "model/eventgroups/Shev.h"
+#include "model/eventgroups/Vent.h"
+#include "model/eventgroups/Weather.h"
+
+// ---- queries for QML -------------------------------------------------------------------------------------------
+
+QString Configurator::getLastFilePath()
+{
+    return QSettings().value(QStringLiteral("editor/lastFilePath"), QStringLiteral("C:\\")).toString();
+}
+
+void Configurator::getReportMetaData()
+{
+    device->readReportMetaData(getCanIdsCount() > 1 ? 1 : 0);
+}
+
+void Configurator::getModulesForOverview(int canId)
+{
+    QVariantList modules;
+    QVariantList uiIds;
+    if (ModuleManager* manager = ModuleManager::instance()) {
+        const char unit = static_cast<char>(canId);
+        modules = manager->getModuleTypesPerCanId().value(unit);
+        uiIds = manager->getModuleUiIdsPerCanId().value(unit);
+    }
+    emit createModulesInViewLicenseView(modules, uiIds, canId);
+}
+
+QString Configurator::getControlUnitName(int canId)
+{
+    ModuleManager* manager = ModuleManager::instance();
+    if (!manager) {
+        return QString();
+    }
+    const QSharedPointer<ModuleController> controller
+        = manager->getModuleController(static_cast<char>(canId), static_cast<char>(StandardModuleModel::MM));
+    return controller ? controller->getModel()->getModuleName() : QString();
+}
+
+bool Configurator::containsModuleOfType(int canId, StandardModuleModel::ModuleType modType)
+{
+    ModuleManager* manager = ModuleManager::instance();
+    return manager && manager->containsModuleOfType(static_cast<char>(canId), modType);
+}
+
+bool Configurator::getIsConnectionTCP()
+{
+    return device && device->getConnectionType() == 1;
+}
+
+void Configurator::getStoredLiveDataForViewLicenseView(int modId, int canId)
+{
+    ModuleManager* manager = ModuleManager::instance();
+    if (!manager) {
+        return;
+    }
+    const QSharedPointer<ModuleController> controller
+        = manager->getModuleController(static_cast<char>(canId), static_cast<char>(modId));
+    if (!controller) {
+        return;
+    }
+    const QSharedPointer<StandardModuleModel> model = controller->getModel();
+    const QVariantMap stored = model->getStoredLiveData();
+    for (auto it = stored.cbegin(); it != stored.cend(); ++it) {
+        emit updateGeneralInfo(it.key(), it.value(), modId, model->getType());
+    }
+}
+
+void Configurator::getControlUnitInUse(int uiId, EventGroupModel::Type groupType)
+{
+    EventGroupManager* groups = EventGroupManager::instance();
+    ModuleManager* modules = ModuleManager::instance();
+    if (!groups || !modules) {
+        return;
+    }
+    const QList<char> canIds = modules->getModuleTypesPerCanId().keys();
+    for (const QSharedPointer<EventGroupController>& controller : groups->getEventGroupControllersOfType(groupType)) {
+        if (controller->getUiId() != uiId) {
+            continue;
+        }
+        for (char canId : canIds) {
+            controller->checkControlUnitUsage(canId);
+        }
+    }
+}
+
+// ---- actions for QML -----------------------------------------------------------------------------------------
+
+void Configurator::updateFirmware(char canId, char modId)
+{
+    ModuleManager* manager = ModuleManager::instance();
+    if (!manager) {
+        return;
+    }
+    const QSharedPointer<ModuleController> controller = manager->getModuleController(canId, modId);
+    if (!controller) {
+        return;
+    }
+    const QSharedPointer<StandardModuleModel> model = controller->getModel();
+    emit updateFWVersion(canId, modId, StandardModuleModel::FIRMWARE_VERSION,
+        model->getConfigItem(StandardModuleModel::FIRMWARE_VERSION).toString());
+    emit updateFWVersion(canId, modId, StandardModuleModel::AVAILABLE_FIRMWARE_VERSION,
+        model->getConfigItem(StandardModuleModel::AVAILABLE_FIRMWARE_VERSION).toString());
+}
+
+void Configurator::wink(int canId, int moduleId)
+{
+    if (virtualPluginStarted || !device) {
+        return;
+    }
+    // The device's requests leave from its own thread; the call is handed over and returns at once.
+    QMetaObject::invokeMethod(
+        device,
+        [target = QPointer<Device>(device), canId, moduleId]() {
+            if (target) {
+                target->wink(static_cast<char>(canId), static_cast<char>(moduleId));
+            }
+        },
+        Qt::QueuedConnection);
+}
+
+void Configurator::changeControlUnitName(int canId, QString newName)
+{
+    ModuleManager* modules = ModuleManager::instance();
+    if (!modules) {
+        return;
+    }
+    if (QSharedPointer<StandardModuleModel> unit
+        = modules->getModule(static_cast<char>(canId), static_cast<char>(StandardModuleModel::MM))) {
+        unit->setConfigItem(StandardModuleModel::NAME, newName, true);
+    }
+    EventGroupManager* groups = EventGroupManager::instance();
+    if (!groups) {
+        return;
+    }
+    const QList<char> canIds = modules->getModuleTypesPerCanId().keys();
+    const auto controllers = groups->getEventGroupControllers();
+    for (char unit : canIds) {
+        for (const QSharedPointer<EventGroupController>& controller : controllers) {
+            controller->checkControlUnitUsage(unit);
+        }
+    }
+}
+
+// ---- configurations ------------------------------------------------------------------------------------------
+
+QVector<QSharedPointer<Configuration>> Configurator::getCurrentConfigurations(char canId)
+{
+    emit newStatusMessage(QCoreApplication::translate("Configurator", "#GetCurrentConfiguration"));
+    QVector<QSharedPointer<Configuration>> result;
+    ModuleManager* modules = ModuleManager::instance();
+    EventGroupManager* groups = EventGroupManager::instance();
+    DataPointManager* dataPoints = DataPointManager::instance();
+    if (modules && groups && dataPoints) {
+        const auto all = modules->getAllModules();
+        for (auto unit = all.cbegin(); unit != all.cend(); ++unit) {
+            if (canId != 31 && unit.key() != canId) {
+                continue;
+            }
+            result.append(QSharedPointer<Configuration>::create(
+                unit.value(), groups->getEventGroupsOfCanId(unit.key()), dataPoints->getDataPointsOfCanId(unit.key())));
+        }
+    }
+    emit newStatusMessage(QCoreApplication::translate("Configurator", "#GotCurrentConfiguration"));
+    return result;
+}
+
+char Configurator::getCanIdsCount() const
+{
+    ModuleManager* modules = ModuleManager::instance();
+    if (!modules) {
+        return 0;
+    }
+    const auto all = modules->getAllModules();
+    for (auto unit = all.cbegin(); unit != all.cend(); ++unit) {
+        for (const QSharedPointer<StandardModuleModel>& model : unit.value()) {
+            if (model->getType() == StandardModuleModel::MM) {
+                return model->getUnitCount();
+            }
+        }
+    }
+    return 0;
+}
+
+QSharedPointer<Configuration> Configurator::createDefaultConfiguration(char canId, char canIdsCount, bool zeroIds)
+{
+    QVector<QSharedPointer<StandardModuleModel>> fresh;
+    if (ModuleManager* modules = ModuleManager::instance()) {
+        for (const QSharedPointer<StandardModuleModel>& model : modules->getModules(canId)) {
+            fresh.append(StandardModuleModel::createModule(
+                model->getType(), QString(), model->getModuleId(), zeroIds ? 0 : canId, zeroIds ? 0 : canIdsCount));
+        }
+    }
+    return QSharedPointer<Configuration>::create(
+        fresh, Configuration::createDefaultEventGroups(fresh), QVector<QSharedPointer<DataPointContainerModel>>());
+}
+
+bool Configurator::checkModuleComposition(char canId, char canIdsCount)
+{
+    ModuleManager* modules = ModuleManager::instance();
+    if (!modules || !device) {
+        return false;
+    }
+    const auto models = modules->getModules(canId);
+    char paramsCanId = canId;
+    if (device->isRestoringSingleUnit()) {
+        paramsCanId = 0;
+    } else if (operationCanId <= 31) {
+        paramsCanId = static_cast<char>(operationCanId);
+    }
+    const QVector<int> types = ModuleManager::getModuleTypesFromCmParams(device->getCmParameters(paramsCanId));
+    return device->checkModuleCompositionFrom(canId, canIdsCount, models, types).isEmpty();
+}
+
+QVariantList Configurator::toVariantList(QList<int> values)
+{
+    QVariantList result;
+    for (int value : values) {
+        result.append(value);
+    }
+    return result;
+}
+
+void Configurator::setOperationCanId(int canId, int canIdsCount)
+{
+    operationCanId = canId;
+    operationCanIdsCount = canIdsCount;
+}
+
+void Configurator::changeCanId()
+{
+    const char canId = static_cast<char>(operationCanId);
+    const char count = static_cast<char>(operationCanIdsCount);
+    device->createModulesFromList(canId, count);
+    const QSharedPointer<Configuration> config = createDefaultConfiguration(canId, count, false);
+    if (ModuleManager* modules = ModuleManager::instance()) {
+        modules->clear();
+        modules->addModules(canId, config->getModuleModels());
+    }
+    device->saveConfiguration({ config }, count);
+}
+
+// ---- the views' units and groups -------------------------------------------------------------------------------
+
+QList<QSharedPointer<EventGroupController>> Configurator::getGroupControllersOfType(int type) const
+{
+    QList<QSharedPointer<EventGroupController>> result;
+    EventGroupManager* groups = EventGroupManager::instance();
+    if (!groups) {
+        return result;
+    }
+    for (const QSharedPointer<EventGroupController>& controller : groups->getEventGroupControllers()) {
+        if (controller->getModel()->getType() == type) {
+            result.append(controller);
+        }
+    }
+    return result;
+}
+
+QList<char> Configurator::sortCanIds(QList<char> ids)
+{
+    for (int i = 0; i < ids.size(); ++i) {
+        for (int j = i + 1; j < ids.size(); ++j) {
+            if (static_cast<signed char>(ids.at(i)) > static_cast<signed char>(ids.at(j))) {
+                ids.move(j, i);
+            }
+        }
+    }
+    return ids;
+}
+
+void Configurator::sortGroupControllersByPriority(QList<QSharedPointer<EventGroupController>>& list)
+{
+    for (int i = 0; i < list.size(); ++i) {
+        for (int j = i + 1; j < list.size(); ++j) {
+            if (list.at(i)->getModel()->getPriority() < list.at(j)->getModel()->getPriority()) {
+                list.move(j, i);
+            }
+        }
+    }
+}
+
+void Configurator::openControlUnit(char canId)
+{
+    ModuleManager* modules = ModuleManager::instance();
+    if (!modules) {
+        return;
+    }
+    for (const QSharedPointer<ModuleController>& controller : modules->getModuleControllers().value(canId)) {
+        const QSharedPointer<StandardModuleModel> model = controller->getModel();
+        if (model->getType() == StandardModuleModel::MM) {
+            continue;
+        }
+        emit addNewModule(
+            canId, model->getType(), controller->getUiId(), static_cast<signed char>(model->getModuleId()));
+    }
+}
+
+void Configurator::pushControlUnit(char canId, bool isVirtual, bool isMissing, char canIdsCount)
+{
+    ModuleManager* modules = ModuleManager::instance();
+    const QSharedPointer<ModuleController> controller = modules
+        ? modules->getModuleController(canId, static_cast<char>(StandardModuleModel::MM))
+        : QSharedPointer<ModuleController>();
+    if (!controller) {
+        emit initializeControlUnit(canId, canIdsCount, QVariantList(), isVirtual);
+        emit fillControlUnit(
+            canId, 0, QStringLiteral("Lucky"), QList<int>(), isVirtual, isMissing, false, false, false);
+        return;
+    }
+    const QSharedPointer<StandardModuleModel> model = controller->getModel();
+    const char unit = model->getCanId();
+    emit initializeControlUnit(unit, model->getUnitCount(), modules->getModuleTypesPerCanId().value(canId), isVirtual);
+    emit fillControlUnit(unit, controller->getUiId(), model->getModuleName(), modules->getImkIds(canId), isVirtual,
+        isMissing, modules->containsModuleOfType(canId, StandardModuleModel::WM),
+        modules->containsModuleOfType(canId, StandardModuleModel::IMK),
+        modules->containsModuleOfType(canId, StandardModuleModel::IDM));
+}
+
+namespace {
+
+QVariantList groupParameters(const QSharedPointer<EventGroupModel>& model)
+{
+    switch (model->getType()) {
+    case EventGroupModel::SHEV:
+        if (auto* shev = dynamic_cast<Shev*>(model.data())) {
+            return { QString(), shev->canActivateShev(), shev->canResetShev(), shev->isDirectionInverted(),
+                shev->isCloseWhenReset(), shev->getOpenDelay(), shev->getCloseDelay() };
+        }
+        break;
+    case EventGroupModel::VENT:
+        if (auto* vent = dynamic_cast<Vent*>(model.data())) {
+            return { QString(), vent->canOpenWindow(), vent->canCloseWindow(), vent->getOpenDelay(),
+                vent->getCloseDelay(), vent->isDirectionInverted() };
+        }
+        break;
+    case EventGroupModel::WEATHER:
+        if (auto* weather = dynamic_cast<Weather*>(model.data())) {
+            return { weather->isDirectionInverted() };
+        }
+        break;
+    case EventGroupModel::NOTIFICATION:
+        if (auto* notification = dynamic_cast<Notification*>(model.data())) {
+            return { QString(), notification->getDelay() };
+        }
+        break;
+    default:
+        break;
+    }
+    return {};
+}
+
+} // namespace
+
+void Configurator::pushEventGroups(EventGroupModel::Type type)
+{
+    ModuleManager* modules = ModuleManager::instance();
+    const QList<char> canIds = sortCanIds(modules ? modules->getModuleTypesPerCanId().keys() : QList<char>());
+    QList<QSharedPointer<EventGroupController>> groups = getGroupControllersOfType(type);
+    sortGroupControllersByPriority(groups);
+    for (const QSharedPointer<EventGroupController>& controller : groups) {
+        const QSharedPointer<EventGroupModel> model = controller->getModel();
+        emit addNewEventGroup(model->getType(), controller->getUiId(), model->getAllInvolvedCanIdsAsList(), false,
+            model->getName(), model->getPriority(), groupParameters(model));
+        for (char canId : canIds) {
+            controller->checkControlUnitUsage(canId);
+        }
+    }
+}
+
+// ---- virtual units, live data, password ------------------------------------------------------------------------
+
+void Configurator::deleteVirtualControlUnit(char canId)
+{
+    // The registries belong to the GUI thread: the removal runs there, whoever asked for it.
+    QMetaObject::invokeMethod(
+        this,
+        [this, canId]() {
+            EventGroupManager* groups = EventGroupManager::instance();
+            if (groups) {
+                for (int uiId : groups->removeControlUnitFromGroups(canId)) {
+                    emit groupNeedsToBeDeleted(uiId);
+                }
+            } else {
+                qCritical() << "eventgroup manager is null";
+            }
+            if (DataPointManager* dataPoints = DataPointManager::instance()) {
+                for (const QSharedPointer<DataPointContainerModel>& container :
+                    dataPoints->getDataPointsOfCanId(canId)) {
+                    if (groups) {
+                        groups->removeDataPointFromAllGroups(container->getUiId());
+                    }
+                    dataPoints->removeContainer(container->getUiId());
+                }
+            } else {
+                qCritical() << "datapoint manager is null";
+            }
+            if (ModuleManager* modules = ModuleManager::instance()) {
+                modules->removeControlUnit(canId, 0, true);
+                emit controlUnitMaxReached(false);
+                emit deleteControlUnit(canId);
+                emit groupsLoaded();
+                if (groups) {
+                    const QList<char> canIds = modules->getModuleTypesPerCanId().keys();
+                    for (const QSharedPointer<EventGroupController>& controller : groups->getEventGroupControllers()) {
+                        for (char unit : canIds) {
+                            controller->checkControlUnitUsage(unit);
+                        }
+                    }
+                }
+            } else {
+                qCritical() << "module manager is null";
+            }
+            if (ConfigurationCheckService* checks = ConfigurationCheckService::instance()) {
+                checks->clear();
+            }
+        },
+        Qt::AutoConnection);
+}
+
+void Configurator::restartLiveData(QVariant value)
+{
+    ModuleManager* modules = ModuleManager::instance();
+    if (!modules) {
+        return;
+    }
+    modules->stopLiveData();
+    const QVariantList list = value.toList();
+    const int canId = list.value(0).toInt();
+    const int moduleId = list.value(1).toInt();
+    if (canId == 31 && moduleId == 67 && viewPluginStarted) {
+        modules->startLiveData();
+    } else if (canId != 31 && moduleId != 67) {
+        modules->startLiveDataOfModule(static_cast<char>(canId), static_cast<char>(moduleId));
+    } else {
+        qCritical() << "something with starting live data went wrong";
+    }
+}
+
+void Configurator::checkPassword(QString input)
+{
+    emit newStatusMessage(QCoreApplication::translate("Configurator", "#CheckPassword"));
+    const QString hash = QString::fromLatin1(
+        QCryptographicHash::hash(QByteArray::fromHex(input.toUtf8()), QCryptographicHash::Keccak_512).toHex());
+    bool isCorrect = false;
+    for (auto it = passwordHashes.cbegin(); it != passwordHashes.cend(); ++it) {
+        isCorrect = hash.compare(it.value(), Qt::CaseInsensitive) == 0;
+    }
+    passwordAccepted = isCorrect;
+    emit passwordChecked(isCorrect);
+}
+
+bool Configurator::isLockedByPassword() const
+{
+    for (auto it = passwordSecured.cbegin(); it != passwordSecured.cend(); ++it) {
+        if (it.value() && !passwordAccepted) {
+            return true;
+        }
+    }
+    return false;
+}

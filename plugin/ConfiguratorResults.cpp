@@ -1,0 +1,376 @@
+// The device's answers and hardware events, turned into status texts, unit states and signals for the views.
+#include "plugin/Configurator.h"
+
+#include <QCoreApplication>
+#include <QDebug>
+#include <QTimer>
+#include <QVersionNumber>
+
+#include "link/JsonInterpreter.h"
+#include "managers/EventGroupManager.h"
+#include "managers/FirmwareManager.h"
+#include "managers/ModuleController.h"
+#include "managers/ModuleManager.h"
+#include "model/eventgroups/Configuration.h"
+#include "report/MetaDataModel.h"
+
+namespace {
+
+// Element index of a list value; an absent element or a value that is no list reads as an invalid QVariant.
+QVariant element(const QVariant& value, int index)
+{
+    return value.toList().value(index);
+}
+
+} // namespace
+
+void Configurator::onHardwareEventHappened(TvEvents::HardwareEvents tvEvent, QVariant value)
+{
+    switch (tvEvent) {
+    case TvEvents::CONFIGURATION_LOADED:
+        handleConfigurationLoaded(value);
+        break;
+    case TvEvents::DEVICE_REMOVED:
+        handleDeviceRemoved();
+        break;
+    case TvEvents::CONTROLUNIT_CONSTRUCTION_DIFFERENT:
+        if (isVks) {
+            break;
+        }
+        emit messageSend(QCoreApplication::translate(
+            "Configurator", "#The module configuration was changed. All eventgroups are deleted."));
+        if (EventGroupManager* groups = EventGroupManager::instance()) {
+            groups->clear();
+        }
+        break;
+    case TvEvents::CONFIGURATION_SAVED:
+        emit updateControlUnitStatus(31, MetaModule::SAVED);
+        break;
+    case TvEvents::FIRMWARE_UPDATE_FINISHED:
+        handleFirmwareUpdateFinished(value);
+        break;
+    case TvEvents::CONTROLUNIT_MISSING: {
+        const int canId = element(value, 0).toInt();
+        emit newStatusMessage(QCoreApplication::translate("Configurator", "#ControlUnitMissing") + QStringLiteral(" ")
+            + QCoreApplication::translate("Configurator", "#CanId") + QStringLiteral(" ") + QString::number(canId));
+        pushControlUnit(static_cast<char>(canId), false, true, static_cast<char>(element(value, 1).toInt()));
+        break;
+    }
+    case TvEvents::IDM_LEARNING_FINISHED:
+        emit enableModuleActions();
+        break;
+    case TvEvents::CONFIGURATION_PART_LOADED:
+        pushControlUnit(static_cast<char>(value.toInt()), false, false, 0);
+        break;
+    case TvEvents::HID_ERROR_OCCURED:
+        emit messageSend(value.toString());
+        break;
+    case TvEvents::TRIPLE_IMK:
+        // clang-format off
+        emit messageSend(QCoreApplication::translate("Configurator", "#3 IMKs were recognized! A maximum of 2 IMKs are supported per control unit. The perfect functionality of the control unit and the software cannot be guaranteed with 3 IMKs."));
+        // clang-format on
+        break;
+    default:
+        break;
+    }
+}
+
+void Configurator::handleConfigurationLoaded(const QVariant& value)
+{
+    initialLoading = false;
+    if (device) {
+        disconnect(device, &Device::restartSignal, device, &Device::disconnectDevice);
+        connect(device, &Device::restartSignal, device, &Device::reconnectDevice,
+            static_cast<Qt::ConnectionType>(Qt::DirectConnection | Qt::UniqueConnection));
+    }
+    emit newStatusMessage(QCoreApplication::translate("Configurator", "#ControlUnitLoaded"));
+    if (!isViewLicenseView) {
+        for (EventGroupModel::Type type : { EventGroupModel::SHEV, EventGroupModel::VENT, EventGroupModel::WEATHER,
+                 EventGroupModel::NOTIFICATION, EventGroupModel::KNX }) {
+            onEventGroupReadyToPush(type);
+        }
+    }
+    if (viewPluginStarted) {
+        requestFirstSystemTime();
+    }
+    deviceRemovedHandled = false;
+    emit updateControlUnitStatus(value.toInt(), MetaModule::LOADED);
+}
+
+void Configurator::requestFirstSystemTime()
+{
+    QList<char> canIds = Device::unitList(getCanIdsCount());
+    if (canIds.isEmpty() || !device) {
+        return;
+    }
+    const char first = canIds.takeFirst();
+    device->setPendingCanIds(canIds);
+    if (device->hasConnection()) {
+        device->requestSystemTime(first);
+    }
+}
+
+void Configurator::handleDeviceRemoved()
+{
+    if (virtualPluginStarted || deviceRemovedHandled) {
+        return;
+    }
+    deviceRemovedHandled = true;
+    emit newStatusMessage(QCoreApplication::translate("Configurator", "#DeviceRemoved"));
+    if (initialLoading) {
+        emit deviceRemoved();
+        return;
+    }
+    emit closeLiveDataBox();
+    if (ModuleManager* modules = ModuleManager::instance()) {
+        modules->stopLiveData();
+    }
+    emit notifyUserDeviceRemoved();
+    emit deviceRemoved();
+}
+
+void Configurator::handleFirmwareUpdateFinished(const QVariant& value)
+{
+    const char canId = static_cast<char>(element(value, 1).toInt());
+    const char moduleId = static_cast<char>(element(value, 2).toInt());
+    emit newStatusMessage(QCoreApplication::translate("Configurator", "#FirmwareUpdateFinished"));
+    isFirmwareUpToDate = true;
+    if (!updatingAllFirmware) {
+        emit updateControlUnitStatus(canId, MetaModule::FW_UPDATE_FINISHED);
+    } else if (firmwareUpdateQueue.isEmpty()) {
+        updatingAllFirmware = false;
+        emit updateControlUnitStatus(canId, MetaModule::FW_UPDATE_FINISHED);
+        emit updateControlUnitStatus(canId, MetaModule::ALL_FW_UPDATES_FINISHED);
+    } else {
+        device->checkForBootloader(0, true);
+        QTimer::singleShot(5000, this, [this]() {
+            if (firmwareUpdateQueue.isEmpty() || !device) {
+                return;
+            }
+            const QSharedPointer<StandardModuleModel> module = firmwareUpdateQueue.takeFirst();
+            device->updateFirmware(module->getType(), module->getCanId(), module->getModuleId());
+        });
+    }
+    QString version;
+    if (ModuleManager* modules = ModuleManager::instance()) {
+        if (QSharedPointer<ModuleController> controller = modules->getModuleController(canId, moduleId)) {
+            version = controller->getModel()->getCommonValues().value(StandardModuleModel::FIRMWARE_VERSION).toString();
+        }
+    }
+    emit updateFWVersion(canId, moduleId, StandardModuleModel::FIRMWARE_VERSION, version);
+}
+
+void Configurator::onDeviceOperationFailed(Device::Operation operation, QString statusKey)
+{
+    // The device has shown the reason in the status box already; here the views leave their running state.
+    switch (operation) {
+    case Device::Operation::Writing:
+    case Device::Operation::Reading:
+    case Device::Operation::Maintenance:
+        emit messageSend(statusKey);
+        emit updateControlUnitStatus(31, MetaModule::SAVING_FAILED);
+        break;
+    case Device::Operation::LiveData:
+        emit updateControlUnitStatus(31, MetaModule::REPORT_FAILED);
+        break;
+    case Device::Operation::Firmware:
+        updatingAllFirmware = false;
+        firmwareUpdateQueue.clear();
+        emit messageSend(statusKey);
+        break;
+    case Device::Operation::Identifying:
+    case Device::Operation::Restarting:
+        emit messageSend(statusKey);
+        break;
+    case Device::Operation::None:
+        break;
+    }
+}
+
+// ---- unit information and firmware comparison --------------------------------------------------------------
+
+void Configurator::onModuleInfosReady(QHash<StandardModuleModel::ConfigItems, QVariant> infos)
+{
+    FirmwareManager* firmware = FirmwareManager::instance();
+    if (!firmware) {
+        return;
+    }
+    const QVersionNumber installed
+        = QVersionNumber::fromString(infos.value(StandardModuleModel::FIRMWARE_VERSION).toString());
+    const QDate installedDate = infos.value(StandardModuleModel::FIRMWARE_DATE).toDate();
+    const QVersionNumber available = QVersionNumber::fromString(firmware->getFirmwareVersion(StandardModuleModel::CM));
+    const QString availableDateText = firmware->getFirmwareDate(StandardModuleModel::CM);
+    QDate availableDate = QDate::fromString(availableDateText, QStringLiteral("d.M.yyyy"));
+    if (!availableDate.isValid()) {
+        availableDate = QDate::fromString(availableDateText, QStringLiteral("dd.MM.yyyy"));
+    }
+    if (installed.segmentCount() > 0 && installedDate.isValid()) {
+        const QString installedText = installed.toString();
+        const QString availableText = available.toString();
+        if (!device->isFirmwareUpdateSupported()) {
+            isFirmwareUpToDate = true;
+            emit firmwareCheck(true, installedText, availableText);
+        }
+        const int order = QVersionNumber::compare(installed, available);
+        if (order < 0) {
+            isFirmwareUpToDate = false;
+        } else if (order > 0) {
+            isFirmwareUpToDate = true;
+        } else {
+            isFirmwareUpToDate = !(availableDate.isValid() && installedDate < availableDate);
+        }
+        emit firmwareCheck(isFirmwareUpToDate, installedText, availableText);
+    }
+    device->startMonitoring();
+    const QDate maintenance = infos.value(StandardModuleModel::CM_MAINTENANCE_ENABLED).toBool()
+        ? infos.value(StandardModuleModel::CM_MAINTENANCE_DATE_TIME).toDate()
+        : QDate();
+    emit foundControlUnit(infos.value(StandardModuleModel::MM_CAN_ADDRESS).toInt(),
+        infos.value(StandardModuleModel::MM_CAN_LAST_ADDRESS).toInt(), maintenance);
+}
+
+// ---- passwords -------------------------------------------------------------------------------------------------
+
+void Configurator::onPasswordReady(char canId, QString password, bool wasSaved)
+{
+    passwordSecured[canId] = !password.isEmpty();
+    if (!password.isEmpty()) {
+        passwordHashes[canId] = password;
+    }
+    if (!wasSaved) {
+        emit isPasswordSecured(canId, !password.isEmpty());
+    }
+}
+
+void Configurator::onPasswordWritten(bool isSuccessful)
+{
+    emit passwordWritten(isSuccessful);
+    emit updateControlUnitStatus(31, MetaModule::PASSWORD_SAVED);
+}
+
+void Configurator::onFileDeleted(QString fileName, bool isOk)
+{
+    emit fileDeleted(fileName, isOk);
+    if (fileName == QLatin1String("log.bin") || fileName == QLatin1String("log.txt")) {
+        emit newStatusMessage(isOk ? QCoreApplication::translate("Configurator", "#LogDeleted")
+                                   : QCoreApplication::translate("Configurator", "#LogDeletedFailed"));
+    } else if (fileName == QLatin1String("passwd.txt")) {
+        emit newStatusMessage(QCoreApplication::translate("Configurator", "#PasswordDeleted"));
+        emit updateControlUnitStatus(31, MetaModule::PASSWORD_SAVED);
+        passwordSecured.clear();
+        passwordHashes.clear();
+    }
+}
+
+// ---- report ----------------------------------------------------------------------------------------------------
+
+void Configurator::getAllLiveDataForPdfReport()
+{
+    emit newStatusMessage(QCoreApplication::translate("Configurator", "#GetLiveDatas"));
+    device->getAllLiveData(getCurrentConfigurations(31));
+}
+
+void Configurator::onReceivedAllLiveData(QHash<char, QVariantMap> liveDatas, char canId, bool isLastOne)
+{
+    reportLiveData[canId] = liveDatas;
+    Q_UNUSED(isLastOne)
+}
+
+void Configurator::onReportFinished(bool result, QString filePath)
+{
+    Q_UNUSED(filePath)
+    emit newStatusMessage(result ? QCoreApplication::translate("Configurator", "#EndCreatingPDF")
+                                 : QCoreApplication::translate("Configurator", "#ErrorCreatingPDF"));
+    emit updateControlUnitStatus(31, result ? MetaModule::REPORT_FINISHED : MetaModule::REPORT_FAILED);
+}
+
+void Configurator::onReportMetaDataReady(QByteArray data)
+{
+    if (data.isEmpty()) {
+        return;
+    }
+    const QVariantMap map = JsonInterpreter::toVariantMap(data);
+    metaDataModel->setProject(map.value(QStringLiteral("proN")).toString());
+    metaDataModel->setConstructor(map.value(QStringLiteral("const")).toString());
+    metaDataModel->setCustomer(map.value(QStringLiteral("cust")).toString());
+    metaDataModel->setObject(map.value(QStringLiteral("obj")).toString());
+    metaDataModel->setServiceDate(map.value(QStringLiteral("date")).toString());
+    metaDataModel->setServiceRepresentative(map.value(QStringLiteral("repres")).toString());
+}
+
+// ---- backups, restore and factory reset --------------------------------------------------------------------
+
+void Configurator::onCMParamsNotReadyForBackup(char canId)
+{
+    emit cmParamsNotAvailable(canId);
+    onRestoreBackupFinished();
+}
+
+void Configurator::onRestoreBackupFinished()
+{
+    resetManagerInstances();
+    emit newStatusMessage(QCoreApplication::translate("Configurator", "#EndRestoreBackup"));
+    emit finishedRestoreBackup();
+    emit updateControlUnitStatus(31, isVks ? MetaModule::SAVED : MetaModule::LOADED);
+}
+
+void Configurator::onLoadingForBackupFinished()
+{
+    device->setIsLoadingForBackup(false);
+}
+
+void Configurator::onStartFactoryReset()
+{
+    device->setIsFactoryReset(false);
+    device->setIsChangingCanId(false);
+    device->createModulesFromList(0, 0);
+    device->saveDefaultConfiguration({ createDefaultConfiguration(0, 0, true) });
+}
+
+void Configurator::startRestoreBackupAll()
+{
+    // The restore of all units is a flow of the backup views.
+}
+
+// ---- other results ---------------------------------------------------------------------------------------------
+
+void Configurator::onLogReady(QString log, char canId)
+{
+    emit sendLog(log, canId);
+}
+
+void Configurator::onWifiSettingReady(QString ssid, QString password)
+{
+    emit wifiSettings(ssid, password);
+}
+
+void Configurator::onFormatFinished()
+{
+    emit newStatusMessage(QCoreApplication::translate("Configurator", "#Format Finished"));
+    emit updateControlUnitStatus(31, MetaModule::FORMATED);
+}
+
+void Configurator::onMaintenanceSaved()
+{
+    emit newStatusMessage(QCoreApplication::translate("Configurator", "#MaintenanceSaved"));
+    emit updateControlUnitStatus(31, MetaModule::SAVED);
+}
+
+void Configurator::onSystemTimeSynchronized()
+{
+    emit newStatusMessage(QCoreApplication::translate("Configurator", "#SystemTimeSynchronized"));
+    emit updateControlUnitStatus(0, MetaModule::TIME_SYNCHRONIZED);
+}
+
+void Configurator::onConnectionErrorOccured()
+{
+    emit messageSend(QCoreApplication::translate("Configurator", "#connectionErrorOccured"));
+}
+
+void Configurator::onEventGroupReadyToPush(EventGroupModel::Type type)
+{
+    emit clearGroupLists(type);
+    // The push reads the registries, so it runs in their thread too; queued, the slot still returns at once.
+    QMetaObject::invokeMethod(
+        this, [this, type]() { pushEventGroups(type); }, Qt::QueuedConnection);
+}

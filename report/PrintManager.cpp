@@ -1,0 +1,376 @@
+#include "report/PrintManager.h"
+
+#include "base/AppConstants.h"
+#include "base/Clock.h"
+#include "base/ReportTextDictionary.h"
+#include "report/MetaDataModel.h"
+
+#include <QFileInfo>
+#include <QImage>
+#include <QMetaEnum>
+#include <QPageSize>
+#include <QPainter>
+#include <QPdfWriter>
+#include <QSaveFile>
+#include <QSettings>
+#include <QTextLayout>
+#include <QUrl>
+#include <QtMath>
+
+#include <algorithm>
+
+namespace {
+
+// The counting pass lays the report out on a real PDF writer, so every measurement is the one the file gets, but
+// throws the bytes away.
+class DiscardDevice : public QIODevice
+{
+public:
+    DiscardDevice() { open(QIODevice::WriteOnly); }
+
+protected:
+    qint64 readData(char*, qint64) override { return -1; }
+    qint64 writeData(const char*, qint64 length) override { return length; }
+};
+
+QFont reportFont(int pointSize, bool italic)
+{
+    QFont font(QStringLiteral("Times New Roman"));
+    font.setPointSize(pointSize);
+    font.setWeight(QFont::Normal);
+    font.setItalic(italic);
+    return font;
+}
+
+void setUpWriter(QPdfWriter& writer)
+{
+    writer.setTitle(QStringLiteral("Tevarin KLV5200-Report"));
+    writer.setPageSize(QPageSize(QPageSize::A4));
+}
+
+} // namespace
+
+PrintManager::PrintManager(QString filePath, MetaDataModel* metaData, bool isLocalPath)
+    : QObject(nullptr)
+    , version(AppConstants::applicationVersion)
+    , commonValueItems({ StandardModuleModel::NAME, StandardModuleModel::HARDWARE_REVISION,
+          StandardModuleModel::FIRMWARE_VERSION, StandardModuleModel::FIRMWARE_DATE })
+    , dictionary(new ReportTextDictionary)
+{
+    if (isLocalPath) {
+        this->filePath = filePath;
+    } else {
+        // A URL that names no local file leaves the path empty; the report then ends as failed.
+        const QUrl url(filePath);
+        this->filePath = url.isLocalFile() ? url.toLocalFile() : QString();
+        if (this->filePath.isEmpty()) {
+            pathError = filePath;
+        }
+    }
+    if (metaData) {
+        customer = metaData->customer();
+        constructor = metaData->constructor();
+        object = metaData->object();
+        serviceDate = metaData->serviceDate();
+        serviceRepresentative = metaData->serviceRepresentative();
+        project = metaData->project();
+    }
+    fillLiveDataTables();
+    fillConfigItemTable();
+}
+
+PrintManager::~PrintManager() = default;
+
+void PrintManager::createReport(
+    QVector<QSharedPointer<Configuration>> configurations, QHash<char, QHash<char, QVariantMap>> liveData)
+{
+    writeReport(configurations, liveData);
+}
+
+void PrintManager::status(const QString& message)
+{
+    if (!counting) {
+        emit newStatusMessage(message);
+    }
+}
+
+void PrintManager::resetPassState(const QVector<QSharedPointer<Configuration>>& configurations)
+{
+    // Every unit is printed, whatever its CAN id; units with the same id keep their given order.
+    sortedConfigurations.clear();
+    for (const auto& configuration : configurations) {
+        if (configuration) {
+            sortedConfigurations.append(configuration);
+        }
+    }
+    std::stable_sort(sortedConfigurations.begin(), sortedConfigurations.end(),
+        [](const QSharedPointer<Configuration>& a, const QSharedPointer<Configuration>& b) {
+            return static_cast<signed char>(a->getCanId()) < static_cast<signed char>(b->getCanId());
+        });
+    std::fill(std::begin(groupCounts), std::end(groupCounts), 0);
+    bguListed = false;
+}
+
+void PrintManager::writeReport(
+    QVector<QSharedPointer<Configuration>> configurations, QHash<char, QHash<char, QVariantMap>> liveData)
+{
+    status(tr("#SortConfigurations"));
+    resetPassState(configurations);
+
+    if (filePath.isEmpty()) {
+        qCritical() << "report: no local file path in" << pathError;
+        emit finished(false, filePath);
+        return;
+    }
+    // The report goes to a temporary file beside the target and replaces it only when it is complete, so a
+    // failed report leaves an older one untouched.
+    QSaveFile file(filePath);
+    if (!file.open(QIODevice::WriteOnly)) {
+        qCritical() << "report: cannot write" << filePath << file.errorString();
+        emit finished(false, filePath);
+        return;
+    }
+
+    status(tr("#SetTitle"));
+    status(tr("#CalculatePageCount"));
+    {
+        // The footer's total is the number of pages the file has: count them in a silent pass from fresh state.
+        DiscardDevice sink;
+        QPdfWriter counter(&sink);
+        setUpWriter(counter);
+        QPainter painter;
+        if (!painter.begin(&counter)) {
+            qCritical() << "report: cannot lay out the pages";
+            file.cancelWriting();
+            emit finished(false, filePath);
+            return;
+        }
+        pageWidth = counter.width();
+        painter.setFont(valueFont());
+        calculatePageCount(configurations, &painter);
+        counting = true;
+        resetPassState(configurations);
+        const int pages = paintReport(&painter, &counter, liveData);
+        painter.end();
+        counting = false;
+        pageCount = pages;
+    }
+
+    QPdfWriter writer(&file);
+    setUpWriter(writer);
+    QPainter painter;
+    if (!painter.begin(&writer)) {
+        qCritical() << "report: cannot paint on" << filePath;
+        file.cancelWriting();
+        emit finished(false, filePath);
+        return;
+    }
+    pageWidth = writer.width();
+    resetPassState(configurations);
+    paintReport(&painter, &writer, liveData);
+    const bool painted = painter.end();
+    if (!painted || !file.commit()) {
+        qCritical() << "report: writing failed" << filePath << file.errorString();
+        file.cancelWriting();
+        emit finished(false, filePath);
+        return;
+    }
+    emit finished(true, filePath);
+}
+
+int PrintManager::paintReport(
+    QPainter* painter, QPdfWriter* writer, const QHash<char, QHash<char, QVariantMap>>& liveData)
+{
+    int page = 1;
+    status(tr("#FillCoverSheet"));
+    fillCoverSheet(painter, page, writer);
+    writer->newPage();
+    page = 2;
+
+    status(tr("#WriteModuleConstructions"));
+    writeModuleConstructions(sortedConfigurations, painter, writer, page);
+
+    for (const auto& configuration : qAsConst(sortedConfigurations)) {
+        QString name = configuration->getName();
+        if (name.isEmpty()) {
+            name = text("ControlUnit");
+        }
+        const QString canIdText = QString::number(static_cast<signed char>(configuration->getCanId()));
+        const QString unitTitle
+            = project + QStringLiteral(" - ") + name + QStringLiteral(" (") + canIdText + QLatin1Char(')');
+        status(tr("#WriteModules") + QLatin1Char(' ') + canIdText);
+        writeModules(configuration->getModuleModels(), painter, unitTitle, writer,
+            liveData.value(configuration->getCanId()), page);
+        status(tr("#WriteDataPoints") + QLatin1Char(' ') + canIdText);
+        writeDataPoints(configuration->getDataPointModels(), painter, writer, page);
+    }
+
+    status(tr("#WriteEventGroups"));
+    writeEventGroups(sortedConfigurations, painter, writer, page);
+    return page;
+}
+
+void PrintManager::drawHeader(QString title, QPainter* painter)
+{
+    static const QImage logo
+        = QImage(QStringLiteral(":/Images/logo.png")).scaled(1904, 700, Qt::IgnoreAspectRatio, Qt::FastTransformation);
+    painter->setPen(Qt::black);
+    painter->setFont(reportFont(15, true));
+    // The title ends before the logo.
+    const QString shown = painter->fontMetrics().elidedText(title, Qt::ElideRight, 7950 - 10 - columnStep);
+    painter->drawText(10, 190, shown);
+    painter->drawImage(QPoint(7950, -200), logo);
+    painter->fillRect(10, 290, 5400, 16, QColor(QStringLiteral("black")));
+}
+
+void PrintManager::drawFooter(int page, QPainter* painter)
+{
+    painter->setFont(reportFont(10, true));
+    painter->fillRect(10, 13250, 9400, 16, QColor(QStringLiteral("black")));
+    const QDateTime now = Clock::now();
+    painter->drawText(10, 13500,
+        text("createdOn") + QStringLiteral(": ") + now.toString(QStringLiteral("dd.MM.yyyy")) + QLatin1Char(' ')
+            + now.toString(QStringLiteral("hh:mm")));
+    painter->drawText(columnStep * 10, 13500, text("versionNo") + QStringLiteral(": ") + version);
+    painter->drawText(columnStep * 20, 13500,
+        text("page") + QLatin1Char(' ') + QString::number(page) + QLatin1Char(' ') + text("from") + QLatin1Char(' ')
+            + QString::number(pageCount));
+}
+
+void PrintManager::drawHeading(QString text, QPainter* painter, int y)
+{
+    painter->setPen(Qt::black);
+    painter->setFont(reportFont(10, true));
+    painter->drawText(leftX, y, painter->fontMetrics().elidedText(text, Qt::ElideRight, wrapWidth(leftX)));
+    painter->fillRect(leftX, y + 100, 5400, 8, QColor(QStringLiteral("black")));
+}
+
+QFont PrintManager::valueFont() const
+{
+    return reportFont(8, false);
+}
+
+void PrintManager::advanceLine(
+    int& y, QPainter* painter, QPdfWriter* writer, int& page, QString title, QFont font, int step)
+{
+    y += step;
+    if (y >= bottomY) {
+        y = topY;
+        startPage(writer, page, title, painter);
+        painter->setFont(font);
+    }
+}
+
+void PrintManager::startPage(QPdfWriter* writer, int& page, const QString& title, QPainter* painter)
+{
+    writer->newPage();
+    ++page;
+    drawHeader(title, painter);
+    drawFooter(page, painter);
+}
+
+int PrintManager::wrapWidth(int x) const
+{
+    const int printable = pageWidth > 0 ? pageWidth - x : textWidth;
+    return qMax(1, qMin(textWidth, printable));
+}
+
+void PrintManager::drawWrappedText(
+    const QString& text, int x, int& y, QPainter* painter, QPdfWriter* writer, int& page, const QString& title)
+{
+    if (text.isEmpty()) {
+        return;
+    }
+    QString laidOut = text;
+    laidOut.replace(QStringLiteral("\r\n"), QString(QChar::LineSeparator));
+    laidOut.replace(QLatin1Char('\n'), QChar::LineSeparator);
+    laidOut.replace(QLatin1Char('\r'), QChar::LineSeparator);
+    const QFont font = painter->font();
+    QTextLayout layout(laidOut, font, painter->device());
+    QTextOption option;
+    option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    layout.setTextOption(option);
+    const int width = wrapWidth(x);
+    layout.beginLayout();
+    QList<QPair<int, int>> ranges;
+    qreal lineHeight = 0;
+    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+        line.setLineWidth(width);
+        ranges.append({ line.textStart(), line.textLength() });
+        lineHeight = qMax(lineHeight, line.height());
+    }
+    layout.endLayout();
+    const QFontMetrics metrics(font, painter->device());
+    const int step = qCeil(lineHeight);
+    for (const auto& range : qAsConst(ranges)) {
+        if (y + step > bottomY) {
+            startPage(writer, page, title, painter);
+            painter->setFont(font);
+            y = topY - metrics.ascent();
+        }
+        QString line = laidOut.mid(range.first, range.second);
+        line.remove(QChar::LineSeparator);
+        painter->drawText(x, y + metrics.ascent(), line);
+        y += step;
+    }
+}
+
+int PrintManager::textHeight(const QString& text, QPainter* painter) const
+{
+    if (text.isEmpty()) {
+        return 0;
+    }
+    return painter->boundingRect(QRect(leftX, 250, wrapWidth(leftX), 250), Qt::TextWordWrap, text).height();
+}
+
+QString PrintManager::text(const char* key) const
+{
+    return dictionary->text(QString::fromLatin1(key));
+}
+
+QString PrintManager::text(const QString& key) const
+{
+    return dictionary->text(key);
+}
+
+QString PrintManager::enumKey(int item)
+{
+    return QString::fromLatin1(QMetaEnum::fromType<StandardModuleModel::ConfigItems>().valueToKey(item));
+}
+
+void PrintManager::fillCoverSheet(QPainter* painter, int& page, QPdfWriter* writer)
+{
+    const QString title = project + QStringLiteral(" - ") + text("Configuration") + QLatin1Char(' ') + text("Report");
+    drawHeader(title, painter);
+    drawFooter(page, painter);
+    int y = topY;
+    const QString user = QSettings().value(AppConstants::userNameKey).toString();
+    writeCoverBlock(text("userSignedIn"), title, user, y, painter, writer, page);
+    const QPair<const char*, QString> blocks[] = {
+        { "customerData", customer },
+        { "constructorData", constructor },
+        { "objectData", object },
+        { "serviceDate", serviceDate },
+        { "serviceRepresentative", serviceRepresentative },
+    };
+    for (const auto& block : blocks) {
+        if (!block.second.isEmpty()) {
+            writeCoverBlock(text(block.first), title, block.second, y, painter, writer, page);
+        }
+    }
+}
+
+void PrintManager::writeCoverBlock(const QString& label, const QString& title, const QString& value, int& y,
+    QPainter* painter, QPdfWriter* writer, int& page)
+{
+    // A long value may have filled the page: the next block begins on a new one rather than over the footer.
+    if (y >= bottomY) {
+        y = topY;
+        startPage(writer, page, title, painter);
+    }
+    drawHeading(label, painter, y);
+    advanceLine(y, painter, writer, page, title, valueFont(), 250);
+    painter->setFont(valueFont());
+    drawWrappedText(value, leftX, y, painter, writer, page, title);
+    y += 250;
+}

@@ -1,0 +1,273 @@
+// The overview of the control units' modules and one page per module: common values, live data, specific values.
+#include "base/ReportTextDictionary.h"
+#include "managers/EventGroupManager.h"
+#include "managers/ModuleManager.h"
+#include "model/modules/SensorActuatorCommon.h"
+#include "report/PrintManager.h"
+
+#include <QCoreApplication>
+#include <QPainter>
+#include <QPdfWriter>
+
+using M = StandardModuleModel;
+
+namespace {
+
+// The group kinds of the overview's count lines, in their printed order, with the index of their counter.
+struct GroupCount
+{
+    int type;
+    const char* key;
+};
+const GroupCount countedGroups[] = {
+    { EventGroupModel::SHEV, "SHEV" },
+    { EventGroupModel::VENT, "VENT" },
+    { EventGroupModel::WEATHER, "WEATHER" },
+    { EventGroupModel::NOTIFICATION, "NOTIFICATION" },
+    { EventGroupModel::KNX, "KNX" },
+};
+
+QString signedText(char value)
+{
+    return QString::number(SensorActuatorCommon::signedByte(value));
+}
+
+} // namespace
+
+void PrintManager::writeModuleConstructions(
+    QList<QSharedPointer<Configuration>> configurations, QPainter* painter, QPdfWriter* writer, int& page)
+{
+    const QString title = project + QStringLiteral(" - ") + text("Configuration") + QLatin1Char(' ') + text("Overview");
+    drawHeader(title, painter);
+    drawFooter(page, painter);
+    int y = topY;
+    painter->setFont(valueFont());
+    // Module rows stand this far below the running line.
+    const int rowOffset = 600;
+    auto newPage = [&]() {
+        y = topY;
+        startPage(writer, page, title, painter);
+        painter->setFont(valueFont());
+    };
+
+    for (const auto& configuration : configurations) {
+        if (y + 250 >= bottomY) {
+            newPage();
+        }
+        QString name = configuration->getName();
+        if (name.isEmpty()) {
+            name = text("ControlUnit");
+        }
+        int below = y - painter->fontMetrics().ascent();
+        drawWrappedText(name + QLatin1Char(' ') + signedText(configuration->getCanId()), leftX, below, painter, writer,
+            page, title);
+        // A name that wraps over several lines pushes the rows down instead of under them.
+        y = qMax(y, below - rowOffset + 250);
+
+        for (const auto& module : configuration->getModuleModels()) {
+            if (!module || module->getType() == M::MM) {
+                continue;
+            }
+            // The row is checked where it is drawn, so none stands over the footer.
+            if (y + rowOffset >= bottomY) {
+                newPage();
+            }
+            const int row = y + rowOffset;
+            painter->drawText(45, row, signedText(module->getModuleId()));
+            painter->drawText(45 + columnStep, row, ModuleManager::moduleTypeName(module->getType()));
+            painter->drawText(45 + columnStep * 4, row,
+                painter->fontMetrics().elidedText(module->getModuleName(), Qt::ElideRight, columnStep * 12 - 50));
+            painter->drawText(45 + columnStep * 16, row,
+                QStringLiteral("FW-V.: ") + module->getCommonValues().value(M::FIRMWARE_VERSION).toString());
+            advanceLine(y, painter, writer, page, title, valueFont(), 250);
+        }
+
+        y += 750;
+        if (y >= bottomY) {
+            newPage();
+        }
+        const QString countText = text("count") + QLatin1Char(' ') + text("datapoints") + QLatin1Char(' ');
+        painter->drawText(leftX, y, countText + text("busbgu") + QStringLiteral(": "));
+        painter->drawText(leftX + columnStep * 5, y, QString::number(configuration->getBusDetectorDataPoints().size()));
+        advanceLine(y, painter, writer, page, title, valueFont(), 250);
+        painter->drawText(leftX, y, countText + text("busknx") + QStringLiteral(": "));
+        painter->drawText(leftX + columnStep * 5, y, QString::number(configuration->getKnxDataPoints().size()));
+        advanceLine(y, painter, writer, page, title, valueFont(), 250);
+    }
+
+    if (EventGroupManager* manager = EventGroupManager::instance()) {
+        for (const auto& group : manager->getEventGroups()) {
+            for (int i = 0; i < 5; ++i) {
+                if (group && group->getType() == countedGroups[i].type) {
+                    ++groupCounts[i];
+                }
+            }
+        }
+    }
+    for (int i = 0; i < 5; ++i) {
+        painter->drawText(
+            leftX, y, text("count") + QLatin1Char(' ') + text(countedGroups[i].key) + QStringLiteral(": "));
+        painter->drawText(leftX + columnStep * 5, y, QString::number(groupCounts[i]));
+        advanceLine(y, painter, writer, page, title, valueFont(), 250);
+    }
+}
+
+void PrintManager::writeModules(QVector<QSharedPointer<StandardModuleModel>> modules, QPainter* painter,
+    QString unitTitle, QPdfWriter* writer, QHash<char, QVariantMap> liveData, int& page)
+{
+    for (const auto& module : modules) {
+        if (!module) {
+            continue;
+        }
+        QString title = unitTitle + QStringLiteral(" - ");
+        if (module->getType() == M::MM) {
+            title += module->getModuleName();
+        } else {
+            title += ModuleManager::moduleTypeName(module->getType()) + QStringLiteral(" (")
+                + signedText(module->getModuleId()) + QLatin1Char(')');
+            if (!module->getName().isEmpty()) {
+                title += QStringLiteral(" / ") + module->getName();
+            }
+        }
+        startPage(writer, page, title, painter);
+        int y = topY;
+        if (module->getType() != M::MM) {
+            writeCommonValues(module, painter, y, writer, page, title);
+            advanceLine(y, painter, writer, page, title, valueFont(), 250);
+        }
+        writeLiveData(module, painter, y, writer, page, liveData, title);
+        advanceLine(y, painter, writer, page, title, valueFont(), 250);
+        if (module->getType() != M::MM) {
+            writeSpecificValues(module, painter, y, writer, page, title);
+        }
+    }
+}
+
+void PrintManager::writeCommonValues(QSharedPointer<StandardModuleModel> module, QPainter* painter, int& y,
+    QPdfWriter* writer, int& page, QString pageTitle)
+{
+    drawHeading(text("CommonValues"), painter, y);
+    painter->setFont(valueFont());
+    const int type = module->getType();
+    const bool hasFirmware = type == M::CM || type == M::IDM || type == M::IMK || type == M::KXM;
+    const QHash<M::ConfigItems, QVariant> values = module->getCommonValues();
+    int printed = 0;
+    for (int item : qAsConst(commonValueItems)) {
+        if ((item == M::FIRMWARE_VERSION || item == M::FIRMWARE_DATE) && !hasFirmware) {
+            continue;
+        }
+        const int column = printed % 2;
+        if (column == 0) {
+            advanceLine(y, painter, writer, page, pageTitle, valueFont(), 250);
+        }
+        painter->drawText(leftX + 4000 * column, y, text(enumKey(item)));
+        const QString value = values.value(static_cast<M::ConfigItems>(item)).toString();
+        painter->drawText(leftX + columnStep * (10 * column + 6), y,
+            painter->fontMetrics().elidedText(
+                value, Qt::ElideRight, wrapWidth(leftX + columnStep * (10 * column + 6))));
+        ++printed;
+    }
+    advanceLine(y, painter, writer, page, pageTitle, valueFont(), 250);
+}
+
+void PrintManager::writeLiveData(QSharedPointer<StandardModuleModel> module, QPainter* painter, int& y,
+    QPdfWriter* writer, int& page, QHash<char, QVariantMap> liveData, QString pageTitle)
+{
+    const int type = module->getType();
+    const QVariantMap moduleData = liveData.value(module->getModuleId());
+    for (const QString& section : liveDataSections.value(type)) {
+        // The heading needs the room of itself and one line under it.
+        if (y >= bottomY) {
+            y = topY;
+            startPage(writer, page, pageTitle, painter);
+        }
+        drawHeading(text(section), painter, y);
+        const QVariantMap sectionData = moduleData.value(section).toMap();
+        int handled = 0;
+        for (const QString& key : liveDataKeys.value(type).value(section)) {
+            painter->setFont(valueFont());
+            const int column = handled % 2;
+            if (column == 0) {
+                advanceLine(y, painter, writer, page, pageTitle, valueFont(), 250);
+            }
+            const QString raw = sectionData.value(key).toString();
+            QString value;
+            if (section == QLatin1String("sensors") && type != M::WM) {
+                value = raw;
+                if (value != QLatin1String("missing") && value.size() >= 2) {
+                    value[value.size() - 2] = QChar(0x00B0);
+                }
+            } else if (key == QLatin1String("cancount")) {
+                value = raw == QLatin1String("1") ? QStringLiteral("0") : liveDataValueText(raw, key, module);
+            } else {
+                value = liveDataValueText(raw, key, module);
+            }
+            painter->drawText(leftX + 4000 * column, y, liveDataLabel(key, section, module));
+            const int valueX = leftX + columnStep * (10 * column + 6);
+            painter->drawText(valueX, y, painter->fontMetrics().elidedText(value, Qt::ElideRight, wrapWidth(valueX)));
+            ++handled;
+        }
+        y += 275;
+    }
+    advanceLine(y, painter, writer, page, pageTitle, valueFont(), 250);
+}
+
+bool PrintManager::isSpecificValuePrinted(int item, const QHash<M::ConfigItems, QVariant>& values) const
+{
+    auto intOf = [&values](int other) { return values.value(static_cast<M::ConfigItems>(other)).toInt(); };
+    if (item == M::VENT_MODE_OPEN_BUTTON || item == M::VENT_MODE_CLOSE_BUTTON
+        || (item >= M::DM_RETRIGGERING && item <= M::DM_NOTIFICATION_CONTACT_2_INVERTED)
+        || item == M::DM_NOTIFICATION_CONTACT_1_BLOCKING_MODE || item == M::DM_NOTIFICATION_CONTACT_2_BLOCKING_MODE) {
+        return intOf(M::DM_OPERATION_MODE) == 0;
+    }
+    if (item == M::DM_DGB_DURATION) {
+        return intOf(M::DM_OPERATION_MODE) == 2;
+    }
+    if (item == M::DM_IGNORE_LOCK_INPUT_AFTER) {
+        return intOf(item) >= 1;
+    }
+    if (item == M::CM_MAINTENANCE_CM_FLASHING_LED) {
+        return values.value(M::CM_MAINTENANCE_CM_FAILURE_FLASHING).toBool();
+    }
+    if (item >= M::R1_SIGNAL_BEHAVIOUR && item <= M::R6_SIGNAL_BEHAVIOUR) {
+        return intOf(item - M::R1_SIGNAL_BEHAVIOUR + M::R1_SWITCHING_BEHAVIOUR) != 1;
+    }
+    if (item >= M::R1_TIMER_DURATION && item <= M::R6_TIMER_DURATION) {
+        return intOf(item - M::R1_TIMER_DURATION + M::R1_SIGNAL_BEHAVIOUR) == 3;
+    }
+    return true;
+}
+
+void PrintManager::writeSpecificValues(QSharedPointer<StandardModuleModel> module, QPainter* painter, int& y,
+    QPdfWriter* writer, int& page, QString pageTitle)
+{
+    if (y >= bottomY) {
+        y = topY;
+        startPage(writer, page, pageTitle, painter);
+    }
+    drawHeading(QCoreApplication::translate("QObject", "#SpecificValues"), painter, y);
+    painter->setFont(valueFont());
+    int type = module->getType();
+    if (type == M::SM) {
+        type = M::CM;
+    } else if (type == M::DMX || type == M::ACVM || type == M::ACDM) {
+        type = M::DM;
+    }
+    const QHash<M::ConfigItems, QVariant> values = module->getSpecificValues();
+    int printed = 0;
+    for (M::ConfigItems item : specificValueItems.value(type)) {
+        if (!isSpecificValuePrinted(item, values)) {
+            continue;
+        }
+        const int column = printed % 2;
+        if (column == 0) {
+            advanceLine(y, painter, writer, page, pageTitle, valueFont(), 250);
+        }
+        painter->drawText(leftX + 4800 * column, y, text(enumKey(item)));
+        const int valueX = leftX + columnStep * (12 * column + 5);
+        painter->drawText(valueX, y,
+            painter->fontMetrics().elidedText(
+                specificValueText(values.value(item), item), Qt::ElideRight, wrapWidth(valueX)));
+        ++printed;
+    }
+}

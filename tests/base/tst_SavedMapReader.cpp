@@ -1,0 +1,197 @@
+#include <QDataStream>
+#include <QDateTime>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <sys/resource.h>
+
+#include "base/FileManager.h"
+#include "base/SavedMapReader.h"
+
+namespace {
+
+QByteArray streamed(const QVariantMap& map)
+{
+    QByteArray bytes;
+    QDataStream stream(&bytes, QIODevice::WriteOnly);
+    stream << map;
+    return bytes;
+}
+
+QByteArray be32(quint32 value)
+{
+    QByteArray bytes;
+    QDataStream stream(&bytes, QIODevice::WriteOnly);
+    stream << value;
+    return bytes;
+}
+
+// The head of a saved map with one entry named "config1", up to its value's type.
+QByteArray oneEntryHead(quint32 type)
+{
+    return be32(1) + be32(14) + QByteArray::fromHex("0063006f006e0066006900670031") + be32(type) + QByteArray(1, '\0');
+}
+
+// levels lists, each holding the next as its only element.
+QByteArray nestedLists(int levels)
+{
+    QByteArray bytes = oneEntryHead(QMetaType::QVariantList) + be32(1);
+    const QByteArray level = be32(QMetaType::QVariantList) + QByteArray(1, '\0') + be32(1);
+    for (int i = 1; i < levels; ++i) {
+        bytes += level;
+    }
+    bytes += be32(QMetaType::Int) + QByteArray(1, '\0') + be32(7);
+    return bytes;
+}
+
+long peakResidentKb()
+{
+    rusage usage {};
+    getrusage(RUSAGE_SELF, &usage);
+    return usage.ru_maxrss;
+}
+
+QVariantMap configurationLike()
+{
+    QVariantMap module { { QStringLiteral("type"), 7 }, { QStringLiteral("name"), QStringLiteral("KNX 1") },
+        { QStringLiteral("items"), QVariantList { 1, 2.5, true, QString() } } };
+    QVariantMap unit { { QStringLiteral("canId"), 1 }, { QStringLiteral("moduleModels"), QVariantList { module } } };
+    return { { QStringLiteral("userName"), QStringLiteral("Jäger") }, { QStringLiteral("windowsversion"), "1.6.1" },
+        { QStringLiteral("indicatorCanIdsCount"), 2 }, { QStringLiteral("config1"), unit },
+        { QStringLiteral("config2"), unit } };
+}
+
+} // namespace
+
+class tst_SavedMapReader : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void writtenMapsReadBack_data();
+    void writtenMapsReadBack();
+    void damagedStreamsAreRefused_data();
+    void damagedStreamsAreRefused();
+    void readMapRefusesDamagedFile_data();
+    void readMapRefusesDamagedFile();
+
+private:
+    QTemporaryDir mDir;
+};
+
+void tst_SavedMapReader::initTestCase()
+{
+    QStandardPaths::setTestModeEnabled(true);
+    QVERIFY(mDir.isValid());
+}
+
+void tst_SavedMapReader::writtenMapsReadBack_data()
+{
+    QTest::addColumn<QVariantMap>("map");
+    const QDate date(2026, 3, 14);
+    const QTime time(13, 45, 12, 250);
+    QTest::newRow("empty") << QVariantMap();
+    QTest::newRow("configuration") << configurationLike();
+    QTest::newRow("scalars") << QVariantMap { { "b", true }, { "i", -5 }, { "u", 7u }, { "l", -(qlonglong(1) << 40) },
+        { "ul", qulonglong(1) << 63 }, { "d", 0.1 }, { "invalid", QVariant() } };
+    QTest::newRow("texts") << QVariantMap { { "s", QStringLiteral("Lüftung 中") }, { "null", QString() },
+        { "bytes", QByteArray("\0\1\2", 3) }, { "nullBytes", QByteArray() },
+        { "list", QStringList { "a", QString(), "" } } };
+    QTest::newRow("dates") << QVariantMap { { "date", date }, { "time", time }, { "local", QDateTime(date, time) },
+        { "utc", QDateTime(date, time, Qt::UTC) }, { "offset", QDateTime(date, time, Qt::OffsetFromUTC, 3600) } };
+    QTest::newRow("nested") << QVariantMap { { "hash", QVariantHash { { "k", QVariantList { QVariantMap() } } } } };
+    QVariant deepest = 7;
+    for (int level = 1; level < SavedMapReader::maxNesting; ++level) {
+        deepest = QVariantList { deepest };
+    }
+    QTest::newRow("nested up to the bound") << QVariantMap { { "config1", deepest } };
+}
+
+void tst_SavedMapReader::writtenMapsReadBack()
+{
+    QFETCH(QVariantMap, map);
+    const QString url = QUrl::fromLocalFile(mDir.filePath(QStringLiteral("written.Q7"))).toString();
+    FileManager files;
+    QVERIFY(files.writeMap(map, url));
+    QCOMPARE(files.readMap(url), map);
+
+    QString error = QStringLiteral("stale");
+    QCOMPARE(SavedMapReader::read(streamed(map), &error), map);
+    QVERIFY(error.isEmpty());
+}
+
+void tst_SavedMapReader::damagedStreamsAreRefused_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QString>("reason");
+
+    const QByteArray sound = streamed(configurationLike());
+    QTest::newRow("list of 0x7FFFFFFF elements in 31 bytes") << QByteArray::fromHex(
+        "000000010000000e0063006f006e00660069006700310000000900"
+        "7fffffff") << QStringLiteral("count 2147483647 exceeds the remaining bytes");
+    QTest::newRow("list of 0x08000000 elements") << oneEntryHead(QMetaType::QVariantList) + be32(0x08000000)
+            + QByteArray(4096, '\0') << QStringLiteral("count 134217728 exceeds");
+    QTest::newRow("map of 0x7FFFFFFF entries") << be32(0x7FFFFFFF) << QStringLiteral("count 2147483647 exceeds");
+    QTest::newRow("string list of 0x10000000 strings")
+        << oneEntryHead(QMetaType::QStringList) + be32(0x10000000) << QStringLiteral("count 268435456 exceeds");
+    QTest::newRow("30000 nested lists") << nestedLists(30000) << QStringLiteral("nested too deeply");
+    QTest::newRow("nesting one level too deep")
+        << nestedLists(SavedMapReader::maxNesting) << QStringLiteral("nested too deeply");
+    QTest::newRow("string longer than the file") << oneEntryHead(QMetaType::QString) + be32(0x7FFFFFF0)
+            + QByteArray(8, 'a') << QStringLiteral("value runs past the end");
+    QTest::newRow("byte array longer than the file")
+        << oneEntryHead(QMetaType::QByteArray) + be32(100) << QStringLiteral("value runs past the end");
+    QTest::newRow("odd string length") << oneEntryHead(QMetaType::QString) + be32(3) + QByteArray("abc")
+                                       << QStringLiteral("odd string length");
+    QTest::newRow("foreign value type") << oneEntryHead(QMetaType::QImage) + QByteArray(16, '\0')
+                                        << QStringLiteral("value type 70 not accepted");
+    QTest::newRow("user type by name") << oneEntryHead(QMetaType::User) + be32(4) + QByteArray("Evil")
+                                       << QStringLiteral("value type 1024");
+    QTest::newRow("time zone date") << oneEntryHead(QMetaType::QDateTime) + QByteArray(12, '\0') + QByteArray(1, '\x03')
+                                    << QStringLiteral("time spec 3 not accepted");
+    QTest::newRow("truncated") << sound.left(sound.size() - 1) << QStringLiteral("runs past the end");
+    QTest::newRow("trailing bytes") << sound + QByteArray(1, '\0') << QStringLiteral("1 bytes follow the map");
+    QTest::newRow("empty file") << QByteArray() << QStringLiteral("runs past the end");
+    QTest::newRow("text file") << QByteArray("{\"config1\": {}}\n") << QStringLiteral("exceeds the remaining bytes");
+}
+
+void tst_SavedMapReader::damagedStreamsAreRefused()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(QString, reason);
+
+    const long before = peakResidentKb();
+    QString error;
+    QCOMPARE(SavedMapReader::read(bytes, &error), QVariantMap());
+    QVERIFY2(error.contains(reason), qPrintable(error));
+    // Nothing the file declares is reserved: the peak grows by far less than one such reservation would take.
+    QVERIFY2(peakResidentKb() - before < 64 * 1024, qPrintable(QString::number(peakResidentKb() - before)));
+}
+
+void tst_SavedMapReader::readMapRefusesDamagedFile_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::newRow("huge list") << QByteArray::fromHex("000000010000000e0063006f006e00660069006700310000000900"
+                                                      "7fffffff");
+    QTest::newRow("30000 nested lists") << nestedLists(30000);
+    QTest::newRow("half a map") << streamed(configurationLike()).left(40);
+}
+
+void tst_SavedMapReader::readMapRefusesDamagedFile()
+{
+    QFETCH(QByteArray, bytes);
+    const QString path = mDir.filePath(QStringLiteral("damaged.Q7"));
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    file.write(bytes);
+    file.close();
+
+    FileManager files;
+    QTest::ignoreMessage(QtCriticalMsg,
+        QRegularExpression(QStringLiteral("^file is not a saved map or is damaged: .*damaged\\.Q7 - .{1,80}$")));
+    QCOMPARE(files.readMap(QUrl::fromLocalFile(path).toString()), QVariantMap());
+}
+
+QTEST_GUILESS_MAIN(tst_SavedMapReader)
+#include "tst_SavedMapReader.moc"

@@ -1,0 +1,201 @@
+#pragma once
+
+// What the tests of the plug-in controller share: a simulated installation behind both transports (TCP on
+// 127.0.0.1 and the USB HID front end as the process's hidapi), the timings scaled down, and the teardown that
+// leaves no link, thread or registry behind for the next test.
+
+#include "SimControlUnit.h"
+#include "SimHidApi.h"
+#include "SimLink.h"
+#include "SimTcpServer.h"
+#include "base/AppConstants.h"
+#include "link/IHidApi.h"
+#include "link/JsonInterpreter.h"
+#include "link/LinkTimings.h"
+#include "link/TcpConnectionWorker.h"
+#include "link/UsbHidConnectionWorker.h"
+#include "managers/ConfigurationCheckService.h"
+#include "managers/DataPointManager.h"
+#include "managers/EventGroupController.h"
+#include "managers/EventGroupManager.h"
+#include "managers/FirmwareManager.h"
+#include "managers/ModuleManager.h"
+#include "model/eventgroups/Configuration.h"
+#include "model/modules/BatteryPacks.h"
+#include "plugin/Configurator.h"
+#include "plugin/ControllerConnection.h"
+
+#include <QSignalSpy>
+#include <QtTest>
+#include <memory>
+
+namespace ConfiguratorTestRig {
+
+using Type = StandardModuleModel::ModuleType;
+
+// How long finding and reading a unit may take at the most under the sanitizers.
+const int chainTimeoutMs = 30000;
+
+// Live link workers (each one is a thread of its own).
+inline int liveLinkWorkers()
+{
+    return TcpConnectionWorker::instances() + UsbHidConnectionWorker::instances();
+}
+
+// One unit's modules and groups in a form that compares across registries.
+inline QStringList describeUnit(ModuleManager* modules, EventGroupManager* groups, char canId)
+{
+    QStringList result;
+    for (const auto& model : modules->getModules(canId)) {
+        result << QStringLiteral("module %1 type %2").arg(int(model->getModuleId())).arg(int(model->getType()));
+    }
+    QStringList groupLines;
+    for (const auto& group : groups->getEventGroupsOfCanId(canId)) {
+        groupLines << QStringLiteral("group %1 %2 sensors %3 actuators %4")
+                          .arg(int(group->getType()))
+                          .arg(group->getName())
+                          .arg(group->getSensors().size())
+                          .arg(group->getActuators().size());
+    }
+    groupLines.sort();
+    return result + groupLines;
+}
+
+// The simulated installation, the process-wide settings pointing at it, and the plug-in controller under test.
+struct Rig
+{
+    Rig()
+        : hid(QSharedPointer<SimHidApi>::create(&unit))
+        , server(&unit)
+    {
+        AppConstants::controllerAddress = QStringLiteral("127.0.0.1");
+        LinkTimings::setCurrent(SimLink::fastTimings());
+        IHidApi::setDefaultApi(hid);
+        hid->setPresent(false);
+        server.listen();
+        ControllerConnection::setTcpPort(server.port());
+    }
+
+    ~Rig() { tearDown(); }
+
+    void tearDown()
+    {
+        configurator.reset();
+        ControllerConnection::releaseShared();
+        QTRY_VERIFY_WITH_TIMEOUT(liveLinkWorkers() == 0, 10000);
+        for (auto clear :
+            { +[] { DataPointManager::setInstance(nullptr); }, +[] { EventGroupManager::setInstance(nullptr); },
+                +[] { ModuleManager::setInstance(nullptr); }, +[] { FirmwareManager::setInstance(nullptr); },
+                +[] { ConfigurationCheckService::setInstance(nullptr); },
+                +[] { BatteryPacks::setInstance(nullptr); } }) {
+            clear();
+        }
+    }
+
+    // A unit 1 and a unit 2 of one installation: control units, power and control modules, a sensor module and two
+    // drive modules on unit 1, one drive module on unit 2; a SHEV group on each unit and a vent group on unit 1. The
+    // files and modules go to the simulated units; the expected registry contents of each unit are kept.
+    void simulateInstallation()
+    {
+        BatteryPacks packs(nullptr);
+        ModuleManager modules(nullptr);
+        EventGroupManager groups(nullptr);
+        DataPointManager dataPoints(nullptr);
+        modules.createModules(1, 2, { Type::MM, Type::PM, Type::CM, Type::SM, Type::DM, Type::DM });
+        modules.createModules(2, 2, { Type::MM, Type::PM, Type::CM, Type::DM });
+        const auto module = [&modules](int canId, int moduleId) {
+            return modules.getModule(static_cast<char>(canId), static_cast<char>(moduleId));
+        };
+        module(1, 66)->setConfigItem(StandardModuleModel::NAME, QStringLiteral("Stair North"), false);
+        auto north = groups.createEventGroup(EventGroupModel::SHEV)->getModel();
+        north->setName(QStringLiteral("SHEV north"));
+        north->addSensor(module(1, 0)->getSensor(EventGroupModel::SHEV, SensorActuator::BREAKING_GLASS_UNIT_OPEN));
+        north->addActuator(module(1, 2)->getActuator(EventGroupModel::SHEV, SensorActuator::DRIVE_LINE));
+        north->addActuator(module(1, 3)->getActuator(EventGroupModel::SHEV, SensorActuator::DRIVE_LINE));
+        auto hall = groups.createEventGroup(EventGroupModel::SHEV)->getModel();
+        hall->setName(QStringLiteral("SHEV hall"));
+        hall->addSensor(module(2, 0)->getSensor(EventGroupModel::SHEV, SensorActuator::BREAKING_GLASS_UNIT_OPEN));
+        hall->addActuator(module(2, 1)->getActuator(EventGroupModel::SHEV, SensorActuator::DRIVE_LINE));
+        auto vent = groups.createEventGroup(EventGroupModel::VENT)->getModel();
+        vent->setName(QStringLiteral("Vent office"));
+        vent->addSensor(
+            module(1, 0)
+                ->getSensorsFromType(EventGroupModel::VENT, SensorActuator::CSM_VENT_SWITCH_EXTERNAL_BUTTON_OPEN)
+                .value(0));
+        vent->addActuator(module(1, 2)->getActuator(EventGroupModel::VENT, SensorActuator::DRIVE_LINE));
+
+        for (int canId : { 1, 2 }) {
+            const char id = static_cast<char>(canId);
+            SimUnit simUnit;
+            simUnit.canId = canId;
+            Configuration document(
+                modules.getModules(id), groups.getEventGroupsOfCanId(id), dataPoints.getDataPointsOfCanId(id));
+            document.setCanIdsCount(2);
+            simUnit.files.insert(QStringLiteral("meta.txt"), JsonInterpreter::fromVariantMap(document.serialize()));
+            simUnit.files.insert(
+                QStringLiteral("sc.jsn"), ModuleManager::buildCmParamsJson(modules.getModules(id), id, 2, id));
+            for (const auto& model : modules.getModules(id)) {
+                if (model->getType() == Type::MM) {
+                    continue;
+                }
+                SimModule simModule;
+                simModule.moduleId = static_cast<quint8>(model->getModuleId());
+                simModule.type = model->getType();
+                simModule.firmwareVersion = 0x23;
+                simModule.firmwarePatch = 5;
+                simModule.firmwareDate = 0x2F7E;
+                simUnit.modules.insert(simModule.moduleId, simModule);
+            }
+            unit.setUnit(simUnit);
+            expected.insert(canId, describeUnit(&modules, &groups, id));
+        }
+        unit.setInstallation(1, 2);
+        unit.setRestartAwayMs(100);
+        DataPointManager::setInstance(nullptr);
+        EventGroupManager::setInstance(nullptr);
+        ModuleManager::setInstance(nullptr);
+        BatteryPacks::setInstance(nullptr);
+    }
+
+    // Creates the controller and waits until it found the unit over the first TCP link (there is no USB device).
+    bool findUnit(ProductRegistry::Products product = ProductRegistry::KLV5200_PLUS)
+    {
+        configurator = std::make_unique<Configurator>(product, false);
+        QSignalSpy found(configurator.get(), &Configurator::foundControlUnit);
+        return found.wait(chainTimeoutMs) || !found.isEmpty();
+    }
+
+    // Reads the whole installation as the start page's load button does; true once it is loaded.
+    bool load()
+    {
+        QSignalSpy status(configurator.get(), &Configurator::updateControlUnitStatus);
+        configurator->initialize(false);
+        return QTest::qWaitFor(
+            [&status]() {
+                for (const QList<QVariant>& s : status) {
+                    if (s.at(1).value<MetaModule::Status>() == MetaModule::LOADED) {
+                        return true;
+                    }
+                }
+                return false;
+            },
+            chainTimeoutMs);
+    }
+
+    QMap<int, QStringList> loaded() const
+    {
+        QMap<int, QStringList> result;
+        for (int canId : { 1, 2 }) {
+            result.insert(canId, describeUnit(ModuleManager::instance(), EventGroupManager::instance(), char(canId)));
+        }
+        return result;
+    }
+
+    SimControlUnit unit;
+    QSharedPointer<SimHidApi> hid;
+    SimTcpServer server;
+    std::unique_ptr<Configurator> configurator;
+    QMap<int, QStringList> expected;
+};
+
+} // namespace ConfiguratorTestRig

@@ -1,0 +1,265 @@
+// The plug-in controller's link to the control unit: which link replaces a lost one, the search that ends on TCP
+// when no USB device is there, the unit read into the registries, a second plug-in on the surviving link, the
+// bound on links while nothing answers, and failures of the device that must reach the views.
+#include "ConfiguratorTestRig.h"
+
+#include "link/Device.h"
+#include "link/TcpConnection.h"
+#include "link/UsbHidConnection.h"
+
+#include <QElapsedTimer>
+#include <QTcpServer>
+
+using namespace ConfiguratorTestRig;
+using Kind = ControllerConnection::Kind;
+
+Q_DECLARE_METATYPE(ControllerConnection::Kind)
+
+namespace {
+
+QList<MetaModule::Status> statuses(const QSignalSpy& spy)
+{
+    QList<MetaModule::Status> result;
+    for (const QList<QVariant>& s : spy) {
+        result << s.at(1).value<MetaModule::Status>();
+    }
+    return result;
+}
+
+// A loopback port on which nothing listens.
+quint16 closedPort()
+{
+    QTcpServer probe;
+    probe.listen(QHostAddress::LocalHost, 0);
+    const quint16 port = probe.serverPort();
+    probe.close();
+    return port;
+}
+
+} // namespace
+
+class tst_ConfiguratorConnection : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase()
+    {
+        QStandardPaths::setTestModeEnabled(true);
+        qRegisterMetaType<MetaModule::Status>();
+    }
+
+    void replacementOfALostLink_data()
+    {
+        QTest::addColumn<Kind>("current");
+        QTest::addColumn<int>("count");
+        QTest::addColumn<bool>("isVks");
+        QTest::addColumn<bool>("replace");
+        QTest::addColumn<Kind>("next");
+        QTest::addColumn<bool>("pause");
+        QTest::addColumn<int>("countAfter");
+
+        QTest::newRow("tcp at the limit") << Kind::Tcp << 5 << false << true << Kind::UsbHid << false << 0;
+        QTest::newRow("tcp past the limit, tool") << Kind::Tcp << 7 << true << true << Kind::UsbHid << false << 0;
+        QTest::newRow("tcp first loss") << Kind::Tcp << 0 << false << true << Kind::Tcp << false << 1;
+        QTest::newRow("tcp fifth loss") << Kind::Tcp << 4 << false << true << Kind::Tcp << false << 5;
+        QTest::newRow("tcp below the limit, tool") << Kind::Tcp << 2 << true << false << Kind::Tcp << false << 2;
+        QTest::newRow("hid at the limit") << Kind::UsbHid << 5 << false << true << Kind::Tcp << false << 0;
+        QTest::newRow("hid at the limit, tool") << Kind::UsbHid << 5 << true << true << Kind::UsbHid << true << 0;
+        QTest::newRow("hid first loss") << Kind::UsbHid << 0 << false << true << Kind::UsbHid << false << 1;
+        QTest::newRow("hid below the limit, tool") << Kind::UsbHid << 3 << true << true << Kind::UsbHid << false << 4;
+    }
+
+    void replacementOfALostLink()
+    {
+        QFETCH(Kind, current);
+        QFETCH(int, count);
+        QFETCH(bool, isVks);
+        const ControllerConnection::Replacement r = ControllerConnection::replacementFor(current, count, 5, isVks);
+        QTEST(r.replace, "replace");
+        if (r.replace) {
+            QTEST(r.kind, "next");
+        }
+        QTEST(r.commissioningPause, "pause");
+        QTEST(r.reconnectCountAfter, "countAfter");
+    }
+
+    // With no USB device and nothing on TCP the links follow the table: six USB HID objects (the first and five
+    // replacements), six TCP objects, then USB HID again with the count back at 0.
+    void lostLinksAlternateBetweenTheKinds()
+    {
+        Rig rig;
+        rig.server.goAway();
+        ControllerConnection::setTcpPort(closedPort());
+        rig.configurator = std::make_unique<Configurator>(ProductRegistry::KLV5200_PLUS, false);
+
+        QStringList seen;
+        ITvConnection* last = nullptr;
+        QElapsedTimer clock;
+        clock.start();
+        while (seen.size() < 13 && clock.elapsed() < 60000) {
+            ITvConnection* now = ControllerConnection::shared();
+            if (now && now != last) {
+                seen << QStringLiteral("%1 %2")
+                            .arg(ControllerConnection::kindOf(now) == Kind::Tcp ? "tcp" : "hid")
+                            .arg(rig.configurator->getReconnectCount());
+            }
+            last = now;
+            QTest::qWait(1);
+        }
+        QCOMPARE(seen,
+            (QStringList { "hid 0", "hid 1", "hid 2", "hid 3", "hid 4", "hid 5", "tcp 0", "tcp 1", "tcp 2", "tcp 3",
+                "tcp 4", "tcp 5", "hid 0" }));
+        QVERIFY(!rig.configurator->getDevice());
+        QVERIFY(qobject_cast<UsbHidConnection*>(ControllerConnection::shared()) || !ControllerConnection::shared());
+    }
+
+    // A minute of simulated time with no unit anywhere: one link at a time (plus the one being shut down), and the
+    // tries are spaced by the pause.
+    void linksStayBoundedWhileNothingAnswers()
+    {
+        Rig rig;
+        rig.server.goAway();
+        ControllerConnection::setTcpPort(closedPort());
+        const double factor = 0.01;
+        LinkTimings timings = LinkTimings().scaled(factor);
+        LinkTimings::setCurrent(timings);
+        rig.configurator = std::make_unique<Configurator>(ProductRegistry::KLV5200_PLUS, false);
+
+        const int simulatedMinuteMs = static_cast<int>(60000 * factor);
+        int most = 0;
+        QElapsedTimer clock;
+        clock.start();
+        while (clock.elapsed() < simulatedMinuteMs) {
+            most = qMax(most, liveLinkWorkers());
+            QTest::qWait(1);
+        }
+        QVERIFY2(most <= 2, qPrintable(QString::number(most)));
+        // Each USB try follows a pause of at least reconnectPauseMs, so a minute holds at most this many.
+        const int elapsed = static_cast<int>(clock.elapsed());
+        QVERIFY2(rig.hid->openCalls() <= elapsed / timings.reconnectPauseMs + 1,
+            qPrintable(QStringLiteral("%1 opens in %2 ms").arg(rig.hid->openCalls()).arg(elapsed)));
+        QVERIFY(rig.hid->openCalls() >= 1);
+        rig.tearDown();
+        QCOMPARE(liveLinkWorkers(), 0);
+    }
+
+    // No USB device: the first TCP link reaches the simulated unit, which is found, and its configuration is read
+    // into the registries: the same modules and groups as in the unit's files.
+    void unitFoundOverTcpAndLoaded()
+    {
+        Rig rig;
+        rig.simulateInstallation();
+        QVERIFY(rig.findUnit());
+        QVERIFY(qobject_cast<TcpConnection*>(ControllerConnection::shared()));
+        QCOMPARE(rig.configurator->getReconnectCount(), 0);
+        QVERIFY(rig.configurator->getIsConnectionTCP());
+        QVERIFY(rig.configurator->isInitialLoading());
+
+        QSignalSpy groups(rig.configurator.get(), &Configurator::addNewEventGroup);
+        QVERIFY(rig.load());
+        QVERIFY(!rig.configurator->isInitialLoading());
+        QCOMPARE(rig.loaded(), rig.expected);
+        // The views get every group once the configuration is in.
+        QTRY_COMPARE(groups.size(), 3);
+    }
+
+    // A plug-in started after the first one was left takes the live link over: its device is built inside the
+    // constructor, on the same link, and the unit is identified again.
+    void secondPluginTakesOverTheLiveLink()
+    {
+        Rig rig;
+        rig.simulateInstallation();
+        QVERIFY(rig.findUnit());
+        ITvConnection* link = ControllerConnection::shared();
+        rig.configurator->deinitialize();
+        rig.configurator.reset();
+        QCOMPARE(ControllerConnection::shared(), link);
+
+        rig.configurator = std::make_unique<Configurator>(ProductRegistry::KLV5200_PLUS_VIEW, false);
+        QVERIFY(rig.configurator->getDevice());
+        QVERIFY(rig.configurator->getDevice()->hasConnection());
+        QCOMPARE(ControllerConnection::shared(), link);
+        QSignalSpy found(rig.configurator.get(), &Configurator::foundControlUnit);
+        QVERIFY(found.wait(chainTimeoutMs));
+        QCOMPARE(found.first().at(0).toInt(), 1);
+        QCOMPARE(found.first().at(1).toInt(), 2);
+        QVERIFY(rig.load());
+        QCOMPARE(rig.loaded(), rig.expected);
+    }
+
+    // The unit takes the module parameters but answers no file upload: the write ends with SAVING_FAILED, never SAVED,
+    // and the registries keep what was loaded.
+    void refusedWriteEndsSavingWithTheFailure()
+    {
+        Rig rig;
+        rig.simulateInstallation();
+        QVERIFY(rig.findUnit());
+        QVERIFY(rig.load());
+        const QMap<int, QStringList> before = rig.loaded();
+
+        SimFault refuse;
+        refuse.kind = SimFault::NoAnswer;
+        // Every file upload to unit 1; the module parameters before them are taken.
+        refuse.match = Device::writeFileRequest(Device::namedFileCommand, QString(), QByteArray(), 1).left(3);
+        refuse.times = -1;
+        rig.unit.addFault(refuse);
+        QSignalSpy status(rig.configurator.get(), &Configurator::updateControlUnitStatus);
+        QSignalSpy messages(rig.configurator.get(), &Configurator::messageSend);
+        Configurator& configurator = *rig.configurator;
+        configurator.getDevice()->saveConfiguration(
+            configurator.getCurrentConfigurations(31), configurator.getCanIdsCount());
+        QTRY_VERIFY_WITH_TIMEOUT(statuses(status).contains(MetaModule::SAVING_FAILED), 3 * chainTimeoutMs);
+        QVERIFY(!statuses(status).contains(MetaModule::SAVED));
+        QCOMPARE(status.last().at(0).toInt(), 31);
+        QCOMPARE(messages.size(), 1);
+        // The write stopped at the connected unit: unit 2 got no program.
+        QVERIFY(!rig.unit.hasFile(2, QStringLiteral("main.c")));
+        QCOMPARE(rig.loaded(), before);
+    }
+
+    // The unit goes away while its configuration is read: the views leave the loading state with the failure, and
+    // nothing says the configuration was loaded.
+    void unitLostDuringTheRead()
+    {
+        Rig rig;
+        rig.simulateInstallation();
+        QVERIFY(rig.findUnit());
+        SimFault away;
+        away.kind = SimFault::DisconnectMidTransfer;
+        away.match = Device::readFileRequest(Device::namedFileCommand, QStringLiteral("meta.txt"), 2);
+        away.delayMs = 60000;
+        rig.unit.addFault(away);
+
+        QSignalSpy status(rig.configurator.get(), &Configurator::updateControlUnitStatus);
+        QSignalSpy messages(rig.configurator.get(), &Configurator::messageSend);
+        rig.configurator->initialize(false);
+        QTRY_VERIFY_WITH_TIMEOUT(statuses(status).contains(MetaModule::SAVING_FAILED), chainTimeoutMs);
+        QTest::qWait(200);
+        QVERIFY(!statuses(status).contains(MetaModule::LOADED));
+        QVERIFY(rig.configurator->isInitialLoading());
+        QVERIFY(!messages.isEmpty());
+    }
+
+    // In the offline variant the link's state changes nothing: no device, no replacement.
+    void offlineVariantIgnoresTheLink()
+    {
+        Rig rig;
+        rig.server.goAway();
+        ControllerConnection::setTcpPort(closedPort());
+        rig.hid->setPresent(false);
+        LinkTimings slow = SimLink::fastTimings();
+        slow.reconnectPauseMs = 60000;
+        LinkTimings::setCurrent(slow);
+        rig.configurator = std::make_unique<Configurator>(ProductRegistry::KLV5200_PLUS, false);
+        rig.configurator->initializeVirtualDevice();
+        ITvConnection* link = ControllerConnection::shared();
+        QTest::qWait(100);
+        QCOMPARE(ControllerConnection::shared(), link);
+        QCOMPARE(rig.configurator->getReconnectCount(), 0);
+        QVERIFY(!rig.configurator->getDevice());
+    }
+};
+
+QTEST_GUILESS_MAIN(tst_ConfiguratorConnection)
+#include "tst_ConfiguratorConnection.moc"

@@ -1,0 +1,134 @@
+#pragma once
+
+#include "managers/DataPointManager.h"
+#include "managers/EventGroupManager.h"
+#include "managers/ModuleController.h"
+#include "managers/ModuleManager.h"
+#include "model/eventgroups/Configuration.h"
+#include "model/modules/StandardModuleModel.h"
+#include "report/MetaDataModel.h"
+#include "report/PrintManager.h"
+
+#include <QCoreApplication>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QSignalSpy>
+#include <QTranslator>
+#include <QtTest>
+
+// The registries a report reads, installed for one test and cleared after it, and the readers of a written PDF.
+namespace ReportTestSupport {
+
+using Module = QSharedPointer<StandardModuleModel>;
+
+inline Module make(StandardModuleModel::ModuleType type, char moduleId, char canId, const QString& name = QString())
+{
+    Module module = StandardModuleModel::createModule(type, name, moduleId, canId, 1);
+    if (!name.isEmpty()) {
+        module->setConfigItem(StandardModuleModel::NAME, name, false);
+    }
+    return module;
+}
+
+// The registries of one installation; each unit added is registered and described by its document.
+class Installation
+{
+public:
+    Installation()
+        : modules(nullptr)
+        , groups(nullptr)
+        , dataPoints(nullptr)
+    {
+    }
+    ~Installation()
+    {
+        EventGroupManager::setInstance(nullptr);
+        DataPointManager::setInstance(nullptr);
+        ModuleManager::setInstance(nullptr);
+    }
+
+    // A unit of the given module types (its control unit and power module first), named by its control unit.
+    QVector<Module> addUnit(char canId, const QString& name, const QList<StandardModuleModel::ModuleType>& types)
+    {
+        QVector<Module> list;
+        list << StandardModuleModel::createModule(StandardModuleModel::MM, name, 66, canId, 1);
+        list << make(StandardModuleModel::PM, 65, canId);
+        char id = 0;
+        for (auto type : types) {
+            list << make(type, id++, canId);
+        }
+        modules.addModules(canId, list);
+        return modules.getModules(canId);
+    }
+
+    // Registers modules with the ids they carry (addModules numbers the further modules from 0).
+    void keepIds(char canId, const QVector<Module>& list)
+    {
+        for (const Module& module : list) {
+            modules.addModule(canId, QSharedPointer<ModuleController>::create(module), -1);
+        }
+    }
+
+    QSharedPointer<Configuration> document(char canId)
+    {
+        return QSharedPointer<Configuration>(new Configuration(
+            modules.getModules(canId), groups.getEventGroupsOfCanId(canId), dataPoints.getDataPointsOfCanId(canId)));
+    }
+
+    ModuleManager modules;
+    EventGroupManager groups;
+    DataPointManager dataPoints;
+};
+
+inline QString run(const QString& program, const QStringList& arguments)
+{
+    QProcess process;
+    process.start(program, arguments);
+    if (!process.waitForFinished(60000) || process.exitCode() != 0) {
+        qWarning() << program << arguments << process.readAllStandardError();
+        return QString();
+    }
+    return QString::fromUtf8(process.readAllStandardOutput());
+}
+
+inline int pdfPages(const QString& path)
+{
+    const QRegularExpression pages(QStringLiteral("^Pages:\\s+(\\d+)"), QRegularExpression::MultilineOption);
+    return pages.match(run(QStringLiteral("pdfinfo"), { path })).captured(1).toInt();
+}
+
+inline QString pdfInfo(const QString& path)
+{
+    return run(QStringLiteral("pdfinfo"), { path });
+}
+
+// The text of every page, in page order, lines joined with blanks where the layout keeps them apart.
+inline QStringList pdfPageTexts(const QString& path)
+{
+    QStringList texts;
+    const int pages = pdfPages(path);
+    for (int page = 1; page <= pages; ++page) {
+        texts << run(QStringLiteral("pdftotext"),
+            { QStringLiteral("-layout"), QStringLiteral("-f"), QString::number(page), QStringLiteral("-l"),
+                QString::number(page), path, QStringLiteral("-") });
+    }
+    return texts;
+}
+
+// Installs one catalogue for the test's lifetime, so the report's dictionary speaks that language.
+class Language
+{
+public:
+    explicit Language(const char* code)
+    {
+        if (translator.load(QStringLiteral(":/Assets/Translations/%1.qm").arg(QLatin1String(code)))) {
+            QCoreApplication::installTranslator(&translator);
+        }
+    }
+    ~Language() { QCoreApplication::removeTranslator(&translator); }
+
+private:
+    QTranslator translator;
+};
+
+} // namespace ReportTestSupport

@@ -1,0 +1,24 @@
+#pragma once
+
+#include <QByteArray>
+
+class DataPointManager;
+class EventGroupManager;
+class ModuleManager;
+
+// The largest installation the program is built for, filled into the given (empty) registries: 30 control units
+// with 50 modules each (control unit, power module, control module, 4 SM, 20 DM, 10 IDM, 4 ACVM, WM, 4 RM6, 2 IMK,
+// 2 KXM), a KNX and a bus-detector data point per unit, the default groups of every unit and 100 further vent
+// groups with 4 rules each and members from three units.
+namespace LargestInstallation {
+
+constexpr int controlUnits = 30;
+constexpr int furtherGroups = 100;
+constexpr int rulesPerGroup = 4;
+
+void build(ModuleManager& modules, EventGroupManager& groups, DataPointManager& dataPoints);
+
+// The configuration document ("meta.txt") of one unit of the built installation.
+QByteArray unitDocument(ModuleManager& modules, EventGroupManager& groups, DataPointManager& dataPoints, char canId);
+
+} // namespace LargestInstallation
