@@ -13,7 +13,8 @@
 #include "base/AppConstants.h"
 #include "base/ProductRegistry.h"
 #include "base/TvEvents.h"
-#include "model/modules/ModelQmlTypes.h"
+#include "plugin/ModelQmlTypes.h"
+#include "plugin/ViewListModelFactory.h"
 
 #include <QDebug>
 
@@ -38,6 +39,7 @@ void registerTypes()
         "UpdateErrors", 1, 0, "UpdateErrors", QStringLiteral("UpdateManager is created by the program"));
     // The model enums and the property spy, so plug-in views find them whenever they are loaded.
     ModelQmlTypes::registerQmlTypes();
+    ViewListModelFactory::install();
 }
 
 void readCommandLine(const QStringList& arguments)

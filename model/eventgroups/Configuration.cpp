@@ -2,12 +2,11 @@
 
 #include "base/JsonReader.h"
 
-#include "managers/DataPointManager.h"
-#include "managers/EventGroupManager.h"
-#include "managers/ModuleManager.h"
+#include "model/eventgroups/IDataPointRegistry.h"
 #include "model/eventgroups/Shev.h"
 #include "model/eventgroups/Vent.h"
 #include "model/eventgroups/Weather.h"
+#include "model/modules/IModuleRegistry.h"
 #include "model/modules/SensorActuatorCommon.h"
 #include "model/modules/TvActuator.h"
 #include "model/modules/TvSensor.h"
@@ -543,8 +542,8 @@ void Configuration::deserialize(QVariantMap map)
         module->deserialize(m);
         moduleModels.append(module);
     }
-    if (ModuleManager::instance() != nullptr) {
-        ModuleManager::instance()->addModules(canId, moduleModels);
+    if (IModuleRegistry::instance() != nullptr) {
+        IModuleRegistry::instance()->addModules(canId, moduleModels);
     }
 
     for (const QVariant& element : boundedList(map, keyDataPoints, maxDataPoints)) {
@@ -552,8 +551,8 @@ void Configuration::deserialize(QVariantMap map)
         container->deserialize(element.toMap());
         dataPointModels.append(container);
     }
-    if (DataPointManager::instance() != nullptr) {
-        DataPointManager::instance()->addDataPoints(dataPointModels);
+    if (IDataPointRegistry::instance() != nullptr) {
+        IDataPointRegistry::instance()->addDataPoints(dataPointModels);
     }
     mLoaded = true;
     mStatusKey.clear();
@@ -594,7 +593,7 @@ void Configuration::deserializeEventGroups(
             read.append(group);
         }
         for (const auto& group : qAsConst(read)) {
-            if (!EventGroupManager::isEventGroupInList(group, groups)) {
+            if (!EventGroupModel::isEventGroupInList(group, groups)) {
                 groups.append(group);
             }
         }

@@ -1,6 +1,6 @@
 #include "managers/DataPointContainerController.h"
 #include "managers/TvController.h"
-#include "model/modules/ModelQmlTypes.h"
+#include "plugin/ModelQmlTypes.h"
 
 #include <QQmlComponent>
 #include <QQmlEngine>
