@@ -5,7 +5,8 @@
 
 namespace {
 
-enum Form {
+enum Form
+{
     Tr, // the translation of the source text
     Fixed, // the text as it stands, in every language
     Log // the translation of a controller log text, ending the line
@@ -138,8 +139,8 @@ const Entry entries[] = {
     { "IMPULSE_GENERATOR", QT_TRANSLATE_NOOP("QTranslator", "#ImpulseGenerator"), Tr },
     { "BGU_CLOSE_RESET", QT_TRANSLATE_NOOP("QTranslator", "#BguCloseReset"), Tr },
     { "FRONT_BTN_DOES_RESET", QT_TRANSLATE_NOOP("QTranslator", "#FrontButtonDoesReset"), Tr },
-    { "BGU_CLOSE_RESET_AND_FRONT_BTN_DOES_RESET",
-        QT_TRANSLATE_NOOP("QTranslator", "#BguCloseAndFrontButtonDoesReset"), Tr },
+    { "BGU_CLOSE_RESET_AND_FRONT_BTN_DOES_RESET", QT_TRANSLATE_NOOP("QTranslator", "#BguCloseAndFrontButtonDoesReset"),
+        Tr },
     { "SHEV_RESET_IMMEDIATELY", QT_TRANSLATE_NOOP("QTranslator", "#ShevResetImmediately"), Tr },
     { "SHEV_10_SEC_OVERRIDE", QT_TRANSLATE_NOOP("QTranslator", "#Shev10SecOverride"), Tr },
     { "STANDARD", QT_TRANSLATE_NOOP("QTranslator", "#Standard"), Tr },
@@ -386,8 +387,8 @@ const Entry entries[] = {
     { "LOGTEXT_13", QT_TRANSLATE_NOOP("QTranslator", "#ID %1: power save switch off"), Log },
     { "LOGTEXT_14", QT_TRANSLATE_NOOP("QTranslator", "#ID %1: couldn't set selector!"), Log },
     { "LOGTEXT_15", QT_TRANSLATE_NOOP("QTranslator", "#ID %1: couldn't reset selector!"), Log },
-    { "LOGTEXT_16",
-        QT_TRANSLATE_NOOP("QTranslator", "#mbf_querysystem(): konfig present, %1 IOM's are missing!"), Log },
+    { "LOGTEXT_16", QT_TRANSLATE_NOOP("QTranslator", "#mbf_querysystem(): konfig present, %1 IOM's are missing!"),
+        Log },
     { "LOGTEXT_17", QT_TRANSLATE_NOOP("QTranslator", "#WM %1: wind %2"), Log },
     { "LOGTEXT_18", QT_TRANSLATE_NOOP("QTranslator", "#WM %1: no wind %2"), Log },
     { "LOGTEXT_19", QT_TRANSLATE_NOOP("QTranslator", "#WM %1: rain"), Log },

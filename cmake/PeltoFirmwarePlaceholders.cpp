@@ -50,8 +50,8 @@ void putVersion(Bytes& bytes, std::size_t at, int major, int minor, int build, i
 
 std::string hexRecord(unsigned address, unsigned type, const std::uint8_t* data, std::size_t count)
 {
-    std::vector<std::uint8_t> fields = { std::uint8_t(count), std::uint8_t(address >> 8), std::uint8_t(address),
-        std::uint8_t(type) };
+    std::vector<std::uint8_t> fields
+        = { std::uint8_t(count), std::uint8_t(address >> 8), std::uint8_t(address), std::uint8_t(type) };
     fields.insert(fields.end(), data, data + count);
     unsigned sum = 0;
     for (const std::uint8_t b : fields) {
@@ -79,8 +79,7 @@ std::string toHex(const Bytes& bytes, const std::string& lineEnd)
 }
 
 // A module program image of `used` bytes: its last six bytes are the version block and the free word for the CRC.
-Bytes moduleProgram(std::size_t used, std::uint32_t seed, int major, int minor, int build, int day, int month,
-    int year)
+Bytes moduleProgram(std::size_t used, std::uint32_t seed, int major, int minor, int build, int day, int month, int year)
 {
     Bytes bytes = filler(used, seed);
     putVersion(bytes, used - 6, major, minor, build, day, month, year);

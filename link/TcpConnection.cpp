@@ -12,11 +12,11 @@ TcpConnection::TcpConnection(QString host, quint16 port, QObject* parent, const 
 TcpConnection::~TcpConnection() = default;
 
 void TcpConnection::writeCommand(QByteArray data, QObject* context, WriteResultCallback callback,
-                                 ErrorResultCallback errorCallback, bool hasChecksum, bool hasPayloadLength,
-                                 bool isCMParam, bool readAfterChunkWrite, bool isRestart, bool isLivedata)
+    ErrorResultCallback errorCallback, bool hasChecksum, bool hasPayloadLength, bool isCMParam,
+    bool readAfterChunkWrite, bool isRestart, bool isLivedata)
 {
     queueWriteCommand(d->worker(), data, context, callback, errorCallback, hasChecksum, hasPayloadLength, isCMParam,
-                      readAfterChunkWrite, isRestart, isLivedata);
+        readAfterChunkWrite, isRestart, isLivedata);
 }
 
 int TcpConnection::getConnectionType()

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "link/WorkerConnection.h"
 #include "link/LinkTimings.h"
+#include "link/WorkerConnection.h"
 
 class TcpConnectionPrivate;
 
@@ -12,14 +12,14 @@ class TcpConnection : public WorkerConnection
     Q_INTERFACES(ITvConnection)
 
 public:
-    TcpConnection(QString host, quint16 port, QObject* parent = nullptr,
-                  const LinkTimings& timings = LinkTimings::current());
+    TcpConnection(
+        QString host, quint16 port, QObject* parent = nullptr, const LinkTimings& timings = LinkTimings::current());
     ~TcpConnection() override;
 
 public slots:
     void writeCommand(QByteArray data, QObject* context, WriteResultCallback callback,
-                      ErrorResultCallback errorCallback, bool hasChecksum, bool hasPayloadLength, bool isCMParam,
-                      bool readAfterChunkWrite, bool isRestart, bool isLivedata) override;
+        ErrorResultCallback errorCallback, bool hasChecksum, bool hasPayloadLength, bool isCMParam,
+        bool readAfterChunkWrite, bool isRestart, bool isLivedata) override;
     int getConnectionType() override;
     void checkConnection(QObject* context, SimpleCallback callback) override;
     bool isFirmwareUpdateSupported(int moduleType, char canId, char moduleId) override;

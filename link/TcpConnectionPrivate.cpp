@@ -6,8 +6,8 @@
 #include <QThread>
 #include <QTimer>
 
-TcpConnectionPrivate::TcpConnectionPrivate(TcpConnection* connection, const QString& host, quint16 port,
-                                           const LinkTimings& timings)
+TcpConnectionPrivate::TcpConnectionPrivate(
+    TcpConnection* connection, const QString& host, quint16 port, const LinkTimings& timings)
     : QObject(connection)
     , mWorker(new TcpConnectionWorker(connection->requestQueueTimer(), host, port, timings))
     , mThread(new QThread())
@@ -17,14 +17,14 @@ TcpConnectionPrivate::TcpConnectionPrivate(TcpConnection* connection, const QStr
     connect(mThread, &QThread::finished, mWorker, &QObject::deleteLater);
     connect(mThread, &QThread::finished, mThread, &QObject::deleteLater);
     connect(mWorker, &TcpConnectionWorker::connectionStateChanged, connection, &ITvConnection::isConnected,
-            Qt::UniqueConnection);
+        Qt::UniqueConnection);
     connect(mWorker, &TcpConnectionWorker::writeErrorOccured, connection, &ITvConnection::writeErrorOccured,
-            Qt::UniqueConnection);
+        Qt::UniqueConnection);
     connect(mWorker, &TcpConnectionWorker::readErrorOccured, connection, &ITvConnection::readErrorOccured,
-            Qt::UniqueConnection);
+        Qt::UniqueConnection);
     // The worker waits until the GUI thread has restarted the timer; a destroyed timer releases it.
-    connect(mWorker, &TcpConnectionWorker::requestStarted, connection->requestQueueTimer(),
-            qOverload<>(&QTimer::start), Qt::BlockingQueuedConnection);
+    connect(mWorker, &TcpConnectionWorker::requestStarted, connection->requestQueueTimer(), qOverload<>(&QTimer::start),
+        Qt::BlockingQueuedConnection);
     mThread->start(QThread::InheritPriority);
 }
 

@@ -20,7 +20,7 @@ public:
     ~TcpConnectionWorker() override;
 
     // Probes queued but not started yet; the public side queues no second one meanwhile.
-    std::atomic<int> queuedProbes{0};
+    std::atomic<int> queuedProbes { 0 };
 
     static int instances();
 
@@ -34,8 +34,8 @@ signals:
 public slots:
     void init();
     void writeCommand(QByteArray data, QObject* context, WriteResultCallback callback,
-                      ErrorResultCallback errorCallback, bool hasChecksum, bool hasPayloadLength, bool isCMParam,
-                      bool readAfterChunkWrite, bool isRestart, bool isLivedata);
+        ErrorResultCallback errorCallback, bool hasChecksum, bool hasPayloadLength, bool isCMParam,
+        bool readAfterChunkWrite, bool isRestart, bool isLivedata);
     void checkConnection(QObject* context, SimpleCallback callback);
 
 private:

@@ -1,8 +1,8 @@
 #include "link/TimerFileGenerator.h"
 
 #include "model/eventgroups/AutomationRule.h"
-#include "picoc/PicoCInterpreter.h"
 #include "model/eventgroups/Vent.h"
+#include "picoc/PicoCInterpreter.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>

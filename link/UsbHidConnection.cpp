@@ -4,21 +4,21 @@
 #include "link/UsbHidConnectionWorker.h"
 
 UsbHidConnection::UsbHidConnection(quint16 vendorId, quint16 productId, QString product, QObject* parent,
-                                   QSharedPointer<IHidApi> hidApi, const LinkTimings& timings)
+    QSharedPointer<IHidApi> hidApi, const LinkTimings& timings)
     : WorkerConnection(parent, timings.requestQueueIntervalMs)
-    , d(new UsbHidConnectionPrivate(this, vendorId, productId, product,
-                                    hidApi ? std::move(hidApi) : IHidApi::defaultApi(), timings))
+    , d(new UsbHidConnectionPrivate(
+          this, vendorId, productId, product, hidApi ? std::move(hidApi) : IHidApi::defaultApi(), timings))
 {
 }
 
 UsbHidConnection::~UsbHidConnection() = default;
 
 void UsbHidConnection::writeCommand(QByteArray data, QObject* context, WriteResultCallback callback,
-                                 ErrorResultCallback errorCallback, bool hasChecksum, bool hasPayloadLength,
-                                 bool isCMParam, bool readAfterChunkWrite, bool isRestart, bool isLivedata)
+    ErrorResultCallback errorCallback, bool hasChecksum, bool hasPayloadLength, bool isCMParam,
+    bool readAfterChunkWrite, bool isRestart, bool isLivedata)
 {
     queueWriteCommand(d->worker(), data, context, callback, errorCallback, hasChecksum, hasPayloadLength, isCMParam,
-                      readAfterChunkWrite, isRestart, isLivedata);
+        readAfterChunkWrite, isRestart, isLivedata);
 }
 
 int UsbHidConnection::getConnectionType()

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "link/IHidApi.h"
-#include "link/WorkerConnection.h"
 #include "link/LinkTimings.h"
+#include "link/WorkerConnection.h"
 
 class UsbHidConnectionPrivate;
 
@@ -15,13 +15,13 @@ class UsbHidConnection : public WorkerConnection
 
 public:
     UsbHidConnection(quint16 vendorId, quint16 productId, QString product, QObject* parent = nullptr,
-                     QSharedPointer<IHidApi> hidApi = {}, const LinkTimings& timings = LinkTimings::current());
+        QSharedPointer<IHidApi> hidApi = {}, const LinkTimings& timings = LinkTimings::current());
     ~UsbHidConnection() override;
 
 public slots:
     void writeCommand(QByteArray data, QObject* context, WriteResultCallback callback,
-                      ErrorResultCallback errorCallback, bool hasChecksum, bool hasPayloadLength, bool isCMParam,
-                      bool readAfterChunkWrite, bool isRestart, bool isLivedata) override;
+        ErrorResultCallback errorCallback, bool hasChecksum, bool hasPayloadLength, bool isCMParam,
+        bool readAfterChunkWrite, bool isRestart, bool isLivedata) override;
     int getConnectionType() override;
     void checkConnection(QObject* context, SimpleCallback callback) override;
     bool isFirmwareUpdateSupported(int moduleType, char canId, char moduleId) override;

@@ -7,11 +7,10 @@
 #include <QTimer>
 
 UsbHidConnectionPrivate::UsbHidConnectionPrivate(UsbHidConnection* connection, quint16 vendorId, quint16 productId,
-                                                 const QString& product, QSharedPointer<IHidApi> hidApi,
-                                                 const LinkTimings& timings)
+    const QString& product, QSharedPointer<IHidApi> hidApi, const LinkTimings& timings)
     : QObject(connection)
-    , mWorker(new UsbHidConnectionWorker(connection->requestQueueTimer(), vendorId, productId, product,
-                                         std::move(hidApi), timings))
+    , mWorker(new UsbHidConnectionWorker(
+          connection->requestQueueTimer(), vendorId, productId, product, std::move(hidApi), timings))
     , mThread(new QThread())
 {
     mWorker->moveToThread(mThread);
@@ -19,14 +18,14 @@ UsbHidConnectionPrivate::UsbHidConnectionPrivate(UsbHidConnection* connection, q
     connect(mThread, &QThread::finished, mWorker, &QObject::deleteLater);
     connect(mThread, &QThread::finished, mThread, &QObject::deleteLater);
     connect(mWorker, &UsbHidConnectionWorker::connectionStateChanged, connection, &ITvConnection::isConnected,
-            Qt::UniqueConnection);
+        Qt::UniqueConnection);
     connect(mWorker, &UsbHidConnectionWorker::writeErrorOccured, connection, &ITvConnection::writeErrorOccured,
-            Qt::UniqueConnection);
+        Qt::UniqueConnection);
     connect(mWorker, &UsbHidConnectionWorker::readErrorOccured, connection, &ITvConnection::readErrorOccured,
-            Qt::UniqueConnection);
+        Qt::UniqueConnection);
     // The worker waits until the GUI thread has restarted the timer; a destroyed timer releases it.
     connect(mWorker, &UsbHidConnectionWorker::requestStarted, connection->requestQueueTimer(),
-            qOverload<>(&QTimer::start), Qt::BlockingQueuedConnection);
+        qOverload<>(&QTimer::start), Qt::BlockingQueuedConnection);
     mThread->start(QThread::InheritPriority);
 }
 

@@ -17,7 +17,7 @@ class UsbHidConnectionPrivate : public QObject
 
 public:
     UsbHidConnectionPrivate(UsbHidConnection* connection, quint16 vendorId, quint16 productId, const QString& product,
-                            QSharedPointer<IHidApi> hidApi, const LinkTimings& timings);
+        QSharedPointer<IHidApi> hidApi, const LinkTimings& timings);
     ~UsbHidConnectionPrivate() override;
 
     UsbHidConnectionWorker* worker() const;

@@ -18,10 +18,10 @@ class UsbHidConnectionWorker : public QObject
 
 public:
     UsbHidConnectionWorker(QTimer* queueTimer, quint16 vendorId, quint16 productId, QString product,
-                           QSharedPointer<IHidApi> hidApi, const LinkTimings& timings);
+        QSharedPointer<IHidApi> hidApi, const LinkTimings& timings);
     ~UsbHidConnectionWorker() override;
 
-    std::atomic<int> queuedProbes{0};
+    std::atomic<int> queuedProbes { 0 };
 
     static int instances();
 
@@ -36,8 +36,8 @@ public slots:
     void deinit();
     void reinit();
     void writeCommand(QByteArray data, QObject* context, WriteResultCallback callback,
-                      ErrorResultCallback errorCallback, bool hasChecksum, bool hasPayloadLength, bool isCMParam,
-                      bool readAfterChunkWrite, bool isRestart, bool isLivedata);
+        ErrorResultCallback errorCallback, bool hasChecksum, bool hasPayloadLength, bool isCMParam,
+        bool readAfterChunkWrite, bool isRestart, bool isLivedata);
     void checkConnection(QObject* context, SimpleCallback callback);
 
 private:

@@ -18,9 +18,9 @@ public slots:
 
 protected:
     void queueWriteCommand(QObject* worker, QByteArray data, QObject* context, WriteResultCallback callback,
-                           ErrorResultCallback errorCallback, bool hasChecksum, bool hasPayloadLength, bool isCMParam,
-                           bool readAfterChunkWrite, bool isRestart, bool isLivedata);
+        ErrorResultCallback errorCallback, bool hasChecksum, bool hasPayloadLength, bool isCMParam,
+        bool readAfterChunkWrite, bool isRestart, bool isLivedata);
     // Queues a probe unless one is already waiting (queuedProbes is the worker's count of them).
-    void queueCheckConnection(QObject* worker, std::atomic<int>& queuedProbes, QObject* context,
-                              SimpleCallback callback);
+    void queueCheckConnection(
+        QObject* worker, std::atomic<int>& queuedProbes, QObject* context, SimpleCallback callback);
 };

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "model/eventgroups/DataPointContainerModel.h"
 #include "managers/TvController.h"
+#include "model/eventgroups/DataPointContainerModel.h"
 
 #include <QSharedPointer>
 

@@ -1,8 +1,8 @@
 #pragma once
 
+#include "managers/TvController.h"
 #include "model/eventgroups/EventGroupModel.h"
 #include "model/modules/StandardModuleModel.h"
-#include "managers/TvController.h"
 
 #include <QSharedPointer>
 

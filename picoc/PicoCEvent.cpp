@@ -1,11 +1,11 @@
 #include "picoc/PicoCEvent.h"
 
 #include "managers/ModuleManager.h"
+#include "model/eventgroups/Shev.h"
+#include "model/eventgroups/Vent.h"
 #include "picoc/PicoCCommand.h"
 #include "picoc/PicoCSensor.h"
 #include "picoc/SensorTypeTables.h"
-#include "model/eventgroups/Shev.h"
-#include "model/eventgroups/Vent.h"
 
 #include <QDebug>
 

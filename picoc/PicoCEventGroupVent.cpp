@@ -1,8 +1,8 @@
 #include "picoc/PicoCEventGroupVent.h"
 
 #include "model/eventgroups/EventGroupModel.h"
-#include "picoc/PicoCInterpreter.h"
 #include "model/eventgroups/Vent.h"
+#include "picoc/PicoCInterpreter.h"
 
 PicoCEventGroupVent::PicoCEventGroupVent(QSharedPointer<EventGroupModel> group, char canId)
     : PicoCEventGroup(std::move(group))

@@ -1,8 +1,8 @@
 #include "picoc/PicoCEventGroupWeather.h"
 
 #include "model/eventgroups/EventGroupModel.h"
-#include "picoc/PicoCInterpreter.h"
 #include "model/eventgroups/Weather.h"
+#include "picoc/PicoCInterpreter.h"
 
 PicoCEventGroupWeather::PicoCEventGroupWeather(QSharedPointer<EventGroupModel> group, char canId)
     : PicoCEventGroup(std::move(group))

@@ -49,8 +49,8 @@ public:
     static void createDeclarations(QStringList& out, char canId);
     // One event function per module type that has sensors on this unit, in the order of the module type enum;
     // returns the modules (configuration order) whose type got a function.
-    static QVector<QSharedPointer<StandardModuleModel>> createModuleEventFunctions(
-        QStringList& out, const QVector<QSharedPointer<StandardModuleModel>>& modules,
+    static QVector<QSharedPointer<StandardModuleModel>> createModuleEventFunctions(QStringList& out,
+        const QVector<QSharedPointer<StandardModuleModel>>& modules,
         const QList<QSharedPointer<EventGroupModel>>& groups, char canId, char canIdsCount);
     // Numbers every group by its list position and writes the definition of each group that holds a sensor of
     // this unit.

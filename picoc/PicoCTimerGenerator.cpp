@@ -1,11 +1,11 @@
 #include "picoc/PicoCTimerGenerator.h"
 
 #include "model/eventgroups/AutomationRule.h"
+#include "model/eventgroups/Vent.h"
 #include "picoc/PicoCCommand.h"
 #include "picoc/PicoCInterpreter.h"
 #include "picoc/PicoCSensor.h"
 #include "picoc/SensorTypeTables.h"
-#include "model/eventgroups/Vent.h"
 
 #include <QDebug>
 #include <QMap>

@@ -1,12 +1,12 @@
 #include "model/modules/SensorModule.h"
 
+#include "base/Clock.h"
 #include "model/modules/BreakingGlassUnitCloseSensor.h"
 #include "model/modules/BreakingGlassUnitOpenFaultSensor.h"
 #include "model/modules/BreakingGlassUnitOpenSensor.h"
 #include "model/modules/BreakingGlassUnitResetFaultSensor.h"
 #include "model/modules/BusBGUFailureSensor.h"
 #include "model/modules/CANFailureSensor.h"
-#include "base/Clock.h"
 #include "model/modules/MaintenanceSensor.h"
 #include "model/modules/ResetSwitchSensor.h"
 #include "model/modules/SimpleRelayActuator.h"

@@ -14,8 +14,8 @@ SimpleRelayActuator::SimpleRelayActuator(char canId, char moduleId, int moduleTy
 
 SimpleRelayActuator::SimpleRelayActuator() = default;
 
-QVector<SharedSensorActuator> SimpleRelayActuator::forOutput(char canId, char moduleId, int moduleType,
-    int outputNumber)
+QVector<SharedSensorActuator> SimpleRelayActuator::forOutput(
+    char canId, char moduleId, int moduleType, int outputNumber)
 {
     struct Use
     {
@@ -39,8 +39,8 @@ QVector<SharedSensorActuator> SimpleRelayActuator::forOutput(char canId, char mo
     return actuators;
 }
 
-QVector<SharedSensorActuator> SimpleRelayActuator::forOutputsByUse(char canId, char moduleId, int moduleType,
-    int outputCount)
+QVector<SharedSensorActuator> SimpleRelayActuator::forOutputsByUse(
+    char canId, char moduleId, int moduleType, int outputCount)
 {
     QVector<SharedSensorActuator> actuators;
     auto relay = [&](int output, EventGroupModel::Type kind, RelayActuatorFunction function) {

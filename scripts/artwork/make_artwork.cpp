@@ -307,7 +307,6 @@ void icons()
         "Images/icons/button/cancel.png");
 }
 
-
 // The column pictures of the event-group matrix: one small glyph per kind of sensor or actuator, drawn in the colour
 // of the group kind, with a number where a column has siblings (lines, contacts, outputs).
 const QColor weatherColour = primary;

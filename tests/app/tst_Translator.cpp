@@ -6,8 +6,8 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
-#include "base/AppConstants.h"
 #include "app/Translator.h"
+#include "base/AppConstants.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
-#include "base/AppConstants.h"
-#include "app/IProcessLauncher.h"
 #include "LocalHttpServer.h"
+#include "app/IProcessLauncher.h"
 #include "app/UpdateManager.h"
+#include "base/AppConstants.h"
 
 #include <QCoreApplication>
 #include <QCryptographicHash>

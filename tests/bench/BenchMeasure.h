@@ -32,7 +32,7 @@ inline double median(QVector<double> values)
 }
 
 inline void printComparison(QTextStream& out, const QVector<double>& serialiseMs, const QVector<double>& readMs,
-                            const QVector<double>& jsonMs, long startPeakKiB)
+    const QVector<double>& jsonMs, long startPeakKiB)
 {
     const double ours = median(serialiseMs) + median(readMs);
     out << "serialise ms " << median(serialiseMs) << "\n";

@@ -3,19 +3,19 @@
 // mandates (its fixed pauses and waits), and the sizes of the four files.
 //
 // Not a test: run build/<tree>/tests/bench/bench_DeviceWrite by hand, preferably from a build without sanitizers.
-#include "model/eventgroups/AutomationRule.h"
-#include "model/modules/BatteryPacks.h"
-#include "model/eventgroups/Configuration.h"
-#include "managers/DataPointContainerController.h"
-#include "managers/DataPointManager.h"
-#include "link/Device.h"
-#include "managers/EventGroupController.h"
-#include "managers/EventGroupManager.h"
-#include "link/JsonInterpreter.h"
-#include "managers/ModuleManager.h"
 #include "SimControlUnit.h"
 #include "SimLink.h"
+#include "link/Device.h"
+#include "link/JsonInterpreter.h"
+#include "managers/DataPointContainerController.h"
+#include "managers/DataPointManager.h"
+#include "managers/EventGroupController.h"
+#include "managers/EventGroupManager.h"
+#include "managers/ModuleManager.h"
+#include "model/eventgroups/AutomationRule.h"
+#include "model/eventgroups/Configuration.h"
 #include "model/eventgroups/Vent.h"
+#include "model/modules/BatteryPacks.h"
 
 #include <QElapsedTimer>
 #include <QSignalSpy>

@@ -5,11 +5,11 @@
 //
 // Not a test: run build/<tree>/tests/bench/bench_ModuleModel by hand, preferably from a build without sanitizers.
 
-#include "model/modules/BatteryPacks.h"
 #include "BenchMeasure.h"
 #include "link/JsonInterpreter.h"
 #include "managers/ModuleController.h"
 #include "managers/ModuleManager.h"
+#include "model/modules/BatteryPacks.h"
 #include "model/modules/StandardModuleModel.h"
 
 #include <QCoreApplication>

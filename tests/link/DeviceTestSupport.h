@@ -3,9 +3,9 @@
 // What the tests of the device against a simulated unit share: the time a request chain may take, one row a
 // transport, and a device on a real connection to the simulated unit with its status texts recorded.
 
-#include "link/Device.h"
 #include "SimControlUnit.h"
 #include "SimLink.h"
+#include "link/Device.h"
 
 #include <QSignalSpy>
 #include <QtTest>

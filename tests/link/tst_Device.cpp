@@ -1,10 +1,10 @@
-#include "link/Device.h"
 #include "DeviceTestSupport.h"
-#include "link/EventLogDecoder.h"
 #include "LinkTestData.h"
 #include "SimControlUnit.h"
 #include "SimLink.h"
 #include "SimTcpServer.h"
+#include "link/Device.h"
+#include "link/EventLogDecoder.h"
 
 #include <QFile>
 #include <QSignalSpy>
@@ -49,19 +49,19 @@ struct Rig : SimDeviceRig
 class AnsweringConnection : public ITvConnection
 {
 public:
-    void writeCommand(QByteArray data, QObject* context, WriteResultCallback callback, ErrorResultCallback,
-                      bool, bool, bool, bool, bool isRestart, bool) override
+    void writeCommand(QByteArray data, QObject* context, WriteResultCallback callback, ErrorResultCallback, bool, bool,
+        bool, bool, bool isRestart, bool) override
     {
         requests << data;
         restartFlags << isRestart;
         if (context && callback) {
-            QMetaObject::invokeMethod(context, [callback]() { callback(QByteArray(1, '\x01')); },
-                                      Qt::QueuedConnection);
+            QMetaObject::invokeMethod(
+                context, [callback]() { callback(QByteArray(1, '\x01')); }, Qt::QueuedConnection);
         }
     }
     int getConnectionType() override { return 1; }
     void notifyConnected() override { emit isConnected(true); }
-    void checkConnection(QObject*, SimpleCallback) override {}
+    void checkConnection(QObject*, SimpleCallback) override { }
     bool isFirmwareUpdateSupported(int, char, char) override { return false; }
 
     QList<QByteArray> requests;
@@ -122,12 +122,12 @@ void tst_Device::unpackReply_data()
     QTest::addColumn<int>("length");
     QTest::addColumn<int>("sum");
 
-    QTest::newRow("short reply keeps the header values") << bytes({0x00, 0x05, 0x01}) << true << QByteArray() << 7
-                                                         << 9;
+    QTest::newRow("short reply keeps the header values")
+        << bytes({ 0x00, 0x05, 0x01 }) << true << QByteArray() << 7 << 9;
     QTest::newRow("package with checksum")
-        << bytes({0x00, 0x05, 0x01, 0x2C, 0x61, 0x00, 0x62, 0x63, 0x00}) << true << QByteArray("abc") << 5 << 300;
+        << bytes({ 0x00, 0x05, 0x01, 0x2C, 0x61, 0x00, 0x62, 0x63, 0x00 }) << true << QByteArray("abc") << 5 << 300;
     QTest::newRow("file header without checksum")
-        << bytes({0x00, 0x00, 0x00, 0x03, 0x61, 0x62, 0x63, 0x00, 0x00}) << false << QByteArray("abc") << 3 << 9;
+        << bytes({ 0x00, 0x00, 0x00, 0x03, 0x61, 0x62, 0x63, 0x00, 0x00 }) << false << QByteArray("abc") << 3 << 9;
 }
 
 void tst_Device::unpackReply()
@@ -140,7 +140,7 @@ void tst_Device::unpackReply()
 
     Device device(nullptr, nullptr);
     // Earlier header values: length 7, sum 9.
-    device.unpackReply(bytes({0x00, 0x07, 0x00, 0x09}), true);
+    device.unpackReply(bytes({ 0x00, 0x07, 0x00, 0x09 }), true);
     QCOMPARE(device.unpackReply(reply, withChecksum), payload);
     QCOMPARE(static_cast<int>(device.expectedLength()), length);
     QCOMPARE(static_cast<int>(device.expectedChecksum()), sum);
@@ -151,9 +151,9 @@ void tst_Device::packageSumAndUnitList()
     QCOMPARE(Device::packageSum("abc", 5), quint16(294));
     QCOMPARE(Device::packageSum("abc", 2), quint16(0x61 + 0x62));
     QCOMPARE(Device::packageSum(QByteArray(300, '\xFF'), 300), quint16((300 * 255) & 0xFFFF));
-    QCOMPARE(Device::unitList(0), QList<char>{0});
-    QCOMPARE(Device::unitList(1), QList<char>{0});
-    QCOMPARE(Device::unitList(3), (QList<char>{1, 2, 3}));
+    QCOMPARE(Device::unitList(0), QList<char> { 0 });
+    QCOMPARE(Device::unitList(1), QList<char> { 0 });
+    QCOMPARE(Device::unitList(3), (QList<char> { 1, 2, 3 }));
     // A count no installation can have does not size the list.
     QCOMPARE(Device::unitList(200).size(), Device::maxCanAddress);
 }
@@ -166,20 +166,21 @@ void tst_Device::requestCatalogue_data()
 
     const QByteArray data300 = QByteArray(300, 'x');
     const QList<QPair<QString, QList<QByteArray>>> rows = {
-        {"checkForBootloader(0, true)", {bytes({0x17})}},
-        {"requestSystemTime(2)", {bytes({0xF1, 0x01, 0x02}), bytes({0x04, 0x00, 0x00, 0x00, 0x00})}},
-        {"readFile(31, log.bin, 2, 0)", {bytes({0x29, 0x1F, 0x02}) + "log.bin" + bytes({0x00})}},
-        {"readFile(31, 15 characters, 0, 0)", {bytes({0x29, 0x1F, 0x00}) + "abcdefghijkl" + bytes({0x00})}},
-        {"writeFile(1, main.c, 3 bytes, 0, 1)", {bytes({0x29, 0x21, 0x00, 0, 0, 0, 3}) + "a;\n" + bytes({0x00})}},
-        {"writeFile(31, 15 characters, 2 bytes, 0, 0)",
-         {bytes({0x29, 0x3F, 0x00, 0, 0, 0, 2}) + "abcdefghijkl" + "{}" + bytes({0x00})}},
-        {"deleteFile(31, 2, log.bin)", {bytes({0x29, 0x5F, 0x02, 0, 0, 0, 7}) + "log.bin" + bytes({0x00})}},
-        {"deleteFile(31, 0, 15 characters)",
-         {bytes({0x29, 0x5F, 0x00, 0, 0, 0, 15}) + "abcdefghijkl" + bytes({0x00})}},
-        {"restartConnectedDevice()", {bytes({0x23, 0x00})}},
-        {"restartDevice(3)", {bytes({0xF1, 0x23, 0x03})}},
+        { "checkForBootloader(0, true)", { bytes({ 0x17 }) } },
+        { "requestSystemTime(2)", { bytes({ 0xF1, 0x01, 0x02 }), bytes({ 0x04, 0x00, 0x00, 0x00, 0x00 }) } },
+        { "readFile(31, log.bin, 2, 0)", { bytes({ 0x29, 0x1F, 0x02 }) + "log.bin" + bytes({ 0x00 }) } },
+        { "readFile(31, 15 characters, 0, 0)", { bytes({ 0x29, 0x1F, 0x00 }) + "abcdefghijkl" + bytes({ 0x00 }) } },
+        { "writeFile(1, main.c, 3 bytes, 0, 1)",
+            { bytes({ 0x29, 0x21, 0x00, 0, 0, 0, 3 }) + "a;\n" + bytes({ 0x00 }) } },
+        { "writeFile(31, 15 characters, 2 bytes, 0, 0)",
+            { bytes({ 0x29, 0x3F, 0x00, 0, 0, 0, 2 }) + "abcdefghijkl" + "{}" + bytes({ 0x00 }) } },
+        { "deleteFile(31, 2, log.bin)", { bytes({ 0x29, 0x5F, 0x02, 0, 0, 0, 7 }) + "log.bin" + bytes({ 0x00 }) } },
+        { "deleteFile(31, 0, 15 characters)",
+            { bytes({ 0x29, 0x5F, 0x00, 0, 0, 0, 15 }) + "abcdefghijkl" + bytes({ 0x00 }) } },
+        { "restartConnectedDevice()", { bytes({ 0x23, 0x00 }) } },
+        { "restartDevice(3)", { bytes({ 0xF1, 0x23, 0x03 }) } },
     };
-    for (SimLink::Kind kind : {SimLink::Tcp, SimLink::Hid}) {
+    for (SimLink::Kind kind : { SimLink::Tcp, SimLink::Hid }) {
         for (const auto& row : rows) {
             QTest::addRow("%s %s", kind == SimLink::Tcp ? "tcp" : "hid", qPrintable(row.first))
                 << kind << row.first << row.second;
@@ -194,7 +195,7 @@ void tst_Device::requestCatalogue()
     QFETCH(QList<QByteArray>, expected);
 
     Rig rig(kind);
-    for (int canId : {1, 2, 3}) {
+    for (int canId : { 1, 2, 3 }) {
         SimUnit unit;
         unit.canId = canId;
         rig.link.unit().setUnit(unit);
@@ -255,8 +256,8 @@ void tst_Device::writeFilePackets()
     rig.device->writeFile(31, "sc.jsn", content, 2, 3);
     QTRY_COMPARE_WITH_TIMEOUT(rig.requests().size(), 1, chainTimeoutMs);
 
-    const QByteArray expected = bytes({0x29, 0x3F, 0x02, 0x00, 0x00, 0x01, 0x2C}) + "sc.jsn" + QByteArray(6, '\0') +
-                                content + bytes({0x00});
+    const QByteArray expected = bytes({ 0x29, 0x3F, 0x02, 0x00, 0x00, 0x01, 0x2C }) + "sc.jsn" + QByteArray(6, '\0')
+        + content + bytes({ 0x00 });
     QCOMPARE(expected.size(), 320);
     QCOMPARE(rig.requests().first(), expected);
     const QList<QByteArray> packets = rig.link.unit().receivedPackets();
@@ -276,7 +277,7 @@ void tst_Device::fileRoundTrip_data()
     for (int i = 0; i < 40; ++i) {
         text += QStringLiteral("Zeile %1: Lüftung Süd, Öffnungsweite 30 %\n").arg(i).toUtf8();
     }
-    for (SimLink::Kind kind : {SimLink::Tcp, SimLink::Hid}) {
+    for (SimLink::Kind kind : { SimLink::Tcp, SimLink::Hid }) {
         const char* k = kind == SimLink::Tcp ? "tcp" : "hid";
         QTest::addRow("%s installation fixture", k) << kind << fixture;
         QTest::addRow("%s utf-8 text", k) << kind << text;
@@ -332,14 +333,14 @@ void tst_Device::emptyFileAndDeletes()
     QVERIFY(!rig.link.unit().hasFile(0, "log.bin"));
 
     // "passwd.txt" on every pending unit, then one report; a missing name or link reports failure at once.
-    for (int canId : {1, 2}) {
+    for (int canId : { 1, 2 }) {
         SimUnit unit;
         unit.canId = canId;
         unit.files.insert("passwd.txt", "ab");
         rig.link.unit().setUnit(unit);
     }
     deleted.clear();
-    device.setPendingCanIds({2});
+    device.setPendingCanIds({ 2 });
     device.deleteFile(31, 1, "passwd.txt");
     QTRY_COMPARE_WITH_TIMEOUT(deleted.count(), 1, chainTimeoutMs);
     QCOMPARE(deleted.first().at(1).toBool(), true);
@@ -353,8 +354,8 @@ void tst_Device::emptyFileAndDeletes()
 void tst_Device::eventLogRead()
 {
     // Two records: time stamp, text number, parameter count, parameters; zero bytes are part of the records.
-    const QByteArray log = bytes({0x61, 0x5E, 0x10, 0x00, 0x00, 0x00, 0x00, 0x61, 0x5E, 0x20, 0x00, 0x00, 0x05, 0x01,
-                                  0x00, 0x00, 0x00, 0x02});
+    const QByteArray log = bytes(
+        { 0x61, 0x5E, 0x10, 0x00, 0x00, 0x00, 0x00, 0x61, 0x5E, 0x20, 0x00, 0x00, 0x05, 0x01, 0x00, 0x00, 0x00, 0x02 });
     Rig rig(SimLink::Tcp);
     rig.link.unit().setFile(0, "log.bin", log);
     QVERIFY(rig.open());
@@ -367,12 +368,12 @@ void tst_Device::eventLogRead()
 
 void tst_Device::decodeTables()
 {
-    QCOMPARE(Device::systemTimeList(bytes({0x00, 0x09, 0x07, 0x0D, 0x05, 0x05, 0x18, 0x87})),
-             (QVariantList{5, 5, 24, 13, 7, 9, -121, true}));
-    QVERIFY(Device::systemTimeList(bytes({0x00, 0x09, 0x07, 0x0D, 0x05, 0x05, 0x18})).isEmpty());
+    QCOMPARE(Device::systemTimeList(bytes({ 0x00, 0x09, 0x07, 0x0D, 0x05, 0x05, 0x18, 0x87 })),
+        (QVariantList { 5, 5, 24, 13, 7, 9, -121, true }));
+    QVERIFY(Device::systemTimeList(bytes({ 0x00, 0x09, 0x07, 0x0D, 0x05, 0x05, 0x18 })).isEmpty());
 
     using Item = StandardModuleModel::ConfigItems;
-    auto infos = Device::moduleInfos(bytes({2, 3, 0x61, 0x5E, 0x00, 0x00, 0x23, 0x05, 0x2F, 0x7E}));
+    auto infos = Device::moduleInfos(bytes({ 2, 3, 0x61, 0x5E, 0x00, 0x00, 0x23, 0x05, 0x2F, 0x7E }));
     QCOMPARE(infos.value(Item::MM_CAN_ADDRESS).toInt(), 2);
     QCOMPARE(infos.value(Item::MM_CAN_LAST_ADDRESS).toInt(), 3);
     QCOMPARE(infos.value(Item::CM_MAINTENANCE_ENABLED).toBool(), true);
@@ -381,11 +382,11 @@ void tst_Device::decodeTables()
     QCOMPARE(infos.value(Item::FIRMWARE_DATE).toDate(), QDate(2023, 11, 30));
     QCOMPARE(infos.size(), 6);
 
-    infos = Device::moduleInfos(bytes({0, 0, 0, 0, 0, 0, 0x23, 0xC8, 0x2F, 0x7E}));
+    infos = Device::moduleInfos(bytes({ 0, 0, 0, 0, 0, 0, 0x23, 0xC8, 0x2F, 0x7E }));
     QCOMPARE(infos.value(Item::CM_MAINTENANCE_ENABLED).toBool(), false);
     QVERIFY(!infos.contains(Item::CM_MAINTENANCE_DATE_TIME));
     QCOMPARE(infos.value(Item::FIRMWARE_VERSION).toString(), QStringLiteral("2.3.-56"));
-    QVERIFY(Device::moduleInfos(bytes({0, 0, 0, 0, 0, 0, 0x23, 0xC8, 0x2F})).isEmpty());
+    QVERIFY(Device::moduleInfos(bytes({ 0, 0, 0, 0, 0, 0, 0x23, 0xC8, 0x2F })).isEmpty());
 }
 
 void tst_Device::identification_data()
@@ -410,7 +411,7 @@ void tst_Device::identification()
     sim.setInstallation(2, 3);
     SimUnit unit = sim.unit(2);
     unit.files.insert("passwd.txt", "4f3c2a");
-    unit.clock = bytes({9, 7, 13, 5, 5, 24, 0x87});
+    unit.clock = bytes({ 9, 7, 13, 5, 5, 24, 0x87 });
     unit.maintenanceWord = 0x615E0000;
     sim.setUnit(unit);
     sim.setFirmware(0x23, 5, 0x2F7E);
@@ -431,28 +432,29 @@ void tst_Device::identification()
         }
         order << QStringLiteral("time %1 %2").arg(int(canId)).arg(values.join(','));
     });
-    connect(&device, &Device::moduleInfosReady, this,
-            [&](const QHash<StandardModuleModel::ConfigItems, QVariant>& hash) {
-                order << "infos";
-                infos = hash;
-            });
+    connect(
+        &device, &Device::moduleInfosReady, this, [&](const QHash<StandardModuleModel::ConfigItems, QVariant>& hash) {
+            order << "infos";
+            infos = hash;
+        });
     connect(&device, &Device::wifiSettingsReady, this, [&](const QString& name, const QString& key) {
         order << "wifi";
-        wifi = QStringList{name, key};
+        wifi = QStringList { name, key };
     });
 
     device.checkForBootloader(0, false);
     QVERIFY(device.isBusy());
     QTRY_VERIFY_WITH_TIMEOUT(!device.isBusy(), chainTimeoutMs);
 
-    QCOMPARE(rig.requests(), (QList<QByteArray>{bytes({0x17}), bytes({0x29, 0x1F, 0x00}) + "passwd.txt" + bytes({0}),
-                                               bytes({0xF1, 0x01, 0x00}), bytes({0x04, 0, 0, 0, 0})}));
-    QCOMPARE(order, (QStringList{"password 0 4f3c2a false", "time 0 5,5,24,13,7,9,-121,true", "infos", "wifi"}));
+    QCOMPARE(rig.requests(),
+        (QList<QByteArray> { bytes({ 0x17 }), bytes({ 0x29, 0x1F, 0x00 }) + "passwd.txt" + bytes({ 0 }),
+            bytes({ 0xF1, 0x01, 0x00 }), bytes({ 0x04, 0, 0, 0, 0 }) }));
+    QCOMPARE(order, (QStringList { "password 0 4f3c2a false", "time 0 5,5,24,13,7,9,-121,true", "infos", "wifi" }));
     QCOMPARE(device.ownCanId(), 2);
     QCOMPARE(device.canIdsCount(), 3);
     QCOMPARE(infos.value(StandardModuleModel::FIRMWARE_VERSION).toString(), QStringLiteral("2.3.5"));
     QCOMPARE(infos.value(StandardModuleModel::CM_MAINTENANCE_DATE_TIME).toDate(), QDate(2024, 5, 15));
-    QCOMPARE(wifi, (QStringList{QString::fromUtf8(ssid), QString::fromUtf8(password)}));
+    QCOMPARE(wifi, (QStringList { QString::fromUtf8(ssid), QString::fromUtf8(password) }));
     QVERIFY(rig.statuses.isEmpty());
 }
 
@@ -462,12 +464,12 @@ void tst_Device::identificationStops_data()
     QTest::addColumn<bool>("bootloader");
     QTest::addColumn<bool>("skipPasswordRead");
     QTest::addColumn<QStringList>("events");
-    for (SimLink::Kind kind : {SimLink::Tcp, SimLink::Hid}) {
+    for (SimLink::Kind kind : { SimLink::Tcp, SimLink::Hid }) {
         const char* k = kind == SimLink::Tcp ? "tcp" : "hid";
-        QTest::addRow("%s bootloader", k) << kind << true << false << QStringList{"bootloaderDetected"};
+        QTest::addRow("%s bootloader", k) << kind << true << false << QStringList { "bootloaderDetected" };
         QTest::addRow("%s bootloader, skipping the password", k)
-            << kind << true << true << QStringList{"bootloaderDetected"};
-        QTest::addRow("%s application, skipping the password", k) << kind << false << true << QStringList{};
+            << kind << true << true << QStringList { "bootloaderDetected" };
+        QTest::addRow("%s application, skipping the password", k) << kind << false << true << QStringList {};
     }
 }
 
@@ -484,7 +486,7 @@ void tst_Device::identificationStops()
     rig.device->checkForBootloader(0, skipPasswordRead);
     QTRY_VERIFY_WITH_TIMEOUT(!rig.device->isBusy(), chainTimeoutMs);
     QTest::qWait(3 * rig.link.timings().readTimeoutMs);
-    QCOMPARE(rig.requests(), QList<QByteArray>{bytes({0x17})});
+    QCOMPARE(rig.requests(), QList<QByteArray> { bytes({ 0x17 }) });
     QCOMPARE(rig.events, events);
 }
 
@@ -494,14 +496,14 @@ void tst_Device::identificationFailureEndsChain_data()
     QTest::addColumn<QByteArray>("silentRequest");
     QTest::addColumn<int>("lastCanAddress");
     QTest::addColumn<int>("requestCount");
-    for (SimLink::Kind kind : {SimLink::Tcp, SimLink::Hid}) {
+    for (SimLink::Kind kind : { SimLink::Tcp, SimLink::Hid }) {
         const char* k = kind == SimLink::Tcp ? "tcp" : "hid";
-        QTest::addRow("%s bootloader status unanswered", k) << kind << bytes({0x17}) << 3 << 1;
+        QTest::addRow("%s bootloader status unanswered", k) << kind << bytes({ 0x17 }) << 3 << 1;
         if (kind == SimLink::Tcp) {
             // Over USB HID an unanswered read is an empty file: no password, and the chain goes on.
-            QTest::addRow("%s password unanswered", k) << kind << bytes({0x29, 0x1F}) << 3 << 2;
+            QTest::addRow("%s password unanswered", k) << kind << bytes({ 0x29, 0x1F }) << 3 << 2;
         }
-        QTest::addRow("%s system time unanswered", k) << kind << bytes({0xF1, 0x01}) << 3 << 3;
+        QTest::addRow("%s system time unanswered", k) << kind << bytes({ 0xF1, 0x01 }) << 3 << 3;
         QTest::addRow("%s unit count out of range", k) << kind << QByteArray() << 99 << 4;
     }
 }
@@ -524,10 +526,10 @@ void tst_Device::identificationFailureEndsChain()
     }
     QVERIFY(rig.open());
     QSignalSpy infos(rig.device.get(), &Device::moduleInfosReady);
-    rig.device->setPendingCanIds({1, 3});
+    rig.device->setPendingCanIds({ 1, 3 });
     rig.device->checkForBootloader(0, false);
     QTRY_VERIFY_WITH_TIMEOUT(!rig.device->isBusy(), 4 * chainTimeoutMs);
-    QCOMPARE(rig.statuses, QStringList{"#IdentificationFailed"});
+    QCOMPARE(rig.statuses, QStringList { "#IdentificationFailed" });
     QVERIFY(rig.device->pendingCanIds().isEmpty());
     QCOMPARE(infos.count(), 0);
     QCOMPARE(rig.device->canIdsCount(), 0);
@@ -552,10 +554,10 @@ void tst_Device::systemTimesOfSeveralUnits()
 {
     Rig rig(SimLink::Tcp);
     SimControlUnit& sim = rig.link.unit();
-    for (int canId : {1, 2, 3}) {
+    for (int canId : { 1, 2, 3 }) {
         SimUnit unit;
         unit.canId = canId;
-        unit.clock = bytes({canId, 0, 0, 1, 1, 24, 1});
+        unit.clock = bytes({ canId, 0, 0, 1, 1, 24, 1 });
         sim.setUnit(unit);
     }
     sim.setInstallation(1, 3);
@@ -570,15 +572,16 @@ void tst_Device::systemTimesOfSeveralUnits()
     connect(&device, &Device::updateSystemTime, &device, &Device::onGetNextSystemTime, Qt::DirectConnection);
     QSignalSpy infos(&device, &Device::moduleInfosReady);
 
-    device.setPendingCanIds({2, 3});
+    device.setPendingCanIds({ 2, 3 });
     device.requestSystemTime(1);
     QTRY_VERIFY_WITH_TIMEOUT(!device.isBusy(), chainTimeoutMs);
 
-    const QByteArray info = bytes({0x04, 0, 0, 0, 0});
-    QCOMPARE(rig.requests(false), (QList<QByteArray>{bytes({0xF1, 0x01, 1}), bytes({0xF1, 0x01, 2}), info,
-                                               bytes({0xF1, 0x01, 3}), info, info}));
-    QCOMPARE(units, (QList<int>{1, 2, 3}));
-    QCOMPARE(seconds, (QList<int>{1, 2, 3}));
+    const QByteArray info = bytes({ 0x04, 0, 0, 0, 0 });
+    QCOMPARE(rig.requests(false),
+        (QList<QByteArray> {
+            bytes({ 0xF1, 0x01, 1 }), bytes({ 0xF1, 0x01, 2 }), info, bytes({ 0xF1, 0x01, 3 }), info, info }));
+    QCOMPARE(units, (QList<int> { 1, 2, 3 }));
+    QCOMPARE(seconds, (QList<int> { 1, 2, 3 }));
     QCOMPARE(infos.count(), 3);
     // An empty list sends nothing.
     rig.link.unit().clearRecords();
@@ -593,18 +596,18 @@ void tst_Device::completionCascade_data()
     QTest::addColumn<QString>("setup");
     QTest::addColumn<QStringList>("events");
     const QString saved = QStringLiteral("event %1").arg(int(TvEvents::CONFIGURATION_SAVED));
-    for (SimLink::Kind kind : {SimLink::Tcp, SimLink::Hid}) {
+    for (SimLink::Kind kind : { SimLink::Tcp, SimLink::Hid }) {
         const char* k = kind == SimLink::Tcp ? "tcp" : "hid";
-        QTest::addRow("%s plain", k) << kind << "plain" << QStringList{"restartSignal"};
-        QTest::addRow("%s commissioning tool", k) << kind << "vks" << QStringList{saved, "restartSignal"};
-        QTest::addRow("%s changing CAN id", k) << kind << "canId" << QStringList{saved, "restartSignal"};
+        QTest::addRow("%s plain", k) << kind << "plain" << QStringList { "restartSignal" };
+        QTest::addRow("%s commissioning tool", k) << kind << "vks" << QStringList { saved, "restartSignal" };
+        QTest::addRow("%s changing CAN id", k) << kind << "canId" << QStringList { saved, "restartSignal" };
         QTest::addRow("%s changing CAN id in the commissioning tool", k)
-            << kind << "canId vks" << QStringList{saved, "restartSignal"};
+            << kind << "canId vks" << QStringList { saved, "restartSignal" };
         QTest::addRow("%s restore", k) << kind << "restore"
-                                       << QStringList{saved, "restoreBackupFinished", "restartSignal"};
+                                       << QStringList { saved, "restoreBackupFinished", "restartSignal" };
         QTest::addRow("%s changing CAN id and restore: the first only", k)
-            << kind << "canId restore" << QStringList{saved, "restartSignal"};
-        QTest::addRow("%s wifi", k) << kind << "wifi" << QStringList{saved, "wifiSettingsSaved", "restartSignal"};
+            << kind << "canId restore" << QStringList { saved, "restartSignal" };
+        QTest::addRow("%s wifi", k) << kind << "wifi" << QStringList { saved, "wifiSettingsSaved", "restartSignal" };
     }
 }
 
@@ -639,8 +642,9 @@ void tst_Device::completionCascade()
         rig.events.clear();
         QVERIFY(device.restartConnectedDevice());
         QTRY_VERIFY_WITH_TIMEOUT(rig.events.contains("restartSignal"), chainTimeoutMs);
-        QCOMPARE(rig.events, (QStringList{QStringLiteral("event %1").arg(int(TvEvents::CONFIGURATION_SAVED)),
-                                         "restoreBackupFinished", "restartSignal"}));
+        QCOMPARE(rig.events,
+            (QStringList { QStringLiteral("event %1").arg(int(TvEvents::CONFIGURATION_SAVED)), "restoreBackupFinished",
+                "restartSignal" }));
     }
 }
 
@@ -651,8 +655,8 @@ void tst_Device::restartThatIsAnswered()
     QSignalSpy restarted(&device, &Device::restartSignal);
     QVERIFY(device.restartConnectedDevice());
     QTRY_COMPARE_WITH_TIMEOUT(restarted.count(), 1, chainTimeoutMs);
-    QCOMPARE(connection.requests, QList<QByteArray>{bytes({0x23, 0x00})});
-    QCOMPARE(connection.restartFlags, QList<bool>{true});
+    QCOMPARE(connection.requests, QList<QByteArray> { bytes({ 0x23, 0x00 }) });
+    QCOMPARE(connection.restartFlags, QList<bool> { true });
     QVERIFY(!device.isBusy());
 
     // Without a connection nothing starts.
@@ -679,7 +683,7 @@ void tst_Device::overlappingOperationsAreRefused()
     QVERIFY(!device.restartConnectedDevice());
     QCOMPARE(rig.statuses.count("#DeviceBusy"), 3);
     QTRY_VERIFY_WITH_TIMEOUT(rig.events.contains("restartSignal"), chainTimeoutMs);
-    QCOMPARE(rig.requests(), QList<QByteArray>{bytes({0x23, 0x00})});
+    QCOMPARE(rig.requests(), QList<QByteArray> { bytes({ 0x23, 0x00 }) });
 
     // Identification is refused while a restart runs, and a restart while identification runs.
     QTRY_VERIFY_WITH_TIMEOUT(!device.isBusy(), chainTimeoutMs);
@@ -706,7 +710,7 @@ void tst_Device::probeFailureReportedOnce()
     const QString removed = QStringLiteral("event %1").arg(int(TvEvents::DEVICE_REMOVED));
     QTRY_VERIFY_WITH_TIMEOUT(rig.events.contains(removed), chainTimeoutMs);
     QTest::qWait(4 * (rig.link.timings().monitorIntervalMs + rig.link.timings().probeReadTimeoutMs));
-    QCOMPARE(rig.events, QStringList{removed});
+    QCOMPARE(rig.events, QStringList { removed });
     QVERIFY(!device.isMonitoring());
     QVERIFY(!linkState.isEmpty());
     QCOMPARE(linkState.last().first().toBool(), false);
@@ -721,8 +725,8 @@ void tst_Device::errorCollection()
     device.onWriteErrorOccured();
     device.onReadErrorOccured();
     QCOMPARE(device.errors().size(), 2);
-    QCOMPARE(device.errors().at(0).keys(), QList<int>{5});
-    QCOMPARE(device.errors().at(1).keys(), QList<int>{6});
+    QCOMPARE(device.errors().at(0).keys(), QList<int> { 5 });
+    QCOMPARE(device.errors().at(1).keys(), QList<int> { 6 });
 
     // The error a restart causes is not recorded; the one after it is.
     QVERIFY(device.restartConnectedDevice());

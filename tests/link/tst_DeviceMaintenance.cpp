@@ -1,13 +1,13 @@
-#include "base/Clock.h"
-#include "link/Device.h"
 #include "DeviceTestSupport.h"
-#include "link/EventLogDecoder.h"
 #include "LinkTestData.h"
-#include "picoc/SensorTypeTables.h"
 #include "SimControlUnit.h"
 #include "SimLink.h"
 #include "SimLogCapture.h"
 #include "SimScriptedConnection.h"
+#include "base/Clock.h"
+#include "link/Device.h"
+#include "link/EventLogDecoder.h"
+#include "picoc/SensorTypeTables.h"
 
 #include <QSignalSpy>
 #include <QStandardPaths>

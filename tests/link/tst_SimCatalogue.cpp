@@ -2,12 +2,12 @@
 // simulated installation of tests/data/sim/installation.json: the unit receives exactly the request, answers it
 // the way the program reads it, and keeps what it was told.
 #include "LinkTestData.h"
-#include "link/LinkTimings.h"
 #include "SimCallbackRecorder.h"
 #include "SimControlUnit.h"
 #include "SimHidApi.h"
 #include "SimLink.h"
 #include "SimTcpServer.h"
+#include "link/LinkTimings.h"
 #include "link/TcpConnection.h"
 #include "link/TcpConnectionWorker.h"
 #include "link/UsbHidConnection.h"
@@ -26,7 +26,13 @@
 namespace {
 
 using namespace LinkTestData;
-enum Callbacks { NoContext, ResultOnly, ErrorOnly, Both };
+enum Callbacks
+{
+    NoContext,
+    ResultOnly,
+    ErrorOnly,
+    Both
+};
 
 QByteArray be16(int value)
 {
@@ -50,8 +56,8 @@ struct Entry
     QByteArray request;
     int flags = None;
     Callbacks callbacks = ResultOnly;
-    QString expected;   // "r", "e", "any" (either one), or "" (nothing awaited)
-    QByteArray prefix;  // the reply starts with these bytes
+    QString expected; // "r", "e", "any" (either one), or "" (nothing awaited)
+    QByteArray prefix; // the reply starts with these bytes
     Check check;
 };
 
@@ -73,96 +79,88 @@ QMap<QString, Entry> catalogue(const SimControlUnit& unit)
     const QByteArray metaTxt = unit.file(2, "meta.txt");
     const SimModule dm = unit.module(2, 1);
 
-    entries["bootloader status"] = {QByteArray(1, '\x17'), ReadAfter, ResultOnly, "r", QByteArray(1, '\0'), {}};
-    entries["bootloader status, unanswered"] = {QByteArray(1, '\x17'), None, NoContext, "", {}, {}};
-    entries["jump to bootloader"] = {QByteArray(1, '\x25'), Restart, Both, "any", {},
-                                     [](const SimControlUnit& u) { QVERIFY(u.bootloaderMode()); }};
-    entries["restart connected unit"] = {QByteArray("\x23\x00", 2), Restart, ErrorOnly, "e", {},
-                                         [](const SimControlUnit& u) { QCOMPARE(u.unit(0).restarts, 1); }};
-    entries["restart unit"] = {QByteArray("\xF1\x23", 2) + c, None, NoContext, "", {},
-                               [](const SimControlUnit& u) { QTRY_COMPARE(u.unit(2).restarts, 1); }};
-    entries["format file system"] = {QByteArray("\x27\x06", 2) + QByteArray("SIMFMT1", 8), None, ResultOnly, "r",
-                                     QByteArray(1, '\x01'), [](const SimControlUnit& u) {
-                                         QCOMPARE(u.formatCount(), 1);
-                                         QVERIFY(u.unit(0).files.isEmpty());
-                                         QVERIFY(!u.unit(2).files.isEmpty());
-                                     }};
-    entries["format status poll"] = {QByteArray("\x02\x03", 2) + QByteArray(62, '\0'), None, Both, "r",
-                                     QByteArray(1, '\x01'), {}};
-    entries["read CM parameters"] = {QByteArray("\x29\x00", 2) + c, Checksum | PayloadLength, ResultOnly, "r",
-                                     package(scJsn), {}};
-    entries["read live data"] = {QByteArray("\x29\x1E", 2) + c + '\x01', Livedata, Both, "r",
-                                 package(dm.liveData), {}};
-    entries["read named file"] = {QByteArray("\x29\x1F", 2) + c + "meta.txt" + '\0', PayloadLength, ResultOnly,
-                                  "r", be32(metaTxt.size()) + metaTxt, {}};
+    entries["bootloader status"] = { QByteArray(1, '\x17'), ReadAfter, ResultOnly, "r", QByteArray(1, '\0'), {} };
+    entries["bootloader status, unanswered"] = { QByteArray(1, '\x17'), None, NoContext, "", {}, {} };
+    entries["jump to bootloader"] = { QByteArray(1, '\x25'), Restart, Both, "any", {},
+        [](const SimControlUnit& u) { QVERIFY(u.bootloaderMode()); } };
+    entries["restart connected unit"] = { QByteArray("\x23\x00", 2), Restart, ErrorOnly, "e", {},
+        [](const SimControlUnit& u) { QCOMPARE(u.unit(0).restarts, 1); } };
+    entries["restart unit"] = { QByteArray("\xF1\x23", 2) + c, None, NoContext, "", {},
+        [](const SimControlUnit& u) { QTRY_COMPARE(u.unit(2).restarts, 1); } };
+    entries["format file system"] = { QByteArray("\x27\x06", 2) + QByteArray("SIMFMT1", 8), None, ResultOnly, "r",
+        QByteArray(1, '\x01'), [](const SimControlUnit& u) {
+            QCOMPARE(u.formatCount(), 1);
+            QVERIFY(u.unit(0).files.isEmpty());
+            QVERIFY(!u.unit(2).files.isEmpty());
+        } };
+    entries["format status poll"]
+        = { QByteArray("\x02\x03", 2) + QByteArray(62, '\0'), None, Both, "r", QByteArray(1, '\x01'), {} };
+    entries["read CM parameters"]
+        = { QByteArray("\x29\x00", 2) + c, Checksum | PayloadLength, ResultOnly, "r", package(scJsn), {} };
+    entries["read live data"]
+        = { QByteArray("\x29\x1E", 2) + c + '\x01', Livedata, Both, "r", package(dm.liveData), {} };
+    entries["read named file"] = { QByteArray("\x29\x1F", 2) + c + "meta.txt" + '\0', PayloadLength, ResultOnly, "r",
+        be32(metaTxt.size()) + metaTxt, {} };
     const QByteArray content(100, 'w');
-    entries["write named file"] = {QByteArray("\x29\x3F", 2) + c + be32(content.size()) +
-                                       QByteArray("wificfg.jsn").leftJustified(12, '\0') + content + '\0',
-                                   ReadAfter, ResultOnly, "r", QByteArray(1, '\x01'),
-                                   [content](const SimControlUnit& u) {
-                                       QCOMPARE(u.file(2, "wificfg.jsn"), content);
-                                   }};
+    entries["write named file"] = { QByteArray("\x29\x3F", 2) + c + be32(content.size())
+            + QByteArray("wificfg.jsn").leftJustified(12, '\0') + content + '\0',
+        ReadAfter, ResultOnly, "r", QByteArray(1, '\x01'),
+        [content](const SimControlUnit& u) { QCOMPARE(u.file(2, "wificfg.jsn"), content); } };
     const QByteArray program("int main() { return 0; }\n");
-    entries["write program file"] = {QByteArray("\x29\x21", 2) + c + be32(program.size()) + program + '\0',
-                                     ReadAfter, ResultOnly, "r", QByteArray(1, '\x01'),
-                                     [program](const SimControlUnit& u) { QCOMPARE(u.file(2, "main.c"), program); }};
-    entries["delete named file"] = {QByteArray("\x29\x5F", 2) + c + be32(10) + "passwd.txt" + '\0', None,
-                                    ResultOnly, "r", QByteArray(1, '\x01'),
-                                    [](const SimControlUnit& u) { QVERIFY(!u.hasFile(2, "passwd.txt")); }};
-    entries["read module parameter"] = {QByteArray("\x2C\x03", 2) + c + '\x01' + be16(451), None, ResultOnly, "r",
-                                        QByteArray(1, '\x01') + be16(dm.parameters.value(451)), {}};
-    entries["write module parameter"] = {QByteArray("\x2C\x05", 2) + c + '\x01' + be16(1003) + be16(7), CmParam,
-                                         ResultOnly, "r", QByteArray(1, '\x01'), [](const SimControlUnit& u) {
-                                             QCOMPARE(u.module(2, 1).parameters.value(1003), 7);
-                                         }};
+    entries["write program file"]
+        = { QByteArray("\x29\x21", 2) + c + be32(program.size()) + program + '\0', ReadAfter, ResultOnly, "r",
+              QByteArray(1, '\x01'), [program](const SimControlUnit& u) { QCOMPARE(u.file(2, "main.c"), program); } };
+    entries["delete named file"] = { QByteArray("\x29\x5F", 2) + c + be32(10) + "passwd.txt" + '\0', None, ResultOnly,
+        "r", QByteArray(1, '\x01'), [](const SimControlUnit& u) { QVERIFY(!u.hasFile(2, "passwd.txt")); } };
+    entries["read module parameter"] = { QByteArray("\x2C\x03", 2) + c + '\x01' + be16(451), None, ResultOnly, "r",
+        QByteArray(1, '\x01') + be16(dm.parameters.value(451)), {} };
+    entries["write module parameter"] = { QByteArray("\x2C\x05", 2) + c + '\x01' + be16(1003) + be16(7), CmParam,
+        ResultOnly, "r", QByteArray(1, '\x01'),
+        [](const SimControlUnit& u) { QCOMPARE(u.module(2, 1).parameters.value(1003), 7); } };
     QByteArray info(11, '\0');
     info[2] = static_cast<char>(dm.hardwareRevision);
     info[7] = static_cast<char>(dm.firmwareVersion);
     info[8] = static_cast<char>(dm.firmwarePatch);
     info.replace(9, 2, be16(dm.firmwareDate));
-    entries["module information"] = {QByteArray("\x2C\x07", 2) + c + '\x01', ReadAfter, ResultOnly, "r",
-                                     QByteArray("\x2C\x07", 2) + info.mid(2), {}};
-    entries["start module firmware update"] = {QByteArray("\x2C\x0D", 2) + c, None, ResultOnly, "r",
-                                               QByteArray(1, '\x01'), {}};
+    entries["module information"] = { QByteArray("\x2C\x07", 2) + c + '\x01', ReadAfter, ResultOnly, "r",
+        QByteArray("\x2C\x07", 2) + info.mid(2), {} };
+    entries["start module firmware update"]
+        = { QByteArray("\x2C\x0D", 2) + c, None, ResultOnly, "r", QByteArray(1, '\x01'), {} };
     const QByteArray page = block(2, 7, 223);
-    entries["module firmware block"] = {QByteArray("\x2C\x0B", 2) + c + be16(132) + be16(SimControlUnit::sum16(page)) +
-                                            page,
-                                        CmParam | ReadAfter | Livedata, Both, "r", QByteArray(1, '\x01'),
-                                        [](const SimControlUnit& u) {
-                                            QCOMPARE(u.module(2, 2).pages.value(223), QByteArray(128, '\x5A'));
-                                        }};
-    entries["restart module"] = {QByteArray("\x2C\x0F", 2) + c, None, Both, "r", QByteArray(1, '\x01'), {}};
-    entries["reset relays"] = {QByteArray("\x2C\xFE", 2) + c + '\x01', None, NoContext, "", {}, {}};
-    entries["erase control-module flash sector"] = {QByteArray("\x15\x01", 2), None, NoContext, "", {}, {}};
+    entries["module firmware block"]
+        = { QByteArray("\x2C\x0B", 2) + c + be16(132) + be16(SimControlUnit::sum16(page)) + page,
+              CmParam | ReadAfter | Livedata, Both, "r", QByteArray(1, '\x01'),
+              [](const SimControlUnit& u) { QCOMPARE(u.module(2, 2).pages.value(223), QByteArray(128, '\x5A')); } };
+    entries["restart module"] = { QByteArray("\x2C\x0F", 2) + c, None, Both, "r", QByteArray(1, '\x01'), {} };
+    entries["reset relays"] = { QByteArray("\x2C\xFE", 2) + c + '\x01', None, NoContext, "", {}, {} };
+    entries["erase control-module flash sector"] = { QByteArray("\x15\x01", 2), None, NoContext, "", {}, {} };
     QByteArray flashWrite = QByteArray(1, '\x13') + be32(0x08008000) + '\x38' + QByteArray(56, '\x11');
     flashWrite.append('\xFF');
-    entries["write control-module flash"] = {flashWrite, CmParam | ReadAfter | Livedata, NoContext, "", {},
-                                             [](const SimControlUnit& u) {
-                                                 QTRY_COMPARE(u.flash().mid(0x8000, 56), QByteArray(56, '\x11'));
-                                                 QCOMPARE(static_cast<quint8>(u.flash().at(0x8000 + 56)), 0xFF);
-                                             }};
-    QByteArray cmInfo = QByteArray("\x01\x03", 2) + be32((24 << 26) | (5 << 22) | (15 << 17)) + '\x23' + '\x05' +
-                        be16((23 << 9) | (11 << 5) | 30) + QByteArray("PeltoSim").leftJustified(20, '\0') +
-                        QByteArray("simulated").leftJustified(20, '\0');
-    entries["control-module information"] = {QByteArray("\x04\x00\x00\x00\x00", 5), CmParam | ReadAfter, ResultOnly,
-                                             "r", cmInfo, {}};
-    entries["read system time"] = {QByteArray("\xF1\x01", 2) + c, ReadAfter, ResultOnly, "r",
-                                   QByteArray("\x01\x09\x07\x0D\x05\x05\x18\x07", 8), {}};
+    entries["write control-module flash"]
+        = { flashWrite, CmParam | ReadAfter | Livedata, NoContext, "", {}, [](const SimControlUnit& u) {
+               QTRY_COMPARE(u.flash().mid(0x8000, 56), QByteArray(56, '\x11'));
+               QCOMPARE(static_cast<quint8>(u.flash().at(0x8000 + 56)), 0xFF);
+           } };
+    QByteArray cmInfo = QByteArray("\x01\x03", 2) + be32((24 << 26) | (5 << 22) | (15 << 17)) + '\x23' + '\x05'
+        + be16((23 << 9) | (11 << 5) | 30) + QByteArray("PeltoSim").leftJustified(20, '\0')
+        + QByteArray("simulated").leftJustified(20, '\0');
+    entries["control-module information"]
+        = { QByteArray("\x04\x00\x00\x00\x00", 5), CmParam | ReadAfter, ResultOnly, "r", cmInfo, {} };
+    entries["read system time"] = { QByteArray("\xF1\x01", 2) + c, ReadAfter, ResultOnly, "r",
+        QByteArray("\x01\x09\x07\x0D\x05\x05\x18\x07", 8), {} };
     const QByteArray time("\x01\x02\x03\x04\x05\x19\x87", 7);
-    entries["set system time"] = {QByteArray("\xF1\x02", 2) + c + time, None, ResultOnly, "r", QByteArray(1, '\x01'),
-                                  [time](const SimControlUnit& u) { QCOMPARE(u.unit(2).clock, time); }};
+    entries["set system time"] = { QByteArray("\xF1\x02", 2) + c + time, None, ResultOnly, "r", QByteArray(1, '\x01'),
+        [time](const SimControlUnit& u) { QCOMPARE(u.unit(2).clock, time); } };
     const QByteArray maintenance = QByteArray(3, '\0') + QByteArray("\x0F\x05\x18\x03", 4) + QByteArray(61, '\0');
-    entries["set maintenance date"] = {QByteArray("\xF1\x04", 2) + c + maintenance, None, ResultOnly, "r",
-                                       QByteArray(1, '\x01'), [](const SimControlUnit& u) {
-                                           QCOMPARE(u.unit(2).maintenanceWord,
-                                                    quint32((24u << 26) | (5u << 22) | (15u << 17)));
-                                           const QJsonObject sc = QJsonDocument::fromJson(u.file(2, "sc.jsn")).object();
-                                           QCOMPARE(sc.value("srvtime").toInt(),
-                                                    static_cast<int>((24u << 26) | (5u << 22) | (15u << 17)));
-                                       }};
-    entries["trigger event"] = {QByteArray("\xF1\x09", 2) + c + '\0' + '\x01' + be32(4) + be32(4), None, NoContext,
-                                "", {}, {}};
-    entries["wink"] = {QByteArray("\xF1\x0A", 2) + c + '\x01', None, NoContext, "", {}, {}};
+    entries["set maintenance date"] = { QByteArray("\xF1\x04", 2) + c + maintenance, None, ResultOnly, "r",
+        QByteArray(1, '\x01'), [](const SimControlUnit& u) {
+            QCOMPARE(u.unit(2).maintenanceWord, quint32((24u << 26) | (5u << 22) | (15u << 17)));
+            const QJsonObject sc = QJsonDocument::fromJson(u.file(2, "sc.jsn")).object();
+            QCOMPARE(sc.value("srvtime").toInt(), static_cast<int>((24u << 26) | (5u << 22) | (15u << 17)));
+        } };
+    entries["trigger event"]
+        = { QByteArray("\xF1\x09", 2) + c + '\0' + '\x01' + be32(4) + be32(4), None, NoContext, "", {}, {} };
+    entries["wink"] = { QByteArray("\xF1\x0A", 2) + c + '\x01', None, NoContext, "", {}, {} };
     return entries;
 }
 
@@ -188,7 +186,7 @@ void tst_SimCatalogue::everyRequestIsAnswered_data()
     QVERIFY(unit.loadFixtureFile(PELTO_TEST_DATA_DIR "/sim/installation.json"));
     const QStringList names = catalogue(unit).keys();
     QCOMPARE(names.size(), 28);
-    for (const QString transport : {"tcp", "hid"}) {
+    for (const QString transport : { "tcp", "hid" }) {
         for (const QString& name : names) {
             QTest::newRow(qPrintable(transport + ": " + name)) << transport << name;
         }
@@ -213,9 +211,8 @@ void tst_SimCatalogue::everyRequestIsAnswered()
     const bool result = entry.callbacks == ResultOnly || entry.callbacks == Both;
     const bool failure = entry.callbacks == ErrorOnly || entry.callbacks == Both;
     connection->writeCommand(entry.request, context, result ? recorder.result() : WriteResultCallback(),
-                             failure ? recorder.error() : ErrorResultCallback(), entry.flags & Checksum,
-                             entry.flags & PayloadLength, entry.flags & CmParam, entry.flags & ReadAfter,
-                             entry.flags & Restart, entry.flags & Livedata);
+        failure ? recorder.error() : ErrorResultCallback(), entry.flags & Checksum, entry.flags & PayloadLength,
+        entry.flags & CmParam, entry.flags & ReadAfter, entry.flags & Restart, entry.flags & Livedata);
 
     QTRY_VERIFY_WITH_TIMEOUT(unit.receivedRequests().contains(entry.request), 5000);
     if (entry.expected.isEmpty()) {
@@ -230,8 +227,8 @@ void tst_SimCatalogue::everyRequestIsAnswered()
         }
         const QByteArray reply = recorder.results.isEmpty() ? recorder.errors.first() : recorder.results.first();
         QVERIFY2(reply.startsWith(entry.prefix),
-                 qPrintable(QString("reply %1, expected to start with %2")
-                                .arg(QString(reply.toHex(' ')), QString(entry.prefix.toHex(' ')))));
+            qPrintable(QString("reply %1, expected to start with %2")
+                           .arg(QString(reply.toHex(' ')), QString(entry.prefix.toHex(' ')))));
     }
     if (entry.check) {
         entry.check(unit);
@@ -248,8 +245,8 @@ void tst_SimCatalogue::requestLengthsFollowFromTheBytes()
     QByteArray stream;
     QList<QByteArray> requests;
     for (const Entry& entry : entries) {
-        if (entry.request.at(0) == '\x23' || entry.request.at(0) == '\x25' ||
-            entry.request.startsWith(QByteArray("\xF1\x23", 2))) {
+        if (entry.request.at(0) == '\x23' || entry.request.at(0) == '\x25'
+            || entry.request.startsWith(QByteArray("\xF1\x23", 2))) {
             continue; // these change what the unit answers afterwards
         }
         requests.append(entry.request);
@@ -258,7 +255,7 @@ void tst_SimCatalogue::requestLengthsFollowFromTheBytes()
             stream.append(entry.request.mid(offset, 63));
         }
     }
-    for (int cut : {1, 7, 64, 100}) {
+    for (int cut : { 1, 7, 64, 100 }) {
         SimControlUnit unit;
         QVERIFY(unit.loadFixtureFile(PELTO_TEST_DATA_DIR "/sim/installation.json"));
         for (int offset = 0; offset < stream.size(); offset += cut) {
@@ -274,7 +271,7 @@ void tst_SimCatalogue::fixtureDescribesTheInstallation()
     QVERIFY(unit.loadFixtureFile(PELTO_TEST_DATA_DIR "/sim/installation.json"));
     QCOMPARE(unit.ownCanId(), 1);
     QCOMPARE(unit.lastCanAddress(), 3);
-    for (int canId : {1, 2, 3}) {
+    for (int canId : { 1, 2, 3 }) {
         const QJsonObject sc = QJsonDocument::fromJson(unit.file(canId, "sc.jsn")).object();
         QCOMPARE(sc.value("canadr").toInt(), canId);
         QVERIFY(unit.hasFile(canId, "meta.txt"));
@@ -299,7 +296,7 @@ void tst_SimCatalogue::executableServesTheFixture()
     QProcess sim;
     sim.setProcessChannelMode(QProcess::ForwardedErrorChannel);
     sim.start(PELTO_BINARY_DIR "/tests/sim/pelto-sim",
-              {PELTO_TEST_DATA_DIR "/sim/installation.json", QString::number(port)});
+        { PELTO_TEST_DATA_DIR "/sim/installation.json", QString::number(port) });
     QVERIFY(sim.waitForStarted(5000));
     QByteArray output;
     QTRY_VERIFY_WITH_TIMEOUT((output += sim.readAllStandardOutput()).contains("listening on 127.0.0.1"), 10000);
@@ -310,7 +307,7 @@ void tst_SimCatalogue::executableServesTheFixture()
     QVERIFY(connected.first().first().toBool());
     SimCallbackRecorder recorder;
     connection->writeCommand(QByteArray("\x04\x00\x00\x00\x00", 5), &recorder, recorder.result(), recorder.error(),
-                             false, false, true, true, false, false);
+        false, false, true, true, false, false);
     QTRY_COMPARE_WITH_TIMEOUT(recorder.total(), 1, 10000);
     QCOMPARE(recorder.order, QString("r"));
     QVERIFY(recorder.results.first().startsWith(QByteArray("\x01\x03", 2)));

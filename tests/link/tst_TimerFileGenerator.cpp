@@ -1,7 +1,7 @@
-#include "model/eventgroups/AutomationRule.h"
-#include "picoc/PicoCInterpreter.h"
 #include "link/TimerFileGenerator.h"
+#include "model/eventgroups/AutomationRule.h"
 #include "model/eventgroups/Vent.h"
+#include "picoc/PicoCInterpreter.h"
 
 #include <QtTest>
 
@@ -20,7 +20,8 @@ AutomationRule rule(int hour, int minute, int days, int months)
 
 QByteArray entry(int ev, int hour, int minute, int days, int firstMonth, int lastMonth)
 {
-    return QStringLiteral("{\"ev\":%1,\"fday\":1,\"fmon\":%2,\"hr\":%3,\"lday\":31,\"lmon\":%4,\"min\":%5,\"wdays\":%6}")
+    return QStringLiteral(
+        "{\"ev\":%1,\"fday\":1,\"fmon\":%2,\"hr\":%3,\"lday\":31,\"lmon\":%4,\"min\":%5,\"wdays\":%6}")
         .arg(ev)
         .arg(firstMonth)
         .arg(hour)

@@ -7,8 +7,8 @@
 
 namespace {
 
-using ConfigurationCheckReports::Report;
 using ConfigurationCheckReports::emptyReport;
+using ConfigurationCheckReports::Report;
 
 class ReportRecorder : public QObject
 {

@@ -1,5 +1,5 @@
-#include "managers/FirmwareImage.h"
 #include "IntelHexTestData.h"
+#include "managers/FirmwareImage.h"
 
 #include <QtTest>
 
@@ -28,15 +28,13 @@ private slots:
             << QByteArray(":0400000001020304F2\r\n") << 8 << 0 << QByteArray::fromHex("02010403FFFFFFFF") << 4;
         QTest::newRow("end record writes nothing")
             << QByteArray(":00000001FF\r\n") << 4 << 0 << QByteArray(4, char(0xFF)) << 0;
-        QTest::newRow("byte at an even address")
-            << QByteArray(record(2, QByteArray::fromHex("AA")) + "\n") << 6 << 0 << QByteArray::fromHex("FFFFFFAAFFFF")
-            << 4;
-        QTest::newRow("byte at an odd address")
-            << QByteArray(record(3, QByteArray::fromHex("AA")) + "\n") << 6 << 0 << QByteArray::fromHex("FFFFAAFFFFFF")
-            << 2;
+        QTest::newRow("byte at an even address") << QByteArray(record(2, QByteArray::fromHex("AA")) + "\n") << 6 << 0
+                                                 << QByteArray::fromHex("FFFFFFAAFFFF") << 4;
+        QTest::newRow("byte at an odd address") << QByteArray(record(3, QByteArray::fromHex("AA")) + "\n") << 6 << 0
+                                                << QByteArray::fromHex("FFFFAAFFFFFF") << 2;
         QTest::newRow("offset: records below it leave no trace")
-            << QByteArray(record(0x3FFE, QByteArray::fromHex("1122")) + "\n" + record(0x4000, QByteArray::fromHex("3344"))
-                   + "\n:00000001FF\n")
+            << QByteArray(record(0x3FFE, QByteArray::fromHex("1122")) + "\n"
+                   + record(0x4000, QByteArray::fromHex("3344")) + "\n:00000001FF\n")
             << 4 << 0x4000 << QByteArray::fromHex("4433FFFF") << 2;
         QTest::newRow("address wraps after 0xFFF0")
             << QByteArray(record(0xFFF0, QByteArray()) + "\n" + record(0, QByteArray::fromHex("5566")) + "\n") << 4
@@ -121,10 +119,7 @@ private slots:
         QCOMPARE(image.toBinary(0x80000, 0).size(), 0x80000);
     }
 
-    void crcCheckValue()
-    {
-        QCOMPARE(FirmwareImage::crc16("123456789"), quint16(0x4B37));
-    }
+    void crcCheckValue() { QCOMPARE(FirmwareImage::crc16("123456789"), quint16(0x4B37)); }
 
     void insertCrcSealsTheImage_data()
     {

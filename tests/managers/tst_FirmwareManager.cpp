@@ -1,10 +1,10 @@
+#include "IntelHexTestData.h"
 #include "managers/FirmwareImage.h"
 #include "managers/FirmwareManager.h"
-#include "IntelHexTestData.h"
 
 #include <QTemporaryDir>
-#include <limits>
 #include <QtTest>
+#include <limits>
 
 namespace {
 
@@ -43,10 +43,7 @@ class TestFirmwareManager : public QObject
     }
 
 private slots:
-    void initTestCase()
-    {
-        QVERIFY(dir.isValid());
-    }
+    void initTestCase() { QVERIFY(dir.isValid()); }
 
     void singleton()
     {
@@ -66,14 +63,22 @@ private slots:
         QTest::addColumn<Module>("module");
         QTest::addColumn<QString>("version");
         QTest::addColumn<QString>("date");
-        QTest::newRow("CM") << StandardModuleModel::CM << "1.5.1" << "2.6.2022";
-        QTest::newRow("IMK") << StandardModuleModel::IMK << "1.1.9" << "3.6.2022";
-        QTest::newRow("IDM") << StandardModuleModel::IDM << "1.1.3" << "26.8.2021";
-        QTest::newRow("KXM") << StandardModuleModel::KXM << "" << "";
-        QTest::newRow("CCC") << StandardModuleModel::CCC << "" << "";
-        QTest::newRow("DM") << StandardModuleModel::DM << "" << "";
-        QTest::newRow("MM") << StandardModuleModel::MM << "" << "";
-        QTest::newRow("NO_MODULE") << StandardModuleModel::NO_MODULE << "" << "";
+        QTest::newRow("CM") << StandardModuleModel::CM << "1.5.1"
+                            << "2.6.2022";
+        QTest::newRow("IMK") << StandardModuleModel::IMK << "1.1.9"
+                             << "3.6.2022";
+        QTest::newRow("IDM") << StandardModuleModel::IDM << "1.1.3"
+                             << "26.8.2021";
+        QTest::newRow("KXM") << StandardModuleModel::KXM << ""
+                             << "";
+        QTest::newRow("CCC") << StandardModuleModel::CCC << ""
+                             << "";
+        QTest::newRow("DM") << StandardModuleModel::DM << ""
+                            << "";
+        QTest::newRow("MM") << StandardModuleModel::MM << ""
+                            << "";
+        QTest::newRow("NO_MODULE") << StandardModuleModel::NO_MODULE << ""
+                                   << "";
     }
 
     void versionsAndDates()
@@ -216,7 +221,8 @@ private slots:
     void hexProgramFromFile()
     {
         // Five words of program, then build 0x81, version 2.3, date 14.11.2024 and the free CRC word.
-        const QByteArray fileOrder = QByteArray::fromHex("00112233445566778899") + QByteArray::fromHex("81236E31") + QByteArray(2, '\0');
+        const QByteArray fileOrder
+            = QByteArray::fromHex("00112233445566778899") + QByteArray::fromHex("81236E31") + QByteArray(2, '\0');
         FirmwareManager manager;
         manager.loadFirmware(FirmwareManager::KLV5200_IDM_FLASH,
             writeFile(QStringLiteral("small.hex"), recordLine(0, fileOrder) + ":00000001FF\r\n"));
@@ -231,11 +237,11 @@ private slots:
         QTest::addColumn<QByteArray>("content");
         QTest::addColumn<QString>("log");
 
-        QByteArray badChecksum = recordLine(0, QByteArray(16, char(0x11)))
-            + recordLine(16, QByteArray(16, char(0x22))) + recordLine(32, QByteArray::fromHex("0109C32C0000"));
+        QByteArray badChecksum = recordLine(0, QByteArray(16, char(0x11))) + recordLine(16, QByteArray(16, char(0x22)))
+            + recordLine(32, QByteArray::fromHex("0109C32C0000"));
         badChecksum.replace(badChecksum.size() - 4, 2, "00");
-        QTest::newRow("bad checksum") << FirmwareManager::KLV5200_IMK_FLASH << QByteArray(badChecksum + ":00000001FF\r\n")
-                                      << "invalid checksum in record 3";
+        QTest::newRow("bad checksum") << FirmwareManager::KLV5200_IMK_FLASH
+                                      << QByteArray(badChecksum + ":00000001FF\r\n") << "invalid checksum in record 3";
         QTest::newRow("program past its region")
             << FirmwareManager::KLV5200_IDM_FLASH
             << QByteArray(recordLine(0, QByteArray(16, char(0x11))) + recordLine(0x7FFE, QByteArray(4, char(0x22))))
@@ -246,8 +252,7 @@ private slots:
         QTest::newRow("program without a version block")
             << FirmwareManager::KLV5200_IMK_FLASH << QByteArray(recordLine(0, QByteArray(4, char(0x44))))
             << "too short";
-        QTest::newRow("empty program")
-            << FirmwareManager::KLV5200_IDM_FLASH << QByteArray() << "too short";
+        QTest::newRow("empty program") << FirmwareManager::KLV5200_IDM_FLASH << QByteArray() << "too short";
         QTest::newRow("control module past its region")
             << FirmwareManager::KLV5200_CM_FLASH << QByteArray(0x78001, char(0x55)) << "flash region";
     }

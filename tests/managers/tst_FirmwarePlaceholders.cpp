@@ -59,7 +59,8 @@ private slots:
         QTest::addColumn<int>("usedLength");
         QTest::addColumn<QByteArray>("versionBlock");
         // In the converted (word-swapped) order: version byte, build, date high byte, date low byte.
-        QTest::newRow("KNX program") << ":/Firmwares/imk.hex" << 32768 << true << 0x7000 << QByteArray::fromHex("11092CC3");
+        QTest::newRow("KNX program") << ":/Firmwares/imk.hex" << 32768 << true << 0x7000
+                                     << QByteArray::fromHex("11092CC3");
         QTest::newRow("KNX EEPROM") << ":/Firmwares/imk.eep" << 2048 << true << 256 << QByteArray();
         QTest::newRow("drive program") << ":/Firmwares/idm.hex" << 32768 << false << 0x7000
                                        << QByteArray::fromHex("11032B1A");

@@ -1,24 +1,24 @@
 #pragma once
 
-#include "model/modules/DataPointActuator.h"
-#include "model/eventgroups/DataPointContainerModel.h"
 #include "managers/DataPointManager.h"
+#include "managers/ModuleController.h"
+#include "managers/ModuleManager.h"
+#include "model/eventgroups/DataPointContainerModel.h"
+#include "model/eventgroups/EventGroupModel.h"
+#include "model/eventgroups/KnxGroup.h"
+#include "model/eventgroups/Notification.h"
+#include "model/eventgroups/Shev.h"
+#include "model/eventgroups/Vent.h"
+#include "model/eventgroups/Weather.h"
+#include "model/modules/DataPointActuator.h"
 #include "model/modules/DataPointSensor.h"
 #include "model/modules/DriveLineActuator.h"
 #include "model/modules/DriveLineFailureSensor.h"
-#include "model/eventgroups/EventGroupModel.h"
-#include "model/eventgroups/KnxGroup.h"
 #include "model/modules/KnxSensor.h"
-#include "managers/ModuleController.h"
-#include "managers/ModuleManager.h"
-#include "model/eventgroups/Notification.h"
 #include "model/modules/NotificationContactSensor.h"
-#include "model/eventgroups/Shev.h"
 #include "model/modules/SimpleRelayActuator.h"
 #include "model/modules/SmokeDetectorSensor.h"
 #include "model/modules/StandardModuleModel.h"
-#include "model/eventgroups/Vent.h"
-#include "model/eventgroups/Weather.h"
 #include "model/modules/WindSensor.h"
 
 #include <QSharedPointer>
@@ -32,8 +32,7 @@ using Modules = QVector<QSharedPointer<StandardModuleModel>>;
 using Members = QVector<SharedSensorActuator>;
 using Group = QSharedPointer<EventGroupModel>;
 
-template <typename T, typename... Args>
-SharedSensorActuator member(Args... args)
+template <typename T, typename... Args> SharedSensorActuator member(Args... args)
 {
     return SharedSensorActuator(new T(args...));
 }
@@ -148,8 +147,7 @@ inline void registerModules(ModuleManager& manager, const Modules& units, int ca
 // 1, 2 and 5) must be registered.
 inline QList<Group> workedExampleGroups()
 {
-    Group shev = group(EventGroupModel::SHEV,
-        { smokeDetector(1, 3), driveLineFailure(1, 4), busInput(1, 3, 102) },
+    Group shev = group(EventGroupModel::SHEV, { smokeDetector(1, 3), driveLineFailure(1, 4), busInput(1, 3, 102) },
         { driveLine(1, 4, EventGroupModel::SHEV), driveLine(1, 5, EventGroupModel::SHEV),
             relay(1, 6, 2, EventGroupModel::SHEV, SimpleRelayActuator::OPEN),
             knxOutput(1, 7, EventGroupModel::SHEV, 101) },

@@ -1,7 +1,7 @@
+#include "PicoCGroupFixture.h"
 #include "picoc/PicoCCommand.h"
 #include "picoc/PicoCEventGroup.h"
 #include "picoc/PicoCEventGroupKnx.h"
-#include "PicoCGroupFixture.h"
 #include "picoc/PicoCInterpreter.h"
 
 #include <QtTest>
@@ -80,8 +80,9 @@ void tst_PicoCEventGroup::initTestCase()
     registerModules(*moduleManager, modules(1), 1);
     registerModules(*moduleManager, modules(2), 2);
     // A drive module where a sensor module is expected, for the SHEV tests of a missing sensor module.
-    moduleManager->addModule(2, QSharedPointer<ModuleController>::create(StandardModuleModel::createModule(
-                                    StandardModuleModel::DM, QStringLiteral("drive"), 9, 2, 0)),
+    moduleManager->addModule(2,
+        QSharedPointer<ModuleController>::create(
+            StandardModuleModel::createModule(StandardModuleModel::DM, QStringLiteral("drive"), 9, 2, 0)),
         -1);
 
     dataPointManager = std::make_unique<DataPointManager>(nullptr);
@@ -92,21 +93,21 @@ void tst_PicoCEventGroup::initTestCase()
     containers << container(1, 7, knx, WeatherInputs, none, { 1, 2, 5 }, {}, EventGroupModel::WEATHER)
                << container(1, 7, knx, VentInputsTwoThree, none, { 2, 3 }, {}, EventGroupModel::VENT)
                << container(1, 8, knx, VentInputsModuleEight, none, { 2 }, {}, EventGroupModel::VENT)
-               << container(1, 3, bus, BusBguInputs, DataPointContainerModel::BUS_BGU, { 1, 2 }, {},
-                      EventGroupModel::SHEV)
+               << container(
+                      1, 3, bus, BusBguInputs, DataPointContainerModel::BUS_BGU, { 1, 2 }, {}, EventGroupModel::SHEV)
                << container(1, 3, bus, SmokeDetectorInputs, DataPointContainerModel::SMOKEDETECTOR, { 1, 2 }, {},
                       EventGroupModel::SHEV)
                << container(1, 3, bus, SmokeDetectorShared, DataPointContainerModel::SMOKEDETECTOR, { 2, 3 }, {},
                       EventGroupModel::SHEV)
-               << container(2, 3, bus, BusOnCanTwo, DataPointContainerModel::SMOKEDETECTOR, { 4 }, {},
-                      EventGroupModel::SHEV)
+               << container(
+                      2, 3, bus, BusOnCanTwo, DataPointContainerModel::SMOKEDETECTOR, { 4 }, {}, EventGroupModel::SHEV)
                << container(1, 7, knx, OutOfRangeOutputs, none, {}, { 0, 1, 32, 33 }, EventGroupModel::SHEV)
                << container(1, 7, knx, NotificationInputs, none, { 3 }, {}, EventGroupModel::NOTIFICATION)
                << container(1, 7, knx, VentInputFive, none, { 5 }, {}, EventGroupModel::VENT);
     // Bus containers of other modes behind KNX members.
     containers << container(1, 7, knx, 120, DataPointContainerModel::BUS_BGU, { 1 }, { 1 }, EventGroupModel::VENT)
-               << container(1, 7, knx, 121, DataPointContainerModel::SMOKEDETECTOR, { 1 }, { 1 },
-                      EventGroupModel::SHEV);
+               << container(
+                      1, 7, knx, 121, DataPointContainerModel::SMOKEDETECTOR, { 1 }, { 1 }, EventGroupModel::SHEV);
     dataPointManager->addDataPoints(containers);
 }
 
@@ -147,40 +148,32 @@ void tst_PicoCEventGroup::definitions_data()
         << "D{1(5,5)2(4)}R{}L{}M{}P{0,100,0}";
 
     // Relays.
-    QTest::newRow("relay output 2 open")
-        << group(WEATHER, {}, { relay(1, 6, 2, WEATHER, SimpleRelayActuator::OPEN) })
-        << "D{}R{1[6(4)]}L{}M{}P{0,100,0}";
-    QTest::newRow("relay outputs 1 close and 3 stop")
-        << group(WEATHER, {},
-               { relay(1, 6, 1, WEATHER, SimpleRelayActuator::CLOSE),
-                   relay(1, 6, 3, WEATHER, SimpleRelayActuator::STOP) })
-        << "D{}R{1[6(50)]}L{}M{}P{0,100,0}";
-    QTest::newRow("relay set to none counts as open, whatever its group type")
-        << group(VENT, {}, { relay(1, 6, 6, SHEV, SimpleRelayActuator::NONE) })
-        << "D{}R{1[6(1024)]}L{}M{}P{0,100,100,100,0}";
-    QTest::newRow("relay code stays within its output's bits")
-        << group(VENT, {},
-               { relay(1, 6, 1, VENT, SimpleRelayActuator::UNCHECKED),
-                   relay(1, 6, 2, VENT, SimpleRelayActuator::CLOSE),
-                   relay(1, 6, 3, VENT, SimpleRelayActuator::POWER_SAVING_MODE) })
-        << "D{}R{1[6(57)]}L{}M{}P{0,100,100,100,0}";
-    QTest::newRow("relays of two modules on two CAN ids")
-        << group(VENT, {},
-               { relay(2, 6, 1, VENT, SimpleRelayActuator::OPEN), relay(1, 9, 1, VENT, SimpleRelayActuator::CLOSE),
-                   relay(1, 6, 1, VENT, SimpleRelayActuator::OPEN) })
-        << "D{}R{1[6(1)9(2)]2[6(1)]}L{}M{}P{0,100,100,100,0}";
+    QTest::newRow("relay output 2 open") << group(WEATHER, {}, { relay(1, 6, 2, WEATHER, SimpleRelayActuator::OPEN) })
+                                         << "D{}R{1[6(4)]}L{}M{}P{0,100,0}";
+    QTest::newRow("relay outputs 1 close and 3 stop") << group(WEATHER, {},
+        { relay(1, 6, 1, WEATHER, SimpleRelayActuator::CLOSE), relay(1, 6, 3, WEATHER, SimpleRelayActuator::STOP) })
+                                                      << "D{}R{1[6(50)]}L{}M{}P{0,100,0}";
+    QTest::newRow("relay set to none counts as open, whatever its group type") << group(
+        VENT, {}, { relay(1, 6, 6, SHEV, SimpleRelayActuator::NONE) }) << "D{}R{1[6(1024)]}L{}M{}P{0,100,100,100,0}";
+    QTest::newRow("relay code stays within its output's bits") << group(VENT, {},
+        { relay(1, 6, 1, VENT, SimpleRelayActuator::UNCHECKED), relay(1, 6, 2, VENT, SimpleRelayActuator::CLOSE),
+            relay(1, 6, 3, VENT, SimpleRelayActuator::POWER_SAVING_MODE) })
+                                                               << "D{}R{1[6(57)]}L{}M{}P{0,100,100,100,0}";
+    QTest::newRow("relays of two modules on two CAN ids") << group(VENT, {},
+        { relay(2, 6, 1, VENT, SimpleRelayActuator::OPEN), relay(1, 9, 1, VENT, SimpleRelayActuator::CLOSE),
+            relay(1, 6, 1, VENT, SimpleRelayActuator::OPEN) })
+                                                          << "D{}R{1[6(1)9(2)]2[6(1)]}L{}M{}P{0,100,100,100,0}";
 
     // KNX outputs.
     QTest::newRow("KNX outputs of a SHEV container")
         << group(SHEV, { anchor }, { knxOutput(1, 7, SHEV, ShevOutputs) }) << "D{}R{}L{1[7(A)]}C{{1[3(5)]()}}B{}P{0,1}";
     QTest::newRow("KNX outputs of a container flagged for another group type")
         << group(VENT, {}, { knxOutput(1, 7, VENT, ShevOutputs) }) << "D{}R{}L{1[7(0)]}M{}P{0,100,100,100,0}";
-    QTest::newRow("KNX outputs outside 1 to 32 left out")
-        << group(SHEV, { anchor }, { knxOutput(1, 7, SHEV, OutOfRangeOutputs) })
-        << "D{}R{}L{1[7(80000001)]}C{{1[3(5)]()}}B{}P{0,1}";
+    QTest::newRow("KNX outputs outside 1 to 32 left out") << group(SHEV, { anchor },
+        { knxOutput(1, 7, SHEV, OutOfRangeOutputs) }) << "D{}R{}L{1[7(80000001)]}C{{1[3(5)]()}}B{}P{0,1}";
     QTest::newRow("KNX outputs of bus containers and unknown containers give no entry")
-        << group(SHEV, { anchor },
-               { knxOutput(1, 7, SHEV, 120), knxOutput(1, 7, SHEV, 121), knxOutput(1, 7, SHEV, 999) })
+        << group(
+               SHEV, { anchor }, { knxOutput(1, 7, SHEV, 120), knxOutput(1, 7, SHEV, 121), knxOutput(1, 7, SHEV, 999) })
         << "D{}R{}L{}C{{1[3(5)]()}}B{}P{0,1}";
 
     // KNX inputs.
@@ -206,9 +199,8 @@ void tst_PicoCEventGroup::definitions_data()
     QTest::newRow("two sensors of one sensor module, and a bus data point of it")
         << group(SHEV, { smokeDetector(1, 3), smokeDetector(1, 3), busInput(1, 3, SmokeDetectorInputs) }, {})
         << "D{}R{}L{}C{{1[3(5)]()}}B{1(1,2)}P{0,1}";
-    QTest::newRow("SHEV sensors on two CAN ids")
-        << group(SHEV, { smokeDetector(2, 3), driveLineFailure(1, 5) }, {})
-        << "D{}R{}L{}C{{1[](5)}{2[3(5)]()}}B{}P{0,1}";
+    QTest::newRow("SHEV sensors on two CAN ids") << group(SHEV, { smokeDetector(2, 3), driveLineFailure(1, 5) }, {})
+                                                 << "D{}R{}L{}C{{1[](5)}{2[3(5)]()}}B{}P{0,1}";
     QTest::newRow("SHEV sensor of another group type is left out of C")
         << group(SHEV, { knxInput(1, 7, VENT, VentInputs) }, {}) << "D{}R{}L{}C{{1[]()}}B{}P{0,1}";
     QTest::newRow("bus break-glass units count from 31")
@@ -233,16 +225,13 @@ void tst_PicoCEventGroup::definitions_data()
     QTest::newRow("SHEV flags: none") << shev(1, false, false) << "D{}R{}L{}C{{1[](4)}}B{}P{1,0}";
 
     // Notification, KNX, vent and weather parameters.
-    QTest::newRow("notification group has no drive-line section")
-        << group(NOTIFICATION, { anchor },
-               { driveLine(1, 4, NOTIFICATION), relay(1, 6, 1, NOTIFICATION, SimpleRelayActuator::OPEN) })
-        << "R{1[6(1)]}L{}M{}P{0}";
-    QTest::newRow("KNX group of all six group objects")
-        << group(KNX,
-               { knxGroupSensor(1, 7, 75), knxGroupSensor(1, 7, 76), knxGroupSensor(1, 7, 77),
-                   knxGroupSensor(1, 7, 78), knxGroupSensor(1, 7, 79), knxGroupSensor(1, 7, 80) },
-               {})
-        << "D{}R{}L{}K{1[7(7E)]}";
+    QTest::newRow("notification group has no drive-line section") << group(NOTIFICATION, { anchor },
+        { driveLine(1, 4, NOTIFICATION), relay(1, 6, 1, NOTIFICATION, SimpleRelayActuator::OPEN) })
+                                                                  << "R{1[6(1)]}L{}M{}P{0}";
+    QTest::newRow("KNX group of all six group objects") << group(KNX,
+        { knxGroupSensor(1, 7, 75), knxGroupSensor(1, 7, 76), knxGroupSensor(1, 7, 77), knxGroupSensor(1, 7, 78),
+            knxGroupSensor(1, 7, 79), knxGroupSensor(1, 7, 80) },
+        {}) << "D{}R{}L{}K{1[7(7E)]}";
     QTest::newRow("KNX group sensors of another group type")
         << group(KNX, { knxGroupSensor(1, 7, 75, EventGroupModel::VENT) }, {}) << "D{}R{}L{}K{1[]}";
     QTest::newRow("KNX group sensors of two modules and two CAN ids")
@@ -315,8 +304,8 @@ void tst_PicoCEventGroup::knxRegistries()
 void tst_PicoCEventGroup::knxAddressOwnedByFirstGroup()
 {
     const Group first = group(EventGroupModel::VENT, { knxInput(1, 7, EventGroupModel::VENT, VentInputs) }, {});
-    const Group second = group(EventGroupModel::VENT, { knxInput(1, 7, EventGroupModel::VENT, VentInputFive),
-                                                          knxInput(1, 7, EventGroupModel::VENT, VentInputFive) },
+    const Group second = group(EventGroupModel::VENT,
+        { knxInput(1, 7, EventGroupModel::VENT, VentInputFive), knxInput(1, 7, EventGroupModel::VENT, VentInputFive) },
         {});
     QCOMPARE(definitionString(definitionOf(first, 0)), QStringLiteral("D{}R{}L{}M{1[7(13)]}P{0,100,100,100,0}"));
     QCOMPARE(definitionString(definitionOf(second, 1)), QStringLiteral("D{}R{}L{}M{1[7(10)]}P{0,100,100,100,0}"));
@@ -368,10 +357,11 @@ void tst_PicoCEventGroup::missingSensorModuleIsSkipped_data()
     // CAN id 2 holds drive module 9 and no module 12.
     QTest::newRow("module of another class")
         << group(EventGroupModel::SHEV, { smokeDetector(2, 9), driveLineFailure(2, 4) }, {})
-        << "D{}R{}L{}C{{2[](4)}}B{}P{0,1}" << "of another class";
-    QTest::newRow("module missing")
-        << group(EventGroupModel::SHEV, { smokeDetector(2, 12), smokeDetector(2, 3) }, {})
-        << "D{}R{}L{}C{{2[3(5)]()}}B{}P{0,1}" << "that is missing";
+        << "D{}R{}L{}C{{2[](4)}}B{}P{0,1}"
+        << "of another class";
+    QTest::newRow("module missing") << group(EventGroupModel::SHEV, { smokeDetector(2, 12), smokeDetector(2, 3) }, {})
+                                    << "D{}R{}L{}C{{2[3(5)]()}}B{}P{0,1}"
+                                    << "that is missing";
 }
 
 void tst_PicoCEventGroup::missingSensorModuleIsSkipped()

@@ -1,7 +1,7 @@
-#include "picoc/PicoCCommand.h"
 #include "PicoCCompiler.h"
-#include "picoc/PicoCInterpreter.h"
 #include "model/modules/StandardModuleModel.h"
+#include "picoc/PicoCCommand.h"
+#include "picoc/PicoCInterpreter.h"
 
 #include <QPointer>
 #include <QtTest>

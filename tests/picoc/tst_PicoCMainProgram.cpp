@@ -1,8 +1,8 @@
+#include "PicoCCompiler.h"
+#include "PicoCGroupFixture.h"
 #include "model/eventgroups/Configuration.h"
 #include "picoc/PicoCCommand.h"
-#include "PicoCCompiler.h"
 #include "picoc/PicoCEventGroup.h"
-#include "PicoCGroupFixture.h"
 #include "picoc/PicoCInterpreter.h"
 
 #include <QtTest>
@@ -177,8 +177,7 @@ void tst_PicoCMainProgram::fixturesCompile_data()
     QTest::addColumn<int>("definitions");
 
     QTest::newRow("bare unit") << configuration(controlUnitOnly(1), {}) << 0;
-    QTest::newRow("worked example") << configuration(modules(1), workedExampleGroups(), workedExampleContainers())
-                                    << 5;
+    QTest::newRow("worked example") << configuration(modules(1), workedExampleGroups(), workedExampleContainers()) << 5;
     const Modules units = modules(1);
     QTest::newRow("default groups") << configuration(units, Configuration::createDefaultEventGroups(units)) << -1;
     Modules clamps = modules(1);

@@ -1,7 +1,7 @@
-#include "model/modules/BatteryPacks.h"
-#include "model/modules/BlockingSensor.h"
 #include "GeneratorFixture.h"
 #include "PicoCCompiler.h"
+#include "model/modules/BatteryPacks.h"
+#include "model/modules/BlockingSensor.h"
 #include "picoc/PicoCEventGroup.h"
 
 #include <QJsonArray>
@@ -271,17 +271,14 @@ void tst_PicoCProgramRun::timerFileMatchesTimerCases_data()
         return Groups { vent(cm, { { 1, 0xFFF }, { 2, 0xFFF }, { 3, 0xFFF } }) };
     }) << 0 << QStringList { "eVG(0,0,1,16,ve_0)", "eVG(0,0,2,8,ve_0)", "eVG(0,0,4,32,ve_0)" };
 
-    QTest::newRow("several vent groups after another unit, with delay timers")
-        << MakeGroups([vent](const Module& cm) {
-               Group shev = group(EventGroupModel::SHEV,
-                   { sensor(cm, EventGroupModel::SHEV, SensorActuator::BREAKING_GLASS_UNIT_OPEN) });
-               shev->setOpenDelay(3);
-               shev->setCloseDelay(2);
-               return Groups { shev, vent(cm, { { 1, 0xFFF }, { 3, 0x00F } }), vent(cm, {}),
-                   vent(cm, { { 1, 0xFFF }, { 2, 2049 } }, true) };
-           })
-        << 4
-        << QStringList { "eVG(0,0,1,16,ve_1)", "eVG(0,0,4,32,ve_1)", "eVG(0,0,2,16,ve_3)", "eVG(0,0,1,8,ve_3)" };
+    QTest::newRow("several vent groups after another unit, with delay timers") << MakeGroups([vent](const Module& cm) {
+        Group shev = group(
+            EventGroupModel::SHEV, { sensor(cm, EventGroupModel::SHEV, SensorActuator::BREAKING_GLASS_UNIT_OPEN) });
+        shev->setOpenDelay(3);
+        shev->setCloseDelay(2);
+        return Groups { shev, vent(cm, { { 1, 0xFFF }, { 3, 0x00F } }), vent(cm, {}),
+            vent(cm, { { 1, 0xFFF }, { 2, 2049 } }, true) };
+    }) << 4 << QStringList { "eVG(0,0,1,16,ve_1)", "eVG(0,0,4,32,ve_1)", "eVG(0,0,2,16,ve_3)", "eVG(0,0,1,8,ve_3)" };
 
     // A rule without months has no timer-file entry and no case; it keeps a number from an earlier upload that
     // another rule now draws, and that rule's timer must still reach its own group.
@@ -334,8 +331,8 @@ void tst_PicoCProgramRun::busDetectorDrivesGroups()
         "passes 8\niomcount 0\niomtype 0 2\n"
         "mmdev 1 31 8\nmmdev 2 31 32\nmmdev 3 31 0\nmmdev 4 5 2\nmmdev 5 7 8\n");
     QCOMPARE(calls(log, "^e[SV]G"),
-        (QStringList { "eSG(0,0,1,16384,sh_0)", "eVG(0,0,1,65536,ve_1)", "eVG(0,0,4,0,ve_1)",
-            "eSG(0,0,1,16384,sh_0)" }));
+        (QStringList {
+            "eSG(0,0,1,16384,sh_0)", "eVG(0,0,1,65536,ve_1)", "eVG(0,0,4,0,ve_1)", "eSG(0,0,1,16384,sh_0)" }));
 }
 
 void tst_PicoCProgramRun::knxTelegramReachesOwningGroup()
@@ -362,8 +359,7 @@ void tst_PicoCProgramRun::knxTelegramReachesOwningGroup()
     const QStringList log = run(program,
         "passes 16\niomcount 2\niomtype 2 7\nevents 1 2 1\nknx 1 2 6 0 0 1\n"
         "events 5 2 1\nknx 5 2 7 0 0 1\nevents 9 2 1\nknx 9 2 9 0 0 1\n");
-    QCOMPARE(
-        calls(log, "^e[VW]G"), (QStringList { "eVG(0,0,1,0,ve_0)", "eVG(0,0,4,0,ve_0)", "eWG(0,0,2,1,we_1)" }));
+    QCOMPARE(calls(log, "^e[VW]G"), (QStringList { "eVG(0,0,1,0,ve_0)", "eVG(0,0,4,0,ve_0)", "eWG(0,0,2,1,we_1)" }));
 }
 
 void tst_PicoCProgramRun::driveLineFailureShowsOnLeds()

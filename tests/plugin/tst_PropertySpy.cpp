@@ -3,7 +3,7 @@
 #include "managers/EventGroupManager.h"
 #include "managers/ModuleController.h"
 #include "managers/ModuleManager.h"
-#include "model/modules/ModelQmlTypes.h"
+#include "plugin/ModelQmlTypes.h"
 
 #include <QQmlComponent>
 #include <QQmlEngine>

@@ -1,9 +1,9 @@
 #include "SimLink.h"
 
-#include "link/ITvConnection.h"
 #include "SimControlUnit.h"
 #include "SimHidApi.h"
 #include "SimTcpServer.h"
+#include "link/ITvConnection.h"
 #include "link/TcpConnection.h"
 #include "link/TcpConnectionWorker.h"
 #include "link/UsbHidConnection.h"

@@ -19,7 +19,11 @@ class SimTcpServer;
 class SimLink
 {
 public:
-    enum Kind { Tcp, Hid };
+    enum Kind
+    {
+        Tcp,
+        Hid
+    };
 
     explicit SimLink(Kind kind, const LinkTimings& timings = fastTimings());
     ~SimLink();

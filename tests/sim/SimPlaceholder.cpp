@@ -1,4 +1,7 @@
 // Keeps the simulator library non-empty until the simulated devices exist.
 namespace pelto_sim {
-int simulatorLibraryAnchor() { return 0; }
+int simulatorLibraryAnchor()
+{
+    return 0;
 }
+} // namespace pelto_sim

@@ -1,12 +1,12 @@
 #include "model/eventgroups/AutomationRule.h"
-#include "model/modules/DataPointActuator.h"
-#include "model/modules/DataPointSensor.h"
 #include "model/eventgroups/KnxGroup.h"
 #include "model/eventgroups/Notification.h"
 #include "model/eventgroups/Shev.h"
-#include "model/modules/StandardModuleModel.h"
 #include "model/eventgroups/Vent.h"
 #include "model/eventgroups/Weather.h"
+#include "model/modules/DataPointActuator.h"
+#include "model/modules/DataPointSensor.h"
+#include "model/modules/StandardModuleModel.h"
 
 #include <QFile>
 #include <QJsonDocument>

@@ -1,17 +1,17 @@
-#include "model/modules/BlockingSensor.h"
-#include "model/modules/DataPointSensor.h"
-#include "model/modules/DriveLineActuator.h"
 #include "model/eventgroups/EventGroupModel.h"
 #include "model/eventgroups/ISerializable.h"
 #include "model/eventgroups/KnxGroup.h"
 #include "model/eventgroups/Notification.h"
-#include "model/modules/RainSensor.h"
 #include "model/eventgroups/Shev.h"
+#include "model/eventgroups/Vent.h"
+#include "model/eventgroups/Weather.h"
+#include "model/modules/BlockingSensor.h"
+#include "model/modules/DataPointSensor.h"
+#include "model/modules/DriveLineActuator.h"
+#include "model/modules/RainSensor.h"
 #include "model/modules/SimpleRelayActuator.h"
 #include "model/modules/SmokeDetectorSensor.h"
 #include "model/modules/StandardModuleModel.h"
-#include "model/eventgroups/Vent.h"
-#include "model/eventgroups/Weather.h"
 
 #include <QMetaEnum>
 #include <QtTest>

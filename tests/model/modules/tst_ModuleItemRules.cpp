@@ -1,7 +1,7 @@
-#include "model/modules/BatteryPacks.h"
+#include "ModuleTestSupport.h"
 #include "base/Clock.h"
 #include "managers/EventGroupManager.h"
-#include "ModuleTestSupport.h"
+#include "model/modules/BatteryPacks.h"
 #include "model/modules/StandardModuleModel.h"
 
 #include <QtTest>

@@ -1,5 +1,5 @@
-#include "model/modules/BatteryPacks.h"
 #include "ModuleTestSupport.h"
+#include "model/modules/BatteryPacks.h"
 #include "model/modules/StandardModuleModel.h"
 
 #include <QtTest>
