@@ -1,6 +1,7 @@
 #include "managers/LiveDataPoller.h"
 
 #include "base/Bytes.h"
+#include "base/ThreadHandBack.h"
 
 #include <QMutexLocker>
 #include <QThread>
@@ -50,11 +51,9 @@ void LiveDataPoller::startModule(char canId, char moduleId)
 
 void LiveDataPoller::start(bool singleModule, char canId, char moduleId)
 {
-    if (QThread::currentThread() != thread()) {
-        // The timer can only be started in its own thread.
-        QMetaObject::invokeMethod(
-            this, [this, singleModule, canId, moduleId] { start(singleModule, canId, moduleId); },
-            Qt::QueuedConnection);
+    // The timer can only be started in its own thread.
+    if (ThreadHandBack::toOwnThread(
+            this, [this, singleModule, canId, moduleId] { start(singleModule, canId, moduleId); })) {
         return;
     }
     {

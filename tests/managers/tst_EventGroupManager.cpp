@@ -316,9 +316,8 @@ private slots:
         QCOMPARE(v->getSensors().first()->type(), SensorActuator::CAN_DATA_POINT);
         QVERIFY(v->getActuators().isEmpty());
         QCOMPARE(s->getSensors().size(), 1);
-        const int id = 7;
         EventGroupManager* target = manager.data();
-        QtConcurrent::run([target, id] { target->removeDataPointFromAllGroups(id); }).waitForFinished();
+        QtConcurrent::run([target] { target->removeDataPointFromAllGroups(7); }).waitForFinished();
         QTRY_VERIFY(s->getSensors().isEmpty());
     }
 

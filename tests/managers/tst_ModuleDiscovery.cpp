@@ -109,7 +109,7 @@ private slots:
     // The control module's surveillance masks come back as items.
     void controlModuleWordsAreDecoded()
     {
-        const QVariantMap params { { "modconf", QVariantList { row({ 22, 1, 6, 0, 0, 0 }) } } };
+        const QVariantMap params { { "modconf", QVariantList { QVariant(row({ 22, 1, 6, 0, 0, 0 })) } } };
         const Modules modules = ModuleManager::createModulesFromCmParams(0, 0, params);
         const auto controlModule = modules.at(1);
         QCOMPARE(

@@ -546,9 +546,8 @@ private slots:
         QTest::addColumn<SharedSensorActuator>("b");
         QTest::addColumn<bool>("equal");
 
-        const int RM6 = StandardModuleModel::RM6;
-        const auto relay = [RM6](char canId, int output, int kind, SimpleRelayActuator::RelayActuatorFunction f) {
-            return make<SimpleRelayActuator>(canId, char(4), RM6, output, kind, f);
+        const auto relay = [](char canId, int output, int kind, SimpleRelayActuator::RelayActuatorFunction f) {
+            return make<SimpleRelayActuator>(canId, char(4), int(StandardModuleModel::RM6), output, kind, f);
         };
         const SharedSensorActuator same = relay(1, 3, VENT, SimpleRelayActuator::OPEN);
         QTest::newRow("the same object") << same << same << true;
