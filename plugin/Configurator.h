@@ -23,6 +23,8 @@
 
 class Configuration;
 class EventGroupController;
+class FileManager;
+class ModuleController;
 class IDevice;
 class ITvConnection;
 class MetaDataModel;
@@ -95,6 +97,28 @@ public:
     // ---- units and groups in the views ----
     void pushControlUnit(char canId, bool isVirtual, bool isMissing, char canIdsCount);
     void pushEventGroups(EventGroupModel::Type type);
+
+    // ---- saved configuration files (ConfiguratorFiles.cpp) ----
+    void saveConfigurationToFile(QString fileUrl, bool reloadFirst, bool reportStatus);
+    // Reads and checks the file on the pool; a sound file then replaces the registries in the GUI thread, a
+    // damaged or foreign one leaves them as they are.
+    void loadConfigurationFromFile(QString fileUrl, bool showUnits);
+    char loadConfigurationFromMap(QVariantMap unitMap);
+    void readFileForRestore(QString fileUrl);
+    QList<int> getModuleTypesFromFile(char canId);
+    // Saves to the file, or moves the automatic save there when the user keeps it after losing the unit.
+    void saveOrMoveConfigurationFile(const QString& fileUrl, bool reloadFirst);
+    void moveTemporaryFiles(const QString& fileUrl);
+    void deleteTemporaryFiles(bool withReport);
+    // The fixed files live in the program's own temporary folder.
+    static QString temporaryFilePath(const QString& fileName);
+    static QString automaticSaveUrl();
+
+    // ---- virtual control units (ConfiguratorUnits.cpp) ----
+    void pushControlUnits(bool isVirtual);
+    void fillControlUnitOf(
+        char canId, QVector<QSharedPointer<ModuleController>> controllers, bool isMissing, bool isVirtual);
+    void createVirtualControlUnit(QVariantList moduleTypes, bool withDefaultGroups);
 
     // Values of the CAN id and count of a running CAN-address change or restore.
     void setOperationCanId(int canId, int canIdsCount);
@@ -220,6 +244,8 @@ private:
     void handleDeviceRemoved();
     void handleFirmwareUpdateFinished(const QVariant& value);
     void requestFirstSystemTime();
+    void applyConfigurationFile(const QVariantMap& map, bool showUnits);
+    FileManager* fileManager();
     // Changes of the unit are refused while it is locked by a password that was not entered.
     bool isLockedByPassword() const;
 

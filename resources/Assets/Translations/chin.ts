@@ -3031,6 +3031,50 @@ Please use a USB connection to update the firmware.</source>
         <source>#deletedManagerInstances</source>
         <translation>配置数据已释放</translation>
     </message>
+    <message>
+        <source>#StartSavingConfigurationToFile</source>
+        <translation>开始将配置保存到文件</translation>
+    </message>
+    <message>
+        <source>#EndSavingConfigurationToFile</source>
+        <translation>配置保存到文件已完成</translation>
+    </message>
+    <message>
+        <source>#StartLoadConfigurationsFromFile</source>
+        <translation>开始从文件加载配置</translation>
+    </message>
+    <message>
+        <source>#DeserializingMetaData</source>
+        <translation>正在读取配置文档</translation>
+    </message>
+    <message>
+        <source>#ConfigurationFileUnreadable</source>
+        <translation>该文件不是可读取的配置文件；已保留当前配置。</translation>
+    </message>
+    <message>
+        <source>#LoadConfigurationFromFile</source>
+        <translation>从文件加载配置</translation>
+    </message>
+    <message>
+        <source>#FunctionNotAvailableYet</source>
+        <translation>此功能在此版本中尚不可用。</translation>
+    </message>
+    <message>
+        <source>#StartLoadConfigFromUnit</source>
+        <translation>开始从控制单元加载配置</translation>
+    </message>
+    <message>
+        <source>#ResetConfigurationFromUnit</source>
+        <translation>重置控制单元的配置</translation>
+    </message>
+    <message>
+        <source>#loadConnectedControlUnitModules</source>
+        <translation>加载已连接控制单元的模块</translation>
+    </message>
+    <message>
+        <source>#SavingConfigurations</source>
+        <translation>正在保存配置</translation>
+    </message>
 </context>
 <context>
     <name>TQ5StatusViewModel</name>

@@ -3031,6 +3031,50 @@ Bitte verwenden Sie eine USB-Verbindung, um die Firmware zu aktualisieren.</tran
         <source>#deletedManagerInstances</source>
         <translation>Konfigurationsdaten freigegeben</translation>
     </message>
+    <message>
+        <source>#StartSavingConfigurationToFile</source>
+        <translation>Speichern der Konfiguration in eine Datei gestartet</translation>
+    </message>
+    <message>
+        <source>#EndSavingConfigurationToFile</source>
+        <translation>Speichern der Konfiguration in eine Datei abgeschlossen</translation>
+    </message>
+    <message>
+        <source>#StartLoadConfigurationsFromFile</source>
+        <translation>Laden der Konfigurationen aus einer Datei gestartet</translation>
+    </message>
+    <message>
+        <source>#DeserializingMetaData</source>
+        <translation>Konfigurationsdokument wird gelesen</translation>
+    </message>
+    <message>
+        <source>#ConfigurationFileUnreadable</source>
+        <translation>Die Datei ist keine lesbare Konfigurationsdatei; die aktuelle Konfiguration wurde beibehalten.</translation>
+    </message>
+    <message>
+        <source>#LoadConfigurationFromFile</source>
+        <translation>Konfiguration aus einer Datei laden</translation>
+    </message>
+    <message>
+        <source>#FunctionNotAvailableYet</source>
+        <translation>Diese Funktion ist in dieser Version noch nicht verfügbar.</translation>
+    </message>
+    <message>
+        <source>#StartLoadConfigFromUnit</source>
+        <translation>Laden der Konfiguration aus der Zentrale gestartet</translation>
+    </message>
+    <message>
+        <source>#ResetConfigurationFromUnit</source>
+        <translation>Konfiguration der Zentrale zurücksetzen</translation>
+    </message>
+    <message>
+        <source>#loadConnectedControlUnitModules</source>
+        <translation>Module der verbundenen Zentrale laden</translation>
+    </message>
+    <message>
+        <source>#SavingConfigurations</source>
+        <translation>Konfigurationen werden gespeichert</translation>
+    </message>
 </context>
 <context>
     <name>TQ5StatusViewModel</name>

@@ -3031,6 +3031,50 @@ Please use a USB connection to update the firmware.</translation>
         <source>#deletedManagerInstances</source>
         <translation>Configuration data released</translation>
     </message>
+    <message>
+        <source>#StartSavingConfigurationToFile</source>
+        <translation>Saving configuration to file started</translation>
+    </message>
+    <message>
+        <source>#EndSavingConfigurationToFile</source>
+        <translation>Saving configuration to file finished</translation>
+    </message>
+    <message>
+        <source>#StartLoadConfigurationsFromFile</source>
+        <translation>Loading configurations from file started</translation>
+    </message>
+    <message>
+        <source>#DeserializingMetaData</source>
+        <translation>Reading the configuration document</translation>
+    </message>
+    <message>
+        <source>#ConfigurationFileUnreadable</source>
+        <translation>The file is no readable configuration file; the current configuration was kept.</translation>
+    </message>
+    <message>
+        <source>#LoadConfigurationFromFile</source>
+        <translation>Load configuration from file</translation>
+    </message>
+    <message>
+        <source>#FunctionNotAvailableYet</source>
+        <translation>This function is not available in this version yet.</translation>
+    </message>
+    <message>
+        <source>#StartLoadConfigFromUnit</source>
+        <translation>Loading configuration from unit started</translation>
+    </message>
+    <message>
+        <source>#ResetConfigurationFromUnit</source>
+        <translation>Reset configuration of unit</translation>
+    </message>
+    <message>
+        <source>#loadConnectedControlUnitModules</source>
+        <translation>Load modules of the connected control unit</translation>
+    </message>
+    <message>
+        <source>#SavingConfigurations</source>
+        <translation>Saving configurations</translation>
+    </message>
 </context>
 <context>
     <name>TQ5StatusViewModel</name>

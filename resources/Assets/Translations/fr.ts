@@ -3031,6 +3031,50 @@ Veuillez utiliser une connexion USB pour mettre à jour le firmware.</translatio
         <source>#deletedManagerInstances</source>
         <translation>Données de configuration libérées</translation>
     </message>
+    <message>
+        <source>#StartSavingConfigurationToFile</source>
+        <translation>Enregistrement de la configuration dans un fichier démarré</translation>
+    </message>
+    <message>
+        <source>#EndSavingConfigurationToFile</source>
+        <translation>Enregistrement de la configuration dans un fichier terminé</translation>
+    </message>
+    <message>
+        <source>#StartLoadConfigurationsFromFile</source>
+        <translation>Chargement des configurations depuis un fichier démarré</translation>
+    </message>
+    <message>
+        <source>#DeserializingMetaData</source>
+        <translation>Lecture du document de configuration</translation>
+    </message>
+    <message>
+        <source>#ConfigurationFileUnreadable</source>
+        <translation>Le fichier n'est pas un fichier de configuration lisible ; la configuration actuelle a été conservée.</translation>
+    </message>
+    <message>
+        <source>#LoadConfigurationFromFile</source>
+        <translation>Charger la configuration depuis un fichier</translation>
+    </message>
+    <message>
+        <source>#FunctionNotAvailableYet</source>
+        <translation>Cette fonction n'est pas encore disponible dans cette version.</translation>
+    </message>
+    <message>
+        <source>#StartLoadConfigFromUnit</source>
+        <translation>Chargement de la configuration depuis la centrale démarré</translation>
+    </message>
+    <message>
+        <source>#ResetConfigurationFromUnit</source>
+        <translation>Réinitialiser la configuration de la centrale</translation>
+    </message>
+    <message>
+        <source>#loadConnectedControlUnitModules</source>
+        <translation>Charger les modules de la centrale connectée</translation>
+    </message>
+    <message>
+        <source>#SavingConfigurations</source>
+        <translation>Enregistrement des configurations</translation>
+    </message>
 </context>
 <context>
     <name>TQ5StatusViewModel</name>

@@ -3031,6 +3031,50 @@ Do aktualizacji użyj połączenia USB.</translation>
         <source>#deletedManagerInstances</source>
         <translation>Dane konfiguracji zwolnione</translation>
     </message>
+    <message>
+        <source>#StartSavingConfigurationToFile</source>
+        <translation>Rozpoczęto zapisywanie konfiguracji do pliku</translation>
+    </message>
+    <message>
+        <source>#EndSavingConfigurationToFile</source>
+        <translation>Zakończono zapisywanie konfiguracji do pliku</translation>
+    </message>
+    <message>
+        <source>#StartLoadConfigurationsFromFile</source>
+        <translation>Rozpoczęto wczytywanie konfiguracji z pliku</translation>
+    </message>
+    <message>
+        <source>#DeserializingMetaData</source>
+        <translation>Odczyt dokumentu konfiguracji</translation>
+    </message>
+    <message>
+        <source>#ConfigurationFileUnreadable</source>
+        <translation>Plik nie jest czytelnym plikiem konfiguracji; bieżąca konfiguracja została zachowana.</translation>
+    </message>
+    <message>
+        <source>#LoadConfigurationFromFile</source>
+        <translation>Wczytywanie konfiguracji z pliku</translation>
+    </message>
+    <message>
+        <source>#FunctionNotAvailableYet</source>
+        <translation>Ta funkcja nie jest jeszcze dostępna w tej wersji.</translation>
+    </message>
+    <message>
+        <source>#StartLoadConfigFromUnit</source>
+        <translation>Rozpoczęto wczytywanie konfiguracji z centrali</translation>
+    </message>
+    <message>
+        <source>#ResetConfigurationFromUnit</source>
+        <translation>Resetowanie konfiguracji centrali</translation>
+    </message>
+    <message>
+        <source>#loadConnectedControlUnitModules</source>
+        <translation>Wczytywanie modułów podłączonej centrali</translation>
+    </message>
+    <message>
+        <source>#SavingConfigurations</source>
+        <translation>Zapisywanie konfiguracji</translation>
+    </message>
 </context>
 <context>
     <name>TQ5StatusViewModel</name>

@@ -3031,6 +3031,50 @@ Please use a USB connection to update the firmware.</source>
         <source>#deletedManagerInstances</source>
         <translation>Данные конфигурации освобождены</translation>
     </message>
+    <message>
+        <source>#StartSavingConfigurationToFile</source>
+        <translation>Начато сохранение конфигурации в файл</translation>
+    </message>
+    <message>
+        <source>#EndSavingConfigurationToFile</source>
+        <translation>Сохранение конфигурации в файл завершено</translation>
+    </message>
+    <message>
+        <source>#StartLoadConfigurationsFromFile</source>
+        <translation>Начата загрузка конфигураций из файла</translation>
+    </message>
+    <message>
+        <source>#DeserializingMetaData</source>
+        <translation>Чтение документа конфигурации</translation>
+    </message>
+    <message>
+        <source>#ConfigurationFileUnreadable</source>
+        <translation>Файл не является читаемым файлом конфигурации; текущая конфигурация сохранена.</translation>
+    </message>
+    <message>
+        <source>#LoadConfigurationFromFile</source>
+        <translation>Загрузка конфигурации из файла</translation>
+    </message>
+    <message>
+        <source>#FunctionNotAvailableYet</source>
+        <translation>Эта функция пока недоступна в этой версии.</translation>
+    </message>
+    <message>
+        <source>#StartLoadConfigFromUnit</source>
+        <translation>Начата загрузка конфигурации из блока управления</translation>
+    </message>
+    <message>
+        <source>#ResetConfigurationFromUnit</source>
+        <translation>Сброс конфигурации блока управления</translation>
+    </message>
+    <message>
+        <source>#loadConnectedControlUnitModules</source>
+        <translation>Загрузка модулей подключённого блока управления</translation>
+    </message>
+    <message>
+        <source>#SavingConfigurations</source>
+        <translation>Сохранение конфигураций</translation>
+    </message>
 </context>
 <context>
     <name>TQ5StatusViewModel</name>
