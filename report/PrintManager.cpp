@@ -9,6 +9,7 @@
 #include <QImage>
 #include <QMetaEnum>
 #include <QPageSize>
+#include <QPaintEngine>
 #include <QPainter>
 #include <QPdfWriter>
 #include <QSaveFile>
@@ -31,6 +32,50 @@ public:
 protected:
     qint64 readData(char*, qint64) override { return -1; }
     qint64 writeData(const char*, qint64 length) override { return length; }
+};
+
+// Pages are counted by laying the report out on a device with the PDF writer's page size and resolution, so every
+// measurement is the one the file gets, but nothing is drawn or compressed.
+class NullPaintEngine : public QPaintEngine
+{
+public:
+    NullPaintEngine()
+        : QPaintEngine(QPaintEngine::AllFeatures)
+    {
+    }
+    bool begin(QPaintDevice*) override { return true; }
+    bool end() override { return true; }
+    void updateState(const QPaintEngineState&) override { }
+    void drawPixmap(const QRectF&, const QPixmap&, const QRectF&) override { }
+    void drawImage(const QRectF&, const QImage&, const QRectF&, Qt::ImageConversionFlags) override { }
+    void drawTextItem(const QPointF&, const QTextItem&) override { }
+    void drawPath(const QPainterPath&) override { }
+    void drawPolygon(const QPointF*, int, PolygonDrawMode) override { }
+    void drawRects(const QRectF*, int) override { }
+    void drawRects(const QRect*, int) override { }
+    Type type() const override { return QPaintEngine::User; }
+};
+
+class LayoutDevice : public QPaintDevice
+{
+public:
+    explicit LayoutDevice(const QPdfWriter& model)
+    {
+        values = { { PdmWidth, model.width() }, { PdmHeight, model.height() }, { PdmWidthMM, model.widthMM() },
+            { PdmHeightMM, model.heightMM() }, { PdmNumColors, model.colorCount() }, { PdmDepth, model.depth() },
+            { PdmDpiX, model.logicalDpiX() }, { PdmDpiY, model.logicalDpiY() },
+            { PdmPhysicalDpiX, model.physicalDpiX() }, { PdmPhysicalDpiY, model.physicalDpiY() },
+            { PdmDevicePixelRatio, model.devicePixelRatio() },
+            { PdmDevicePixelRatioScaled, qRound(model.devicePixelRatioF() * devicePixelRatioFScale()) } };
+    }
+    QPaintEngine* paintEngine() const override { return &engine; }
+
+protected:
+    int metric(PaintDeviceMetric m) const override { return values.value(m); }
+
+private:
+    mutable NullPaintEngine engine;
+    QHash<int, int> values;
 };
 
 QFont reportFont(int pointSize, bool italic)
@@ -136,8 +181,9 @@ void PrintManager::writeReport(
     {
         // The footer's total is the number of pages the file has: count them in a silent pass from fresh state.
         DiscardDevice sink;
-        QPdfWriter counter(&sink);
-        setUpWriter(counter);
+        QPdfWriter model(&sink);
+        setUpWriter(model);
+        LayoutDevice counter(model);
         QPainter painter;
         if (!painter.begin(&counter)) {
             qCritical() << "report: cannot lay out the pages";
@@ -150,7 +196,7 @@ void PrintManager::writeReport(
         calculatePageCount(configurations, &painter);
         counting = true;
         resetPassState(configurations);
-        const int pages = paintReport(&painter, &counter, liveData);
+        const int pages = paintReport(&painter, nullptr, liveData);
         painter.end();
         counting = false;
         pageCount = pages;
@@ -184,7 +230,9 @@ int PrintManager::paintReport(
     int page = 1;
     status(tr("#FillCoverSheet"));
     fillCoverSheet(painter, page, writer);
-    writer->newPage();
+    if (writer) {
+        writer->newPage();
+    }
     page = 2;
 
     status(tr("#WriteModuleConstructions"));
@@ -212,14 +260,14 @@ int PrintManager::paintReport(
 
 void PrintManager::drawHeader(QString title, QPainter* painter)
 {
-    static const QImage logo
-        = QImage(QStringLiteral(":/Images/logo.png")).scaled(1904, 700, Qt::IgnoreAspectRatio, Qt::FastTransformation);
+    // The painter stretches the logo to 1904 x 700 units, so the file holds the picture once at its own size.
+    static const QImage logo(QStringLiteral(":/Images/logo.png"));
     painter->setPen(Qt::black);
     painter->setFont(reportFont(15, true));
     // The title ends before the logo.
     const QString shown = painter->fontMetrics().elidedText(title, Qt::ElideRight, 7950 - 10 - columnStep);
     painter->drawText(10, 190, shown);
-    painter->drawImage(QPoint(7950, -200), logo);
+    painter->drawImage(QRect(7950, -200, 1904, 700), logo);
     painter->fillRect(10, 290, 5400, 16, QColor(QStringLiteral("black")));
 }
 
@@ -263,7 +311,10 @@ void PrintManager::advanceLine(
 
 void PrintManager::startPage(QPdfWriter* writer, int& page, const QString& title, QPainter* painter)
 {
-    writer->newPage();
+    // Without a writer the pages are only being counted.
+    if (writer) {
+        writer->newPage();
+    }
     ++page;
     drawHeader(title, painter);
     drawFooter(page, painter);
@@ -312,6 +363,30 @@ void PrintManager::drawWrappedText(
         line.remove(QChar::LineSeparator);
         painter->drawText(x, y + metrics.ascent(), line);
         y += step;
+    }
+}
+
+void PrintManager::drawLabelValue(
+    QPainter* painter, int y, const QString& label, int labelX, const QString& value, int valueX, int endX) const
+{
+    const int gap = columnStep / 4;
+    const int right = qMin(endX, labelX + wrapWidth(labelX));
+    const QFontMetrics metrics = painter->fontMetrics();
+    // The label keeps at least the room up to valueX; a longer one pushes the value to its right.
+    const QString shownLabel
+        = metrics.elidedText(label, Qt::ElideRight, qMax(valueX - labelX, right - labelX - gap * 4));
+    painter->drawText(labelX, y, shownLabel);
+    const int x = qMax(valueX, labelX + metrics.horizontalAdvance(shownLabel) + gap);
+    if (x < right) {
+        painter->drawText(x, y, metrics.elidedText(value, Qt::ElideRight, right - x));
+    }
+}
+
+void PrintManager::drawClipped(QPainter* painter, int x, int y, const QString& text, int endX) const
+{
+    const int right = qMin(endX, x + wrapWidth(x));
+    if (x < right) {
+        painter->drawText(x, y, painter->fontMetrics().elidedText(text, Qt::ElideRight, right - x));
     }
 }
 

@@ -110,6 +110,12 @@ private:
     void drawWrappedText(
         const QString& text, int x, int& y, QPainter* painter, QPdfWriter* writer, int& page, const QString& title);
     int wrapWidth(int x) const;
+    // A label and its value on one line: the value stands at valueX or, after a longer label, just behind it, and
+    // both end before endX (the next column or the page's edge), so neither runs into the other.
+    void drawLabelValue(
+        QPainter* painter, int y, const QString& label, int labelX, const QString& value, int valueX, int endX) const;
+    // A text cut to the room between x and endX.
+    void drawClipped(QPainter* painter, int x, int y, const QString& text, int endX) const;
     int textHeight(const QString& text, QPainter* painter) const;
     QString modulePrefix(const SharedSensorActuator& item) const;
     QString text(const char* key) const;

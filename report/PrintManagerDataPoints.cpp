@@ -70,13 +70,13 @@ void PrintManager::writeBusBguDataPoints(
     for (const auto& container : containers) {
         drawHeading(container->getName(), painter, y);
         advanceLine(y, painter, writer, page, title, valueFont(), 250);
-        painter->drawText(leftX, y, text("type"));
-        painter->drawText(leftX + columnStep * 5, y, text(QString::fromLatin1(modes.valueToKey(container->getMode()))));
+        drawLabelValue(painter, y, text("type"), leftX,
+            text(QString::fromLatin1(modes.valueToKey(container->getMode()))), leftX + columnStep * 5, textWidth);
         advanceLine(y, painter, writer, page, title, valueFont(), 250);
-        painter->drawText(leftX, y, text("shevGroup"));
-        painter->drawText(leftX + columnStep * 5, y, container->isShev() ? checkedText : uncheckedText);
-        painter->drawText(leftX + columnStep * 7, y, text("ventGroup"));
-        painter->drawText(leftX + columnStep * 12, y, container->isVent() ? checkedText : uncheckedText);
+        drawLabelValue(painter, y, text("shevGroup"), leftX, container->isShev() ? checkedText : uncheckedText,
+            leftX + columnStep * 5, leftX + columnStep * 7);
+        drawLabelValue(painter, y, text("ventGroup"), leftX + columnStep * 7,
+            container->isVent() ? checkedText : uncheckedText, leftX + columnStep * 12, textWidth);
         advanceLine(y, painter, writer, page, title, valueFont(), 250);
         painter->drawText(leftX, y, text("addresses"));
         drawWrappedAddresses(joined(container->getAddresses()), y, painter, writer, page, title);
@@ -103,15 +103,15 @@ void PrintManager::writeKnxDataPoints(
                 + QLatin1Char(' ') + container->getName(),
             painter, y);
         advanceLine(y, painter, writer, page, title, valueFont(), 250);
-        painter->drawText(leftX, y, text("shevGroup"));
-        painter->drawText(leftX + columnStep * 5, y, container->isShev() ? checkedText : uncheckedText);
-        painter->drawText(leftX + columnStep * 7, y, text("weatherGroup"));
-        painter->drawText(leftX + columnStep * 12, y, container->isWeather() ? checkedText : uncheckedText);
+        drawLabelValue(painter, y, text("shevGroup"), leftX, container->isShev() ? checkedText : uncheckedText,
+            leftX + columnStep * 5, leftX + columnStep * 7);
+        drawLabelValue(painter, y, text("weatherGroup"), leftX + columnStep * 7,
+            container->isWeather() ? checkedText : uncheckedText, leftX + columnStep * 12, textWidth);
         advanceLine(y, painter, writer, page, title, valueFont(), 250);
-        painter->drawText(leftX, y, text("ventGroup"));
-        painter->drawText(leftX + columnStep * 5, y, container->isVent() ? checkedText : uncheckedText);
-        painter->drawText(leftX + columnStep * 7, y, text("notifyGroup"));
-        painter->drawText(leftX + columnStep * 12, y, container->isNotification() ? checkedText : uncheckedText);
+        drawLabelValue(painter, y, text("ventGroup"), leftX, container->isVent() ? checkedText : uncheckedText,
+            leftX + columnStep * 5, leftX + columnStep * 7);
+        drawLabelValue(painter, y, text("notifyGroup"), leftX + columnStep * 7,
+            container->isNotification() ? checkedText : uncheckedText, leftX + columnStep * 12, textWidth);
         advanceLine(y, painter, writer, page, title, valueFont(), 250);
         painter->drawText(leftX, y, text("inAddresses"));
         drawWrappedAddresses(joined(container->getAddresses()), y, painter, writer, page, title);

@@ -135,7 +135,7 @@ void PrintManager::writeGroupMembers(const QSharedPointer<EventGroupModel>& grou
                 advanceLine(y, painter, writer, page, pageTitle, valueFont(), 250);
             }
             const int x = leftX + columnStep * (7 * column + 5);
-            painter->drawText(x, y, painter->fontMetrics().elidedText(line, Qt::ElideRight, qMin(2800, wrapWidth(x))));
+            drawClipped(painter, x, y, line, x + columnStep * 7 - columnStep / 4);
             ++placed;
         }
         if (c != lastCanId) {
@@ -197,8 +197,7 @@ void PrintManager::writeGroupValues(
 void PrintManager::writeLabelValueLine(
     QString label, QString value, int& y, QPainter* painter, QPdfWriter* writer, int& page, QString pageTitle)
 {
-    painter->drawText(leftX, y, label);
-    painter->drawText(leftX + columnStep * 6, y, value);
+    drawLabelValue(painter, y, label, leftX, value, leftX + columnStep * 6, textWidth);
     advanceLine(y, painter, writer, page, pageTitle, valueFont(), 250);
 }
 
@@ -214,9 +213,12 @@ void PrintManager::writeAutomationLines(const QSharedPointer<EventGroupModel>& g
     static const char* const commands[] = { "NONE", "OPEN", "CLOSE", "RESET" };
     for (const AutomationRule& rule : vent->getRules()) {
         const int command = rule.getCommand();
-        painter->drawText(leftX, y, command >= 0 && command < 4 ? text(commands[command]) : QString());
-        painter->drawText(leftX + columnStep * 5, y, bitmaskText(rule.getMonths(), monthNames()));
-        painter->drawText(leftX + columnStep * 12, y, bitmaskText(rule.getDays(), weekdayNames()));
+        drawClipped(painter, leftX, y, command >= 0 && command < 4 ? text(commands[command]) : QString(),
+            leftX + columnStep * 5 - columnStep / 4);
+        drawClipped(painter, leftX + columnStep * 5, y, bitmaskText(rule.getMonths(), monthNames()),
+            leftX + columnStep * 12 - columnStep / 4);
+        drawClipped(painter, leftX + columnStep * 12, y, bitmaskText(rule.getDays(), weekdayNames()),
+            leftX + columnStep * 19 - columnStep / 4);
         const QTime time(rule.getHour(), rule.getMinute());
         painter->drawText(leftX + columnStep * 19, y,
             (time.isValid() ? time.toString(QStringLiteral("hh:mm")) : QString()) + QLatin1Char(' ') + text("o_clock"));

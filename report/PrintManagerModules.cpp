@@ -73,8 +73,9 @@ void PrintManager::writeModuleConstructions(
                 newPage();
             }
             const int row = y + rowOffset;
-            painter->drawText(45, row, signedText(module->getModuleId()));
-            painter->drawText(45 + columnStep, row, ModuleManager::moduleTypeName(module->getType()));
+            drawClipped(painter, 45, row, signedText(module->getModuleId()), 45 + columnStep);
+            drawClipped(
+                painter, 45 + columnStep, row, ModuleManager::moduleTypeName(module->getType()), 45 + columnStep * 4);
             painter->drawText(45 + columnStep * 4, row,
                 painter->fontMetrics().elidedText(module->getModuleName(), Qt::ElideRight, columnStep * 12 - 50));
             painter->drawText(45 + columnStep * 16, row,
@@ -87,11 +88,11 @@ void PrintManager::writeModuleConstructions(
             newPage();
         }
         const QString countText = text("count") + QLatin1Char(' ') + text("datapoints") + QLatin1Char(' ');
-        painter->drawText(leftX, y, countText + text("busbgu") + QStringLiteral(": "));
-        painter->drawText(leftX + columnStep * 5, y, QString::number(configuration->getBusDetectorDataPoints().size()));
+        drawLabelValue(painter, y, countText + text("busbgu") + QStringLiteral(": "), leftX,
+            QString::number(configuration->getBusDetectorDataPoints().size()), leftX + columnStep * 5, textWidth);
         advanceLine(y, painter, writer, page, title, valueFont(), 250);
-        painter->drawText(leftX, y, countText + text("busknx") + QStringLiteral(": "));
-        painter->drawText(leftX + columnStep * 5, y, QString::number(configuration->getKnxDataPoints().size()));
+        drawLabelValue(painter, y, countText + text("busknx") + QStringLiteral(": "), leftX,
+            QString::number(configuration->getKnxDataPoints().size()), leftX + columnStep * 5, textWidth);
         advanceLine(y, painter, writer, page, title, valueFont(), 250);
     }
 
@@ -105,9 +106,8 @@ void PrintManager::writeModuleConstructions(
         }
     }
     for (int i = 0; i < 5; ++i) {
-        painter->drawText(
-            leftX, y, text("count") + QLatin1Char(' ') + text(countedGroups[i].key) + QStringLiteral(": "));
-        painter->drawText(leftX + columnStep * 5, y, QString::number(groupCounts[i]));
+        drawLabelValue(painter, y, text("count") + QLatin1Char(' ') + text(countedGroups[i].key) + QStringLiteral(": "),
+            leftX, QString::number(groupCounts[i]), leftX + columnStep * 5, textWidth);
         advanceLine(y, painter, writer, page, title, valueFont(), 250);
     }
 }
@@ -160,11 +160,9 @@ void PrintManager::writeCommonValues(QSharedPointer<StandardModuleModel> module,
         if (column == 0) {
             advanceLine(y, painter, writer, page, pageTitle, valueFont(), 250);
         }
-        painter->drawText(leftX + 4000 * column, y, text(enumKey(item)));
         const QString value = values.value(static_cast<M::ConfigItems>(item)).toString();
-        painter->drawText(leftX + columnStep * (10 * column + 6), y,
-            painter->fontMetrics().elidedText(
-                value, Qt::ElideRight, wrapWidth(leftX + columnStep * (10 * column + 6))));
+        drawLabelValue(painter, y, text(enumKey(item)), leftX + 4000 * column, value,
+            leftX + columnStep * (10 * column + 6), column == 0 ? leftX + 4000 : textWidth);
         ++printed;
     }
     advanceLine(y, painter, writer, page, pageTitle, valueFont(), 250);
@@ -202,9 +200,8 @@ void PrintManager::writeLiveData(QSharedPointer<StandardModuleModel> module, QPa
             } else {
                 value = liveDataValueText(raw, key, module);
             }
-            painter->drawText(leftX + 4000 * column, y, liveDataLabel(key, section, module));
-            const int valueX = leftX + columnStep * (10 * column + 6);
-            painter->drawText(valueX, y, painter->fontMetrics().elidedText(value, Qt::ElideRight, wrapWidth(valueX)));
+            drawLabelValue(painter, y, liveDataLabel(key, section, module), leftX + 4000 * column, value,
+                leftX + columnStep * (10 * column + 6), column == 0 ? leftX + 4000 : textWidth);
             ++handled;
         }
         y += 275;
@@ -263,11 +260,9 @@ void PrintManager::writeSpecificValues(QSharedPointer<StandardModuleModel> modul
         if (column == 0) {
             advanceLine(y, painter, writer, page, pageTitle, valueFont(), 250);
         }
-        painter->drawText(leftX + 4800 * column, y, text(enumKey(item)));
-        const int valueX = leftX + columnStep * (12 * column + 5);
-        painter->drawText(valueX, y,
-            painter->fontMetrics().elidedText(
-                specificValueText(values.value(item), item), Qt::ElideRight, wrapWidth(valueX)));
+        drawLabelValue(painter, y, text(enumKey(item)), leftX + 4800 * column,
+            specificValueText(values.value(item), item), leftX + columnStep * (12 * column + 5),
+            column == 0 ? leftX + 4800 : textWidth);
         ++printed;
     }
 }
