@@ -20,6 +20,7 @@
 #include "model/modules/SensorActuator.h"
 #include "model/modules/StandardModuleModel.h"
 #include "plugin/ControllerConnection.h"
+#include "plugin/UiEventDispatcher.h"
 
 class Configuration;
 class EventGroupController;
@@ -235,6 +236,9 @@ public slots:
     Q_INVOKABLE QString getControlUnitName(int canId);
 
 private:
+    // The dispatcher reads and sets the flags of the views' commands.
+    friend class UiEventDispatcher;
+
     void registerTypes();
     void createDevice();
     void wireDevice();
@@ -278,4 +282,5 @@ private:
     // Waits between the loss of a link and its replacement, so an absent unit is not hammered.
     QTimer* reconnectTimer = nullptr;
     ControllerConnection::Kind pendingKind = ControllerConnection::Kind::UsbHid;
+    UiEventDispatcher dispatcher { this };
 };

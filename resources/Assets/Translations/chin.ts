@@ -3075,6 +3075,10 @@ Please use a USB connection to update the firmware.</source>
         <source>#SavingConfigurations</source>
         <translation>正在保存配置</translation>
     </message>
+    <message>
+        <source>#UnitLockedByPassword</source>
+        <translation>控制单元受密码保护：请先输入密码。</translation>
+    </message>
 </context>
 <context>
     <name>TQ5StatusViewModel</name>

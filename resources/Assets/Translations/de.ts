@@ -3075,6 +3075,10 @@ Bitte verwenden Sie eine USB-Verbindung, um die Firmware zu aktualisieren.</tran
         <source>#SavingConfigurations</source>
         <translation>Konfigurationen werden gespeichert</translation>
     </message>
+    <message>
+        <source>#UnitLockedByPassword</source>
+        <translation>Die Zentrale ist durch ein Passwort geschützt: Bitte zuerst das Passwort eingeben.</translation>
+    </message>
 </context>
 <context>
     <name>TQ5StatusViewModel</name>

@@ -3075,6 +3075,10 @@ Please use a USB connection to update the firmware.</translation>
         <source>#SavingConfigurations</source>
         <translation>Saving configurations</translation>
     </message>
+    <message>
+        <source>#UnitLockedByPassword</source>
+        <translation>The control unit is protected by a password: enter the password first.</translation>
+    </message>
 </context>
 <context>
     <name>TQ5StatusViewModel</name>

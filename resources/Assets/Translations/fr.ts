@@ -3075,6 +3075,10 @@ Veuillez utiliser une connexion USB pour mettre à jour le firmware.</translatio
         <source>#SavingConfigurations</source>
         <translation>Enregistrement des configurations</translation>
     </message>
+    <message>
+        <source>#UnitLockedByPassword</source>
+        <translation>La centrale est protégée par un mot de passe : saisissez d'abord le mot de passe.</translation>
+    </message>
 </context>
 <context>
     <name>TQ5StatusViewModel</name>

@@ -3075,6 +3075,10 @@ Do aktualizacji użyj połączenia USB.</translation>
         <source>#SavingConfigurations</source>
         <translation>Zapisywanie konfiguracji</translation>
     </message>
+    <message>
+        <source>#UnitLockedByPassword</source>
+        <translation>Centrala jest chroniona hasłem: najpierw wprowadź hasło.</translation>
+    </message>
 </context>
 <context>
     <name>TQ5StatusViewModel</name>

@@ -3075,6 +3075,10 @@ Please use a USB connection to update the firmware.</source>
         <source>#SavingConfigurations</source>
         <translation>Сохранение конфигураций</translation>
     </message>
+    <message>
+        <source>#UnitLockedByPassword</source>
+        <translation>Блок управления защищён паролем: сначала введите пароль.</translation>
+    </message>
 </context>
 <context>
     <name>TQ5StatusViewModel</name>
