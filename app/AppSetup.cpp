@@ -13,6 +13,8 @@
 #include "base/AppConstants.h"
 #include "base/ProductRegistry.h"
 #include "base/TvEvents.h"
+#include "plugin/ModelQmlTypes.h"
+#include "plugin/ViewListModelFactory.h"
 
 #include <QDebug>
 
@@ -35,6 +37,9 @@ void registerTypes()
     qRegisterMetaType<UpdateManager::UpdateErrors>("UpdateErrors");
     qmlRegisterUncreatableType<UpdateManager>(
         "UpdateErrors", 1, 0, "UpdateErrors", QStringLiteral("UpdateManager is created by the program"));
+    // The model enums and the property spy, so plug-in views find them whenever they are loaded.
+    ModelQmlTypes::registerQmlTypes();
+    ViewListModelFactory::install();
 }
 
 void readCommandLine(const QStringList& arguments)

@@ -14,7 +14,8 @@ class Translator : public QObject
     Q_PROPERTY(Type currentLanguage READ currentLanguage WRITE setCurrentLanguage NOTIFY currentLanguageChanged)
 
 public:
-    enum Type
+    // A fixed underlying type: QML hands in any int, and an unknown one must be a value to fall back from.
+    enum Type : int
     {
         GERMAN = 0,
         ENGLISH = 1,

@@ -1,8 +1,8 @@
 #include "app/UpdateManager.h"
 
-#include "base/AppConstants.h"
 #include "app/DetachedProcessLauncher.h"
 #include "app/TevarinHttpRequestHandler.h"
+#include "base/AppConstants.h"
 
 #include <QCoreApplication>
 #include <QCryptographicHash>
@@ -13,8 +13,6 @@
 #include <QSettings>
 #include <QStandardPaths>
 #include <QtDebug>
-
-UpdateManager* UpdateManager::sInstance = nullptr;
 
 namespace {
 
@@ -63,24 +61,18 @@ UpdateManager::UpdateManager(QObject* parent)
 {
     // Queued connections and QML need the enum under the name the signal is declared with.
     qRegisterMetaType<UpdateManager::UpdateErrors>("UpdateErrors");
-    sInstance = this;
 }
 
-UpdateManager::~UpdateManager()
-{
-    if (sInstance == this) {
-        sInstance = nullptr;
-    }
-}
+UpdateManager::~UpdateManager() = default;
 
 UpdateManager* UpdateManager::instance()
 {
-    return sInstance;
+    return ProcessSingleton<UpdateManager>::instance();
 }
 
 void UpdateManager::setInstance(UpdateManager* manager)
 {
-    sInstance = manager;
+    ProcessSingleton<UpdateManager>::setInstance(manager);
 }
 
 bool UpdateManager::isNewer(const QString& a, const QString& b)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "base/ProcessSingleton.h"
+
 #include <QByteArray>
 #include <QJsonDocument>
 #include <QObject>
@@ -84,8 +86,6 @@ private:
     bool verifyFiles(const QVector<UpdateFile>& files, QString* error) const;
     void replaceHandler(QPointer<TevarinHttpRequestHandler>& slot, TevarinHttpRequestHandler* handler);
 
-    static UpdateManager* sInstance;
-
     const QString mPlatformKey = QStringLiteral("windows");
     QJsonDocument mManifest;
     int mArchivesReceived = 0;
@@ -96,4 +96,6 @@ private:
     QSharedPointer<IProcessLauncher> mLauncher;
     QPointer<TevarinHttpRequestHandler> mManifestHandler;
     QPointer<TevarinHttpRequestHandler> mDownloadHandler;
+
+    ProcessSingleton<UpdateManager> mSingleton { this };
 };

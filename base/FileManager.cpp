@@ -12,8 +12,6 @@
 #include "base/AppConstants.h"
 #include "base/SavedMapReader.h"
 
-FileManager* FileManager::sInstance = nullptr;
-
 namespace {
 
 // Replaces the file at fileUrl through a QSaveFile: a failed write leaves the previous file in place instead of a
@@ -43,24 +41,18 @@ template <typename Write> bool replaceFile(const QString& fileUrl, Write write)
 FileManager::FileManager(QObject* parent)
     : QObject(parent)
 {
-    sInstance = this;
 }
 
-FileManager::~FileManager()
-{
-    if (sInstance == this) {
-        sInstance = nullptr;
-    }
-}
+FileManager::~FileManager() = default;
 
 FileManager* FileManager::instance()
 {
-    return sInstance;
+    return ProcessSingleton<FileManager>::instance();
 }
 
 void FileManager::setInstance(FileManager* fileManager)
 {
-    sInstance = fileManager;
+    ProcessSingleton<FileManager>::setInstance(fileManager);
 }
 
 void FileManager::rememberFolder(const QString& fileUrl)

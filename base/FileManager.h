@@ -1,5 +1,7 @@
 #pragma once
 
+#include "base/ProcessSingleton.h"
+
 #include <QByteArray>
 #include <QObject>
 #include <QString>
@@ -37,5 +39,5 @@ public:
 private:
     static void rememberFolder(const QString& fileUrl);
 
-    static FileManager* sInstance;
+    ProcessSingleton<FileManager> mSingleton { this };
 };

@@ -1,6 +1,5 @@
 #include "link/ConfigurationDeviceModels.h"
 
-#include "link/JsonInterpreter.h"
 #include "managers/EventGroupManager.h"
 #include "managers/FirmwareManager.h"
 #include "managers/ModuleManager.h"
@@ -26,9 +25,7 @@ bool ConfigurationDeviceModels::loadDocument(const QVariantMap& document, char* 
 void ConfigurationDeviceModels::loadEventGroups(const QList<QVariantMap>& documents)
 {
     QList<QSharedPointer<EventGroupModel>> groups;
-    for (const QVariantMap& document : documents) {
-        Configuration::deserializeEventGroups(document, groups);
-    }
+    Configuration::deserializeEventGroups(documents, groups);
     if (EventGroupManager* registry = EventGroupManager::instance()) {
         EventGroupManager::sortByPriority(groups);
         registry->addEventGroups(groups);
@@ -75,7 +72,7 @@ QByteArray ConfigurationDeviceModels::mainProgram(const Unit& configuration)
 
 QByteArray ConfigurationDeviceModels::documentText(const Unit& configuration)
 {
-    return configuration ? JsonInterpreter::fromVariantMap(configuration->serialize()) : QByteArray();
+    return configuration ? configuration->documentText() : QByteArray();
 }
 
 bool ConfigurationDeviceModels::hasModuleRegistry() const

@@ -276,7 +276,10 @@ signals:
     void restartSignal();
     void formatFinished();
     void formatFailed();
-    // Every chain that ends without success, once, with the status key it showed (never a secret).
+    // Every chain that ends without success, once, with the status text it showed (never a secret); also a request
+    // that is refused before its chain could begin (an invalid password, empty Wi-Fi settings, a firmware update that
+    // cannot start) and a file request of the settings that fails (event log, report cover data). A request refused
+    // because another chain runs is not reported here: the running chain goes on and reports for itself.
     void operationFailed(Device::Operation operation, QString statusKey);
 
 public slots:

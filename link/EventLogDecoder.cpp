@@ -1,5 +1,6 @@
 #include "link/EventLogDecoder.h"
 
+#include "base/Bytes.h"
 #include "base/ReportTextDictionary.h"
 
 #include <algorithm>
@@ -10,21 +11,16 @@ namespace {
 constexpr int highestCode = 104;
 constexpr int maxParameters = 5;
 
-quint8 byteAt(const QByteArray& data, qint64 pos)
-{
-    return pos < data.size() ? quint8(data.at(int(pos))) : quint8(0);
-}
-
 quint32 bigEndian32(const QByteArray& data, qint64 pos)
 {
-    return (quint32(byteAt(data, pos)) << 24) | (quint32(byteAt(data, pos + 1)) << 16)
-        | (quint32(byteAt(data, pos + 2)) << 8) | quint32(byteAt(data, pos + 3));
+    return (quint32(Bytes::byteAt(data, pos)) << 24) | (quint32(Bytes::byteAt(data, pos + 1)) << 16)
+        | (quint32(Bytes::byteAt(data, pos + 2)) << 8) | quint32(Bytes::byteAt(data, pos + 3));
 }
 
 // The count byte limited to the five parameters a record can carry; a negative count means none.
 int parameterCount(const QByteArray& data, qint64 record)
 {
-    return qBound(0, int(qint8(byteAt(data, record + 6))), maxParameters);
+    return qBound(0, int(qint8(Bytes::byteAt(data, record + 6))), maxParameters);
 }
 
 QString twoDigits(quint32 value)
@@ -69,7 +65,7 @@ QString EventLogDecoder::decode(const QByteArray& data)
     qint64 found = 0;
     qint64 p = 0;
     while (p < data.size()) {
-        const int code = (int(byteAt(data, p + 4)) << 8) | int(byteAt(data, p + 5));
+        const int code = (int(Bytes::byteAt(data, p + 4)) << 8) | int(Bytes::byteAt(data, p + 5));
         const qint64 record = p;
         p += 7 + 4 * parameterCount(data, p);
         // An unknown code still carries its parameters; they are stepped over so the following records stay
@@ -88,7 +84,7 @@ QString EventLogDecoder::decode(const QByteArray& data)
     for (qint64 n = found - 1; n >= found - kept; --n) {
         const qint64 record = starts[std::size_t(n % maxRecords)];
         const quint32 time = bigEndian32(data, record);
-        const int code = (int(byteAt(data, record + 4)) << 8) | int(byteAt(data, record + 5));
+        const int code = (int(Bytes::byteAt(data, record + 4)) << 8) | int(Bytes::byteAt(data, record + 5));
         const int count = parameterCount(data, record);
         QString message = dictionary.text(logTextKeys.at(code));
         for (int i = count; i >= 1; --i) {

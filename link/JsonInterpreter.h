@@ -34,7 +34,8 @@ public:
     // Configuration item -> the controller's parameter number, per module type; items in ascending order, which is
     // the order the module parameter text and the parameter writes of a module walk them.
     using ParameterNumbers = QMap<StandardModuleModel::ConfigItems, int>;
-    static const QMap<StandardModuleModel::ModuleType, ParameterNumbers> moduleParameterNumbers;
+    // The table of the parameter-file writer, under the name the write chain knows.
+    static const QMap<StandardModuleModel::ModuleType, ParameterNumbers>& moduleParameterNumbers;
 
     JsonInterpreter() = delete;
 

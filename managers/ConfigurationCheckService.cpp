@@ -1,13 +1,12 @@
 #include "managers/ConfigurationCheckService.h"
 
+#include "base/ThreadHandBack.h"
 #include "managers/DataPointManager.h"
 #include "managers/EventGroupManager.h"
 
 #include <QStringList>
 #include <QThread>
 #include <algorithm>
-
-ConfigurationCheckService* ConfigurationCheckService::singleton = nullptr;
 
 namespace {
 
@@ -32,30 +31,23 @@ QStringList sortedKeys(const QHash<QString, QVariantList>& store)
 ConfigurationCheckService::ConfigurationCheckService(QObject* parent)
     : QObject(parent)
 {
-    singleton = this;
 }
 
 ConfigurationCheckService::~ConfigurationCheckService() = default;
 
 ConfigurationCheckService* ConfigurationCheckService::instance()
 {
-    return singleton;
+    return ProcessSingleton<ConfigurationCheckService>::instance();
 }
 
 void ConfigurationCheckService::setInstance(ConfigurationCheckService* service)
 {
-    singleton = service;
-}
-
-bool ConfigurationCheckService::inOwnThread() const
-{
-    return QThread::currentThread() == thread();
+    ProcessSingleton<ConfigurationCheckService>::setInstance(service);
 }
 
 void ConfigurationCheckService::startCheckingService()
 {
-    if (!inOwnThread()) {
-        QMetaObject::invokeMethod(this, [this] { startCheckingService(); }, Qt::QueuedConnection);
+    if (ThreadHandBack::toOwnThread(this, [this] { startCheckingService(); })) {
         return;
     }
     // Reports of an earlier run would keep a conflict on screen after the user has fixed it.
@@ -71,8 +63,7 @@ void ConfigurationCheckService::startCheckingService()
 
 void ConfigurationCheckService::getConfigurationChecks()
 {
-    if (!inOwnThread()) {
-        QMetaObject::invokeMethod(this, [this] { getConfigurationChecks(); }, Qt::QueuedConnection);
+    if (ThreadHandBack::toOwnThread(this, [this] { getConfigurationChecks(); })) {
         return;
     }
     bool sentAny = false;
@@ -106,8 +97,7 @@ void ConfigurationCheckService::getConfigurationChecks()
 
 void ConfigurationCheckService::clear()
 {
-    if (!inOwnThread()) {
-        QMetaObject::invokeMethod(this, [this] { clear(); }, Qt::QueuedConnection);
+    if (ThreadHandBack::toOwnThread(this, [this] { clear(); })) {
         return;
     }
     usageChecks.clear();
@@ -118,12 +108,12 @@ void ConfigurationCheckService::receiveSensorActuatorUsageToCheckService(int cou
     StandardModuleModel::ModuleType moduleType, QString info, QVariantList eventgroups, int outputId, QString type)
 {
     const QString key = QStringLiteral("%1;%2;%3;%4").arg(info).arg(canId).arg(moduleId).arg(outputId);
-    usageChecks.insert(key,
-        QVariantList { info, canId, moduleId, static_cast<int>(moduleType), outputId, count, eventgroups, type });
+    usageChecks.insert(
+        key, QVariantList { info, canId, moduleId, static_cast<int>(moduleType), outputId, count, eventgroups, type });
 }
 
-void ConfigurationCheckService::receiveAddressDuplicatesToCheckService(int count, int address, int canId,
-    int moduleId, QVariantList dataPointNames, bool isKNX, bool isOutputAddress)
+void ConfigurationCheckService::receiveAddressDuplicatesToCheckService(
+    int count, int address, int canId, int moduleId, QVariantList dataPointNames, bool isKNX, bool isOutputAddress)
 {
     QString kind;
     if (!isKNX) {

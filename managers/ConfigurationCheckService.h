@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/ProcessSingleton.h"
 #include "model/modules/StandardModuleModel.h"
 
 #include <QHash>
@@ -37,18 +38,15 @@ signals:
 
 public slots:
     void receiveSensorActuatorUsageToCheckService(int count, int canId, int moduleId,
-        StandardModuleModel::ModuleType moduleType, QString info, QVariantList eventgroups, int outputId,
-        QString type);
-    void receiveAddressDuplicatesToCheckService(int count, int address, int canId, int moduleId,
-        QVariantList dataPointNames, bool isKNX, bool isOutputAddress);
+        StandardModuleModel::ModuleType moduleType, QString info, QVariantList eventgroups, int outputId, QString type);
+    void receiveAddressDuplicatesToCheckService(
+        int count, int address, int canId, int moduleId, QVariantList dataPointNames, bool isKNX, bool isOutputAddress);
 
 private:
-    bool inOwnThread() const;
-
     // Key "info;canId;moduleId;outputId" -> [info, canId, moduleId, moduleType, outputId, count, groups, type].
     QHash<QString, QVariantList> usageChecks;
     // Key "kind;canId;moduleId;address" -> [kind, canId, moduleId, address, count, names].
     QHash<QString, QVariantList> duplicateChecks;
 
-    static ConfigurationCheckService* singleton;
+    ProcessSingleton<ConfigurationCheckService> mSingleton { this };
 };

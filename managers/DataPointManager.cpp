@@ -1,33 +1,30 @@
 #include "managers/DataPointManager.h"
 
-#include "plugin/AddressListModel.h"
-#include "plugin/BusBguDataPointListModel.h"
+#include "base/ThreadHandBack.h"
 #include "managers/EventGroupManager.h"
-#include "plugin/KNXDataPointListModel.h"
+#include "managers/IViewListModelFactory.h"
 #include "model/modules/SensorActuatorCommon.h"
 
 #include <QMetaObject>
 #include <QThread>
 #include <QtDebug>
 
-DataPointManager* DataPointManager::singleton = nullptr;
-
 DataPointManager::DataPointManager(QObject* parent)
     : QObject(parent)
 {
-    singleton = this;
 }
 
 DataPointManager::~DataPointManager() = default;
 
 DataPointManager* DataPointManager::instance()
 {
-    return singleton;
+    return ProcessSingleton<DataPointManager>::instance();
 }
 
 void DataPointManager::setInstance(DataPointManager* manager)
 {
-    singleton = manager;
+    ProcessSingleton<DataPointManager>::setInstance(manager);
+    ProcessSingleton<IDataPointRegistry>::setInstance(manager);
 }
 
 void DataPointManager::addDataPoints(QVector<QSharedPointer<DataPointContainerModel>> newContainers)
@@ -194,10 +191,8 @@ qint64 DataPointManager::busAddressMask(char canId, char moduleId, int mode) con
 
 void DataPointManager::checkAddressDuplicates()
 {
-    if (QThread::currentThread() != thread()) {
-        // The check service runs its check on the pool; the registry is walked in its own thread.
-        QMetaObject::invokeMethod(
-            this, [this] { checkAddressDuplicates(); }, Qt::QueuedConnection);
+    // The check service runs its check on the pool; the registry is walked in its own thread.
+    if (ThreadHandBack::toOwnThread(this, [this] { checkAddressDuplicates(); })) {
         return;
     }
     for (const auto& container : getDataPoints()) {
@@ -244,23 +239,31 @@ QVector<QSharedPointer<DataPointContainerModel>> DataPointManager::containersOfM
 
 QObject* DataPointManager::getKNXListModel(int canId, int moduleId)
 {
-    return new KNXDataPointListModel(
-        containersOfModule(canId, moduleId, DataPointContainerModel::BUS_KNX), canId, moduleId);
+    const IViewListModelFactory* factory = IViewListModelFactory::required();
+    return factory == nullptr
+        ? nullptr
+        : factory->createKnxDataPointListModel(
+            containersOfModule(canId, moduleId, DataPointContainerModel::BUS_KNX), canId, moduleId);
 }
 
 QObject* DataPointManager::getBusBGUListModel(int canId, int moduleId)
 {
-    return new BusBguDataPointListModel(
-        containersOfModule(canId, moduleId, DataPointContainerModel::BUS_DETECTOR), canId, moduleId);
+    const IViewListModelFactory* factory = IViewListModelFactory::required();
+    return factory == nullptr
+        ? nullptr
+        : factory->createBusBguDataPointListModel(
+            containersOfModule(canId, moduleId, DataPointContainerModel::BUS_DETECTOR), canId, moduleId);
 }
 
 QObject* DataPointManager::getInputAdressesFromDP(uint uiId)
 {
     // An unknown ui id gives an empty list that refuses every edit.
-    return new AddressListModel(getDataPoint(uiId), true);
+    const IViewListModelFactory* factory = IViewListModelFactory::required();
+    return factory == nullptr ? nullptr : factory->createAddressListModel(getDataPoint(uiId), true);
 }
 
 QObject* DataPointManager::getOutputAdressesFromDP(uint uiId)
 {
-    return new AddressListModel(getDataPoint(uiId), false);
+    const IViewListModelFactory* factory = IViewListModelFactory::required();
+    return factory == nullptr ? nullptr : factory->createAddressListModel(getDataPoint(uiId), false);
 }

@@ -1,7 +1,9 @@
 #pragma once
 
+#include "base/ProcessSingleton.h"
 #include "managers/DataPointContainerController.h"
 #include "model/eventgroups/DataPointContainerModel.h"
+#include "model/eventgroups/IDataPointRegistry.h"
 
 #include <QObject>
 #include <QSharedPointer>
@@ -10,7 +12,7 @@
 
 // The process-wide registry of the data-point containers of all control units, held through their controllers in
 // insertion order: free addresses, the bus address masks of the parameter file and the address duplicate check.
-class DataPointManager : public QObject
+class DataPointManager : public QObject, public IDataPointRegistry
 {
     Q_OBJECT
 
@@ -21,11 +23,11 @@ public:
     static DataPointManager* instance();
     static void setInstance(DataPointManager* manager);
 
-    void addDataPoints(QVector<QSharedPointer<DataPointContainerModel>> containers);
+    void addDataPoints(QVector<QSharedPointer<DataPointContainerModel>> containers) override;
     QSharedPointer<DataPointContainerController> addContainer(
         char canId, char moduleId, DataPointContainerModel::Protocol protocol, QString name);
     // Gives every data-point container of the control unit oldCanId the CAN id newCanId.
-    void changeCanId(char oldCanId, char newCanId);
+    void changeCanId(char oldCanId, char newCanId) override;
     void clear();
     void removeContainer(int uiId);
     void removeDataPointFromGroups(int uiId, int groupType);
@@ -65,5 +67,6 @@ private:
 
     QVector<QSharedPointer<DataPointContainerController>> containers;
 
-    static DataPointManager* singleton;
+    ProcessSingleton<DataPointManager> mSingleton { this };
+    ProcessSingleton<IDataPointRegistry> mRegistrySingleton { this };
 };

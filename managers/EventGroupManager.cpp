@@ -1,27 +1,26 @@
 #include "managers/EventGroupManager.h"
 
-#include "plugin/AutomationListModel.h"
-#include "model/eventgroups/Configuration.h"
-#include "model/modules/DataPointActuator.h"
-#include "model/modules/DataPointSensor.h"
-#include "model/eventgroups/KnxGroup.h"
+#include "base/ThreadHandBack.h"
+#include "managers/IViewListModelFactory.h"
 #include "managers/KnxGroupController.h"
 #include "managers/ModuleController.h"
 #include "managers/ModuleManager.h"
 #include "managers/NotificationGroupController.h"
-#include "model/modules/SensorActuatorCommon.h"
 #include "managers/ShevGroupController.h"
-#include "model/modules/SimpleRelayActuator.h"
-#include "model/eventgroups/Vent.h"
 #include "managers/VentGroupController.h"
 #include "managers/WeatherGroupController.h"
+#include "model/eventgroups/Configuration.h"
+#include "model/eventgroups/KnxGroup.h"
+#include "model/eventgroups/Vent.h"
+#include "model/modules/DataPointActuator.h"
+#include "model/modules/DataPointSensor.h"
+#include "model/modules/SensorActuatorCommon.h"
+#include "model/modules/SimpleRelayActuator.h"
 
 #include <QMetaObject>
 #include <QThread>
 #include <QtDebug>
 #include <algorithm>
-
-EventGroupManager* EventGroupManager::singleton = nullptr;
 
 namespace {
 
@@ -31,32 +30,6 @@ constexpr int groupTypeRole = 258;
 bool isRelayOutput(SensorActuator::Type type)
 {
     return type == SensorActuator::RELAY || (type >= SensorActuator::RELAY_ONE && type <= SensorActuator::RELAY_SIX);
-}
-
-bool everyHasPartner(const QVector<SharedSensorActuator>& own, const QVector<SharedSensorActuator>& other)
-{
-    for (const SharedSensorActuator& member : own) {
-        bool found = false;
-        for (const SharedSensorActuator& candidate : other) {
-            if (member->equals(candidate)) {
-                found = true;
-                break;
-            }
-        }
-        if (!found) {
-            return false;
-        }
-    }
-    return true;
-}
-
-// The duplicate test of the registry: same name, ui id, kind, priority and the same members.
-bool sameGroup(const EventGroupModel& m, const EventGroupModel& n)
-{
-    return m.getName() == n.getName() && m.getUiId() == n.getUiId() && m.getType() == n.getType()
-        && m.getPriority() == n.getPriority() && m.getSensors().size() == n.getSensors().size()
-        && m.getActuators().size() == n.getActuators().size() && everyHasPartner(m.getSensors(), n.getSensors())
-        && everyHasPartner(m.getActuators(), n.getActuators());
 }
 
 QSharedPointer<EventGroupController> controllerFor(const QSharedPointer<EventGroupModel>& model)
@@ -82,24 +55,19 @@ QSharedPointer<EventGroupController> controllerFor(const QSharedPointer<EventGro
 EventGroupManager::EventGroupManager(QObject* parent)
     : QAbstractListModel(parent)
 {
-    singleton = this;
 }
 
 EventGroupManager::~EventGroupManager() = default;
 
 EventGroupManager* EventGroupManager::instance()
 {
-    return singleton;
+    return ProcessSingleton<EventGroupManager>::instance();
 }
 
 void EventGroupManager::setInstance(EventGroupManager* manager)
 {
-    singleton = manager;
-}
-
-bool EventGroupManager::inOwnThread() const
-{
-    return QThread::currentThread() == thread();
+    ProcessSingleton<EventGroupManager>::setInstance(manager);
+    ProcessSingleton<IEventGroupRegistry>::setInstance(manager);
 }
 
 QVector<QSharedPointer<EventGroupController>>* EventGroupManager::vectorOf(EventGroupModel::Type type)
@@ -215,10 +183,8 @@ void EventGroupManager::deleteEventGroup(int uiId)
 
 void EventGroupManager::deleteEventGroup(int uiId, EventGroupModel::Type type)
 {
-    if (!inOwnThread()) {
-        // Started on the pool: the change itself is made in the registry's thread.
-        QMetaObject::invokeMethod(
-            this, [this, uiId, type] { deleteEventGroup(uiId, type); }, Qt::QueuedConnection);
+    // Started on the pool: the change itself is made in the registry's thread.
+    if (ThreadHandBack::toOwnThread(this, [this, uiId, type] { deleteEventGroup(uiId, type); })) {
         return;
     }
     auto* vector = vectorOf(type);
@@ -345,7 +311,7 @@ bool EventGroupManager::isEventGroupRegistered(QSharedPointer<EventGroupControll
     const QSharedPointer<EventGroupModel> n = controller->getModel();
     for (const auto& registered : getEventGroupControllers()) {
         const QSharedPointer<EventGroupModel> m = registered->getModel();
-        if (!m.isNull() && sameGroup(*m, *n)) {
+        if (!m.isNull() && m->isSameGroup(*n)) {
             return true;
         }
     }
@@ -363,15 +329,7 @@ void EventGroupManager::sortByPriority(QList<QSharedPointer<EventGroupModel>>& g
 bool EventGroupManager::isEventGroupInList(
     QSharedPointer<EventGroupModel> group, const QList<QSharedPointer<EventGroupModel>>& groups)
 {
-    if (group.isNull()) {
-        return false;
-    }
-    for (const QSharedPointer<EventGroupModel>& candidate : groups) {
-        if (!candidate.isNull() && sameGroup(*candidate, *group)) {
-            return true;
-        }
-    }
-    return false;
+    return EventGroupModel::isEventGroupInList(group, groups);
 }
 
 QSharedPointer<EventGroupController> EventGroupManager::getEventGroupController(int uiId) const
@@ -430,7 +388,8 @@ QObject* EventGroupManager::getAutomationRules(int eventGroupId)
         // A group of its own that belongs to no registry: the view shows no rules and edits go nowhere.
         vent = QSharedPointer<Vent>(new Vent(QString()));
     }
-    return new AutomationListModel(vent);
+    const IViewListModelFactory* factory = IViewListModelFactory::required();
+    return factory == nullptr ? nullptr : factory->createAutomationListModel(vent);
 }
 
 bool EventGroupManager::addAutomationRuleTo(int eventGroupId)
@@ -599,10 +558,8 @@ void EventGroupManager::removeDataPointFromGroup(QSharedPointer<EventGroupModel>
 
 void EventGroupManager::removeDataPointFromAllGroups(int uiId)
 {
-    if (!inOwnThread()) {
-        // Started on the pool for each data point of a deleted unit: the groups change in the registry's thread.
-        QMetaObject::invokeMethod(
-            this, [this, uiId] { removeDataPointFromAllGroups(uiId); }, Qt::QueuedConnection);
+    // Started on the pool for each data point of a deleted unit: the groups change in the registry's thread.
+    if (ThreadHandBack::toOwnThread(this, [this, uiId] { removeDataPointFromAllGroups(uiId); })) {
         return;
     }
     for (QSharedPointer<EventGroupModel> group : getEventGroups()) {
@@ -612,9 +569,8 @@ void EventGroupManager::removeDataPointFromAllGroups(int uiId)
 
 void EventGroupManager::removeDataPointFromGroupsOfType(int uiId, EventGroupModel::Type groupType)
 {
-    if (!inOwnThread()) {
-        QMetaObject::invokeMethod(
-            this, [this, uiId, groupType] { removeDataPointFromGroupsOfType(uiId, groupType); }, Qt::QueuedConnection);
+    if (ThreadHandBack::toOwnThread(
+            this, [this, uiId, groupType] { removeDataPointFromGroupsOfType(uiId, groupType); })) {
         return;
     }
     for (QSharedPointer<EventGroupModel> group : getEventGroups()) {
@@ -665,7 +621,8 @@ bool EventGroupManager::knxGroupHoldsModuleOutput(char canId, char moduleId, int
             continue;
         }
         for (const SharedSensorActuator& x : controller->getModel()->getActuators()) {
-            if (x->canId() == canId && x->moduleId() == moduleId && KnxGroup::isDriveModuleType(x->moduleType())) {
+            if (x->canId() == canId && x->moduleId() == moduleId
+                && StandardModuleModel::isDriveModuleType(x->moduleType())) {
                 return true;
             }
         }
@@ -709,7 +666,8 @@ int EventGroupManager::countGroupsUsingDataPoint(char canId, char moduleId, uint
     if (controller.isNull() || controller->getModel().isNull()) {
         return 0;
     }
-    const QString id = QString::number(uiId);
+    // Ui ids are ints carried in a uint; the members' text is the int's decimal form, negative ones included.
+    const QString id = QString::number(static_cast<int>(uiId));
     int count = 0;
     const QList<QSharedPointer<EventGroupModel>> groups = getEventGroups();
     for (const SharedSensorActuator& d : controller->getModel()->getSensorsActuators()) {
@@ -784,9 +742,7 @@ void EventGroupManager::onCheckSensorActuatorUsage(SharedSensorActuator sensorAc
     if (sensorActuator.isNull()) {
         return;
     }
-    if (!inOwnThread()) {
-        QMetaObject::invokeMethod(
-            this, [this, sensorActuator] { onCheckSensorActuatorUsage(sensorActuator); }, Qt::QueuedConnection);
+    if (ThreadHandBack::toOwnThread(this, [this, sensorActuator] { onCheckSensorActuatorUsage(sensorActuator); })) {
         return;
     }
     QString info = QStringLiteral("SensorUsage");
@@ -821,10 +777,8 @@ void EventGroupManager::onCheckSensorActuatorUsage(SharedSensorActuator sensorAc
 
 void EventGroupManager::onCheckSensorActuatorUsage()
 {
-    if (!inOwnThread()) {
-        // The check service runs its check on the pool; the walk and the reports happen in the registry's thread.
-        QMetaObject::invokeMethod(
-            this, [this] { onCheckSensorActuatorUsage(); }, Qt::QueuedConnection);
+    // The check service runs its check on the pool; the walk and the reports happen in the registry's thread.
+    if (ThreadHandBack::toOwnThread(this, [this] { onCheckSensorActuatorUsage(); })) {
         return;
     }
     for (const QSharedPointer<EventGroupModel>& group : getEventGroups()) {

@@ -1,7 +1,9 @@
 #pragma once
 
+#include "base/ProcessSingleton.h"
 #include "managers/EventGroupController.h"
 #include "model/eventgroups/EventGroupModel.h"
+#include "model/eventgroups/IEventGroupRegistry.h"
 #include "model/modules/ITvSensorActuator.h"
 #include "model/modules/StandardModuleModel.h"
 
@@ -17,7 +19,7 @@
 //
 // The registry lives in the GUI thread. Operations that callers start on the thread pool hand themselves back to
 // the registry's thread, so the store is never changed or walked from two threads.
-class EventGroupManager : public QAbstractListModel
+class EventGroupManager : public QAbstractListModel, public IEventGroupRegistry
 {
     Q_OBJECT
 
@@ -52,7 +54,7 @@ public:
     QVector<QSharedPointer<EventGroupController>> getEventGroupControllersOfType(EventGroupModel::Type type) const;
     QVector<QSharedPointer<EventGroupController>> getEventGroupControllers() const;
     // Virtual, like the sensor query, so that a test registry can stand in for this one.
-    virtual QList<QSharedPointer<EventGroupModel>> getEventGroups() const;
+    QList<QSharedPointer<EventGroupModel>> getEventGroups() const override;
     QList<QSharedPointer<EventGroupModel>> getEventGroupsOfCanId(char canId) const;
 
     Q_INVOKABLE QObject* getAutomationRules(int eventGroupId);
@@ -73,10 +75,10 @@ public:
     void removeDataPointFromGroupsOfType(int uiId, EventGroupModel::Type groupType);
 
     // Queries.
-    virtual bool isSensorUsedInGroupType(EventGroupModel::Type type, SharedSensorActuator sensor) const;
+    bool isSensorUsedInGroupType(EventGroupModel::Type type, SharedSensorActuator sensor) const override;
     bool groupContainsActuator(SharedSensorActuator actuator, EventGroupModel::Type type, int uiId) const;
     // Whether a KNX group other than the one with that ui id holds any output of that module.
-    bool knxGroupHoldsModuleOutput(char canId, char moduleId, int uiId) const;
+    bool knxGroupHoldsModuleOutput(char canId, char moduleId, int uiId) const override;
     int countGroupsUsing(char canId, char moduleId, QVector<int> types, EventGroupModel::Type groupType) const;
     int countGroupsUsingDataPoint(char canId, char moduleId, uint uiId, QVector<int> types) const;
     static bool containsMatchingMember(char canId, char moduleId, QVector<int> types,
@@ -102,7 +104,6 @@ public slots:
 private:
     QVector<QSharedPointer<EventGroupController>>* vectorOf(EventGroupModel::Type type);
     const QVector<QSharedPointer<EventGroupController>>* vectorOf(EventGroupModel::Type type) const;
-    bool inOwnThread() const;
     static QList<QSharedPointer<EventGroupModel>> defaultGroupsOrdered(
         const QHash<char, QVector<QSharedPointer<StandardModuleModel>>>& modules);
 
@@ -112,5 +113,6 @@ private:
     QVector<QSharedPointer<EventGroupController>> notificationGroups;
     QVector<QSharedPointer<EventGroupController>> knxGroups;
 
-    static EventGroupManager* singleton;
+    ProcessSingleton<EventGroupManager> mSingleton { this };
+    ProcessSingleton<IEventGroupRegistry> mRegistrySingleton { this };
 };

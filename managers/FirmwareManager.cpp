@@ -1,5 +1,6 @@
 #include "managers/FirmwareManager.h"
 
+#include "base/Bytes.h"
 #include "managers/FirmwareImage.h"
 
 #include <QFile>
@@ -17,11 +18,6 @@ constexpr int controlModuleRegion = 0x08080000 - 0x08008000;
 constexpr int controlModuleVersionAt = 456;
 // Version byte, build, date word: the block sits just before the CRC word of a module program image.
 constexpr int hexVersionBlock = 6;
-
-quint8 byteAt(const QByteArray& image, int pos)
-{
-    return (pos >= 0 && pos < image.size()) ? quint8(image.at(pos)) : quint8(0);
-}
 
 // "major.minor.build  day.month.year"; the build byte counts as signed.
 QString versionText(quint8 build, quint8 version, quint16 date)
@@ -41,8 +37,8 @@ QString readCmVersion(const QByteArray& image)
         return QString();
     }
     const int at = controlModuleVersionAt;
-    return versionText(
-        byteAt(image, at), byteAt(image, at + 1), quint16(byteAt(image, at + 2) | (byteAt(image, at + 3) << 8)));
+    return versionText(Bytes::byteAt(image, at), Bytes::byteAt(image, at + 1),
+        quint16(Bytes::byteAt(image, at + 2) | (Bytes::byteAt(image, at + 3) << 8)));
 }
 
 QString readHexVersion(const QByteArray& image, int length)
@@ -50,41 +46,33 @@ QString readHexVersion(const QByteArray& image, int length)
     if (length < hexVersionBlock || length > image.size()) {
         return QString();
     }
-    return versionText(byteAt(image, length - 5), byteAt(image, length - 6),
-        quint16((byteAt(image, length - 4) << 8) | byteAt(image, length - 3)));
+    return versionText(Bytes::byteAt(image, length - 5), Bytes::byteAt(image, length - 6),
+        quint16((Bytes::byteAt(image, length - 4) << 8) | Bytes::byteAt(image, length - 3)));
 }
 
 } // namespace
 
 const int FirmwareManager::sectorSizes[8] = { 0x8000, 0x8000, 0x8000, 0x8000, 0x20000, 0x40000, 0x40000, 0x40000 };
 
-FirmwareManager* FirmwareManager::mInstance = nullptr;
-
 FirmwareManager::FirmwareManager(QObject* parent)
     : QObject(parent)
 {
     qRegisterMetaType<FirmwareManager::Type>("FirmwareManager::Type");
-    mInstance = this;
     // The firmware files are compiled into the resource library, which is linked in whole, so its bundle is
     // registered before this runs.
     loadAllFirmwares();
 }
 
-FirmwareManager::~FirmwareManager()
-{
-    if (mInstance == this) {
-        mInstance = nullptr;
-    }
-}
+FirmwareManager::~FirmwareManager() { }
 
 FirmwareManager* FirmwareManager::instance()
 {
-    return mInstance;
+    return ProcessSingleton<FirmwareManager>::instance();
 }
 
 void FirmwareManager::setInstance(FirmwareManager* manager)
 {
-    mInstance = manager;
+    ProcessSingleton<FirmwareManager>::setInstance(manager);
 }
 
 void FirmwareManager::loadAllFirmwares()
@@ -97,8 +85,8 @@ void FirmwareManager::loadAllFirmwares()
         if (type == KLV5200_CM_FLASH) {
             path = QStringLiteral(":/Firmwares/cm.bin");
         } else if (type >= KLV5200_IMK_FLASH && type <= KLV5200_KXM_EEP) {
-            const QString suffix = key.contains(QLatin1String("FLASH")) ? QStringLiteral(".hex")
-                                                                        : QStringLiteral(".eep");
+            const QString suffix
+                = key.contains(QLatin1String("FLASH")) ? QStringLiteral(".hex") : QStringLiteral(".eep");
             path = QStringLiteral(":/Firmwares/") + key.section(QLatin1Char('_'), 1, 1).toLower() + suffix;
         }
         if (!path.isEmpty()) {
@@ -149,8 +137,8 @@ void FirmwareManager::loadFirmware(FirmwareManager::Type type, const QString& pa
         }
         if (program) {
             if (length < hexVersionBlock) {
-                qCritical("firmware %s not loaded: %d bytes are too short for a program image", qPrintable(path),
-                    length);
+                qCritical(
+                    "firmware %s not loaded: %d bytes are too short for a program image", qPrintable(path), length);
                 return;
             }
             if (type != KLV5200_KXM_FLASH) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/ProcessSingleton.h"
 #include "model/modules/StandardModuleModel.h"
 
 #include <QByteArray>
@@ -73,5 +74,5 @@ private:
     QHash<FirmwareManager::Type, QString> versions;
     QHash<FirmwareManager::Type, int> lengths;
 
-    static FirmwareManager* mInstance;
+    ProcessSingleton<FirmwareManager> mSingleton { this };
 };

@@ -1,17 +1,10 @@
 #include "managers/LiveDataPoller.h"
 
+#include "base/Bytes.h"
+
 #include <QMutexLocker>
 #include <QThread>
 #include <QTimer>
-
-namespace {
-
-int signedByte(char value)
-{
-    return static_cast<signed char>(value);
-}
-
-} // namespace
 
 LiveDataPoller::LiveDataPoller(ModuleSource modules, QObject* parent)
     : QObject(parent)
@@ -167,7 +160,8 @@ void LiveDataPoller::requestNextLiveData()
     if (mQueue.isEmpty()) {
         mTimer->stop();
         const quint64 generation = mGeneration;
-        QMetaObject::invokeMethod(this, [this, generation] { refill(generation); }, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(
+            this, [this, generation] { refill(generation); }, Qt::QueuedConnection);
         return;
     }
     const Target next = mQueue.takeFirst();
@@ -188,8 +182,8 @@ QVector<QVariantList> LiveDataPoller::sectionMessages(char canId, char moduleId,
             message.append(QString(entry.key()));
             message.append(entry.value());
         }
-        message.append(signedByte(canId));
-        message.append(signedByte(moduleId));
+        message.append(Bytes::signedByte(canId));
+        message.append(Bytes::signedByte(moduleId));
         messages.append(message);
     }
     return messages;

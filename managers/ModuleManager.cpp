@@ -1,8 +1,9 @@
 #include "managers/ModuleManager.h"
 
-#include "link/JsonInterpreter.h"
+#include "base/Bytes.h"
 #include "managers/LiveDataPoller.h"
 #include "managers/ModuleController.h"
+#include "managers/ParameterFileWriter.h"
 #include "model/modules/SensorActuator.h"
 
 #include <QMetaEnum>
@@ -13,16 +14,9 @@
 #include <cmath>
 #include <limits>
 
-ModuleManager* ModuleManager::sInstance = nullptr;
-
 namespace {
 
 constexpr int modconfEntrySize = 6;
-
-int signedByte(char value)
-{
-    return static_cast<signed char>(value);
-}
 
 // A whole number as the control module writes it: JSON gives doubles, maps built in code give ints.
 bool readInteger(const QVariant& value, int& result)
@@ -86,20 +80,6 @@ QVector<QVector<int>> modconfRows(const QVariant& modconf)
     return rows;
 }
 
-bool isDriveModuleType(StandardModuleModel::ModuleType type)
-{
-    switch (type) {
-    case StandardModuleModel::DM:
-    case StandardModuleModel::DMX:
-    case StandardModuleModel::IDM:
-    case StandardModuleModel::ACVM:
-    case StandardModuleModel::ACDM:
-        return true;
-    default:
-        return false;
-    }
-}
-
 } // namespace
 
 ModuleManager::ModuleManager(QObject* parent)
@@ -107,7 +87,6 @@ ModuleManager::ModuleManager(QObject* parent)
     , mLiveDataPoller(new LiveDataPoller([this] { return liveDataModules(); }, this))
 {
     connect(mLiveDataPoller, &LiveDataPoller::getLiveData, this, &ModuleManager::getLiveData);
-    sInstance = this;
 }
 
 ModuleManager::~ModuleManager()
@@ -118,12 +97,13 @@ ModuleManager::~ModuleManager()
 
 ModuleManager* ModuleManager::instance()
 {
-    return sInstance;
+    return ProcessSingleton<ModuleManager>::instance();
 }
 
 void ModuleManager::setInstance(ModuleManager* manager)
 {
-    sInstance = manager;
+    ProcessSingleton<ModuleManager>::setInstance(manager);
+    ProcessSingleton<IModuleRegistry>::setInstance(manager);
 }
 
 // Registering and removing ------------------------------------------------------------------------------------------
@@ -202,7 +182,7 @@ void ModuleManager::removeControlUnit(char canId, char loneUnitCanId, bool renum
     }
     if (remaining.size() == 1) {
         if (auto controlUnit = firstControlUnitModule(controllersOf(remaining.first()))) {
-            controlUnit->setConfigItem(StandardModuleModel::MM_CAN_ADDRESS, signedByte(loneUnitCanId), true);
+            controlUnit->setConfigItem(StandardModuleModel::MM_CAN_ADDRESS, Bytes::signedByte(loneUnitCanId), true);
         }
         setCanIdsCount(0);
         return;
@@ -210,11 +190,11 @@ void ModuleManager::removeControlUnit(char canId, char loneUnitCanId, bool renum
     // Ascending order: each unit moves down into the CAN id that the removed unit or its predecessor has just
     // freed, so units without gaps stay without gaps.
     for (char unitCanId : remaining) {
-        if (signedByte(unitCanId) <= signedByte(canId)) {
+        if (Bytes::signedByte(unitCanId) <= Bytes::signedByte(canId)) {
             continue;
         }
         if (auto controlUnit = firstControlUnitModule(controllersOf(unitCanId))) {
-            controlUnit->setConfigItem(StandardModuleModel::MM_CAN_ADDRESS, signedByte(unitCanId) - 1, false);
+            controlUnit->setConfigItem(StandardModuleModel::MM_CAN_ADDRESS, Bytes::signedByte(unitCanId) - 1, false);
         }
     }
     setCanIdsCount(static_cast<char>(remaining.size()));
@@ -239,8 +219,10 @@ bool ModuleManager::changeCanId(char oldCanId, char newCanId, char loneUnitCanId
     }
     if (isRegistered(newCanId)) {
         // Filing the unit there would silently drop the unit that holds the CAN id now.
-        qCritical() << "CAN id" << signedByte(newCanId) << "is in use; unit" << signedByte(oldCanId) << "not moved";
-        emit newStatusMessage(tr("#CanIdAlreadyInUse") + QLatin1Char(' ') + QString::number(signedByte(newCanId)));
+        qCritical() << "CAN id" << Bytes::signedByte(newCanId) << "is in use; unit" << Bytes::signedByte(oldCanId)
+                    << "not moved";
+        emit newStatusMessage(
+            tr("#CanIdAlreadyInUse") + QLatin1Char(' ') + QString::number(Bytes::signedByte(newCanId)));
         return false;
     }
 
@@ -265,7 +247,7 @@ void ModuleManager::setCanIdsCount(char count)
 {
     for (char canId : sortedCanIds()) {
         if (auto controlUnit = firstControlUnitModule(controllersOf(canId))) {
-            controlUnit->setConfigItem(StandardModuleModel::MM_CAN_LAST_ADDRESS, signedByte(count), true);
+            controlUnit->setConfigItem(StandardModuleModel::MM_CAN_LAST_ADDRESS, Bytes::signedByte(count), true);
             emit changeCanIdsCountInUi(canId, count);
         }
     }
@@ -277,6 +259,16 @@ QSharedPointer<StandardModuleModel> ModuleManager::getModule(char canId, char mo
 {
     const QSharedPointer<ModuleController> controller = getModuleController(canId, moduleId);
     return controller.isNull() ? QSharedPointer<StandardModuleModel>() : controller->getModel();
+}
+
+bool ModuleManager::changeModuleProperty(char canId, char moduleId, const QVariantList& change)
+{
+    const QSharedPointer<ModuleController> controller = getModuleController(canId, moduleId);
+    if (controller.isNull()) {
+        return false;
+    }
+    controller->onPropertyChanged(change);
+    return true;
 }
 
 QSharedPointer<ModuleController> ModuleManager::getModuleController(char canId, char moduleId) const
@@ -360,7 +352,7 @@ QList<int> ModuleManager::getImkIds(char canId) const
     QList<int> ids;
     for (const QSharedPointer<StandardModuleModel>& module : getModules(canId)) {
         if (module->getType() == StandardModuleModel::IMK) {
-            ids.append(signedByte(module->getModuleId()));
+            ids.append(Bytes::signedByte(module->getModuleId()));
         }
     }
     return ids;
@@ -388,7 +380,7 @@ bool ModuleManager::isDriveLineSelectable(int groupType, char canId, char module
     if (module.isNull()) {
         return false;
     }
-    if (!isDriveModuleType(module->getType())) {
+    if (!StandardModuleModel::isDriveModuleType(module->getType())) {
         return true;
     }
     const int operationMode = module->getConfigItem(StandardModuleModel::DM_OPERATION_MODE).toInt();
@@ -482,7 +474,7 @@ void ModuleManager::loadModuleDefaults(int moduleId, StandardModuleModel::Module
     for (char canId : sortedCanIds()) {
         for (const QSharedPointer<ModuleController>& controller : controllersOf(canId)) {
             const QSharedPointer<StandardModuleModel> module = controller->getModel();
-            if (signedByte(module->getModuleId()) == moduleId && module->getType() == type) {
+            if (Bytes::signedByte(module->getModuleId()) == moduleId && module->getType() == type) {
                 module->setDefaults();
                 controller->loadData();
             }
@@ -580,19 +572,19 @@ void ModuleManager::createModules(char canId, char canIdsCount, QVector<int> mod
 
 QByteArray ModuleManager::buildCmParamsJson(ModuleVector modules, char canId, char canIdsCount, char dataPointCanId)
 {
-    return JsonInterpreter::cmParameters(modules, canId, canIdsCount, dataPointCanId);
+    return ParameterFileWriter::cmParameters(modules, canId, canIdsCount, dataPointCanId);
 }
 
 QByteArray ModuleManager::buildModuleParamsJson(ModuleVector modules)
 {
-    return JsonInterpreter::moduleParameters(modules);
+    return ParameterFileWriter::moduleParameters(modules);
 }
 
 void ModuleManager::deleteStrokeSensor(char canId, char moduleId, int stroke)
 {
     const QSharedPointer<StandardModuleModel> module = getModule(canId, moduleId);
     if (module.isNull()) {
-        qCritical() << "Module not found" << signedByte(canId) << signedByte(moduleId);
+        qCritical() << "Module not found" << Bytes::signedByte(canId) << Bytes::signedByte(moduleId);
         return;
     }
     if (module->getType() != StandardModuleModel::IDM) {
@@ -660,7 +652,7 @@ QVector<QPair<char, char>> ModuleManager::liveDataModules() const
     QVector<QPair<char, char>> modules;
     const Store units = store();
     QList<char> canIds = units.keys();
-    std::sort(canIds.begin(), canIds.end(), [](char a, char b) { return signedByte(a) < signedByte(b); });
+    std::sort(canIds.begin(), canIds.end(), [](char a, char b) { return Bytes::signedByte(a) < Bytes::signedByte(b); });
     for (char canId : canIds) {
         for (const QSharedPointer<ModuleController>& controller : units.value(canId)) {
             modules.append(qMakePair(controller->getModuleId(), canId));
@@ -699,7 +691,7 @@ QVector<char> ModuleManager::sortedCanIds() const
             canIds.append(unit.key());
         }
     }
-    std::sort(canIds.begin(), canIds.end(), [](char a, char b) { return signedByte(a) < signedByte(b); });
+    std::sort(canIds.begin(), canIds.end(), [](char a, char b) { return Bytes::signedByte(a) < Bytes::signedByte(b); });
     return canIds;
 }
 

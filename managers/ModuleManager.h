@@ -1,6 +1,8 @@
 #pragma once
 
+#include "base/ProcessSingleton.h"
 #include "model/eventgroups/EventGroupModel.h"
+#include "model/modules/IModuleRegistry.h"
 #include "model/modules/StandardModuleModel.h"
 
 #include <QHash>
@@ -22,7 +24,7 @@ class ModuleController;
 //
 // The registry belongs to the GUI thread. Thread-pool tasks read it too, so the store itself is guarded; the guard
 // is never held while a model or a signal is called, because models call back into the registry.
-class ModuleManager : public QObject
+class ModuleManager : public QObject, public IModuleRegistry
 {
     Q_OBJECT
 
@@ -45,18 +47,19 @@ public:
 
     // Registering and removing.
     void addModule(char canId, QSharedPointer<ModuleController> controller, int index);
-    void addModules(char canId, ModuleVector modules);
+    void addModules(char canId, ModuleVector modules) override;
     int removeModule(char canId, char moduleId);
     void removeControlUnit(char canId, char loneUnitCanId, bool renumber);
     void clear();
 
     // CAN ids. False when the unit was not moved: the same CAN id, or a new CAN id that another unit holds.
-    bool changeCanId(char oldCanId, char newCanId, char loneUnitCanId, bool renumber);
+    bool changeCanId(char oldCanId, char newCanId, char loneUnitCanId, bool renumber) override;
     void setCanIdsCount(char count);
 
     // Look-ups; CAN ids and module ids that are not registered give empty results.
-    QSharedPointer<StandardModuleModel> getModule(char canId, char moduleId) const;
+    QSharedPointer<StandardModuleModel> getModule(char canId, char moduleId) const override;
     QSharedPointer<ModuleController> getModuleController(char canId, char moduleId) const;
+    bool changeModuleProperty(char canId, char moduleId, const QVariantList& change) override;
     ModuleVector getModules(char canId) const;
     QHash<char, ModuleVector> getAllModules() const;
     QHash<char, ControllerVector> getModuleControllers() const;
@@ -123,5 +126,6 @@ private:
     mutable QMutex mStoreLock;
     Store mModuleControllers;
 
-    static ModuleManager* sInstance;
+    ProcessSingleton<ModuleManager> mSingleton { this };
+    ProcessSingleton<IModuleRegistry> mRegistrySingleton { this };
 };

@@ -1,15 +1,16 @@
 #include "picoc/PicoCEventGroup.h"
 
-#include "model/eventgroups/DataPointContainerModel.h"
+#include "base/Bytes.h"
 #include "managers/DataPointManager.h"
+#include "model/eventgroups/DataPointContainerModel.h"
 #include "model/eventgroups/EventGroupModel.h"
+#include "model/modules/SimpleRelayActuator.h"
 #include "picoc/PicoCCommand.h"
 #include "picoc/PicoCEventGroupKnx.h"
 #include "picoc/PicoCEventGroupNotification.h"
 #include "picoc/PicoCEventGroupShev.h"
 #include "picoc/PicoCEventGroupVent.h"
 #include "picoc/PicoCEventGroupWeather.h"
-#include "model/modules/SimpleRelayActuator.h"
 
 #include <QDebug>
 #include <QMap>
@@ -20,11 +21,6 @@ QHash<int, QHash<int, QStringList>> PicoCEventGroup::knxGroupRegistry;
 QHash<int, QVector<QSharedPointer<DataPointContainerModel>>> PicoCEventGroup::ventDataPointRegistry;
 
 namespace {
-
-int signedByte(char value)
-{
-    return static_cast<signed char>(value);
-}
 
 // The two-bit code of a relay function in a relay module's output word.
 quint32 relayCode(int function)
@@ -89,7 +85,7 @@ QVector<PicoCCommand*> PicoCEventGroup::getCommands()
     return commands;
 }
 
-void PicoCEventGroup::createDefinition() {}
+void PicoCEventGroup::createDefinition() { }
 
 QString PicoCEventGroup::getActuatorSections(int type)
 {
@@ -109,11 +105,11 @@ QString PicoCEventGroup::getDriveLineSection(const MembersByCanId& actuatorsByCa
         QStringList moduleIds;
         for (const SharedSensorActuator& actuator : actuatorsByCanId.value(id)) {
             if (actuator && actuator->type() == SensorActuator::DRIVE_LINE && actuator->eventGroupType() == type) {
-                moduleIds << QString::number(signedByte(actuator->moduleId()));
+                moduleIds << QString::number(Bytes::signedByte(actuator->moduleId()));
             }
         }
         if (!moduleIds.isEmpty()) {
-            section += QString::number(signedByte(id)) + QLatin1Char('(') + moduleIds.join(QLatin1Char(','))
+            section += QString::number(Bytes::signedByte(id)) + QLatin1Char('(') + moduleIds.join(QLatin1Char(','))
                 + QLatin1Char(')');
         }
     }
@@ -133,7 +129,7 @@ QString PicoCEventGroup::getRelaySection(const MembersByCanId& actuatorsByCanId)
             if (!relay) {
                 continue;
             }
-            const int moduleId = signedByte(actuator->moduleId());
+            const int moduleId = Bytes::signedByte(actuator->moduleId());
             quint32& bits = bitsByModule[moduleId];
             const int output = relay->getOutputId();
             // Sixteen two-bit fields fill the word; any other output number has no place in it.
@@ -146,7 +142,7 @@ QString PicoCEventGroup::getRelaySection(const MembersByCanId& actuatorsByCanId)
         if (bitsByModule.isEmpty()) {
             continue;
         }
-        section += QString::number(signedByte(id)) + QLatin1Char('[');
+        section += QString::number(Bytes::signedByte(id)) + QLatin1Char('[');
         for (auto it = bitsByModule.constBegin(); it != bitsByModule.constEnd(); ++it) {
             section += QString::number(it.key()) + QLatin1Char('(') + QString::number(static_cast<int>(it.value()))
                 + QLatin1Char(')');
@@ -181,7 +177,7 @@ QString PicoCEventGroup::knxSection(const QString& letter, const MembersByCanId&
             if (!container) {
                 continue;
             }
-            const int moduleId = signedByte(member->moduleId());
+            const int moduleId = Bytes::signedByte(member->moduleId());
             QVector<int>& list = addressesByModule[moduleId];
             const int groupType = member->eventGroupType();
             const QVector<uint> addresses = inputs ? container->getAddresses() : container->getOutputAddresses();
@@ -212,7 +208,7 @@ QString PicoCEventGroup::knxSection(const QString& letter, const MembersByCanId&
         if (addressesByModule.isEmpty()) {
             continue;
         }
-        section += QString::number(signedByte(id)) + QLatin1Char('[');
+        section += QString::number(Bytes::signedByte(id)) + QLatin1Char('[');
         for (auto it = addressesByModule.constBegin(); it != addressesByModule.constEnd(); ++it) {
             if (inputs) {
                 // The first group that lists an address of a KNX module answers its telegrams.
@@ -252,7 +248,7 @@ QSharedPointer<DataPointContainerModel> PicoCEventGroup::knxContainer(const Shar
 QVector<char> PicoCEventGroup::sortedCanIds(const MembersByCanId& membersByCanId)
 {
     QVector<char> ids = membersByCanId.keys().toVector();
-    std::sort(ids.begin(), ids.end(), [](char a, char b) { return signedByte(a) < signedByte(b); });
+    std::sort(ids.begin(), ids.end(), [](char a, char b) { return Bytes::signedByte(a) < Bytes::signedByte(b); });
     return ids;
 }
 
@@ -271,6 +267,6 @@ QString PicoCEventGroup::addressMask(const QVector<int>& addresses)
 
 void PicoCEventGroup::appendDefinitionLine(const QString& definition)
 {
-    commands << new PicoCCommand(this, QStringLiteral("char* ") + name + QStringLiteral("=\"") + definition
-            + QLatin1Char('"'));
+    commands << new PicoCCommand(
+        this, QStringLiteral("char* ") + name + QStringLiteral("=\"") + definition + QLatin1Char('"'));
 }

@@ -1,24 +1,16 @@
 #include "picoc/PicoCEventGroupShev.h"
 
-#include "model/eventgroups/DataPointContainerModel.h"
+#include "base/Bytes.h"
 #include "managers/DataPointManager.h"
-#include "model/eventgroups/EventGroupModel.h"
 #include "managers/ModuleManager.h"
-#include "picoc/PicoCInterpreter.h"
-#include "model/modules/SensorModule.h"
+#include "model/eventgroups/DataPointContainerModel.h"
+#include "model/eventgroups/EventGroupModel.h"
 #include "model/eventgroups/Shev.h"
+#include "model/modules/SensorModule.h"
 #include "model/modules/StandardModuleModel.h"
+#include "picoc/PicoCInterpreter.h"
 
 #include <QDebug>
-
-namespace {
-
-int signedByte(char value)
-{
-    return static_cast<signed char>(value);
-}
-
-} // namespace
 
 PicoCEventGroupShev::PicoCEventGroupShev(QSharedPointer<EventGroupModel> group, char canId)
     : PicoCEventGroup(std::move(group))
@@ -39,9 +31,9 @@ void PicoCEventGroupShev::createDefinition()
             flags += 1;
         }
     }
-    const QString definition = getActuatorSections(EventGroupModel::SHEV) + getSensorSection()
-        + getBusDetectorSection() + QStringLiteral("P{") + QString::number(group->getPriority()) + QLatin1Char(',')
-        + QString::number(flags) + QLatin1Char('}');
+    const QString definition = getActuatorSections(EventGroupModel::SHEV) + getSensorSection() + getBusDetectorSection()
+        + QStringLiteral("P{") + QString::number(group->getPriority()) + QLatin1Char(',') + QString::number(flags)
+        + QLatin1Char('}');
     appendDefinitionLine(definition);
 }
 
@@ -57,7 +49,7 @@ QString PicoCEventGroupShev::getSensorSection()
             if (!sensor || sensor->eventGroupType() != group->getType()) {
                 continue;
             }
-            const int moduleId = signedByte(sensor->moduleId());
+            const int moduleId = Bytes::signedByte(sensor->moduleId());
             switch (sensor->moduleType()) {
             case StandardModuleModel::DM:
             case StandardModuleModel::DMX:
@@ -84,10 +76,11 @@ QString PicoCEventGroupShev::getSensorSection()
                 // The entry needs the module's reset settings; without a sensor module there are none to write.
                 if (!qSharedPointerDynamicCast<SensorModule>(module)) {
                     qWarning() << "SHEV group" << name << "left out sensor module" << moduleId << "on CAN id"
-                               << signedByte(sensor->canId()) << (module ? "of another class" : "that is missing");
+                               << Bytes::signedByte(sensor->canId())
+                               << (module ? "of another class" : "that is missing");
                     break;
                 }
-                sensorModules += QString::number(signedByte(module->getModuleId())) + QLatin1Char('(')
+                sensorModules += QString::number(Bytes::signedByte(module->getModuleId())) + QLatin1Char('(')
                     + QString::number(resetFlags(module)) + QLatin1Char(')');
                 break;
             }
@@ -95,7 +88,7 @@ QString PicoCEventGroupShev::getSensorSection()
                 break;
             }
         }
-        section += QLatin1Char('{') + QString::number(signedByte(id)) + QLatin1Char('[') + sensorModules
+        section += QLatin1Char('{') + QString::number(Bytes::signedByte(id)) + QLatin1Char('[') + sensorModules
             + QStringLiteral("](") + driveModules + QStringLiteral(")}");
     }
     return section + QLatin1Char('}');
@@ -140,7 +133,8 @@ QString PicoCEventGroupShev::getBusDetectorSection()
         for (int address : addresses) {
             texts << QString::number(address);
         }
-        section += QString::number(signedByte(id)) + QLatin1Char('(') + texts.join(QLatin1Char(',')) + QLatin1Char(')');
+        section += QString::number(Bytes::signedByte(id)) + QLatin1Char('(') + texts.join(QLatin1Char(','))
+            + QLatin1Char(')');
     }
     return section + QLatin1Char('}');
 }

@@ -361,10 +361,9 @@ void PicoCInterpreter::createMagneticClampInit(
         if (!module) {
             continue;
         }
+        // The intelligent drive module's words do not carry the operation mode, so it never works as a clamp.
         const int type = module->getType();
-        const bool isDriveModule = type == StandardModuleModel::DM || type == StandardModuleModel::DMX
-            || type == StandardModuleModel::ACDM || type == StandardModuleModel::ACVM;
-        if (isDriveModule
+        if (StandardModuleModel::isDriveModuleType(type) && type != StandardModuleModel::IDM
             && module->getConfigItem(StandardModuleModel::DM_OPERATION_MODE).toInt()
                 == StandardModuleModel::MAGNETIC_CLAMP) {
             moduleIds << static_cast<signed char>(module->getModuleId());

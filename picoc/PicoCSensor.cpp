@@ -25,6 +25,12 @@ QString number(int value)
     return QString::number(value);
 }
 
+// A group command as the program writes it.
+QString command(PicoCEventGroup::Command value)
+{
+    return QString::number(value);
+}
+
 bool isOneOf(int value, std::initializer_list<int> values)
 {
     return std::find(values.begin(), values.end(), value) != values.end();
@@ -349,7 +355,8 @@ QStringList PicoCSensor::createGroupCall(
                         + QStringLiteral(",8)");
             }
             if (moduleFlag(moduleId, StandardModuleModel::CM_MAINTENANCE_BLOCK_VENTILATION)) {
-                out << createSetAllDms(moduleId, EventGroupModel::NONE, isRelease, QStringLiteral("5"));
+                out << createSetAllDms(
+                    moduleId, EventGroupModel::NONE, isRelease, command(PicoCEventGroup::MAINTENANCE_BLOCK));
             }
             return out;
         case SensorActuator::BATTERY_FAILURE:
@@ -395,7 +402,7 @@ QStringList PicoCSensor::createGroupCall(
                     SensorActuator::CSM_VENT_SWITCH_EXTERNAL_BUTTON_OPEN })) {
             if (openMode != StandardModuleModel::DEADMAN
                 && (openMode == StandardModuleModel::IMPULSE_GENERATOR || group->getOpenDelay() > 0)) {
-                out << call(QStringLiteral("4"));
+                out << call(command(PicoCEventGroup::RELEASE));
             }
         } else if (isOneOf(type,
                        { SensorActuator::VENT_SWITCH_FRONT_PANEL_CLOSE,
@@ -403,7 +410,7 @@ QStringList PicoCSensor::createGroupCall(
                            SensorActuator::CSM_VENT_SWITCH_EXTERNAL_BUTTON_CLOSE })) {
             if (closeMode != StandardModuleModel::DEADMAN
                 && (closeMode == StandardModuleModel::IMPULSE_GENERATOR || group->getCloseDelay() > 0)) {
-                out << call(QStringLiteral("4"));
+                out << call(command(PicoCEventGroup::RELEASE));
             }
         }
         const bool skipStore = openMode == StandardModuleModel::DEADMAN
@@ -436,7 +443,7 @@ QString PicoCSensor::commandArgument(int moduleId, int defaultCommand, EventGrou
         if (sensorType == SensorActuator::BREAKING_GLASS_UNIT_RESET_FAILURE
             && moduleItem(moduleId, StandardModuleModel::CM_BREAK_GLASS_UNIT_EMG_CLOSE_SURVEILLANCE)
                 == StandardModuleModel::SHOW_FAILURE_AND_EVALUATE_SMOKE_DETECTORS) {
-            return QStringLiteral("4");
+            return command(PicoCEventGroup::RELEASE);
         }
         return fallback;
     case EventGroupModel::VENT:
@@ -452,21 +459,21 @@ QString PicoCSensor::commandArgument(int moduleId, int defaultCommand, EventGrou
         return fallback;
     case EventGroupModel::WEATHER:
         if (isRelease) {
-            return QStringLiteral("4");
+            return command(PicoCEventGroup::RELEASE);
         }
-        return isDirectionInverted ? QStringLiteral("1") : fallback;
+        return isDirectionInverted ? command(PicoCEventGroup::OPEN) : fallback;
     case EventGroupModel::NOTIFICATION:
         if (isRelease) {
-            return isPowerModuleFailure ? fallback : QStringLiteral("0");
+            return isPowerModuleFailure ? fallback : command(PicoCEventGroup::STOP);
         }
-        return isPowerModuleFailure ? QStringLiteral("1") : fallback;
+        return isPowerModuleFailure ? command(PicoCEventGroup::OPEN) : fallback;
     case EventGroupModel::NONE:
         if (sensorType == SensorActuator::BATTERY_FAILURE) {
             switch (moduleItem(moduleId, StandardModuleModel::PM_BATTERY_FAILURE_BEHAVIOUR)) {
             case StandardModuleModel::CLOSE_WINDOWS:
-                return QStringLiteral("2");
+                return command(PicoCEventGroup::CLOSE);
             case StandardModuleModel::OPEN_WINDOWS:
-                return QStringLiteral("1");
+                return command(PicoCEventGroup::OPEN);
             default:
                 return fallback;
             }
@@ -474,19 +481,19 @@ QString PicoCSensor::commandArgument(int moduleId, int defaultCommand, EventGrou
         if (sensorType == SensorActuator::POWER_SUPPLY_FAILURE) {
             switch (moduleItem(moduleId, StandardModuleModel::PM_POWER_FAILURE_BEHAVIOUR)) {
             case StandardModuleModel::POWER_SAVING_MODE:
-                return QStringLiteral("4");
+                return command(PicoCEventGroup::RELEASE);
             case StandardModuleModel::CLOSE_ALL_WINDOWS:
-                return isRelease ? QStringLiteral("4") : QStringLiteral("2");
+                return isRelease ? command(PicoCEventGroup::RELEASE) : command(PicoCEventGroup::CLOSE);
             case StandardModuleModel::OPEN_ALL_WINDOWS:
-                return isRelease ? QStringLiteral("4") : QStringLiteral("1");
+                return isRelease ? command(PicoCEventGroup::RELEASE) : command(PicoCEventGroup::OPEN);
             case StandardModuleModel::CLOSE_VENTILATION:
             case StandardModuleModel::OPEN_VENTILATION:
-                return QStringLiteral("4");
+                return command(PicoCEventGroup::RELEASE);
             default:
                 return fallback;
             }
         }
-        return isRelease ? QStringLiteral("4") : fallback;
+        return isRelease ? command(PicoCEventGroup::RELEASE) : fallback;
     default:
         return fallback;
     }
@@ -499,7 +506,7 @@ QString PicoCSensor::openToggle(int moduleId) const
             == StandardModuleModel::SELF_SUSTAIN_WITH_STOP) {
         return QStringLiteral("((lastCommand[") + number(moduleId) + QStringLiteral("]==1)?0:1)");
     }
-    return QStringLiteral("1");
+    return command(PicoCEventGroup::OPEN);
 }
 
 QString PicoCSensor::closeToggle(int moduleId) const
@@ -509,7 +516,7 @@ QString PicoCSensor::closeToggle(int moduleId) const
             == StandardModuleModel::SELF_SUSTAIN_WITH_STOP) {
         return QStringLiteral("((lastCommand[") + number(moduleId) + QStringLiteral("]==2)?0:2)");
     }
-    return QStringLiteral("2");
+    return command(PicoCEventGroup::CLOSE);
 }
 
 QString PicoCSensor::ventReleaseCommand(int moduleId, int defaultCommand) const
@@ -517,14 +524,14 @@ QString PicoCSensor::ventReleaseCommand(int moduleId, int defaultCommand) const
     if (!modules.isEmpty()) {
         if (defaultCommand == PicoCEventGroup::OPEN
             && moduleItem(moduleId, StandardModuleModel::VENT_MODE_OPEN_BUTTON) == StandardModuleModel::DEADMAN) {
-            return QStringLiteral("0");
+            return command(PicoCEventGroup::STOP);
         }
         if (defaultCommand == PicoCEventGroup::CLOSE
             && moduleItem(moduleId, StandardModuleModel::VENT_MODE_CLOSE_BUTTON) == StandardModuleModel::DEADMAN) {
-            return QStringLiteral("0");
+            return command(PicoCEventGroup::STOP);
         }
     }
-    return QStringLiteral("4");
+    return command(PicoCEventGroup::RELEASE);
 }
 
 QString PicoCSensor::groupVariable(EventGroupModel::Type groupType, QString number)
@@ -923,9 +930,7 @@ bool PicoCSensor::isDriveModule(int moduleId) const
     if (!module) {
         return false;
     }
-    return isOneOf(module->getType(),
-        { StandardModuleModel::DM, StandardModuleModel::DMX, StandardModuleModel::IDM, StandardModuleModel::ACVM,
-            StandardModuleModel::ACDM });
+    return StandardModuleModel::isDriveModuleType(module->getType());
 }
 
 bool PicoCSensor::fitsLastCommand(int moduleId)

@@ -2,18 +2,21 @@
 
 #include "base/JsonReader.h"
 
-#include "managers/DataPointManager.h"
-#include "managers/EventGroupManager.h"
-#include "managers/ModuleManager.h"
+#include "model/eventgroups/IDataPointRegistry.h"
 #include "model/eventgroups/Shev.h"
 #include "model/eventgroups/Vent.h"
 #include "model/eventgroups/Weather.h"
+#include "model/modules/IModuleRegistry.h"
 #include "model/modules/SensorActuatorCommon.h"
 #include "model/modules/TvActuator.h"
 #include "model/modules/TvSensor.h"
 
+#include <QHash>
 #include <QJsonDocument>
+#include <QJsonObject>
 #include <QtDebug>
+
+#include <algorithm>
 
 namespace {
 
@@ -401,6 +404,70 @@ QVariantMap Configuration::serialize()
     return map;
 }
 
+QByteArray Configuration::documentText(QHash<const EventGroupModel*, QByteArray>* groupTexts)
+{
+    auto compact = [](const QVariantMap& map) {
+        return QJsonDocument(QJsonObject::fromVariantMap(map)).toJson(QJsonDocument::Compact);
+    };
+    // The frame with empty lists, which the entries' texts then fill: the same bytes as the whole map written at
+    // once, since compact JSON nests an object's text unchanged.
+    QVariantMap frame;
+    frame.insert(keyCanId, SensorActuatorCommon::signedByte(canId));
+    frame.insert(keyCount, SensorActuatorCommon::signedByte(canIdsCount));
+    frame.insert(keyName, name);
+    frame.insert(keyModules, QVariantList());
+    frame.insert(keyGroups, QVariantList());
+    frame.insert(keyDataPoints, QVariantList());
+    QByteArray text = compact(frame);
+
+    auto join = [](QByteArray& list, const QByteArray& entry) {
+        if (!list.isEmpty()) {
+            list += ',';
+        }
+        list += entry;
+    };
+    QByteArray modules;
+    for (const auto& module : qAsConst(moduleModels)) {
+        join(modules, compact(module->serialize()));
+    }
+    QByteArray groups;
+    for (const auto& group : qAsConst(eventGroupModels)) {
+        if (groupTexts == nullptr) {
+            join(groups, compact(group->serialize()));
+            continue;
+        }
+        auto known = groupTexts->constFind(group.data());
+        if (known == groupTexts->constEnd()) {
+            known = groupTexts->insert(group.data(), compact(group->serialize()));
+        }
+        join(groups, known.value());
+    }
+    QByteArray dataPoints;
+    for (const auto& container : qAsConst(dataPointModels)) {
+        join(dataPoints, compact(container->serialize()));
+    }
+    // Filled from the last list to the first: before each list's key stand only the identity's numbers.
+    for (const auto& list :
+        { qMakePair(keyModules, &modules), qMakePair(keyGroups, &groups), qMakePair(keyDataPoints, &dataPoints) }) {
+        const QByteArray emptyList = '"' + list.first.toLatin1() + "\":[]";
+        const int at = text.indexOf(emptyList);
+        text.insert(at + emptyList.size() - 1, *list.second);
+    }
+    return text;
+}
+
+QVector<QByteArray> Configuration::documentTexts(const QList<QSharedPointer<Configuration>>& documents)
+{
+    // A group that spans units stands in each of their documents; its text is written once.
+    QHash<const EventGroupModel*, QByteArray> groupTexts;
+    QVector<QByteArray> texts;
+    texts.reserve(documents.size());
+    for (const auto& document : documents) {
+        texts.append(document ? document->documentText(&groupTexts) : QByteArray());
+    }
+    return texts;
+}
+
 bool Configuration::isLoaded() const
 {
     return mLoaded;
@@ -475,8 +542,8 @@ void Configuration::deserialize(QVariantMap map)
         module->deserialize(m);
         moduleModels.append(module);
     }
-    if (ModuleManager::instance() != nullptr) {
-        ModuleManager::instance()->addModules(canId, moduleModels);
+    if (IModuleRegistry::instance() != nullptr) {
+        IModuleRegistry::instance()->addModules(canId, moduleModels);
     }
 
     for (const QVariant& element : boundedList(map, keyDataPoints, maxDataPoints)) {
@@ -484,8 +551,8 @@ void Configuration::deserialize(QVariantMap map)
         container->deserialize(element.toMap());
         dataPointModels.append(container);
     }
-    if (DataPointManager::instance() != nullptr) {
-        DataPointManager::instance()->addDataPoints(dataPointModels);
+    if (IDataPointRegistry::instance() != nullptr) {
+        IDataPointRegistry::instance()->addDataPoints(dataPointModels);
     }
     mLoaded = true;
     mStatusKey.clear();
@@ -493,20 +560,42 @@ void Configuration::deserialize(QVariantMap map)
 
 void Configuration::deserializeEventGroups(QVariantMap map, QList<QSharedPointer<EventGroupModel>>& groups)
 {
-    if (!isConfigurationMap(map)) {
-        return;
-    }
-    QList<QSharedPointer<EventGroupModel>> read;
-    for (const QVariant& element : boundedList(map, keyGroups, maxEventGroups)) {
-        const QVariantMap m = element.toMap();
-        QSharedPointer<EventGroupModel> group = EventGroupModel::getNewModel(
-            static_cast<EventGroupModel::Type>(m[QStringLiteral("type")].toInt()), QString());
-        group->deserialize(m);
-        read.append(group);
-    }
-    for (const auto& group : qAsConst(read)) {
-        if (!EventGroupManager::isEventGroupInList(group, groups)) {
-            groups.append(group);
+    deserializeEventGroups(QList<QVariantMap> { map }, groups);
+}
+
+void Configuration::deserializeEventGroups(
+    const QList<QVariantMap>& documents, QList<QSharedPointer<EventGroupModel>>& groups)
+{
+    // A group that spans several units stands in each of their documents, entry for entry the same. An entry
+    // equal to one read before would give a group equal to that one, which the list then drops; it is passed
+    // over before it is read. Entries are sorted into buckets by a few cheap fields and compared whole only there.
+    QHash<QString, QVector<QVariantMap>> seen;
+    for (const QVariantMap& map : documents) {
+        if (!isConfigurationMap(map)) {
+            continue;
+        }
+        QList<QSharedPointer<EventGroupModel>> read;
+        for (const QVariant& element : boundedList(map, keyGroups, maxEventGroups)) {
+            const QVariantMap m = element.toMap();
+            const QString bucketKey = m.value(QStringLiteral("type")).toString() + QLatin1Char('\x1f')
+                + m.value(QStringLiteral("prio")).toString() + QLatin1Char('\x1f')
+                + m.value(QStringLiteral("name")).toString() + QLatin1Char('\x1f')
+                + QString::number(m.value(QStringLiteral("sensors")).toList().size()) + QLatin1Char('\x1f')
+                + QString::number(m.value(QStringLiteral("actuators")).toList().size());
+            QVector<QVariantMap>& bucket = seen[bucketKey];
+            if (std::find(bucket.cbegin(), bucket.cend(), m) != bucket.cend()) {
+                continue;
+            }
+            bucket.append(m);
+            QSharedPointer<EventGroupModel> group = EventGroupModel::getNewModel(
+                static_cast<EventGroupModel::Type>(m[QStringLiteral("type")].toInt()), QString());
+            group->deserialize(m);
+            read.append(group);
+        }
+        for (const auto& group : qAsConst(read)) {
+            if (!EventGroupModel::isEventGroupInList(group, groups)) {
+                groups.append(group);
+            }
         }
     }
 }

@@ -6,6 +6,7 @@
 #include "model/modules/StandardModuleModel.h"
 
 #include <QByteArray>
+#include <QHash>
 #include <QList>
 #include <QObject>
 #include <QSharedPointer>
@@ -45,6 +46,11 @@ public:
     QSharedPointer<DataPointContainerModel> getKnxDataPoint(QString uiId) const;
 
     QVariantMap serialize() override;
+    // The document's bytes: compact JSON of serialize(). The texts of groups written before are taken from
+    // groupTexts when given, and the new ones added; the groups must not change while it is in use.
+    QByteArray documentText(QHash<const EventGroupModel*, QByteArray>* groupTexts = nullptr);
+    // The bytes of several documents built over the same groups (an installation's units), each group written once.
+    static QVector<QByteArray> documentTexts(const QList<QSharedPointer<Configuration>>& documents);
     void deserialize(QVariantMap map) override;
     void loadFromMap(QVariantMap map);
 
@@ -59,6 +65,10 @@ public:
     static bool isConfigurationMap(const QVariantMap& map);
 
     static void deserializeEventGroups(QVariantMap map, QList<QSharedPointer<EventGroupModel>>& groups);
+    // The groups of several documents (an installation's units) in one pass: appends each group the list does not
+    // hold yet, documents and entries in order.
+    static void deserializeEventGroups(
+        const QList<QVariantMap>& documents, QList<QSharedPointer<EventGroupModel>>& groups);
     static QList<QSharedPointer<EventGroupModel>> createDefaultEventGroups(
         QVector<QSharedPointer<StandardModuleModel>> modules);
 

@@ -1,7 +1,6 @@
 #include "model/eventgroups/DataPointContainerModel.h"
 
-#include "managers/ModuleController.h"
-#include "managers/ModuleManager.h"
+#include "model/modules/IModuleRegistry.h"
 #include "model/modules/SensorActuatorCommon.h"
 #include "model/modules/StandardModuleModel.h"
 #include "model/modules/TvActuator.h"
@@ -290,14 +289,13 @@ void DataPointContainerModel::createGroupEntries(EventGroupModel::Type type)
     if (!needSensor && !needActuator) {
         return;
     }
-    if (ModuleManager::instance() == nullptr) {
+    if (IModuleRegistry::instance() == nullptr) {
         return;
     }
-    const auto controller = ModuleManager::instance()->getModuleController(mCanId, mModuleId);
-    if (controller.isNull() || controller->getModel().isNull()) {
+    const QSharedPointer<StandardModuleModel> module = IModuleRegistry::instance()->getModule(mCanId, mModuleId);
+    if (module.isNull()) {
         return;
     }
-    const QSharedPointer<StandardModuleModel> module = controller->getModel();
     if (needSensor && mProtocol != BUS_CAN) {
         const bool detector = mProtocol == BUS_DETECTOR;
         const SharedSensorActuator sensor = TvSensor::create(

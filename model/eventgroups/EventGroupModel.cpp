@@ -3,12 +3,12 @@
 #include "model/eventgroups/GroupMemberResolver.h"
 #include "model/eventgroups/KnxGroup.h"
 #include "model/eventgroups/Notification.h"
-#include "model/modules/SensorActuatorCommon.h"
 #include "model/eventgroups/Shev.h"
-#include "model/modules/TvActuator.h"
-#include "model/modules/TvSensor.h"
 #include "model/eventgroups/Vent.h"
 #include "model/eventgroups/Weather.h"
+#include "model/modules/SensorActuatorCommon.h"
+#include "model/modules/TvActuator.h"
+#include "model/modules/TvSensor.h"
 
 #include <QMetaEnum>
 #include <QtDebug>
@@ -283,6 +283,28 @@ bool EventGroupModel::equals(const EventGroupModel& other) const
         return false;
     }
     return allHavePartners(mSensors, other.mSensors) && allHavePartners(mActuators, other.mActuators);
+}
+
+bool EventGroupModel::isSameGroup(const EventGroupModel& other) const
+{
+    return getName() == other.getName() && getUiId() == other.getUiId() && getType() == other.getType()
+        && getPriority() == other.getPriority() && mSensors.size() == other.mSensors.size()
+        && mActuators.size() == other.mActuators.size() && allHavePartners(mSensors, other.mSensors)
+        && allHavePartners(mActuators, other.mActuators);
+}
+
+bool EventGroupModel::isEventGroupInList(
+    QSharedPointer<EventGroupModel> group, const QList<QSharedPointer<EventGroupModel>>& groups)
+{
+    if (group.isNull()) {
+        return false;
+    }
+    for (const QSharedPointer<EventGroupModel>& candidate : groups) {
+        if (!candidate.isNull() && candidate->isSameGroup(*group)) {
+            return true;
+        }
+    }
+    return false;
 }
 
 QSharedPointer<EventGroupModel> EventGroupModel::getNewModel(EventGroupModel::Type type, QString name)

@@ -130,6 +130,10 @@ public slots:
     bool containsActuator(SharedSensorActuator actuator) const;
 
     bool equals(const EventGroupModel& other) const;
+    // The registry's duplicate test: same name, ui id, kind, priority and the same members.
+    bool isSameGroup(const EventGroupModel& other) const;
+    static bool isEventGroupInList(
+        QSharedPointer<EventGroupModel> group, const QList<QSharedPointer<EventGroupModel>>& groups);
 
     static QSharedPointer<EventGroupModel> getNewModel(EventGroupModel::Type type, QString name);
 

@@ -1,7 +1,7 @@
 #include "model/eventgroups/GroupMemberResolver.h"
 
 #include "model/eventgroups/EventGroupModel.h"
-#include "managers/ModuleManager.h"
+#include "model/modules/IModuleRegistry.h"
 #include "model/modules/SensorActuatorCommon.h"
 #include "model/modules/StandardModuleModel.h"
 #include "model/modules/TvActuator.h"
@@ -13,10 +13,10 @@ namespace {
 
 QSharedPointer<StandardModuleModel> moduleOf(const QVariantMap& stored)
 {
-    if (ModuleManager::instance() == nullptr) {
+    if (IModuleRegistry::instance() == nullptr) {
         return QSharedPointer<StandardModuleModel>();
     }
-    return ModuleManager::instance()->getModule(SensorActuatorCommon::lowByte(stored[QStringLiteral("cId")].toInt()),
+    return IModuleRegistry::instance()->getModule(SensorActuatorCommon::lowByte(stored[QStringLiteral("cId")].toInt()),
         SensorActuatorCommon::lowByte(stored[QStringLiteral("mId")].toInt()));
 }
 

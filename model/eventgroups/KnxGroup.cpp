@@ -1,8 +1,7 @@
 #include "model/eventgroups/KnxGroup.h"
 
-#include "managers/EventGroupManager.h"
-#include "managers/ModuleController.h"
-#include "managers/ModuleManager.h"
+#include "model/eventgroups/IEventGroupRegistry.h"
+#include "model/modules/IModuleRegistry.h"
 #include "model/modules/StandardModuleModel.h"
 
 #include <QtDebug>
@@ -15,16 +14,7 @@ KnxGroup::KnxGroup(QString name)
 
 bool KnxGroup::isDriveModuleType(int moduleType)
 {
-    switch (moduleType) {
-    case StandardModuleModel::DM:
-    case StandardModuleModel::DMX:
-    case StandardModuleModel::IDM:
-    case StandardModuleModel::ACDM:
-    case StandardModuleModel::ACVM:
-        return true;
-    default:
-        return false;
-    }
+    return StandardModuleModel::isDriveModuleType(moduleType);
 }
 
 void KnxGroup::addActuator(SharedSensorActuator actuator)
@@ -35,14 +25,12 @@ void KnxGroup::addActuator(SharedSensorActuator actuator)
         return;
     }
     EventGroupModel::addActuator(actuator);
-    if (!isDriveModuleType(actuator->moduleType()) || ModuleManager::instance() == nullptr) {
+    IModuleRegistry* modules = IModuleRegistry::instance();
+    if (!isDriveModuleType(actuator->moduleType()) || modules == nullptr) {
         return;
     }
-    const auto controller = ModuleManager::instance()->getModuleController(actuator->canId(), actuator->moduleId());
-    if (!controller.isNull()) {
-        controller->onPropertyChanged(
-            QVariantList { StandardModuleModel::DM_OPERATION_MODE, StandardModuleModel::KNX_MODE });
-    }
+    modules->changeModuleProperty(actuator->canId(), actuator->moduleId(),
+        QVariantList { StandardModuleModel::DM_OPERATION_MODE, StandardModuleModel::KNX_MODE });
 }
 
 void KnxGroup::removeActuator(SharedSensorActuator actuator)
@@ -51,10 +39,10 @@ void KnxGroup::removeActuator(SharedSensorActuator actuator)
         return;
     }
     EventGroupModel::removeActuator(actuator);
-    if (!isDriveModuleType(actuator->moduleType()) || ModuleManager::instance() == nullptr) {
+    IModuleRegistry* modules = IModuleRegistry::instance();
+    if (!isDriveModuleType(actuator->moduleType()) || modules == nullptr) {
         return;
     }
-    const auto controller = ModuleManager::instance()->getModuleController(actuator->canId(), actuator->moduleId());
     // The module stays with KNX while any KNX group, this one included, still drives any of its outputs.
     bool stillHeld = false;
     for (const SharedSensorActuator& own : qAsConst(mActuators)) {
@@ -63,20 +51,21 @@ void KnxGroup::removeActuator(SharedSensorActuator actuator)
             break;
         }
     }
-    if (!stillHeld && EventGroupManager::instance() != nullptr) {
-        stillHeld
-            = EventGroupManager::instance()->knxGroupHoldsModuleOutput(actuator->canId(), actuator->moduleId(), mUiId);
+    if (!stillHeld && IEventGroupRegistry::instance() != nullptr) {
+        stillHeld = IEventGroupRegistry::instance()->knxGroupHoldsModuleOutput(
+            actuator->canId(), actuator->moduleId(), mUiId);
     }
     if (stillHeld) {
         qCritical() << "actuator not found in module";
         return;
     }
-    if (controller.isNull() || controller->getModel().isNull()) {
+    const QSharedPointer<StandardModuleModel> module = modules->getModule(actuator->canId(), actuator->moduleId());
+    if (module.isNull()) {
         return;
     }
-    const QVariant mode = controller->getModel()->getSpecificValues().value(StandardModuleModel::DM_OPERATION_MODE);
+    const QVariant mode = module->getSpecificValues().value(StandardModuleModel::DM_OPERATION_MODE);
     if (mode.isValid() && mode.toInt() == StandardModuleModel::KNX_MODE) {
-        controller->onPropertyChanged(
+        modules->changeModuleProperty(actuator->canId(), actuator->moduleId(),
             QVariantList { StandardModuleModel::DM_OPERATION_MODE, StandardModuleModel::STANDARD });
     }
 }

@@ -7,8 +7,6 @@
 
 namespace {
 
-BatteryPacks* currentInstance = nullptr;
-
 // Capacity in Ah -> [cp1, cp2, chargeDuration], in battery-type order. The 24 Ah and 38 Ah packs differ only in
 // the charge duration.
 const QList<std::pair<int, QVector<int>>>& catalogueTable()
@@ -31,7 +29,6 @@ const QList<std::pair<int, QVector<int>>>& catalogueTable()
 BatteryPacks::BatteryPacks(QObject* parent)
     : QObject(parent)
 {
-    currentInstance = this;
     for (const auto& row : catalogueTable()) {
         const QString name = QString::number(row.first);
         const QVector<int>& values = row.second;
@@ -50,12 +47,12 @@ BatteryPacks::~BatteryPacks()
 
 BatteryPacks* BatteryPacks::instance()
 {
-    return currentInstance;
+    return ProcessSingleton<BatteryPacks>::instance();
 }
 
 void BatteryPacks::setInstance(BatteryPacks* packs)
 {
-    currentInstance = packs;
+    ProcessSingleton<BatteryPacks>::setInstance(packs);
 }
 
 BatteryPack* BatteryPacks::getBatteryPack(QString name) const

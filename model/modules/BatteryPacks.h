@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/ProcessSingleton.h"
 #include "model/modules/BatteryPack.h"
 
 #include <QHash>
@@ -31,4 +32,6 @@ public:
 
 private:
     QHash<QString, BatteryPack*> packs;
+
+    ProcessSingleton<BatteryPacks> mSingleton { this };
 };

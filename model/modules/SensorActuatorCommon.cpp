@@ -1,5 +1,6 @@
 #include "model/modules/SensorActuatorCommon.h"
 
+#include "base/Bytes.h"
 #include "model/modules/StandardModuleModel.h"
 
 #include <QMetaEnum>
@@ -31,7 +32,7 @@ QChar SensorActuatorCommon::idCharacter(int code)
 
 int SensorActuatorCommon::signedByte(char value)
 {
-    return static_cast<signed char>(value);
+    return Bytes::signedByte(value);
 }
 
 char SensorActuatorCommon::lowByte(int value)

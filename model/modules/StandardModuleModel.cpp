@@ -1,10 +1,10 @@
 #include "model/modules/StandardModuleModel.h"
 
-#include "managers/DataPointManager.h"
-#include "managers/ModuleManager.h"
+#include "model/eventgroups/IDataPointRegistry.h"
 #include "model/modules/BatteryPacks.h"
 #include "model/modules/CCCModule.h"
 #include "model/modules/DriveModule.h"
+#include "model/modules/IModuleRegistry.h"
 #include "model/modules/IntelligentDriveModule.h"
 #include "model/modules/KantrixModule.h"
 #include "model/modules/KnxModule.h"
@@ -178,6 +178,20 @@ QSharedPointer<StandardModuleModel> StandardModuleModel::createModule(
     }
 }
 
+bool StandardModuleModel::isDriveModuleType(int moduleType)
+{
+    switch (moduleType) {
+    case DM:
+    case DMX:
+    case IDM:
+    case ACVM:
+    case ACDM:
+        return true;
+    default:
+        return false;
+    }
+}
+
 QString StandardModuleModel::moduleTypeKey(int moduleType)
 {
     return QString::fromLatin1(QMetaEnum::fromType<ModuleType>().valueToKey(moduleType));
@@ -297,8 +311,8 @@ bool StandardModuleModel::changeCanAddress(const QVariant& value, bool renumber)
         return true;
     }
 
-    ModuleManager* modules = ModuleManager::instance();
-    DataPointManager* dataPoints = DataPointManager::instance();
+    IModuleRegistry* modules = IModuleRegistry::instance();
+    IDataPointRegistry* dataPoints = IDataPointRegistry::instance();
     if (modules) {
         // Only a unit the registry holds is moved there; a model outside it just takes its new id.
         if (modules->getModule(oldCanId, moduleId).data() != this) {

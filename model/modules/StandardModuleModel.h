@@ -300,6 +300,8 @@ public:
 
     // Key text of a module type ("DM", "KXM", ...); empty for a value without key.
     static QString moduleTypeKey(int moduleType);
+    // The modules that drive a window: DM, DMX, IDM, ACVM and ACDM. Each carries a drive line and its failure input.
+    static bool isDriveModuleType(int moduleType);
 
     // Parameter words. Encoders build their flag words with setBit and byte-packed words with packBytes.
     static int setBit(int word, ushort mask, bool on);

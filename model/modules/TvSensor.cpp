@@ -24,6 +24,139 @@
 #include "model/modules/VentSwitchSensor.h"
 #include "model/modules/WindSensor.h"
 
+#include <QHash>
+
+#include <functional>
+
+namespace {
+
+// What create() passes on; createEmpty() passes none and gets the default-built object.
+struct Identity
+{
+    SensorActuator::Type type;
+    char canId;
+    char moduleId;
+    int moduleType;
+    int eventGroupType;
+    uint uiId;
+};
+
+using Maker = std::function<SharedSensorActuator(const Identity*)>;
+
+// Made from the concrete object, so that the pointer's deleter destroys the real object.
+template <typename T, typename... Args> SharedSensorActuator make(Args... args)
+{
+    return SharedSensorActuator(new T(args...));
+}
+
+// The one table of sensor classes by type code. Vent switches, Kantrix switches and KNX group objects are always
+// default-built: their classes take no identity here. The CAN-failure sensor is made only by its module.
+const QHash<int, Maker>& sensorMakers()
+{
+    static const QHash<int, Maker> table = [] {
+        using namespace SensorActuator;
+        QHash<int, Maker> h;
+        auto put = [&h](std::initializer_list<SensorActuator::Type> types, const Maker& make) {
+            for (SensorActuator::Type type : types) {
+                h.insert(type, make);
+            }
+        };
+        put({ BREAKING_GLASS_UNIT_OPEN }, [](const Identity* i) -> SharedSensorActuator {
+            return i ? make<BreakingGlassUnitOpenSensor>(i->canId, i->moduleId, i->moduleType)
+                     : make<BreakingGlassUnitOpenSensor>();
+        });
+        put({ BREAKING_GLASS_UNIT_RESET, BREAKING_GLASS_UNIT_RESET_10_SECONDS_DELAY },
+            [](const Identity* i) -> SharedSensorActuator {
+                return i ? make<BreakingGlassUnitCloseSensor>(
+                           i->canId, i->moduleId, i->moduleType, i->type == BREAKING_GLASS_UNIT_RESET_10_SECONDS_DELAY)
+                         : make<BreakingGlassUnitCloseSensor>();
+            });
+        put({ BREAKING_GLASS_UNIT_OPEN_FAILURE }, [](const Identity* i) -> SharedSensorActuator {
+            return i ? make<BreakingGlassUnitOpenFaultSensor>(i->canId, i->moduleId, i->moduleType, i->eventGroupType)
+                     : make<BreakingGlassUnitOpenFaultSensor>();
+        });
+        put({ BREAKING_GLASS_UNIT_RESET_FAILURE }, [](const Identity* i) -> SharedSensorActuator {
+            return i ? make<BreakingGlassUnitResetFaultSensor>(i->canId, i->moduleId, i->moduleType, i->eventGroupType)
+                     : make<BreakingGlassUnitResetFaultSensor>();
+        });
+        put({ SMOKE_DETECTOR_FAULT_ONE, SMOKE_DETECTOR_FAULT_TWO }, [](const Identity* i) -> SharedSensorActuator {
+            return i ? make<SmokeDetectorFaultSensor>(i->canId, i->moduleId, i->moduleType,
+                       i->type == SMOKE_DETECTOR_FAULT_ONE ? 1 : 2, i->eventGroupType)
+                     : make<SmokeDetectorFaultSensor>();
+        });
+        put({ SMOKE_DETECTOR_ONE, SMOKE_DETECTOR_TWO }, [](const Identity* i) -> SharedSensorActuator {
+            return i
+                ? make<SmokeDetectorSensor>(i->canId, i->moduleId, i->moduleType, i->type == SMOKE_DETECTOR_ONE ? 1 : 2)
+                : make<SmokeDetectorSensor>();
+        });
+        put({ VENT_SWITCH_FRONT_PANEL_OPEN, VENT_SWITCH_FRONT_PANEL_CLOSE, VENT_SWITCH_FRONT_PANEL_STOP,
+                VENT_SWITCH_EXTERNAL_BUTTON_OPEN, VENT_SWITCH_EXTERNAL_BUTTON_CLOSE, VENT_SWITCH_EXTERNAL_BUTTON_STOP,
+                CSM_VENT_SWITCH_EXTERNAL_BUTTON_OPEN, CSM_VENT_SWITCH_EXTERNAL_BUTTON_CLOSE,
+                CSM_VENT_SWITCH_EXTERNAL_BUTTON_STOP },
+            [](const Identity*) -> SharedSensorActuator { return make<VentSwitchSensor>(); });
+        put({ RAIN }, [](const Identity* i) -> SharedSensorActuator {
+            return i ? make<RainSensor>(i->canId, i->moduleId, i->moduleType) : make<RainSensor>();
+        });
+        put({ WIND1, WIND2, WIND3 }, [](const Identity* i) -> SharedSensorActuator {
+            return i ? make<WindSensor>(i->canId, i->moduleId, i->moduleType, i->type) : make<WindSensor>();
+        });
+        put({ DRIVE_LINE_FAILURE }, [](const Identity* i) -> SharedSensorActuator {
+            return i ? make<DriveLineFailureSensor>(i->canId, i->moduleId, i->moduleType, i->eventGroupType)
+                     : make<DriveLineFailureSensor>();
+        });
+        put({ BUS_BGU_FAILURE }, [](const Identity* i) -> SharedSensorActuator {
+            return i ? make<BusBGUFailureSensor>(i->canId, i->moduleId, i->moduleType) : make<BusBGUFailureSensor>();
+        });
+        put({ KANTRIX_SWITCH_ONE_OPEN, KANTRIX_SWITCH_TWO_OPEN, KANTRIX_SWITCH_THREE_OPEN, KANTRIX_SWITCH_FOUR_OPEN },
+            [](const Identity*) -> SharedSensorActuator { return make<KantrixVentSwitchOpenSensor>(); });
+        put({ KANTRIX_SWITCH_ONE_CLOSE, KANTRIX_SWITCH_TWO_CLOSE, KANTRIX_SWITCH_THREE_CLOSE,
+                KANTRIX_SWITCH_FOUR_CLOSE },
+            [](const Identity*) -> SharedSensorActuator { return make<KantrixVentSwitchCloseSensor>(); });
+        put({ POWER_SUPPLY, BATTERY_PACK, SYSTEM_VOLTAGE, TEMPERATURE, BATTERY_FAILURE },
+            [](const Identity* i) -> SharedSensorActuator {
+                return i ? make<PowerModuleSensor>(i->canId, i->moduleId, i->moduleType, i->type, i->eventGroupType)
+                         : make<PowerModuleSensor>();
+            });
+        put({ CONTROL_MODULE_RESET_SWITCH }, [](const Identity* i) -> SharedSensorActuator {
+            return i ? make<ResetSwitchSensor>(i->canId, i->moduleId, i->moduleType) : make<ResetSwitchSensor>();
+        });
+        put({ BUS_DATA_POINT, KNX_DATA_POINT_SENSOR, CAN_DATA_POINT }, [](const Identity* i) -> SharedSensorActuator {
+            return i ? make<DataPointSensor>(i->canId, i->moduleId, i->moduleType, i->eventGroupType, i->type, i->uiId)
+                     : make<DataPointSensor>();
+        });
+        put({ ANALOG_INPUT_ONE, ANALOG_INPUT_TWO }, [](const Identity* i) -> SharedSensorActuator {
+            return i ? make<AnalogInputSensor>(i->canId, i->moduleId, i->moduleType, i->type)
+                     : make<AnalogInputSensor>();
+        });
+        put({ STROKE_INPUT_ONE, STROKE_INPUT_TWO, STROKE_INPUT_THREE, STROKE_INPUT_FOUR, STROKE_INPUT_FIVE,
+                STROKE_INPUT_SIX },
+            [](const Identity* i) -> SharedSensorActuator {
+                return i ? make<StrokeInputSensor>(i->canId, i->moduleId, i->moduleType, i->type)
+                         : make<StrokeInputSensor>();
+            });
+        put({ MAINTENANCE }, [](const Identity* i) -> SharedSensorActuator {
+            return i ? make<MaintenanceSensor>(i->canId, i->moduleId, i->moduleType, i->eventGroupType)
+                     : make<MaintenanceSensor>();
+        });
+        put({ NOTIFICATION_CONTACT_ONE, NOTIFICATION_CONTACT_TWO }, [](const Identity* i) -> SharedSensorActuator {
+            return i ? make<NotificationContactSensor>(
+                       i->canId, i->moduleId, i->moduleType, i->type == NOTIFICATION_CONTACT_ONE ? 1 : 2)
+                     : make<NotificationContactSensor>();
+        });
+        put({ KNX_GROUP_ONE, KNX_GROUP_TWO, KNX_GROUP_THREE, KNX_GROUP_FOUR, KNX_GROUP_FIVE, KNX_GROUP_SIX },
+            [](const Identity*) -> SharedSensorActuator { return make<KnxSensor>(); });
+        put({ BLOCK_SENSOR_ONE, BLOCK_SENSOR_TWO }, [](const Identity* i) -> SharedSensorActuator {
+            return i ? make<BlockingSensor>(
+                       i->canId, i->moduleId, i->moduleType, i->eventGroupType, i->type == BLOCK_SENSOR_ONE ? 1 : 2)
+                     : make<BlockingSensor>();
+        });
+        return h;
+    }();
+    return table;
+}
+
+} // namespace
+
 TvSensor::TvSensor(char canId, char moduleId, int moduleType)
     : QObject(nullptr)
     , mCanId(canId)
@@ -92,163 +225,17 @@ QVariantMap TvSensor::serialize()
 
 SharedSensorActuator TvSensor::createEmpty(SensorActuator::Type type)
 {
-    using namespace SensorActuator;
-    switch (type) {
-    case BREAKING_GLASS_UNIT_OPEN:
-        return SharedSensorActuator(new BreakingGlassUnitOpenSensor());
-    case BREAKING_GLASS_UNIT_RESET:
-    case BREAKING_GLASS_UNIT_RESET_10_SECONDS_DELAY:
-        return SharedSensorActuator(new BreakingGlassUnitCloseSensor());
-    case BREAKING_GLASS_UNIT_OPEN_FAILURE:
-        return SharedSensorActuator(new BreakingGlassUnitOpenFaultSensor());
-    case BREAKING_GLASS_UNIT_RESET_FAILURE:
-        return SharedSensorActuator(new BreakingGlassUnitResetFaultSensor());
-    case SMOKE_DETECTOR_FAULT_ONE:
-    case SMOKE_DETECTOR_FAULT_TWO:
-        return SharedSensorActuator(new SmokeDetectorFaultSensor());
-    case SMOKE_DETECTOR_ONE:
-    case SMOKE_DETECTOR_TWO:
-        return SharedSensorActuator(new SmokeDetectorSensor());
-    case VENT_SWITCH_FRONT_PANEL_OPEN:
-    case VENT_SWITCH_FRONT_PANEL_CLOSE:
-    case VENT_SWITCH_FRONT_PANEL_STOP:
-    case VENT_SWITCH_EXTERNAL_BUTTON_OPEN:
-    case VENT_SWITCH_EXTERNAL_BUTTON_CLOSE:
-    case VENT_SWITCH_EXTERNAL_BUTTON_STOP:
-    case CSM_VENT_SWITCH_EXTERNAL_BUTTON_OPEN:
-    case CSM_VENT_SWITCH_EXTERNAL_BUTTON_CLOSE:
-    case CSM_VENT_SWITCH_EXTERNAL_BUTTON_STOP:
-        return SharedSensorActuator(new VentSwitchSensor());
-    case RAIN:
-        return SharedSensorActuator(new RainSensor());
-    case WIND1:
-    case WIND2:
-    case WIND3:
-        return SharedSensorActuator(new WindSensor());
-    case DRIVE_LINE_FAILURE:
-        return SharedSensorActuator(new DriveLineFailureSensor());
-    case BUS_BGU_FAILURE:
-        return SharedSensorActuator(new BusBGUFailureSensor());
-    case KANTRIX_SWITCH_ONE_OPEN:
-    case KANTRIX_SWITCH_TWO_OPEN:
-    case KANTRIX_SWITCH_THREE_OPEN:
-    case KANTRIX_SWITCH_FOUR_OPEN:
-        return SharedSensorActuator(new KantrixVentSwitchOpenSensor());
-    case KANTRIX_SWITCH_ONE_CLOSE:
-    case KANTRIX_SWITCH_TWO_CLOSE:
-    case KANTRIX_SWITCH_THREE_CLOSE:
-    case KANTRIX_SWITCH_FOUR_CLOSE:
-        return SharedSensorActuator(new KantrixVentSwitchCloseSensor());
-    case POWER_SUPPLY:
-    case BATTERY_PACK:
-    case SYSTEM_VOLTAGE:
-    case TEMPERATURE:
-    case BATTERY_FAILURE:
-        return SharedSensorActuator(new PowerModuleSensor());
-    case CONTROL_MODULE_RESET_SWITCH:
-        return SharedSensorActuator(new ResetSwitchSensor());
-    case BUS_DATA_POINT:
-    case KNX_DATA_POINT_SENSOR:
-    case CAN_DATA_POINT:
-        return SharedSensorActuator(new DataPointSensor());
-    case ANALOG_INPUT_ONE:
-    case ANALOG_INPUT_TWO:
-        return SharedSensorActuator(new AnalogInputSensor());
-    case STROKE_INPUT_ONE:
-    case STROKE_INPUT_TWO:
-    case STROKE_INPUT_THREE:
-    case STROKE_INPUT_FOUR:
-    case STROKE_INPUT_FIVE:
-    case STROKE_INPUT_SIX:
-        return SharedSensorActuator(new StrokeInputSensor());
-    case MAINTENANCE:
-        return SharedSensorActuator(new MaintenanceSensor());
-    case NOTIFICATION_CONTACT_ONE:
-    case NOTIFICATION_CONTACT_TWO:
-        return SharedSensorActuator(new NotificationContactSensor());
-    case KNX_GROUP_ONE:
-    case KNX_GROUP_TWO:
-    case KNX_GROUP_THREE:
-    case KNX_GROUP_FOUR:
-    case KNX_GROUP_FIVE:
-    case KNX_GROUP_SIX:
-        return SharedSensorActuator(new KnxSensor());
-    case BLOCK_SENSOR_ONE:
-    case BLOCK_SENSOR_TWO:
-        return SharedSensorActuator(new BlockingSensor());
-    default:
-        // Codes of actuators, of elements only a module makes (CAN failure) and codes without a class.
-        return SharedSensorActuator();
-    }
+    const auto maker = sensorMakers().constFind(type);
+    return maker == sensorMakers().cend() ? SharedSensorActuator() : (*maker)(nullptr);
 }
 
 SharedSensorActuator TvSensor::create(
     SensorActuator::Type type, char canId, char moduleId, int moduleType, int eventGroupType, uint uiId)
 {
-    using namespace SensorActuator;
-    switch (type) {
-    case BREAKING_GLASS_UNIT_OPEN:
-        return SharedSensorActuator(new BreakingGlassUnitOpenSensor(canId, moduleId, moduleType));
-    case BREAKING_GLASS_UNIT_RESET:
-    case BREAKING_GLASS_UNIT_RESET_10_SECONDS_DELAY:
-        return SharedSensorActuator(new BreakingGlassUnitCloseSensor(
-            canId, moduleId, moduleType, type == BREAKING_GLASS_UNIT_RESET_10_SECONDS_DELAY));
-    case BREAKING_GLASS_UNIT_OPEN_FAILURE:
-        return SharedSensorActuator(new BreakingGlassUnitOpenFaultSensor(canId, moduleId, moduleType, eventGroupType));
-    case BREAKING_GLASS_UNIT_RESET_FAILURE:
-        return SharedSensorActuator(new BreakingGlassUnitResetFaultSensor(canId, moduleId, moduleType, eventGroupType));
-    case SMOKE_DETECTOR_FAULT_ONE:
-    case SMOKE_DETECTOR_FAULT_TWO:
-        return SharedSensorActuator(new SmokeDetectorFaultSensor(
-            canId, moduleId, moduleType, type == SMOKE_DETECTOR_FAULT_ONE ? 1 : 2, eventGroupType));
-    case SMOKE_DETECTOR_ONE:
-    case SMOKE_DETECTOR_TWO:
-        return SharedSensorActuator(
-            new SmokeDetectorSensor(canId, moduleId, moduleType, type == SMOKE_DETECTOR_ONE ? 1 : 2));
-    case RAIN:
-        return SharedSensorActuator(new RainSensor(canId, moduleId, moduleType));
-    case WIND1:
-    case WIND2:
-    case WIND3:
-        return SharedSensorActuator(new WindSensor(canId, moduleId, moduleType, type));
-    case DRIVE_LINE_FAILURE:
-        return SharedSensorActuator(new DriveLineFailureSensor(canId, moduleId, moduleType, eventGroupType));
-    case BUS_BGU_FAILURE:
-        return SharedSensorActuator(new BusBGUFailureSensor(canId, moduleId, moduleType));
-    case POWER_SUPPLY:
-    case BATTERY_PACK:
-    case SYSTEM_VOLTAGE:
-    case TEMPERATURE:
-    case BATTERY_FAILURE:
-        return SharedSensorActuator(new PowerModuleSensor(canId, moduleId, moduleType, type, eventGroupType));
-    case CONTROL_MODULE_RESET_SWITCH:
-        return SharedSensorActuator(new ResetSwitchSensor(canId, moduleId, moduleType));
-    case BUS_DATA_POINT:
-    case KNX_DATA_POINT_SENSOR:
-    case CAN_DATA_POINT:
-        return SharedSensorActuator(new DataPointSensor(canId, moduleId, moduleType, eventGroupType, type, uiId));
-    case ANALOG_INPUT_ONE:
-    case ANALOG_INPUT_TWO:
-        return SharedSensorActuator(new AnalogInputSensor(canId, moduleId, moduleType, type));
-    case STROKE_INPUT_ONE:
-    case STROKE_INPUT_TWO:
-    case STROKE_INPUT_THREE:
-    case STROKE_INPUT_FOUR:
-    case STROKE_INPUT_FIVE:
-    case STROKE_INPUT_SIX:
-        return SharedSensorActuator(new StrokeInputSensor(canId, moduleId, moduleType, type));
-    case MAINTENANCE:
-        return SharedSensorActuator(new MaintenanceSensor(canId, moduleId, moduleType, eventGroupType));
-    case NOTIFICATION_CONTACT_ONE:
-    case NOTIFICATION_CONTACT_TWO:
-        return SharedSensorActuator(
-            new NotificationContactSensor(canId, moduleId, moduleType, type == NOTIFICATION_CONTACT_ONE ? 1 : 2));
-    case BLOCK_SENSOR_ONE:
-    case BLOCK_SENSOR_TWO:
-        return SharedSensorActuator(
-            new BlockingSensor(canId, moduleId, moduleType, eventGroupType, type == BLOCK_SENSOR_ONE ? 1 : 2));
-    default:
-        // Vent switches, Kantrix switches and KNX group objects come back default-built; the rest is null.
-        return createEmpty(type);
+    const auto maker = sensorMakers().constFind(type);
+    if (maker == sensorMakers().cend()) {
+        return SharedSensorActuator();
     }
+    const Identity identity { type, canId, moduleId, moduleType, eventGroupType, uiId };
+    return (*maker)(&identity);
 }

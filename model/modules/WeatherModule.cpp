@@ -1,6 +1,6 @@
 #include "model/modules/WeatherModule.h"
 
-#include "managers/EventGroupManager.h"
+#include "model/eventgroups/IEventGroupRegistry.h"
 #include "model/modules/RainSensor.h"
 #include "model/modules/SimpleRelayActuator.h"
 #include "model/modules/WindSensor.h"
@@ -47,7 +47,7 @@ QVector<int> WeatherModule::encodeParameterWords()
     w0 = setBit(w0, 0x0040, true);
 
     // Once groups exist, a wind threshold that no weather group listens to is not evaluated.
-    EventGroupManager* groups = EventGroupManager::instance();
+    IEventGroupRegistry* groups = IEventGroupRegistry::instance();
     if (groups != nullptr && !groups->getEventGroups().isEmpty()) {
         const std::pair<SensorActuator::Type, ushort> winds[] = {
             { SensorActuator::WIND1, 0x0001 },

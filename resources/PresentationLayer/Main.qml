@@ -41,29 +41,46 @@ ApplicationWindow {
 
     // ---- Functions the plug-in views call -------------------------------------------------------------------
 
-    function addNavigation(qmlPath) {
+    // The component of a view file; null, with a warning, when it does not load (a wrong path or a broken file).
+    function loadComponent(qmlPath, what) {
         var component = Qt.createComponent(qmlPath)
         if (component.status !== Component.Ready) {
-            console.debug("navigation not loaded:", component.errorString())
+            console.warn(what + " not loaded:", component.errorString())
             return null
         }
-        if (navigationBar) {
-            navigationBar.destroy()
+        return component
+    }
+
+    // A new object of the view file in place of the old one, which goes; when the file does not load the old one
+    // stays and the result is undefined.
+    function replaceObject(qmlPath, what, oldObject, parentItem, properties) {
+        var component = loadComponent(qmlPath, what)
+        if (!component) {
+            return undefined
         }
-        navigationBar = component.createObject(headerBar.navigationArea, { "height": headerBar.height })
+        if (oldObject) {
+            oldObject.destroy()
+        }
+        return component.createObject(parentItem, properties)
+    }
+
+    function addNavigation(qmlPath) {
+        var created = replaceObject(qmlPath, "navigation", navigationBar, headerBar.navigationArea,
+                                    { "height": headerBar.height })
+        if (created === undefined) {
+            return null
+        }
+        navigationBar = created
         return navigationBar
     }
 
     function addControlPanel(qmlPath, view) {
-        var component = Qt.createComponent(qmlPath)
-        if (component.status !== Component.Ready) {
-            console.debug("control panel not loaded:", component.errorString())
+        var created = replaceObject(qmlPath, "control panel", controlPanel, headerBar.controlPanelArea,
+                                    { "height": headerBar.height })
+        if (created === undefined) {
             return null
         }
-        if (controlPanel) {
-            controlPanel.destroy()
-        }
-        controlPanel = component.createObject(headerBar.controlPanelArea, { "height": headerBar.height })
+        controlPanel = created
         if (controlPanel && "view" in controlPanel) {
             controlPanel.view = view
         }
@@ -253,9 +270,8 @@ ApplicationWindow {
     }
 
     function injectStartOptions(qmlPath, product) {
-        var component = Qt.createComponent(qmlPath)
-        if (component.status !== Component.Ready) {
-            console.debug("start options not loaded:", component.errorString())
+        var component = loadComponent(qmlPath, "start options")
+        if (!component) {
             return
         }
         var button = findProductButton(product)
@@ -307,17 +323,14 @@ ApplicationWindow {
     }
 
     function injectUiElement(qmlPath, isVirtual, product) {
-        var component = Qt.createComponent(qmlPath)
-        if (component.status !== Component.Ready) {
-            console.debug("plug-in view not loaded:", component.errorString())
+        var created = replaceObject(qmlPath, "plug-in view", selectedPlugin, pluginArea,
+                                    { "parentWindow": window, "isVirtualDevice": isVirtual,
+                                      "width": Qt.binding(function() { return pluginArea.width }),
+                                      "height": Qt.binding(function() { return pluginArea.height }) })
+        if (created === undefined) {
             return
         }
-        if (selectedPlugin) {
-            selectedPlugin.destroy()
-        }
-        selectedPlugin = component.createObject(pluginArea, { "parentWindow": window, "isVirtualDevice": isVirtual,
-                                                              "width": Qt.binding(function() { return pluginArea.width }),
-                                                              "height": Qt.binding(function() { return pluginArea.height }) })
+        selectedPlugin = created
         headerBar.companyHeader.visible = qmlPath.indexOf("Mobile") < 0
         startPage.visible = false
         enableBackButton(true)
@@ -608,14 +621,9 @@ ApplicationWindow {
         modal: true
         closePolicy: Popup.NoAutoClose
         anchors.centerIn: Overlay.overlay
-        width: 400
+        width: sizes.popupSize / 2
         padding: margin.ten
-        background: Rectangle {
-            radius: radii.ten
-            color: globalColors.CONTENT_BACKGROUND_COLOR
-            border.color: globalColors.PRIMARY
-            border.width: 2
-        }
+        background: TvDialogBackground {}
         contentItem: Column {
             width: bootloaderNotice.availableWidth
             spacing: margin.ten

@@ -44,12 +44,7 @@ Popup {
     // "newVersion", "downloading", "ready", "upToDate" or "error".
     property string mode: "upToDate"
 
-    background: Rectangle {
-        radius: radii.ten
-        color: globalColors.CONTENT_BACKGROUND_COLOR
-        border.color: globalColors.PRIMARY
-        border.width: 2
-    }
+    background: TvDialogBackground {}
 
     contentItem: Column {
         width: dialog.availableWidth

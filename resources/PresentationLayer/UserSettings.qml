@@ -21,15 +21,10 @@ Popup {
     focus: true
     closePolicy: Popup.CloseOnEscape | Popup.CloseOnPressOutside
     anchors.centerIn: Overlay.overlay
-    width: Math.min(sizes.clickableSize * 12, parent ? parent.width - margin.ten * 2 : 600)
+    width: Math.min(sizes.clickableSize * 12, parent ? parent.width - margin.ten * 2 : sizes.clickableSize * 12)
     padding: margin.ten
 
-    background: Rectangle {
-        radius: radii.ten
-        color: globalColors.CONTENT_BACKGROUND_COLOR
-        border.color: globalColors.PRIMARY
-        border.width: 2
-    }
+    background: TvDialogBackground {}
 
     contentItem: Column {
         width: settingsPanel.availableWidth

@@ -322,6 +322,51 @@ private slots:
         QCOMPARE(mWindow->property("openedPlugin").toString(), QString());
     }
 
+    // A view file that does not load is reported as a warning, so the tests that fail on warnings catch a broken path;
+    // nothing is put in place.
+    void viewFileThatDoesNotLoadIsWarnedAbout_data()
+    {
+        QTest::addColumn<QString>("function");
+        QTest::addColumn<QString>("what");
+        QTest::newRow("navigation") << "addNavigation"
+                                    << "navigation";
+        QTest::newRow("control panel") << "addControlPanel"
+                                       << "control panel";
+        QTest::newRow("plug-in view") << "injectUiElement"
+                                      << "plug-in view";
+        QTest::newRow("start options") << "injectStartOptions"
+                                       << "start options";
+    }
+
+    void viewFileThatDoesNotLoadIsWarnedAbout()
+    {
+        QFETCH(QString, function);
+        QFETCH(QString, what);
+        const QVariant missing = QStringLiteral("qrc:/Assets/Plugins/Missing/Missing.qml");
+        const QByteArray name = function.toLatin1();
+        QVariant result;
+        bool called = false;
+        if (function == QLatin1String("addNavigation")) {
+            called = QMetaObject::invokeMethod(mWindow, name, Q_RETURN_ARG(QVariant, result), Q_ARG(QVariant, missing));
+        } else if (function == QLatin1String("addControlPanel")) {
+            called = QMetaObject::invokeMethod(
+                mWindow, name, Q_RETURN_ARG(QVariant, result), Q_ARG(QVariant, missing), Q_ARG(QVariant, QVariant()));
+        } else if (function == QLatin1String("injectUiElement")) {
+            called = QMetaObject::invokeMethod(mWindow, name, Q_RETURN_ARG(QVariant, result), Q_ARG(QVariant, missing),
+                Q_ARG(QVariant, false), Q_ARG(QVariant, 0));
+        } else {
+            called = QMetaObject::invokeMethod(mWindow, name, Q_RETURN_ARG(QVariant, result), Q_ARG(QVariant, missing),
+                Q_ARG(QVariant, QStringLiteral("TQ5")));
+        }
+        QVERIFY(called);
+        QVERIFY(result.isNull() || !result.value<QObject*>());
+        const QStringList warnings = gWarnings;
+        gWarnings.clear();
+        QCOMPARE(warnings.size(), 1);
+        QVERIFY2(warnings.first().contains(what + " not loaded:"), qPrintable(warnings.first()));
+        QCOMPARE(mWindow->property("selectedPlugin").value<QObject*>(), nullptr);
+    }
+
     void statusBoxJoinsAtSignLines()
     {
         emit mPelto->newStatusMessage("Saving");

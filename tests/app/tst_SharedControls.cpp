@@ -61,7 +61,7 @@ private slots:
                  "TvLabelButton", "TvImageButton", "TvToggleButton", "TvCheckBox", "TvSpinBoxNew", "TvSlider",
                  "TvTextField", "TvSuperCheckBox", "TvTimeSpinBox", "TvSelectableLabelButton", "TvLiveLabel",
                  "TvHorizontalMultipleToggleButton", "DeleteButton", "DisconnectedMissingOverlay", "TvErrorScreen",
-                 "TvControlPanel" }) {
+                 "TvControlPanel", "TvDialogBackground" }) {
             QTest::newRow(name) << QString(name);
         }
     }

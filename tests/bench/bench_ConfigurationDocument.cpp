@@ -1,4 +1,4 @@
-// Serialising and reading back the configuration documents ("meta.txt") of the largest installation: 30 control
+// Serialising and reading back the configuration documents ("meta.txt") of installations of 1, 10 and 30 control
 // units with full module sets, a KNX and a bus-detector data point per unit, each unit's default event groups and
 // 100 further vent groups with rules spanning the units. Prints time and peak memory, and the ratio to
 // QJsonDocument parsing and writing the same bytes alone.
@@ -8,7 +8,6 @@
 
 #include "BenchMeasure.h"
 #include "LargestInstallation.h"
-#include "link/JsonInterpreter.h"
 #include "managers/DataPointManager.h"
 #include "managers/EventGroupManager.h"
 #include "managers/ModuleController.h"
@@ -26,16 +25,18 @@
 
 namespace {
 
-using LargestInstallation::controlUnits;
 constexpr int rounds = 3;
 
-QVector<QByteArray> serialise(ModuleManager& modules, EventGroupManager& groups, DataPointManager& dataPoints)
+QVector<QByteArray> serialise(
+    int controlUnits, ModuleManager& modules, EventGroupManager& groups, DataPointManager& dataPoints)
 {
-    QVector<QByteArray> files;
+    QList<QSharedPointer<Configuration>> documents;
     for (int canId = 1; canId <= controlUnits; ++canId) {
-        files.append(LargestInstallation::unitDocument(modules, groups, dataPoints, static_cast<char>(canId)));
+        const char unit = static_cast<char>(canId);
+        documents.append(QSharedPointer<Configuration>(new Configuration(
+            modules.getModules(unit), groups.getEventGroupsOfCanId(unit), dataPoints.getDataPointsOfCanId(unit))));
     }
-    return files;
+    return Configuration::documentTexts(documents);
 }
 
 int readBack(const QVector<QByteArray>& files)
@@ -50,9 +51,7 @@ int readBack(const QVector<QByteArray>& files)
         document.loadFromMap(maps.last());
     }
     QList<QSharedPointer<EventGroupModel>> read;
-    for (const QVariantMap& map : maps) {
-        Configuration::deserializeEventGroups(map, read);
-    }
+    Configuration::deserializeEventGroups(maps, read);
     EventGroupManager::sortByPriority(read);
     groups.addEventGroups(read);
     const int count = groups.rowCount();
@@ -80,40 +79,48 @@ int main(int argc, char* argv[])
     const long startPeakKiB = BenchMeasure::peakResidentKiB();
     BatteryPacks batteryPacks(nullptr);
 
-    QVector<double> serialiseMs, readMs, jsonMs;
-    QVector<QByteArray> files;
-    int groupsBefore = 0;
-    int groupsRead = 0;
-    QElapsedTimer timer;
-    for (int round = 0; round < rounds; ++round) {
-        ModuleManager modules(nullptr);
-        EventGroupManager groups(nullptr);
-        DataPointManager dataPoints(nullptr);
-        LargestInstallation::build(modules, groups, dataPoints);
-        groupsBefore = groups.rowCount();
+    // The largest installation last: the peak memory printed after each size covers every size before it.
+    for (int controlUnits : { 1, 10, 30 }) {
+        QVector<double> serialiseMs, readMs, jsonMs;
+        QVector<QByteArray> files;
+        int groupsBefore = 0;
+        int groupsRead = 0;
+        QElapsedTimer timer;
+        for (int round = 0; round < rounds; ++round) {
+            files.clear();
+            ModuleManager modules(nullptr);
+            EventGroupManager groups(nullptr);
+            DataPointManager dataPoints(nullptr);
+            LargestInstallation::build(modules, groups, dataPoints, controlUnits);
+            groupsBefore = groups.rowCount();
 
-        timer.start();
-        files = serialise(modules, groups, dataPoints);
-        serialiseMs.append(timer.nsecsElapsed() / 1e6);
-        ModuleManager::setInstance(nullptr);
-        EventGroupManager::setInstance(nullptr);
-        DataPointManager::setInstance(nullptr);
+            timer.start();
+            files = serialise(controlUnits, modules, groups, dataPoints);
+            serialiseMs.append(timer.nsecsElapsed() / 1e6);
+            ModuleManager::setInstance(nullptr);
+            EventGroupManager::setInstance(nullptr);
+            DataPointManager::setInstance(nullptr);
 
-        timer.start();
-        groupsRead = readBack(files);
-        readMs.append(timer.nsecsElapsed() / 1e6);
+            timer.start();
+            groupsRead = readBack(files);
+            readMs.append(timer.nsecsElapsed() / 1e6);
 
-        timer.start();
-        jsonOnly(files);
-        jsonMs.append(timer.nsecsElapsed() / 1e6);
+            timer.start();
+            jsonOnly(files);
+            jsonMs.append(timer.nsecsElapsed() / 1e6);
+        }
+
+        qint64 bytes = 0;
+        for (const QByteArray& file : qAsConst(files)) {
+            bytes += file.size();
+        }
+        out << "units " << controlUnits << ", modules per unit " << LargestInstallation::modulesPerUnit() << ", groups "
+            << groupsBefore << ", read back " << groupsRead << ", bytes " << bytes << " (median of " << rounds
+            << " rounds)\n";
+        BenchMeasure::printComparison(out, serialiseMs, readMs, jsonMs, startPeakKiB);
+        out << "milliseconds per megabyte (serialise + read back) "
+            << (BenchMeasure::median(serialiseMs) + BenchMeasure::median(readMs)) / (bytes / 1e6) << "\n";
+        out.flush();
     }
-
-    qint64 bytes = 0;
-    for (const QByteArray& file : files) {
-        bytes += file.size();
-    }
-    out << "units " << controlUnits << ", modules per unit " << fullModuleSet().size() << ", groups " << groupsBefore
-        << ", read back " << groupsRead << ", bytes " << bytes << " (median of " << rounds << " rounds)\n";
-    BenchMeasure::printComparison(out, serialiseMs, readMs, jsonMs, startPeakKiB);
     return 0;
 }

@@ -14,6 +14,8 @@
 #include <QRandomGenerator>
 #include <QTextStream>
 
+#include <ctime>
+
 using namespace fixture;
 
 namespace {
@@ -24,6 +26,9 @@ constexpr int rounds = 3;
 struct Run
 {
     double milliseconds = 0;
+    // Processor time of the same stretches: on a shared machine the wall-clock time also counts the waits for a
+    // processor.
+    double cpuMilliseconds = 0;
     qint64 bytes = 0;
     qint64 largest = 0;
     qint64 memberships = 0;
@@ -47,8 +52,10 @@ Run generateAll(int furtherGroups)
         const Unit unit(
             data.canId, data.modules, data.groups, data.busPoints + data.knxPoints, static_cast<char>(unitCount));
         timer.start();
+        const std::clock_t cpuStart = std::clock();
         const QByteArray program = unit.program();
         run.milliseconds += timer.nsecsElapsed() / 1e6;
+        run.cpuMilliseconds += 1000.0 * double(std::clock() - cpuStart) / CLOCKS_PER_SEC;
         run.bytes += program.size();
         run.largest = qMax<qint64>(run.largest, program.size());
     }
@@ -66,16 +73,20 @@ int main(int argc, char** argv)
     QTextStream out(stdout);
     for (int further : { 50, 100, 200, 400 }) {
         QVector<double> times;
+        QVector<double> cpuTimes;
         Run run;
         for (int round = 0; round < rounds; ++round) {
             run = generateAll(further);
             times << run.milliseconds;
+            cpuTimes << run.cpuMilliseconds;
         }
         const double median = BenchMeasure::median(times);
+        const double cpuMedian = BenchMeasure::median(cpuTimes);
         out << "units " << unitCount << ", further groups per unit " << further << ", sensor memberships "
-            << run.memberships << ": " << median << " ms (median of " << rounds << "), "
-            << 1000.0 * median / run.memberships << " us per membership, programs " << run.bytes << " bytes (largest "
-            << run.largest << "), peak memory " << BenchMeasure::peakResidentKiB() << " KiB\n";
+            << run.memberships << ": " << median << " ms, processor " << cpuMedian << " ms (medians of " << rounds
+            << "), " << 1000.0 * cpuMedian / run.memberships << " us processor time per membership, programs "
+            << run.bytes << " bytes (largest " << run.largest << "), peak memory " << BenchMeasure::peakResidentKiB()
+            << " KiB\n";
         out.flush();
     }
     return 0;

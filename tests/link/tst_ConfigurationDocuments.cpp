@@ -161,6 +161,15 @@ QList<QByteArray> write(Registries& r, int count)
     for (const auto& document : qAsConst(documents)) {
         texts << models.documentText(document);
     }
+    // Written together, each shared group once, the documents are the same bytes.
+    const QVector<QByteArray> together = Configuration::documentTexts(documents);
+    for (int i = 0; i < texts.size(); ++i) {
+        if (together.value(i) != texts.at(i)) {
+            qWarning().noquote() << "documents written together differ:"
+                                 << SimGoldenFile::firstDifference(texts.at(i), together.value(i));
+            return {};
+        }
+    }
     return texts;
 }
 

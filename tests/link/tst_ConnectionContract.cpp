@@ -1,6 +1,7 @@
 #include "LinkTestData.h"
 #include "SimCallbackRecorder.h"
 #include "SimControlUnit.h"
+#include "SimHidApi.h"
 #include "SimLink.h"
 #include "link/DeviceProtocol.h"
 #include "link/ITvConnection.h"
@@ -30,10 +31,12 @@ void send(ITvConnection* connection, SimCallbackRecorder& recorder, const QByteA
         flags & ReadAfter, flags & Restart, flags & Livedata);
 }
 
-// The packets the unit received, the probes of the link left out.
-QList<QByteArray> requestPackets(SimControlUnit& unit)
+// The packets as they went on the wire (the reports handed to the HID library, the bytes on the socket), the probes
+// of the link left out.
+QList<QByteArray> requestPackets(SimLink& link)
 {
-    QList<QByteArray> packets = unit.receivedPackets();
+    QList<QByteArray> packets
+        = link.kind() == SimLink::Hid ? link.hidApi()->writtenReports() : link.unit().receivedPackets();
     packets.removeAll(QByteArray("\x02\x07", 2));
     return packets;
 }
@@ -89,7 +92,7 @@ void tst_ConnectionContract::framing()
     send(link.connection(), recorder, request, ReadAfter);
     QTRY_COMPARE(recorder.total(), 1);
 
-    const QList<QByteArray> wire = requestPackets(link.unit());
+    const QList<QByteArray> wire = requestPackets(link);
     QCOMPARE(wire, framed(request));
     QCOMPARE(wire.size(), packets);
     if (packets > 0) {
@@ -133,7 +136,7 @@ void tst_ConnectionContract::onePacketControlModuleRequestReadsItsAnswer()
     QCOMPARE(recorder.order, QString("r"));
     // The unit's acknowledgement was read: a transport that skipped the read hands over nothing.
     QVERIFY(!recorder.results.first().isEmpty());
-    QCOMPARE(requestPackets(link.unit()), framed(request));
+    QCOMPARE(requestPackets(link), framed(request));
     const int offset = static_cast<int>(address - SimControlUnit::flashBase);
     QCOMPARE(link.unit().flash().mid(offset, pieceLength), piece);
 }
@@ -158,7 +161,7 @@ void tst_ConnectionContract::backToBackRequestsNeverInterleave()
     send(link.connection(), recorder, second, ReadAfter);
     QTRY_COMPARE(recorder.total(), 2);
     QCOMPARE(recorder.order, QString("rr"));
-    QCOMPARE(requestPackets(link.unit()), framed(first) + framed(second));
+    QCOMPARE(requestPackets(link), framed(first) + framed(second));
     QCOMPARE(link.unit().receivedRequests(), (QList<QByteArray> { first, second }));
 }
 

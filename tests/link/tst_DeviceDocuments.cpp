@@ -1,25 +1,25 @@
 // Writing and reading whole configurations through the device and the program's own document layer, against the
 // simulated installation over TCP and USB HID: the files that arrive, their order, the restarts, and the documents
 // read back into the registries.
-#include "model/eventgroups/AutomationRule.h"
-#include "model/modules/BatteryPacks.h"
-#include "model/eventgroups/Configuration.h"
-#include "link/ConfigurationDeviceModels.h"
-#include "managers/DataPointContainerController.h"
-#include "managers/DataPointManager.h"
-#include "link/Device.h"
 #include "DeviceTestSupport.h"
-#include "managers/EventGroupController.h"
-#include "managers/EventGroupManager.h"
-#include "link/EventLogDecoder.h"
-#include "link/JsonInterpreter.h"
 #include "LinkTestData.h"
-#include "managers/ModuleManager.h"
 #include "PicoCCompiler.h"
-#include "picoc/PicoCInterpreter.h"
 #include "SimControlUnit.h"
 #include "SimLink.h"
+#include "link/ConfigurationDeviceModels.h"
+#include "link/Device.h"
+#include "link/EventLogDecoder.h"
+#include "link/JsonInterpreter.h"
+#include "managers/DataPointContainerController.h"
+#include "managers/DataPointManager.h"
+#include "managers/EventGroupController.h"
+#include "managers/EventGroupManager.h"
+#include "managers/ModuleManager.h"
+#include "model/eventgroups/AutomationRule.h"
+#include "model/eventgroups/Configuration.h"
 #include "model/eventgroups/Vent.h"
+#include "model/modules/BatteryPacks.h"
+#include "picoc/PicoCInterpreter.h"
 
 #include <QFile>
 #include <QSignalSpy>
@@ -47,13 +47,6 @@ struct Registries
         , groups(new EventGroupManager(nullptr))
         , dataPoints(new DataPointManager(nullptr))
     {
-    }
-    ~Registries()
-    {
-        BatteryPacks::setInstance(nullptr);
-        ModuleManager::setInstance(nullptr);
-        EventGroupManager::setInstance(nullptr);
-        DataPointManager::setInstance(nullptr);
     }
     // Makes these the process-wide registries again (another set may have replaced them meanwhile).
     void install()

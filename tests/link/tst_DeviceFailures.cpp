@@ -21,6 +21,7 @@ enum Chain
     Bootloader,
     SystemTimeBatch,
     Reading,
+    RestoreRead,
     Writing,
     FirmwareNotSupported,
     FirmwareWithoutImage,
@@ -139,6 +140,8 @@ void tst_DeviceFailures::reportedOnce_data()
         SystemTimeBatch) << bytes({ 0xF1, 0x01, 0x03 }) << false << report(Op::Identifying, "#IdentificationFailed");
     QTest::newRow("reading: own parameters unanswered")
         << int(Reading) << bytes({ 0x29, 0x00 }) << false << report(Op::Reading, "#ReadingConfigurationFailed");
+    QTest::newRow("reading for a restore: a unit without parameters") << int(
+        RestoreRead) << bytes({ 0x29, 0x00 }) << false << report(Op::Reading, "#CMParameterNotAvailableForCanId 2");
     QTest::newRow("writing: nothing to write")
         << int(Writing) << QByteArray() << false << report(Op::Writing, "#WritingConfigurationFailed");
     QTest::newRow("firmware: not supported over this link")
@@ -204,6 +207,10 @@ void tst_DeviceFailures::reportedOnce()
         break;
     case Reading:
         rig.device->loadConfiguration();
+        break;
+    case RestoreRead:
+        rig.device->setIsLoadingForRestore(true);
+        rig.device->getModuleParameter(2);
         break;
     case Writing:
         rig.device->saveConfiguration({}, 0);

@@ -21,7 +21,6 @@ using namespace DeviceTestSupport;
 // (maxProcessPolls polls of the scaled process interval), so a broken transfer fails its test within seconds instead
 // of running the suite into CTest's time-out.
 const int updateTimeoutMs = 20000;
-const quint32 flashBase = 0x08000000;
 const int regionOffset = 0x8000;
 
 // Intel HEX text of data from address 0, 16 bytes a record.

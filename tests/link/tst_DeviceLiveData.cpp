@@ -1,9 +1,9 @@
-#include "link/Device.h"
 #include "DeviceTestSupport.h"
-#include "managers/ModuleManager.h"
 #include "SimControlUnit.h"
 #include "SimDeviceModels.h"
 #include "SimLink.h"
+#include "link/Device.h"
+#include "managers/ModuleManager.h"
 
 #include <QSignalSpy>
 #include <QStandardPaths>
@@ -114,6 +114,38 @@ QByteArray request(int canId, int moduleId)
     return QByteArray("\x29\x1E", 2) + char(canId) + char(moduleId);
 }
 
+// Keeps the result callback of every request until the test answers, as a transport's queue keeps it while the
+// request waits for its turn.
+class HoldingConnection : public ITvConnection
+{
+public:
+    void writeCommand(QByteArray data, QObject*, WriteResultCallback callback, ErrorResultCallback, bool, bool, bool,
+        bool, bool, bool) override
+    {
+        requests << data;
+        callbacks << callback;
+    }
+    int getConnectionType() override { return 0; }
+    void notifyConnected() override { }
+    void checkConnection(QObject*, SimpleCallback) override { }
+    bool isFirmwareUpdateSupported(int, char, char) override { return false; }
+
+    QList<QByteArray> requests;
+    QList<WriteResultCallback> callbacks;
+};
+
+// A package answer: payload length and sum, then the payload.
+QByteArray package(const QByteArray& payload)
+{
+    const quint16 sum = Device::packageSum(payload, payload.size());
+    QByteArray answer;
+    answer.append(static_cast<char>(payload.size() >> 8));
+    answer.append(static_cast<char>(payload.size() & 0xFF));
+    answer.append(static_cast<char>(sum >> 8));
+    answer.append(static_cast<char>(sum & 0xFF));
+    return answer + payload;
+}
+
 } // namespace
 
 class tst_DeviceLiveData : public QObject
@@ -132,6 +164,7 @@ private slots:
     void collectionWithBadModules();
     void oldValuesAreCleared();
     void withoutConnection();
+    void waitingRequestDoesNotKeepARemovedModule();
 };
 
 void tst_DeviceLiveData::singleRequests_data()
@@ -298,6 +331,30 @@ void tst_DeviceLiveData::withoutConnection()
     QCOMPARE(all.count(), 0);
     QCOMPARE(single.count(), 0);
     QCOMPARE(statuses.count(), 0);
+    QVERIFY(!device.isBusy());
+}
+
+void tst_DeviceLiveData::waitingRequestDoesNotKeepARemovedModule()
+{
+    ModuleManager registry;
+    registry.createModule(0, 0, 1, StandardModuleModel::DM, -1);
+    HoldingConnection connection;
+    Device device(nullptr, &connection, SimLink::fastTimings());
+    device.setModels(QSharedPointer<SimDeviceModels>::create());
+    QSignalSpy single(&device, &Device::liveDataChanged);
+    QWeakPointer<StandardModuleModel> module = registry.getModule(0, 1);
+    QVERIFY(module);
+    device.onGetLiveData(0, 1);
+    QCOMPARE(connection.requests.size(), 1);
+
+    // The registry drops the module while its request waits in the link: the waiting request does not keep it
+    // (a transport would otherwise release the last reference in its own thread).
+    registry.removeModule(0, 1);
+    QVERIFY(module.isNull());
+
+    // The late answer finds no module and is reported for none.
+    connection.callbacks.first()(package(QByteArray(R"({"in":1})")));
+    QCOMPARE(single.count(), 0);
     QVERIFY(!device.isBusy());
 }
 

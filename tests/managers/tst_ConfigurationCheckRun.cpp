@@ -1,9 +1,9 @@
-#include "model/modules/CANFailureSensor.h"
 #include "ConfigurationCheckReports.h"
 #include "managers/ConfigurationCheckService.h"
 #include "managers/DataPointManager.h"
-#include "model/modules/DriveLineActuator.h"
 #include "managers/EventGroupManager.h"
+#include "model/modules/CANFailureSensor.h"
+#include "model/modules/DriveLineActuator.h"
 #include "model/modules/SimpleRelayActuator.h"
 #include "model/modules/SmokeDetectorSensor.h"
 
@@ -12,8 +12,8 @@
 
 namespace {
 
-using ConfigurationCheckReports::Report;
 using ConfigurationCheckReports::emptyReport;
+using ConfigurationCheckReports::Report;
 
 SharedSensorActuator smoke(char canId, char moduleId)
 {
@@ -127,9 +127,6 @@ private slots:
         service.reset();
         dataPoints.reset();
         groups.reset();
-        ConfigurationCheckService::setInstance(nullptr);
-        DataPointManager::setInstance(nullptr);
-        EventGroupManager::setInstance(nullptr);
     }
 
     void nothingWrongGivesTheOneEmptyReport()
@@ -152,8 +149,8 @@ private slots:
         const auto stairs = groups->getEventGroupControllersOfType(EventGroupModel::NOTIFICATION).last()->getModel();
         QCOMPARE(stairs->getName(), QStringLiteral("Stairs"));
         stairs->addActuator(relay(1, 2, 1, EventGroupModel::NOTIFICATION));
-        const QVector<Report> expected {
-            Report { "RelaisUsage", 1, 2, int(StandardModuleModel::RM6), 1, 2, { "Hall", "Stairs" } } };
+        const QVector<Report> expected { Report {
+            "RelaisUsage", 1, 2, int(StandardModuleModel::RM6), 1, 2, { "Hall", "Stairs" } } };
         QCOMPARE(runCheck(), expected);
     }
 

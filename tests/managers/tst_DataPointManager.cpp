@@ -1,8 +1,10 @@
-#include "plugin/AddressListModel.h"
-#include "plugin/BusBguDataPointListModel.h"
 #include "managers/DataPointManager.h"
 #include "managers/EventGroupManager.h"
+#include "model/modules/DataPointSensor.h"
+#include "plugin/AddressListModel.h"
+#include "plugin/BusBguDataPointListModel.h"
 #include "plugin/KNXDataPointListModel.h"
+#include "plugin/ViewListModelFactory.h"
 
 #include <QJSEngine>
 #include <QQmlEngine>
@@ -35,6 +37,9 @@ class TestDataPointManager : public QObject
     Q_OBJECT
 
 private slots:
+    // The registries hand out the views' list models through the bridge's factory.
+    void initTestCase() { ViewListModelFactory::install(); }
+
     void cleanup() { DataPointManager::setInstance(nullptr); }
 
     void freeAddressAndMask_data()
@@ -110,22 +115,28 @@ private slots:
     void duplicates()
     {
         DataPointManager manager(nullptr);
+        // Address 5 on KNX module 3 of unit 1 twice; the same address on module 4 of unit 1 and on module 3 of unit 2
+        // is another module's address and no conflict with them.
         manager.addDataPoints({ container(1, 3, DataPointContainerModel::BUS_KNX, "K1", 1, { 5 }, { 5 }),
             container(1, 3, DataPointContainerModel::BUS_KNX, "K2", 2, { 5 }),
+            container(1, 4, DataPointContainerModel::BUS_KNX, "K4", 4, { 5 }),
+            container(2, 3, DataPointContainerModel::BUS_KNX, "K5", 5, { 5 }),
             container(1, 3, DataPointContainerModel::BUS_DETECTOR, "H", 3, { 5 }) });
         QSignalSpy reports(&manager, &DataPointManager::sendAddressDuplicatesToCheckService);
         manager.checkAddressDuplicates();
-        QCOMPARE(reports.count(), 4);
+        QCOMPARE(reports.count(), 6);
         QCOMPARE(reports.at(0), (QList<QVariant> { 2, 5, 1, 3, QVariantList { "K1", "K2" }, true, false }));
         QCOMPARE(reports.at(1), (QList<QVariant> { 1, 5, 1, 3, QVariantList { "K1" }, true, true }));
         QCOMPARE(reports.at(2), (QList<QVariant> { 2, 5, 1, 3, QVariantList { "K1", "K2" }, true, false }));
-        QCOMPARE(reports.at(3), (QList<QVariant> { 1, 5, 1, 3, QVariantList { "H" }, false, false }));
+        QCOMPARE(reports.at(3), (QList<QVariant> { 1, 5, 1, 4, QVariantList { "K4" }, true, false }));
+        QCOMPARE(reports.at(4), (QList<QVariant> { 1, 5, 2, 3, QVariantList { "K5" }, true, false }));
+        QCOMPARE(reports.at(5), (QList<QVariant> { 1, 5, 1, 3, QVariantList { "H" }, false, false }));
 
         // Started on the pool, the check walks the registry in its own thread.
         reports.clear();
         DataPointManager* target = &manager;
         QtConcurrent::run([target] { target->checkAddressDuplicates(); }).waitForFinished();
-        QTRY_COMPARE(reports.count(), 4);
+        QTRY_COMPARE(reports.count(), 6);
     }
 
     // The list models hold one module's data points of one protocol in the registry's order; the address models
@@ -213,15 +224,66 @@ private slots:
         engine.collectGarbage();
     }
 
+    // Which groups still hold data point 7 after removing it by group kind; data point 8 is never touched.
+    void removalFromGroupsByKind_data()
+    {
+        QTest::addColumn<int>("groupType");
+        QTest::addColumn<bool>("withGroupRegistry");
+        QTest::addColumn<QStringList>("holding7");
+
+        // A deleted data point (kind NONE) leaves every group.
+        QTest::newRow("deleted") << int(EventGroupModel::NONE) << true << QStringList();
+        // A cleared group flag takes it out of the groups of that kind only.
+        QTest::newRow("vent flag") << int(EventGroupModel::VENT) << true
+                                   << QStringList { QStringLiteral("SHEV"), QStringLiteral("WEATHER") };
+        QTest::newRow("shev flag") << int(EventGroupModel::SHEV) << true
+                                   << QStringList { QStringLiteral("VENT"), QStringLiteral("WEATHER") };
+        QTest::newRow("weather flag") << int(EventGroupModel::WEATHER) << true
+                                      << QStringList { QStringLiteral("SHEV"), QStringLiteral("VENT") };
+        // Without a group registry nothing is reached and nothing fails.
+        QTest::newRow("no group registry")
+            << int(EventGroupModel::NONE) << false
+            << QStringList { QStringLiteral("SHEV"), QStringLiteral("VENT"), QStringLiteral("WEATHER") };
+    }
+
     void removalFromGroupsByKind()
     {
+        QFETCH(int, groupType);
+        QFETCH(bool, withGroupRegistry);
+        QFETCH(QStringList, holding7);
+
         EventGroupManager groups(nullptr);
         DataPointManager manager(nullptr);
-        // Without members nothing changes; the calls reach the group registry without failing.
-        manager.removeDataPointFromGroups(7, EventGroupModel::NONE);
-        manager.removeDataPointFromGroups(7, EventGroupModel::VENT);
-        EventGroupManager::setInstance(nullptr);
-        manager.removeDataPointFromGroups(7, EventGroupModel::VENT);
+        const QList<std::pair<EventGroupModel::Type, QString>> kinds
+            = { { EventGroupModel::SHEV, QStringLiteral("SHEV") }, { EventGroupModel::VENT, QStringLiteral("VENT") },
+                  { EventGroupModel::WEATHER, QStringLiteral("WEATHER") } };
+        QList<QSharedPointer<EventGroupModel>> models;
+        for (const auto& [kind, name] : kinds) {
+            const QSharedPointer<EventGroupModel> model = groups.createEventGroup(kind)->getModel();
+            for (uint uiId : { 7U, 8U }) {
+                QVERIFY(model->addSensor(SharedSensorActuator(new DataPointSensor(
+                    1, 3, StandardModuleModel::IMK, kind, SensorActuator::KNX_DATA_POINT_SENSOR, uiId))));
+            }
+            models.append(model);
+        }
+        if (!withGroupRegistry) {
+            EventGroupManager::setInstance(nullptr);
+        }
+
+        manager.removeDataPointFromGroups(7, groupType);
+
+        QStringList holding;
+        for (int i = 0; i < models.size(); ++i) {
+            QStringList ids;
+            for (const SharedSensorActuator& sensor : models.at(i)->getSensors()) {
+                ids.append(sensor->uiId());
+            }
+            QVERIFY2(ids.contains(QStringLiteral("8")), qPrintable(kinds.at(i).second));
+            if (ids.contains(QStringLiteral("7"))) {
+                holding.append(kinds.at(i).second);
+            }
+        }
+        QCOMPARE(holding, holding7);
     }
 };
 

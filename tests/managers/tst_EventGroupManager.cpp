@@ -1,14 +1,15 @@
-#include "plugin/AutomationListModel.h"
-#include "model/modules/DataPointActuator.h"
-#include "model/modules/DataPointSensor.h"
-#include "model/modules/DriveLineActuator.h"
 #include "managers/EventGroupManager.h"
 #include "model/eventgroups/KnxGroup.h"
 #include "model/eventgroups/Shev.h"
+#include "model/eventgroups/Vent.h"
+#include "model/modules/DataPointActuator.h"
+#include "model/modules/DataPointSensor.h"
+#include "model/modules/DriveLineActuator.h"
 #include "model/modules/SimpleRelayActuator.h"
 #include "model/modules/SmokeDetectorSensor.h"
 #include "model/modules/StandardModuleModel.h"
-#include "model/eventgroups/Vent.h"
+#include "plugin/AutomationListModel.h"
+#include "plugin/ViewListModelFactory.h"
 
 #include <QAbstractItemModelTester>
 #include <QSignalSpy>
@@ -57,6 +58,9 @@ private:
     int weather = 0;
 
 private slots:
+    // The registries hand out the views' list models through the bridge's factory.
+    void initTestCase() { ViewListModelFactory::install(); }
+
     void init()
     {
         manager.reset(new EventGroupManager(nullptr));
@@ -74,11 +78,7 @@ private slots:
         weather = manager->createEventGroup(EventGroupModel::WEATHER)->getUiId();
     }
 
-    void cleanup()
-    {
-        manager.reset();
-        EventGroupManager::setInstance(nullptr);
-    }
+    void cleanup() { manager.reset(); }
 
     void emptyRegistry()
     {

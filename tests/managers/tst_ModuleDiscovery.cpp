@@ -1,8 +1,8 @@
-#include "model/modules/BatteryPacks.h"
-#include "managers/DataPointManager.h"
 #include "link/JsonInterpreter.h"
+#include "managers/DataPointManager.h"
 #include "managers/ModuleController.h"
 #include "managers/ModuleManager.h"
+#include "model/modules/BatteryPacks.h"
 #include "model/modules/StandardModuleModel.h"
 
 #include <QFile>
@@ -77,10 +77,7 @@ private slots:
     void cleanup()
     {
         mManager.reset();
-        ModuleManager::setInstance(nullptr);
         mBatteryPacks.reset();
-        BatteryPacks::setInstance(nullptr);
-        DataPointManager::setInstance(nullptr);
     }
 
     void modulesFromParameters()

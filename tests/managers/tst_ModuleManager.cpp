@@ -1,7 +1,7 @@
-#include "model/modules/BatteryPacks.h"
 #include "managers/DataPointManager.h"
 #include "managers/ModuleController.h"
 #include "managers/ModuleManager.h"
+#include "model/modules/BatteryPacks.h"
 #include "model/modules/StandardModuleModel.h"
 
 #include <QSignalSpy>
@@ -75,11 +75,8 @@ private slots:
     void cleanup()
     {
         mDataPoints.reset();
-        DataPointManager::setInstance(nullptr);
         mManager.reset();
-        ModuleManager::setInstance(nullptr);
         mBatteryPacks.reset();
-        BatteryPacks::setInstance(nullptr);
     }
 
     void addModulesRenumbersAllButControlUnitAndPowerModule()

@@ -58,8 +58,8 @@ private:
         for (auto unit = units.constBegin(); unit != units.constEnd(); ++unit) {
             for (const QSharedPointer<ModuleController>& controller : unit.value()) {
                 const Request key(unit.key(), controller->getModuleId());
-                connect(controller.data(), &TvController::changeProperty, this,
-                    [this, key](QString name, QVariant value) {
+                connect(
+                    controller.data(), &TvController::changeProperty, this, [this, key](QString name, QVariant value) {
                         if (name == QLatin1String("mUpdateData")) {
                             messages[key].append(value.toList());
                         }
@@ -96,7 +96,6 @@ private slots:
     {
         manager.reset();
         device.reset();
-        ModuleManager::setInstance(nullptr);
     }
 
     void everyModuleInTurnOnePerTick()
@@ -128,8 +127,8 @@ private slots:
             QVariantMap { { "B", QVariantMap { { "z", 2 } } }, { "A", QVariantMap { { "y", "on" }, { "x", 1 } } } });
         manager->startLiveDataOfModule(1, 0);
         QTRY_COMPARE(messages.value(Request(1, 0)).size(), 2);
-        QCOMPARE(messages.value(Request(1, 0)),
-            (QVector<QVariantList> { { "x", 1, "y", "on", 1, 0 }, { "z", 2, 1, 0 } }));
+        QCOMPARE(
+            messages.value(Request(1, 0)), (QVector<QVariantList> { { "x", 1, "y", "on", 1, 0 }, { "z", 2, 1, 0 } }));
         QCOMPARE(messages.size(), 1);
     }
 

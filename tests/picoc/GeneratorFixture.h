@@ -108,12 +108,6 @@ public:
         mConfiguration = QSharedPointer<Configuration>::create(all, groups, dataPoints);
     }
 
-    ~Unit()
-    {
-        ModuleManager::setInstance(nullptr);
-        DataPointManager::setInstance(nullptr);
-    }
-
     Unit(const Unit&) = delete;
     Unit& operator=(const Unit&) = delete;
 

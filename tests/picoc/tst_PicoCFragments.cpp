@@ -1,8 +1,9 @@
-#include "model/modules/BlockingSensor.h"
 #include "GeneratorFixture.h"
 #include "PicoCCompiler.h"
-#include "picoc/PicoCEventGroup.h"
 #include "model/eventgroups/Shev.h"
+#include "model/eventgroups/Weather.h"
+#include "model/modules/BlockingSensor.h"
+#include "picoc/PicoCEventGroup.h"
 
 #include <QRegularExpression>
 #include <QtTest>
@@ -208,13 +209,13 @@ void tst_PicoCFragments::fragments_data()
                                                  "case 1:case 2:case 5:case 6:eVG(lcid,0,cmd,0,ve_0);"
                                                  "eVG(lcid,0,4,0,ve_0);break;case 3:eWG(lcid,0,cmd==1?2:4,1,we_1);"
                                                  "break;}break;}}while(ret);}";
-    QTest::newRow("KNX poll of data points without addresses") << std::function<QString()>([] {
-        return functionText(programWithoutAddresses(), "void ev_IMK(char idx){");
-    }) << "void ev_IMK(char idx){char pos,spd,cmd;int ret;if(get_event(idx,1,1)){"
-          "do{ret=get_knx(idx,1,&pos,&spd,&cmd);switch(idx){case 2:switch(ret){}break;}}while(ret);}}";
-    QTest::newRow("checkBdDp: a bus device without addresses") << std::function<QString()>([] {
-        return functionText(programWithoutAddresses(), "void checkBdDp(){");
-    }) << "void checkBdDp(){char mid,mev;}";
+    QTest::newRow("KNX poll of data points without addresses")
+        << std::function<QString()>([] { return functionText(programWithoutAddresses(), "void ev_IMK(char idx){"); })
+        << "void ev_IMK(char idx){char pos,spd,cmd;int ret;if(get_event(idx,1,1)){"
+           "do{ret=get_knx(idx,1,&pos,&spd,&cmd);switch(idx){case 2:switch(ret){}break;}}while(ret);}}";
+    QTest::newRow("checkBdDp: a bus device without addresses")
+        << std::function<QString()>([] { return functionText(programWithoutAddresses(), "void checkBdDp(){"); })
+        << "void checkBdDp(){char mid,mev;}";
     QTest::newRow("KNX poll empties the registries") << std::function<QString()>([] {
         knxPollFixture();
         return QString::number(
@@ -290,6 +291,23 @@ void tst_PicoCFragments::fragments_data()
         sensor.addModuleGroup(dm, vent);
         return sensor.createGroupCall(4, vent, SensorActuator::VENT_SWITCH_FRONT_PANEL_OPEN, false).join(';');
     }) << "eVG(lcid,4,1,2,ve_2);eVG(lcid,4,4,2,ve_2);lastCommand[4]=1";
+    // The rain sensor (event bit 1, default command CLOSE) of weather module 2 in weather group 0: an inverted group
+    // opens where it would close, and releases as usual.
+    auto weatherCalls = [](bool inverted) {
+        return std::function<QString()>([inverted] {
+            Module wm = module(StandardModuleModel::WM, 2);
+            QObject owner;
+            PicoCSensor sensor(&owner, SensorActuator::RAIN);
+            Group weather = indexed(group(EventGroupModel::WEATHER), 0);
+            static_cast<Weather*>(weather.data())->setDirectionInverted(inverted);
+            sensor.addModuleGroup(wm, weather);
+            return sensor.createGroupCall(2, weather, SensorActuator::RAIN, false).join(';') + " | "
+                + sensor.createGroupCall(2, weather, SensorActuator::RAIN, true).join(';');
+        });
+    };
+    QTest::newRow("weather group") << weatherCalls(false) << "eWG(lcid,2,2,1,we_0) | eWG(lcid,2,4,1,we_0)";
+    QTest::newRow("weather group, direction inverted")
+        << weatherCalls(true) << "eWG(lcid,2,1,1,we_0) | eWG(lcid,2,4,1,we_0)";
     QTest::newRow("maintenance") << std::function<QString()>([] {
         Module cm = module(StandardModuleModel::CM, 0);
         set(cm, StandardModuleModel::CM_MAINTENANCE_SWITCH_NOTIFICATION_CONTACT, true);
@@ -464,68 +482,54 @@ void tst_PicoCFragments::sensorCollection_data()
     QTest::addColumn<QStringList>("eventTests");
 
     auto events = [](std::function<PicoCEvent*()> make) { return make; };
-    QTest::newRow("SHEV group that may not activate keeps its reset")
-        << events([] {
-               Module cm = module(StandardModuleModel::CM, 0);
-               Group shev = group(EventGroupModel::SHEV,
-                                  { sensor(cm, EventGroupModel::SHEV, SensorActuator::BREAKING_GLASS_UNIT_OPEN),
-                                    sensor(cm, EventGroupModel::SHEV, SensorActuator::BREAKING_GLASS_UNIT_RESET) });
-               static_cast<Shev*>(shev.data())->setCanActivateShev(false);
-               return new PicoCEvent({ shev }, { cm }, 0, 0, StandardModuleModel::CM);
-           })
-        << QStringList { "128" };
-    QTest::newRow("vent group that may not open keeps close and stop")
-        << events([] {
-               Module cm = module(StandardModuleModel::CM, 0);
-               Group vent = group(
-                   EventGroupModel::VENT,
-                   { sensor(cm, EventGroupModel::VENT, SensorActuator::CSM_VENT_SWITCH_EXTERNAL_BUTTON_OPEN),
-                     sensor(cm, EventGroupModel::VENT, SensorActuator::CSM_VENT_SWITCH_EXTERNAL_BUTTON_CLOSE),
-                     sensor(cm, EventGroupModel::VENT, SensorActuator::CSM_VENT_SWITCH_EXTERNAL_BUTTON_STOP) });
-               static_cast<Vent*>(vent.data())->setCanOpenWindow(false);
-               return new PicoCEvent({ vent }, { cm }, 0, 0, StandardModuleModel::CM);
-           })
-        << QStringList { "4", "1" };
-    QTest::newRow("sensors of another unit or module type are not served")
-        << events([] {
-               Module cm = module(StandardModuleModel::CM, 0);
-               Module other = module(StandardModuleModel::CM, 0, 2);
-               Module sm = module(StandardModuleModel::SM, 1);
-               Group shev = group(EventGroupModel::SHEV,
-                                  { sensor(other, EventGroupModel::SHEV, SensorActuator::BREAKING_GLASS_UNIT_OPEN),
-                                    sensor(sm, EventGroupModel::SHEV, SensorActuator::BREAKING_GLASS_UNIT_OPEN) });
-               return new PicoCEvent({ shev }, { cm, sm }, 0, 0, StandardModuleModel::CM);
-           })
-        << QStringList {};
-    QTest::newRow("maintenance needs a contact or the ventilation block")
-        << events([] {
-               Module cm = module(StandardModuleModel::CM, 0);
-               set(cm, StandardModuleModel::CM_MAINTENANCE_ENABLED, true);
-               return new PicoCEvent({}, { cm }, 0, 0, StandardModuleModel::CM);
-           })
-        << QStringList {};
-    QTest::newRow("maintenance with its contact")
-        << events([] {
-               Module cm = module(StandardModuleModel::CM, 0);
-               set(cm, StandardModuleModel::CM_MAINTENANCE_ENABLED, true);
-               set(cm, StandardModuleModel::CM_MAINTENANCE_SWITCH_NOTIFICATION_CONTACT, true);
-               return new PicoCEvent({}, { cm }, 0, 0, StandardModuleModel::CM);
-           })
-        << QStringList { "8192" };
-    QTest::newRow("one test per event bit, largest bit first, also for a bit of two groups")
-        << events([] {
-               Module cm = module(StandardModuleModel::CM, 0);
-               Group shev = group(EventGroupModel::SHEV,
-                                  { sensor(cm, EventGroupModel::SHEV, SensorActuator::BREAKING_GLASS_UNIT_OPEN),
-                                    sensor(cm, EventGroupModel::SHEV, SensorActuator::BREAKING_GLASS_UNIT_RESET),
-                                    sensor(cm, EventGroupModel::SHEV, SensorActuator::BREAKING_GLASS_UNIT_OPEN_FAILURE),
-                                    sensor(cm, EventGroupModel::SHEV, SensorActuator::CONTROL_MODULE_RESET_SWITCH) });
-               Group notification
-                   = group(EventGroupModel::NOTIFICATION,
-                           { sensor(cm, EventGroupModel::NOTIFICATION, SensorActuator::BREAKING_GLASS_UNIT_OPEN_FAILURE) });
-               return new PicoCEvent({ shev, notification }, { cm }, 0, 0, StandardModuleModel::CM);
-           })
-        << QStringList { "256", "128", "16", "8" };
+    QTest::newRow("SHEV group that may not activate keeps its reset") << events([] {
+        Module cm = module(StandardModuleModel::CM, 0);
+        Group shev = group(EventGroupModel::SHEV,
+            { sensor(cm, EventGroupModel::SHEV, SensorActuator::BREAKING_GLASS_UNIT_OPEN),
+                sensor(cm, EventGroupModel::SHEV, SensorActuator::BREAKING_GLASS_UNIT_RESET) });
+        static_cast<Shev*>(shev.data())->setCanActivateShev(false);
+        return new PicoCEvent({ shev }, { cm }, 0, 0, StandardModuleModel::CM);
+    }) << QStringList { "128" };
+    QTest::newRow("vent group that may not open keeps close and stop") << events([] {
+        Module cm = module(StandardModuleModel::CM, 0);
+        Group vent = group(EventGroupModel::VENT,
+            { sensor(cm, EventGroupModel::VENT, SensorActuator::CSM_VENT_SWITCH_EXTERNAL_BUTTON_OPEN),
+                sensor(cm, EventGroupModel::VENT, SensorActuator::CSM_VENT_SWITCH_EXTERNAL_BUTTON_CLOSE),
+                sensor(cm, EventGroupModel::VENT, SensorActuator::CSM_VENT_SWITCH_EXTERNAL_BUTTON_STOP) });
+        static_cast<Vent*>(vent.data())->setCanOpenWindow(false);
+        return new PicoCEvent({ vent }, { cm }, 0, 0, StandardModuleModel::CM);
+    }) << QStringList { "4", "1" };
+    QTest::newRow("sensors of another unit or module type are not served") << events([] {
+        Module cm = module(StandardModuleModel::CM, 0);
+        Module other = module(StandardModuleModel::CM, 0, 2);
+        Module sm = module(StandardModuleModel::SM, 1);
+        Group shev = group(EventGroupModel::SHEV,
+            { sensor(other, EventGroupModel::SHEV, SensorActuator::BREAKING_GLASS_UNIT_OPEN),
+                sensor(sm, EventGroupModel::SHEV, SensorActuator::BREAKING_GLASS_UNIT_OPEN) });
+        return new PicoCEvent({ shev }, { cm, sm }, 0, 0, StandardModuleModel::CM);
+    }) << QStringList {};
+    QTest::newRow("maintenance needs a contact or the ventilation block") << events([] {
+        Module cm = module(StandardModuleModel::CM, 0);
+        set(cm, StandardModuleModel::CM_MAINTENANCE_ENABLED, true);
+        return new PicoCEvent({}, { cm }, 0, 0, StandardModuleModel::CM);
+    }) << QStringList {};
+    QTest::newRow("maintenance with its contact") << events([] {
+        Module cm = module(StandardModuleModel::CM, 0);
+        set(cm, StandardModuleModel::CM_MAINTENANCE_ENABLED, true);
+        set(cm, StandardModuleModel::CM_MAINTENANCE_SWITCH_NOTIFICATION_CONTACT, true);
+        return new PicoCEvent({}, { cm }, 0, 0, StandardModuleModel::CM);
+    }) << QStringList { "8192" };
+    QTest::newRow("one test per event bit, largest bit first, also for a bit of two groups") << events([] {
+        Module cm = module(StandardModuleModel::CM, 0);
+        Group shev = group(EventGroupModel::SHEV,
+            { sensor(cm, EventGroupModel::SHEV, SensorActuator::BREAKING_GLASS_UNIT_OPEN),
+                sensor(cm, EventGroupModel::SHEV, SensorActuator::BREAKING_GLASS_UNIT_RESET),
+                sensor(cm, EventGroupModel::SHEV, SensorActuator::BREAKING_GLASS_UNIT_OPEN_FAILURE),
+                sensor(cm, EventGroupModel::SHEV, SensorActuator::CONTROL_MODULE_RESET_SWITCH) });
+        Group notification = group(EventGroupModel::NOTIFICATION,
+            { sensor(cm, EventGroupModel::NOTIFICATION, SensorActuator::BREAKING_GLASS_UNIT_OPEN_FAILURE) });
+        return new PicoCEvent({ shev, notification }, { cm }, 0, 0, StandardModuleModel::CM);
+    }) << QStringList { "256", "128", "16", "8" };
 }
 
 void tst_PicoCFragments::sensorCollection()

@@ -1,5 +1,6 @@
 #include "managers/DataPointManager.h"
 #include "plugin/AddressListModel.h"
+#include "plugin/ViewListModelFactory.h"
 
 #include <QAbstractItemModelTester>
 #include <QSignalSpy>
@@ -39,6 +40,9 @@ class TestAddressListModel : public QObject
     Q_OBJECT
 
 private slots:
+    // The registries hand out the views' list models through the bridge's factory.
+    void initTestCase() { ViewListModelFactory::install(); }
+
     void cleanup() { DataPointManager::setInstance(nullptr); }
 
     // A new address is the first one that no data point of the same module and protocol uses in that list.

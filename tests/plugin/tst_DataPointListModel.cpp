@@ -4,6 +4,7 @@
 #include "model/modules/StandardModuleModel.h"
 #include "plugin/BusBguDataPointListModel.h"
 #include "plugin/KNXDataPointListModel.h"
+#include "plugin/ViewListModelFactory.h"
 
 #include <QAbstractItemModelTester>
 #include <QSignalSpy>
@@ -116,6 +117,9 @@ private:
     }
 
 private slots:
+    // The registries hand out the views' list models through the bridge's factory.
+    void initTestCase() { ViewListModelFactory::install(); }
+
     void init()
     {
         modules.reset(new ModuleManager(nullptr));
@@ -134,9 +138,6 @@ private slots:
         points.reset();
         groups.reset();
         modules.reset();
-        DataPointManager::setInstance(nullptr);
-        EventGroupManager::setInstance(nullptr);
-        ModuleManager::setInstance(nullptr);
     }
 
     // Each role reads and writes its own field of the container and nothing else.

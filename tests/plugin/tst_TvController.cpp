@@ -1,5 +1,6 @@
+#include "managers/DataPointContainerController.h"
 #include "managers/TvController.h"
-#include "model/modules/ModelQmlTypes.h"
+#include "plugin/ModelQmlTypes.h"
 
 #include <QQmlComponent>
 #include <QQmlEngine>
@@ -62,6 +63,50 @@ private slots:
             ids.insert(TvController().getUiId());
         }
         QVERIFY(ids.size() >= 7);
+    }
+
+    // Ids are looked up across every registry: a draw whose product is 0 or the id of a living controller is drawn
+    // again.
+    void uiIdsAreNeverZeroNorTaken()
+    {
+        TvController living;
+        const auto taken = static_cast<quint32>(living.getUiId());
+        const QVector<quint32> draws { 0, 12345, 1, taken, 3, 5 };
+        int next = 0;
+        const int id = TvController::reserveUiId([&] { return draws.value(next++); });
+        QCOMPARE(next, 6);
+        QCOMPARE(id, 15);
+        QVERIFY(TvController::isUiIdInUse(15));
+        TvController::releaseUiId(15);
+        QVERIFY(!TvController::isUiIdInUse(15));
+        QVERIFY(TvController::isUiIdInUse(living.getUiId()));
+    }
+
+    // A controller gives its id back when it goes; a data point read from a file keeps its stored id, which fresh
+    // draws then avoid.
+    void uiIdsAreHeldWhileTheControllerLives()
+    {
+        int id = 0;
+        {
+            TvController controller;
+            id = controller.getUiId();
+            QVERIFY(id != 0);
+            QVERIFY(TvController::isUiIdInUse(id));
+        }
+        QVERIFY(!TvController::isUiIdInUse(id));
+
+        const auto stored = QSharedPointer<DataPointContainerModel>::create(
+            char(1), char(0), uint(DataPointContainerModel::BUS_KNX), QStringLiteral("KNX"), 77u);
+        {
+            DataPointContainerController adopted(stored);
+            QCOMPARE(adopted.getUiId(), 77);
+            QVERIFY(TvController::isUiIdInUse(77));
+            const QVector<quint32> draws { 7, 11, 3, 5 };
+            int next = 0;
+            QCOMPARE(TvController::reserveUiId([&] { return draws.value(next++); }), 15);
+            TvController::releaseUiId(15);
+        }
+        QVERIFY(!TvController::isUiIdInUse(77));
     }
 
     // Views tell PropertySpy in which registry to look: Controller.ModuleModelType or Controller.EventGroupModelType.

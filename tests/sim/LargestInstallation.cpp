@@ -30,11 +30,16 @@ QVector<int> fullModuleSet()
 
 } // namespace
 
-void build(ModuleManager& modules, EventGroupManager& groups, DataPointManager& dataPoints)
+int modulesPerUnit()
+{
+    return fullModuleSet().size();
+}
+
+void build(ModuleManager& modules, EventGroupManager& groups, DataPointManager& dataPoints, int units)
 {
     const QVector<int> moduleSet = fullModuleSet();
-    for (int canId = 1; canId <= controlUnits; ++canId) {
-        modules.createModules(static_cast<char>(canId), static_cast<char>(controlUnits), moduleSet);
+    for (int canId = 1; canId <= units; ++canId) {
+        modules.createModules(static_cast<char>(canId), static_cast<char>(units), moduleSet);
     }
     const auto all = modules.getAllModules();
     for (auto unit = all.cbegin(); unit != all.cend(); ++unit) {
@@ -64,7 +69,7 @@ void build(ModuleManager& modules, EventGroupManager& groups, DataPointManager& 
         }
         // Members from three units.
         for (int k = 0; k < 3; ++k) {
-            const char canId = static_cast<char>(1 + (i + k * 7) % controlUnits);
+            const char canId = static_cast<char>(1 + (i + k * 7) % units);
             for (const auto& module : modules.getModules(canId)) {
                 if (module->getType() == Type::DM && module->getModuleId() == 3 + k) {
                     vent->addActuator(module->getActuator(EventGroupModel::VENT, SensorActuator::DRIVE_LINE));

@@ -16,7 +16,9 @@ constexpr int controlUnits = 30;
 constexpr int furtherGroups = 100;
 constexpr int rulesPerGroup = 4;
 
-void build(ModuleManager& modules, EventGroupManager& groups, DataPointManager& dataPoints);
+// The installation with fewer units (1 to controlUnits) where given, for measuring how costs grow.
+void build(ModuleManager& modules, EventGroupManager& groups, DataPointManager& dataPoints, int units = controlUnits);
+int modulesPerUnit();
 
 // The configuration document ("meta.txt") of one unit of the built installation.
 QByteArray unitDocument(ModuleManager& modules, EventGroupManager& groups, DataPointManager& dataPoints, char canId);

@@ -23,14 +23,14 @@ AbstractButton {
         Rectangle {
             anchors.centerIn: parent
             width: parent.width * 0.6
-            height: 2
+            height: Math.max(1, Math.round(margin.one / 2))
             rotation: 45
             color: globalColors.BUTTON_TEXT_COLOR
         }
         Rectangle {
             anchors.centerIn: parent
             width: parent.width * 0.6
-            height: 2
+            height: Math.max(1, Math.round(margin.one / 2))
             rotation: -45
             color: globalColors.BUTTON_TEXT_COLOR
         }

@@ -4,7 +4,10 @@ import QtQuick 2.12
 Rectangle {
     id: overlay
 
-    color: Qt.rgba(1, 1, 1, 0.8)
+    // The page background, partly see-through.
+    readonly property color veilColor: globalColors.CONTENT_BACKGROUND_COLOR
+
+    color: Qt.rgba(veilColor.r, veilColor.g, veilColor.b, 0.8)
     visible: state !== ""
     radius: radii.ten
 

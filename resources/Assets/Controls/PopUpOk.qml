@@ -22,12 +22,7 @@ Popup {
     width: Math.min(sizes.popupSize, parent ? parent.width - margin.ten * 2 : sizes.popupSize)
     padding: margin.ten
 
-    background: Rectangle {
-        radius: radii.ten
-        color: globalColors.CONTENT_BACKGROUND_COLOR
-        border.color: globalColors.PRIMARY
-        border.width: 2
-    }
+    background: TvDialogBackground {}
 
     contentItem: Column {
         width: popup.availableWidth

@@ -14,13 +14,13 @@ CheckBox {
         y: parent.height / 2 - height / 2
         radius: radii.ten / 2
         border.color: check.enabled ? globalColors.PRIMARY : globalColors.DISABLED_COLOR
-        border.width: 2
+        border.width: Math.max(1, Math.round(margin.one / 2))
         color: globalColors.CONTENT_BACKGROUND_COLOR
 
         Rectangle {
             anchors.fill: parent
             anchors.margins: parent.width * 0.25
-            radius: 2
+            radius: Math.max(1, Math.round(margin.one / 2))
             color: check.enabled ? globalColors.PRIMARY : globalColors.DISABLED_COLOR
             visible: check.checked
         }

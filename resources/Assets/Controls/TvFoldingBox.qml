@@ -40,7 +40,7 @@ Rectangle {
     radius: radii.ten
     color: globalColors.CONTENT_BACKGROUND_COLOR
     border.color: box.enabled ? globalColors.SECONDARY : globalColors.DISABLED_COLOR
-    border.width: 1
+    border.width: Math.max(1, Math.round(margin.one / 4))
     clip: true
     opacity: enabled ? 1.0 : 0.6
 

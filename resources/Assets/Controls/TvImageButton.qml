@@ -9,6 +9,8 @@ AbstractButton {
     property string hint: ""
     property var menuItemNames: []
     property color backgroundColor: globalColors.TRANSPARENT
+    // The page background, faintly over the button while the pointer rests on it.
+    readonly property color hoverColor: globalColors.CONTENT_BACKGROUND_COLOR
 
     signal executeAction(int menuIndex)
 
@@ -19,11 +21,11 @@ AbstractButton {
 
     ToolTip.visible: hint !== "" && hovered
     ToolTip.text: hint
-    ToolTip.delay: 600
+    ToolTip.delay: sizes.full * 3
 
     background: Rectangle {
         radius: radii.ten
-        color: button.hovered ? Qt.rgba(1, 1, 1, 0.15) : button.backgroundColor
+        color: button.hovered ? Qt.rgba(hoverColor.r, hoverColor.g, hoverColor.b, 0.15) : button.backgroundColor
     }
 
     contentItem: Image {

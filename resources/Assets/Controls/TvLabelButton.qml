@@ -15,7 +15,7 @@ AbstractButton {
 
     ToolTip.visible: hint !== "" && hovered
     ToolTip.text: hint
-    ToolTip.delay: 600
+    ToolTip.delay: sizes.full * 3
 
     background: Rectangle {
         radius: radii.ten
@@ -24,7 +24,7 @@ AbstractButton {
               : button.down ? Qt.darker(globalColors.BUTTON_COLOR, 1.2)
               : button.hovered ? Qt.lighter(globalColors.BUTTON_COLOR, 1.15) : globalColors.BUTTON_COLOR
         border.color: button.enabled ? globalColors.BUTTON_COLOR : globalColors.DISABLED_COLOR
-        border.width: 2
+        border.width: Math.max(1, Math.round(margin.one / 2))
     }
 
     contentItem: Text {

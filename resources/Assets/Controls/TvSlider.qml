@@ -35,6 +35,6 @@ Slider {
         radius: width / 2
         color: globalColors.CONTENT_BACKGROUND_COLOR
         border.color: slider.enabled ? globalColors.PRIMARY : globalColors.DISABLED_COLOR
-        border.width: 2
+        border.width: Math.max(1, Math.round(margin.one / 2))
     }
 }

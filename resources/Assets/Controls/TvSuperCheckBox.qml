@@ -28,11 +28,11 @@ Item {
         radius: radii.ten / 2
         color: globalColors.CONTENT_BACKGROUND_COLOR
         border.color: globalColors.PRIMARY
-        border.width: 2
+        border.width: Math.max(1, Math.round(margin.one / 2))
         Rectangle {
             anchors.fill: parent
             anchors.margins: parent.width * 0.25
-            radius: 2
+            radius: Math.max(1, Math.round(margin.one / 2))
             color: globalColors.PRIMARY
             opacity: superCheck.isMultiState ? superCheck.checkState / Math.max(1, superCheck.stateCount - 1) : 1
             visible: superCheck.checked

@@ -27,6 +27,6 @@ TextField {
         color: globalColors.CONTENT_BACKGROUND_COLOR
         border.color: field.activeFocus ? globalColors.PRIMARY
                       : field.enabled ? globalColors.SECONDARY : globalColors.DISABLED_COLOR
-        border.width: field.activeFocus ? 2 : 1
+        border.width: field.activeFocus ? Math.max(1, Math.round(margin.one / 2)) : Math.max(1, Math.round(margin.one / 4))
     }
 }

@@ -3099,4 +3099,174 @@ Bitte verwenden Sie eine USB-Verbindung, um die Firmware zu aktualisieren.</tran
         <translation>Aus</translation>
     </message>
 </context>
+<context>
+    <name>BaseReport</name>
+    <message>
+        <source>#createdOn</source>
+        <translation>Erstellt am</translation>
+    </message>
+    <message>
+        <source>#versionNo</source>
+        <translation>Version</translation>
+    </message>
+    <message>
+        <source>#page</source>
+        <translation>Seite</translation>
+    </message>
+    <message>
+        <source>#from</source>
+        <translation>von</translation>
+    </message>
+    <message>
+        <source>#userSignedIn</source>
+        <translation>Angemeldeter Benutzer</translation>
+    </message>
+    <message>
+        <source>#customer</source>
+        <translation>Kunde</translation>
+    </message>
+    <message>
+        <source>#constructor</source>
+        <translation>Errichter</translation>
+    </message>
+    <message>
+        <source>#object</source>
+        <translation>Objekt</translation>
+    </message>
+    <message>
+        <source>#serviceDate</source>
+        <translation>Wartungsdatum</translation>
+    </message>
+    <message>
+        <source>#serviceRepresentative</source>
+        <translation>Servicetechniker</translation>
+    </message>
+    <message>
+        <source>#DeleteFileError</source>
+        <translation>Die vorhandene Datei kann nicht entfernt werden: Der Bericht wurde nicht geschrieben.</translation>
+    </message>
+    <message>
+        <source>#OpenFileError</source>
+        <translation>Die Berichtsdatei kann nicht zum Schreiben geöffnet werden.</translation>
+    </message>
+    <message>
+        <source>#ReportFinished</source>
+        <translation>Bericht erstellt</translation>
+    </message>
+</context>
+<context>
+    <name>TQ5Report</name>
+    <message>
+        <source>#ConfigurationAuthor</source>
+        <translation>Konfiguration gespeichert von</translation>
+    </message>
+    <message>
+        <source>#Firmware</source>
+        <translation>Firmware</translation>
+    </message>
+    <message>
+        <source>#Product</source>
+        <translation>Produkt</translation>
+    </message>
+    <message>
+        <source>#SerialNumber</source>
+        <translation>Seriennummer</translation>
+    </message>
+    <message>
+        <source>#Version</source>
+        <translation>Version</translation>
+    </message>
+    <message>
+        <source>#Date</source>
+        <translation>Datum</translation>
+    </message>
+    <message>
+        <source>#CoreConfiguration</source>
+        <translation>Allgemeine Einstellungen</translation>
+    </message>
+    <message>
+        <source>#OperatingMode</source>
+        <translation>Betriebsart</translation>
+    </message>
+    <message>
+        <source>#IntelligentMode</source>
+        <translation>Intelligenter Modus</translation>
+    </message>
+    <message>
+        <source>#StandardMode</source>
+        <translation>Standardmodus</translation>
+    </message>
+    <message>
+        <source>#LON</source>
+        <translation>LON</translation>
+    </message>
+    <message>
+        <source>#KNX</source>
+        <translation>KNX</translation>
+    </message>
+    <message>
+        <source>#CoreStates</source>
+        <translation>Gerätezustand</translation>
+    </message>
+    <message>
+        <source>#Voltage</source>
+        <translation>Versorgungsspannung</translation>
+    </message>
+    <message>
+        <source>#CompositeError</source>
+        <translation>Sammelstörung</translation>
+    </message>
+    <message>
+        <source>#Undervoltage</source>
+        <translation>Unterspannung</translation>
+    </message>
+    <message>
+        <source>#BusError</source>
+        <translation>Busfehler</translation>
+    </message>
+    <message>
+        <source>#LK3Errors</source>
+        <translation>LK3-Kommunikationsfehler</translation>
+    </message>
+    <message>
+        <source>#SwitcherStates</source>
+        <translation>Schalteingänge</translation>
+    </message>
+    <message>
+        <source>#DrivelineStates</source>
+        <translation>Antriebslinien</translation>
+    </message>
+    <message>
+        <source>#Driveline</source>
+        <translation>Antriebslinie</translation>
+    </message>
+    <message>
+        <source>#Control</source>
+        <translation>Antriebslinie</translation>
+    </message>
+    <message>
+        <source>#DriveStopTime</source>
+        <translation>Laufzeit Auf</translation>
+    </message>
+    <message>
+        <source>#AutoCloseTime</source>
+        <translation>Automatisch zu nach</translation>
+    </message>
+    <message>
+        <source>#VentilationDisabled</source>
+        <translation>Lüftung nur über den Bus</translation>
+    </message>
+    <message>
+        <source>#StartStop</source>
+        <translation>Start-Stopp</translation>
+    </message>
+    <message>
+        <source>#DriveOffTime</source>
+        <translation>Versorgung aus nach</translation>
+    </message>
+    <message>
+        <source>#Switchers</source>
+        <translation>Schalteingänge</translation>
+    </message>
+</context>
 </TS>

@@ -3099,4 +3099,174 @@ Please use a USB connection to update the firmware.</translation>
         <translation>Off</translation>
     </message>
 </context>
+<context>
+    <name>BaseReport</name>
+    <message>
+        <source>#createdOn</source>
+        <translation>Created on</translation>
+    </message>
+    <message>
+        <source>#versionNo</source>
+        <translation>Version</translation>
+    </message>
+    <message>
+        <source>#page</source>
+        <translation>Page</translation>
+    </message>
+    <message>
+        <source>#from</source>
+        <translation>of</translation>
+    </message>
+    <message>
+        <source>#userSignedIn</source>
+        <translation>Signed-in user</translation>
+    </message>
+    <message>
+        <source>#customer</source>
+        <translation>Customer</translation>
+    </message>
+    <message>
+        <source>#constructor</source>
+        <translation>Contractor</translation>
+    </message>
+    <message>
+        <source>#object</source>
+        <translation>Building</translation>
+    </message>
+    <message>
+        <source>#serviceDate</source>
+        <translation>Service date</translation>
+    </message>
+    <message>
+        <source>#serviceRepresentative</source>
+        <translation>Service representative</translation>
+    </message>
+    <message>
+        <source>#DeleteFileError</source>
+        <translation>The existing file cannot be removed: the report was not written.</translation>
+    </message>
+    <message>
+        <source>#OpenFileError</source>
+        <translation>The report file cannot be opened for writing.</translation>
+    </message>
+    <message>
+        <source>#ReportFinished</source>
+        <translation>Report finished</translation>
+    </message>
+</context>
+<context>
+    <name>TQ5Report</name>
+    <message>
+        <source>#ConfigurationAuthor</source>
+        <translation>Configuration saved by</translation>
+    </message>
+    <message>
+        <source>#Firmware</source>
+        <translation>Firmware</translation>
+    </message>
+    <message>
+        <source>#Product</source>
+        <translation>Product</translation>
+    </message>
+    <message>
+        <source>#SerialNumber</source>
+        <translation>Serial number</translation>
+    </message>
+    <message>
+        <source>#Version</source>
+        <translation>Version</translation>
+    </message>
+    <message>
+        <source>#Date</source>
+        <translation>Date</translation>
+    </message>
+    <message>
+        <source>#CoreConfiguration</source>
+        <translation>General settings</translation>
+    </message>
+    <message>
+        <source>#OperatingMode</source>
+        <translation>Operating mode</translation>
+    </message>
+    <message>
+        <source>#IntelligentMode</source>
+        <translation>Intelligent mode</translation>
+    </message>
+    <message>
+        <source>#StandardMode</source>
+        <translation>Standard mode</translation>
+    </message>
+    <message>
+        <source>#LON</source>
+        <translation>LON</translation>
+    </message>
+    <message>
+        <source>#KNX</source>
+        <translation>KNX</translation>
+    </message>
+    <message>
+        <source>#CoreStates</source>
+        <translation>Device state</translation>
+    </message>
+    <message>
+        <source>#Voltage</source>
+        <translation>Supply voltage</translation>
+    </message>
+    <message>
+        <source>#CompositeError</source>
+        <translation>Collective fault</translation>
+    </message>
+    <message>
+        <source>#Undervoltage</source>
+        <translation>Undervoltage</translation>
+    </message>
+    <message>
+        <source>#BusError</source>
+        <translation>Bus error</translation>
+    </message>
+    <message>
+        <source>#LK3Errors</source>
+        <translation>LK3 communication errors</translation>
+    </message>
+    <message>
+        <source>#SwitcherStates</source>
+        <translation>Switch inputs</translation>
+    </message>
+    <message>
+        <source>#DrivelineStates</source>
+        <translation>Drive lines</translation>
+    </message>
+    <message>
+        <source>#Driveline</source>
+        <translation>Driveline</translation>
+    </message>
+    <message>
+        <source>#Control</source>
+        <translation>Drive line</translation>
+    </message>
+    <message>
+        <source>#DriveStopTime</source>
+        <translation>Run time to open</translation>
+    </message>
+    <message>
+        <source>#AutoCloseTime</source>
+        <translation>Automatic closing after</translation>
+    </message>
+    <message>
+        <source>#VentilationDisabled</source>
+        <translation>Ventilation only via the bus</translation>
+    </message>
+    <message>
+        <source>#StartStop</source>
+        <translation>Start-stop</translation>
+    </message>
+    <message>
+        <source>#DriveOffTime</source>
+        <translation>Supply off after</translation>
+    </message>
+    <message>
+        <source>#Switchers</source>
+        <translation>Switch inputs</translation>
+    </message>
+</context>
 </TS>

@@ -3099,4 +3099,174 @@ Veuillez utiliser une connexion USB pour mettre à jour le firmware.</translatio
         <translation>Arrêt</translation>
     </message>
 </context>
+<context>
+    <name>BaseReport</name>
+    <message>
+        <source>#createdOn</source>
+        <translation>Créé le</translation>
+    </message>
+    <message>
+        <source>#versionNo</source>
+        <translation>Version</translation>
+    </message>
+    <message>
+        <source>#page</source>
+        <translation>Page</translation>
+    </message>
+    <message>
+        <source>#from</source>
+        <translation>sur</translation>
+    </message>
+    <message>
+        <source>#userSignedIn</source>
+        <translation>Utilisateur connecté</translation>
+    </message>
+    <message>
+        <source>#customer</source>
+        <translation>Client</translation>
+    </message>
+    <message>
+        <source>#constructor</source>
+        <translation>Installateur</translation>
+    </message>
+    <message>
+        <source>#object</source>
+        <translation>Bâtiment</translation>
+    </message>
+    <message>
+        <source>#serviceDate</source>
+        <translation>Date de maintenance</translation>
+    </message>
+    <message>
+        <source>#serviceRepresentative</source>
+        <translation>Technicien de maintenance</translation>
+    </message>
+    <message>
+        <source>#DeleteFileError</source>
+        <translation>Le fichier existant ne peut pas être supprimé : le rapport n'a pas été écrit.</translation>
+    </message>
+    <message>
+        <source>#OpenFileError</source>
+        <translation>Le fichier du rapport ne peut pas être ouvert en écriture.</translation>
+    </message>
+    <message>
+        <source>#ReportFinished</source>
+        <translation>Rapport terminé</translation>
+    </message>
+</context>
+<context>
+    <name>TQ5Report</name>
+    <message>
+        <source>#ConfigurationAuthor</source>
+        <translation>Configuration enregistrée par</translation>
+    </message>
+    <message>
+        <source>#Firmware</source>
+        <translation>Micrologiciel</translation>
+    </message>
+    <message>
+        <source>#Product</source>
+        <translation>Produit</translation>
+    </message>
+    <message>
+        <source>#SerialNumber</source>
+        <translation>Numéro de série</translation>
+    </message>
+    <message>
+        <source>#Version</source>
+        <translation>Version</translation>
+    </message>
+    <message>
+        <source>#Date</source>
+        <translation>Date</translation>
+    </message>
+    <message>
+        <source>#CoreConfiguration</source>
+        <translation>Réglages généraux</translation>
+    </message>
+    <message>
+        <source>#OperatingMode</source>
+        <translation>Mode de fonctionnement</translation>
+    </message>
+    <message>
+        <source>#IntelligentMode</source>
+        <translation>Mode intelligent</translation>
+    </message>
+    <message>
+        <source>#StandardMode</source>
+        <translation>Mode standard</translation>
+    </message>
+    <message>
+        <source>#LON</source>
+        <translation>LON</translation>
+    </message>
+    <message>
+        <source>#KNX</source>
+        <translation>KNX</translation>
+    </message>
+    <message>
+        <source>#CoreStates</source>
+        <translation>État de l'appareil</translation>
+    </message>
+    <message>
+        <source>#Voltage</source>
+        <translation>Tension d'alimentation</translation>
+    </message>
+    <message>
+        <source>#CompositeError</source>
+        <translation>Défaut groupé</translation>
+    </message>
+    <message>
+        <source>#Undervoltage</source>
+        <translation>Sous-tension</translation>
+    </message>
+    <message>
+        <source>#BusError</source>
+        <translation>Erreur de bus</translation>
+    </message>
+    <message>
+        <source>#LK3Errors</source>
+        <translation>Erreurs de communication LK3</translation>
+    </message>
+    <message>
+        <source>#SwitcherStates</source>
+        <translation>Entrées de commutation</translation>
+    </message>
+    <message>
+        <source>#DrivelineStates</source>
+        <translation>Lignes d'entraînement</translation>
+    </message>
+    <message>
+        <source>#Driveline</source>
+        <translation>Ligne d'entraînement</translation>
+    </message>
+    <message>
+        <source>#Control</source>
+        <translation>Ligne</translation>
+    </message>
+    <message>
+        <source>#DriveStopTime</source>
+        <translation>Durée de course ouverture</translation>
+    </message>
+    <message>
+        <source>#AutoCloseTime</source>
+        <translation>Fermeture automatique après</translation>
+    </message>
+    <message>
+        <source>#VentilationDisabled</source>
+        <translation>Ventilation uniquement par le bus</translation>
+    </message>
+    <message>
+        <source>#StartStop</source>
+        <translation>Marche-arrêt</translation>
+    </message>
+    <message>
+        <source>#DriveOffTime</source>
+        <translation>Alimentation coupée après</translation>
+    </message>
+    <message>
+        <source>#Switchers</source>
+        <translation>Entrées de commutation</translation>
+    </message>
+</context>
 </TS>

@@ -3099,4 +3099,174 @@ Do aktualizacji użyj połączenia USB.</translation>
         <translation>Wył.</translation>
     </message>
 </context>
+<context>
+    <name>BaseReport</name>
+    <message>
+        <source>#createdOn</source>
+        <translation>Utworzono</translation>
+    </message>
+    <message>
+        <source>#versionNo</source>
+        <translation>Wersja</translation>
+    </message>
+    <message>
+        <source>#page</source>
+        <translation>Strona</translation>
+    </message>
+    <message>
+        <source>#from</source>
+        <translation>z</translation>
+    </message>
+    <message>
+        <source>#userSignedIn</source>
+        <translation>Zalogowany użytkownik</translation>
+    </message>
+    <message>
+        <source>#customer</source>
+        <translation>Klient</translation>
+    </message>
+    <message>
+        <source>#constructor</source>
+        <translation>Wykonawca</translation>
+    </message>
+    <message>
+        <source>#object</source>
+        <translation>Obiekt</translation>
+    </message>
+    <message>
+        <source>#serviceDate</source>
+        <translation>Data serwisu</translation>
+    </message>
+    <message>
+        <source>#serviceRepresentative</source>
+        <translation>Serwisant</translation>
+    </message>
+    <message>
+        <source>#DeleteFileError</source>
+        <translation>Nie można usunąć istniejącego pliku: raport nie został zapisany.</translation>
+    </message>
+    <message>
+        <source>#OpenFileError</source>
+        <translation>Nie można otworzyć pliku raportu do zapisu.</translation>
+    </message>
+    <message>
+        <source>#ReportFinished</source>
+        <translation>Raport gotowy</translation>
+    </message>
+</context>
+<context>
+    <name>TQ5Report</name>
+    <message>
+        <source>#ConfigurationAuthor</source>
+        <translation>Konfigurację zapisał(a)</translation>
+    </message>
+    <message>
+        <source>#Firmware</source>
+        <translation>Oprogramowanie</translation>
+    </message>
+    <message>
+        <source>#Product</source>
+        <translation>Produkt</translation>
+    </message>
+    <message>
+        <source>#SerialNumber</source>
+        <translation>Numer seryjny</translation>
+    </message>
+    <message>
+        <source>#Version</source>
+        <translation>Wersja</translation>
+    </message>
+    <message>
+        <source>#Date</source>
+        <translation>Data</translation>
+    </message>
+    <message>
+        <source>#CoreConfiguration</source>
+        <translation>Ustawienia ogólne</translation>
+    </message>
+    <message>
+        <source>#OperatingMode</source>
+        <translation>Tryb pracy</translation>
+    </message>
+    <message>
+        <source>#IntelligentMode</source>
+        <translation>Tryb inteligentny</translation>
+    </message>
+    <message>
+        <source>#StandardMode</source>
+        <translation>Tryb standardowy</translation>
+    </message>
+    <message>
+        <source>#LON</source>
+        <translation>LON</translation>
+    </message>
+    <message>
+        <source>#KNX</source>
+        <translation>KNX</translation>
+    </message>
+    <message>
+        <source>#CoreStates</source>
+        <translation>Stan urządzenia</translation>
+    </message>
+    <message>
+        <source>#Voltage</source>
+        <translation>Napięcie zasilania</translation>
+    </message>
+    <message>
+        <source>#CompositeError</source>
+        <translation>Usterka zbiorcza</translation>
+    </message>
+    <message>
+        <source>#Undervoltage</source>
+        <translation>Podnapięcie</translation>
+    </message>
+    <message>
+        <source>#BusError</source>
+        <translation>Błąd magistrali</translation>
+    </message>
+    <message>
+        <source>#LK3Errors</source>
+        <translation>Błędy komunikacji LK3</translation>
+    </message>
+    <message>
+        <source>#SwitcherStates</source>
+        <translation>Wejścia przełączające</translation>
+    </message>
+    <message>
+        <source>#DrivelineStates</source>
+        <translation>Linie napędów</translation>
+    </message>
+    <message>
+        <source>#Driveline</source>
+        <translation>Linia napędu</translation>
+    </message>
+    <message>
+        <source>#Control</source>
+        <translation>Linia</translation>
+    </message>
+    <message>
+        <source>#DriveStopTime</source>
+        <translation>Czas otwierania</translation>
+    </message>
+    <message>
+        <source>#AutoCloseTime</source>
+        <translation>Automatyczne zamknięcie po</translation>
+    </message>
+    <message>
+        <source>#VentilationDisabled</source>
+        <translation>Wentylacja tylko przez magistralę</translation>
+    </message>
+    <message>
+        <source>#StartStop</source>
+        <translation>Start-stop</translation>
+    </message>
+    <message>
+        <source>#DriveOffTime</source>
+        <translation>Wyłączenie zasilania po</translation>
+    </message>
+    <message>
+        <source>#Switchers</source>
+        <translation>Wejścia przełączające</translation>
+    </message>
+</context>
 </TS>

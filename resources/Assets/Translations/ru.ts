@@ -3099,4 +3099,174 @@ Please use a USB connection to update the firmware.</source>
         <translation>Выкл.</translation>
     </message>
 </context>
+<context>
+    <name>BaseReport</name>
+    <message>
+        <source>#createdOn</source>
+        <translation>Создано</translation>
+    </message>
+    <message>
+        <source>#versionNo</source>
+        <translation>Версия</translation>
+    </message>
+    <message>
+        <source>#page</source>
+        <translation>Страница</translation>
+    </message>
+    <message>
+        <source>#from</source>
+        <translation>из</translation>
+    </message>
+    <message>
+        <source>#userSignedIn</source>
+        <translation>Вошедший пользователь</translation>
+    </message>
+    <message>
+        <source>#customer</source>
+        <translation>Заказчик</translation>
+    </message>
+    <message>
+        <source>#constructor</source>
+        <translation>Подрядчик</translation>
+    </message>
+    <message>
+        <source>#object</source>
+        <translation>Объект</translation>
+    </message>
+    <message>
+        <source>#serviceDate</source>
+        <translation>Дата обслуживания</translation>
+    </message>
+    <message>
+        <source>#serviceRepresentative</source>
+        <translation>Сервисный специалист</translation>
+    </message>
+    <message>
+        <source>#DeleteFileError</source>
+        <translation>Существующий файл невозможно удалить: отчёт не записан.</translation>
+    </message>
+    <message>
+        <source>#OpenFileError</source>
+        <translation>Файл отчёта невозможно открыть для записи.</translation>
+    </message>
+    <message>
+        <source>#ReportFinished</source>
+        <translation>Отчёт готов</translation>
+    </message>
+</context>
+<context>
+    <name>TQ5Report</name>
+    <message>
+        <source>#ConfigurationAuthor</source>
+        <translation>Конфигурацию сохранил(а)</translation>
+    </message>
+    <message>
+        <source>#Firmware</source>
+        <translation>Прошивка</translation>
+    </message>
+    <message>
+        <source>#Product</source>
+        <translation>Изделие</translation>
+    </message>
+    <message>
+        <source>#SerialNumber</source>
+        <translation>Серийный номер</translation>
+    </message>
+    <message>
+        <source>#Version</source>
+        <translation>Версия</translation>
+    </message>
+    <message>
+        <source>#Date</source>
+        <translation>Дата</translation>
+    </message>
+    <message>
+        <source>#CoreConfiguration</source>
+        <translation>Общие настройки</translation>
+    </message>
+    <message>
+        <source>#OperatingMode</source>
+        <translation>Режим работы</translation>
+    </message>
+    <message>
+        <source>#IntelligentMode</source>
+        <translation>Интеллектуальный режим</translation>
+    </message>
+    <message>
+        <source>#StandardMode</source>
+        <translation>Стандартный режим</translation>
+    </message>
+    <message>
+        <source>#LON</source>
+        <translation>LON</translation>
+    </message>
+    <message>
+        <source>#KNX</source>
+        <translation>KNX</translation>
+    </message>
+    <message>
+        <source>#CoreStates</source>
+        <translation>Состояние устройства</translation>
+    </message>
+    <message>
+        <source>#Voltage</source>
+        <translation>Напряжение питания</translation>
+    </message>
+    <message>
+        <source>#CompositeError</source>
+        <translation>Общая неисправность</translation>
+    </message>
+    <message>
+        <source>#Undervoltage</source>
+        <translation>Пониженное напряжение</translation>
+    </message>
+    <message>
+        <source>#BusError</source>
+        <translation>Ошибка шины</translation>
+    </message>
+    <message>
+        <source>#LK3Errors</source>
+        <translation>Ошибки связи LK3</translation>
+    </message>
+    <message>
+        <source>#SwitcherStates</source>
+        <translation>Входы переключателей</translation>
+    </message>
+    <message>
+        <source>#DrivelineStates</source>
+        <translation>Линии приводов</translation>
+    </message>
+    <message>
+        <source>#Driveline</source>
+        <translation>Линия привода</translation>
+    </message>
+    <message>
+        <source>#Control</source>
+        <translation>Линия</translation>
+    </message>
+    <message>
+        <source>#DriveStopTime</source>
+        <translation>Время открытия</translation>
+    </message>
+    <message>
+        <source>#AutoCloseTime</source>
+        <translation>Автоматическое закрытие через</translation>
+    </message>
+    <message>
+        <source>#VentilationDisabled</source>
+        <translation>Проветривание только через шину</translation>
+    </message>
+    <message>
+        <source>#StartStop</source>
+        <translation>Старт-стоп</translation>
+    </message>
+    <message>
+        <source>#DriveOffTime</source>
+        <translation>Отключение питания через</translation>
+    </message>
+    <message>
+        <source>#Switchers</source>
+        <translation>Входы переключателей</translation>
+    </message>
+</context>
 </TS>

@@ -1,17 +1,17 @@
-#include "model/modules/AnalogInputSensor.h"
-#include "model/eventgroups/Configuration.h"
+#include "link/JsonInterpreter.h"
 #include "managers/DataPointManager.h"
 #include "managers/EventGroupManager.h"
-#include "link/JsonInterpreter.h"
-#include "model/eventgroups/KnxGroup.h"
 #include "managers/ModuleController.h"
 #include "managers/ModuleManager.h"
-#include "model/modules/SensorActuatorCommon.h"
+#include "model/eventgroups/Configuration.h"
+#include "model/eventgroups/KnxGroup.h"
 #include "model/eventgroups/Shev.h"
+#include "model/eventgroups/Vent.h"
+#include "model/modules/AnalogInputSensor.h"
+#include "model/modules/SensorActuatorCommon.h"
 #include "model/modules/StandardModuleModel.h"
 #include "model/modules/TvActuator.h"
 #include "model/modules/TvSensor.h"
-#include "model/eventgroups/Vent.h"
 #include "model/modules/VentSwitchSensor.h"
 
 #include <QSignalSpy>
@@ -119,13 +119,6 @@ class TestConfiguration : public QObject
     Q_OBJECT
 
 private slots:
-    void cleanup()
-    {
-        ModuleManager::setInstance(nullptr);
-        EventGroupManager::setInstance(nullptr);
-        DataPointManager::setInstance(nullptr);
-    }
-
     // What building a document does to a SHEV group that holds some of the control module's sensors.
     void alignment_data()
     {
@@ -507,9 +500,6 @@ private slots:
                 first[u] = JsonInterpreter::fromVariantMap(documents.at(u)->serialize());
             }
             QVERIFY(first[0].contains("\"rules\":[{"));
-            EventGroupManager::setInstance(nullptr);
-            ModuleManager::setInstance(nullptr);
-            DataPointManager::setInstance(nullptr);
         }
 
         ModuleManager modules(nullptr);

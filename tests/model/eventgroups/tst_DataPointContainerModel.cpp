@@ -1,5 +1,5 @@
-#include "model/eventgroups/DataPointContainerModel.h"
 #include "managers/ModuleManager.h"
+#include "model/eventgroups/DataPointContainerModel.h"
 #include "model/modules/StandardModuleModel.h"
 
 #include <QJsonDocument>
@@ -37,11 +37,7 @@ private slots:
         modules->addModules(1, { cm, imk });
     }
 
-    void cleanup()
-    {
-        modules.reset();
-        ModuleManager::setInstance(nullptr);
-    }
+    void cleanup() { modules.reset(); }
 
     void busDetector()
     {

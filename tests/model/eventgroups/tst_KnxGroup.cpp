@@ -1,10 +1,10 @@
 #include "managers/EventGroupManager.h"
-#include "model/eventgroups/KnxGroup.h"
 #include "managers/KnxGroupController.h"
 #include "managers/ModuleController.h"
 #include "managers/ModuleManager.h"
-#include "model/modules/StandardModuleModel.h"
+#include "model/eventgroups/KnxGroup.h"
 #include "model/eventgroups/Vent.h"
+#include "model/modules/StandardModuleModel.h"
 
 #include <QtTest>
 
@@ -45,8 +45,6 @@ private slots:
     {
         groups.reset();
         modules.reset();
-        EventGroupManager::setInstance(nullptr);
-        ModuleManager::setInstance(nullptr);
     }
 
     void scenario()

@@ -1,6 +1,6 @@
 #include "base/Clock.h"
 #include "model/modules/MetaModule.h"
-#include "model/modules/ModelQmlTypes.h"
+#include "plugin/ModelQmlTypes.h"
 
 #include <QQmlComponent>
 #include <QQmlEngine>

@@ -1,7 +1,7 @@
 #include "model/eventgroups/EventGroupModel.h"
-#include "model/modules/ModelQmlTypes.h"
 #include "model/modules/SensorActuator.h"
 #include "model/modules/StandardModuleModel.h"
+#include "plugin/ModelQmlTypes.h"
 
 #include <QMetaEnum>
 #include <QQmlComponent>

@@ -1,3 +1,4 @@
+#include "model/eventgroups/EventGroupModel.h"
 #include "model/modules/AnalogInputSensor.h"
 #include "model/modules/BlockingSensor.h"
 #include "model/modules/BreakingGlassUnitCloseSensor.h"
@@ -11,7 +12,6 @@
 #include "model/modules/DriveLineActuator.h"
 #include "model/modules/DriveLineFailureSensor.h"
 #include "model/modules/DriveModuleActuator.h"
-#include "model/eventgroups/EventGroupModel.h"
 #include "model/modules/KantrixActuator.h"
 #include "model/modules/KantrixVentSwitchCloseSensor.h"
 #include "model/modules/KantrixVentSwitchOpenSensor.h"
@@ -39,6 +39,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QPointer>
+#include <QSet>
 #include <QTranslator>
 #include <QtTest>
 
@@ -309,62 +310,71 @@ void addElementRows()
     }
 }
 
-// Which class carries which code, for the two readers' factories.
+// The type codes and the class that carries each, as the interface of sensors and actuators lists them (code 25 has
+// a sensor class and an actuator class). The factories are checked against this list, not against their own switch.
+struct TypeClass
+{
+    QVector<int> codes;
+    const char* className;
+    bool sensor;
+};
+
+const QVector<TypeClass> typeClasses = {
+    { { 0 }, "BreakingGlassUnitOpenSensor", true },
+    { { 1, 5 }, "BreakingGlassUnitCloseSensor", true },
+    { { 2 }, "BreakingGlassUnitOpenFaultSensor", true },
+    { { 4 }, "BreakingGlassUnitResetFaultSensor", true },
+    { { 6, 7 }, "SmokeDetectorFaultSensor", true },
+    { { 8, 9 }, "SmokeDetectorSensor", true },
+    { { 10, 11, 12, 13, 14, 15, 16, 17, 18 }, "VentSwitchSensor", true },
+    { { 19 }, "RainSensor", true },
+    { { 20, 21, 22 }, "WindSensor", true },
+    { { 23 }, "DriveLineFailureSensor", true },
+    { { 24 }, "DriveLineActuator", false },
+    { { 25 }, "BusBGUFailureSensor", true },
+    { { 25 }, "DataPointActuator", false },
+    { { 26, 85, 86, 87, 88, 89, 90 }, "SimpleRelayActuator", false },
+    { { 27 }, "KantrixActuator", false },
+    { { 28, 29, 30, 31 }, "KantrixVentSwitchOpenSensor", true },
+    { { 32, 33, 34, 35 }, "KantrixVentSwitchCloseSensor", true },
+    { { 36, 37, 38, 39, 73, 74 }, "PowerModuleSensor", true },
+    { { 36 }, "PowerModuleActuator", false },
+    { { 40 }, "SensorModuleActuator", false },
+    { { 43 }, "DriveModuleActuator", false },
+    { { 44 }, "WeatherModuleActuator", false },
+    { { 46 }, "ResetSwitchSensor", true },
+    { { 47, 48, 49 }, "DataPointSensor", true },
+    { { 60, 62 }, "AnalogInputSensor", true },
+    { { 63, 64, 65, 66, 67, 68 }, "StrokeInputSensor", true },
+    { { 69 }, "MaintenanceSensor", true },
+    { { 71, 72 }, "NotificationContactSensor", true },
+    { { 75, 76, 77, 78, 79, 80 }, "KnxSensor", true },
+    { { 81, 82 }, "BlockingSensor", true },
+    { { 83 }, "CANFailureSensor", true },
+};
+
+// Only their modules make these: the power module's supply-failure sensor and the sensor module's CAN-failure
+// sensor never come out of the sensor factory.
+const QSet<int> sensorsMadeOnlyByModules = { 74, 83 };
+
+QString classFor(int code, bool sensor)
+{
+    for (const TypeClass& row : typeClasses) {
+        if (row.sensor == sensor && row.codes.contains(code)) {
+            return QString::fromLatin1(row.className);
+        }
+    }
+    return QString();
+}
+
 QString sensorClassFor(int code)
 {
-    static const QHash<int, QString> classes = [] {
-        QHash<int, QString> h;
-        auto put = [&h](std::initializer_list<int> codes, const char* name) {
-            for (int c : codes) {
-                h.insert(c, QString::fromLatin1(name));
-            }
-        };
-        put({ 0 }, "BreakingGlassUnitOpenSensor");
-        put({ 1, 5 }, "BreakingGlassUnitCloseSensor");
-        put({ 2 }, "BreakingGlassUnitOpenFaultSensor");
-        put({ 4 }, "BreakingGlassUnitResetFaultSensor");
-        put({ 6, 7 }, "SmokeDetectorFaultSensor");
-        put({ 8, 9 }, "SmokeDetectorSensor");
-        put({ 10, 11, 12, 13, 14, 15, 16, 17, 18 }, "VentSwitchSensor");
-        put({ 19 }, "RainSensor");
-        put({ 20, 21, 22 }, "WindSensor");
-        put({ 23 }, "DriveLineFailureSensor");
-        put({ 25 }, "BusBGUFailureSensor");
-        put({ 28, 29, 30, 31 }, "KantrixVentSwitchOpenSensor");
-        put({ 32, 33, 34, 35 }, "KantrixVentSwitchCloseSensor");
-        put({ 36, 37, 38, 39, 73 }, "PowerModuleSensor");
-        put({ 46 }, "ResetSwitchSensor");
-        put({ 47, 48, 49 }, "DataPointSensor");
-        put({ 60, 62 }, "AnalogInputSensor");
-        put({ 63, 64, 65, 66, 67, 68 }, "StrokeInputSensor");
-        put({ 69 }, "MaintenanceSensor");
-        put({ 71, 72 }, "NotificationContactSensor");
-        put({ 75, 76, 77, 78, 79, 80 }, "KnxSensor");
-        put({ 81, 82 }, "BlockingSensor");
-        return h;
-    }();
-    return classes.value(code);
+    return sensorsMadeOnlyByModules.contains(code) ? QString() : classFor(code, true);
 }
 
 QString actuatorClassFor(int code)
 {
-    static const QHash<int, QString> classes = {
-        { 24, "DriveLineActuator" },
-        { 25, "DataPointActuator" },
-        { 26, "SimpleRelayActuator" },
-        { 85, "SimpleRelayActuator" },
-        { 86, "SimpleRelayActuator" },
-        { 87, "SimpleRelayActuator" },
-        { 88, "SimpleRelayActuator" },
-        { 89, "SimpleRelayActuator" },
-        { 90, "SimpleRelayActuator" },
-        { 27, "KantrixActuator" },
-        { 36, "PowerModuleActuator" },
-        { 40, "SensorModuleActuator" },
-        { 43, "DriveModuleActuator" },
-        { 44, "WeatherModuleActuator" },
-    };
-    return classes.value(code);
+    return classFor(code, false);
 }
 
 } // namespace

@@ -1,3 +1,4 @@
+#include "model/eventgroups/KnxGroup.h"
 #include "model/modules/BatteryPacks.h"
 #include "model/modules/BlockingSensor.h"
 #include "model/modules/DriveLineActuator.h"
@@ -10,6 +11,8 @@
 #include <QDataStream>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QMetaEnum>
+#include <QSet>
 #include <QtTest>
 
 namespace {
@@ -91,6 +94,23 @@ class TestStandardModuleModel : public QObject
 
 private slots:
     void cleanup() { BatteryPacks::setInstance(nullptr); }
+
+    // The drive modules are DM 1, DMX 4, IDM 8, ACVM 11 and ACDM 12; every other module type, and a value that is no
+    // type, is none. The KNX group asks the same question under its own name.
+    void driveModuleTypes()
+    {
+        const QSet<int> drives = { 1, 4, 8, 11, 12 };
+        const QMetaEnum types = QMetaEnum::fromType<StandardModuleModel::ModuleType>();
+        QVERIFY(types.keyCount() > drives.size());
+        for (int i = 0; i < types.keyCount(); ++i) {
+            const int type = types.value(i);
+            QVERIFY2(StandardModuleModel::isDriveModuleType(type) == drives.contains(type), types.key(i));
+            QVERIFY2(KnxGroup::isDriveModuleType(type) == drives.contains(type), types.key(i));
+        }
+        for (int other : { -1, 0, 2, 9, 13, 99, 255 }) {
+            QVERIFY(!StandardModuleModel::isDriveModuleType(other));
+        }
+    }
 
     void newModuleHasTheCommonItems()
     {

@@ -1,4 +1,4 @@
-#include "model/modules/ModelQmlTypes.h"
+#include "plugin/ModelQmlTypes.h"
 
 #include "managers/TvController.h"
 #include "model/eventgroups/EventGroupModel.h"

@@ -1,0 +1,24 @@
+#pragma once
+
+#include "base/ProcessSingleton.h"
+#include "model/eventgroups/EventGroupModel.h"
+#include "model/modules/ITvSensorActuator.h"
+
+#include <QList>
+#include <QSharedPointer>
+
+// What the models ask of the process-wide event-group registry. The registry above them implements it and
+// publishes itself here, so the models reach it without knowing the class that holds the groups.
+class IEventGroupRegistry
+{
+public:
+    virtual ~IEventGroupRegistry() = default;
+
+    // The registry in place, or null when none exists.
+    static IEventGroupRegistry* instance() { return ProcessSingleton<IEventGroupRegistry>::instance(); }
+
+    virtual QList<QSharedPointer<EventGroupModel>> getEventGroups() const = 0;
+    virtual bool isSensorUsedInGroupType(EventGroupModel::Type type, SharedSensorActuator sensor) const = 0;
+    // Whether a KNX group other than the one with that ui id holds any output of that module.
+    virtual bool knxGroupHoldsModuleOutput(char canId, char moduleId, int uiId) const = 0;
+};

@@ -1,0 +1,29 @@
+#pragma once
+
+#include "base/ProcessSingleton.h"
+
+#include <QSharedPointer>
+#include <QVariantList>
+#include <QVector>
+
+class StandardModuleModel;
+
+// What the models ask of the process-wide module registry. The registry above them implements it and publishes
+// itself here, so the models reach it without knowing the class that holds the modules.
+class IModuleRegistry
+{
+public:
+    virtual ~IModuleRegistry() = default;
+
+    // The registry in place, or null when none exists.
+    static IModuleRegistry* instance() { return ProcessSingleton<IModuleRegistry>::instance(); }
+
+    virtual void addModules(char canId, QVector<QSharedPointer<StandardModuleModel>> modules) = 0;
+    // False when the unit was not moved: the same CAN id, or a new CAN id that another unit holds.
+    virtual bool changeCanId(char oldCanId, char newCanId, char loneUnitCanId, bool renumber) = 0;
+    // Null for a CAN id or module id that is not registered.
+    virtual QSharedPointer<StandardModuleModel> getModule(char canId, char moduleId) const = 0;
+    // Hands a change packet [item, value] to the module through the object that serves its views, so they follow;
+    // false when the module is not registered.
+    virtual bool changeModuleProperty(char canId, char moduleId, const QVariantList& change) = 0;
+};

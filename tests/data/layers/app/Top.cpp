@@ -1,0 +1,3 @@
+#include "app/Top.h"
+
+#include "tq5/TQ5Model.h"

@@ -1,0 +1,5 @@
+#include "link/Downward.h"
+
+#include "BuildConfig.h"
+#include "managers/ModuleManager.h"
+#include "picoc/PicoCCommand.h"
