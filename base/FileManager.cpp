@@ -86,6 +86,11 @@ bool FileManager::appendLine(QString text, QString fileUrl)
 
 QVariantMap FileManager::readMap(QString fileUrl)
 {
+    return readSavedMap(fileUrl);
+}
+
+QVariantMap FileManager::readSavedMap(const QString& fileUrl)
+{
     const QString path = QUrl(fileUrl).toLocalFile();
     if (path.isEmpty()) {
         return {};

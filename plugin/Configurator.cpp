@@ -200,9 +200,7 @@ void Configurator::setIsSavingForDevicedRemoved(bool isSavingForRemoved)
 
 void Configurator::uiEventHappened(int tvEvent, QVariant value)
 {
-    // The views' commands are dispatched with the views themselves; until then none changes anything here.
-    Q_UNUSED(tvEvent)
-    Q_UNUSED(value)
+    dispatcher.dispatch(tvEvent, value);
 }
 
 // ---- properties ----------------------------------------------------------------------------------------------

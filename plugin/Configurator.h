@@ -20,9 +20,12 @@
 #include "model/modules/SensorActuator.h"
 #include "model/modules/StandardModuleModel.h"
 #include "plugin/ControllerConnection.h"
+#include "plugin/UiEventDispatcher.h"
 
 class Configuration;
 class EventGroupController;
+class FileManager;
+class ModuleController;
 class IDevice;
 class ITvConnection;
 class MetaDataModel;
@@ -95,6 +98,28 @@ public:
     // ---- units and groups in the views ----
     void pushControlUnit(char canId, bool isVirtual, bool isMissing, char canIdsCount);
     void pushEventGroups(EventGroupModel::Type type);
+
+    // ---- saved configuration files (ConfiguratorFiles.cpp) ----
+    void saveConfigurationToFile(QString fileUrl, bool reloadFirst, bool reportStatus);
+    // Reads and checks the file on the pool; a sound file then replaces the registries in the GUI thread, a
+    // damaged or foreign one leaves them as they are.
+    void loadConfigurationFromFile(QString fileUrl, bool showUnits);
+    char loadConfigurationFromMap(QVariantMap unitMap);
+    void readFileForRestore(QString fileUrl);
+    QList<int> getModuleTypesFromFile(char canId);
+    // Saves to the file, or moves the automatic save there when the user keeps it after losing the unit.
+    void saveOrMoveConfigurationFile(const QString& fileUrl, bool reloadFirst);
+    void moveTemporaryFiles(const QString& fileUrl);
+    void deleteTemporaryFiles(bool withReport);
+    // The fixed files live in the program's own temporary folder.
+    static QString temporaryFilePath(const QString& fileName);
+    static QString automaticSaveUrl();
+
+    // ---- virtual control units (ConfiguratorUnits.cpp) ----
+    void pushControlUnits(bool isVirtual);
+    void fillControlUnitOf(
+        char canId, QVector<QSharedPointer<ModuleController>> controllers, bool isMissing, bool isVirtual);
+    void createVirtualControlUnit(QVariantList moduleTypes, bool withDefaultGroups);
 
     // Values of the CAN id and count of a running CAN-address change or restore.
     void setOperationCanId(int canId, int canIdsCount);
@@ -211,6 +236,9 @@ public slots:
     Q_INVOKABLE QString getControlUnitName(int canId);
 
 private:
+    // The dispatcher reads and sets the flags of the views' commands.
+    friend class UiEventDispatcher;
+
     void registerTypes();
     void createDevice();
     void wireDevice();
@@ -220,6 +248,8 @@ private:
     void handleDeviceRemoved();
     void handleFirmwareUpdateFinished(const QVariant& value);
     void requestFirstSystemTime();
+    void applyConfigurationFile(const QVariantMap& map, bool showUnits);
+    FileManager* fileManager();
     // Changes of the unit are refused while it is locked by a password that was not entered.
     bool isLockedByPassword() const;
 
@@ -252,4 +282,5 @@ private:
     // Waits between the loss of a link and its replacement, so an absent unit is not hammered.
     QTimer* reconnectTimer = nullptr;
     ControllerConnection::Kind pendingKind = ControllerConnection::Kind::UsbHid;
+    UiEventDispatcher dispatcher { this };
 };

@@ -121,6 +121,8 @@ void Configurator::handleDeviceRemoved()
         emit deviceRemoved();
         return;
     }
+    // What the views held is kept until the user decides whether to save it to a file of their own.
+    saveConfigurationToFile(automaticSaveUrl(), false, false);
     emit closeLiveDataBox();
     if (ModuleManager* modules = ModuleManager::instance()) {
         modules->stopLiveData();
@@ -317,6 +319,12 @@ void Configurator::onRestoreBackupFinished()
 void Configurator::onLoadingForBackupFinished()
 {
     device->setIsLoadingForBackup(false);
+    if (pendingFilePath.isEmpty()) {
+        return;
+    }
+    const QString fileUrl = pendingFilePath;
+    pendingFilePath.clear();
+    saveConfigurationToFile(fileUrl, false, true);
 }
 
 void Configurator::onStartFactoryReset()

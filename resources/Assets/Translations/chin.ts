@@ -2531,6 +2531,14 @@ Please use a USB connection to update the firmware.</source>
         <translation>无法读取事件日志</translation>
     </message>
     <message>
+        <source>#ReadReportMetaDataFailed</source>
+        <translation>无法从控制单元读取报告封面数据</translation>
+    </message>
+    <message>
+        <source>#SaveReportMetaDataFailed</source>
+        <translation>无法在控制单元上保存报告封面数据</translation>
+    </message>
+    <message>
         <source>#TriggerEvent</source>
         <translation>正在触发事件：</translation>
     </message>
@@ -2553,14 +2561,6 @@ Please use a USB connection to update the firmware.</source>
     <message>
         <source>#GotLiveDatas</source>
         <translation>已读取实时数据</translation>
-    </message>
-    <message>
-        <source>#ReadReportMetaDataFailed</source>
-        <translation>无法从控制单元读取报告封面数据</translation>
-    </message>
-    <message>
-        <source>#SaveReportMetaDataFailed</source>
-        <translation>无法在控制单元上保存报告封面数据</translation>
     </message>
 </context>
 <context>
@@ -2853,6 +2853,234 @@ Please use a USB connection to update the firmware.</source>
     </message>
 </context>
 <context>
+    <name>PrintManager</name>
+    <message>
+        <source>#SortConfigurations</source>
+        <translation>排序配置</translation>
+    </message>
+    <message>
+        <source>#SetTitle</source>
+        <translation>设置标题</translation>
+    </message>
+    <message>
+        <source>#CalculatePageCount</source>
+        <translation>计算页数</translation>
+    </message>
+    <message>
+        <source>#FillCoverSheet</source>
+        <translation>填写封面</translation>
+    </message>
+    <message>
+        <source>#WriteModuleConstructions</source>
+        <translation>写入模块结构</translation>
+    </message>
+    <message>
+        <source>#WriteModules</source>
+        <translation>写入模块数据</translation>
+    </message>
+    <message>
+        <source>#WriteDataPoints</source>
+        <translation>写入数据点</translation>
+    </message>
+    <message>
+        <source>#WriteEventGroups</source>
+        <translation>写入事件组</translation>
+    </message>
+</context>
+<context>
+    <name>QObject</name>
+    <message>
+        <source>#SpecificValues</source>
+        <translation>特定值</translation>
+    </message>
+</context>
+<context>
+    <name>ReportCoverSheetInputs</name>
+    <message>
+        <source>#ProjectName</source>
+        <translation>项目名称</translation>
+    </message>
+    <message>
+        <source>#CustomerData</source>
+        <translation>客户</translation>
+    </message>
+    <message>
+        <source>#ConstructorData</source>
+        <translation>安装商</translation>
+    </message>
+    <message>
+        <source>#ObjectData</source>
+        <translation>项目对象</translation>
+    </message>
+    <message>
+        <source>#ServiceDate</source>
+        <translation>服务日期</translation>
+    </message>
+    <message>
+        <source>#ServiceRepresentative</source>
+        <translation>服务代表</translation>
+    </message>
+</context>
+<context>
+    <name>Configurator</name>
+    <message>
+        <source>#3 IMKs were recognized! A maximum of 2 IMKs are supported per control unit. The perfect functionality of the control unit and the software cannot be guaranteed with 3 IMKs.</source>
+        <translation>检测到 3 个 IMK！每个控制单元最多支持 2 个 IMK。使用 3 个 IMK 时无法保证控制单元和软件正常工作。</translation>
+    </message>
+    <message>
+        <source>#CanId</source>
+        <translation>CAN 标识</translation>
+    </message>
+    <message>
+        <source>#CheckPassword</source>
+        <translation>正在检查密码</translation>
+    </message>
+    <message>
+        <source>#ControlUnitFound</source>
+        <translation>已找到控制单元</translation>
+    </message>
+    <message>
+        <source>#ControlUnitLoaded</source>
+        <translation>控制单元已加载</translation>
+    </message>
+    <message>
+        <source>#ControlUnitMissing</source>
+        <translation>缺少控制单元</translation>
+    </message>
+    <message>
+        <source>#DeviceRemoved</source>
+        <translation>设备已断开</translation>
+    </message>
+    <message>
+        <source>#EndCreatingPDF</source>
+        <translation>PDF 文件已创建</translation>
+    </message>
+    <message>
+        <source>#EndRestoreBackup</source>
+        <translation>备份恢复已完成</translation>
+    </message>
+    <message>
+        <source>#ErrorCreatingPDF</source>
+        <translation>创建 PDF 文件时出错</translation>
+    </message>
+    <message>
+        <source>#FirmwareUpdateFinished</source>
+        <translation>固件更新已完成</translation>
+    </message>
+    <message>
+        <source>#Format Finished</source>
+        <translation>格式化已完成</translation>
+    </message>
+    <message>
+        <source>#GetCurrentConfiguration</source>
+        <translation>正在汇总当前配置</translation>
+    </message>
+    <message>
+        <source>#GetLiveDatas</source>
+        <translation>正在读取实时数据</translation>
+    </message>
+    <message>
+        <source>#GotCurrentConfiguration</source>
+        <translation>当前配置已汇总</translation>
+    </message>
+    <message>
+        <source>#InitializeConfigurator</source>
+        <translation>正在初始化配置器</translation>
+    </message>
+    <message>
+        <source>#InitializeVKSTool</source>
+        <translation>正在初始化调试工具</translation>
+    </message>
+    <message>
+        <source>#InitializeVirtualDevice</source>
+        <translation>正在初始化虚拟设备</translation>
+    </message>
+    <message>
+        <source>#LogDeleted</source>
+        <translation>日志已删除</translation>
+    </message>
+    <message>
+        <source>#LogDeletedFailed</source>
+        <translation>删除日志文件失败</translation>
+    </message>
+    <message>
+        <source>#MaintenanceSaved</source>
+        <translation>维护时间已保存</translation>
+    </message>
+    <message>
+        <source>#PasswordDeleted</source>
+        <translation>密码已删除</translation>
+    </message>
+    <message>
+        <source>#SystemTimeSynchronized</source>
+        <translation>系统时间已同步</translation>
+    </message>
+    <message>
+        <source>#The module configuration was changed. All eventgroups are deleted.</source>
+        <translation>模块配置已更改。所有事件组均已删除。</translation>
+    </message>
+    <message>
+        <source>#connectionErrorOccured</source>
+        <translation>发生连接错误</translation>
+    </message>
+    <message>
+        <source>#deleteManagerInstances</source>
+        <translation>正在释放配置数据</translation>
+    </message>
+    <message>
+        <source>#deletedManagerInstances</source>
+        <translation>配置数据已释放</translation>
+    </message>
+    <message>
+        <source>#StartSavingConfigurationToFile</source>
+        <translation>开始将配置保存到文件</translation>
+    </message>
+    <message>
+        <source>#EndSavingConfigurationToFile</source>
+        <translation>配置保存到文件已完成</translation>
+    </message>
+    <message>
+        <source>#StartLoadConfigurationsFromFile</source>
+        <translation>开始从文件加载配置</translation>
+    </message>
+    <message>
+        <source>#DeserializingMetaData</source>
+        <translation>正在读取配置文档</translation>
+    </message>
+    <message>
+        <source>#ConfigurationFileUnreadable</source>
+        <translation>该文件不是可读取的配置文件；已保留当前配置。</translation>
+    </message>
+    <message>
+        <source>#LoadConfigurationFromFile</source>
+        <translation>从文件加载配置</translation>
+    </message>
+    <message>
+        <source>#FunctionNotAvailableYet</source>
+        <translation>此功能在此版本中尚不可用。</translation>
+    </message>
+    <message>
+        <source>#StartLoadConfigFromUnit</source>
+        <translation>开始从控制单元加载配置</translation>
+    </message>
+    <message>
+        <source>#ResetConfigurationFromUnit</source>
+        <translation>重置控制单元的配置</translation>
+    </message>
+    <message>
+        <source>#loadConnectedControlUnitModules</source>
+        <translation>加载已连接控制单元的模块</translation>
+    </message>
+    <message>
+        <source>#SavingConfigurations</source>
+        <translation>正在保存配置</translation>
+    </message>
+    <message>
+        <source>#UnitLockedByPassword</source>
+        <translation>控制单元受密码保护：请先输入密码。</translation>
+    </message>
+</context>
+<context>
     <name>TQ5StatusViewModel</name>
     <message>
         <source>#Driveline</source>
@@ -3039,186 +3267,6 @@ Please use a USB connection to update the firmware.</source>
     <message>
         <source>#Switchers</source>
         <translation>开关输入</translation>
-    </message>
-</context>
-<context>
-    <name>PrintManager</name>
-    <message>
-        <source>#SortConfigurations</source>
-        <translation>排序配置</translation>
-    </message>
-    <message>
-        <source>#SetTitle</source>
-        <translation>设置标题</translation>
-    </message>
-    <message>
-        <source>#CalculatePageCount</source>
-        <translation>计算页数</translation>
-    </message>
-    <message>
-        <source>#FillCoverSheet</source>
-        <translation>填写封面</translation>
-    </message>
-    <message>
-        <source>#WriteModuleConstructions</source>
-        <translation>写入模块结构</translation>
-    </message>
-    <message>
-        <source>#WriteModules</source>
-        <translation>写入模块数据</translation>
-    </message>
-    <message>
-        <source>#WriteDataPoints</source>
-        <translation>写入数据点</translation>
-    </message>
-    <message>
-        <source>#WriteEventGroups</source>
-        <translation>写入事件组</translation>
-    </message>
-</context>
-<context>
-    <name>QObject</name>
-    <message>
-        <source>#SpecificValues</source>
-        <translation>特定值</translation>
-    </message>
-</context>
-<context>
-    <name>ReportCoverSheetInputs</name>
-    <message>
-        <source>#ProjectName</source>
-        <translation>项目名称</translation>
-    </message>
-    <message>
-        <source>#CustomerData</source>
-        <translation>客户</translation>
-    </message>
-    <message>
-        <source>#ConstructorData</source>
-        <translation>安装商</translation>
-    </message>
-    <message>
-        <source>#ObjectData</source>
-        <translation>项目对象</translation>
-    </message>
-    <message>
-        <source>#ServiceDate</source>
-        <translation>服务日期</translation>
-    </message>
-    <message>
-        <source>#ServiceRepresentative</source>
-        <translation>服务代表</translation>
-    </message>
-</context>
-<context>
-    <name>Configurator</name>
-    <message>
-        <source>#3 IMKs were recognized! A maximum of 2 IMKs are supported per control unit. The perfect functionality of the control unit and the software cannot be guaranteed with 3 IMKs.</source>
-        <translation>检测到 3 个 IMK！每个控制单元最多支持 2 个 IMK。使用 3 个 IMK 时无法保证控制单元和软件正常工作。</translation>
-    </message>
-    <message>
-        <source>#CanId</source>
-        <translation>CAN 标识</translation>
-    </message>
-    <message>
-        <source>#CheckPassword</source>
-        <translation>正在检查密码</translation>
-    </message>
-    <message>
-        <source>#ControlUnitFound</source>
-        <translation>已找到控制单元</translation>
-    </message>
-    <message>
-        <source>#ControlUnitLoaded</source>
-        <translation>控制单元已加载</translation>
-    </message>
-    <message>
-        <source>#ControlUnitMissing</source>
-        <translation>缺少控制单元</translation>
-    </message>
-    <message>
-        <source>#DeviceRemoved</source>
-        <translation>设备已断开</translation>
-    </message>
-    <message>
-        <source>#EndCreatingPDF</source>
-        <translation>PDF 文件已创建</translation>
-    </message>
-    <message>
-        <source>#EndRestoreBackup</source>
-        <translation>备份恢复已完成</translation>
-    </message>
-    <message>
-        <source>#ErrorCreatingPDF</source>
-        <translation>创建 PDF 文件时出错</translation>
-    </message>
-    <message>
-        <source>#FirmwareUpdateFinished</source>
-        <translation>固件更新已完成</translation>
-    </message>
-    <message>
-        <source>#Format Finished</source>
-        <translation>格式化已完成</translation>
-    </message>
-    <message>
-        <source>#GetCurrentConfiguration</source>
-        <translation>正在汇总当前配置</translation>
-    </message>
-    <message>
-        <source>#GetLiveDatas</source>
-        <translation>正在读取实时数据</translation>
-    </message>
-    <message>
-        <source>#GotCurrentConfiguration</source>
-        <translation>当前配置已汇总</translation>
-    </message>
-    <message>
-        <source>#InitializeConfigurator</source>
-        <translation>正在初始化配置器</translation>
-    </message>
-    <message>
-        <source>#InitializeVKSTool</source>
-        <translation>正在初始化调试工具</translation>
-    </message>
-    <message>
-        <source>#InitializeVirtualDevice</source>
-        <translation>正在初始化虚拟设备</translation>
-    </message>
-    <message>
-        <source>#LogDeleted</source>
-        <translation>日志已删除</translation>
-    </message>
-    <message>
-        <source>#LogDeletedFailed</source>
-        <translation>删除日志文件失败</translation>
-    </message>
-    <message>
-        <source>#MaintenanceSaved</source>
-        <translation>维护时间已保存</translation>
-    </message>
-    <message>
-        <source>#PasswordDeleted</source>
-        <translation>密码已删除</translation>
-    </message>
-    <message>
-        <source>#SystemTimeSynchronized</source>
-        <translation>系统时间已同步</translation>
-    </message>
-    <message>
-        <source>#The module configuration was changed. All eventgroups are deleted.</source>
-        <translation>模块配置已更改。所有事件组均已删除。</translation>
-    </message>
-    <message>
-        <source>#connectionErrorOccured</source>
-        <translation>发生连接错误</translation>
-    </message>
-    <message>
-        <source>#deleteManagerInstances</source>
-        <translation>正在释放配置数据</translation>
-    </message>
-    <message>
-        <source>#deletedManagerInstances</source>
-        <translation>配置数据已释放</translation>
     </message>
 </context>
 </TS>

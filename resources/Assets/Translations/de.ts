@@ -2531,6 +2531,14 @@ Bitte verwenden Sie eine USB-Verbindung, um die Firmware zu aktualisieren.</tran
         <translation>Das Ereignisprotokoll konnte nicht gelesen werden</translation>
     </message>
     <message>
+        <source>#ReadReportMetaDataFailed</source>
+        <translation>Die Deckblattdaten des Berichts konnten nicht von der Zentrale gelesen werden</translation>
+    </message>
+    <message>
+        <source>#SaveReportMetaDataFailed</source>
+        <translation>Die Deckblattdaten des Berichts konnten nicht auf der Zentrale gespeichert werden</translation>
+    </message>
+    <message>
         <source>#TriggerEvent</source>
         <translation>Ereignis wird ausgelöst auf</translation>
     </message>
@@ -2553,14 +2561,6 @@ Bitte verwenden Sie eine USB-Verbindung, um die Firmware zu aktualisieren.</tran
     <message>
         <source>#GotLiveDatas</source>
         <translation>Live-Daten gelesen</translation>
-    </message>
-    <message>
-        <source>#ReadReportMetaDataFailed</source>
-        <translation>Die Deckblattdaten des Berichts konnten nicht von der Zentrale gelesen werden</translation>
-    </message>
-    <message>
-        <source>#SaveReportMetaDataFailed</source>
-        <translation>Die Deckblattdaten des Berichts konnten nicht auf der Zentrale gespeichert werden</translation>
     </message>
 </context>
 <context>
@@ -2853,6 +2853,234 @@ Bitte verwenden Sie eine USB-Verbindung, um die Firmware zu aktualisieren.</tran
     </message>
 </context>
 <context>
+    <name>PrintManager</name>
+    <message>
+        <source>#SortConfigurations</source>
+        <translation>Konfigurationen sortieren</translation>
+    </message>
+    <message>
+        <source>#SetTitle</source>
+        <translation>Titel setzen</translation>
+    </message>
+    <message>
+        <source>#CalculatePageCount</source>
+        <translation>Seitenzahl berechnen</translation>
+    </message>
+    <message>
+        <source>#FillCoverSheet</source>
+        <translation>Deckblatt ausfüllen</translation>
+    </message>
+    <message>
+        <source>#WriteModuleConstructions</source>
+        <translation>Modulaufbau schreiben</translation>
+    </message>
+    <message>
+        <source>#WriteModules</source>
+        <translation>Moduldaten schreiben</translation>
+    </message>
+    <message>
+        <source>#WriteDataPoints</source>
+        <translation>Datenpunkte schreiben</translation>
+    </message>
+    <message>
+        <source>#WriteEventGroups</source>
+        <translation>Ereignisgruppen schreiben</translation>
+    </message>
+</context>
+<context>
+    <name>QObject</name>
+    <message>
+        <source>#SpecificValues</source>
+        <translation>Spezifische Werte</translation>
+    </message>
+</context>
+<context>
+    <name>ReportCoverSheetInputs</name>
+    <message>
+        <source>#ProjectName</source>
+        <translation>Projektname</translation>
+    </message>
+    <message>
+        <source>#CustomerData</source>
+        <translation>Kunde</translation>
+    </message>
+    <message>
+        <source>#ConstructorData</source>
+        <translation>Errichter</translation>
+    </message>
+    <message>
+        <source>#ObjectData</source>
+        <translation>Objekt</translation>
+    </message>
+    <message>
+        <source>#ServiceDate</source>
+        <translation>Servicedatum</translation>
+    </message>
+    <message>
+        <source>#ServiceRepresentative</source>
+        <translation>Servicetechniker</translation>
+    </message>
+</context>
+<context>
+    <name>Configurator</name>
+    <message>
+        <source>#3 IMKs were recognized! A maximum of 2 IMKs are supported per control unit. The perfect functionality of the control unit and the software cannot be guaranteed with 3 IMKs.</source>
+        <translation>3 IMKs wurden erkannt! Pro Zentrale werden höchstens 2 IMKs unterstützt. Mit 3 IMKs kann die einwandfreie Funktion der Zentrale und der Software nicht garantiert werden.</translation>
+    </message>
+    <message>
+        <source>#CanId</source>
+        <translation>CAN-ID</translation>
+    </message>
+    <message>
+        <source>#CheckPassword</source>
+        <translation>Passwort wird geprüft</translation>
+    </message>
+    <message>
+        <source>#ControlUnitFound</source>
+        <translation>Zentrale gefunden</translation>
+    </message>
+    <message>
+        <source>#ControlUnitLoaded</source>
+        <translation>Zentrale geladen</translation>
+    </message>
+    <message>
+        <source>#ControlUnitMissing</source>
+        <translation>Zentrale fehlt</translation>
+    </message>
+    <message>
+        <source>#DeviceRemoved</source>
+        <translation>Gerät getrennt</translation>
+    </message>
+    <message>
+        <source>#EndCreatingPDF</source>
+        <translation>PDF-Datei erstellt</translation>
+    </message>
+    <message>
+        <source>#EndRestoreBackup</source>
+        <translation>Wiederherstellung der Sicherung abgeschlossen</translation>
+    </message>
+    <message>
+        <source>#ErrorCreatingPDF</source>
+        <translation>Fehler beim Erstellen der PDF-Datei</translation>
+    </message>
+    <message>
+        <source>#FirmwareUpdateFinished</source>
+        <translation>Firmware-Aktualisierung abgeschlossen</translation>
+    </message>
+    <message>
+        <source>#Format Finished</source>
+        <translation>Formatierung abgeschlossen</translation>
+    </message>
+    <message>
+        <source>#GetCurrentConfiguration</source>
+        <translation>Aktuelle Konfiguration wird zusammengestellt</translation>
+    </message>
+    <message>
+        <source>#GetLiveDatas</source>
+        <translation>Live-Daten werden gelesen</translation>
+    </message>
+    <message>
+        <source>#GotCurrentConfiguration</source>
+        <translation>Aktuelle Konfiguration zusammengestellt</translation>
+    </message>
+    <message>
+        <source>#InitializeConfigurator</source>
+        <translation>Konfigurator wird initialisiert</translation>
+    </message>
+    <message>
+        <source>#InitializeVKSTool</source>
+        <translation>Inbetriebnahme-Werkzeug wird initialisiert</translation>
+    </message>
+    <message>
+        <source>#InitializeVirtualDevice</source>
+        <translation>Virtuelles Gerät wird initialisiert</translation>
+    </message>
+    <message>
+        <source>#LogDeleted</source>
+        <translation>Protokoll gelöscht</translation>
+    </message>
+    <message>
+        <source>#LogDeletedFailed</source>
+        <translation>Löschen der Protokolldateien fehlgeschlagen</translation>
+    </message>
+    <message>
+        <source>#MaintenanceSaved</source>
+        <translation>Wartungstermin gespeichert</translation>
+    </message>
+    <message>
+        <source>#PasswordDeleted</source>
+        <translation>Passwort gelöscht</translation>
+    </message>
+    <message>
+        <source>#SystemTimeSynchronized</source>
+        <translation>Systemzeit synchronisiert</translation>
+    </message>
+    <message>
+        <source>#The module configuration was changed. All eventgroups are deleted.</source>
+        <translation>Die Modulkonfiguration wurde geändert. Alle Ereignisgruppen wurden gelöscht.</translation>
+    </message>
+    <message>
+        <source>#connectionErrorOccured</source>
+        <translation>Ein Verbindungsfehler ist aufgetreten</translation>
+    </message>
+    <message>
+        <source>#deleteManagerInstances</source>
+        <translation>Konfigurationsdaten werden freigegeben</translation>
+    </message>
+    <message>
+        <source>#deletedManagerInstances</source>
+        <translation>Konfigurationsdaten freigegeben</translation>
+    </message>
+    <message>
+        <source>#StartSavingConfigurationToFile</source>
+        <translation>Speichern der Konfiguration in eine Datei gestartet</translation>
+    </message>
+    <message>
+        <source>#EndSavingConfigurationToFile</source>
+        <translation>Speichern der Konfiguration in eine Datei abgeschlossen</translation>
+    </message>
+    <message>
+        <source>#StartLoadConfigurationsFromFile</source>
+        <translation>Laden der Konfigurationen aus einer Datei gestartet</translation>
+    </message>
+    <message>
+        <source>#DeserializingMetaData</source>
+        <translation>Konfigurationsdokument wird gelesen</translation>
+    </message>
+    <message>
+        <source>#ConfigurationFileUnreadable</source>
+        <translation>Die Datei ist keine lesbare Konfigurationsdatei; die aktuelle Konfiguration wurde beibehalten.</translation>
+    </message>
+    <message>
+        <source>#LoadConfigurationFromFile</source>
+        <translation>Konfiguration aus einer Datei laden</translation>
+    </message>
+    <message>
+        <source>#FunctionNotAvailableYet</source>
+        <translation>Diese Funktion ist in dieser Version noch nicht verfügbar.</translation>
+    </message>
+    <message>
+        <source>#StartLoadConfigFromUnit</source>
+        <translation>Laden der Konfiguration aus der Zentrale gestartet</translation>
+    </message>
+    <message>
+        <source>#ResetConfigurationFromUnit</source>
+        <translation>Konfiguration der Zentrale zurücksetzen</translation>
+    </message>
+    <message>
+        <source>#loadConnectedControlUnitModules</source>
+        <translation>Module der verbundenen Zentrale laden</translation>
+    </message>
+    <message>
+        <source>#SavingConfigurations</source>
+        <translation>Konfigurationen werden gespeichert</translation>
+    </message>
+    <message>
+        <source>#UnitLockedByPassword</source>
+        <translation>Die Zentrale ist durch ein Passwort geschützt: Bitte zuerst das Passwort eingeben.</translation>
+    </message>
+</context>
+<context>
     <name>TQ5StatusViewModel</name>
     <message>
         <source>#Driveline</source>
@@ -3039,186 +3267,6 @@ Bitte verwenden Sie eine USB-Verbindung, um die Firmware zu aktualisieren.</tran
     <message>
         <source>#Switchers</source>
         <translation>Schalteingänge</translation>
-    </message>
-</context>
-<context>
-    <name>PrintManager</name>
-    <message>
-        <source>#SortConfigurations</source>
-        <translation>Konfigurationen sortieren</translation>
-    </message>
-    <message>
-        <source>#SetTitle</source>
-        <translation>Titel setzen</translation>
-    </message>
-    <message>
-        <source>#CalculatePageCount</source>
-        <translation>Seitenzahl berechnen</translation>
-    </message>
-    <message>
-        <source>#FillCoverSheet</source>
-        <translation>Deckblatt ausfüllen</translation>
-    </message>
-    <message>
-        <source>#WriteModuleConstructions</source>
-        <translation>Modulaufbau schreiben</translation>
-    </message>
-    <message>
-        <source>#WriteModules</source>
-        <translation>Moduldaten schreiben</translation>
-    </message>
-    <message>
-        <source>#WriteDataPoints</source>
-        <translation>Datenpunkte schreiben</translation>
-    </message>
-    <message>
-        <source>#WriteEventGroups</source>
-        <translation>Ereignisgruppen schreiben</translation>
-    </message>
-</context>
-<context>
-    <name>QObject</name>
-    <message>
-        <source>#SpecificValues</source>
-        <translation>Spezifische Werte</translation>
-    </message>
-</context>
-<context>
-    <name>ReportCoverSheetInputs</name>
-    <message>
-        <source>#ProjectName</source>
-        <translation>Projektname</translation>
-    </message>
-    <message>
-        <source>#CustomerData</source>
-        <translation>Kunde</translation>
-    </message>
-    <message>
-        <source>#ConstructorData</source>
-        <translation>Errichter</translation>
-    </message>
-    <message>
-        <source>#ObjectData</source>
-        <translation>Objekt</translation>
-    </message>
-    <message>
-        <source>#ServiceDate</source>
-        <translation>Servicedatum</translation>
-    </message>
-    <message>
-        <source>#ServiceRepresentative</source>
-        <translation>Servicetechniker</translation>
-    </message>
-</context>
-<context>
-    <name>Configurator</name>
-    <message>
-        <source>#3 IMKs were recognized! A maximum of 2 IMKs are supported per control unit. The perfect functionality of the control unit and the software cannot be guaranteed with 3 IMKs.</source>
-        <translation>3 IMKs wurden erkannt! Pro Zentrale werden höchstens 2 IMKs unterstützt. Mit 3 IMKs kann die einwandfreie Funktion der Zentrale und der Software nicht garantiert werden.</translation>
-    </message>
-    <message>
-        <source>#CanId</source>
-        <translation>CAN-ID</translation>
-    </message>
-    <message>
-        <source>#CheckPassword</source>
-        <translation>Passwort wird geprüft</translation>
-    </message>
-    <message>
-        <source>#ControlUnitFound</source>
-        <translation>Zentrale gefunden</translation>
-    </message>
-    <message>
-        <source>#ControlUnitLoaded</source>
-        <translation>Zentrale geladen</translation>
-    </message>
-    <message>
-        <source>#ControlUnitMissing</source>
-        <translation>Zentrale fehlt</translation>
-    </message>
-    <message>
-        <source>#DeviceRemoved</source>
-        <translation>Gerät getrennt</translation>
-    </message>
-    <message>
-        <source>#EndCreatingPDF</source>
-        <translation>PDF-Datei erstellt</translation>
-    </message>
-    <message>
-        <source>#EndRestoreBackup</source>
-        <translation>Wiederherstellung der Sicherung abgeschlossen</translation>
-    </message>
-    <message>
-        <source>#ErrorCreatingPDF</source>
-        <translation>Fehler beim Erstellen der PDF-Datei</translation>
-    </message>
-    <message>
-        <source>#FirmwareUpdateFinished</source>
-        <translation>Firmware-Aktualisierung abgeschlossen</translation>
-    </message>
-    <message>
-        <source>#Format Finished</source>
-        <translation>Formatierung abgeschlossen</translation>
-    </message>
-    <message>
-        <source>#GetCurrentConfiguration</source>
-        <translation>Aktuelle Konfiguration wird zusammengestellt</translation>
-    </message>
-    <message>
-        <source>#GetLiveDatas</source>
-        <translation>Live-Daten werden gelesen</translation>
-    </message>
-    <message>
-        <source>#GotCurrentConfiguration</source>
-        <translation>Aktuelle Konfiguration zusammengestellt</translation>
-    </message>
-    <message>
-        <source>#InitializeConfigurator</source>
-        <translation>Konfigurator wird initialisiert</translation>
-    </message>
-    <message>
-        <source>#InitializeVKSTool</source>
-        <translation>Inbetriebnahme-Werkzeug wird initialisiert</translation>
-    </message>
-    <message>
-        <source>#InitializeVirtualDevice</source>
-        <translation>Virtuelles Gerät wird initialisiert</translation>
-    </message>
-    <message>
-        <source>#LogDeleted</source>
-        <translation>Protokoll gelöscht</translation>
-    </message>
-    <message>
-        <source>#LogDeletedFailed</source>
-        <translation>Löschen der Protokolldateien fehlgeschlagen</translation>
-    </message>
-    <message>
-        <source>#MaintenanceSaved</source>
-        <translation>Wartungstermin gespeichert</translation>
-    </message>
-    <message>
-        <source>#PasswordDeleted</source>
-        <translation>Passwort gelöscht</translation>
-    </message>
-    <message>
-        <source>#SystemTimeSynchronized</source>
-        <translation>Systemzeit synchronisiert</translation>
-    </message>
-    <message>
-        <source>#The module configuration was changed. All eventgroups are deleted.</source>
-        <translation>Die Modulkonfiguration wurde geändert. Alle Ereignisgruppen wurden gelöscht.</translation>
-    </message>
-    <message>
-        <source>#connectionErrorOccured</source>
-        <translation>Ein Verbindungsfehler ist aufgetreten</translation>
-    </message>
-    <message>
-        <source>#deleteManagerInstances</source>
-        <translation>Konfigurationsdaten werden freigegeben</translation>
-    </message>
-    <message>
-        <source>#deletedManagerInstances</source>
-        <translation>Konfigurationsdaten freigegeben</translation>
     </message>
 </context>
 </TS>

@@ -2531,6 +2531,14 @@ Please use a USB connection to update the firmware.</translation>
         <translation>The event log could not be read</translation>
     </message>
     <message>
+        <source>#ReadReportMetaDataFailed</source>
+        <translation>The report cover data could not be read from the control unit</translation>
+    </message>
+    <message>
+        <source>#SaveReportMetaDataFailed</source>
+        <translation>The report cover data could not be saved on the control unit</translation>
+    </message>
+    <message>
         <source>#TriggerEvent</source>
         <translation>Triggering an event on</translation>
     </message>
@@ -2553,14 +2561,6 @@ Please use a USB connection to update the firmware.</translation>
     <message>
         <source>#GotLiveDatas</source>
         <translation>Live data read</translation>
-    </message>
-    <message>
-        <source>#ReadReportMetaDataFailed</source>
-        <translation>The report cover data could not be read from the control unit</translation>
-    </message>
-    <message>
-        <source>#SaveReportMetaDataFailed</source>
-        <translation>The report cover data could not be saved on the control unit</translation>
     </message>
 </context>
 <context>
@@ -2853,6 +2853,234 @@ Please use a USB connection to update the firmware.</translation>
     </message>
 </context>
 <context>
+    <name>PrintManager</name>
+    <message>
+        <source>#SortConfigurations</source>
+        <translation>Sort configurations</translation>
+    </message>
+    <message>
+        <source>#SetTitle</source>
+        <translation>Set title</translation>
+    </message>
+    <message>
+        <source>#CalculatePageCount</source>
+        <translation>Calculate page number</translation>
+    </message>
+    <message>
+        <source>#FillCoverSheet</source>
+        <translation>Fill cover sheet</translation>
+    </message>
+    <message>
+        <source>#WriteModuleConstructions</source>
+        <translation>Write module structure</translation>
+    </message>
+    <message>
+        <source>#WriteModules</source>
+        <translation>Write module data</translation>
+    </message>
+    <message>
+        <source>#WriteDataPoints</source>
+        <translation>Write data points</translation>
+    </message>
+    <message>
+        <source>#WriteEventGroups</source>
+        <translation>Write event groups</translation>
+    </message>
+</context>
+<context>
+    <name>QObject</name>
+    <message>
+        <source>#SpecificValues</source>
+        <translation>Specific values</translation>
+    </message>
+</context>
+<context>
+    <name>ReportCoverSheetInputs</name>
+    <message>
+        <source>#ProjectName</source>
+        <translation>Project name</translation>
+    </message>
+    <message>
+        <source>#CustomerData</source>
+        <translation>Customer</translation>
+    </message>
+    <message>
+        <source>#ConstructorData</source>
+        <translation>Constructor</translation>
+    </message>
+    <message>
+        <source>#ObjectData</source>
+        <translation>Object</translation>
+    </message>
+    <message>
+        <source>#ServiceDate</source>
+        <translation>Service date</translation>
+    </message>
+    <message>
+        <source>#ServiceRepresentative</source>
+        <translation>Service representative</translation>
+    </message>
+</context>
+<context>
+    <name>Configurator</name>
+    <message>
+        <source>#3 IMKs were recognized! A maximum of 2 IMKs are supported per control unit. The perfect functionality of the control unit and the software cannot be guaranteed with 3 IMKs.</source>
+        <translation>3 IMKs were recognized! A maximum of 2 IMKs are supported per control unit. The perfect functionality of the control unit and the software cannot be guaranteed with 3 IMKs.</translation>
+    </message>
+    <message>
+        <source>#CanId</source>
+        <translation>CAN-ID</translation>
+    </message>
+    <message>
+        <source>#CheckPassword</source>
+        <translation>Check password</translation>
+    </message>
+    <message>
+        <source>#ControlUnitFound</source>
+        <translation>Control unit found</translation>
+    </message>
+    <message>
+        <source>#ControlUnitLoaded</source>
+        <translation>Control unit loaded</translation>
+    </message>
+    <message>
+        <source>#ControlUnitMissing</source>
+        <translation>Control unit missing</translation>
+    </message>
+    <message>
+        <source>#DeviceRemoved</source>
+        <translation>Device Removed</translation>
+    </message>
+    <message>
+        <source>#EndCreatingPDF</source>
+        <translation>Creating PDF file finished</translation>
+    </message>
+    <message>
+        <source>#EndRestoreBackup</source>
+        <translation>Restore backup finished</translation>
+    </message>
+    <message>
+        <source>#ErrorCreatingPDF</source>
+        <translation>Error while creating PDF file</translation>
+    </message>
+    <message>
+        <source>#FirmwareUpdateFinished</source>
+        <translation>Firmware update finished</translation>
+    </message>
+    <message>
+        <source>#Format Finished</source>
+        <translation>format finished</translation>
+    </message>
+    <message>
+        <source>#GetCurrentConfiguration</source>
+        <translation>Collecting the current configuration</translation>
+    </message>
+    <message>
+        <source>#GetLiveDatas</source>
+        <translation>Get live data</translation>
+    </message>
+    <message>
+        <source>#GotCurrentConfiguration</source>
+        <translation>Current configuration collected</translation>
+    </message>
+    <message>
+        <source>#InitializeConfigurator</source>
+        <translation>Initialize Configurator</translation>
+    </message>
+    <message>
+        <source>#InitializeVKSTool</source>
+        <translation>Initialize commissioning tool</translation>
+    </message>
+    <message>
+        <source>#InitializeVirtualDevice</source>
+        <translation>Initialize virtual device</translation>
+    </message>
+    <message>
+        <source>#LogDeleted</source>
+        <translation>Log deleted</translation>
+    </message>
+    <message>
+        <source>#LogDeletedFailed</source>
+        <translation>Deleting the log files failed</translation>
+    </message>
+    <message>
+        <source>#MaintenanceSaved</source>
+        <translation>maintenance time saved</translation>
+    </message>
+    <message>
+        <source>#PasswordDeleted</source>
+        <translation>Password deleted</translation>
+    </message>
+    <message>
+        <source>#SystemTimeSynchronized</source>
+        <translation>system time synchronized</translation>
+    </message>
+    <message>
+        <source>#The module configuration was changed. All eventgroups are deleted.</source>
+        <translation>The module configuration was changed. All eventgroups are deleted.</translation>
+    </message>
+    <message>
+        <source>#connectionErrorOccured</source>
+        <translation>A connection error occurred</translation>
+    </message>
+    <message>
+        <source>#deleteManagerInstances</source>
+        <translation>Releasing the configuration data</translation>
+    </message>
+    <message>
+        <source>#deletedManagerInstances</source>
+        <translation>Configuration data released</translation>
+    </message>
+    <message>
+        <source>#StartSavingConfigurationToFile</source>
+        <translation>Saving configuration to file started</translation>
+    </message>
+    <message>
+        <source>#EndSavingConfigurationToFile</source>
+        <translation>Saving configuration to file finished</translation>
+    </message>
+    <message>
+        <source>#StartLoadConfigurationsFromFile</source>
+        <translation>Loading configurations from file started</translation>
+    </message>
+    <message>
+        <source>#DeserializingMetaData</source>
+        <translation>Reading the configuration document</translation>
+    </message>
+    <message>
+        <source>#ConfigurationFileUnreadable</source>
+        <translation>The file is no readable configuration file; the current configuration was kept.</translation>
+    </message>
+    <message>
+        <source>#LoadConfigurationFromFile</source>
+        <translation>Load configuration from file</translation>
+    </message>
+    <message>
+        <source>#FunctionNotAvailableYet</source>
+        <translation>This function is not available in this version yet.</translation>
+    </message>
+    <message>
+        <source>#StartLoadConfigFromUnit</source>
+        <translation>Loading configuration from unit started</translation>
+    </message>
+    <message>
+        <source>#ResetConfigurationFromUnit</source>
+        <translation>Reset configuration of unit</translation>
+    </message>
+    <message>
+        <source>#loadConnectedControlUnitModules</source>
+        <translation>Load modules of the connected control unit</translation>
+    </message>
+    <message>
+        <source>#SavingConfigurations</source>
+        <translation>Saving configurations</translation>
+    </message>
+    <message>
+        <source>#UnitLockedByPassword</source>
+        <translation>The control unit is protected by a password: enter the password first.</translation>
+    </message>
+</context>
+<context>
     <name>TQ5StatusViewModel</name>
     <message>
         <source>#Driveline</source>
@@ -3039,186 +3267,6 @@ Please use a USB connection to update the firmware.</translation>
     <message>
         <source>#Switchers</source>
         <translation>Switch inputs</translation>
-    </message>
-</context>
-<context>
-    <name>PrintManager</name>
-    <message>
-        <source>#SortConfigurations</source>
-        <translation>Sort configurations</translation>
-    </message>
-    <message>
-        <source>#SetTitle</source>
-        <translation>Set title</translation>
-    </message>
-    <message>
-        <source>#CalculatePageCount</source>
-        <translation>Calculate page number</translation>
-    </message>
-    <message>
-        <source>#FillCoverSheet</source>
-        <translation>Fill cover sheet</translation>
-    </message>
-    <message>
-        <source>#WriteModuleConstructions</source>
-        <translation>Write module structure</translation>
-    </message>
-    <message>
-        <source>#WriteModules</source>
-        <translation>Write module data</translation>
-    </message>
-    <message>
-        <source>#WriteDataPoints</source>
-        <translation>Write data points</translation>
-    </message>
-    <message>
-        <source>#WriteEventGroups</source>
-        <translation>Write event groups</translation>
-    </message>
-</context>
-<context>
-    <name>QObject</name>
-    <message>
-        <source>#SpecificValues</source>
-        <translation>Specific values</translation>
-    </message>
-</context>
-<context>
-    <name>ReportCoverSheetInputs</name>
-    <message>
-        <source>#ProjectName</source>
-        <translation>Project name</translation>
-    </message>
-    <message>
-        <source>#CustomerData</source>
-        <translation>Customer</translation>
-    </message>
-    <message>
-        <source>#ConstructorData</source>
-        <translation>Constructor</translation>
-    </message>
-    <message>
-        <source>#ObjectData</source>
-        <translation>Object</translation>
-    </message>
-    <message>
-        <source>#ServiceDate</source>
-        <translation>Service date</translation>
-    </message>
-    <message>
-        <source>#ServiceRepresentative</source>
-        <translation>Service representative</translation>
-    </message>
-</context>
-<context>
-    <name>Configurator</name>
-    <message>
-        <source>#3 IMKs were recognized! A maximum of 2 IMKs are supported per control unit. The perfect functionality of the control unit and the software cannot be guaranteed with 3 IMKs.</source>
-        <translation>3 IMKs were recognized! A maximum of 2 IMKs are supported per control unit. The perfect functionality of the control unit and the software cannot be guaranteed with 3 IMKs.</translation>
-    </message>
-    <message>
-        <source>#CanId</source>
-        <translation>CAN-ID</translation>
-    </message>
-    <message>
-        <source>#CheckPassword</source>
-        <translation>Check password</translation>
-    </message>
-    <message>
-        <source>#ControlUnitFound</source>
-        <translation>Control unit found</translation>
-    </message>
-    <message>
-        <source>#ControlUnitLoaded</source>
-        <translation>Control unit loaded</translation>
-    </message>
-    <message>
-        <source>#ControlUnitMissing</source>
-        <translation>Control unit missing</translation>
-    </message>
-    <message>
-        <source>#DeviceRemoved</source>
-        <translation>Device Removed</translation>
-    </message>
-    <message>
-        <source>#EndCreatingPDF</source>
-        <translation>Creating PDF file finished</translation>
-    </message>
-    <message>
-        <source>#EndRestoreBackup</source>
-        <translation>Restore backup finished</translation>
-    </message>
-    <message>
-        <source>#ErrorCreatingPDF</source>
-        <translation>Error while creating PDF file</translation>
-    </message>
-    <message>
-        <source>#FirmwareUpdateFinished</source>
-        <translation>Firmware update finished</translation>
-    </message>
-    <message>
-        <source>#Format Finished</source>
-        <translation>format finished</translation>
-    </message>
-    <message>
-        <source>#GetCurrentConfiguration</source>
-        <translation>Collecting the current configuration</translation>
-    </message>
-    <message>
-        <source>#GetLiveDatas</source>
-        <translation>Get live data</translation>
-    </message>
-    <message>
-        <source>#GotCurrentConfiguration</source>
-        <translation>Current configuration collected</translation>
-    </message>
-    <message>
-        <source>#InitializeConfigurator</source>
-        <translation>Initialize Configurator</translation>
-    </message>
-    <message>
-        <source>#InitializeVKSTool</source>
-        <translation>Initialize commissioning tool</translation>
-    </message>
-    <message>
-        <source>#InitializeVirtualDevice</source>
-        <translation>Initialize virtual device</translation>
-    </message>
-    <message>
-        <source>#LogDeleted</source>
-        <translation>Log deleted</translation>
-    </message>
-    <message>
-        <source>#LogDeletedFailed</source>
-        <translation>Deleting the log files failed</translation>
-    </message>
-    <message>
-        <source>#MaintenanceSaved</source>
-        <translation>maintenance time saved</translation>
-    </message>
-    <message>
-        <source>#PasswordDeleted</source>
-        <translation>Password deleted</translation>
-    </message>
-    <message>
-        <source>#SystemTimeSynchronized</source>
-        <translation>system time synchronized</translation>
-    </message>
-    <message>
-        <source>#The module configuration was changed. All eventgroups are deleted.</source>
-        <translation>The module configuration was changed. All eventgroups are deleted.</translation>
-    </message>
-    <message>
-        <source>#connectionErrorOccured</source>
-        <translation>A connection error occurred</translation>
-    </message>
-    <message>
-        <source>#deleteManagerInstances</source>
-        <translation>Releasing the configuration data</translation>
-    </message>
-    <message>
-        <source>#deletedManagerInstances</source>
-        <translation>Configuration data released</translation>
     </message>
 </context>
 </TS>

@@ -2531,6 +2531,14 @@ Veuillez utiliser une connexion USB pour mettre à jour le firmware.</translatio
         <translation>Le journal des événements n'a pas pu être lu</translation>
     </message>
     <message>
+        <source>#ReadReportMetaDataFailed</source>
+        <translation>Les données de la page de garde du rapport n&apos;ont pas pu être lues depuis la centrale</translation>
+    </message>
+    <message>
+        <source>#SaveReportMetaDataFailed</source>
+        <translation>Les données de la page de garde du rapport n&apos;ont pas pu être enregistrées sur la centrale</translation>
+    </message>
+    <message>
         <source>#TriggerEvent</source>
         <translation>Déclenchement d'un événement sur</translation>
     </message>
@@ -2553,14 +2561,6 @@ Veuillez utiliser une connexion USB pour mettre à jour le firmware.</translatio
     <message>
         <source>#GotLiveDatas</source>
         <translation>Données en direct lues</translation>
-    </message>
-    <message>
-        <source>#ReadReportMetaDataFailed</source>
-        <translation>Les données de la page de garde du rapport n&apos;ont pas pu être lues depuis la centrale</translation>
-    </message>
-    <message>
-        <source>#SaveReportMetaDataFailed</source>
-        <translation>Les données de la page de garde du rapport n&apos;ont pas pu être enregistrées sur la centrale</translation>
     </message>
 </context>
 <context>
@@ -2853,6 +2853,234 @@ Veuillez utiliser une connexion USB pour mettre à jour le firmware.</translatio
     </message>
 </context>
 <context>
+    <name>PrintManager</name>
+    <message>
+        <source>#SortConfigurations</source>
+        <translation>Tri des configurations</translation>
+    </message>
+    <message>
+        <source>#SetTitle</source>
+        <translation>Définition du titre</translation>
+    </message>
+    <message>
+        <source>#CalculatePageCount</source>
+        <translation>Calcul du nombre de pages</translation>
+    </message>
+    <message>
+        <source>#FillCoverSheet</source>
+        <translation>Remplissage de la page de garde</translation>
+    </message>
+    <message>
+        <source>#WriteModuleConstructions</source>
+        <translation>Écriture de la structure des modules</translation>
+    </message>
+    <message>
+        <source>#WriteModules</source>
+        <translation>Écriture des données des modules</translation>
+    </message>
+    <message>
+        <source>#WriteDataPoints</source>
+        <translation>Écriture des points de données</translation>
+    </message>
+    <message>
+        <source>#WriteEventGroups</source>
+        <translation>Écriture des groupes d&apos;événements</translation>
+    </message>
+</context>
+<context>
+    <name>QObject</name>
+    <message>
+        <source>#SpecificValues</source>
+        <translation>Valeurs spécifiques</translation>
+    </message>
+</context>
+<context>
+    <name>ReportCoverSheetInputs</name>
+    <message>
+        <source>#ProjectName</source>
+        <translation>Nom du projet</translation>
+    </message>
+    <message>
+        <source>#CustomerData</source>
+        <translation>Client</translation>
+    </message>
+    <message>
+        <source>#ConstructorData</source>
+        <translation>Installateur</translation>
+    </message>
+    <message>
+        <source>#ObjectData</source>
+        <translation>Objet</translation>
+    </message>
+    <message>
+        <source>#ServiceDate</source>
+        <translation>Date de service</translation>
+    </message>
+    <message>
+        <source>#ServiceRepresentative</source>
+        <translation>Technicien de service</translation>
+    </message>
+</context>
+<context>
+    <name>Configurator</name>
+    <message>
+        <source>#3 IMKs were recognized! A maximum of 2 IMKs are supported per control unit. The perfect functionality of the control unit and the software cannot be guaranteed with 3 IMKs.</source>
+        <translation>3 IMK ont été détectés ! Une centrale prend en charge au plus 2 IMK. Avec 3 IMK, le bon fonctionnement de la centrale et du logiciel ne peut pas être garanti.</translation>
+    </message>
+    <message>
+        <source>#CanId</source>
+        <translation>ID CAN</translation>
+    </message>
+    <message>
+        <source>#CheckPassword</source>
+        <translation>Vérification du mot de passe</translation>
+    </message>
+    <message>
+        <source>#ControlUnitFound</source>
+        <translation>Centrale trouvée</translation>
+    </message>
+    <message>
+        <source>#ControlUnitLoaded</source>
+        <translation>Centrale chargée</translation>
+    </message>
+    <message>
+        <source>#ControlUnitMissing</source>
+        <translation>Centrale manquante</translation>
+    </message>
+    <message>
+        <source>#DeviceRemoved</source>
+        <translation>Appareil déconnecté</translation>
+    </message>
+    <message>
+        <source>#EndCreatingPDF</source>
+        <translation>Création du fichier PDF terminée</translation>
+    </message>
+    <message>
+        <source>#EndRestoreBackup</source>
+        <translation>Restauration de la sauvegarde terminée</translation>
+    </message>
+    <message>
+        <source>#ErrorCreatingPDF</source>
+        <translation>Erreur lors de la création du fichier PDF</translation>
+    </message>
+    <message>
+        <source>#FirmwareUpdateFinished</source>
+        <translation>Mise à jour du micrologiciel terminée</translation>
+    </message>
+    <message>
+        <source>#Format Finished</source>
+        <translation>Formatage terminé</translation>
+    </message>
+    <message>
+        <source>#GetCurrentConfiguration</source>
+        <translation>Collecte de la configuration actuelle</translation>
+    </message>
+    <message>
+        <source>#GetLiveDatas</source>
+        <translation>Lecture des données en direct</translation>
+    </message>
+    <message>
+        <source>#GotCurrentConfiguration</source>
+        <translation>Configuration actuelle collectée</translation>
+    </message>
+    <message>
+        <source>#InitializeConfigurator</source>
+        <translation>Initialisation du configurateur</translation>
+    </message>
+    <message>
+        <source>#InitializeVKSTool</source>
+        <translation>Initialisation de l'outil de mise en service</translation>
+    </message>
+    <message>
+        <source>#InitializeVirtualDevice</source>
+        <translation>Initialisation de l'appareil virtuel</translation>
+    </message>
+    <message>
+        <source>#LogDeleted</source>
+        <translation>Journal supprimé</translation>
+    </message>
+    <message>
+        <source>#LogDeletedFailed</source>
+        <translation>La suppression des fichiers journaux a échoué</translation>
+    </message>
+    <message>
+        <source>#MaintenanceSaved</source>
+        <translation>Date de maintenance enregistrée</translation>
+    </message>
+    <message>
+        <source>#PasswordDeleted</source>
+        <translation>Mot de passe supprimé</translation>
+    </message>
+    <message>
+        <source>#SystemTimeSynchronized</source>
+        <translation>Heure système synchronisée</translation>
+    </message>
+    <message>
+        <source>#The module configuration was changed. All eventgroups are deleted.</source>
+        <translation>La configuration des modules a été modifiée. Tous les groupes d'événements ont été supprimés.</translation>
+    </message>
+    <message>
+        <source>#connectionErrorOccured</source>
+        <translation>Une erreur de connexion s'est produite</translation>
+    </message>
+    <message>
+        <source>#deleteManagerInstances</source>
+        <translation>Libération des données de configuration</translation>
+    </message>
+    <message>
+        <source>#deletedManagerInstances</source>
+        <translation>Données de configuration libérées</translation>
+    </message>
+    <message>
+        <source>#StartSavingConfigurationToFile</source>
+        <translation>Enregistrement de la configuration dans un fichier démarré</translation>
+    </message>
+    <message>
+        <source>#EndSavingConfigurationToFile</source>
+        <translation>Enregistrement de la configuration dans un fichier terminé</translation>
+    </message>
+    <message>
+        <source>#StartLoadConfigurationsFromFile</source>
+        <translation>Chargement des configurations depuis un fichier démarré</translation>
+    </message>
+    <message>
+        <source>#DeserializingMetaData</source>
+        <translation>Lecture du document de configuration</translation>
+    </message>
+    <message>
+        <source>#ConfigurationFileUnreadable</source>
+        <translation>Le fichier n'est pas un fichier de configuration lisible ; la configuration actuelle a été conservée.</translation>
+    </message>
+    <message>
+        <source>#LoadConfigurationFromFile</source>
+        <translation>Charger la configuration depuis un fichier</translation>
+    </message>
+    <message>
+        <source>#FunctionNotAvailableYet</source>
+        <translation>Cette fonction n'est pas encore disponible dans cette version.</translation>
+    </message>
+    <message>
+        <source>#StartLoadConfigFromUnit</source>
+        <translation>Chargement de la configuration depuis la centrale démarré</translation>
+    </message>
+    <message>
+        <source>#ResetConfigurationFromUnit</source>
+        <translation>Réinitialiser la configuration de la centrale</translation>
+    </message>
+    <message>
+        <source>#loadConnectedControlUnitModules</source>
+        <translation>Charger les modules de la centrale connectée</translation>
+    </message>
+    <message>
+        <source>#SavingConfigurations</source>
+        <translation>Enregistrement des configurations</translation>
+    </message>
+    <message>
+        <source>#UnitLockedByPassword</source>
+        <translation>La centrale est protégée par un mot de passe : saisissez d'abord le mot de passe.</translation>
+    </message>
+</context>
+<context>
     <name>TQ5StatusViewModel</name>
     <message>
         <source>#Driveline</source>
@@ -3039,186 +3267,6 @@ Veuillez utiliser une connexion USB pour mettre à jour le firmware.</translatio
     <message>
         <source>#Switchers</source>
         <translation>Entrées de commutation</translation>
-    </message>
-</context>
-<context>
-    <name>PrintManager</name>
-    <message>
-        <source>#SortConfigurations</source>
-        <translation>Tri des configurations</translation>
-    </message>
-    <message>
-        <source>#SetTitle</source>
-        <translation>Définition du titre</translation>
-    </message>
-    <message>
-        <source>#CalculatePageCount</source>
-        <translation>Calcul du nombre de pages</translation>
-    </message>
-    <message>
-        <source>#FillCoverSheet</source>
-        <translation>Remplissage de la page de garde</translation>
-    </message>
-    <message>
-        <source>#WriteModuleConstructions</source>
-        <translation>Écriture de la structure des modules</translation>
-    </message>
-    <message>
-        <source>#WriteModules</source>
-        <translation>Écriture des données des modules</translation>
-    </message>
-    <message>
-        <source>#WriteDataPoints</source>
-        <translation>Écriture des points de données</translation>
-    </message>
-    <message>
-        <source>#WriteEventGroups</source>
-        <translation>Écriture des groupes d&apos;événements</translation>
-    </message>
-</context>
-<context>
-    <name>QObject</name>
-    <message>
-        <source>#SpecificValues</source>
-        <translation>Valeurs spécifiques</translation>
-    </message>
-</context>
-<context>
-    <name>ReportCoverSheetInputs</name>
-    <message>
-        <source>#ProjectName</source>
-        <translation>Nom du projet</translation>
-    </message>
-    <message>
-        <source>#CustomerData</source>
-        <translation>Client</translation>
-    </message>
-    <message>
-        <source>#ConstructorData</source>
-        <translation>Installateur</translation>
-    </message>
-    <message>
-        <source>#ObjectData</source>
-        <translation>Objet</translation>
-    </message>
-    <message>
-        <source>#ServiceDate</source>
-        <translation>Date de service</translation>
-    </message>
-    <message>
-        <source>#ServiceRepresentative</source>
-        <translation>Technicien de service</translation>
-    </message>
-</context>
-<context>
-    <name>Configurator</name>
-    <message>
-        <source>#3 IMKs were recognized! A maximum of 2 IMKs are supported per control unit. The perfect functionality of the control unit and the software cannot be guaranteed with 3 IMKs.</source>
-        <translation>3 IMK ont été détectés ! Une centrale prend en charge au plus 2 IMK. Avec 3 IMK, le bon fonctionnement de la centrale et du logiciel ne peut pas être garanti.</translation>
-    </message>
-    <message>
-        <source>#CanId</source>
-        <translation>ID CAN</translation>
-    </message>
-    <message>
-        <source>#CheckPassword</source>
-        <translation>Vérification du mot de passe</translation>
-    </message>
-    <message>
-        <source>#ControlUnitFound</source>
-        <translation>Centrale trouvée</translation>
-    </message>
-    <message>
-        <source>#ControlUnitLoaded</source>
-        <translation>Centrale chargée</translation>
-    </message>
-    <message>
-        <source>#ControlUnitMissing</source>
-        <translation>Centrale manquante</translation>
-    </message>
-    <message>
-        <source>#DeviceRemoved</source>
-        <translation>Appareil déconnecté</translation>
-    </message>
-    <message>
-        <source>#EndCreatingPDF</source>
-        <translation>Création du fichier PDF terminée</translation>
-    </message>
-    <message>
-        <source>#EndRestoreBackup</source>
-        <translation>Restauration de la sauvegarde terminée</translation>
-    </message>
-    <message>
-        <source>#ErrorCreatingPDF</source>
-        <translation>Erreur lors de la création du fichier PDF</translation>
-    </message>
-    <message>
-        <source>#FirmwareUpdateFinished</source>
-        <translation>Mise à jour du micrologiciel terminée</translation>
-    </message>
-    <message>
-        <source>#Format Finished</source>
-        <translation>Formatage terminé</translation>
-    </message>
-    <message>
-        <source>#GetCurrentConfiguration</source>
-        <translation>Collecte de la configuration actuelle</translation>
-    </message>
-    <message>
-        <source>#GetLiveDatas</source>
-        <translation>Lecture des données en direct</translation>
-    </message>
-    <message>
-        <source>#GotCurrentConfiguration</source>
-        <translation>Configuration actuelle collectée</translation>
-    </message>
-    <message>
-        <source>#InitializeConfigurator</source>
-        <translation>Initialisation du configurateur</translation>
-    </message>
-    <message>
-        <source>#InitializeVKSTool</source>
-        <translation>Initialisation de l'outil de mise en service</translation>
-    </message>
-    <message>
-        <source>#InitializeVirtualDevice</source>
-        <translation>Initialisation de l'appareil virtuel</translation>
-    </message>
-    <message>
-        <source>#LogDeleted</source>
-        <translation>Journal supprimé</translation>
-    </message>
-    <message>
-        <source>#LogDeletedFailed</source>
-        <translation>La suppression des fichiers journaux a échoué</translation>
-    </message>
-    <message>
-        <source>#MaintenanceSaved</source>
-        <translation>Date de maintenance enregistrée</translation>
-    </message>
-    <message>
-        <source>#PasswordDeleted</source>
-        <translation>Mot de passe supprimé</translation>
-    </message>
-    <message>
-        <source>#SystemTimeSynchronized</source>
-        <translation>Heure système synchronisée</translation>
-    </message>
-    <message>
-        <source>#The module configuration was changed. All eventgroups are deleted.</source>
-        <translation>La configuration des modules a été modifiée. Tous les groupes d'événements ont été supprimés.</translation>
-    </message>
-    <message>
-        <source>#connectionErrorOccured</source>
-        <translation>Une erreur de connexion s'est produite</translation>
-    </message>
-    <message>
-        <source>#deleteManagerInstances</source>
-        <translation>Libération des données de configuration</translation>
-    </message>
-    <message>
-        <source>#deletedManagerInstances</source>
-        <translation>Données de configuration libérées</translation>
     </message>
 </context>
 </TS>

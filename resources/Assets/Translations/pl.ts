@@ -2531,6 +2531,14 @@ Do aktualizacji użyj połączenia USB.</translation>
         <translation>Nie udało się odczytać dziennika zdarzeń</translation>
     </message>
     <message>
+        <source>#ReadReportMetaDataFailed</source>
+        <translation>Nie udało się odczytać danych strony tytułowej raportu z centrali</translation>
+    </message>
+    <message>
+        <source>#SaveReportMetaDataFailed</source>
+        <translation>Nie udało się zapisać danych strony tytułowej raportu w centrali</translation>
+    </message>
+    <message>
         <source>#TriggerEvent</source>
         <translation>Wyzwalanie zdarzenia na</translation>
     </message>
@@ -2553,14 +2561,6 @@ Do aktualizacji użyj połączenia USB.</translation>
     <message>
         <source>#GotLiveDatas</source>
         <translation>Dane bieżące odczytane</translation>
-    </message>
-    <message>
-        <source>#ReadReportMetaDataFailed</source>
-        <translation>Nie udało się odczytać danych strony tytułowej raportu z centrali</translation>
-    </message>
-    <message>
-        <source>#SaveReportMetaDataFailed</source>
-        <translation>Nie udało się zapisać danych strony tytułowej raportu w centrali</translation>
     </message>
 </context>
 <context>
@@ -2853,6 +2853,234 @@ Do aktualizacji użyj połączenia USB.</translation>
     </message>
 </context>
 <context>
+    <name>PrintManager</name>
+    <message>
+        <source>#SortConfigurations</source>
+        <translation>Sortowanie konfiguracji</translation>
+    </message>
+    <message>
+        <source>#SetTitle</source>
+        <translation>Ustawianie tytułu</translation>
+    </message>
+    <message>
+        <source>#CalculatePageCount</source>
+        <translation>Obliczanie liczby stron</translation>
+    </message>
+    <message>
+        <source>#FillCoverSheet</source>
+        <translation>Wypełnianie strony tytułowej</translation>
+    </message>
+    <message>
+        <source>#WriteModuleConstructions</source>
+        <translation>Zapisywanie struktury modułów</translation>
+    </message>
+    <message>
+        <source>#WriteModules</source>
+        <translation>Zapisywanie danych modułów</translation>
+    </message>
+    <message>
+        <source>#WriteDataPoints</source>
+        <translation>Zapisywanie punktów danych</translation>
+    </message>
+    <message>
+        <source>#WriteEventGroups</source>
+        <translation>Zapisywanie grup zdarzeń</translation>
+    </message>
+</context>
+<context>
+    <name>QObject</name>
+    <message>
+        <source>#SpecificValues</source>
+        <translation>Wartości specyficzne</translation>
+    </message>
+</context>
+<context>
+    <name>ReportCoverSheetInputs</name>
+    <message>
+        <source>#ProjectName</source>
+        <translation>Nazwa projektu</translation>
+    </message>
+    <message>
+        <source>#CustomerData</source>
+        <translation>Klient</translation>
+    </message>
+    <message>
+        <source>#ConstructorData</source>
+        <translation>Wykonawca</translation>
+    </message>
+    <message>
+        <source>#ObjectData</source>
+        <translation>Obiekt</translation>
+    </message>
+    <message>
+        <source>#ServiceDate</source>
+        <translation>Data serwisu</translation>
+    </message>
+    <message>
+        <source>#ServiceRepresentative</source>
+        <translation>Serwisant</translation>
+    </message>
+</context>
+<context>
+    <name>Configurator</name>
+    <message>
+        <source>#3 IMKs were recognized! A maximum of 2 IMKs are supported per control unit. The perfect functionality of the control unit and the software cannot be guaranteed with 3 IMKs.</source>
+        <translation>Wykryto 3 moduły IMK! Jedna centrala obsługuje najwyżej 2 moduły IMK. Przy 3 modułach IMK nie można zagwarantować prawidłowego działania centrali i oprogramowania.</translation>
+    </message>
+    <message>
+        <source>#CanId</source>
+        <translation>ID CAN</translation>
+    </message>
+    <message>
+        <source>#CheckPassword</source>
+        <translation>Sprawdzanie hasła</translation>
+    </message>
+    <message>
+        <source>#ControlUnitFound</source>
+        <translation>Znaleziono centralę</translation>
+    </message>
+    <message>
+        <source>#ControlUnitLoaded</source>
+        <translation>Centrala wczytana</translation>
+    </message>
+    <message>
+        <source>#ControlUnitMissing</source>
+        <translation>Brak centrali</translation>
+    </message>
+    <message>
+        <source>#DeviceRemoved</source>
+        <translation>Urządzenie odłączone</translation>
+    </message>
+    <message>
+        <source>#EndCreatingPDF</source>
+        <translation>Tworzenie pliku PDF zakończone</translation>
+    </message>
+    <message>
+        <source>#EndRestoreBackup</source>
+        <translation>Przywracanie kopii zapasowej zakończone</translation>
+    </message>
+    <message>
+        <source>#ErrorCreatingPDF</source>
+        <translation>Błąd podczas tworzenia pliku PDF</translation>
+    </message>
+    <message>
+        <source>#FirmwareUpdateFinished</source>
+        <translation>Aktualizacja oprogramowania układowego zakończona</translation>
+    </message>
+    <message>
+        <source>#Format Finished</source>
+        <translation>Formatowanie zakończone</translation>
+    </message>
+    <message>
+        <source>#GetCurrentConfiguration</source>
+        <translation>Zbieranie bieżącej konfiguracji</translation>
+    </message>
+    <message>
+        <source>#GetLiveDatas</source>
+        <translation>Odczyt danych bieżących</translation>
+    </message>
+    <message>
+        <source>#GotCurrentConfiguration</source>
+        <translation>Bieżąca konfiguracja zebrana</translation>
+    </message>
+    <message>
+        <source>#InitializeConfigurator</source>
+        <translation>Inicjalizacja konfiguratora</translation>
+    </message>
+    <message>
+        <source>#InitializeVKSTool</source>
+        <translation>Inicjalizacja narzędzia uruchomieniowego</translation>
+    </message>
+    <message>
+        <source>#InitializeVirtualDevice</source>
+        <translation>Inicjalizacja urządzenia wirtualnego</translation>
+    </message>
+    <message>
+        <source>#LogDeleted</source>
+        <translation>Dziennik usunięty</translation>
+    </message>
+    <message>
+        <source>#LogDeletedFailed</source>
+        <translation>Usuwanie plików dziennika nie powiodło się</translation>
+    </message>
+    <message>
+        <source>#MaintenanceSaved</source>
+        <translation>Termin konserwacji zapisany</translation>
+    </message>
+    <message>
+        <source>#PasswordDeleted</source>
+        <translation>Hasło usunięte</translation>
+    </message>
+    <message>
+        <source>#SystemTimeSynchronized</source>
+        <translation>Czas systemowy zsynchronizowany</translation>
+    </message>
+    <message>
+        <source>#The module configuration was changed. All eventgroups are deleted.</source>
+        <translation>Konfiguracja modułów została zmieniona. Wszystkie grupy zdarzeń zostały usunięte.</translation>
+    </message>
+    <message>
+        <source>#connectionErrorOccured</source>
+        <translation>Wystąpił błąd połączenia</translation>
+    </message>
+    <message>
+        <source>#deleteManagerInstances</source>
+        <translation>Zwalnianie danych konfiguracji</translation>
+    </message>
+    <message>
+        <source>#deletedManagerInstances</source>
+        <translation>Dane konfiguracji zwolnione</translation>
+    </message>
+    <message>
+        <source>#StartSavingConfigurationToFile</source>
+        <translation>Rozpoczęto zapisywanie konfiguracji do pliku</translation>
+    </message>
+    <message>
+        <source>#EndSavingConfigurationToFile</source>
+        <translation>Zakończono zapisywanie konfiguracji do pliku</translation>
+    </message>
+    <message>
+        <source>#StartLoadConfigurationsFromFile</source>
+        <translation>Rozpoczęto wczytywanie konfiguracji z pliku</translation>
+    </message>
+    <message>
+        <source>#DeserializingMetaData</source>
+        <translation>Odczyt dokumentu konfiguracji</translation>
+    </message>
+    <message>
+        <source>#ConfigurationFileUnreadable</source>
+        <translation>Plik nie jest czytelnym plikiem konfiguracji; bieżąca konfiguracja została zachowana.</translation>
+    </message>
+    <message>
+        <source>#LoadConfigurationFromFile</source>
+        <translation>Wczytywanie konfiguracji z pliku</translation>
+    </message>
+    <message>
+        <source>#FunctionNotAvailableYet</source>
+        <translation>Ta funkcja nie jest jeszcze dostępna w tej wersji.</translation>
+    </message>
+    <message>
+        <source>#StartLoadConfigFromUnit</source>
+        <translation>Rozpoczęto wczytywanie konfiguracji z centrali</translation>
+    </message>
+    <message>
+        <source>#ResetConfigurationFromUnit</source>
+        <translation>Resetowanie konfiguracji centrali</translation>
+    </message>
+    <message>
+        <source>#loadConnectedControlUnitModules</source>
+        <translation>Wczytywanie modułów podłączonej centrali</translation>
+    </message>
+    <message>
+        <source>#SavingConfigurations</source>
+        <translation>Zapisywanie konfiguracji</translation>
+    </message>
+    <message>
+        <source>#UnitLockedByPassword</source>
+        <translation>Centrala jest chroniona hasłem: najpierw wprowadź hasło.</translation>
+    </message>
+</context>
+<context>
     <name>TQ5StatusViewModel</name>
     <message>
         <source>#Driveline</source>
@@ -3039,186 +3267,6 @@ Do aktualizacji użyj połączenia USB.</translation>
     <message>
         <source>#Switchers</source>
         <translation>Wejścia przełączające</translation>
-    </message>
-</context>
-<context>
-    <name>PrintManager</name>
-    <message>
-        <source>#SortConfigurations</source>
-        <translation>Sortowanie konfiguracji</translation>
-    </message>
-    <message>
-        <source>#SetTitle</source>
-        <translation>Ustawianie tytułu</translation>
-    </message>
-    <message>
-        <source>#CalculatePageCount</source>
-        <translation>Obliczanie liczby stron</translation>
-    </message>
-    <message>
-        <source>#FillCoverSheet</source>
-        <translation>Wypełnianie strony tytułowej</translation>
-    </message>
-    <message>
-        <source>#WriteModuleConstructions</source>
-        <translation>Zapisywanie struktury modułów</translation>
-    </message>
-    <message>
-        <source>#WriteModules</source>
-        <translation>Zapisywanie danych modułów</translation>
-    </message>
-    <message>
-        <source>#WriteDataPoints</source>
-        <translation>Zapisywanie punktów danych</translation>
-    </message>
-    <message>
-        <source>#WriteEventGroups</source>
-        <translation>Zapisywanie grup zdarzeń</translation>
-    </message>
-</context>
-<context>
-    <name>QObject</name>
-    <message>
-        <source>#SpecificValues</source>
-        <translation>Wartości specyficzne</translation>
-    </message>
-</context>
-<context>
-    <name>ReportCoverSheetInputs</name>
-    <message>
-        <source>#ProjectName</source>
-        <translation>Nazwa projektu</translation>
-    </message>
-    <message>
-        <source>#CustomerData</source>
-        <translation>Klient</translation>
-    </message>
-    <message>
-        <source>#ConstructorData</source>
-        <translation>Wykonawca</translation>
-    </message>
-    <message>
-        <source>#ObjectData</source>
-        <translation>Obiekt</translation>
-    </message>
-    <message>
-        <source>#ServiceDate</source>
-        <translation>Data serwisu</translation>
-    </message>
-    <message>
-        <source>#ServiceRepresentative</source>
-        <translation>Serwisant</translation>
-    </message>
-</context>
-<context>
-    <name>Configurator</name>
-    <message>
-        <source>#3 IMKs were recognized! A maximum of 2 IMKs are supported per control unit. The perfect functionality of the control unit and the software cannot be guaranteed with 3 IMKs.</source>
-        <translation>Wykryto 3 moduły IMK! Jedna centrala obsługuje najwyżej 2 moduły IMK. Przy 3 modułach IMK nie można zagwarantować prawidłowego działania centrali i oprogramowania.</translation>
-    </message>
-    <message>
-        <source>#CanId</source>
-        <translation>ID CAN</translation>
-    </message>
-    <message>
-        <source>#CheckPassword</source>
-        <translation>Sprawdzanie hasła</translation>
-    </message>
-    <message>
-        <source>#ControlUnitFound</source>
-        <translation>Znaleziono centralę</translation>
-    </message>
-    <message>
-        <source>#ControlUnitLoaded</source>
-        <translation>Centrala wczytana</translation>
-    </message>
-    <message>
-        <source>#ControlUnitMissing</source>
-        <translation>Brak centrali</translation>
-    </message>
-    <message>
-        <source>#DeviceRemoved</source>
-        <translation>Urządzenie odłączone</translation>
-    </message>
-    <message>
-        <source>#EndCreatingPDF</source>
-        <translation>Tworzenie pliku PDF zakończone</translation>
-    </message>
-    <message>
-        <source>#EndRestoreBackup</source>
-        <translation>Przywracanie kopii zapasowej zakończone</translation>
-    </message>
-    <message>
-        <source>#ErrorCreatingPDF</source>
-        <translation>Błąd podczas tworzenia pliku PDF</translation>
-    </message>
-    <message>
-        <source>#FirmwareUpdateFinished</source>
-        <translation>Aktualizacja oprogramowania układowego zakończona</translation>
-    </message>
-    <message>
-        <source>#Format Finished</source>
-        <translation>Formatowanie zakończone</translation>
-    </message>
-    <message>
-        <source>#GetCurrentConfiguration</source>
-        <translation>Zbieranie bieżącej konfiguracji</translation>
-    </message>
-    <message>
-        <source>#GetLiveDatas</source>
-        <translation>Odczyt danych bieżących</translation>
-    </message>
-    <message>
-        <source>#GotCurrentConfiguration</source>
-        <translation>Bieżąca konfiguracja zebrana</translation>
-    </message>
-    <message>
-        <source>#InitializeConfigurator</source>
-        <translation>Inicjalizacja konfiguratora</translation>
-    </message>
-    <message>
-        <source>#InitializeVKSTool</source>
-        <translation>Inicjalizacja narzędzia uruchomieniowego</translation>
-    </message>
-    <message>
-        <source>#InitializeVirtualDevice</source>
-        <translation>Inicjalizacja urządzenia wirtualnego</translation>
-    </message>
-    <message>
-        <source>#LogDeleted</source>
-        <translation>Dziennik usunięty</translation>
-    </message>
-    <message>
-        <source>#LogDeletedFailed</source>
-        <translation>Usuwanie plików dziennika nie powiodło się</translation>
-    </message>
-    <message>
-        <source>#MaintenanceSaved</source>
-        <translation>Termin konserwacji zapisany</translation>
-    </message>
-    <message>
-        <source>#PasswordDeleted</source>
-        <translation>Hasło usunięte</translation>
-    </message>
-    <message>
-        <source>#SystemTimeSynchronized</source>
-        <translation>Czas systemowy zsynchronizowany</translation>
-    </message>
-    <message>
-        <source>#The module configuration was changed. All eventgroups are deleted.</source>
-        <translation>Konfiguracja modułów została zmieniona. Wszystkie grupy zdarzeń zostały usunięte.</translation>
-    </message>
-    <message>
-        <source>#connectionErrorOccured</source>
-        <translation>Wystąpił błąd połączenia</translation>
-    </message>
-    <message>
-        <source>#deleteManagerInstances</source>
-        <translation>Zwalnianie danych konfiguracji</translation>
-    </message>
-    <message>
-        <source>#deletedManagerInstances</source>
-        <translation>Dane konfiguracji zwolnione</translation>
     </message>
 </context>
 </TS>

@@ -2531,6 +2531,14 @@ Please use a USB connection to update the firmware.</source>
         <translation>Не удалось прочитать журнал событий</translation>
     </message>
     <message>
+        <source>#ReadReportMetaDataFailed</source>
+        <translation>Не удалось прочитать данные титульного листа отчёта из блока управления</translation>
+    </message>
+    <message>
+        <source>#SaveReportMetaDataFailed</source>
+        <translation>Не удалось сохранить данные титульного листа отчёта в блоке управления</translation>
+    </message>
+    <message>
         <source>#TriggerEvent</source>
         <translation>Запуск события на</translation>
     </message>
@@ -2553,14 +2561,6 @@ Please use a USB connection to update the firmware.</source>
     <message>
         <source>#GotLiveDatas</source>
         <translation>Текущие данные прочитаны</translation>
-    </message>
-    <message>
-        <source>#ReadReportMetaDataFailed</source>
-        <translation>Не удалось прочитать данные титульного листа отчёта из блока управления</translation>
-    </message>
-    <message>
-        <source>#SaveReportMetaDataFailed</source>
-        <translation>Не удалось сохранить данные титульного листа отчёта в блоке управления</translation>
     </message>
 </context>
 <context>
@@ -2853,6 +2853,234 @@ Please use a USB connection to update the firmware.</source>
     </message>
 </context>
 <context>
+    <name>PrintManager</name>
+    <message>
+        <source>#SortConfigurations</source>
+        <translation>Сортировка конфигураций</translation>
+    </message>
+    <message>
+        <source>#SetTitle</source>
+        <translation>Установка заголовка</translation>
+    </message>
+    <message>
+        <source>#CalculatePageCount</source>
+        <translation>Подсчёт числа страниц</translation>
+    </message>
+    <message>
+        <source>#FillCoverSheet</source>
+        <translation>Заполнение титульного листа</translation>
+    </message>
+    <message>
+        <source>#WriteModuleConstructions</source>
+        <translation>Запись структуры модулей</translation>
+    </message>
+    <message>
+        <source>#WriteModules</source>
+        <translation>Запись данных модулей</translation>
+    </message>
+    <message>
+        <source>#WriteDataPoints</source>
+        <translation>Запись точек данных</translation>
+    </message>
+    <message>
+        <source>#WriteEventGroups</source>
+        <translation>Запись групп событий</translation>
+    </message>
+</context>
+<context>
+    <name>QObject</name>
+    <message>
+        <source>#SpecificValues</source>
+        <translation>Специальные значения</translation>
+    </message>
+</context>
+<context>
+    <name>ReportCoverSheetInputs</name>
+    <message>
+        <source>#ProjectName</source>
+        <translation>Название проекта</translation>
+    </message>
+    <message>
+        <source>#CustomerData</source>
+        <translation>Заказчик</translation>
+    </message>
+    <message>
+        <source>#ConstructorData</source>
+        <translation>Монтажная организация</translation>
+    </message>
+    <message>
+        <source>#ObjectData</source>
+        <translation>Объект</translation>
+    </message>
+    <message>
+        <source>#ServiceDate</source>
+        <translation>Дата обслуживания</translation>
+    </message>
+    <message>
+        <source>#ServiceRepresentative</source>
+        <translation>Сервисный специалист</translation>
+    </message>
+</context>
+<context>
+    <name>Configurator</name>
+    <message>
+        <source>#3 IMKs were recognized! A maximum of 2 IMKs are supported per control unit. The perfect functionality of the control unit and the software cannot be guaranteed with 3 IMKs.</source>
+        <translation>Обнаружено 3 модуля IMK! Один центральный блок поддерживает не более 2 модулей IMK. При 3 модулях IMK безупречная работа центрального блока и программы не гарантируется.</translation>
+    </message>
+    <message>
+        <source>#CanId</source>
+        <translation>CAN-ID</translation>
+    </message>
+    <message>
+        <source>#CheckPassword</source>
+        <translation>Проверка пароля</translation>
+    </message>
+    <message>
+        <source>#ControlUnitFound</source>
+        <translation>Центральный блок найден</translation>
+    </message>
+    <message>
+        <source>#ControlUnitLoaded</source>
+        <translation>Центральный блок загружен</translation>
+    </message>
+    <message>
+        <source>#ControlUnitMissing</source>
+        <translation>Центральный блок отсутствует</translation>
+    </message>
+    <message>
+        <source>#DeviceRemoved</source>
+        <translation>Устройство отключено</translation>
+    </message>
+    <message>
+        <source>#EndCreatingPDF</source>
+        <translation>Создание PDF-файла завершено</translation>
+    </message>
+    <message>
+        <source>#EndRestoreBackup</source>
+        <translation>Восстановление резервной копии завершено</translation>
+    </message>
+    <message>
+        <source>#ErrorCreatingPDF</source>
+        <translation>Ошибка при создании PDF-файла</translation>
+    </message>
+    <message>
+        <source>#FirmwareUpdateFinished</source>
+        <translation>Обновление микропрограммы завершено</translation>
+    </message>
+    <message>
+        <source>#Format Finished</source>
+        <translation>Форматирование завершено</translation>
+    </message>
+    <message>
+        <source>#GetCurrentConfiguration</source>
+        <translation>Сбор текущей конфигурации</translation>
+    </message>
+    <message>
+        <source>#GetLiveDatas</source>
+        <translation>Чтение текущих данных</translation>
+    </message>
+    <message>
+        <source>#GotCurrentConfiguration</source>
+        <translation>Текущая конфигурация собрана</translation>
+    </message>
+    <message>
+        <source>#InitializeConfigurator</source>
+        <translation>Инициализация конфигуратора</translation>
+    </message>
+    <message>
+        <source>#InitializeVKSTool</source>
+        <translation>Инициализация инструмента ввода в эксплуатацию</translation>
+    </message>
+    <message>
+        <source>#InitializeVirtualDevice</source>
+        <translation>Инициализация виртуального устройства</translation>
+    </message>
+    <message>
+        <source>#LogDeleted</source>
+        <translation>Журнал удалён</translation>
+    </message>
+    <message>
+        <source>#LogDeletedFailed</source>
+        <translation>Не удалось удалить файлы журнала</translation>
+    </message>
+    <message>
+        <source>#MaintenanceSaved</source>
+        <translation>Срок обслуживания сохранён</translation>
+    </message>
+    <message>
+        <source>#PasswordDeleted</source>
+        <translation>Пароль удалён</translation>
+    </message>
+    <message>
+        <source>#SystemTimeSynchronized</source>
+        <translation>Системное время синхронизировано</translation>
+    </message>
+    <message>
+        <source>#The module configuration was changed. All eventgroups are deleted.</source>
+        <translation>Конфигурация модулей изменена. Все группы событий удалены.</translation>
+    </message>
+    <message>
+        <source>#connectionErrorOccured</source>
+        <translation>Произошла ошибка соединения</translation>
+    </message>
+    <message>
+        <source>#deleteManagerInstances</source>
+        <translation>Освобождение данных конфигурации</translation>
+    </message>
+    <message>
+        <source>#deletedManagerInstances</source>
+        <translation>Данные конфигурации освобождены</translation>
+    </message>
+    <message>
+        <source>#StartSavingConfigurationToFile</source>
+        <translation>Начато сохранение конфигурации в файл</translation>
+    </message>
+    <message>
+        <source>#EndSavingConfigurationToFile</source>
+        <translation>Сохранение конфигурации в файл завершено</translation>
+    </message>
+    <message>
+        <source>#StartLoadConfigurationsFromFile</source>
+        <translation>Начата загрузка конфигураций из файла</translation>
+    </message>
+    <message>
+        <source>#DeserializingMetaData</source>
+        <translation>Чтение документа конфигурации</translation>
+    </message>
+    <message>
+        <source>#ConfigurationFileUnreadable</source>
+        <translation>Файл не является читаемым файлом конфигурации; текущая конфигурация сохранена.</translation>
+    </message>
+    <message>
+        <source>#LoadConfigurationFromFile</source>
+        <translation>Загрузка конфигурации из файла</translation>
+    </message>
+    <message>
+        <source>#FunctionNotAvailableYet</source>
+        <translation>Эта функция пока недоступна в этой версии.</translation>
+    </message>
+    <message>
+        <source>#StartLoadConfigFromUnit</source>
+        <translation>Начата загрузка конфигурации из блока управления</translation>
+    </message>
+    <message>
+        <source>#ResetConfigurationFromUnit</source>
+        <translation>Сброс конфигурации блока управления</translation>
+    </message>
+    <message>
+        <source>#loadConnectedControlUnitModules</source>
+        <translation>Загрузка модулей подключённого блока управления</translation>
+    </message>
+    <message>
+        <source>#SavingConfigurations</source>
+        <translation>Сохранение конфигураций</translation>
+    </message>
+    <message>
+        <source>#UnitLockedByPassword</source>
+        <translation>Блок управления защищён паролем: сначала введите пароль.</translation>
+    </message>
+</context>
+<context>
     <name>TQ5StatusViewModel</name>
     <message>
         <source>#Driveline</source>
@@ -3039,186 +3267,6 @@ Please use a USB connection to update the firmware.</source>
     <message>
         <source>#Switchers</source>
         <translation>Входы переключателей</translation>
-    </message>
-</context>
-<context>
-    <name>PrintManager</name>
-    <message>
-        <source>#SortConfigurations</source>
-        <translation>Сортировка конфигураций</translation>
-    </message>
-    <message>
-        <source>#SetTitle</source>
-        <translation>Установка заголовка</translation>
-    </message>
-    <message>
-        <source>#CalculatePageCount</source>
-        <translation>Подсчёт числа страниц</translation>
-    </message>
-    <message>
-        <source>#FillCoverSheet</source>
-        <translation>Заполнение титульного листа</translation>
-    </message>
-    <message>
-        <source>#WriteModuleConstructions</source>
-        <translation>Запись структуры модулей</translation>
-    </message>
-    <message>
-        <source>#WriteModules</source>
-        <translation>Запись данных модулей</translation>
-    </message>
-    <message>
-        <source>#WriteDataPoints</source>
-        <translation>Запись точек данных</translation>
-    </message>
-    <message>
-        <source>#WriteEventGroups</source>
-        <translation>Запись групп событий</translation>
-    </message>
-</context>
-<context>
-    <name>QObject</name>
-    <message>
-        <source>#SpecificValues</source>
-        <translation>Специальные значения</translation>
-    </message>
-</context>
-<context>
-    <name>ReportCoverSheetInputs</name>
-    <message>
-        <source>#ProjectName</source>
-        <translation>Название проекта</translation>
-    </message>
-    <message>
-        <source>#CustomerData</source>
-        <translation>Заказчик</translation>
-    </message>
-    <message>
-        <source>#ConstructorData</source>
-        <translation>Монтажная организация</translation>
-    </message>
-    <message>
-        <source>#ObjectData</source>
-        <translation>Объект</translation>
-    </message>
-    <message>
-        <source>#ServiceDate</source>
-        <translation>Дата обслуживания</translation>
-    </message>
-    <message>
-        <source>#ServiceRepresentative</source>
-        <translation>Сервисный специалист</translation>
-    </message>
-</context>
-<context>
-    <name>Configurator</name>
-    <message>
-        <source>#3 IMKs were recognized! A maximum of 2 IMKs are supported per control unit. The perfect functionality of the control unit and the software cannot be guaranteed with 3 IMKs.</source>
-        <translation>Обнаружено 3 модуля IMK! Один центральный блок поддерживает не более 2 модулей IMK. При 3 модулях IMK безупречная работа центрального блока и программы не гарантируется.</translation>
-    </message>
-    <message>
-        <source>#CanId</source>
-        <translation>CAN-ID</translation>
-    </message>
-    <message>
-        <source>#CheckPassword</source>
-        <translation>Проверка пароля</translation>
-    </message>
-    <message>
-        <source>#ControlUnitFound</source>
-        <translation>Центральный блок найден</translation>
-    </message>
-    <message>
-        <source>#ControlUnitLoaded</source>
-        <translation>Центральный блок загружен</translation>
-    </message>
-    <message>
-        <source>#ControlUnitMissing</source>
-        <translation>Центральный блок отсутствует</translation>
-    </message>
-    <message>
-        <source>#DeviceRemoved</source>
-        <translation>Устройство отключено</translation>
-    </message>
-    <message>
-        <source>#EndCreatingPDF</source>
-        <translation>Создание PDF-файла завершено</translation>
-    </message>
-    <message>
-        <source>#EndRestoreBackup</source>
-        <translation>Восстановление резервной копии завершено</translation>
-    </message>
-    <message>
-        <source>#ErrorCreatingPDF</source>
-        <translation>Ошибка при создании PDF-файла</translation>
-    </message>
-    <message>
-        <source>#FirmwareUpdateFinished</source>
-        <translation>Обновление микропрограммы завершено</translation>
-    </message>
-    <message>
-        <source>#Format Finished</source>
-        <translation>Форматирование завершено</translation>
-    </message>
-    <message>
-        <source>#GetCurrentConfiguration</source>
-        <translation>Сбор текущей конфигурации</translation>
-    </message>
-    <message>
-        <source>#GetLiveDatas</source>
-        <translation>Чтение текущих данных</translation>
-    </message>
-    <message>
-        <source>#GotCurrentConfiguration</source>
-        <translation>Текущая конфигурация собрана</translation>
-    </message>
-    <message>
-        <source>#InitializeConfigurator</source>
-        <translation>Инициализация конфигуратора</translation>
-    </message>
-    <message>
-        <source>#InitializeVKSTool</source>
-        <translation>Инициализация инструмента ввода в эксплуатацию</translation>
-    </message>
-    <message>
-        <source>#InitializeVirtualDevice</source>
-        <translation>Инициализация виртуального устройства</translation>
-    </message>
-    <message>
-        <source>#LogDeleted</source>
-        <translation>Журнал удалён</translation>
-    </message>
-    <message>
-        <source>#LogDeletedFailed</source>
-        <translation>Не удалось удалить файлы журнала</translation>
-    </message>
-    <message>
-        <source>#MaintenanceSaved</source>
-        <translation>Срок обслуживания сохранён</translation>
-    </message>
-    <message>
-        <source>#PasswordDeleted</source>
-        <translation>Пароль удалён</translation>
-    </message>
-    <message>
-        <source>#SystemTimeSynchronized</source>
-        <translation>Системное время синхронизировано</translation>
-    </message>
-    <message>
-        <source>#The module configuration was changed. All eventgroups are deleted.</source>
-        <translation>Конфигурация модулей изменена. Все группы событий удалены.</translation>
-    </message>
-    <message>
-        <source>#connectionErrorOccured</source>
-        <translation>Произошла ошибка соединения</translation>
-    </message>
-    <message>
-        <source>#deleteManagerInstances</source>
-        <translation>Освобождение данных конфигурации</translation>
-    </message>
-    <message>
-        <source>#deletedManagerInstances</source>
-        <translation>Данные конфигурации освобождены</translation>
     </message>
 </context>
 </TS>

@@ -1,0 +1,244 @@
+// The saved configuration files of the Configurator: saving all units to a "*.Q7" file, loading one into the
+// registries, the automatic save when the unit is lost and the commissioning tool's temporary files.
+
+#include "plugin/Configurator.h"
+
+#include <QCoreApplication>
+#include <QDebug>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QFutureWatcher>
+#include <QSettings>
+#include <QUrl>
+#include <QtConcurrent>
+
+#include "base/AppConstants.h"
+#include "base/FileManager.h"
+#include "managers/DataPointManager.h"
+#include "managers/EventGroupManager.h"
+#include "managers/ModuleManager.h"
+#include "model/eventgroups/Configuration.h"
+#include "plugin/SavedConfigurationFile.h"
+
+namespace {
+
+QString status(const char* key)
+{
+    return QCoreApplication::translate("Configurator", key);
+}
+
+// Reading and checking happen together off the GUI thread; the registries are only touched with a sound file.
+struct LoadedFile
+{
+    QVariantMap map;
+    QString problem;
+};
+
+LoadedFile readConfigurationFile(const QString& fileUrl)
+{
+    LoadedFile file;
+    file.map = FileManager::readSavedMap(fileUrl);
+    file.problem = SavedConfigurationFile::check(file.map);
+    if (!file.problem.isEmpty()) {
+        qCritical().noquote() << "configuration file refused:" << file.problem;
+        file.map.clear();
+    }
+    return file;
+}
+
+// Replaces target with source; false when the source is missing or could not be put in place.
+bool replaceWith(const QString& source, const QString& target)
+{
+    if (target.isEmpty() || !QFile::exists(source)) {
+        return false;
+    }
+    if (QFile::exists(target) && !QFile::remove(target)) {
+        qCritical() << "couldn't replace file" << target;
+        return false;
+    }
+    if (!QFile::rename(source, target)) {
+        qCritical() << "couldn't move file to" << target;
+        return false;
+    }
+    return true;
+}
+
+} // namespace
+
+FileManager* Configurator::fileManager()
+{
+    // Leaving the plug-in drops the instance; files are still written and read after that.
+    if (!FileManager::instance()) {
+        new FileManager(this);
+    }
+    return FileManager::instance();
+}
+
+QString Configurator::temporaryFilePath(const QString& fileName)
+{
+    const QString folder = FileManager::temporaryFilesFolder();
+    QDir().mkpath(folder);
+    return folder + QLatin1Char('/') + fileName;
+}
+
+QString Configurator::automaticSaveUrl()
+{
+    return QUrl::fromLocalFile(temporaryFilePath(QStringLiteral("Report.Q7"))).toString();
+}
+
+void Configurator::saveConfigurationToFile(QString fileUrl, bool reloadFirst, bool reportStatus)
+{
+    emit newStatusMessage(status("#StartSavingConfigurationToFile"));
+    if (reloadFirst) {
+        if (!device) {
+            // Nothing to reload from: the file cannot hold what the units store.
+            if (reportStatus) {
+                emit updateControlUnitStatus(31, MetaModule::SAVING_TO_FILE_FAIL);
+            }
+            return;
+        }
+        if (reportStatus) {
+            emit updateControlUnitStatus(31, MetaModule::LOADING);
+        }
+        pendingFilePath = fileUrl;
+        device->setIsLoadingForBackup(true);
+        device->loadConfiguration();
+        return;
+    }
+    if (reportStatus) {
+        emit updateControlUnitStatus(31, MetaModule::SAVING);
+    }
+    const QSettings settings(AppConstants::settingsOrganization, AppConstants::applicationName);
+    const QVariantMap map = SavedConfigurationFile::build(
+        settings.value(AppConstants::userNameKey).toString(), getCanIdsCount(), getCurrentConfigurations(31));
+    const bool ok = fileManager()->writeMap(map, fileUrl);
+    if (reportStatus) {
+        emit updateControlUnitStatus(31, ok ? MetaModule::SAVING_TO_FILE_SUCCESS : MetaModule::SAVING_TO_FILE_FAIL);
+        emit newStatusMessage(status("#EndSavingConfigurationToFile"));
+    }
+}
+
+void Configurator::loadConfigurationFromFile(QString fileUrl, bool showUnits)
+{
+    emit updateControlUnitStatus(31, MetaModule::LOADING);
+    emit newStatusMessage(status("#StartLoadConfigurationsFromFile"));
+    // The watcher belongs to this object: a result that arrives after the plug-in is gone reaches no one.
+    auto* watcher = new QFutureWatcher<LoadedFile>(this);
+    connect(watcher, &QFutureWatcher<LoadedFile>::finished, this, [this, watcher, showUnits]() {
+        const LoadedFile file = watcher->result();
+        watcher->deleteLater();
+        if (!file.problem.isEmpty()) {
+            emit newStatusMessage(status("#ConfigurationFileUnreadable"));
+            emit updateControlUnitStatus(31, MetaModule::LOADED);
+            return;
+        }
+        applyConfigurationFile(file.map, showUnits);
+    });
+    watcher->setFuture(QtConcurrent::run([fileUrl]() { return readConfigurationFile(fileUrl); }));
+}
+
+void Configurator::applyConfigurationFile(const QVariantMap& map, bool showUnits)
+{
+    // The file is sound: only now does it replace the model.
+    if (EventGroupManager* groups = EventGroupManager::instance()) {
+        groups->clear();
+    }
+    if (DataPointManager* dataPoints = DataPointManager::instance()) {
+        dataPoints->clear();
+    }
+    if (ModuleManager* modules = ModuleManager::instance()) {
+        modules->clear();
+    }
+    const int count = SavedConfigurationFile::canIdsCount(map);
+    const QList<int> ids = SavedConfigurationFile::unitIds(count);
+    for (int id : ids) {
+        emit newStatusMessage(status("#DeserializingMetaData"));
+        Configuration configuration;
+        configuration.loadFromMap(SavedConfigurationFile::unitMap(map, id));
+    }
+    QList<QSharedPointer<EventGroupModel>> groups;
+    for (int id : ids) {
+        Configuration::deserializeEventGroups(SavedConfigurationFile::unitMap(map, id), groups);
+    }
+    if (EventGroupManager* manager = EventGroupManager::instance()) {
+        EventGroupManager::sortByPriority(groups);
+        manager->addEventGroups(groups);
+    }
+    if (showUnits) {
+        emit controlUnitMaxReached(maxControlUnits <= count);
+        ModuleManager* modules = ModuleManager::instance();
+        const QHash<char, QVariantList> types
+            = modules ? modules->getModuleTypesPerCanId() : QHash<char, QVariantList>();
+        for (int id : ids) {
+            emit initializeControlUnit(id, count, types.value(static_cast<char>(id)), true);
+        }
+        pushControlUnits(true);
+    }
+    onHardwareEventHappened(TvEvents::CONFIGURATION_LOADED, QVariant(0));
+}
+
+char Configurator::loadConfigurationFromMap(QVariantMap unitMap)
+{
+    emit newStatusMessage(status("#StartLoadConfigurationsFromFile"));
+    Configuration configuration;
+    configuration.loadFromMap(unitMap);
+    return configuration.getCanId();
+}
+
+void Configurator::readFileForRestore(QString fileUrl)
+{
+    const LoadedFile file = readConfigurationFile(fileUrl);
+    if (!file.problem.isEmpty()) {
+        emit newStatusMessage(status("#ConfigurationFileUnreadable"));
+        return;
+    }
+    loadedFileMap = file.map;
+    emit injectRestoreButtons(SavedConfigurationFile::canIdsCount(loadedFileMap));
+}
+
+QList<int> Configurator::getModuleTypesFromFile(char canId)
+{
+    const int count = SavedConfigurationFile::canIdsCount(loadedFileMap);
+    const QVariantMap unit = SavedConfigurationFile::unitMap(loadedFileMap, count > 1 ? canId : count);
+    QList<int> types;
+    for (const QVariant& module : unit.value(QStringLiteral("moduleModels")).toList()) {
+        types.append(module.toMap().value(QStringLiteral("type")).toInt());
+    }
+    return types;
+}
+
+void Configurator::saveOrMoveConfigurationFile(const QString& fileUrl, bool reloadFirst)
+{
+    if (!savingForDeviceRemoved) {
+        saveConfigurationToFile(fileUrl, reloadFirst, true);
+        return;
+    }
+    savingForDeviceRemoved = false;
+    // The user confirmed the target in the file dialog: an existing file there is replaced.
+    const bool ok = replaceWith(temporaryFilePath(QStringLiteral("Report.Q7")), QUrl(fileUrl).toLocalFile());
+    emit updateControlUnitStatus(31, ok ? MetaModule::SAVING_TO_FILE_SUCCESS : MetaModule::SAVING_TO_FILE_FAIL);
+    emit closeDialog();
+}
+
+void Configurator::moveTemporaryFiles(const QString& fileUrl)
+{
+    const QString path = QUrl(fileUrl).toLocalFile();
+    if (path.isEmpty()) {
+        qCritical() << "no file to move the temporary files to";
+        return;
+    }
+    // The chosen name without its extension, whatever its length; both files take it.
+    const QString suffix = QFileInfo(path).suffix();
+    const QString base = suffix.isEmpty() ? path : path.left(path.size() - suffix.size() - 1);
+    replaceWith(temporaryFilePath(QStringLiteral("Report.pdf")), base + QStringLiteral(".pdf"));
+    replaceWith(temporaryFilePath(QStringLiteral("Report.Q7")), base + QStringLiteral(".Q7"));
+}
+
+void Configurator::deleteTemporaryFiles(bool withReport)
+{
+    if (withReport) {
+        QFile::remove(temporaryFilePath(QStringLiteral("Report.pdf")));
+    }
+    QFile::remove(temporaryFilePath(QStringLiteral("Report.Q7")));
+}

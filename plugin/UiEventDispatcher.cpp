@@ -1,0 +1,698 @@
+#include "plugin/UiEventDispatcher.h"
+
+#include <QCoreApplication>
+#include <QDebug>
+#include <QThread>
+#include <QTimer>
+#include <QUrl>
+
+#include "base/TvEvents.h"
+#include "managers/ConfigurationCheckService.h"
+#include "managers/DataPointManager.h"
+#include "managers/EventGroupController.h"
+#include "managers/EventGroupManager.h"
+#include "managers/ModuleController.h"
+#include "managers/ModuleManager.h"
+#include "plugin/Configurator.h"
+
+namespace {
+
+using E = TvEvents::UiEvents;
+
+QString status(const char* key)
+{
+    return QCoreApplication::translate("Configurator", key);
+}
+
+void refuse(int tvEvent, const char* why)
+{
+    qWarning() << "ui event" << tvEvent << "refused:" << why;
+}
+
+bool isList(const QVariant& value)
+{
+    return value.userType() == QMetaType::QVariantList || value.userType() == QMetaType::QStringList;
+}
+
+// A list of at least size elements (the elements the views always send).
+bool strictList(int tvEvent, const QVariant& value, int size, QVariantList& list)
+{
+    if (!isList(value)) {
+        refuse(tvEvent, "value is no list");
+        return false;
+    }
+    list = value.toList();
+    if (list.size() < size) {
+        refuse(tvEvent, "list too short");
+        return false;
+    }
+    return true;
+}
+
+// A single number or text; "" reads as 0 as the views may send it.
+bool scalar(int tvEvent, const QVariant& value)
+{
+    if (!value.isValid() || isList(value) || value.userType() == QMetaType::QVariantMap) {
+        refuse(tvEvent, "value is no single value");
+        return false;
+    }
+    return true;
+}
+
+bool fileUrl(int tvEvent, const QVariant& value, QString& url)
+{
+    if (!scalar(tvEvent, value) || value.toString().isEmpty() || QUrl(value.toString()).toLocalFile().isEmpty()) {
+        refuse(tvEvent, "no file url");
+        return false;
+    }
+    url = value.toString();
+    return true;
+}
+
+const QVector<SensorActuator::Type> relayTypes { SensorActuator::RELAY, SensorActuator::RELAY_ONE,
+    SensorActuator::RELAY_TWO, SensorActuator::RELAY_THREE, SensorActuator::RELAY_FOUR, SensorActuator::RELAY_FIVE,
+    SensorActuator::RELAY_SIX };
+
+} // namespace
+
+UiEventDispatcher::UiEventDispatcher(Configurator* configurator)
+    : configurator(configurator)
+{
+}
+
+bool UiEventDispatcher::connected() const
+{
+    return configurator->device && configurator->device->hasConnection();
+}
+
+bool UiEventDispatcher::refusedWhileLocked(int tvEvent)
+{
+    if (!configurator->isLockedByPassword()) {
+        return false;
+    }
+    refuse(tvEvent, "unit locked by password");
+    emit configurator->newStatusMessage(status("#UnitLockedByPassword"));
+    return true;
+}
+
+void UiEventDispatcher::dispatch(int tvEvent, const QVariant& value)
+{
+    if (tvEvent < 0 || tvEvent > E::USER_PRESSED_SET_MODULE_VALUE) {
+        return;
+    }
+    dispatchViews(tvEvent, value) || dispatchGroups(tvEvent, value) || dispatchModules(tvEvent, value)
+        || dispatchUnits(tvEvent, value) || dispatchFiles(tvEvent, value) || dispatchLaterFlows(tvEvent);
+}
+
+bool UiEventDispatcher::dispatchViews(int tvEvent, const QVariant& value)
+{
+    Configurator* c = configurator;
+    Device* device = c->device;
+    switch (tvEvent) {
+    case E::INJECT_VIEW:
+        if (!scalar(tvEvent, value)) {
+            return true;
+        }
+        c->isViewLicenseView = value.toBool();
+        emit c->injectUiElement(c->isViewLicenseView
+                ? QStringLiteral("qrc:/Assets/Plugins/ViewLicence/ViewLicenseCentralView.qml")
+                : QStringLiteral("qrc:/Assets/Plugins/KLV5200plus/ConfiguratorView.qml"),
+            false, c->product);
+        return true;
+    case E::USER_PRESSED_RESTART:
+        if (device) {
+            device->restartIfConnected();
+        }
+        return true;
+    case E::USER_PRESSED_LOAD_CONFIG_FROM_DEVICE:
+        if (!device) {
+            refuse(tvEvent, "no unit");
+            return true;
+        }
+        emit c->newStatusMessage(status("#StartLoadConfigFromUnit"));
+        emit c->updateControlUnitStatus(31, MetaModule::LOADING);
+        device->stopMonitoring();
+        c->resetManagerInstances();
+        device->loadConfiguration();
+        return true;
+    case E::USER_PRESSED_FACTORY_RESET:
+        emit c->newStatusMessage(status("#ResetConfigurationFromUnit"));
+        if (!connected() || refusedWhileLocked(tvEvent)) {
+            return true;
+        }
+        emit c->updateControlUnitStatus(0, MetaModule::SAVING);
+        emit c->newStatusMessage(status("#loadConnectedControlUnitModules"));
+        c->initialLoading = true;
+        device->setIsFactoryReset(true);
+        device->setIsVks(c->isVks);
+        device->clearCmParameters();
+        device->clearPendingCanIds();
+        device->getModuleParameter(0);
+        return true;
+    case E::USER_PRESSED_SAVE_CAN_ADDRESSES: {
+        QVariantList list;
+        if (!strictList(tvEvent, value, 2, list) || !device || refusedWhileLocked(tvEvent)) {
+            return true;
+        }
+        emit c->updateControlUnitStatus(31, MetaModule::SAVING);
+        c->setOperationCanId(list.at(0).toInt(), list.at(1).toInt());
+        device->clearCmParameters();
+        device->setIsChangingCanId(true);
+        device->clearPendingCanIds();
+        device->getModuleParameter(0);
+        return true;
+    }
+    case E::RESTART_LIVEDATA_UPDATER:
+        if (device) {
+            device->stopMonitoring();
+        }
+        QTimer::singleShot(6000, c, [c, value]() { c->restartLiveData(value); });
+        return true;
+    case E::STOP_LIVEDATA_UPDATER:
+        if (device) {
+            device->startMonitoring();
+        }
+        if (ModuleManager* modules = ModuleManager::instance()) {
+            modules->stopLiveData();
+        }
+        return true;
+    case E::CLOSE_ALL_GROUPS:
+        emit c->closeLiveDataBox();
+        emit c->closeGroups();
+        return true;
+    case E::START_SEARCHING:
+        c->searchRequested = true;
+        if (device) {
+            device->clearCmParameters();
+            device->getModuleParameter(0);
+        }
+        return true;
+    case E::DISCONNECT:
+        c->initialLoading = true;
+        return true;
+    case E::USER_PRESSED_CREATE_PDF_REPORT_DIALOG:
+        emit c->closeLiveDataBox();
+        return true;
+    case E::USER_PRESSED_SAVE:
+        emit c->newStatusMessage(status("#SavingConfigurations"));
+        emit c->closeLiveDataBox();
+        if (!connected()) {
+            emit c->updateControlUnitStatus(31, MetaModule::SAVING_FAILED);
+            return true;
+        }
+        if (refusedWhileLocked(tvEvent)) {
+            emit c->updateControlUnitStatus(31, MetaModule::SAVING_FAILED);
+            return true;
+        }
+        emit c->updateControlUnitStatus(31, MetaModule::SAVING);
+        device->saveConfiguration(c->getCurrentConfigurations(31), c->getCanIdsCount());
+        return true;
+    case E::USER_PRESSED_VKS_SAVE:
+        if (!scalar(tvEvent, value) || !connected() || refusedWhileLocked(tvEvent)) {
+            return true;
+        }
+        emit c->updateControlUnitStatus(31, MetaModule::SAVING);
+        device->saveConfiguration(c->getCurrentConfigurations(31), static_cast<char>(value.toInt()));
+        return true;
+    case E::CHECK_PASSWORD:
+        if (scalar(tvEvent, value)) {
+            c->checkPassword(value.toString());
+        }
+        return true;
+    default:
+        return false;
+    }
+}
+
+bool UiEventDispatcher::dispatchGroups(int tvEvent, const QVariant& value)
+{
+    Configurator* c = configurator;
+    EventGroupManager* groups = EventGroupManager::instance();
+    QVariantList list;
+    switch (tvEvent) {
+    case E::USER_PRESSED_SHOW_SHEV_GROUPS:
+    case E::USER_PRESSED_SHOW_VENT_GROUPS:
+    case E::USER_PRESSED_SHOW_WEATHER_GROUPS:
+    case E::USER_PRESSED_SHOW_NOTIFICATION_GROUPS:
+    case E::USER_PRESSED_SHOW_KNX_GROUPS:
+        emit c->groupsLoaded();
+        return true;
+    case E::USER_PRESSED_DELETE_EVENTGROUP:
+        if (!strictList(tvEvent, value, 2, list) || !groups) {
+            return true;
+        }
+        emit c->disableSplash();
+        groups->deleteEventGroup(
+            static_cast<int>(list.at(0).toDouble()), static_cast<EventGroupModel::Type>(list.at(1).toInt()));
+        return true;
+    case E::USER_PRESSED_ADD_NEW_EVENTGROUP:
+        if (scalar(tvEvent, value)) {
+            addEventGroup(value.toInt());
+        }
+        return true;
+    case E::USER_PRESSED_UPDATE_EVENTGROUP_PRIO:
+        if (strictList(tvEvent, value, 3, list) && groups) {
+            groups->moveEventGroup(
+                list.at(0).toInt(), list.at(1).toInt(), static_cast<EventGroupModel::Type>(list.at(2).toInt()));
+        }
+        return true;
+    case E::USER_PRESSED_UPDATE_EVENTGROUP_NAME:
+        if (strictList(tvEvent, value, 2, list) && groups) {
+            for (const QSharedPointer<EventGroupController>& controller : groups->getEventGroupControllers()) {
+                if (controller->getUiId() == list.at(0).toInt()) {
+                    controller->getModel()->setName(list.at(1).toString());
+                }
+            }
+        }
+        return true;
+    case E::USER_PRESSED_LOAD_EVENTGROUP_DEFAULTS_TYPE:
+    case E::USER_PRESSED_DELETE_EVENTGROUPS:
+        if (!scalar(tvEvent, value) || !groups) {
+            return true;
+        }
+        groups->deleteAllEventGroupsOfType(static_cast<EventGroupModel::Type>(value.toInt()));
+        if (tvEvent == E::USER_PRESSED_LOAD_EVENTGROUP_DEFAULTS_TYPE && ModuleManager::instance()) {
+            groups->loadEventGroupDefaultsOfType(
+                static_cast<EventGroupModel::Type>(value.toInt()), ModuleManager::instance()->getAllModules());
+        }
+        return true;
+    case E::USER_PRESSED_LOAD_EVENTGROUP_DEFAULTS:
+    case E::USER_PRESSED_LOAD_CONTROL_UNIT_DEFAULTS:
+        if (scalar(tvEvent, value)) {
+            loadDefaults(tvEvent, value.toInt());
+        }
+        return true;
+    case E::USER_PRESSED_MATRIX_ROW:
+        if (strictList(tvEvent, value, 3, list)) {
+            toggleMatrixRow(list.at(0).toInt(), list.at(1).toInt(), list.at(2).toInt());
+        }
+        return true;
+    case E::USER_PRESSED_MATRIX_COLUMN:
+        if (strictList(tvEvent, value, 3, list)) {
+            if (!isList(list.at(0))) {
+                refuse(tvEvent, "column types are no list");
+                return true;
+            }
+            toggleMatrixColumn(list.at(0).toList(), list.at(1).toInt(), list.at(2).toInt() != 0);
+        }
+        return true;
+    default:
+        return false;
+    }
+}
+
+void UiEventDispatcher::addEventGroup(int groupType)
+{
+    Configurator* c = configurator;
+    EventGroupManager* groups = EventGroupManager::instance();
+    if (!groups) {
+        emit c->groupsLoaded();
+        return;
+    }
+    QVariantList parameter;
+    switch (groupType) {
+    case EventGroupModel::SHEV:
+        parameter = { QString(), true, true, false, true, 0, 0 };
+        break;
+    case EventGroupModel::VENT:
+        parameter = { QString(), true, true, 0, 0, false };
+        break;
+    case EventGroupModel::WEATHER:
+        parameter = { false };
+        break;
+    case EventGroupModel::NOTIFICATION:
+        parameter = { QString(), 0 };
+        break;
+    default:
+        break;
+    }
+    const QSharedPointer<EventGroupController> controller
+        = groups->createEventGroup(static_cast<EventGroupModel::Type>(groupType));
+    if (controller) {
+        emit c->addNewEventGroup(static_cast<EventGroupModel::Type>(groupType), controller->getUiId(),
+            QVariantList { 0 }, true, QString(), 0, parameter);
+    }
+    emit c->groupsLoaded();
+}
+
+void UiEventDispatcher::toggleMatrixRow(int canId, int moduleId, int groupUiId)
+{
+    EventGroupManager* groups = EventGroupManager::instance();
+    ModuleManager* modules = ModuleManager::instance();
+    const QSharedPointer<EventGroupController> group
+        = groups ? groups->getEventGroupController(groupUiId) : QSharedPointer<EventGroupController>();
+    const QSharedPointer<ModuleController> module = modules
+        ? modules->getModuleController(static_cast<char>(canId), static_cast<char>(moduleId))
+        : QSharedPointer<ModuleController>();
+    // An unknown group has no type to choose the module's inputs and outputs by: only the matrix is refreshed.
+    if (group && module) {
+        const QSharedPointer<StandardModuleModel> model = module->getModel();
+        const QSharedPointer<EventGroupModel> groupModel = group->getModel();
+        const bool sensorsComplete = groups->addSensorsToEventGroup(groupUiId, model->getSensors());
+        const bool actuatorsComplete = groups->addActuatorsToEventGroup(groupUiId, model->getActuatorsExceptRelays());
+        const bool relaysComplete
+            = groups->addRelaysToEventGroup(groupUiId, model->getActuatorsFromTypes(groupModel->getType(), relayTypes));
+        if (sensorsComplete && actuatorsComplete && relaysComplete) {
+            for (const SharedSensorActuator& sensor : model->getSensors()) {
+                groupModel->removeSensor(sensor);
+            }
+            for (const SharedSensorActuator& actuator : model->getActuators()) {
+                groupModel->removeActuator(actuator);
+            }
+        }
+    }
+    emit configurator->refreshMatrix();
+}
+
+void UiEventDispatcher::toggleMatrixColumn(const QVariantList& types, int groupUiId, bool isSensorColumn)
+{
+    EventGroupManager* groups = EventGroupManager::instance();
+    ModuleManager* modules = ModuleManager::instance();
+    const QSharedPointer<EventGroupController> group
+        = groups ? groups->getEventGroupController(groupUiId) : QSharedPointer<EventGroupController>();
+    if (!group || !modules) {
+        emit configurator->refreshMatrix();
+        return;
+    }
+    const EventGroupModel::Type groupType = group->getModel()->getType();
+    const auto units = modules->getModuleControllers();
+    bool nothingNew = true;
+    for (const QVariant& typeValue : types) {
+        const auto type = static_cast<SensorActuator::Type>(typeValue.toInt());
+        for (const auto& unit : units) {
+            for (const QSharedPointer<ModuleController>& module : unit) {
+                const QSharedPointer<StandardModuleModel> model = module->getModel();
+                bool complete = false;
+                if (!isSensorColumn) {
+                    const auto list = model->getActuatorsFromType(groupType, type);
+                    if (type == SensorActuator::KNX_DATA_POINT_ACTUATOR) {
+                        complete = false;
+                    } else if (relayTypes.contains(type)) {
+                        complete = groups->addRelaysToEventGroup(groupUiId, list);
+                    } else {
+                        complete = groups->addActuatorsToEventGroup(groupUiId, list);
+                    }
+                } else if (type == SensorActuator::BUS_DATA_POINT || type == SensorActuator::KNX_DATA_POINT_SENSOR) {
+                    complete = false;
+                } else {
+                    complete = groups->addSensorsToEventGroup(groupUiId, model->getSensorsFromType(groupType, type));
+                }
+                nothingNew = nothingNew && complete;
+            }
+        }
+    }
+    if (nothingNew) {
+        const QSharedPointer<EventGroupModel> groupModel = group->getModel();
+        for (const QVariant& typeValue : types) {
+            const auto type = static_cast<SensorActuator::Type>(typeValue.toInt());
+            for (const auto& unit : units) {
+                for (const QSharedPointer<ModuleController>& module : unit) {
+                    const QSharedPointer<StandardModuleModel> model = module->getModel();
+                    if (isSensorColumn) {
+                        for (const SharedSensorActuator& sensor : model->getSensorsFromType(groupType, type)) {
+                            groupModel->removeSensor(sensor);
+                        }
+                    } else {
+                        for (const SharedSensorActuator& actuator : model->getActuatorsFromType(groupType, type)) {
+                            groupModel->removeActuator(actuator);
+                        }
+                    }
+                }
+            }
+        }
+    }
+    emit configurator->refreshMatrix();
+}
+
+void UiEventDispatcher::loadDefaults(int tvEvent, int canId)
+{
+    ModuleManager* modules = ModuleManager::instance();
+    EventGroupManager* groups = EventGroupManager::instance();
+    if (!modules || !groups) {
+        refuse(tvEvent, "no registries");
+        return;
+    }
+    if (tvEvent == E::USER_PRESSED_LOAD_CONTROL_UNIT_DEFAULTS) {
+        if (canId == -1) {
+            modules->loadAllModulesDefaults();
+        } else {
+            modules->loadModulesDefaults(static_cast<char>(canId));
+        }
+    } else {
+        groups->clear();
+    }
+    if (canId == -1) {
+        groups->loadAllEventGroupDefaults(modules->getAllModules());
+    } else {
+        groups->loadEventGroupDefaults(
+            static_cast<char>(canId), modules->getAllModules().value(static_cast<char>(canId)));
+    }
+}
+
+bool UiEventDispatcher::dispatchModules(int tvEvent, const QVariant& value)
+{
+    Configurator* c = configurator;
+    ModuleManager* modules = ModuleManager::instance();
+    EventGroupManager* groups = EventGroupManager::instance();
+    QVariantList list;
+    switch (tvEvent) {
+    case E::USER_PRESSED_DELETE_STROKE:
+        if (!strictList(tvEvent, value, 3, list) || !modules) {
+            return true;
+        }
+        {
+            const int stroke = list.at(0).toInt();
+            const char canId = static_cast<char>(list.at(1).toInt());
+            const char moduleId = static_cast<char>(list.at(2).toInt());
+            modules->deleteStrokeSensor(canId, moduleId, stroke);
+            if (groups) {
+                groups->removeSensorsFromGroups(canId, moduleId,
+                    static_cast<SensorActuator::Type>(SensorActuator::STROKE_INPUT_ONE - 1 + stroke),
+                    EventGroupModel::NOTIFICATION);
+            }
+        }
+        return true;
+    case E::USER_PRESSED_DELETE_BLOCKING_SENSOR:
+        if (strictList(tvEvent, value, 3, list) && modules && groups) {
+            const char canId = static_cast<char>(list.at(0).toInt());
+            const char moduleId = static_cast<char>(list.at(1).toInt());
+            const auto type = list.at(2).toInt() == StandardModuleModel::DM_NOTIFICATION_CONTACT_1_BLOCKING_MODE
+                ? SensorActuator::BLOCK_SENSOR_ONE
+                : SensorActuator::BLOCK_SENSOR_TWO;
+            groups->removeSensorsFromGroups(canId, moduleId, type, EventGroupModel::VENT);
+            groups->removeSensorsFromGroups(canId, moduleId, type, EventGroupModel::WEATHER);
+        }
+        return true;
+    case E::CHANGE_PM_SETTINGS:
+        changePowerModuleSetting(value.toList());
+        return true;
+    case E::GET_PM_SETTINGS:
+        if (modules) {
+            if (const auto controller = modules->getModuleController(0, 65)) {
+                for (int item : { StandardModuleModel::PM_PME_COUNT, StandardModuleModel::PM_BATTERY_TYPE }) {
+                    emit c->specificDataLoaded(item, controller->pushConfigItem(item));
+                }
+            }
+        }
+        return true;
+    case E::USER_PRESSED_LOAD_MODULES_DEFAULTS:
+        if (scalar(tvEvent, value) && modules) {
+            if (value.toInt() == -1) {
+                modules->loadAllModulesDefaults();
+            } else {
+                modules->loadModulesDefaults(static_cast<char>(value.toInt()));
+            }
+        }
+        return true;
+    case E::USER_PRESSED_LOAD_MODULE_DEFAULTS:
+        if (modules) {
+            list = value.toList();
+            modules->loadModuleDefaults(
+                list.value(0).toInt(), static_cast<StandardModuleModel::ModuleType>(list.value(1).toInt()));
+        }
+        return true;
+    case E::USER_PRESSED_SET_MODULE_VALUE:
+        if (strictList(tvEvent, value, 5, list) && modules) {
+            modules->setModuleValue(static_cast<char>(list.at(0).toInt()), list.at(1).toList(), list.at(2).toBool(),
+                list.at(3).toInt(), list.at(4));
+        }
+        return true;
+    case E::USER_PRESSED_GET_CONFIGURATION_CHECKS:
+        if (ConfigurationCheckService* checks = ConfigurationCheckService::instance()) {
+            checks->getConfigurationChecks();
+        }
+        return true;
+    case E::USER_PRESSED_START_CHECKING_SERVICE:
+        startChecks();
+        return true;
+    default:
+        return false;
+    }
+}
+
+void UiEventDispatcher::changePowerModuleSetting(const QVariantList& values)
+{
+    ModuleManager* modules = ModuleManager::instance();
+    if (!modules) {
+        return;
+    }
+    const int item = values.value(0).toInt();
+    if (item != StandardModuleModel::PM_PME_COUNT && item != StandardModuleModel::PM_BATTERY_TYPE) {
+        return;
+    }
+    // The power module's controller may still be on its way after a unit was created.
+    QSharedPointer<ModuleController> controller;
+    for (int attempt = 0; attempt < 10 && !controller; ++attempt) {
+        controller = modules->getModuleController(static_cast<char>(values.value(2).toInt()), 65);
+        QThread::msleep(10);
+    }
+    if (controller) {
+        controller->getModel()->setConfigItem(
+            static_cast<StandardModuleModel::ConfigItems>(item), values.value(1).toInt(), true);
+    }
+}
+
+void UiEventDispatcher::startChecks()
+{
+    if (!ConfigurationCheckService::instance()) {
+        return;
+    }
+    if (EventGroupManager* groups = EventGroupManager::instance()) {
+        groups->onCheckSensorActuatorUsage();
+    }
+    if (DataPointManager* dataPoints = DataPointManager::instance()) {
+        dataPoints->checkAddressDuplicates();
+    }
+}
+
+bool UiEventDispatcher::dispatchUnits(int tvEvent, const QVariant& value)
+{
+    Configurator* c = configurator;
+    QVariantList list;
+    switch (tvEvent) {
+    case E::USER_PRESSED_START_VIRTUAL_CONTROL_UNIT:
+        c->resetManagerInstances();
+        emit c->addNewVirtualDevice();
+        return true;
+    case E::USER_PRESSED_CREATE_VIRTUAL_CONTROL_UNIT:
+        if (!strictList(tvEvent, value, 1, list) || !isList(list.at(0)) || list.at(0).toList().isEmpty()) {
+            refuse(tvEvent, "no module types");
+            return true;
+        }
+        c->createVirtualControlUnit(list.at(0).toList(), list.value(1).toBool());
+        return true;
+    case E::USER_PRESSED_DELETE_VIRTUAL_CONTROL_UNIT:
+        if (scalar(tvEvent, value)) {
+            c->deleteVirtualControlUnit(static_cast<char>(value.toInt()));
+        }
+        return true;
+    case E::USER_PRESSED_OPEN_UNIT:
+        c->openControlUnit(static_cast<char>(value.toList().value(0).toInt()));
+        startChecks();
+        if (ModuleManager* modules = ModuleManager::instance()) {
+            modules->stopLiveData();
+        }
+        emit c->selectCM();
+        return true;
+    case E::USER_PRESSED_CLOSE_UNIT:
+        if (ModuleManager* modules = ModuleManager::instance()) {
+            modules->stopLiveData();
+        }
+        if (c->device && !value.toBool() && !c->deviceRemovedHandled) {
+            c->device->startMonitoring();
+        }
+        emit c->clearModules();
+        return true;
+    case E::USER_PRESSED_SHOW_CONTROL_UNITS:
+        list = value.toList();
+        if (!list.value(1).toBool()) {
+            emit c->groupsLoaded();
+        } else {
+            c->pushControlUnits(list.value(0).toBool());
+        }
+        return true;
+    case E::GET_MODULES_FROM_FILE:
+        if (scalar(tvEvent, value)) {
+            emit c->receiveModulesFromFile(
+                Configurator::toVariantList(c->getModuleTypesFromFile(static_cast<char>(value.toInt()))));
+        }
+        return true;
+    default:
+        return false;
+    }
+}
+
+bool UiEventDispatcher::dispatchFiles(int tvEvent, const QVariant& value)
+{
+    Configurator* c = configurator;
+    QVariantList list;
+    QString url;
+    switch (tvEvent) {
+    case E::USER_PRESSED_SAVE_CONFIGURATION_TO_FILE:
+        if (strictList(tvEvent, value, 2, list) && fileUrl(tvEvent, list.at(0), url)) {
+            c->saveOrMoveConfigurationFile(url, list.at(1).toBool());
+        }
+        return true;
+    case E::USER_PRESSED_LOAD_CONFIGURATION_FROM_FILE:
+        if (fileUrl(tvEvent, value, url)) {
+            emit c->newStatusMessage(status("#LoadConfigurationFromFile"));
+            // The registries are emptied only once the file was read and found sound.
+            c->loadConfigurationFromFile(url, true);
+        }
+        return true;
+    case E::USER_PRESSED_START_CONFIGURATION_FROM_DIALOG:
+        if (strictList(tvEvent, value, 1, list) && fileUrl(tvEvent, list.at(0), url)) {
+            emit c->newStatusMessage(status("#LoadConfigurationFromFile"));
+            c->readFileForRestore(url);
+        }
+        return true;
+    case E::USER_ACK_REMOVED_DEVICE:
+        c->deleteTemporaryFiles(false);
+        return true;
+    case E::USER_PRESSED_VKS_SAVE_KONFIG_TO_FILE:
+        c->saveConfigurationToFile(Configurator::automaticSaveUrl(), false, true);
+        return true;
+    case E::MOVE_FILES:
+        if (fileUrl(tvEvent, value, url)) {
+            c->moveTemporaryFiles(url);
+        }
+        return true;
+    case E::DELETE_TEMP_FILES:
+        c->deleteTemporaryFiles(true);
+        return true;
+    default:
+        return false;
+    }
+}
+
+bool UiEventDispatcher::dispatchLaterFlows(int tvEvent)
+{
+    switch (tvEvent) {
+    case E::USER_PRESSED_SAVE_WIFI_SETTINGS:
+    case E::USER_PRESSED_SYNCH_SYSTEM_TIME:
+    case E::USER_PRESSED_GET_SYSTEM_TIME:
+    case E::USER_PRESSED_FIRMWARE_UPDATE:
+    case E::USER_PRESSED_ALL_FIRMWARE_UPDATE:
+    case E::USER_PRESSED_SAVE_MAINTENANCE:
+    case E::USER_PRESSED_FORCE_CM_FIRMWARE_UPDATE:
+    case E::USER_PRESSED_CREATE_PDF_REPORT:
+    case E::USER_PRESSED_RESTORE_BACKUP_ALL:
+    case E::USER_PRESSED_RESTORE_BACKUP:
+    case E::USER_PRESSED_READ_LOG:
+    case E::USER_PRESSED_EXPORT_LOG:
+    case E::USER_PRESSED_DELETE_LOG:
+    case E::USER_PRESSED_CREATE_BACKUP_ON_SD_CARD:
+    case E::USER_PRESSED_CREATE_BACKUP_FOR_SD_CARD:
+    case E::USER_PRESSED_OPEN_ASSEMBLY_INSTRUCTIONS:
+    case E::USER_PRESSED_OPEN_KNX_ASSEMBLY_INSTRUCTIONS:
+    case E::SET_PASSWORD:
+    case E::DELETE_PASSWORD:
+    case E::USER_PRESSED_FORMAT:
+    case E::CHANGE_WIFI_SETTINGS:
+    case E::USER_PRESSED_VKS_CREATE_PDF_REPORT:
+        emit configurator->newStatusMessage(status("#FunctionNotAvailableYet"));
+        return true;
+    default:
+        return false;
+    }
+}

@@ -1,0 +1,37 @@
+#pragma once
+
+#include <QVariant>
+#include <QVariantList>
+
+class Configurator;
+
+// Turns the views' commands (a UI event key and its value) into calls on the Configurator, its device and the
+// registries. Values come from QML and are read defensively: a value that is empty, too short or of the wrong
+// type is refused with a log line and changes nothing. Commands that would change a unit locked by a password
+// that was not entered are refused too.
+class UiEventDispatcher
+{
+public:
+    explicit UiEventDispatcher(Configurator* configurator);
+
+    void dispatch(int tvEvent, const QVariant& value);
+
+private:
+    bool dispatchViews(int tvEvent, const QVariant& value);
+    bool dispatchGroups(int tvEvent, const QVariant& value);
+    bool dispatchModules(int tvEvent, const QVariant& value);
+    bool dispatchUnits(int tvEvent, const QVariant& value);
+    bool dispatchFiles(int tvEvent, const QVariant& value);
+    bool dispatchLaterFlows(int tvEvent);
+
+    void addEventGroup(int groupType);
+    void toggleMatrixRow(int canId, int moduleId, int groupUiId);
+    void toggleMatrixColumn(const QVariantList& types, int groupUiId, bool isSensorColumn);
+    void loadDefaults(int tvEvent, int canId);
+    void changePowerModuleSetting(const QVariantList& values);
+    void startChecks();
+    bool refusedWhileLocked(int tvEvent);
+    bool connected() const;
+
+    Configurator* configurator;
+};

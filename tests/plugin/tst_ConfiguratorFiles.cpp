@@ -1,0 +1,340 @@
+// Saved configuration files of the plug-in controller: virtual units saved, read back by an independent reader,
+// loaded into a fresh plug-in and saved again; damaged and foreign files leave the model as it was.
+#include "ConfiguratorTestRig.h"
+
+#include "base/FileManager.h"
+
+#include <QDataStream>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+
+using namespace ConfiguratorTestRig;
+
+namespace {
+
+QString urlOf(const QString& path)
+{
+    return QUrl::fromLocalFile(path).toString();
+}
+
+QByteArray bytesOf(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+void writeBytes(const QString& path, const QByteArray& bytes)
+{
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(bytes);
+}
+
+QByteArray mapBytes(const QVariantMap& map)
+{
+    QByteArray bytes;
+    QDataStream stream(&bytes, QIODevice::WriteOnly);
+    stream << map;
+    return bytes;
+}
+
+// Waits for the end of a load: the status LOADED for one unit or for all.
+bool waitForLoaded(QSignalSpy& status)
+{
+    return QTest::qWaitFor(
+        [&status]() {
+            for (const QList<QVariant>& s : status) {
+                if (s.at(1).value<MetaModule::Status>() == MetaModule::LOADED) {
+                    return true;
+                }
+            }
+            return false;
+        },
+        chainTimeoutMs);
+}
+
+QStringList describeAll()
+{
+    QStringList result;
+    for (char canId : ModuleManager::instance()->getAllModules().keys()) {
+        result << QString::number(int(canId)) + QStringLiteral(":")
+                + describeUnit(ModuleManager::instance(), EventGroupManager::instance(), canId).join(QLatin1Char(','));
+    }
+    result.sort();
+    return result;
+}
+
+} // namespace
+
+class tst_ConfiguratorFiles : public QObject
+{
+    Q_OBJECT
+
+private:
+    std::unique_ptr<Rig> rig;
+    QTemporaryDir dir;
+
+    // A fresh plug-in in its offline variant with empty registries.
+    Configurator* freshPlugin()
+    {
+        rig = std::make_unique<Rig>();
+        rig->configurator = std::make_unique<Configurator>(ProductRegistry::KLV5200_PLUS, false);
+        rig->configurator->initializeVirtualDevice();
+        return rig->configurator.get();
+    }
+
+    // Three units: a control unit with two drive modules, one with a sensor module, one with a weather module;
+    // each with its default groups.
+    void buildThreeUnits(Configurator* plugin)
+    {
+        plugin->createVirtualControlUnit({ Type::MM, Type::PM, Type::CM, Type::DM, Type::DM }, true);
+        plugin->createVirtualControlUnit({ Type::MM, Type::PM, Type::CM, Type::SM, Type::DM }, true);
+        plugin->createVirtualControlUnit({ Type::MM, Type::PM, Type::CM, Type::WM, Type::DM }, true);
+        ModuleManager::instance()->getModule(1, 66)->setConfigItem(
+            StandardModuleModel::NAME, QStringLiteral("Stair North"), false);
+    }
+
+private slots:
+    void initTestCase()
+    {
+        QStandardPaths::setTestModeEnabled(true);
+        QVERIFY(dir.isValid());
+    }
+
+    void cleanup() { rig.reset(); }
+
+    void savedFileRoundTrip()
+    {
+        Configurator* plugin = freshPlugin();
+        buildThreeUnits(plugin);
+        QCOMPARE(int(plugin->getCanIdsCount()), 3);
+        const QStringList model = describeAll();
+        QCOMPARE(model.size(), 3);
+
+        const QString first = dir.filePath(QStringLiteral("first.Q7"));
+        QSignalSpy status(plugin, &Configurator::updateControlUnitStatus);
+        plugin->saveConfigurationToFile(urlOf(first), false, true);
+        QCOMPARE(status.last().at(1).value<MetaModule::Status>(), MetaModule::SAVING_TO_FILE_SUCCESS);
+
+        // The file read as a plain serialised map, entry by entry, in descending key order.
+        QFile file(first);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QDataStream in(&file);
+        quint32 entries = 0;
+        in >> entries;
+        QCOMPARE(entries, quint32(6));
+        QStringList keys;
+        QHash<QString, QVariant> values;
+        for (quint32 i = 0; i < entries; ++i) {
+            QString key;
+            QVariant value;
+            in >> key >> value;
+            keys << key;
+            values.insert(key, value);
+        }
+        QCOMPARE(in.status(), QDataStream::Ok);
+        QVERIFY(in.atEnd());
+        QCOMPARE(keys,
+            QStringList({ "windowsversion", "userName", "indicatorCanIdsCount", "config3", "config2", "config1" }));
+        QCOMPARE(values.value("windowsversion"), QVariant(QStringLiteral("1.6.1")));
+        QCOMPARE(values.value("userName").userType(), int(QMetaType::QString));
+        QCOMPARE(values.value("indicatorCanIdsCount"), QVariant(3));
+        for (int canId : { 1, 2, 3 }) {
+            const QVariant unit = values.value(QStringLiteral("config%1").arg(canId));
+            QCOMPARE(unit.userType(), int(QMetaType::QVariantMap));
+            QVERIFY(Configuration::isConfigurationMap(unit.toMap()));
+            QCOMPARE(unit.toMap().value(QStringLiteral("moduleModels")).toList().size(), 5);
+        }
+
+        // Loaded into a fresh plug-in, the same units come back and are announced as virtual units. Reading a
+        // document lets the groups follow the modules' settings, so the first load may add the fault inputs of
+        // supervised smoke detector lines; from then on a file reads back to itself.
+        const QString second = dir.filePath(QStringLiteral("second.Q7"));
+        const QString third = dir.filePath(QStringLiteral("third.Q7"));
+        QStringList loadedModel;
+        for (const auto& [from, to] : { qMakePair(first, second), qMakePair(second, third) }) {
+            plugin = freshPlugin();
+            QSignalSpy announced(plugin, &Configurator::initializeControlUnit);
+            QSignalSpy maxReached(plugin, &Configurator::controlUnitMaxReached);
+            QSignalSpy loadStatus(plugin, &Configurator::updateControlUnitStatus);
+            plugin->loadConfigurationFromFile(urlOf(from), true);
+            QVERIFY(waitForLoaded(loadStatus));
+            QStringList modules = describeAll();
+            QCOMPARE(modules.size(), 3);
+            for (int unit = 0; unit < 3; ++unit) {
+                QCOMPARE(modules.at(unit).section(QStringLiteral(",group"), 0, 0),
+                    model.at(unit).section(QStringLiteral(",group"), 0, 0));
+            }
+            if (!loadedModel.isEmpty()) {
+                QCOMPARE(modules, loadedModel);
+            }
+            loadedModel = modules;
+            QVERIFY(maxReached.size() >= 1);
+            QCOMPARE(maxReached.first().at(0).toBool(), false);
+            QList<int> announcedIds;
+            for (const QList<QVariant>& unit : announced) {
+                announcedIds << unit.at(0).toInt();
+                QCOMPARE(unit.at(1).toInt(), 3);
+                QCOMPARE(unit.at(3).toBool(), true);
+            }
+            QCOMPARE(announcedIds.mid(0, 3), QList<int>({ 1, 2, 3 }));
+            plugin->saveConfigurationToFile(urlOf(to), false, true);
+        }
+        QVERIFY(!bytesOf(second).isEmpty());
+        QCOMPARE(bytesOf(third), bytesOf(second));
+    }
+
+    void refusedFileLeavesModel_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        QVariantMap sound;
+        sound["userName"] = QString();
+        sound["windowsversion"] = QStringLiteral("1.6.1");
+        sound["indicatorCanIdsCount"] = 0;
+        sound["config0"] = QVariantMap({ { "canId", 0 }, { "moduleModels", QVariantList() } });
+        const QByteArray full = mapBytes(sound);
+
+        QTest::newRow("truncated") << full.left(full.size() / 2);
+        QTest::newRow("foreign map") << mapBytes({ { "window", 3 }, { "title", QStringLiteral("x") } });
+        QTest::newRow("text file") << QByteArray("hello, this is no configuration\n");
+        QTest::newRow("trailing bytes") << full + QByteArray(64, 'x');
+        QVariantMap tooMany = sound;
+        tooMany["indicatorCanIdsCount"] = 31;
+        QTest::newRow("31 units") << mapBytes(tooMany);
+        QVariantMap negative = sound;
+        negative["indicatorCanIdsCount"] = -1;
+        QTest::newRow("negative count") << mapBytes(negative);
+        QVariantMap countAsText = sound;
+        countAsText["indicatorCanIdsCount"] = QStringLiteral("0");
+        QTest::newRow("count as text") << mapBytes(countAsText);
+        QVariantMap unitMissing = sound;
+        unitMissing["indicatorCanIdsCount"] = 2;
+        QTest::newRow("announced unit missing") << mapBytes(unitMissing);
+        QVariantMap unitNoMap = sound;
+        unitNoMap["config0"] = QStringLiteral("config");
+        QTest::newRow("unit no map") << mapBytes(unitNoMap);
+        QVariantMap unitForeign = sound;
+        unitForeign["config0"] = QVariantMap({ { "colour", 1 } });
+        QTest::newRow("unit no configuration") << mapBytes(unitForeign);
+    }
+
+    void refusedFileLeavesModel()
+    {
+        QFETCH(QByteArray, bytes);
+        Configurator* plugin = freshPlugin();
+        buildThreeUnits(plugin);
+        const QStringList model = describeAll();
+        const QString path = dir.filePath(QStringLiteral("refused.Q7"));
+        writeBytes(path, bytes);
+
+        QSignalSpy messages(plugin, &Configurator::newStatusMessage);
+        QSignalSpy status(plugin, &Configurator::updateControlUnitStatus);
+        QSignalSpy announced(plugin, &Configurator::initializeControlUnit);
+        plugin->loadConfigurationFromFile(urlOf(path), true);
+        QVERIFY(waitForLoaded(status));
+        QCOMPARE(status.last().at(0).toInt(), 31);
+        QCOMPARE(describeAll(), model);
+        QVERIFY(announced.isEmpty());
+        bool errorShown = false;
+        for (const QList<QVariant>& m : messages) {
+            errorShown = errorShown || m.at(0).toString() == QStringLiteral("#ConfigurationFileUnreadable");
+        }
+        QVERIFY(errorShown);
+    }
+
+    void missingFileLeavesModel()
+    {
+        Configurator* plugin = freshPlugin();
+        buildThreeUnits(plugin);
+        const QStringList model = describeAll();
+        QSignalSpy status(plugin, &Configurator::updateControlUnitStatus);
+        plugin->loadConfigurationFromFile(urlOf(dir.filePath(QStringLiteral("absent.Q7"))), true);
+        QVERIFY(waitForLoaded(status));
+        QCOMPARE(describeAll(), model);
+    }
+
+    void singleUnitIsConfigZero()
+    {
+        Configurator* plugin = freshPlugin();
+        plugin->createVirtualControlUnit({ Type::MM, Type::PM, Type::CM }, false);
+        const QString path = dir.filePath(QStringLiteral("single.Q7"));
+        plugin->saveConfigurationToFile(urlOf(path), false, false);
+        const QVariantMap map = FileManager::readSavedMap(urlOf(path));
+        QCOMPARE(map.value("indicatorCanIdsCount"), QVariant(0));
+        QVERIFY(map.contains("config0"));
+        QVERIFY(!map.contains("config1"));
+    }
+
+    void unwritableTargetFails()
+    {
+        Configurator* plugin = freshPlugin();
+        plugin->createVirtualControlUnit({ Type::MM, Type::PM, Type::CM }, false);
+        QSignalSpy status(plugin, &Configurator::updateControlUnitStatus);
+        plugin->saveConfigurationToFile(urlOf(dir.filePath(QStringLiteral("no/such/folder/x.Q7"))), false, true);
+        QCOMPARE(status.last().at(1).value<MetaModule::Status>(), MetaModule::SAVING_TO_FILE_FAIL);
+    }
+
+    // Losing the unit keeps what the views held; the user may keep it under a name of their own, which replaces
+    // a file already there, or drop it.
+    void automaticSaveIsMovedOrDropped()
+    {
+        rig = std::make_unique<Rig>();
+        rig->configurator = std::make_unique<Configurator>(ProductRegistry::KLV5200_PLUS, false);
+        Configurator* plugin = rig->configurator.get();
+        plugin->resetManagerInstances();
+        plugin->createVirtualControlUnit({ Type::MM, Type::PM, Type::CM, Type::DM }, true);
+        const QString automatic = Configurator::temporaryFilePath(QStringLiteral("Report.Q7"));
+        QFile::remove(automatic);
+
+        plugin->setInitialLoading(false);
+        plugin->onHardwareEventHappened(TvEvents::DEVICE_REMOVED, QVariant());
+        QVERIFY(QFile::exists(automatic));
+        const QByteArray saved = bytesOf(automatic);
+        QVERIFY(!FileManager::readSavedMap(urlOf(automatic)).isEmpty());
+
+        const QString target = dir.filePath(QStringLiteral("kept.Q7"));
+        writeBytes(target, "an older file");
+        QSignalSpy closed(plugin, &Configurator::closeDialog);
+        plugin->setIsSavingForDevicedRemoved(true);
+        plugin->saveOrMoveConfigurationFile(urlOf(target), false);
+        QCOMPARE(closed.size(), 1);
+        QCOMPARE(bytesOf(target), saved);
+        QVERIFY(!QFile::exists(automatic));
+
+        // The flag is spent: the next save writes the file itself.
+        const QString next = dir.filePath(QStringLiteral("next.Q7"));
+        plugin->saveOrMoveConfigurationFile(urlOf(next), false);
+        QVERIFY(!FileManager::readSavedMap(urlOf(next)).isEmpty());
+
+        plugin->saveConfigurationToFile(Configurator::automaticSaveUrl(), false, false);
+        QVERIFY(QFile::exists(automatic));
+        plugin->deleteTemporaryFiles(false);
+        QVERIFY(!QFile::exists(automatic));
+    }
+
+    void temporaryFilesMoveBesideTheChosenFile()
+    {
+        rig = std::make_unique<Rig>();
+        rig->configurator = std::make_unique<Configurator>(ProductRegistry::KLV5200_PLUS, true);
+        const QString pdf = Configurator::temporaryFilePath(QStringLiteral("Report.pdf"));
+        const QString q7 = Configurator::temporaryFilePath(QStringLiteral("Report.Q7"));
+        writeBytes(pdf, "pdf");
+        writeBytes(q7, "q7");
+        // The dialog may hand either extension; both files take the chosen name.
+        rig->configurator->moveTemporaryFiles(urlOf(dir.filePath(QStringLiteral("site.Q7"))));
+        QCOMPARE(bytesOf(dir.filePath(QStringLiteral("site.pdf"))), QByteArray("pdf"));
+        QCOMPARE(bytesOf(dir.filePath(QStringLiteral("site.Q7"))), QByteArray("q7"));
+        QVERIFY(!QFile::exists(pdf));
+        QVERIFY(!QFile::exists(q7));
+        writeBytes(pdf, "pdf 2");
+        writeBytes(q7, "q7 2");
+        rig->configurator->moveTemporaryFiles(urlOf(dir.filePath(QStringLiteral("tower.pdf"))));
+        QCOMPARE(bytesOf(dir.filePath(QStringLiteral("tower.pdf"))), QByteArray("pdf 2"));
+        QCOMPARE(bytesOf(dir.filePath(QStringLiteral("tower.Q7"))), QByteArray("q7 2"));
+        QVERIFY(!QFile::exists(pdf));
+        QVERIFY(!QFile::exists(q7));
+    }
+};
+
+QTEST_MAIN(tst_ConfiguratorFiles)
+#include "tst_ConfiguratorFiles.moc"

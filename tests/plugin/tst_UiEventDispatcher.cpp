@@ -1,0 +1,269 @@
+// The views' commands reaching the plug-in controller: every event with values of every shape, the matrix
+// toggles and the new event groups, on virtual control units.
+#include "ConfiguratorTestRig.h"
+
+#include "base/TvEvents.h"
+#include "managers/ModuleController.h"
+
+#include <QStandardPaths>
+
+using namespace ConfiguratorTestRig;
+
+Q_DECLARE_METATYPE(EventGroupModel::Type)
+
+namespace {
+
+// Members of the group: sensors and actuators.
+int membersOf(int uiId)
+{
+    const auto group = EventGroupManager::instance()->getEventGroupController(uiId);
+    return group ? group->getModel()->getSensors().size() + group->getModel()->getActuators().size() : -1;
+}
+
+int moduleIdOfType(char canId, Type type)
+{
+    for (const auto& model : ModuleManager::instance()->getModules(canId)) {
+        if (model->getType() == type) {
+            return int(model->getModuleId());
+        }
+    }
+    return -1;
+}
+
+} // namespace
+
+class tst_UiEventDispatcher : public QObject
+{
+    Q_OBJECT
+
+private:
+    std::unique_ptr<Rig> rig;
+
+    Configurator* freshPlugin(bool withUnit)
+    {
+        rig = std::make_unique<Rig>();
+        rig->configurator = std::make_unique<Configurator>(ProductRegistry::KLV5200_PLUS, false);
+        if (withUnit) {
+            rig->configurator->initializeVirtualDevice();
+            rig->configurator->createVirtualControlUnit({ Type::MM, Type::PM, Type::CM, Type::DM, Type::DM }, true);
+        }
+        return rig->configurator.get();
+    }
+
+    int newGroup(Configurator* plugin, EventGroupModel::Type type)
+    {
+        QSignalSpy added(plugin, &Configurator::addNewEventGroup);
+        plugin->uiEventHappened(TvEvents::USER_PRESSED_ADD_NEW_EVENTGROUP, int(type));
+        return added.isEmpty() ? 0 : added.first().at(1).toInt();
+    }
+
+private slots:
+    void initTestCase()
+    {
+        QStandardPaths::setTestModeEnabled(true);
+        qRegisterMetaType<EventGroupModel::Type>();
+    }
+
+    void cleanup() { rig.reset(); }
+
+    // Values the views never send must neither crash the program nor be read past their end.
+    void everyEventWithOddValues_data()
+    {
+        QTest::addColumn<bool>("withManagers");
+        QTest::addColumn<QVariant>("value");
+        for (bool managers : { false, true }) {
+            const char* prefix = managers ? "managers, " : "none, ";
+            QTest::newRow(QByteArray(prefix).append("empty").constData()) << managers << QVariant();
+            QTest::newRow(QByteArray(prefix).append("empty list").constData()) << managers << QVariant(QVariantList());
+            QTest::newRow(QByteArray(prefix).append("short list").constData())
+                << managers << QVariant(QVariantList { 1 });
+            QTest::newRow(QByteArray(prefix).append("text").constData()) << managers << QVariant(QStringLiteral("x"));
+            QTest::newRow(QByteArray(prefix).append("map").constData())
+                << managers << QVariant(QVariantMap { { "a", 1 } });
+            QTest::newRow(QByteArray(prefix).append("list of texts").constData())
+                << managers << QVariant(QVariantList { "a", "b", "c", "d", "e" });
+        }
+    }
+
+    void everyEventWithOddValues()
+    {
+        QFETCH(bool, withManagers);
+        QFETCH(QVariant, value);
+        Configurator* plugin = freshPlugin(withManagers);
+        for (int event = -1; event <= 95; ++event) {
+            if (event == TvEvents::USER_PRESSED_START_VIRTUAL_CONTROL_UNIT) {
+                continue; // replaces the registries; tried on its own below
+            }
+            plugin->uiEventHappened(event, value);
+        }
+        plugin->uiEventHappened(TvEvents::USER_PRESSED_START_VIRTUAL_CONTROL_UNIT, value);
+        QVERIFY(ModuleManager::instance());
+    }
+
+    void unknownAndForeignKeysChangeNothing_data()
+    {
+        QTest::addColumn<int>("event");
+        for (int event : { 1, 2, 5, 9, 12, 19, 31, 38, 39, 40, 41, 90, 200 }) {
+            QTest::newRow(QByteArray::number(event).constData()) << event;
+        }
+    }
+
+    void unknownAndForeignKeysChangeNothing()
+    {
+        QFETCH(int, event);
+        Configurator* plugin = freshPlugin(true);
+        QSignalSpy messages(plugin, &Configurator::newStatusMessage);
+        QSignalSpy status(plugin, &Configurator::updateControlUnitStatus);
+        QSignalSpy loaded(plugin, &Configurator::groupsLoaded);
+        const int groups = EventGroupManager::instance()->getEventGroups().size();
+        plugin->uiEventHappened(event, QVariantList { 0, 0, 0 });
+        QVERIFY(messages.isEmpty());
+        QVERIFY(status.isEmpty());
+        QVERIFY(loaded.isEmpty());
+        QCOMPARE(EventGroupManager::instance()->getEventGroups().size(), groups);
+    }
+
+    void newEventGroups_data()
+    {
+        QTest::addColumn<int>("type");
+        QTest::addColumn<QVariantList>("parameter");
+        QTest::newRow("SHEV") << 1 << QVariantList { QString(), true, true, false, true, 0, 0 };
+        QTest::newRow("VENT") << 2 << QVariantList { QString(), true, true, 0, 0, false };
+        QTest::newRow("WEATHER") << 3 << QVariantList { false };
+        QTest::newRow("NOTIFICATION") << 5 << QVariantList { QString(), 0 };
+        QTest::newRow("KNX") << 7 << QVariantList();
+    }
+
+    void newEventGroups()
+    {
+        QFETCH(int, type);
+        QFETCH(QVariantList, parameter);
+        Configurator* plugin = freshPlugin(true);
+        QSignalSpy added(plugin, &Configurator::addNewEventGroup);
+        QSignalSpy loaded(plugin, &Configurator::groupsLoaded);
+        plugin->uiEventHappened(TvEvents::USER_PRESSED_ADD_NEW_EVENTGROUP, type);
+        QCOMPARE(added.size(), 1);
+        const QList<QVariant> group = added.first();
+        QCOMPARE(group.at(0).value<EventGroupModel::Type>(), EventGroupModel::Type(type));
+        QVERIFY(EventGroupManager::instance()->getEventGroupController(group.at(1).toInt()));
+        QCOMPARE(group.at(2).toList(), QVariantList { 0 });
+        QCOMPARE(group.at(3).toBool(), true);
+        QCOMPARE(group.at(4).toString(), QString());
+        QCOMPARE(group.at(5).toInt(), 0);
+        QCOMPARE(group.at(6).toList(), parameter);
+        QCOMPARE(loaded.size(), 1);
+    }
+
+    // A click on a row or a column fills it; a click on a full one empties it, so two clicks return to the start.
+    void matrixToggles_data()
+    {
+        QTest::addColumn<bool>("isRow");
+        QTest::addColumn<QVariantList>("columnTypes");
+        QTest::addColumn<bool>("isSensorColumn");
+        QTest::addColumn<bool>("secondClickEmpties");
+
+        QTest::newRow("drive module row") << true << QVariantList() << false << true;
+        QTest::newRow("drive line column") << false << QVariantList { SensorActuator::DRIVE_LINE } << false << true;
+        QTest::newRow("column with knx data points")
+            << false << QVariantList { SensorActuator::DRIVE_LINE, SensorActuator::KNX_DATA_POINT_ACTUATOR } << false
+            << false;
+        QTest::newRow("sensor column with bus data points")
+            << false << QVariantList { SensorActuator::BREAKING_GLASS_UNIT_OPEN, SensorActuator::BUS_DATA_POINT }
+            << true << false;
+    }
+
+    void matrixToggles()
+    {
+        QFETCH(bool, isRow);
+        QFETCH(QVariantList, columnTypes);
+        QFETCH(bool, isSensorColumn);
+        QFETCH(bool, secondClickEmpties);
+        Configurator* plugin = freshPlugin(true);
+        const int uiId = newGroup(plugin, EventGroupModel::SHEV);
+        QVERIFY(uiId != 0);
+        QCOMPARE(membersOf(uiId), 0);
+        const QVariantList value = isRow ? QVariantList { 0, moduleIdOfType(0, Type::DM), uiId }
+                                         : QVariantList { QVariant(columnTypes), uiId, isSensorColumn ? 1 : 0 };
+        const int event = isRow ? TvEvents::USER_PRESSED_MATRIX_ROW : TvEvents::USER_PRESSED_MATRIX_COLUMN;
+
+        QSignalSpy refreshed(plugin, &Configurator::refreshMatrix);
+        plugin->uiEventHappened(event, value);
+        const int filled = membersOf(uiId);
+        QVERIFY(filled > 0);
+        plugin->uiEventHappened(event, value);
+        QCOMPARE(membersOf(uiId), secondClickEmpties ? 0 : filled);
+        plugin->uiEventHappened(event, value);
+        QCOMPARE(membersOf(uiId), filled);
+        QCOMPARE(refreshed.size(), 3);
+    }
+
+    void matrixOfUnknownModuleOrGroupOnlyRefreshes()
+    {
+        Configurator* plugin = freshPlugin(true);
+        const int uiId = newGroup(plugin, EventGroupModel::SHEV);
+        QSignalSpy refreshed(plugin, &Configurator::refreshMatrix);
+        plugin->uiEventHappened(TvEvents::USER_PRESSED_MATRIX_ROW, QVariantList { 0, 77, uiId });
+        plugin->uiEventHappened(TvEvents::USER_PRESSED_MATRIX_ROW, QVariantList { 0, 0, uiId + 1 });
+        plugin->uiEventHappened(TvEvents::USER_PRESSED_MATRIX_COLUMN, QVariantList { QVariantList { 1 }, uiId + 1, 0 });
+        QCOMPARE(refreshed.size(), 3);
+        QCOMPARE(membersOf(uiId), 0);
+    }
+
+    void renamingAndDeletingGroups()
+    {
+        Configurator* plugin = freshPlugin(true);
+        const int uiId = newGroup(plugin, EventGroupModel::VENT);
+        plugin->uiEventHappened(
+            TvEvents::USER_PRESSED_UPDATE_EVENTGROUP_NAME, QVariantList { uiId, QStringLiteral("Office") });
+        QCOMPARE(EventGroupManager::instance()->getEventGroupController(uiId)->getModel()->getName(),
+            QStringLiteral("Office"));
+        QSignalSpy splash(plugin, &Configurator::disableSplash);
+        plugin->uiEventHappened(
+            TvEvents::USER_PRESSED_DELETE_EVENTGROUP, QVariantList { double(uiId), int(EventGroupModel::VENT) });
+        QCOMPARE(splash.size(), 1);
+        QVERIFY(!EventGroupManager::instance()->getEventGroupController(uiId));
+    }
+
+    void savingWithoutUnitFails()
+    {
+        Configurator* plugin = freshPlugin(true);
+        QSignalSpy status(plugin, &Configurator::updateControlUnitStatus);
+        plugin->uiEventHappened(TvEvents::USER_PRESSED_SAVE, QVariant());
+        QCOMPARE(status.size(), 1);
+        QCOMPARE(status.first().at(0).toInt(), 31);
+        QCOMPARE(status.first().at(1).value<MetaModule::Status>(), MetaModule::SAVING_FAILED);
+    }
+
+    void laterFlowsSayTheyAreNotAvailable_data()
+    {
+        QTest::addColumn<int>("event");
+        for (int event : { 16, 44, 48, 53, 58, 66, 70, 79 }) {
+            QTest::newRow(QByteArray::number(event).constData()) << event;
+        }
+    }
+
+    void laterFlowsSayTheyAreNotAvailable()
+    {
+        QFETCH(int, event);
+        Configurator* plugin = freshPlugin(true);
+        QSignalSpy messages(plugin, &Configurator::newStatusMessage);
+        plugin->uiEventHappened(event, QVariantList { 0, 0, 0, 0 });
+        QCOMPARE(messages.size(), 1);
+        QCOMPARE(messages.first().at(0).toString(), QStringLiteral("#FunctionNotAvailableYet"));
+    }
+
+    void virtualUnitsThroughEvents()
+    {
+        Configurator* plugin = freshPlugin(false);
+        plugin->uiEventHappened(TvEvents::USER_PRESSED_START_VIRTUAL_CONTROL_UNIT, QVariant());
+        const QVariantList types { Type::MM, Type::PM, Type::CM, Type::DM };
+        plugin->uiEventHappened(TvEvents::USER_PRESSED_CREATE_VIRTUAL_CONTROL_UNIT, QVariantList { types, false });
+        plugin->uiEventHappened(TvEvents::USER_PRESSED_CREATE_VIRTUAL_CONTROL_UNIT, QVariantList { types });
+        QCOMPARE(ModuleManager::instance()->getAllModules().size(), 2);
+        plugin->uiEventHappened(TvEvents::USER_PRESSED_DELETE_VIRTUAL_CONTROL_UNIT, 1);
+        QTRY_COMPARE(ModuleManager::instance()->getAllModules().size(), 1);
+    }
+};
+
+QTEST_MAIN(tst_UiEventDispatcher)
+#include "tst_UiEventDispatcher.moc"
