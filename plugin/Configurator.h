@@ -230,6 +230,11 @@ public slots:
     Q_INVOKABLE void changeControlUnitName(int canId, QString newName);
     Q_INVOKABLE void getControlUnitInUse(int uiId, EventGroupModel::Type groupType);
     Q_INVOKABLE void getStoredLiveDataForViewLicenseView(int modId, int canId);
+    // Device actions of the module views: TEACH_DRIVE_LINE and RESET_RELAIS; the sensor test.
+    Q_INVOKABLE void triggerAction(int canId, int moduleId, int action);
+    Q_INVOKABLE void triggerSensor(int canId, int moduleId, SensorActuator::Type sensorType);
+    // Live data that reaches the view variant before one of its general-information pages is loaded.
+    Q_INVOKABLE void storeLiveDataForViewLicenseView(QVariant type, QVariant status, int modId, int canId);
     Q_INVOKABLE void setIsSavingForDevicedRemoved(bool isSavingForRemoved);
     Q_INVOKABLE bool getIsConnectionTCP();
     Q_INVOKABLE bool containsModuleOfType(int canId, StandardModuleModel::ModuleType modType);

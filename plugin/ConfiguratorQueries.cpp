@@ -87,6 +87,44 @@ void Configurator::getStoredLiveDataForViewLicenseView(int modId, int canId)
     }
 }
 
+void Configurator::storeLiveDataForViewLicenseView(QVariant type, QVariant status, int modId, int canId)
+{
+    ModuleManager* manager = ModuleManager::instance();
+    if (!manager) {
+        return;
+    }
+    const QSharedPointer<ModuleController> controller
+        = manager->getModuleController(static_cast<char>(canId), static_cast<char>(modId));
+    if (!controller) {
+        return;
+    }
+    controller->getModel()->storeLiveData(type.toString(), status);
+}
+
+void Configurator::triggerAction(int canId, int moduleId, int action)
+{
+    if (virtualPluginStarted || !device) {
+        return;
+    }
+    // Like wink: the request leaves from the device's own thread and the view goes on at once.
+    QMetaObject::invokeMethod(
+        device,
+        [target = QPointer<Device>(device), canId, moduleId, action]() {
+            if (target) {
+                target->triggerAction(static_cast<char>(canId), static_cast<char>(moduleId), action);
+            }
+        },
+        Qt::QueuedConnection);
+}
+
+void Configurator::triggerSensor(int canId, int moduleId, SensorActuator::Type sensorType)
+{
+    if (virtualPluginStarted || !device) {
+        return;
+    }
+    device->triggerSensor(static_cast<char>(canId), static_cast<char>(moduleId), sensorType);
+}
+
 void Configurator::getControlUnitInUse(int uiId, EventGroupModel::Type groupType)
 {
     EventGroupManager* groups = EventGroupManager::instance();

@@ -199,6 +199,28 @@ private slots:
         QCOMPARE(spy.size(), 0);
     }
 
+    void liveDataKeptForTheViewVariant()
+    {
+        const auto model = ModuleManager::instance()->getModule(1, 3);
+        QVERIFY(model);
+        mPlugin->storeLiveDataForViewLicenseView(QStringLiteral("state"), 5, 3, 1);
+        QCOMPARE(model->getStoredLiveData().value(QStringLiteral("state")).toInt(), 5);
+        // A module that is not there keeps nothing and nothing breaks.
+        mPlugin->storeLiveDataForViewLicenseView(QStringLiteral("state"), 5, 9, 9);
+    }
+
+    // RESET_RELAIS goes out as its 4-byte request without waiting for an answer; an action the device does not know
+    // sends nothing.
+    void deviceActionsOfTheModuleViews()
+    {
+        mRig->unit.clearRecords();
+        mPlugin->triggerAction(1, 3, 4);
+        mPlugin->triggerAction(1, 3, 7);
+        const QByteArray reset("\x2C\xFE\x01\x03", 4);
+        QTRY_VERIFY_WITH_TIMEOUT(mRig->unit.receivedRequests().contains(reset), 5000);
+        QCOMPARE(mRig->unit.receivedRequests(), QList<QByteArray> { reset });
+    }
+
     void controlUnitInUse_data()
     {
         QTest::addColumn<QString>("group");

@@ -258,7 +258,7 @@ private slots:
         plugin->uiEventHappened(TvEvents::USER_PRESSED_START_VIRTUAL_CONTROL_UNIT, QVariant());
         const QVariantList types { Type::MM, Type::PM, Type::CM, Type::DM };
         plugin->uiEventHappened(TvEvents::USER_PRESSED_CREATE_VIRTUAL_CONTROL_UNIT, QVariantList { types, false });
-        plugin->uiEventHappened(TvEvents::USER_PRESSED_CREATE_VIRTUAL_CONTROL_UNIT, QVariantList { types });
+        plugin->uiEventHappened(TvEvents::USER_PRESSED_CREATE_VIRTUAL_CONTROL_UNIT, QVariantList { QVariant(types) });
         QCOMPARE(ModuleManager::instance()->getAllModules().size(), 2);
         plugin->uiEventHappened(TvEvents::USER_PRESSED_DELETE_VIRTUAL_CONTROL_UNIT, 1);
         QTRY_COMPARE(ModuleManager::instance()->getAllModules().size(), 1);
