@@ -69,18 +69,25 @@ bool Configurator::getIsConnectionTCP()
     return device && device->getConnectionType() == 1;
 }
 
-void Configurator::getStoredLiveDataForViewLicenseView(int modId, int canId)
+namespace {
+
+// The module of a view's ids through its controller; null without a registry or such a module.
+QSharedPointer<StandardModuleModel> moduleOfView(int canId, int modId)
 {
     ModuleManager* manager = ModuleManager::instance();
-    if (!manager) {
-        return;
-    }
     const QSharedPointer<ModuleController> controller
-        = manager->getModuleController(static_cast<char>(canId), static_cast<char>(modId));
-    if (!controller) {
+        = manager ? manager->getModuleController(static_cast<char>(canId), static_cast<char>(modId)) : nullptr;
+    return controller ? controller->getModel() : QSharedPointer<StandardModuleModel>();
+}
+
+} // namespace
+
+void Configurator::getStoredLiveDataForViewLicenseView(int modId, int canId)
+{
+    const QSharedPointer<StandardModuleModel> model = moduleOfView(canId, modId);
+    if (!model) {
         return;
     }
-    const QSharedPointer<StandardModuleModel> model = controller->getModel();
     const QVariantMap stored = model->getStoredLiveData();
     for (auto it = stored.cbegin(); it != stored.cend(); ++it) {
         emit updateGeneralInfo(it.key(), it.value(), modId, model->getType());
@@ -89,16 +96,9 @@ void Configurator::getStoredLiveDataForViewLicenseView(int modId, int canId)
 
 void Configurator::storeLiveDataForViewLicenseView(QVariant type, QVariant status, int modId, int canId)
 {
-    ModuleManager* manager = ModuleManager::instance();
-    if (!manager) {
-        return;
+    if (const QSharedPointer<StandardModuleModel> model = moduleOfView(canId, modId)) {
+        model->storeLiveData(type.toString(), status);
     }
-    const QSharedPointer<ModuleController> controller
-        = manager->getModuleController(static_cast<char>(canId), static_cast<char>(modId));
-    if (!controller) {
-        return;
-    }
-    controller->getModel()->storeLiveData(type.toString(), status);
 }
 
 void Configurator::triggerAction(int canId, int moduleId, int action)

@@ -6,6 +6,7 @@
 // Not a test: run build/<tree>/tests/bench/bench_Report by hand, preferably from a build without sanitizers.
 
 #include "BenchMeasure.h"
+#include "LargestInstallation.h"
 #include "managers/DataPointManager.h"
 #include "managers/EventGroupManager.h"
 #include "managers/ModuleManager.h"
@@ -26,19 +27,6 @@ using Type = StandardModuleModel::ModuleType;
 
 constexpr int controlUnits = 30;
 constexpr int rounds = 3;
-
-QVector<int> fullModuleSet()
-{
-    QVector<int> set { Type::MM, Type::PM, Type::CM };
-    const QVector<QPair<Type, int>> more { { Type::SM, 4 }, { Type::DM, 20 }, { Type::IDM, 10 }, { Type::ACVM, 4 },
-        { Type::WM, 1 }, { Type::RM6, 4 }, { Type::IMK, 2 }, { Type::KXM, 2 } };
-    for (const auto& entry : more) {
-        for (int i = 0; i < entry.second; ++i) {
-            set.append(entry.first);
-        }
-    }
-    return set;
-}
 
 // Every section a module type prints, each key with a value.
 QVariantMap liveDataOf(const PrintManager& report, int type)
@@ -66,7 +54,7 @@ int main(int argc, char* argv[])
     EventGroupManager groups(nullptr);
     DataPointManager dataPoints(nullptr);
 
-    const QVector<int> moduleSet = fullModuleSet();
+    const QVector<int> moduleSet = LargestInstallation::fullModuleSet();
     for (int canId = 1; canId <= controlUnits; ++canId) {
         modules.createModules(static_cast<char>(canId), static_cast<char>(controlUnits), moduleSet);
     }

@@ -9,8 +9,6 @@
 
 namespace LargestInstallation {
 
-namespace {
-
 using Type = StandardModuleModel::ModuleType;
 
 // Control unit, power module, control module and 47 more: sensor, drive, intelligent drive, weather, relay, KNX and
@@ -27,8 +25,6 @@ QVector<int> fullModuleSet()
     }
     return set;
 }
-
-} // namespace
 
 int modulesPerUnit()
 {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QVector>
 
 class DataPointManager;
 class EventGroupManager;
@@ -19,6 +20,8 @@ constexpr int rulesPerGroup = 4;
 // The installation with fewer units (1 to controlUnits) where given, for measuring how costs grow.
 void build(ModuleManager& modules, EventGroupManager& groups, DataPointManager& dataPoints, int units = controlUnits);
 int modulesPerUnit();
+// The module types of each unit, in their order.
+QVector<int> fullModuleSet();
 
 // The configuration document ("meta.txt") of one unit of the built installation.
 QByteArray unitDocument(ModuleManager& modules, EventGroupManager& groups, DataPointManager& dataPoints, char canId);
