@@ -9,6 +9,8 @@
 
 #include <QCryptographicHash>
 #include <QDirIterator>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QProcess>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -174,9 +176,7 @@ private slots:
         mRig->unit.setFile(2, QStringLiteral("passwd.txt"), digest);
         if (!onBothUnits) {
             QVERIFY(mRig->unit.hasFile(2, QStringLiteral("passwd.txt")));
-            SimUnit second = mRig->unit.unit(2);
-            second.files.remove(QStringLiteral("passwd.txt"));
-            mRig->unit.setUnit(second);
+            removeFile(2, QStringLiteral("passwd.txt"));
         }
         mPlugin->onPasswordReady(1, QString::fromLatin1(digest), false);
         mPlugin->checkPassword(QStringLiteral("c0ffee42"));
@@ -196,6 +196,30 @@ private slots:
                 MetaModule::SAVING, deleted ? MetaModule::PASSWORD_SAVED : MetaModule::SAVING_FAILED }));
         QCOMPARE(mPlugin->getPasswordSecured().value(1), !deleted);
         mPlugin->onFileDeleted(QStringLiteral("passwd.txt"), true);
+    }
+
+    // The connected unit gets the new address and count in its parameter file and restarts with them.
+    void canAddresses()
+    {
+        const SimUnit before = mRig->unit.unit(1);
+        QSignalSpy status(mPlugin, &Configurator::updateControlUnitStatus);
+        mRig->unit.clearRecords();
+        mPlugin->uiEventHappened(TvEvents::USER_PRESSED_SAVE_CAN_ADDRESSES, QVariantList { 2, 3 });
+        QCOMPARE(statuses(status).value(0), MetaModule::SAVING);
+        const auto parameters
+            = [this]() { return QJsonDocument::fromJson(mRig->unit.file(1, QStringLiteral("sc.jsn"))).object(); };
+        QTRY_VERIFY_WITH_TIMEOUT(parameters().value(QStringLiteral("canadr")).toInt() == 2, chainTimeoutMs);
+        QCOMPARE(parameters().value(QStringLiteral("canmcnt")).toInt(), 3);
+        QTRY_VERIFY_WITH_TIMEOUT(statuses(status).contains(MetaModule::SAVED), chainTimeoutMs);
+        QVERIFY(mRig->unit.unit(1).restarts > 0);
+        waitForReload();
+
+        // The installation as it was, read again, for the cases that follow.
+        mRig->unit.setUnit(before);
+        status.clear();
+        mPlugin->uiEventHappened(TvEvents::USER_PRESSED_LOAD_CONFIG_FROM_DEVICE, QVariant());
+        QTRY_VERIFY_WITH_TIMEOUT(statuses(status).contains(MetaModule::LOADED), chainTimeoutMs);
+        waitForReload();
     }
 
     // "wificfg.jsn" as the unit reads it: compact JSON, keys in order, the access point's mode 1 (on) or 3 (off).
@@ -431,8 +455,9 @@ private slots:
         }
         QVERIFY(checked >= 1);
         QVERIFY(QFile::exists(file));
-        mRig->unit.setFile(1, QStringLiteral("passwd.txt"), QByteArray());
-        mRig->unit.setFile(2, QStringLiteral("passwd.txt"), QByteArray());
+        for (int canId : { 1, 2 }) {
+            removeFile(canId, QStringLiteral("passwd.txt"));
+        }
         mPlugin->onFileDeleted(QStringLiteral("passwd.txt"), true);
     }
 
@@ -451,6 +476,13 @@ private slots:
     }
 
 private:
+    void removeFile(int canId, const QString& name)
+    {
+        SimUnit unit = mRig->unit.unit(canId);
+        unit.files.remove(name);
+        mRig->unit.setUnit(unit);
+    }
+
     // A unit that restarted after a change is read again; the next case starts once that is done.
     void waitForReload()
     {
