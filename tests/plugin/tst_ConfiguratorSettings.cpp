@@ -222,6 +222,29 @@ private slots:
         waitForReload();
     }
 
+    // The format empties the connected unit's files; they are put back for the cases that follow.
+    void format()
+    {
+        const SimUnit files = mRig->unit.unit(1);
+        QSignalSpy messages(mPlugin, &Configurator::newStatusMessage);
+        QSignalSpy status(mPlugin, &Configurator::updateControlUnitStatus);
+        const int before = mRig->unit.formatCount();
+        mPlugin->uiEventHappened(TvEvents::USER_PRESSED_FORMAT, QVariant());
+        QTRY_VERIFY_WITH_TIMEOUT(statuses(status).contains(MetaModule::FORMATED), chainTimeoutMs);
+        QCOMPARE(statuses(status).value(0), MetaModule::FORMATTING);
+        QCOMPARE(texts(messages).value(0), QStringLiteral("#FormatFileSystem"));
+        QVERIFY(texts(messages).contains(QStringLiteral("#Format Finished")));
+        QCOMPARE(mRig->unit.formatCount(), before + 1);
+        QVERIFY(!mRig->unit.hasFile(1, QStringLiteral("meta.txt")));
+        waitForReload();
+
+        mRig->unit.setUnit(files);
+        status.clear();
+        mPlugin->uiEventHappened(TvEvents::USER_PRESSED_LOAD_CONFIG_FROM_DEVICE, QVariant());
+        QTRY_VERIFY_WITH_TIMEOUT(statuses(status).contains(MetaModule::LOADED), chainTimeoutMs);
+        waitForReload();
+    }
+
     // "wificfg.jsn" as the unit reads it: compact JSON, keys in order, the access point's mode 1 (on) or 3 (off).
     void wifiSettings_data()
     {
@@ -459,20 +482,6 @@ private slots:
             removeFile(canId, QStringLiteral("passwd.txt"));
         }
         mPlugin->onFileDeleted(QStringLiteral("passwd.txt"), true);
-    }
-
-    // Last: the format empties the unit's files.
-    void format()
-    {
-        QSignalSpy messages(mPlugin, &Configurator::newStatusMessage);
-        QSignalSpy status(mPlugin, &Configurator::updateControlUnitStatus);
-        const int before = mRig->unit.formatCount();
-        mPlugin->uiEventHappened(TvEvents::USER_PRESSED_FORMAT, QVariant());
-        QTRY_VERIFY_WITH_TIMEOUT(statuses(status).contains(MetaModule::FORMATED), chainTimeoutMs);
-        QCOMPARE(statuses(status).value(0), MetaModule::FORMATTING);
-        QCOMPARE(texts(messages).value(0), QStringLiteral("#FormatFileSystem"));
-        QVERIFY(texts(messages).contains(QStringLiteral("#Format Finished")));
-        QCOMPARE(mRig->unit.formatCount(), before + 1);
     }
 
 private:
