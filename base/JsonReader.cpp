@@ -302,8 +302,8 @@ bool JsonReader::topLevelValues(const QByteArray& bytes, QHash<QByteArray, Span>
     values->clear();
     const int size = bytes.size();
     // Qt's parser passes over a UTF-8 byte-order mark.
-    const int start = bytes.startsWith("\xEF\xBB\xBF") ? 3 : 0;
-    int pos = skipSpace(bytes, start, size);
+    const int first = bytes.startsWith("\xEF\xBB\xBF") ? 3 : 0;
+    int pos = skipSpace(bytes, first, size);
     if (pos >= size || bytes.at(pos) != '{') {
         return false;
     }

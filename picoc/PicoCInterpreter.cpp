@@ -171,6 +171,8 @@ QByteArray PicoCInterpreter::createMainProgram(QSharedPointer<Configuration> con
 {
     resetRegistries();
     QStringList out;
+    // Room for the lines of a large unit's program at once: the list is not copied again as it grows.
+    out.reserve(1 << 16);
     const char canId = configuration ? configuration->getCanId() : 0;
     const QList<QSharedPointer<EventGroupModel>> groups
         = configuration ? configuration->getEventGroupModels() : QList<QSharedPointer<EventGroupModel>>();

@@ -51,26 +51,58 @@ bool callsGroup(const QString& line, QLatin1String letters)
     return false;
 }
 
-// Nodes whose text calls one of the given groups go to the front, in reverse order; the others follow in their
-// order.
-QVector<PicoCCommand*> frontFirst(const QVector<PicoCCommand*>& nodes, QLatin1String letters)
+// The statements of one case: each a text, run under a condition where one is given. Those that call one of the
+// given groups go to the front, in reverse order; the others follow in their order. Runs of unconditioned texts
+// become one statement node of several lines, which renders exactly as one node per line would.
+class CaseBody
 {
-    QVector<PicoCCommand*> front;
-    QVector<PicoCCommand*> rest;
-    rest.reserve(nodes.size());
-    for (PicoCCommand* node : nodes) {
-        const QVector<QString>& lines = node->lineList();
-        const bool matches
-            = std::any_of(lines.begin(), lines.end(), [&](const QString& line) { return callsGroup(line, letters); });
-        if (matches) {
-            front.append(node);
-        } else {
-            rest.append(node);
+public:
+    void add(const QString& text, const QString& condition = QString()) { mItems.append(Item { text, condition }); }
+    bool isEmpty() const { return mItems.isEmpty(); }
+
+    QVector<PicoCCommand*> nodes(QObject* owner, QLatin1String letters) const
+    {
+        QVector<const Item*> front;
+        QVector<const Item*> rest;
+        rest.reserve(mItems.size());
+        for (const Item& item : mItems) {
+            // A conditioned statement's node holds the condition, not the call, as its text.
+            const bool calls
+                = item.condition.isEmpty() ? callsGroup(item.text, letters) : callsGroup(item.condition, letters);
+            (calls ? front : rest).append(&item);
         }
+        std::reverse(front.begin(), front.end());
+        QVector<PicoCCommand*> result;
+        QVector<QString> run;
+        const auto endRun = [&]() {
+            if (!run.isEmpty()) {
+                result << new PicoCCommand(owner, PicoCCommand::STATEMENT, run, {});
+                run.clear();
+            }
+        };
+        for (const QVector<const Item*>* part : { &front, &rest }) {
+            for (const Item* item : *part) {
+                if (item->condition.isEmpty()) {
+                    run << item->text;
+                    continue;
+                }
+                endRun();
+                result << new PicoCCommand(owner, PicoCCommand::IF, { QStringLiteral("if"), item->condition },
+                    { new PicoCCommand(owner, item->text) });
+            }
+        }
+        endRun();
+        return result;
     }
-    std::reverse(front.begin(), front.end());
-    return front + rest;
-}
+
+private:
+    struct Item
+    {
+        QString text;
+        QString condition;
+    };
+    QVector<Item> mItems;
+};
 
 } // namespace
 
@@ -137,7 +169,7 @@ QVector<PicoCCommand*> PicoCSensor::createActiveCommands(char canIdsCount)
 {
     QVector<PicoCCommand*> cases;
     for (int moduleId : sortedModuleIds()) {
-        QVector<PicoCCommand*> nodes;
+        CaseBody body;
         for (const QSharedPointer<EventGroupModel>& group : moduleGroups.value(moduleId)) {
             const QStringList texts = createGroupCall(moduleId, group, static_cast<SensorActuator::Type>(type), false);
             QString condition;
@@ -147,20 +179,13 @@ QVector<PicoCCommand*> PicoCSensor::createActiveCommands(char canIdsCount)
                 condition = createBlockingCondition(group, canIdsCount);
             }
             for (const QString& text : texts) {
-                auto* statement = new PicoCCommand(this, text);
-                if (condition.isEmpty()) {
-                    nodes << statement;
-                } else {
-                    nodes << new PicoCCommand(
-                        this, PicoCCommand::IF, { QStringLiteral("if"), condition }, { statement });
-                }
+                body.add(text, condition);
             }
         }
-        if (nodes.isEmpty()) {
+        if (body.isEmpty()) {
             continue;
         }
-        cases << new PicoCCommand(
-            this, PicoCCommand::CASE, { number(moduleId) }, frontFirst(nodes, QLatin1String("S")));
+        cases << new PicoCCommand(this, PicoCCommand::CASE, { number(moduleId) }, body.nodes(this, QLatin1String("S")));
     }
     if (cases.isEmpty()) {
         return {};
@@ -172,7 +197,7 @@ QVector<PicoCCommand*> PicoCSensor::createReleaseCommands()
 {
     QVector<PicoCCommand*> cases;
     for (int moduleId : sortedModuleIds()) {
-        QVector<PicoCCommand*> nodes;
+        CaseBody body;
         for (const QSharedPointer<EventGroupModel>& group : moduleGroups.value(moduleId)) {
             const EventGroupModel::Type groupType = group->getType();
             if (!isReleaseWanted(groupType, moduleId)) {
@@ -197,14 +222,14 @@ QVector<PicoCCommand*> PicoCSensor::createReleaseCommands()
             const QStringList texts
                 = createGroupCall(moduleId, group, static_cast<SensorActuator::Type>(releaseType), true);
             for (const QString& text : texts) {
-                nodes << new PicoCCommand(this, text);
+                body.add(text);
             }
         }
-        if (nodes.isEmpty()) {
+        if (body.isEmpty()) {
             continue;
         }
         cases << new PicoCCommand(
-            this, PicoCCommand::CASE, { number(moduleId) }, frontFirst(nodes, QLatin1String("SWVNK")));
+            this, PicoCCommand::CASE, { number(moduleId) }, body.nodes(this, QLatin1String("SWVNK")));
     }
     if (cases.isEmpty()) {
         return {};
