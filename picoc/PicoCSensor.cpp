@@ -22,7 +22,7 @@ namespace {
 
 QString number(int value)
 {
-    return QString::number(value);
+    return PicoCInterpreter::number(value);
 }
 
 // Whether a line calls a group: "e", one of the group letters, "G" (eSG, eVG, ...). A plain scan: this runs for

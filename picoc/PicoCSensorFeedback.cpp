@@ -21,7 +21,7 @@ void PicoCSensor::createDelayFeedback(QStringList& out, QSharedPointer<EventGrou
     const int index = group->getIndex();
     const int openDelay = group->getOpenDelay();
     const int closeDelay = group->getCloseDelay();
-    const QString m = QString::number(moduleId);
+    const QString m = PicoCInterpreter::number(moduleId);
     auto led = [&m](const QString& lcid, const QString& pattern, const QString& mode) -> QString {
         return QStringLiteral("set_led(") % lcid % QLatin1Char(',') % m % QLatin1Char(',') % pattern % QLatin1Char(',')
             % mode % QLatin1Char(')');
@@ -164,8 +164,8 @@ void PicoCSensor::createSetDel(QStringList& out, int delay, int groupIndex, int 
         PicoCInterpreter::addDelayedCommands(timer, parked);
         out.clear();
     }
-    out << QString(QStringLiteral("set_del(") % QString::number(timer) % QLatin1Char(',') % QString::number(delay)
-        % QLatin1Char(')'));
+    out << QString(QStringLiteral("set_del(") % PicoCInterpreter::number(timer) % QLatin1Char(',')
+        % PicoCInterpreter::number(delay) % QLatin1Char(')'));
 }
 
 void PicoCSensor::createModuleLeds(
@@ -183,19 +183,19 @@ void PicoCSensor::createModuleLeds(
             continue;
         }
         if (ids.size() == 1) {
-            out << QString(QStringLiteral("set_led(") % QString::number(canId) % QLatin1Char(',')
-                % QString::number(ids.first()) % QLatin1Char(',') % pattern % QStringLiteral(",195)"));
+            out << QString(QStringLiteral("set_led(") % PicoCInterpreter::number(canId) % QLatin1Char(',')
+                % PicoCInterpreter::number(ids.first()) % QLatin1Char(',') % pattern % QStringLiteral(",195)"));
             continue;
         }
-        const QString array = QStringLiteral("arr") + QString::number(PicoCInterpreter::nextLedArrayIndex());
+        const QString array = QStringLiteral("arr") + PicoCInterpreter::number(PicoCInterpreter::nextLedArrayIndex());
         QStringList idTexts;
         for (int id : ids) {
-            idTexts << QString::number(id);
+            idTexts << PicoCInterpreter::number(id);
         }
-        const QString count = QString::number(ids.size());
+        const QString count = PicoCInterpreter::number(ids.size());
         out << QStringLiteral("char ") + array + QLatin1Char('[') + count + QStringLiteral("]={")
                 + idTexts.join(QLatin1Char(',')) + QLatin1Char('}');
-        out << QStringLiteral("set_led_a(") + QString::number(canId) + QLatin1Char(',') + array + QLatin1Char(',')
-                + count + QLatin1Char(',') + pattern + QStringLiteral(",195)");
+        out << QStringLiteral("set_led_a(") + PicoCInterpreter::number(canId) + QLatin1Char(',') + array
+                + QLatin1Char(',') + count + QLatin1Char(',') + pattern + QStringLiteral(",195)");
     }
 }

@@ -90,8 +90,8 @@ QStringList PicoCSensor::createGroupCall(
                         + QStringLiteral(",8)");
             }
             if (moduleFlag(moduleId, StandardModuleModel::CM_MAINTENANCE_BLOCK_VENTILATION)) {
-                out << createSetAllDms(
-                    moduleId, EventGroupModel::NONE, isRelease, QString::number(PicoCEventGroup::MAINTENANCE_BLOCK));
+                out << createSetAllDms(moduleId, EventGroupModel::NONE, isRelease,
+                    PicoCInterpreter::number(PicoCEventGroup::MAINTENANCE_BLOCK));
             }
             return out;
         case SensorActuator::BATTERY_FAILURE:
@@ -118,11 +118,11 @@ QStringList PicoCSensor::createGroupCall(
         return out;
     }
 
-    const QString variable = groupVariable(groupType, QString::number(group->getIndex()));
-    const QString eventValue = QString::number(SENSOR_TYPE_EVENT_BIT.value(sensorType));
+    const QString variable = groupVariable(groupType, PicoCInterpreter::number(group->getIndex()));
+    const QString eventValue = PicoCInterpreter::number(SENSOR_TYPE_EVENT_BIT.value(sensorType));
     const QString argument
         = commandArgument(moduleId, defaultCommand, groupType, sensorType, isRelease, isDirectionInverted);
-    const QString moduleText = QString::number(moduleId);
+    const QString moduleText = PicoCInterpreter::number(moduleId);
     auto call = [&](const QString& command) -> QString {
         return callName % moduleText % QLatin1Char(',') % command % QLatin1Char(',') % eventValue % QLatin1Char(',')
             % variable % QLatin1Char(')');
@@ -137,7 +137,7 @@ QStringList PicoCSensor::createGroupCall(
                     SensorActuator::CSM_VENT_SWITCH_EXTERNAL_BUTTON_OPEN })) {
             if (openMode != StandardModuleModel::DEADMAN
                 && (openMode == StandardModuleModel::IMPULSE_GENERATOR || group->getOpenDelay() > 0)) {
-                out << call(QString::number(PicoCEventGroup::RELEASE));
+                out << call(PicoCInterpreter::number(PicoCEventGroup::RELEASE));
             }
         } else if (isOneOf(type,
                        { SensorActuator::VENT_SWITCH_FRONT_PANEL_CLOSE,
@@ -145,7 +145,7 @@ QStringList PicoCSensor::createGroupCall(
                            SensorActuator::CSM_VENT_SWITCH_EXTERNAL_BUTTON_CLOSE })) {
             if (closeMode != StandardModuleModel::DEADMAN
                 && (closeMode == StandardModuleModel::IMPULSE_GENERATOR || group->getCloseDelay() > 0)) {
-                out << call(QString::number(PicoCEventGroup::RELEASE));
+                out << call(PicoCInterpreter::number(PicoCEventGroup::RELEASE));
             }
         }
         const bool skipStore = openMode == StandardModuleModel::DEADMAN
@@ -167,18 +167,18 @@ QStringList PicoCSensor::createGroupCall(
 QString PicoCSensor::commandArgument(int moduleId, int defaultCommand, EventGroupModel::Type groupType,
     SensorActuator::Type sensorType, bool isRelease, bool isDirectionInverted) const
 {
-    const QString fallback = QString::number(defaultCommand);
+    const QString fallback = PicoCInterpreter::number(defaultCommand);
     const bool isPowerModuleFailure
         = sensorType == SensorActuator::BATTERY_FAILURE || sensorType == SensorActuator::POWER_SUPPLY_FAILURE;
     switch (groupType) {
     case EventGroupModel::SHEV:
         if (isRelease) {
-            return QString::number(SENSOR_TYPE_DEFAULT_COMMAND.value(sensorType));
+            return PicoCInterpreter::number(SENSOR_TYPE_DEFAULT_COMMAND.value(sensorType));
         }
         if (sensorType == SensorActuator::BREAKING_GLASS_UNIT_RESET_FAILURE
             && moduleItem(moduleId, StandardModuleModel::CM_BREAK_GLASS_UNIT_EMG_CLOSE_SURVEILLANCE)
                 == StandardModuleModel::SHOW_FAILURE_AND_EVALUATE_SMOKE_DETECTORS) {
-            return QString::number(PicoCEventGroup::RELEASE);
+            return PicoCInterpreter::number(PicoCEventGroup::RELEASE);
         }
         return fallback;
     case EventGroupModel::VENT:
@@ -194,21 +194,21 @@ QString PicoCSensor::commandArgument(int moduleId, int defaultCommand, EventGrou
         return fallback;
     case EventGroupModel::WEATHER:
         if (isRelease) {
-            return QString::number(PicoCEventGroup::RELEASE);
+            return PicoCInterpreter::number(PicoCEventGroup::RELEASE);
         }
-        return isDirectionInverted ? QString::number(PicoCEventGroup::OPEN) : fallback;
+        return isDirectionInverted ? PicoCInterpreter::number(PicoCEventGroup::OPEN) : fallback;
     case EventGroupModel::NOTIFICATION:
         if (isRelease) {
-            return isPowerModuleFailure ? fallback : QString::number(PicoCEventGroup::STOP);
+            return isPowerModuleFailure ? fallback : PicoCInterpreter::number(PicoCEventGroup::STOP);
         }
-        return isPowerModuleFailure ? QString::number(PicoCEventGroup::OPEN) : fallback;
+        return isPowerModuleFailure ? PicoCInterpreter::number(PicoCEventGroup::OPEN) : fallback;
     case EventGroupModel::NONE:
         if (sensorType == SensorActuator::BATTERY_FAILURE) {
             switch (moduleItem(moduleId, StandardModuleModel::PM_BATTERY_FAILURE_BEHAVIOUR)) {
             case StandardModuleModel::CLOSE_WINDOWS:
-                return QString::number(PicoCEventGroup::CLOSE);
+                return PicoCInterpreter::number(PicoCEventGroup::CLOSE);
             case StandardModuleModel::OPEN_WINDOWS:
-                return QString::number(PicoCEventGroup::OPEN);
+                return PicoCInterpreter::number(PicoCEventGroup::OPEN);
             default:
                 return fallback;
             }
@@ -216,19 +216,21 @@ QString PicoCSensor::commandArgument(int moduleId, int defaultCommand, EventGrou
         if (sensorType == SensorActuator::POWER_SUPPLY_FAILURE) {
             switch (moduleItem(moduleId, StandardModuleModel::PM_POWER_FAILURE_BEHAVIOUR)) {
             case StandardModuleModel::POWER_SAVING_MODE:
-                return QString::number(PicoCEventGroup::RELEASE);
+                return PicoCInterpreter::number(PicoCEventGroup::RELEASE);
             case StandardModuleModel::CLOSE_ALL_WINDOWS:
-                return isRelease ? QString::number(PicoCEventGroup::RELEASE) : QString::number(PicoCEventGroup::CLOSE);
+                return isRelease ? PicoCInterpreter::number(PicoCEventGroup::RELEASE)
+                                 : PicoCInterpreter::number(PicoCEventGroup::CLOSE);
             case StandardModuleModel::OPEN_ALL_WINDOWS:
-                return isRelease ? QString::number(PicoCEventGroup::RELEASE) : QString::number(PicoCEventGroup::OPEN);
+                return isRelease ? PicoCInterpreter::number(PicoCEventGroup::RELEASE)
+                                 : PicoCInterpreter::number(PicoCEventGroup::OPEN);
             case StandardModuleModel::CLOSE_VENTILATION:
             case StandardModuleModel::OPEN_VENTILATION:
-                return QString::number(PicoCEventGroup::RELEASE);
+                return PicoCInterpreter::number(PicoCEventGroup::RELEASE);
             default:
                 return fallback;
             }
         }
-        return isRelease ? QString::number(PicoCEventGroup::RELEASE) : fallback;
+        return isRelease ? PicoCInterpreter::number(PicoCEventGroup::RELEASE) : fallback;
     default:
         return fallback;
     }
@@ -239,9 +241,9 @@ QString PicoCSensor::openToggle(int moduleId) const
     if (modules.contains(moduleId) && fitsLastCommand(moduleId)
         && moduleItem(moduleId, StandardModuleModel::VENT_MODE_OPEN_BUTTON)
             == StandardModuleModel::SELF_SUSTAIN_WITH_STOP) {
-        return QStringLiteral("((lastCommand[") + QString::number(moduleId) + QStringLiteral("]==1)?0:1)");
+        return QStringLiteral("((lastCommand[") + PicoCInterpreter::number(moduleId) + QStringLiteral("]==1)?0:1)");
     }
-    return QString::number(PicoCEventGroup::OPEN);
+    return PicoCInterpreter::number(PicoCEventGroup::OPEN);
 }
 
 QString PicoCSensor::closeToggle(int moduleId) const
@@ -249,9 +251,9 @@ QString PicoCSensor::closeToggle(int moduleId) const
     if (modules.contains(moduleId) && fitsLastCommand(moduleId)
         && moduleItem(moduleId, StandardModuleModel::VENT_MODE_CLOSE_BUTTON)
             == StandardModuleModel::SELF_SUSTAIN_WITH_STOP) {
-        return QStringLiteral("((lastCommand[") + QString::number(moduleId) + QStringLiteral("]==2)?0:2)");
+        return QStringLiteral("((lastCommand[") + PicoCInterpreter::number(moduleId) + QStringLiteral("]==2)?0:2)");
     }
-    return QString::number(PicoCEventGroup::CLOSE);
+    return PicoCInterpreter::number(PicoCEventGroup::CLOSE);
 }
 
 QString PicoCSensor::ventReleaseCommand(int moduleId, int defaultCommand) const
@@ -259,14 +261,14 @@ QString PicoCSensor::ventReleaseCommand(int moduleId, int defaultCommand) const
     if (!modules.isEmpty()) {
         if (defaultCommand == PicoCEventGroup::OPEN
             && moduleItem(moduleId, StandardModuleModel::VENT_MODE_OPEN_BUTTON) == StandardModuleModel::DEADMAN) {
-            return QString::number(PicoCEventGroup::STOP);
+            return PicoCInterpreter::number(PicoCEventGroup::STOP);
         }
         if (defaultCommand == PicoCEventGroup::CLOSE
             && moduleItem(moduleId, StandardModuleModel::VENT_MODE_CLOSE_BUTTON) == StandardModuleModel::DEADMAN) {
-            return QString::number(PicoCEventGroup::STOP);
+            return PicoCInterpreter::number(PicoCEventGroup::STOP);
         }
     }
-    return QString::number(PicoCEventGroup::RELEASE);
+    return PicoCInterpreter::number(PicoCEventGroup::RELEASE);
 }
 
 QString PicoCSensor::groupVariable(EventGroupModel::Type groupType, QString number)
@@ -291,7 +293,7 @@ QString PicoCSensor::createSetAllDms(
     int moduleId, EventGroupModel::Type groupType, bool isRelease, QString command) const
 {
     return QStringLiteral("set_all_dms(") + command + QLatin1Char(',')
-        + QString::number(ventLock(moduleId, groupType, isRelease)) + QLatin1Char(')');
+        + PicoCInterpreter::number(ventLock(moduleId, groupType, isRelease)) + QLatin1Char(')');
 }
 
 int PicoCSensor::ventLock(int moduleId, EventGroupModel::Type groupType, bool isRelease) const

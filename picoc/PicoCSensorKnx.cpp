@@ -6,6 +6,7 @@
 #include "model/modules/StandardModuleModel.h"
 #include "picoc/PicoCCommand.h"
 #include "picoc/PicoCEventGroup.h"
+#include "picoc/PicoCInterpreter.h"
 
 #include <QDebug>
 #include <QSet>
@@ -20,7 +21,7 @@ QVector<PicoCCommand*> PicoCSensor::createKnxPoll()
         if (!module || module->getType() != StandardModuleModel::IMK) {
             continue;
         }
-        body += QStringLiteral("case ") + QString::number(moduleId) + QLatin1Char(':')
+        body += QStringLiteral("case ") + PicoCInterpreter::number(moduleId) + QLatin1Char(':')
             + QStringLiteral("switch(ret){%1}").arg(createKnxCases(moduleId)) + QStringLiteral("break;");
     }
     const QString loop = QStringLiteral("do{ret=get_knx(idx,1,&pos,&spd,&cmd);switch(idx){%1}}while(ret)").arg(body);
@@ -62,9 +63,9 @@ QString PicoCSensor::createKnxCases(int moduleId)
         for (const QString& variable : qAsConst(variables)) {
             const bool isVent = variable.contains(QLatin1String("ve"));
             auto labels = [&](int a) {
-                QString result = QStringLiteral("case ") + QString::number(2 * a - 1) + QLatin1Char(':');
+                QString result = QStringLiteral("case ") + PicoCInterpreter::number(2 * a - 1) + QLatin1Char(':');
                 if (isVent) {
-                    result += QStringLiteral("case ") + QString::number(2 * a) + QLatin1Char(':');
+                    result += QStringLiteral("case ") + PicoCInterpreter::number(2 * a) + QLatin1Char(':');
                 }
                 return result;
             };
