@@ -2,16 +2,12 @@
 
 #include <QSet>
 #include <QVector>
+
 #include <algorithm>
+#include <cstring>
+#include <deque>
 
 namespace {
-
-struct Frame
-{
-    bool isObject = false;
-    bool expectKey = false;
-    QSet<QByteArray> keys;
-};
 
 int hexValue(char c)
 {
@@ -27,18 +23,26 @@ int hexValue(char c)
     return -1;
 }
 
-// Reads the string that starts after the quote at pos and leaves pos behind its closing quote. The key form is
-// the string's text as UTF-8, so that "\u0061" and "a" compare equal as they do for Qt. False when the string
-// does not end.
-bool readString(const QByteArray& bytes, int& pos, QByteArray* key)
+struct Frame
+{
+    bool isObject = false;
+    bool expectKey = false;
+    bool hashed = false;
+    int firstKey = 0;
+    QSet<QByteArray> manyKeys;
+};
+
+// Moves pos from just after a string's opening quote to just behind its closing quote; escaped tells whether the
+// string holds an escape. False when the string does not end.
+bool skipString(const QByteArray& bytes, int& pos, bool* escaped)
 {
     const int size = bytes.size();
     const char* data = bytes.constData();
-    const int start = pos;
-    bool escaped = false;
     while (pos < size && data[pos] != '"') {
         if (data[pos] == '\\') {
-            escaped = true;
+            if (escaped != nullptr) {
+                *escaped = true;
+            }
             pos += 2;
         } else {
             ++pos;
@@ -47,15 +51,15 @@ bool readString(const QByteArray& bytes, int& pos, QByteArray* key)
     if (pos >= size) {
         return false;
     }
-    const int end = pos;
     ++pos;
-    if (key == nullptr) {
-        return true;
-    }
-    if (!escaped) {
-        *key = QByteArray(data + start, end - start);
-        return true;
-    }
+    return true;
+}
+
+// The text of the string between start and end (its quotes excluded) as UTF-8 with its escapes decoded, so that
+// "\u0061" and "a" compare equal as they do for Qt.
+QByteArray decodedString(const QByteArray& bytes, int start, int end)
+{
+    const char* data = bytes.constData();
     QString text;
     int run = start;
     int i = start;
@@ -101,56 +105,131 @@ bool readString(const QByteArray& bytes, int& pos, QByteArray* key)
     if (run < end) {
         text += QString::fromUtf8(data + run, end - run);
     }
-    *key = text.toUtf8();
-    return true;
+    return text.toUtf8();
 }
+
+// The keys of the objects open during the walk, to find a key that one object names twice. An object's keys are
+// compared in a short list; one with many keys moves them into a hash, so that no input makes the walk quadratic.
+class OpenObjects
+{
+public:
+    void open(bool isObject)
+    {
+        if (mDepth == mFrames.size()) {
+            mFrames.append(Frame());
+        }
+        Frame& frame = mFrames[mDepth++];
+        frame.isObject = isObject;
+        frame.expectKey = isObject;
+        frame.firstKey = mKeys.size();
+        frame.manyKeys.clear();
+        frame.hashed = false;
+    }
+    void close()
+    {
+        Frame& frame = mFrames[--mDepth];
+        mKeys.resize(frame.firstKey);
+        frame.manyKeys.clear();
+    }
+    int depth() const { return mDepth; }
+    bool isEmpty() const { return mDepth == 0; }
+    Frame* top() { return mDepth == 0 ? nullptr : &mFrames[mDepth - 1]; }
+
+    // False when the innermost object holds the key already.
+    bool addKey(const char* data, int size)
+    {
+        Frame& frame = mFrames[mDepth - 1];
+        if (frame.hashed) {
+            const QByteArray key(data, size);
+            if (frame.manyKeys.contains(key)) {
+                return false;
+            }
+            frame.manyKeys.insert(key);
+            return true;
+        }
+        for (int i = frame.firstKey; i < mKeys.size(); ++i) {
+            const QByteArray& known = mKeys.at(i);
+            if (known.size() == size && std::memcmp(known.constData(), data, static_cast<size_t>(size)) == 0) {
+                return false;
+            }
+        }
+        if (mKeys.size() - frame.firstKey >= listedKeys) {
+            for (int i = frame.firstKey; i < mKeys.size(); ++i) {
+                frame.manyKeys.insert(QByteArray(mKeys.at(i).constData(), mKeys.at(i).size()));
+            }
+            mKeys.resize(frame.firstKey);
+            frame.hashed = true;
+            frame.manyKeys.insert(QByteArray(data, size));
+            return true;
+        }
+        // A view of the bytes, which outlive the walk; decoded keys are copied by the caller first.
+        mKeys.append(QByteArray::fromRawData(data, size));
+        return true;
+    }
+
+private:
+    static constexpr int listedKeys = 16;
+    QVector<Frame> mFrames;
+    QVector<QByteArray> mKeys;
+    int mDepth = 0;
+};
 
 // Walks the document's structure without building it. Anything it does not understand ends the walk quietly:
 // Qt's parser reports malformed input itself. Returns a reason to refuse the document, or an empty text.
 QString structureProblem(const QByteArray& bytes)
 {
-    QVector<Frame> stack;
+    OpenObjects open;
+    // Keys written with escapes, decoded; they stay until the walk ends, since the open objects refer to them.
+    std::deque<QByteArray> decodedKeys;
     const int size = bytes.size();
+    const char* data = bytes.constData();
     int pos = 0;
     while (pos < size) {
-        const char c = bytes.at(pos);
+        const char c = data[pos];
         switch (c) {
         case '{':
         case '[':
-            if (stack.size() >= JsonReader::maxNesting) {
+            if (open.depth() >= JsonReader::maxNesting) {
                 return QStringLiteral("nested too deeply");
             }
-            stack.append(Frame { c == '{', c == '{', {} });
+            open.open(c == '{');
             ++pos;
             break;
         case '}':
         case ']':
-            if (stack.isEmpty()) {
+            if (open.isEmpty()) {
                 return {};
             }
-            stack.removeLast();
+            open.close();
             ++pos;
             break;
         case ',':
-            if (!stack.isEmpty() && stack.last().isObject) {
-                stack.last().expectKey = true;
+            if (Frame* frame = open.top(); frame != nullptr && frame->isObject) {
+                frame->expectKey = true;
             }
             ++pos;
             break;
         case '"': {
             ++pos;
-            const bool isKey = !stack.isEmpty() && stack.last().isObject && stack.last().expectKey;
-            QByteArray key;
-            if (!readString(bytes, pos, isKey ? &key : nullptr)) {
+            Frame* frame = open.top();
+            const bool isKey = frame != nullptr && frame->isObject && frame->expectKey;
+            const int start = pos;
+            bool escaped = false;
+            if (!skipString(bytes, pos, &escaped)) {
                 return {};
             }
             if (isKey) {
-                Frame& frame = stack.last();
-                frame.expectKey = false;
-                if (frame.keys.contains(key)) {
+                frame->expectKey = false;
+                bool fresh = true;
+                if (escaped) {
+                    decodedKeys.push_back(decodedString(bytes, start, pos - 1));
+                    fresh = open.addKey(decodedKeys.back().constData(), decodedKeys.back().size());
+                } else {
+                    fresh = open.addKey(data + start, pos - 1 - start);
+                }
+                if (!fresh) {
                     return QStringLiteral("an object repeats a key");
                 }
-                frame.keys.insert(key);
             }
             break;
         }
@@ -162,7 +241,138 @@ QString structureProblem(const QByteArray& bytes)
     return {};
 }
 
+bool isSpace(char c)
+{
+    return c == ' ' || c == '\t' || c == '\n' || c == '\r';
+}
+
+int skipSpace(const QByteArray& bytes, int pos, int end)
+{
+    while (pos < end && isSpace(bytes.at(pos))) {
+        ++pos;
+    }
+    return pos;
+}
+
+// The end of the value that starts at pos (after any white space), or -1 when none ends before end.
+int valueEnd(const QByteArray& bytes, int pos, int end)
+{
+    pos = skipSpace(bytes, pos, end);
+    if (pos >= end) {
+        return -1;
+    }
+    const char* data = bytes.constData();
+    const char first = data[pos];
+    if (first == '"') {
+        ++pos;
+        return skipString(bytes, pos, nullptr) && pos <= end ? pos : -1;
+    }
+    if (first == '{' || first == '[') {
+        int depth = 0;
+        while (pos < end) {
+            const char c = data[pos];
+            if (c == '"') {
+                ++pos;
+                if (!skipString(bytes, pos, nullptr)) {
+                    return -1;
+                }
+                continue;
+            }
+            if (c == '{' || c == '[') {
+                ++depth;
+            } else if (c == '}' || c == ']') {
+                if (--depth == 0) {
+                    return pos + 1;
+                }
+            }
+            ++pos;
+        }
+        return -1;
+    }
+    while (pos < end && data[pos] != ',' && data[pos] != '}' && data[pos] != ']' && !isSpace(data[pos])) {
+        ++pos;
+    }
+    return pos;
+}
+
 } // namespace
+
+bool JsonReader::topLevelValues(const QByteArray& bytes, QHash<QByteArray, Span>* values)
+{
+    values->clear();
+    const int size = bytes.size();
+    // Qt's parser passes over a UTF-8 byte-order mark.
+    const int first = bytes.startsWith("\xEF\xBB\xBF") ? 3 : 0;
+    int pos = skipSpace(bytes, first, size);
+    if (pos >= size || bytes.at(pos) != '{') {
+        return false;
+    }
+    pos = skipSpace(bytes, pos + 1, size);
+    if (pos < size && bytes.at(pos) == '}') {
+        return true;
+    }
+    while (pos < size) {
+        if (bytes.at(pos) != '"') {
+            return false;
+        }
+        ++pos;
+        const int start = pos;
+        bool escaped = false;
+        if (!skipString(bytes, pos, &escaped)) {
+            return false;
+        }
+        const QByteArray key = escaped ? decodedString(bytes, start, pos - 1) : bytes.mid(start, pos - 1 - start);
+        pos = skipSpace(bytes, pos, size);
+        if (pos >= size || bytes.at(pos) != ':') {
+            return false;
+        }
+        const int valueStart = skipSpace(bytes, pos + 1, size);
+        const int end = valueEnd(bytes, valueStart, size);
+        if (end < 0 || values->contains(key)) {
+            return false;
+        }
+        values->insert(key, Span { valueStart, end });
+        pos = skipSpace(bytes, end, size);
+        if (pos < size && bytes.at(pos) == '}') {
+            return true;
+        }
+        if (pos >= size || bytes.at(pos) != ',') {
+            return false;
+        }
+        pos = skipSpace(bytes, pos + 1, size);
+    }
+    return false;
+}
+
+bool JsonReader::arrayElements(const QByteArray& bytes, Span array, QVector<Span>* elements)
+{
+    elements->clear();
+    const int end = std::min(array.end, bytes.size());
+    int pos = skipSpace(bytes, array.begin, end);
+    if (pos >= end || bytes.at(pos) != '[') {
+        return false;
+    }
+    pos = skipSpace(bytes, pos + 1, end);
+    if (pos < end && bytes.at(pos) == ']') {
+        return true;
+    }
+    while (pos < end) {
+        const int elementEnd = valueEnd(bytes, pos, end);
+        if (elementEnd < 0) {
+            return false;
+        }
+        elements->append(Span { pos, elementEnd });
+        pos = skipSpace(bytes, elementEnd, end);
+        if (pos < end && bytes.at(pos) == ']') {
+            return true;
+        }
+        if (pos >= end || bytes.at(pos) != ',') {
+            return false;
+        }
+        pos = skipSpace(bytes, pos + 1, end);
+    }
+    return false;
+}
 
 QJsonDocument JsonReader::parse(const QByteArray& bytes, QString* error, qint64 maxBytes)
 {

@@ -1,8 +1,10 @@
 #pragma once
 
 #include <QByteArray>
+#include <QHash>
 #include <QJsonDocument>
 #include <QString>
+#include <QVector>
 
 // The one way the program turns outside bytes into JSON. It refuses a document larger than the bound before any
 // parsing starts, and a document whose object names a key twice: Qt's parser leaks the earlier value of such a
@@ -24,6 +26,20 @@ public:
     // object, nest deeper than maxNesting or are no JSON. error, when given, then holds a short reason (and is
     // cleared on success).
     static QJsonDocument parse(const QByteArray& bytes, QString* error = nullptr, qint64 maxBytes = maxDocumentBytes);
+
+    // Where a value stands in a document's bytes: from begin up to, not including, end.
+    struct Span
+    {
+        int begin = 0;
+        int end = 0;
+    };
+
+    // The values of a document's top-level object by their keys (escapes decoded, as UTF-8), found by walking the
+    // bytes without building the document; for a reader that needs only a part of a document that parse() has
+    // accepted before. False when the bytes are no object or repeat a key at the top.
+    static bool topLevelValues(const QByteArray& bytes, QHash<QByteArray, Span>* values);
+    // The elements of the array that the span holds, each as the span of its text. False when it holds no array.
+    static bool arrayElements(const QByteArray& bytes, Span array, QVector<Span>* elements);
 
     // A short, printable prefix of the bytes with their full size, for log lines about input that did not parse.
     static QString excerpt(const QByteArray& bytes);

@@ -26,6 +26,30 @@ void ConfigurationDeviceModels::loadEventGroups(const QList<QVariantMap>& docume
 {
     QList<QSharedPointer<EventGroupModel>> groups;
     Configuration::deserializeEventGroups(documents, groups);
+    registerEventGroups(groups);
+}
+
+bool ConfigurationDeviceModels::loadDocumentObject(const QJsonObject& document, char* canId)
+{
+    Configuration configuration;
+    if (!configuration.loadFromObject(document)) {
+        return false;
+    }
+    if (canId) {
+        *canId = configuration.getCanId();
+    }
+    return true;
+}
+
+void ConfigurationDeviceModels::loadEventGroupTexts(const QList<QByteArray>& documents)
+{
+    QList<QSharedPointer<EventGroupModel>> groups;
+    Configuration::deserializeEventGroupTexts(documents, groups);
+    registerEventGroups(groups);
+}
+
+void ConfigurationDeviceModels::registerEventGroups(QList<QSharedPointer<EventGroupModel>>& groups)
+{
     if (EventGroupManager* registry = EventGroupManager::instance()) {
         EventGroupManager::sortByPriority(groups);
         registry->addEventGroups(groups);

@@ -11,6 +11,8 @@ class ConfigurationDeviceModels : public DeviceModels
 public:
     bool loadDocument(const QVariantMap& document, char* canId) override;
     void loadEventGroups(const QList<QVariantMap>& documents) override;
+    bool loadDocumentObject(const QJsonObject& document, char* canId) override;
+    void loadEventGroupTexts(const QList<QByteArray>& documents) override;
 
     char configurationCanId(const Unit& configuration) const override;
     Modules configurationModules(const Unit& configuration) const override;
@@ -33,5 +35,7 @@ public:
     bool availableFirmware(StandardModuleModel::ModuleType type, QString* version, QString* date) const override;
 
 private:
+    static void registerEventGroups(QList<QSharedPointer<EventGroupModel>>& groups);
+
     TimerFileGenerator mTimerFileGenerator;
 };

@@ -3,6 +3,7 @@
 #include "model/modules/StandardModuleModel.h"
 
 #include <QByteArray>
+#include <QJsonObject>
 #include <QList>
 #include <QSharedPointer>
 #include <QVariantMap>
@@ -30,6 +31,11 @@ public:
     virtual bool loadDocument(const QVariantMap& document, char* canId) = 0;
     // Reading: the event groups of all documents into one list, sorted by priority and registered.
     virtual void loadEventGroups(const QList<QVariantMap>& documents) = 0;
+    // The same two steps as the device takes them: the first from the parsed document, the second from the texts of
+    // the documents read in the first (an empty text for a unit without one), so that no unit's map is held between
+    // the two. By default both read the map forms through the two above; a layer can read only what it needs.
+    virtual bool loadDocumentObject(const QJsonObject& document, char* canId);
+    virtual void loadEventGroupTexts(const QList<QByteArray>& documents);
 
     // Writing.
     virtual char configurationCanId(const Unit& configuration) const = 0;

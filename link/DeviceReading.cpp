@@ -203,18 +203,19 @@ void DeviceReading::onDocumentReply(char canId, char carry, const QByteArray& re
     if (mDevice.mOperation != Device::Operation::Reading) {
         return;
     }
-    QVariantMap document;
+    QJsonObject document;
+    QByteArray payload;
     // A reply without its header is no document; neither is one shorter than the length it announces.
     if (reply.size() >= 4) {
-        const QByteArray payload = mDevice.unpackReply(reply, false);
+        payload = mDevice.unpackReply(reply, false);
         if (!payload.isEmpty() && payload.size() >= mDevice.expectedLength()) {
-            document = DeviceProtocol::parseObject(payload);
+            document = JsonInterpreter::toObject(payload);
         }
     }
     if (document.isEmpty()) {
         onNoDocument(canId, carry);
     } else {
-        onDocumentRead(canId, carry, document);
+        onDocumentRead(canId, carry, document, payload);
     }
 }
 
@@ -245,9 +246,10 @@ void DeviceReading::onNoDocument(char canId, int count)
     readModuleInformation(canId, count, models->unitModules(canId));
 }
 
-void DeviceReading::onDocumentRead(char canId, int count, const QVariantMap& document)
+void DeviceReading::onDocumentRead(char canId, int count, const QJsonObject& document, const QByteArray& text)
 {
-    mMetaData.insert(canId, document);
+    // The text, not the parsed document, waits for the groups to be read: it is the smallest form of it.
+    mMetaData.insert(canId, text);
     mDevice.status(QCoreApplication::translate("Device", "#StartReadingMetaData"));
     mDevice.status(QCoreApplication::translate("Device", "#DeserializingMetaData"));
     DeviceModels* models = mDevice.mModels.data();
@@ -256,7 +258,7 @@ void DeviceReading::onDocumentRead(char canId, int count, const QVariantMap& doc
         return;
     }
     char documentCanId = 0;
-    if (!models->loadDocument(document, &documentCanId)) {
+    if (!models->loadDocumentObject(document, &documentCanId)) {
         // A file that is no configuration is read like a missing one: the unit's modules then come from its own
         // parameters instead of leaving it without any.
         qCritical() << "meta.txt of" << int(canId) << "is no configuration document";
@@ -376,12 +378,12 @@ void DeviceReading::finishReading(int count)
         return;
     }
     mDevice.status(QCoreApplication::translate("Device", "#DeserializingEventGroups"));
-    QList<QVariantMap> documents;
+    QList<QByteArray> documents;
     for (char canId : DeviceProtocol::unitList(count)) {
         documents.append(mMetaData.value(canId));
     }
     if (mDevice.mModels) {
-        mDevice.mModels->loadEventGroups(documents);
+        mDevice.mModels->loadEventGroupTexts(documents);
     }
     if (mDevice.mModes.loadingForBackup) {
         emit mDevice.loadingForBackupFinished();
@@ -513,5 +515,9 @@ QHash<char, DeviceReading::Findings> DeviceReading::compositionFindings() const
 
 QMap<char, QVariantMap> DeviceReading::metaData() const
 {
-    return mMetaData;
+    QMap<char, QVariantMap> maps;
+    for (auto document = mMetaData.constBegin(); document != mMetaData.constEnd(); ++document) {
+        maps.insert(document.key(), DeviceProtocol::parseObject(document.value()));
+    }
+    return maps;
 }

@@ -4,6 +4,7 @@
 
 #include <QByteArray>
 #include <QHash>
+#include <QJsonObject>
 #include <QList>
 #include <QMap>
 #include <QVariantMap>
@@ -35,6 +36,7 @@ public:
     void setRestoreCanIds(QList<char> canIds);
     char takeNextRestoreCanId();
     QHash<char, Findings> compositionFindings() const;
+    // Each unit's document as a map, parsed from its kept text when asked for.
     QMap<char, QVariantMap> metaData() const;
 
     // Drops what a failed read left queued.
@@ -48,7 +50,7 @@ private:
     int storedUnitCount(char canId) const;
     void nextUnit(int count);
     void nextDocument(int count);
-    void onDocumentRead(char canId, int count, const QVariantMap& document);
+    void onDocumentRead(char canId, int count, const QJsonObject& document, const QByteArray& text);
     void onNoDocument(char canId, int count);
     void applyServiceTime(char canId);
     void readModuleInformation(char canId, int count, const DeviceModels::Modules& models);
@@ -60,7 +62,8 @@ private:
     Device& mDevice;
     QMap<char, QByteArray> mCmParameters;
     QList<char> mRestoreCanIds;
-    QMap<char, QVariantMap> mMetaData;
+    // Each unit's "meta.txt" as read, kept as text between the two phases of reading and after them.
+    QMap<char, QByteArray> mMetaData;
     QHash<char, Findings> mCompositionFindings;
     // The modules still to be asked for their information; held in this thread only.
     QList<QSharedPointer<StandardModuleModel>> mModuleQueue;

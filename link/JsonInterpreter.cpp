@@ -48,12 +48,17 @@ QByteArray JsonInterpreter::fromVariantMap(QVariantMap map)
 
 QVariantMap JsonInterpreter::toVariantMap(QByteArray json)
 {
+    return toObject(json).toVariantMap();
+}
+
+QJsonObject JsonInterpreter::toObject(const QByteArray& json)
+{
     QString error;
     const QJsonDocument document = JsonReader::parse(json, &error);
     if (document.isNull()) {
         // A unit's reply can be anything up to a whole file: the log line shows only its start.
         qCritical().nospace().noquote() << "error " << error << " " << JsonReader::excerpt(json);
-        return QVariantMap();
+        return QJsonObject();
     }
-    return document.object().toVariantMap();
+    return document.object();
 }

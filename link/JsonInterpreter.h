@@ -4,6 +4,7 @@
 
 #include <QByteArray>
 #include <QDateTime>
+#include <QJsonObject>
 #include <QMap>
 #include <QObject>
 #include <QSharedPointer>
@@ -58,4 +59,6 @@ public:
     static QByteArray fromVariantMap(QVariantMap map);
     // An empty map when the bytes are no JSON (logged) or hold an array (not logged).
     static QVariantMap toVariantMap(QByteArray json);
+    // The same as the parsed object, for readers that take only some of its members.
+    static QJsonObject toObject(const QByteArray& json);
 };

@@ -309,10 +309,13 @@ bool EventGroupManager::isEventGroupRegistered(QSharedPointer<EventGroupControll
         return false;
     }
     const QSharedPointer<EventGroupModel> n = controller->getModel();
-    for (const auto& registered : getEventGroupControllers()) {
-        const QSharedPointer<EventGroupModel> m = registered->getModel();
-        if (!m.isNull() && m->isSameGroup(*n)) {
-            return true;
+    // Every kind's vector in turn, without joining them for each group added.
+    for (const auto* vector : { &knxGroups, &notificationGroups, &ventGroups, &weatherGroups, &shevGroups }) {
+        for (const auto& registered : *vector) {
+            const QSharedPointer<EventGroupModel> m = registered->getModel();
+            if (!m.isNull() && m->isSameGroup(*n)) {
+                return true;
+            }
         }
     }
     return false;

@@ -4,6 +4,7 @@
 #include "model/eventgroups/Shev.h"
 #include "model/eventgroups/Vent.h"
 #include "picoc/PicoCCommand.h"
+#include "picoc/PicoCInterpreter.h"
 #include "picoc/PicoCSensor.h"
 #include "picoc/SensorTypeTables.h"
 
@@ -245,8 +246,8 @@ void PicoCEvent::createCommands(QVector<PicoCSensor*> sensorList, QVector<PicoCC
             // Wind sensors test their event here; their own statements carry only the state test.
             out << new PicoCCommand(this, PicoCCommand::IF,
                 { QStringLiteral("if"),
-                    QStringLiteral("get_event(idx,2,") + QString::number(SENSOR_TYPE_EVENT_BIT.value(sensor->getType()))
-                        + QLatin1Char(')') },
+                    QStringLiteral("get_event(idx,2,")
+                        + PicoCInterpreter::number(SENSOR_TYPE_EVENT_BIT.value(sensor->getType())) + QLatin1Char(')') },
                 sensor->createStatements(false, canIdsCount));
         }
     } else {

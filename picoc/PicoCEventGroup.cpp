@@ -11,6 +11,7 @@
 #include "picoc/PicoCEventGroupShev.h"
 #include "picoc/PicoCEventGroupVent.h"
 #include "picoc/PicoCEventGroupWeather.h"
+#include "picoc/PicoCInterpreter.h"
 
 #include <QDebug>
 #include <QMap>
@@ -105,12 +106,12 @@ QString PicoCEventGroup::getDriveLineSection(const MembersByCanId& actuatorsByCa
         QStringList moduleIds;
         for (const SharedSensorActuator& actuator : actuatorsByCanId.value(id)) {
             if (actuator && actuator->type() == SensorActuator::DRIVE_LINE && actuator->eventGroupType() == type) {
-                moduleIds << QString::number(Bytes::signedByte(actuator->moduleId()));
+                moduleIds << PicoCInterpreter::number(Bytes::signedByte(actuator->moduleId()));
             }
         }
         if (!moduleIds.isEmpty()) {
-            section += QString::number(Bytes::signedByte(id)) + QLatin1Char('(') + moduleIds.join(QLatin1Char(','))
-                + QLatin1Char(')');
+            section += PicoCInterpreter::number(Bytes::signedByte(id)) + QLatin1Char('(')
+                + moduleIds.join(QLatin1Char(',')) + QLatin1Char(')');
         }
     }
     return section + QLatin1Char('}');
@@ -142,10 +143,10 @@ QString PicoCEventGroup::getRelaySection(const MembersByCanId& actuatorsByCanId)
         if (bitsByModule.isEmpty()) {
             continue;
         }
-        section += QString::number(Bytes::signedByte(id)) + QLatin1Char('[');
+        section += PicoCInterpreter::number(Bytes::signedByte(id)) + QLatin1Char('[');
         for (auto it = bitsByModule.constBegin(); it != bitsByModule.constEnd(); ++it) {
-            section += QString::number(it.key()) + QLatin1Char('(') + QString::number(static_cast<int>(it.value()))
-                + QLatin1Char(')');
+            section += PicoCInterpreter::number(it.key()) + QLatin1Char('(')
+                + PicoCInterpreter::number(static_cast<int>(it.value())) + QLatin1Char(')');
         }
         section += QLatin1Char(']');
     }
@@ -208,7 +209,7 @@ QString PicoCEventGroup::knxSection(const QString& letter, const MembersByCanId&
         if (addressesByModule.isEmpty()) {
             continue;
         }
-        section += QString::number(Bytes::signedByte(id)) + QLatin1Char('[');
+        section += PicoCInterpreter::number(Bytes::signedByte(id)) + QLatin1Char('[');
         for (auto it = addressesByModule.constBegin(); it != addressesByModule.constEnd(); ++it) {
             if (inputs) {
                 // The first group that lists an address of a KNX module answers its telegrams.
@@ -220,7 +221,8 @@ QString PicoCEventGroup::knxSection(const QString& letter, const MembersByCanId&
                 }
                 knxGroupRegistry.insert(it.key(), owners);
             }
-            section += QString::number(it.key()) + QLatin1Char('(') + addressMask(it.value()) + QLatin1Char(')');
+            section
+                += PicoCInterpreter::number(it.key()) + QLatin1Char('(') + addressMask(it.value()) + QLatin1Char(')');
         }
         section += QLatin1Char(']');
     }

@@ -8,7 +8,7 @@
 PicoCEventGroupKnx::PicoCEventGroupKnx(QSharedPointer<EventGroupModel> group, char canId)
     : PicoCEventGroup(std::move(group))
 {
-    name = PicoCInterpreter::knxPrefix + QString::number(this->group->getIndex());
+    name = PicoCInterpreter::knxPrefix + PicoCInterpreter::number(this->group->getIndex());
     this->canId = canId;
     PicoCEventGroupKnx::createDefinition();
 }
@@ -29,7 +29,7 @@ QString PicoCEventGroupKnx::getKnxGroupSection()
                 typesByModule[static_cast<signed char>(sensor->moduleId())] << sensor->type();
             }
         }
-        section += QString::number(static_cast<signed char>(id)) + QLatin1Char('[');
+        section += PicoCInterpreter::number(static_cast<signed char>(id)) + QLatin1Char('[');
         for (auto it = typesByModule.constBegin(); it != typesByModule.constEnd(); ++it) {
             section += getKnxGroupEntry(it.key(), it.value());
         }
@@ -45,5 +45,6 @@ QString PicoCEventGroupKnx::getKnxGroupEntry(int moduleId, QVector<int> sensorTy
         mask |= 2U << ((type - SensorActuator::KNX_GROUP_ONE) & 31);
     }
     mask &= 0xFFFFU;
-    return QString::number(moduleId) + QLatin1Char('(') + QString::number(mask, 16).toUpper() + QLatin1Char(')');
+    return PicoCInterpreter::number(moduleId) + QLatin1Char('(') + QString::number(mask, 16).toUpper()
+        + QLatin1Char(')');
 }

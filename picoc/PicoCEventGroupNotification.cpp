@@ -7,7 +7,7 @@
 PicoCEventGroupNotification::PicoCEventGroupNotification(QSharedPointer<EventGroupModel> group, char canId)
     : PicoCEventGroup(std::move(group))
 {
-    name = PicoCInterpreter::notificationPrefix + QString::number(this->group->getIndex());
+    name = PicoCInterpreter::notificationPrefix + PicoCInterpreter::number(this->group->getIndex());
     this->canId = canId;
     PicoCEventGroupNotification::createDefinition();
 }

@@ -15,7 +15,7 @@
 PicoCEventGroupShev::PicoCEventGroupShev(QSharedPointer<EventGroupModel> group, char canId)
     : PicoCEventGroup(std::move(group))
 {
-    name = PicoCInterpreter::shevPrefix + QString::number(this->group->getIndex());
+    name = PicoCInterpreter::shevPrefix + PicoCInterpreter::number(this->group->getIndex());
     this->canId = canId;
     PicoCEventGroupShev::createDefinition();
 }
@@ -32,8 +32,8 @@ void PicoCEventGroupShev::createDefinition()
         }
     }
     const QString definition = getActuatorSections(EventGroupModel::SHEV) + getSensorSection() + getBusDetectorSection()
-        + QStringLiteral("P{") + QString::number(group->getPriority()) + QLatin1Char(',') + QString::number(flags)
-        + QLatin1Char('}');
+        + QStringLiteral("P{") + PicoCInterpreter::number(group->getPriority()) + QLatin1Char(',')
+        + PicoCInterpreter::number(flags) + QLatin1Char('}');
     appendDefinitionLine(definition);
 }
 
@@ -59,7 +59,7 @@ QString PicoCEventGroupShev::getSensorSection()
                 if (!driveModules.isEmpty()) {
                     driveModules += QLatin1Char(',');
                 }
-                driveModules += QString::number(moduleId);
+                driveModules += PicoCInterpreter::number(moduleId);
                 break;
             case StandardModuleModel::SM:
             case StandardModuleModel::CM: {
@@ -80,15 +80,15 @@ QString PicoCEventGroupShev::getSensorSection()
                                << (module ? "of another class" : "that is missing");
                     break;
                 }
-                sensorModules += QString::number(Bytes::signedByte(module->getModuleId())) + QLatin1Char('(')
-                    + QString::number(resetFlags(module)) + QLatin1Char(')');
+                sensorModules += PicoCInterpreter::number(Bytes::signedByte(module->getModuleId())) + QLatin1Char('(')
+                    + PicoCInterpreter::number(resetFlags(module)) + QLatin1Char(')');
                 break;
             }
             default:
                 break;
             }
         }
-        section += QLatin1Char('{') + QString::number(Bytes::signedByte(id)) + QLatin1Char('[') + sensorModules
+        section += QLatin1Char('{') + PicoCInterpreter::number(Bytes::signedByte(id)) + QLatin1Char('[') + sensorModules
             + QStringLiteral("](") + driveModules + QStringLiteral(")}");
     }
     return section + QLatin1Char('}');
@@ -131,9 +131,9 @@ QString PicoCEventGroupShev::getBusDetectorSection()
         written = true;
         QStringList texts;
         for (int address : addresses) {
-            texts << QString::number(address);
+            texts << PicoCInterpreter::number(address);
         }
-        section += QString::number(Bytes::signedByte(id)) + QLatin1Char('(') + texts.join(QLatin1Char(','))
+        section += PicoCInterpreter::number(Bytes::signedByte(id)) + QLatin1Char('(') + texts.join(QLatin1Char(','))
             + QLatin1Char(')');
     }
     return section + QLatin1Char('}');

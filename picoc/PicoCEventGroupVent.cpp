@@ -7,7 +7,7 @@
 PicoCEventGroupVent::PicoCEventGroupVent(QSharedPointer<EventGroupModel> group, char canId)
     : PicoCEventGroup(std::move(group))
 {
-    name = PicoCInterpreter::ventPrefix + QString::number(this->group->getIndex());
+    name = PicoCInterpreter::ventPrefix + PicoCInterpreter::number(this->group->getIndex());
     this->canId = canId;
     PicoCEventGroupVent::createDefinition();
 }
@@ -24,10 +24,11 @@ QString PicoCEventGroupVent::getParameterSection()
 {
     const auto* vent = dynamic_cast<const Vent*>(group.data());
     if (!vent) {
-        return QStringLiteral("P{") + QString::number(group->getPriority()) + QLatin1Char('}');
+        return QStringLiteral("P{") + PicoCInterpreter::number(group->getPriority()) + QLatin1Char('}');
     }
-    return QStringLiteral("P{") + QString::number(vent->getPriority()) + QLatin1Char(',')
-        + QString::number(vent->getOpeningSpeed()) + QLatin1Char(',') + QString::number(vent->getOpeningStreak())
-        + QLatin1Char(',') + QString::number(vent->getClosingSpeed()) + QLatin1Char(',')
-        + QString::number(vent->getClosingStreak()) + QLatin1Char('}');
+    return QStringLiteral("P{") + PicoCInterpreter::number(vent->getPriority()) + QLatin1Char(',')
+        + PicoCInterpreter::number(vent->getOpeningSpeed()) + QLatin1Char(',')
+        + PicoCInterpreter::number(vent->getOpeningStreak()) + QLatin1Char(',')
+        + PicoCInterpreter::number(vent->getClosingSpeed()) + QLatin1Char(',')
+        + PicoCInterpreter::number(vent->getClosingStreak()) + QLatin1Char('}');
 }

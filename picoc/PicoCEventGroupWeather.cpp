@@ -7,7 +7,7 @@
 PicoCEventGroupWeather::PicoCEventGroupWeather(QSharedPointer<EventGroupModel> group, char canId)
     : PicoCEventGroup(std::move(group))
 {
-    name = PicoCInterpreter::weatherPrefix + QString::number(this->group->getIndex());
+    name = PicoCInterpreter::weatherPrefix + PicoCInterpreter::number(this->group->getIndex());
     this->canId = canId;
     PicoCEventGroupWeather::createDefinition();
 }
@@ -23,9 +23,9 @@ QString PicoCEventGroupWeather::getParameterSection()
 {
     const auto* weather = dynamic_cast<const Weather*>(group.data());
     if (!weather) {
-        return QStringLiteral("P{") + QString::number(group->getPriority()) + QLatin1Char('}');
+        return QStringLiteral("P{") + PicoCInterpreter::number(group->getPriority()) + QLatin1Char('}');
     }
-    return QStringLiteral("P{") + QString::number(weather->getPriority()) + QLatin1Char(',')
-        + QString::number(weather->getClosingSpeed()) + QLatin1Char(',') + QString::number(weather->getClosingStreak())
-        + QLatin1Char('}');
+    return QStringLiteral("P{") + PicoCInterpreter::number(weather->getPriority()) + QLatin1Char(',')
+        + PicoCInterpreter::number(weather->getClosingSpeed()) + QLatin1Char(',')
+        + PicoCInterpreter::number(weather->getClosingStreak()) + QLatin1Char('}');
 }

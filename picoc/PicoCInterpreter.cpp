@@ -131,6 +131,21 @@ void PicoCInterpreter::renderCondition(QStringList& out, const QVector<QString>&
     out << header;
 }
 
+QString PicoCInterpreter::number(int value)
+{
+    constexpr int lowest = -128;
+    constexpr int highest = 4095;
+    static const QVector<QString> texts = [] {
+        QVector<QString> made;
+        made.reserve(highest - lowest + 1);
+        for (int i = lowest; i <= highest; ++i) {
+            made.append(QString::number(i));
+        }
+        return made;
+    }();
+    return value >= lowest && value <= highest ? texts.at(value - lowest) : QString::number(value);
+}
+
 int PicoCInterpreter::nextTimerIndex()
 {
     return timerCounter++;
@@ -171,6 +186,8 @@ QByteArray PicoCInterpreter::createMainProgram(QSharedPointer<Configuration> con
 {
     resetRegistries();
     QStringList out;
+    // Room for the lines of a large unit's program at once: the list is not copied again as it grows.
+    out.reserve(1 << 16);
     const char canId = configuration ? configuration->getCanId() : 0;
     const QList<QSharedPointer<EventGroupModel>> groups
         = configuration ? configuration->getEventGroupModels() : QList<QSharedPointer<EventGroupModel>>();

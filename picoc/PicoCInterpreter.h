@@ -41,6 +41,10 @@ public:
     // Timer counter to 0, delay timers forgotten, parked delay commands deleted.
     static void resetRegistries();
 
+    // The decimal text of a number as the program writes it. Every program writes the same small numbers (module
+    // ids, commands, event bits, group numbers) thousands of times; their texts are made once.
+    static QString number(int value);
+
     // The bytes of "main.c" for one control unit. Every generation starts from empty registries, so nothing of
     // one unit's program leaks into the next; only the LED array numbers go on counting.
     static QByteArray createMainProgram(QSharedPointer<Configuration> configuration);

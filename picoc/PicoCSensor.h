@@ -10,6 +10,8 @@
 #include <QStringList>
 #include <QVector>
 
+#include <initializer_list>
+
 class PicoCCommand;
 class StandardModuleModel;
 
@@ -88,6 +90,7 @@ private:
     bool moduleFlag(int moduleId, int item) const;
     bool isDriveModule(int moduleId) const;
     static bool fitsLastCommand(int moduleId);
+    static bool isOneOf(int value, std::initializer_list<int> values);
 
     int eventBit = 0;
     QHash<int, QVector<QSharedPointer<EventGroupModel>>> moduleGroups;

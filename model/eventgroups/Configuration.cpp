@@ -1,8 +1,6 @@
 #include "model/eventgroups/Configuration.h"
 
-#include "base/JsonReader.h"
-
-#include "model/eventgroups/IDataPointRegistry.h"
+#include "model/eventgroups/ConfigurationKeys.h"
 #include "model/eventgroups/Shev.h"
 #include "model/eventgroups/Vent.h"
 #include "model/eventgroups/Weather.h"
@@ -20,23 +18,7 @@
 
 namespace {
 
-const QString keyCanId = QStringLiteral("cId");
-const QString keyCount = QStringLiteral("cCnt");
-const QString keyName = QStringLiteral("name");
-const QString keyModules = QStringLiteral("moduleModels");
-const QString keyGroups = QStringLiteral("eventGroupModels");
-const QString keyDataPoints = QStringLiteral("dataPointModels");
-
-// A list read from a document, cut to its bound.
-QVariantList boundedList(const QVariantMap& map, const QString& key, int bound)
-{
-    QVariantList list = map[key].toList();
-    if (list.size() > bound) {
-        qCritical() << "configuration document lists" << list.size() << key << "; reading the first" << bound;
-        list = list.mid(0, bound);
-    }
-    return list;
-}
+using namespace ConfigurationKeys;
 
 bool isSensor(const SharedSensorActuator& element)
 {
@@ -476,128 +458,6 @@ bool Configuration::isLoaded() const
 QString Configuration::getStatusKey() const
 {
     return mStatusKey;
-}
-
-QVariantMap Configuration::parseDocument(const QByteArray& bytes, QString* statusKey)
-{
-    QString error;
-    const QJsonDocument document = JsonReader::parse(bytes, &error);
-    if (!document.isObject()) {
-        qCritical().noquote() << "configuration document does not parse:"
-                              << (error.isEmpty() ? QStringLiteral("not an object") : error);
-        if (statusKey != nullptr) {
-            *statusKey = QString::fromLatin1(QT_TRANSLATE_NOOP("Configuration", "#MetaDataUnreadable"));
-        }
-        return QVariantMap();
-    }
-    if (statusKey != nullptr) {
-        statusKey->clear();
-    }
-    return document.object().toVariantMap();
-}
-
-bool Configuration::isConfigurationMap(const QVariantMap& map)
-{
-    bool anyKey = false;
-    for (const QString& key : { keyCanId, keyCount, keyName, keyModules, keyGroups, keyDataPoints }) {
-        anyKey = anyKey || map.contains(key);
-    }
-    if (!anyKey) {
-        return false;
-    }
-    for (const QString& key : { keyModules, keyGroups, keyDataPoints }) {
-        if (map.contains(key) && map.value(key).userType() != QMetaType::QVariantList) {
-            return false;
-        }
-    }
-    return true;
-}
-
-void Configuration::loadFromMap(QVariantMap map)
-{
-    deserialize(map);
-}
-
-void Configuration::deserialize(QVariantMap map)
-{
-    if (!isConfigurationMap(map)) {
-        // Never read as an empty unit: a later write would push that empty unit to the control unit.
-        qCritical() << "configuration document is no configuration; the unit is not loaded";
-        mLoaded = false;
-        mStatusKey = QString::fromLatin1(QT_TRANSLATE_NOOP("Configuration", "#MetaDataInvalid"));
-        return;
-    }
-    canId = SensorActuatorCommon::lowByte(map[keyCanId].toInt());
-    canIdsCount = SensorActuatorCommon::lowByte(map[keyCount].toInt());
-    name = map[keyName].toString();
-
-    for (const QVariant& element : boundedList(map, keyModules, maxModules)) {
-        QVariantMap m = element.toMap();
-        QSharedPointer<StandardModuleModel> module = StandardModuleModel::createModule(
-            static_cast<StandardModuleModel::ModuleType>(m[QStringLiteral("type")].toInt()), QString(),
-            SensorActuatorCommon::lowByte(m[QStringLiteral("id")].toInt()), canId, canIdsCount);
-        if (module.isNull()) {
-            continue;
-        }
-        module->deserialize(m);
-        moduleModels.append(module);
-    }
-    if (IModuleRegistry::instance() != nullptr) {
-        IModuleRegistry::instance()->addModules(canId, moduleModels);
-    }
-
-    for (const QVariant& element : boundedList(map, keyDataPoints, maxDataPoints)) {
-        QSharedPointer<DataPointContainerModel> container(new DataPointContainerModel(nullptr));
-        container->deserialize(element.toMap());
-        dataPointModels.append(container);
-    }
-    if (IDataPointRegistry::instance() != nullptr) {
-        IDataPointRegistry::instance()->addDataPoints(dataPointModels);
-    }
-    mLoaded = true;
-    mStatusKey.clear();
-}
-
-void Configuration::deserializeEventGroups(QVariantMap map, QList<QSharedPointer<EventGroupModel>>& groups)
-{
-    deserializeEventGroups(QList<QVariantMap> { map }, groups);
-}
-
-void Configuration::deserializeEventGroups(
-    const QList<QVariantMap>& documents, QList<QSharedPointer<EventGroupModel>>& groups)
-{
-    // A group that spans several units stands in each of their documents, entry for entry the same. An entry
-    // equal to one read before would give a group equal to that one, which the list then drops; it is passed
-    // over before it is read. Entries are sorted into buckets by a few cheap fields and compared whole only there.
-    QHash<QString, QVector<QVariantMap>> seen;
-    for (const QVariantMap& map : documents) {
-        if (!isConfigurationMap(map)) {
-            continue;
-        }
-        QList<QSharedPointer<EventGroupModel>> read;
-        for (const QVariant& element : boundedList(map, keyGroups, maxEventGroups)) {
-            const QVariantMap m = element.toMap();
-            const QString bucketKey = m.value(QStringLiteral("type")).toString() + QLatin1Char('\x1f')
-                + m.value(QStringLiteral("prio")).toString() + QLatin1Char('\x1f')
-                + m.value(QStringLiteral("name")).toString() + QLatin1Char('\x1f')
-                + QString::number(m.value(QStringLiteral("sensors")).toList().size()) + QLatin1Char('\x1f')
-                + QString::number(m.value(QStringLiteral("actuators")).toList().size());
-            QVector<QVariantMap>& bucket = seen[bucketKey];
-            if (std::find(bucket.cbegin(), bucket.cend(), m) != bucket.cend()) {
-                continue;
-            }
-            bucket.append(m);
-            QSharedPointer<EventGroupModel> group = EventGroupModel::getNewModel(
-                static_cast<EventGroupModel::Type>(m[QStringLiteral("type")].toInt()), QString());
-            group->deserialize(m);
-            read.append(group);
-        }
-        for (const auto& group : qAsConst(read)) {
-            if (!EventGroupModel::isEventGroupInList(group, groups)) {
-                groups.append(group);
-            }
-        }
-    }
 }
 
 // ---- Default groups ---------------------------------------------------------------------------------------------

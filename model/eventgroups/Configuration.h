@@ -7,6 +7,7 @@
 
 #include <QByteArray>
 #include <QHash>
+#include <QJsonObject>
 #include <QList>
 #include <QObject>
 #include <QSharedPointer>
@@ -53,6 +54,9 @@ public:
     static QVector<QByteArray> documentTexts(const QList<QSharedPointer<Configuration>>& documents);
     void deserialize(QVariantMap map) override;
     void loadFromMap(QVariantMap map);
+    // The first phase from the parsed document: reads as loadFromMap does, turning only the entries it reads into
+    // maps. Returns isLoaded().
+    bool loadFromObject(const QJsonObject& document);
 
     // Whether the last read found a configuration; a document that is none leaves the unit not loaded, its
     // registries untouched, and names the reason as a status key.
@@ -61,6 +65,8 @@ public:
     // A document's bytes as its map; an empty map and the status key "#MetaDataUnreadable" for bytes that are no
     // JSON object.
     static QVariantMap parseDocument(const QByteArray& bytes, QString* statusKey = nullptr);
+    // The same as the parsed object, for loadFromObject; an empty object where parseDocument gives an empty map.
+    static QJsonObject parseDocumentObject(const QByteArray& bytes, QString* statusKey = nullptr);
     // A map is a configuration when it holds the document's identity and every list it holds is a list.
     static bool isConfigurationMap(const QVariantMap& map);
 
@@ -69,10 +75,23 @@ public:
     // hold yet, documents and entries in order.
     static void deserializeEventGroups(
         const QList<QVariantMap>& documents, QList<QSharedPointer<EventGroupModel>>& groups);
+    // The same from the bytes of documents that the first phase has read (an empty text stands for a unit without
+    // a document): only the group entries are parsed, and an entry whose text was read before is passed over
+    // unparsed. The bytes are kept between the phases instead of the documents' maps.
+    static void deserializeEventGroupTexts(
+        const QList<QByteArray>& documents, QList<QSharedPointer<EventGroupModel>>& groups);
     static QList<QSharedPointer<EventGroupModel>> createDefaultEventGroups(
         QVector<QSharedPointer<StandardModuleModel>> modules);
 
 private:
+    // Reading, shared by the map form and the parsed document.
+    void refuseDocument();
+    void readIdentity(const QVariant& canIdValue, const QVariant& countValue, const QVariant& nameValue);
+    void readModule(QVariantMap m);
+    void registerModules();
+    void readDataPoint(const QVariantMap& m);
+    void registerDataPoints();
+
     void applyModuleSettingsToGroups();
     void applyAlarmResetDuration(const QSharedPointer<StandardModuleModel>& module);
     void applySmokeDetectorSurveillance(const QSharedPointer<StandardModuleModel>& module);

@@ -287,9 +287,10 @@ bool EventGroupModel::equals(const EventGroupModel& other) const
 
 bool EventGroupModel::isSameGroup(const EventGroupModel& other) const
 {
-    return getName() == other.getName() && getUiId() == other.getUiId() && getType() == other.getType()
-        && getPriority() == other.getPriority() && mSensors.size() == other.mSensors.size()
-        && mActuators.size() == other.mActuators.size() && allHavePartners(mSensors, other.mSensors)
+    // The numbers first: most groups differ there, before any name is compared.
+    return getUiId() == other.getUiId() && getType() == other.getType() && getPriority() == other.getPriority()
+        && mSensors.size() == other.mSensors.size() && mActuators.size() == other.mActuators.size()
+        && getName() == other.getName() && allHavePartners(mSensors, other.mSensors)
         && allHavePartners(mActuators, other.mActuators);
 }
 

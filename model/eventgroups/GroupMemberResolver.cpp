@@ -34,27 +34,33 @@ bool isSensorObject(const SharedSensorActuator& element)
 }
 
 // The module's element that the stored map names: identifier, type and group kind must match; among several that
-// do, the one whose own map is the stored one. Compared as JSON, so numbers read back from a file match.
+// do, the one whose own map is the stored one. Compared as JSON, so numbers read back from a file match; a single
+// match needs no comparing, since it is taken either way.
 SharedSensorActuator findInModule(
     const QSharedPointer<StandardModuleModel>& module, const QVariantMap& stored, int groupType, bool sensor)
 {
     const QString uiId = stored[QStringLiteral("uiId")].toString();
     const int type = stored[QStringLiteral("saT")].toInt();
-    const QJsonObject storedJson = QJsonObject::fromVariantMap(stored);
-    SharedSensorActuator first;
-    for (const SharedSensorActuator& element : module->getSensorsActuators()) {
-        if (isSensorObject(element) != sensor || element->uiId() != uiId || static_cast<int>(element->type()) != type
-            || element->eventGroupType() != groupType) {
-            continue;
+    QVector<SharedSensorActuator> matches;
+    // Sensors, then actuators, as the module lists them, without joining the two lists for every member.
+    for (const QVector<SharedSensorActuator>& elements : { module->getSensors(), module->getActuators() }) {
+        for (const SharedSensorActuator& element : elements) {
+            if (isSensorObject(element) == sensor && element->uiId() == uiId
+                && static_cast<int>(element->type()) == type && element->eventGroupType() == groupType) {
+                matches.append(element);
+            }
         }
+    }
+    if (matches.size() <= 1) {
+        return matches.value(0);
+    }
+    const QJsonObject storedJson = QJsonObject::fromVariantMap(stored);
+    for (const SharedSensorActuator& element : qAsConst(matches)) {
         if (QJsonObject::fromVariantMap(mapOf(element)) == storedJson) {
             return element;
         }
-        if (first.isNull()) {
-            first = element;
-        }
     }
-    return first;
+    return matches.first();
 }
 
 // A member that lives in the group: the module's equal object when it holds one, else the fresh object.
@@ -64,9 +70,11 @@ SharedSensorActuator preferModuleObject(const SharedSensorActuator& fresh, const
     if (module.isNull()) {
         return fresh;
     }
-    for (const SharedSensorActuator& element : module->getSensorsActuators()) {
-        if (element->equals(fresh)) {
-            return element;
+    for (const QVector<SharedSensorActuator>& elements : { module->getSensors(), module->getActuators() }) {
+        for (const SharedSensorActuator& element : elements) {
+            if (element->equals(fresh)) {
+                return element;
+            }
         }
     }
     return fresh;

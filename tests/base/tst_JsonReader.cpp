@@ -31,6 +31,23 @@ QByteArray documentOfSize(qint64 size)
     return head + QByteArray(static_cast<int>(size) - head.size() - tail.size(), 'x') + tail;
 }
 
+// An object of count keys "k0", "k1", ...; with repeat, the last key is the first one again.
+QByteArray manyKeys(int count, bool repeat)
+{
+    QByteArray text("{");
+    for (int i = 0; i < count; ++i) {
+        text += "\"k" + QByteArray::number(repeat && i == count - 1 ? 0 : i) + "\":" + QByteArray::number(i) + ',';
+    }
+    text.chop(1);
+    return text + '}';
+}
+
+// A value's text parsed on its own, wrapped in an array so that scalars parse too.
+QJsonValue parsedValue(const QByteArray& text)
+{
+    return QJsonDocument::fromJson('[' + text + ']').array().at(0);
+}
+
 } // namespace
 
 class tst_JsonReader : public QObject
@@ -43,6 +60,8 @@ private slots:
     void sizeBound();
     void repeatedKeysLeakNothing_data();
     void repeatedKeysLeakNothing();
+    void partsOfADocument_data();
+    void partsOfADocument();
     void excerptIsShort_data();
     void excerptIsShort();
 };
@@ -60,12 +79,17 @@ void tst_JsonReader::documents_data()
     QTest::newRow("quotes and braces inside strings") << QByteArray(R"({"a":"}\",\"a\":{","b":"\\","c":1})") << true;
     QTest::newRow("keys differing by escape") << QByteArray(R"({"a\n":1,"a":2,"a\\n":3})") << true;
     QTest::newRow("deep but allowed") << nested(200) << true;
+    QTest::newRow("many keys") << manyKeys(100, false) << true;
+    QTest::newRow("many keys in nested objects")
+        << QByteArray("[" + manyKeys(40, false) + "," + manyKeys(40, false) + "]") << true;
 
     QTest::newRow("repeat after object") << QByteArray(R"({"a":{"b":1},"a":1})") << false;
     QTest::newRow("repeat after array") << QByteArray(R"({"a":[1,2],"a":{}})") << false;
     QTest::newRow("repeat of scalars") << QByteArray(R"({"a":1,"b":2,"a":3})") << false;
     QTest::newRow("repeat spelled with escape") << QByteArray(R"({"a":{},"\u0061":1})") << false;
     QTest::newRow("repeat spelled in UTF-8 and escape") << QByteArray("{\"\xc3\xa9\":[],\"\\u00e9\":1}") << false;
+    QTest::newRow("repeat among many keys") << manyKeys(100, true) << false;
+    QTest::newRow("repeat among few keys") << manyKeys(5, true) << false;
     QTest::newRow("repeat deep inside") << QByteArray(R"([{"x":[{"k":{},"k":{}}]}])") << false;
     QTest::newRow("repeat in truncated document") << QByteArray(R"({"a":{"b":1},"a":)") << false;
     QTest::newRow("too deep") << nested(JsonReader::maxNesting + 1) << false;
@@ -127,6 +151,66 @@ void tst_JsonReader::repeatedKeysLeakNothing()
 #else
     QSKIP("needs LeakSanitizer");
 #endif
+}
+
+void tst_JsonReader::partsOfADocument_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<bool>("found");
+
+    QTest::newRow("compact") << QByteArray(R"({"a":1,"list":[{"x":[1,{"y":"]"}]},2,"s"],"b":{"c":"}"}})") << true;
+    QTest::newRow("white space") << QByteArray(
+        " \r\n{ \"a\" :\t-1.5e3 ,\n\"list\" : [ true , null ,{ } , [ ] ] , \"b\":\"x\" }\n")
+                                 << true;
+    QTest::newRow("byte-order mark") << QByteArray("\xEF\xBB\xBF{\"list\":[1,2]}") << true;
+    QTest::newRow("escaped key and quotes in strings")
+        << QByteArray(R"({"l\u0069st":["a\"],[","\\"],"q\"":"{"})") << true;
+    QTest::newRow("empty object") << QByteArray("{}") << true;
+    QTest::newRow("empty list") << QByteArray(R"({"list":[]})") << true;
+    QTest::newRow("list of a user text") << QByteArray("{\"list\":[\"L\xc3\xbc"
+                                                       "ftung \\\\ 1\"]}")
+                                         << true;
+
+    QTest::newRow("array at the top") << QByteArray(R"([{"list":[1]}])") << false;
+    QTest::newRow("repeated key at the top") << QByteArray(R"({"list":[1],"list":[2]})") << false;
+    QTest::newRow("no JSON") << QByteArray("meta data") << false;
+    QTest::newRow("empty") << QByteArray() << false;
+}
+
+// The parts a reader takes from the bytes without building the document: the top-level values and the elements of
+// a list, each of which must parse to what Qt's own parser makes of the whole document.
+void tst_JsonReader::partsOfADocument()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(bool, found);
+
+    QHash<QByteArray, JsonReader::Span> values;
+    QCOMPARE(JsonReader::topLevelValues(bytes, &values), found);
+    if (!found) {
+        return;
+    }
+    const QJsonObject whole = QJsonDocument::fromJson(bytes).object();
+    QCOMPARE(values.size(), whole.size());
+    for (auto value = values.constBegin(); value != values.constEnd(); ++value) {
+        const QString key = QString::fromUtf8(value.key());
+        QVERIFY2(whole.contains(key), value.key().constData());
+        const QByteArray text = bytes.mid(value->begin, value->end - value->begin);
+        QCOMPARE(parsedValue(text), whole.value(key));
+    }
+    if (!values.contains("list")) {
+        return;
+    }
+    QVector<JsonReader::Span> elements;
+    QVERIFY(JsonReader::arrayElements(bytes, values.value("list"), &elements));
+    const QJsonArray list = whole.value(QStringLiteral("list")).toArray();
+    QCOMPARE(elements.size(), list.size());
+    for (int i = 0; i < elements.size(); ++i) {
+        QCOMPARE(parsedValue(bytes.mid(elements.at(i).begin, elements.at(i).end - elements.at(i).begin)), list.at(i));
+    }
+    // A value that is no list has no elements.
+    if (values.contains("a")) {
+        QVERIFY(!JsonReader::arrayElements(bytes, values.value("a"), &elements));
+    }
 }
 
 void tst_JsonReader::excerptIsShort_data()

@@ -44,14 +44,13 @@ int readBack(const QVector<QByteArray>& files)
     ModuleManager modules(nullptr);
     EventGroupManager groups(nullptr);
     DataPointManager dataPoints(nullptr);
-    QList<QVariantMap> maps;
+    // The device's way: each document parsed and its first phase read, the texts kept for the groups.
     for (const QByteArray& file : files) {
-        maps.append(Configuration::parseDocument(file));
         Configuration document;
-        document.loadFromMap(maps.last());
+        document.loadFromObject(Configuration::parseDocumentObject(file));
     }
     QList<QSharedPointer<EventGroupModel>> read;
-    Configuration::deserializeEventGroups(maps, read);
+    Configuration::deserializeEventGroupTexts(files.toList(), read);
     EventGroupManager::sortByPriority(read);
     groups.addEventGroups(read);
     const int count = groups.rowCount();

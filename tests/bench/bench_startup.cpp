@@ -9,6 +9,8 @@
 #include <QTextStream>
 #include <QTimer>
 
+#include <ctime>
+
 #include "BenchMeasure.h"
 #include "app/AppSetup.h"
 #include "app/Pelto.h"
@@ -59,9 +61,13 @@ int main(int argc, char* argv[])
     }
     auto* window = qobject_cast<QQuickWindow*>(engine.rootObjects().first());
     qint64 firstFrame = -1;
+    // Processor time of all the process's threads up to the first frame: on a shared machine the wall-clock time
+    // also counts the waits for a processor.
+    double firstFrameProcessorMs = -1;
     QObject::connect(window, &QQuickWindow::frameSwapped, &app, [&]() {
         if (firstFrame < 0) {
             firstFrame = clock.elapsed();
+            firstFrameProcessorMs = 1000.0 * double(std::clock()) / CLOCKS_PER_SEC;
             QTimer::singleShot(0, &app, &QCoreApplication::quit);
         }
     });
@@ -72,7 +78,8 @@ int main(int argc, char* argv[])
                         << (QQuickWindow::sceneGraphBackend().isEmpty() ? QStringLiteral("OpenGL")
                                                                         : QQuickWindow::sceneGraphBackend())
                         << ", application object " << appReady << " ms, services " << servicesReady
-                        << " ms, Main.qml loaded " << loaded << " ms, first frame " << firstFrame
-                        << " ms, peak resident " << BenchMeasure::peakResidentKiB() << " KiB\n";
+                        << " ms, Main.qml loaded " << loaded << " ms, first frame " << firstFrame << " ms (processor "
+                        << qRound(firstFrameProcessorMs) << " ms), peak resident " << BenchMeasure::peakResidentKiB()
+                        << " KiB\n";
     return firstFrame < 0 ? 1 : 0;
 }

@@ -16,7 +16,8 @@
 // unit and one of three units whose groups span the units, with data points, automation rules and user texts that
 // need escaping. The documents are written by the device's document layer, then read back the way the device reads
 // an installation (every unit's modules and data points, then the groups of all documents together) into fresh
-// registries, and written again: the second writing must give the same bytes.
+// registries, and written again: the second writing must give the same bytes. They are read both from their maps, as
+// a saved file is, and from their texts, as the device reads them.
 class tst_ConfigurationDocuments : public QObject
 {
     Q_OBJECT
@@ -216,19 +217,32 @@ void tst_ConfigurationDocuments::documents()
         QVERIFY2(first.at(i) == golden, qPrintable(SimGoldenFile::firstDifference(golden, first.at(i))));
     }
 
-    Registries r;
-    ConfigurationDeviceModels models;
-    QList<QVariantMap> maps;
-    for (int i = 0; i < units.size(); ++i) {
-        maps << Configuration::parseDocument(first.at(i));
-        char canId = -1;
-        QVERIFY(models.loadDocument(maps.last(), &canId));
-        QCOMPARE(canId, units.at(i));
-    }
-    models.loadEventGroups(maps);
-    const QList<QByteArray> second = write(r, count);
-    for (int i = 0; i < units.size(); ++i) {
-        QVERIFY2(second.at(i) == first.at(i), qPrintable(SimGoldenFile::firstDifference(first.at(i), second.at(i))));
+    // Read back from the maps, as a saved file is read, and from the texts, as the device reads.
+    for (bool fromTexts : { false, true }) {
+        Registries r;
+        ConfigurationDeviceModels models;
+        QList<QVariantMap> maps;
+        for (int i = 0; i < units.size(); ++i) {
+            char canId = -1;
+            if (fromTexts) {
+                QVERIFY(models.loadDocumentObject(Configuration::parseDocumentObject(first.at(i)), &canId));
+            } else {
+                maps << Configuration::parseDocument(first.at(i));
+                QVERIFY(models.loadDocument(maps.last(), &canId));
+            }
+            QCOMPARE(canId, units.at(i));
+        }
+        if (fromTexts) {
+            models.loadEventGroupTexts(first);
+        } else {
+            models.loadEventGroups(maps);
+        }
+        const QList<QByteArray> second = write(r, count);
+        QCOMPARE(second.size(), first.size());
+        for (int i = 0; i < units.size(); ++i) {
+            QVERIFY2(
+                second.at(i) == first.at(i), qPrintable(SimGoldenFile::firstDifference(first.at(i), second.at(i))));
+        }
     }
 }
 

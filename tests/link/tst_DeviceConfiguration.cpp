@@ -69,6 +69,16 @@ public:
         calls << QStringLiteral("loadDocument %1").arg(int(canId));
         return true;
     }
+    // The device reads from the parsed document and the kept texts; the fake reads their map forms, as the
+    // interface does by default.
+    bool loadDocumentObject(const QJsonObject& document, char* documentCanId) override
+    {
+        return DeviceModels::loadDocumentObject(document, documentCanId);
+    }
+    void loadEventGroupTexts(const QList<QByteArray>& documents) override
+    {
+        DeviceModels::loadEventGroupTexts(documents);
+    }
     void loadEventGroups(const QList<QVariantMap>& documents) override
     {
         QStringList ids;
