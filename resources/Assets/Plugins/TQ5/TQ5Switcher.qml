@@ -3,13 +3,14 @@ import QtQuick.Controls 2.12
 import "../../Controls"
 
 // The switch-input tab: for each of the 24 inputs the drive lines it acts on and the opening position it sets.
-Item {
+Rectangle {
     id: switcher
 
     readonly property real cellWidth: sizes.clickableSize * 1.2
     readonly property real rowHeight: sizes.clickableSize * 0.8
 
     objectName: "tq5SwitcherView"
+    color: globalColors.CONTENT_BACKGROUND_COLOR
 
     Row {
         id: headerRow
