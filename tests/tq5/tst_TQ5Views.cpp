@@ -55,6 +55,8 @@ private slots:
     void stopTimeToggleSetsOneSecond();
     void switcherRowsWriteTheirInputs();
     void startOptionsAskBeforeAFactoryReset();
+    void startOptionsShowABackupBeforeItIsSent();
+    void refreshUpdatesOnlyTheStatus();
 };
 
 void tst_TQ5Views::loadsWithoutPlugin_data()
@@ -244,6 +246,53 @@ void tst_TQ5Views::startOptionsAskBeforeAFactoryReset()
     QCOMPARE(text->property("text").toString(), QCoreApplication::translate("StartOptions", "#FactoryResetQuestion"));
     QVERIFY(!text->property("text").toString().startsWith('#'));
     QVERIFY(rig.screenshotIfAsked("tq5-start-options-factory-reset"));
+    QVERIFY2(rig.warnings().isEmpty(), qPrintable(rig.warnings().join('\n')));
+}
+
+void tst_TQ5Views::startOptionsShowABackupBeforeItIsSent()
+{
+    TQ5Configurator plugin(QSharedPointer<SimTQ5HidApi>::create());
+    QmlViewRig rig(&plugin);
+    QQuickItem* options = rig.load(folder + "StartOptions.qml", { { "width", 500 } });
+    QVERIFY(options);
+    emit plugin.backupReady(QStringLiteral("site <A>.TQ5"), { QStringLiteral("#ControlItem 1: <b>x</b>") });
+    QQuickItem* text = nullptr;
+    QTRY_VERIFY((text = shownItem(rig, "popUpText")));
+    const QString shown = text->property("text").toString();
+    QVERIFY2(shown.contains("site <A>.TQ5") && shown.contains("#ControlItem 1: <b>x</b>"), qPrintable(shown));
+    // Names from files are shown as they are, never as markup.
+    QCOMPARE(text->property("textFormat").toInt(), int(Qt::PlainText));
+    QVERIFY(rig.screenshotIfAsked("tq5-start-options-backup"));
+    QVERIFY(rig.click(shownItem(rig, "popUpCancelButton")));
+    QTRY_VERIFY(!shownItem(rig, "popUpText"));
+    QVERIFY2(rig.warnings().isEmpty(), qPrintable(rig.warnings().join('\n')));
+}
+
+void tst_TQ5Views::refreshUpdatesOnlyTheStatus()
+{
+    TQ5TestRig::Rig device;
+    TQ5Configurator plugin(device.api);
+    QSignalSpy found(&plugin, SIGNAL(foundControlUnit(int, int, QDateTime)));
+    plugin.loadStartOptions(QStringLiteral("TQ5"), QStringLiteral("TQ5"));
+    QTRY_COMPARE_WITH_TIMEOUT(found.count(), 1, 10000);
+    plugin.getModel()->configuration()->controls[0].autoCloseTime = 120;
+    // Tall enough for the whole box with both tables.
+    QmlViewRig rig(&plugin, QSize(900, 1400));
+    QQuickItem* status = rig.load(folder + "TQ5Status.qml", { { "width", 500 } });
+    QVERIFY(status);
+    QQuickItem* voltage = rig.find("voltageLabel");
+    QCOMPARE(voltage->property("value").toString(), QStringLiteral("0.0 V"));
+    QSignalSpy configuration(plugin.getModel(), &TQ5Model::configurationLoaded);
+    QTest::qWait(1000); // the box's opening animation
+    QQuickItem* refresh = rig.find("refreshButton");
+    QVERIFY(refresh->mapToScene(QPointF(0, refresh->height())).y() < rig.window()->height());
+    QVERIFY(rig.click(refresh));
+    QTRY_COMPARE_WITH_TIMEOUT(voltage->property("value").toString(), QStringLiteral("24.5 V"), 10000);
+    QTRY_VERIFY(plugin.isIdle());
+    QCOMPARE(configuration.count(), 0);
+    QCOMPARE(plugin.getModel()->configuration()->controls[0].autoCloseTime, quint16(120));
+    QVERIFY(rig.screenshotIfAsked("tq5-status-refreshed"));
+    plugin.deinitialize();
     QVERIFY2(rig.warnings().isEmpty(), qPrintable(rig.warnings().join('\n')));
 }
 
