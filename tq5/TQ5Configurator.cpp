@@ -1,7 +1,6 @@
 #include "tq5/TQ5Configurator.h"
 
 #include "base/AppConstants.h"
-#include "base/Sleeper.h"
 #include "report/MetaDataModel.h"
 #include "tq5/TQ5ControlViewModel.h"
 #include "tq5/TQ5CoreViewModel.h"
@@ -18,6 +17,7 @@
 #include <QJSValue>
 #include <QQmlContext>
 #include <QSettings>
+#include <QThread>
 #include <QTimer>
 #include <QtConcurrent>
 

@@ -6,7 +6,6 @@
 #include "base/ProductRegistry.h"
 #include "link/IHidApi.h"
 
-#include <QAtomicInt>
 #include <QAtomicPointer>
 #include <QDateTime>
 #include <QMutex>

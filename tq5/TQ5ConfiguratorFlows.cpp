@@ -17,7 +17,6 @@
 #include <QFileInfo>
 #include <QSettings>
 #include <QUrl>
-#include <QtConcurrent>
 
 namespace {
 

@@ -141,6 +141,15 @@ void tst_TQ5Views::intelligentModeShowsTheSwitcherTab()
     QTRY_VERIFY(tab->y() + tab->height() <= navigation->height());
     QVERIFY(rig.click(tab));
     QCOMPARE(navigation->property("state").toString(), QStringLiteral("switcher"));
+    // Leaving intelligent mode while the tab is chosen returns to the general settings.
+    plugin.getCoreViewModel()->setIntelligentMode(false);
+    QCOMPARE(navigation->property("state").toString(), QStringLiteral("main"));
+    QTRY_VERIFY(!isShown(tab));
+    plugin.getCoreViewModel()->setIntelligentMode(true);
+    QTRY_VERIFY(isShown(tab));
+    QTRY_VERIFY(tab->y() + tab->height() <= navigation->height());
+    QVERIFY(rig.click(tab));
+    QCOMPARE(navigation->property("state").toString(), QStringLiteral("switcher"));
     emit plugin.showMain();
     QCOMPARE(navigation->property("state").toString(), QStringLiteral("main"));
 

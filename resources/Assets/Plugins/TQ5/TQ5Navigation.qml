@@ -13,6 +13,16 @@ Item {
         parentView = view
     }
 
+    // The switch-input tab goes with intelligent mode; a view left on it would have no way back.
+    onIntelligentModeChanged: {
+        if (!intelligentMode && state === "switcher") {
+            if (parentView) {
+                parentView.toggleView(true)
+            }
+            state = "main"
+        }
+    }
+
     objectName: "tq5Navigation"
     width: sizes.clickableSize * 2 + margin.five * 3
     height: sizes.clickableSize * 1.5
