@@ -1,7 +1,7 @@
 #include "app/PluginFactory.h"
 
 #include "app/PlaceholderConfigurator.h"
-#include "app/PlaceholderTQ5Configurator.h"
+#include "tq5/TQ5Configurator.h"
 
 namespace PluginFactory {
 
@@ -14,7 +14,7 @@ IPlugin* createPlugin(ProductRegistry::Products product)
     case ProductRegistry::KLV5200_PLUS_VKS:
         return new PlaceholderConfigurator(product, true, nullptr);
     case ProductRegistry::TQ5:
-        return new PlaceholderTQ5Configurator();
+        return new TQ5Configurator();
     }
     return nullptr;
 }

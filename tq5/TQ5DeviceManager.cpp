@@ -117,29 +117,31 @@ void TQ5DeviceManager::stopHardwareAccesses()
     emit newStatusMessage(tr("#CurrentHardwareAccessesStopped"));
 }
 
-void TQ5DeviceManager::loadDevice(TQ5Device* device)
+bool TQ5DeviceManager::loadDevice(TQ5Device* device)
 {
     emit newStatusMessage(tr("#LoadConfiguration"));
-    device->readInfo();
-    device->readStatus();
-    device->readConfiguration();
+    const bool info = device->readInfo();
+    const bool status = device->readStatus();
+    const bool configuration = device->readConfiguration();
+    return info && status && configuration;
 }
 
-void TQ5DeviceManager::reload(bool silent)
+bool TQ5DeviceManager::reload(bool silent)
 {
     Job job(mJobs);
     TQ5Device* device = currentDevice();
     if (!device || mQuitting) {
-        return;
+        return false;
     }
     stopHardwareAccesses();
     if (!device->probe()) {
-        return;
+        return false;
     }
-    loadDevice(device);
+    const bool ok = loadDevice(device);
     if (!silent && mReceiver) {
         mReceiver->onHardwareEventHappened(TvEvents::CONFIGURATION_LOADED, QVariant());
     }
+    return ok;
 }
 
 bool TQ5DeviceManager::restart(bool clearChecksum)

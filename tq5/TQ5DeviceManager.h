@@ -35,8 +35,9 @@ public:
     void setReceiver(ITvEventsReceiver* receiver);
     TQ5Device* currentDevice() const;
 
-    // On pool threads.
-    void reload(bool silent);
+    // On pool threads. reload is true when the device answered and its information, status and configuration
+    // all read back whole.
+    bool reload(bool silent);
     bool restart(bool clearChecksum);
     bool updateFirmware();
     void stopHardwareAccesses();
@@ -56,7 +57,7 @@ private:
     // Counts a running reload, restart or update, so quitting can wait for it.
     class Job;
 
-    void loadDevice(TQ5Device* device);
+    bool loadDevice(TQ5Device* device);
 
     ITvEventsReceiver* mReceiver = nullptr;
     UsbHidDeviceListener* mListener;

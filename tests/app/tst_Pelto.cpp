@@ -10,6 +10,7 @@
 #include "app/Pelto.h"
 #include "app/PlaceholderConfigurator.h"
 #include "app/PlaceholderTQ5Configurator.h"
+#include "app/PluginFactory.h"
 #include "app/UpdateManager.h"
 
 namespace {
@@ -34,6 +35,16 @@ QStringList logLines()
     return QString::fromUtf8(file.readAll()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
 }
 
+// The plug-ins as the application makes them, except that the TQ5 is the recording placeholder: these cases are
+// about how Pelto drives a plug-in, not about a TQ5 on the bus.
+IPlugin* pluginForTest(ProductRegistry::Products product)
+{
+    if (product == ProductRegistry::TQ5) {
+        return new PlaceholderTQ5Configurator();
+    }
+    return PluginFactory::createPlugin(product);
+}
+
 void flushDeferredDeletes()
 {
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
@@ -51,7 +62,7 @@ private slots:
     void init()
     {
         mEngine.reset(new QQmlEngine);
-        mPelto.reset(new Pelto);
+        mPelto.reset(new Pelto(pluginForTest));
         mPelto->setContext(mEngine->rootContext());
     }
 

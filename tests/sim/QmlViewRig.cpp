@@ -93,7 +93,10 @@ QmlViewRig::QmlViewRig(QObject* plugin, QSize windowSize)
 
 QmlViewRig::~QmlViewRig()
 {
-    delete mContent.data();
+    // A loaded window's content item belongs to the window, which the engine deletes.
+    if (!mWindowLoaded) {
+        delete mContent.data();
+    }
     mOwnWindow.reset();
     mEngine.reset();
     mTranslator.reset();
@@ -186,6 +189,7 @@ QQuickWindow* QmlViewRig::loadWindow(const QString& url)
     if (!mWindow) {
         return nullptr;
     }
+    mWindowLoaded = true;
     mWindow->setVisibility(QWindow::Windowed);
     mWindow->resize(mWindowSize);
     if (!QTest::qWaitForWindowExposed(mWindow.data())) {

@@ -74,6 +74,7 @@ private:
     QPointer<QQuickWindow> mWindow;
     QPointer<QQuickItem> mContent;
     QSize mWindowSize;
+    bool mWindowLoaded = false;
     QStringList mWarnings;
     QtMessageHandler mPreviousHandler = nullptr;
 };

@@ -3318,6 +3318,483 @@ Please use a USB connection to update the firmware.</source>
     </message>
 </context>
 <context>
+    <name>ControlPanel</name>
+    <message>
+        <source>#HINT_SAVE_TO_FILE_BUTTON_TQ5</source>
+        <translation>将配置保存为 TQ5 文件</translation>
+    </message>
+</context>
+<context>
+    <name>StartOptions</name>
+    <message>
+        <source>#Configure</source>
+        <translation>配置</translation>
+    </message>
+    <message>
+        <source>#ControlUnit</source>
+        <translation>控制器</translation>
+    </message>
+    <message>
+        <source>#CreateBackup</source>
+        <translation>创建备份</translation>
+    </message>
+    <message>
+        <source>#FactoryResetQuestion</source>
+        <translation>TQ5 的所有设置将恢复为出厂设置并传送到设备。是否继续？</translation>
+    </message>
+    <message>
+        <source>#FactorySettings</source>
+        <translation>出厂设置</translation>
+    </message>
+    <message>
+        <source>#HINT_CONFIGURE_TQ5</source>
+        <translation>读取并配置找到的 TQ5</translation>
+    </message>
+    <message>
+        <source>#HINT_FACTORY_SETTINGS_TQ5</source>
+        <translation>将 TQ5 恢复为出厂设置</translation>
+    </message>
+    <message>
+        <source>#HINT_VIRTUAL_DEVICE</source>
+        <translation>在没有设备的情况下使用虚拟 TQ5</translation>
+    </message>
+    <message>
+        <source>#RestoreBackup</source>
+        <translation>恢复备份</translation>
+    </message>
+    <message>
+        <source>#SearchingControlUnit</source>
+        <translation>正在搜索控制器……</translation>
+    </message>
+    <message>
+        <source>#Transmit</source>
+        <translation>传送</translation>
+    </message>
+    <message>
+        <source>#TransmitBackupQuestion</source>
+        <translation>此备份将传送到 TQ5 并替换其配置：</translation>
+    </message>
+    <message>
+        <source>#VirtualDevice</source>
+        <translation>虚拟设备</translation>
+    </message>
+</context>
+<context>
+    <name>TQ5Config</name>
+    <message>
+        <source>#ConfigItem</source>
+        <translation>基本设置</translation>
+    </message>
+    <message>
+        <source>#ConfigItemDescription</source>
+        <translation>运行模式和网络接口</translation>
+    </message>
+    <message>
+        <source>#HINT_KNX</source>
+        <translation>使用 KNX 接口</translation>
+    </message>
+    <message>
+        <source>#HINT_LON</source>
+        <translation>使用 LON 接口</translation>
+    </message>
+    <message>
+        <source>#HINT_UseNetworkInterface</source>
+        <translation>通过网络接口控制 TQ5</translation>
+    </message>
+    <message>
+        <source>#HINT_syncDrivesButton</source>
+        <translation>学习全部六条驱动线路的驱动器</translation>
+    </message>
+    <message>
+        <source>#IntelligentMode</source>
+        <translation>智能模式 (S12)</translation>
+    </message>
+    <message>
+        <source>#KNX</source>
+        <translation>KNX</translation>
+    </message>
+    <message>
+        <source>#LON</source>
+        <translation>LON</translation>
+    </message>
+    <message>
+        <source>#OperatingMode</source>
+        <translation>运行模式</translation>
+    </message>
+    <message>
+        <source>#StandardMode</source>
+        <translation>标准模式</translation>
+    </message>
+    <message>
+        <source>#UseNetworkInterface</source>
+        <translation>使用网络接口</translation>
+    </message>
+    <message>
+        <source>#syncDrivesButton</source>
+        <translation>学习驱动线路</translation>
+    </message>
+</context>
+<context>
+    <name>TQ5Configurator</name>
+    <message>
+        <source>#AutoCloseTime</source>
+        <translation>通风时间</translation>
+    </message>
+    <message>
+        <source>#BackupDiscarded</source>
+        <translation>已放弃备份，未传送任何内容</translation>
+    </message>
+    <message>
+        <source>#ConfigurationLoaded</source>
+        <translation>配置已加载</translation>
+    </message>
+    <message>
+        <source>#ConfigurationNotConfirmed</source>
+        <translation>从设备读回的配置与发送的配置不一致</translation>
+    </message>
+    <message>
+        <source>#ConfigurationNotLoaded</source>
+        <translation>文件中没有可读取的 TQ5 配置；未做任何更改</translation>
+    </message>
+    <message>
+        <source>#ConfigurationNotReadFromDevice</source>
+        <translation>无法从设备读取配置</translation>
+    </message>
+    <message>
+        <source>#ConfigurationNotStored</source>
+        <translation>无法保存配置</translation>
+    </message>
+    <message>
+        <source>#ConfigurationNotTransmitted</source>
+        <translation>无法传送配置</translation>
+    </message>
+    <message>
+        <source>#ConfigurationStored</source>
+        <translation>配置已保存</translation>
+    </message>
+    <message>
+        <source>#ConfigurationTransmitted</source>
+        <translation>配置已传送</translation>
+    </message>
+    <message>
+        <source>#ControlItem</source>
+        <translation>驱动线路</translation>
+    </message>
+    <message>
+        <source>#ControlUnitFound</source>
+        <translation>已找到 TQ5</translation>
+    </message>
+    <message>
+        <source>#ControlUnitLoaded</source>
+        <translation>已读取 TQ5</translation>
+    </message>
+    <message>
+        <source>#ControlUnitMissing</source>
+        <translation>TQ5 已断开连接</translation>
+    </message>
+    <message>
+        <source>#DrivelineOffTime</source>
+        <translation>驱动线路关断时间</translation>
+    </message>
+    <message>
+        <source>#DrivelineStopTime</source>
+        <translation>通风运行时间</translation>
+    </message>
+    <message>
+        <source>#EndCreatingPDF</source>
+        <translation>PDF 报告已创建</translation>
+    </message>
+    <message>
+        <source>#ErrorCreatingPDF</source>
+        <translation>无法创建 PDF 报告</translation>
+    </message>
+    <message>
+        <source>#FirmwareMissing</source>
+        <translation>没有可用的 TQ5 固件</translation>
+    </message>
+    <message>
+        <source>#InitializeConfigurator</source>
+        <translation>正在启动 TQ5 配置器</translation>
+    </message>
+    <message>
+        <source>#InitializeEmulator</source>
+        <translation>正在启动虚拟 TQ5</translation>
+    </message>
+    <message>
+        <source>#IntelligentMode</source>
+        <translation>智能模式 (S12)</translation>
+    </message>
+    <message>
+        <source>#Off</source>
+        <translation>关</translation>
+    </message>
+    <message>
+        <source>#On</source>
+        <translation>开</translation>
+    </message>
+    <message>
+        <source>#OpenAssemblyInstructions</source>
+        <translation>正在打开安装说明：</translation>
+    </message>
+    <message>
+        <source>#OperatingMode</source>
+        <translation>运行模式</translation>
+    </message>
+    <message>
+        <source>#Reset</source>
+        <translation>已重新读取 TQ5</translation>
+    </message>
+    <message>
+        <source>#ResetInstances</source>
+        <translation>正在关闭 TQ5 连接</translation>
+    </message>
+    <message>
+        <source>#RestartNotConfirmed</source>
+        <translation>TQ5 重启后未重新连接</translation>
+    </message>
+    <message>
+        <source>#Restarted</source>
+        <translation>TQ5 已重启</translation>
+    </message>
+    <message>
+        <source>#Restarting</source>
+        <translation>正在重启 TQ5</translation>
+    </message>
+    <message>
+        <source>#StandardMode</source>
+        <translation>标准模式</translation>
+    </message>
+    <message>
+        <source>#StartCreatingPDF</source>
+        <translation>正在创建 PDF 报告</translation>
+    </message>
+    <message>
+        <source>#StartStop</source>
+        <translation>启动/停止</translation>
+    </message>
+    <message>
+        <source>#VentilationDisabled</source>
+        <translation>通风已禁用</translation>
+    </message>
+    <message>
+        <source>#gettingDriveInfo</source>
+        <translation>正在学习驱动线路</translation>
+    </message>
+</context>
+<context>
+    <name>TQ5Control</name>
+    <message>
+        <source>#AutoCloseTime</source>
+        <translation>通风时间</translation>
+    </message>
+    <message>
+        <source>#ControlItem</source>
+        <translation>驱动线路</translation>
+    </message>
+    <message>
+        <source>#ControlItemDescription</source>
+        <translation>驱动线路的运行时间和选项</translation>
+    </message>
+    <message>
+        <source>#DrivelineOffTime</source>
+        <translation>驱动线路关断时间</translation>
+    </message>
+    <message>
+        <source>#DrivelineStopTime</source>
+        <translation>通风运行时间</translation>
+    </message>
+    <message>
+        <source>#HINT_AutoCloseTime</source>
+        <translation>驱动线路自动关闭前的分钟数</translation>
+    </message>
+    <message>
+        <source>#HINT_DrivelineOffTime</source>
+        <translation>驱动线路电源关断前的秒数</translation>
+    </message>
+    <message>
+        <source>#HINT_DrivelineStopTime</source>
+        <translation>通风时驱动线路向开启方向运行的秒数</translation>
+    </message>
+    <message>
+        <source>#HINT_StartStop</source>
+        <translation>按一次开始运行，再按一次停止</translation>
+    </message>
+    <message>
+        <source>#HINT_UseAutoCloseTime</source>
+        <translation>通风时间后自动关闭驱动线路</translation>
+    </message>
+    <message>
+        <source>#HINT_UseDrivelineStopTime</source>
+        <translation>通风时仅在运行时间内向开启方向运行</translation>
+    </message>
+    <message>
+        <source>#HINT_VentilationDisabled</source>
+        <translation>禁止此驱动线路的通风命令</translation>
+    </message>
+    <message>
+        <source>#StartStop</source>
+        <translation>启动/停止</translation>
+    </message>
+    <message>
+        <source>#UseAutoCloseTime</source>
+        <translation>使用通风时间</translation>
+    </message>
+    <message>
+        <source>#UseDrivelineStopTime</source>
+        <translation>使用通风运行时间</translation>
+    </message>
+    <message>
+        <source>#VentilationDisabled</source>
+        <translation>通风已禁用</translation>
+    </message>
+    <message>
+        <source>#min</source>
+        <translation>分钟</translation>
+    </message>
+    <message>
+        <source>#sec</source>
+        <translation>秒</translation>
+    </message>
+    <message>
+        <source>#sec.</source>
+        <translation>秒</translation>
+    </message>
+</context>
+<context>
+    <name>TQ5Header</name>
+    <message>
+        <source>#AssemblyInstructions</source>
+        <translation>安装说明</translation>
+    </message>
+    <message>
+        <source>#FirmwareFlash</source>
+        <translation>更新固件</translation>
+    </message>
+    <message>
+        <source>#KNXAssemblyInstructions</source>
+        <translation>KNX 安装说明</translation>
+    </message>
+    <message>
+        <source>#SerialNumber</source>
+        <translation>序列号</translation>
+    </message>
+    <message>
+        <source>#Version</source>
+        <translation>版本</translation>
+    </message>
+</context>
+<context>
+    <name>TQ5Navigation</name>
+    <message>
+        <source>#HINT_TQ5_CONFIGURATION</source>
+        <translation>TQ5 的常规设置</translation>
+    </message>
+    <message>
+        <source>#HINT_VENT_CONFIGURATION</source>
+        <translation>驱动线路与按钮输入的分配</translation>
+    </message>
+</context>
+<context>
+    <name>TQ5Status</name>
+    <message>
+        <source>#BusError</source>
+        <translation>总线错误</translation>
+    </message>
+    <message>
+        <source>#CompositeError</source>
+        <translation>综合故障</translation>
+    </message>
+    <message>
+        <source>#LK3Errors</source>
+        <translation>LK3 错误</translation>
+    </message>
+    <message>
+        <source>#Refresh</source>
+        <translation>刷新</translation>
+    </message>
+    <message>
+        <source>#StatusItem</source>
+        <translation>状态</translation>
+    </message>
+    <message>
+        <source>#StatusItemDescription</source>
+        <translation>TQ5 实时数据</translation>
+    </message>
+    <message>
+        <source>#Undervoltage</source>
+        <translation>欠压</translation>
+    </message>
+    <message>
+        <source>#Voltage</source>
+        <translation>电压</translation>
+    </message>
+</context>
+<context>
+    <name>TQ5Switcher</name>
+    <message>
+        <source>#driveline clamp %1</source>
+        <translation>驱动线路端子 %1</translation>
+    </message>
+    <message>
+        <source>#switcher input clamp X%1</source>
+        <translation>按钮输入端子 X%1</translation>
+    </message>
+</context>
+<context>
+    <name>SHEVEventGroupModel</name>
+    <message>
+        <source>#Shevgroup</source>
+        <translation>排烟组</translation>
+    </message>
+</context>
+<context>
+    <name>VentEventGroupModel</name>
+    <message>
+        <source>#Ventgroup</source>
+        <translation>通风组</translation>
+    </message>
+</context>
+<context>
+    <name>WeatherEventGroupModel</name>
+    <message>
+        <source>#Weathergroup</source>
+        <translation>气象组</translation>
+    </message>
+</context>
+<context>
+    <name>NotificationEventGroupModel</name>
+    <message>
+        <source>#Notificationgroup</source>
+        <translation>通知组</translation>
+    </message>
+</context>
+<context>
+    <name>KnxEventGroupModel</name>
+    <message>
+        <source>#Knxgroup</source>
+        <translation>KNX组</translation>
+    </message>
+</context>
+<context>
+    <name>VentSwitchOptions</name>
+    <message>
+        <source>#SelfSustain</source>
+        <translation>自保持</translation>
+    </message>
+    <message>
+        <source>#Deadman</source>
+        <translation>点动</translation>
+    </message>
+    <message>
+        <source>#ImpulseGenerator</source>
+        <translation>脉冲发生器</translation>
+    </message>
+    <message>
+        <source>#StopOnSecondPress</source>
+        <translation>再次按下停止</translation>
+    </message>
+</context>
+<context>
     <name>AssemblyButton</name>
     <message>
         <source>#AssemblyInstructions</source>
@@ -3541,60 +4018,6 @@ Please use a USB connection to update the firmware.</source>
     <message>
         <source>#SureToMakeFactoryReset?</source>
         <translation>确定要将控制单元恢复为出厂设置吗？</translation>
-    </message>
-</context>
-<context>
-    <name>SHEVEventGroupModel</name>
-    <message>
-        <source>#Shevgroup</source>
-        <translation>排烟组</translation>
-    </message>
-</context>
-<context>
-    <name>VentEventGroupModel</name>
-    <message>
-        <source>#Ventgroup</source>
-        <translation>通风组</translation>
-    </message>
-</context>
-<context>
-    <name>WeatherEventGroupModel</name>
-    <message>
-        <source>#Weathergroup</source>
-        <translation>气象组</translation>
-    </message>
-</context>
-<context>
-    <name>NotificationEventGroupModel</name>
-    <message>
-        <source>#Notificationgroup</source>
-        <translation>通知组</translation>
-    </message>
-</context>
-<context>
-    <name>KnxEventGroupModel</name>
-    <message>
-        <source>#Knxgroup</source>
-        <translation>KNX组</translation>
-    </message>
-</context>
-<context>
-    <name>VentSwitchOptions</name>
-    <message>
-        <source>#SelfSustain</source>
-        <translation>自保持</translation>
-    </message>
-    <message>
-        <source>#Deadman</source>
-        <translation>点动</translation>
-    </message>
-    <message>
-        <source>#ImpulseGenerator</source>
-        <translation>脉冲发生器</translation>
-    </message>
-    <message>
-        <source>#StopOnSecondPress</source>
-        <translation>再次按下停止</translation>
     </message>
 </context>
 </TS>

@@ -3318,6 +3318,483 @@ Bitte verwenden Sie eine USB-Verbindung, um die Firmware zu aktualisieren.</tran
     </message>
 </context>
 <context>
+    <name>ControlPanel</name>
+    <message>
+        <source>#HINT_SAVE_TO_FILE_BUTTON_TQ5</source>
+        <translation>Konfiguration als TQ5-Datei speichern</translation>
+    </message>
+</context>
+<context>
+    <name>StartOptions</name>
+    <message>
+        <source>#Configure</source>
+        <translation>Konfigurieren</translation>
+    </message>
+    <message>
+        <source>#ControlUnit</source>
+        <translation>Steuergerät</translation>
+    </message>
+    <message>
+        <source>#CreateBackup</source>
+        <translation>Sicherung erstellen</translation>
+    </message>
+    <message>
+        <source>#FactoryResetQuestion</source>
+        <translation>Alle Einstellungen des TQ5 werden auf die Werkseinstellungen zurückgesetzt und an das Gerät übertragen. Fortfahren?</translation>
+    </message>
+    <message>
+        <source>#FactorySettings</source>
+        <translation>Werkseinstellungen</translation>
+    </message>
+    <message>
+        <source>#HINT_CONFIGURE_TQ5</source>
+        <translation>Den gefundenen TQ5 lesen und konfigurieren</translation>
+    </message>
+    <message>
+        <source>#HINT_FACTORY_SETTINGS_TQ5</source>
+        <translation>Den TQ5 auf Werkseinstellungen zurücksetzen</translation>
+    </message>
+    <message>
+        <source>#HINT_VIRTUAL_DEVICE</source>
+        <translation>Ohne Gerät mit einem virtuellen TQ5 arbeiten</translation>
+    </message>
+    <message>
+        <source>#RestoreBackup</source>
+        <translation>Sicherung wiederherstellen</translation>
+    </message>
+    <message>
+        <source>#SearchingControlUnit</source>
+        <translation>Steuergerät wird gesucht …</translation>
+    </message>
+    <message>
+        <source>#Transmit</source>
+        <translation>Übertragen</translation>
+    </message>
+    <message>
+        <source>#TransmitBackupQuestion</source>
+        <translation>Diese Sicherung wird an den TQ5 übertragen und ersetzt seine Konfiguration:</translation>
+    </message>
+    <message>
+        <source>#VirtualDevice</source>
+        <translation>Virtuelles Gerät</translation>
+    </message>
+</context>
+<context>
+    <name>TQ5Config</name>
+    <message>
+        <source>#ConfigItem</source>
+        <translation>Grundeinstellungen</translation>
+    </message>
+    <message>
+        <source>#ConfigItemDescription</source>
+        <translation>Betriebsart und Netzwerkschnittstellen</translation>
+    </message>
+    <message>
+        <source>#HINT_KNX</source>
+        <translation>KNX-Schnittstelle verwenden</translation>
+    </message>
+    <message>
+        <source>#HINT_LON</source>
+        <translation>LON-Schnittstelle verwenden</translation>
+    </message>
+    <message>
+        <source>#HINT_UseNetworkInterface</source>
+        <translation>Den TQ5 über eine Netzwerkschnittstelle ansteuern</translation>
+    </message>
+    <message>
+        <source>#HINT_syncDrivesButton</source>
+        <translation>Die Antriebe aller sechs Antriebslinien einlernen</translation>
+    </message>
+    <message>
+        <source>#IntelligentMode</source>
+        <translation>Intelligenter Modus (S12)</translation>
+    </message>
+    <message>
+        <source>#KNX</source>
+        <translation>KNX</translation>
+    </message>
+    <message>
+        <source>#LON</source>
+        <translation>LON</translation>
+    </message>
+    <message>
+        <source>#OperatingMode</source>
+        <translation>Betriebsart</translation>
+    </message>
+    <message>
+        <source>#StandardMode</source>
+        <translation>Standardmodus</translation>
+    </message>
+    <message>
+        <source>#UseNetworkInterface</source>
+        <translation>Netzwerkschnittstelle verwenden</translation>
+    </message>
+    <message>
+        <source>#syncDrivesButton</source>
+        <translation>Antriebslinien einlernen</translation>
+    </message>
+</context>
+<context>
+    <name>TQ5Configurator</name>
+    <message>
+        <source>#AutoCloseTime</source>
+        <translation>Lüftungszeit</translation>
+    </message>
+    <message>
+        <source>#BackupDiscarded</source>
+        <translation>Sicherung verworfen, nichts übertragen</translation>
+    </message>
+    <message>
+        <source>#ConfigurationLoaded</source>
+        <translation>Konfiguration geladen</translation>
+    </message>
+    <message>
+        <source>#ConfigurationNotConfirmed</source>
+        <translation>Die vom Gerät zurückgelesene Konfiguration stimmt nicht mit der gesendeten überein</translation>
+    </message>
+    <message>
+        <source>#ConfigurationNotLoaded</source>
+        <translation>Die Datei enthält keine lesbare TQ5-Konfiguration; nichts wurde geändert</translation>
+    </message>
+    <message>
+        <source>#ConfigurationNotReadFromDevice</source>
+        <translation>Die Konfiguration konnte nicht vom Gerät gelesen werden</translation>
+    </message>
+    <message>
+        <source>#ConfigurationNotStored</source>
+        <translation>Die Konfiguration konnte nicht gespeichert werden</translation>
+    </message>
+    <message>
+        <source>#ConfigurationNotTransmitted</source>
+        <translation>Die Konfiguration konnte nicht übertragen werden</translation>
+    </message>
+    <message>
+        <source>#ConfigurationStored</source>
+        <translation>Konfiguration gespeichert</translation>
+    </message>
+    <message>
+        <source>#ConfigurationTransmitted</source>
+        <translation>Konfiguration übertragen</translation>
+    </message>
+    <message>
+        <source>#ControlItem</source>
+        <translation>Antriebslinie</translation>
+    </message>
+    <message>
+        <source>#ControlUnitFound</source>
+        <translation>TQ5 gefunden</translation>
+    </message>
+    <message>
+        <source>#ControlUnitLoaded</source>
+        <translation>TQ5 gelesen</translation>
+    </message>
+    <message>
+        <source>#ControlUnitMissing</source>
+        <translation>TQ5 nicht mehr verbunden</translation>
+    </message>
+    <message>
+        <source>#DrivelineOffTime</source>
+        <translation>Abschaltzeit der Antriebslinie</translation>
+    </message>
+    <message>
+        <source>#DrivelineStopTime</source>
+        <translation>Laufzeit Lüftung</translation>
+    </message>
+    <message>
+        <source>#EndCreatingPDF</source>
+        <translation>PDF-Bericht erstellt</translation>
+    </message>
+    <message>
+        <source>#ErrorCreatingPDF</source>
+        <translation>Der PDF-Bericht konnte nicht erstellt werden</translation>
+    </message>
+    <message>
+        <source>#FirmwareMissing</source>
+        <translation>Keine Firmware für den TQ5 vorhanden</translation>
+    </message>
+    <message>
+        <source>#InitializeConfigurator</source>
+        <translation>TQ5-Konfigurator wird gestartet</translation>
+    </message>
+    <message>
+        <source>#InitializeEmulator</source>
+        <translation>Virtueller TQ5 wird gestartet</translation>
+    </message>
+    <message>
+        <source>#IntelligentMode</source>
+        <translation>Intelligenter Modus (S12)</translation>
+    </message>
+    <message>
+        <source>#Off</source>
+        <translation>Aus</translation>
+    </message>
+    <message>
+        <source>#On</source>
+        <translation>Ein</translation>
+    </message>
+    <message>
+        <source>#OpenAssemblyInstructions</source>
+        <translation>Montageanleitung wird geöffnet:</translation>
+    </message>
+    <message>
+        <source>#OperatingMode</source>
+        <translation>Betriebsart</translation>
+    </message>
+    <message>
+        <source>#Reset</source>
+        <translation>TQ5 neu gelesen</translation>
+    </message>
+    <message>
+        <source>#ResetInstances</source>
+        <translation>TQ5-Verbindung wird geschlossen</translation>
+    </message>
+    <message>
+        <source>#RestartNotConfirmed</source>
+        <translation>Der TQ5 hat sich nach dem Neustart nicht zurückgemeldet</translation>
+    </message>
+    <message>
+        <source>#Restarted</source>
+        <translation>TQ5 neu gestartet</translation>
+    </message>
+    <message>
+        <source>#Restarting</source>
+        <translation>TQ5 wird neu gestartet</translation>
+    </message>
+    <message>
+        <source>#StandardMode</source>
+        <translation>Standardmodus</translation>
+    </message>
+    <message>
+        <source>#StartCreatingPDF</source>
+        <translation>PDF-Bericht wird erstellt</translation>
+    </message>
+    <message>
+        <source>#StartStop</source>
+        <translation>Start/Stopp</translation>
+    </message>
+    <message>
+        <source>#VentilationDisabled</source>
+        <translation>Lüftung gesperrt</translation>
+    </message>
+    <message>
+        <source>#gettingDriveInfo</source>
+        <translation>Antriebslinien werden eingelernt</translation>
+    </message>
+</context>
+<context>
+    <name>TQ5Control</name>
+    <message>
+        <source>#AutoCloseTime</source>
+        <translation>Lüftungszeit</translation>
+    </message>
+    <message>
+        <source>#ControlItem</source>
+        <translation>Antriebslinie</translation>
+    </message>
+    <message>
+        <source>#ControlItemDescription</source>
+        <translation>Laufzeiten und Optionen der Antriebslinie</translation>
+    </message>
+    <message>
+        <source>#DrivelineOffTime</source>
+        <translation>Abschaltzeit der Antriebslinie</translation>
+    </message>
+    <message>
+        <source>#DrivelineStopTime</source>
+        <translation>Laufzeit Lüftung</translation>
+    </message>
+    <message>
+        <source>#HINT_AutoCloseTime</source>
+        <translation>Minuten, nach denen die Antriebslinie selbst schließt</translation>
+    </message>
+    <message>
+        <source>#HINT_DrivelineOffTime</source>
+        <translation>Sekunden, nach denen die Versorgung der Antriebslinie abschaltet</translation>
+    </message>
+    <message>
+        <source>#HINT_DrivelineStopTime</source>
+        <translation>Sekunden, die die Antriebslinie beim Lüften in Richtung Auf fährt</translation>
+    </message>
+    <message>
+        <source>#HINT_StartStop</source>
+        <translation>Ein Tastendruck startet die Fahrt, der nächste hält sie an</translation>
+    </message>
+    <message>
+        <source>#HINT_UseAutoCloseTime</source>
+        <translation>Die Antriebslinie nach einer Lüftungszeit selbst schließen</translation>
+    </message>
+    <message>
+        <source>#HINT_UseDrivelineStopTime</source>
+        <translation>Beim Lüften nur für eine Laufzeit in Richtung Auf fahren</translation>
+    </message>
+    <message>
+        <source>#HINT_VentilationDisabled</source>
+        <translation>Lüftungsbefehle für diese Antriebslinie sperren</translation>
+    </message>
+    <message>
+        <source>#StartStop</source>
+        <translation>Start/Stopp</translation>
+    </message>
+    <message>
+        <source>#UseAutoCloseTime</source>
+        <translation>Lüftungszeit verwenden</translation>
+    </message>
+    <message>
+        <source>#UseDrivelineStopTime</source>
+        <translation>Laufzeit Lüftung verwenden</translation>
+    </message>
+    <message>
+        <source>#VentilationDisabled</source>
+        <translation>Lüftung gesperrt</translation>
+    </message>
+    <message>
+        <source>#min</source>
+        <translation>min</translation>
+    </message>
+    <message>
+        <source>#sec</source>
+        <translation>s</translation>
+    </message>
+    <message>
+        <source>#sec.</source>
+        <translation>s</translation>
+    </message>
+</context>
+<context>
+    <name>TQ5Header</name>
+    <message>
+        <source>#AssemblyInstructions</source>
+        <translation>Montageanleitung</translation>
+    </message>
+    <message>
+        <source>#FirmwareFlash</source>
+        <translation>Firmware aktualisieren</translation>
+    </message>
+    <message>
+        <source>#KNXAssemblyInstructions</source>
+        <translation>KNX-Montageanleitung</translation>
+    </message>
+    <message>
+        <source>#SerialNumber</source>
+        <translation>Seriennummer</translation>
+    </message>
+    <message>
+        <source>#Version</source>
+        <translation>Version</translation>
+    </message>
+</context>
+<context>
+    <name>TQ5Navigation</name>
+    <message>
+        <source>#HINT_TQ5_CONFIGURATION</source>
+        <translation>Grundeinstellungen des TQ5</translation>
+    </message>
+    <message>
+        <source>#HINT_VENT_CONFIGURATION</source>
+        <translation>Zuordnung der Antriebslinien zu den Tastereingängen</translation>
+    </message>
+</context>
+<context>
+    <name>TQ5Status</name>
+    <message>
+        <source>#BusError</source>
+        <translation>Busfehler</translation>
+    </message>
+    <message>
+        <source>#CompositeError</source>
+        <translation>Sammelstörung</translation>
+    </message>
+    <message>
+        <source>#LK3Errors</source>
+        <translation>LK3-Fehler</translation>
+    </message>
+    <message>
+        <source>#Refresh</source>
+        <translation>Aktualisieren</translation>
+    </message>
+    <message>
+        <source>#StatusItem</source>
+        <translation>Status</translation>
+    </message>
+    <message>
+        <source>#StatusItemDescription</source>
+        <translation>Live-Daten des TQ5</translation>
+    </message>
+    <message>
+        <source>#Undervoltage</source>
+        <translation>Unterspannung</translation>
+    </message>
+    <message>
+        <source>#Voltage</source>
+        <translation>Spannung</translation>
+    </message>
+</context>
+<context>
+    <name>TQ5Switcher</name>
+    <message>
+        <source>#driveline clamp %1</source>
+        <translation>Klemme der Antriebslinie %1</translation>
+    </message>
+    <message>
+        <source>#switcher input clamp X%1</source>
+        <translation>Klemme X%1 der Tastereingänge</translation>
+    </message>
+</context>
+<context>
+    <name>SHEVEventGroupModel</name>
+    <message>
+        <source>#Shevgroup</source>
+        <translation>Brandgruppe</translation>
+    </message>
+</context>
+<context>
+    <name>VentEventGroupModel</name>
+    <message>
+        <source>#Ventgroup</source>
+        <translation>Lüftungsgruppe</translation>
+    </message>
+</context>
+<context>
+    <name>WeatherEventGroupModel</name>
+    <message>
+        <source>#Weathergroup</source>
+        <translation>Wettergruppe</translation>
+    </message>
+</context>
+<context>
+    <name>NotificationEventGroupModel</name>
+    <message>
+        <source>#Notificationgroup</source>
+        <translation>Meldegruppe</translation>
+    </message>
+</context>
+<context>
+    <name>KnxEventGroupModel</name>
+    <message>
+        <source>#Knxgroup</source>
+        <translation>KNX-Gruppe</translation>
+    </message>
+</context>
+<context>
+    <name>VentSwitchOptions</name>
+    <message>
+        <source>#SelfSustain</source>
+        <translation>Selbsthaltung</translation>
+    </message>
+    <message>
+        <source>#Deadman</source>
+        <translation>Totmann</translation>
+    </message>
+    <message>
+        <source>#ImpulseGenerator</source>
+        <translation>Impulsgeber</translation>
+    </message>
+    <message>
+        <source>#StopOnSecondPress</source>
+        <translation>Stopp bei erneutem Drücken</translation>
+    </message>
+</context>
+<context>
     <name>AssemblyButton</name>
     <message>
         <source>#AssemblyInstructions</source>
@@ -3541,60 +4018,6 @@ Bitte verwenden Sie eine USB-Verbindung, um die Firmware zu aktualisieren.</tran
     <message>
         <source>#SureToMakeFactoryReset?</source>
         <translation>Möchten Sie die Steuerzentrale wirklich auf die Werkseinstellungen zurücksetzen?</translation>
-    </message>
-</context>
-<context>
-    <name>SHEVEventGroupModel</name>
-    <message>
-        <source>#Shevgroup</source>
-        <translation>Brandgruppe</translation>
-    </message>
-</context>
-<context>
-    <name>VentEventGroupModel</name>
-    <message>
-        <source>#Ventgroup</source>
-        <translation>Lüftungsgruppe</translation>
-    </message>
-</context>
-<context>
-    <name>WeatherEventGroupModel</name>
-    <message>
-        <source>#Weathergroup</source>
-        <translation>Wettergruppe</translation>
-    </message>
-</context>
-<context>
-    <name>NotificationEventGroupModel</name>
-    <message>
-        <source>#Notificationgroup</source>
-        <translation>Meldegruppe</translation>
-    </message>
-</context>
-<context>
-    <name>KnxEventGroupModel</name>
-    <message>
-        <source>#Knxgroup</source>
-        <translation>KNX-Gruppe</translation>
-    </message>
-</context>
-<context>
-    <name>VentSwitchOptions</name>
-    <message>
-        <source>#SelfSustain</source>
-        <translation>Selbsthaltung</translation>
-    </message>
-    <message>
-        <source>#Deadman</source>
-        <translation>Totmann</translation>
-    </message>
-    <message>
-        <source>#ImpulseGenerator</source>
-        <translation>Impulsgeber</translation>
-    </message>
-    <message>
-        <source>#StopOnSecondPress</source>
-        <translation>Stopp bei erneutem Drücken</translation>
     </message>
 </context>
 </TS>

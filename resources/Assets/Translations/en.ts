@@ -3318,6 +3318,483 @@ Please use a USB connection to update the firmware.</translation>
     </message>
 </context>
 <context>
+    <name>ControlPanel</name>
+    <message>
+        <source>#HINT_SAVE_TO_FILE_BUTTON_TQ5</source>
+        <translation>Save configuration as TQ5 file</translation>
+    </message>
+</context>
+<context>
+    <name>StartOptions</name>
+    <message>
+        <source>#Configure</source>
+        <translation>Configure</translation>
+    </message>
+    <message>
+        <source>#ControlUnit</source>
+        <translation>Control unit</translation>
+    </message>
+    <message>
+        <source>#CreateBackup</source>
+        <translation>Create backup</translation>
+    </message>
+    <message>
+        <source>#FactoryResetQuestion</source>
+        <translation>All settings of the TQ5 will be reset to the factory settings and transmitted to the device. Continue?</translation>
+    </message>
+    <message>
+        <source>#FactorySettings</source>
+        <translation>Factory settings</translation>
+    </message>
+    <message>
+        <source>#HINT_CONFIGURE_TQ5</source>
+        <translation>Read and configure the TQ5 found</translation>
+    </message>
+    <message>
+        <source>#HINT_FACTORY_SETTINGS_TQ5</source>
+        <translation>Reset the TQ5 to its factory settings</translation>
+    </message>
+    <message>
+        <source>#HINT_VIRTUAL_DEVICE</source>
+        <translation>Work on a virtual TQ5 without a device</translation>
+    </message>
+    <message>
+        <source>#RestoreBackup</source>
+        <translation>Restore backup</translation>
+    </message>
+    <message>
+        <source>#SearchingControlUnit</source>
+        <translation>Searching for the control unit …</translation>
+    </message>
+    <message>
+        <source>#Transmit</source>
+        <translation>Transmit</translation>
+    </message>
+    <message>
+        <source>#TransmitBackupQuestion</source>
+        <translation>This backup will be transmitted to the TQ5 and replace its configuration:</translation>
+    </message>
+    <message>
+        <source>#VirtualDevice</source>
+        <translation>Virtual device</translation>
+    </message>
+</context>
+<context>
+    <name>TQ5Config</name>
+    <message>
+        <source>#ConfigItem</source>
+        <translation>Basic settings</translation>
+    </message>
+    <message>
+        <source>#ConfigItemDescription</source>
+        <translation>Operating mode and network interfaces</translation>
+    </message>
+    <message>
+        <source>#HINT_KNX</source>
+        <translation>Use the KNX interface</translation>
+    </message>
+    <message>
+        <source>#HINT_LON</source>
+        <translation>Use the LON interface</translation>
+    </message>
+    <message>
+        <source>#HINT_UseNetworkInterface</source>
+        <translation>Control the TQ5 through a network interface</translation>
+    </message>
+    <message>
+        <source>#HINT_syncDrivesButton</source>
+        <translation>Teach in the drives of all six drive lines</translation>
+    </message>
+    <message>
+        <source>#IntelligentMode</source>
+        <translation>Intelligent mode (S12)</translation>
+    </message>
+    <message>
+        <source>#KNX</source>
+        <translation>KNX</translation>
+    </message>
+    <message>
+        <source>#LON</source>
+        <translation>LON</translation>
+    </message>
+    <message>
+        <source>#OperatingMode</source>
+        <translation>Operating mode</translation>
+    </message>
+    <message>
+        <source>#StandardMode</source>
+        <translation>Standard mode</translation>
+    </message>
+    <message>
+        <source>#UseNetworkInterface</source>
+        <translation>Use network interface</translation>
+    </message>
+    <message>
+        <source>#syncDrivesButton</source>
+        <translation>Teach in drive lines</translation>
+    </message>
+</context>
+<context>
+    <name>TQ5Configurator</name>
+    <message>
+        <source>#AutoCloseTime</source>
+        <translation>Ventilation time</translation>
+    </message>
+    <message>
+        <source>#BackupDiscarded</source>
+        <translation>Backup discarded, nothing transmitted</translation>
+    </message>
+    <message>
+        <source>#ConfigurationLoaded</source>
+        <translation>Configuration loaded</translation>
+    </message>
+    <message>
+        <source>#ConfigurationNotConfirmed</source>
+        <translation>The configuration read back from the device does not match the one sent</translation>
+    </message>
+    <message>
+        <source>#ConfigurationNotLoaded</source>
+        <translation>The file holds no readable TQ5 configuration; nothing was changed</translation>
+    </message>
+    <message>
+        <source>#ConfigurationNotReadFromDevice</source>
+        <translation>The configuration could not be read from the device</translation>
+    </message>
+    <message>
+        <source>#ConfigurationNotStored</source>
+        <translation>The configuration could not be saved</translation>
+    </message>
+    <message>
+        <source>#ConfigurationNotTransmitted</source>
+        <translation>The configuration could not be transmitted</translation>
+    </message>
+    <message>
+        <source>#ConfigurationStored</source>
+        <translation>Configuration saved</translation>
+    </message>
+    <message>
+        <source>#ConfigurationTransmitted</source>
+        <translation>Configuration transmitted</translation>
+    </message>
+    <message>
+        <source>#ControlItem</source>
+        <translation>Drive line</translation>
+    </message>
+    <message>
+        <source>#ControlUnitFound</source>
+        <translation>TQ5 found</translation>
+    </message>
+    <message>
+        <source>#ControlUnitLoaded</source>
+        <translation>TQ5 read</translation>
+    </message>
+    <message>
+        <source>#ControlUnitMissing</source>
+        <translation>TQ5 no longer connected</translation>
+    </message>
+    <message>
+        <source>#DrivelineOffTime</source>
+        <translation>Drive line switch-off time</translation>
+    </message>
+    <message>
+        <source>#DrivelineStopTime</source>
+        <translation>Ventilation runtime</translation>
+    </message>
+    <message>
+        <source>#EndCreatingPDF</source>
+        <translation>PDF report created</translation>
+    </message>
+    <message>
+        <source>#ErrorCreatingPDF</source>
+        <translation>The PDF report could not be created</translation>
+    </message>
+    <message>
+        <source>#FirmwareMissing</source>
+        <translation>No firmware for the TQ5 available</translation>
+    </message>
+    <message>
+        <source>#InitializeConfigurator</source>
+        <translation>Starting the TQ5 configurator</translation>
+    </message>
+    <message>
+        <source>#InitializeEmulator</source>
+        <translation>Starting the virtual TQ5</translation>
+    </message>
+    <message>
+        <source>#IntelligentMode</source>
+        <translation>Intelligent mode (S12)</translation>
+    </message>
+    <message>
+        <source>#Off</source>
+        <translation>Off</translation>
+    </message>
+    <message>
+        <source>#On</source>
+        <translation>On</translation>
+    </message>
+    <message>
+        <source>#OpenAssemblyInstructions</source>
+        <translation>Opening the assembly instructions:</translation>
+    </message>
+    <message>
+        <source>#OperatingMode</source>
+        <translation>Operating mode</translation>
+    </message>
+    <message>
+        <source>#Reset</source>
+        <translation>TQ5 read again</translation>
+    </message>
+    <message>
+        <source>#ResetInstances</source>
+        <translation>Closing the TQ5 connection</translation>
+    </message>
+    <message>
+        <source>#RestartNotConfirmed</source>
+        <translation>The TQ5 did not come back after the restart</translation>
+    </message>
+    <message>
+        <source>#Restarted</source>
+        <translation>TQ5 restarted</translation>
+    </message>
+    <message>
+        <source>#Restarting</source>
+        <translation>Restarting the TQ5</translation>
+    </message>
+    <message>
+        <source>#StandardMode</source>
+        <translation>Standard mode</translation>
+    </message>
+    <message>
+        <source>#StartCreatingPDF</source>
+        <translation>Creating the PDF report</translation>
+    </message>
+    <message>
+        <source>#StartStop</source>
+        <translation>Start/stop</translation>
+    </message>
+    <message>
+        <source>#VentilationDisabled</source>
+        <translation>Ventilation disabled</translation>
+    </message>
+    <message>
+        <source>#gettingDriveInfo</source>
+        <translation>Teaching in the drive lines</translation>
+    </message>
+</context>
+<context>
+    <name>TQ5Control</name>
+    <message>
+        <source>#AutoCloseTime</source>
+        <translation>Ventilation time</translation>
+    </message>
+    <message>
+        <source>#ControlItem</source>
+        <translation>Drive line</translation>
+    </message>
+    <message>
+        <source>#ControlItemDescription</source>
+        <translation>Runtimes and options of the drive line</translation>
+    </message>
+    <message>
+        <source>#DrivelineOffTime</source>
+        <translation>Drive line switch-off time</translation>
+    </message>
+    <message>
+        <source>#DrivelineStopTime</source>
+        <translation>Ventilation runtime</translation>
+    </message>
+    <message>
+        <source>#HINT_AutoCloseTime</source>
+        <translation>Minutes after which the drive line closes by itself</translation>
+    </message>
+    <message>
+        <source>#HINT_DrivelineOffTime</source>
+        <translation>Seconds after which the drive line's supply switches off</translation>
+    </message>
+    <message>
+        <source>#HINT_DrivelineStopTime</source>
+        <translation>Seconds the drive line runs towards open when ventilating</translation>
+    </message>
+    <message>
+        <source>#HINT_StartStop</source>
+        <translation>One press starts the run, the next one stops it</translation>
+    </message>
+    <message>
+        <source>#HINT_UseAutoCloseTime</source>
+        <translation>Close the drive line by itself after a ventilation time</translation>
+    </message>
+    <message>
+        <source>#HINT_UseDrivelineStopTime</source>
+        <translation>Run towards open only for a runtime when ventilating</translation>
+    </message>
+    <message>
+        <source>#HINT_VentilationDisabled</source>
+        <translation>Block ventilation commands for this drive line</translation>
+    </message>
+    <message>
+        <source>#StartStop</source>
+        <translation>Start/stop</translation>
+    </message>
+    <message>
+        <source>#UseAutoCloseTime</source>
+        <translation>Use ventilation time</translation>
+    </message>
+    <message>
+        <source>#UseDrivelineStopTime</source>
+        <translation>Use ventilation runtime</translation>
+    </message>
+    <message>
+        <source>#VentilationDisabled</source>
+        <translation>Ventilation disabled</translation>
+    </message>
+    <message>
+        <source>#min</source>
+        <translation>min</translation>
+    </message>
+    <message>
+        <source>#sec</source>
+        <translation>s</translation>
+    </message>
+    <message>
+        <source>#sec.</source>
+        <translation>s</translation>
+    </message>
+</context>
+<context>
+    <name>TQ5Header</name>
+    <message>
+        <source>#AssemblyInstructions</source>
+        <translation>Assembly instructions</translation>
+    </message>
+    <message>
+        <source>#FirmwareFlash</source>
+        <translation>Update firmware</translation>
+    </message>
+    <message>
+        <source>#KNXAssemblyInstructions</source>
+        <translation>KNX assembly instructions</translation>
+    </message>
+    <message>
+        <source>#SerialNumber</source>
+        <translation>Serial number</translation>
+    </message>
+    <message>
+        <source>#Version</source>
+        <translation>Version</translation>
+    </message>
+</context>
+<context>
+    <name>TQ5Navigation</name>
+    <message>
+        <source>#HINT_TQ5_CONFIGURATION</source>
+        <translation>General settings for the TQ5</translation>
+    </message>
+    <message>
+        <source>#HINT_VENT_CONFIGURATION</source>
+        <translation>Assignment of the drive lines to the button inputs</translation>
+    </message>
+</context>
+<context>
+    <name>TQ5Status</name>
+    <message>
+        <source>#BusError</source>
+        <translation>Bus error</translation>
+    </message>
+    <message>
+        <source>#CompositeError</source>
+        <translation>Composite error</translation>
+    </message>
+    <message>
+        <source>#LK3Errors</source>
+        <translation>LK3 errors</translation>
+    </message>
+    <message>
+        <source>#Refresh</source>
+        <translation>Refresh</translation>
+    </message>
+    <message>
+        <source>#StatusItem</source>
+        <translation>Status</translation>
+    </message>
+    <message>
+        <source>#StatusItemDescription</source>
+        <translation>Live data of the TQ5</translation>
+    </message>
+    <message>
+        <source>#Undervoltage</source>
+        <translation>Undervoltage</translation>
+    </message>
+    <message>
+        <source>#Voltage</source>
+        <translation>Voltage</translation>
+    </message>
+</context>
+<context>
+    <name>TQ5Switcher</name>
+    <message>
+        <source>#driveline clamp %1</source>
+        <translation>Drive line terminal %1</translation>
+    </message>
+    <message>
+        <source>#switcher input clamp X%1</source>
+        <translation>Button input terminal X%1</translation>
+    </message>
+</context>
+<context>
+    <name>SHEVEventGroupModel</name>
+    <message>
+        <source>#Shevgroup</source>
+        <translation>Shevgroup</translation>
+    </message>
+</context>
+<context>
+    <name>VentEventGroupModel</name>
+    <message>
+        <source>#Ventgroup</source>
+        <translation>Ventgroup</translation>
+    </message>
+</context>
+<context>
+    <name>WeatherEventGroupModel</name>
+    <message>
+        <source>#Weathergroup</source>
+        <translation>Weathergroup</translation>
+    </message>
+</context>
+<context>
+    <name>NotificationEventGroupModel</name>
+    <message>
+        <source>#Notificationgroup</source>
+        <translation>Notificationgroup</translation>
+    </message>
+</context>
+<context>
+    <name>KnxEventGroupModel</name>
+    <message>
+        <source>#Knxgroup</source>
+        <translation>Knxgroup</translation>
+    </message>
+</context>
+<context>
+    <name>VentSwitchOptions</name>
+    <message>
+        <source>#SelfSustain</source>
+        <translation>Self-sustaining</translation>
+    </message>
+    <message>
+        <source>#Deadman</source>
+        <translation>Dead-man</translation>
+    </message>
+    <message>
+        <source>#ImpulseGenerator</source>
+        <translation>Impulse generator</translation>
+    </message>
+    <message>
+        <source>#StopOnSecondPress</source>
+        <translation>Stop on second press</translation>
+    </message>
+</context>
+<context>
     <name>AssemblyButton</name>
     <message>
         <source>#AssemblyInstructions</source>
@@ -3541,60 +4018,6 @@ Please use a USB connection to update the firmware.</translation>
     <message>
         <source>#SureToMakeFactoryReset?</source>
         <translation>Are you sure you want to reset the control unit to its factory settings?</translation>
-    </message>
-</context>
-<context>
-    <name>SHEVEventGroupModel</name>
-    <message>
-        <source>#Shevgroup</source>
-        <translation>Shevgroup</translation>
-    </message>
-</context>
-<context>
-    <name>VentEventGroupModel</name>
-    <message>
-        <source>#Ventgroup</source>
-        <translation>Ventgroup</translation>
-    </message>
-</context>
-<context>
-    <name>WeatherEventGroupModel</name>
-    <message>
-        <source>#Weathergroup</source>
-        <translation>Weathergroup</translation>
-    </message>
-</context>
-<context>
-    <name>NotificationEventGroupModel</name>
-    <message>
-        <source>#Notificationgroup</source>
-        <translation>Notificationgroup</translation>
-    </message>
-</context>
-<context>
-    <name>KnxEventGroupModel</name>
-    <message>
-        <source>#Knxgroup</source>
-        <translation>Knxgroup</translation>
-    </message>
-</context>
-<context>
-    <name>VentSwitchOptions</name>
-    <message>
-        <source>#SelfSustain</source>
-        <translation>Self-sustaining</translation>
-    </message>
-    <message>
-        <source>#Deadman</source>
-        <translation>Dead-man</translation>
-    </message>
-    <message>
-        <source>#ImpulseGenerator</source>
-        <translation>Impulse generator</translation>
-    </message>
-    <message>
-        <source>#StopOnSecondPress</source>
-        <translation>Stop on second press</translation>
     </message>
 </context>
 </TS>

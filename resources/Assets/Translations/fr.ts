@@ -3318,6 +3318,483 @@ Veuillez utiliser une connexion USB pour mettre à jour le firmware.</translatio
     </message>
 </context>
 <context>
+    <name>ControlPanel</name>
+    <message>
+        <source>#HINT_SAVE_TO_FILE_BUTTON_TQ5</source>
+        <translation>Enregistrer la configuration en fichier TQ5</translation>
+    </message>
+</context>
+<context>
+    <name>StartOptions</name>
+    <message>
+        <source>#Configure</source>
+        <translation>Configurer</translation>
+    </message>
+    <message>
+        <source>#ControlUnit</source>
+        <translation>Unité de commande</translation>
+    </message>
+    <message>
+        <source>#CreateBackup</source>
+        <translation>Créer une sauvegarde</translation>
+    </message>
+    <message>
+        <source>#FactoryResetQuestion</source>
+        <translation>Tous les réglages du TQ5 seront remis aux réglages d'usine et transmis à l'appareil. Continuer ?</translation>
+    </message>
+    <message>
+        <source>#FactorySettings</source>
+        <translation>Réglages d'usine</translation>
+    </message>
+    <message>
+        <source>#HINT_CONFIGURE_TQ5</source>
+        <translation>Lire et configurer le TQ5 trouvé</translation>
+    </message>
+    <message>
+        <source>#HINT_FACTORY_SETTINGS_TQ5</source>
+        <translation>Remettre le TQ5 aux réglages d'usine</translation>
+    </message>
+    <message>
+        <source>#HINT_VIRTUAL_DEVICE</source>
+        <translation>Travailler sur un TQ5 virtuel sans appareil</translation>
+    </message>
+    <message>
+        <source>#RestoreBackup</source>
+        <translation>Restaurer une sauvegarde</translation>
+    </message>
+    <message>
+        <source>#SearchingControlUnit</source>
+        <translation>Recherche de l'unité de commande …</translation>
+    </message>
+    <message>
+        <source>#Transmit</source>
+        <translation>Transmettre</translation>
+    </message>
+    <message>
+        <source>#TransmitBackupQuestion</source>
+        <translation>Cette sauvegarde sera transmise au TQ5 et remplacera sa configuration :</translation>
+    </message>
+    <message>
+        <source>#VirtualDevice</source>
+        <translation>Appareil virtuel</translation>
+    </message>
+</context>
+<context>
+    <name>TQ5Config</name>
+    <message>
+        <source>#ConfigItem</source>
+        <translation>Réglages de base</translation>
+    </message>
+    <message>
+        <source>#ConfigItemDescription</source>
+        <translation>Mode de fonctionnement et interfaces réseau</translation>
+    </message>
+    <message>
+        <source>#HINT_KNX</source>
+        <translation>Utiliser l'interface KNX</translation>
+    </message>
+    <message>
+        <source>#HINT_LON</source>
+        <translation>Utiliser l'interface LON</translation>
+    </message>
+    <message>
+        <source>#HINT_UseNetworkInterface</source>
+        <translation>Commander le TQ5 par une interface réseau</translation>
+    </message>
+    <message>
+        <source>#HINT_syncDrivesButton</source>
+        <translation>Apprendre les entraînements des six lignes</translation>
+    </message>
+    <message>
+        <source>#IntelligentMode</source>
+        <translation>Mode intelligent (S12)</translation>
+    </message>
+    <message>
+        <source>#KNX</source>
+        <translation>KNX</translation>
+    </message>
+    <message>
+        <source>#LON</source>
+        <translation>LON</translation>
+    </message>
+    <message>
+        <source>#OperatingMode</source>
+        <translation>Mode de fonctionnement</translation>
+    </message>
+    <message>
+        <source>#StandardMode</source>
+        <translation>Mode standard</translation>
+    </message>
+    <message>
+        <source>#UseNetworkInterface</source>
+        <translation>Utiliser une interface réseau</translation>
+    </message>
+    <message>
+        <source>#syncDrivesButton</source>
+        <translation>Apprendre les lignes d'entraînement</translation>
+    </message>
+</context>
+<context>
+    <name>TQ5Configurator</name>
+    <message>
+        <source>#AutoCloseTime</source>
+        <translation>Durée d'aération</translation>
+    </message>
+    <message>
+        <source>#BackupDiscarded</source>
+        <translation>Sauvegarde abandonnée, rien n'a été transmis</translation>
+    </message>
+    <message>
+        <source>#ConfigurationLoaded</source>
+        <translation>Configuration chargée</translation>
+    </message>
+    <message>
+        <source>#ConfigurationNotConfirmed</source>
+        <translation>La configuration relue dans l'appareil ne correspond pas à celle envoyée</translation>
+    </message>
+    <message>
+        <source>#ConfigurationNotLoaded</source>
+        <translation>Le fichier ne contient aucune configuration TQ5 lisible ; rien n'a été modifié</translation>
+    </message>
+    <message>
+        <source>#ConfigurationNotReadFromDevice</source>
+        <translation>La configuration n'a pas pu être lue dans l'appareil</translation>
+    </message>
+    <message>
+        <source>#ConfigurationNotStored</source>
+        <translation>La configuration n'a pas pu être enregistrée</translation>
+    </message>
+    <message>
+        <source>#ConfigurationNotTransmitted</source>
+        <translation>La configuration n'a pas pu être transmise</translation>
+    </message>
+    <message>
+        <source>#ConfigurationStored</source>
+        <translation>Configuration enregistrée</translation>
+    </message>
+    <message>
+        <source>#ConfigurationTransmitted</source>
+        <translation>Configuration transmise</translation>
+    </message>
+    <message>
+        <source>#ControlItem</source>
+        <translation>Ligne d'entraînement</translation>
+    </message>
+    <message>
+        <source>#ControlUnitFound</source>
+        <translation>TQ5 trouvé</translation>
+    </message>
+    <message>
+        <source>#ControlUnitLoaded</source>
+        <translation>TQ5 lu</translation>
+    </message>
+    <message>
+        <source>#ControlUnitMissing</source>
+        <translation>TQ5 n'est plus connecté</translation>
+    </message>
+    <message>
+        <source>#DrivelineOffTime</source>
+        <translation>Temps de coupure de la ligne</translation>
+    </message>
+    <message>
+        <source>#DrivelineStopTime</source>
+        <translation>Durée de course d'aération</translation>
+    </message>
+    <message>
+        <source>#EndCreatingPDF</source>
+        <translation>Rapport PDF créé</translation>
+    </message>
+    <message>
+        <source>#ErrorCreatingPDF</source>
+        <translation>Le rapport PDF n'a pas pu être créé</translation>
+    </message>
+    <message>
+        <source>#FirmwareMissing</source>
+        <translation>Aucun micrologiciel disponible pour le TQ5</translation>
+    </message>
+    <message>
+        <source>#InitializeConfigurator</source>
+        <translation>Démarrage du configurateur TQ5</translation>
+    </message>
+    <message>
+        <source>#InitializeEmulator</source>
+        <translation>Démarrage du TQ5 virtuel</translation>
+    </message>
+    <message>
+        <source>#IntelligentMode</source>
+        <translation>Mode intelligent (S12)</translation>
+    </message>
+    <message>
+        <source>#Off</source>
+        <translation>Arrêt</translation>
+    </message>
+    <message>
+        <source>#On</source>
+        <translation>Marche</translation>
+    </message>
+    <message>
+        <source>#OpenAssemblyInstructions</source>
+        <translation>Ouverture des instructions de montage :</translation>
+    </message>
+    <message>
+        <source>#OperatingMode</source>
+        <translation>Mode de fonctionnement</translation>
+    </message>
+    <message>
+        <source>#Reset</source>
+        <translation>TQ5 relu</translation>
+    </message>
+    <message>
+        <source>#ResetInstances</source>
+        <translation>Fermeture de la connexion au TQ5</translation>
+    </message>
+    <message>
+        <source>#RestartNotConfirmed</source>
+        <translation>Le TQ5 ne s'est pas reconnecté après le redémarrage</translation>
+    </message>
+    <message>
+        <source>#Restarted</source>
+        <translation>TQ5 redémarré</translation>
+    </message>
+    <message>
+        <source>#Restarting</source>
+        <translation>Redémarrage du TQ5</translation>
+    </message>
+    <message>
+        <source>#StandardMode</source>
+        <translation>Mode standard</translation>
+    </message>
+    <message>
+        <source>#StartCreatingPDF</source>
+        <translation>Création du rapport PDF</translation>
+    </message>
+    <message>
+        <source>#StartStop</source>
+        <translation>Marche/arrêt</translation>
+    </message>
+    <message>
+        <source>#VentilationDisabled</source>
+        <translation>Aération bloquée</translation>
+    </message>
+    <message>
+        <source>#gettingDriveInfo</source>
+        <translation>Apprentissage des lignes d'entraînement</translation>
+    </message>
+</context>
+<context>
+    <name>TQ5Control</name>
+    <message>
+        <source>#AutoCloseTime</source>
+        <translation>Durée d'aération</translation>
+    </message>
+    <message>
+        <source>#ControlItem</source>
+        <translation>Ligne d'entraînement</translation>
+    </message>
+    <message>
+        <source>#ControlItemDescription</source>
+        <translation>Durées et options de la ligne d'entraînement</translation>
+    </message>
+    <message>
+        <source>#DrivelineOffTime</source>
+        <translation>Temps de coupure de la ligne</translation>
+    </message>
+    <message>
+        <source>#DrivelineStopTime</source>
+        <translation>Durée de course d'aération</translation>
+    </message>
+    <message>
+        <source>#HINT_AutoCloseTime</source>
+        <translation>Minutes après lesquelles la ligne se ferme d'elle-même</translation>
+    </message>
+    <message>
+        <source>#HINT_DrivelineOffTime</source>
+        <translation>Secondes après lesquelles l'alimentation de la ligne se coupe</translation>
+    </message>
+    <message>
+        <source>#HINT_DrivelineStopTime</source>
+        <translation>Secondes pendant lesquelles la ligne s'ouvre lors de l'aération</translation>
+    </message>
+    <message>
+        <source>#HINT_StartStop</source>
+        <translation>Un appui démarre la course, le suivant l'arrête</translation>
+    </message>
+    <message>
+        <source>#HINT_UseAutoCloseTime</source>
+        <translation>Fermer la ligne d'elle-même après une durée d'aération</translation>
+    </message>
+    <message>
+        <source>#HINT_UseDrivelineStopTime</source>
+        <translation>Ne s'ouvrir que pendant une durée de course lors de l'aération</translation>
+    </message>
+    <message>
+        <source>#HINT_VentilationDisabled</source>
+        <translation>Bloquer les commandes d'aération de cette ligne</translation>
+    </message>
+    <message>
+        <source>#StartStop</source>
+        <translation>Marche/arrêt</translation>
+    </message>
+    <message>
+        <source>#UseAutoCloseTime</source>
+        <translation>Utiliser une durée d'aération</translation>
+    </message>
+    <message>
+        <source>#UseDrivelineStopTime</source>
+        <translation>Utiliser une durée de course d'aération</translation>
+    </message>
+    <message>
+        <source>#VentilationDisabled</source>
+        <translation>Aération bloquée</translation>
+    </message>
+    <message>
+        <source>#min</source>
+        <translation>min</translation>
+    </message>
+    <message>
+        <source>#sec</source>
+        <translation>s</translation>
+    </message>
+    <message>
+        <source>#sec.</source>
+        <translation>s</translation>
+    </message>
+</context>
+<context>
+    <name>TQ5Header</name>
+    <message>
+        <source>#AssemblyInstructions</source>
+        <translation>Instructions de montage</translation>
+    </message>
+    <message>
+        <source>#FirmwareFlash</source>
+        <translation>Mettre à jour le micrologiciel</translation>
+    </message>
+    <message>
+        <source>#KNXAssemblyInstructions</source>
+        <translation>Instructions de montage KNX</translation>
+    </message>
+    <message>
+        <source>#SerialNumber</source>
+        <translation>Numéro de série</translation>
+    </message>
+    <message>
+        <source>#Version</source>
+        <translation>Version</translation>
+    </message>
+</context>
+<context>
+    <name>TQ5Navigation</name>
+    <message>
+        <source>#HINT_TQ5_CONFIGURATION</source>
+        <translation>Réglages généraux du TQ5</translation>
+    </message>
+    <message>
+        <source>#HINT_VENT_CONFIGURATION</source>
+        <translation>Affectation des lignes d'entraînement aux entrées de bouton</translation>
+    </message>
+</context>
+<context>
+    <name>TQ5Status</name>
+    <message>
+        <source>#BusError</source>
+        <translation>Erreur de bus</translation>
+    </message>
+    <message>
+        <source>#CompositeError</source>
+        <translation>Défaut groupé</translation>
+    </message>
+    <message>
+        <source>#LK3Errors</source>
+        <translation>Erreurs LK3</translation>
+    </message>
+    <message>
+        <source>#Refresh</source>
+        <translation>Actualiser</translation>
+    </message>
+    <message>
+        <source>#StatusItem</source>
+        <translation>État</translation>
+    </message>
+    <message>
+        <source>#StatusItemDescription</source>
+        <translation>Données en direct du TQ5</translation>
+    </message>
+    <message>
+        <source>#Undervoltage</source>
+        <translation>Sous-tension</translation>
+    </message>
+    <message>
+        <source>#Voltage</source>
+        <translation>Tension</translation>
+    </message>
+</context>
+<context>
+    <name>TQ5Switcher</name>
+    <message>
+        <source>#driveline clamp %1</source>
+        <translation>Borne de ligne d'entraînement %1</translation>
+    </message>
+    <message>
+        <source>#switcher input clamp X%1</source>
+        <translation>Borne X%1 des entrées de bouton</translation>
+    </message>
+</context>
+<context>
+    <name>SHEVEventGroupModel</name>
+    <message>
+        <source>#Shevgroup</source>
+        <translation>Groupe désenfumage</translation>
+    </message>
+</context>
+<context>
+    <name>VentEventGroupModel</name>
+    <message>
+        <source>#Ventgroup</source>
+        <translation>Groupe ventilation</translation>
+    </message>
+</context>
+<context>
+    <name>WeatherEventGroupModel</name>
+    <message>
+        <source>#Weathergroup</source>
+        <translation>Groupe météo</translation>
+    </message>
+</context>
+<context>
+    <name>NotificationEventGroupModel</name>
+    <message>
+        <source>#Notificationgroup</source>
+        <translation>Groupe notification</translation>
+    </message>
+</context>
+<context>
+    <name>KnxEventGroupModel</name>
+    <message>
+        <source>#Knxgroup</source>
+        <translation>Groupe KNX</translation>
+    </message>
+</context>
+<context>
+    <name>VentSwitchOptions</name>
+    <message>
+        <source>#SelfSustain</source>
+        <translation>Auto-maintien</translation>
+    </message>
+    <message>
+        <source>#Deadman</source>
+        <translation>Homme mort</translation>
+    </message>
+    <message>
+        <source>#ImpulseGenerator</source>
+        <translation>Générateur d’impulsions</translation>
+    </message>
+    <message>
+        <source>#StopOnSecondPress</source>
+        <translation>Arrêt à la deuxième pression</translation>
+    </message>
+</context>
+<context>
     <name>AssemblyButton</name>
     <message>
         <source>#AssemblyInstructions</source>
@@ -3541,60 +4018,6 @@ Veuillez utiliser une connexion USB pour mettre à jour le firmware.</translatio
     <message>
         <source>#SureToMakeFactoryReset?</source>
         <translation>Voulez-vous vraiment rétablir les réglages d&apos;usine de la centrale ?</translation>
-    </message>
-</context>
-<context>
-    <name>SHEVEventGroupModel</name>
-    <message>
-        <source>#Shevgroup</source>
-        <translation>Groupe désenfumage</translation>
-    </message>
-</context>
-<context>
-    <name>VentEventGroupModel</name>
-    <message>
-        <source>#Ventgroup</source>
-        <translation>Groupe ventilation</translation>
-    </message>
-</context>
-<context>
-    <name>WeatherEventGroupModel</name>
-    <message>
-        <source>#Weathergroup</source>
-        <translation>Groupe météo</translation>
-    </message>
-</context>
-<context>
-    <name>NotificationEventGroupModel</name>
-    <message>
-        <source>#Notificationgroup</source>
-        <translation>Groupe notification</translation>
-    </message>
-</context>
-<context>
-    <name>KnxEventGroupModel</name>
-    <message>
-        <source>#Knxgroup</source>
-        <translation>Groupe KNX</translation>
-    </message>
-</context>
-<context>
-    <name>VentSwitchOptions</name>
-    <message>
-        <source>#SelfSustain</source>
-        <translation>Auto-maintien</translation>
-    </message>
-    <message>
-        <source>#Deadman</source>
-        <translation>Homme mort</translation>
-    </message>
-    <message>
-        <source>#ImpulseGenerator</source>
-        <translation>Générateur d’impulsions</translation>
-    </message>
-    <message>
-        <source>#StopOnSecondPress</source>
-        <translation>Arrêt à la deuxième pression</translation>
     </message>
 </context>
 </TS>

@@ -3318,6 +3318,483 @@ Do aktualizacji użyj połączenia USB.</translation>
     </message>
 </context>
 <context>
+    <name>ControlPanel</name>
+    <message>
+        <source>#HINT_SAVE_TO_FILE_BUTTON_TQ5</source>
+        <translation>Zapisz konfigurację jako plik TQ5</translation>
+    </message>
+</context>
+<context>
+    <name>StartOptions</name>
+    <message>
+        <source>#Configure</source>
+        <translation>Konfiguruj</translation>
+    </message>
+    <message>
+        <source>#ControlUnit</source>
+        <translation>Sterownik</translation>
+    </message>
+    <message>
+        <source>#CreateBackup</source>
+        <translation>Utwórz kopię zapasową</translation>
+    </message>
+    <message>
+        <source>#FactoryResetQuestion</source>
+        <translation>Wszystkie ustawienia TQ5 zostaną przywrócone do ustawień fabrycznych i przesłane do urządzenia. Kontynuować?</translation>
+    </message>
+    <message>
+        <source>#FactorySettings</source>
+        <translation>Ustawienia fabryczne</translation>
+    </message>
+    <message>
+        <source>#HINT_CONFIGURE_TQ5</source>
+        <translation>Odczytaj i skonfiguruj znaleziony TQ5</translation>
+    </message>
+    <message>
+        <source>#HINT_FACTORY_SETTINGS_TQ5</source>
+        <translation>Przywróć ustawienia fabryczne TQ5</translation>
+    </message>
+    <message>
+        <source>#HINT_VIRTUAL_DEVICE</source>
+        <translation>Pracuj na wirtualnym TQ5 bez urządzenia</translation>
+    </message>
+    <message>
+        <source>#RestoreBackup</source>
+        <translation>Przywróć kopię zapasową</translation>
+    </message>
+    <message>
+        <source>#SearchingControlUnit</source>
+        <translation>Wyszukiwanie sterownika …</translation>
+    </message>
+    <message>
+        <source>#Transmit</source>
+        <translation>Prześlij</translation>
+    </message>
+    <message>
+        <source>#TransmitBackupQuestion</source>
+        <translation>Ta kopia zapasowa zostanie przesłana do TQ5 i zastąpi jego konfigurację:</translation>
+    </message>
+    <message>
+        <source>#VirtualDevice</source>
+        <translation>Urządzenie wirtualne</translation>
+    </message>
+</context>
+<context>
+    <name>TQ5Config</name>
+    <message>
+        <source>#ConfigItem</source>
+        <translation>Ustawienia podstawowe</translation>
+    </message>
+    <message>
+        <source>#ConfigItemDescription</source>
+        <translation>Tryb pracy i interfejsy sieciowe</translation>
+    </message>
+    <message>
+        <source>#HINT_KNX</source>
+        <translation>Użyj interfejsu KNX</translation>
+    </message>
+    <message>
+        <source>#HINT_LON</source>
+        <translation>Użyj interfejsu LON</translation>
+    </message>
+    <message>
+        <source>#HINT_UseNetworkInterface</source>
+        <translation>Steruj TQ5 przez interfejs sieciowy</translation>
+    </message>
+    <message>
+        <source>#HINT_syncDrivesButton</source>
+        <translation>Naucz napędy wszystkich sześciu linii</translation>
+    </message>
+    <message>
+        <source>#IntelligentMode</source>
+        <translation>Tryb inteligentny (S12)</translation>
+    </message>
+    <message>
+        <source>#KNX</source>
+        <translation>KNX</translation>
+    </message>
+    <message>
+        <source>#LON</source>
+        <translation>LON</translation>
+    </message>
+    <message>
+        <source>#OperatingMode</source>
+        <translation>Tryb pracy</translation>
+    </message>
+    <message>
+        <source>#StandardMode</source>
+        <translation>Tryb standardowy</translation>
+    </message>
+    <message>
+        <source>#UseNetworkInterface</source>
+        <translation>Użyj interfejsu sieciowego</translation>
+    </message>
+    <message>
+        <source>#syncDrivesButton</source>
+        <translation>Naucz linie napędowe</translation>
+    </message>
+</context>
+<context>
+    <name>TQ5Configurator</name>
+    <message>
+        <source>#AutoCloseTime</source>
+        <translation>Czas wietrzenia</translation>
+    </message>
+    <message>
+        <source>#BackupDiscarded</source>
+        <translation>Kopia zapasowa odrzucona, nic nie przesłano</translation>
+    </message>
+    <message>
+        <source>#ConfigurationLoaded</source>
+        <translation>Konfiguracja wczytana</translation>
+    </message>
+    <message>
+        <source>#ConfigurationNotConfirmed</source>
+        <translation>Konfiguracja odczytana z urządzenia nie zgadza się z wysłaną</translation>
+    </message>
+    <message>
+        <source>#ConfigurationNotLoaded</source>
+        <translation>Plik nie zawiera czytelnej konfiguracji TQ5; nic nie zmieniono</translation>
+    </message>
+    <message>
+        <source>#ConfigurationNotReadFromDevice</source>
+        <translation>Nie można odczytać konfiguracji z urządzenia</translation>
+    </message>
+    <message>
+        <source>#ConfigurationNotStored</source>
+        <translation>Nie można zapisać konfiguracji</translation>
+    </message>
+    <message>
+        <source>#ConfigurationNotTransmitted</source>
+        <translation>Nie można przesłać konfiguracji</translation>
+    </message>
+    <message>
+        <source>#ConfigurationStored</source>
+        <translation>Konfiguracja zapisana</translation>
+    </message>
+    <message>
+        <source>#ConfigurationTransmitted</source>
+        <translation>Konfiguracja przesłana</translation>
+    </message>
+    <message>
+        <source>#ControlItem</source>
+        <translation>Linia napędowa</translation>
+    </message>
+    <message>
+        <source>#ControlUnitFound</source>
+        <translation>Znaleziono TQ5</translation>
+    </message>
+    <message>
+        <source>#ControlUnitLoaded</source>
+        <translation>Odczytano TQ5</translation>
+    </message>
+    <message>
+        <source>#ControlUnitMissing</source>
+        <translation>TQ5 nie jest już podłączony</translation>
+    </message>
+    <message>
+        <source>#DrivelineOffTime</source>
+        <translation>Czas wyłączenia linii napędowej</translation>
+    </message>
+    <message>
+        <source>#DrivelineStopTime</source>
+        <translation>Czas biegu wietrzenia</translation>
+    </message>
+    <message>
+        <source>#EndCreatingPDF</source>
+        <translation>Raport PDF utworzony</translation>
+    </message>
+    <message>
+        <source>#ErrorCreatingPDF</source>
+        <translation>Nie można utworzyć raportu PDF</translation>
+    </message>
+    <message>
+        <source>#FirmwareMissing</source>
+        <translation>Brak oprogramowania układowego dla TQ5</translation>
+    </message>
+    <message>
+        <source>#InitializeConfigurator</source>
+        <translation>Uruchamianie konfiguratora TQ5</translation>
+    </message>
+    <message>
+        <source>#InitializeEmulator</source>
+        <translation>Uruchamianie wirtualnego TQ5</translation>
+    </message>
+    <message>
+        <source>#IntelligentMode</source>
+        <translation>Tryb inteligentny (S12)</translation>
+    </message>
+    <message>
+        <source>#Off</source>
+        <translation>Wył.</translation>
+    </message>
+    <message>
+        <source>#On</source>
+        <translation>Wł.</translation>
+    </message>
+    <message>
+        <source>#OpenAssemblyInstructions</source>
+        <translation>Otwieranie instrukcji montażu:</translation>
+    </message>
+    <message>
+        <source>#OperatingMode</source>
+        <translation>Tryb pracy</translation>
+    </message>
+    <message>
+        <source>#Reset</source>
+        <translation>Ponownie odczytano TQ5</translation>
+    </message>
+    <message>
+        <source>#ResetInstances</source>
+        <translation>Zamykanie połączenia z TQ5</translation>
+    </message>
+    <message>
+        <source>#RestartNotConfirmed</source>
+        <translation>TQ5 nie zgłosił się po ponownym uruchomieniu</translation>
+    </message>
+    <message>
+        <source>#Restarted</source>
+        <translation>TQ5 uruchomiony ponownie</translation>
+    </message>
+    <message>
+        <source>#Restarting</source>
+        <translation>Ponowne uruchamianie TQ5</translation>
+    </message>
+    <message>
+        <source>#StandardMode</source>
+        <translation>Tryb standardowy</translation>
+    </message>
+    <message>
+        <source>#StartCreatingPDF</source>
+        <translation>Tworzenie raportu PDF</translation>
+    </message>
+    <message>
+        <source>#StartStop</source>
+        <translation>Start/stop</translation>
+    </message>
+    <message>
+        <source>#VentilationDisabled</source>
+        <translation>Wietrzenie zablokowane</translation>
+    </message>
+    <message>
+        <source>#gettingDriveInfo</source>
+        <translation>Uczenie linii napędowych</translation>
+    </message>
+</context>
+<context>
+    <name>TQ5Control</name>
+    <message>
+        <source>#AutoCloseTime</source>
+        <translation>Czas wietrzenia</translation>
+    </message>
+    <message>
+        <source>#ControlItem</source>
+        <translation>Linia napędowa</translation>
+    </message>
+    <message>
+        <source>#ControlItemDescription</source>
+        <translation>Czasy i opcje linii napędowej</translation>
+    </message>
+    <message>
+        <source>#DrivelineOffTime</source>
+        <translation>Czas wyłączenia linii napędowej</translation>
+    </message>
+    <message>
+        <source>#DrivelineStopTime</source>
+        <translation>Czas biegu wietrzenia</translation>
+    </message>
+    <message>
+        <source>#HINT_AutoCloseTime</source>
+        <translation>Minuty, po których linia napędowa zamyka się sama</translation>
+    </message>
+    <message>
+        <source>#HINT_DrivelineOffTime</source>
+        <translation>Sekundy, po których zasilanie linii napędowej wyłącza się</translation>
+    </message>
+    <message>
+        <source>#HINT_DrivelineStopTime</source>
+        <translation>Sekundy, przez które linia napędowa otwiera się podczas wietrzenia</translation>
+    </message>
+    <message>
+        <source>#HINT_StartStop</source>
+        <translation>Jedno naciśnięcie uruchamia ruch, kolejne go zatrzymuje</translation>
+    </message>
+    <message>
+        <source>#HINT_UseAutoCloseTime</source>
+        <translation>Zamknij linię napędową samoczynnie po czasie wietrzenia</translation>
+    </message>
+    <message>
+        <source>#HINT_UseDrivelineStopTime</source>
+        <translation>Podczas wietrzenia otwieraj tylko przez czas biegu</translation>
+    </message>
+    <message>
+        <source>#HINT_VentilationDisabled</source>
+        <translation>Blokuj polecenia wietrzenia dla tej linii napędowej</translation>
+    </message>
+    <message>
+        <source>#StartStop</source>
+        <translation>Start/stop</translation>
+    </message>
+    <message>
+        <source>#UseAutoCloseTime</source>
+        <translation>Użyj czasu wietrzenia</translation>
+    </message>
+    <message>
+        <source>#UseDrivelineStopTime</source>
+        <translation>Użyj czasu biegu wietrzenia</translation>
+    </message>
+    <message>
+        <source>#VentilationDisabled</source>
+        <translation>Wietrzenie zablokowane</translation>
+    </message>
+    <message>
+        <source>#min</source>
+        <translation>min</translation>
+    </message>
+    <message>
+        <source>#sec</source>
+        <translation>s</translation>
+    </message>
+    <message>
+        <source>#sec.</source>
+        <translation>s</translation>
+    </message>
+</context>
+<context>
+    <name>TQ5Header</name>
+    <message>
+        <source>#AssemblyInstructions</source>
+        <translation>Instrukcja montażu</translation>
+    </message>
+    <message>
+        <source>#FirmwareFlash</source>
+        <translation>Aktualizuj oprogramowanie</translation>
+    </message>
+    <message>
+        <source>#KNXAssemblyInstructions</source>
+        <translation>Instrukcja montażu KNX</translation>
+    </message>
+    <message>
+        <source>#SerialNumber</source>
+        <translation>Numer seryjny</translation>
+    </message>
+    <message>
+        <source>#Version</source>
+        <translation>Wersja</translation>
+    </message>
+</context>
+<context>
+    <name>TQ5Navigation</name>
+    <message>
+        <source>#HINT_TQ5_CONFIGURATION</source>
+        <translation>Ustawienia ogólne TQ5</translation>
+    </message>
+    <message>
+        <source>#HINT_VENT_CONFIGURATION</source>
+        <translation>Przypisanie linii napędowych do wejść przycisków</translation>
+    </message>
+</context>
+<context>
+    <name>TQ5Status</name>
+    <message>
+        <source>#BusError</source>
+        <translation>Błąd magistrali</translation>
+    </message>
+    <message>
+        <source>#CompositeError</source>
+        <translation>Błąd zbiorczy</translation>
+    </message>
+    <message>
+        <source>#LK3Errors</source>
+        <translation>Błędy LK3</translation>
+    </message>
+    <message>
+        <source>#Refresh</source>
+        <translation>Odśwież</translation>
+    </message>
+    <message>
+        <source>#StatusItem</source>
+        <translation>Stan</translation>
+    </message>
+    <message>
+        <source>#StatusItemDescription</source>
+        <translation>Dane na żywo TQ5</translation>
+    </message>
+    <message>
+        <source>#Undervoltage</source>
+        <translation>Podnapięcie</translation>
+    </message>
+    <message>
+        <source>#Voltage</source>
+        <translation>Napięcie</translation>
+    </message>
+</context>
+<context>
+    <name>TQ5Switcher</name>
+    <message>
+        <source>#driveline clamp %1</source>
+        <translation>Zacisk linii napędowej %1</translation>
+    </message>
+    <message>
+        <source>#switcher input clamp X%1</source>
+        <translation>Zacisk X%1 wejść przycisków</translation>
+    </message>
+</context>
+<context>
+    <name>SHEVEventGroupModel</name>
+    <message>
+        <source>#Shevgroup</source>
+        <translation>Grupa oddymiania</translation>
+    </message>
+</context>
+<context>
+    <name>VentEventGroupModel</name>
+    <message>
+        <source>#Ventgroup</source>
+        <translation>Grupa wentylacji</translation>
+    </message>
+</context>
+<context>
+    <name>WeatherEventGroupModel</name>
+    <message>
+        <source>#Weathergroup</source>
+        <translation>Grupa pogodowa</translation>
+    </message>
+</context>
+<context>
+    <name>NotificationEventGroupModel</name>
+    <message>
+        <source>#Notificationgroup</source>
+        <translation>Grupa powiadomień</translation>
+    </message>
+</context>
+<context>
+    <name>KnxEventGroupModel</name>
+    <message>
+        <source>#Knxgroup</source>
+        <translation>Grupa KNX</translation>
+    </message>
+</context>
+<context>
+    <name>VentSwitchOptions</name>
+    <message>
+        <source>#SelfSustain</source>
+        <translation>Podtrzymanie</translation>
+    </message>
+    <message>
+        <source>#Deadman</source>
+        <translation>Czuwak</translation>
+    </message>
+    <message>
+        <source>#ImpulseGenerator</source>
+        <translation>Generator impulsów</translation>
+    </message>
+    <message>
+        <source>#StopOnSecondPress</source>
+        <translation>Stop przy ponownym naciśnięciu</translation>
+    </message>
+</context>
+<context>
     <name>AssemblyButton</name>
     <message>
         <source>#AssemblyInstructions</source>
@@ -3541,60 +4018,6 @@ Do aktualizacji użyj połączenia USB.</translation>
     <message>
         <source>#SureToMakeFactoryReset?</source>
         <translation>Czy na pewno przywrócić ustawienia fabryczne centrali?</translation>
-    </message>
-</context>
-<context>
-    <name>SHEVEventGroupModel</name>
-    <message>
-        <source>#Shevgroup</source>
-        <translation>Grupa oddymiania</translation>
-    </message>
-</context>
-<context>
-    <name>VentEventGroupModel</name>
-    <message>
-        <source>#Ventgroup</source>
-        <translation>Grupa wentylacji</translation>
-    </message>
-</context>
-<context>
-    <name>WeatherEventGroupModel</name>
-    <message>
-        <source>#Weathergroup</source>
-        <translation>Grupa pogodowa</translation>
-    </message>
-</context>
-<context>
-    <name>NotificationEventGroupModel</name>
-    <message>
-        <source>#Notificationgroup</source>
-        <translation>Grupa powiadomień</translation>
-    </message>
-</context>
-<context>
-    <name>KnxEventGroupModel</name>
-    <message>
-        <source>#Knxgroup</source>
-        <translation>Grupa KNX</translation>
-    </message>
-</context>
-<context>
-    <name>VentSwitchOptions</name>
-    <message>
-        <source>#SelfSustain</source>
-        <translation>Podtrzymanie</translation>
-    </message>
-    <message>
-        <source>#Deadman</source>
-        <translation>Czuwak</translation>
-    </message>
-    <message>
-        <source>#ImpulseGenerator</source>
-        <translation>Generator impulsów</translation>
-    </message>
-    <message>
-        <source>#StopOnSecondPress</source>
-        <translation>Stop przy ponownym naciśnięciu</translation>
     </message>
 </context>
 </TS>

@@ -3318,6 +3318,483 @@ Please use a USB connection to update the firmware.</source>
     </message>
 </context>
 <context>
+    <name>ControlPanel</name>
+    <message>
+        <source>#HINT_SAVE_TO_FILE_BUTTON_TQ5</source>
+        <translation>Сохранить конфигурацию как файл TQ5</translation>
+    </message>
+</context>
+<context>
+    <name>StartOptions</name>
+    <message>
+        <source>#Configure</source>
+        <translation>Настроить</translation>
+    </message>
+    <message>
+        <source>#ControlUnit</source>
+        <translation>Блок управления</translation>
+    </message>
+    <message>
+        <source>#CreateBackup</source>
+        <translation>Создать резервную копию</translation>
+    </message>
+    <message>
+        <source>#FactoryResetQuestion</source>
+        <translation>Все настройки TQ5 будут сброшены до заводских и переданы на устройство. Продолжить?</translation>
+    </message>
+    <message>
+        <source>#FactorySettings</source>
+        <translation>Заводские настройки</translation>
+    </message>
+    <message>
+        <source>#HINT_CONFIGURE_TQ5</source>
+        <translation>Прочитать и настроить найденный TQ5</translation>
+    </message>
+    <message>
+        <source>#HINT_FACTORY_SETTINGS_TQ5</source>
+        <translation>Сбросить TQ5 до заводских настроек</translation>
+    </message>
+    <message>
+        <source>#HINT_VIRTUAL_DEVICE</source>
+        <translation>Работать с виртуальным TQ5 без устройства</translation>
+    </message>
+    <message>
+        <source>#RestoreBackup</source>
+        <translation>Восстановить резервную копию</translation>
+    </message>
+    <message>
+        <source>#SearchingControlUnit</source>
+        <translation>Поиск блока управления …</translation>
+    </message>
+    <message>
+        <source>#Transmit</source>
+        <translation>Передать</translation>
+    </message>
+    <message>
+        <source>#TransmitBackupQuestion</source>
+        <translation>Эта резервная копия будет передана на TQ5 и заменит его конфигурацию:</translation>
+    </message>
+    <message>
+        <source>#VirtualDevice</source>
+        <translation>Виртуальное устройство</translation>
+    </message>
+</context>
+<context>
+    <name>TQ5Config</name>
+    <message>
+        <source>#ConfigItem</source>
+        <translation>Основные настройки</translation>
+    </message>
+    <message>
+        <source>#ConfigItemDescription</source>
+        <translation>Режим работы и сетевые интерфейсы</translation>
+    </message>
+    <message>
+        <source>#HINT_KNX</source>
+        <translation>Использовать интерфейс KNX</translation>
+    </message>
+    <message>
+        <source>#HINT_LON</source>
+        <translation>Использовать интерфейс LON</translation>
+    </message>
+    <message>
+        <source>#HINT_UseNetworkInterface</source>
+        <translation>Управлять TQ5 через сетевой интерфейс</translation>
+    </message>
+    <message>
+        <source>#HINT_syncDrivesButton</source>
+        <translation>Обучить приводы всех шести линий</translation>
+    </message>
+    <message>
+        <source>#IntelligentMode</source>
+        <translation>Интеллектуальный режим (S12)</translation>
+    </message>
+    <message>
+        <source>#KNX</source>
+        <translation>KNX</translation>
+    </message>
+    <message>
+        <source>#LON</source>
+        <translation>LON</translation>
+    </message>
+    <message>
+        <source>#OperatingMode</source>
+        <translation>Режим работы</translation>
+    </message>
+    <message>
+        <source>#StandardMode</source>
+        <translation>Стандартный режим</translation>
+    </message>
+    <message>
+        <source>#UseNetworkInterface</source>
+        <translation>Использовать сетевой интерфейс</translation>
+    </message>
+    <message>
+        <source>#syncDrivesButton</source>
+        <translation>Обучить линии приводов</translation>
+    </message>
+</context>
+<context>
+    <name>TQ5Configurator</name>
+    <message>
+        <source>#AutoCloseTime</source>
+        <translation>Время проветривания</translation>
+    </message>
+    <message>
+        <source>#BackupDiscarded</source>
+        <translation>Резервная копия отклонена, ничего не передано</translation>
+    </message>
+    <message>
+        <source>#ConfigurationLoaded</source>
+        <translation>Конфигурация загружена</translation>
+    </message>
+    <message>
+        <source>#ConfigurationNotConfirmed</source>
+        <translation>Конфигурация, прочитанная с устройства, не совпадает с отправленной</translation>
+    </message>
+    <message>
+        <source>#ConfigurationNotLoaded</source>
+        <translation>Файл не содержит читаемой конфигурации TQ5; ничего не изменено</translation>
+    </message>
+    <message>
+        <source>#ConfigurationNotReadFromDevice</source>
+        <translation>Не удалось прочитать конфигурацию с устройства</translation>
+    </message>
+    <message>
+        <source>#ConfigurationNotStored</source>
+        <translation>Не удалось сохранить конфигурацию</translation>
+    </message>
+    <message>
+        <source>#ConfigurationNotTransmitted</source>
+        <translation>Не удалось передать конфигурацию</translation>
+    </message>
+    <message>
+        <source>#ConfigurationStored</source>
+        <translation>Конфигурация сохранена</translation>
+    </message>
+    <message>
+        <source>#ConfigurationTransmitted</source>
+        <translation>Конфигурация передана</translation>
+    </message>
+    <message>
+        <source>#ControlItem</source>
+        <translation>Линия привода</translation>
+    </message>
+    <message>
+        <source>#ControlUnitFound</source>
+        <translation>TQ5 найден</translation>
+    </message>
+    <message>
+        <source>#ControlUnitLoaded</source>
+        <translation>TQ5 прочитан</translation>
+    </message>
+    <message>
+        <source>#ControlUnitMissing</source>
+        <translation>TQ5 больше не подключён</translation>
+    </message>
+    <message>
+        <source>#DrivelineOffTime</source>
+        <translation>Время отключения линии привода</translation>
+    </message>
+    <message>
+        <source>#DrivelineStopTime</source>
+        <translation>Время хода проветривания</translation>
+    </message>
+    <message>
+        <source>#EndCreatingPDF</source>
+        <translation>PDF-отчёт создан</translation>
+    </message>
+    <message>
+        <source>#ErrorCreatingPDF</source>
+        <translation>Не удалось создать PDF-отчёт</translation>
+    </message>
+    <message>
+        <source>#FirmwareMissing</source>
+        <translation>Прошивка для TQ5 отсутствует</translation>
+    </message>
+    <message>
+        <source>#InitializeConfigurator</source>
+        <translation>Запуск конфигуратора TQ5</translation>
+    </message>
+    <message>
+        <source>#InitializeEmulator</source>
+        <translation>Запуск виртуального TQ5</translation>
+    </message>
+    <message>
+        <source>#IntelligentMode</source>
+        <translation>Интеллектуальный режим (S12)</translation>
+    </message>
+    <message>
+        <source>#Off</source>
+        <translation>Выкл.</translation>
+    </message>
+    <message>
+        <source>#On</source>
+        <translation>Вкл.</translation>
+    </message>
+    <message>
+        <source>#OpenAssemblyInstructions</source>
+        <translation>Открытие инструкции по монтажу:</translation>
+    </message>
+    <message>
+        <source>#OperatingMode</source>
+        <translation>Режим работы</translation>
+    </message>
+    <message>
+        <source>#Reset</source>
+        <translation>TQ5 прочитан заново</translation>
+    </message>
+    <message>
+        <source>#ResetInstances</source>
+        <translation>Закрытие соединения с TQ5</translation>
+    </message>
+    <message>
+        <source>#RestartNotConfirmed</source>
+        <translation>TQ5 не вернулся после перезапуска</translation>
+    </message>
+    <message>
+        <source>#Restarted</source>
+        <translation>TQ5 перезапущен</translation>
+    </message>
+    <message>
+        <source>#Restarting</source>
+        <translation>Перезапуск TQ5</translation>
+    </message>
+    <message>
+        <source>#StandardMode</source>
+        <translation>Стандартный режим</translation>
+    </message>
+    <message>
+        <source>#StartCreatingPDF</source>
+        <translation>Создание PDF-отчёта</translation>
+    </message>
+    <message>
+        <source>#StartStop</source>
+        <translation>Пуск/стоп</translation>
+    </message>
+    <message>
+        <source>#VentilationDisabled</source>
+        <translation>Проветривание заблокировано</translation>
+    </message>
+    <message>
+        <source>#gettingDriveInfo</source>
+        <translation>Обучение линий приводов</translation>
+    </message>
+</context>
+<context>
+    <name>TQ5Control</name>
+    <message>
+        <source>#AutoCloseTime</source>
+        <translation>Время проветривания</translation>
+    </message>
+    <message>
+        <source>#ControlItem</source>
+        <translation>Линия привода</translation>
+    </message>
+    <message>
+        <source>#ControlItemDescription</source>
+        <translation>Время работы и параметры линии привода</translation>
+    </message>
+    <message>
+        <source>#DrivelineOffTime</source>
+        <translation>Время отключения линии привода</translation>
+    </message>
+    <message>
+        <source>#DrivelineStopTime</source>
+        <translation>Время хода проветривания</translation>
+    </message>
+    <message>
+        <source>#HINT_AutoCloseTime</source>
+        <translation>Минуты, после которых линия привода закрывается сама</translation>
+    </message>
+    <message>
+        <source>#HINT_DrivelineOffTime</source>
+        <translation>Секунды, после которых питание линии привода отключается</translation>
+    </message>
+    <message>
+        <source>#HINT_DrivelineStopTime</source>
+        <translation>Секунды хода линии привода на открытие при проветривании</translation>
+    </message>
+    <message>
+        <source>#HINT_StartStop</source>
+        <translation>Одно нажатие запускает ход, следующее останавливает</translation>
+    </message>
+    <message>
+        <source>#HINT_UseAutoCloseTime</source>
+        <translation>Закрывать линию привода автоматически после времени проветривания</translation>
+    </message>
+    <message>
+        <source>#HINT_UseDrivelineStopTime</source>
+        <translation>При проветривании открывать только на время хода</translation>
+    </message>
+    <message>
+        <source>#HINT_VentilationDisabled</source>
+        <translation>Блокировать команды проветривания для этой линии</translation>
+    </message>
+    <message>
+        <source>#StartStop</source>
+        <translation>Пуск/стоп</translation>
+    </message>
+    <message>
+        <source>#UseAutoCloseTime</source>
+        <translation>Использовать время проветривания</translation>
+    </message>
+    <message>
+        <source>#UseDrivelineStopTime</source>
+        <translation>Использовать время хода проветривания</translation>
+    </message>
+    <message>
+        <source>#VentilationDisabled</source>
+        <translation>Проветривание заблокировано</translation>
+    </message>
+    <message>
+        <source>#min</source>
+        <translation>мин</translation>
+    </message>
+    <message>
+        <source>#sec</source>
+        <translation>с</translation>
+    </message>
+    <message>
+        <source>#sec.</source>
+        <translation>с</translation>
+    </message>
+</context>
+<context>
+    <name>TQ5Header</name>
+    <message>
+        <source>#AssemblyInstructions</source>
+        <translation>Инструкция по монтажу</translation>
+    </message>
+    <message>
+        <source>#FirmwareFlash</source>
+        <translation>Обновить прошивку</translation>
+    </message>
+    <message>
+        <source>#KNXAssemblyInstructions</source>
+        <translation>Инструкция по монтажу KNX</translation>
+    </message>
+    <message>
+        <source>#SerialNumber</source>
+        <translation>Серийный номер</translation>
+    </message>
+    <message>
+        <source>#Version</source>
+        <translation>Версия</translation>
+    </message>
+</context>
+<context>
+    <name>TQ5Navigation</name>
+    <message>
+        <source>#HINT_TQ5_CONFIGURATION</source>
+        <translation>Общие настройки TQ5</translation>
+    </message>
+    <message>
+        <source>#HINT_VENT_CONFIGURATION</source>
+        <translation>Назначение линий приводов входам кнопок</translation>
+    </message>
+</context>
+<context>
+    <name>TQ5Status</name>
+    <message>
+        <source>#BusError</source>
+        <translation>Ошибка шины</translation>
+    </message>
+    <message>
+        <source>#CompositeError</source>
+        <translation>Общая неисправность</translation>
+    </message>
+    <message>
+        <source>#LK3Errors</source>
+        <translation>Ошибки LK3</translation>
+    </message>
+    <message>
+        <source>#Refresh</source>
+        <translation>Обновить</translation>
+    </message>
+    <message>
+        <source>#StatusItem</source>
+        <translation>Состояние</translation>
+    </message>
+    <message>
+        <source>#StatusItemDescription</source>
+        <translation>Текущие данные TQ5</translation>
+    </message>
+    <message>
+        <source>#Undervoltage</source>
+        <translation>Пониженное напряжение</translation>
+    </message>
+    <message>
+        <source>#Voltage</source>
+        <translation>Напряжение</translation>
+    </message>
+</context>
+<context>
+    <name>TQ5Switcher</name>
+    <message>
+        <source>#driveline clamp %1</source>
+        <translation>Клемма линии привода %1</translation>
+    </message>
+    <message>
+        <source>#switcher input clamp X%1</source>
+        <translation>Клемма X%1 входов кнопок</translation>
+    </message>
+</context>
+<context>
+    <name>SHEVEventGroupModel</name>
+    <message>
+        <source>#Shevgroup</source>
+        <translation>Группа дымоудаления</translation>
+    </message>
+</context>
+<context>
+    <name>VentEventGroupModel</name>
+    <message>
+        <source>#Ventgroup</source>
+        <translation>Группа вентиляции</translation>
+    </message>
+</context>
+<context>
+    <name>WeatherEventGroupModel</name>
+    <message>
+        <source>#Weathergroup</source>
+        <translation>Погодная группа</translation>
+    </message>
+</context>
+<context>
+    <name>NotificationEventGroupModel</name>
+    <message>
+        <source>#Notificationgroup</source>
+        <translation>Группа оповещения</translation>
+    </message>
+</context>
+<context>
+    <name>KnxEventGroupModel</name>
+    <message>
+        <source>#Knxgroup</source>
+        <translation>Группа KNX</translation>
+    </message>
+</context>
+<context>
+    <name>VentSwitchOptions</name>
+    <message>
+        <source>#SelfSustain</source>
+        <translation>Самоподхват</translation>
+    </message>
+    <message>
+        <source>#Deadman</source>
+        <translation>Без фиксации</translation>
+    </message>
+    <message>
+        <source>#ImpulseGenerator</source>
+        <translation>Импульсный датчик</translation>
+    </message>
+    <message>
+        <source>#StopOnSecondPress</source>
+        <translation>Стоп при повторном нажатии</translation>
+    </message>
+</context>
+<context>
     <name>AssemblyButton</name>
     <message>
         <source>#AssemblyInstructions</source>
@@ -3541,60 +4018,6 @@ Please use a USB connection to update the firmware.</source>
     <message>
         <source>#SureToMakeFactoryReset?</source>
         <translation>Действительно сбросить блок управления к заводским настройкам?</translation>
-    </message>
-</context>
-<context>
-    <name>SHEVEventGroupModel</name>
-    <message>
-        <source>#Shevgroup</source>
-        <translation>Группа дымоудаления</translation>
-    </message>
-</context>
-<context>
-    <name>VentEventGroupModel</name>
-    <message>
-        <source>#Ventgroup</source>
-        <translation>Группа вентиляции</translation>
-    </message>
-</context>
-<context>
-    <name>WeatherEventGroupModel</name>
-    <message>
-        <source>#Weathergroup</source>
-        <translation>Погодная группа</translation>
-    </message>
-</context>
-<context>
-    <name>NotificationEventGroupModel</name>
-    <message>
-        <source>#Notificationgroup</source>
-        <translation>Группа оповещения</translation>
-    </message>
-</context>
-<context>
-    <name>KnxEventGroupModel</name>
-    <message>
-        <source>#Knxgroup</source>
-        <translation>Группа KNX</translation>
-    </message>
-</context>
-<context>
-    <name>VentSwitchOptions</name>
-    <message>
-        <source>#SelfSustain</source>
-        <translation>Самоподхват</translation>
-    </message>
-    <message>
-        <source>#Deadman</source>
-        <translation>Без фиксации</translation>
-    </message>
-    <message>
-        <source>#ImpulseGenerator</source>
-        <translation>Импульсный датчик</translation>
-    </message>
-    <message>
-        <source>#StopOnSecondPress</source>
-        <translation>Стоп при повторном нажатии</translation>
     </message>
 </context>
 </TS>

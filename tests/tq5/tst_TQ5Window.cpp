@@ -1,0 +1,119 @@
+#include "QmlViewRig.h"
+#include "SimTQ5.h"
+#include "SimTQ5HidApi.h"
+#include "TQ5TestRig.h"
+#include "app/Pelto.h"
+#include "tq5/TQ5Configurator.h"
+#include "tq5/TQ5Model.h"
+
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QtTest>
+
+namespace {
+
+QQuickItem* shownItem(const QmlViewRig& rig, const QString& objectName)
+{
+    for (QQuickItem* item : rig.findAll(objectName)) {
+        if (item->isVisible()) {
+            return item;
+        }
+    }
+    return nullptr;
+}
+
+} // namespace
+
+// The program's main window with the TQ5 plug-in the application makes, on a simulated TQ5 on the USB bus: the
+// path a user takes from the start page to a drive line saved to the device. Runs offscreen under ctest; shown
+// on a display (xvfb-run with QT_QPA_PLATFORM=xcb) it is the same path in a real window.
+class tst_TQ5Window : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { TQ5TestRig::installFastSleeper(); }
+    void cleanupTestCase()
+    {
+        IHidApi::setDefaultApi({});
+        Sleeper::setSource({});
+    }
+
+    void editedDriveLineReachesTheDevice();
+};
+
+void tst_TQ5Window::editedDriveLineReachesTheDevice()
+{
+    auto api = QSharedPointer<SimTQ5HidApi>::create();
+    SimTQ5* sim = api->addDevice(QSharedPointer<SimTQ5>::create());
+    IHidApi::setDefaultApi(api);
+    QmlViewRig rig;
+    QQuickWindow* window = rig.loadWindow(QStringLiteral("qrc:/PresentationLayer/Main.qml"));
+    QVERIFY(window);
+    QVERIFY(rig.click(rig.find("popUpOkButton", rig.find("announcement"))));
+
+    // The TQ5 button opens its start options, which search until the TQ5 answers.
+    QVERIFY(rig.click(rig.find("foldingBoxHeader", rig.find("TQ5"))));
+    auto* plugin = qobject_cast<TQ5Configurator*>(rig.pelto()->plugin());
+    QVERIFY(plugin);
+    QTRY_VERIFY(rig.find("tq5StartOptions"));
+    QQuickItem* configure = rig.find("configureButton");
+    QTRY_VERIFY_WITH_TIMEOUT(configure->isEnabled() && configure->isVisible(), 10000);
+    QVERIFY(rig.find("createBackupButton")->isEnabled());
+    QVERIFY(rig.find("restoreBackupButton")->isEnabled());
+    QVERIFY(rig.find("factorySettingsButton")->isEnabled());
+    QTest::qWait(1000); // the box's opening animation
+    QVERIFY(rig.screenshotIfAsked("tq5-window-1-start-options"));
+
+    // Configure: the view comes and the device is read behind the splash screen.
+    QVERIFY(rig.click(configure));
+    QTRY_VERIFY_WITH_TIMEOUT(rig.find("tq5Window"), 10000);
+    QQuickItem* splash = rig.find("loadingScreen");
+    QTRY_VERIFY_WITH_TIMEOUT(!splash->isVisible() && plugin->isIdle(), 20000);
+    QCOMPARE(plugin->getModel()->info()->version, QVersionNumber(2, 1, 2));
+    QTRY_VERIFY(rig.find("saveToUnitButton") && rig.find("saveToUnitButton")->isVisible());
+    // The simulated TQ5's firmware is older than the program's image: the window offers the update once.
+    QQuickItem* later = nullptr;
+    QTRY_VERIFY((later = shownItem(rig, "popUpCancelButton")));
+    QTest::qWait(500);
+    QVERIFY(rig.screenshotIfAsked("tq5-window-2-firmware-check"));
+    QVERIFY(rig.click(later));
+    QTRY_VERIFY(!shownItem(rig, "popUpCancelButton"));
+    QVERIFY(rig.screenshotIfAsked("tq5-window-3-view"));
+
+    // Drive line 3 gets a ventilation time: the toggle sets one minute, saved to the device.
+    QQuickItem* line = rig.find("drivelineBox3");
+    QVERIFY(line);
+    QVERIFY(QMetaObject::invokeMethod(line, "open"));
+    QQuickItem* toggle = rig.find("autoCloseToggle", line);
+    QTRY_VERIFY(toggle->isVisible());
+    QTest::qWait(1000);
+    auto* flickable = rig.find("controlFlickable");
+    // Scrolled so that the toggle is on the screen, as the user would.
+    const QPointF inFlickable = toggle->mapToItem(flickable, QPointF(0, 0));
+    if (inFlickable.y() + toggle->height() > flickable->height()) {
+        flickable->setProperty(
+            "contentY", flickable->property("contentY").toReal() + inFlickable.y() - flickable->height() / 2);
+        QTest::qWait(200);
+    }
+    QVERIFY(!toggle->property("checked").toBool());
+    QVERIFY(rig.screenshotIfAsked("tq5-window-4-line-opened"));
+    QVERIFY(rig.click(toggle));
+    QCOMPARE(plugin->getModel()->configuration()->controls[2].autoCloseTime, quint16(60));
+    QVERIFY(rig.screenshotIfAsked("tq5-window-5-edited"));
+    QVERIFY(rig.click("saveToUnitButton"));
+    QTRY_VERIFY_WITH_TIMEOUT(plugin->isIdle(), 40000);
+    QTRY_VERIFY_WITH_TIMEOUT(!splash->isVisible(), 10000);
+
+    TQ5Model onDevice;
+    const QVector<quint16> words = sim->words();
+    onDevice.unpack(words.constData());
+    QCOMPARE(onDevice.configuration()->controls[2].autoCloseTime, quint16(60));
+    QCOMPARE(words.at(80), SimTQ5::checksum(words));
+    QTest::qWait(500);
+    QVERIFY(rig.screenshotIfAsked("tq5-window-6-saved"));
+    QVERIFY2(rig.warnings().isEmpty(), qPrintable(rig.warnings().join('\n')));
+}
+
+QTEST_MAIN(tst_TQ5Window)
+#include "tst_TQ5Window.moc"

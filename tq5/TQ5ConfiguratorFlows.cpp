@@ -1,0 +1,281 @@
+#include "tq5/TQ5Configurator.h"
+
+#include "base/AppConstants.h"
+#include "base/Sleeper.h"
+#include "tq5/TQ5ControlViewModel.h"
+#include "tq5/TQ5CoreViewModel.h"
+#include "tq5/TQ5Device.h"
+#include "tq5/TQ5DeviceManager.h"
+#include "tq5/TQ5FirmwareManager.h"
+#include "tq5/TQ5Model.h"
+#include "tq5/TQ5Report.h"
+
+#include <QCoreApplication>
+#include <QDesktopServices>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFileInfo>
+#include <QSettings>
+#include <QUrl>
+
+namespace {
+
+// The words of the device that the configuration owns: what a read-back must show as written.
+bool ownedWord(int address)
+{
+    return address <= 20 || (address >= 32 && address <= 68);
+}
+
+bool sameOwnedWords(const std::array<quint16, TQ5Device::configurationWords>& written,
+    const std::array<quint16, TQ5Device::configurationWords>& readBack)
+{
+    for (int address = 0; address < TQ5Device::configurationWords; ++address) {
+        if (ownedWord(address) && written[static_cast<size_t>(address)] != readBack[static_cast<size_t>(address)]) {
+            return false;
+        }
+    }
+    return true;
+}
+
+// The local file of a URL ("file:///..."), or the text itself when it is already a local path.
+QString localPathOf(const QString& url)
+{
+    const QUrl parsed(url);
+    if (parsed.isLocalFile()) {
+        return parsed.toLocalFile();
+    }
+    return parsed.scheme().isEmpty() && QDir::isAbsolutePath(url) ? url : QString();
+}
+
+} // namespace
+
+TQ5Device* TQ5Configurator::restartAndWait(bool clearChecksum)
+{
+    TQ5Device* before = getDevice();
+    if (!before || !deviceManager->restart(clearChecksum)) {
+        return nullptr;
+    }
+    // The TQ5 leaves the bus and comes back as a new device object; reading before that would read a closed
+    // connection.
+    QElapsedTimer waited;
+    waited.start();
+    while (!mQuitting && waited.elapsed() < returnLimitMs) {
+        TQ5Device* now = getDevice();
+        if (now && now != before) {
+            return now;
+        }
+        Sleeper::sleep(returnPollMs);
+    }
+    return nullptr;
+}
+
+bool TQ5Configurator::transmit(bool withRestart)
+{
+    TQ5Device* device = getDevice();
+    if (!device || mVirtual) {
+        return false;
+    }
+    auto fail = [this](const QString& message) {
+        post(message);
+        emit showSplash(false);
+        return false;
+    };
+    if (!device->ping() || !device->writeConfiguration()) {
+        return fail(QCoreApplication::translate("TQ5Configurator", "#ConfigurationNotTransmitted"));
+    }
+    const auto written = device->words();
+    if (withRestart) {
+        device = restartAndWait(false);
+        if (!device) {
+            return fail(QCoreApplication::translate("TQ5Configurator", "#ConfigurationNotTransmitted"));
+        }
+    }
+    if (!deviceManager->reload(false) || !sameOwnedWords(written, device->words())) {
+        return fail(QCoreApplication::translate("TQ5Configurator", "#ConfigurationNotConfirmed"));
+    }
+    return true;
+}
+
+void TQ5Configurator::restart(bool clearChecksum)
+{
+    post(QCoreApplication::translate("TQ5Configurator", "#Restarting"));
+    if (!getDevice()) {
+        return;
+    }
+    if (!restartAndWait(clearChecksum)) {
+        // The device manager has said why when the restart itself failed.
+        post(QCoreApplication::translate("TQ5Configurator", "#RestartNotConfirmed"));
+        return;
+    }
+    if (deviceManager->reload(false)) {
+        post(QCoreApplication::translate("TQ5Configurator", "#Reset"));
+    }
+    post(QCoreApplication::translate("TQ5Configurator", "#Restarted"));
+}
+
+void TQ5Configurator::factoryReset()
+{
+    if (!getDevice() || mVirtual) {
+        return;
+    }
+    model->setDefaults();
+    if (transmit(true)) {
+        post(QCoreApplication::translate("TQ5Configurator", "#ConfigurationTransmitted"));
+    }
+}
+
+void TQ5Configurator::reload()
+{
+    if (!deviceManager || mVirtual) {
+        return;
+    }
+    if (!deviceManager->reload(false)) {
+        // The view waits for the configuration behind the splash screen: it must not wait for ever.
+        post(QCoreApplication::translate("TQ5Configurator", "#ConfigurationNotReadFromDevice"));
+        emit showSplash(false);
+    }
+}
+
+void TQ5Configurator::refreshStatus()
+{
+    if (TQ5Device* device = getDevice()) {
+        device->readStatus();
+    }
+}
+
+void TQ5Configurator::updateFirmware()
+{
+    if (TQ5FirmwareManager::instance()->info(TQ5FirmwareManager::File).isNull()) {
+        post(QCoreApplication::translate("TQ5Configurator", "#FirmwareMissing"));
+        return;
+    }
+    emit firmwareUpdate();
+    post(TQ5FirmwareManager::instance()->infoText());
+    emit firmwareUpdated(deviceManager && !mVirtual && deviceManager->updateFirmware());
+}
+
+void TQ5Configurator::saveToFile(const QString& url)
+{
+    if (model->saveToFile(url)) {
+        post(QCoreApplication::translate("TQ5Configurator", "#ConfigurationStored"));
+    } else {
+        post(QCoreApplication::translate("TQ5Configurator", "#ConfigurationNotStored"));
+    }
+}
+
+void TQ5Configurator::loadFromFile(const QString& url, bool transmitToDevice)
+{
+    if (transmitToDevice && getDevice() && !mVirtual) {
+        // A backup goes to the device only after the user has seen what it holds and agreed.
+        auto backup = QSharedPointer<TQ5Model>::create();
+        if (!backup->loadFromFile(url)) {
+            post(QCoreApplication::translate("TQ5Configurator", "#ConfigurationNotLoaded"));
+            return;
+        }
+        const QStringList contents = describeBackup(backup.data());
+        {
+            QMutexLocker lock(&mBackupMutex);
+            mBackup = backup;
+        }
+        emit backupReady(QFileInfo(QUrl(url).toLocalFile()).fileName(), contents);
+        return;
+    }
+    if (!model->loadFromFile(url)) {
+        post(QCoreApplication::translate("TQ5Configurator", "#ConfigurationNotLoaded"));
+        return;
+    }
+    emit model->configurationLoaded();
+    post(QCoreApplication::translate("TQ5Configurator", "#ConfigurationLoaded"));
+}
+
+void TQ5Configurator::sendBackup()
+{
+    QSharedPointer<TQ5Model> backup;
+    {
+        QMutexLocker lock(&mBackupMutex);
+        backup.swap(mBackup);
+    }
+    if (!backup) {
+        return;
+    }
+    *model->configuration() = *backup->configuration();
+    if (!transmit(false)) {
+        // The views show the backup, which the device does not hold.
+        emit model->configurationLoaded();
+        return;
+    }
+    post(QCoreApplication::translate("TQ5Configurator", "#ConfigurationTransmitted"));
+    post(QCoreApplication::translate("TQ5Configurator", "#ConfigurationLoaded"));
+}
+
+QStringList TQ5Configurator::describeBackup(TQ5Model* backup) const
+{
+    TQ5CoreViewModel core(backup->configuration());
+    TQ5ControlViewModel lines(backup->configuration()->controls.data());
+    const bool intelligent = core.intelligentMode();
+    auto onOff = [](bool on) {
+        return on ? QCoreApplication::translate("TQ5Configurator", "#On")
+                  : QCoreApplication::translate("TQ5Configurator", "#Off");
+    };
+    QStringList out;
+    out << QCoreApplication::translate("TQ5Configurator", "#OperatingMode") + QStringLiteral(": ")
+            + (intelligent ? QCoreApplication::translate("TQ5Configurator", "#IntelligentMode")
+                           : QCoreApplication::translate("TQ5Configurator", "#StandardMode"));
+    out << QStringLiteral("LON: %1, KNX: %2").arg(onOff(core.lonMode()), onOff(core.knxMode()));
+    for (int row = 0; row < lines.rowCount(); ++row) {
+        const QModelIndex index = lines.index(row);
+        QStringList parts;
+        if (!intelligent) {
+            parts << QCoreApplication::translate("TQ5Configurator", "#DrivelineStopTime")
+                    + QStringLiteral(" %1 s").arg(
+                        lines.data(index, TQ5ControlViewModel::DrivelineStopTimeRole).toInt());
+        }
+        parts << QCoreApplication::translate("TQ5Configurator", "#AutoCloseTime")
+                + QStringLiteral(" %1 min").arg(lines.data(index, TQ5ControlViewModel::AutoCloseTimeRole).toInt());
+        if (!intelligent) {
+            parts << QCoreApplication::translate("TQ5Configurator", "#DrivelineOffTime")
+                    + QStringLiteral(" %1 s").arg(lines.data(index, TQ5ControlViewModel::DrivelineOffTimeRole).toInt());
+        }
+        parts << QCoreApplication::translate("TQ5Configurator", "#VentilationDisabled") + QStringLiteral(" ")
+                + onOff(lines.data(index, TQ5ControlViewModel::VentilationDisabledRole).toBool());
+        parts << QCoreApplication::translate("TQ5Configurator", "#StartStop") + QStringLiteral(" ")
+                + onOff(lines.data(index, TQ5ControlViewModel::StartStopRole).toBool());
+        out << QCoreApplication::translate("TQ5Configurator", "#ControlItem")
+                + QStringLiteral(" %1: ").arg(lines.data(index, TQ5ControlViewModel::IdentifierRole).toInt())
+                + parts.join(QStringLiteral(", "));
+    }
+    return out;
+}
+
+void TQ5Configurator::createReport(const QString& url)
+{
+    post(QCoreApplication::translate("TQ5Configurator", "#StartCreatingPDF"));
+    const QString path = localPathOf(url);
+    if (path.isEmpty()) {
+        onReportFinished(false);
+        return;
+    }
+    QSettings settings(AppConstants::settingsOrganization, AppConstants::applicationName);
+    settings.setValue(QStringLiteral("editor/lastFilePath"), path);
+    auto* report = new TQ5Report(metaDataModel, model, coreViewModel->intelligentMode());
+    connect(report, &TQ5Report::newStatusMessage, this, &TQ5Configurator::newStatusMessage, Qt::QueuedConnection);
+    connect(
+        report, &TQ5Report::finished, this, [this](bool result, QString) { onReportFinished(result); },
+        Qt::QueuedConnection);
+    connect(report, &TQ5Report::finished, report, &QObject::deleteLater, Qt::QueuedConnection);
+    runOnPool([report, path]() { report->create(path); });
+}
+
+void TQ5Configurator::openAssemblyInstructions(bool knx)
+{
+    const QString folder = QCoreApplication::applicationDirPath()
+        + (knx ? QStringLiteral("/Assembly_Instructions/KNX/") : QStringLiteral("/Assembly_Instructions/TQ5/"));
+    const QString language = languageCode();
+    const QString name = knx ? QStringLiteral("MOI_ETS_PDB_TQ5_KLV5200Plus_") + language + QStringLiteral(".pdf")
+                             : QStringLiteral("MOI_TQ5_") + language + QStringLiteral(".pdf");
+    post(QCoreApplication::translate("TQ5Configurator", "#OpenAssemblyInstructions") + QLatin1Char(' ') + name);
+    const QString fallback
+        = knx ? QStringLiteral("MOI_ETS_PDB_TQ5_KLV5200Plus_DE.pdf") : QStringLiteral("MOI_TQ5_EN.pdf");
+    const QString file = QFileInfo::exists(folder + name) ? folder + name : folder + fallback;
+    QDesktopServices::openUrl(QUrl::fromLocalFile(file));
+}
