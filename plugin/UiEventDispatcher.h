@@ -22,6 +22,8 @@ private:
     bool dispatchModules(int tvEvent, const QVariant& value);
     bool dispatchUnits(int tvEvent, const QVariant& value);
     bool dispatchFiles(int tvEvent, const QVariant& value);
+    // SD-card sets, restores of backups and firmware updates.
+    bool dispatchBackupsAndFirmware(int tvEvent, const QVariant& value);
     bool dispatchLaterFlows(int tvEvent);
 
     void addEventGroup(int groupType);
