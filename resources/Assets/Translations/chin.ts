@@ -3360,4 +3360,58 @@ Please use a USB connection to update the firmware.</source>
         <translation>虚拟设备</translation>
     </message>
 </context>
+<context>
+    <name>SHEVEventGroupModel</name>
+    <message>
+        <source>#Shevgroup</source>
+        <translation>排烟组</translation>
+    </message>
+</context>
+<context>
+    <name>VentEventGroupModel</name>
+    <message>
+        <source>#Ventgroup</source>
+        <translation>通风组</translation>
+    </message>
+</context>
+<context>
+    <name>WeatherEventGroupModel</name>
+    <message>
+        <source>#Weathergroup</source>
+        <translation>气象组</translation>
+    </message>
+</context>
+<context>
+    <name>NotificationEventGroupModel</name>
+    <message>
+        <source>#Notificationgroup</source>
+        <translation>通知组</translation>
+    </message>
+</context>
+<context>
+    <name>KnxEventGroupModel</name>
+    <message>
+        <source>#Knxgroup</source>
+        <translation>KNX组</translation>
+    </message>
+</context>
+<context>
+    <name>VentSwitchOptions</name>
+    <message>
+        <source>#SelfSustain</source>
+        <translation>自保持</translation>
+    </message>
+    <message>
+        <source>#Deadman</source>
+        <translation>点动</translation>
+    </message>
+    <message>
+        <source>#ImpulseGenerator</source>
+        <translation>脉冲发生器</translation>
+    </message>
+    <message>
+        <source>#StopOnSecondPress</source>
+        <translation>再次按下停止</translation>
+    </message>
+</context>
 </TS>

@@ -3360,4 +3360,58 @@ Veuillez utiliser une connexion USB pour mettre à jour le firmware.</translatio
         <translation>Appareil virtuel</translation>
     </message>
 </context>
+<context>
+    <name>SHEVEventGroupModel</name>
+    <message>
+        <source>#Shevgroup</source>
+        <translation>Groupe désenfumage</translation>
+    </message>
+</context>
+<context>
+    <name>VentEventGroupModel</name>
+    <message>
+        <source>#Ventgroup</source>
+        <translation>Groupe ventilation</translation>
+    </message>
+</context>
+<context>
+    <name>WeatherEventGroupModel</name>
+    <message>
+        <source>#Weathergroup</source>
+        <translation>Groupe météo</translation>
+    </message>
+</context>
+<context>
+    <name>NotificationEventGroupModel</name>
+    <message>
+        <source>#Notificationgroup</source>
+        <translation>Groupe notification</translation>
+    </message>
+</context>
+<context>
+    <name>KnxEventGroupModel</name>
+    <message>
+        <source>#Knxgroup</source>
+        <translation>Groupe KNX</translation>
+    </message>
+</context>
+<context>
+    <name>VentSwitchOptions</name>
+    <message>
+        <source>#SelfSustain</source>
+        <translation>Auto-maintien</translation>
+    </message>
+    <message>
+        <source>#Deadman</source>
+        <translation>Homme mort</translation>
+    </message>
+    <message>
+        <source>#ImpulseGenerator</source>
+        <translation>Générateur d’impulsions</translation>
+    </message>
+    <message>
+        <source>#StopOnSecondPress</source>
+        <translation>Arrêt à la deuxième pression</translation>
+    </message>
+</context>
 </TS>

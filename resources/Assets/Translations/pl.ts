@@ -3360,4 +3360,58 @@ Do aktualizacji użyj połączenia USB.</translation>
         <translation>Urządzenie wirtualne</translation>
     </message>
 </context>
+<context>
+    <name>SHEVEventGroupModel</name>
+    <message>
+        <source>#Shevgroup</source>
+        <translation>Grupa oddymiania</translation>
+    </message>
+</context>
+<context>
+    <name>VentEventGroupModel</name>
+    <message>
+        <source>#Ventgroup</source>
+        <translation>Grupa wentylacji</translation>
+    </message>
+</context>
+<context>
+    <name>WeatherEventGroupModel</name>
+    <message>
+        <source>#Weathergroup</source>
+        <translation>Grupa pogodowa</translation>
+    </message>
+</context>
+<context>
+    <name>NotificationEventGroupModel</name>
+    <message>
+        <source>#Notificationgroup</source>
+        <translation>Grupa powiadomień</translation>
+    </message>
+</context>
+<context>
+    <name>KnxEventGroupModel</name>
+    <message>
+        <source>#Knxgroup</source>
+        <translation>Grupa KNX</translation>
+    </message>
+</context>
+<context>
+    <name>VentSwitchOptions</name>
+    <message>
+        <source>#SelfSustain</source>
+        <translation>Podtrzymanie</translation>
+    </message>
+    <message>
+        <source>#Deadman</source>
+        <translation>Czuwak</translation>
+    </message>
+    <message>
+        <source>#ImpulseGenerator</source>
+        <translation>Generator impulsów</translation>
+    </message>
+    <message>
+        <source>#StopOnSecondPress</source>
+        <translation>Stop przy ponownym naciśnięciu</translation>
+    </message>
+</context>
 </TS>

@@ -3360,4 +3360,58 @@ Please use a USB connection to update the firmware.</source>
         <translation>Виртуальное устройство</translation>
     </message>
 </context>
+<context>
+    <name>SHEVEventGroupModel</name>
+    <message>
+        <source>#Shevgroup</source>
+        <translation>Группа дымоудаления</translation>
+    </message>
+</context>
+<context>
+    <name>VentEventGroupModel</name>
+    <message>
+        <source>#Ventgroup</source>
+        <translation>Группа вентиляции</translation>
+    </message>
+</context>
+<context>
+    <name>WeatherEventGroupModel</name>
+    <message>
+        <source>#Weathergroup</source>
+        <translation>Погодная группа</translation>
+    </message>
+</context>
+<context>
+    <name>NotificationEventGroupModel</name>
+    <message>
+        <source>#Notificationgroup</source>
+        <translation>Группа оповещения</translation>
+    </message>
+</context>
+<context>
+    <name>KnxEventGroupModel</name>
+    <message>
+        <source>#Knxgroup</source>
+        <translation>Группа KNX</translation>
+    </message>
+</context>
+<context>
+    <name>VentSwitchOptions</name>
+    <message>
+        <source>#SelfSustain</source>
+        <translation>Самоподхват</translation>
+    </message>
+    <message>
+        <source>#Deadman</source>
+        <translation>Без фиксации</translation>
+    </message>
+    <message>
+        <source>#ImpulseGenerator</source>
+        <translation>Импульсный датчик</translation>
+    </message>
+    <message>
+        <source>#StopOnSecondPress</source>
+        <translation>Стоп при повторном нажатии</translation>
+    </message>
+</context>
 </TS>
