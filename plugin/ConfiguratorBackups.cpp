@@ -2,6 +2,7 @@
 // restore set that a unit takes from the card) and the restore of a saved configuration file onto the units.
 #include "plugin/Configurator.h"
 
+#include <QCoreApplication>
 #include <QDebug>
 #include <QDir>
 #include <QFileInfo>
@@ -18,6 +19,12 @@
 #include "plugin/SavedConfigurationFile.h"
 
 namespace {
+
+// The texts of these member files are the Configurator's.
+QString text(const char* key)
+{
+    return QCoreApplication::translate("Configurator", key);
+}
 
 // The files of a restore set by their key in the content table, in the order they are written.
 const QList<QPair<int, QString>> restoreSetFiles { { 0, QStringLiteral("syscfg.jsn") },
@@ -54,7 +61,7 @@ bool Configurator::writeSdCardFileSet(QString folderUrl, int mode, QHash<int, QB
     QString folder = QUrl(folderUrl).toLocalFile();
     if (folder.isEmpty()) {
         qCritical() << "no folder for the SD-card set";
-        emit newStatusMessage(tr("#SdCardSetNotWritten"));
+        emit newStatusMessage(text("#SdCardSetNotWritten"));
         return false;
     }
     if (canId >= 1) {
@@ -62,7 +69,7 @@ bool Configurator::writeSdCardFileSet(QString folderUrl, int mode, QHash<int, QB
     }
     if (!QDir().mkpath(folder)) {
         qCritical() << "couldn't create folder" << folder;
-        emit newStatusMessage(tr("#SdCardSetNotWritten") + QStringLiteral(" ") + QDir::toNativeSeparators(folder));
+        emit newStatusMessage(text("#SdCardSetNotWritten") + QStringLiteral(" ") + QDir::toNativeSeparators(folder));
         return false;
     }
     const QDir dir(folder);
@@ -71,7 +78,7 @@ bool Configurator::writeSdCardFileSet(QString folderUrl, int mode, QHash<int, QB
         const QString path = dir.filePath(name);
         if (!fileManager()->writeText(bytes, QUrl::fromLocalFile(path).toString())) {
             written = false;
-            emit newStatusMessage(tr("#SdCardFileNotWritten") + QStringLiteral(" ") + QDir::toNativeSeparators(path));
+            emit newStatusMessage(text("#SdCardFileNotWritten") + QStringLiteral(" ") + QDir::toNativeSeparators(path));
         }
     };
     if (mode == 1) {
@@ -82,7 +89,7 @@ bool Configurator::writeSdCardFileSet(QString folderUrl, int mode, QHash<int, QB
     write(command, commandFileName);
     if (!written) {
         // A card with part of a set would make the unit copy what is there: the user must know it is incomplete.
-        emit newStatusMessage(tr("#SdCardSetNotWritten") + QStringLiteral(" ") + QDir::toNativeSeparators(folder));
+        emit newStatusMessage(text("#SdCardSetNotWritten") + QStringLiteral(" ") + QDir::toNativeSeparators(folder));
         return false;
     }
     emit newStatusMessage(QStringLiteral("->") + QUrl::fromLocalFile(dir.filePath(commandFileName)).toString());
@@ -122,7 +129,7 @@ void Configurator::startRestore(int canId, bool allUnits)
     emit updateControlUnitStatus(canId, MetaModule::SAVING);
     if (device->isBusy()) {
         // The device would refuse the read without an answer of its own: the restore ends before it began.
-        emit messageSend(tr("#DeviceBusy"));
+        emit messageSend(text("#DeviceBusy"));
         emit updateControlUnitStatus(31, MetaModule::SAVING_FAILED);
         return;
     }
@@ -156,7 +163,7 @@ void Configurator::startRestoreBackupAll()
     if (EventGroupManager* groups = EventGroupManager::instance()) {
         groups->clear();
     }
-    emit newStatusMessage(tr("#StartRestoreBackup"));
+    emit newStatusMessage(text("#StartRestoreBackup"));
     const bool singleUnit = operationCanId < 31;
     device->setIsRestoringSingleUnit(singleUnit);
     const int count = SavedConfigurationFile::canIdsCount(loadedFileMap);
@@ -178,8 +185,8 @@ void Configurator::startRestoreBackupAll()
     if (!ok) {
         emit evaluateErrors();
         resetManagerInstances();
-        emit newStatusMessage(tr("#RestoreBackupCompositionDiffers"));
-        emit newStatusMessage(tr("#EndRestoreBackup"));
+        emit newStatusMessage(text("#RestoreBackupCompositionDiffers"));
+        emit newStatusMessage(text("#EndRestoreBackup"));
         emit finishedRestoreBackup();
         emit updateControlUnitStatus(31, isVks ? MetaModule::SAVED : MetaModule::LOADED);
         return;

@@ -2,6 +2,7 @@
 // unit that has a newer image, one module at a time with a pause after each; and how such a run ends.
 #include "plugin/Configurator.h"
 
+#include <QCoreApplication>
 #include <QDebug>
 #include <QTimer>
 #include <QVersionNumber>
@@ -11,6 +12,12 @@
 #include "plugin/ConfiguratorTimings.h"
 
 namespace {
+
+// The texts of these member files are the Configurator's.
+QString text(const char* key)
+{
+    return QCoreApplication::translate("Configurator", key);
+}
 
 // The module types a run over a unit flashes: control module, intelligent drive, KNX and drive-line modules.
 bool isFlashedInRun(StandardModuleModel::ModuleType type)
@@ -38,7 +45,7 @@ QVariant element(const QVariant& value, int index)
 
 void Configurator::startFirmwareUpdate(QVariantList value)
 {
-    emit newStatusMessage(tr("#StartFirmwareUpdate") + QStringLiteral(" ") + tr("#ModuleId") + QStringLiteral(" ")
+    emit newStatusMessage(text("#StartFirmwareUpdate") + QStringLiteral(" ") + text("#ModuleId") + QStringLiteral(" ")
         + value.value(2).toString());
     // A single update ends a run that was still waiting.
     updatingAllFirmware = false;
@@ -57,7 +64,7 @@ void Configurator::startAllFirmwareUpdate(char canId)
         return;
     }
     updatingAllFirmware = true;
-    emit newStatusMessage(tr("#StartAllFirmwareUpdate"));
+    emit newStatusMessage(text("#StartAllFirmwareUpdate"));
     firmwareUpdateQueue.clear();
     for (const QSharedPointer<StandardModuleModel>& module : modules->getModules(canId)) {
         if (isFlashedInRun(module->getType()) && hasNewerImage(module)) {
@@ -67,7 +74,7 @@ void Configurator::startAllFirmwareUpdate(char canId)
     if (firmwareUpdateQueue.isEmpty()) {
         // Nothing was flashed, so nothing is reported as flashed: the run ends at once.
         updatingAllFirmware = false;
-        emit newStatusMessage(tr("#AllFirmwareUpToDate"));
+        emit newStatusMessage(text("#AllFirmwareUpToDate"));
         emit updateControlUnitStatus(31, MetaModule::ALL_FW_UPDATES_FINISHED);
         emit updateControlUnitStatus(31, MetaModule::LOADED);
         return;
@@ -89,12 +96,12 @@ bool Configurator::flashModule(StandardModuleModel::ModuleType type, char canId,
     if (!device || !device->hasConnection()) {
         // The unit is gone (or was never found): the run cannot go on and must not wait for a finish that never
         // comes.
-        endFirmwareRun(tr("#connectionErrorOccured"));
+        endFirmwareRun(text("#connectionErrorOccured"));
         return false;
     }
     if (device->isBusy()) {
         // The device refuses a second chain without a result of its own; the update ends here, not flashed.
-        endFirmwareRun(tr("#DeviceBusy"));
+        endFirmwareRun(text("#DeviceBusy"));
         return false;
     }
     device->updateFirmware(type, canId, moduleId);
@@ -117,7 +124,7 @@ void Configurator::handleFirmwareUpdateFinished(const QVariant& value)
 {
     const char canId = static_cast<char>(element(value, 1).toInt());
     const char moduleId = static_cast<char>(element(value, 2).toInt());
-    emit newStatusMessage(tr("#FirmwareUpdateFinished"));
+    emit newStatusMessage(text("#FirmwareUpdateFinished"));
     isFirmwareUpToDate = true;
     if (!updatingAllFirmware) {
         emit updateControlUnitStatus(canId, MetaModule::FW_UPDATE_FINISHED);
