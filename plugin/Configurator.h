@@ -150,6 +150,24 @@ public:
     void exportLog(const QString& logText, const QString& fileUrl);
     void deleteLog(int canId);
     void formatFileSystem();
+    // ---- SD-card sets and restores of backups (ConfiguratorBackups.cpp) ----
+    // The copy-command text of a set: the backup script (mode 0) or the restore set (mode 1); empty for others.
+    static QByteArray sdCardCommandText(int mode);
+    // Writes one unit's set into the folder of folderUrl, units 1 .. 30 into its subfolder named after the CAN id.
+    // False, with every failed write shown, when a folder or a file could not be written.
+    bool writeSdCardFileSet(QString folderUrl, int mode, QHash<int, QByteArray> files, int canId);
+    // The restore set of every unit, built as an upload builds its files.
+    bool writeSdCardRestoreSets(const QString& folderUrl);
+    // Reads the control-module parameters of the units to restore from the file read last (one unit or all).
+    void startRestore(int canId, bool allUnits);
+
+    // ---- firmware updates (ConfiguratorFirmware.cpp) ----
+    // One module: [moduleType, canId, moduleId], absent elements read as 0.
+    void startFirmwareUpdate(QVariantList value);
+    // Every control, drive and KNX module of the unit with a newer image, one after the other.
+    void startAllFirmwareUpdate(char canId);
+    bool isUpdatingAllFirmware() const { return updatingAllFirmware; }
+    int pendingFirmwareUpdates() const { return firmwareUpdateQueue.size(); }
 
 signals:
     void cmParamsNotAvailable(char canId);
@@ -316,5 +334,13 @@ private:
     // Waits between the loss of a link and its replacement, so an absent unit is not hammered.
     QTimer* reconnectTimer = nullptr;
     ControllerConnection::Kind pendingKind = ControllerConnection::Kind::UsbHid;
+    // ---- firmware updates (ConfiguratorFirmware.cpp) ----
+    bool flashModule(StandardModuleModel::ModuleType type, char canId, char moduleId);
+    void flashNextQueuedModule();
+    // A run or a single update that did not finish: flags, queue and pending step go, the views leave their
+    // working state and the reason is shown.
+    void endFirmwareRun(const QString& reason);
+    // The pause after each finished module of a run; stopped when the run ends otherwise.
+    QTimer* firmwarePauseTimer = nullptr;
     UiEventDispatcher dispatcher { this };
 };

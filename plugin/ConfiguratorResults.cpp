@@ -131,37 +131,6 @@ void Configurator::handleDeviceRemoved()
     emit deviceRemoved();
 }
 
-void Configurator::handleFirmwareUpdateFinished(const QVariant& value)
-{
-    const char canId = static_cast<char>(element(value, 1).toInt());
-    const char moduleId = static_cast<char>(element(value, 2).toInt());
-    emit newStatusMessage(QCoreApplication::translate("Configurator", "#FirmwareUpdateFinished"));
-    isFirmwareUpToDate = true;
-    if (!updatingAllFirmware) {
-        emit updateControlUnitStatus(canId, MetaModule::FW_UPDATE_FINISHED);
-    } else if (firmwareUpdateQueue.isEmpty()) {
-        updatingAllFirmware = false;
-        emit updateControlUnitStatus(canId, MetaModule::FW_UPDATE_FINISHED);
-        emit updateControlUnitStatus(canId, MetaModule::ALL_FW_UPDATES_FINISHED);
-    } else {
-        device->checkForBootloader(0, true);
-        QTimer::singleShot(5000, this, [this]() {
-            if (firmwareUpdateQueue.isEmpty() || !device) {
-                return;
-            }
-            const QSharedPointer<StandardModuleModel> module = firmwareUpdateQueue.takeFirst();
-            device->updateFirmware(module->getType(), module->getCanId(), module->getModuleId());
-        });
-    }
-    QString version;
-    if (ModuleManager* modules = ModuleManager::instance()) {
-        if (QSharedPointer<ModuleController> controller = modules->getModuleController(canId, moduleId)) {
-            version = controller->getModel()->getCommonValues().value(StandardModuleModel::FIRMWARE_VERSION).toString();
-        }
-    }
-    emit updateFWVersion(canId, moduleId, StandardModuleModel::FIRMWARE_VERSION, version);
-}
-
 void Configurator::onDeviceOperationFailed(Device::Operation operation, QString statusKey)
 {
     // The device has shown the reason in the status box already; here the views leave their running state.
@@ -176,9 +145,7 @@ void Configurator::onDeviceOperationFailed(Device::Operation operation, QString 
         emit updateControlUnitStatus(31, MetaModule::REPORT_FAILED);
         break;
     case Device::Operation::Firmware:
-        updatingAllFirmware = false;
-        firmwareUpdateQueue.clear();
-        emit messageSend(statusKey);
+        endFirmwareRun(statusKey);
         break;
     case Device::Operation::Identifying:
     case Device::Operation::Restarting:
@@ -333,11 +300,6 @@ void Configurator::onStartFactoryReset()
     device->setIsChangingCanId(false);
     device->createModulesFromList(0, 0);
     device->saveDefaultConfiguration({ createDefaultConfiguration(0, 0, true) });
-}
-
-void Configurator::startRestoreBackupAll()
-{
-    // The restore of all units is a flow of the backup views.
 }
 
 // ---- other results ---------------------------------------------------------------------------------------------

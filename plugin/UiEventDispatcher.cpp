@@ -14,6 +14,7 @@
 #include "managers/ModuleController.h"
 #include "managers/ModuleManager.h"
 #include "plugin/Configurator.h"
+#include "plugin/ConfiguratorTimings.h"
 #include "plugin/UiEventValues.h"
 
 namespace {
@@ -54,7 +55,7 @@ void UiEventDispatcher::dispatch(int tvEvent, const QVariant& value)
     }
     dispatchViews(tvEvent, value) || dispatchGroups(tvEvent, value) || dispatchModules(tvEvent, value)
         || dispatchUnits(tvEvent, value) || dispatchFiles(tvEvent, value) || dispatchReport(tvEvent, value)
-        || dispatchSettings(tvEvent, value) || dispatchLaterFlows(tvEvent);
+        || dispatchSettings(tvEvent, value) || dispatchBackupsAndFirmware(tvEvent, value);
 }
 
 bool UiEventDispatcher::dispatchViews(int tvEvent, const QVariant& value)
@@ -119,7 +120,8 @@ bool UiEventDispatcher::dispatchViews(int tvEvent, const QVariant& value)
         if (device) {
             device->stopMonitoring();
         }
-        QTimer::singleShot(6000, c, [c, value]() { c->restartLiveData(value); });
+        QTimer::singleShot(
+            ConfiguratorTimings::current().liveDataRestartDelayMs, c, [c, value]() { c->restartLiveData(value); });
         return true;
     case E::STOP_LIVEDATA_UPDATER:
         if (device) {
@@ -618,17 +620,63 @@ bool UiEventDispatcher::dispatchFiles(int tvEvent, const QVariant& value)
     }
 }
 
-bool UiEventDispatcher::dispatchLaterFlows(int tvEvent)
+// ---- SD-card sets, restores of backups and firmware updates ----------------------------------------------------
+
+bool UiEventDispatcher::dispatchBackupsAndFirmware(int tvEvent, const QVariant& value)
 {
+    Configurator* c = configurator;
+    QVariantList list;
+    QString url;
     switch (tvEvent) {
-    case E::USER_PRESSED_FIRMWARE_UPDATE:
-    case E::USER_PRESSED_ALL_FIRMWARE_UPDATE:
-    case E::USER_PRESSED_FORCE_CM_FIRMWARE_UPDATE:
-    case E::USER_PRESSED_RESTORE_BACKUP_ALL:
-    case E::USER_PRESSED_RESTORE_BACKUP:
     case E::USER_PRESSED_CREATE_BACKUP_ON_SD_CARD:
     case E::USER_PRESSED_CREATE_BACKUP_FOR_SD_CARD:
-        emit configurator->newStatusMessage(status("#FunctionNotAvailableYet"));
+        if (strictList(tvEvent, value, 1, list) && fileUrl(tvEvent, list.at(0), url)) {
+            emit c->newStatusMessage(status("#creatingScript"));
+            if (tvEvent == E::USER_PRESSED_CREATE_BACKUP_ON_SD_CARD) {
+                c->writeSdCardFileSet(url, 0, {}, 0);
+            } else {
+                c->writeSdCardRestoreSets(url);
+            }
+        }
+        return true;
+    case E::USER_PRESSED_RESTORE_BACKUP_ALL:
+    case E::USER_PRESSED_RESTORE_BACKUP:
+        if (!scalar(tvEvent, value) || refusedWhileLocked(tvEvent)) {
+            return true;
+        }
+        if (c->loadedFileMap.isEmpty()) {
+            refuse(tvEvent, "no backup file read");
+            return true;
+        }
+        if (!connected()) {
+            refuse(tvEvent, "no unit");
+            c->onConnectionErrorOccured();
+            return true;
+        }
+        c->startRestore(value.toInt(), tvEvent == E::USER_PRESSED_RESTORE_BACKUP_ALL);
+        return true;
+    case E::USER_PRESSED_FIRMWARE_UPDATE:
+    case E::USER_PRESSED_FORCE_CM_FIRMWARE_UPDATE:
+    case E::USER_PRESSED_ALL_FIRMWARE_UPDATE:
+        if (tvEvent == E::USER_PRESSED_ALL_FIRMWARE_UPDATE && !strictList(tvEvent, value, 1, list)) {
+            return true;
+        }
+        if (refusedWhileLocked(tvEvent)) {
+            // The views entered their working state with the click; they leave it again.
+            emit c->updateControlUnitStatus(31, MetaModule::SAVING_FAILED);
+            return true;
+        }
+        if (tvEvent == E::USER_PRESSED_FORCE_CM_FIRMWARE_UPDATE) {
+            // Always the control module of the connected unit, whatever the views send.
+            emit c->updateControlUnitStatus(31, MetaModule::LOADING);
+            c->startFirmwareUpdate({ StandardModuleModel::CM, 0, 0 });
+        } else if (tvEvent == E::USER_PRESSED_FIRMWARE_UPDATE) {
+            emit c->updateControlUnitStatus(31, MetaModule::SAVING);
+            c->startFirmwareUpdate(value.toList());
+        } else {
+            emit c->updateControlUnitStatus(31, MetaModule::SAVING);
+            c->startAllFirmwareUpdate(static_cast<char>(list.at(0).toInt()));
+        }
         return true;
     default:
         return false;

@@ -25,7 +25,8 @@ private:
     // The report, the assembly instructions and the settings stored on the units (UiEventDispatcherSettings.cpp).
     bool dispatchReport(int tvEvent, const QVariant& value);
     bool dispatchSettings(int tvEvent, const QVariant& value);
-    bool dispatchLaterFlows(int tvEvent);
+    // SD-card sets, restores of backups and firmware updates.
+    bool dispatchBackupsAndFirmware(int tvEvent, const QVariant& value);
 
     void addEventGroup(int groupType);
     void toggleMatrixRow(int canId, int moduleId, int groupUiId);

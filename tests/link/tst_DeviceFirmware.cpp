@@ -1,6 +1,7 @@
 #include "DeviceTestSupport.h"
 #include "SimControlUnit.h"
 #include "SimDeviceModels.h"
+#include "SimFirmwareImages.h"
 #include "SimLink.h"
 #include "SimScriptedConnection.h"
 #include "link/Device.h"
@@ -23,37 +24,8 @@ using namespace DeviceTestSupport;
 const int updateTimeoutMs = 20000;
 const int regionOffset = 0x8000;
 
-// Intel HEX text of data from address 0, 16 bytes a record.
-QByteArray intelHex(const QByteArray& data)
-{
-    QByteArray text;
-    for (int at = 0; at < data.size(); at += 16) {
-        const QByteArray chunk = data.mid(at, 16);
-        QByteArray record;
-        record.append(static_cast<char>(chunk.size()));
-        record.append(static_cast<char>((at >> 8) & 0xFF));
-        record.append(static_cast<char>(at & 0xFF));
-        record.append('\0');
-        record.append(chunk);
-        int sum = 0;
-        for (char c : record) {
-            sum += static_cast<quint8>(c);
-        }
-        record.append(static_cast<char>((-sum) & 0xFF));
-        text += ":" + record.toHex().toUpper() + "\r\n";
-    }
-    return text + ":00000001FF\r\n";
-}
-
-// Bytes that look like firmware: every value, no long runs of 0xFF.
-QByteArray firmwareBytes(int size, int seed)
-{
-    QByteArray bytes(size, '\0');
-    for (int i = 0; i < size; ++i) {
-        bytes[i] = static_cast<char>((i * 7 + seed) % 251);
-    }
-    return bytes;
-}
+using SimFirmwareImages::firmwareBytes;
+using SimFirmwareImages::intelHex;
 
 quint16 be16(const QByteArray& bytes, int at)
 {

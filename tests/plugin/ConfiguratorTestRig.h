@@ -164,6 +164,52 @@ struct Rig
         BatteryPacks::setInstance(nullptr);
     }
 
+    // An installation of the given units (CAN id 0 alone, or 1 .. count) with these modules each and their default
+    // event groups; the connected unit is the first. The expected registry contents of each unit are kept.
+    void simulateUnits(const QMap<int, QVector<int>>& unitTypes)
+    {
+        BatteryPacks packs(nullptr);
+        ModuleManager modules(nullptr);
+        EventGroupManager groups(nullptr);
+        DataPointManager dataPoints(nullptr);
+        const int count = unitTypes.contains(0) ? 0 : unitTypes.size();
+        for (auto it = unitTypes.cbegin(); it != unitTypes.cend(); ++it) {
+            const char id = static_cast<char>(it.key());
+            modules.createModules(id, static_cast<char>(count), it.value());
+            QList<QSharedPointer<EventGroupModel>> defaults
+                = Configuration::createDefaultEventGroups(modules.getModules(id));
+            groups.addEventGroups(defaults);
+            SimUnit simUnit;
+            simUnit.canId = it.key();
+            Configuration document(
+                modules.getModules(id), groups.getEventGroupsOfCanId(id), dataPoints.getDataPointsOfCanId(id));
+            document.setCanIdsCount(static_cast<char>(count));
+            simUnit.files.insert(QStringLiteral("meta.txt"), document.documentText());
+            simUnit.files.insert(QStringLiteral("sc.jsn"),
+                ModuleManager::buildCmParamsJson(modules.getModules(id), id, static_cast<char>(count), id));
+            for (const auto& model : modules.getModules(id)) {
+                if (model->getType() == Type::MM) {
+                    continue;
+                }
+                SimModule simModule;
+                simModule.moduleId = static_cast<quint8>(model->getModuleId());
+                simModule.type = model->getType();
+                simModule.firmwareVersion = 0x23;
+                simModule.firmwarePatch = 5;
+                simModule.firmwareDate = 0x2F7E;
+                simUnit.modules.insert(simModule.moduleId, simModule);
+            }
+            unit.setUnit(simUnit);
+            expected.insert(it.key(), describeUnit(&modules, &groups, id));
+        }
+        unit.setInstallation(unitTypes.firstKey(), count);
+        unit.setRestartAwayMs(100);
+        DataPointManager::setInstance(nullptr);
+        EventGroupManager::setInstance(nullptr);
+        ModuleManager::setInstance(nullptr);
+        BatteryPacks::setInstance(nullptr);
+    }
+
     // Creates the controller and waits until it found the unit over the first TCP link (there is no USB device).
     bool findUnit(ProductRegistry::Products product = ProductRegistry::KLV5200_PLUS)
     {

@@ -234,24 +234,6 @@ private slots:
         QCOMPARE(status.first().at(1).value<MetaModule::Status>(), MetaModule::SAVING_FAILED);
     }
 
-    void laterFlowsSayTheyAreNotAvailable_data()
-    {
-        QTest::addColumn<int>("event");
-        for (int event : { 44, 53, 58 }) {
-            QTest::newRow(QByteArray::number(event).constData()) << event;
-        }
-    }
-
-    void laterFlowsSayTheyAreNotAvailable()
-    {
-        QFETCH(int, event);
-        Configurator* plugin = freshPlugin(true);
-        QSignalSpy messages(plugin, &Configurator::newStatusMessage);
-        plugin->uiEventHappened(event, QVariantList { 0, 0, 0, 0 });
-        QCOMPARE(messages.size(), 1);
-        QCOMPARE(messages.first().at(0).toString(), QStringLiteral("#FunctionNotAvailableYet"));
-    }
-
     void virtualUnitsThroughEvents()
     {
         Configurator* plugin = freshPlugin(false);

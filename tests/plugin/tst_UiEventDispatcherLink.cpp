@@ -53,6 +53,13 @@ private slots:
         QTest::newRow("can addresses") << int(TvEvents::USER_PRESSED_SAVE_CAN_ADDRESSES)
                                        << QVariant(QVariantList { 1, 3 });
         QTest::newRow("factory reset") << int(TvEvents::USER_PRESSED_FACTORY_RESET) << QVariant();
+        QTest::newRow("restore one unit") << int(TvEvents::USER_PRESSED_RESTORE_BACKUP) << QVariant(1);
+        QTest::newRow("restore all units") << int(TvEvents::USER_PRESSED_RESTORE_BACKUP_ALL) << QVariant(QString());
+        QTest::newRow("firmware of a module")
+            << int(TvEvents::USER_PRESSED_FIRMWARE_UPDATE) << QVariant(QVariantList { 8, 1, 3 });
+        QTest::newRow("control-module firmware") << int(TvEvents::USER_PRESSED_FORCE_CM_FIRMWARE_UPDATE) << QVariant();
+        QTest::newRow("firmware of a unit")
+            << int(TvEvents::USER_PRESSED_ALL_FIRMWARE_UPDATE) << QVariant(QVariantList { 1 });
     }
 
     void passwordLock()

@@ -80,6 +80,7 @@ SimControlUnit::SimControlUnit()
 {
     SimUnit single;
     mUnits.insert(0, single);
+    mClock.start();
 }
 
 int SimControlUnit::requestLength(const QByteArray& head)
@@ -321,6 +322,10 @@ bool SimControlUnit::takeFault(const QByteArray& request, const QList<SimFault::
         if (!matches) {
             continue;
         }
+        if (candidate.skip > 0) {
+            --candidate.skip;
+            continue;
+        }
         *fault = candidate;
         if (candidate.times > 0 && --candidate.times == 0) {
             mFaults.removeAt(i);
@@ -333,6 +338,7 @@ bool SimControlUnit::takeFault(const QByteArray& request, const QList<SimFault::
 SimOutcome SimControlUnit::handleRequest(const QByteArray& request)
 {
     mRequests.append(request);
+    mRequestTimes.append(mClock.elapsed());
     SimFault fault;
     const QList<SimFault::Kind> kinds = { SimFault::NoAnswer, SimFault::LateAnswer, SimFault::OneByteAnswer,
         SimFault::BadSum, SimFault::ErrorStatus, SimFault::RestartAndReturn, SimFault::ShortPackage };
@@ -697,6 +703,12 @@ QList<QByteArray> SimControlUnit::receivedRequests() const
     return mRequests;
 }
 
+QList<qint64> SimControlUnit::receivedRequestTimes() const
+{
+    QMutexLocker lock(&mMutex);
+    return mRequestTimes;
+}
+
 QList<QByteArray> SimControlUnit::receivedPackets() const
 {
     std::lock_guard lock(mMutex);
@@ -707,6 +719,7 @@ void SimControlUnit::clearRecords()
 {
     std::lock_guard lock(mMutex);
     mRequests.clear();
+    mRequestTimes.clear();
     mPackets.clear();
 }
 

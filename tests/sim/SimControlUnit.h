@@ -2,6 +2,7 @@
 
 #include <QByteArray>
 #include <QDateTime>
+#include <QElapsedTimer>
 #include <QJsonObject>
 #include <QList>
 #include <QMap>
@@ -75,6 +76,7 @@ struct SimFault
     int delayMs = 0;
     int afterPackets = 1;
     int keptBytes = 0;
+    int skip = 0; // matching requests that pass unharmed before the fault applies (a failure at the n-th piece)
 };
 
 // The simulated control unit (with the installation behind it) that speaks the request protocol of the
@@ -113,6 +115,8 @@ public:
     // Records.
     QList<QByteArray> receivedRequests() const; // complete requests in arrival order (probes included)
     QList<QByteArray> receivedPackets() const; // packets as framed on the wire, lead byte 0x02 included
+    // When each of receivedRequests() was complete, in ms since the unit was made: how far apart steps were.
+    QList<qint64> receivedRequestTimes() const;
     void clearRecords();
 
     // Scripting.
@@ -180,5 +184,7 @@ private:
     QByteArray mStream;
     PendingRequest mPending;
     QList<QByteArray> mRequests;
+    QList<qint64> mRequestTimes;
+    QElapsedTimer mClock;
     QList<QByteArray> mPackets;
 };

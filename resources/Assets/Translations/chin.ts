@@ -4020,4 +4020,95 @@ Please use a USB connection to update the firmware.</source>
         <translation>确定要将控制单元恢复为出厂设置吗？</translation>
     </message>
 </context>
+<context>
+    <name>Configurator</name>
+    <message>
+        <source>#DeviceBusy</source>
+        <translation>控制单元仍在忙，请稍候</translation>
+    </message>
+    <message>
+        <source>#creatingScript</source>
+        <translation>正在创建SD卡文件</translation>
+    </message>
+    <message>
+        <source>#StartRestoreBackup</source>
+        <translation>已开始恢复备份</translation>
+    </message>
+    <message>
+        <source>#RestoreBackupCompositionDiffers</source>
+        <translation>控制单元的模块与备份不一致。未写入任何内容。</translation>
+    </message>
+    <message>
+        <source>#SdCardSetNotWritten</source>
+        <translation>SD卡文件未完整写入：</translation>
+    </message>
+    <message>
+        <source>#SdCardFileNotWritten</source>
+        <translation>无法写入文件：</translation>
+    </message>
+    <message>
+        <source>#StartFirmwareUpdate</source>
+        <translation>固件更新已开始</translation>
+    </message>
+    <message>
+        <source>#ModuleId</source>
+        <translation>模块ID</translation>
+    </message>
+    <message>
+        <source>#StartAllFirmwareUpdate</source>
+        <translation>所有模块的固件更新已开始</translation>
+    </message>
+    <message>
+        <source>#AllFirmwareUpToDate</source>
+        <translation>所有模块的固件均为最新</translation>
+    </message>
+</context>
+<context>
+    <name>BackupButtons</name>
+    <message>
+        <source>#CreateBackup</source>
+        <translation>创建备份</translation>
+    </message>
+    <message>
+        <source>#RestoreBackup</source>
+        <translation>恢复备份</translation>
+    </message>
+    <message>
+        <source>#RestoreBackupCanId</source>
+        <translation>恢复备份，CAN-ID</translation>
+    </message>
+    <message>
+        <source>#RestoreBackupCanIdAll</source>
+        <translation>恢复所有CAN-ID的备份</translation>
+    </message>
+</context>
+<context>
+    <name>TvFirmwareUpdateRow</name>
+    <message>
+        <source>#Module</source>
+        <translation>模块</translation>
+    </message>
+    <message>
+        <source>#Update</source>
+        <translation>更新</translation>
+    </message>
+</context>
+<context>
+    <name>LoadConfigurationButton</name>
+    <message>
+        <source>#CreateConfiguration</source>
+        <translation>创建配置</translation>
+    </message>
+    <message>
+        <source>#View Configuration</source>
+        <translation>查看配置</translation>
+    </message>
+</context>
+<context>
+    <name>VirtualDeviceButton</name>
+    <message>
+        <source>#VirtualDevice</source>
+        <translation>虚拟设备</translation>
+    </message>
+</context>
 </TS>

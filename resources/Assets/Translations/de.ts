@@ -4020,4 +4020,95 @@ Bitte verwenden Sie eine USB-Verbindung, um die Firmware zu aktualisieren.</tran
         <translation>Möchten Sie die Steuerzentrale wirklich auf die Werkseinstellungen zurücksetzen?</translation>
     </message>
 </context>
+<context>
+    <name>Configurator</name>
+    <message>
+        <source>#DeviceBusy</source>
+        <translation>Die Zentrale ist noch beschäftigt, bitte warten</translation>
+    </message>
+    <message>
+        <source>#creatingScript</source>
+        <translation>SD-Karten-Dateien werden erstellt</translation>
+    </message>
+    <message>
+        <source>#StartRestoreBackup</source>
+        <translation>Wiederherstellung der Sicherung gestartet</translation>
+    </message>
+    <message>
+        <source>#RestoreBackupCompositionDiffers</source>
+        <translation>Die Module der Zentralen weichen von der Sicherung ab. Es wurde nichts geschrieben.</translation>
+    </message>
+    <message>
+        <source>#SdCardSetNotWritten</source>
+        <translation>SD-Karten-Dateien nicht vollständig geschrieben:</translation>
+    </message>
+    <message>
+        <source>#SdCardFileNotWritten</source>
+        <translation>Datei konnte nicht geschrieben werden:</translation>
+    </message>
+    <message>
+        <source>#StartFirmwareUpdate</source>
+        <translation>Firmware-Update gestartet</translation>
+    </message>
+    <message>
+        <source>#ModuleId</source>
+        <translation>Modul-ID</translation>
+    </message>
+    <message>
+        <source>#StartAllFirmwareUpdate</source>
+        <translation>Firmware-Update aller Module gestartet</translation>
+    </message>
+    <message>
+        <source>#AllFirmwareUpToDate</source>
+        <translation>Die Firmware aller Module ist aktuell</translation>
+    </message>
+</context>
+<context>
+    <name>BackupButtons</name>
+    <message>
+        <source>#CreateBackup</source>
+        <translation>Sicherung erstellen</translation>
+    </message>
+    <message>
+        <source>#RestoreBackup</source>
+        <translation>Sicherung wiederherstellen</translation>
+    </message>
+    <message>
+        <source>#RestoreBackupCanId</source>
+        <translation>Sicherung wiederherstellen, CAN-ID</translation>
+    </message>
+    <message>
+        <source>#RestoreBackupCanIdAll</source>
+        <translation>Sicherung aller CAN-IDs wiederherstellen</translation>
+    </message>
+</context>
+<context>
+    <name>TvFirmwareUpdateRow</name>
+    <message>
+        <source>#Module</source>
+        <translation>Modul</translation>
+    </message>
+    <message>
+        <source>#Update</source>
+        <translation>Aktualisieren</translation>
+    </message>
+</context>
+<context>
+    <name>LoadConfigurationButton</name>
+    <message>
+        <source>#CreateConfiguration</source>
+        <translation>Konfiguration erstellen</translation>
+    </message>
+    <message>
+        <source>#View Configuration</source>
+        <translation>Konfiguration ansehen</translation>
+    </message>
+</context>
+<context>
+    <name>VirtualDeviceButton</name>
+    <message>
+        <source>#VirtualDevice</source>
+        <translation>Virtuelles Gerät</translation>
+    </message>
+</context>
 </TS>

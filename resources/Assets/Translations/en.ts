@@ -4020,4 +4020,95 @@ Please use a USB connection to update the firmware.</translation>
         <translation>Are you sure you want to reset the control unit to its factory settings?</translation>
     </message>
 </context>
+<context>
+    <name>Configurator</name>
+    <message>
+        <source>#DeviceBusy</source>
+        <translation>The control unit is still busy, please wait</translation>
+    </message>
+    <message>
+        <source>#creatingScript</source>
+        <translation>Creating the SD card files</translation>
+    </message>
+    <message>
+        <source>#StartRestoreBackup</source>
+        <translation>Restore backup started</translation>
+    </message>
+    <message>
+        <source>#RestoreBackupCompositionDiffers</source>
+        <translation>The modules of the control units differ from the backup. Nothing was written.</translation>
+    </message>
+    <message>
+        <source>#SdCardSetNotWritten</source>
+        <translation>SD card files not written completely:</translation>
+    </message>
+    <message>
+        <source>#SdCardFileNotWritten</source>
+        <translation>File could not be written:</translation>
+    </message>
+    <message>
+        <source>#StartFirmwareUpdate</source>
+        <translation>Firmware update started</translation>
+    </message>
+    <message>
+        <source>#ModuleId</source>
+        <translation>Module ID</translation>
+    </message>
+    <message>
+        <source>#StartAllFirmwareUpdate</source>
+        <translation>Firmware update of all modules started</translation>
+    </message>
+    <message>
+        <source>#AllFirmwareUpToDate</source>
+        <translation>The firmware of all modules is up to date</translation>
+    </message>
+</context>
+<context>
+    <name>BackupButtons</name>
+    <message>
+        <source>#CreateBackup</source>
+        <translation>Create backup</translation>
+    </message>
+    <message>
+        <source>#RestoreBackup</source>
+        <translation>Restore backup</translation>
+    </message>
+    <message>
+        <source>#RestoreBackupCanId</source>
+        <translation>Restore backup, CAN ID</translation>
+    </message>
+    <message>
+        <source>#RestoreBackupCanIdAll</source>
+        <translation>Restore backup of all CAN IDs</translation>
+    </message>
+</context>
+<context>
+    <name>TvFirmwareUpdateRow</name>
+    <message>
+        <source>#Module</source>
+        <translation>Module</translation>
+    </message>
+    <message>
+        <source>#Update</source>
+        <translation>Update</translation>
+    </message>
+</context>
+<context>
+    <name>LoadConfigurationButton</name>
+    <message>
+        <source>#CreateConfiguration</source>
+        <translation>Create configuration</translation>
+    </message>
+    <message>
+        <source>#View Configuration</source>
+        <translation>View configuration</translation>
+    </message>
+</context>
+<context>
+    <name>VirtualDeviceButton</name>
+    <message>
+        <source>#VirtualDevice</source>
+        <translation>Virtual device</translation>
+    </message>
+</context>
 </TS>

@@ -4020,4 +4020,95 @@ Veuillez utiliser une connexion USB pour mettre à jour le firmware.</translatio
         <translation>Voulez-vous vraiment rétablir les réglages d&apos;usine de la centrale ?</translation>
     </message>
 </context>
+<context>
+    <name>Configurator</name>
+    <message>
+        <source>#DeviceBusy</source>
+        <translation>La centrale est encore occupée, veuillez patienter</translation>
+    </message>
+    <message>
+        <source>#creatingScript</source>
+        <translation>Création des fichiers pour la carte SD</translation>
+    </message>
+    <message>
+        <source>#StartRestoreBackup</source>
+        <translation>Restauration de la sauvegarde démarrée</translation>
+    </message>
+    <message>
+        <source>#RestoreBackupCompositionDiffers</source>
+        <translation>Les modules des centrales diffèrent de la sauvegarde. Rien n'a été écrit.</translation>
+    </message>
+    <message>
+        <source>#SdCardSetNotWritten</source>
+        <translation>Fichiers de la carte SD pas entièrement écrits :</translation>
+    </message>
+    <message>
+        <source>#SdCardFileNotWritten</source>
+        <translation>Impossible d'écrire le fichier :</translation>
+    </message>
+    <message>
+        <source>#StartFirmwareUpdate</source>
+        <translation>Mise à jour du micrologiciel démarrée</translation>
+    </message>
+    <message>
+        <source>#ModuleId</source>
+        <translation>ID du module</translation>
+    </message>
+    <message>
+        <source>#StartAllFirmwareUpdate</source>
+        <translation>Mise à jour du micrologiciel de tous les modules démarrée</translation>
+    </message>
+    <message>
+        <source>#AllFirmwareUpToDate</source>
+        <translation>Le micrologiciel de tous les modules est à jour</translation>
+    </message>
+</context>
+<context>
+    <name>BackupButtons</name>
+    <message>
+        <source>#CreateBackup</source>
+        <translation>Créer une sauvegarde</translation>
+    </message>
+    <message>
+        <source>#RestoreBackup</source>
+        <translation>Restaurer une sauvegarde</translation>
+    </message>
+    <message>
+        <source>#RestoreBackupCanId</source>
+        <translation>Restaurer la sauvegarde, CAN-ID</translation>
+    </message>
+    <message>
+        <source>#RestoreBackupCanIdAll</source>
+        <translation>Restaurer la sauvegarde de tous les CAN-ID</translation>
+    </message>
+</context>
+<context>
+    <name>TvFirmwareUpdateRow</name>
+    <message>
+        <source>#Module</source>
+        <translation>Module</translation>
+    </message>
+    <message>
+        <source>#Update</source>
+        <translation>Mettre à jour</translation>
+    </message>
+</context>
+<context>
+    <name>LoadConfigurationButton</name>
+    <message>
+        <source>#CreateConfiguration</source>
+        <translation>Créer la configuration</translation>
+    </message>
+    <message>
+        <source>#View Configuration</source>
+        <translation>Afficher la configuration</translation>
+    </message>
+</context>
+<context>
+    <name>VirtualDeviceButton</name>
+    <message>
+        <source>#VirtualDevice</source>
+        <translation>Appareil virtuel</translation>
+    </message>
+</context>
 </TS>

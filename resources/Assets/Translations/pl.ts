@@ -4020,4 +4020,95 @@ Do aktualizacji użyj połączenia USB.</translation>
         <translation>Czy na pewno przywrócić ustawienia fabryczne centrali?</translation>
     </message>
 </context>
+<context>
+    <name>Configurator</name>
+    <message>
+        <source>#DeviceBusy</source>
+        <translation>Centrala jest jeszcze zajęta, proszę czekać</translation>
+    </message>
+    <message>
+        <source>#creatingScript</source>
+        <translation>Tworzenie plików karty SD</translation>
+    </message>
+    <message>
+        <source>#StartRestoreBackup</source>
+        <translation>Rozpoczęto przywracanie kopii zapasowej</translation>
+    </message>
+    <message>
+        <source>#RestoreBackupCompositionDiffers</source>
+        <translation>Moduły central różnią się od kopii zapasowej. Nic nie zostało zapisane.</translation>
+    </message>
+    <message>
+        <source>#SdCardSetNotWritten</source>
+        <translation>Pliki karty SD nie zostały w pełni zapisane:</translation>
+    </message>
+    <message>
+        <source>#SdCardFileNotWritten</source>
+        <translation>Nie można zapisać pliku:</translation>
+    </message>
+    <message>
+        <source>#StartFirmwareUpdate</source>
+        <translation>Rozpoczęto aktualizację oprogramowania sprzętowego</translation>
+    </message>
+    <message>
+        <source>#ModuleId</source>
+        <translation>ID modułu</translation>
+    </message>
+    <message>
+        <source>#StartAllFirmwareUpdate</source>
+        <translation>Rozpoczęto aktualizację oprogramowania wszystkich modułów</translation>
+    </message>
+    <message>
+        <source>#AllFirmwareUpToDate</source>
+        <translation>Oprogramowanie wszystkich modułów jest aktualne</translation>
+    </message>
+</context>
+<context>
+    <name>BackupButtons</name>
+    <message>
+        <source>#CreateBackup</source>
+        <translation>Utwórz kopię zapasową</translation>
+    </message>
+    <message>
+        <source>#RestoreBackup</source>
+        <translation>Przywróć kopię zapasową</translation>
+    </message>
+    <message>
+        <source>#RestoreBackupCanId</source>
+        <translation>Przywróć kopię zapasową, CAN-ID</translation>
+    </message>
+    <message>
+        <source>#RestoreBackupCanIdAll</source>
+        <translation>Przywróć kopię zapasową wszystkich CAN-ID</translation>
+    </message>
+</context>
+<context>
+    <name>TvFirmwareUpdateRow</name>
+    <message>
+        <source>#Module</source>
+        <translation>Moduł</translation>
+    </message>
+    <message>
+        <source>#Update</source>
+        <translation>Aktualizuj</translation>
+    </message>
+</context>
+<context>
+    <name>LoadConfigurationButton</name>
+    <message>
+        <source>#CreateConfiguration</source>
+        <translation>Utwórz konfigurację</translation>
+    </message>
+    <message>
+        <source>#View Configuration</source>
+        <translation>Wyświetl konfigurację</translation>
+    </message>
+</context>
+<context>
+    <name>VirtualDeviceButton</name>
+    <message>
+        <source>#VirtualDevice</source>
+        <translation>Urządzenie wirtualne</translation>
+    </message>
+</context>
 </TS>

@@ -4020,4 +4020,95 @@ Please use a USB connection to update the firmware.</source>
         <translation>Действительно сбросить блок управления к заводским настройкам?</translation>
     </message>
 </context>
+<context>
+    <name>Configurator</name>
+    <message>
+        <source>#DeviceBusy</source>
+        <translation>Центральный блок ещё занят, подождите</translation>
+    </message>
+    <message>
+        <source>#creatingScript</source>
+        <translation>Создание файлов для SD-карты</translation>
+    </message>
+    <message>
+        <source>#StartRestoreBackup</source>
+        <translation>Восстановление резервной копии начато</translation>
+    </message>
+    <message>
+        <source>#RestoreBackupCompositionDiffers</source>
+        <translation>Модули центральных блоков отличаются от резервной копии. Ничего не записано.</translation>
+    </message>
+    <message>
+        <source>#SdCardSetNotWritten</source>
+        <translation>Файлы для SD-карты записаны не полностью:</translation>
+    </message>
+    <message>
+        <source>#SdCardFileNotWritten</source>
+        <translation>Не удалось записать файл:</translation>
+    </message>
+    <message>
+        <source>#StartFirmwareUpdate</source>
+        <translation>Обновление прошивки начато</translation>
+    </message>
+    <message>
+        <source>#ModuleId</source>
+        <translation>ID модуля</translation>
+    </message>
+    <message>
+        <source>#StartAllFirmwareUpdate</source>
+        <translation>Обновление прошивки всех модулей начато</translation>
+    </message>
+    <message>
+        <source>#AllFirmwareUpToDate</source>
+        <translation>Прошивка всех модулей актуальна</translation>
+    </message>
+</context>
+<context>
+    <name>BackupButtons</name>
+    <message>
+        <source>#CreateBackup</source>
+        <translation>Создать резервную копию</translation>
+    </message>
+    <message>
+        <source>#RestoreBackup</source>
+        <translation>Восстановить резервную копию</translation>
+    </message>
+    <message>
+        <source>#RestoreBackupCanId</source>
+        <translation>Восстановить резервную копию, CAN-ID</translation>
+    </message>
+    <message>
+        <source>#RestoreBackupCanIdAll</source>
+        <translation>Восстановить резервную копию всех CAN-ID</translation>
+    </message>
+</context>
+<context>
+    <name>TvFirmwareUpdateRow</name>
+    <message>
+        <source>#Module</source>
+        <translation>Модуль</translation>
+    </message>
+    <message>
+        <source>#Update</source>
+        <translation>Обновить</translation>
+    </message>
+</context>
+<context>
+    <name>LoadConfigurationButton</name>
+    <message>
+        <source>#CreateConfiguration</source>
+        <translation>Создать конфигурацию</translation>
+    </message>
+    <message>
+        <source>#View Configuration</source>
+        <translation>Просмотр конфигурации</translation>
+    </message>
+</context>
+<context>
+    <name>VirtualDeviceButton</name>
+    <message>
+        <source>#VirtualDevice</source>
+        <translation>Виртуальное устройство</translation>
+    </message>
+</context>
 </TS>

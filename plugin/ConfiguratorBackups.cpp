@@ -1,0 +1,208 @@
+// The SD-card sets of the Configurator (the backup script that makes a unit copy its files onto the card, and the
+// restore set that a unit takes from the card) and the restore of a saved configuration file onto the units.
+#include "plugin/Configurator.h"
+
+#include <QCoreApplication>
+#include <QDebug>
+#include <QDir>
+#include <QFileInfo>
+#include <QUrl>
+
+#include "base/FileManager.h"
+#include "link/TimerFileGenerator.h"
+#include "managers/DataPointManager.h"
+#include "managers/EventGroupManager.h"
+#include "managers/ModuleManager.h"
+#include "model/eventgroups/Configuration.h"
+#include "model/eventgroups/Vent.h"
+#include "picoc/PicoCInterpreter.h"
+#include "plugin/SavedConfigurationFile.h"
+
+namespace {
+
+// The texts of these member files are the Configurator's.
+QString text(const char* key)
+{
+    return QCoreApplication::translate("Configurator", key);
+}
+
+// The files of a restore set by their key in the content table, in the order they are written.
+const QList<QPair<int, QString>> restoreSetFiles { { 0, QStringLiteral("syscfg.jsn") },
+    { 2, QStringLiteral("meta.txt") }, { 1, QStringLiteral("main.c") }, { 3, QStringLiteral("tmr_ev.jsn") },
+    { 4, QStringLiteral("pdua.jsn") } };
+
+const QString commandFileName = QStringLiteral("cmtask.jsn");
+
+} // namespace
+
+QByteArray Configurator::sdCardCommandText(int mode)
+{
+    // The unit reads the entries in order, so the key repeats; the blanks are as the units' own sets have them.
+    switch (mode) {
+    case 0:
+        return QByteArrayLiteral("{ \"CP_SD\" : \"main.c\", \"CP_SD\" : \"meta.txt\", \"CP_SD\" : "
+                                 "\"syscfg.jsn\",\"CP_SD\" : \"tmr_ev.jsn\", \"CP_SD\" : \"pdua.jsn\" }");
+    case 1:
+        return QByteArrayLiteral("{ \"CP_INT\" : \"main.c\", \"CP_INT\" : \"meta.txt\", \"CP_INT\" : "
+                                 "\"syscfg.jsn\",\"CP_INT\" : \"tmr_ev.jsn\",\"CP_INT\" : \"pdua.jsn\" }");
+    default:
+        return QByteArray();
+    }
+}
+
+bool Configurator::writeSdCardFileSet(QString folderUrl, int mode, QHash<int, QByteArray> files, int canId)
+{
+    const QByteArray command = sdCardCommandText(mode);
+    if (command.isEmpty()) {
+        qCritical() << "not implemented";
+        return false;
+    }
+    // The folder comes from a dialog as a URL; only its local path counts, whatever the platform's URL form.
+    QString folder = QUrl(folderUrl).toLocalFile();
+    if (folder.isEmpty()) {
+        qCritical() << "no folder for the SD-card set";
+        emit newStatusMessage(text("#SdCardSetNotWritten"));
+        return false;
+    }
+    if (canId >= 1) {
+        folder = QDir(folder).filePath(QString::number(canId));
+    }
+    if (!QDir().mkpath(folder)) {
+        qCritical() << "couldn't create folder" << folder;
+        emit newStatusMessage(text("#SdCardSetNotWritten") + QStringLiteral(" ") + QDir::toNativeSeparators(folder));
+        return false;
+    }
+    const QDir dir(folder);
+    bool written = true;
+    const auto write = [this, &dir, &written](const QByteArray& bytes, const QString& name) {
+        const QString path = dir.filePath(name);
+        if (!fileManager()->writeText(bytes, QUrl::fromLocalFile(path).toString())) {
+            written = false;
+            emit newStatusMessage(text("#SdCardFileNotWritten") + QStringLiteral(" ") + QDir::toNativeSeparators(path));
+        }
+    };
+    if (mode == 1) {
+        for (const auto& file : restoreSetFiles) {
+            write(files.value(file.first), file.second);
+        }
+    }
+    write(command, commandFileName);
+    if (!written) {
+        // A card with part of a set would make the unit copy what is there: the user must know it is incomplete.
+        emit newStatusMessage(text("#SdCardSetNotWritten") + QStringLiteral(" ") + QDir::toNativeSeparators(folder));
+        return false;
+    }
+    emit newStatusMessage(QStringLiteral("->") + QUrl::fromLocalFile(dir.filePath(commandFileName)).toString());
+    return true;
+}
+
+bool Configurator::writeSdCardRestoreSets(const QString& folderUrl)
+{
+    bool written = true;
+    const char canIdsCount = getCanIdsCount();
+    for (const QSharedPointer<Configuration>& configuration : getCurrentConfigurations(31)) {
+        QHash<int, QByteArray> files;
+        // The timer file numbers the vent groups' timer events and the program refers to those numbers: the timer
+        // file is built first, from the same groups.
+        TimerFileGenerator timers;
+        for (const QSharedPointer<EventGroupModel>& group : configuration->getEventGroupModels()) {
+            if (group && group->getType() == EventGroupModel::VENT) {
+                timers.generate(dynamic_cast<Vent*>(group.data()));
+            }
+        }
+        const char canId = configuration->getCanId();
+        const auto modules = configuration->getModuleModels();
+        files.insert(2, configuration->documentText());
+        files.insert(4, ModuleManager::buildModuleParamsJson(modules));
+        files.insert(0, ModuleManager::buildCmParamsJson(modules, canId, canIdsCount, canId));
+        files.insert(1, PicoCInterpreter::createMainProgram(configuration));
+        files.insert(3, timers.toJson());
+        written = writeSdCardFileSet(folderUrl, 1, files, canId) && written;
+    }
+    return written;
+}
+
+// ---- restore of a saved configuration file ---------------------------------------------------------------------
+
+void Configurator::startRestore(int canId, bool allUnits)
+{
+    emit updateControlUnitStatus(canId, MetaModule::SAVING);
+    if (device->isBusy()) {
+        // The device would refuse the read without an answer of its own: the restore ends before it began.
+        emit messageSend(text("#DeviceBusy"));
+        emit updateControlUnitStatus(31, MetaModule::SAVING_FAILED);
+        return;
+    }
+    const int count = SavedConfigurationFile::canIdsCount(loadedFileMap);
+    QList<char> canIds;
+    if (allUnits) {
+        operationCanId = 99;
+        for (int id : SavedConfigurationFile::unitIds(count)) {
+            canIds.append(static_cast<char>(id));
+        }
+    } else {
+        // One unit of the file goes to the connected unit, whose own parameters are read as CAN id 0.
+        operationCanId = canId;
+        canIds.append(0);
+    }
+    device->clearCmParameters();
+    device->setRestoreCanIds(canIds);
+    device->setIsLoadingForRestore(true);
+    initialLoading = true;
+    device->getModuleParameter(device->takeNextRestoreCanId());
+}
+
+void Configurator::startRestoreBackupAll()
+{
+    if (ModuleManager* modules = ModuleManager::instance()) {
+        modules->clear();
+    }
+    if (DataPointManager* dataPoints = DataPointManager::instance()) {
+        dataPoints->clear();
+    }
+    if (EventGroupManager* groups = EventGroupManager::instance()) {
+        groups->clear();
+    }
+    emit newStatusMessage(text("#StartRestoreBackup"));
+    const bool singleUnit = operationCanId < 31;
+    device->setIsRestoringSingleUnit(singleUnit);
+    const int count = SavedConfigurationFile::canIdsCount(loadedFileMap);
+    // The units the file was checked to hold when it was read.
+    const QList<int> ids = SavedConfigurationFile::unitIds(count);
+    for (int id : ids) {
+        loadConfigurationFromMap(SavedConfigurationFile::unitMap(loadedFileMap, id));
+    }
+    bool ok = true;
+    if (singleUnit) {
+        ok = ids.contains(operationCanId)
+            && checkModuleComposition(static_cast<char>(operationCanId), static_cast<char>(count));
+    } else {
+        // Every unit is checked, so the views can show the differences of all of them.
+        for (int id : ids) {
+            ok = checkModuleComposition(static_cast<char>(id), static_cast<char>(count)) && ok;
+        }
+    }
+    if (!ok) {
+        emit evaluateErrors();
+        resetManagerInstances();
+        emit newStatusMessage(text("#RestoreBackupCompositionDiffers"));
+        emit newStatusMessage(text("#EndRestoreBackup"));
+        emit finishedRestoreBackup();
+        emit updateControlUnitStatus(31, isVks ? MetaModule::SAVED : MetaModule::LOADED);
+        return;
+    }
+    QList<QSharedPointer<EventGroupModel>> groups;
+    for (int id : ids) {
+        Configuration::deserializeEventGroups(SavedConfigurationFile::unitMap(loadedFileMap, id), groups);
+    }
+    EventGroupManager::sortByPriority(groups);
+    if (EventGroupManager* manager = EventGroupManager::instance()) {
+        manager->addEventGroups(groups);
+    }
+    device->setIsRestoringSingleUnit(singleUnit);
+    // The parameter read ended the restore mode; the upload's final restart reports the end of the restore only
+    // with it set again.
+    device->setIsLoadingForRestore(true);
+    device->saveConfiguration(
+        getCurrentConfigurations(static_cast<char>(singleUnit ? operationCanId : 31)), static_cast<char>(count));
+}

@@ -1,0 +1,166 @@
+// The firmware flows of the Configurator: one module, the control module by force, and a run over every module of a
+// unit that has a newer image, one module at a time with a pause after each; and how such a run ends.
+#include "plugin/Configurator.h"
+
+#include <QCoreApplication>
+#include <QDebug>
+#include <QTimer>
+#include <QVersionNumber>
+
+#include "managers/ModuleController.h"
+#include "managers/ModuleManager.h"
+#include "plugin/ConfiguratorTimings.h"
+
+namespace {
+
+// The texts of these member files are the Configurator's.
+QString text(const char* key)
+{
+    return QCoreApplication::translate("Configurator", key);
+}
+
+// The module types a run over a unit flashes: control module, intelligent drive, KNX and drive-line modules.
+bool isFlashedInRun(StandardModuleModel::ModuleType type)
+{
+    return type == StandardModuleModel::CM || type == StandardModuleModel::IDM || type == StandardModuleModel::IMK
+        || type == StandardModuleModel::KXM;
+}
+
+// Versions are dotted numbers: 1.10.0 is newer than 1.9.0.
+bool hasNewerImage(const QSharedPointer<StandardModuleModel>& module)
+{
+    const QVersionNumber available
+        = QVersionNumber::fromString(module->getConfigItem(StandardModuleModel::AVAILABLE_FIRMWARE_VERSION).toString());
+    const QVersionNumber installed
+        = QVersionNumber::fromString(module->getConfigItem(StandardModuleModel::FIRMWARE_VERSION).toString());
+    return QVersionNumber::compare(available, installed) > 0;
+}
+
+QVariant element(const QVariant& value, int index)
+{
+    return value.toList().value(index);
+}
+
+} // namespace
+
+void Configurator::startFirmwareUpdate(QVariantList value)
+{
+    emit newStatusMessage(text("#StartFirmwareUpdate") + QStringLiteral(" ") + text("#ModuleId") + QStringLiteral(" ")
+        + value.value(2).toString());
+    // A single update ends a run that was still waiting.
+    updatingAllFirmware = false;
+    firmwareUpdateQueue.clear();
+    if (firmwarePauseTimer) {
+        firmwarePauseTimer->stop();
+    }
+    flashModule(static_cast<StandardModuleModel::ModuleType>(value.value(0).toInt()),
+        static_cast<char>(value.value(1).toInt()), static_cast<char>(value.value(2).toInt()));
+}
+
+void Configurator::startAllFirmwareUpdate(char canId)
+{
+    ModuleManager* modules = ModuleManager::instance();
+    if (!modules) {
+        return;
+    }
+    updatingAllFirmware = true;
+    emit newStatusMessage(text("#StartAllFirmwareUpdate"));
+    firmwareUpdateQueue.clear();
+    for (const QSharedPointer<StandardModuleModel>& module : modules->getModules(canId)) {
+        if (isFlashedInRun(module->getType()) && hasNewerImage(module)) {
+            firmwareUpdateQueue.append(module);
+        }
+    }
+    if (firmwareUpdateQueue.isEmpty()) {
+        // Nothing was flashed, so nothing is reported as flashed: the run ends at once.
+        updatingAllFirmware = false;
+        emit newStatusMessage(text("#AllFirmwareUpToDate"));
+        emit updateControlUnitStatus(31, MetaModule::ALL_FW_UPDATES_FINISHED);
+        emit updateControlUnitStatus(31, MetaModule::LOADED);
+        return;
+    }
+    flashNextQueuedModule();
+}
+
+void Configurator::flashNextQueuedModule()
+{
+    if (firmwareUpdateQueue.isEmpty()) {
+        return;
+    }
+    const QSharedPointer<StandardModuleModel> module = firmwareUpdateQueue.takeFirst();
+    flashModule(module->getType(), module->getCanId(), module->getModuleId());
+}
+
+bool Configurator::flashModule(StandardModuleModel::ModuleType type, char canId, char moduleId)
+{
+    if (!device || !device->hasConnection()) {
+        // The unit is gone (or was never found): the run cannot go on and must not wait for a finish that never
+        // comes.
+        endFirmwareRun(text("#connectionErrorOccured"));
+        return false;
+    }
+    if (device->isBusy()) {
+        // The device refuses a second chain without a result of its own; the update ends here, not flashed.
+        endFirmwareRun(text("#DeviceBusy"));
+        return false;
+    }
+    device->updateFirmware(type, canId, moduleId);
+    return true;
+}
+
+void Configurator::endFirmwareRun(const QString& reason)
+{
+    qCritical() << "firmware update ended without success";
+    updatingAllFirmware = false;
+    firmwareUpdateQueue.clear();
+    if (firmwarePauseTimer) {
+        firmwarePauseTimer->stop();
+    }
+    emit messageSend(reason);
+    emit updateControlUnitStatus(31, MetaModule::SAVING_FAILED);
+}
+
+void Configurator::handleFirmwareUpdateFinished(const QVariant& value)
+{
+    const char canId = static_cast<char>(element(value, 1).toInt());
+    const char moduleId = static_cast<char>(element(value, 2).toInt());
+    emit newStatusMessage(text("#FirmwareUpdateFinished"));
+    isFirmwareUpToDate = true;
+    if (!updatingAllFirmware) {
+        emit updateControlUnitStatus(canId, MetaModule::FW_UPDATE_FINISHED);
+    } else if (firmwareUpdateQueue.isEmpty()) {
+        updatingAllFirmware = false;
+        emit updateControlUnitStatus(canId, MetaModule::FW_UPDATE_FINISHED);
+        emit updateControlUnitStatus(canId, MetaModule::ALL_FW_UPDATES_FINISHED);
+    } else {
+        // The unit restarts after each flash; the device reports the finish from inside that restart, so the
+        // probe that finds the unit again follows once the restart has ended.
+        QMetaObject::invokeMethod(
+            this,
+            [this]() {
+                if (device && updatingAllFirmware) {
+                    device->checkForBootloader(0, true);
+                }
+            },
+            Qt::QueuedConnection);
+        if (!firmwarePauseTimer) {
+            firmwarePauseTimer = new QTimer(this);
+            firmwarePauseTimer->setSingleShot(true);
+            // Precise, so the unit gets the whole pause after its restart.
+            firmwarePauseTimer->setTimerType(Qt::PreciseTimer);
+            connect(firmwarePauseTimer, &QTimer::timeout, this, [this]() {
+                if (updatingAllFirmware) {
+                    flashNextQueuedModule();
+                }
+            });
+        }
+        firmwarePauseTimer->start(ConfiguratorTimings::current().firmwareModulePauseMs);
+    }
+    QString version;
+    if (ModuleManager* modules = ModuleManager::instance()) {
+        if (QSharedPointer<ModuleController> controller = modules->getModuleController(canId, moduleId)) {
+            version = controller->getModel()->getCommonValues().value(StandardModuleModel::FIRMWARE_VERSION).toString();
+        }
+    }
+    emit updateFWVersion(canId, moduleId, StandardModuleModel::FIRMWARE_VERSION, version);
+}

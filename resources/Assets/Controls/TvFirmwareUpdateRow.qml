@@ -1,0 +1,177 @@
+import QtQuick 2.12
+import TvEvents 1.0
+import "VersionNumbers.js" as VersionNumbers
+
+// One module's firmware: its type, its installed version (with the version the program carries when they differ)
+// and the button that flashes it. While the update runs the button gives way to a turning image; the row leaves
+// that state when the update finished, and also when it failed, so a failed update never leaves it turning.
+Item {
+    id: row
+
+    property bool isForcedFirmware: false
+    property int affiliatedCanId: 0
+    property int affiliatedModuleType: 66
+    property int affiliatedModuleId: 99
+    property string installedVersion: "0.0.0"
+    property string availableVersion: "0.0.0"
+    property bool isWorking: false
+
+    // The values of the plug-in's enums this row reacts to (configuration items and unit states).
+    readonly property int firmwareVersionItem: 1
+    readonly property int availableFirmwareVersionItem: 3
+    readonly property int firmwareUpdateFinishedStatus: 4
+    readonly property int savingFailedStatus: 12
+
+    signal showSplash()
+    signal openBox(bool isUpdateAvailable)
+
+    implicitWidth: Math.max(sizes.clickableSize * 6, typeLabel.width + versionLabel.implicitWidth + buttonArea.width
+                            + 2 * content.spacing)
+    implicitHeight: sizes.clickableSize
+
+    function moduleTypeText(type) {
+        switch (type) {
+        case 3: return "PM"
+        case 22: return "CM+"
+        case 2: return "SM"
+        case 1: return "DM"
+        case 4: return "DMX"
+        case 11: return "ACVM"
+        case 12: return "ACDM"
+        case 8: return "IDM"
+        case 6: return "RM6"
+        case 5: return "WM"
+        case 7: return "IMK"
+        case 10: return "KXM"
+        default: return qsTr("#Module")
+        }
+    }
+
+    // Shows the versions and opens the firmware box when they differ. A version that is not known yet (empty, or
+    // the 0.0.0 the row starts with) is no difference: the versions arrive one signal after the other.
+    function refreshVersionLabel() {
+        if (VersionNumbers.compare(installedVersion, "0") === 0 || VersionNumbers.compare(availableVersion, "0") === 0
+                || VersionNumbers.compare(availableVersion, installedVersion) === 0) {
+            versionLabel.text = installedVersion
+            versionLabel.color = globalColors.TITLE_COLOR
+            return
+        }
+        versionLabel.text = installedVersion + " ---> " + availableVersion
+        versionLabel.color = VersionNumbers.compare(availableVersion, installedVersion) > 0 ? "green" : "red"
+        openBox(true)
+    }
+
+    function setVersions(installed, available) {
+        installedVersion = installed
+        availableVersion = available
+        refreshVersionLabel()
+    }
+
+    function startWorking() {
+        isWorking = true
+        spinner.start()
+    }
+
+    function stopWorking() {
+        isWorking = false
+        spinner.stop()
+        workingImage.rotation = 0
+        updateButton.enabled = true
+    }
+
+    Row {
+        id: content
+        anchors.verticalCenter: parent.verticalCenter
+        spacing: margin.five
+
+        TvLabel {
+            id: typeLabel
+            objectName: "moduleTypeLabel"
+            width: sizes.clickableSize
+            height: row.height
+            text: row.moduleTypeText(row.affiliatedModuleType)
+            wrapMode: Text.NoWrap
+        }
+        TvLabel {
+            id: versionLabel
+            objectName: "versionLabel"
+            width: Math.max(sizes.clickableSize * 2,
+                            row.width - typeLabel.width - buttonArea.width - 2 * content.spacing)
+            height: row.height
+            text: row.installedVersion
+            textFormat: Text.PlainText
+            wrapMode: Text.NoWrap
+            elide: Text.ElideRight
+        }
+        Item {
+            id: buttonArea
+            width: sizes.clickableSize * 1.8
+            height: row.height
+
+            TvLabelButton {
+                id: updateButton
+                objectName: "updateButton"
+                anchors.centerIn: parent
+                width: parent.width
+                text: qsTr("#Update")
+                visible: !row.isWorking
+                onClicked: {
+                    row.showSplash()
+                    row.startWorking()
+                    if (!plugin) {
+                        return
+                    }
+                    plugin.closeLiveDataBox()
+                    if (row.isForcedFirmware) {
+                        plugin.uiEventHappened(UiEvents.USER_PRESSED_FORCE_CM_FIRMWARE_UPDATE, row.affiliatedCanId)
+                    } else {
+                        plugin.uiEventHappened(UiEvents.USER_PRESSED_FIRMWARE_UPDATE,
+                                               [row.affiliatedModuleType, row.affiliatedCanId, row.affiliatedModuleId])
+                    }
+                }
+            }
+            Image {
+                id: workingImage
+                objectName: "workingImage"
+                anchors.centerIn: parent
+                width: sizes.clickableSize * 0.8
+                height: width
+                source: "qrc:/Images/uielements/loading.png"
+                fillMode: Image.PreserveAspectFit
+                visible: row.isWorking
+            }
+        }
+    }
+
+    Timer {
+        id: spinner
+        interval: sizes.full
+        repeat: true
+        onTriggered: workingImage.rotation = (workingImage.rotation + 20) % 360
+    }
+
+    Connections {
+        target: plugin
+        ignoreUnknownSignals: true
+
+        function onUpdateFWVersion(canId, moduleId, type, value) {
+            if (canId !== row.affiliatedCanId || moduleId !== row.affiliatedModuleId || value === "") {
+                return
+            }
+            if (type === row.firmwareVersionItem) {
+                row.installedVersion = value
+            } else if (type === row.availableFirmwareVersionItem) {
+                row.availableVersion = value
+            }
+            row.refreshVersionLabel()
+        }
+
+        function onUpdateControlUnitStatus(canId, status) {
+            if (status === row.firmwareUpdateFinishedStatus && canId === row.affiliatedCanId) {
+                row.stopWorking()
+            } else if (status === row.savingFailedStatus && row.isWorking) {
+                row.stopWorking()
+            }
+        }
+    }
+}

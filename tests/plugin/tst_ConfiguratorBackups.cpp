@@ -1,0 +1,276 @@
+// SD-card sets and restores of backups: the copy-command texts byte for byte, the folder layout of one and of three
+// units, a set's program compiled and its document read back; restores onto the simulated installation, with a
+// matching and with a differing module composition.
+#include "ConfiguratorTestRig.h"
+
+#include "PicoCCompiler.h"
+#include "base/Clock.h"
+#include "base/FileManager.h"
+#include "base/TvEvents.h"
+#include "plugin/SavedConfigurationFile.h"
+
+#include <QDir>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+
+using namespace ConfiguratorTestRig;
+
+namespace {
+
+using E = TvEvents::UiEvents;
+
+// The two copy-command texts as the units read them, with their irregular blanks and no line end.
+const QByteArray restoreCommand = "{ \"CP_INT\" : \"main.c\", \"CP_INT\" : \"meta.txt\", \"CP_INT\" : "
+                                  "\"syscfg.jsn\",\"CP_INT\" : \"tmr_ev.jsn\",\"CP_INT\" : \"pdua.jsn\" }";
+const QByteArray backupCommand = "{ \"CP_SD\" : \"main.c\", \"CP_SD\" : \"meta.txt\", \"CP_SD\" : "
+                                 "\"syscfg.jsn\",\"CP_SD\" : \"tmr_ev.jsn\", \"CP_SD\" : \"pdua.jsn\" }";
+const QStringList setFiles { "cmtask.jsn", "main.c", "meta.txt", "pdua.jsn", "syscfg.jsn", "tmr_ev.jsn" };
+
+QString urlOf(const QString& path)
+{
+    return QUrl::fromLocalFile(path).toString();
+}
+
+QByteArray bytesOf(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+QStringList entriesOf(const QString& path)
+{
+    return QDir(path).entryList(QDir::AllEntries | QDir::NoDotAndDotDot, QDir::Name);
+}
+
+} // namespace
+
+class tst_ConfiguratorBackups : public QObject
+{
+    Q_OBJECT
+
+private:
+    std::unique_ptr<Rig> rig;
+
+    // A fresh plug-in in its offline variant with the given virtual units.
+    Configurator* virtualUnits(const QList<QVariantList>& units)
+    {
+        rig = std::make_unique<Rig>();
+        rig->configurator = std::make_unique<Configurator>(ProductRegistry::KLV5200_PLUS, false);
+        rig->configurator->initializeVirtualDevice();
+        for (const QVariantList& types : units) {
+            rig->configurator->createVirtualControlUnit(types, true);
+        }
+        return rig->configurator.get();
+    }
+
+private slots:
+    void initTestCase()
+    {
+        QStandardPaths::setTestModeEnabled(true);
+        // The documents carry the time they were made; a fixed clock makes two of them comparable.
+        Clock::setSource([]() { return QDateTime(QDate(2026, 3, 1), QTime(10, 30)); });
+    }
+    void cleanupTestCase() { Clock::setSource({}); }
+    void cleanup() { rig.reset(); }
+
+    void backupScript();
+    void restoreSetLayout_data();
+    void restoreSetLayout();
+    void unwritableFolderIsReported();
+    void restore_data();
+    void restore();
+};
+
+void tst_ConfiguratorBackups::backupScript()
+{
+    Configurator* plugin = virtualUnits({ { Type::MM, Type::PM, Type::CM, Type::DM } });
+    QTemporaryDir dir;
+    QSignalSpy messages(plugin, &Configurator::newStatusMessage);
+    plugin->uiEventHappened(E::USER_PRESSED_CREATE_BACKUP_ON_SD_CARD, QVariantList { urlOf(dir.path()) });
+    QCOMPARE(entriesOf(dir.path()), QStringList { "cmtask.jsn" });
+    QCOMPARE(bytesOf(dir.filePath("cmtask.jsn")), backupCommand);
+    QCOMPARE(messages.first().at(0).toString(), QStringLiteral("#creatingScript"));
+    QCOMPARE(messages.last().at(0).toString(), QStringLiteral("->") + urlOf(dir.filePath("cmtask.jsn")));
+
+    // A mode the units do not know writes nothing.
+    QTemporaryDir other;
+    QVERIFY(!plugin->writeSdCardFileSet(urlOf(other.path()), 2, {}, 0));
+    QVERIFY(entriesOf(other.path()).isEmpty());
+}
+
+void tst_ConfiguratorBackups::restoreSetLayout_data()
+{
+    QTest::addColumn<QList<QVariantList>>("units");
+    QTest::addColumn<QStringList>("folders");
+
+    QTest::newRow("one unit: the chosen folder")
+        << QList<QVariantList> { { Type::MM, Type::PM, Type::CM, Type::DM, Type::DM } } << QStringList { "" };
+    QTest::newRow("three units: subfolders 1 to 3")
+        << QList<QVariantList> { { Type::MM, Type::PM, Type::CM, Type::DM, Type::DM },
+               { Type::MM, Type::PM, Type::CM, Type::WM, Type::DM }, { Type::MM, Type::PM, Type::CM, Type::IDM } }
+        << QStringList { "1", "2", "3" };
+}
+
+void tst_ConfiguratorBackups::restoreSetLayout()
+{
+    QFETCH(QList<QVariantList>, units);
+    QFETCH(QStringList, folders);
+
+    Configurator* plugin = virtualUnits(units);
+    QTemporaryDir dir;
+    QSignalSpy messages(plugin, &Configurator::newStatusMessage);
+    plugin->uiEventHappened(E::USER_PRESSED_CREATE_BACKUP_FOR_SD_CARD, QVariantList { urlOf(dir.path()) });
+
+    QCOMPARE(entriesOf(dir.path()), folders.size() == 1 ? setFiles : folders);
+    PicoCCompiler compiler;
+    QList<QVariantMap> documents;
+    QStringList arrows;
+    for (const QString& folder : folders) {
+        const QString path = folder.isEmpty() ? dir.path() : dir.filePath(folder);
+        QCOMPARE(entriesOf(path), setFiles);
+        QCOMPARE(bytesOf(path + "/cmtask.jsn"), restoreCommand);
+        arrows << QStringLiteral("->") + urlOf(path + "/cmtask.jsn");
+        // The program is one the unit's interpreter can run.
+        const QByteArray program = bytesOf(path + "/main.c");
+        QVERIFY(!program.isEmpty());
+        QVERIFY2(compiler.checkSyntax(program), qPrintable(compiler.errorText()));
+        // The parameter file names the unit and the unit count.
+        const QJsonObject parameters = QJsonDocument::fromJson(bytesOf(path + "/syscfg.jsn")).object();
+        QCOMPARE(parameters.value("canadr").toInt(), folder.toInt());
+        QCOMPARE(parameters.value("canmcnt").toInt(), folder.isEmpty() ? 0 : 3);
+        QVERIFY(QJsonDocument::fromJson(bytesOf(path + "/pdua.jsn")).isObject()
+            || QJsonDocument::fromJson(bytesOf(path + "/pdua.jsn")).isArray());
+        const QVariantMap document = Configuration::parseDocument(bytesOf(path + "/meta.txt"));
+        QVERIFY(Configuration::isConfigurationMap(document));
+        documents << document;
+    }
+    QStringList posted;
+    for (const QList<QVariant>& message : messages) {
+        if (message.at(0).toString().startsWith("->")) {
+            posted << message.at(0).toString();
+        }
+    }
+    posted.sort();
+    QCOMPARE(posted, arrows);
+
+    // Each document reads back as the unit's configuration.
+    QMap<int, QVariantMap> expectedDocuments;
+    for (const auto& configuration : plugin->getCurrentConfigurations(31)) {
+        expectedDocuments.insert(
+            configuration->getCanId(), Configuration::parseDocument(configuration->documentText()));
+    }
+    QCOMPARE(documents.size(), expectedDocuments.size());
+    for (const QVariantMap& document : documents) {
+        QCOMPARE(document, expectedDocuments.value(document.value("cId").toInt()));
+    }
+}
+
+void tst_ConfiguratorBackups::unwritableFolderIsReported()
+{
+    Configurator* plugin
+        = virtualUnits({ { Type::MM, Type::PM, Type::CM, Type::DM }, { Type::MM, Type::PM, Type::CM, Type::DM } });
+    QTemporaryDir dir;
+    // A file where the folder should be: the units' subfolders cannot be made.
+    QFile blocker(dir.filePath("card"));
+    QVERIFY(blocker.open(QIODevice::WriteOnly));
+    blocker.close();
+    QSignalSpy messages(plugin, &Configurator::newStatusMessage);
+    plugin->uiEventHappened(E::USER_PRESSED_CREATE_BACKUP_FOR_SD_CARD, QVariantList { urlOf(dir.filePath("card")) });
+    QStringList texts;
+    for (const QList<QVariant>& message : messages) {
+        texts << message.at(0).toString();
+    }
+    QVERIFY2(texts.filter("#SdCardSetNotWritten").size() == 2, qPrintable(texts.join('\n')));
+    QVERIFY2(texts.filter("->").isEmpty(), qPrintable(texts.join('\n')));
+}
+
+void tst_ConfiguratorBackups::restore_data()
+{
+    QTest::addColumn<int>("restoredCanId"); // 99: all units
+    QTest::addColumn<bool>("compositionDiffers");
+
+    QTest::newRow("all units") << 99 << false;
+    QTest::newRow("unit 1 only") << 1 << false;
+    QTest::newRow("all units, unit 2 differs") << 99 << true;
+}
+
+void tst_ConfiguratorBackups::restore()
+{
+    QFETCH(int, restoredCanId);
+    QFETCH(bool, compositionDiffers);
+
+    rig = std::make_unique<Rig>();
+    rig->simulateInstallation();
+    QVERIFY(rig->findUnit());
+    QVERIFY(rig->load());
+    Configurator* plugin = rig->configurator.get();
+    QTemporaryDir dir;
+    const QString backup = dir.filePath("backup.Q7");
+    plugin->saveConfigurationToFile(urlOf(backup), false, true);
+    const QVariantMap file = FileManager::readSavedMap(urlOf(backup));
+    QCOMPARE(SavedConfigurationFile::canIdsCount(file), 2);
+
+    // The units now hold something else: an emptied program, and for the differing case another module.
+    for (int canId : { 1, 2 }) {
+        rig->unit.setFile(canId, "main.c", "/* replaced */");
+        rig->unit.setFile(canId, "meta.txt", "{}");
+    }
+    if (compositionDiffers) {
+        // Unit 2 reports the modules of unit 1 (a sensor module and a second drive module more than the file's).
+        rig->unit.setFile(
+            2, "sc.jsn", ModuleManager::buildCmParamsJson(ModuleManager::instance()->getModules(1), 2, 2, 2));
+    }
+    const QMap<QString, QByteArray> secondBefore = rig->unit.unit(2).files;
+
+    QSignalSpy buttons(plugin, &Configurator::injectRestoreButtons);
+    QSignalSpy finished(plugin, &Configurator::finishedRestoreBackup);
+    QSignalSpy errors(plugin, &Configurator::evaluateErrors);
+    QSignalSpy messages(plugin, &Configurator::newStatusMessage);
+    plugin->uiEventHappened(E::USER_PRESSED_START_CONFIGURATION_FROM_DIALOG, QVariantList { urlOf(backup) });
+    QCOMPARE(buttons.size(), 1);
+    QCOMPARE(buttons.first().at(0).toInt(), 2);
+    rig->unit.clearRecords();
+    if (restoredCanId == 99) {
+        plugin->uiEventHappened(E::USER_PRESSED_RESTORE_BACKUP_ALL, QString());
+    } else {
+        plugin->uiEventHappened(E::USER_PRESSED_RESTORE_BACKUP, restoredCanId);
+    }
+    QVERIFY(finished.wait(chainTimeoutMs) || !finished.isEmpty());
+
+    QStringList texts;
+    for (const QList<QVariant>& message : messages) {
+        texts << message.at(0).toString();
+    }
+    if (compositionDiffers) {
+        QCOMPARE(errors.size(), 1);
+        QVERIFY(texts.contains("#RestoreBackupCompositionDiffers"));
+        // Nothing was written to any unit.
+        QCOMPARE(rig->unit.file(1, "main.c"), QByteArray("/* replaced */"));
+        QCOMPARE(rig->unit.file(1, "meta.txt"), QByteArray("{}"));
+        QCOMPARE(rig->unit.unit(2).files, secondBefore);
+        return;
+    }
+    QCOMPARE(errors.size(), 0);
+    QVERIFY(texts.contains("#EndRestoreBackup"));
+    // The restored units hold the backup's document and a program again; the others are untouched.
+    const QList<int> restored = restoredCanId == 99 ? QList<int> { 1, 2 } : QList<int> { restoredCanId };
+    for (int canId : { 1, 2 }) {
+        if (!restored.contains(canId)) {
+            QCOMPARE(rig->unit.unit(canId).files, secondBefore);
+            continue;
+        }
+        QVariantMap written = Configuration::parseDocument(rig->unit.file(canId, "meta.txt"));
+        QVariantMap saved = SavedConfigurationFile::unitMap(file, canId);
+        QVERIFY(Configuration::isConfigurationMap(written));
+        QCOMPARE(written.value("moduleModels"), saved.value("moduleModels"));
+        QCOMPARE(written.value("canId"), saved.value("canId"));
+        QVERIFY(rig->unit.file(canId, "main.c") != QByteArray("/* replaced */"));
+        QVERIFY(rig->unit.hasFile(canId, "tmr_ev.jsn"));
+        QVERIFY(rig->unit.hasFile(canId, "sc.jsn"));
+    }
+}
+
+QTEST_GUILESS_MAIN(tst_ConfiguratorBackups)
+#include "tst_ConfiguratorBackups.moc"

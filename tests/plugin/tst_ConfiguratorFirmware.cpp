@@ -1,0 +1,339 @@
+// Firmware flows of the plug-in controller against the simulated unit: a run over a unit's modules in module order
+// with the pause after each, and the runs that cannot finish (a refused piece, a unit that goes away, a link that
+// cannot flash), which end with the failure shown, the run's state cleared and nothing reported as flashed.
+#include "ConfiguratorTestRig.h"
+
+#include "SimFirmwareImages.h"
+#include "base/TvEvents.h"
+#include "plugin/ConfiguratorTimings.h"
+
+#include <QStandardPaths>
+#include <QTemporaryDir>
+
+using namespace ConfiguratorTestRig;
+
+namespace {
+
+using E = TvEvents::UiEvents;
+
+const int runTimeoutMs = 90000;
+// Long enough to stand out from every other wait of the scaled link in the simulator's record.
+const int modulePauseMs = 700;
+
+// The unit in module order; the run must flash CM, IMK and IDM in this order and never the drive module.
+const QVector<int> unitTypes { Type::MM, Type::PM, Type::CM, Type::IMK, Type::DM, Type::IDM };
+
+bool hasStatus(const QSignalSpy& spy, MetaModule::Status status)
+{
+    for (const QList<QVariant>& s : spy) {
+        if (s.at(1).value<MetaModule::Status>() == status) {
+            return true;
+        }
+    }
+    return false;
+}
+
+int moduleIdOf(Type type)
+{
+    for (const auto& model : ModuleManager::instance()->getModules(0)) {
+        if (model->getType() == type) {
+            return static_cast<quint8>(model->getModuleId());
+        }
+    }
+    return -1;
+}
+
+struct FirmwareRig : Rig
+{
+    // Finds and reads the unit over USB HID (or TCP), with firmware images that the unit may take and every module
+    // one version behind its image.
+    bool start(bool usb, const QString& installed = QStringLiteral("1.9.0"),
+        const QString& available = QStringLiteral("1.10.0"))
+    {
+        simulateUnits({ { 0, unitTypes } });
+        ConfiguratorTimings timings;
+        timings.firmwareModulePauseMs = modulePauseMs;
+        ConfiguratorTimings::setCurrent(timings);
+        hid->setPresent(usb);
+        if (!findUnit() || !load()) {
+            return false;
+        }
+        FirmwareManager* store = FirmwareManager::instance();
+        using SimFirmwareImages::firmwareBytes;
+        using SimFirmwareImages::intelHex;
+        const QList<QPair<FirmwareManager::Type, QByteArray>> images { { FirmwareManager::KLV5200_CM_FLASH,
+                                                                           firmwareBytes(300, 1) },
+            { FirmwareManager::KLV5200_IMK_FLASH, intelHex(firmwareBytes(400, 2)) },
+            { FirmwareManager::KLV5200_IDM_FLASH, intelHex(firmwareBytes(300, 3)) } };
+        for (const auto& image : images) {
+            const QString path = dir.filePath(QString::number(image.first));
+            QFile file(path);
+            if (!file.open(QIODevice::WriteOnly) || file.write(image.second) != image.second.size()) {
+                return false;
+            }
+            file.close();
+            store->loadFirmware(image.first, path);
+        }
+        // No EEPROM images: the transfers stay short.
+        store->loadFirmware(FirmwareManager::KLV5200_IMK_EEP, dir.filePath("missing"));
+        store->loadFirmware(FirmwareManager::KLV5200_IDM_EEP, dir.filePath("missing"));
+        for (const auto& model : ModuleManager::instance()->getModules(0)) {
+            model->setConfigItem(StandardModuleModel::FIRMWARE_VERSION, installed, true);
+            model->setConfigItem(StandardModuleModel::AVAILABLE_FIRMWARE_VERSION, available, true);
+        }
+        unit.clearRecords();
+        return true;
+    }
+
+    // Module ids whose blocks the unit received, in order, each once.
+    QList<int> flashedModules() const
+    {
+        QList<int> ids;
+        for (const QByteArray& request : unit.receivedRequests()) {
+            if (request.startsWith("\x2C\x0B") && request.size() > 7) {
+                const int id = static_cast<quint8>(request.at(7));
+                if (ids.isEmpty() || ids.last() != id) {
+                    ids << id;
+                }
+            }
+        }
+        return ids;
+    }
+
+    QTemporaryDir dir;
+};
+
+} // namespace
+
+class tst_ConfiguratorFirmware : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { QStandardPaths::setTestModeEnabled(true); }
+    void cleanup() { ConfiguratorTimings::setCurrent(ConfiguratorTimings()); }
+
+    void allModulesInOrderWithPauses();
+    void runCutShort_data();
+    void runCutShort();
+    void notSupportedOverTcp();
+    void versionsComparedAsNumbers_data();
+    void versionsComparedAsNumbers();
+};
+
+void tst_ConfiguratorFirmware::allModulesInOrderWithPauses()
+{
+    FirmwareRig rig;
+    QVERIFY(rig.start(true));
+    Configurator* plugin = rig.configurator.get();
+    // Read before the run: the unit found again at its end is read anew.
+    const int imk = moduleIdOf(Type::IMK);
+    const int idm = moduleIdOf(Type::IDM);
+    const int dm = moduleIdOf(Type::DM);
+    QSignalSpy status(plugin, &Configurator::updateControlUnitStatus);
+    QSignalSpy versions(plugin, &Configurator::updateFWVersion);
+
+    plugin->uiEventHappened(E::USER_PRESSED_ALL_FIRMWARE_UPDATE, QVariantList { 0 });
+    QCOMPARE(status.first().at(1).value<MetaModule::Status>(), MetaModule::SAVING);
+    QVERIFY(plugin->isUpdatingAllFirmware());
+    const bool ended = QTest::qWaitFor(
+        [&status]() {
+            return hasStatus(status, MetaModule::ALL_FW_UPDATES_FINISHED)
+                || hasStatus(status, MetaModule::SAVING_FAILED);
+        },
+        runTimeoutMs);
+    QVERIFY(ended);
+    QVERIFY2(!hasStatus(status, MetaModule::SAVING_FAILED), "the run failed");
+    QVERIFY(!plugin->isUpdatingAllFirmware());
+
+    // The control module first (its flash pieces), then the KNX module, then the drive module; never the DM.
+    const QList<QByteArray> requests = rig.unit.receivedRequests();
+    const QList<qint64> times = rig.unit.receivedRequestTimes();
+    QCOMPARE(rig.flashedModules(), (QList<int> { imk, idm }));
+    int lastFlashPiece = -1;
+    int firstModuleStart = -1;
+    QList<int> restarts;
+    QList<int> moduleStarts;
+    for (int i = 0; i < requests.size(); ++i) {
+        if (requests.at(i).startsWith('\x13')) {
+            lastFlashPiece = i;
+        } else if (requests.at(i).startsWith("\x2C\x0D")) {
+            moduleStarts << i;
+            if (firstModuleStart < 0) {
+                firstModuleStart = i;
+            }
+        } else if (requests.at(i) == QByteArray("\x23\x00", 2)) {
+            restarts << i;
+        }
+    }
+    QVERIFY(lastFlashPiece >= 0);
+    QVERIFY(lastFlashPiece < firstModuleStart);
+    QCOMPARE(moduleStarts.size(), 2);
+    QCOMPARE(restarts.size(), 3);
+    QVERIFY(!rig.unit.module(0, imk).pages.isEmpty());
+    QVERIFY(!rig.unit.module(0, idm).pages.isEmpty());
+    QVERIFY(rig.unit.module(0, dm).pages.isEmpty());
+    // After each finished module the unit restarts, and the next module starts only after the whole pause.
+    for (int n = 0; n < 2; ++n) {
+        QVERIFY(restarts.at(n) < moduleStarts.at(n));
+        const qint64 gap = times.at(moduleStarts.at(n)) - times.at(restarts.at(n));
+        QVERIFY2(gap >= modulePauseMs, qPrintable(QStringLiteral("module %1 after %2 ms").arg(n + 2).arg(gap)));
+    }
+
+    // The last module ends the run: finished, then all finished, for the unit.
+    QList<MetaModule::Status> ends;
+    for (const QList<QVariant>& s : status) {
+        const auto value = s.at(1).value<MetaModule::Status>();
+        if (value == MetaModule::FW_UPDATE_FINISHED || value == MetaModule::ALL_FW_UPDATES_FINISHED) {
+            ends << value;
+            QCOMPARE(s.at(0).toInt(), 0);
+        }
+    }
+    QCOMPARE(ends, (QList<MetaModule::Status> { MetaModule::FW_UPDATE_FINISHED, MetaModule::ALL_FW_UPDATES_FINISHED }));
+    QCOMPARE(versions.size(), 3);
+}
+
+void tst_ConfiguratorFirmware::runCutShort_data()
+{
+    QTest::addColumn<int>("faultKind");
+
+    // The third block of the KNX module, the second module of the run, is refused or the unit drops off there.
+    QTest::newRow("flash error") << int(SimFault::ErrorStatus);
+    QTest::newRow("unit goes away") << int(SimFault::DisconnectMidTransfer);
+}
+
+void tst_ConfiguratorFirmware::runCutShort()
+{
+    QFETCH(int, faultKind);
+
+    FirmwareRig rig;
+    QVERIFY(rig.start(true));
+    Configurator* plugin = rig.configurator.get();
+    SimFault fault;
+    fault.kind = static_cast<SimFault::Kind>(faultKind);
+    fault.match = QByteArray("\x2C\x0B", 2);
+    fault.skip = 2;
+    fault.delayMs = 1500;
+    rig.unit.addFault(fault);
+    const int imk = moduleIdOf(Type::IMK);
+    QSignalSpy status(plugin, &Configurator::updateControlUnitStatus);
+    QSignalSpy messages(plugin, &Configurator::messageSend);
+    QSignalSpy statusTexts(plugin, &Configurator::newStatusMessage);
+
+    plugin->uiEventHappened(E::USER_PRESSED_ALL_FIRMWARE_UPDATE, QVariantList { 0 });
+    QVERIFY(QTest::qWaitFor([&status]() { return hasStatus(status, MetaModule::SAVING_FAILED); }, runTimeoutMs));
+    QVERIFY(!plugin->isUpdatingAllFirmware());
+    QCOMPARE(plugin->pendingFirmwareUpdates(), 0);
+    QVERIFY(!messages.isEmpty());
+    QVERIFY2(messages.last().at(0).toString().startsWith("#FirmwareFlashError"),
+        qPrintable(messages.last().at(0).toString()));
+
+    // Nothing further is flashed and nothing is reported as flashed.
+    QTest::qWait(3 * modulePauseMs);
+    QCOMPARE(rig.flashedModules(), QList<int> { imk });
+    QVERIFY(!hasStatus(status, MetaModule::FW_UPDATE_FINISHED));
+    QVERIFY(!hasStatus(status, MetaModule::ALL_FW_UPDATES_FINISHED));
+    // Only the control module, flashed before the fault, is reported as finished.
+    int finishedTexts = 0;
+    for (const QList<QVariant>& text : statusTexts) {
+        finishedTexts += text.at(0).toString() == QLatin1String("#FirmwareUpdateFinished") ? 1 : 0;
+    }
+    QCOMPARE(finishedTexts, 1);
+
+    if (faultKind == SimFault::DisconnectMidTransfer) {
+        // The unit that comes back is greeted as found and read again.
+        QVERIFY(QTest::qWaitFor(
+            [&statusTexts]() {
+                for (const QList<QVariant>& text : statusTexts) {
+                    if (text.at(0).toString() == QLatin1String("#ControlUnitFound")) {
+                        return true;
+                    }
+                }
+                return false;
+            },
+            runTimeoutMs));
+        QVERIFY(QTest::qWaitFor(
+            [&status]() {
+                bool failed = false;
+                for (const QList<QVariant>& s : status) {
+                    const auto value = s.at(1).value<MetaModule::Status>();
+                    failed = failed || value == MetaModule::SAVING_FAILED;
+                    if (failed && value == MetaModule::LOADED) {
+                        return true;
+                    }
+                }
+                return false;
+            },
+            runTimeoutMs));
+    }
+}
+
+void tst_ConfiguratorFirmware::notSupportedOverTcp()
+{
+    FirmwareRig rig;
+    QVERIFY(rig.start(false));
+    Configurator* plugin = rig.configurator.get();
+    QSignalSpy status(plugin, &Configurator::updateControlUnitStatus);
+    QSignalSpy notSupported(plugin, &Configurator::firmwareUpdateNotSupported);
+
+    plugin->uiEventHappened(E::USER_PRESSED_ALL_FIRMWARE_UPDATE, QVariantList { 0 });
+    QVERIFY(QTest::qWaitFor([&status]() { return hasStatus(status, MetaModule::SAVING_FAILED); }, runTimeoutMs));
+    QCOMPARE(notSupported.size(), 1);
+    QVERIFY(!plugin->isUpdatingAllFirmware());
+    QCOMPARE(plugin->pendingFirmwareUpdates(), 0);
+    QTest::qWait(2 * modulePauseMs);
+    QVERIFY(!hasStatus(status, MetaModule::FW_UPDATE_FINISHED));
+    for (const QByteArray& request : rig.unit.receivedRequests()) {
+        QVERIFY(!request.startsWith('\x25') && !request.startsWith('\x13') && !request.startsWith("\x2C\x0B"));
+    }
+}
+
+void tst_ConfiguratorFirmware::versionsComparedAsNumbers_data()
+{
+    QTest::addColumn<QString>("installed");
+    QTest::addColumn<QString>("available");
+    QTest::addColumn<bool>("flashed");
+
+    QTest::newRow("1.10.0 after 1.9.0") << "1.9.0"
+                                        << "1.10.0" << true;
+    QTest::newRow("1.9.0 before 1.10.0") << "1.10.0"
+                                         << "1.9.0" << false;
+    QTest::newRow("equal") << "2.1.0"
+                           << "2.1.0" << false;
+    QTest::newRow("2.0 after 1.99.9") << "1.99.9"
+                                      << "2.0" << true;
+}
+
+void tst_ConfiguratorFirmware::versionsComparedAsNumbers()
+{
+    QFETCH(QString, installed);
+    QFETCH(QString, available);
+    QFETCH(bool, flashed);
+
+    // Over TCP nothing can be flashed: a module that counts as outdated ends the run as not supported, a unit that
+    // is up to date ends it at once as finished.
+    FirmwareRig rig;
+    QVERIFY(rig.start(false, installed, available));
+    Configurator* plugin = rig.configurator.get();
+    QSignalSpy status(plugin, &Configurator::updateControlUnitStatus);
+    QSignalSpy notSupported(plugin, &Configurator::firmwareUpdateNotSupported);
+
+    plugin->uiEventHappened(E::USER_PRESSED_ALL_FIRMWARE_UPDATE, QVariantList { 0 });
+    QVERIFY(QTest::qWaitFor(
+        [&status]() { return hasStatus(status, MetaModule::SAVING_FAILED) || hasStatus(status, MetaModule::LOADED); },
+        runTimeoutMs));
+    QCOMPARE(notSupported.size() == 1, flashed);
+    if (!flashed) {
+        // Nothing to flash: all finished and loaded at once, and no module reported as flashed.
+        QList<MetaModule::Status> values;
+        for (const QList<QVariant>& s : status) {
+            values << s.at(1).value<MetaModule::Status>();
+        }
+        QCOMPARE(values,
+            (QList<MetaModule::Status> {
+                MetaModule::SAVING, MetaModule::ALL_FW_UPDATES_FINISHED, MetaModule::LOADED }));
+    }
+}
+
+QTEST_GUILESS_MAIN(tst_ConfiguratorFirmware)
+#include "tst_ConfiguratorFirmware.moc"
