@@ -6,10 +6,9 @@
 #include <QSignalSpy>
 #include <QtTest>
 
+#include "PlaceholderPlugins.h"
 #include "app/AppSetup.h"
 #include "app/Pelto.h"
-#include "app/PlaceholderConfigurator.h"
-#include "app/PlaceholderTQ5Configurator.h"
 #include "app/UpdateManager.h"
 
 namespace {
@@ -51,7 +50,7 @@ private slots:
     void init()
     {
         mEngine.reset(new QQmlEngine);
-        mPelto.reset(new Pelto);
+        mPelto.reset(new Pelto(createPlaceholderPlugin));
         mPelto->setContext(mEngine->rootContext());
     }
 
