@@ -77,6 +77,8 @@ Rectangle {
             Text {
                 width: parent.width
                 text: box.name
+                // Names come from files and units: never read as markup.
+                textFormat: Text.PlainText
                 visible: !box.isNameEditable
                 font.pixelSize: fonts.ten_pt
                 font.bold: true
@@ -94,6 +96,7 @@ Rectangle {
             Text {
                 width: parent.width
                 text: box.shortDescription
+                textFormat: Text.PlainText
                 visible: text !== ""
                 font.pixelSize: fonts.seven_pt
                 color: globalColors.DARKGREY
