@@ -715,6 +715,24 @@ void frameIcons()
     };
     save(transfer(true), "Images/icons/button/save/control_unit.png");
     save(transfer(false), "Images/icons/button/load/control_unit.png");
+    // The SD card, white on the header bar.
+    save(icon([&](QPainter& p) {
+        p.setPen(stroke(Qt::white, 4));
+        p.setBrush(Qt::NoBrush);
+        QPainterPath card;
+        card.moveTo(18, 6);
+        card.lineTo(48, 6);
+        card.lineTo(48, 58);
+        card.lineTo(12, 58);
+        card.lineTo(12, 14);
+        card.closeSubpath();
+        p.drawPath(card);
+        for (int i = 0; i < 4; ++i) {
+            p.drawLine(QPointF(22 + i * 7, 10), QPointF(22 + i * 7, 20));
+        }
+        label(p, QStringLiteral("SD"), Qt::white, QRectF(12, 28, 36, 24), 16);
+    }),
+        "Images/icons/button/sd_card.png");
 }
 
 } // namespace

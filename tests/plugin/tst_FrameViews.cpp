@@ -374,6 +374,41 @@ private slots:
         QVERIFY2(rig.warnings().isEmpty(), qPrintable(rig.warnings().join('\n')));
     }
 
+    // The installation that pelto-sim serves for trying the program by hand: both units reach the sidebar with their
+    // names, and an opened unit lists its modules.
+    void simulatedInstallationInTheSidebar()
+    {
+        sim = std::make_unique<Rig>();
+        QString error;
+        QVERIFY2(
+            sim->unit.loadFixtureFile(PELTO_TEST_DATA_DIR "/sim/frame-installation.json", &error), qPrintable(error));
+        sim->unit.setRestartAwayMs(100);
+        QVERIFY(sim->findUnit());
+        QmlViewRig rig(sim->configurator.get());
+        QQuickItem* view = rig.load(folder + "ConfiguratorView.qml");
+        QVERIFY(view);
+        QVERIFY(sim->load());
+        QObject* model = view->property("controlUnitModel").value<QObject*>();
+        QTRY_COMPARE(boxNumbers(model), (QList<QPair<int, int>>({ { 1, 2 }, { 2, 2 } })));
+        QTRY_COMPARE(entryAt(model, 1)->property("name").toString(), QStringLiteral("Stairwell North"));
+        QCOMPARE(entryAt(model, 2)->property("name").toString(), QStringLiteral("Office Wing"));
+        QVERIFY(entryAt(model, 1)->property("containsIMK").toBool());
+
+        entryAt(model, 1)->setProperty("isBoxOpen", true);
+        QObject* modules = entryAt(model, 1)->property("moduleModel").value<QObject*>();
+        QTRY_VERIFY(modules->property("count").toInt() >= 9);
+        QSet<int> types;
+        for (int i = 0; i < modules->property("count").toInt(); ++i) {
+            types << rowAt(modules, i).property("moduleType").toInt();
+        }
+        for (int type : { Type::CM, Type::IDM, Type::IMK, Type::KXM, Type::WM }) {
+            QVERIFY2(types.contains(type), qPrintable(QString::number(type)));
+        }
+        QTest::qWait(300);
+        rig.screenshotIfAsked("frame-found-installation");
+        QVERIFY2(rig.warnings().isEmpty(), qPrintable(rig.warnings().join('\n')));
+    }
+
     // The navigation bar's commands: a click on another group tab closes the groups, the menus send their events.
     void navigationCommands_data()
     {
@@ -465,13 +500,14 @@ private slots:
         QTest::addColumn<bool>("firmwareUpToDate");
         QTest::addColumn<QStringList>("beforeGroups");
         QTest::addColumn<QStringList>("afterGroups");
-        QTest::newRow("save") << "saveToUnitButton" << true << QStringList()
+        QTest::newRow("save") << "saveToUnitIconButton" << true << QStringList()
                               << QStringList { "USER_PRESSED_SAVE [false]" };
         QTest::newRow("save with old firmware asks first")
-            << "saveToUnitButton" << false << QStringList() << QStringList();
-        QTest::newRow("load") << "loadFromUnitButton" << true << QStringList()
+            << "saveToUnitIconButton" << false << QStringList() << QStringList();
+        QTest::newRow("load") << "loadFromUnitIconButton" << true << QStringList()
                               << QStringList { "USER_PRESSED_LOAD_CONFIG_FROM_DEVICE" };
-        QTest::newRow("report") << "reportButton" << true << QStringList { "USER_PRESSED_CREATE_PDF_REPORT_DIALOG []" }
+        QTest::newRow("report") << "reportIconButton" << true
+                                << QStringList { "USER_PRESSED_CREATE_PDF_REPORT_DIALOG []" }
                                 << QStringList { "USER_PRESSED_CREATE_PDF_REPORT_DIALOG []" };
     }
 
@@ -502,8 +538,8 @@ private slots:
         QCOMPARE(errors.size(), 1);
         // The offline variant has no unit to save to or load from.
         QMetaObject::invokeMethod(panel, "setVirtual", Q_ARG(QVariant, true));
-        QVERIFY(!rig.find("saveToUnitButton")->isVisible());
-        QVERIFY(!rig.find("loadFromUnitButton")->isVisible());
+        QVERIFY(!rig.find("saveToUnitIconButton")->isVisible());
+        QVERIFY(!rig.find("loadFromUnitIconButton")->isVisible());
         QVERIFY2(rig.warnings().isEmpty(), qPrintable(rig.warnings().join('\n')));
     }
 

@@ -11,6 +11,10 @@ TvControlPanel {
     property url fileIcon: "qrc:/Images/icons/file/Q7/blue.png"
     property url saveToUnitIcon: "qrc:/Images/icons/button/save/control_unit.png"
     property url loadFromUnitIcon: "qrc:/Images/icons/button/load/control_unit.png"
+    property url reportIcon: "qrc:/Images/icons/file/PDF/blue.png"
+    property url sdCardIcon: "qrc:/Images/icons/button/sd_card.png"
+    property bool isSaveEnabled: true
+    property bool isLoadEnabled: true
     property bool isVirtualDevice: false
     property bool isSavePending: false
     property bool isLoadPending: false
@@ -25,16 +29,21 @@ TvControlPanel {
         return null
     }
     function setSaveEnabled(enable) {
-        var save = button("saveToUnitButton")
-        if (save) {
-            save.enabled = enable
-        }
+        isSaveEnabled = enable
     }
     function setLoadEnabled(enable) {
-        var load = button("loadFromUnitButton")
-        if (load) {
-            load.enabled = enable
+        isLoadEnabled = enable
+    }
+    // The panel shows icons in the header; the text buttons of the shared panel stay as the actions they start.
+    function press(name) {
+        var action = button(name)
+        if (action) {
+            action.clicked()
         }
+    }
+    function hint(name) {
+        var action = button(name)
+        return action ? action.hint : ""
     }
     function setVirtual(isVirtual) {
         isVirtualDevice = isVirtual
@@ -74,6 +83,55 @@ TvControlPanel {
     objectName: "controlPanel"
     fileExtension: "Q7"
     saveToFileHint: qsTr("#HINT_SAVE_TO_FILE_BUTTON_KLV5KP")
+
+    Component.onCompleted: {
+        for (var i = 0; i < children.length; ++i) {
+            if (children[i].objectName.indexOf("Icon") < 0 && "hint" in children[i]) {
+                children[i].visible = false
+            }
+        }
+    }
+
+    TvImageButton {
+        objectName: "saveToUnitIconButton"
+        anchors.verticalCenter: parent.verticalCenter
+        visible: panel.isSaveAndLoadVisible
+        enabled: panel.isSaveEnabled
+        source: panel.saveToUnitIcon
+        hint: panel.hint("saveToUnitButton")
+        onClicked: panel.press("saveToUnitButton")
+    }
+    TvImageButton {
+        objectName: "loadFromUnitIconButton"
+        anchors.verticalCenter: parent.verticalCenter
+        visible: panel.isSaveAndLoadVisible
+        enabled: panel.isLoadEnabled
+        source: panel.loadFromUnitIcon
+        hint: panel.hint("loadFromUnitButton")
+        onClicked: panel.press("loadFromUnitButton")
+    }
+    TvImageButton {
+        objectName: "saveToFileIconButton"
+        anchors.verticalCenter: parent.verticalCenter
+        source: panel.fileIcon
+        hint: panel.saveToFileHint
+        onClicked: panel.press("saveToFileButton")
+    }
+    TvImageButton {
+        objectName: "reportIconButton"
+        anchors.verticalCenter: parent.verticalCenter
+        source: panel.reportIcon
+        hint: panel.hint("reportButton")
+        onClicked: panel.press("reportButton")
+    }
+    TvImageButton {
+        objectName: "sdCardIconButton"
+        anchors.verticalCenter: parent.verticalCenter
+        visible: panel.isSDCardVisible
+        source: panel.sdCardIcon
+        hint: panel.hint("sdCardButton")
+        onClicked: panel.press("sdCardButton")
+    }
 
     onSaving: {
         isSavePending = true

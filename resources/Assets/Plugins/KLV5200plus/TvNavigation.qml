@@ -65,7 +65,7 @@ Item {
     }
 
     objectName: "navigation"
-    width: icons.width
+    width: icons.width + margin.four
     state: "tabControlUnit"
     enabled: isEnabled
 
@@ -78,9 +78,21 @@ Item {
         State { name: "tabKNX" }
     ]
 
+    // A light strip behind the tabs, so the icons and the bar in the types' colours stand out from the header.
+    Rectangle {
+        anchors.fill: icons
+        anchors.margins: -margin.two
+        anchors.bottomMargin: -margin.five
+        radius: radii.ten
+        color: globalColors.CONTENT_BACKGROUND_COLOR
+        opacity: navigation.enabled ? 1.0 : 0.6
+    }
+
     Row {
         id: icons
+        x: margin.two
         anchors.verticalCenter: parent.verticalCenter
+        anchors.verticalCenterOffset: -margin.two
         spacing: margin.five
 
         TvImageButton {
@@ -164,9 +176,9 @@ Item {
     Rectangle {
         id: slider
         objectName: "tabSlider"
-        anchors.bottom: parent.bottom
-        anchors.bottomMargin: margin.two
-        height: margin.three
+        anchors.top: icons.bottom
+        anchors.topMargin: margin.one
+        height: margin.two
         radius: height / 2
         width: navigation.activeButton.width
         x: icons.x + navigation.activeButton.x

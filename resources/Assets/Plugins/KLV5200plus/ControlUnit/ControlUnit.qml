@@ -42,6 +42,7 @@ TvFoldingBox {
     boxImage: isVirtualDevice ? "qrc:/Images/icons/foldingbox/control_unit/virtual.png"
                               : "qrc:/Images/icons/foldingbox/control_unit/enabled.png"
     headerHeight: isDisabledUnit ? rowHeight * 3 : rowHeight
+    boxImageRatio: 1
     toggleOnClick: !isDisabledUnit
     // The feature icons stand on the description's line, so the name keeps the whole width of the header.
     readonly property var unitFeatureImages: {
