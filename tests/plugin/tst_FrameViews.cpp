@@ -409,6 +409,29 @@ private slots:
         QVERIFY2(rig.warnings().isEmpty(), qPrintable(rig.warnings().join('\n')));
     }
 
+    // Without a unit the page waits in its loading look, but the virtual control unit needs none and stays open;
+    // while a unit is being saved or read it is closed like every other start.
+    void startPageWithoutAUnitOffersTheVirtualUnit()
+    {
+        RecordingPlugin plugin;
+        QmlViewRig rig(&plugin);
+        QQuickItem* page = rig.load(folder + "StartOptions.qml", { { "pluginName", "KLV5200_PLUS" } });
+        QVERIFY(page);
+        QMetaObject::invokeMethod(page, "setLoadingState");
+        QQuickItem* virtualDevice = rig.find("virtualDevicePart");
+        QVERIFY(virtualDevice->isEnabled());
+        QVERIFY(!page->property("isEnabled").toBool());
+        emit plugin.updateControlUnitStatus(31, MetaModule::LOADING);
+        QVERIFY(!virtualDevice->isEnabled());
+        emit plugin.updateControlUnitStatus(31, MetaModule::SAVING_FAILED);
+        QVERIFY(virtualDevice->isEnabled());
+        QVERIFY(page->property("isEnabled").toBool());
+        emit plugin.updateControlUnitStatus(31, MetaModule::SAVING);
+        emit plugin.deviceRemoved();
+        QVERIFY(virtualDevice->isEnabled());
+        QVERIFY2(rig.warnings().isEmpty(), qPrintable(rig.warnings().join('\n')));
+    }
+
     // The navigation bar's commands: a click on another group tab closes the groups, the menus send their events.
     void navigationCommands_data()
     {

@@ -97,12 +97,12 @@ Rectangle {
                 // A long name shows its beginning while it is not being edited.
                 onTextChanged: {
                     if (!activeFocus) {
-                        ensureVisible(0)
+                        cursorPosition = 0
                     }
                 }
                 onActiveFocusChanged: {
                     if (!activeFocus) {
-                        ensureVisible(0)
+                        cursorPosition = 0
                     }
                 }
             }

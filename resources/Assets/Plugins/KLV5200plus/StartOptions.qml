@@ -19,6 +19,9 @@ Item {
     property real startOptionsWidth: elementWidth * 2 + margin.ten + margin.five
     property bool isEnabled: false
     property bool isPasswordLocked: false
+    // A unit is being saved, formatted or read: nothing else may start. While the page only searches for a unit the
+    // virtual control unit stays open to the user, since it needs no unit.
+    property bool isUnitBusy: false
     readonly property string loadingImage: "qrc:/Images/uielements/loading.png"
     readonly property string openImage: "qrc:/Images/icons/foldingbox/open/blue.png"
     readonly property string closedImage: "qrc:/Images/icons/foldingbox/closed/blue.png"
@@ -65,6 +68,7 @@ Item {
     }
 
     function showStartOptionButtons() {
+        isUnitBusy = false
         enableAll(true)
         stopSpinner()
         isPasswordLocked = false
@@ -133,7 +137,7 @@ Item {
                 objectName: "virtualDevicePart"
                 anchors.right: parent.right
                 visible: !startOptions.isViewLicense
-                enabled: startOptions.isEnabled
+                enabled: startOptions.isEnabled || !startOptions.isUnitBusy
                 partUrl: "qrc:/Assets/Controls/VirtualDeviceButton.qml"
                 fallback: virtualDeviceFallback
                 onLoaded: {
@@ -430,6 +434,7 @@ Item {
             case ControlUnitStatus.FORMATTING:
             case ControlUnitStatus.LOADING:
                 startOptions.setLoadingState()
+                startOptions.isUnitBusy = true
                 break
             case ControlUnitStatus.SAVING_TO_FILE_SUCCESS:
             case ControlUnitStatus.SAVING_FAILED:
@@ -487,6 +492,7 @@ Item {
             firmwareRow.call("checkVersions")
         }
         function onDeviceRemoved() {
+            startOptions.isUnitBusy = false
             startOptions.setLoadingState()
         }
         function onFormatFailed() {
