@@ -1,6 +1,6 @@
 #include "app/PluginFactory.h"
 
-#include "app/PlaceholderConfigurator.h"
+#include "plugin/Configurator.h"
 #include "tq5/TQ5Configurator.h"
 
 namespace PluginFactory {
@@ -10,9 +10,9 @@ IPlugin* createPlugin(ProductRegistry::Products product)
     switch (product) {
     case ProductRegistry::KLV5200_PLUS_VIEW:
     case ProductRegistry::KLV5200_PLUS:
-        return new PlaceholderConfigurator(product, false, nullptr);
+        return new Configurator(product, false, nullptr);
     case ProductRegistry::KLV5200_PLUS_VKS:
-        return new PlaceholderConfigurator(product, true, nullptr);
+        return new Configurator(product, true, nullptr);
     case ProductRegistry::TQ5:
         return new TQ5Configurator();
     }

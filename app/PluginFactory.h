@@ -3,8 +3,8 @@
 #include "base/IPlugin.h"
 #include "base/ProductRegistry.h"
 
-// The one place that decides which class serves a product. Until the KLV5200 and TQ5 plug-ins exist it makes
-// placeholders with the same signals and methods.
+// The one place that decides which class serves a product: the KLV5200 plug-in controller for its three variants, and
+// a placeholder with the same signals and methods for the TQ5 until its controller exists.
 //
 // Pelto reaches a plug-in's setContext(QQmlContext*), initializeVksTool(), setViewPluginStarted(bool) and
 // setVirtualPluginStarted(bool) through the meta-object and connects its signals by signature, so a plug-in class

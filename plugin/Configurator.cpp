@@ -1,8 +1,11 @@
 #include "plugin/Configurator.h"
 
 #include <QDebug>
+#include <QFile>
+#include <QJSValue>
 #include <QQmlContext>
 #include <QTimer>
+#include <QUrl>
 #include <QtQml>
 
 #include "base/FileManager.h"
@@ -122,7 +125,17 @@ void Configurator::initializeVksTool()
     isVks = true;
     viewPluginStarted = false;
     virtualPluginStarted = false;
-    emit injectUiElement(QStringLiteral("qrc:/Assets/Plugins/VKS_Tool/CentralView.qml"), false, product);
+    emit injectUiElement(
+        variantViewOrFrame(QStringLiteral("qrc:/Assets/Plugins/VKS_Tool/CentralView.qml")), false, product);
+}
+
+QString Configurator::variantViewOrFrame(const QString& viewUrl)
+{
+    if (QFile::exists(QUrl(viewUrl).path().prepend(QLatin1Char(':')))) {
+        return viewUrl;
+    }
+    emit newStatusMessage(tr("#VariantViewNotAvailable"));
+    return QStringLiteral("qrc:/Assets/Plugins/KLV5200plus/ConfiguratorView.qml");
 }
 
 void Configurator::initialize(bool isViewOnly)
@@ -200,7 +213,23 @@ void Configurator::setIsSavingForDevicedRemoved(bool isSavingForRemoved)
 
 void Configurator::uiEventHappened(int tvEvent, QVariant value)
 {
-    dispatcher.dispatch(tvEvent, value);
+    // A list from QML may arrive as a script value, also inside a list; the dispatcher reads plain lists.
+    dispatcher.dispatch(tvEvent, plainValue(value));
+}
+
+QVariant Configurator::plainValue(const QVariant& value)
+{
+    if (value.userType() == qMetaTypeId<QJSValue>()) {
+        return plainValue(value.value<QJSValue>().toVariant());
+    }
+    if (value.userType() != QMetaType::QVariantList) {
+        return value;
+    }
+    QVariantList list = value.toList();
+    for (QVariant& element : list) {
+        element = plainValue(element);
+    }
+    return list;
 }
 
 // ---- properties ----------------------------------------------------------------------------------------------

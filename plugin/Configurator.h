@@ -290,6 +290,10 @@ private:
     friend class UiEventDispatcher;
 
     void registerTypes();
+    // The variant's own main view when it is part of the build; otherwise the full configurator's view, with a status
+    // line that says the variant's view is missing.
+    QString variantViewOrFrame(const QString& viewUrl);
+    static QVariant plainValue(const QVariant& value);
     void createDevice();
     void wireDevice();
     void replaceConnection(ControllerConnection::Replacement replacement);

@@ -69,7 +69,7 @@ bool UiEventDispatcher::dispatchViews(int tvEvent, const QVariant& value)
         }
         c->isViewLicenseView = value.toBool();
         emit c->injectUiElement(c->isViewLicenseView
-                ? QStringLiteral("qrc:/Assets/Plugins/ViewLicence/ViewLicenseCentralView.qml")
+                ? c->variantViewOrFrame(QStringLiteral("qrc:/Assets/Plugins/ViewLicence/ViewLicenseCentralView.qml"))
                 : QStringLiteral("qrc:/Assets/Plugins/KLV5200plus/ConfiguratorView.qml"),
             false, c->product);
         return true;

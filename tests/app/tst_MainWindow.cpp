@@ -8,9 +8,9 @@
 #include <QSignalSpy>
 #include <QtTest>
 
+#include "PlaceholderPlugins.h"
 #include "app/AppSetup.h"
 #include "app/Pelto.h"
-#include "app/PlaceholderConfigurator.h"
 #include "app/Theme.h"
 #include "app/Translator.h"
 #include "base/AppConstants.h"
@@ -71,6 +71,11 @@ public:
             out << QStringLiteral("%1 %2").arg(QLatin1String(keys.valueToKey(event.key)), value).trimmed();
         }
         return out;
+    }
+
+    RecordingPelto()
+        : Pelto(createPlaceholderPlugin)
+    {
     }
 
     QList<Event> events;

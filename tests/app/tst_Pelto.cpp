@@ -6,11 +6,9 @@
 #include <QSignalSpy>
 #include <QtTest>
 
+#include "PlaceholderPlugins.h"
 #include "app/AppSetup.h"
 #include "app/Pelto.h"
-#include "app/PlaceholderConfigurator.h"
-#include "app/PlaceholderTQ5Configurator.h"
-#include "app/PluginFactory.h"
 #include "app/UpdateManager.h"
 
 namespace {
@@ -35,16 +33,6 @@ QStringList logLines()
     return QString::fromUtf8(file.readAll()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
 }
 
-// The plug-ins as the application makes them, except that the TQ5 is the recording placeholder: these cases are
-// about how Pelto drives a plug-in, not about a TQ5 on the bus.
-IPlugin* pluginForTest(ProductRegistry::Products product)
-{
-    if (product == ProductRegistry::TQ5) {
-        return new PlaceholderTQ5Configurator();
-    }
-    return PluginFactory::createPlugin(product);
-}
-
 void flushDeferredDeletes()
 {
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
@@ -62,7 +50,7 @@ private slots:
     void init()
     {
         mEngine.reset(new QQmlEngine);
-        mPelto.reset(new Pelto(pluginForTest));
+        mPelto.reset(new Pelto(createPlaceholderPlugin));
         mPelto->setContext(mEngine->rootContext());
     }
 

@@ -130,7 +130,12 @@ private slots:
         QSignalSpy injected(mPelto.get(), &Pelto::injectUiElement);
         mPelto->uiEventHappened(TvEvents::USER_PRESSED_SHOW_START_OPTION, QStringLiteral("KLV5200_PLUS_VKS"));
         QTRY_COMPARE(injected.size(), 1);
-        QCOMPARE(injected.first().at(0).toString(), QStringLiteral("qrc:/Assets/Plugins/VKS_Tool/CentralView.qml"));
+        // Until the commissioning tool's own view is in the build it starts on the full configurator's view.
+        const QString central = QStringLiteral("qrc:/Assets/Plugins/VKS_Tool/CentralView.qml");
+        QCOMPARE(injected.first().at(0).toString(),
+            QFile::exists(QStringLiteral(":/Assets/Plugins/VKS_Tool/CentralView.qml"))
+                ? central
+                : QStringLiteral("qrc:/Assets/Plugins/KLV5200plus/ConfiguratorView.qml"));
         QCOMPARE(injected.first().at(1).toBool(), false);
 
         // Leaving the view variant clears its started flag through the meta-object.

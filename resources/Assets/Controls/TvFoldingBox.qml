@@ -12,6 +12,8 @@ Rectangle {
     property var featureImages: []
     property string shortDescription: ""
     property url boxImage: ""
+    // Width of the box image against its height: wide product pictures by default, square icons at 1.
+    property real boxImageRatio: 1.5
     property url openImage: "qrc:/Images/icons/foldingbox/open/blue.png"
     property url closedImage: "qrc:/Images/icons/foldingbox/closed/blue.png"
     property real headerHeight: sizes.clickableSize * 1.5
@@ -59,7 +61,7 @@ Rectangle {
             anchors.leftMargin: margin.five
             anchors.verticalCenter: parent.verticalCenter
             height: box.headerHeight - margin.four
-            width: visible ? height * 1.5 : 0
+            width: visible ? height * box.boxImageRatio : 0
             fillMode: Image.PreserveAspectFit
             source: box.boxImage
             visible: box.boxImage.toString() !== ""
@@ -77,6 +79,8 @@ Rectangle {
             Text {
                 width: parent.width
                 text: box.name
+                // Names come from files and units: never read as markup.
+                textFormat: Text.PlainText
                 visible: !box.isNameEditable
                 font.pixelSize: fonts.ten_pt
                 font.bold: true
@@ -90,10 +94,22 @@ Rectangle {
                 maximumLength: 25
                 font.pixelSize: fonts.ten_pt
                 onEditingFinished: box.nameEdited(text)
+                // A long name shows its beginning while it is not being edited.
+                onTextChanged: {
+                    if (!activeFocus) {
+                        cursorPosition = 0
+                    }
+                }
+                onActiveFocusChanged: {
+                    if (!activeFocus) {
+                        cursorPosition = 0
+                    }
+                }
             }
             Text {
                 width: parent.width
                 text: box.shortDescription
+                textFormat: Text.PlainText
                 visible: text !== ""
                 font.pixelSize: fonts.seven_pt
                 color: globalColors.DARKGREY

@@ -3127,6 +3127,10 @@ Please use a USB connection to update the firmware.</source>
         <source>#OpenAssemblyInstructions</source>
         <translation>打开安装说明</translation>
     </message>
+    <message>
+        <source>#VariantViewNotAvailable</source>
+        <translation>此版本尚未包含该变体的视图；将显示配置器视图。</translation>
+    </message>
 </context>
 <context>
     <name>TQ5StatusViewModel</name>
@@ -3323,6 +3327,22 @@ Please use a USB connection to update the firmware.</source>
         <source>#HINT_SAVE_TO_FILE_BUTTON_TQ5</source>
         <translation>将配置保存为 TQ5 文件</translation>
     </message>
+    <message>
+        <source>#HINT_SAVE_TO_FILE_BUTTON_KLV5KP</source>
+        <translation>将所有设备的配置保存到Q7文件。</translation>
+    </message>
+    <message>
+        <source>#There was an error creating the PDF.Please restart the control unit.</source>
+        <translation>创建PDF时出错。请重新启动设备。</translation>
+    </message>
+    <message>
+        <source>#There was an error creating the Q7 file.Please restart the control unit.</source>
+        <translation>创建Q7文件时出错。请重新启动设备。</translation>
+    </message>
+    <message>
+        <source>#When saving an error has occurred.Please restart the control unit.</source>
+        <translation>保存时出错。请重新启动设备。</translation>
+    </message>
 </context>
 <context>
     <name>StartOptions</name>
@@ -3377,6 +3397,74 @@ Please use a USB connection to update the firmware.</source>
     <message>
         <source>#VirtualDevice</source>
         <translation>虚拟设备</translation>
+    </message>
+    <message>
+        <source>#Are you sure you want to save this settings?</source>
+        <translation>确定要保存这些设置吗？</translation>
+    </message>
+    <message>
+        <source>#Control unit secured.</source>
+        <translation>设备已加密保护。</translation>
+    </message>
+    <message>
+        <source>#CreateConfiguration</source>
+        <translation>创建配置</translation>
+    </message>
+    <message>
+        <source>#DeleteAllEventgroupsAndRestoreDefaultEventGroups</source>
+        <translation>删除所有分组并恢复默认分组？</translation>
+    </message>
+    <message>
+        <source>#FirmwareUpdate</source>
+        <translation>固件更新</translation>
+    </message>
+    <message>
+        <source>#Format</source>
+        <translation>格式化</translation>
+    </message>
+    <message>
+        <source>#FormatFailed</source>
+        <translation>格式化失败。</translation>
+    </message>
+    <message>
+        <source>#HINT_CREATE_ON_SD_CARD</source>
+        <translation>将用于SD卡的配置文件写入文件夹。</translation>
+    </message>
+    <message>
+        <source>#It takes up to 30 seconds to find a USB connection</source>
+        <translation>查找USB连接最多需要30秒</translation>
+    </message>
+    <message>
+        <source>#Password deleted.</source>
+        <translation>密码已删除。</translation>
+    </message>
+    <message>
+        <source>#Password not deleted.</source>
+        <translation>密码未删除。</translation>
+    </message>
+    <message>
+        <source>#Password save. Control unit secured.</source>
+        <translation>密码已保存。设备已加密保护。</translation>
+    </message>
+    <message>
+        <source>#Please restarting the control unit through seperating the device from all power supplies</source>
+        <translation>请断开设备的所有电源以重新启动设备</translation>
+    </message>
+    <message>
+        <source>#SureToFormatTheCMFileSystem?</source>
+        <translation>确定要格式化控制模块的文件系统吗？</translation>
+    </message>
+    <message>
+        <source>#The passwords do not match.</source>
+        <translation>密码不一致。</translation>
+    </message>
+    <message>
+        <source>#View Configuration</source>
+        <translation>查看配置</translation>
+    </message>
+    <message>
+        <source>#createOnSDCard</source>
+        <translation>在SD卡上创建</translation>
     </message>
 </context>
 <context>
@@ -4109,6 +4197,250 @@ Please use a USB connection to update the firmware.</source>
     <message>
         <source>#VirtualDevice</source>
         <translation>虚拟设备</translation>
+    </message>
+</context>
+<context>
+    <name>TvModule</name>
+    <message>
+        <source>#MM</source>
+        <translation>MM</translation>
+    </message>
+    <message>
+        <source>#PM</source>
+        <translation>PM</translation>
+    </message>
+    <message>
+        <source>#SM</source>
+        <translation>SM</translation>
+    </message>
+    <message>
+        <source>#DM</source>
+        <translation>DM</translation>
+    </message>
+    <message>
+        <source>#DMX</source>
+        <translation>DMX</translation>
+    </message>
+    <message>
+        <source>#IDM</source>
+        <translation>IDM</translation>
+    </message>
+    <message>
+        <source>#ACVM</source>
+        <translation>ACVM</translation>
+    </message>
+    <message>
+        <source>#ACDM</source>
+        <translation>ACDM</translation>
+    </message>
+    <message>
+        <source>#WM</source>
+        <translation>WM</translation>
+    </message>
+    <message>
+        <source>#RM6</source>
+        <translation>RM6</translation>
+    </message>
+    <message>
+        <source>#IMK</source>
+        <translation>IMK</translation>
+    </message>
+    <message>
+        <source>#KXM</source>
+        <translation>KXM</translation>
+    </message>
+    <message>
+        <source>#CM</source>
+        <translation>CM+</translation>
+    </message>
+    <message>
+        <source>#Module</source>
+        <translation>模块</translation>
+    </message>
+    <message>
+        <source>#ModuleId</source>
+        <translation>模块编号</translation>
+    </message>
+</context>
+<context>
+    <name>TvModuleVirtualDevice</name>
+    <message>
+        <source>#RemoveModule</source>
+        <translation>移除模块</translation>
+    </message>
+</context>
+<context>
+    <name>ConfiguratorView</name>
+    <message>
+        <source>#ViewPartNotAvailable</source>
+        <translation>此版本尚未包含该区域。</translation>
+    </message>
+</context>
+<context>
+    <name>ControlUnit</name>
+    <message>
+        <source>#CUSTOM_NAMES_CONTROL_UNIT</source>
+        <translation>点击名称可为设备自定义名称（最多25个字符）。</translation>
+    </message>
+    <message>
+        <source>#ControlUnit</source>
+        <translation>设备</translation>
+    </message>
+    <message>
+        <source>#DeleteVirtualControlUnit</source>
+        <translation>删除虚拟设备</translation>
+    </message>
+    <message>
+        <source>#FirmwareUpdates</source>
+        <translation>固件更新</translation>
+    </message>
+    <message>
+        <source>#Saving</source>
+        <translation>保存</translation>
+    </message>
+</context>
+<context>
+    <name>VirtualDevice</name>
+    <message>
+        <source>#SM</source>
+        <translation>SM</translation>
+    </message>
+    <message>
+        <source>#DM</source>
+        <translation>DM</translation>
+    </message>
+    <message>
+        <source>#DMX</source>
+        <translation>DMX</translation>
+    </message>
+    <message>
+        <source>#IDM</source>
+        <translation>IDM</translation>
+    </message>
+    <message>
+        <source>#ACVM</source>
+        <translation>ACVM</translation>
+    </message>
+    <message>
+        <source>#WM</source>
+        <translation>WM</translation>
+    </message>
+    <message>
+        <source>#RM6</source>
+        <translation>RM6</translation>
+    </message>
+    <message>
+        <source>#IMK</source>
+        <translation>IMK</translation>
+    </message>
+    <message>
+        <source>#AddModule</source>
+        <translation>添加模块</translation>
+    </message>
+    <message>
+        <source>#AddVirtualDeviceToComposite</source>
+        <translation>向系统添加虚拟设备</translation>
+    </message>
+    <message>
+        <source>#Cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>#LoadWithDefaultConfiguration</source>
+        <translation>使用默认配置加载</translation>
+    </message>
+    <message>
+        <source>#LoadWithoutDefaultConfiguration</source>
+        <translation>不使用默认配置加载</translation>
+    </message>
+</context>
+<context>
+    <name>ConfiguratorViewBaseKLV5200Plus</name>
+    <message>
+        <source>#DeleteAllEventgroupsAndRestoreDefaultEventGroups</source>
+        <translation>删除所有分组并恢复默认分组？</translation>
+    </message>
+    <message>
+        <source>#DeviceRemoved</source>
+        <translation>与设备的连接已断开。配置已暂存，是否保存到文件？</translation>
+    </message>
+    <message>
+        <source>#SaveToFile</source>
+        <translation>保存到文件</translation>
+    </message>
+</context>
+<context>
+    <name>TvSidebar</name>
+    <message>
+        <source>#HINT_ADD_NEW_GROUP</source>
+        <translation>添加新分组</translation>
+    </message>
+    <message>
+        <source>#LoadConfigFromFile</source>
+        <translation>从文件加载配置</translation>
+    </message>
+</context>
+<context>
+    <name>TvNavigation</name>
+    <message>
+        <source>#DeleteAllGroups</source>
+        <translation>删除所有分组</translation>
+    </message>
+    <message>
+        <source>#HINT_KNX_ICON</source>
+        <translation>KNX分组</translation>
+    </message>
+    <message>
+        <source>#HINT_MODULE_ICON</source>
+        <translation>设备和模块</translation>
+    </message>
+    <message>
+        <source>#HINT_NOTIFICATION_ICON</source>
+        <translation>通知组</translation>
+    </message>
+    <message>
+        <source>#HINT_SHEV_ICON</source>
+        <translation>排烟组</translation>
+    </message>
+    <message>
+        <source>#HINT_VENT_ICON</source>
+        <translation>通风组</translation>
+    </message>
+    <message>
+        <source>#HINT_WEATHER_ICON</source>
+        <translation>气象组</translation>
+    </message>
+    <message>
+        <source>#LoadAllEventGroupDefaults</source>
+        <translation>加载所有类型的默认分组</translation>
+    </message>
+    <message>
+        <source>#LoadControlUnitDefaults</source>
+        <translation>加载设备默认设置</translation>
+    </message>
+    <message>
+        <source>#LoadKNXGroupDefaults</source>
+        <translation>加载默认KNX分组</translation>
+    </message>
+    <message>
+        <source>#LoadModulesDefaults</source>
+        <translation>加载模块默认设置</translation>
+    </message>
+    <message>
+        <source>#LoadNOTIFICATIONGroupDefaults</source>
+        <translation>加载默认通知组</translation>
+    </message>
+    <message>
+        <source>#LoadSHEVGroupDefaults</source>
+        <translation>加载默认排烟组</translation>
+    </message>
+    <message>
+        <source>#LoadVENTGroupDefaults</source>
+        <translation>加载默认通风组</translation>
+    </message>
+    <message>
+        <source>#LoadWEATHERGroupDefaults</source>
+        <translation>加载默认气象组</translation>
     </message>
 </context>
 </TS>

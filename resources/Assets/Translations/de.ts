@@ -3127,6 +3127,10 @@ Bitte verwenden Sie eine USB-Verbindung, um die Firmware zu aktualisieren.</tran
         <source>#OpenAssemblyInstructions</source>
         <translation>Montageanleitung öffnen</translation>
     </message>
+    <message>
+        <source>#VariantViewNotAvailable</source>
+        <translation>Die Ansicht dieser Variante ist in dieser Version noch nicht enthalten; die Ansicht des Konfigurators wird gezeigt.</translation>
+    </message>
 </context>
 <context>
     <name>TQ5StatusViewModel</name>
@@ -3323,6 +3327,22 @@ Bitte verwenden Sie eine USB-Verbindung, um die Firmware zu aktualisieren.</tran
         <source>#HINT_SAVE_TO_FILE_BUTTON_TQ5</source>
         <translation>Konfiguration als TQ5-Datei speichern</translation>
     </message>
+    <message>
+        <source>#HINT_SAVE_TO_FILE_BUTTON_KLV5KP</source>
+        <translation>Speichert die Konfiguration aller Zentralen in einer Q7-Datei.</translation>
+    </message>
+    <message>
+        <source>#There was an error creating the PDF.Please restart the control unit.</source>
+        <translation>Beim Erstellen der PDF-Datei ist ein Fehler aufgetreten. Bitte starten Sie die Zentrale neu.</translation>
+    </message>
+    <message>
+        <source>#There was an error creating the Q7 file.Please restart the control unit.</source>
+        <translation>Beim Erstellen der Q7-Datei ist ein Fehler aufgetreten. Bitte starten Sie die Zentrale neu.</translation>
+    </message>
+    <message>
+        <source>#When saving an error has occurred.Please restart the control unit.</source>
+        <translation>Beim Speichern ist ein Fehler aufgetreten. Bitte starten Sie die Zentrale neu.</translation>
+    </message>
 </context>
 <context>
     <name>StartOptions</name>
@@ -3377,6 +3397,74 @@ Bitte verwenden Sie eine USB-Verbindung, um die Firmware zu aktualisieren.</tran
     <message>
         <source>#VirtualDevice</source>
         <translation>Virtuelles Gerät</translation>
+    </message>
+    <message>
+        <source>#Are you sure you want to save this settings?</source>
+        <translation>Wollen Sie diese Einstellungen wirklich speichern?</translation>
+    </message>
+    <message>
+        <source>#Control unit secured.</source>
+        <translation>Zentrale gesichert.</translation>
+    </message>
+    <message>
+        <source>#CreateConfiguration</source>
+        <translation>Konfiguration erstellen</translation>
+    </message>
+    <message>
+        <source>#DeleteAllEventgroupsAndRestoreDefaultEventGroups</source>
+        <translation>Alle Gruppen löschen und die Standardgruppen wiederherstellen?</translation>
+    </message>
+    <message>
+        <source>#FirmwareUpdate</source>
+        <translation>Firmware-Update</translation>
+    </message>
+    <message>
+        <source>#Format</source>
+        <translation>Formatieren</translation>
+    </message>
+    <message>
+        <source>#FormatFailed</source>
+        <translation>Das Formatieren ist fehlgeschlagen.</translation>
+    </message>
+    <message>
+        <source>#HINT_CREATE_ON_SD_CARD</source>
+        <translation>Legt die Dateien der Konfiguration für die SD-Karte in einem Ordner an.</translation>
+    </message>
+    <message>
+        <source>#It takes up to 30 seconds to find a USB connection</source>
+        <translation>Das Finden einer USB-Verbindung dauert bis zu 30 Sekunden</translation>
+    </message>
+    <message>
+        <source>#Password deleted.</source>
+        <translation>Passwort gelöscht.</translation>
+    </message>
+    <message>
+        <source>#Password not deleted.</source>
+        <translation>Passwort nicht gelöscht.</translation>
+    </message>
+    <message>
+        <source>#Password save. Control unit secured.</source>
+        <translation>Passwort gespeichert. Zentrale gesichert.</translation>
+    </message>
+    <message>
+        <source>#Please restarting the control unit through seperating the device from all power supplies</source>
+        <translation>Bitte starten Sie die Zentrale neu, indem Sie sie von allen Spannungsquellen trennen</translation>
+    </message>
+    <message>
+        <source>#SureToFormatTheCMFileSystem?</source>
+        <translation>Wollen Sie das Dateisystem des Steuermoduls wirklich formatieren?</translation>
+    </message>
+    <message>
+        <source>#The passwords do not match.</source>
+        <translation>Die Passwörter stimmen nicht überein.</translation>
+    </message>
+    <message>
+        <source>#View Configuration</source>
+        <translation>Konfiguration ansehen</translation>
+    </message>
+    <message>
+        <source>#createOnSDCard</source>
+        <translation>Auf SD-Karte anlegen</translation>
     </message>
 </context>
 <context>
@@ -4109,6 +4197,250 @@ Bitte verwenden Sie eine USB-Verbindung, um die Firmware zu aktualisieren.</tran
     <message>
         <source>#VirtualDevice</source>
         <translation>Virtuelles Gerät</translation>
+    </message>
+</context>
+<context>
+    <name>TvModule</name>
+    <message>
+        <source>#MM</source>
+        <translation>MM</translation>
+    </message>
+    <message>
+        <source>#PM</source>
+        <translation>PM</translation>
+    </message>
+    <message>
+        <source>#SM</source>
+        <translation>SM</translation>
+    </message>
+    <message>
+        <source>#DM</source>
+        <translation>DM</translation>
+    </message>
+    <message>
+        <source>#DMX</source>
+        <translation>DMX</translation>
+    </message>
+    <message>
+        <source>#IDM</source>
+        <translation>IDM</translation>
+    </message>
+    <message>
+        <source>#ACVM</source>
+        <translation>ACVM</translation>
+    </message>
+    <message>
+        <source>#ACDM</source>
+        <translation>ACDM</translation>
+    </message>
+    <message>
+        <source>#WM</source>
+        <translation>WM</translation>
+    </message>
+    <message>
+        <source>#RM6</source>
+        <translation>RM6</translation>
+    </message>
+    <message>
+        <source>#IMK</source>
+        <translation>IMK</translation>
+    </message>
+    <message>
+        <source>#KXM</source>
+        <translation>KXM</translation>
+    </message>
+    <message>
+        <source>#CM</source>
+        <translation>CM+</translation>
+    </message>
+    <message>
+        <source>#Module</source>
+        <translation>Modul</translation>
+    </message>
+    <message>
+        <source>#ModuleId</source>
+        <translation>Modul-ID</translation>
+    </message>
+</context>
+<context>
+    <name>TvModuleVirtualDevice</name>
+    <message>
+        <source>#RemoveModule</source>
+        <translation>Modul entfernen</translation>
+    </message>
+</context>
+<context>
+    <name>ConfiguratorView</name>
+    <message>
+        <source>#ViewPartNotAvailable</source>
+        <translation>Dieser Bereich ist in dieser Version noch nicht enthalten.</translation>
+    </message>
+</context>
+<context>
+    <name>ControlUnit</name>
+    <message>
+        <source>#CUSTOM_NAMES_CONTROL_UNIT</source>
+        <translation>Klicken Sie auf den Namen, um der Zentrale einen eigenen Namen zu geben (höchstens 25 Zeichen).</translation>
+    </message>
+    <message>
+        <source>#ControlUnit</source>
+        <translation>Zentrale</translation>
+    </message>
+    <message>
+        <source>#DeleteVirtualControlUnit</source>
+        <translation>Virtuelle Zentrale löschen</translation>
+    </message>
+    <message>
+        <source>#FirmwareUpdates</source>
+        <translation>Firmware-Updates</translation>
+    </message>
+    <message>
+        <source>#Saving</source>
+        <translation>Speichern</translation>
+    </message>
+</context>
+<context>
+    <name>VirtualDevice</name>
+    <message>
+        <source>#SM</source>
+        <translation>SM</translation>
+    </message>
+    <message>
+        <source>#DM</source>
+        <translation>DM</translation>
+    </message>
+    <message>
+        <source>#DMX</source>
+        <translation>DMX</translation>
+    </message>
+    <message>
+        <source>#IDM</source>
+        <translation>IDM</translation>
+    </message>
+    <message>
+        <source>#ACVM</source>
+        <translation>ACVM</translation>
+    </message>
+    <message>
+        <source>#WM</source>
+        <translation>WM</translation>
+    </message>
+    <message>
+        <source>#RM6</source>
+        <translation>RM6</translation>
+    </message>
+    <message>
+        <source>#IMK</source>
+        <translation>IMK</translation>
+    </message>
+    <message>
+        <source>#AddModule</source>
+        <translation>Modul hinzufügen</translation>
+    </message>
+    <message>
+        <source>#AddVirtualDeviceToComposite</source>
+        <translation>Virtuelle Zentrale zum Verbund hinzufügen</translation>
+    </message>
+    <message>
+        <source>#Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>#LoadWithDefaultConfiguration</source>
+        <translation>Mit Standardkonfiguration laden</translation>
+    </message>
+    <message>
+        <source>#LoadWithoutDefaultConfiguration</source>
+        <translation>Ohne Standardkonfiguration laden</translation>
+    </message>
+</context>
+<context>
+    <name>ConfiguratorViewBaseKLV5200Plus</name>
+    <message>
+        <source>#DeleteAllEventgroupsAndRestoreDefaultEventGroups</source>
+        <translation>Alle Gruppen löschen und die Standardgruppen wiederherstellen?</translation>
+    </message>
+    <message>
+        <source>#DeviceRemoved</source>
+        <translation>Die Verbindung zur Zentrale wurde getrennt. Die Konfiguration wurde zwischengespeichert; möchten Sie sie in einer Datei sichern?</translation>
+    </message>
+    <message>
+        <source>#SaveToFile</source>
+        <translation>In Datei speichern</translation>
+    </message>
+</context>
+<context>
+    <name>TvSidebar</name>
+    <message>
+        <source>#HINT_ADD_NEW_GROUP</source>
+        <translation>Neue Gruppe anlegen</translation>
+    </message>
+    <message>
+        <source>#LoadConfigFromFile</source>
+        <translation>Konfiguration aus Datei laden</translation>
+    </message>
+</context>
+<context>
+    <name>TvNavigation</name>
+    <message>
+        <source>#DeleteAllGroups</source>
+        <translation>Alle Gruppen löschen</translation>
+    </message>
+    <message>
+        <source>#HINT_KNX_ICON</source>
+        <translation>KNX-Gruppen</translation>
+    </message>
+    <message>
+        <source>#HINT_MODULE_ICON</source>
+        <translation>Zentralen und Module</translation>
+    </message>
+    <message>
+        <source>#HINT_NOTIFICATION_ICON</source>
+        <translation>Meldegruppen</translation>
+    </message>
+    <message>
+        <source>#HINT_SHEV_ICON</source>
+        <translation>Brandgruppen (RWA)</translation>
+    </message>
+    <message>
+        <source>#HINT_VENT_ICON</source>
+        <translation>Lüftungsgruppen</translation>
+    </message>
+    <message>
+        <source>#HINT_WEATHER_ICON</source>
+        <translation>Wettergruppen</translation>
+    </message>
+    <message>
+        <source>#LoadAllEventGroupDefaults</source>
+        <translation>Standardgruppen aller Typen laden</translation>
+    </message>
+    <message>
+        <source>#LoadControlUnitDefaults</source>
+        <translation>Standardeinstellungen der Zentrale laden</translation>
+    </message>
+    <message>
+        <source>#LoadKNXGroupDefaults</source>
+        <translation>Standard-KNX-Gruppen laden</translation>
+    </message>
+    <message>
+        <source>#LoadModulesDefaults</source>
+        <translation>Standardeinstellungen der Module laden</translation>
+    </message>
+    <message>
+        <source>#LoadNOTIFICATIONGroupDefaults</source>
+        <translation>Standard-Meldegruppen laden</translation>
+    </message>
+    <message>
+        <source>#LoadSHEVGroupDefaults</source>
+        <translation>Standard-Brandgruppen laden</translation>
+    </message>
+    <message>
+        <source>#LoadVENTGroupDefaults</source>
+        <translation>Standard-Lüftungsgruppen laden</translation>
+    </message>
+    <message>
+        <source>#LoadWEATHERGroupDefaults</source>
+        <translation>Standard-Wettergruppen laden</translation>
     </message>
 </context>
 </TS>

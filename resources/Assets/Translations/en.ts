@@ -3127,6 +3127,10 @@ Please use a USB connection to update the firmware.</translation>
         <source>#OpenAssemblyInstructions</source>
         <translation>Open assembly instructions</translation>
     </message>
+    <message>
+        <source>#VariantViewNotAvailable</source>
+        <translation>This variant's view is not part of this version yet; the configurator's view is shown.</translation>
+    </message>
 </context>
 <context>
     <name>TQ5StatusViewModel</name>
@@ -3323,6 +3327,22 @@ Please use a USB connection to update the firmware.</translation>
         <source>#HINT_SAVE_TO_FILE_BUTTON_TQ5</source>
         <translation>Save configuration as TQ5 file</translation>
     </message>
+    <message>
+        <source>#HINT_SAVE_TO_FILE_BUTTON_KLV5KP</source>
+        <translation>Saves the configuration of all control units to a Q7 file.</translation>
+    </message>
+    <message>
+        <source>#There was an error creating the PDF.Please restart the control unit.</source>
+        <translation>There was an error creating the PDF. Please restart the control unit.</translation>
+    </message>
+    <message>
+        <source>#There was an error creating the Q7 file.Please restart the control unit.</source>
+        <translation>There was an error creating the Q7 file. Please restart the control unit.</translation>
+    </message>
+    <message>
+        <source>#When saving an error has occurred.Please restart the control unit.</source>
+        <translation>An error occurred while saving. Please restart the control unit.</translation>
+    </message>
 </context>
 <context>
     <name>StartOptions</name>
@@ -3377,6 +3397,74 @@ Please use a USB connection to update the firmware.</translation>
     <message>
         <source>#VirtualDevice</source>
         <translation>Virtual device</translation>
+    </message>
+    <message>
+        <source>#Are you sure you want to save this settings?</source>
+        <translation>Are you sure you want to save these settings?</translation>
+    </message>
+    <message>
+        <source>#Control unit secured.</source>
+        <translation>Control unit secured.</translation>
+    </message>
+    <message>
+        <source>#CreateConfiguration</source>
+        <translation>Create configuration</translation>
+    </message>
+    <message>
+        <source>#DeleteAllEventgroupsAndRestoreDefaultEventGroups</source>
+        <translation>Delete all groups and restore the default groups?</translation>
+    </message>
+    <message>
+        <source>#FirmwareUpdate</source>
+        <translation>Firmware update</translation>
+    </message>
+    <message>
+        <source>#Format</source>
+        <translation>Format</translation>
+    </message>
+    <message>
+        <source>#FormatFailed</source>
+        <translation>Formatting failed.</translation>
+    </message>
+    <message>
+        <source>#HINT_CREATE_ON_SD_CARD</source>
+        <translation>Writes the configuration's files for the SD card into a folder.</translation>
+    </message>
+    <message>
+        <source>#It takes up to 30 seconds to find a USB connection</source>
+        <translation>It takes up to 30 seconds to find a USB connection</translation>
+    </message>
+    <message>
+        <source>#Password deleted.</source>
+        <translation>Password deleted.</translation>
+    </message>
+    <message>
+        <source>#Password not deleted.</source>
+        <translation>Password not deleted.</translation>
+    </message>
+    <message>
+        <source>#Password save. Control unit secured.</source>
+        <translation>Password saved. Control unit secured.</translation>
+    </message>
+    <message>
+        <source>#Please restarting the control unit through seperating the device from all power supplies</source>
+        <translation>Please restart the control unit by disconnecting it from all power supplies</translation>
+    </message>
+    <message>
+        <source>#SureToFormatTheCMFileSystem?</source>
+        <translation>Are you sure you want to format the control module's file system?</translation>
+    </message>
+    <message>
+        <source>#The passwords do not match.</source>
+        <translation>The passwords do not match.</translation>
+    </message>
+    <message>
+        <source>#View Configuration</source>
+        <translation>View configuration</translation>
+    </message>
+    <message>
+        <source>#createOnSDCard</source>
+        <translation>Create on SD card</translation>
     </message>
 </context>
 <context>
@@ -4109,6 +4197,250 @@ Please use a USB connection to update the firmware.</translation>
     <message>
         <source>#VirtualDevice</source>
         <translation>Virtual device</translation>
+    </message>
+</context>
+<context>
+    <name>TvModule</name>
+    <message>
+        <source>#MM</source>
+        <translation>MM</translation>
+    </message>
+    <message>
+        <source>#PM</source>
+        <translation>PM</translation>
+    </message>
+    <message>
+        <source>#SM</source>
+        <translation>SM</translation>
+    </message>
+    <message>
+        <source>#DM</source>
+        <translation>DM</translation>
+    </message>
+    <message>
+        <source>#DMX</source>
+        <translation>DMX</translation>
+    </message>
+    <message>
+        <source>#IDM</source>
+        <translation>IDM</translation>
+    </message>
+    <message>
+        <source>#ACVM</source>
+        <translation>ACVM</translation>
+    </message>
+    <message>
+        <source>#ACDM</source>
+        <translation>ACDM</translation>
+    </message>
+    <message>
+        <source>#WM</source>
+        <translation>WM</translation>
+    </message>
+    <message>
+        <source>#RM6</source>
+        <translation>RM6</translation>
+    </message>
+    <message>
+        <source>#IMK</source>
+        <translation>IMK</translation>
+    </message>
+    <message>
+        <source>#KXM</source>
+        <translation>KXM</translation>
+    </message>
+    <message>
+        <source>#CM</source>
+        <translation>CM+</translation>
+    </message>
+    <message>
+        <source>#Module</source>
+        <translation>Module</translation>
+    </message>
+    <message>
+        <source>#ModuleId</source>
+        <translation>Module ID</translation>
+    </message>
+</context>
+<context>
+    <name>TvModuleVirtualDevice</name>
+    <message>
+        <source>#RemoveModule</source>
+        <translation>Remove module</translation>
+    </message>
+</context>
+<context>
+    <name>ConfiguratorView</name>
+    <message>
+        <source>#ViewPartNotAvailable</source>
+        <translation>This area is not part of this version yet.</translation>
+    </message>
+</context>
+<context>
+    <name>ControlUnit</name>
+    <message>
+        <source>#CUSTOM_NAMES_CONTROL_UNIT</source>
+        <translation>Click the name to give the control unit a name of your own (at most 25 characters).</translation>
+    </message>
+    <message>
+        <source>#ControlUnit</source>
+        <translation>Controlunit</translation>
+    </message>
+    <message>
+        <source>#DeleteVirtualControlUnit</source>
+        <translation>Delete virtual control unit</translation>
+    </message>
+    <message>
+        <source>#FirmwareUpdates</source>
+        <translation>Firmware updates</translation>
+    </message>
+    <message>
+        <source>#Saving</source>
+        <translation>Saving</translation>
+    </message>
+</context>
+<context>
+    <name>VirtualDevice</name>
+    <message>
+        <source>#SM</source>
+        <translation>SM</translation>
+    </message>
+    <message>
+        <source>#DM</source>
+        <translation>DM</translation>
+    </message>
+    <message>
+        <source>#DMX</source>
+        <translation>DMX</translation>
+    </message>
+    <message>
+        <source>#IDM</source>
+        <translation>IDM</translation>
+    </message>
+    <message>
+        <source>#ACVM</source>
+        <translation>ACVM</translation>
+    </message>
+    <message>
+        <source>#WM</source>
+        <translation>WM</translation>
+    </message>
+    <message>
+        <source>#RM6</source>
+        <translation>RM6</translation>
+    </message>
+    <message>
+        <source>#IMK</source>
+        <translation>IMK</translation>
+    </message>
+    <message>
+        <source>#AddModule</source>
+        <translation>Add module</translation>
+    </message>
+    <message>
+        <source>#AddVirtualDeviceToComposite</source>
+        <translation>Add a virtual control unit to the installation</translation>
+    </message>
+    <message>
+        <source>#Cancel</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>#LoadWithDefaultConfiguration</source>
+        <translation>Load with default configuration</translation>
+    </message>
+    <message>
+        <source>#LoadWithoutDefaultConfiguration</source>
+        <translation>Load without default configuration</translation>
+    </message>
+</context>
+<context>
+    <name>ConfiguratorViewBaseKLV5200Plus</name>
+    <message>
+        <source>#DeleteAllEventgroupsAndRestoreDefaultEventGroups</source>
+        <translation>Delete all groups and restore the default groups?</translation>
+    </message>
+    <message>
+        <source>#DeviceRemoved</source>
+        <translation>The connection to the control unit was lost. The configuration was kept; do you want to save it to a file?</translation>
+    </message>
+    <message>
+        <source>#SaveToFile</source>
+        <translation>Save to file</translation>
+    </message>
+</context>
+<context>
+    <name>TvSidebar</name>
+    <message>
+        <source>#HINT_ADD_NEW_GROUP</source>
+        <translation>Add a new group</translation>
+    </message>
+    <message>
+        <source>#LoadConfigFromFile</source>
+        <translation>Load configuration from file</translation>
+    </message>
+</context>
+<context>
+    <name>TvNavigation</name>
+    <message>
+        <source>#DeleteAllGroups</source>
+        <translation>Delete all groups</translation>
+    </message>
+    <message>
+        <source>#HINT_KNX_ICON</source>
+        <translation>KNX groups</translation>
+    </message>
+    <message>
+        <source>#HINT_MODULE_ICON</source>
+        <translation>Control units and modules</translation>
+    </message>
+    <message>
+        <source>#HINT_NOTIFICATION_ICON</source>
+        <translation>Notification groups</translation>
+    </message>
+    <message>
+        <source>#HINT_SHEV_ICON</source>
+        <translation>SHEV groups</translation>
+    </message>
+    <message>
+        <source>#HINT_VENT_ICON</source>
+        <translation>Ventilation groups</translation>
+    </message>
+    <message>
+        <source>#HINT_WEATHER_ICON</source>
+        <translation>Weather groups</translation>
+    </message>
+    <message>
+        <source>#LoadAllEventGroupDefaults</source>
+        <translation>Load the default groups of every type</translation>
+    </message>
+    <message>
+        <source>#LoadControlUnitDefaults</source>
+        <translation>Load the control unit's defaults</translation>
+    </message>
+    <message>
+        <source>#LoadKNXGroupDefaults</source>
+        <translation>Load the default KNX groups</translation>
+    </message>
+    <message>
+        <source>#LoadModulesDefaults</source>
+        <translation>Load the modules' defaults</translation>
+    </message>
+    <message>
+        <source>#LoadNOTIFICATIONGroupDefaults</source>
+        <translation>Load the default notification groups</translation>
+    </message>
+    <message>
+        <source>#LoadSHEVGroupDefaults</source>
+        <translation>Load the default SHEV groups</translation>
+    </message>
+    <message>
+        <source>#LoadVENTGroupDefaults</source>
+        <translation>Load the default ventilation groups</translation>
+    </message>
+    <message>
+        <source>#LoadWEATHERGroupDefaults</source>
+        <translation>Load the default weather groups</translation>
     </message>
 </context>
 </TS>

@@ -3127,6 +3127,10 @@ Veuillez utiliser une connexion USB pour mettre à jour le firmware.</translatio
         <source>#OpenAssemblyInstructions</source>
         <translation>Ouvrir les instructions de montage</translation>
     </message>
+    <message>
+        <source>#VariantViewNotAvailable</source>
+        <translation>La vue de cette variante ne fait pas encore partie de cette version ; la vue du configurateur est affichée.</translation>
+    </message>
 </context>
 <context>
     <name>TQ5StatusViewModel</name>
@@ -3323,6 +3327,22 @@ Veuillez utiliser une connexion USB pour mettre à jour le firmware.</translatio
         <source>#HINT_SAVE_TO_FILE_BUTTON_TQ5</source>
         <translation>Enregistrer la configuration en fichier TQ5</translation>
     </message>
+    <message>
+        <source>#HINT_SAVE_TO_FILE_BUTTON_KLV5KP</source>
+        <translation>Enregistre la configuration de toutes les centrales dans un fichier Q7.</translation>
+    </message>
+    <message>
+        <source>#There was an error creating the PDF.Please restart the control unit.</source>
+        <translation>Une erreur s'est produite lors de la création du PDF. Veuillez redémarrer la centrale.</translation>
+    </message>
+    <message>
+        <source>#There was an error creating the Q7 file.Please restart the control unit.</source>
+        <translation>Une erreur s'est produite lors de la création du fichier Q7. Veuillez redémarrer la centrale.</translation>
+    </message>
+    <message>
+        <source>#When saving an error has occurred.Please restart the control unit.</source>
+        <translation>Une erreur s'est produite lors de l'enregistrement. Veuillez redémarrer la centrale.</translation>
+    </message>
 </context>
 <context>
     <name>StartOptions</name>
@@ -3377,6 +3397,74 @@ Veuillez utiliser une connexion USB pour mettre à jour le firmware.</translatio
     <message>
         <source>#VirtualDevice</source>
         <translation>Appareil virtuel</translation>
+    </message>
+    <message>
+        <source>#Are you sure you want to save this settings?</source>
+        <translation>Voulez-vous vraiment enregistrer ces paramètres ?</translation>
+    </message>
+    <message>
+        <source>#Control unit secured.</source>
+        <translation>Centrale sécurisée.</translation>
+    </message>
+    <message>
+        <source>#CreateConfiguration</source>
+        <translation>Créer la configuration</translation>
+    </message>
+    <message>
+        <source>#DeleteAllEventgroupsAndRestoreDefaultEventGroups</source>
+        <translation>Supprimer tous les groupes et rétablir les groupes par défaut ?</translation>
+    </message>
+    <message>
+        <source>#FirmwareUpdate</source>
+        <translation>Mise à jour du micrologiciel</translation>
+    </message>
+    <message>
+        <source>#Format</source>
+        <translation>Formater</translation>
+    </message>
+    <message>
+        <source>#FormatFailed</source>
+        <translation>Le formatage a échoué.</translation>
+    </message>
+    <message>
+        <source>#HINT_CREATE_ON_SD_CARD</source>
+        <translation>Écrit les fichiers de la configuration pour la carte SD dans un dossier.</translation>
+    </message>
+    <message>
+        <source>#It takes up to 30 seconds to find a USB connection</source>
+        <translation>La recherche d'une connexion USB peut prendre jusqu'à 30 secondes</translation>
+    </message>
+    <message>
+        <source>#Password deleted.</source>
+        <translation>Mot de passe supprimé.</translation>
+    </message>
+    <message>
+        <source>#Password not deleted.</source>
+        <translation>Mot de passe non supprimé.</translation>
+    </message>
+    <message>
+        <source>#Password save. Control unit secured.</source>
+        <translation>Mot de passe enregistré. Centrale sécurisée.</translation>
+    </message>
+    <message>
+        <source>#Please restarting the control unit through seperating the device from all power supplies</source>
+        <translation>Veuillez redémarrer la centrale en la débranchant de toutes ses alimentations</translation>
+    </message>
+    <message>
+        <source>#SureToFormatTheCMFileSystem?</source>
+        <translation>Voulez-vous vraiment formater le système de fichiers du module de commande ?</translation>
+    </message>
+    <message>
+        <source>#The passwords do not match.</source>
+        <translation>Les mots de passe ne correspondent pas.</translation>
+    </message>
+    <message>
+        <source>#View Configuration</source>
+        <translation>Afficher la configuration</translation>
+    </message>
+    <message>
+        <source>#createOnSDCard</source>
+        <translation>Créer sur carte SD</translation>
     </message>
 </context>
 <context>
@@ -4109,6 +4197,250 @@ Veuillez utiliser une connexion USB pour mettre à jour le firmware.</translatio
     <message>
         <source>#VirtualDevice</source>
         <translation>Appareil virtuel</translation>
+    </message>
+</context>
+<context>
+    <name>TvModule</name>
+    <message>
+        <source>#MM</source>
+        <translation>MM</translation>
+    </message>
+    <message>
+        <source>#PM</source>
+        <translation>PM</translation>
+    </message>
+    <message>
+        <source>#SM</source>
+        <translation>SM</translation>
+    </message>
+    <message>
+        <source>#DM</source>
+        <translation>DM</translation>
+    </message>
+    <message>
+        <source>#DMX</source>
+        <translation>DMX</translation>
+    </message>
+    <message>
+        <source>#IDM</source>
+        <translation>IDM</translation>
+    </message>
+    <message>
+        <source>#ACVM</source>
+        <translation>ACVM</translation>
+    </message>
+    <message>
+        <source>#ACDM</source>
+        <translation>ACDM</translation>
+    </message>
+    <message>
+        <source>#WM</source>
+        <translation>WM</translation>
+    </message>
+    <message>
+        <source>#RM6</source>
+        <translation>RM6</translation>
+    </message>
+    <message>
+        <source>#IMK</source>
+        <translation>IMK</translation>
+    </message>
+    <message>
+        <source>#KXM</source>
+        <translation>KXM</translation>
+    </message>
+    <message>
+        <source>#CM</source>
+        <translation>CM+</translation>
+    </message>
+    <message>
+        <source>#Module</source>
+        <translation>Module</translation>
+    </message>
+    <message>
+        <source>#ModuleId</source>
+        <translation>ID du module</translation>
+    </message>
+</context>
+<context>
+    <name>TvModuleVirtualDevice</name>
+    <message>
+        <source>#RemoveModule</source>
+        <translation>Retirer le module</translation>
+    </message>
+</context>
+<context>
+    <name>ConfiguratorView</name>
+    <message>
+        <source>#ViewPartNotAvailable</source>
+        <translation>Cette zone ne fait pas encore partie de cette version.</translation>
+    </message>
+</context>
+<context>
+    <name>ControlUnit</name>
+    <message>
+        <source>#CUSTOM_NAMES_CONTROL_UNIT</source>
+        <translation>Cliquez sur le nom pour donner à la centrale un nom personnalisé (25 caractères au plus).</translation>
+    </message>
+    <message>
+        <source>#ControlUnit</source>
+        <translation>contrôle central</translation>
+    </message>
+    <message>
+        <source>#DeleteVirtualControlUnit</source>
+        <translation>Supprimer la centrale virtuelle</translation>
+    </message>
+    <message>
+        <source>#FirmwareUpdates</source>
+        <translation>Mises à jour du micrologiciel</translation>
+    </message>
+    <message>
+        <source>#Saving</source>
+        <translation>Enregistrement</translation>
+    </message>
+</context>
+<context>
+    <name>VirtualDevice</name>
+    <message>
+        <source>#SM</source>
+        <translation>SM</translation>
+    </message>
+    <message>
+        <source>#DM</source>
+        <translation>DM</translation>
+    </message>
+    <message>
+        <source>#DMX</source>
+        <translation>DMX</translation>
+    </message>
+    <message>
+        <source>#IDM</source>
+        <translation>IDM</translation>
+    </message>
+    <message>
+        <source>#ACVM</source>
+        <translation>ACVM</translation>
+    </message>
+    <message>
+        <source>#WM</source>
+        <translation>WM</translation>
+    </message>
+    <message>
+        <source>#RM6</source>
+        <translation>RM6</translation>
+    </message>
+    <message>
+        <source>#IMK</source>
+        <translation>IMK</translation>
+    </message>
+    <message>
+        <source>#AddModule</source>
+        <translation>Ajouter un module</translation>
+    </message>
+    <message>
+        <source>#AddVirtualDeviceToComposite</source>
+        <translation>Ajouter une centrale virtuelle à l'installation</translation>
+    </message>
+    <message>
+        <source>#Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>#LoadWithDefaultConfiguration</source>
+        <translation>Charger avec la configuration par défaut</translation>
+    </message>
+    <message>
+        <source>#LoadWithoutDefaultConfiguration</source>
+        <translation>Charger sans configuration par défaut</translation>
+    </message>
+</context>
+<context>
+    <name>ConfiguratorViewBaseKLV5200Plus</name>
+    <message>
+        <source>#DeleteAllEventgroupsAndRestoreDefaultEventGroups</source>
+        <translation>Supprimer tous les groupes et rétablir les groupes par défaut ?</translation>
+    </message>
+    <message>
+        <source>#DeviceRemoved</source>
+        <translation>La connexion à la centrale a été perdue. La configuration a été conservée ; voulez-vous l'enregistrer dans un fichier ?</translation>
+    </message>
+    <message>
+        <source>#SaveToFile</source>
+        <translation>Enregistrer dans un fichier</translation>
+    </message>
+</context>
+<context>
+    <name>TvSidebar</name>
+    <message>
+        <source>#HINT_ADD_NEW_GROUP</source>
+        <translation>Ajouter un nouveau groupe</translation>
+    </message>
+    <message>
+        <source>#LoadConfigFromFile</source>
+        <translation>Charger la configuration depuis un fichier</translation>
+    </message>
+</context>
+<context>
+    <name>TvNavigation</name>
+    <message>
+        <source>#DeleteAllGroups</source>
+        <translation>Supprimer tous les groupes</translation>
+    </message>
+    <message>
+        <source>#HINT_KNX_ICON</source>
+        <translation>Groupes KNX</translation>
+    </message>
+    <message>
+        <source>#HINT_MODULE_ICON</source>
+        <translation>Centrales et modules</translation>
+    </message>
+    <message>
+        <source>#HINT_NOTIFICATION_ICON</source>
+        <translation>Groupes de notification</translation>
+    </message>
+    <message>
+        <source>#HINT_SHEV_ICON</source>
+        <translation>Groupes de désenfumage</translation>
+    </message>
+    <message>
+        <source>#HINT_VENT_ICON</source>
+        <translation>Groupes de ventilation</translation>
+    </message>
+    <message>
+        <source>#HINT_WEATHER_ICON</source>
+        <translation>Groupes météo</translation>
+    </message>
+    <message>
+        <source>#LoadAllEventGroupDefaults</source>
+        <translation>Charger les groupes par défaut de tous les types</translation>
+    </message>
+    <message>
+        <source>#LoadControlUnitDefaults</source>
+        <translation>Charger les réglages par défaut de la centrale</translation>
+    </message>
+    <message>
+        <source>#LoadKNXGroupDefaults</source>
+        <translation>Charger les groupes KNX par défaut</translation>
+    </message>
+    <message>
+        <source>#LoadModulesDefaults</source>
+        <translation>Charger les réglages par défaut des modules</translation>
+    </message>
+    <message>
+        <source>#LoadNOTIFICATIONGroupDefaults</source>
+        <translation>Charger les groupes de notification par défaut</translation>
+    </message>
+    <message>
+        <source>#LoadSHEVGroupDefaults</source>
+        <translation>Charger les groupes de désenfumage par défaut</translation>
+    </message>
+    <message>
+        <source>#LoadVENTGroupDefaults</source>
+        <translation>Charger les groupes de ventilation par défaut</translation>
+    </message>
+    <message>
+        <source>#LoadWEATHERGroupDefaults</source>
+        <translation>Charger les groupes météo par défaut</translation>
     </message>
 </context>
 </TS>

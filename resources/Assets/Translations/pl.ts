@@ -3127,6 +3127,10 @@ Do aktualizacji użyj połączenia USB.</translation>
         <source>#OpenAssemblyInstructions</source>
         <translation>Otwórz instrukcję montażu</translation>
     </message>
+    <message>
+        <source>#VariantViewNotAvailable</source>
+        <translation>Widok tego wariantu nie jest jeszcze częścią tej wersji; wyświetlany jest widok konfiguratora.</translation>
+    </message>
 </context>
 <context>
     <name>TQ5StatusViewModel</name>
@@ -3323,6 +3327,22 @@ Do aktualizacji użyj połączenia USB.</translation>
         <source>#HINT_SAVE_TO_FILE_BUTTON_TQ5</source>
         <translation>Zapisz konfigurację jako plik TQ5</translation>
     </message>
+    <message>
+        <source>#HINT_SAVE_TO_FILE_BUTTON_KLV5KP</source>
+        <translation>Zapisuje konfigurację wszystkich central do pliku Q7.</translation>
+    </message>
+    <message>
+        <source>#There was an error creating the PDF.Please restart the control unit.</source>
+        <translation>Podczas tworzenia pliku PDF wystąpił błąd. Uruchom ponownie centralę.</translation>
+    </message>
+    <message>
+        <source>#There was an error creating the Q7 file.Please restart the control unit.</source>
+        <translation>Podczas tworzenia pliku Q7 wystąpił błąd. Uruchom ponownie centralę.</translation>
+    </message>
+    <message>
+        <source>#When saving an error has occurred.Please restart the control unit.</source>
+        <translation>Podczas zapisywania wystąpił błąd. Uruchom ponownie centralę.</translation>
+    </message>
 </context>
 <context>
     <name>StartOptions</name>
@@ -3377,6 +3397,74 @@ Do aktualizacji użyj połączenia USB.</translation>
     <message>
         <source>#VirtualDevice</source>
         <translation>Urządzenie wirtualne</translation>
+    </message>
+    <message>
+        <source>#Are you sure you want to save this settings?</source>
+        <translation>Czy na pewno chcesz zapisać te ustawienia?</translation>
+    </message>
+    <message>
+        <source>#Control unit secured.</source>
+        <translation>Centrala zabezpieczona.</translation>
+    </message>
+    <message>
+        <source>#CreateConfiguration</source>
+        <translation>Utwórz konfigurację</translation>
+    </message>
+    <message>
+        <source>#DeleteAllEventgroupsAndRestoreDefaultEventGroups</source>
+        <translation>Usunąć wszystkie grupy i przywrócić grupy domyślne?</translation>
+    </message>
+    <message>
+        <source>#FirmwareUpdate</source>
+        <translation>Aktualizacja oprogramowania</translation>
+    </message>
+    <message>
+        <source>#Format</source>
+        <translation>Formatuj</translation>
+    </message>
+    <message>
+        <source>#FormatFailed</source>
+        <translation>Formatowanie nie powiodło się.</translation>
+    </message>
+    <message>
+        <source>#HINT_CREATE_ON_SD_CARD</source>
+        <translation>Zapisuje pliki konfiguracji dla karty SD w folderze.</translation>
+    </message>
+    <message>
+        <source>#It takes up to 30 seconds to find a USB connection</source>
+        <translation>Znalezienie połączenia USB może potrwać do 30 sekund</translation>
+    </message>
+    <message>
+        <source>#Password deleted.</source>
+        <translation>Hasło usunięte.</translation>
+    </message>
+    <message>
+        <source>#Password not deleted.</source>
+        <translation>Hasło nie zostało usunięte.</translation>
+    </message>
+    <message>
+        <source>#Password save. Control unit secured.</source>
+        <translation>Hasło zapisane. Centrala zabezpieczona.</translation>
+    </message>
+    <message>
+        <source>#Please restarting the control unit through seperating the device from all power supplies</source>
+        <translation>Uruchom ponownie centralę, odłączając ją od wszystkich źródeł zasilania</translation>
+    </message>
+    <message>
+        <source>#SureToFormatTheCMFileSystem?</source>
+        <translation>Czy na pewno sformatować system plików modułu sterującego?</translation>
+    </message>
+    <message>
+        <source>#The passwords do not match.</source>
+        <translation>Hasła nie są zgodne.</translation>
+    </message>
+    <message>
+        <source>#View Configuration</source>
+        <translation>Wyświetl konfigurację</translation>
+    </message>
+    <message>
+        <source>#createOnSDCard</source>
+        <translation>Utwórz na karcie SD</translation>
     </message>
 </context>
 <context>
@@ -4109,6 +4197,250 @@ Do aktualizacji użyj połączenia USB.</translation>
     <message>
         <source>#VirtualDevice</source>
         <translation>Urządzenie wirtualne</translation>
+    </message>
+</context>
+<context>
+    <name>TvModule</name>
+    <message>
+        <source>#MM</source>
+        <translation>MM</translation>
+    </message>
+    <message>
+        <source>#PM</source>
+        <translation>PM</translation>
+    </message>
+    <message>
+        <source>#SM</source>
+        <translation>SM</translation>
+    </message>
+    <message>
+        <source>#DM</source>
+        <translation>DM</translation>
+    </message>
+    <message>
+        <source>#DMX</source>
+        <translation>DMX</translation>
+    </message>
+    <message>
+        <source>#IDM</source>
+        <translation>IDM</translation>
+    </message>
+    <message>
+        <source>#ACVM</source>
+        <translation>ACVM</translation>
+    </message>
+    <message>
+        <source>#ACDM</source>
+        <translation>ACDM</translation>
+    </message>
+    <message>
+        <source>#WM</source>
+        <translation>WM</translation>
+    </message>
+    <message>
+        <source>#RM6</source>
+        <translation>RM6</translation>
+    </message>
+    <message>
+        <source>#IMK</source>
+        <translation>IMK</translation>
+    </message>
+    <message>
+        <source>#KXM</source>
+        <translation>KXM</translation>
+    </message>
+    <message>
+        <source>#CM</source>
+        <translation>CM+</translation>
+    </message>
+    <message>
+        <source>#Module</source>
+        <translation>Moduł</translation>
+    </message>
+    <message>
+        <source>#ModuleId</source>
+        <translation>ID modułu</translation>
+    </message>
+</context>
+<context>
+    <name>TvModuleVirtualDevice</name>
+    <message>
+        <source>#RemoveModule</source>
+        <translation>Usuń moduł</translation>
+    </message>
+</context>
+<context>
+    <name>ConfiguratorView</name>
+    <message>
+        <source>#ViewPartNotAvailable</source>
+        <translation>Ten obszar nie jest jeszcze częścią tej wersji.</translation>
+    </message>
+</context>
+<context>
+    <name>ControlUnit</name>
+    <message>
+        <source>#CUSTOM_NAMES_CONTROL_UNIT</source>
+        <translation>Kliknij nazwę, aby nadać centrali własną nazwę (najwyżej 25 znaków).</translation>
+    </message>
+    <message>
+        <source>#ControlUnit</source>
+        <translation>Centrala</translation>
+    </message>
+    <message>
+        <source>#DeleteVirtualControlUnit</source>
+        <translation>Usuń wirtualną centralę</translation>
+    </message>
+    <message>
+        <source>#FirmwareUpdates</source>
+        <translation>Aktualizacje oprogramowania</translation>
+    </message>
+    <message>
+        <source>#Saving</source>
+        <translation>Zapisywanie</translation>
+    </message>
+</context>
+<context>
+    <name>VirtualDevice</name>
+    <message>
+        <source>#SM</source>
+        <translation>SM</translation>
+    </message>
+    <message>
+        <source>#DM</source>
+        <translation>DM</translation>
+    </message>
+    <message>
+        <source>#DMX</source>
+        <translation>DMX</translation>
+    </message>
+    <message>
+        <source>#IDM</source>
+        <translation>IDM</translation>
+    </message>
+    <message>
+        <source>#ACVM</source>
+        <translation>ACVM</translation>
+    </message>
+    <message>
+        <source>#WM</source>
+        <translation>WM</translation>
+    </message>
+    <message>
+        <source>#RM6</source>
+        <translation>RM6</translation>
+    </message>
+    <message>
+        <source>#IMK</source>
+        <translation>IMK</translation>
+    </message>
+    <message>
+        <source>#AddModule</source>
+        <translation>Dodaj moduł</translation>
+    </message>
+    <message>
+        <source>#AddVirtualDeviceToComposite</source>
+        <translation>Dodaj wirtualną centralę do instalacji</translation>
+    </message>
+    <message>
+        <source>#Cancel</source>
+        <translation>Anuluj</translation>
+    </message>
+    <message>
+        <source>#LoadWithDefaultConfiguration</source>
+        <translation>Wczytaj z konfiguracją domyślną</translation>
+    </message>
+    <message>
+        <source>#LoadWithoutDefaultConfiguration</source>
+        <translation>Wczytaj bez konfiguracji domyślnej</translation>
+    </message>
+</context>
+<context>
+    <name>ConfiguratorViewBaseKLV5200Plus</name>
+    <message>
+        <source>#DeleteAllEventgroupsAndRestoreDefaultEventGroups</source>
+        <translation>Usunąć wszystkie grupy i przywrócić grupy domyślne?</translation>
+    </message>
+    <message>
+        <source>#DeviceRemoved</source>
+        <translation>Utracono połączenie z centralą. Konfiguracja została zachowana; czy zapisać ją do pliku?</translation>
+    </message>
+    <message>
+        <source>#SaveToFile</source>
+        <translation>Zapisz do pliku</translation>
+    </message>
+</context>
+<context>
+    <name>TvSidebar</name>
+    <message>
+        <source>#HINT_ADD_NEW_GROUP</source>
+        <translation>Dodaj nową grupę</translation>
+    </message>
+    <message>
+        <source>#LoadConfigFromFile</source>
+        <translation>Wczytaj konfigurację z pliku</translation>
+    </message>
+</context>
+<context>
+    <name>TvNavigation</name>
+    <message>
+        <source>#DeleteAllGroups</source>
+        <translation>Usuń wszystkie grupy</translation>
+    </message>
+    <message>
+        <source>#HINT_KNX_ICON</source>
+        <translation>Grupy KNX</translation>
+    </message>
+    <message>
+        <source>#HINT_MODULE_ICON</source>
+        <translation>Centrale i moduły</translation>
+    </message>
+    <message>
+        <source>#HINT_NOTIFICATION_ICON</source>
+        <translation>Grupy powiadomień</translation>
+    </message>
+    <message>
+        <source>#HINT_SHEV_ICON</source>
+        <translation>Grupy oddymiania</translation>
+    </message>
+    <message>
+        <source>#HINT_VENT_ICON</source>
+        <translation>Grupy wentylacji</translation>
+    </message>
+    <message>
+        <source>#HINT_WEATHER_ICON</source>
+        <translation>Grupy pogodowe</translation>
+    </message>
+    <message>
+        <source>#LoadAllEventGroupDefaults</source>
+        <translation>Wczytaj grupy domyślne wszystkich typów</translation>
+    </message>
+    <message>
+        <source>#LoadControlUnitDefaults</source>
+        <translation>Wczytaj ustawienia domyślne centrali</translation>
+    </message>
+    <message>
+        <source>#LoadKNXGroupDefaults</source>
+        <translation>Wczytaj domyślne grupy KNX</translation>
+    </message>
+    <message>
+        <source>#LoadModulesDefaults</source>
+        <translation>Wczytaj ustawienia domyślne modułów</translation>
+    </message>
+    <message>
+        <source>#LoadNOTIFICATIONGroupDefaults</source>
+        <translation>Wczytaj domyślne grupy powiadomień</translation>
+    </message>
+    <message>
+        <source>#LoadSHEVGroupDefaults</source>
+        <translation>Wczytaj domyślne grupy oddymiania</translation>
+    </message>
+    <message>
+        <source>#LoadVENTGroupDefaults</source>
+        <translation>Wczytaj domyślne grupy wentylacji</translation>
+    </message>
+    <message>
+        <source>#LoadWEATHERGroupDefaults</source>
+        <translation>Wczytaj domyślne grupy pogodowe</translation>
     </message>
 </context>
 </TS>

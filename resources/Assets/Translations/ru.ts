@@ -3127,6 +3127,10 @@ Please use a USB connection to update the firmware.</source>
         <source>#OpenAssemblyInstructions</source>
         <translation>Открыть инструкцию по монтажу</translation>
     </message>
+    <message>
+        <source>#VariantViewNotAvailable</source>
+        <translation>Представление этого варианта пока не входит в эту версию; показано представление конфигуратора.</translation>
+    </message>
 </context>
 <context>
     <name>TQ5StatusViewModel</name>
@@ -3323,6 +3327,22 @@ Please use a USB connection to update the firmware.</source>
         <source>#HINT_SAVE_TO_FILE_BUTTON_TQ5</source>
         <translation>Сохранить конфигурацию как файл TQ5</translation>
     </message>
+    <message>
+        <source>#HINT_SAVE_TO_FILE_BUTTON_KLV5KP</source>
+        <translation>Сохраняет конфигурацию всех блоков управления в файл Q7.</translation>
+    </message>
+    <message>
+        <source>#There was an error creating the PDF.Please restart the control unit.</source>
+        <translation>При создании PDF произошла ошибка. Перезапустите блок управления.</translation>
+    </message>
+    <message>
+        <source>#There was an error creating the Q7 file.Please restart the control unit.</source>
+        <translation>При создании файла Q7 произошла ошибка. Перезапустите блок управления.</translation>
+    </message>
+    <message>
+        <source>#When saving an error has occurred.Please restart the control unit.</source>
+        <translation>При сохранении произошла ошибка. Перезапустите блок управления.</translation>
+    </message>
 </context>
 <context>
     <name>StartOptions</name>
@@ -3377,6 +3397,74 @@ Please use a USB connection to update the firmware.</source>
     <message>
         <source>#VirtualDevice</source>
         <translation>Виртуальное устройство</translation>
+    </message>
+    <message>
+        <source>#Are you sure you want to save this settings?</source>
+        <translation>Вы уверены, что хотите сохранить эти настройки?</translation>
+    </message>
+    <message>
+        <source>#Control unit secured.</source>
+        <translation>Блок управления защищён.</translation>
+    </message>
+    <message>
+        <source>#CreateConfiguration</source>
+        <translation>Создать конфигурацию</translation>
+    </message>
+    <message>
+        <source>#DeleteAllEventgroupsAndRestoreDefaultEventGroups</source>
+        <translation>Удалить все группы и восстановить группы по умолчанию?</translation>
+    </message>
+    <message>
+        <source>#FirmwareUpdate</source>
+        <translation>Обновление прошивки</translation>
+    </message>
+    <message>
+        <source>#Format</source>
+        <translation>Форматировать</translation>
+    </message>
+    <message>
+        <source>#FormatFailed</source>
+        <translation>Форматирование не удалось.</translation>
+    </message>
+    <message>
+        <source>#HINT_CREATE_ON_SD_CARD</source>
+        <translation>Записывает файлы конфигурации для SD-карты в папку.</translation>
+    </message>
+    <message>
+        <source>#It takes up to 30 seconds to find a USB connection</source>
+        <translation>Поиск USB-соединения занимает до 30 секунд</translation>
+    </message>
+    <message>
+        <source>#Password deleted.</source>
+        <translation>Пароль удалён.</translation>
+    </message>
+    <message>
+        <source>#Password not deleted.</source>
+        <translation>Пароль не удалён.</translation>
+    </message>
+    <message>
+        <source>#Password save. Control unit secured.</source>
+        <translation>Пароль сохранён. Блок управления защищён.</translation>
+    </message>
+    <message>
+        <source>#Please restarting the control unit through seperating the device from all power supplies</source>
+        <translation>Перезапустите блок управления, отключив его от всех источников питания</translation>
+    </message>
+    <message>
+        <source>#SureToFormatTheCMFileSystem?</source>
+        <translation>Вы уверены, что хотите отформатировать файловую систему модуля управления?</translation>
+    </message>
+    <message>
+        <source>#The passwords do not match.</source>
+        <translation>Пароли не совпадают.</translation>
+    </message>
+    <message>
+        <source>#View Configuration</source>
+        <translation>Просмотреть конфигурацию</translation>
+    </message>
+    <message>
+        <source>#createOnSDCard</source>
+        <translation>Создать на SD-карте</translation>
     </message>
 </context>
 <context>
@@ -4109,6 +4197,250 @@ Please use a USB connection to update the firmware.</source>
     <message>
         <source>#VirtualDevice</source>
         <translation>Виртуальное устройство</translation>
+    </message>
+</context>
+<context>
+    <name>TvModule</name>
+    <message>
+        <source>#MM</source>
+        <translation>MM</translation>
+    </message>
+    <message>
+        <source>#PM</source>
+        <translation>PM</translation>
+    </message>
+    <message>
+        <source>#SM</source>
+        <translation>SM</translation>
+    </message>
+    <message>
+        <source>#DM</source>
+        <translation>DM</translation>
+    </message>
+    <message>
+        <source>#DMX</source>
+        <translation>DMX</translation>
+    </message>
+    <message>
+        <source>#IDM</source>
+        <translation>IDM</translation>
+    </message>
+    <message>
+        <source>#ACVM</source>
+        <translation>ACVM</translation>
+    </message>
+    <message>
+        <source>#ACDM</source>
+        <translation>ACDM</translation>
+    </message>
+    <message>
+        <source>#WM</source>
+        <translation>WM</translation>
+    </message>
+    <message>
+        <source>#RM6</source>
+        <translation>RM6</translation>
+    </message>
+    <message>
+        <source>#IMK</source>
+        <translation>IMK</translation>
+    </message>
+    <message>
+        <source>#KXM</source>
+        <translation>KXM</translation>
+    </message>
+    <message>
+        <source>#CM</source>
+        <translation>CM+</translation>
+    </message>
+    <message>
+        <source>#Module</source>
+        <translation>Модуль</translation>
+    </message>
+    <message>
+        <source>#ModuleId</source>
+        <translation>ID модуля</translation>
+    </message>
+</context>
+<context>
+    <name>TvModuleVirtualDevice</name>
+    <message>
+        <source>#RemoveModule</source>
+        <translation>Удалить модуль</translation>
+    </message>
+</context>
+<context>
+    <name>ConfiguratorView</name>
+    <message>
+        <source>#ViewPartNotAvailable</source>
+        <translation>Эта область пока не входит в эту версию.</translation>
+    </message>
+</context>
+<context>
+    <name>ControlUnit</name>
+    <message>
+        <source>#CUSTOM_NAMES_CONTROL_UNIT</source>
+        <translation>Щёлкните по имени, чтобы задать блоку управления собственное имя (не более 25 символов).</translation>
+    </message>
+    <message>
+        <source>#ControlUnit</source>
+        <translation>Блок управления</translation>
+    </message>
+    <message>
+        <source>#DeleteVirtualControlUnit</source>
+        <translation>Удалить виртуальный блок управления</translation>
+    </message>
+    <message>
+        <source>#FirmwareUpdates</source>
+        <translation>Обновления прошивки</translation>
+    </message>
+    <message>
+        <source>#Saving</source>
+        <translation>Сохранение</translation>
+    </message>
+</context>
+<context>
+    <name>VirtualDevice</name>
+    <message>
+        <source>#SM</source>
+        <translation>SM</translation>
+    </message>
+    <message>
+        <source>#DM</source>
+        <translation>DM</translation>
+    </message>
+    <message>
+        <source>#DMX</source>
+        <translation>DMX</translation>
+    </message>
+    <message>
+        <source>#IDM</source>
+        <translation>IDM</translation>
+    </message>
+    <message>
+        <source>#ACVM</source>
+        <translation>ACVM</translation>
+    </message>
+    <message>
+        <source>#WM</source>
+        <translation>WM</translation>
+    </message>
+    <message>
+        <source>#RM6</source>
+        <translation>RM6</translation>
+    </message>
+    <message>
+        <source>#IMK</source>
+        <translation>IMK</translation>
+    </message>
+    <message>
+        <source>#AddModule</source>
+        <translation>Добавить модуль</translation>
+    </message>
+    <message>
+        <source>#AddVirtualDeviceToComposite</source>
+        <translation>Добавить виртуальный блок управления в систему</translation>
+    </message>
+    <message>
+        <source>#Cancel</source>
+        <translation>Отмена</translation>
+    </message>
+    <message>
+        <source>#LoadWithDefaultConfiguration</source>
+        <translation>Загрузить с конфигурацией по умолчанию</translation>
+    </message>
+    <message>
+        <source>#LoadWithoutDefaultConfiguration</source>
+        <translation>Загрузить без конфигурации по умолчанию</translation>
+    </message>
+</context>
+<context>
+    <name>ConfiguratorViewBaseKLV5200Plus</name>
+    <message>
+        <source>#DeleteAllEventgroupsAndRestoreDefaultEventGroups</source>
+        <translation>Удалить все группы и восстановить группы по умолчанию?</translation>
+    </message>
+    <message>
+        <source>#DeviceRemoved</source>
+        <translation>Соединение с блоком управления потеряно. Конфигурация сохранена; сохранить её в файл?</translation>
+    </message>
+    <message>
+        <source>#SaveToFile</source>
+        <translation>Сохранить в файл</translation>
+    </message>
+</context>
+<context>
+    <name>TvSidebar</name>
+    <message>
+        <source>#HINT_ADD_NEW_GROUP</source>
+        <translation>Добавить новую группу</translation>
+    </message>
+    <message>
+        <source>#LoadConfigFromFile</source>
+        <translation>Загрузить конфигурацию из файла</translation>
+    </message>
+</context>
+<context>
+    <name>TvNavigation</name>
+    <message>
+        <source>#DeleteAllGroups</source>
+        <translation>Удалить все группы</translation>
+    </message>
+    <message>
+        <source>#HINT_KNX_ICON</source>
+        <translation>Группы KNX</translation>
+    </message>
+    <message>
+        <source>#HINT_MODULE_ICON</source>
+        <translation>Блоки управления и модули</translation>
+    </message>
+    <message>
+        <source>#HINT_NOTIFICATION_ICON</source>
+        <translation>Группы оповещения</translation>
+    </message>
+    <message>
+        <source>#HINT_SHEV_ICON</source>
+        <translation>Группы дымоудаления</translation>
+    </message>
+    <message>
+        <source>#HINT_VENT_ICON</source>
+        <translation>Группы вентиляции</translation>
+    </message>
+    <message>
+        <source>#HINT_WEATHER_ICON</source>
+        <translation>Погодные группы</translation>
+    </message>
+    <message>
+        <source>#LoadAllEventGroupDefaults</source>
+        <translation>Загрузить группы по умолчанию всех типов</translation>
+    </message>
+    <message>
+        <source>#LoadControlUnitDefaults</source>
+        <translation>Загрузить настройки блока управления по умолчанию</translation>
+    </message>
+    <message>
+        <source>#LoadKNXGroupDefaults</source>
+        <translation>Загрузить группы KNX по умолчанию</translation>
+    </message>
+    <message>
+        <source>#LoadModulesDefaults</source>
+        <translation>Загрузить настройки модулей по умолчанию</translation>
+    </message>
+    <message>
+        <source>#LoadNOTIFICATIONGroupDefaults</source>
+        <translation>Загрузить группы оповещения по умолчанию</translation>
+    </message>
+    <message>
+        <source>#LoadSHEVGroupDefaults</source>
+        <translation>Загрузить группы дымоудаления по умолчанию</translation>
+    </message>
+    <message>
+        <source>#LoadVENTGroupDefaults</source>
+        <translation>Загрузить группы вентиляции по умолчанию</translation>
+    </message>
+    <message>
+        <source>#LoadWEATHERGroupDefaults</source>
+        <translation>Загрузить погодные группы по умолчанию</translation>
     </message>
 </context>
 </TS>

@@ -1,0 +1,533 @@
+import QtQuick 2.12
+import TvEvents 1.0
+import ControlUnit 1.0
+import StandardModuleModel 1.0
+import "../../Controls"
+
+// The KLV5200 start page inside its product button: the control unit found on the link with its settings boxes, and
+// the buttons that start the configurator. It shows the loading look while a unit is searched, saved, formatted or
+// read, and stays closed behind the password overlay while a secured unit waits for its password.
+Item {
+    id: startOptions
+
+    property bool useMobileLayout: false
+    property bool isViewLicense: false
+    property bool isCreatingBackup: false
+    property bool isConnectionTCP: false
+    property string pluginName: ""
+    property real elementWidth: sizes.clickableSize * 6
+    property real startOptionsWidth: elementWidth * 2 + margin.ten + margin.five
+    property bool isEnabled: false
+    property bool isPasswordLocked: false
+    // A unit is being saved, formatted or read: nothing else may start. While the page only searches for a unit the
+    // virtual control unit stays open to the user, since it needs no unit.
+    property bool isUnitBusy: false
+    readonly property string loadingImage: "qrc:/Images/uielements/loading.png"
+    readonly property string openImage: "qrc:/Images/icons/foldingbox/open/blue.png"
+    readonly property string closedImage: "qrc:/Images/icons/foldingbox/closed/blue.png"
+    // Inputs of the settings boxes take values only outside the view variant.
+    readonly property bool inputsEnabled: isEnabled && !isViewLicense
+    property alias controlUnitBox: unitBox
+    property alias warningDialog: warning
+
+    signal updateParentHeight(double height)
+    signal setVirtual()
+    signal enableCancel(bool enable)
+    signal openDialog(int canId, bool isSaving, bool isWithLoading, var filters, bool isSDSaving, var event)
+    signal showSplash(bool show)
+
+    objectName: "klvStartOptions"
+    implicitHeight: column.height + margin.ten
+    onImplicitHeightChanged: updateParentHeight(implicitHeight)
+
+    // ---- the three looks ------------------------------------------------------------------------------------------
+
+    function enableAll(value) {
+        isEnabled = value
+        canAddresses.call("enableCanInputs", [value && !isViewLicense])
+        wifi.call("enableWifiInputs", [value && !isViewLicense])
+        maintenance.call("enableMaintenanceInputs", [value && !isViewLicense])
+        password.call("enablePasswordInputs", [value && !isViewLicense])
+        backups.call("enableButtons", [value])
+        enableCancel(value)
+    }
+
+    function setLoadingState() {
+        enableAll(false)
+        unitBox.isBoxOpen = false
+        unitBox.openImage = loadingImage
+        unitBox.closedImage = loadingImage
+        spinner.start()
+    }
+
+    function stopSpinner() {
+        spinner.stop()
+        unitBox.headerImage.rotation = 0
+        unitBox.openImage = openImage
+        unitBox.closedImage = closedImage
+    }
+
+    function showStartOptionButtons() {
+        isUnitBusy = false
+        enableAll(true)
+        stopSpinner()
+        isPasswordLocked = false
+        unitBox.isBoxOpen = true
+    }
+
+    // Opens the unit's box, unless it is secured: then only the way back is offered until the password is given.
+    function openControlUnit() {
+        if (password.item && password.item.isPasswordSecured && !isCreatingBackup) {
+            enableCancel(true)
+            stopSpinner()
+            isPasswordLocked = true
+            unitBox.isBoxOpen = false
+            overlay.visible = true
+            return
+        }
+        showStartOptionButtons()
+    }
+
+    function stopFirmwareRow() {
+        firmwareRow.call("stopWorking")
+        firmwareRow.set("isWorking", false)
+    }
+
+    function openWarningDialog(message, isFactoryReset, isFormat, isSave) {
+        warning.text = message
+        warning.isFactoryReset = isFactoryReset
+        warning.isFormat = isFormat
+        warning.isSave = isSave
+        warning.open()
+    }
+
+    function saveCanAddresses() {
+        if (plugin && plugin.isFirmwareUpToDate) {
+            openWarningDialog(qsTr("#Are you sure you want to save this settings?"), false, false, true)
+        } else {
+            openWarningDialog("The firmware is not up to date. \nIf you save now, error-free functionality of the system can no longer be guaranteed. \nAre you sure you want to save this settings?",
+                              false, false, true)
+        }
+    }
+
+    function canAddressOfBox() {
+        return canAddresses.item && "controlUnitCanId" in canAddresses.item ? canAddresses.item.controlUnitCanId : 0
+    }
+
+    Timer {
+        id: spinner
+        interval: sizes.full
+        repeat: true
+        onTriggered: unitBox.headerImage.rotation = (unitBox.headerImage.rotation + 20) % 360
+    }
+
+    // ---- layout ------------------------------------------------------------------------------------------------
+
+    Column {
+        id: column
+        width: parent.width
+        spacing: margin.five
+
+        Item {
+            width: parent.width
+            height: virtualDevice.height
+
+            OptionalPart {
+                id: virtualDevice
+                objectName: "virtualDevicePart"
+                anchors.right: parent.right
+                visible: !startOptions.isViewLicense
+                enabled: startOptions.isEnabled || !startOptions.isUnitBusy
+                partUrl: "qrc:/Assets/Controls/VirtualDeviceButton.qml"
+                fallback: virtualDeviceFallback
+                onLoaded: {
+                    if (item.setVirtual) {
+                        item.setVirtual.connect(startOptions.setVirtual)
+                    }
+                }
+            }
+        }
+
+        TvFoldingBox {
+            id: unitBox
+            objectName: "startControlUnitBox"
+            width: parent.width
+            name: qsTr("#ControlUnit")
+            boxImage: "qrc:/Images/icons/foldingbox/control_unit/enabled.png"
+            shortDescription: qsTr("#It takes up to 30 seconds to find a USB connection")
+            toggleOnClick: startOptions.isEnabled && !startOptions.isPasswordLocked
+
+            Flow {
+                width: parent.width
+                spacing: margin.five
+
+                Column {
+                    width: startOptions.elementWidth
+                    spacing: margin.five
+
+                    OptionalPart {
+                        id: loadConfiguration
+                        objectName: "loadConfigurationPart"
+                        width: parent.width
+                        enabled: startOptions.isEnabled
+                        partUrl: "qrc:/Assets/Controls/LoadConfigurationButton.qml"
+                        fallback: loadConfigurationFallback
+                        onLoaded: {
+                            set("pluginName", Qt.binding(function() { return startOptions.pluginName }))
+                            set("isViewLicense", Qt.binding(function() { return startOptions.isViewLicense }))
+                            set("width", width)
+                            if (item.enableAll) {
+                                item.enableAll.connect(startOptions.enableAll)
+                            }
+                        }
+                    }
+                    OptionalPart {
+                        id: factorySettings
+                        objectName: "factorySettingsPart"
+                        width: parent.width
+                        visible: !startOptions.isViewLicense
+                        enabled: startOptions.inputsEnabled
+                        partUrl: "qrc:/Assets/Controls/FactorySettingsButton.qml"
+                        onLoaded: {
+                            set("width", width)
+                            if (item.openWarningDialog) {
+                                item.openWarningDialog.connect(function(message) {
+                                    startOptions.openWarningDialog(message, true, false, false)
+                                })
+                            }
+                        }
+                    }
+                    TvLabelButton {
+                        id: formatButton
+                        objectName: "formatButton"
+                        width: parent.width
+                        visible: !startOptions.isViewLicense
+                        height: visible ? implicitHeight : 0
+                        enabled: startOptions.inputsEnabled
+                        text: qsTr("#Format")
+                        inverted: true
+                        onClicked: startOptions.openWarningDialog(qsTr("#SureToFormatTheCMFileSystem?"), false, true, false)
+                    }
+                    OptionalPart {
+                        id: backups
+                        objectName: "backupButtonsPart"
+                        width: parent.width
+                        enabled: startOptions.isEnabled
+                        partUrl: "qrc:/Assets/Controls/BackupButtons.qml"
+                        onLoaded: {
+                            set("width", width)
+                            if (item.openDialog) {
+                                item.openDialog.connect(function(isSaving, isWithLoading) {
+                                    startOptions.isCreatingBackup = isSaving
+                                    startOptions.openDialog(startOptions.canAddressOfBox(), isSaving, isWithLoading,
+                                                            ["Q7 (*.Q7)"], false, 0)
+                                })
+                            }
+                        }
+                    }
+                }
+
+                Column {
+                    width: startOptions.elementWidth
+                    spacing: margin.five
+
+                    OptionalPart {
+                        id: canAddresses
+                        objectName: "canAddressesPart"
+                        width: parent.width
+                        partUrl: "qrc:/Assets/Controls/CanAddressesFoldingBox.qml"
+                        onLoaded: {
+                            set("width", width)
+                            set("isSaveVisible", !startOptions.isViewLicense)
+                            if (item.savePressed) {
+                                item.savePressed.connect(startOptions.saveCanAddresses)
+                            }
+                        }
+                    }
+                    OptionalPart {
+                        id: password
+                        objectName: "passwordPart"
+                        width: parent.width
+                        partUrl: "qrc:/Assets/Controls/PasswordFoldingBox.qml"
+                        onLoaded: {
+                            set("width", width)
+                            set("isSaveVisible", !startOptions.isViewLicense)
+                        }
+                    }
+                    TvFoldingBox {
+                        id: firmwareBox
+                        objectName: "startFirmwareBox"
+                        width: parent.width
+                        name: qsTr("#FirmwareUpdate")
+                        headerHeight: sizes.clickableSize
+                        OptionalPart {
+                            id: firmwareRow
+                            objectName: "cmFirmwareRowPart"
+                            width: firmwareBox.width - margin.ten
+                            partUrl: "qrc:/Assets/Controls/TvFirmwareUpdateRow.qml"
+                            onLoaded: {
+                                set("width", width)
+                                set("affiliatedModuleType", ModuleModelType.CM)
+                                set("affiliatedModuleId", 0)
+                                set("affiliatedCanId", 0)
+                                set("isForcedFirmware", true)
+                                if (item.showSplash) {
+                                    item.showSplash.connect(function() { startOptions.showSplash(true) })
+                                }
+                            }
+                        }
+                    }
+                    OptionalPart {
+                        id: wifi
+                        objectName: "wifiPart"
+                        width: parent.width
+                        partUrl: "qrc:/Assets/Controls/WifiSettingsFoldingBox.qml"
+                        onLoaded: {
+                            set("width", width)
+                            set("isSaveVisible", Qt.binding(function() {
+                                return !startOptions.isViewLicense && !startOptions.isConnectionTCP
+                            }))
+                            if (item.savePressed) {
+                                item.savePressed.connect(function() {
+                                    if (plugin) {
+                                        plugin.uiEventHappened(UiEvents.USER_PRESSED_SAVE_WIFI_SETTINGS,
+                                                               [wifi.call("getPassword"), wifi.call("getSsid"),
+                                                                wifi.call("getMode"), startOptions.canAddressOfBox()])
+                                    }
+                                })
+                            }
+                        }
+                    }
+                    OptionalPart {
+                        id: systemTime
+                        objectName: "systemTimePart"
+                        width: parent.width
+                        partUrl: "qrc:/Assets/Controls/SystemTimeFoldingBox.qml"
+                        onLoaded: set("width", width)
+                    }
+                    OptionalPart {
+                        id: maintenance
+                        objectName: "maintenancePart"
+                        width: parent.width
+                        partUrl: "qrc:/Assets/Controls/MaintenanceFoldingBox.qml"
+                        onLoaded: {
+                            set("width", width)
+                            set("isSaveVisible", !startOptions.isViewLicense)
+                        }
+                    }
+                }
+            }
+        }
+
+        TvLabelButton {
+            objectName: "createOnSDCardButton"
+            visible: !startOptions.isViewLicense
+            enabled: startOptions.isEnabled
+            text: qsTr("#createOnSDCard")
+            hint: qsTr("#HINT_CREATE_ON_SD_CARD")
+            onClicked: startOptions.openDialog(0, true, false, ["jsn (*.jsn)"], true,
+                                               UiEvents.USER_PRESSED_CREATE_BACKUP_ON_SD_CARD)
+        }
+    }
+
+    // Over the whole box while a secured unit waits for its password.
+    OptionalPart {
+        id: overlay
+        objectName: "passwordOverlayPart"
+        x: unitBox.x
+        y: column.y + unitBox.y
+        width: unitBox.width
+        height: unitBox.height
+        z: 2
+        visible: false
+        partUrl: "qrc:/Assets/Controls/PasswordOverlay.qml"
+        onLoaded: {
+            set("width", width)
+            set("height", Qt.binding(function() { return overlay.height }))
+        }
+    }
+
+    // ---- stand-ins for the start buttons while their controls are not part of the build -------------------------
+
+    Component {
+        id: loadConfigurationFallback
+        TvLabelButton {
+            objectName: "loadConfigurationButton"
+            width: startOptions.elementWidth
+            text: startOptions.isViewLicense ? qsTr("#View Configuration") : qsTr("#CreateConfiguration")
+            onClicked: {
+                startOptions.enableAll(false)
+                pelto.uiEventHappened(UiEvents.USER_PRESSED_START_PLUGIN,
+                                      [startOptions.pluginName, startOptions.isViewLicense])
+            }
+        }
+    }
+    Component {
+        id: virtualDeviceFallback
+        TvLabelButton {
+            objectName: "virtualDeviceButton"
+            text: qsTr("#VirtualDevice")
+            inverted: true
+            onClicked: {
+                startOptions.setVirtual()
+                pelto.uiEventHappened(UiEvents.USER_PRESSED_START_PLUGIN, ["VirtualDevice"])
+            }
+        }
+    }
+
+    PopUpOkAndCancel {
+        id: warning
+        objectName: "startWarningDialog"
+        property bool isFactoryReset: false
+        property bool isFormat: false
+        property bool isSave: false
+        width: 400
+        text: qsTr("#DeleteAllEventgroupsAndRestoreDefaultEventGroups")
+        onAccepted: {
+            startOptions.enableCancel(false)
+            if (!plugin) {
+                return
+            }
+            if (isFactoryReset) {
+                isFactoryReset = false
+                plugin.uiEventHappened(UiEvents.USER_PRESSED_FACTORY_RESET, "")
+            } else if (isFormat) {
+                isFormat = false
+                plugin.uiEventHappened(UiEvents.USER_PRESSED_FORMAT, "")
+            } else if (isSave) {
+                isSave = false
+                var box = canAddresses.item
+                plugin.uiEventHappened(UiEvents.USER_PRESSED_SAVE_CAN_ADDRESSES,
+                                       [box ? box.controlUnitCanId : 0, box ? box.controlUnitCanIdsCount : 0])
+            }
+        }
+    }
+
+    onIsViewLicenseChanged: {
+        if (isViewLicense) {
+            enableAll(isEnabled)
+        }
+    }
+
+    // ---- what the plug-in reports -------------------------------------------------------------------------------
+
+    Connections {
+        target: plugin
+        ignoreUnknownSignals: true
+        function onFoundControlUnit(canId, canIdsCount, maintenanceDate) {
+            startOptions.openControlUnit()
+            startOptions.isConnectionTCP = plugin.getIsConnectionTCP()
+            canAddresses.call("initializeValues", [canId, canIdsCount])
+            maintenance.call("initializeMaintenanceInputs", [maintenanceDate])
+            password.set("canCount", canIdsCount)
+            systemTime.set("canCount", canIdsCount)
+            startOptions.enableCancel(true)
+        }
+        function onFirmwareUpdateNotSupported() {
+            startOptions.openControlUnit()
+            startOptions.isConnectionTCP = plugin.getIsConnectionTCP()
+            startOptions.enableCancel(true)
+        }
+        function onUpdateControlUnitStatus(canId, status) {
+            switch (status) {
+            case ControlUnitStatus.SAVING:
+            case ControlUnitStatus.FORMATTING:
+            case ControlUnitStatus.LOADING:
+                startOptions.setLoadingState()
+                startOptions.isUnitBusy = true
+                break
+            case ControlUnitStatus.SAVING_TO_FILE_SUCCESS:
+            case ControlUnitStatus.SAVING_FAILED:
+            case ControlUnitStatus.SAVING_TO_FILE_FAIL:
+                startOptions.showStartOptionButtons()
+                startOptions.stopFirmwareRow()
+                startOptions.isCreatingBackup = false
+                break
+            case ControlUnitStatus.PASSWORD_SAVED:
+                startOptions.showStartOptionButtons()
+                startOptions.stopFirmwareRow()
+                startOptions.showSplash(false)
+                break
+            }
+        }
+        function onIsPasswordSecured(canId, isSecured) {
+            if (startOptions.isCreatingBackup) {
+                password.set("message", "")
+                password.set("isPasswordSecured", false)
+                overlay.visible = false
+                return
+            }
+            password.set("message", isSecured ? qsTr("#Control unit secured.") : "")
+            password.set("isPasswordSecured", isSecured)
+            overlay.visible = isSecured
+        }
+        function onPasswordChecked(isCorrect) {
+            if (isCorrect) {
+                overlay.visible = false
+                overlay.set("passwordMessage", "")
+                startOptions.showStartOptionButtons()
+            } else {
+                overlay.set("passwordMessage", qsTr("#The passwords do not match."))
+            }
+        }
+        function onPasswordWritten(isSuccessful) {
+            password.set("message", qsTr("#Password save. Control unit secured."))
+            password.set("isPasswordSecured", isSuccessful)
+            password.call("enablePasswordInputs", [!startOptions.isViewLicense])
+        }
+        function onFileDeleted(fileName, isOk) {
+            if (fileName !== "passwd.txt") {
+                return
+            }
+            password.set("message", isOk ? qsTr("#Password deleted.") : qsTr("#Password not deleted."))
+            password.set("isPasswordSecured", !isOk)
+            password.call("enablePasswordInputs", [!startOptions.isViewLicense])
+        }
+        function onWifiSettings(ssid, wifiPassword) {
+            wifi.call("initializeWifiInputs", [ssid !== "" && wifiPassword !== "", ssid, wifiPassword])
+        }
+        function onFirmwareCheck(isUpToDate, installedVersion, availableVersion) {
+            firmwareRow.set("installedVersion", installedVersion)
+            firmwareRow.set("availableVersion", availableVersion)
+            firmwareRow.call("checkVersions")
+        }
+        function onDeviceRemoved() {
+            startOptions.isUnitBusy = false
+            startOptions.setLoadingState()
+        }
+        function onFormatFailed() {
+            startOptions.openWarningDialog(qsTr("#FormatFailed") + "\n"
+                                           + qsTr("#Please restarting the control unit through seperating the device from all power supplies"),
+                                           false, false, false)
+        }
+        function onDisableCancel() {
+            startOptions.enableCancel(false)
+        }
+        function onIncompatible() {
+            startOptions.enableCancel(true)
+        }
+        function onFinishedRestoreBackup() {
+            startOptions.enableAll(true)
+        }
+        function onEvaluateErrors() {
+            startOptions.showStartOptionButtons()
+            startOptions.stopFirmwareRow()
+        }
+        function onInjectRestoreButtons(count) {
+            backups.call("createRestoreOptions", [count])
+        }
+    }
+
+    Connections {
+        target: translator
+        ignoreUnknownSignals: true
+        // The texts are made again; a page that had found no unit yet goes on waiting for one.
+        function onCurrentLanguageChanged() {
+            var wasShown = startOptions.isEnabled || startOptions.isPasswordLocked
+            startOptions.setLoadingState()
+            if (wasShown) {
+                startOptions.openControlUnit()
+            }
+        }
+    }
+}
