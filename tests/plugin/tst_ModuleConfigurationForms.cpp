@@ -89,6 +89,31 @@ Rectangle {
 }
 )";
 
+// The plug-in as far as the module views use it: its device actions, recorded, and the signals the forms follow.
+class ActionRecorder : public QObject
+{
+    Q_OBJECT
+
+public:
+    QStringList calls;
+
+    Q_INVOKABLE void updateFirmware(int canId, int moduleId)
+    {
+        calls << QStringLiteral("updateFirmware %1 %2").arg(canId).arg(moduleId);
+    }
+    Q_INVOKABLE void wink(int canId, int moduleId) { calls << QStringLiteral("wink %1 %2").arg(canId).arg(moduleId); }
+    Q_INVOKABLE void triggerAction(int canId, int moduleId, int action)
+    {
+        calls << QStringLiteral("triggerAction %1 %2 %3").arg(canId).arg(moduleId).arg(action);
+    }
+
+signals:
+    void sendLog(QString log, int canId);
+    void fileDeleted(QString fileName, bool isOk);
+    void closeLiveDataBox();
+    void enableModuleActions();
+};
+
 } // namespace
 
 // Every module form against real modules: each settable item changed through its control as a user changes it,
@@ -104,8 +129,12 @@ private:
 
     struct Page
     {
+        explicit Page(QObject* plugin = nullptr)
+            : rig(plugin, QSize(1400, 900))
+        {
+        }
         ModuleViewFixture fixture;
-        QmlViewRig rig { nullptr, QSize(1400, 900) };
+        QmlViewRig rig;
         QSharedPointer<ModuleController> controller;
         QSharedPointer<ModuleController> other;
         QQuickItem* root = nullptr;
@@ -651,6 +680,60 @@ private slots:
         QCOMPARE(second->getConfigItem(M::DM_RETRIGGERING).toBool(), true);
         QCOMPARE(first->getConfigItem(M::DM_RETRIGGERING).toBool(), true);
         QCOMPARE(first->getConfigItem(M::DM_OFF_DELAY).toInt(), 150);
+        QVERIFY2(page.rig.warnings().isEmpty(), qPrintable(page.rig.warnings().join('\n')));
+    }
+
+    // The forms' device actions reach the plug-in for the shown module; the unit's log, the live-data box and the
+    // drive-line teaching follow the plug-in's signals.
+    void deviceActionsAndPluginSignals()
+    {
+        ActionRecorder plugin;
+        Page page(&plugin);
+        QVERIFY(open(page, M::CM, pageUrl));
+        const QString ids = QStringLiteral("0 %1").arg(int(page.controller->getModuleId()));
+        QVERIFY(plugin.calls.contains("updateFirmware " + ids));
+        plugin.calls.clear();
+        QVERIFY(click(page, page.rig.find("wink", page.form)));
+        QVERIFY(click(page, page.rig.find("resetRelays", page.form)));
+        QCOMPARE(plugin.calls, QStringList({ "wink " + ids, "triggerAction " + ids + " 7" }));
+
+        QQuickItem* log = page.rig.find("unitLogText", page.form);
+        emit plugin.sendLog(QStringLiteral("<b>12:00 F3</b>"), 0);
+        QCOMPARE(log->property("text").toString(), QStringLiteral("<b>12:00 F3</b>"));
+        QCOMPARE(log->property("textFormat").toInt(), int(Qt::PlainText));
+        emit plugin.sendLog(QStringLiteral("another unit"), 5);
+        QCOMPARE(log->property("text").toString(), QStringLiteral("<b>12:00 F3</b>"));
+        emit plugin.fileDeleted(QStringLiteral("passwd.txt"), true);
+        QCOMPARE(log->property("text").toString(), QStringLiteral("<b>12:00 F3</b>"));
+        emit plugin.fileDeleted(QStringLiteral("log.bin"), true);
+        QCOMPARE(log->property("text").toString(), QString());
+
+        QQuickItem* live = page.rig.find("liveValues", page.form);
+        QVERIFY(live->property("isBoxOpen").toBool());
+        emit plugin.closeLiveDataBox();
+        QVERIFY(!live->property("isBoxOpen").toBool());
+
+        // A virtual unit has no device to act on.
+        page.form->setProperty("isVirtualUnit", true);
+        QVERIFY(!page.rig.find("wink", page.form)->isEnabled());
+        QVERIFY(!page.rig.find("resetRelays", page.form)->isEnabled());
+        QVERIFY2(page.rig.warnings().isEmpty(), qPrintable(page.rig.warnings().join('\n')));
+    }
+
+    void teachingBlocksUntilTheUnitIsDone()
+    {
+        ActionRecorder plugin;
+        Page page(&plugin);
+        QVERIFY(open(page, M::IDM, pageUrl));
+        QQuickItem* teach = page.rig.find("teachDriveLine", page.form);
+        QVERIFY(teach->isEnabled());
+        plugin.calls.clear();
+        QVERIFY(click(page, teach));
+        QCOMPARE(plugin.calls,
+            QStringList({ QStringLiteral("triggerAction 0 %1 5").arg(int(page.controller->getModuleId())) }));
+        QVERIFY(!teach->isEnabled());
+        emit plugin.enableModuleActions();
+        QVERIFY(teach->isEnabled());
         QVERIFY2(page.rig.warnings().isEmpty(), qPrintable(page.rig.warnings().join('\n')));
     }
 

@@ -43,7 +43,7 @@ Item {
         anchors.right: unitText.left
         anchors.rightMargin: margin.two
         anchors.verticalCenter: parent.verticalCenter
-        width: sizes.clickableSize * 2.6
+        width: sizes.clickableSize * 3.4
         height: sizes.clickableSize * 0.8
         from: 0
         to: 100

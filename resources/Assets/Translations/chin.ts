@@ -4075,6 +4075,10 @@ Please use a USB connection to update the firmware.</source>
         <translation>线路2监控</translation>
     </message>
     <message>
+        <source>#UnitLog</source>
+        <translation>控制单元事件日志</translation>
+    </message>
+    <message>
         <source>#VentSwitchClose</source>
         <translation>通风开关关闭</translation>
     </message>

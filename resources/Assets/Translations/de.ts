@@ -4075,6 +4075,10 @@ Bitte verwenden Sie eine USB-Verbindung, um die Firmware zu aktualisieren.</tran
         <translation>Überwachung Linie 2</translation>
     </message>
     <message>
+        <source>#UnitLog</source>
+        <translation>Ereignisprotokoll der Zentrale</translation>
+    </message>
+    <message>
         <source>#VentSwitchClose</source>
         <translation>Lüftungstaster ZU</translation>
     </message>

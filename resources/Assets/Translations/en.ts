@@ -4075,6 +4075,10 @@ Please use a USB connection to update the firmware.</translation>
         <translation>Line 2 monitoring</translation>
     </message>
     <message>
+        <source>#UnitLog</source>
+        <translation>Control unit event log</translation>
+    </message>
+    <message>
         <source>#VentSwitchClose</source>
         <translation>Vent switch close</translation>
     </message>

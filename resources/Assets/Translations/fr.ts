@@ -4075,6 +4075,10 @@ Veuillez utiliser une connexion USB pour mettre à jour le firmware.</translatio
         <translation>Surveillance ligne 2</translation>
     </message>
     <message>
+        <source>#UnitLog</source>
+        <translation>Journal des événements de la centrale</translation>
+    </message>
+    <message>
         <source>#VentSwitchClose</source>
         <translation>Interrupteur d’aération fermer</translation>
     </message>

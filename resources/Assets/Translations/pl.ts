@@ -4075,6 +4075,10 @@ Do aktualizacji użyj połączenia USB.</translation>
         <translation>Nadzór linii 2</translation>
     </message>
     <message>
+        <source>#UnitLog</source>
+        <translation>Dziennik zdarzeń centrali</translation>
+    </message>
+    <message>
         <source>#VentSwitchClose</source>
         <translation>Przycisk przewietrzania zamknij</translation>
     </message>

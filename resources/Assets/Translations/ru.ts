@@ -4075,6 +4075,10 @@ Please use a USB connection to update the firmware.</source>
         <translation>Контроль линии 2</translation>
     </message>
     <message>
+        <source>#UnitLog</source>
+        <translation>Журнал событий блока управления</translation>
+    </message>
+    <message>
         <source>#VentSwitchClose</source>
         <translation>Кнопка проветривания закрыть</translation>
     </message>

@@ -7,6 +7,9 @@ import "Controls"
 ConfigurationForm {
     id: root
 
+    // The control unit's event log as the unit last sent it, for the control module of that unit.
+    property string unitLog: ""
+
     liveKeys: [["voltage", qsTr("#ControlVoltage")], ["alarmswitch", qsTr("#VoltageEmergencyOpen")],
         ["smoke1", qsTr("#VoltageSmokeDetectorOne")], ["smoke2", qsTr("#VoltageSmokeDetectorTwo")],
         ["emgclose", qsTr("#VoltageEmergencyClose")], ["ventswitch", qsTr("#StateSwitches")]]
@@ -14,6 +17,36 @@ ConfigurationForm {
     readonly property var surveillanceOptions: [{ "text": qsTr("#Off"), "value": ModuleModelType.OFF },
         { "text": qsTr("#ShowFailure"), "value": ModuleModelType.SHOW_FAILURE },
         { "text": qsTr("#ShowFailureAndTriggerShev"), "value": ModuleModelType.SHOW_FAILURE_AND_TRIGGER_SHEV }]
+
+    Connections {
+        target: plugin
+        ignoreUnknownSignals: true
+        function onSendLog(log, canId) {
+            if (root.moduleType === ModuleModelType.CM && root.canWrite() && Number(canId) === root.shownCanId) {
+                root.unitLog = log
+            }
+        }
+        function onFileDeleted(fileName, isOk) {
+            if (isOk && (fileName === "log.bin" || fileName === "log.txt")) {
+                root.unitLog = ""
+            }
+        }
+    }
+
+    FormSection {
+        objectName: "unitLog"
+        title: qsTr("#UnitLog")
+        visible: root.unitLog !== ""
+        Text {
+            objectName: "unitLogText"
+            width: parent.width
+            text: root.unitLog
+            textFormat: Text.PlainText
+            wrapMode: Text.Wrap
+            font.pixelSize: fonts.seven_pt
+            color: globalColors.TITLE_COLOR
+        }
+    }
 
     FormSection {
         title: qsTr("#VentSwitches")
