@@ -109,6 +109,9 @@ QVariant DriveModule::getConfigItemInDeviceUnits(ConfigItems item)
 void DriveModule::setConfigItem(ConfigItems item, QVariant value, bool renumber)
 {
     Q_UNUSED(renumber)
+    if (!acceptsValue(item, value)) {
+        return;
+    }
     if (item == DM_OPERATION_MODE) {
         const int mode = value.toInt();
         // A clamp or gas-pressure drive has fixed timings and no notification contacts of its own.

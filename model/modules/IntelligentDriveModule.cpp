@@ -97,6 +97,9 @@ QVariant IntelligentDriveModule::getConfigItemInDeviceUnits(ConfigItems item)
 void IntelligentDriveModule::setConfigItem(ConfigItems item, QVariant value, bool renumber)
 {
     Q_UNUSED(renumber)
+    if (!acceptsValue(item, value)) {
+        return;
+    }
     StandardModuleModel::setConfigItem(item, value, true);
     applyStroke(item, value);
     DriveModule::applyBlockingMode(*this, item, value);

@@ -1,5 +1,7 @@
 #include "model/modules/StandardModuleModel.h"
 
+#include "model/modules/ConfigItemRange.h"
+
 #include "model/eventgroups/IDataPointRegistry.h"
 #include "model/modules/BatteryPacks.h"
 #include "model/modules/CCCModule.h"
@@ -281,6 +283,9 @@ QVariant StandardModuleModel::getConfigItem(ConfigItems item) const
 
 void StandardModuleModel::setConfigItem(ConfigItems item, QVariant value, bool renumber)
 {
+    if (!acceptsValue(item, value)) {
+        return;
+    }
     if (item == MM_CAN_ADDRESS && specificValues.contains(MM_CAN_ADDRESS) && !changeCanAddress(value, renumber)) {
         return;
     }
@@ -355,6 +360,17 @@ bool StandardModuleModel::applyBatteryType(QVariant& value)
     specificValues.insert(PM_CHARGER_CONSTANTSTROM_2, copy.getCp2());
     specificValues.insert(PM_DURATION_CHARGE_PHASE, copy.getChargeDuration());
     value = copy.toVariantList();
+    return true;
+}
+
+bool StandardModuleModel::acceptsValue(ConfigItems item, const QVariant& value) const
+{
+    const bool held = specificValues.contains(item) || commonValues.contains(item);
+    if (held && !ConfigItemRange::fitsModule(*this, item, value)) {
+        // The number only: values such as the Wi-Fi password travel on the same channel.
+        qWarning("Configuration item %d refused: value outside its range", static_cast<int>(item));
+        return false;
+    }
     return true;
 }
 
@@ -711,6 +727,10 @@ void StandardModuleModel::restoreItem(ConfigItems item, const QVariant& value)
     const QVariant restored = likeCurrent(getConfigItem(item), value);
     if (!restored.isValid()) {
         qWarning("Stored configuration item %d has an unreadable value; the current one stays", static_cast<int>(item));
+        return;
+    }
+    if (!ConfigItemRange::fits(item, restored)) {
+        qWarning("Stored configuration item %d is outside its range; the current one stays", static_cast<int>(item));
         return;
     }
     storeItem(item, restored);

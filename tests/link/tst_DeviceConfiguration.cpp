@@ -594,7 +594,8 @@ void tst_DeviceConfiguration::write()
         unit.canId = static_cast<char>(canId);
         // Of these only the drive module forwards parameters to its module.
         unit.modules = { module(66, 66, canId, 3), module(1, 0, canId, 3), module(2, 1, canId, 3) };
-        unit.modules[1]->setConfigItem(StandardModuleModel::DM_ON_DELAY, 2 + canId, false);
+        // A start delay of its own per unit, within the item's 0 to 2.5 s.
+        unit.modules[1]->setConfigItem(StandardModuleModel::DM_ON_DELAY, 0.5 * canId, false);
         unit.timerEntries = QStringList { QStringLiteral("rule of %1").arg(canId) };
         unit.document = document(canId, { 66, 1, 2 });
         unit.program = QStringLiteral("/* unit %1 */\nvoid main(void) {}\n").arg(canId).toLatin1();

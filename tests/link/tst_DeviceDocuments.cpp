@@ -91,9 +91,10 @@ void buildInstallation(Registries& registries)
     module(1, 66)->setConfigItem(StandardModuleModel::MM_LOGFILTER, StandardModuleModel::INFO, false);
     module(1, 1)->setConfigItem(
         StandardModuleModel::CM_SMOKE_DETECTOR_LINE_2_SURVEILLANCE, StandardModuleModel::OFF, false);
-    module(1, 2)->setConfigItem(StandardModuleModel::DM_ON_DELAY, 4, false);
+    // Delays within their ranges (0 to 2.5 s and 0 to 2.0 s): a module refuses more.
+    module(1, 2)->setConfigItem(StandardModuleModel::DM_ON_DELAY, 2.5, false);
     module(1, 2)->setConfigItem(StandardModuleModel::DM_VENT_RUNTIME, 60, false);
-    module(1, 3)->setConfigItem(StandardModuleModel::DM_TURN_DELAY, 7, false);
+    module(1, 3)->setConfigItem(StandardModuleModel::DM_TURN_DELAY, 1.5, false);
     module(2, 65)->setConfigItem(StandardModuleModel::PM_AKKU_MONITORING, false, false);
 
     EventGroupManager& groups = *registries.groups;
@@ -386,8 +387,8 @@ void tst_DeviceDocuments::writeInstallation()
     QCOMPARE(sim.unit(1).restarts, 1);
     QCOMPARE(sim.unit(2).restarts, 1);
     // 4 s of switch-on delay travel in hundredths of a second, 7 s of turn delay as well.
-    QCOMPARE(sim.module(1, 2).parameters.value(1003), 400);
-    QCOMPARE(sim.module(1, 3).parameters.value(1002), 700);
+    QCOMPARE(sim.module(1, 2).parameters.value(1003), 250);
+    QCOMPARE(sim.module(1, 3).parameters.value(1002), 150);
 }
 
 void tst_DeviceDocuments::readInstallation_data()

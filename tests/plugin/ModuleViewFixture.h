@@ -2,6 +2,7 @@
 
 #include "managers/ModuleController.h"
 #include "managers/ModuleManager.h"
+#include "model/modules/BatteryPacks.h"
 #include "model/modules/StandardModuleModel.h"
 
 #include <QSharedPointer>
@@ -12,10 +13,13 @@
 // its controllers, as the plug-in holds them: the views find their controllers through PropertySpy by ui id.
 struct ModuleViewFixture
 {
+    // The battery catalogue before the modules: a power module takes its items from it.
+    QScopedPointer<BatteryPacks> packs;
     QScopedPointer<ModuleManager> modules;
 
     ModuleViewFixture()
-        : modules(new ModuleManager(nullptr))
+        : packs(new BatteryPacks(nullptr))
+        , modules(new ModuleManager(nullptr))
     {
         modules->createModules(0, 0,
             { StandardModuleModel::MM, StandardModuleModel::PM, StandardModuleModel::CM, StandardModuleModel::SM,
@@ -27,6 +31,8 @@ struct ModuleViewFixture
     {
         modules.reset();
         ModuleManager::setInstance(nullptr);
+        packs.reset();
+        BatteryPacks::setInstance(nullptr);
     }
 
     QSharedPointer<ModuleController> controllerOf(int type) const

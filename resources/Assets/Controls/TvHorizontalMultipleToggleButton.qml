@@ -14,6 +14,7 @@ Row {
     Repeater {
         model: toggles.options
         Rectangle {
+            objectName: "option" + index
             width: Math.max(sizes.clickableSize * 2, optionText.implicitWidth + margin.six)
             height: sizes.clickableSize * 0.8
             color: index === toggles.selectedIndex ? globalColors.PRIMARY : globalColors.CONTENT_BACKGROUND_COLOR

@@ -4443,4 +4443,858 @@ Bitte verwenden Sie eine USB-Verbindung, um die Firmware zu aktualisieren.</tran
         <translation>Standard-Wettergruppen laden</translation>
     </message>
 </context>
+<context>
+    <name>ConfigurationForm</name>
+    <message>
+        <source>#Wink</source>
+        <translation>Modul blinken lassen</translation>
+    </message>
+</context>
+<context>
+    <name>DriveBehaviour</name>
+    <message>
+        <source>#AllowedWindDirections</source>
+        <translation>Erlaubte Windrichtungen</translation>
+    </message>
+    <message>
+        <source>#BuildingControlSystem</source>
+        <translation>Gebäudeleittechnik</translation>
+    </message>
+    <message>
+        <source>#DriveLine</source>
+        <translation>Antriebslinie</translation>
+    </message>
+    <message>
+        <source>#GasPressure</source>
+        <translation>Gasdruck</translation>
+    </message>
+    <message>
+        <source>#IgnoreBlockingContactAfter</source>
+        <translation>Sperrkontakt ignorieren nach</translation>
+    </message>
+    <message>
+        <source>#KnxMode</source>
+        <translation>KNX-Betrieb</translation>
+    </message>
+    <message>
+        <source>#MagneticClamp</source>
+        <translation>Haftmagnet</translation>
+    </message>
+    <message>
+        <source>#OperationMode</source>
+        <translation>Betriebsart</translation>
+    </message>
+    <message>
+        <source>#RestoreLowerPriorities</source>
+        <translation>Niedrigere Prioritäten wiederherstellen</translation>
+    </message>
+    <message>
+        <source>#Retriggering</source>
+        <translation>Nachtriggern</translation>
+    </message>
+    <message>
+        <source>#SmokeExhaust</source>
+        <translation>Rauchabzug</translation>
+    </message>
+    <message>
+        <source>#Standard</source>
+        <translation>Standard</translation>
+    </message>
+    <message>
+        <source>#VentSwitchClose</source>
+        <translation>Lüftungstaster ZU</translation>
+    </message>
+    <message>
+        <source>#VentSwitchOpen</source>
+        <translation>Lüftungstaster AUF</translation>
+    </message>
+    <message>
+        <source>#VentSwitches</source>
+        <translation>Lüftungstaster</translation>
+    </message>
+    <message>
+        <source>#s</source>
+        <translation>s</translation>
+    </message>
+</context>
+<context>
+    <name>DriveModuleConfiguration</name>
+    <message>
+        <source>#BlockContact1</source>
+        <translation>Sperrkontakt 1</translation>
+    </message>
+    <message>
+        <source>#BlockContact2</source>
+        <translation>Sperrkontakt 2</translation>
+    </message>
+    <message>
+        <source>#ControlVoltage</source>
+        <translation>Steuerspannung</translation>
+    </message>
+    <message>
+        <source>#DriveLineMonitoring</source>
+        <translation>Linienüberwachung</translation>
+    </message>
+    <message>
+        <source>#GasPressurePulse</source>
+        <translation>Gasdruckimpuls</translation>
+    </message>
+    <message>
+        <source>#NumberOfCycles</source>
+        <translation>Anzahl Fahrten</translation>
+    </message>
+    <message>
+        <source>#OffDelay</source>
+        <translation>Abschaltzeit</translation>
+    </message>
+    <message>
+        <source>#OnDelay</source>
+        <translation>Einschaltverzögerung</translation>
+    </message>
+    <message>
+        <source>#RunningTimes</source>
+        <translation>Laufzeiten</translation>
+    </message>
+    <message>
+        <source>#ShevRuntime</source>
+        <translation>Laufzeit bei Alarm</translation>
+    </message>
+    <message>
+        <source>#StateDriveLine</source>
+        <translation>Zustand der Antriebslinie</translation>
+    </message>
+    <message>
+        <source>#StateSwitch</source>
+        <translation>Zustand Lüftungstaster</translation>
+    </message>
+    <message>
+        <source>#TurnDelay</source>
+        <translation>Umschaltverzögerung</translation>
+    </message>
+    <message>
+        <source>#VentRuntime</source>
+        <translation>Laufzeit Lüftung</translation>
+    </message>
+    <message>
+        <source>#WiringState</source>
+        <translation>Verdrahtungszustand</translation>
+    </message>
+    <message>
+        <source>#s</source>
+        <translation>s</translation>
+    </message>
+</context>
+<context>
+    <name>IntelligentDriveModuleConfiguration</name>
+    <message>
+        <source>#AnalogInput</source>
+        <translation>Analogeingang</translation>
+    </message>
+    <message>
+        <source>#AnalogInput1</source>
+        <translation>Analogeingang 1</translation>
+    </message>
+    <message>
+        <source>#AnalogInput2</source>
+        <translation>Analogeingang 2</translation>
+    </message>
+    <message>
+        <source>#ControlVoltage</source>
+        <translation>Steuerspannung</translation>
+    </message>
+    <message>
+        <source>#CurrentDriveLineState</source>
+        <translation>Zustand der Antriebslinie</translation>
+    </message>
+    <message>
+        <source>#CurrentDriveLineVoltage</source>
+        <translation>Spannung der Antriebslinie</translation>
+    </message>
+    <message>
+        <source>#Devices</source>
+        <translation>Geräte</translation>
+    </message>
+    <message>
+        <source>#Hysteresis</source>
+        <translation>Hysterese</translation>
+    </message>
+    <message>
+        <source>#LowerThreshold</source>
+        <translation>Untere Schwelle</translation>
+    </message>
+    <message>
+        <source>#Position</source>
+        <translation>Position</translation>
+    </message>
+    <message>
+        <source>#SignalInput1</source>
+        <translation>Signaleingang 1</translation>
+    </message>
+    <message>
+        <source>#SignalInput2</source>
+        <translation>Signaleingang 2</translation>
+    </message>
+    <message>
+        <source>#State</source>
+        <translation>Zustand</translation>
+    </message>
+    <message>
+        <source>#Stroke %1</source>
+        <translation>Hub %1</translation>
+    </message>
+    <message>
+        <source>#StrokeEvaluation</source>
+        <translation>Hubauswertung</translation>
+    </message>
+    <message>
+        <source>#TeachDriveLine</source>
+        <translation>Antriebslinie einlernen</translation>
+    </message>
+    <message>
+        <source>#UpperThreshold</source>
+        <translation>Obere Schwelle</translation>
+    </message>
+    <message>
+        <source>#UseAnalogInput</source>
+        <translation>Analogeingang verwenden</translation>
+    </message>
+    <message>
+        <source>#UseStrokeEvaluation</source>
+        <translation>Hubauswertung verwenden</translation>
+    </message>
+    <message>
+        <source>#V</source>
+        <translation>V</translation>
+    </message>
+    <message>
+        <source>#VentSwitch</source>
+        <translation>Lüftungstaster</translation>
+    </message>
+    <message>
+        <source>#WiringsState</source>
+        <translation>Verdrahtungszustand</translation>
+    </message>
+</context>
+<context>
+    <name>ItemWindDirections</name>
+    <message>
+        <source>#East</source>
+        <translation>Ost</translation>
+    </message>
+    <message>
+        <source>#North</source>
+        <translation>Nord</translation>
+    </message>
+    <message>
+        <source>#NorthEast</source>
+        <translation>Nordost</translation>
+    </message>
+    <message>
+        <source>#NorthWest</source>
+        <translation>Nordwest</translation>
+    </message>
+    <message>
+        <source>#South</source>
+        <translation>Süd</translation>
+    </message>
+    <message>
+        <source>#SouthEast</source>
+        <translation>Südost</translation>
+    </message>
+    <message>
+        <source>#SouthWest</source>
+        <translation>Südwest</translation>
+    </message>
+    <message>
+        <source>#West</source>
+        <translation>West</translation>
+    </message>
+</context>
+<context>
+    <name>KantrixModuleConfiguration</name>
+    <message>
+        <source>#Behaviour</source>
+        <translation>Verhalten</translation>
+    </message>
+    <message>
+        <source>#ClosingSelfSustains</source>
+        <translation>Zufahren mit Selbsthaltung</translation>
+    </message>
+    <message>
+        <source>#Elements</source>
+        <translation>Elemente</translation>
+    </message>
+    <message>
+        <source>#ExpectedWindowCount</source>
+        <translation>Erwartete Anzahl Fenster</translation>
+    </message>
+    <message>
+        <source>#OpeningSelfSustains</source>
+        <translation>Auffahren mit Selbsthaltung</translation>
+    </message>
+    <message>
+        <source>#PowerManagement</source>
+        <translation>Energieverwaltung</translation>
+    </message>
+    <message>
+        <source>#VentSwitch %1</source>
+        <translation>Lüftungstaster %1</translation>
+    </message>
+</context>
+<context>
+    <name>KnxModuleConfiguration</name>
+    <message>
+        <source>#AnalogInput1</source>
+        <translation>Analogeingang 1</translation>
+    </message>
+    <message>
+        <source>#AnalogInputFive</source>
+        <translation>Analogeingang 5</translation>
+    </message>
+    <message>
+        <source>#AnalogInputFour</source>
+        <translation>Analogeingang 4</translation>
+    </message>
+    <message>
+        <source>#AnalogInputSix</source>
+        <translation>Analogeingang 6</translation>
+    </message>
+    <message>
+        <source>#AnalogInputThree</source>
+        <translation>Analogeingang 3</translation>
+    </message>
+    <message>
+        <source>#AnalogInputTwo</source>
+        <translation>Analogeingang 2</translation>
+    </message>
+    <message>
+        <source>#ControlVoltage</source>
+        <translation>Steuerspannung</translation>
+    </message>
+    <message>
+        <source>#CyclesRelay1</source>
+        <translation>Schaltspiele Relais 1</translation>
+    </message>
+    <message>
+        <source>#CyclesRelay2</source>
+        <translation>Schaltspiele Relais 2</translation>
+    </message>
+    <message>
+        <source>#CyclesRelay3</source>
+        <translation>Schaltspiele Relais 3</translation>
+    </message>
+    <message>
+        <source>#StateRelay1</source>
+        <translation>Zustand Relais 1</translation>
+    </message>
+    <message>
+        <source>#StateRelay2</source>
+        <translation>Zustand Relais 2</translation>
+    </message>
+    <message>
+        <source>#StateRelay3</source>
+        <translation>Zustand Relais 3</translation>
+    </message>
+</context>
+<context>
+    <name>LiveValues</name>
+    <message>
+        <source>#LiveData</source>
+        <translation>Live-Daten</translation>
+    </message>
+</context>
+<context>
+    <name>NotificationContact</name>
+    <message>
+        <source>#Blocking</source>
+        <translation>Sperrt</translation>
+    </message>
+    <message>
+        <source>#BlocksClosing</source>
+        <translation>Sperrt Zufahren</translation>
+    </message>
+    <message>
+        <source>#BlocksOpening</source>
+        <translation>Sperrt Auffahren</translation>
+    </message>
+    <message>
+        <source>#GroupBlocking</source>
+        <translation>Gruppe</translation>
+    </message>
+    <message>
+        <source>#Inverted</source>
+        <translation>Invertiert</translation>
+    </message>
+    <message>
+        <source>#ModuleBlocking</source>
+        <translation>Modul</translation>
+    </message>
+    <message>
+        <source>#NotificationContact %1</source>
+        <translation>Meldekontakt %1</translation>
+    </message>
+</context>
+<context>
+    <name>PowerModuleConfiguration</name>
+    <message>
+        <source>#AllowVentilation</source>
+        <translation>Lüftung erlauben</translation>
+    </message>
+    <message>
+        <source>#Battery</source>
+        <translation>Akku</translation>
+    </message>
+    <message>
+        <source>#BatteryFailureBehaviour</source>
+        <translation>Verhalten bei Akkustörung</translation>
+    </message>
+    <message>
+        <source>#BatteryMonitoring</source>
+        <translation>Akkuüberwachung</translation>
+    </message>
+    <message>
+        <source>#BatteryStatus</source>
+        <translation>Akkuzustand</translation>
+    </message>
+    <message>
+        <source>#BatteryType</source>
+        <translation>Akkutyp</translation>
+    </message>
+    <message>
+        <source>#ChargePhaseDuration</source>
+        <translation>Dauer der Ladephase</translation>
+    </message>
+    <message>
+        <source>#ChargingCurrentOne</source>
+        <translation>Ladestrom 1</translation>
+    </message>
+    <message>
+        <source>#ChargingCurrentTwo</source>
+        <translation>Ladestrom 2</translation>
+    </message>
+    <message>
+        <source>#CloseAllWindows</source>
+        <translation>Alle Fenster schließen</translation>
+    </message>
+    <message>
+        <source>#CloseVentilation</source>
+        <translation>Lüftung schließen</translation>
+    </message>
+    <message>
+        <source>#CloseWindows</source>
+        <translation>Fenster schließen</translation>
+    </message>
+    <message>
+        <source>#Fuses</source>
+        <translation>Sicherungen</translation>
+    </message>
+    <message>
+        <source>#Monitoring</source>
+        <translation>Überwachung</translation>
+    </message>
+    <message>
+        <source>#NoChanges</source>
+        <translation>Keine Änderung</translation>
+    </message>
+    <message>
+        <source>#OpenAllWindows</source>
+        <translation>Alle Fenster öffnen</translation>
+    </message>
+    <message>
+        <source>#OpenVentilation</source>
+        <translation>Lüftung öffnen</translation>
+    </message>
+    <message>
+        <source>#OpenWindows</source>
+        <translation>Fenster öffnen</translation>
+    </message>
+    <message>
+        <source>#PmeCount</source>
+        <translation>Anzahl PME-Module</translation>
+    </message>
+    <message>
+        <source>#PowerBattery</source>
+        <translation>Akkustrom</translation>
+    </message>
+    <message>
+        <source>#PowerFailureBehaviour</source>
+        <translation>Verhalten bei Netzausfall</translation>
+    </message>
+    <message>
+        <source>#PowerFailureDelay</source>
+        <translation>Verzögerung bei Netzausfall</translation>
+    </message>
+    <message>
+        <source>#PowerSavingMode</source>
+        <translation>Energiesparmodus</translation>
+    </message>
+    <message>
+        <source>#PowerSupplyMonitoring</source>
+        <translation>Netzüberwachung</translation>
+    </message>
+    <message>
+        <source>#Temperature</source>
+        <translation>Temperatur</translation>
+    </message>
+    <message>
+        <source>#VoltageBattery</source>
+        <translation>Akkuspannung</translation>
+    </message>
+    <message>
+        <source>#VoltagePowerSupply</source>
+        <translation>Netzteilspannung</translation>
+    </message>
+    <message>
+        <source>#s</source>
+        <translation>s</translation>
+    </message>
+</context>
+<context>
+    <name>RelayModuleConfiguration</name>
+    <message>
+        <source>#ControlVoltage</source>
+        <translation>Steuerspannung</translation>
+    </message>
+    <message>
+        <source>#CyclesRelay1</source>
+        <translation>Schaltspiele Relais 1</translation>
+    </message>
+    <message>
+        <source>#CyclesRelay2</source>
+        <translation>Schaltspiele Relais 2</translation>
+    </message>
+    <message>
+        <source>#CyclesRelay3</source>
+        <translation>Schaltspiele Relais 3</translation>
+    </message>
+    <message>
+        <source>#CyclesRelay4</source>
+        <translation>Schaltspiele Relais 4</translation>
+    </message>
+    <message>
+        <source>#CyclesRelay5</source>
+        <translation>Schaltspiele Relais 5</translation>
+    </message>
+    <message>
+        <source>#CyclesRelay6</source>
+        <translation>Schaltspiele Relais 6</translation>
+    </message>
+    <message>
+        <source>#StateRelay1</source>
+        <translation>Zustand Relais 1</translation>
+    </message>
+    <message>
+        <source>#StateRelay2</source>
+        <translation>Zustand Relais 2</translation>
+    </message>
+    <message>
+        <source>#StateRelay3</source>
+        <translation>Zustand Relais 3</translation>
+    </message>
+    <message>
+        <source>#StateRelay4</source>
+        <translation>Zustand Relais 4</translation>
+    </message>
+    <message>
+        <source>#StateRelay5</source>
+        <translation>Zustand Relais 5</translation>
+    </message>
+    <message>
+        <source>#StateRelay6</source>
+        <translation>Zustand Relais 6</translation>
+    </message>
+</context>
+<context>
+    <name>RelaySettings</name>
+    <message>
+        <source>#Collected</source>
+        <translation>Gesammelt</translation>
+    </message>
+    <message>
+        <source>#LastWins</source>
+        <translation>Letzter gewinnt</translation>
+    </message>
+    <message>
+        <source>#Permanent</source>
+        <translation>Dauerhaft</translation>
+    </message>
+    <message>
+        <source>#Relay %1</source>
+        <translation>Relais %1</translation>
+    </message>
+    <message>
+        <source>#ResetRelays</source>
+        <translation>Relais zurücksetzen</translation>
+    </message>
+    <message>
+        <source>#SignalBehaviour</source>
+        <translation>Signal</translation>
+    </message>
+    <message>
+        <source>#SignalDuration</source>
+        <translation>Signaldauer</translation>
+    </message>
+    <message>
+        <source>#SwitchingBehaviour</source>
+        <translation>Schaltverhalten</translation>
+    </message>
+    <message>
+        <source>#Timed</source>
+        <translation>Zeitgesteuert</translation>
+    </message>
+    <message>
+        <source>#s</source>
+        <translation>s</translation>
+    </message>
+</context>
+<context>
+    <name>SensorModuleConfiguration</name>
+    <message>
+        <source>#AfterTenSeconds</source>
+        <translation>Nach 10 Sekunden</translation>
+    </message>
+    <message>
+        <source>#AlarmReset</source>
+        <translation>Alarm-Reset</translation>
+    </message>
+    <message>
+        <source>#AlarmResetBy</source>
+        <translation>Alarm zurückgesetzt durch</translation>
+    </message>
+    <message>
+        <source>#AlarmResetTakesEffect</source>
+        <translation>Reset wirksam</translation>
+    </message>
+    <message>
+        <source>#BreakGlassUnitClose</source>
+        <translation>ZU am Handtaster</translation>
+    </message>
+    <message>
+        <source>#BreakGlassUnitCloseAndFrontButton</source>
+        <translation>ZU am Handtaster und Taste an der Front</translation>
+    </message>
+    <message>
+        <source>#BreakGlassUnits</source>
+        <translation>Handtaster</translation>
+    </message>
+    <message>
+        <source>#ControlVoltage</source>
+        <translation>Steuerspannung</translation>
+    </message>
+    <message>
+        <source>#EmergencyCloseDeadman</source>
+        <translation>Not-ZU in Totmann</translation>
+    </message>
+    <message>
+        <source>#FailureLed</source>
+        <translation>Störungs-LED</translation>
+    </message>
+    <message>
+        <source>#FireAlarmPanelLineOne</source>
+        <translation>Linie 1 als BMZ-Eingang</translation>
+    </message>
+    <message>
+        <source>#FireAlarmPanelLineTwo</source>
+        <translation>Linie 2 als BMZ-Eingang</translation>
+    </message>
+    <message>
+        <source>#FrontButton</source>
+        <translation>Taste an der Front</translation>
+    </message>
+    <message>
+        <source>#Immediately</source>
+        <translation>Sofort</translation>
+    </message>
+    <message>
+        <source>#Maintenance</source>
+        <translation>Wartung</translation>
+    </message>
+    <message>
+        <source>#MaintenanceBlocksVentilation</source>
+        <translation>Wartung sperrt die Lüftung</translation>
+    </message>
+    <message>
+        <source>#MaintenanceDue</source>
+        <translation>Wartung fällig am</translation>
+    </message>
+    <message>
+        <source>#MaintenanceEnabled</source>
+        <translation>Wartungstermin aktiv</translation>
+    </message>
+    <message>
+        <source>#MaintenanceLed</source>
+        <translation>Wartungs-LED</translation>
+    </message>
+    <message>
+        <source>#MaintenanceLedFlashes</source>
+        <translation>Wartung lässt LED blinken</translation>
+    </message>
+    <message>
+        <source>#MaintenanceSwitchesContact</source>
+        <translation>Wartung schaltet den Meldekontakt</translation>
+    </message>
+    <message>
+        <source>#Off</source>
+        <translation>Aus</translation>
+    </message>
+    <message>
+        <source>#OperationLed</source>
+        <translation>Betriebs-LED</translation>
+    </message>
+    <message>
+        <source>#ShowFailure</source>
+        <translation>Störung anzeigen</translation>
+    </message>
+    <message>
+        <source>#ShowFailureAndEvaluateSmokeDetectors</source>
+        <translation>Störung anzeigen und Rauchmelder auswerten</translation>
+    </message>
+    <message>
+        <source>#ShowFailureAndTriggerShev</source>
+        <translation>Störung anzeigen und RWA auslösen</translation>
+    </message>
+    <message>
+        <source>#SmokeDetectorResetBy</source>
+        <translation>Rauchmelder zurückgesetzt durch</translation>
+    </message>
+    <message>
+        <source>#SmokeDetectors</source>
+        <translation>Rauchmelder</translation>
+    </message>
+    <message>
+        <source>#StateSwitches</source>
+        <translation>Zustand Lüftungstaster</translation>
+    </message>
+    <message>
+        <source>#SurveillanceEmergencyClose</source>
+        <translation>Überwachung Not-ZU</translation>
+    </message>
+    <message>
+        <source>#SurveillanceEmergencyOpen</source>
+        <translation>Überwachung Not-AUF</translation>
+    </message>
+    <message>
+        <source>#SurveillanceLineOne</source>
+        <translation>Überwachung Linie 1</translation>
+    </message>
+    <message>
+        <source>#SurveillanceLineTwo</source>
+        <translation>Überwachung Linie 2</translation>
+    </message>
+    <message>
+        <source>#UnitLog</source>
+        <translation>Ereignisprotokoll der Zentrale</translation>
+    </message>
+    <message>
+        <source>#VentSwitchClose</source>
+        <translation>Lüftungstaster ZU</translation>
+    </message>
+    <message>
+        <source>#VentSwitchOpen</source>
+        <translation>Lüftungstaster AUF</translation>
+    </message>
+    <message>
+        <source>#VentSwitches</source>
+        <translation>Lüftungstaster</translation>
+    </message>
+    <message>
+        <source>#VoltageEmergencyClose</source>
+        <translation>Spannung Not-ZU</translation>
+    </message>
+    <message>
+        <source>#VoltageEmergencyOpen</source>
+        <translation>Spannung Not-AUF</translation>
+    </message>
+    <message>
+        <source>#VoltageSmokeDetectorOne</source>
+        <translation>Spannung Rauchmelder 1</translation>
+    </message>
+    <message>
+        <source>#VoltageSmokeDetectorTwo</source>
+        <translation>Spannung Rauchmelder 2</translation>
+    </message>
+</context>
+<context>
+    <name>WeatherModuleConfiguration</name>
+    <message>
+        <source>#ClosingContact</source>
+        <translation>Schließerkontakt</translation>
+    </message>
+    <message>
+        <source>#CurrentWindDirection</source>
+        <translation>Aktuelle Windrichtung</translation>
+    </message>
+    <message>
+        <source>#Deactivated</source>
+        <translation>Deaktiviert</translation>
+    </message>
+    <message>
+        <source>#HighThreshold</source>
+        <translation>Obere Schwelle</translation>
+    </message>
+    <message>
+        <source>#LowerThreshold</source>
+        <translation>Untere Schwelle</translation>
+    </message>
+    <message>
+        <source>#MainWindDirection</source>
+        <translation>Hauptwindrichtung</translation>
+    </message>
+    <message>
+        <source>#MiddleThreshold</source>
+        <translation>Mittlere Schwelle</translation>
+    </message>
+    <message>
+        <source>#Rain</source>
+        <translation>Regen</translation>
+    </message>
+    <message>
+        <source>#RainDetector</source>
+        <translation>Regenmelder</translation>
+    </message>
+    <message>
+        <source>#RainSensor</source>
+        <translation>Regeneingang</translation>
+    </message>
+    <message>
+        <source>#Sensors</source>
+        <translation>Sensoren</translation>
+    </message>
+    <message>
+        <source>#SwitchOffDelay</source>
+        <translation>Ausschaltverzögerung</translation>
+    </message>
+    <message>
+        <source>#SwitchOnDelay</source>
+        <translation>Einschaltverzögerung</translation>
+    </message>
+    <message>
+        <source>#WindDirectionSensor</source>
+        <translation>Windrichtungsgeber vorhanden</translation>
+    </message>
+    <message>
+        <source>#WindSensor</source>
+        <translation>Windeingang</translation>
+    </message>
+    <message>
+        <source>#WindSpeed</source>
+        <translation>Windgeschwindigkeit</translation>
+    </message>
+    <message>
+        <source>#WindSpeedSensor</source>
+        <translation>Windgeschwindigkeitssensor</translation>
+    </message>
+    <message>
+        <source>#WindThresholds</source>
+        <translation>Windschwellen</translation>
+    </message>
+    <message>
+        <source>#m/s</source>
+        <translation>m/s</translation>
+    </message>
+    <message>
+        <source>#s</source>
+        <translation>s</translation>
+    </message>
+</context>
 </TS>

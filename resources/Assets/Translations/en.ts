@@ -4443,4 +4443,858 @@ Please use a USB connection to update the firmware.</translation>
         <translation>Load the default weather groups</translation>
     </message>
 </context>
+<context>
+    <name>ConfigurationForm</name>
+    <message>
+        <source>#Wink</source>
+        <translation>Flash module LEDs</translation>
+    </message>
+</context>
+<context>
+    <name>DriveBehaviour</name>
+    <message>
+        <source>#AllowedWindDirections</source>
+        <translation>Allowed wind directions</translation>
+    </message>
+    <message>
+        <source>#BuildingControlSystem</source>
+        <translation>Building control system</translation>
+    </message>
+    <message>
+        <source>#DriveLine</source>
+        <translation>Drive line</translation>
+    </message>
+    <message>
+        <source>#GasPressure</source>
+        <translation>Gas pressure</translation>
+    </message>
+    <message>
+        <source>#IgnoreBlockingContactAfter</source>
+        <translation>Ignore blocking contact after</translation>
+    </message>
+    <message>
+        <source>#KnxMode</source>
+        <translation>KNX mode</translation>
+    </message>
+    <message>
+        <source>#MagneticClamp</source>
+        <translation>Magnetic clamp</translation>
+    </message>
+    <message>
+        <source>#OperationMode</source>
+        <translation>Operation mode</translation>
+    </message>
+    <message>
+        <source>#RestoreLowerPriorities</source>
+        <translation>Restore lower priorities</translation>
+    </message>
+    <message>
+        <source>#Retriggering</source>
+        <translation>Retriggering</translation>
+    </message>
+    <message>
+        <source>#SmokeExhaust</source>
+        <translation>Smoke exhaust</translation>
+    </message>
+    <message>
+        <source>#Standard</source>
+        <translation>Standard</translation>
+    </message>
+    <message>
+        <source>#VentSwitchClose</source>
+        <translation>Vent switch close</translation>
+    </message>
+    <message>
+        <source>#VentSwitchOpen</source>
+        <translation>Vent switch open</translation>
+    </message>
+    <message>
+        <source>#VentSwitches</source>
+        <translation>Vent switches</translation>
+    </message>
+    <message>
+        <source>#s</source>
+        <translation>s</translation>
+    </message>
+</context>
+<context>
+    <name>DriveModuleConfiguration</name>
+    <message>
+        <source>#BlockContact1</source>
+        <translation>Blocking contact 1</translation>
+    </message>
+    <message>
+        <source>#BlockContact2</source>
+        <translation>Blocking contact 2</translation>
+    </message>
+    <message>
+        <source>#ControlVoltage</source>
+        <translation>Control voltage</translation>
+    </message>
+    <message>
+        <source>#DriveLineMonitoring</source>
+        <translation>Drive line monitoring</translation>
+    </message>
+    <message>
+        <source>#GasPressurePulse</source>
+        <translation>Gas pressure pulse</translation>
+    </message>
+    <message>
+        <source>#NumberOfCycles</source>
+        <translation>Number of cycles</translation>
+    </message>
+    <message>
+        <source>#OffDelay</source>
+        <translation>Switch-off time</translation>
+    </message>
+    <message>
+        <source>#OnDelay</source>
+        <translation>Start delay</translation>
+    </message>
+    <message>
+        <source>#RunningTimes</source>
+        <translation>Running times</translation>
+    </message>
+    <message>
+        <source>#ShevRuntime</source>
+        <translation>Running time on alarm</translation>
+    </message>
+    <message>
+        <source>#StateDriveLine</source>
+        <translation>Drive line state</translation>
+    </message>
+    <message>
+        <source>#StateSwitch</source>
+        <translation>Vent switch state</translation>
+    </message>
+    <message>
+        <source>#TurnDelay</source>
+        <translation>Reversing delay</translation>
+    </message>
+    <message>
+        <source>#VentRuntime</source>
+        <translation>Ventilation running time</translation>
+    </message>
+    <message>
+        <source>#WiringState</source>
+        <translation>Wiring state</translation>
+    </message>
+    <message>
+        <source>#s</source>
+        <translation>s</translation>
+    </message>
+</context>
+<context>
+    <name>IntelligentDriveModuleConfiguration</name>
+    <message>
+        <source>#AnalogInput</source>
+        <translation>Analog input</translation>
+    </message>
+    <message>
+        <source>#AnalogInput1</source>
+        <translation>Analog input 1</translation>
+    </message>
+    <message>
+        <source>#AnalogInput2</source>
+        <translation>Analog input 2</translation>
+    </message>
+    <message>
+        <source>#ControlVoltage</source>
+        <translation>Control voltage</translation>
+    </message>
+    <message>
+        <source>#CurrentDriveLineState</source>
+        <translation>Drive line state</translation>
+    </message>
+    <message>
+        <source>#CurrentDriveLineVoltage</source>
+        <translation>Drive line voltage</translation>
+    </message>
+    <message>
+        <source>#Devices</source>
+        <translation>Devices</translation>
+    </message>
+    <message>
+        <source>#Hysteresis</source>
+        <translation>Hysteresis</translation>
+    </message>
+    <message>
+        <source>#LowerThreshold</source>
+        <translation>Lower threshold</translation>
+    </message>
+    <message>
+        <source>#Position</source>
+        <translation>Position</translation>
+    </message>
+    <message>
+        <source>#SignalInput1</source>
+        <translation>Signal input 1</translation>
+    </message>
+    <message>
+        <source>#SignalInput2</source>
+        <translation>Signal input 2</translation>
+    </message>
+    <message>
+        <source>#State</source>
+        <translation>State</translation>
+    </message>
+    <message>
+        <source>#Stroke %1</source>
+        <translation>Stroke %1</translation>
+    </message>
+    <message>
+        <source>#StrokeEvaluation</source>
+        <translation>Stroke evaluation</translation>
+    </message>
+    <message>
+        <source>#TeachDriveLine</source>
+        <translation>Teach drive line</translation>
+    </message>
+    <message>
+        <source>#UpperThreshold</source>
+        <translation>Upper threshold</translation>
+    </message>
+    <message>
+        <source>#UseAnalogInput</source>
+        <translation>Use analog input</translation>
+    </message>
+    <message>
+        <source>#UseStrokeEvaluation</source>
+        <translation>Use stroke evaluation</translation>
+    </message>
+    <message>
+        <source>#V</source>
+        <translation>V</translation>
+    </message>
+    <message>
+        <source>#VentSwitch</source>
+        <translation>Vent switch</translation>
+    </message>
+    <message>
+        <source>#WiringsState</source>
+        <translation>Wiring state</translation>
+    </message>
+</context>
+<context>
+    <name>ItemWindDirections</name>
+    <message>
+        <source>#East</source>
+        <translation>East</translation>
+    </message>
+    <message>
+        <source>#North</source>
+        <translation>North</translation>
+    </message>
+    <message>
+        <source>#NorthEast</source>
+        <translation>North-east</translation>
+    </message>
+    <message>
+        <source>#NorthWest</source>
+        <translation>North-west</translation>
+    </message>
+    <message>
+        <source>#South</source>
+        <translation>South</translation>
+    </message>
+    <message>
+        <source>#SouthEast</source>
+        <translation>South-east</translation>
+    </message>
+    <message>
+        <source>#SouthWest</source>
+        <translation>South-west</translation>
+    </message>
+    <message>
+        <source>#West</source>
+        <translation>West</translation>
+    </message>
+</context>
+<context>
+    <name>KantrixModuleConfiguration</name>
+    <message>
+        <source>#Behaviour</source>
+        <translation>Behaviour</translation>
+    </message>
+    <message>
+        <source>#ClosingSelfSustains</source>
+        <translation>Closing self-sustains</translation>
+    </message>
+    <message>
+        <source>#Elements</source>
+        <translation>Elements</translation>
+    </message>
+    <message>
+        <source>#ExpectedWindowCount</source>
+        <translation>Expected number of windows</translation>
+    </message>
+    <message>
+        <source>#OpeningSelfSustains</source>
+        <translation>Opening self-sustains</translation>
+    </message>
+    <message>
+        <source>#PowerManagement</source>
+        <translation>Power management</translation>
+    </message>
+    <message>
+        <source>#VentSwitch %1</source>
+        <translation>Vent switch %1</translation>
+    </message>
+</context>
+<context>
+    <name>KnxModuleConfiguration</name>
+    <message>
+        <source>#AnalogInput1</source>
+        <translation>Analog input 1</translation>
+    </message>
+    <message>
+        <source>#AnalogInputFive</source>
+        <translation>Analog input 5</translation>
+    </message>
+    <message>
+        <source>#AnalogInputFour</source>
+        <translation>Analog input 4</translation>
+    </message>
+    <message>
+        <source>#AnalogInputSix</source>
+        <translation>Analog input 6</translation>
+    </message>
+    <message>
+        <source>#AnalogInputThree</source>
+        <translation>Analog input 3</translation>
+    </message>
+    <message>
+        <source>#AnalogInputTwo</source>
+        <translation>Analog input 2</translation>
+    </message>
+    <message>
+        <source>#ControlVoltage</source>
+        <translation>Control voltage</translation>
+    </message>
+    <message>
+        <source>#CyclesRelay1</source>
+        <translation>Cycles relay 1</translation>
+    </message>
+    <message>
+        <source>#CyclesRelay2</source>
+        <translation>Cycles relay 2</translation>
+    </message>
+    <message>
+        <source>#CyclesRelay3</source>
+        <translation>Cycles relay 3</translation>
+    </message>
+    <message>
+        <source>#StateRelay1</source>
+        <translation>State relay 1</translation>
+    </message>
+    <message>
+        <source>#StateRelay2</source>
+        <translation>State relay 2</translation>
+    </message>
+    <message>
+        <source>#StateRelay3</source>
+        <translation>State relay 3</translation>
+    </message>
+</context>
+<context>
+    <name>LiveValues</name>
+    <message>
+        <source>#LiveData</source>
+        <translation>Live data</translation>
+    </message>
+</context>
+<context>
+    <name>NotificationContact</name>
+    <message>
+        <source>#Blocking</source>
+        <translation>Blocks</translation>
+    </message>
+    <message>
+        <source>#BlocksClosing</source>
+        <translation>Blocks closing</translation>
+    </message>
+    <message>
+        <source>#BlocksOpening</source>
+        <translation>Blocks opening</translation>
+    </message>
+    <message>
+        <source>#GroupBlocking</source>
+        <translation>Group</translation>
+    </message>
+    <message>
+        <source>#Inverted</source>
+        <translation>Inverted</translation>
+    </message>
+    <message>
+        <source>#ModuleBlocking</source>
+        <translation>Module</translation>
+    </message>
+    <message>
+        <source>#NotificationContact %1</source>
+        <translation>Notification contact %1</translation>
+    </message>
+</context>
+<context>
+    <name>PowerModuleConfiguration</name>
+    <message>
+        <source>#AllowVentilation</source>
+        <translation>Allow ventilation</translation>
+    </message>
+    <message>
+        <source>#Battery</source>
+        <translation>Battery</translation>
+    </message>
+    <message>
+        <source>#BatteryFailureBehaviour</source>
+        <translation>On battery failure</translation>
+    </message>
+    <message>
+        <source>#BatteryMonitoring</source>
+        <translation>Battery monitoring</translation>
+    </message>
+    <message>
+        <source>#BatteryStatus</source>
+        <translation>Battery state</translation>
+    </message>
+    <message>
+        <source>#BatteryType</source>
+        <translation>Battery type</translation>
+    </message>
+    <message>
+        <source>#ChargePhaseDuration</source>
+        <translation>Charge phase duration</translation>
+    </message>
+    <message>
+        <source>#ChargingCurrentOne</source>
+        <translation>Charging current 1</translation>
+    </message>
+    <message>
+        <source>#ChargingCurrentTwo</source>
+        <translation>Charging current 2</translation>
+    </message>
+    <message>
+        <source>#CloseAllWindows</source>
+        <translation>Close all windows</translation>
+    </message>
+    <message>
+        <source>#CloseVentilation</source>
+        <translation>Close ventilation</translation>
+    </message>
+    <message>
+        <source>#CloseWindows</source>
+        <translation>Close windows</translation>
+    </message>
+    <message>
+        <source>#Fuses</source>
+        <translation>Fuses</translation>
+    </message>
+    <message>
+        <source>#Monitoring</source>
+        <translation>Monitoring</translation>
+    </message>
+    <message>
+        <source>#NoChanges</source>
+        <translation>No change</translation>
+    </message>
+    <message>
+        <source>#OpenAllWindows</source>
+        <translation>Open all windows</translation>
+    </message>
+    <message>
+        <source>#OpenVentilation</source>
+        <translation>Open ventilation</translation>
+    </message>
+    <message>
+        <source>#OpenWindows</source>
+        <translation>Open windows</translation>
+    </message>
+    <message>
+        <source>#PmeCount</source>
+        <translation>Number of PME modules</translation>
+    </message>
+    <message>
+        <source>#PowerBattery</source>
+        <translation>Battery current</translation>
+    </message>
+    <message>
+        <source>#PowerFailureBehaviour</source>
+        <translation>On mains failure</translation>
+    </message>
+    <message>
+        <source>#PowerFailureDelay</source>
+        <translation>Mains failure delay</translation>
+    </message>
+    <message>
+        <source>#PowerSavingMode</source>
+        <translation>Power saving mode</translation>
+    </message>
+    <message>
+        <source>#PowerSupplyMonitoring</source>
+        <translation>Mains monitoring</translation>
+    </message>
+    <message>
+        <source>#Temperature</source>
+        <translation>Temperature</translation>
+    </message>
+    <message>
+        <source>#VoltageBattery</source>
+        <translation>Battery voltage</translation>
+    </message>
+    <message>
+        <source>#VoltagePowerSupply</source>
+        <translation>Power supply voltage</translation>
+    </message>
+    <message>
+        <source>#s</source>
+        <translation>s</translation>
+    </message>
+</context>
+<context>
+    <name>RelayModuleConfiguration</name>
+    <message>
+        <source>#ControlVoltage</source>
+        <translation>Control voltage</translation>
+    </message>
+    <message>
+        <source>#CyclesRelay1</source>
+        <translation>Cycles relay 1</translation>
+    </message>
+    <message>
+        <source>#CyclesRelay2</source>
+        <translation>Cycles relay 2</translation>
+    </message>
+    <message>
+        <source>#CyclesRelay3</source>
+        <translation>Cycles relay 3</translation>
+    </message>
+    <message>
+        <source>#CyclesRelay4</source>
+        <translation>Cycles relay 4</translation>
+    </message>
+    <message>
+        <source>#CyclesRelay5</source>
+        <translation>Cycles relay 5</translation>
+    </message>
+    <message>
+        <source>#CyclesRelay6</source>
+        <translation>Cycles relay 6</translation>
+    </message>
+    <message>
+        <source>#StateRelay1</source>
+        <translation>State relay 1</translation>
+    </message>
+    <message>
+        <source>#StateRelay2</source>
+        <translation>State relay 2</translation>
+    </message>
+    <message>
+        <source>#StateRelay3</source>
+        <translation>State relay 3</translation>
+    </message>
+    <message>
+        <source>#StateRelay4</source>
+        <translation>State relay 4</translation>
+    </message>
+    <message>
+        <source>#StateRelay5</source>
+        <translation>State relay 5</translation>
+    </message>
+    <message>
+        <source>#StateRelay6</source>
+        <translation>State relay 6</translation>
+    </message>
+</context>
+<context>
+    <name>RelaySettings</name>
+    <message>
+        <source>#Collected</source>
+        <translation>Collected</translation>
+    </message>
+    <message>
+        <source>#LastWins</source>
+        <translation>Last wins</translation>
+    </message>
+    <message>
+        <source>#Permanent</source>
+        <translation>Permanent</translation>
+    </message>
+    <message>
+        <source>#Relay %1</source>
+        <translation>Relay %1</translation>
+    </message>
+    <message>
+        <source>#ResetRelays</source>
+        <translation>Reset relays</translation>
+    </message>
+    <message>
+        <source>#SignalBehaviour</source>
+        <translation>Signal</translation>
+    </message>
+    <message>
+        <source>#SignalDuration</source>
+        <translation>Signal duration</translation>
+    </message>
+    <message>
+        <source>#SwitchingBehaviour</source>
+        <translation>Switching</translation>
+    </message>
+    <message>
+        <source>#Timed</source>
+        <translation>Timed</translation>
+    </message>
+    <message>
+        <source>#s</source>
+        <translation>s</translation>
+    </message>
+</context>
+<context>
+    <name>SensorModuleConfiguration</name>
+    <message>
+        <source>#AfterTenSeconds</source>
+        <translation>After 10 seconds</translation>
+    </message>
+    <message>
+        <source>#AlarmReset</source>
+        <translation>Alarm reset</translation>
+    </message>
+    <message>
+        <source>#AlarmResetBy</source>
+        <translation>Alarm reset by</translation>
+    </message>
+    <message>
+        <source>#AlarmResetTakesEffect</source>
+        <translation>Reset takes effect</translation>
+    </message>
+    <message>
+        <source>#BreakGlassUnitClose</source>
+        <translation>Break-glass unit CLOSE</translation>
+    </message>
+    <message>
+        <source>#BreakGlassUnitCloseAndFrontButton</source>
+        <translation>Break-glass unit CLOSE and front button</translation>
+    </message>
+    <message>
+        <source>#BreakGlassUnits</source>
+        <translation>Break-glass units</translation>
+    </message>
+    <message>
+        <source>#ControlVoltage</source>
+        <translation>Control voltage</translation>
+    </message>
+    <message>
+        <source>#EmergencyCloseDeadman</source>
+        <translation>Emergency close as dead-man</translation>
+    </message>
+    <message>
+        <source>#FailureLed</source>
+        <translation>Failure LED</translation>
+    </message>
+    <message>
+        <source>#FireAlarmPanelLineOne</source>
+        <translation>Line 1 as fire alarm panel input</translation>
+    </message>
+    <message>
+        <source>#FireAlarmPanelLineTwo</source>
+        <translation>Line 2 as fire alarm panel input</translation>
+    </message>
+    <message>
+        <source>#FrontButton</source>
+        <translation>Front button</translation>
+    </message>
+    <message>
+        <source>#Immediately</source>
+        <translation>Immediately</translation>
+    </message>
+    <message>
+        <source>#Maintenance</source>
+        <translation>Maintenance</translation>
+    </message>
+    <message>
+        <source>#MaintenanceBlocksVentilation</source>
+        <translation>Maintenance blocks ventilation</translation>
+    </message>
+    <message>
+        <source>#MaintenanceDue</source>
+        <translation>Maintenance due</translation>
+    </message>
+    <message>
+        <source>#MaintenanceEnabled</source>
+        <translation>Maintenance date active</translation>
+    </message>
+    <message>
+        <source>#MaintenanceLed</source>
+        <translation>Maintenance LED</translation>
+    </message>
+    <message>
+        <source>#MaintenanceLedFlashes</source>
+        <translation>Maintenance flashes an LED</translation>
+    </message>
+    <message>
+        <source>#MaintenanceSwitchesContact</source>
+        <translation>Maintenance switches the notification contact</translation>
+    </message>
+    <message>
+        <source>#Off</source>
+        <translation>Off</translation>
+    </message>
+    <message>
+        <source>#OperationLed</source>
+        <translation>Operation LED</translation>
+    </message>
+    <message>
+        <source>#ShowFailure</source>
+        <translation>Show failure</translation>
+    </message>
+    <message>
+        <source>#ShowFailureAndEvaluateSmokeDetectors</source>
+        <translation>Show failure and evaluate smoke detectors</translation>
+    </message>
+    <message>
+        <source>#ShowFailureAndTriggerShev</source>
+        <translation>Show failure and trigger smoke exhaust</translation>
+    </message>
+    <message>
+        <source>#SmokeDetectorResetBy</source>
+        <translation>Smoke detectors reset by</translation>
+    </message>
+    <message>
+        <source>#SmokeDetectors</source>
+        <translation>Smoke detectors</translation>
+    </message>
+    <message>
+        <source>#StateSwitches</source>
+        <translation>Vent switch state</translation>
+    </message>
+    <message>
+        <source>#SurveillanceEmergencyClose</source>
+        <translation>Emergency close monitoring</translation>
+    </message>
+    <message>
+        <source>#SurveillanceEmergencyOpen</source>
+        <translation>Emergency open monitoring</translation>
+    </message>
+    <message>
+        <source>#SurveillanceLineOne</source>
+        <translation>Line 1 monitoring</translation>
+    </message>
+    <message>
+        <source>#SurveillanceLineTwo</source>
+        <translation>Line 2 monitoring</translation>
+    </message>
+    <message>
+        <source>#UnitLog</source>
+        <translation>Control unit event log</translation>
+    </message>
+    <message>
+        <source>#VentSwitchClose</source>
+        <translation>Vent switch close</translation>
+    </message>
+    <message>
+        <source>#VentSwitchOpen</source>
+        <translation>Vent switch open</translation>
+    </message>
+    <message>
+        <source>#VentSwitches</source>
+        <translation>Vent switches</translation>
+    </message>
+    <message>
+        <source>#VoltageEmergencyClose</source>
+        <translation>Emergency close voltage</translation>
+    </message>
+    <message>
+        <source>#VoltageEmergencyOpen</source>
+        <translation>Emergency open voltage</translation>
+    </message>
+    <message>
+        <source>#VoltageSmokeDetectorOne</source>
+        <translation>Smoke detector 1 voltage</translation>
+    </message>
+    <message>
+        <source>#VoltageSmokeDetectorTwo</source>
+        <translation>Smoke detector 2 voltage</translation>
+    </message>
+</context>
+<context>
+    <name>WeatherModuleConfiguration</name>
+    <message>
+        <source>#ClosingContact</source>
+        <translation>Closing contact</translation>
+    </message>
+    <message>
+        <source>#CurrentWindDirection</source>
+        <translation>Current wind direction</translation>
+    </message>
+    <message>
+        <source>#Deactivated</source>
+        <translation>Deactivated</translation>
+    </message>
+    <message>
+        <source>#HighThreshold</source>
+        <translation>High threshold</translation>
+    </message>
+    <message>
+        <source>#LowerThreshold</source>
+        <translation>Lower threshold</translation>
+    </message>
+    <message>
+        <source>#MainWindDirection</source>
+        <translation>Main wind direction</translation>
+    </message>
+    <message>
+        <source>#MiddleThreshold</source>
+        <translation>Middle threshold</translation>
+    </message>
+    <message>
+        <source>#Rain</source>
+        <translation>Rain</translation>
+    </message>
+    <message>
+        <source>#RainDetector</source>
+        <translation>Rain detector</translation>
+    </message>
+    <message>
+        <source>#RainSensor</source>
+        <translation>Rain input</translation>
+    </message>
+    <message>
+        <source>#Sensors</source>
+        <translation>Sensors</translation>
+    </message>
+    <message>
+        <source>#SwitchOffDelay</source>
+        <translation>Switch-off delay</translation>
+    </message>
+    <message>
+        <source>#SwitchOnDelay</source>
+        <translation>Switch-on delay</translation>
+    </message>
+    <message>
+        <source>#WindDirectionSensor</source>
+        <translation>Wind direction sensor fitted</translation>
+    </message>
+    <message>
+        <source>#WindSensor</source>
+        <translation>Wind input</translation>
+    </message>
+    <message>
+        <source>#WindSpeed</source>
+        <translation>Wind speed</translation>
+    </message>
+    <message>
+        <source>#WindSpeedSensor</source>
+        <translation>Wind speed sensor</translation>
+    </message>
+    <message>
+        <source>#WindThresholds</source>
+        <translation>Wind thresholds</translation>
+    </message>
+    <message>
+        <source>#m/s</source>
+        <translation>m/s</translation>
+    </message>
+    <message>
+        <source>#s</source>
+        <translation>s</translation>
+    </message>
+</context>
 </TS>

@@ -4443,4 +4443,858 @@ Veuillez utiliser une connexion USB pour mettre à jour le firmware.</translatio
         <translation>Charger les groupes météo par défaut</translation>
     </message>
 </context>
+<context>
+    <name>ConfigurationForm</name>
+    <message>
+        <source>#Wink</source>
+        <translation>Faire clignoter le module</translation>
+    </message>
+</context>
+<context>
+    <name>DriveBehaviour</name>
+    <message>
+        <source>#AllowedWindDirections</source>
+        <translation>Directions de vent autorisées</translation>
+    </message>
+    <message>
+        <source>#BuildingControlSystem</source>
+        <translation>Gestion technique du bâtiment</translation>
+    </message>
+    <message>
+        <source>#DriveLine</source>
+        <translation>Ligne moteur</translation>
+    </message>
+    <message>
+        <source>#GasPressure</source>
+        <translation>Pression de gaz</translation>
+    </message>
+    <message>
+        <source>#IgnoreBlockingContactAfter</source>
+        <translation>Ignorer le contact de blocage après</translation>
+    </message>
+    <message>
+        <source>#KnxMode</source>
+        <translation>Mode KNX</translation>
+    </message>
+    <message>
+        <source>#MagneticClamp</source>
+        <translation>Ventouse magnétique</translation>
+    </message>
+    <message>
+        <source>#OperationMode</source>
+        <translation>Mode de fonctionnement</translation>
+    </message>
+    <message>
+        <source>#RestoreLowerPriorities</source>
+        <translation>Rétablir les priorités inférieures</translation>
+    </message>
+    <message>
+        <source>#Retriggering</source>
+        <translation>Redéclenchement</translation>
+    </message>
+    <message>
+        <source>#SmokeExhaust</source>
+        <translation>Désenfumage</translation>
+    </message>
+    <message>
+        <source>#Standard</source>
+        <translation>Standard</translation>
+    </message>
+    <message>
+        <source>#VentSwitchClose</source>
+        <translation>Interrupteur d’aération fermer</translation>
+    </message>
+    <message>
+        <source>#VentSwitchOpen</source>
+        <translation>Interrupteur d’aération ouvrir</translation>
+    </message>
+    <message>
+        <source>#VentSwitches</source>
+        <translation>Interrupteurs d’aération</translation>
+    </message>
+    <message>
+        <source>#s</source>
+        <translation>s</translation>
+    </message>
+</context>
+<context>
+    <name>DriveModuleConfiguration</name>
+    <message>
+        <source>#BlockContact1</source>
+        <translation>Contact de blocage 1</translation>
+    </message>
+    <message>
+        <source>#BlockContact2</source>
+        <translation>Contact de blocage 2</translation>
+    </message>
+    <message>
+        <source>#ControlVoltage</source>
+        <translation>Tension de commande</translation>
+    </message>
+    <message>
+        <source>#DriveLineMonitoring</source>
+        <translation>Surveillance de ligne</translation>
+    </message>
+    <message>
+        <source>#GasPressurePulse</source>
+        <translation>Impulsion de pression de gaz</translation>
+    </message>
+    <message>
+        <source>#NumberOfCycles</source>
+        <translation>Nombre de cycles</translation>
+    </message>
+    <message>
+        <source>#OffDelay</source>
+        <translation>Temps de coupure</translation>
+    </message>
+    <message>
+        <source>#OnDelay</source>
+        <translation>Délai de démarrage</translation>
+    </message>
+    <message>
+        <source>#RunningTimes</source>
+        <translation>Durées de marche</translation>
+    </message>
+    <message>
+        <source>#ShevRuntime</source>
+        <translation>Durée de marche en alarme</translation>
+    </message>
+    <message>
+        <source>#StateDriveLine</source>
+        <translation>État de la ligne moteur</translation>
+    </message>
+    <message>
+        <source>#StateSwitch</source>
+        <translation>État de l’interrupteur d’aération</translation>
+    </message>
+    <message>
+        <source>#TurnDelay</source>
+        <translation>Délai d’inversion</translation>
+    </message>
+    <message>
+        <source>#VentRuntime</source>
+        <translation>Durée de marche en aération</translation>
+    </message>
+    <message>
+        <source>#WiringState</source>
+        <translation>État du câblage</translation>
+    </message>
+    <message>
+        <source>#s</source>
+        <translation>s</translation>
+    </message>
+</context>
+<context>
+    <name>IntelligentDriveModuleConfiguration</name>
+    <message>
+        <source>#AnalogInput</source>
+        <translation>Entrée analogique</translation>
+    </message>
+    <message>
+        <source>#AnalogInput1</source>
+        <translation>Entrée analogique 1</translation>
+    </message>
+    <message>
+        <source>#AnalogInput2</source>
+        <translation>Entrée analogique 2</translation>
+    </message>
+    <message>
+        <source>#ControlVoltage</source>
+        <translation>Tension de commande</translation>
+    </message>
+    <message>
+        <source>#CurrentDriveLineState</source>
+        <translation>État de la ligne moteur</translation>
+    </message>
+    <message>
+        <source>#CurrentDriveLineVoltage</source>
+        <translation>Tension de la ligne moteur</translation>
+    </message>
+    <message>
+        <source>#Devices</source>
+        <translation>Appareils</translation>
+    </message>
+    <message>
+        <source>#Hysteresis</source>
+        <translation>Hystérésis</translation>
+    </message>
+    <message>
+        <source>#LowerThreshold</source>
+        <translation>Seuil bas</translation>
+    </message>
+    <message>
+        <source>#Position</source>
+        <translation>Position</translation>
+    </message>
+    <message>
+        <source>#SignalInput1</source>
+        <translation>Entrée de signal 1</translation>
+    </message>
+    <message>
+        <source>#SignalInput2</source>
+        <translation>Entrée de signal 2</translation>
+    </message>
+    <message>
+        <source>#State</source>
+        <translation>État</translation>
+    </message>
+    <message>
+        <source>#Stroke %1</source>
+        <translation>Course %1</translation>
+    </message>
+    <message>
+        <source>#StrokeEvaluation</source>
+        <translation>Évaluation de course</translation>
+    </message>
+    <message>
+        <source>#TeachDriveLine</source>
+        <translation>Apprentissage de la ligne moteur</translation>
+    </message>
+    <message>
+        <source>#UpperThreshold</source>
+        <translation>Seuil haut</translation>
+    </message>
+    <message>
+        <source>#UseAnalogInput</source>
+        <translation>Utiliser l’entrée analogique</translation>
+    </message>
+    <message>
+        <source>#UseStrokeEvaluation</source>
+        <translation>Utiliser l’évaluation de course</translation>
+    </message>
+    <message>
+        <source>#V</source>
+        <translation>V</translation>
+    </message>
+    <message>
+        <source>#VentSwitch</source>
+        <translation>Interrupteur d’aération</translation>
+    </message>
+    <message>
+        <source>#WiringsState</source>
+        <translation>État du câblage</translation>
+    </message>
+</context>
+<context>
+    <name>ItemWindDirections</name>
+    <message>
+        <source>#East</source>
+        <translation>Est</translation>
+    </message>
+    <message>
+        <source>#North</source>
+        <translation>Nord</translation>
+    </message>
+    <message>
+        <source>#NorthEast</source>
+        <translation>Nord-est</translation>
+    </message>
+    <message>
+        <source>#NorthWest</source>
+        <translation>Nord-ouest</translation>
+    </message>
+    <message>
+        <source>#South</source>
+        <translation>Sud</translation>
+    </message>
+    <message>
+        <source>#SouthEast</source>
+        <translation>Sud-est</translation>
+    </message>
+    <message>
+        <source>#SouthWest</source>
+        <translation>Sud-ouest</translation>
+    </message>
+    <message>
+        <source>#West</source>
+        <translation>Ouest</translation>
+    </message>
+</context>
+<context>
+    <name>KantrixModuleConfiguration</name>
+    <message>
+        <source>#Behaviour</source>
+        <translation>Comportement</translation>
+    </message>
+    <message>
+        <source>#ClosingSelfSustains</source>
+        <translation>Fermeture auto-maintenue</translation>
+    </message>
+    <message>
+        <source>#Elements</source>
+        <translation>Éléments</translation>
+    </message>
+    <message>
+        <source>#ExpectedWindowCount</source>
+        <translation>Nombre de fenêtres attendu</translation>
+    </message>
+    <message>
+        <source>#OpeningSelfSustains</source>
+        <translation>Ouverture auto-maintenue</translation>
+    </message>
+    <message>
+        <source>#PowerManagement</source>
+        <translation>Gestion de l’énergie</translation>
+    </message>
+    <message>
+        <source>#VentSwitch %1</source>
+        <translation>Interrupteur d’aération %1</translation>
+    </message>
+</context>
+<context>
+    <name>KnxModuleConfiguration</name>
+    <message>
+        <source>#AnalogInput1</source>
+        <translation>Entrée analogique 1</translation>
+    </message>
+    <message>
+        <source>#AnalogInputFive</source>
+        <translation>Entrée analogique 5</translation>
+    </message>
+    <message>
+        <source>#AnalogInputFour</source>
+        <translation>Entrée analogique 4</translation>
+    </message>
+    <message>
+        <source>#AnalogInputSix</source>
+        <translation>Entrée analogique 6</translation>
+    </message>
+    <message>
+        <source>#AnalogInputThree</source>
+        <translation>Entrée analogique 3</translation>
+    </message>
+    <message>
+        <source>#AnalogInputTwo</source>
+        <translation>Entrée analogique 2</translation>
+    </message>
+    <message>
+        <source>#ControlVoltage</source>
+        <translation>Tension de commande</translation>
+    </message>
+    <message>
+        <source>#CyclesRelay1</source>
+        <translation>Cycles relais 1</translation>
+    </message>
+    <message>
+        <source>#CyclesRelay2</source>
+        <translation>Cycles relais 2</translation>
+    </message>
+    <message>
+        <source>#CyclesRelay3</source>
+        <translation>Cycles relais 3</translation>
+    </message>
+    <message>
+        <source>#StateRelay1</source>
+        <translation>État relais 1</translation>
+    </message>
+    <message>
+        <source>#StateRelay2</source>
+        <translation>État relais 2</translation>
+    </message>
+    <message>
+        <source>#StateRelay3</source>
+        <translation>État relais 3</translation>
+    </message>
+</context>
+<context>
+    <name>LiveValues</name>
+    <message>
+        <source>#LiveData</source>
+        <translation>Données en direct</translation>
+    </message>
+</context>
+<context>
+    <name>NotificationContact</name>
+    <message>
+        <source>#Blocking</source>
+        <translation>Bloque</translation>
+    </message>
+    <message>
+        <source>#BlocksClosing</source>
+        <translation>Bloque la fermeture</translation>
+    </message>
+    <message>
+        <source>#BlocksOpening</source>
+        <translation>Bloque l’ouverture</translation>
+    </message>
+    <message>
+        <source>#GroupBlocking</source>
+        <translation>Groupe</translation>
+    </message>
+    <message>
+        <source>#Inverted</source>
+        <translation>Inversé</translation>
+    </message>
+    <message>
+        <source>#ModuleBlocking</source>
+        <translation>Module</translation>
+    </message>
+    <message>
+        <source>#NotificationContact %1</source>
+        <translation>Contact de signalisation %1</translation>
+    </message>
+</context>
+<context>
+    <name>PowerModuleConfiguration</name>
+    <message>
+        <source>#AllowVentilation</source>
+        <translation>Autoriser la ventilation</translation>
+    </message>
+    <message>
+        <source>#Battery</source>
+        <translation>Batterie</translation>
+    </message>
+    <message>
+        <source>#BatteryFailureBehaviour</source>
+        <translation>En cas de défaut batterie</translation>
+    </message>
+    <message>
+        <source>#BatteryMonitoring</source>
+        <translation>Surveillance de la batterie</translation>
+    </message>
+    <message>
+        <source>#BatteryStatus</source>
+        <translation>État de la batterie</translation>
+    </message>
+    <message>
+        <source>#BatteryType</source>
+        <translation>Type de batterie</translation>
+    </message>
+    <message>
+        <source>#ChargePhaseDuration</source>
+        <translation>Durée de la phase de charge</translation>
+    </message>
+    <message>
+        <source>#ChargingCurrentOne</source>
+        <translation>Courant de charge 1</translation>
+    </message>
+    <message>
+        <source>#ChargingCurrentTwo</source>
+        <translation>Courant de charge 2</translation>
+    </message>
+    <message>
+        <source>#CloseAllWindows</source>
+        <translation>Fermer toutes les fenêtres</translation>
+    </message>
+    <message>
+        <source>#CloseVentilation</source>
+        <translation>Fermer la ventilation</translation>
+    </message>
+    <message>
+        <source>#CloseWindows</source>
+        <translation>Fermer les fenêtres</translation>
+    </message>
+    <message>
+        <source>#Fuses</source>
+        <translation>Fusibles</translation>
+    </message>
+    <message>
+        <source>#Monitoring</source>
+        <translation>Surveillance</translation>
+    </message>
+    <message>
+        <source>#NoChanges</source>
+        <translation>Aucun changement</translation>
+    </message>
+    <message>
+        <source>#OpenAllWindows</source>
+        <translation>Ouvrir toutes les fenêtres</translation>
+    </message>
+    <message>
+        <source>#OpenVentilation</source>
+        <translation>Ouvrir la ventilation</translation>
+    </message>
+    <message>
+        <source>#OpenWindows</source>
+        <translation>Ouvrir les fenêtres</translation>
+    </message>
+    <message>
+        <source>#PmeCount</source>
+        <translation>Nombre de modules PME</translation>
+    </message>
+    <message>
+        <source>#PowerBattery</source>
+        <translation>Courant de batterie</translation>
+    </message>
+    <message>
+        <source>#PowerFailureBehaviour</source>
+        <translation>En cas de coupure secteur</translation>
+    </message>
+    <message>
+        <source>#PowerFailureDelay</source>
+        <translation>Délai en cas de coupure secteur</translation>
+    </message>
+    <message>
+        <source>#PowerSavingMode</source>
+        <translation>Mode économie d’énergie</translation>
+    </message>
+    <message>
+        <source>#PowerSupplyMonitoring</source>
+        <translation>Surveillance du secteur</translation>
+    </message>
+    <message>
+        <source>#Temperature</source>
+        <translation>Température</translation>
+    </message>
+    <message>
+        <source>#VoltageBattery</source>
+        <translation>Tension batterie</translation>
+    </message>
+    <message>
+        <source>#VoltagePowerSupply</source>
+        <translation>Tension d’alimentation</translation>
+    </message>
+    <message>
+        <source>#s</source>
+        <translation>s</translation>
+    </message>
+</context>
+<context>
+    <name>RelayModuleConfiguration</name>
+    <message>
+        <source>#ControlVoltage</source>
+        <translation>Tension de commande</translation>
+    </message>
+    <message>
+        <source>#CyclesRelay1</source>
+        <translation>Cycles relais 1</translation>
+    </message>
+    <message>
+        <source>#CyclesRelay2</source>
+        <translation>Cycles relais 2</translation>
+    </message>
+    <message>
+        <source>#CyclesRelay3</source>
+        <translation>Cycles relais 3</translation>
+    </message>
+    <message>
+        <source>#CyclesRelay4</source>
+        <translation>Cycles relais 4</translation>
+    </message>
+    <message>
+        <source>#CyclesRelay5</source>
+        <translation>Cycles relais 5</translation>
+    </message>
+    <message>
+        <source>#CyclesRelay6</source>
+        <translation>Cycles relais 6</translation>
+    </message>
+    <message>
+        <source>#StateRelay1</source>
+        <translation>État relais 1</translation>
+    </message>
+    <message>
+        <source>#StateRelay2</source>
+        <translation>État relais 2</translation>
+    </message>
+    <message>
+        <source>#StateRelay3</source>
+        <translation>État relais 3</translation>
+    </message>
+    <message>
+        <source>#StateRelay4</source>
+        <translation>État relais 4</translation>
+    </message>
+    <message>
+        <source>#StateRelay5</source>
+        <translation>État relais 5</translation>
+    </message>
+    <message>
+        <source>#StateRelay6</source>
+        <translation>État relais 6</translation>
+    </message>
+</context>
+<context>
+    <name>RelaySettings</name>
+    <message>
+        <source>#Collected</source>
+        <translation>Cumulé</translation>
+    </message>
+    <message>
+        <source>#LastWins</source>
+        <translation>Le dernier l’emporte</translation>
+    </message>
+    <message>
+        <source>#Permanent</source>
+        <translation>Permanent</translation>
+    </message>
+    <message>
+        <source>#Relay %1</source>
+        <translation>Relais %1</translation>
+    </message>
+    <message>
+        <source>#ResetRelays</source>
+        <translation>Réinitialiser les relais</translation>
+    </message>
+    <message>
+        <source>#SignalBehaviour</source>
+        <translation>Signal</translation>
+    </message>
+    <message>
+        <source>#SignalDuration</source>
+        <translation>Durée du signal</translation>
+    </message>
+    <message>
+        <source>#SwitchingBehaviour</source>
+        <translation>Commutation</translation>
+    </message>
+    <message>
+        <source>#Timed</source>
+        <translation>Temporisé</translation>
+    </message>
+    <message>
+        <source>#s</source>
+        <translation>s</translation>
+    </message>
+</context>
+<context>
+    <name>SensorModuleConfiguration</name>
+    <message>
+        <source>#AfterTenSeconds</source>
+        <translation>Après 10 secondes</translation>
+    </message>
+    <message>
+        <source>#AlarmReset</source>
+        <translation>Réinitialisation de l’alarme</translation>
+    </message>
+    <message>
+        <source>#AlarmResetBy</source>
+        <translation>Alarme réinitialisée par</translation>
+    </message>
+    <message>
+        <source>#AlarmResetTakesEffect</source>
+        <translation>Réinitialisation effective</translation>
+    </message>
+    <message>
+        <source>#BreakGlassUnitClose</source>
+        <translation>FERMER au déclencheur manuel</translation>
+    </message>
+    <message>
+        <source>#BreakGlassUnitCloseAndFrontButton</source>
+        <translation>FERMER au déclencheur manuel et bouton en façade</translation>
+    </message>
+    <message>
+        <source>#BreakGlassUnits</source>
+        <translation>Déclencheurs manuels</translation>
+    </message>
+    <message>
+        <source>#ControlVoltage</source>
+        <translation>Tension de commande</translation>
+    </message>
+    <message>
+        <source>#EmergencyCloseDeadman</source>
+        <translation>Fermeture d’urgence en homme mort</translation>
+    </message>
+    <message>
+        <source>#FailureLed</source>
+        <translation>LED de défaut</translation>
+    </message>
+    <message>
+        <source>#FireAlarmPanelLineOne</source>
+        <translation>Ligne 1 comme entrée de centrale incendie</translation>
+    </message>
+    <message>
+        <source>#FireAlarmPanelLineTwo</source>
+        <translation>Ligne 2 comme entrée de centrale incendie</translation>
+    </message>
+    <message>
+        <source>#FrontButton</source>
+        <translation>Bouton en façade</translation>
+    </message>
+    <message>
+        <source>#Immediately</source>
+        <translation>Immédiatement</translation>
+    </message>
+    <message>
+        <source>#Maintenance</source>
+        <translation>Maintenance</translation>
+    </message>
+    <message>
+        <source>#MaintenanceBlocksVentilation</source>
+        <translation>La maintenance bloque la ventilation</translation>
+    </message>
+    <message>
+        <source>#MaintenanceDue</source>
+        <translation>Maintenance prévue le</translation>
+    </message>
+    <message>
+        <source>#MaintenanceEnabled</source>
+        <translation>Date de maintenance active</translation>
+    </message>
+    <message>
+        <source>#MaintenanceLed</source>
+        <translation>LED de maintenance</translation>
+    </message>
+    <message>
+        <source>#MaintenanceLedFlashes</source>
+        <translation>La maintenance fait clignoter une LED</translation>
+    </message>
+    <message>
+        <source>#MaintenanceSwitchesContact</source>
+        <translation>La maintenance commute le contact de signalisation</translation>
+    </message>
+    <message>
+        <source>#Off</source>
+        <translation>Arrêt</translation>
+    </message>
+    <message>
+        <source>#OperationLed</source>
+        <translation>LED de fonctionnement</translation>
+    </message>
+    <message>
+        <source>#ShowFailure</source>
+        <translation>Afficher le défaut</translation>
+    </message>
+    <message>
+        <source>#ShowFailureAndEvaluateSmokeDetectors</source>
+        <translation>Afficher le défaut et évaluer les détecteurs de fumée</translation>
+    </message>
+    <message>
+        <source>#ShowFailureAndTriggerShev</source>
+        <translation>Afficher le défaut et déclencher le désenfumage</translation>
+    </message>
+    <message>
+        <source>#SmokeDetectorResetBy</source>
+        <translation>Détecteurs de fumée réinitialisés par</translation>
+    </message>
+    <message>
+        <source>#SmokeDetectors</source>
+        <translation>Détecteurs de fumée</translation>
+    </message>
+    <message>
+        <source>#StateSwitches</source>
+        <translation>État des interrupteurs d’aération</translation>
+    </message>
+    <message>
+        <source>#SurveillanceEmergencyClose</source>
+        <translation>Surveillance fermeture d’urgence</translation>
+    </message>
+    <message>
+        <source>#SurveillanceEmergencyOpen</source>
+        <translation>Surveillance ouverture d’urgence</translation>
+    </message>
+    <message>
+        <source>#SurveillanceLineOne</source>
+        <translation>Surveillance ligne 1</translation>
+    </message>
+    <message>
+        <source>#SurveillanceLineTwo</source>
+        <translation>Surveillance ligne 2</translation>
+    </message>
+    <message>
+        <source>#UnitLog</source>
+        <translation>Journal des événements de la centrale</translation>
+    </message>
+    <message>
+        <source>#VentSwitchClose</source>
+        <translation>Interrupteur d’aération fermer</translation>
+    </message>
+    <message>
+        <source>#VentSwitchOpen</source>
+        <translation>Interrupteur d’aération ouvrir</translation>
+    </message>
+    <message>
+        <source>#VentSwitches</source>
+        <translation>Interrupteurs d’aération</translation>
+    </message>
+    <message>
+        <source>#VoltageEmergencyClose</source>
+        <translation>Tension fermeture d’urgence</translation>
+    </message>
+    <message>
+        <source>#VoltageEmergencyOpen</source>
+        <translation>Tension ouverture d’urgence</translation>
+    </message>
+    <message>
+        <source>#VoltageSmokeDetectorOne</source>
+        <translation>Tension détecteur de fumée 1</translation>
+    </message>
+    <message>
+        <source>#VoltageSmokeDetectorTwo</source>
+        <translation>Tension détecteur de fumée 2</translation>
+    </message>
+</context>
+<context>
+    <name>WeatherModuleConfiguration</name>
+    <message>
+        <source>#ClosingContact</source>
+        <translation>Contact à fermeture</translation>
+    </message>
+    <message>
+        <source>#CurrentWindDirection</source>
+        <translation>Direction actuelle du vent</translation>
+    </message>
+    <message>
+        <source>#Deactivated</source>
+        <translation>Désactivé</translation>
+    </message>
+    <message>
+        <source>#HighThreshold</source>
+        <translation>Seuil haut</translation>
+    </message>
+    <message>
+        <source>#LowerThreshold</source>
+        <translation>Seuil bas</translation>
+    </message>
+    <message>
+        <source>#MainWindDirection</source>
+        <translation>Direction principale du vent</translation>
+    </message>
+    <message>
+        <source>#MiddleThreshold</source>
+        <translation>Seuil moyen</translation>
+    </message>
+    <message>
+        <source>#Rain</source>
+        <translation>Pluie</translation>
+    </message>
+    <message>
+        <source>#RainDetector</source>
+        <translation>Détecteur de pluie</translation>
+    </message>
+    <message>
+        <source>#RainSensor</source>
+        <translation>Entrée pluie</translation>
+    </message>
+    <message>
+        <source>#Sensors</source>
+        <translation>Capteurs</translation>
+    </message>
+    <message>
+        <source>#SwitchOffDelay</source>
+        <translation>Délai de désactivation</translation>
+    </message>
+    <message>
+        <source>#SwitchOnDelay</source>
+        <translation>Délai d’activation</translation>
+    </message>
+    <message>
+        <source>#WindDirectionSensor</source>
+        <translation>Capteur de direction du vent installé</translation>
+    </message>
+    <message>
+        <source>#WindSensor</source>
+        <translation>Entrée vent</translation>
+    </message>
+    <message>
+        <source>#WindSpeed</source>
+        <translation>Vitesse du vent</translation>
+    </message>
+    <message>
+        <source>#WindSpeedSensor</source>
+        <translation>Anémomètre</translation>
+    </message>
+    <message>
+        <source>#WindThresholds</source>
+        <translation>Seuils de vent</translation>
+    </message>
+    <message>
+        <source>#m/s</source>
+        <translation>m/s</translation>
+    </message>
+    <message>
+        <source>#s</source>
+        <translation>s</translation>
+    </message>
+</context>
 </TS>

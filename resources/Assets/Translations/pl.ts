@@ -4443,4 +4443,858 @@ Do aktualizacji użyj połączenia USB.</translation>
         <translation>Wczytaj domyślne grupy pogodowe</translation>
     </message>
 </context>
+<context>
+    <name>ConfigurationForm</name>
+    <message>
+        <source>#Wink</source>
+        <translation>Mignij diodami modułu</translation>
+    </message>
+</context>
+<context>
+    <name>DriveBehaviour</name>
+    <message>
+        <source>#AllowedWindDirections</source>
+        <translation>Dozwolone kierunki wiatru</translation>
+    </message>
+    <message>
+        <source>#BuildingControlSystem</source>
+        <translation>System zarządzania budynkiem</translation>
+    </message>
+    <message>
+        <source>#DriveLine</source>
+        <translation>Linia napędów</translation>
+    </message>
+    <message>
+        <source>#GasPressure</source>
+        <translation>Ciśnienie gazu</translation>
+    </message>
+    <message>
+        <source>#IgnoreBlockingContactAfter</source>
+        <translation>Ignoruj styk blokady po</translation>
+    </message>
+    <message>
+        <source>#KnxMode</source>
+        <translation>Tryb KNX</translation>
+    </message>
+    <message>
+        <source>#MagneticClamp</source>
+        <translation>Trzymacz elektromagnetyczny</translation>
+    </message>
+    <message>
+        <source>#OperationMode</source>
+        <translation>Tryb pracy</translation>
+    </message>
+    <message>
+        <source>#RestoreLowerPriorities</source>
+        <translation>Przywróć niższe priorytety</translation>
+    </message>
+    <message>
+        <source>#Retriggering</source>
+        <translation>Ponowne wyzwalanie</translation>
+    </message>
+    <message>
+        <source>#SmokeExhaust</source>
+        <translation>Oddymianie</translation>
+    </message>
+    <message>
+        <source>#Standard</source>
+        <translation>Standardowy</translation>
+    </message>
+    <message>
+        <source>#VentSwitchClose</source>
+        <translation>Przycisk przewietrzania zamknij</translation>
+    </message>
+    <message>
+        <source>#VentSwitchOpen</source>
+        <translation>Przycisk przewietrzania otwórz</translation>
+    </message>
+    <message>
+        <source>#VentSwitches</source>
+        <translation>Przyciski przewietrzania</translation>
+    </message>
+    <message>
+        <source>#s</source>
+        <translation>s</translation>
+    </message>
+</context>
+<context>
+    <name>DriveModuleConfiguration</name>
+    <message>
+        <source>#BlockContact1</source>
+        <translation>Styk blokady 1</translation>
+    </message>
+    <message>
+        <source>#BlockContact2</source>
+        <translation>Styk blokady 2</translation>
+    </message>
+    <message>
+        <source>#ControlVoltage</source>
+        <translation>Napięcie sterujące</translation>
+    </message>
+    <message>
+        <source>#DriveLineMonitoring</source>
+        <translation>Nadzór linii</translation>
+    </message>
+    <message>
+        <source>#GasPressurePulse</source>
+        <translation>Impuls ciśnienia gazu</translation>
+    </message>
+    <message>
+        <source>#NumberOfCycles</source>
+        <translation>Liczba cykli</translation>
+    </message>
+    <message>
+        <source>#OffDelay</source>
+        <translation>Czas wyłączenia</translation>
+    </message>
+    <message>
+        <source>#OnDelay</source>
+        <translation>Opóźnienie startu</translation>
+    </message>
+    <message>
+        <source>#RunningTimes</source>
+        <translation>Czasy pracy</translation>
+    </message>
+    <message>
+        <source>#ShevRuntime</source>
+        <translation>Czas pracy przy alarmie</translation>
+    </message>
+    <message>
+        <source>#StateDriveLine</source>
+        <translation>Stan linii napędów</translation>
+    </message>
+    <message>
+        <source>#StateSwitch</source>
+        <translation>Stan przycisku przewietrzania</translation>
+    </message>
+    <message>
+        <source>#TurnDelay</source>
+        <translation>Opóźnienie zmiany kierunku</translation>
+    </message>
+    <message>
+        <source>#VentRuntime</source>
+        <translation>Czas pracy przewietrzania</translation>
+    </message>
+    <message>
+        <source>#WiringState</source>
+        <translation>Stan okablowania</translation>
+    </message>
+    <message>
+        <source>#s</source>
+        <translation>s</translation>
+    </message>
+</context>
+<context>
+    <name>IntelligentDriveModuleConfiguration</name>
+    <message>
+        <source>#AnalogInput</source>
+        <translation>Wejście analogowe</translation>
+    </message>
+    <message>
+        <source>#AnalogInput1</source>
+        <translation>Wejście analogowe 1</translation>
+    </message>
+    <message>
+        <source>#AnalogInput2</source>
+        <translation>Wejście analogowe 2</translation>
+    </message>
+    <message>
+        <source>#ControlVoltage</source>
+        <translation>Napięcie sterujące</translation>
+    </message>
+    <message>
+        <source>#CurrentDriveLineState</source>
+        <translation>Stan linii napędów</translation>
+    </message>
+    <message>
+        <source>#CurrentDriveLineVoltage</source>
+        <translation>Napięcie linii napędów</translation>
+    </message>
+    <message>
+        <source>#Devices</source>
+        <translation>Urządzenia</translation>
+    </message>
+    <message>
+        <source>#Hysteresis</source>
+        <translation>Histereza</translation>
+    </message>
+    <message>
+        <source>#LowerThreshold</source>
+        <translation>Próg dolny</translation>
+    </message>
+    <message>
+        <source>#Position</source>
+        <translation>Pozycja</translation>
+    </message>
+    <message>
+        <source>#SignalInput1</source>
+        <translation>Wejście sygnałowe 1</translation>
+    </message>
+    <message>
+        <source>#SignalInput2</source>
+        <translation>Wejście sygnałowe 2</translation>
+    </message>
+    <message>
+        <source>#State</source>
+        <translation>Stan</translation>
+    </message>
+    <message>
+        <source>#Stroke %1</source>
+        <translation>Skok %1</translation>
+    </message>
+    <message>
+        <source>#StrokeEvaluation</source>
+        <translation>Ocena skoku</translation>
+    </message>
+    <message>
+        <source>#TeachDriveLine</source>
+        <translation>Ucz linię napędów</translation>
+    </message>
+    <message>
+        <source>#UpperThreshold</source>
+        <translation>Próg górny</translation>
+    </message>
+    <message>
+        <source>#UseAnalogInput</source>
+        <translation>Używaj wejścia analogowego</translation>
+    </message>
+    <message>
+        <source>#UseStrokeEvaluation</source>
+        <translation>Używaj oceny skoku</translation>
+    </message>
+    <message>
+        <source>#V</source>
+        <translation>V</translation>
+    </message>
+    <message>
+        <source>#VentSwitch</source>
+        <translation>Przycisk przewietrzania</translation>
+    </message>
+    <message>
+        <source>#WiringsState</source>
+        <translation>Stan okablowania</translation>
+    </message>
+</context>
+<context>
+    <name>ItemWindDirections</name>
+    <message>
+        <source>#East</source>
+        <translation>Wschód</translation>
+    </message>
+    <message>
+        <source>#North</source>
+        <translation>Północ</translation>
+    </message>
+    <message>
+        <source>#NorthEast</source>
+        <translation>Północny wschód</translation>
+    </message>
+    <message>
+        <source>#NorthWest</source>
+        <translation>Północny zachód</translation>
+    </message>
+    <message>
+        <source>#South</source>
+        <translation>Południe</translation>
+    </message>
+    <message>
+        <source>#SouthEast</source>
+        <translation>Południowy wschód</translation>
+    </message>
+    <message>
+        <source>#SouthWest</source>
+        <translation>Południowy zachód</translation>
+    </message>
+    <message>
+        <source>#West</source>
+        <translation>Zachód</translation>
+    </message>
+</context>
+<context>
+    <name>KantrixModuleConfiguration</name>
+    <message>
+        <source>#Behaviour</source>
+        <translation>Zachowanie</translation>
+    </message>
+    <message>
+        <source>#ClosingSelfSustains</source>
+        <translation>Zamykanie z podtrzymaniem</translation>
+    </message>
+    <message>
+        <source>#Elements</source>
+        <translation>Elementy</translation>
+    </message>
+    <message>
+        <source>#ExpectedWindowCount</source>
+        <translation>Oczekiwana liczba okien</translation>
+    </message>
+    <message>
+        <source>#OpeningSelfSustains</source>
+        <translation>Otwieranie z podtrzymaniem</translation>
+    </message>
+    <message>
+        <source>#PowerManagement</source>
+        <translation>Zarządzanie energią</translation>
+    </message>
+    <message>
+        <source>#VentSwitch %1</source>
+        <translation>Przycisk przewietrzania %1</translation>
+    </message>
+</context>
+<context>
+    <name>KnxModuleConfiguration</name>
+    <message>
+        <source>#AnalogInput1</source>
+        <translation>Wejście analogowe 1</translation>
+    </message>
+    <message>
+        <source>#AnalogInputFive</source>
+        <translation>Wejście analogowe 5</translation>
+    </message>
+    <message>
+        <source>#AnalogInputFour</source>
+        <translation>Wejście analogowe 4</translation>
+    </message>
+    <message>
+        <source>#AnalogInputSix</source>
+        <translation>Wejście analogowe 6</translation>
+    </message>
+    <message>
+        <source>#AnalogInputThree</source>
+        <translation>Wejście analogowe 3</translation>
+    </message>
+    <message>
+        <source>#AnalogInputTwo</source>
+        <translation>Wejście analogowe 2</translation>
+    </message>
+    <message>
+        <source>#ControlVoltage</source>
+        <translation>Napięcie sterujące</translation>
+    </message>
+    <message>
+        <source>#CyclesRelay1</source>
+        <translation>Cykle przekaźnika 1</translation>
+    </message>
+    <message>
+        <source>#CyclesRelay2</source>
+        <translation>Cykle przekaźnika 2</translation>
+    </message>
+    <message>
+        <source>#CyclesRelay3</source>
+        <translation>Cykle przekaźnika 3</translation>
+    </message>
+    <message>
+        <source>#StateRelay1</source>
+        <translation>Stan przekaźnika 1</translation>
+    </message>
+    <message>
+        <source>#StateRelay2</source>
+        <translation>Stan przekaźnika 2</translation>
+    </message>
+    <message>
+        <source>#StateRelay3</source>
+        <translation>Stan przekaźnika 3</translation>
+    </message>
+</context>
+<context>
+    <name>LiveValues</name>
+    <message>
+        <source>#LiveData</source>
+        <translation>Dane na żywo</translation>
+    </message>
+</context>
+<context>
+    <name>NotificationContact</name>
+    <message>
+        <source>#Blocking</source>
+        <translation>Blokuje</translation>
+    </message>
+    <message>
+        <source>#BlocksClosing</source>
+        <translation>Blokuje zamykanie</translation>
+    </message>
+    <message>
+        <source>#BlocksOpening</source>
+        <translation>Blokuje otwieranie</translation>
+    </message>
+    <message>
+        <source>#GroupBlocking</source>
+        <translation>Grupa</translation>
+    </message>
+    <message>
+        <source>#Inverted</source>
+        <translation>Odwrócony</translation>
+    </message>
+    <message>
+        <source>#ModuleBlocking</source>
+        <translation>Moduł</translation>
+    </message>
+    <message>
+        <source>#NotificationContact %1</source>
+        <translation>Styk sygnalizacyjny %1</translation>
+    </message>
+</context>
+<context>
+    <name>PowerModuleConfiguration</name>
+    <message>
+        <source>#AllowVentilation</source>
+        <translation>Zezwól na przewietrzanie</translation>
+    </message>
+    <message>
+        <source>#Battery</source>
+        <translation>Akumulator</translation>
+    </message>
+    <message>
+        <source>#BatteryFailureBehaviour</source>
+        <translation>Przy awarii akumulatora</translation>
+    </message>
+    <message>
+        <source>#BatteryMonitoring</source>
+        <translation>Nadzór akumulatora</translation>
+    </message>
+    <message>
+        <source>#BatteryStatus</source>
+        <translation>Stan akumulatora</translation>
+    </message>
+    <message>
+        <source>#BatteryType</source>
+        <translation>Typ akumulatora</translation>
+    </message>
+    <message>
+        <source>#ChargePhaseDuration</source>
+        <translation>Czas fazy ładowania</translation>
+    </message>
+    <message>
+        <source>#ChargingCurrentOne</source>
+        <translation>Prąd ładowania 1</translation>
+    </message>
+    <message>
+        <source>#ChargingCurrentTwo</source>
+        <translation>Prąd ładowania 2</translation>
+    </message>
+    <message>
+        <source>#CloseAllWindows</source>
+        <translation>Zamknij wszystkie okna</translation>
+    </message>
+    <message>
+        <source>#CloseVentilation</source>
+        <translation>Zamknij przewietrzanie</translation>
+    </message>
+    <message>
+        <source>#CloseWindows</source>
+        <translation>Zamknij okna</translation>
+    </message>
+    <message>
+        <source>#Fuses</source>
+        <translation>Bezpieczniki</translation>
+    </message>
+    <message>
+        <source>#Monitoring</source>
+        <translation>Nadzór</translation>
+    </message>
+    <message>
+        <source>#NoChanges</source>
+        <translation>Bez zmian</translation>
+    </message>
+    <message>
+        <source>#OpenAllWindows</source>
+        <translation>Otwórz wszystkie okna</translation>
+    </message>
+    <message>
+        <source>#OpenVentilation</source>
+        <translation>Otwórz przewietrzanie</translation>
+    </message>
+    <message>
+        <source>#OpenWindows</source>
+        <translation>Otwórz okna</translation>
+    </message>
+    <message>
+        <source>#PmeCount</source>
+        <translation>Liczba modułów PME</translation>
+    </message>
+    <message>
+        <source>#PowerBattery</source>
+        <translation>Prąd akumulatora</translation>
+    </message>
+    <message>
+        <source>#PowerFailureBehaviour</source>
+        <translation>Przy zaniku sieci</translation>
+    </message>
+    <message>
+        <source>#PowerFailureDelay</source>
+        <translation>Opóźnienie przy zaniku sieci</translation>
+    </message>
+    <message>
+        <source>#PowerSavingMode</source>
+        <translation>Tryb oszczędzania energii</translation>
+    </message>
+    <message>
+        <source>#PowerSupplyMonitoring</source>
+        <translation>Nadzór sieci</translation>
+    </message>
+    <message>
+        <source>#Temperature</source>
+        <translation>Temperatura</translation>
+    </message>
+    <message>
+        <source>#VoltageBattery</source>
+        <translation>Napięcie akumulatora</translation>
+    </message>
+    <message>
+        <source>#VoltagePowerSupply</source>
+        <translation>Napięcie zasilacza</translation>
+    </message>
+    <message>
+        <source>#s</source>
+        <translation>s</translation>
+    </message>
+</context>
+<context>
+    <name>RelayModuleConfiguration</name>
+    <message>
+        <source>#ControlVoltage</source>
+        <translation>Napięcie sterujące</translation>
+    </message>
+    <message>
+        <source>#CyclesRelay1</source>
+        <translation>Cykle przekaźnika 1</translation>
+    </message>
+    <message>
+        <source>#CyclesRelay2</source>
+        <translation>Cykle przekaźnika 2</translation>
+    </message>
+    <message>
+        <source>#CyclesRelay3</source>
+        <translation>Cykle przekaźnika 3</translation>
+    </message>
+    <message>
+        <source>#CyclesRelay4</source>
+        <translation>Cykle przekaźnika 4</translation>
+    </message>
+    <message>
+        <source>#CyclesRelay5</source>
+        <translation>Cykle przekaźnika 5</translation>
+    </message>
+    <message>
+        <source>#CyclesRelay6</source>
+        <translation>Cykle przekaźnika 6</translation>
+    </message>
+    <message>
+        <source>#StateRelay1</source>
+        <translation>Stan przekaźnika 1</translation>
+    </message>
+    <message>
+        <source>#StateRelay2</source>
+        <translation>Stan przekaźnika 2</translation>
+    </message>
+    <message>
+        <source>#StateRelay3</source>
+        <translation>Stan przekaźnika 3</translation>
+    </message>
+    <message>
+        <source>#StateRelay4</source>
+        <translation>Stan przekaźnika 4</translation>
+    </message>
+    <message>
+        <source>#StateRelay5</source>
+        <translation>Stan przekaźnika 5</translation>
+    </message>
+    <message>
+        <source>#StateRelay6</source>
+        <translation>Stan przekaźnika 6</translation>
+    </message>
+</context>
+<context>
+    <name>RelaySettings</name>
+    <message>
+        <source>#Collected</source>
+        <translation>Zbiorczo</translation>
+    </message>
+    <message>
+        <source>#LastWins</source>
+        <translation>Ostatni wygrywa</translation>
+    </message>
+    <message>
+        <source>#Permanent</source>
+        <translation>Stały</translation>
+    </message>
+    <message>
+        <source>#Relay %1</source>
+        <translation>Przekaźnik %1</translation>
+    </message>
+    <message>
+        <source>#ResetRelays</source>
+        <translation>Kasuj przekaźniki</translation>
+    </message>
+    <message>
+        <source>#SignalBehaviour</source>
+        <translation>Sygnał</translation>
+    </message>
+    <message>
+        <source>#SignalDuration</source>
+        <translation>Czas sygnału</translation>
+    </message>
+    <message>
+        <source>#SwitchingBehaviour</source>
+        <translation>Przełączanie</translation>
+    </message>
+    <message>
+        <source>#Timed</source>
+        <translation>Czasowy</translation>
+    </message>
+    <message>
+        <source>#s</source>
+        <translation>s</translation>
+    </message>
+</context>
+<context>
+    <name>SensorModuleConfiguration</name>
+    <message>
+        <source>#AfterTenSeconds</source>
+        <translation>Po 10 sekundach</translation>
+    </message>
+    <message>
+        <source>#AlarmReset</source>
+        <translation>Kasowanie alarmu</translation>
+    </message>
+    <message>
+        <source>#AlarmResetBy</source>
+        <translation>Alarm kasowany przez</translation>
+    </message>
+    <message>
+        <source>#AlarmResetTakesEffect</source>
+        <translation>Kasowanie działa</translation>
+    </message>
+    <message>
+        <source>#BreakGlassUnitClose</source>
+        <translation>ZAMKNIJ na przycisku pożarowym</translation>
+    </message>
+    <message>
+        <source>#BreakGlassUnitCloseAndFrontButton</source>
+        <translation>ZAMKNIJ na przycisku pożarowym i przycisk na panelu</translation>
+    </message>
+    <message>
+        <source>#BreakGlassUnits</source>
+        <translation>Przyciski pożarowe</translation>
+    </message>
+    <message>
+        <source>#ControlVoltage</source>
+        <translation>Napięcie sterujące</translation>
+    </message>
+    <message>
+        <source>#EmergencyCloseDeadman</source>
+        <translation>Awaryjne zamknięcie jako czuwak</translation>
+    </message>
+    <message>
+        <source>#FailureLed</source>
+        <translation>Dioda awarii</translation>
+    </message>
+    <message>
+        <source>#FireAlarmPanelLineOne</source>
+        <translation>Linia 1 jako wejście centrali pożarowej</translation>
+    </message>
+    <message>
+        <source>#FireAlarmPanelLineTwo</source>
+        <translation>Linia 2 jako wejście centrali pożarowej</translation>
+    </message>
+    <message>
+        <source>#FrontButton</source>
+        <translation>Przycisk na panelu</translation>
+    </message>
+    <message>
+        <source>#Immediately</source>
+        <translation>Natychmiast</translation>
+    </message>
+    <message>
+        <source>#Maintenance</source>
+        <translation>Konserwacja</translation>
+    </message>
+    <message>
+        <source>#MaintenanceBlocksVentilation</source>
+        <translation>Konserwacja blokuje przewietrzanie</translation>
+    </message>
+    <message>
+        <source>#MaintenanceDue</source>
+        <translation>Termin konserwacji</translation>
+    </message>
+    <message>
+        <source>#MaintenanceEnabled</source>
+        <translation>Termin konserwacji aktywny</translation>
+    </message>
+    <message>
+        <source>#MaintenanceLed</source>
+        <translation>Dioda konserwacji</translation>
+    </message>
+    <message>
+        <source>#MaintenanceLedFlashes</source>
+        <translation>Konserwacja miga diodą</translation>
+    </message>
+    <message>
+        <source>#MaintenanceSwitchesContact</source>
+        <translation>Konserwacja przełącza styk sygnalizacyjny</translation>
+    </message>
+    <message>
+        <source>#Off</source>
+        <translation>Wył.</translation>
+    </message>
+    <message>
+        <source>#OperationLed</source>
+        <translation>Dioda pracy</translation>
+    </message>
+    <message>
+        <source>#ShowFailure</source>
+        <translation>Pokaż awarię</translation>
+    </message>
+    <message>
+        <source>#ShowFailureAndEvaluateSmokeDetectors</source>
+        <translation>Pokaż awarię i oceniaj czujki dymu</translation>
+    </message>
+    <message>
+        <source>#ShowFailureAndTriggerShev</source>
+        <translation>Pokaż awarię i wyzwól oddymianie</translation>
+    </message>
+    <message>
+        <source>#SmokeDetectorResetBy</source>
+        <translation>Czujki dymu kasowane przez</translation>
+    </message>
+    <message>
+        <source>#SmokeDetectors</source>
+        <translation>Czujki dymu</translation>
+    </message>
+    <message>
+        <source>#StateSwitches</source>
+        <translation>Stan przycisków przewietrzania</translation>
+    </message>
+    <message>
+        <source>#SurveillanceEmergencyClose</source>
+        <translation>Nadzór awaryjnego zamknięcia</translation>
+    </message>
+    <message>
+        <source>#SurveillanceEmergencyOpen</source>
+        <translation>Nadzór awaryjnego otwarcia</translation>
+    </message>
+    <message>
+        <source>#SurveillanceLineOne</source>
+        <translation>Nadzór linii 1</translation>
+    </message>
+    <message>
+        <source>#SurveillanceLineTwo</source>
+        <translation>Nadzór linii 2</translation>
+    </message>
+    <message>
+        <source>#UnitLog</source>
+        <translation>Dziennik zdarzeń centrali</translation>
+    </message>
+    <message>
+        <source>#VentSwitchClose</source>
+        <translation>Przycisk przewietrzania zamknij</translation>
+    </message>
+    <message>
+        <source>#VentSwitchOpen</source>
+        <translation>Przycisk przewietrzania otwórz</translation>
+    </message>
+    <message>
+        <source>#VentSwitches</source>
+        <translation>Przyciski przewietrzania</translation>
+    </message>
+    <message>
+        <source>#VoltageEmergencyClose</source>
+        <translation>Napięcie awaryjnego zamknięcia</translation>
+    </message>
+    <message>
+        <source>#VoltageEmergencyOpen</source>
+        <translation>Napięcie awaryjnego otwarcia</translation>
+    </message>
+    <message>
+        <source>#VoltageSmokeDetectorOne</source>
+        <translation>Napięcie czujki dymu 1</translation>
+    </message>
+    <message>
+        <source>#VoltageSmokeDetectorTwo</source>
+        <translation>Napięcie czujki dymu 2</translation>
+    </message>
+</context>
+<context>
+    <name>WeatherModuleConfiguration</name>
+    <message>
+        <source>#ClosingContact</source>
+        <translation>Styk zwierny</translation>
+    </message>
+    <message>
+        <source>#CurrentWindDirection</source>
+        <translation>Aktualny kierunek wiatru</translation>
+    </message>
+    <message>
+        <source>#Deactivated</source>
+        <translation>Wyłączony</translation>
+    </message>
+    <message>
+        <source>#HighThreshold</source>
+        <translation>Próg górny</translation>
+    </message>
+    <message>
+        <source>#LowerThreshold</source>
+        <translation>Próg dolny</translation>
+    </message>
+    <message>
+        <source>#MainWindDirection</source>
+        <translation>Główny kierunek wiatru</translation>
+    </message>
+    <message>
+        <source>#MiddleThreshold</source>
+        <translation>Próg środkowy</translation>
+    </message>
+    <message>
+        <source>#Rain</source>
+        <translation>Deszcz</translation>
+    </message>
+    <message>
+        <source>#RainDetector</source>
+        <translation>Czujnik deszczu</translation>
+    </message>
+    <message>
+        <source>#RainSensor</source>
+        <translation>Wejście deszczu</translation>
+    </message>
+    <message>
+        <source>#Sensors</source>
+        <translation>Czujniki</translation>
+    </message>
+    <message>
+        <source>#SwitchOffDelay</source>
+        <translation>Opóźnienie wyłączenia</translation>
+    </message>
+    <message>
+        <source>#SwitchOnDelay</source>
+        <translation>Opóźnienie włączenia</translation>
+    </message>
+    <message>
+        <source>#WindDirectionSensor</source>
+        <translation>Zainstalowany czujnik kierunku wiatru</translation>
+    </message>
+    <message>
+        <source>#WindSensor</source>
+        <translation>Wejście wiatru</translation>
+    </message>
+    <message>
+        <source>#WindSpeed</source>
+        <translation>Prędkość wiatru</translation>
+    </message>
+    <message>
+        <source>#WindSpeedSensor</source>
+        <translation>Czujnik prędkości wiatru</translation>
+    </message>
+    <message>
+        <source>#WindThresholds</source>
+        <translation>Progi wiatru</translation>
+    </message>
+    <message>
+        <source>#m/s</source>
+        <translation>m/s</translation>
+    </message>
+    <message>
+        <source>#s</source>
+        <translation>s</translation>
+    </message>
+</context>
 </TS>

@@ -4443,4 +4443,858 @@ Please use a USB connection to update the firmware.</source>
         <translation>Загрузить погодные группы по умолчанию</translation>
     </message>
 </context>
+<context>
+    <name>ConfigurationForm</name>
+    <message>
+        <source>#Wink</source>
+        <translation>Мигнуть светодиодами модуля</translation>
+    </message>
+</context>
+<context>
+    <name>DriveBehaviour</name>
+    <message>
+        <source>#AllowedWindDirections</source>
+        <translation>Допустимые направления ветра</translation>
+    </message>
+    <message>
+        <source>#BuildingControlSystem</source>
+        <translation>Система управления зданием</translation>
+    </message>
+    <message>
+        <source>#DriveLine</source>
+        <translation>Линия приводов</translation>
+    </message>
+    <message>
+        <source>#GasPressure</source>
+        <translation>Газовое давление</translation>
+    </message>
+    <message>
+        <source>#IgnoreBlockingContactAfter</source>
+        <translation>Игнорировать контакт блокировки через</translation>
+    </message>
+    <message>
+        <source>#KnxMode</source>
+        <translation>Режим KNX</translation>
+    </message>
+    <message>
+        <source>#MagneticClamp</source>
+        <translation>Электромагнитный фиксатор</translation>
+    </message>
+    <message>
+        <source>#OperationMode</source>
+        <translation>Режим работы</translation>
+    </message>
+    <message>
+        <source>#RestoreLowerPriorities</source>
+        <translation>Восстанавливать низшие приоритеты</translation>
+    </message>
+    <message>
+        <source>#Retriggering</source>
+        <translation>Повторный запуск</translation>
+    </message>
+    <message>
+        <source>#SmokeExhaust</source>
+        <translation>Дымоудаление</translation>
+    </message>
+    <message>
+        <source>#Standard</source>
+        <translation>Стандартный</translation>
+    </message>
+    <message>
+        <source>#VentSwitchClose</source>
+        <translation>Кнопка проветривания закрыть</translation>
+    </message>
+    <message>
+        <source>#VentSwitchOpen</source>
+        <translation>Кнопка проветривания открыть</translation>
+    </message>
+    <message>
+        <source>#VentSwitches</source>
+        <translation>Кнопки проветривания</translation>
+    </message>
+    <message>
+        <source>#s</source>
+        <translation>с</translation>
+    </message>
+</context>
+<context>
+    <name>DriveModuleConfiguration</name>
+    <message>
+        <source>#BlockContact1</source>
+        <translation>Контакт блокировки 1</translation>
+    </message>
+    <message>
+        <source>#BlockContact2</source>
+        <translation>Контакт блокировки 2</translation>
+    </message>
+    <message>
+        <source>#ControlVoltage</source>
+        <translation>Управляющее напряжение</translation>
+    </message>
+    <message>
+        <source>#DriveLineMonitoring</source>
+        <translation>Контроль линии</translation>
+    </message>
+    <message>
+        <source>#GasPressurePulse</source>
+        <translation>Импульс газового давления</translation>
+    </message>
+    <message>
+        <source>#NumberOfCycles</source>
+        <translation>Количество циклов</translation>
+    </message>
+    <message>
+        <source>#OffDelay</source>
+        <translation>Время отключения</translation>
+    </message>
+    <message>
+        <source>#OnDelay</source>
+        <translation>Задержка включения</translation>
+    </message>
+    <message>
+        <source>#RunningTimes</source>
+        <translation>Время работы</translation>
+    </message>
+    <message>
+        <source>#ShevRuntime</source>
+        <translation>Время работы при тревоге</translation>
+    </message>
+    <message>
+        <source>#StateDriveLine</source>
+        <translation>Состояние линии приводов</translation>
+    </message>
+    <message>
+        <source>#StateSwitch</source>
+        <translation>Состояние кнопки проветривания</translation>
+    </message>
+    <message>
+        <source>#TurnDelay</source>
+        <translation>Задержка реверса</translation>
+    </message>
+    <message>
+        <source>#VentRuntime</source>
+        <translation>Время работы проветривания</translation>
+    </message>
+    <message>
+        <source>#WiringState</source>
+        <translation>Состояние проводки</translation>
+    </message>
+    <message>
+        <source>#s</source>
+        <translation>с</translation>
+    </message>
+</context>
+<context>
+    <name>IntelligentDriveModuleConfiguration</name>
+    <message>
+        <source>#AnalogInput</source>
+        <translation>Аналоговый вход</translation>
+    </message>
+    <message>
+        <source>#AnalogInput1</source>
+        <translation>Аналоговый вход 1</translation>
+    </message>
+    <message>
+        <source>#AnalogInput2</source>
+        <translation>Аналоговый вход 2</translation>
+    </message>
+    <message>
+        <source>#ControlVoltage</source>
+        <translation>Управляющее напряжение</translation>
+    </message>
+    <message>
+        <source>#CurrentDriveLineState</source>
+        <translation>Состояние линии приводов</translation>
+    </message>
+    <message>
+        <source>#CurrentDriveLineVoltage</source>
+        <translation>Напряжение линии приводов</translation>
+    </message>
+    <message>
+        <source>#Devices</source>
+        <translation>Устройства</translation>
+    </message>
+    <message>
+        <source>#Hysteresis</source>
+        <translation>Гистерезис</translation>
+    </message>
+    <message>
+        <source>#LowerThreshold</source>
+        <translation>Нижний порог</translation>
+    </message>
+    <message>
+        <source>#Position</source>
+        <translation>Положение</translation>
+    </message>
+    <message>
+        <source>#SignalInput1</source>
+        <translation>Сигнальный вход 1</translation>
+    </message>
+    <message>
+        <source>#SignalInput2</source>
+        <translation>Сигнальный вход 2</translation>
+    </message>
+    <message>
+        <source>#State</source>
+        <translation>Состояние</translation>
+    </message>
+    <message>
+        <source>#Stroke %1</source>
+        <translation>Ход %1</translation>
+    </message>
+    <message>
+        <source>#StrokeEvaluation</source>
+        <translation>Оценка хода</translation>
+    </message>
+    <message>
+        <source>#TeachDriveLine</source>
+        <translation>Обучить линию приводов</translation>
+    </message>
+    <message>
+        <source>#UpperThreshold</source>
+        <translation>Верхний порог</translation>
+    </message>
+    <message>
+        <source>#UseAnalogInput</source>
+        <translation>Использовать аналоговый вход</translation>
+    </message>
+    <message>
+        <source>#UseStrokeEvaluation</source>
+        <translation>Использовать оценку хода</translation>
+    </message>
+    <message>
+        <source>#V</source>
+        <translation>В</translation>
+    </message>
+    <message>
+        <source>#VentSwitch</source>
+        <translation>Кнопка проветривания</translation>
+    </message>
+    <message>
+        <source>#WiringsState</source>
+        <translation>Состояние проводки</translation>
+    </message>
+</context>
+<context>
+    <name>ItemWindDirections</name>
+    <message>
+        <source>#East</source>
+        <translation>Восток</translation>
+    </message>
+    <message>
+        <source>#North</source>
+        <translation>Север</translation>
+    </message>
+    <message>
+        <source>#NorthEast</source>
+        <translation>Северо-восток</translation>
+    </message>
+    <message>
+        <source>#NorthWest</source>
+        <translation>Северо-запад</translation>
+    </message>
+    <message>
+        <source>#South</source>
+        <translation>Юг</translation>
+    </message>
+    <message>
+        <source>#SouthEast</source>
+        <translation>Юго-восток</translation>
+    </message>
+    <message>
+        <source>#SouthWest</source>
+        <translation>Юго-запад</translation>
+    </message>
+    <message>
+        <source>#West</source>
+        <translation>Запад</translation>
+    </message>
+</context>
+<context>
+    <name>KantrixModuleConfiguration</name>
+    <message>
+        <source>#Behaviour</source>
+        <translation>Поведение</translation>
+    </message>
+    <message>
+        <source>#ClosingSelfSustains</source>
+        <translation>Закрытие с самоподхватом</translation>
+    </message>
+    <message>
+        <source>#Elements</source>
+        <translation>Элементы</translation>
+    </message>
+    <message>
+        <source>#ExpectedWindowCount</source>
+        <translation>Ожидаемое число окон</translation>
+    </message>
+    <message>
+        <source>#OpeningSelfSustains</source>
+        <translation>Открытие с самоподхватом</translation>
+    </message>
+    <message>
+        <source>#PowerManagement</source>
+        <translation>Управление питанием</translation>
+    </message>
+    <message>
+        <source>#VentSwitch %1</source>
+        <translation>Кнопка проветривания %1</translation>
+    </message>
+</context>
+<context>
+    <name>KnxModuleConfiguration</name>
+    <message>
+        <source>#AnalogInput1</source>
+        <translation>Аналоговый вход 1</translation>
+    </message>
+    <message>
+        <source>#AnalogInputFive</source>
+        <translation>Аналоговый вход 5</translation>
+    </message>
+    <message>
+        <source>#AnalogInputFour</source>
+        <translation>Аналоговый вход 4</translation>
+    </message>
+    <message>
+        <source>#AnalogInputSix</source>
+        <translation>Аналоговый вход 6</translation>
+    </message>
+    <message>
+        <source>#AnalogInputThree</source>
+        <translation>Аналоговый вход 3</translation>
+    </message>
+    <message>
+        <source>#AnalogInputTwo</source>
+        <translation>Аналоговый вход 2</translation>
+    </message>
+    <message>
+        <source>#ControlVoltage</source>
+        <translation>Управляющее напряжение</translation>
+    </message>
+    <message>
+        <source>#CyclesRelay1</source>
+        <translation>Циклы реле 1</translation>
+    </message>
+    <message>
+        <source>#CyclesRelay2</source>
+        <translation>Циклы реле 2</translation>
+    </message>
+    <message>
+        <source>#CyclesRelay3</source>
+        <translation>Циклы реле 3</translation>
+    </message>
+    <message>
+        <source>#StateRelay1</source>
+        <translation>Состояние реле 1</translation>
+    </message>
+    <message>
+        <source>#StateRelay2</source>
+        <translation>Состояние реле 2</translation>
+    </message>
+    <message>
+        <source>#StateRelay3</source>
+        <translation>Состояние реле 3</translation>
+    </message>
+</context>
+<context>
+    <name>LiveValues</name>
+    <message>
+        <source>#LiveData</source>
+        <translation>Текущие данные</translation>
+    </message>
+</context>
+<context>
+    <name>NotificationContact</name>
+    <message>
+        <source>#Blocking</source>
+        <translation>Блокирует</translation>
+    </message>
+    <message>
+        <source>#BlocksClosing</source>
+        <translation>Блокирует закрытие</translation>
+    </message>
+    <message>
+        <source>#BlocksOpening</source>
+        <translation>Блокирует открытие</translation>
+    </message>
+    <message>
+        <source>#GroupBlocking</source>
+        <translation>Группа</translation>
+    </message>
+    <message>
+        <source>#Inverted</source>
+        <translation>Инвертирован</translation>
+    </message>
+    <message>
+        <source>#ModuleBlocking</source>
+        <translation>Модуль</translation>
+    </message>
+    <message>
+        <source>#NotificationContact %1</source>
+        <translation>Сигнальный контакт %1</translation>
+    </message>
+</context>
+<context>
+    <name>PowerModuleConfiguration</name>
+    <message>
+        <source>#AllowVentilation</source>
+        <translation>Разрешить проветривание</translation>
+    </message>
+    <message>
+        <source>#Battery</source>
+        <translation>Аккумулятор</translation>
+    </message>
+    <message>
+        <source>#BatteryFailureBehaviour</source>
+        <translation>При неисправности аккумулятора</translation>
+    </message>
+    <message>
+        <source>#BatteryMonitoring</source>
+        <translation>Контроль аккумулятора</translation>
+    </message>
+    <message>
+        <source>#BatteryStatus</source>
+        <translation>Состояние аккумулятора</translation>
+    </message>
+    <message>
+        <source>#BatteryType</source>
+        <translation>Тип аккумулятора</translation>
+    </message>
+    <message>
+        <source>#ChargePhaseDuration</source>
+        <translation>Длительность фазы заряда</translation>
+    </message>
+    <message>
+        <source>#ChargingCurrentOne</source>
+        <translation>Ток заряда 1</translation>
+    </message>
+    <message>
+        <source>#ChargingCurrentTwo</source>
+        <translation>Ток заряда 2</translation>
+    </message>
+    <message>
+        <source>#CloseAllWindows</source>
+        <translation>Закрыть все окна</translation>
+    </message>
+    <message>
+        <source>#CloseVentilation</source>
+        <translation>Закрыть проветривание</translation>
+    </message>
+    <message>
+        <source>#CloseWindows</source>
+        <translation>Закрыть окна</translation>
+    </message>
+    <message>
+        <source>#Fuses</source>
+        <translation>Предохранители</translation>
+    </message>
+    <message>
+        <source>#Monitoring</source>
+        <translation>Контроль</translation>
+    </message>
+    <message>
+        <source>#NoChanges</source>
+        <translation>Без изменений</translation>
+    </message>
+    <message>
+        <source>#OpenAllWindows</source>
+        <translation>Открыть все окна</translation>
+    </message>
+    <message>
+        <source>#OpenVentilation</source>
+        <translation>Открыть проветривание</translation>
+    </message>
+    <message>
+        <source>#OpenWindows</source>
+        <translation>Открыть окна</translation>
+    </message>
+    <message>
+        <source>#PmeCount</source>
+        <translation>Количество модулей PME</translation>
+    </message>
+    <message>
+        <source>#PowerBattery</source>
+        <translation>Ток аккумулятора</translation>
+    </message>
+    <message>
+        <source>#PowerFailureBehaviour</source>
+        <translation>При отказе сети</translation>
+    </message>
+    <message>
+        <source>#PowerFailureDelay</source>
+        <translation>Задержка при отказе сети</translation>
+    </message>
+    <message>
+        <source>#PowerSavingMode</source>
+        <translation>Режим энергосбережения</translation>
+    </message>
+    <message>
+        <source>#PowerSupplyMonitoring</source>
+        <translation>Контроль сети</translation>
+    </message>
+    <message>
+        <source>#Temperature</source>
+        <translation>Температура</translation>
+    </message>
+    <message>
+        <source>#VoltageBattery</source>
+        <translation>Напряжение аккумулятора</translation>
+    </message>
+    <message>
+        <source>#VoltagePowerSupply</source>
+        <translation>Напряжение блока питания</translation>
+    </message>
+    <message>
+        <source>#s</source>
+        <translation>с</translation>
+    </message>
+</context>
+<context>
+    <name>RelayModuleConfiguration</name>
+    <message>
+        <source>#ControlVoltage</source>
+        <translation>Управляющее напряжение</translation>
+    </message>
+    <message>
+        <source>#CyclesRelay1</source>
+        <translation>Циклы реле 1</translation>
+    </message>
+    <message>
+        <source>#CyclesRelay2</source>
+        <translation>Циклы реле 2</translation>
+    </message>
+    <message>
+        <source>#CyclesRelay3</source>
+        <translation>Циклы реле 3</translation>
+    </message>
+    <message>
+        <source>#CyclesRelay4</source>
+        <translation>Циклы реле 4</translation>
+    </message>
+    <message>
+        <source>#CyclesRelay5</source>
+        <translation>Циклы реле 5</translation>
+    </message>
+    <message>
+        <source>#CyclesRelay6</source>
+        <translation>Циклы реле 6</translation>
+    </message>
+    <message>
+        <source>#StateRelay1</source>
+        <translation>Состояние реле 1</translation>
+    </message>
+    <message>
+        <source>#StateRelay2</source>
+        <translation>Состояние реле 2</translation>
+    </message>
+    <message>
+        <source>#StateRelay3</source>
+        <translation>Состояние реле 3</translation>
+    </message>
+    <message>
+        <source>#StateRelay4</source>
+        <translation>Состояние реле 4</translation>
+    </message>
+    <message>
+        <source>#StateRelay5</source>
+        <translation>Состояние реле 5</translation>
+    </message>
+    <message>
+        <source>#StateRelay6</source>
+        <translation>Состояние реле 6</translation>
+    </message>
+</context>
+<context>
+    <name>RelaySettings</name>
+    <message>
+        <source>#Collected</source>
+        <translation>Собирательно</translation>
+    </message>
+    <message>
+        <source>#LastWins</source>
+        <translation>Последний побеждает</translation>
+    </message>
+    <message>
+        <source>#Permanent</source>
+        <translation>Постоянный</translation>
+    </message>
+    <message>
+        <source>#Relay %1</source>
+        <translation>Реле %1</translation>
+    </message>
+    <message>
+        <source>#ResetRelays</source>
+        <translation>Сбросить реле</translation>
+    </message>
+    <message>
+        <source>#SignalBehaviour</source>
+        <translation>Сигнал</translation>
+    </message>
+    <message>
+        <source>#SignalDuration</source>
+        <translation>Длительность сигнала</translation>
+    </message>
+    <message>
+        <source>#SwitchingBehaviour</source>
+        <translation>Переключение</translation>
+    </message>
+    <message>
+        <source>#Timed</source>
+        <translation>По времени</translation>
+    </message>
+    <message>
+        <source>#s</source>
+        <translation>с</translation>
+    </message>
+</context>
+<context>
+    <name>SensorModuleConfiguration</name>
+    <message>
+        <source>#AfterTenSeconds</source>
+        <translation>Через 10 секунд</translation>
+    </message>
+    <message>
+        <source>#AlarmReset</source>
+        <translation>Сброс тревоги</translation>
+    </message>
+    <message>
+        <source>#AlarmResetBy</source>
+        <translation>Тревога сбрасывается</translation>
+    </message>
+    <message>
+        <source>#AlarmResetTakesEffect</source>
+        <translation>Сброс действует</translation>
+    </message>
+    <message>
+        <source>#BreakGlassUnitClose</source>
+        <translation>ЗАКРЫТЬ на ручном извещателе</translation>
+    </message>
+    <message>
+        <source>#BreakGlassUnitCloseAndFrontButton</source>
+        <translation>ЗАКРЫТЬ на ручном извещателе и кнопка на панели</translation>
+    </message>
+    <message>
+        <source>#BreakGlassUnits</source>
+        <translation>Ручные извещатели</translation>
+    </message>
+    <message>
+        <source>#ControlVoltage</source>
+        <translation>Управляющее напряжение</translation>
+    </message>
+    <message>
+        <source>#EmergencyCloseDeadman</source>
+        <translation>Аварийное закрытие без фиксации</translation>
+    </message>
+    <message>
+        <source>#FailureLed</source>
+        <translation>Светодиод неисправности</translation>
+    </message>
+    <message>
+        <source>#FireAlarmPanelLineOne</source>
+        <translation>Линия 1 как вход пожарной станции</translation>
+    </message>
+    <message>
+        <source>#FireAlarmPanelLineTwo</source>
+        <translation>Линия 2 как вход пожарной станции</translation>
+    </message>
+    <message>
+        <source>#FrontButton</source>
+        <translation>Кнопка на панели</translation>
+    </message>
+    <message>
+        <source>#Immediately</source>
+        <translation>Сразу</translation>
+    </message>
+    <message>
+        <source>#Maintenance</source>
+        <translation>Обслуживание</translation>
+    </message>
+    <message>
+        <source>#MaintenanceBlocksVentilation</source>
+        <translation>Обслуживание блокирует проветривание</translation>
+    </message>
+    <message>
+        <source>#MaintenanceDue</source>
+        <translation>Срок обслуживания</translation>
+    </message>
+    <message>
+        <source>#MaintenanceEnabled</source>
+        <translation>Срок обслуживания активен</translation>
+    </message>
+    <message>
+        <source>#MaintenanceLed</source>
+        <translation>Светодиод обслуживания</translation>
+    </message>
+    <message>
+        <source>#MaintenanceLedFlashes</source>
+        <translation>Обслуживание мигает светодиодом</translation>
+    </message>
+    <message>
+        <source>#MaintenanceSwitchesContact</source>
+        <translation>Обслуживание переключает сигнальный контакт</translation>
+    </message>
+    <message>
+        <source>#Off</source>
+        <translation>Выкл.</translation>
+    </message>
+    <message>
+        <source>#OperationLed</source>
+        <translation>Светодиод работы</translation>
+    </message>
+    <message>
+        <source>#ShowFailure</source>
+        <translation>Показать неисправность</translation>
+    </message>
+    <message>
+        <source>#ShowFailureAndEvaluateSmokeDetectors</source>
+        <translation>Показать неисправность и учитывать дымовые извещатели</translation>
+    </message>
+    <message>
+        <source>#ShowFailureAndTriggerShev</source>
+        <translation>Показать неисправность и запустить дымоудаление</translation>
+    </message>
+    <message>
+        <source>#SmokeDetectorResetBy</source>
+        <translation>Дымовые извещатели сбрасываются</translation>
+    </message>
+    <message>
+        <source>#SmokeDetectors</source>
+        <translation>Дымовые извещатели</translation>
+    </message>
+    <message>
+        <source>#StateSwitches</source>
+        <translation>Состояние кнопок проветривания</translation>
+    </message>
+    <message>
+        <source>#SurveillanceEmergencyClose</source>
+        <translation>Контроль аварийного закрытия</translation>
+    </message>
+    <message>
+        <source>#SurveillanceEmergencyOpen</source>
+        <translation>Контроль аварийного открытия</translation>
+    </message>
+    <message>
+        <source>#SurveillanceLineOne</source>
+        <translation>Контроль линии 1</translation>
+    </message>
+    <message>
+        <source>#SurveillanceLineTwo</source>
+        <translation>Контроль линии 2</translation>
+    </message>
+    <message>
+        <source>#UnitLog</source>
+        <translation>Журнал событий блока управления</translation>
+    </message>
+    <message>
+        <source>#VentSwitchClose</source>
+        <translation>Кнопка проветривания закрыть</translation>
+    </message>
+    <message>
+        <source>#VentSwitchOpen</source>
+        <translation>Кнопка проветривания открыть</translation>
+    </message>
+    <message>
+        <source>#VentSwitches</source>
+        <translation>Кнопки проветривания</translation>
+    </message>
+    <message>
+        <source>#VoltageEmergencyClose</source>
+        <translation>Напряжение аварийного закрытия</translation>
+    </message>
+    <message>
+        <source>#VoltageEmergencyOpen</source>
+        <translation>Напряжение аварийного открытия</translation>
+    </message>
+    <message>
+        <source>#VoltageSmokeDetectorOne</source>
+        <translation>Напряжение дымового извещателя 1</translation>
+    </message>
+    <message>
+        <source>#VoltageSmokeDetectorTwo</source>
+        <translation>Напряжение дымового извещателя 2</translation>
+    </message>
+</context>
+<context>
+    <name>WeatherModuleConfiguration</name>
+    <message>
+        <source>#ClosingContact</source>
+        <translation>Замыкающий контакт</translation>
+    </message>
+    <message>
+        <source>#CurrentWindDirection</source>
+        <translation>Текущее направление ветра</translation>
+    </message>
+    <message>
+        <source>#Deactivated</source>
+        <translation>Отключён</translation>
+    </message>
+    <message>
+        <source>#HighThreshold</source>
+        <translation>Верхний порог</translation>
+    </message>
+    <message>
+        <source>#LowerThreshold</source>
+        <translation>Нижний порог</translation>
+    </message>
+    <message>
+        <source>#MainWindDirection</source>
+        <translation>Основное направление ветра</translation>
+    </message>
+    <message>
+        <source>#MiddleThreshold</source>
+        <translation>Средний порог</translation>
+    </message>
+    <message>
+        <source>#Rain</source>
+        <translation>Дождь</translation>
+    </message>
+    <message>
+        <source>#RainDetector</source>
+        <translation>Датчик дождя</translation>
+    </message>
+    <message>
+        <source>#RainSensor</source>
+        <translation>Вход дождя</translation>
+    </message>
+    <message>
+        <source>#Sensors</source>
+        <translation>Датчики</translation>
+    </message>
+    <message>
+        <source>#SwitchOffDelay</source>
+        <translation>Задержка выключения</translation>
+    </message>
+    <message>
+        <source>#SwitchOnDelay</source>
+        <translation>Задержка включения</translation>
+    </message>
+    <message>
+        <source>#WindDirectionSensor</source>
+        <translation>Установлен датчик направления ветра</translation>
+    </message>
+    <message>
+        <source>#WindSensor</source>
+        <translation>Вход ветра</translation>
+    </message>
+    <message>
+        <source>#WindSpeed</source>
+        <translation>Скорость ветра</translation>
+    </message>
+    <message>
+        <source>#WindSpeedSensor</source>
+        <translation>Датчик скорости ветра</translation>
+    </message>
+    <message>
+        <source>#WindThresholds</source>
+        <translation>Пороги ветра</translation>
+    </message>
+    <message>
+        <source>#m/s</source>
+        <translation>м/с</translation>
+    </message>
+    <message>
+        <source>#s</source>
+        <translation>с</translation>
+    </message>
+</context>
 </TS>

@@ -58,9 +58,10 @@ private slots:
         QTest::newRow("DM runtime and lock time")
             << int(M::DM) << ItemChanges { { M::DM_SHEV_RUNTIME, 10 }, { M::DM_IGNORE_LOCK_INPUT_AFTER, 5 } }
             << QVector<int> { 0x4800, 0xFFFF, 0x050A, 300, 0xFFFF };
-        QTest::newRow("DM runtime clamped to its byte")
+        // A value beyond its byte is refused by the module, so the word keeps the value the module holds.
+        QTest::newRow("DM runtime beyond its byte refused")
             << int(M::DM) << ItemChanges { { M::DM_SHEV_RUNTIME, 300 }, { M::DM_IGNORE_LOCK_INPUT_AFTER, 5 } }
-            << QVector<int> { 0x4800, 0xFFFF, 0x05FF, 300, 0xFFFF };
+            << QVector<int> { 0x4800, 0xFFFF, 0x0500, 300, 0xFFFF };
         QTest::newRow("DM wind directions north and south")
             << int(M::DM) << ItemChanges { { M::DM_ALLOWED_WIND_DIRECTION, 0x11 } }
             << QVector<int> { 0x4800, 0xFFFF, 0, 300, 0xFF11 };
@@ -110,10 +111,10 @@ private slots:
             << ItemChanges { { M::R2_SWITCHING_BEHAVIOUR, M::COLLECTED }, { M::R1_TIMER_DURATION, 10 },
                    { M::R2_TIMER_DURATION, 20 } }
             << QVector<int> { 0x0002, 0x140A, 0, 0xFFFF, 0xFFFF };
-        QTest::newRow("IMK timers clamped to their bytes")
+        QTest::newRow("IMK timer beyond its byte refused")
             << int(M::IMK)
             << ItemChanges { { M::R1_TIMER_DURATION, 300 }, { M::R2_TIMER_DURATION, 1 }, { M::R3_TIMER_DURATION, 7 } }
-            << QVector<int> { 0, 0x01FF, 7, 0xFFFF, 0xFFFF };
+            << QVector<int> { 0, 0x0100, 7, 0xFFFF, 0xFFFF };
 
         QTest::newRow("new RM6") << int(M::RM6) << ItemChanges() << QVector<int> { 0, 0, 0, 0, 0xFFFF };
         QTest::newRow("RM6 relays 4 and 6 collected")
@@ -123,11 +124,11 @@ private slots:
         QTest::newRow("RM6 timers 5 and 255")
             << int(M::RM6) << ItemChanges { { M::R3_TIMER_DURATION, 5 }, { M::R4_TIMER_DURATION, 255 } }
             << QVector<int> { 0, 0, 0xFF05, 0, 0xFFFF };
-        QTest::newRow("RM6 timers out of their byte")
+        QTest::newRow("RM6 timers out of their byte refused")
             << int(M::RM6)
             << ItemChanges { { M::R1_TIMER_DURATION, 256 }, { M::R2_TIMER_DURATION, -1 }, { M::R5_TIMER_DURATION, 1 },
                    { M::R6_TIMER_DURATION, 2 } }
-            << QVector<int> { 0, 0x00FF, 0, 0x0201, 0xFFFF };
+            << QVector<int> { 0, 0, 0, 0x0201, 0xFFFF };
 
         QTest::newRow("new WM") << int(M::WM) << ItemChanges() << QVector<int> { 0x004F, 0, 0, 0, 0 };
         QTest::newRow("WM wind and rain off") << int(M::WM)
@@ -146,9 +147,9 @@ private slots:
         QTest::newRow("KXM timers 5 and 10")
             << int(M::KXM) << ItemChanges { { M::R1_TIMER_DURATION, 5 }, { M::R2_TIMER_DURATION, 10 } }
             << QVector<int> { 0, 2565, 0, 0, 0 };
-        QTest::newRow("KXM timer clamped to its byte")
+        QTest::newRow("KXM timer beyond its byte refused")
             << int(M::KXM) << ItemChanges { { M::R1_TIMER_DURATION, 5 }, { M::R2_TIMER_DURATION, 1000 } }
-            << QVector<int> { 0, 0xFF05, 0, 0, 0 };
+            << QVector<int> { 0, 0x0005, 0, 0, 0 };
     }
 
     void goldenWords()
@@ -227,10 +228,11 @@ private slots:
         // Power module.
         row(M::PM, M::PM_AKKU_MONITORING, false, { 0x0001 });
         row(M::PM, M::PM_POWER_MONITORING, false, { 0x0002 });
-        for (int item : { M::PM_PME_COUNT, M::PM_BATTERY_FAILURE_BEHAVIOUR, M::PM_POWER_FAILURE_BEHAVIOUR,
-                 M::PM_POWER_FAILURE_DELAY, M::PM_BATTERY_TYPE }) {
+        for (int item :
+            { M::PM_PME_COUNT, M::PM_POWER_FAILURE_BEHAVIOUR, M::PM_POWER_FAILURE_DELAY, M::PM_BATTERY_TYPE }) {
             row(M::PM, item, 2, { 0 });
         }
+        row(M::PM, M::PM_BATTERY_FAILURE_BEHAVIOUR, M::CLOSE_WINDOWS, { 0 });
 
         // Sensor and control module.
         for (int type : { M::SM, M::CM }) {
@@ -240,8 +242,10 @@ private slots:
             row(type, M::CM_BREAK_GLASS_UNIT_EMG_CLOSE_SURVEILLANCE, M::OFF, { 0x0800, 0, 0, 0, 0 });
             row(type, M::R1_SWITCHING_BEHAVIOUR, M::COLLECTED, { 0x1000, 0, 0, 0, 0 });
             row(type, M::R1_TIMER_DURATION, 200, { 0, 0, 200, 0, 0 });
-            for (int item : { M::R1_SIGNAL_BEHAVIOUR, M::CM_ALARM_RESET, M::CM_SD_LINE_RESET, M::CM_MAINTENANCE_ENABLED,
-                     M::CM_MAINTENANCE_CM_FLASHING_LED, M::CM_BMZ_SIGNAL_LINE_1, M::CM_EMG_CLOSE_DEADMAN }) {
+            row(type, M::R1_SIGNAL_BEHAVIOUR, M::TIMED, none5);
+            row(type, M::CM_ALARM_RESET, M::BGU_CLOSE_RESET, none5);
+            for (int item : { M::CM_SD_LINE_RESET, M::CM_MAINTENANCE_ENABLED, M::CM_MAINTENANCE_CM_FLASHING_LED,
+                     M::CM_BMZ_SIGNAL_LINE_1, M::CM_EMG_CLOSE_DEADMAN }) {
                 row(type, item, 1, none5);
             }
         }
@@ -274,18 +278,20 @@ private slots:
         row(M::WM, M::R1_SWITCHING_BEHAVIOUR, M::COLLECTED, { 0x0010, 0, 0, 0, 0 });
         row(M::WM, M::R1_TIMER_DURATION, 7, { 0, 0, 7, 7, 7 });
         for (int item : { M::WM_USE_WIND_DIRECTION_INDICATOR, M::WM_HIGH_THRESHOLD, M::WM_MIDDLE_THRESHOLD,
-                 M::WM_LOWER_THRESHOLD, M::WM_SWITCH_ON_DELAY, M::WM_SWITCH_OFF_DELAY, M::R1_SIGNAL_BEHAVIOUR }) {
+                 M::WM_LOWER_THRESHOLD, M::WM_SWITCH_ON_DELAY, M::WM_SWITCH_OFF_DELAY }) {
             row(M::WM, item, 1, none5);
         }
+        row(M::WM, M::R1_SIGNAL_BEHAVIOUR, M::TIMED, none5);
 
         // Kantrix module.
         row(M::KXM, M::R1_TIMER_DURATION, 255, { 0, 0x00FF, 0, 0, 0 });
         row(M::KXM, M::R2_TIMER_DURATION, 255, { 0, 0xFF00, 0, 0, 0 });
         for (int item :
             { M::KXM_EXPECTED_WINDOW_COUNT, M::KXM_POWER_MANAGEMENT, M::KXM_VENTILATION_SWITCHE_ONE_BEHAVIOR,
-                M::KXM_SWITCH_FOUR_SELFSUSTAIN_DEADMAN_CLOSE, M::R1_SWITCHING_BEHAVIOUR, M::R2_SIGNAL_BEHAVIOUR }) {
+                M::KXM_SWITCH_FOUR_SELFSUSTAIN_DEADMAN_CLOSE, M::R1_SWITCHING_BEHAVIOUR }) {
             row(M::KXM, item, 1, none5);
         }
+        row(M::KXM, M::R2_SIGNAL_BEHAVIOUR, M::TIMED, none5);
     }
 
     void singleItemChangesOnlyItsBits()

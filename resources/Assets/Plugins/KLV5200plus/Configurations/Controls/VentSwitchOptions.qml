@@ -14,7 +14,7 @@ Row {
     spacing: margin.five
 
     Text {
-        width: sizes.clickableSize * 2.5
+        width: sizes.clickableSize * 4.5
         anchors.verticalCenter: parent.verticalCenter
         text: row.label
         font.pixelSize: fonts.eight_pt

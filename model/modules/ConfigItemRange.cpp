@@ -1,0 +1,217 @@
+#include "model/modules/ConfigItemRange.h"
+
+#include <QMetaType>
+#include <QSet>
+#include <cmath>
+
+namespace {
+
+using Items = StandardModuleModel;
+
+bool isNumber(const QVariant& value, double& number)
+{
+    switch (value.userType()) {
+    case QMetaType::Int:
+    case QMetaType::UInt:
+    case QMetaType::LongLong:
+    case QMetaType::ULongLong:
+    case QMetaType::Double:
+    case QMetaType::Float:
+    case QMetaType::Short:
+    case QMetaType::UShort:
+    case QMetaType::Char:
+    case QMetaType::SChar:
+    case QMetaType::UChar:
+    case QMetaType::Long:
+    case QMetaType::ULong:
+        number = value.toDouble();
+        return std::isfinite(number);
+    case QMetaType::QString: {
+        bool ok = false;
+        number = value.toString().toDouble(&ok);
+        return ok && std::isfinite(number);
+    }
+    default:
+        return false;
+    }
+}
+
+bool isFlag(const QVariant& value)
+{
+    double number = 0;
+    return value.userType() == QMetaType::Bool || (isNumber(value, number) && (number == 0 || number == 1));
+}
+
+bool inRange(const QVariant& value, double lowest, double highest, bool whole)
+{
+    double number = 0;
+    if (!isNumber(value, number) || number < lowest || number > highest) {
+        return false;
+    }
+    return !whole || std::floor(number) == number;
+}
+
+bool oneOf(const QVariant& value, std::initializer_list<int> choices)
+{
+    double number = 0;
+    if (!isNumber(value, number)) {
+        return false;
+    }
+    for (int choice : choices) {
+        if (number == choice) {
+            return true;
+        }
+    }
+    return false;
+}
+
+bool isRelayItem(int item, int first)
+{
+    return item >= first && item < first + 6;
+}
+
+} // namespace
+
+bool ConfigItemRange::fits(StandardModuleModel::ConfigItems item, const QVariant& value)
+{
+    const int number = item;
+    if (isRelayItem(number, Items::R1_SWITCHING_BEHAVIOUR)) {
+        return oneOf(value, { Items::COLLECTED, Items::LAST_WINS });
+    }
+    if (isRelayItem(number, Items::R1_SIGNAL_BEHAVIOUR)) {
+        return oneOf(value, { Items::TIMED, Items::PERMANENT });
+    }
+    if (isRelayItem(number, Items::R1_TIMER_DURATION)) {
+        return inRange(value, 0, 255, true);
+    }
+    if (number >= Items::IDM_STROKE_ONE && number <= Items::IDM_STROKE_SIX) {
+        // -1: the stroke is not used. The views offer 1 to 100; a stored 0 still names a stroke position.
+        return oneOf(value, { -1 }) || inRange(value, 0, 100, true);
+    }
+    switch (item) {
+    case Items::VENT_MODE_OPEN_BUTTON:
+    case Items::VENT_MODE_CLOSE_BUTTON:
+        return oneOf(
+            value, { Items::SELF_SUSTAIN, Items::SELF_SUSTAIN_WITH_STOP, Items::DEADMAN, Items::IMPULSE_GENERATOR });
+    case Items::MM_LOGFILTER:
+        return oneOf(value, { Items::FINE, Items::INFO, Items::ALARM, Items::FAULT });
+    case Items::MM_CAN_LAST_ADDRESS:
+        return inRange(value, 0, 30, true);
+    case Items::PM_PME_COUNT:
+        return inRange(value, 0, 2, true);
+    case Items::PM_BATTERY_FAILURE_BEHAVIOUR:
+        return oneOf(value, { Items::NO_CHANGES, Items::CLOSE_WINDOWS, Items::OPEN_WINDOWS });
+    case Items::PM_POWER_FAILURE_BEHAVIOUR:
+        return inRange(value, Items::POWER_SAVING_MODE, Items::OPEN_VENTILATION, true);
+    case Items::PM_POWER_FAILURE_DELAY:
+        return inRange(value, 0, 100, true);
+    case Items::CM_SMOKE_DETECTOR_LINE_1_SURVEILLANCE:
+    case Items::CM_SMOKE_DETECTOR_LINE_2_SURVEILLANCE:
+    case Items::CM_BREAK_GLASS_UNIT_EMG_OPEN_SURVEILLANCE:
+        return oneOf(value, { Items::OFF, Items::SHOW_FAILURE, Items::SHOW_FAILURE_AND_TRIGGER_SHEV });
+    case Items::CM_BREAK_GLASS_UNIT_EMG_CLOSE_SURVEILLANCE:
+        return oneOf(value,
+            { Items::OFF, Items::SHOW_FAILURE, Items::SHOW_FAILURE_AND_TRIGGER_SHEV,
+                Items::SHOW_FAILURE_AND_EVALUATE_SMOKE_DETECTORS });
+    case Items::CM_ALARM_RESET:
+        return oneOf(value, { Items::BGU_CLOSE_RESET, Items::BGU_CLOSE_RESET_AND_FRONT_BTN_DOES_RESET });
+    case Items::CM_ALARM_RESET_DURATION:
+        return oneOf(value, { Items::SHEV_RESET_IMMEDIATELY, Items::SHEV_10_SEC_OVERRIDE });
+    case Items::CM_SD_LINE_RESET:
+        return oneOf(value, { Items::FRONT_BTN_DOES_RESET, Items::BGU_CLOSE_RESET_AND_FRONT_BTN_DOES_RESET });
+    case Items::CM_MAINTENANCE_CM_FLASHING_LED:
+        return oneOf(value, { Items::STANDARD_LED, Items::ALTERNATIVE });
+    case Items::PM_AKKU_MONITORING:
+    case Items::PM_POWER_MONITORING:
+    case Items::CM_BMZ_SIGNAL_LINE_1:
+    case Items::CM_BMZ_SIGNAL_LINE_2:
+    case Items::CM_MAINTENANCE_ENABLED:
+    case Items::CM_MAINTENANCE_CM_FAILURE_FLASHING:
+    case Items::CM_MAINTENANCE_SWITCH_NOTIFICATION_CONTACT:
+    case Items::CM_MAINTENANCE_BLOCK_VENTILATION:
+    case Items::CM_EMG_CLOSE_DEADMAN:
+    case Items::DM_RETRIGGERING:
+    case Items::DM_RESTORE_LOWER_PRIORITIES:
+    case Items::DM_NOTIFICATION_CONTACT_1_OPEN:
+    case Items::DM_NOTIFICATION_CONTACT_1_CLOSE:
+    case Items::DM_NOTIFICATION_CONTACT_1_INVERTED:
+    case Items::DM_NOTIFICATION_CONTACT_2_OPEN:
+    case Items::DM_NOTIFICATION_CONTACT_2_CLOSE:
+    case Items::DM_NOTIFICATION_CONTACT_2_INVERTED:
+    case Items::DM_BUILDING_CONTROL_SYSTEM:
+    case Items::IDM_USE_ANALOG_INPUT:
+    case Items::IDM_USE_STROKE_EVALUATION:
+    case Items::WM_USE_WIND_DIRECTION_INDICATOR:
+        return isFlag(value);
+    case Items::DM_VENT_RUNTIME:
+        return inRange(value, 0, 300, true);
+    case Items::DM_SHEV_RUNTIME:
+        return inRange(value, 0, 255, true);
+    case Items::DM_ON_DELAY:
+        return inRange(value, 0, 2.5, false);
+    case Items::DM_TURN_DELAY:
+        return inRange(value, 0, 2.0, false);
+    case Items::DM_OFF_DELAY:
+        return inRange(value, 0, 500, true);
+    case Items::DM_OPERATION_MODE:
+        return oneOf(value, { Items::STANDARD, Items::MAGNETIC_CLAMP, Items::GAS_PRESSURE, Items::KNX_MODE });
+    case Items::DM_DGB_DURATION:
+        return inRange(value, 0, 99, true);
+    case Items::DM_ALLOWED_WIND_DIRECTION:
+        return inRange(value, 0, 255, true);
+    case Items::DM_IGNORE_LOCK_INPUT_AFTER:
+        return inRange(value, 0, 120, true);
+    case Items::DM_NOTIFICATION_CONTACT_1_BLOCKING_MODE:
+    case Items::DM_NOTIFICATION_CONTACT_2_BLOCKING_MODE:
+        return oneOf(value, { Items::MODULE_BLOCKING, Items::GROUP_BLOCKING });
+    case Items::IDM_LOWER:
+        return inRange(value, 0, 5.0, false);
+    case Items::IDM_HIGHER:
+    case Items::IDM_HYSTERESE:
+        return inRange(value, 0, 10.0, false);
+    case Items::WM_WIND_SENSOR:
+        return oneOf(value,
+            { Items::WM_WIND_DEACTIVATED, Items::WM_WIND_TEVARIN_SENSOR, Items::WM_WIND_SENSOR_CLOSING_CONTACT });
+    case Items::WM_RAIN_SENSOR:
+        return oneOf(
+            value, { Items::WM_RAIN_DEACTIVATED, Items::WM_RAIN_CLOSING_CONTACT, Items::WM_RAIN_TEVARIN_SENSOR });
+    case Items::WM_HIGH_THRESHOLD:
+        return inRange(value, 0, 20.0, false);
+    case Items::WM_MIDDLE_THRESHOLD:
+        return inRange(value, 0, 19.9, false);
+    case Items::WM_LOWER_THRESHOLD:
+        return inRange(value, 0, 19.8, false);
+    case Items::WM_SWITCH_ON_DELAY:
+        return inRange(value, 0, 100, true);
+    case Items::WM_SWITCH_OFF_DELAY:
+        return inRange(value, 0, 5000, true);
+    default:
+        return true;
+    }
+}
+
+bool ConfigItemRange::fitsModule(
+    const StandardModuleModel& module, StandardModuleModel::ConfigItems item, const QVariant& value)
+{
+    if (!fits(item, value)) {
+        return false;
+    }
+    const QHash<StandardModuleModel::ConfigItems, QVariant> items = module.getSpecificValues();
+    const double number = value.toDouble();
+    switch (item) {
+    case Items::DM_VENT_RUNTIME:
+    case Items::DM_SHEV_RUNTIME:
+        return !items.contains(Items::DM_OFF_DELAY) || number <= items.value(Items::DM_OFF_DELAY).toDouble();
+    case Items::DM_OFF_DELAY:
+        return number >= items.value(Items::DM_VENT_RUNTIME).toDouble()
+            && number >= items.value(Items::DM_SHEV_RUNTIME).toDouble();
+    default:
+        break;
+    }
+    if (isRelayItem(item, Items::R1_TIMER_DURATION)) {
+        const auto signal = static_cast<StandardModuleModel::ConfigItems>(
+            Items::R1_SIGNAL_BEHAVIOUR + (item - Items::R1_TIMER_DURATION));
+        return number >= 1 || items.value(signal).toInt() != Items::TIMED;
+    }
+    return true;
+}
