@@ -1,6 +1,7 @@
 #include "plugin/Configurator.h"
 
 #include <QDebug>
+#include <QJSValue>
 #include <QQmlContext>
 #include <QTimer>
 #include <QtQml>
@@ -200,6 +201,10 @@ void Configurator::setIsSavingForDevicedRemoved(bool isSavingForRemoved)
 
 void Configurator::uiEventHappened(int tvEvent, QVariant value)
 {
+    // A list written in QML arrives wrapped as a script value; the commands read plain lists.
+    if (value.userType() == qMetaTypeId<QJSValue>()) {
+        value = value.value<QJSValue>().toVariant();
+    }
     dispatcher.dispatch(tvEvent, value);
 }
 

@@ -584,6 +584,8 @@ void groupIcons()
     }
 }
 
+#include "editing_views_artwork.h"
+
 } // namespace
 
 int main(int argc, char* argv[])
@@ -596,5 +598,6 @@ int main(int argc, char* argv[])
     products();
     icons();
     groupIcons();
+    editingViewsArtwork();
     return 0;
 }
