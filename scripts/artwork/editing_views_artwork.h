@@ -109,7 +109,15 @@ void editingViewsArtwork()
         automation + "automation.png");
     save(icon([&](QPainter& p) { windowSash(p, vent, true); }), automation + "open.png");
     save(icon([&](QPainter& p) { windowSash(p, vent, false); }), automation + "close.png");
-    save(icon([&](QPainter& p) { padlock(p, vent, 0); }), automation + "block.png");
+    save(icon([&](QPainter& p) {
+        p.setPen(stroke(vent));
+        p.setBrush(Qt::NoBrush);
+        p.drawArc(QRectF(20, 6, 24, 26), 0, 180 * 16);
+        p.drawLine(QPointF(20, 19), QPointF(20, 28));
+        p.drawLine(QPointF(44, 19), QPointF(44, 28));
+        p.drawRoundedRect(QRectF(12, 28, 40, 30), 4, 4);
+    }),
+        automation + "block.png");
 
     // Data points: detectors on the bus and the uses of a KNX data point.
     const QString dataPoint = QStringLiteral("Images/icons/datapoint/");

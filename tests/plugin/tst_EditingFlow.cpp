@@ -160,12 +160,14 @@ private:
             QTRY_VERIFY2(mRig->find(cell.first, matrix), qPrintable(cell.first));
             QQuickItem* row = mRig->find(cell.first, matrix);
             QQuickItem* box = nullptr;
-            for (QQuickItem* item : EditingViewRig::itemsStartingWith(row, QString())) {
-                // The first match is the sensor half's cell.
-                const bool dataPointCell = cell.second == "dataPoint" && item->objectName().endsWith("dataPoint");
-                if (!box && (item->objectName() == cell.second || dataPointCell)) {
+            // A data point's cell is found by the end of its name among the row's sensor cells.
+            for (QQuickItem* item : EditingViewRig::itemsStartingWith(mRig->find("sensorCells", row), QString())) {
+                if (cell.second == "dataPoint" && item->objectName().endsWith("dataPoint")) {
                     box = item;
                 }
+            }
+            if (cell.second != "dataPoint") {
+                box = mRig->find(cell.second, row);
             }
             QVERIFY2(box, qPrintable(cell.first + " " + cell.second));
             QVERIFY(!box->property("checked").toBool());
@@ -242,6 +244,15 @@ private slots:
         QVERIFY(vent);
         QTRY_COMPARE(vent->getModel()->getName(), QStringLiteral("Office West"));
         tick(vent, { { "matrixRow_1_3", "driveLineCheckBox" }, { "matrixRow_1_4", "dataPoint" } });
+        const auto holdsDataPoint = [&]() {
+            for (const SharedSensorActuator& sensor : vent->getModel()->getSensors()) {
+                if (sensor->uiId() == QString::number(dataPoint->getUiId())) {
+                    return true;
+                }
+            }
+            return false;
+        };
+        QVERIFY(holdsDataPoint());
         QQuickItem* row = mRig->find(QStringLiteral("eventGroup_%1").arg(vent->getUiId()), lists);
         QVERIFY(mRig->click(mRig->find("groupOpenButton", row)));
         QTRY_VERIFY(row->property("isBoxOpen").toBool());
@@ -272,6 +283,8 @@ private slots:
         // The registries are read anew from the unit after the write; the rule is kept by value.
         const AutomationRule written = ventModel->getRule(row0);
 
+        QVERIFY(holdsDataPoint());
+        QCOMPARE(dataPoint->getAddresses().value(0), 5u);
         // Written to the units as the control panel's write button does.
         QSignalSpy status(plugin(), &Configurator::updateControlUnitStatus);
         plugin()->uiEventHappened(TvEvents::USER_PRESSED_SAVE, QVariant());

@@ -5,6 +5,11 @@ import "qrc:/Assets/Plugins/KLV5200plus/DataPoints"
 // The editing views side by side as the main view places them: the group lists, the matrix of the chosen group and
 // the data points of unit 1's KNX module.
 Item {
+    Rectangle {
+        anchors.fill: parent
+        color: globalColors.SIDEBAR_COLOR
+    }
+
     width: 1600
     height: 1000
 

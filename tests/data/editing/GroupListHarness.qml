@@ -21,6 +21,11 @@ Item {
         return harness.models[harness.groupType].get(index)[role]
     }
 
+    Rectangle {
+        anchors.fill: parent
+        color: globalColors.SIDEBAR_COLOR
+    }
+
     width: 600
     height: 860
 

@@ -20,6 +20,11 @@ Item {
         tabView.select(tile)
     }
 
+    Rectangle {
+        anchors.fill: parent
+        color: globalColors.CONTENT_BACKGROUND_COLOR
+    }
+
     Connections {
         target: plugin
         ignoreUnknownSignals: true

@@ -26,6 +26,11 @@ Item {
         tabView.select(tile)
     }
 
+    Rectangle {
+        anchors.fill: parent
+        color: globalColors.CONTENT_BACKGROUND_COLOR
+    }
+
     ModuleTileList {
         id: tileList
         x: margin.five

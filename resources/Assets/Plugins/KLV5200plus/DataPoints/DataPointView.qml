@@ -27,6 +27,11 @@ Item {
     onModuleIdChanged: reload()
     onIsKnxChanged: reload()
 
+    Rectangle {
+        anchors.fill: parent
+        color: globalColors.CONTENT_BACKGROUND_COLOR
+    }
+
     Connections {
         target: plugin
         ignoreUnknownSignals: true

@@ -76,8 +76,14 @@ Rectangle {
         if (item === EventGroupType.TITLE) {
             var name = value === undefined || value === null ? "" : String(value)
             if (name === "") {
-                name = defaultName + " " + (rowCount() + (groupType === EventGroupType.SHEV
-                                                          || groupType === EventGroupType.KNX ? 1 : 0))
+                // A group without a name keeps the default name its row was given when it was listed, so two rows
+                // never end up with the same number; only a row without any name is numbered here.
+                name = groupName !== "" ? groupName
+                                        : defaultName + " " + (rowCount() + (groupType === EventGroupType.SHEV
+                                                                             || groupType === EventGroupType.KNX
+                                                                             ? 1 : 0))
+                // The group takes the name the row shows.
+                send(EventGroupType.TITLE, name)
             }
             groupName = name
         } else if (item === EventGroupType.DESCRIPTION) {

@@ -196,6 +196,7 @@ Item {
                     width: matrixView.halves[0]
                     height: sizes.clickableSize
                     sourceComponent: CellList {
+                        objectName: "sensorCells"
                         isSensor: true
                         follow: sensorHeader
                         model: matrixView.factory ? (matrixView.generation, matrixView.factory.getSensors(
@@ -209,6 +210,7 @@ Item {
                     width: matrixView.halves[1]
                     height: sizes.clickableSize
                     sourceComponent: CellList {
+                        objectName: "actuatorCells"
                         isSensor: false
                         follow: actuatorHeader
                         model: matrixView.factory ? (matrixView.generation, matrixView.factory.getActuators(
