@@ -71,6 +71,24 @@ void Translator::setCurrentLanguage(Translator::Type language)
     emit currentLanguageChanged(language);
 }
 
+QStringList Translator::translationsOf(const QString& context, const QString& key) const
+{
+    QStringList texts;
+    const QByteArray contextBytes = context.toUtf8();
+    const QByteArray keyBytes = key.toUtf8();
+    for (Type language : { GERMAN, ENGLISH, RUSSIAN, POLISH, CHINESE, FRENCH }) {
+        QTranslator catalogue;
+        if (!catalogue.load(cataloguePath(language))) {
+            continue;
+        }
+        const QString text = catalogue.translate(contextBytes.constData(), keyBytes.constData());
+        if (!text.isEmpty() && !texts.contains(text)) {
+            texts << text;
+        }
+    }
+    return texts;
+}
+
 QString Translator::settingsCode(Type language)
 {
     switch (language) {

@@ -34,6 +34,10 @@ public:
     Type currentLanguage() const;
     Q_INVOKABLE void setCurrentLanguage(Translator::Type language);
 
+    // The texts of one key in every UI language that has a translation for it (the views rename default names
+    // written in any of them).
+    Q_INVOKABLE QStringList translationsOf(const QString& context, const QString& key) const;
+
     static QString settingsCode(Type language);
     static QString cataloguePath(Type language);
     static Type fromSettingsCode(const QString& code);

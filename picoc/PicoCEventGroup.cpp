@@ -229,6 +229,12 @@ QString PicoCEventGroup::knxSection(const QString& letter, const MembersByCanId&
     return section + QLatin1Char('}');
 }
 
+uint PicoCEventGroup::dataPointUiId(const QString& text, bool* ok)
+{
+    // Members write their container's id as signed decimal text, so half of all ids read as negative numbers.
+    return static_cast<uint>(text.toInt(ok));
+}
+
 QSharedPointer<DataPointContainerModel> PicoCEventGroup::knxContainer(const SharedSensorActuator& member)
 {
     DataPointManager* manager = DataPointManager::instance();
@@ -236,7 +242,7 @@ QSharedPointer<DataPointContainerModel> PicoCEventGroup::knxContainer(const Shar
         return {};
     }
     bool ok = false;
-    const uint uiId = member->uiId().toUInt(&ok);
+    const uint uiId = dataPointUiId(member->uiId(), &ok);
     if (!ok) {
         return {};
     }

@@ -77,6 +77,9 @@ protected:
     QSharedPointer<EventGroupModel> group;
     char canId = 0;
 
+    // The container id a data-point member carries as text.
+    static uint dataPointUiId(const QString& text, bool* ok);
+
 private:
     // The data-point container behind a KNX data-point member, when it has one of mode NONE.
     static QSharedPointer<DataPointContainerModel> knxContainer(const SharedSensorActuator& member);

@@ -107,7 +107,7 @@ QString PicoCEventGroupShev::getBusDetectorSection()
             }
             DataPointManager* manager = DataPointManager::instance();
             bool ok = false;
-            const uint uiId = sensor->uiId().toUInt(&ok);
+            const uint uiId = dataPointUiId(sensor->uiId(), &ok);
             const QSharedPointer<DataPointContainerModel> container
                 = manager && ok ? manager->getDataPoint(uiId) : QSharedPointer<DataPointContainerModel>();
             if (!container) {

@@ -734,6 +734,7 @@ void frameIcons()
     }),
         "Images/icons/button/sd_card.png");
 }
+#include "editing_views_artwork.h"
 
 // The headers of the unit settings boxes and their buttons, in the program's blue.
 void settingsIcons()
@@ -834,6 +835,7 @@ int main(int argc, char* argv[])
     icons();
     groupIcons();
     frameIcons();
+    editingViewsArtwork();
     settingsIcons();
     return 0;
 }

@@ -54,6 +54,9 @@ enum ContainerId : uint
     OutOfRangeOutputs = 111,
     NotificationInputs = 112,
     VentInputFive = 113,
+    // Ids are drawn from the whole 32-bit range; members carry them as signed decimal text.
+    HighVentInputFive = 0x80000071u,
+    HighBusBguInputs = 0x80000072u,
 };
 
 QString definitionOf(const Group& groupModel, int index = 0)
@@ -103,7 +106,10 @@ void tst_PicoCEventGroup::initTestCase()
                       2, 3, bus, BusOnCanTwo, DataPointContainerModel::SMOKEDETECTOR, { 4 }, {}, EventGroupModel::SHEV)
                << container(1, 7, knx, OutOfRangeOutputs, none, {}, { 0, 1, 32, 33 }, EventGroupModel::SHEV)
                << container(1, 7, knx, NotificationInputs, none, { 3 }, {}, EventGroupModel::NOTIFICATION)
-               << container(1, 7, knx, VentInputFive, none, { 5 }, {}, EventGroupModel::VENT);
+               << container(1, 7, knx, VentInputFive, none, { 5 }, {}, EventGroupModel::VENT)
+               << container(1, 7, knx, HighVentInputFive, none, { 5 }, {}, EventGroupModel::VENT)
+               << container(1, 3, bus, HighBusBguInputs, DataPointContainerModel::BUS_BGU, { 1, 2 }, {},
+                      EventGroupModel::SHEV);
     // Bus containers of other modes behind KNX members.
     containers << container(1, 7, knx, 120, DataPointContainerModel::BUS_BGU, { 1 }, { 1 }, EventGroupModel::VENT)
                << container(
@@ -189,6 +195,8 @@ void tst_PicoCEventGroup::definitions_data()
         << "D{}R{}L{}M{1[7(10)8(2)]}P{0,100,100,100,0}";
     QTest::newRow("KNX inputs of a notification container")
         << group(NOTIFICATION, { knxInput(1, 7, NOTIFICATION, NotificationInputs) }, {}) << "R{}L{}M{1[7(4)]}P{0}";
+    QTest::newRow("KNX inputs of a container whose id is above 0x7FFFFFFF")
+        << group(VENT, { knxInput(1, 7, VENT, HighVentInputFive) }, {}) << "D{}R{}L{}M{1[7(10)]}P{0,100,100,100,0}";
     QTest::newRow("KNX inputs of bus containers give no entry")
         << group(VENT, { knxInput(1, 7, VENT, 120), knxInput(1, 7, VENT, 121) }, {})
         << "D{}R{}L{}M{}P{0,100,100,100,0}";
@@ -205,6 +213,8 @@ void tst_PicoCEventGroup::definitions_data()
         << group(SHEV, { knxInput(1, 7, VENT, VentInputs) }, {}) << "D{}R{}L{}C{{1[]()}}B{}P{0,1}";
     QTest::newRow("bus break-glass units count from 31")
         << group(SHEV, { busInput(1, 3, BusBguInputs) }, {}) << "D{}R{}L{}C{{1[3(5)]()}}B{1(31,32)}P{0,1}";
+    QTest::newRow("bus break-glass units of a container whose id is above 0x7FFFFFFF")
+        << group(SHEV, { busInput(1, 3, HighBusBguInputs) }, {}) << "D{}R{}L{}C{{1[3(5)]()}}B{1(31,32)}P{0,1}";
     QTest::newRow("shared bus address listed once")
         << group(SHEV, { busInput(1, 3, SmokeDetectorInputs), busInput(1, 3, SmokeDetectorShared) }, {})
         << "D{}R{}L{}C{{1[3(5)]()}}B{1(1,2,3)}P{0,1}";

@@ -5297,4 +5297,563 @@ Bitte verwenden Sie eine USB-Verbindung, um die Firmware zu aktualisieren.</tran
         <translation>s</translation>
     </message>
 </context>
+<context>
+    <name>ActionRow</name>
+    <message>
+        <source>#Open</source>
+        <translation>Öffnen</translation>
+    </message>
+    <message>
+        <source>#Close</source>
+        <translation>Schließen</translation>
+    </message>
+    <message>
+        <source>#Block</source>
+        <translation>Sperren</translation>
+    </message>
+</context>
+<context>
+    <name>AddressList</name>
+    <message>
+        <source>#Add</source>
+        <translation>Hinzufügen</translation>
+    </message>
+</context>
+<context>
+    <name>Automation</name>
+    <message>
+        <source>#Jan</source>
+        <translation>Jan</translation>
+    </message>
+    <message>
+        <source>#Feb</source>
+        <translation>Feb</translation>
+    </message>
+    <message>
+        <source>#Mar</source>
+        <translation>Mär</translation>
+    </message>
+    <message>
+        <source>#Apr</source>
+        <translation>Apr</translation>
+    </message>
+    <message>
+        <source>#May</source>
+        <translation>Mai</translation>
+    </message>
+    <message>
+        <source>#Jun</source>
+        <translation>Jun</translation>
+    </message>
+    <message>
+        <source>#Jul</source>
+        <translation>Jul</translation>
+    </message>
+    <message>
+        <source>#Aug</source>
+        <translation>Aug</translation>
+    </message>
+    <message>
+        <source>#Sep</source>
+        <translation>Sep</translation>
+    </message>
+    <message>
+        <source>#Oct</source>
+        <translation>Okt</translation>
+    </message>
+    <message>
+        <source>#Nov</source>
+        <translation>Nov</translation>
+    </message>
+    <message>
+        <source>#Dec</source>
+        <translation>Dez</translation>
+    </message>
+    <message>
+        <source>#Mo</source>
+        <translation>Mo</translation>
+    </message>
+    <message>
+        <source>#Di</source>
+        <translation>Di</translation>
+    </message>
+    <message>
+        <source>#Mi</source>
+        <translation>Mi</translation>
+    </message>
+    <message>
+        <source>#Do</source>
+        <translation>Do</translation>
+    </message>
+    <message>
+        <source>#Fr</source>
+        <translation>Fr</translation>
+    </message>
+    <message>
+        <source>#Sa</source>
+        <translation>Sa</translation>
+    </message>
+    <message>
+        <source>#So</source>
+        <translation>So</translation>
+    </message>
+    <message>
+        <source>#oclock</source>
+        <translation>Uhr</translation>
+    </message>
+    <message>
+        <source>#Actions</source>
+        <translation>Aktionen</translation>
+    </message>
+    <message>
+        <source>#TimeToOpen</source>
+        <translation>Uhrzeit</translation>
+    </message>
+    <message>
+        <source>#Month</source>
+        <translation>Monat</translation>
+    </message>
+    <message>
+        <source>#WeekDay</source>
+        <translation>Wochentag</translation>
+    </message>
+</context>
+<context>
+    <name>BusBGUBus</name>
+    <message>
+        <source>#Usage</source>
+        <translation>Verwendung</translation>
+    </message>
+    <message>
+        <source>#BusBgu</source>
+        <translation>Bus-Handtaster</translation>
+    </message>
+    <message>
+        <source>#SmokeDetector</source>
+        <translation>Rauchmelder</translation>
+    </message>
+    <message>
+        <source>#Vent</source>
+        <translation>Lüftung</translation>
+    </message>
+    <message>
+        <source>#Addresses</source>
+        <translation>Adressen</translation>
+    </message>
+</context>
+<context>
+    <name>DataPointBox</name>
+    <message>
+        <source>#description</source>
+        <translation>Beschreibung</translation>
+    </message>
+    <message>
+        <source>#If you delete this data point, some groups may not work.</source>
+        <translation>Wenn Sie diesen Datenpunkt löschen, funktionieren einige Gruppen möglicherweise nicht mehr.</translation>
+    </message>
+</context>
+<context>
+    <name>DataPointView</name>
+    <message>
+        <source>#KNXAssemblyInstructions</source>
+        <translation>KNX-Montageanleitung</translation>
+    </message>
+    <message>
+        <source>#AddDataPoint</source>
+        <translation>Datenpunkt hinzufügen</translation>
+    </message>
+</context>
+<context>
+    <name>DelaySpinBox</name>
+    <message>
+        <source>#s</source>
+        <translation>s</translation>
+    </message>
+</context>
+<context>
+    <name>DescriptionBox</name>
+    <message>
+        <source>#description</source>
+        <translation>Beschreibung</translation>
+    </message>
+</context>
+<context>
+    <name>EventGroup</name>
+    <message>
+        <source>#ControlUnit</source>
+        <translation>Zentrale</translation>
+    </message>
+    <message>
+        <source>#DeleteEventGroup</source>
+        <translation>Gruppe löschen</translation>
+    </message>
+    <message>
+        <source>#Options</source>
+        <translation>Optionen</translation>
+    </message>
+    <message>
+        <source>#Automation</source>
+        <translation>Automatik</translation>
+    </message>
+    <message>
+        <source>#ConfigureSensorsAndActuators</source>
+        <translation>Sensoren und Aktoren zuordnen</translation>
+    </message>
+    <message>
+        <source>#Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+</context>
+<context>
+    <name>EventGroupTutorial</name>
+    <message>
+        <source>Priorisierung</source>
+        <translation>Priorisierung</translation>
+    </message>
+    <message>
+        <source>Verschieben Sie die Gruppen, um ihre Priorität festzulegen: Je höher eine Gruppe in der Liste steht, desto höher ist ihre Priorität.</source>
+        <translation>Verschieben Sie die Gruppen, um ihre Priorität festzulegen: Je höher eine Gruppe in der Liste steht, desto höher ist ihre Priorität.</translation>
+    </message>
+    <message>
+        <source>Zwischen den Gruppenarten gelten feste Prioritätsstufen: Brandgruppen stehen immer an erster Stelle, Lüftungsgruppen haben immer die niedrigste Priorität.</source>
+        <translation>Zwischen den Gruppenarten gelten feste Prioritätsstufen: Brandgruppen stehen immer an erster Stelle, Lüftungsgruppen haben immer die niedrigste Priorität.</translation>
+    </message>
+    <message>
+        <source>Nutzungsindikatoren</source>
+        <translation>Nutzungsindikatoren</translation>
+    </message>
+    <message>
+        <source>Die Nutzungsindikatoren zeigen, wie oft ein Sensor oder Aktor innerhalb einer Gruppenart verwendet wird. Verwendungen über Gruppenarten hinweg werden nicht angezeigt, außer bei KNX-Datenpunkten, deren Verwendung gruppenübergreifend angezeigt wird. Für Relaiskontakte steht diese Information im Meldungsfenster.</source>
+        <translation>Die Nutzungsindikatoren zeigen, wie oft ein Sensor oder Aktor innerhalb einer Gruppenart verwendet wird. Verwendungen über Gruppenarten hinweg werden nicht angezeigt, außer bei KNX-Datenpunkten, deren Verwendung gruppenübergreifend angezeigt wird. Für Relaiskontakte steht diese Information im Meldungsfenster.</translation>
+    </message>
+</context>
+<context>
+    <name>KNXDataPoint</name>
+    <message>
+        <source>#I</source>
+        <translation>E</translation>
+    </message>
+    <message>
+        <source>#O</source>
+        <translation>A</translation>
+    </message>
+    <message>
+        <source>#Usage</source>
+        <translation>Verwendung</translation>
+    </message>
+    <message>
+        <source>#Shev</source>
+        <translation>RWA</translation>
+    </message>
+    <message>
+        <source>#Weather</source>
+        <translation>Wetter</translation>
+    </message>
+    <message>
+        <source>#Vent</source>
+        <translation>Lüftung</translation>
+    </message>
+    <message>
+        <source>#Notify</source>
+        <translation>Meldung</translation>
+    </message>
+    <message>
+        <source>#VentSwitchBehavior</source>
+        <translation>Verhalten des Lüftungstasters</translation>
+    </message>
+    <message>
+        <source>#ImpulseGenerator</source>
+        <translation>Impulsgeber</translation>
+    </message>
+    <message>
+        <source>#ContiniousSignal</source>
+        <translation>Dauersignal</translation>
+    </message>
+    <message>
+        <source>HINT_IMPULSE_GENERATOR</source>
+        <translation>Ein Impuls startet die Fahrt, der nächste Impuls hält sie an.</translation>
+    </message>
+    <message>
+        <source>HINT_CONTINIOUS_SIGNAL</source>
+        <translation>Die Fahrt dauert, solange das Signal anliegt.</translation>
+    </message>
+    <message>
+        <source>#InputAddresses</source>
+        <translation>Eingangsadressen</translation>
+    </message>
+    <message>
+        <source>#OutputAddresses</source>
+        <translation>Ausgangsadressen</translation>
+    </message>
+</context>
+<context>
+    <name>KnxGroup</name>
+    <message>
+        <source>#Knxgroup</source>
+        <translation>KNX-Gruppe</translation>
+    </message>
+</context>
+<context>
+    <name>MatrixView</name>
+    <message>
+        <source>#Sensors</source>
+        <translation>Sensoren</translation>
+    </message>
+    <message>
+        <source>#Actuators</source>
+        <translation>Aktoren</translation>
+    </message>
+</context>
+<context>
+    <name>Notification</name>
+    <message>
+        <source>#Notificationgroup</source>
+        <translation>Meldegruppe</translation>
+    </message>
+    <message>
+        <source>#s</source>
+        <translation>s</translation>
+    </message>
+    <message>
+        <source>#Delay</source>
+        <translation>Verzögerung</translation>
+    </message>
+</context>
+<context>
+    <name>SHEV</name>
+    <message>
+        <source>#Shevgroup</source>
+        <translation>Brandgruppe</translation>
+    </message>
+    <message>
+        <source>#s</source>
+        <translation>s</translation>
+    </message>
+    <message>
+        <source>#InvertDirection?</source>
+        <translation>Richtung umkehren?</translation>
+    </message>
+    <message>
+        <source>#shevActivateOptions</source>
+        <translation>Auslösen</translation>
+    </message>
+    <message>
+        <source>#canActivateShev?</source>
+        <translation>Darf RWA auslösen?</translation>
+    </message>
+    <message>
+        <source>#openDelay</source>
+        <translation>Öffnungsverzögerung</translation>
+    </message>
+    <message>
+        <source>#Note: With certain cross-group sensor-actuator constellations in connection with an emergency open delay, it can happen that if emergency close was pressed before the emergency open command was executed, i.e. before the emergency open delay has expired, the original command is triggered, when its delay has expired.</source>
+        <translation>Hinweis: Bei bestimmten gruppenübergreifenden Sensor-Aktor-Konstellationen in Verbindung mit einer Notauf-Verzögerung kann es vorkommen, dass nach Betätigen von Notzu vor Ausführung des Notauf-Befehls, also vor Ablauf der Notauf-Verzögerung, der ursprüngliche Befehl nach Ablauf seiner Verzögerung ausgeführt wird.</translation>
+    </message>
+    <message>
+        <source>#shevOptions</source>
+        <translation>Rücksetzen</translation>
+    </message>
+    <message>
+        <source>#resetShev?</source>
+        <translation>Darf RWA zurücksetzen?</translation>
+    </message>
+    <message>
+        <source>#closeWindows?</source>
+        <translation>Beim Rücksetzen schließen?</translation>
+    </message>
+    <message>
+        <source>#closeDelay</source>
+        <translation>Schließverzögerung</translation>
+    </message>
+    <message>
+        <source>#Note: With certain cross-group sensor-actuator constellations in connection with an emergency close delay, it can happen that if emergency open was pressed before the emergency close command was executed, i.e. before the emergency close delay has expired, the original command is triggered, when its delay has expired.</source>
+        <translation>Hinweis: Bei bestimmten gruppenübergreifenden Sensor-Aktor-Konstellationen in Verbindung mit einer Notzu-Verzögerung kann es vorkommen, dass nach Betätigen von Notauf vor Ausführung des Notzu-Befehls, also vor Ablauf der Notzu-Verzögerung, der ursprüngliche Befehl nach Ablauf seiner Verzögerung ausgeführt wird.</translation>
+    </message>
+</context>
+<context>
+    <name>SpeedStrokeOptions</name>
+    <message>
+        <source>#stroke</source>
+        <translation>Hub</translation>
+    </message>
+    <message>
+        <source>#speed</source>
+        <translation>Geschwindigkeit</translation>
+    </message>
+</context>
+<context>
+    <name>TabulatedModuleConfigurationView</name>
+    <message>
+        <source>#Configuration</source>
+        <translation>Konfiguration</translation>
+    </message>
+    <message>
+        <source>#Datapoints</source>
+        <translation>Datenpunkte</translation>
+    </message>
+</context>
+<context>
+    <name>ValueRangeMonths</name>
+    <message>
+        <source>#Jan</source>
+        <translation>Jan</translation>
+    </message>
+    <message>
+        <source>#Feb</source>
+        <translation>Feb</translation>
+    </message>
+    <message>
+        <source>#Mar</source>
+        <translation>Mär</translation>
+    </message>
+    <message>
+        <source>#Apr</source>
+        <translation>Apr</translation>
+    </message>
+    <message>
+        <source>#May</source>
+        <translation>Mai</translation>
+    </message>
+    <message>
+        <source>#Jun</source>
+        <translation>Jun</translation>
+    </message>
+    <message>
+        <source>#Jul</source>
+        <translation>Jul</translation>
+    </message>
+    <message>
+        <source>#Aug</source>
+        <translation>Aug</translation>
+    </message>
+    <message>
+        <source>#Sep</source>
+        <translation>Sep</translation>
+    </message>
+    <message>
+        <source>#Okt</source>
+        <translation>Okt</translation>
+    </message>
+    <message>
+        <source>#Nov</source>
+        <translation>Nov</translation>
+    </message>
+    <message>
+        <source>#Dec</source>
+        <translation>Dez</translation>
+    </message>
+</context>
+<context>
+    <name>Vent</name>
+    <message>
+        <source>#Ventgroup</source>
+        <translation>Lüftungsgruppe</translation>
+    </message>
+    <message>
+        <source>#s</source>
+        <translation>s</translation>
+    </message>
+    <message>
+        <source>#InvertDirection?</source>
+        <translation>Richtung umkehren?</translation>
+    </message>
+    <message>
+        <source>#OpeningOptions</source>
+        <translation>Öffnen</translation>
+    </message>
+    <message>
+        <source>#openWindow?</source>
+        <translation>Darf öffnen?</translation>
+    </message>
+    <message>
+        <source>#openDelay</source>
+        <translation>Öffnungsverzögerung</translation>
+    </message>
+    <message>
+        <source>#Note: With certain cross-group sensor-actuator constellations in connection with an open delay, it can happen that if close was pressed before the open command was executed, i.e. before the open delay has expired, the original command is triggered, when its delay has expired.</source>
+        <translation>Hinweis: Bei bestimmten gruppenübergreifenden Sensor-Aktor-Konstellationen in Verbindung mit einer Öffnungsverzögerung kann es vorkommen, dass nach Betätigen von Zu vor Ausführung des Auf-Befehls, also vor Ablauf der Öffnungsverzögerung, der ursprüngliche Befehl nach Ablauf seiner Verzögerung ausgeführt wird.</translation>
+    </message>
+    <message>
+        <source>#HINT_OPEN_SPEED</source>
+        <translation>Geschwindigkeit beim Öffnen in Prozent</translation>
+    </message>
+    <message>
+        <source>#ClosingOptions</source>
+        <translation>Schließen</translation>
+    </message>
+    <message>
+        <source>#closeWindow?</source>
+        <translation>Darf schließen?</translation>
+    </message>
+    <message>
+        <source>#closeDelay</source>
+        <translation>Schließverzögerung</translation>
+    </message>
+    <message>
+        <source>#Note: With certain cross-group sensor-actuator constellations in connection with an close delay, it can happen that if open was pressed before the close command was executed, i.e. before the close delay has expired, the original command is triggered, when its delay has expired.</source>
+        <translation>Hinweis: Bei bestimmten gruppenübergreifenden Sensor-Aktor-Konstellationen in Verbindung mit einer Schließverzögerung kann es vorkommen, dass nach Betätigen von Auf vor Ausführung des Zu-Befehls, also vor Ablauf der Schließverzögerung, der ursprüngliche Befehl nach Ablauf seiner Verzögerung ausgeführt wird.</translation>
+    </message>
+    <message>
+        <source>#HINT_CLOSE_SPEED</source>
+        <translation>Geschwindigkeit beim Schließen in Prozent</translation>
+    </message>
+    <message>
+        <source>#Automation</source>
+        <translation>Automatik</translation>
+    </message>
+    <message>
+        <source>#AddAutomation</source>
+        <translation>Automatik hinzufügen</translation>
+    </message>
+    <message>
+        <source>#Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+</context>
+<context>
+    <name>Weather</name>
+    <message>
+        <source>#Weathergroup</source>
+        <translation>Wettergruppe</translation>
+    </message>
+    <message>
+        <source>#InvertDirection?</source>
+        <translation>Richtung umkehren?</translation>
+    </message>
+    <message>
+        <source>#ClosingOptions</source>
+        <translation>Schließen</translation>
+    </message>
+</context>
+<context>
+    <name>WeekDays</name>
+    <message>
+        <source>#Mo</source>
+        <translation>Mo</translation>
+    </message>
+    <message>
+        <source>#Tu</source>
+        <translation>Di</translation>
+    </message>
+    <message>
+        <source>#We</source>
+        <translation>Mi</translation>
+    </message>
+    <message>
+        <source>#Th</source>
+        <translation>Do</translation>
+    </message>
+    <message>
+        <source>#Fr</source>
+        <translation>Fr</translation>
+    </message>
+    <message>
+        <source>#Sa</source>
+        <translation>Sa</translation>
+    </message>
+    <message>
+        <source>#Su</source>
+        <translation>So</translation>
+    </message>
+</context>
 </TS>

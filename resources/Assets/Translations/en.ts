@@ -5297,4 +5297,563 @@ Please use a USB connection to update the firmware.</translation>
         <translation>s</translation>
     </message>
 </context>
+<context>
+    <name>ActionRow</name>
+    <message>
+        <source>#Open</source>
+        <translation>Open</translation>
+    </message>
+    <message>
+        <source>#Close</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>#Block</source>
+        <translation>Block</translation>
+    </message>
+</context>
+<context>
+    <name>AddressList</name>
+    <message>
+        <source>#Add</source>
+        <translation>Add</translation>
+    </message>
+</context>
+<context>
+    <name>Automation</name>
+    <message>
+        <source>#Jan</source>
+        <translation>Jan</translation>
+    </message>
+    <message>
+        <source>#Feb</source>
+        <translation>Feb</translation>
+    </message>
+    <message>
+        <source>#Mar</source>
+        <translation>Mar</translation>
+    </message>
+    <message>
+        <source>#Apr</source>
+        <translation>Apr</translation>
+    </message>
+    <message>
+        <source>#May</source>
+        <translation>May</translation>
+    </message>
+    <message>
+        <source>#Jun</source>
+        <translation>Jun</translation>
+    </message>
+    <message>
+        <source>#Jul</source>
+        <translation>Jul</translation>
+    </message>
+    <message>
+        <source>#Aug</source>
+        <translation>Aug</translation>
+    </message>
+    <message>
+        <source>#Sep</source>
+        <translation>Sep</translation>
+    </message>
+    <message>
+        <source>#Oct</source>
+        <translation>Oct</translation>
+    </message>
+    <message>
+        <source>#Nov</source>
+        <translation>Nov</translation>
+    </message>
+    <message>
+        <source>#Dec</source>
+        <translation>Dec</translation>
+    </message>
+    <message>
+        <source>#Mo</source>
+        <translation>Mo</translation>
+    </message>
+    <message>
+        <source>#Di</source>
+        <translation>Tu</translation>
+    </message>
+    <message>
+        <source>#Mi</source>
+        <translation>We</translation>
+    </message>
+    <message>
+        <source>#Do</source>
+        <translation>Th</translation>
+    </message>
+    <message>
+        <source>#Fr</source>
+        <translation>Fr</translation>
+    </message>
+    <message>
+        <source>#Sa</source>
+        <translation>Sa</translation>
+    </message>
+    <message>
+        <source>#So</source>
+        <translation>Su</translation>
+    </message>
+    <message>
+        <source>#oclock</source>
+        <translation>o'clock</translation>
+    </message>
+    <message>
+        <source>#Actions</source>
+        <translation>Actions</translation>
+    </message>
+    <message>
+        <source>#TimeToOpen</source>
+        <translation>Time</translation>
+    </message>
+    <message>
+        <source>#Month</source>
+        <translation>Month</translation>
+    </message>
+    <message>
+        <source>#WeekDay</source>
+        <translation>Weekday</translation>
+    </message>
+</context>
+<context>
+    <name>BusBGUBus</name>
+    <message>
+        <source>#Usage</source>
+        <translation>Usage</translation>
+    </message>
+    <message>
+        <source>#BusBgu</source>
+        <translation>Bus break-glass unit</translation>
+    </message>
+    <message>
+        <source>#SmokeDetector</source>
+        <translation>Smoke detector</translation>
+    </message>
+    <message>
+        <source>#Vent</source>
+        <translation>Vent</translation>
+    </message>
+    <message>
+        <source>#Addresses</source>
+        <translation>Addresses</translation>
+    </message>
+</context>
+<context>
+    <name>DataPointBox</name>
+    <message>
+        <source>#description</source>
+        <translation>Description</translation>
+    </message>
+    <message>
+        <source>#If you delete this data point, some groups may not work.</source>
+        <translation>If you delete this data point, some groups may not work.</translation>
+    </message>
+</context>
+<context>
+    <name>DataPointView</name>
+    <message>
+        <source>#KNXAssemblyInstructions</source>
+        <translation>KNX assembly instructions</translation>
+    </message>
+    <message>
+        <source>#AddDataPoint</source>
+        <translation>Add data point</translation>
+    </message>
+</context>
+<context>
+    <name>DelaySpinBox</name>
+    <message>
+        <source>#s</source>
+        <translation>s</translation>
+    </message>
+</context>
+<context>
+    <name>DescriptionBox</name>
+    <message>
+        <source>#description</source>
+        <translation>Description</translation>
+    </message>
+</context>
+<context>
+    <name>EventGroup</name>
+    <message>
+        <source>#ControlUnit</source>
+        <translation>Control unit</translation>
+    </message>
+    <message>
+        <source>#DeleteEventGroup</source>
+        <translation>Delete group</translation>
+    </message>
+    <message>
+        <source>#Options</source>
+        <translation>Options</translation>
+    </message>
+    <message>
+        <source>#Automation</source>
+        <translation>Automation</translation>
+    </message>
+    <message>
+        <source>#ConfigureSensorsAndActuators</source>
+        <translation>Assign sensors and actuators</translation>
+    </message>
+    <message>
+        <source>#Cancel</source>
+        <translation>Cancel</translation>
+    </message>
+</context>
+<context>
+    <name>EventGroupTutorial</name>
+    <message>
+        <source>Priorisierung</source>
+        <translation>Priorities</translation>
+    </message>
+    <message>
+        <source>Verschieben Sie die Gruppen, um ihre Priorität festzulegen: Je höher eine Gruppe in der Liste steht, desto höher ist ihre Priorität.</source>
+        <translation>Move the groups to set their priority: the higher a group stands in the list, the higher its priority.</translation>
+    </message>
+    <message>
+        <source>Zwischen den Gruppenarten gelten feste Prioritätsstufen: Brandgruppen stehen immer an erster Stelle, Lüftungsgruppen haben immer die niedrigste Priorität.</source>
+        <translation>Fixed priority levels hold between the kinds of groups: fire groups always come first, ventilation groups always have the lowest priority.</translation>
+    </message>
+    <message>
+        <source>Nutzungsindikatoren</source>
+        <translation>Usage indicators</translation>
+    </message>
+    <message>
+        <source>Die Nutzungsindikatoren zeigen, wie oft ein Sensor oder Aktor innerhalb einer Gruppenart verwendet wird. Verwendungen über Gruppenarten hinweg werden nicht angezeigt, außer bei KNX-Datenpunkten, deren Verwendung gruppenübergreifend angezeigt wird. Für Relaiskontakte steht diese Information im Meldungsfenster.</source>
+        <translation>The usage indicators show how often a sensor or actuator is used within one kind of group. Uses across kinds of groups are not shown, except for KNX data points, whose use is shown across groups. For relay contacts this information is in the messages box.</translation>
+    </message>
+</context>
+<context>
+    <name>KNXDataPoint</name>
+    <message>
+        <source>#I</source>
+        <translation>I</translation>
+    </message>
+    <message>
+        <source>#O</source>
+        <translation>O</translation>
+    </message>
+    <message>
+        <source>#Usage</source>
+        <translation>Usage</translation>
+    </message>
+    <message>
+        <source>#Shev</source>
+        <translation>SHEV</translation>
+    </message>
+    <message>
+        <source>#Weather</source>
+        <translation>Weather</translation>
+    </message>
+    <message>
+        <source>#Vent</source>
+        <translation>Vent</translation>
+    </message>
+    <message>
+        <source>#Notify</source>
+        <translation>Notification</translation>
+    </message>
+    <message>
+        <source>#VentSwitchBehavior</source>
+        <translation>Vent switch behaviour</translation>
+    </message>
+    <message>
+        <source>#ImpulseGenerator</source>
+        <translation>Impulse generator</translation>
+    </message>
+    <message>
+        <source>#ContiniousSignal</source>
+        <translation>Continuous signal</translation>
+    </message>
+    <message>
+        <source>HINT_IMPULSE_GENERATOR</source>
+        <translation>One impulse starts the movement, the next one stops it.</translation>
+    </message>
+    <message>
+        <source>HINT_CONTINIOUS_SIGNAL</source>
+        <translation>The movement lasts as long as the signal is present.</translation>
+    </message>
+    <message>
+        <source>#InputAddresses</source>
+        <translation>Input addresses</translation>
+    </message>
+    <message>
+        <source>#OutputAddresses</source>
+        <translation>Output addresses</translation>
+    </message>
+</context>
+<context>
+    <name>KnxGroup</name>
+    <message>
+        <source>#Knxgroup</source>
+        <translation>Knxgroup</translation>
+    </message>
+</context>
+<context>
+    <name>MatrixView</name>
+    <message>
+        <source>#Sensors</source>
+        <translation>Sensors</translation>
+    </message>
+    <message>
+        <source>#Actuators</source>
+        <translation>Actuators</translation>
+    </message>
+</context>
+<context>
+    <name>Notification</name>
+    <message>
+        <source>#Notificationgroup</source>
+        <translation>Notificationgroup</translation>
+    </message>
+    <message>
+        <source>#s</source>
+        <translation>s</translation>
+    </message>
+    <message>
+        <source>#Delay</source>
+        <translation>Delay</translation>
+    </message>
+</context>
+<context>
+    <name>SHEV</name>
+    <message>
+        <source>#Shevgroup</source>
+        <translation>Shevgroup</translation>
+    </message>
+    <message>
+        <source>#s</source>
+        <translation>s</translation>
+    </message>
+    <message>
+        <source>#InvertDirection?</source>
+        <translation>Invert direction?</translation>
+    </message>
+    <message>
+        <source>#shevActivateOptions</source>
+        <translation>Activation</translation>
+    </message>
+    <message>
+        <source>#canActivateShev?</source>
+        <translation>May trigger the alarm?</translation>
+    </message>
+    <message>
+        <source>#openDelay</source>
+        <translation>Opening delay</translation>
+    </message>
+    <message>
+        <source>#Note: With certain cross-group sensor-actuator constellations in connection with an emergency open delay, it can happen that if emergency close was pressed before the emergency open command was executed, i.e. before the emergency open delay has expired, the original command is triggered, when its delay has expired.</source>
+        <translation>Note: With certain cross-group sensor-actuator constellations in connection with an emergency open delay, it can happen that if emergency close was pressed before the emergency open command was executed, i.e. before the emergency open delay has expired, the original command is triggered, when its delay has expired.</translation>
+    </message>
+    <message>
+        <source>#shevOptions</source>
+        <translation>Reset</translation>
+    </message>
+    <message>
+        <source>#resetShev?</source>
+        <translation>May reset the alarm?</translation>
+    </message>
+    <message>
+        <source>#closeWindows?</source>
+        <translation>Close when reset?</translation>
+    </message>
+    <message>
+        <source>#closeDelay</source>
+        <translation>Closing delay</translation>
+    </message>
+    <message>
+        <source>#Note: With certain cross-group sensor-actuator constellations in connection with an emergency close delay, it can happen that if emergency open was pressed before the emergency close command was executed, i.e. before the emergency close delay has expired, the original command is triggered, when its delay has expired.</source>
+        <translation>Note: With certain cross-group sensor-actuator constellations in connection with an emergency close delay, it can happen that if emergency open was pressed before the emergency close command was executed, i.e. before the emergency close delay has expired, the original command is triggered, when its delay has expired.</translation>
+    </message>
+</context>
+<context>
+    <name>SpeedStrokeOptions</name>
+    <message>
+        <source>#stroke</source>
+        <translation>Stroke</translation>
+    </message>
+    <message>
+        <source>#speed</source>
+        <translation>Speed</translation>
+    </message>
+</context>
+<context>
+    <name>TabulatedModuleConfigurationView</name>
+    <message>
+        <source>#Configuration</source>
+        <translation>Configuration</translation>
+    </message>
+    <message>
+        <source>#Datapoints</source>
+        <translation>Data points</translation>
+    </message>
+</context>
+<context>
+    <name>ValueRangeMonths</name>
+    <message>
+        <source>#Jan</source>
+        <translation>Jan</translation>
+    </message>
+    <message>
+        <source>#Feb</source>
+        <translation>Feb</translation>
+    </message>
+    <message>
+        <source>#Mar</source>
+        <translation>Mar</translation>
+    </message>
+    <message>
+        <source>#Apr</source>
+        <translation>Apr</translation>
+    </message>
+    <message>
+        <source>#May</source>
+        <translation>May</translation>
+    </message>
+    <message>
+        <source>#Jun</source>
+        <translation>Jun</translation>
+    </message>
+    <message>
+        <source>#Jul</source>
+        <translation>Jul</translation>
+    </message>
+    <message>
+        <source>#Aug</source>
+        <translation>Aug</translation>
+    </message>
+    <message>
+        <source>#Sep</source>
+        <translation>Sep</translation>
+    </message>
+    <message>
+        <source>#Okt</source>
+        <translation>Oct</translation>
+    </message>
+    <message>
+        <source>#Nov</source>
+        <translation>Nov</translation>
+    </message>
+    <message>
+        <source>#Dec</source>
+        <translation>Dec</translation>
+    </message>
+</context>
+<context>
+    <name>Vent</name>
+    <message>
+        <source>#Ventgroup</source>
+        <translation>Ventgroup</translation>
+    </message>
+    <message>
+        <source>#s</source>
+        <translation>s</translation>
+    </message>
+    <message>
+        <source>#InvertDirection?</source>
+        <translation>Invert direction?</translation>
+    </message>
+    <message>
+        <source>#OpeningOptions</source>
+        <translation>Opening</translation>
+    </message>
+    <message>
+        <source>#openWindow?</source>
+        <translation>May open?</translation>
+    </message>
+    <message>
+        <source>#openDelay</source>
+        <translation>Opening delay</translation>
+    </message>
+    <message>
+        <source>#Note: With certain cross-group sensor-actuator constellations in connection with an open delay, it can happen that if close was pressed before the open command was executed, i.e. before the open delay has expired, the original command is triggered, when its delay has expired.</source>
+        <translation>Note: With certain cross-group sensor-actuator constellations in connection with an open delay, it can happen that if close was pressed before the open command was executed, i.e. before the open delay has expired, the original command is triggered, when its delay has expired.</translation>
+    </message>
+    <message>
+        <source>#HINT_OPEN_SPEED</source>
+        <translation>Opening speed in percent</translation>
+    </message>
+    <message>
+        <source>#ClosingOptions</source>
+        <translation>Closing</translation>
+    </message>
+    <message>
+        <source>#closeWindow?</source>
+        <translation>May close?</translation>
+    </message>
+    <message>
+        <source>#closeDelay</source>
+        <translation>Closing delay</translation>
+    </message>
+    <message>
+        <source>#Note: With certain cross-group sensor-actuator constellations in connection with an close delay, it can happen that if open was pressed before the close command was executed, i.e. before the close delay has expired, the original command is triggered, when its delay has expired.</source>
+        <translation>Note: With certain cross-group sensor-actuator constellations in connection with a close delay, it can happen that if open was pressed before the close command was executed, i.e. before the close delay has expired, the original command is triggered, when its delay has expired.</translation>
+    </message>
+    <message>
+        <source>#HINT_CLOSE_SPEED</source>
+        <translation>Closing speed in percent</translation>
+    </message>
+    <message>
+        <source>#Automation</source>
+        <translation>Automation</translation>
+    </message>
+    <message>
+        <source>#AddAutomation</source>
+        <translation>Add automation</translation>
+    </message>
+    <message>
+        <source>#Cancel</source>
+        <translation>Cancel</translation>
+    </message>
+</context>
+<context>
+    <name>Weather</name>
+    <message>
+        <source>#Weathergroup</source>
+        <translation>Weathergroup</translation>
+    </message>
+    <message>
+        <source>#InvertDirection?</source>
+        <translation>Invert direction?</translation>
+    </message>
+    <message>
+        <source>#ClosingOptions</source>
+        <translation>Closing</translation>
+    </message>
+</context>
+<context>
+    <name>WeekDays</name>
+    <message>
+        <source>#Mo</source>
+        <translation>Mo</translation>
+    </message>
+    <message>
+        <source>#Tu</source>
+        <translation>Tu</translation>
+    </message>
+    <message>
+        <source>#We</source>
+        <translation>We</translation>
+    </message>
+    <message>
+        <source>#Th</source>
+        <translation>Th</translation>
+    </message>
+    <message>
+        <source>#Fr</source>
+        <translation>Fr</translation>
+    </message>
+    <message>
+        <source>#Sa</source>
+        <translation>Sa</translation>
+    </message>
+    <message>
+        <source>#Su</source>
+        <translation>Su</translation>
+    </message>
+</context>
 </TS>

@@ -5297,4 +5297,563 @@ Veuillez utiliser une connexion USB pour mettre à jour le firmware.</translatio
         <translation>s</translation>
     </message>
 </context>
+<context>
+    <name>ActionRow</name>
+    <message>
+        <source>#Open</source>
+        <translation>Ouvrir</translation>
+    </message>
+    <message>
+        <source>#Close</source>
+        <translation>Fermer</translation>
+    </message>
+    <message>
+        <source>#Block</source>
+        <translation>Bloquer</translation>
+    </message>
+</context>
+<context>
+    <name>AddressList</name>
+    <message>
+        <source>#Add</source>
+        <translation>Ajouter</translation>
+    </message>
+</context>
+<context>
+    <name>Automation</name>
+    <message>
+        <source>#Jan</source>
+        <translation>janv.</translation>
+    </message>
+    <message>
+        <source>#Feb</source>
+        <translation>févr.</translation>
+    </message>
+    <message>
+        <source>#Mar</source>
+        <translation>mars</translation>
+    </message>
+    <message>
+        <source>#Apr</source>
+        <translation>avr.</translation>
+    </message>
+    <message>
+        <source>#May</source>
+        <translation>mai</translation>
+    </message>
+    <message>
+        <source>#Jun</source>
+        <translation>juin</translation>
+    </message>
+    <message>
+        <source>#Jul</source>
+        <translation>juil.</translation>
+    </message>
+    <message>
+        <source>#Aug</source>
+        <translation>août</translation>
+    </message>
+    <message>
+        <source>#Sep</source>
+        <translation>sept.</translation>
+    </message>
+    <message>
+        <source>#Oct</source>
+        <translation>oct.</translation>
+    </message>
+    <message>
+        <source>#Nov</source>
+        <translation>nov.</translation>
+    </message>
+    <message>
+        <source>#Dec</source>
+        <translation>déc.</translation>
+    </message>
+    <message>
+        <source>#Mo</source>
+        <translation>lu</translation>
+    </message>
+    <message>
+        <source>#Di</source>
+        <translation>ma</translation>
+    </message>
+    <message>
+        <source>#Mi</source>
+        <translation>me</translation>
+    </message>
+    <message>
+        <source>#Do</source>
+        <translation>je</translation>
+    </message>
+    <message>
+        <source>#Fr</source>
+        <translation>ve</translation>
+    </message>
+    <message>
+        <source>#Sa</source>
+        <translation>sa</translation>
+    </message>
+    <message>
+        <source>#So</source>
+        <translation>di</translation>
+    </message>
+    <message>
+        <source>#oclock</source>
+        <translation>heures</translation>
+    </message>
+    <message>
+        <source>#Actions</source>
+        <translation>Actions</translation>
+    </message>
+    <message>
+        <source>#TimeToOpen</source>
+        <translation>Heure</translation>
+    </message>
+    <message>
+        <source>#Month</source>
+        <translation>Mois</translation>
+    </message>
+    <message>
+        <source>#WeekDay</source>
+        <translation>Jour de la semaine</translation>
+    </message>
+</context>
+<context>
+    <name>BusBGUBus</name>
+    <message>
+        <source>#Usage</source>
+        <translation>Utilisation</translation>
+    </message>
+    <message>
+        <source>#BusBgu</source>
+        <translation>Déclencheur manuel bus</translation>
+    </message>
+    <message>
+        <source>#SmokeDetector</source>
+        <translation>Détecteur de fumée</translation>
+    </message>
+    <message>
+        <source>#Vent</source>
+        <translation>Ventilation</translation>
+    </message>
+    <message>
+        <source>#Addresses</source>
+        <translation>Adresses</translation>
+    </message>
+</context>
+<context>
+    <name>DataPointBox</name>
+    <message>
+        <source>#description</source>
+        <translation>Description</translation>
+    </message>
+    <message>
+        <source>#If you delete this data point, some groups may not work.</source>
+        <translation>Si vous supprimez ce point de données, certains groupes risquent de ne plus fonctionner.</translation>
+    </message>
+</context>
+<context>
+    <name>DataPointView</name>
+    <message>
+        <source>#KNXAssemblyInstructions</source>
+        <translation>Notice de montage KNX</translation>
+    </message>
+    <message>
+        <source>#AddDataPoint</source>
+        <translation>Ajouter un point de données</translation>
+    </message>
+</context>
+<context>
+    <name>DelaySpinBox</name>
+    <message>
+        <source>#s</source>
+        <translation>s</translation>
+    </message>
+</context>
+<context>
+    <name>DescriptionBox</name>
+    <message>
+        <source>#description</source>
+        <translation>Description</translation>
+    </message>
+</context>
+<context>
+    <name>EventGroup</name>
+    <message>
+        <source>#ControlUnit</source>
+        <translation>Centrale</translation>
+    </message>
+    <message>
+        <source>#DeleteEventGroup</source>
+        <translation>Supprimer le groupe</translation>
+    </message>
+    <message>
+        <source>#Options</source>
+        <translation>Options</translation>
+    </message>
+    <message>
+        <source>#Automation</source>
+        <translation>Automatisation</translation>
+    </message>
+    <message>
+        <source>#ConfigureSensorsAndActuators</source>
+        <translation>Affecter capteurs et actionneurs</translation>
+    </message>
+    <message>
+        <source>#Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+</context>
+<context>
+    <name>EventGroupTutorial</name>
+    <message>
+        <source>Priorisierung</source>
+        <translation>Priorités</translation>
+    </message>
+    <message>
+        <source>Verschieben Sie die Gruppen, um ihre Priorität festzulegen: Je höher eine Gruppe in der Liste steht, desto höher ist ihre Priorität.</source>
+        <translation>Déplacez les groupes pour définir leur priorité : plus un groupe est haut dans la liste, plus sa priorité est élevée.</translation>
+    </message>
+    <message>
+        <source>Zwischen den Gruppenarten gelten feste Prioritätsstufen: Brandgruppen stehen immer an erster Stelle, Lüftungsgruppen haben immer die niedrigste Priorität.</source>
+        <translation>Des niveaux de priorité fixes s'appliquent entre les types de groupes : les groupes incendie passent toujours en premier, les groupes de ventilation ont toujours la priorité la plus basse.</translation>
+    </message>
+    <message>
+        <source>Nutzungsindikatoren</source>
+        <translation>Indicateurs d'utilisation</translation>
+    </message>
+    <message>
+        <source>Die Nutzungsindikatoren zeigen, wie oft ein Sensor oder Aktor innerhalb einer Gruppenart verwendet wird. Verwendungen über Gruppenarten hinweg werden nicht angezeigt, außer bei KNX-Datenpunkten, deren Verwendung gruppenübergreifend angezeigt wird. Für Relaiskontakte steht diese Information im Meldungsfenster.</source>
+        <translation>Les indicateurs d'utilisation montrent combien de fois un capteur ou un actionneur est utilisé dans un type de groupe. Les utilisations entre types de groupes ne sont pas affichées, sauf pour les points de données KNX, dont l'utilisation est affichée pour tous les groupes. Pour les contacts de relais, cette information figure dans la fenêtre des messages.</translation>
+    </message>
+</context>
+<context>
+    <name>KNXDataPoint</name>
+    <message>
+        <source>#I</source>
+        <translation>E</translation>
+    </message>
+    <message>
+        <source>#O</source>
+        <translation>S</translation>
+    </message>
+    <message>
+        <source>#Usage</source>
+        <translation>Utilisation</translation>
+    </message>
+    <message>
+        <source>#Shev</source>
+        <translation>Désenfumage</translation>
+    </message>
+    <message>
+        <source>#Weather</source>
+        <translation>Météo</translation>
+    </message>
+    <message>
+        <source>#Vent</source>
+        <translation>Ventilation</translation>
+    </message>
+    <message>
+        <source>#Notify</source>
+        <translation>Signalisation</translation>
+    </message>
+    <message>
+        <source>#VentSwitchBehavior</source>
+        <translation>Comportement du bouton de ventilation</translation>
+    </message>
+    <message>
+        <source>#ImpulseGenerator</source>
+        <translation>Générateur d'impulsions</translation>
+    </message>
+    <message>
+        <source>#ContiniousSignal</source>
+        <translation>Signal continu</translation>
+    </message>
+    <message>
+        <source>HINT_IMPULSE_GENERATOR</source>
+        <translation>Une impulsion démarre le mouvement, la suivante l'arrête.</translation>
+    </message>
+    <message>
+        <source>HINT_CONTINIOUS_SIGNAL</source>
+        <translation>Le mouvement dure tant que le signal est présent.</translation>
+    </message>
+    <message>
+        <source>#InputAddresses</source>
+        <translation>Adresses d'entrée</translation>
+    </message>
+    <message>
+        <source>#OutputAddresses</source>
+        <translation>Adresses de sortie</translation>
+    </message>
+</context>
+<context>
+    <name>KnxGroup</name>
+    <message>
+        <source>#Knxgroup</source>
+        <translation>Groupe KNX</translation>
+    </message>
+</context>
+<context>
+    <name>MatrixView</name>
+    <message>
+        <source>#Sensors</source>
+        <translation>Capteurs</translation>
+    </message>
+    <message>
+        <source>#Actuators</source>
+        <translation>Actionneurs</translation>
+    </message>
+</context>
+<context>
+    <name>Notification</name>
+    <message>
+        <source>#Notificationgroup</source>
+        <translation>Groupe notification</translation>
+    </message>
+    <message>
+        <source>#s</source>
+        <translation>s</translation>
+    </message>
+    <message>
+        <source>#Delay</source>
+        <translation>Temporisation</translation>
+    </message>
+</context>
+<context>
+    <name>SHEV</name>
+    <message>
+        <source>#Shevgroup</source>
+        <translation>Groupe désenfumage</translation>
+    </message>
+    <message>
+        <source>#s</source>
+        <translation>s</translation>
+    </message>
+    <message>
+        <source>#InvertDirection?</source>
+        <translation>Inverser le sens ?</translation>
+    </message>
+    <message>
+        <source>#shevActivateOptions</source>
+        <translation>Déclenchement</translation>
+    </message>
+    <message>
+        <source>#canActivateShev?</source>
+        <translation>Peut déclencher l'alarme ?</translation>
+    </message>
+    <message>
+        <source>#openDelay</source>
+        <translation>Temporisation d'ouverture</translation>
+    </message>
+    <message>
+        <source>#Note: With certain cross-group sensor-actuator constellations in connection with an emergency open delay, it can happen that if emergency close was pressed before the emergency open command was executed, i.e. before the emergency open delay has expired, the original command is triggered, when its delay has expired.</source>
+        <translation>Remarque : avec certaines combinaisons capteurs-actionneurs entre groupes et une temporisation d'ouverture de secours, il peut arriver que, si la fermeture de secours a été actionnée avant l'exécution de l'ouverture de secours, c'est-à-dire avant l'expiration de sa temporisation, la commande d'origine soit exécutée à l'expiration de sa temporisation.</translation>
+    </message>
+    <message>
+        <source>#shevOptions</source>
+        <translation>Réarmement</translation>
+    </message>
+    <message>
+        <source>#resetShev?</source>
+        <translation>Peut réarmer l'alarme ?</translation>
+    </message>
+    <message>
+        <source>#closeWindows?</source>
+        <translation>Fermer au réarmement ?</translation>
+    </message>
+    <message>
+        <source>#closeDelay</source>
+        <translation>Temporisation de fermeture</translation>
+    </message>
+    <message>
+        <source>#Note: With certain cross-group sensor-actuator constellations in connection with an emergency close delay, it can happen that if emergency open was pressed before the emergency close command was executed, i.e. before the emergency close delay has expired, the original command is triggered, when its delay has expired.</source>
+        <translation>Remarque : avec certaines combinaisons capteurs-actionneurs entre groupes et une temporisation de fermeture de secours, il peut arriver que, si l'ouverture de secours a été actionnée avant l'exécution de la fermeture de secours, c'est-à-dire avant l'expiration de sa temporisation, la commande d'origine soit exécutée à l'expiration de sa temporisation.</translation>
+    </message>
+</context>
+<context>
+    <name>SpeedStrokeOptions</name>
+    <message>
+        <source>#stroke</source>
+        <translation>Course</translation>
+    </message>
+    <message>
+        <source>#speed</source>
+        <translation>Vitesse</translation>
+    </message>
+</context>
+<context>
+    <name>TabulatedModuleConfigurationView</name>
+    <message>
+        <source>#Configuration</source>
+        <translation>Configuration</translation>
+    </message>
+    <message>
+        <source>#Datapoints</source>
+        <translation>Points de données</translation>
+    </message>
+</context>
+<context>
+    <name>ValueRangeMonths</name>
+    <message>
+        <source>#Jan</source>
+        <translation>janv.</translation>
+    </message>
+    <message>
+        <source>#Feb</source>
+        <translation>févr.</translation>
+    </message>
+    <message>
+        <source>#Mar</source>
+        <translation>mars</translation>
+    </message>
+    <message>
+        <source>#Apr</source>
+        <translation>avr.</translation>
+    </message>
+    <message>
+        <source>#May</source>
+        <translation>mai</translation>
+    </message>
+    <message>
+        <source>#Jun</source>
+        <translation>juin</translation>
+    </message>
+    <message>
+        <source>#Jul</source>
+        <translation>juil.</translation>
+    </message>
+    <message>
+        <source>#Aug</source>
+        <translation>août</translation>
+    </message>
+    <message>
+        <source>#Sep</source>
+        <translation>sept.</translation>
+    </message>
+    <message>
+        <source>#Okt</source>
+        <translation>oct.</translation>
+    </message>
+    <message>
+        <source>#Nov</source>
+        <translation>nov.</translation>
+    </message>
+    <message>
+        <source>#Dec</source>
+        <translation>déc.</translation>
+    </message>
+</context>
+<context>
+    <name>Vent</name>
+    <message>
+        <source>#Ventgroup</source>
+        <translation>Groupe ventilation</translation>
+    </message>
+    <message>
+        <source>#s</source>
+        <translation>s</translation>
+    </message>
+    <message>
+        <source>#InvertDirection?</source>
+        <translation>Inverser le sens ?</translation>
+    </message>
+    <message>
+        <source>#OpeningOptions</source>
+        <translation>Ouverture</translation>
+    </message>
+    <message>
+        <source>#openWindow?</source>
+        <translation>Peut ouvrir ?</translation>
+    </message>
+    <message>
+        <source>#openDelay</source>
+        <translation>Temporisation d'ouverture</translation>
+    </message>
+    <message>
+        <source>#Note: With certain cross-group sensor-actuator constellations in connection with an open delay, it can happen that if close was pressed before the open command was executed, i.e. before the open delay has expired, the original command is triggered, when its delay has expired.</source>
+        <translation>Remarque : avec certaines combinaisons capteurs-actionneurs entre groupes et une temporisation d'ouverture, il peut arriver que, si la fermeture a été actionnée avant l'exécution de l'ouverture, c'est-à-dire avant l'expiration de la temporisation d'ouverture, la commande d'origine soit exécutée à l'expiration de sa temporisation.</translation>
+    </message>
+    <message>
+        <source>#HINT_OPEN_SPEED</source>
+        <translation>Vitesse d'ouverture en pour cent</translation>
+    </message>
+    <message>
+        <source>#ClosingOptions</source>
+        <translation>Fermeture</translation>
+    </message>
+    <message>
+        <source>#closeWindow?</source>
+        <translation>Peut fermer ?</translation>
+    </message>
+    <message>
+        <source>#closeDelay</source>
+        <translation>Temporisation de fermeture</translation>
+    </message>
+    <message>
+        <source>#Note: With certain cross-group sensor-actuator constellations in connection with an close delay, it can happen that if open was pressed before the close command was executed, i.e. before the close delay has expired, the original command is triggered, when its delay has expired.</source>
+        <translation>Remarque : avec certaines combinaisons capteurs-actionneurs entre groupes et une temporisation de fermeture, il peut arriver que, si l'ouverture a été actionnée avant l'exécution de la fermeture, c'est-à-dire avant l'expiration de la temporisation de fermeture, la commande d'origine soit exécutée à l'expiration de sa temporisation.</translation>
+    </message>
+    <message>
+        <source>#HINT_CLOSE_SPEED</source>
+        <translation>Vitesse de fermeture en pour cent</translation>
+    </message>
+    <message>
+        <source>#Automation</source>
+        <translation>Automatisation</translation>
+    </message>
+    <message>
+        <source>#AddAutomation</source>
+        <translation>Ajouter une automatisation</translation>
+    </message>
+    <message>
+        <source>#Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+</context>
+<context>
+    <name>Weather</name>
+    <message>
+        <source>#Weathergroup</source>
+        <translation>Groupe météo</translation>
+    </message>
+    <message>
+        <source>#InvertDirection?</source>
+        <translation>Inverser le sens ?</translation>
+    </message>
+    <message>
+        <source>#ClosingOptions</source>
+        <translation>Fermeture</translation>
+    </message>
+</context>
+<context>
+    <name>WeekDays</name>
+    <message>
+        <source>#Mo</source>
+        <translation>lu</translation>
+    </message>
+    <message>
+        <source>#Tu</source>
+        <translation>ma</translation>
+    </message>
+    <message>
+        <source>#We</source>
+        <translation>me</translation>
+    </message>
+    <message>
+        <source>#Th</source>
+        <translation>je</translation>
+    </message>
+    <message>
+        <source>#Fr</source>
+        <translation>ve</translation>
+    </message>
+    <message>
+        <source>#Sa</source>
+        <translation>sa</translation>
+    </message>
+    <message>
+        <source>#Su</source>
+        <translation>di</translation>
+    </message>
+</context>
 </TS>

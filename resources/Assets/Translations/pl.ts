@@ -5297,4 +5297,563 @@ Do aktualizacji użyj połączenia USB.</translation>
         <translation>s</translation>
     </message>
 </context>
+<context>
+    <name>ActionRow</name>
+    <message>
+        <source>#Open</source>
+        <translation>Otwórz</translation>
+    </message>
+    <message>
+        <source>#Close</source>
+        <translation>Zamknij</translation>
+    </message>
+    <message>
+        <source>#Block</source>
+        <translation>Zablokuj</translation>
+    </message>
+</context>
+<context>
+    <name>AddressList</name>
+    <message>
+        <source>#Add</source>
+        <translation>Dodaj</translation>
+    </message>
+</context>
+<context>
+    <name>Automation</name>
+    <message>
+        <source>#Jan</source>
+        <translation>sty</translation>
+    </message>
+    <message>
+        <source>#Feb</source>
+        <translation>lut</translation>
+    </message>
+    <message>
+        <source>#Mar</source>
+        <translation>mar</translation>
+    </message>
+    <message>
+        <source>#Apr</source>
+        <translation>kwi</translation>
+    </message>
+    <message>
+        <source>#May</source>
+        <translation>maj</translation>
+    </message>
+    <message>
+        <source>#Jun</source>
+        <translation>cze</translation>
+    </message>
+    <message>
+        <source>#Jul</source>
+        <translation>lip</translation>
+    </message>
+    <message>
+        <source>#Aug</source>
+        <translation>sie</translation>
+    </message>
+    <message>
+        <source>#Sep</source>
+        <translation>wrz</translation>
+    </message>
+    <message>
+        <source>#Oct</source>
+        <translation>paź</translation>
+    </message>
+    <message>
+        <source>#Nov</source>
+        <translation>lis</translation>
+    </message>
+    <message>
+        <source>#Dec</source>
+        <translation>gru</translation>
+    </message>
+    <message>
+        <source>#Mo</source>
+        <translation>pn</translation>
+    </message>
+    <message>
+        <source>#Di</source>
+        <translation>wt</translation>
+    </message>
+    <message>
+        <source>#Mi</source>
+        <translation>śr</translation>
+    </message>
+    <message>
+        <source>#Do</source>
+        <translation>cz</translation>
+    </message>
+    <message>
+        <source>#Fr</source>
+        <translation>pt</translation>
+    </message>
+    <message>
+        <source>#Sa</source>
+        <translation>so</translation>
+    </message>
+    <message>
+        <source>#So</source>
+        <translation>nd</translation>
+    </message>
+    <message>
+        <source>#oclock</source>
+        <translation>godz.</translation>
+    </message>
+    <message>
+        <source>#Actions</source>
+        <translation>Akcje</translation>
+    </message>
+    <message>
+        <source>#TimeToOpen</source>
+        <translation>Godzina</translation>
+    </message>
+    <message>
+        <source>#Month</source>
+        <translation>Miesiąc</translation>
+    </message>
+    <message>
+        <source>#WeekDay</source>
+        <translation>Dzień tygodnia</translation>
+    </message>
+</context>
+<context>
+    <name>BusBGUBus</name>
+    <message>
+        <source>#Usage</source>
+        <translation>Zastosowanie</translation>
+    </message>
+    <message>
+        <source>#BusBgu</source>
+        <translation>Przycisk ręczny magistrali</translation>
+    </message>
+    <message>
+        <source>#SmokeDetector</source>
+        <translation>Czujka dymu</translation>
+    </message>
+    <message>
+        <source>#Vent</source>
+        <translation>Wentylacja</translation>
+    </message>
+    <message>
+        <source>#Addresses</source>
+        <translation>Adresy</translation>
+    </message>
+</context>
+<context>
+    <name>DataPointBox</name>
+    <message>
+        <source>#description</source>
+        <translation>Opis</translation>
+    </message>
+    <message>
+        <source>#If you delete this data point, some groups may not work.</source>
+        <translation>Jeśli usuniesz ten punkt danych, niektóre grupy mogą przestać działać.</translation>
+    </message>
+</context>
+<context>
+    <name>DataPointView</name>
+    <message>
+        <source>#KNXAssemblyInstructions</source>
+        <translation>Instrukcja montażu KNX</translation>
+    </message>
+    <message>
+        <source>#AddDataPoint</source>
+        <translation>Dodaj punkt danych</translation>
+    </message>
+</context>
+<context>
+    <name>DelaySpinBox</name>
+    <message>
+        <source>#s</source>
+        <translation>s</translation>
+    </message>
+</context>
+<context>
+    <name>DescriptionBox</name>
+    <message>
+        <source>#description</source>
+        <translation>Opis</translation>
+    </message>
+</context>
+<context>
+    <name>EventGroup</name>
+    <message>
+        <source>#ControlUnit</source>
+        <translation>Centrala</translation>
+    </message>
+    <message>
+        <source>#DeleteEventGroup</source>
+        <translation>Usuń grupę</translation>
+    </message>
+    <message>
+        <source>#Options</source>
+        <translation>Opcje</translation>
+    </message>
+    <message>
+        <source>#Automation</source>
+        <translation>Automatyka</translation>
+    </message>
+    <message>
+        <source>#ConfigureSensorsAndActuators</source>
+        <translation>Przypisz czujniki i elementy wykonawcze</translation>
+    </message>
+    <message>
+        <source>#Cancel</source>
+        <translation>Anuluj</translation>
+    </message>
+</context>
+<context>
+    <name>EventGroupTutorial</name>
+    <message>
+        <source>Priorisierung</source>
+        <translation>Priorytety</translation>
+    </message>
+    <message>
+        <source>Verschieben Sie die Gruppen, um ihre Priorität festzulegen: Je höher eine Gruppe in der Liste steht, desto höher ist ihre Priorität.</source>
+        <translation>Przesuwaj grupy, aby ustalić ich priorytet: im wyżej grupa na liście, tym wyższy jej priorytet.</translation>
+    </message>
+    <message>
+        <source>Zwischen den Gruppenarten gelten feste Prioritätsstufen: Brandgruppen stehen immer an erster Stelle, Lüftungsgruppen haben immer die niedrigste Priorität.</source>
+        <translation>Między rodzajami grup obowiązują stałe poziomy priorytetu: grupy pożarowe są zawsze pierwsze, grupy wentylacji mają zawsze najniższy priorytet.</translation>
+    </message>
+    <message>
+        <source>Nutzungsindikatoren</source>
+        <translation>Wskaźniki użycia</translation>
+    </message>
+    <message>
+        <source>Die Nutzungsindikatoren zeigen, wie oft ein Sensor oder Aktor innerhalb einer Gruppenart verwendet wird. Verwendungen über Gruppenarten hinweg werden nicht angezeigt, außer bei KNX-Datenpunkten, deren Verwendung gruppenübergreifend angezeigt wird. Für Relaiskontakte steht diese Information im Meldungsfenster.</source>
+        <translation>Wskaźniki użycia pokazują, jak często czujnik lub element wykonawczy jest używany w obrębie jednego rodzaju grup. Użycia między rodzajami grup nie są pokazywane, z wyjątkiem punktów danych KNX, których użycie jest pokazywane dla wszystkich grup. Dla styków przekaźników ta informacja znajduje się w oknie komunikatów.</translation>
+    </message>
+</context>
+<context>
+    <name>KNXDataPoint</name>
+    <message>
+        <source>#I</source>
+        <translation>W</translation>
+    </message>
+    <message>
+        <source>#O</source>
+        <translation>Wy</translation>
+    </message>
+    <message>
+        <source>#Usage</source>
+        <translation>Zastosowanie</translation>
+    </message>
+    <message>
+        <source>#Shev</source>
+        <translation>Oddymianie</translation>
+    </message>
+    <message>
+        <source>#Weather</source>
+        <translation>Pogoda</translation>
+    </message>
+    <message>
+        <source>#Vent</source>
+        <translation>Wentylacja</translation>
+    </message>
+    <message>
+        <source>#Notify</source>
+        <translation>Powiadomienie</translation>
+    </message>
+    <message>
+        <source>#VentSwitchBehavior</source>
+        <translation>Działanie przycisku wentylacji</translation>
+    </message>
+    <message>
+        <source>#ImpulseGenerator</source>
+        <translation>Generator impulsów</translation>
+    </message>
+    <message>
+        <source>#ContiniousSignal</source>
+        <translation>Sygnał ciągły</translation>
+    </message>
+    <message>
+        <source>HINT_IMPULSE_GENERATOR</source>
+        <translation>Jeden impuls uruchamia ruch, następny go zatrzymuje.</translation>
+    </message>
+    <message>
+        <source>HINT_CONTINIOUS_SIGNAL</source>
+        <translation>Ruch trwa, dopóki sygnał jest obecny.</translation>
+    </message>
+    <message>
+        <source>#InputAddresses</source>
+        <translation>Adresy wejściowe</translation>
+    </message>
+    <message>
+        <source>#OutputAddresses</source>
+        <translation>Adresy wyjściowe</translation>
+    </message>
+</context>
+<context>
+    <name>KnxGroup</name>
+    <message>
+        <source>#Knxgroup</source>
+        <translation>Grupa KNX</translation>
+    </message>
+</context>
+<context>
+    <name>MatrixView</name>
+    <message>
+        <source>#Sensors</source>
+        <translation>Czujniki</translation>
+    </message>
+    <message>
+        <source>#Actuators</source>
+        <translation>Elementy wykonawcze</translation>
+    </message>
+</context>
+<context>
+    <name>Notification</name>
+    <message>
+        <source>#Notificationgroup</source>
+        <translation>Grupa powiadomień</translation>
+    </message>
+    <message>
+        <source>#s</source>
+        <translation>s</translation>
+    </message>
+    <message>
+        <source>#Delay</source>
+        <translation>Opóźnienie</translation>
+    </message>
+</context>
+<context>
+    <name>SHEV</name>
+    <message>
+        <source>#Shevgroup</source>
+        <translation>Grupa oddymiania</translation>
+    </message>
+    <message>
+        <source>#s</source>
+        <translation>s</translation>
+    </message>
+    <message>
+        <source>#InvertDirection?</source>
+        <translation>Odwrócić kierunek?</translation>
+    </message>
+    <message>
+        <source>#shevActivateOptions</source>
+        <translation>Wyzwalanie</translation>
+    </message>
+    <message>
+        <source>#canActivateShev?</source>
+        <translation>Może wyzwolić alarm?</translation>
+    </message>
+    <message>
+        <source>#openDelay</source>
+        <translation>Opóźnienie otwarcia</translation>
+    </message>
+    <message>
+        <source>#Note: With certain cross-group sensor-actuator constellations in connection with an emergency open delay, it can happen that if emergency close was pressed before the emergency open command was executed, i.e. before the emergency open delay has expired, the original command is triggered, when its delay has expired.</source>
+        <translation>Uwaga: przy niektórych międzygrupowych układach czujników i elementów wykonawczych z opóźnieniem awaryjnego otwarcia może się zdarzyć, że jeśli awaryjne zamknięcie zostało naciśnięte przed wykonaniem polecenia awaryjnego otwarcia, czyli przed upływem jego opóźnienia, pierwotne polecenie zostanie wykonane po upływie jego opóźnienia.</translation>
+    </message>
+    <message>
+        <source>#shevOptions</source>
+        <translation>Kasowanie</translation>
+    </message>
+    <message>
+        <source>#resetShev?</source>
+        <translation>Może skasować alarm?</translation>
+    </message>
+    <message>
+        <source>#closeWindows?</source>
+        <translation>Zamknąć przy kasowaniu?</translation>
+    </message>
+    <message>
+        <source>#closeDelay</source>
+        <translation>Opóźnienie zamknięcia</translation>
+    </message>
+    <message>
+        <source>#Note: With certain cross-group sensor-actuator constellations in connection with an emergency close delay, it can happen that if emergency open was pressed before the emergency close command was executed, i.e. before the emergency close delay has expired, the original command is triggered, when its delay has expired.</source>
+        <translation>Uwaga: przy niektórych międzygrupowych układach czujników i elementów wykonawczych z opóźnieniem awaryjnego zamknięcia może się zdarzyć, że jeśli awaryjne otwarcie zostało naciśnięte przed wykonaniem polecenia awaryjnego zamknięcia, czyli przed upływem jego opóźnienia, pierwotne polecenie zostanie wykonane po upływie jego opóźnienia.</translation>
+    </message>
+</context>
+<context>
+    <name>SpeedStrokeOptions</name>
+    <message>
+        <source>#stroke</source>
+        <translation>Skok</translation>
+    </message>
+    <message>
+        <source>#speed</source>
+        <translation>Prędkość</translation>
+    </message>
+</context>
+<context>
+    <name>TabulatedModuleConfigurationView</name>
+    <message>
+        <source>#Configuration</source>
+        <translation>Konfiguracja</translation>
+    </message>
+    <message>
+        <source>#Datapoints</source>
+        <translation>Punkty danych</translation>
+    </message>
+</context>
+<context>
+    <name>ValueRangeMonths</name>
+    <message>
+        <source>#Jan</source>
+        <translation>sty</translation>
+    </message>
+    <message>
+        <source>#Feb</source>
+        <translation>lut</translation>
+    </message>
+    <message>
+        <source>#Mar</source>
+        <translation>mar</translation>
+    </message>
+    <message>
+        <source>#Apr</source>
+        <translation>kwi</translation>
+    </message>
+    <message>
+        <source>#May</source>
+        <translation>maj</translation>
+    </message>
+    <message>
+        <source>#Jun</source>
+        <translation>cze</translation>
+    </message>
+    <message>
+        <source>#Jul</source>
+        <translation>lip</translation>
+    </message>
+    <message>
+        <source>#Aug</source>
+        <translation>sie</translation>
+    </message>
+    <message>
+        <source>#Sep</source>
+        <translation>wrz</translation>
+    </message>
+    <message>
+        <source>#Okt</source>
+        <translation>paź</translation>
+    </message>
+    <message>
+        <source>#Nov</source>
+        <translation>lis</translation>
+    </message>
+    <message>
+        <source>#Dec</source>
+        <translation>gru</translation>
+    </message>
+</context>
+<context>
+    <name>Vent</name>
+    <message>
+        <source>#Ventgroup</source>
+        <translation>Grupa wentylacji</translation>
+    </message>
+    <message>
+        <source>#s</source>
+        <translation>s</translation>
+    </message>
+    <message>
+        <source>#InvertDirection?</source>
+        <translation>Odwrócić kierunek?</translation>
+    </message>
+    <message>
+        <source>#OpeningOptions</source>
+        <translation>Otwieranie</translation>
+    </message>
+    <message>
+        <source>#openWindow?</source>
+        <translation>Może otwierać?</translation>
+    </message>
+    <message>
+        <source>#openDelay</source>
+        <translation>Opóźnienie otwarcia</translation>
+    </message>
+    <message>
+        <source>#Note: With certain cross-group sensor-actuator constellations in connection with an open delay, it can happen that if close was pressed before the open command was executed, i.e. before the open delay has expired, the original command is triggered, when its delay has expired.</source>
+        <translation>Uwaga: przy niektórych międzygrupowych układach czujników i elementów wykonawczych z opóźnieniem otwarcia może się zdarzyć, że jeśli zamknięcie zostało naciśnięte przed wykonaniem polecenia otwarcia, czyli przed upływem opóźnienia otwarcia, pierwotne polecenie zostanie wykonane po upływie jego opóźnienia.</translation>
+    </message>
+    <message>
+        <source>#HINT_OPEN_SPEED</source>
+        <translation>Prędkość otwierania w procentach</translation>
+    </message>
+    <message>
+        <source>#ClosingOptions</source>
+        <translation>Zamykanie</translation>
+    </message>
+    <message>
+        <source>#closeWindow?</source>
+        <translation>Może zamykać?</translation>
+    </message>
+    <message>
+        <source>#closeDelay</source>
+        <translation>Opóźnienie zamknięcia</translation>
+    </message>
+    <message>
+        <source>#Note: With certain cross-group sensor-actuator constellations in connection with an close delay, it can happen that if open was pressed before the close command was executed, i.e. before the close delay has expired, the original command is triggered, when its delay has expired.</source>
+        <translation>Uwaga: przy niektórych międzygrupowych układach czujników i elementów wykonawczych z opóźnieniem zamknięcia może się zdarzyć, że jeśli otwarcie zostało naciśnięte przed wykonaniem polecenia zamknięcia, czyli przed upływem opóźnienia zamknięcia, pierwotne polecenie zostanie wykonane po upływie jego opóźnienia.</translation>
+    </message>
+    <message>
+        <source>#HINT_CLOSE_SPEED</source>
+        <translation>Prędkość zamykania w procentach</translation>
+    </message>
+    <message>
+        <source>#Automation</source>
+        <translation>Automatyka</translation>
+    </message>
+    <message>
+        <source>#AddAutomation</source>
+        <translation>Dodaj automatykę</translation>
+    </message>
+    <message>
+        <source>#Cancel</source>
+        <translation>Anuluj</translation>
+    </message>
+</context>
+<context>
+    <name>Weather</name>
+    <message>
+        <source>#Weathergroup</source>
+        <translation>Grupa pogodowa</translation>
+    </message>
+    <message>
+        <source>#InvertDirection?</source>
+        <translation>Odwrócić kierunek?</translation>
+    </message>
+    <message>
+        <source>#ClosingOptions</source>
+        <translation>Zamykanie</translation>
+    </message>
+</context>
+<context>
+    <name>WeekDays</name>
+    <message>
+        <source>#Mo</source>
+        <translation>pn</translation>
+    </message>
+    <message>
+        <source>#Tu</source>
+        <translation>wt</translation>
+    </message>
+    <message>
+        <source>#We</source>
+        <translation>śr</translation>
+    </message>
+    <message>
+        <source>#Th</source>
+        <translation>cz</translation>
+    </message>
+    <message>
+        <source>#Fr</source>
+        <translation>pt</translation>
+    </message>
+    <message>
+        <source>#Sa</source>
+        <translation>so</translation>
+    </message>
+    <message>
+        <source>#Su</source>
+        <translation>nd</translation>
+    </message>
+</context>
 </TS>

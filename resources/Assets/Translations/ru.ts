@@ -5297,4 +5297,563 @@ Please use a USB connection to update the firmware.</source>
         <translation>с</translation>
     </message>
 </context>
+<context>
+    <name>ActionRow</name>
+    <message>
+        <source>#Open</source>
+        <translation>Открыть</translation>
+    </message>
+    <message>
+        <source>#Close</source>
+        <translation>Закрыть</translation>
+    </message>
+    <message>
+        <source>#Block</source>
+        <translation>Блокировать</translation>
+    </message>
+</context>
+<context>
+    <name>AddressList</name>
+    <message>
+        <source>#Add</source>
+        <translation>Добавить</translation>
+    </message>
+</context>
+<context>
+    <name>Automation</name>
+    <message>
+        <source>#Jan</source>
+        <translation>янв</translation>
+    </message>
+    <message>
+        <source>#Feb</source>
+        <translation>фев</translation>
+    </message>
+    <message>
+        <source>#Mar</source>
+        <translation>мар</translation>
+    </message>
+    <message>
+        <source>#Apr</source>
+        <translation>апр</translation>
+    </message>
+    <message>
+        <source>#May</source>
+        <translation>май</translation>
+    </message>
+    <message>
+        <source>#Jun</source>
+        <translation>июн</translation>
+    </message>
+    <message>
+        <source>#Jul</source>
+        <translation>июл</translation>
+    </message>
+    <message>
+        <source>#Aug</source>
+        <translation>авг</translation>
+    </message>
+    <message>
+        <source>#Sep</source>
+        <translation>сен</translation>
+    </message>
+    <message>
+        <source>#Oct</source>
+        <translation>окт</translation>
+    </message>
+    <message>
+        <source>#Nov</source>
+        <translation>ноя</translation>
+    </message>
+    <message>
+        <source>#Dec</source>
+        <translation>дек</translation>
+    </message>
+    <message>
+        <source>#Mo</source>
+        <translation>пн</translation>
+    </message>
+    <message>
+        <source>#Di</source>
+        <translation>вт</translation>
+    </message>
+    <message>
+        <source>#Mi</source>
+        <translation>ср</translation>
+    </message>
+    <message>
+        <source>#Do</source>
+        <translation>чт</translation>
+    </message>
+    <message>
+        <source>#Fr</source>
+        <translation>пт</translation>
+    </message>
+    <message>
+        <source>#Sa</source>
+        <translation>сб</translation>
+    </message>
+    <message>
+        <source>#So</source>
+        <translation>вс</translation>
+    </message>
+    <message>
+        <source>#oclock</source>
+        <translation>ч</translation>
+    </message>
+    <message>
+        <source>#Actions</source>
+        <translation>Действия</translation>
+    </message>
+    <message>
+        <source>#TimeToOpen</source>
+        <translation>Время</translation>
+    </message>
+    <message>
+        <source>#Month</source>
+        <translation>Месяц</translation>
+    </message>
+    <message>
+        <source>#WeekDay</source>
+        <translation>День недели</translation>
+    </message>
+</context>
+<context>
+    <name>BusBGUBus</name>
+    <message>
+        <source>#Usage</source>
+        <translation>Использование</translation>
+    </message>
+    <message>
+        <source>#BusBgu</source>
+        <translation>Ручной извещатель шины</translation>
+    </message>
+    <message>
+        <source>#SmokeDetector</source>
+        <translation>Дымовой извещатель</translation>
+    </message>
+    <message>
+        <source>#Vent</source>
+        <translation>Проветривание</translation>
+    </message>
+    <message>
+        <source>#Addresses</source>
+        <translation>Адреса</translation>
+    </message>
+</context>
+<context>
+    <name>DataPointBox</name>
+    <message>
+        <source>#description</source>
+        <translation>Описание</translation>
+    </message>
+    <message>
+        <source>#If you delete this data point, some groups may not work.</source>
+        <translation>Если удалить эту точку данных, некоторые группы могут перестать работать.</translation>
+    </message>
+</context>
+<context>
+    <name>DataPointView</name>
+    <message>
+        <source>#KNXAssemblyInstructions</source>
+        <translation>Инструкция по монтажу KNX</translation>
+    </message>
+    <message>
+        <source>#AddDataPoint</source>
+        <translation>Добавить точку данных</translation>
+    </message>
+</context>
+<context>
+    <name>DelaySpinBox</name>
+    <message>
+        <source>#s</source>
+        <translation>с</translation>
+    </message>
+</context>
+<context>
+    <name>DescriptionBox</name>
+    <message>
+        <source>#description</source>
+        <translation>Описание</translation>
+    </message>
+</context>
+<context>
+    <name>EventGroup</name>
+    <message>
+        <source>#ControlUnit</source>
+        <translation>Блок управления</translation>
+    </message>
+    <message>
+        <source>#DeleteEventGroup</source>
+        <translation>Удалить группу</translation>
+    </message>
+    <message>
+        <source>#Options</source>
+        <translation>Параметры</translation>
+    </message>
+    <message>
+        <source>#Automation</source>
+        <translation>Автоматика</translation>
+    </message>
+    <message>
+        <source>#ConfigureSensorsAndActuators</source>
+        <translation>Назначить датчики и исполнительные устройства</translation>
+    </message>
+    <message>
+        <source>#Cancel</source>
+        <translation>Отмена</translation>
+    </message>
+</context>
+<context>
+    <name>EventGroupTutorial</name>
+    <message>
+        <source>Priorisierung</source>
+        <translation>Приоритеты</translation>
+    </message>
+    <message>
+        <source>Verschieben Sie die Gruppen, um ihre Priorität festzulegen: Je höher eine Gruppe in der Liste steht, desto höher ist ihre Priorität.</source>
+        <translation>Перемещайте группы, чтобы задать их приоритет: чем выше группа в списке, тем выше её приоритет.</translation>
+    </message>
+    <message>
+        <source>Zwischen den Gruppenarten gelten feste Prioritätsstufen: Brandgruppen stehen immer an erster Stelle, Lüftungsgruppen haben immer die niedrigste Priorität.</source>
+        <translation>Между видами групп действуют фиксированные уровни приоритета: пожарные группы всегда на первом месте, группы проветривания всегда имеют самый низкий приоритет.</translation>
+    </message>
+    <message>
+        <source>Nutzungsindikatoren</source>
+        <translation>Индикаторы использования</translation>
+    </message>
+    <message>
+        <source>Die Nutzungsindikatoren zeigen, wie oft ein Sensor oder Aktor innerhalb einer Gruppenart verwendet wird. Verwendungen über Gruppenarten hinweg werden nicht angezeigt, außer bei KNX-Datenpunkten, deren Verwendung gruppenübergreifend angezeigt wird. Für Relaiskontakte steht diese Information im Meldungsfenster.</source>
+        <translation>Индикаторы использования показывают, как часто датчик или исполнительное устройство используется в пределах одного вида групп. Использование в разных видах групп не показывается, кроме точек данных KNX, использование которых показывается по всем группам. Для контактов реле эта информация приводится в окне сообщений.</translation>
+    </message>
+</context>
+<context>
+    <name>KNXDataPoint</name>
+    <message>
+        <source>#I</source>
+        <translation>Вх</translation>
+    </message>
+    <message>
+        <source>#O</source>
+        <translation>Вых</translation>
+    </message>
+    <message>
+        <source>#Usage</source>
+        <translation>Использование</translation>
+    </message>
+    <message>
+        <source>#Shev</source>
+        <translation>Дымоудаление</translation>
+    </message>
+    <message>
+        <source>#Weather</source>
+        <translation>Погода</translation>
+    </message>
+    <message>
+        <source>#Vent</source>
+        <translation>Проветривание</translation>
+    </message>
+    <message>
+        <source>#Notify</source>
+        <translation>Оповещение</translation>
+    </message>
+    <message>
+        <source>#VentSwitchBehavior</source>
+        <translation>Поведение кнопки проветривания</translation>
+    </message>
+    <message>
+        <source>#ImpulseGenerator</source>
+        <translation>Импульсный датчик</translation>
+    </message>
+    <message>
+        <source>#ContiniousSignal</source>
+        <translation>Постоянный сигнал</translation>
+    </message>
+    <message>
+        <source>HINT_IMPULSE_GENERATOR</source>
+        <translation>Один импульс запускает движение, следующий останавливает его.</translation>
+    </message>
+    <message>
+        <source>HINT_CONTINIOUS_SIGNAL</source>
+        <translation>Движение продолжается, пока присутствует сигнал.</translation>
+    </message>
+    <message>
+        <source>#InputAddresses</source>
+        <translation>Входные адреса</translation>
+    </message>
+    <message>
+        <source>#OutputAddresses</source>
+        <translation>Выходные адреса</translation>
+    </message>
+</context>
+<context>
+    <name>KnxGroup</name>
+    <message>
+        <source>#Knxgroup</source>
+        <translation>Группа KNX</translation>
+    </message>
+</context>
+<context>
+    <name>MatrixView</name>
+    <message>
+        <source>#Sensors</source>
+        <translation>Датчики</translation>
+    </message>
+    <message>
+        <source>#Actuators</source>
+        <translation>Исполнительные устройства</translation>
+    </message>
+</context>
+<context>
+    <name>Notification</name>
+    <message>
+        <source>#Notificationgroup</source>
+        <translation>Группа оповещения</translation>
+    </message>
+    <message>
+        <source>#s</source>
+        <translation>с</translation>
+    </message>
+    <message>
+        <source>#Delay</source>
+        <translation>Задержка</translation>
+    </message>
+</context>
+<context>
+    <name>SHEV</name>
+    <message>
+        <source>#Shevgroup</source>
+        <translation>Группа дымоудаления</translation>
+    </message>
+    <message>
+        <source>#s</source>
+        <translation>с</translation>
+    </message>
+    <message>
+        <source>#InvertDirection?</source>
+        <translation>Инвертировать направление?</translation>
+    </message>
+    <message>
+        <source>#shevActivateOptions</source>
+        <translation>Срабатывание</translation>
+    </message>
+    <message>
+        <source>#canActivateShev?</source>
+        <translation>Может вызывать тревогу?</translation>
+    </message>
+    <message>
+        <source>#openDelay</source>
+        <translation>Задержка открытия</translation>
+    </message>
+    <message>
+        <source>#Note: With certain cross-group sensor-actuator constellations in connection with an emergency open delay, it can happen that if emergency close was pressed before the emergency open command was executed, i.e. before the emergency open delay has expired, the original command is triggered, when its delay has expired.</source>
+        <translation>Примечание: при некоторых межгрупповых сочетаниях датчиков и исполнительных устройств с задержкой аварийного открытия может случиться, что если аварийное закрытие было нажато до выполнения команды аварийного открытия, то есть до истечения её задержки, исходная команда будет выполнена по истечении своей задержки.</translation>
+    </message>
+    <message>
+        <source>#shevOptions</source>
+        <translation>Сброс</translation>
+    </message>
+    <message>
+        <source>#resetShev?</source>
+        <translation>Может сбрасывать тревогу?</translation>
+    </message>
+    <message>
+        <source>#closeWindows?</source>
+        <translation>Закрывать при сбросе?</translation>
+    </message>
+    <message>
+        <source>#closeDelay</source>
+        <translation>Задержка закрытия</translation>
+    </message>
+    <message>
+        <source>#Note: With certain cross-group sensor-actuator constellations in connection with an emergency close delay, it can happen that if emergency open was pressed before the emergency close command was executed, i.e. before the emergency close delay has expired, the original command is triggered, when its delay has expired.</source>
+        <translation>Примечание: при некоторых межгрупповых сочетаниях датчиков и исполнительных устройств с задержкой аварийного закрытия может случиться, что если аварийное открытие было нажато до выполнения команды аварийного закрытия, то есть до истечения её задержки, исходная команда будет выполнена по истечении своей задержки.</translation>
+    </message>
+</context>
+<context>
+    <name>SpeedStrokeOptions</name>
+    <message>
+        <source>#stroke</source>
+        <translation>Ход</translation>
+    </message>
+    <message>
+        <source>#speed</source>
+        <translation>Скорость</translation>
+    </message>
+</context>
+<context>
+    <name>TabulatedModuleConfigurationView</name>
+    <message>
+        <source>#Configuration</source>
+        <translation>Конфигурация</translation>
+    </message>
+    <message>
+        <source>#Datapoints</source>
+        <translation>Точки данных</translation>
+    </message>
+</context>
+<context>
+    <name>ValueRangeMonths</name>
+    <message>
+        <source>#Jan</source>
+        <translation>янв</translation>
+    </message>
+    <message>
+        <source>#Feb</source>
+        <translation>фев</translation>
+    </message>
+    <message>
+        <source>#Mar</source>
+        <translation>мар</translation>
+    </message>
+    <message>
+        <source>#Apr</source>
+        <translation>апр</translation>
+    </message>
+    <message>
+        <source>#May</source>
+        <translation>май</translation>
+    </message>
+    <message>
+        <source>#Jun</source>
+        <translation>июн</translation>
+    </message>
+    <message>
+        <source>#Jul</source>
+        <translation>июл</translation>
+    </message>
+    <message>
+        <source>#Aug</source>
+        <translation>авг</translation>
+    </message>
+    <message>
+        <source>#Sep</source>
+        <translation>сен</translation>
+    </message>
+    <message>
+        <source>#Okt</source>
+        <translation>окт</translation>
+    </message>
+    <message>
+        <source>#Nov</source>
+        <translation>ноя</translation>
+    </message>
+    <message>
+        <source>#Dec</source>
+        <translation>дек</translation>
+    </message>
+</context>
+<context>
+    <name>Vent</name>
+    <message>
+        <source>#Ventgroup</source>
+        <translation>Группа вентиляции</translation>
+    </message>
+    <message>
+        <source>#s</source>
+        <translation>с</translation>
+    </message>
+    <message>
+        <source>#InvertDirection?</source>
+        <translation>Инвертировать направление?</translation>
+    </message>
+    <message>
+        <source>#OpeningOptions</source>
+        <translation>Открытие</translation>
+    </message>
+    <message>
+        <source>#openWindow?</source>
+        <translation>Может открывать?</translation>
+    </message>
+    <message>
+        <source>#openDelay</source>
+        <translation>Задержка открытия</translation>
+    </message>
+    <message>
+        <source>#Note: With certain cross-group sensor-actuator constellations in connection with an open delay, it can happen that if close was pressed before the open command was executed, i.e. before the open delay has expired, the original command is triggered, when its delay has expired.</source>
+        <translation>Примечание: при некоторых межгрупповых сочетаниях датчиков и исполнительных устройств с задержкой открытия может случиться, что если закрытие было нажато до выполнения команды открытия, то есть до истечения задержки открытия, исходная команда будет выполнена по истечении своей задержки.</translation>
+    </message>
+    <message>
+        <source>#HINT_OPEN_SPEED</source>
+        <translation>Скорость открытия в процентах</translation>
+    </message>
+    <message>
+        <source>#ClosingOptions</source>
+        <translation>Закрытие</translation>
+    </message>
+    <message>
+        <source>#closeWindow?</source>
+        <translation>Может закрывать?</translation>
+    </message>
+    <message>
+        <source>#closeDelay</source>
+        <translation>Задержка закрытия</translation>
+    </message>
+    <message>
+        <source>#Note: With certain cross-group sensor-actuator constellations in connection with an close delay, it can happen that if open was pressed before the close command was executed, i.e. before the close delay has expired, the original command is triggered, when its delay has expired.</source>
+        <translation>Примечание: при некоторых межгрупповых сочетаниях датчиков и исполнительных устройств с задержкой закрытия может случиться, что если открытие было нажато до выполнения команды закрытия, то есть до истечения задержки закрытия, исходная команда будет выполнена по истечении своей задержки.</translation>
+    </message>
+    <message>
+        <source>#HINT_CLOSE_SPEED</source>
+        <translation>Скорость закрытия в процентах</translation>
+    </message>
+    <message>
+        <source>#Automation</source>
+        <translation>Автоматика</translation>
+    </message>
+    <message>
+        <source>#AddAutomation</source>
+        <translation>Добавить автоматику</translation>
+    </message>
+    <message>
+        <source>#Cancel</source>
+        <translation>Отмена</translation>
+    </message>
+</context>
+<context>
+    <name>Weather</name>
+    <message>
+        <source>#Weathergroup</source>
+        <translation>Погодная группа</translation>
+    </message>
+    <message>
+        <source>#InvertDirection?</source>
+        <translation>Инвертировать направление?</translation>
+    </message>
+    <message>
+        <source>#ClosingOptions</source>
+        <translation>Закрытие</translation>
+    </message>
+</context>
+<context>
+    <name>WeekDays</name>
+    <message>
+        <source>#Mo</source>
+        <translation>пн</translation>
+    </message>
+    <message>
+        <source>#Tu</source>
+        <translation>вт</translation>
+    </message>
+    <message>
+        <source>#We</source>
+        <translation>ср</translation>
+    </message>
+    <message>
+        <source>#Th</source>
+        <translation>чт</translation>
+    </message>
+    <message>
+        <source>#Fr</source>
+        <translation>пт</translation>
+    </message>
+    <message>
+        <source>#Sa</source>
+        <translation>сб</translation>
+    </message>
+    <message>
+        <source>#Su</source>
+        <translation>вс</translation>
+    </message>
+</context>
 </TS>

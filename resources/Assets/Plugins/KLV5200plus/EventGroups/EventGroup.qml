@@ -1,0 +1,537 @@
+import QtQuick 2.12
+import QtQuick.Controls 2.12
+import TvEvents 1.0
+import EventGroupModel 1.0
+import TvController 1.0
+import PropertySpy 1.0
+import "../../../Controls"
+import "GroupNames.js" as GroupNames
+
+// One event group as a folding row of a group list: closed it shows the name, the feature icons and the control
+// units the group uses; open it offers the group's options. The row talks to its group's controller through its own
+// spy while it is open, and to the plug-in through UI events.
+Rectangle {
+    id: eventGroup
+    objectName: "eventGroup_" + uiId
+
+    property string groupName: ""
+    property bool isBoxOpen: false
+    property int uiId: 0
+    property int groupType: EventGroupType.NONE
+    property var controlUnitsInUse: []
+    property string descriptionText: ""
+    property var mUpdateData
+    property var mValueChanged
+
+    // The list model row this view shows; every value the row receives is mirrored there.
+    property var parentModel: null
+    property int rowIndex: -1
+    property var parentWindow: null
+    property bool useExtraConfigureButton: false
+    // Set by the kinds of groups.
+    property string defaultName: ""
+    property string defaultNameKey: ""
+    property string translationContext: ""
+    property var featureIcons: []
+    property url typeIcon: ""
+    property color lineColor: globalColors.PRIMARY
+    property bool hasAutomation: false
+    property Component optionsContent: null
+    // The kind's own items: item number -> { "prop": property of this view, "role": row role or "" }.
+    property var itemRoles: ({})
+    property alias optionsPopup: optionsPopup
+
+    property bool completed: false
+    // The spy is told to stop only for a connection it was asked to make.
+    property bool spying: false
+    // Marks a name change that came from the group itself, so it is not written into the row model twice.
+    property bool editingName: false
+
+    signal deletePressed()
+    signal toggled()
+    signal optionsOpened()
+    signal configureSensorsActuatorsPressed()
+    signal buttonPressed(int button)
+    signal moveRequested(int direction)
+    signal automationRequested()
+    // Values of the kind's own items; the kinds take them in their handlers.
+    signal valueReceived(int item, var value)
+
+    function send(item, value) {
+        mValueChanged = [item, value]
+    }
+    function writeRole(role, value) {
+        if (parentModel && rowIndex >= 0 && rowIndex < parentModel.count) {
+            parentModel.setProperty(rowIndex, role, value)
+        }
+    }
+    function rowCount() {
+        return parentModel ? parentModel.count : 0
+    }
+    // The items every kind takes; the others go to the kind.
+    function updateValue(item, value) {
+        if (!completed) {
+            return
+        }
+        if (item === EventGroupType.TITLE) {
+            var name = value === undefined || value === null ? "" : String(value)
+            if (name === "") {
+                // A group without a name keeps the default name its row was given when it was listed, so two rows
+                // never end up with the same number; only a row without any name is numbered here.
+                name = groupName !== "" ? groupName
+                                        : defaultName + " " + (rowCount() + (groupType === EventGroupType.SHEV
+                                                                             || groupType === EventGroupType.KNX
+                                                                             ? 1 : 0))
+                // The group takes the name the row shows.
+                send(EventGroupType.TITLE, name)
+            }
+            groupName = name
+        } else if (item === EventGroupType.DESCRIPTION) {
+            descriptionText = value === undefined || value === null ? "" : String(value)
+            writeRole("description", descriptionText)
+        } else {
+            takeValue(item, value)
+        }
+    }
+    // Takes one of the kind's items into its property and the list-model row; other items go to the kind.
+    function takeValue(item, value) {
+        var entry = itemRoles[item]
+        if (entry === undefined) {
+            valueReceived(item, value)
+            return
+        }
+        eventGroup[entry.prop] = value
+        if (entry.role !== "") {
+            writeRole(entry.role, value)
+        }
+    }
+    // An edit in the options pop-up: shown in the row and sent to the group.
+    function setOption(item, value) {
+        takeValue(item, value)
+        send(item, value)
+    }
+    function unitName(canId) {
+        if (parentWindow && typeof parentWindow.controlUnitNameOf === "function") {
+            return parentWindow.controlUnitNameOf(canId)
+        }
+        if (plugin) {
+            var name = plugin.getControlUnitName(canId)
+            return name === "" ? undefined : name
+        }
+        return undefined
+    }
+    function rebuildShortDescription() {
+        var ids = controlUnitsInUse.slice(0).sort(function(a, b) { return a - b })
+        var parts = []
+        for (var i = 0; i < ids.length; ++i) {
+            var name = unitName(ids[i])
+            if (name === undefined) {
+                continue
+            }
+            parts.push((name === "" ? qsTr("#ControlUnit") : name) + " (" + ids[i] + ")")
+        }
+        shortDescription.text = parts.join(", ")
+    }
+    function setOpen(open) {
+        if (open === isBoxOpen) {
+            return
+        }
+        isBoxOpen = open
+    }
+
+    width: sizes.eventGroupWidth
+    height: header.height + (isBoxOpen ? openArea.implicitHeight + margin.five : 0)
+    radius: radii.ten
+    color: globalColors.CONTENT_BACKGROUND_COLOR
+    border.color: isBoxOpen ? lineColor : globalColors.FOLDINGBOX_BORDER
+    border.width: Math.max(1, Math.round(margin.one / 2))
+    clip: true
+
+    Behavior on height {
+        NumberAnimation { duration: sizes.half; easing.type: Easing.InOutQuad }
+    }
+
+    PropertySpy { id: spy }
+
+    Timer {
+        id: loadTimer
+        interval: 10
+        onTriggered: {
+            if (plugin) {
+                plugin.groupsLoaded()
+            }
+        }
+    }
+    Timer {
+        id: toggleTimer
+        interval: 10
+        onTriggered: eventGroup.toggled()
+    }
+
+    onIsBoxOpenChanged: {
+        writeRole("isOpen", isBoxOpen)
+        if (isBoxOpen) {
+            spy.spy(eventGroup, uiId, Controller.EventGroupModelType)
+            spying = true
+            loadTimer.start()
+        } else if (spying) {
+            spying = false
+            spy.stopSpy(eventGroup, uiId, Controller.EventGroupModelType)
+        }
+    }
+    onMUpdateDataChanged: {
+        if (mUpdateData && mUpdateData.length > 1) {
+            updateValue(mUpdateData[0], mUpdateData[1])
+        }
+    }
+    onGroupNameChanged: {
+        if (!completed) {
+            return
+        }
+        writeRole("eventGroupName", groupName)
+        send(EventGroupType.TITLE, groupName)
+        if (plugin) {
+            plugin.uiEventHappened(UiEvents.USER_PRESSED_UPDATE_EVENTGROUP_NAME, [uiId, groupName])
+        }
+    }
+    onControlUnitsInUseChanged: rebuildShortDescription()
+    Component.onCompleted: {
+        completed = true
+        rebuildShortDescription()
+        if (plugin) {
+            plugin.getControlUnitInUse(uiId, groupType)
+        }
+    }
+    Component.onDestruction: {
+        // The spy may be gone already when the whole view is torn down.
+        if (spying && spy) {
+            spying = false
+            spy.stopSpy(eventGroup, uiId, Controller.EventGroupModelType)
+        }
+    }
+
+    Connections {
+        target: plugin
+        ignoreUnknownSignals: true
+        function onGroupsLoaded() {
+            eventGroup.send(EventGroupType.LOAD_DATA, "")
+        }
+        function onControlUnitUsage(canId, isEmpty, id) {
+            if (id === eventGroup.uiId) {
+                var units = eventGroup.controlUnitsInUse.slice(0)
+                if (isEmpty) {
+                    var at = units.indexOf(canId)
+                    if (at >= 0) {
+                        units.splice(at, 1)
+                    }
+                } else {
+                    units.push(canId)
+                }
+                var unique = []
+                for (var i = 0; i < units.length; ++i) {
+                    if (unique.indexOf(units[i]) < 0) {
+                        unique.push(units[i])
+                    }
+                }
+                eventGroup.controlUnitsInUse = unique
+                // The list model keeps each CAN id as an element { "canId": n }.
+                eventGroup.writeRole("controlUnitsInUse", unique.map(function(id) { return { "canId": id } }))
+            }
+            eventGroup.rebuildShortDescription()
+        }
+    }
+    Connections {
+        target: translator
+        ignoreUnknownSignals: true
+        function onCurrentLanguageChanged(currentLanguage) {
+            var renamed = GroupNames.renamed(eventGroup.groupName,
+                                             translator.translationsOf(eventGroup.translationContext,
+                                                                       eventGroup.defaultNameKey),
+                                             eventGroup.defaultName)
+            if (renamed !== eventGroup.groupName) {
+                eventGroup.groupName = renamed
+            }
+        }
+    }
+
+    Rectangle {
+        id: colourLine
+        width: margin.two
+        height: header.height - margin.four
+        x: margin.two
+        y: margin.two
+        radius: width / 2
+        color: eventGroup.lineColor
+    }
+
+    Item {
+        id: header
+        width: parent.width
+        height: sizes.clickableSize * 1.6
+
+        Column {
+            anchors.left: parent.left
+            anchors.leftMargin: colourLine.x + colourLine.width + margin.four
+            anchors.right: features.left
+            anchors.rightMargin: margin.two
+            anchors.verticalCenter: parent.verticalCenter
+            spacing: margin.one
+
+            Item {
+                width: parent.width
+                height: nameField.height
+                TextField {
+                    id: nameField
+                    objectName: "groupNameField"
+                    width: parent.width
+                    text: eventGroup.groupName
+                    readOnly: true
+                    selectByMouse: !readOnly
+                    maximumLength: 40
+                    font.pixelSize: fonts.ten_pt
+                    font.bold: true
+                    color: globalColors.TITLE_COLOR
+                    padding: 0
+                    // A long name is cut with "..." while not edited, and shown whole as a tool tip.
+                    opacity: readOnly ? 0 : 1
+                    background: Rectangle {
+                        color: nameField.readOnly ? globalColors.TRANSPARENT : globalColors.LIGHTGREY
+                        radius: radii.ten / 2
+                    }
+                    onTextEdited: eventGroup.groupName = text
+                    onEditingFinished: readOnly = true
+                    onActiveFocusChanged: {
+                        if (!activeFocus) {
+                            readOnly = true
+                        }
+                    }
+                }
+                Text {
+                    id: nameLabel
+                    anchors.fill: nameField
+                    visible: nameField.readOnly
+                    text: eventGroup.groupName
+                    textFormat: Text.PlainText
+                    elide: Text.ElideRight
+                    verticalAlignment: Text.AlignVCenter
+                    font: nameField.font
+                    color: globalColors.TITLE_COLOR
+                }
+                MouseArea {
+                    objectName: "groupNameEdit"
+                    anchors.fill: nameField
+                    visible: nameField.readOnly
+                    hoverEnabled: true
+                    ToolTip.visible: containsMouse && nameLabel.truncated
+                    ToolTip.text: eventGroup.groupName
+                    onClicked: {
+                        nameField.readOnly = false
+                        nameField.forceActiveFocus()
+                        nameField.selectAll()
+                    }
+                }
+            }
+            Text {
+                id: shortDescription
+                objectName: "groupShortDescription"
+                width: parent.width
+                textFormat: Text.PlainText
+                font.pixelSize: fonts.seven_pt
+                color: globalColors.DARKGREY
+                elide: Text.ElideRight
+                visible: text !== ""
+            }
+        }
+
+        Row {
+            id: features
+            objectName: "groupFeatures"
+            anchors.right: orderButtons.left
+            anchors.rightMargin: margin.two
+            anchors.verticalCenter: parent.verticalCenter
+            spacing: margin.one
+            Repeater {
+                model: eventGroup.featureIcons
+                Item {
+                    width: modelData.text !== undefined ? featureText.implicitWidth : sizes.optionClickableSize
+                    height: sizes.optionClickableSize
+                    Image {
+                        anchors.fill: parent
+                        visible: modelData.text === undefined
+                        source: modelData.text === undefined ? modelData.source : ""
+                        fillMode: Image.PreserveAspectFit
+                        sourceSize.width: width
+                    }
+                    Text {
+                        id: featureText
+                        anchors.verticalCenter: parent.verticalCenter
+                        visible: modelData.text !== undefined
+                        text: modelData.text !== undefined ? modelData.text : ""
+                        textFormat: Text.PlainText
+                        font.pixelSize: fonts.seven_pt
+                        color: globalColors.TITLE_COLOR
+                    }
+                }
+            }
+        }
+
+        Column {
+            id: orderButtons
+            anchors.right: openButton.left
+            anchors.rightMargin: margin.one
+            anchors.verticalCenter: parent.verticalCenter
+            width: sizes.optionClickableSize
+            spacing: margin.one
+            TvImageButton {
+                objectName: "groupUpButton"
+                width: sizes.optionClickableSize
+                height: width
+                source: "qrc:/Images/icons/button/up.png"
+                visible: eventGroup.rowIndex > 0
+                onClicked: eventGroup.moveRequested(-1)
+            }
+            TvImageButton {
+                objectName: "groupDownButton"
+                width: sizes.optionClickableSize
+                height: width
+                source: "qrc:/Images/icons/button/down.png"
+                visible: eventGroup.rowIndex >= 0 && eventGroup.rowIndex < eventGroup.rowCount() - 1
+                onClicked: eventGroup.moveRequested(1)
+            }
+        }
+
+        TvImageButton {
+            id: openButton
+            objectName: "groupOpenButton"
+            anchors.right: parent.right
+            anchors.rightMargin: margin.three
+            anchors.verticalCenter: parent.verticalCenter
+            width: sizes.optionClickableSize
+            height: width
+            source: eventGroup.isBoxOpen ? "qrc:/Images/icons/foldingbox/open/blue.png"
+                                         : "qrc:/Images/icons/foldingbox/closed/blue.png"
+            onClicked: {
+                pelto.showSplash(!eventGroup.isBoxOpen)
+                toggleTimer.start()
+            }
+        }
+
+        MouseArea {
+            anchors.fill: parent
+            z: -1
+            acceptedButtons: Qt.RightButton
+            onClicked: contextMenu.popup()
+        }
+        Menu {
+            id: contextMenu
+            MenuItem {
+                objectName: "deleteGroupMenuItem"
+                text: qsTr("#DeleteEventGroup")
+                onTriggered: eventGroup.deletePressed()
+            }
+        }
+    }
+
+    Column {
+        id: openArea
+        anchors.top: header.bottom
+        anchors.left: parent.left
+        anchors.right: parent.right
+        anchors.margins: margin.four
+        spacing: margin.three
+        visible: eventGroup.isBoxOpen || eventGroup.height > header.height
+
+        Flow {
+            width: parent.width
+            spacing: margin.two
+            Repeater {
+                model: {
+                    var buttons = [{ "key": "options", "text": qsTr("#Options") }]
+                    if (eventGroup.hasAutomation) {
+                        buttons.splice(1, 0, { "key": "automation", "text": qsTr("#Automation") })
+                    }
+                    if (eventGroup.useExtraConfigureButton) {
+                        buttons.push({ "key": "configure", "text": qsTr("#ConfigureSensorsAndActuators") })
+                    }
+                    return buttons
+                }
+                TvLabelButton {
+                    objectName: "groupButton_" + modelData.key
+                    text: modelData.text
+                    onClicked: {
+                        eventGroup.buttonPressed(index)
+                        if (modelData.key === "options") {
+                            eventGroup.optionsOpened()
+                            optionsPopup.open()
+                        } else if (modelData.key === "automation") {
+                            eventGroup.automationRequested()
+                        } else if (modelData.key === "configure") {
+                            eventGroup.configureSensorsActuatorsPressed()
+                        }
+                    }
+                }
+            }
+        }
+        DeleteButton {
+            objectName: "groupDeleteButton"
+            hint: qsTr("#DeleteEventGroup")
+            onClicked: eventGroup.deletePressed()
+        }
+    }
+
+    Popup {
+        id: optionsPopup
+        objectName: "optionsPopup"
+        parent: Overlay.overlay
+        modal: true
+        closePolicy: Popup.NoAutoClose
+        x: parent ? (parent.width - width) / 2 : 0
+        y: parent ? Math.max(0, (parent.height - height) / 2) : 0
+        width: sizes.popupSize * 0.6
+        height: parent ? Math.min(parent.height - 50, optionsColumn.implicitHeight + margin.ten * 2) : 0
+        background: TvDialogBackground {}
+
+        Flickable {
+            anchors.fill: parent
+            contentHeight: optionsColumn.implicitHeight
+            clip: true
+            Column {
+                id: optionsColumn
+                width: parent.width
+                spacing: margin.four
+                Row {
+                    spacing: margin.four
+                    Image {
+                        width: sizes.clickableSize
+                        height: width
+                        source: eventGroup.typeIcon
+                        fillMode: Image.PreserveAspectFit
+                        sourceSize.width: width
+                    }
+                    Text {
+                        anchors.verticalCenter: parent.verticalCenter
+                        text: qsTr("#Options")
+                        font.pixelSize: fonts.twelve_pt
+                        font.bold: true
+                        color: globalColors.TITLE_COLOR
+                    }
+                }
+                Loader {
+                    id: optionsLoader
+                    width: parent.width
+                    active: optionsPopup.visible
+                    sourceComponent: eventGroup.optionsContent
+                }
+                DescriptionBox {
+                    width: parent.width
+                    group: eventGroup
+                }
+                TvLabelButton {
+                    objectName: "optionsCancelButton"
+                    text: qsTr("#Cancel")
+                    onClicked: optionsPopup.close()
+                }
+            }
+        }
+    }
+}

@@ -1,0 +1,24 @@
+import QtQuick 2.12
+import "GroupNames.js" as GroupNames
+
+// The list of Notification group rows.
+GroupList {
+    id: list
+    objectName: "NotificationGroupList"
+
+    delegate: Notification {
+        id: row
+        width: list.width
+        parentModel: list.model
+        rowIndex: index
+        isBoxOpen: list.currentIndex === index
+        uiId: model.id
+        groupName: model.eventGroupName
+        controlUnitsInUse: GroupNames.toArray(model.controlUnitsInUse)
+        descriptionText: model.description
+        parentWindow: model.parentWindow
+        useExtraConfigureButton: list.useExtraConfigureButton
+        delay: model.delay
+        Component.onCompleted: list.attach(row)
+    }
+}

@@ -1,0 +1,177 @@
+// The data-point pages against the real plug-in controller in virtual mode: bus detectors of the control module and
+// KNX data points of the KNX module, edited as a user would, with the effect on the real data points.
+#include "EditingViewRig.h"
+
+#include "managers/DataPointManager.h"
+#include "model/eventgroups/DataPointContainerModel.h"
+
+#include <QQuickWindow>
+
+using namespace EditingViewRig;
+
+namespace {
+const int controlModuleId = 0;
+const int knxModuleId = 5;
+} // namespace
+
+class tst_DataPointViews : public QObject
+{
+    Q_OBJECT
+
+private:
+    std::unique_ptr<VirtualPlugin> mPlugin;
+    std::unique_ptr<QmlViewRig> mRig;
+
+    QQuickItem* loadPage(bool isKnx)
+    {
+        return mRig->load(viewUrl("DataPoints/DataPointView.qml"),
+            { { "canId", 0 }, { "moduleId", isKnx ? knxModuleId : controlModuleId }, { "isKnx", isKnx } });
+    }
+
+    QSharedPointer<DataPointContainerModel> onlyDataPoint(int moduleId) const
+    {
+        QSharedPointer<DataPointContainerModel> found;
+        for (const auto& container : DataPointManager::instance()->getDataPointsOfCanId(0)) {
+            if (container->getModuleId() == moduleId) {
+                found = container;
+            }
+        }
+        return found;
+    }
+
+    // Types into a text field as a user would.
+    void typeInto(QQuickItem* field, const QString& text)
+    {
+        QVERIFY(field);
+        field->forceActiveFocus();
+        QMetaObject::invokeMethod(field, "selectAll");
+        for (const QChar c : text) {
+            QTest::keyClick(field->window(), c.toLatin1());
+        }
+        QTest::keyClick(field->window(), Qt::Key_Tab);
+    }
+
+    // Adds a data point with "+" and opens its box.
+    QQuickItem* addAndOpen(QQuickItem* page, const QString& boxName)
+    {
+        if (!mRig->click("addDataPoint") || !QTest::qWaitFor([&]() { return mRig->find(boxName, page); }, 5000)) {
+            return nullptr;
+        }
+        QQuickItem* box = mRig->find(boxName, page);
+        mRig->click(mRig->find("foldingBoxHeader", box));
+        if (!QTest::qWaitFor([&]() { return box->property("isBoxOpen").toBool(); }, 5000)) {
+            return nullptr;
+        }
+        // The box grows with an animation; clicks wait until its content is in place.
+        QTest::qWait(400);
+        return box;
+    }
+
+private slots:
+    void init()
+    {
+        mPlugin = std::make_unique<VirtualPlugin>();
+        mRig = std::make_unique<QmlViewRig>(mPlugin->plugin());
+    }
+
+    void cleanup()
+    {
+        QVERIFY2(mRig->warnings().isEmpty(), qPrintable(mRig->warnings().join('\n')));
+        mRig.reset();
+        mPlugin.reset();
+    }
+
+    void loadsWithoutPlugin_data()
+    {
+        QTest::addColumn<bool>("isKnx");
+        QTest::newRow("bus") << false;
+        QTest::newRow("KNX") << true;
+    }
+
+    void loadsWithoutPlugin()
+    {
+        QFETCH(bool, isKnx);
+        mRig->setPlugin(nullptr);
+        QVERIFY(loadPage(isKnx));
+        QVERIFY(!mRig->find("addDataPoint")->isVisible());
+    }
+
+    // A bus data point: "+" adds it, an address above 30 becomes 30, the smoke-detector mode drops the vent use.
+    void busDataPoint()
+    {
+        QQuickItem* page = loadPage(false);
+        QVERIFY(page);
+        QVERIFY(!mRig->find("knxAssemblyInstructions")->isVisible());
+        QQuickItem* box = addAndOpen(page, "busDataPoint");
+        QVERIFY(box);
+        const auto container = onlyDataPoint(controlModuleId);
+        QVERIFY(container);
+        QCOMPARE(container->getMode(), int(DataPointContainerModel::BUS_BGU));
+
+        const int addresses = container->getAddresses().size();
+        QVERIFY(mRig->click(mRig->find("busAddressAdd", box)));
+        QTRY_COMPARE(container->getAddresses().size(), addresses + 1);
+        QTRY_VERIFY(mRig->find("busAddressField_0", box));
+        typeInto(mRig->find("busAddressField_0", box), "45");
+        QTRY_COMPARE(container->getAddresses().value(0, 999), 30u);
+        QCOMPARE(mRig->find("busAddressField_0", box)->property("text").toString(), QStringLiteral("30"));
+
+        QVERIFY(mRig->click(mRig->find("busVent", box)));
+        QTRY_VERIFY(container->isVent());
+        QVERIFY(mRig->screenshotIfAsked("datapoints-bus"));
+        box->setProperty("isBusBgu", false);
+        QMetaObject::invokeMethod(box, "edited");
+        QTRY_COMPARE(container->getMode(), int(DataPointContainerModel::SMOKEDETECTOR));
+    }
+
+    // A KNX data point switched from weather to SHEV use only keeps its output addresses and loses its inputs.
+    void knxDataPointUses()
+    {
+        QQuickItem* page = loadPage(true);
+        QVERIFY(page);
+        QVERIFY(mRig->find("knxAssemblyInstructions")->isVisible());
+        QQuickItem* box = addAndOpen(page, "knxDataPoint");
+        QVERIFY(box);
+        const auto container = onlyDataPoint(knxModuleId);
+        QVERIFY(container);
+
+        QVERIFY(mRig->click(mRig->find("knxUseWeather", box)));
+        QTRY_VERIFY(container->isWeather());
+        QTRY_VERIFY(mRig->find("knxInputAdd", box) && mRig->find("knxInputAdd", box)->isVisible());
+        // The box grows with an animation before the new buttons can be reached.
+        QTest::qWait(400);
+        QVERIFY(mRig->click(mRig->find("knxInputAdd", box)));
+        QVERIFY(mRig->click(mRig->find("knxOutputAdd", box)));
+        QTRY_VERIFY(mRig->find("knxInputField_0", box) && mRig->find("knxOutputField_0", box));
+        typeInto(mRig->find("knxInputField_0", box), "7");
+        typeInto(mRig->find("knxOutputField_0", box), "99");
+        QTRY_COMPARE(container->getAddresses().value(0, 999), 7u);
+        QTRY_COMPARE(container->getOutputAddresses().value(0, 999), 24u);
+        QVERIFY(mRig->screenshotIfAsked("datapoints-knx"));
+
+        QVERIFY(mRig->click(mRig->find("knxUseShev", box)));
+        QVERIFY(mRig->click(mRig->find("knxUseWeather", box)));
+        QTRY_VERIFY(!container->isWeather());
+        QVERIFY(container->isShev());
+        QCOMPARE(container->getAddresses(), QVector<uint>());
+        QCOMPARE(container->getOutputAddresses(), QVector<uint>({ 24 }));
+        QVERIFY(!mRig->find("knxInputAdd", box)->isVisible());
+    }
+
+    // Deleting asks first; OK removes the data point.
+    void deleteAsksFirst()
+    {
+        QQuickItem* page = loadPage(true);
+        QQuickItem* box = addAndOpen(page, "knxDataPoint");
+        QVERIFY(box);
+        QVERIFY(onlyDataPoint(knxModuleId));
+        QVERIFY(mRig->click(mRig->find("dataPointDelete", box)));
+        QTRY_VERIFY(mRig->find("popUpOkButton") && mRig->find("popUpOkButton")->isVisible());
+        QVERIFY(onlyDataPoint(knxModuleId));
+        QVERIFY(mRig->click(mRig->find("popUpOkButton")));
+        QTRY_VERIFY(!onlyDataPoint(knxModuleId));
+    }
+};
+
+QTEST_MAIN(tst_DataPointViews)
+#include "tst_DataPointViews.moc"

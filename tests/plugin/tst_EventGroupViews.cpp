@@ -1,0 +1,334 @@
+// The event-group rows and lists against the real plug-in controller in virtual mode: opening and closing rows, the
+// values a row gets from its group, the option rules of SHEV groups, the rename on a change of language and the
+// timed rules of vent groups.
+#include "EditingViewRig.h"
+
+#include "app/Translator.h"
+#include "model/eventgroups/Shev.h"
+#include "model/eventgroups/Vent.h"
+
+#include <QQmlProperty>
+
+using namespace EditingViewRig;
+
+class tst_EventGroupViews : public QObject
+{
+    Q_OBJECT
+
+private:
+    std::unique_ptr<VirtualPlugin> mPlugin;
+    std::unique_ptr<QmlViewRig> mRig;
+    QQuickItem* mHarness = nullptr;
+
+    QQuickItem* list() const { return mHarness->property("list").value<QQuickItem*>(); }
+
+    // The row view of a group.
+    QQuickItem* row(int uiId) const { return mRig->find(QStringLiteral("eventGroup_%1").arg(uiId), mHarness); }
+
+    void loadList(EventGroupModel::Type type)
+    {
+        mHarness = mRig->load(harnessUrl("GroupListHarness.qml"), { { "groupType", int(type) } });
+        QVERIFY(mHarness);
+        mPlugin->plugin()->pushEventGroups(type);
+        QTRY_VERIFY(list()->property("count").toInt() > 0);
+    }
+
+    QVariant role(int index, const QString& name) const
+    {
+        QVariant value;
+        QMetaObject::invokeMethod(
+            mHarness, "roleOf", Q_RETURN_ARG(QVariant, value), Q_ARG(QVariant, index), Q_ARG(QVariant, name));
+        return value;
+    }
+
+    void openRow(QQuickItem* view)
+    {
+        QVERIFY(view);
+        QVERIFY(mRig->click(mRig->find("groupOpenButton", view)));
+        QTRY_VERIFY(view->property("isBoxOpen").toBool());
+        // The row grows with an animation; its buttons take clicks once they are in place.
+        QTest::qWait(400);
+    }
+
+private slots:
+    void init()
+    {
+        mPlugin = std::make_unique<VirtualPlugin>();
+        mRig = std::make_unique<QmlViewRig>(mPlugin->plugin());
+    }
+
+    void cleanup()
+    {
+        QVERIFY2(mRig->warnings().isEmpty(), qPrintable(mRig->warnings().join('\n')));
+        mHarness = nullptr;
+        mRig.reset();
+        mPlugin.reset();
+    }
+
+    void everyListLoads_data()
+    {
+        QTest::addColumn<int>("type");
+        QTest::addColumn<QString>("screenshot");
+        QTest::newRow("SHEV") << int(EventGroupModel::SHEV) << "groups-shev";
+        QTest::newRow("vent") << int(EventGroupModel::VENT) << "groups-vent";
+        QTest::newRow("weather") << int(EventGroupModel::WEATHER) << "groups-weather";
+        QTest::newRow("notification") << int(EventGroupModel::NOTIFICATION) << "groups-notification";
+        QTest::newRow("KNX") << int(EventGroupModel::KNX) << "groups-knx";
+    }
+
+    // Every kind of list shows its groups, opened and with its options pop-up, without a QML warning.
+    void everyListLoads()
+    {
+        QFETCH(int, type);
+        QFETCH(QString, screenshot);
+        const auto groupType = static_cast<EventGroupModel::Type>(type);
+        if (!mPlugin->group(groupType)) {
+            mPlugin->plugin()->uiEventHappened(TvEvents::USER_PRESSED_ADD_NEW_EVENTGROUP, type);
+        }
+        QTRY_VERIFY(mPlugin->group(groupType));
+        loadList(groupType);
+        QQuickItem* first = row(mPlugin->group(groupType)->getUiId());
+        openRow(first);
+        QVERIFY(mRig->screenshotIfAsked(screenshot));
+        QVERIFY(mRig->click(mRig->find("groupButton_options", first)));
+        QTest::qWait(50);
+        QVERIFY(mRig->screenshotIfAsked(screenshot + "-options"));
+    }
+
+    // A list keeps at most one row open; the open row takes its group's values through its spy.
+    void openingOneRowClosesTheOther()
+    {
+        if (!mPlugin->group(EventGroupModel::SHEV, 1)) {
+            mPlugin->plugin()->uiEventHappened(TvEvents::USER_PRESSED_ADD_NEW_EVENTGROUP, int(EventGroupModel::SHEV));
+        }
+        QTRY_VERIFY(mPlugin->group(EventGroupModel::SHEV, 1));
+        loadList(EventGroupModel::SHEV);
+        const QSharedPointer<EventGroupController> first = mPlugin->group(EventGroupModel::SHEV, 0);
+        const QSharedPointer<EventGroupController> second = mPlugin->group(EventGroupModel::SHEV, 1);
+        QTRY_VERIFY(row(first->getUiId()) && row(second->getUiId()));
+
+        // Changed behind the view's back: only the LOAD_DATA answer brings the values to the row.
+        auto* shev = qobject_cast<Shev*>(first->getModel().data());
+        QVERIFY(shev);
+        shev->setName(QStringLiteral("Stairwell <b>north</b>"));
+        shev->setOpenDelay(45);
+        shev->setCanResetShev(false);
+        QQuickItem* firstRow = row(first->getUiId());
+        QVERIFY(firstRow->property("groupName").toString() != shev->getName());
+
+        openRow(firstRow);
+        QCOMPARE(list()->property("currentIndex").toInt(), firstRow->property("rowIndex").toInt());
+        QTRY_COMPARE(firstRow->property("groupName").toString(), shev->getName());
+        QTRY_COMPARE(firstRow->property("openDelay").toInt(), 45);
+        QCOMPARE(firstRow->property("resetShev").toBool(), false);
+        // The list model row keeps what the view saw.
+        QCOMPARE(role(firstRow->property("rowIndex").toInt(), "eventGroupName").toString(), shev->getName());
+        QCOMPARE(role(firstRow->property("rowIndex").toInt(), "openDelay").toInt(), 45);
+        QVERIFY(mRig->screenshotIfAsked("groups-shev-open"));
+
+        QQuickItem* secondRow = row(second->getUiId());
+        openRow(secondRow);
+        QTRY_VERIFY(!firstRow->property("isBoxOpen").toBool());
+        QCOMPARE(list()->property("currentIndex").toInt(), secondRow->property("rowIndex").toInt());
+        // Closing the open row leaves none open.
+        QVERIFY(mRig->click(mRig->find("groupOpenButton", secondRow)));
+        QTRY_COMPARE(list()->property("currentIndex").toInt(), -1);
+        QVERIFY(!secondRow->property("isBoxOpen").toBool());
+    }
+
+    // The option rules of SHEV groups keep a combination the unit can run, in the real group.
+    void shevOptionRules_data()
+    {
+        QTest::addColumn<QString>("toggle");
+        QTest::addColumn<bool>("activate");
+        QTest::addColumn<bool>("reset");
+        QTest::addColumn<bool>("inverted");
+        QTest::addColumn<bool>("closeWhenReset");
+        QTest::addColumn<bool>("refreshesMatrix");
+        // From the default: may activate, may reset, not inverted, close when reset.
+        QTest::newRow("activation off switches reset on")
+            << "shevCanActivate" << false << true << false << true << true;
+        QTest::newRow("reset off switches close-when-reset off")
+            << "shevCanReset" << true << false << false << false << true;
+        QTest::newRow("inverting switches close-when-reset off")
+            << "shevInvertDirection" << true << true << true << false << false;
+        QTest::newRow("close-when-reset off alone") << "shevCloseWindows" << true << true << false << false << false;
+    }
+
+    void shevOptionRules()
+    {
+        QFETCH(QString, toggle);
+        QFETCH(bool, activate);
+        QFETCH(bool, reset);
+        QFETCH(bool, inverted);
+        QFETCH(bool, closeWhenReset);
+        QFETCH(bool, refreshesMatrix);
+        loadList(EventGroupModel::SHEV);
+        const auto group = mPlugin->group(EventGroupModel::SHEV);
+        auto* shev = dynamic_cast<Shev*>(group->getModel().data());
+        QVERIFY(shev);
+        shev->setCanActivateShev(true);
+        shev->setCanResetShev(true);
+        shev->setDirectionInverted(false);
+        shev->setCloseWhenReset(true);
+        QQuickItem* view = row(group->getUiId());
+        openRow(view);
+        QTRY_VERIFY(view->property("closeWindows").toBool());
+        QVERIFY(mRig->click(mRig->find("groupButton_options", view)));
+        QTRY_VERIFY(mRig->find(toggle) && mRig->find(toggle)->isVisible());
+        QSignalSpy refresh(mPlugin->plugin(), &Configurator::refreshMatrix);
+        QVERIFY(mRig->click(mRig->find(toggle)));
+        QTRY_COMPARE(shev->canActivateShev(), activate);
+        QTRY_COMPARE(shev->canResetShev(), reset);
+        QTRY_COMPARE(shev->isDirectionInverted(), inverted);
+        QTRY_COMPARE(shev->isCloseWhenReset(), closeWhenReset);
+        QCOMPARE(!refresh.isEmpty(), refreshesMatrix);
+        // The switches show what the group holds.
+        QCOMPARE(mRig->find("shevCanActivate")->property("checked").toBool(), activate);
+        QCOMPARE(mRig->find("shevCanReset")->property("checked").toBool(), reset);
+        QVERIFY(mRig->screenshotIfAsked("groups-shev-rule-" + QString(QTest::currentDataTag()).replace(' ', '-')));
+        QVERIFY(mRig->click("optionsCancelButton"));
+    }
+
+    // A change of language renames only names that are a default name and a number.
+    void languageRename_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("renamed");
+        QTest::newRow("default name") << "Brandgruppe 3"
+                                      << "Shevgroup 3";
+        QTest::newRow("own name with a number") << "Lager 3"
+                                                << "Lager 3";
+        QTest::newRow("default name inside an own name") << "Alte Brandgruppe 3"
+                                                         << "Alte Brandgruppe 3";
+        QTest::newRow("default name without a number") << "Brandgruppe Nord"
+                                                       << "Brandgruppe Nord";
+        QTest::newRow("another language's default name") << "Groupe désenfumage 12"
+                                                         << "Shevgroup 12";
+    }
+
+    void languageRename()
+    {
+        QFETCH(QString, name);
+        QFETCH(QString, renamed);
+        auto* translator = qobject_cast<Translator*>(mRig->context()->contextProperty("translator").value<QObject*>());
+        QVERIFY(translator);
+        translator->setCurrentLanguage(Translator::GERMAN);
+        const auto group = mPlugin->group(EventGroupModel::SHEV);
+        group->getModel()->setName(name);
+        loadList(EventGroupModel::SHEV);
+        QQuickItem* view = row(group->getUiId());
+        QCOMPARE(view->property("groupName").toString(), name);
+        translator->setCurrentLanguage(Translator::ENGLISH);
+        QTRY_COMPARE(view->property("groupName").toString(), renamed);
+        // A rename is an ordinary name change: it reaches the group.
+        QTRY_COMPARE(group->getModel()->getName(), renamed);
+    }
+
+    // The rules of a vent group in its pop-up: added, edited with exclusive actions and the mask buttons.
+    void automationRules()
+    {
+        loadList(EventGroupModel::VENT);
+        const auto group = mPlugin->group(EventGroupModel::VENT);
+        auto* vent = dynamic_cast<Vent*>(group->getModel().data());
+        QVERIFY(vent);
+        const int rules = vent->getRuleCount();
+        QQuickItem* view = row(group->getUiId());
+        openRow(view);
+        QVERIFY(mRig->click(mRig->find("groupButton_automation", view)));
+        QTRY_VERIFY(mRig->find("addAutomationButton") && mRig->find("addAutomationButton")->isVisible());
+        QVERIFY(mRig->click("addAutomationButton"));
+        QTRY_COMPARE(vent->getRuleCount(), rules + 1);
+        QTRY_VERIFY(!mRig->findAll("automationRule").isEmpty());
+        QQuickItem* rule = mRig->findAll("automationRule").constLast();
+        QVERIFY(mRig->click(mRig->find("foldingBoxHeader", rule)));
+        QTest::qWait(400);
+        const int index = vent->getRuleCount() - 1;
+
+        QVERIFY(mRig->click(mRig->find("actionOpen", rule)));
+        QTRY_COMPARE(vent->getRule(index).getCommand(), 1);
+        // Pressing the selected action again keeps it: the shown action is the one that runs.
+        QVERIFY(mRig->click(mRig->find("actionOpen", rule)));
+        QCOMPARE(vent->getRule(index).getCommand(), 1);
+        QVERIFY(mRig->find("actionOpen", rule)->property("isSelected").toBool());
+        QVERIFY(mRig->click(mRig->find("actionBlock", rule)));
+        QTRY_COMPARE(vent->getRule(index).getCommand(), 3);
+        QVERIFY(!mRig->find("actionOpen", rule)->property("isSelected").toBool());
+
+        const int months = vent->getRule(index).getMonths();
+        QVERIFY(mRig->click(mRig->find("month11", rule)));
+        QTRY_COMPARE(vent->getRule(index).getMonths(), months ^ 0x800);
+        const int days = vent->getRule(index).getDays();
+        QVERIFY(mRig->click(mRig->find("day6", rule)));
+        QTRY_COMPARE(vent->getRule(index).getDays(), days ^ 0x40);
+        QVERIFY(mRig->screenshotIfAsked("groups-vent-automation"));
+
+        QVERIFY(mRig->click(mRig->find("automationDeleteButton", rule)));
+        QTRY_COMPARE(vent->getRuleCount(), rules);
+        QVERIFY(mRig->click("automationCancelButton"));
+    }
+
+    // Title and description of a rule box with the English catalogue.
+    void automationTexts_data()
+    {
+        QTest::addColumn<int>("months");
+        QTest::addColumn<int>("days");
+        QTest::addColumn<int>("hour");
+        QTest::addColumn<int>("minute");
+        QTest::addColumn<QString>("title");
+        QTest::addColumn<QString>("description");
+        QTest::newRow("January to April, Monday and Sunday") << 0x00F << 0x41 << 7 << 30 << "Jan - Apr"
+                                                             << "Mo, Su | 07:30 o'clock";
+        QTest::newRow("weekdays") << 0x001 << 0x1F << 22 << 5 << "Jan"
+                                  << "Mo - Fr | 22:05 o'clock";
+        QTest::newRow("Monday and Wednesday") << 0x000 << 0x05 << 0 << 0 << ""
+                                              << "Mo, We | 00:00 o'clock";
+        QTest::newRow("all months") << 0xFFF << 0x7F << 12 << 0 << "Jan - Dec"
+                                    << "Mo - Su | 12:00 o'clock";
+        QTest::newRow("run of two") << 0x003 << 0x03 << 6 << 45 << "Jan - Feb"
+                                    << "Mo - Tu | 06:45 o'clock";
+        QTest::newRow("October and December") << 0xA00 << 0x00 << 9 << 9 << "Oct, Dec"
+                                              << " | 09:09 o'clock";
+        QTest::newRow("three runs") << 0x5B7 << 0x6D << 1 << 1 << "Jan - Mar, May - Jun, Aug - Sep, Nov"
+                                    << "Mo, We - Th, Sa - Su | 01:01 o'clock";
+    }
+
+    void automationTexts()
+    {
+        QFETCH(int, months);
+        QFETCH(int, days);
+        QFETCH(int, hour);
+        QFETCH(int, minute);
+        QFETCH(QString, title);
+        QFETCH(QString, description);
+        QQuickItem* rule = mRig->load(viewUrl("Automation/Automation.qml"),
+            { { "automationMonths", months }, { "automationDays", days }, { "automationHour", hour },
+                { "automationMinute", minute } });
+        QVERIFY(rule);
+        QCOMPARE(rule->property("name").toString(), title);
+        QCOMPARE(rule->property("shortDescription").toString(), description);
+    }
+
+    // Every view of the folder loads without a plug-in, as before the start page chose one.
+    void loadsWithoutPlugin_data()
+    {
+        QTest::addColumn<QString>("view");
+        for (const char* view : { "EventGroups/SHEVGroupList.qml", "EventGroups/VentGroupList.qml",
+                 "EventGroups/WeatherGroupList.qml", "EventGroups/NotificationGroupList.qml",
+                 "EventGroups/KnxGroupList.qml", "EventGroups/EventGroupTutorial.qml", "EventGroups/SHEV.qml",
+                 "EventGroups/Vent.qml", "EventGroups/Weather.qml", "EventGroups/Notification.qml",
+                 "EventGroups/KnxGroup.qml", "EventGroups/AutomationList.qml", "Automation/Automation.qml" }) {
+            QTest::newRow(view) << QString::fromLatin1(view);
+        }
+    }
+
+    void loadsWithoutPlugin()
+    {
+        QFETCH(QString, view);
+        mRig->setPlugin(nullptr);
+        QVERIFY(mRig->load(viewUrl(view)));
+    }
+};
+
+QTEST_MAIN(tst_EventGroupViews)
+#include "tst_EventGroupViews.moc"

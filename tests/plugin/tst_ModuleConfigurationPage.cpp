@@ -1,0 +1,168 @@
+// The module configuration page against the real plug-in controller in virtual mode: the tiles of the unit, the
+// header of the selected module, its tabs and the narrow layout's alternation of list and form.
+#include "EditingViewRig.h"
+
+#include "managers/ModuleController.h"
+
+#include <QQmlApplicationEngine>
+#include <QQmlComponent>
+
+using namespace EditingViewRig;
+
+class tst_ModuleConfigurationPage : public QObject
+{
+    Q_OBJECT
+
+private:
+    std::unique_ptr<VirtualPlugin> mPlugin;
+    std::unique_ptr<QmlViewRig> mRig;
+
+    // The module model the main view fills from addNewModule: canId, type, id (ui id), moduleId.
+    QObject* moduleModel(const QList<int>& moduleIds)
+    {
+        QQmlComponent component(static_cast<QQmlEngine*>(mRig->engine()));
+        component.setData("import QtQml.Models 2.12\nListModel { function add(row) { append(row) } }", QUrl());
+        QObject* model = component.create(mRig->context());
+        model->setParent(this);
+        for (int moduleId : moduleIds) {
+            const auto controller = ModuleManager::instance()->getModuleController(0, char(moduleId));
+            QVariantMap row { { "canId", 0 }, { "type", int(controller->getModel()->getType()) },
+                { "id", controller->getUiId() }, { "moduleId", moduleId } };
+            QMetaObject::invokeMethod(model, "add", Q_ARG(QVariant, row));
+        }
+        return model;
+    }
+
+    QQuickItem* tile(int moduleId) const
+    {
+        QQuickItem* entry = mRig->find(QStringLiteral("moduleTile_%1").arg(moduleId));
+        return entry ? entry->property("tile").value<QQuickItem*>() : nullptr;
+    }
+
+private slots:
+    void init()
+    {
+        mPlugin = std::make_unique<VirtualPlugin>();
+        mRig = std::make_unique<QmlViewRig>(mPlugin->plugin());
+    }
+
+    void cleanup()
+    {
+        QVERIFY2(mRig->warnings().isEmpty(), qPrintable(mRig->warnings().join('\n')));
+        mRig.reset();
+        mPlugin.reset();
+    }
+
+    void loadsWithoutPlugin_data()
+    {
+        QTest::addColumn<QString>("view");
+        QTest::newRow("desktop") << "ConfigurationModule.qml";
+        QTest::newRow("narrow") << "TwoStageConfigurationModuleView.qml";
+        QTest::newRow("tabs") << "TabulatedModuleConfigurationView.qml";
+    }
+
+    void loadsWithoutPlugin()
+    {
+        QFETCH(QString, view);
+        mRig->setPlugin(nullptr);
+        QVERIFY(mRig->load(viewUrl(view)));
+    }
+
+    // The header and the tabs follow the selected module's type.
+    void headerAndTabs_data()
+    {
+        QTest::addColumn<int>("moduleId");
+        QTest::addColumn<QString>("header");
+        QTest::addColumn<bool>("hasDataPointTab");
+        QTest::newRow("control module") << 0 << "0: Control Module  Version 5.12.6" << true;
+        QTest::newRow("drive module") << 2 << "2: Drive Module  Version 5.12.6" << false;
+        QTest::newRow("intelligent drive module") << 4 << "4: Intelligent Drive Module  Version 5.12.6" << false;
+        QTest::newRow("KNX module") << 5 << "5: KNX-Module  Version 5.12.6" << true;
+    }
+
+    void headerAndTabs()
+    {
+        QFETCH(int, moduleId);
+        QFETCH(QString, header);
+        QFETCH(bool, hasDataPointTab);
+        QQuickItem* page = mRig->load(viewUrl("ConfigurationModule.qml"),
+            { { "moduleModel", QVariant::fromValue(moduleModel({ 0, 1, 2, 4, 5 })) }, { "isVirtual", true } });
+        QVERIFY(page);
+        QTRY_VERIFY(tile(moduleId));
+        QVERIFY(mRig->click(tile(moduleId)));
+        QQuickItem* tabView = mRig->find("tabulatedModuleConfigurationView");
+        QTRY_VERIFY(tabView->property("parentModule").value<QQuickItem*>() == tile(moduleId));
+        QTRY_VERIFY(mRig->find("moduleHeader")->property("text").toString().startsWith(header));
+        QCOMPARE(mRig->find("moduleTabs")->isVisible(), hasDataPointTab);
+        QTest::qWait(400);
+        QVERIFY(mRig->screenshotIfAsked("module-page-" + QString::number(moduleId)));
+        if (hasDataPointTab) {
+            QVERIFY(mRig->click("dataPointTab"));
+            QTRY_VERIFY(mRig->find("dataPointView")->isVisible());
+            QCOMPARE(mRig->find("knxAssemblyInstructions")->isVisible(), moduleId == 5);
+        }
+    }
+
+    // The plug-in's selectCM picks the control module's tile.
+    void selectCM()
+    {
+        QQuickItem* page = mRig->load(
+            viewUrl("ConfigurationModule.qml"), { { "moduleModel", QVariant::fromValue(moduleModel({ 1, 0, 2 })) } });
+        QVERIFY(page);
+        QTRY_VERIFY(tile(0));
+        emit mPlugin->plugin()->selectCM();
+        QTRY_VERIFY(
+            mRig->find("tabulatedModuleConfigurationView")->property("parentModule").value<QQuickItem*>() == tile(0));
+    }
+
+    // Narrow layout: a tile opens its form, the same tile again goes back to the list.
+    void narrowLayoutAlternates()
+    {
+        QQuickItem* page = mRig->load(viewUrl("TwoStageConfigurationModuleView.qml"),
+            { { "moduleModel", QVariant::fromValue(moduleModel({ 0, 2 })) } });
+        QVERIFY(page);
+        QTRY_VERIFY(tile(2));
+        QVERIFY(mRig->click(tile(2)));
+        QTRY_VERIFY(page->property("showsForm").toBool());
+        QVERIFY(mRig->click(tile(2)));
+        QTRY_VERIFY(!page->property("showsForm").toBool());
+    }
+
+    // Firmware texts of the header: "0.0.0" stands for the first version, an unreadable date for the first date.
+    void firmwareTexts_data()
+    {
+        QTest::addColumn<int>("item");
+        QTest::addColumn<QVariant>("value");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("version") << 1 << QVariant("3.5.0") << "Version 3.5.0 - 01.10.1991";
+        QTest::newRow("no version") << 1 << QVariant("0.0.0") << "Version 5.12.6 - 01.10.1991";
+        QTest::newRow("date") << 2 << QVariant("2021-03-07") << "Version 5.12.6 - 7.3.2021";
+        QTest::newRow("unreadable date") << 2 << QVariant("soon") << "Version 5.12.6 - 01.10.1991";
+    }
+
+    void firmwareTexts()
+    {
+        QFETCH(int, item);
+        QFETCH(QVariant, value);
+        QFETCH(QString, expected);
+        QQuickItem* page = mRig->load(
+            viewUrl("ConfigurationModule.qml"), { { "moduleModel", QVariant::fromValue(moduleModel({ 2 })) } });
+        QVERIFY(page);
+        QTRY_VERIFY(tile(2));
+        QVERIFY(mRig->click(tile(2)));
+        QQuickItem* tabView = mRig->find("tabulatedModuleConfigurationView");
+        QTRY_VERIFY(tabView->property("parentModule").value<QQuickItem*>() == tile(2));
+        // A packet of another module changes nothing.
+        QMetaObject::invokeMethod(
+            tabView, "configurationValueChangedInBackend", Q_ARG(QVariant, (QVariantList { item, value, 0, 3 })));
+        QCOMPARE(tabView->property("firmwareVersion").toString() + tabView->property("firmwareDate").toString(),
+            QStringLiteral("Version 5.12.6 - 01.10.1991"));
+        QMetaObject::invokeMethod(
+            tabView, "configurationValueChangedInBackend", Q_ARG(QVariant, (QVariantList { item, value, 0, 2 })));
+        QCOMPARE(
+            tabView->property("firmwareVersion").toString() + tabView->property("firmwareDate").toString(), expected);
+    }
+};
+
+QTEST_MAIN(tst_ModuleConfigurationPage)
+#include "tst_ModuleConfigurationPage.moc"
