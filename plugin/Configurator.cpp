@@ -6,6 +6,7 @@
 #include <QtQml>
 
 #include "base/FileManager.h"
+#include "base/QmlValue.h"
 #include "link/LinkTimings.h"
 #include "managers/ConfigurationCheckService.h"
 #include "managers/DataPointContainerController.h"
@@ -200,7 +201,8 @@ void Configurator::setIsSavingForDevicedRemoved(bool isSavingForRemoved)
 
 void Configurator::uiEventHappened(int tvEvent, QVariant value)
 {
-    dispatcher.dispatch(tvEvent, value);
+    // The views hand their lists over as JavaScript arrays; the dispatcher reads plain lists.
+    dispatcher.dispatch(tvEvent, QmlValue::plain(value));
 }
 
 // ---- properties ----------------------------------------------------------------------------------------------

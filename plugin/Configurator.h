@@ -128,7 +128,9 @@ signals:
     void cmParamsNotAvailable(char canId);
     void closeDialog();
     void changeCanIdsCountInUi(char canId, char givenCanIdsCount);
-    void updateGeneralInfo(QString type, QVariant status, int modId, StandardModuleModel::ModuleType modType);
+    // Carries the unit as well: module ids repeat on every unit, and a page shows the data of its own unit only.
+    void updateGeneralInfo(
+        QString type, QVariant status, int modId, StandardModuleModel::ModuleType modType, int canId);
     void disableCancel();
     void wifiSettingsSaved();
     void changeCanIdInUi(int newCanId, int oldCanId, int canIdsCount);

@@ -1,0 +1,92 @@
+import QtQuick 2.12
+import QtQuick.Controls 2.12
+import "qrc:/Assets/Controls"
+import "qrc:/Assets/Controls/ModuleComponents.js" as ModuleComponents
+
+// The connected unit is built differently from the file the technician chose: the modules the file expects.
+Item {
+    id: page
+
+    property var central: null
+    property bool isAdded: false
+    property int canId: 1
+    property var moduleTypes: []
+
+    function setModules(can, types) {
+        canId = can
+        var shown = []
+        for (var i = 1; i < types.length; ++i) {
+            if (ModuleComponents.moduleViewUrl(Number(types[i])) !== "") {
+                shown.push(Number(types[i]))
+            }
+        }
+        moduleTypes = shown
+    }
+
+    Column {
+        anchors.fill: parent
+        anchors.margins: margin.ten
+        spacing: margin.ten
+
+        Text {
+            objectName: "moduleTopic"
+            width: parent.width
+            text: page.central ? (page.central.faNumber !== "" ? page.central.faNumber + ": " : "")
+                                 + qsTr("#Control unit %1 of %2").arg(page.canId).arg(page.central.canCount) : ""
+            textFormat: Text.PlainText
+            font.pixelSize: fonts.twelve_pt
+            font.bold: true
+            color: globalColors.PRIMARY
+        }
+        Text {
+            objectName: "constructionWarning"
+            width: parent.width
+            text: qsTr("#Construction of control unit %1 does not correspond to the construction from the loaded file.\n Expected construction of the modules:").arg(page.canId)
+            wrapMode: Text.WordWrap
+            font.pixelSize: fonts.ten_pt
+            color: globalColors.PRIMARY_SHEV_COLOR
+        }
+        ListView {
+            objectName: "expectedModules"
+            width: parent.width
+            height: sizes.verticalModuleNormalHeight * 1.2
+            orientation: ListView.Horizontal
+            spacing: margin.five
+            clip: true
+            model: page.moduleTypes
+            delegate: Loader {
+                id: moduleLoader
+                readonly property int type: modelData
+                height: ListView.view.height
+                width: status === Loader.Ready ? item.width : stand.width
+                Component.onCompleted: {
+                    if (ModuleComponents.moduleView(type)) {
+                        setSource(ModuleComponents.moduleViewUrl(type), { "moduleType": type })
+                    }
+                }
+                Rectangle {
+                    id: stand
+                    visible: moduleLoader.status !== Loader.Ready
+                    width: sizes.verticalModuleNormalWidth * 1.6
+                    height: parent.height
+                    radius: radii.ten
+                    color: globalColors.CONTENT_BACKGROUND_COLOR
+                    border.color: globalColors.SECONDARY
+                    Text {
+                        anchors.centerIn: parent
+                        text: ModuleComponents.shortName(moduleLoader.type)
+                        font.pixelSize: fonts.eight_pt
+                        font.bold: true
+                        color: globalColors.TITLE_COLOR
+                    }
+                }
+            }
+            ScrollBar.horizontal: ScrollBar {}
+        }
+        TvLabelButton {
+            objectName: "searchAgainButton"
+            text: qsTr("#Search again")
+            onClicked: page.central.searchAgain()
+        }
+    }
+}
