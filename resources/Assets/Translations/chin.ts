@@ -4178,4 +4178,39 @@ Please use a USB connection to update the firmware.</source>
         <translation>%1 的基本信息</translation>
     </message>
 </context>
+<context>
+    <name>SHEVEventGroupModel</name>
+    <message>
+        <source>#Shevgroup</source>
+        <translation>排烟组</translation>
+    </message>
+</context>
+<context>
+    <name>VentEventGroupModel</name>
+    <message>
+        <source>#Ventgroup</source>
+        <translation>通风组</translation>
+    </message>
+</context>
+<context>
+    <name>WeatherEventGroupModel</name>
+    <message>
+        <source>#Weathergroup</source>
+        <translation>气象组</translation>
+    </message>
+</context>
+<context>
+    <name>NotificationEventGroupModel</name>
+    <message>
+        <source>#Notificationgroup</source>
+        <translation>通知组</translation>
+    </message>
+</context>
+<context>
+    <name>KnxEventGroupModel</name>
+    <message>
+        <source>#Knxgroup</source>
+        <translation>KNX组</translation>
+    </message>
+</context>
 </TS>

@@ -4178,4 +4178,39 @@ Bitte verwenden Sie eine USB-Verbindung, um die Firmware zu aktualisieren.</tran
         <translation>Allgemeine Informationen zu %1</translation>
     </message>
 </context>
+<context>
+    <name>SHEVEventGroupModel</name>
+    <message>
+        <source>#Shevgroup</source>
+        <translation>Brandgruppe</translation>
+    </message>
+</context>
+<context>
+    <name>VentEventGroupModel</name>
+    <message>
+        <source>#Ventgroup</source>
+        <translation>Lüftungsgruppe</translation>
+    </message>
+</context>
+<context>
+    <name>WeatherEventGroupModel</name>
+    <message>
+        <source>#Weathergroup</source>
+        <translation>Wettergruppe</translation>
+    </message>
+</context>
+<context>
+    <name>NotificationEventGroupModel</name>
+    <message>
+        <source>#Notificationgroup</source>
+        <translation>Meldegruppe</translation>
+    </message>
+</context>
+<context>
+    <name>KnxEventGroupModel</name>
+    <message>
+        <source>#Knxgroup</source>
+        <translation>KNX-Gruppe</translation>
+    </message>
+</context>
 </TS>

@@ -4178,4 +4178,39 @@ Please use a USB connection to update the firmware.</translation>
         <translation>General information of %1</translation>
     </message>
 </context>
+<context>
+    <name>SHEVEventGroupModel</name>
+    <message>
+        <source>#Shevgroup</source>
+        <translation>Shevgroup</translation>
+    </message>
+</context>
+<context>
+    <name>VentEventGroupModel</name>
+    <message>
+        <source>#Ventgroup</source>
+        <translation>Ventgroup</translation>
+    </message>
+</context>
+<context>
+    <name>WeatherEventGroupModel</name>
+    <message>
+        <source>#Weathergroup</source>
+        <translation>Weathergroup</translation>
+    </message>
+</context>
+<context>
+    <name>NotificationEventGroupModel</name>
+    <message>
+        <source>#Notificationgroup</source>
+        <translation>Notificationgroup</translation>
+    </message>
+</context>
+<context>
+    <name>KnxEventGroupModel</name>
+    <message>
+        <source>#Knxgroup</source>
+        <translation>Knxgroup</translation>
+    </message>
+</context>
 </TS>

@@ -4178,4 +4178,39 @@ Veuillez utiliser une connexion USB pour mettre à jour le firmware.</translatio
         <translation>Informations générales sur %1</translation>
     </message>
 </context>
+<context>
+    <name>SHEVEventGroupModel</name>
+    <message>
+        <source>#Shevgroup</source>
+        <translation>Groupe désenfumage</translation>
+    </message>
+</context>
+<context>
+    <name>VentEventGroupModel</name>
+    <message>
+        <source>#Ventgroup</source>
+        <translation>Groupe ventilation</translation>
+    </message>
+</context>
+<context>
+    <name>WeatherEventGroupModel</name>
+    <message>
+        <source>#Weathergroup</source>
+        <translation>Groupe météo</translation>
+    </message>
+</context>
+<context>
+    <name>NotificationEventGroupModel</name>
+    <message>
+        <source>#Notificationgroup</source>
+        <translation>Groupe notification</translation>
+    </message>
+</context>
+<context>
+    <name>KnxEventGroupModel</name>
+    <message>
+        <source>#Knxgroup</source>
+        <translation>Groupe KNX</translation>
+    </message>
+</context>
 </TS>

@@ -4178,4 +4178,39 @@ Do aktualizacji użyj połączenia USB.</translation>
         <translation>Informacje ogólne: %1</translation>
     </message>
 </context>
+<context>
+    <name>SHEVEventGroupModel</name>
+    <message>
+        <source>#Shevgroup</source>
+        <translation>Grupa oddymiania</translation>
+    </message>
+</context>
+<context>
+    <name>VentEventGroupModel</name>
+    <message>
+        <source>#Ventgroup</source>
+        <translation>Grupa wentylacji</translation>
+    </message>
+</context>
+<context>
+    <name>WeatherEventGroupModel</name>
+    <message>
+        <source>#Weathergroup</source>
+        <translation>Grupa pogodowa</translation>
+    </message>
+</context>
+<context>
+    <name>NotificationEventGroupModel</name>
+    <message>
+        <source>#Notificationgroup</source>
+        <translation>Grupa powiadomień</translation>
+    </message>
+</context>
+<context>
+    <name>KnxEventGroupModel</name>
+    <message>
+        <source>#Knxgroup</source>
+        <translation>Grupa KNX</translation>
+    </message>
+</context>
 </TS>
