@@ -274,6 +274,26 @@ private slots:
         QVERIFY2(t.rig.views->warnings().isEmpty(), qPrintable(t.rig.views->warnings().join('\n')));
     }
 
+    // Documenting a unit straight from the landing page: it is found and read first, then reported and saved.
+    void documentFromTheLandingPage()
+    {
+        ToolRig t;
+        QVERIFY(t.central);
+        QVERIFY(t.click("documentButton", "landingPage"));
+        QCOMPARE(t.current(), t.page("documentationPage"));
+        QVERIFY(!t.find("documentationTopic", "documentationPage")->isVisible());
+        QTRY_VERIFY(t.find("takeResultsButton", "documentationPage")->isVisible());
+        QCOMPARE(t.rig.plugin->events(),
+            QList<int>({ E::START_SEARCHING, E::USER_PRESSED_LOAD_CONFIG_FROM_DEVICE,
+                E::USER_PRESSED_VKS_CREATE_PDF_REPORT, E::USER_PRESSED_VKS_SAVE_KONFIG_TO_FILE }));
+        // Without a file chosen the technician is back where the documentation started.
+        t.central->setProperty("fileDialogMode", "saving");
+        call(t.central, "fileDialogRejected");
+        QCOMPARE(t.current(), t.page("landingPage"));
+        QVERIFY(!t.page("documentationPage")->property("isAdded").toBool());
+        QVERIFY2(t.rig.views->warnings().isEmpty(), qPrintable(t.rig.views->warnings().join('\n')));
+    }
+
     // The Wi-Fi password is entered twice, 8 to 20 characters; nothing is filled in beforehand.
     void passwordRules_data()
     {

@@ -98,6 +98,12 @@ private slots:
         QCOMPARE(rig.views->findAll("unitName").at(0)->property("text").toString(), QStringLiteral("Stair North 1"));
         QCOMPARE(rig.views->findAll("unitName").at(1)->property("text").toString(),
             translated("ControlUnitOverview", "#ControlUnit") + " 2");
+        // A unit announced again keeps its one row.
+        emit plugin->fillControlUnit(1, 1, QStringLiteral("Stair South"), {}, false, false, false, false, false);
+        QTest::qWait(50);
+        QCOMPARE(rig.views->findAll("unitName").size(), 2);
+        QTRY_COMPARE(
+            rig.views->findAll("unitName").at(0)->property("text").toString(), QStringLiteral("Stair South 1"));
         emit plugin->createModulesInViewLicenseView(
             { Type::MM, Type::CM, Type::DM, Type::DM, Type::PM }, { 0, 0, 0, 0, 0 }, 1);
         emit plugin->createModulesInViewLicenseView(
@@ -158,23 +164,33 @@ private slots:
             labels << area->parentItem()->property("label").toString();
         }
         QCOMPARE(labels, QStringList({ "PM", "CM+", "SM", "DM", "DM", "PM", "CM+", "DM" }));
-        QQuickItem* cm1 = views.findAll("tileArea").at(1)->parentItem();
-        QQuickItem* cm2 = views.findAll("tileArea").at(6)->parentItem();
-        QCOMPARE(cm1->property("canId").toInt(), 1);
-        QCOMPARE(cm2->property("canId").toInt(), 2);
-        QCOMPARE(cm2->property("moduleId").toInt(), cm1->property("moduleId").toInt());
+        // The rows may rebuild their tiles when the controller announces a unit again: tiles are looked up anew.
+        const auto tileOf = [&views](int canId) -> QQuickItem* {
+            for (QQuickItem* area : views.findAll("tileArea")) {
+                QQuickItem* tile = area->parentItem();
+                if (tile->property("canId").toInt() == canId && tile->property("moduleType").toInt() == int(Type::CM)) {
+                    return tile;
+                }
+            }
+            return nullptr;
+        };
+        const auto led = [&views, &tileOf](int canId, const char* name, const char* property) {
+            QQuickItem* tile = tileOf(canId);
+            QQuickItem* item = tile ? views.find(QString::fromLatin1("led_") + name, tile) : nullptr;
+            return item && item->property(property).toBool();
+        };
+        QCOMPARE(tileOf(1)->property("moduleId").toInt(), 0);
+        QCOMPARE(tileOf(2)->property("moduleId").toInt(), 0);
 
-        call(view, "openGeneralInfo", { 1, 0, int(Type::CM), "CM+", QVariant::fromValue<QObject*>(cm1) });
+        call(view, "openGeneralInfo", { 1, 0, int(Type::CM), "CM+", QVariant::fromValue<QObject*>(tileOf(1)) });
         QObject* page = view->property("loadedPage").value<QObject*>();
         QVERIFY(page);
         plugin->setViewPluginStarted(true);
         plugin->restartLiveData(QVariantList { 31, 67 });
-        QTRY_VERIFY_WITH_TIMEOUT(
-            views.find("led_alarm", cm2)->property("lit").toBool(), ConfiguratorTestRig::chainTimeoutMs);
-        QTRY_VERIFY_WITH_TIMEOUT(
-            views.find("led_fail", cm1)->property("flashing").toBool(), ConfiguratorTestRig::chainTimeoutMs);
-        QVERIFY(views.find("led_op", cm1)->property("lit").toBool());
-        QVERIFY(!views.find("led_alarm", cm1)->property("lit").toBool());
+        QTRY_VERIFY_WITH_TIMEOUT(led(2, "alarm", "lit"), ConfiguratorTestRig::chainTimeoutMs);
+        QTRY_VERIFY_WITH_TIMEOUT(led(1, "fail", "flashing"), ConfiguratorTestRig::chainTimeoutMs);
+        QVERIFY(led(1, "op", "lit"));
+        QVERIFY(!led(1, "alarm", "lit"));
         QTRY_COMPARE(labelValue(views, "voltage", qobject_cast<QQuickItem*>(page)), QStringLiteral("24.1V"));
         // Another round of both units: unit 2's values never reach the page.
         const int requests = rig.unit.receivedRequests().size();

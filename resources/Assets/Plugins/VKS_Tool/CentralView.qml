@@ -214,13 +214,9 @@ BasicPluginView {
         fileDialogMode = ""
     }
     function fileDialogRejected() {
-        if (fileDialogMode === "saving") {
-            backOnePage()
-            removePage(documentationPage)
-        } else {
-            // Without a file the general page stays, so the technician can choose again.
-            generalInfoPage.isWaiting = false
-        }
+        generalInfoPage.isWaiting = false
+        backOnePage()
+        removePage(documentationPage)
         fileDialogMode = ""
     }
 

@@ -291,14 +291,16 @@ Item {
         target: plugin
         ignoreUnknownSignals: true
         function onFoundControlUnit(canId) {
-            if (canId !== 0 || page.connected || page.hasFailed || !page.searching) {
+            if (canId !== 0 || page.connected || page.hasFailed) {
                 return
             }
             if (!page.isAdded) {
                 page.foundWhileAway = true
                 return
             }
-            page.handleFound()
+            if (page.searching) {
+                page.handleFound()
+            }
         }
         function onInjectRestoreButtons(canIdsCount) {
             if (!page.isAdded || !page.isLoadingFromFile) {

@@ -19,6 +19,14 @@ ListView {
             filledOnce = true
         }
         var shown = (name === "" ? qsTr("#ControlUnit") : name) + " " + canId
+        // A unit announced again keeps its one row.
+        for (var i = 0; i < units.count; ++i) {
+            if (units.get(i).canId === canId) {
+                units.setProperty(i, "name", shown)
+                currentIndex = i
+                return
+            }
+        }
         units.append({ "canId": canId, "name": shown })
         currentIndex = units.count - 1
     }
