@@ -475,7 +475,7 @@ Item {
                 TvSpinBoxNew {
                     id: pmeBox
                     objectName: "pmeCountBox"
-                    width: sizes.clickableSize * 6
+                    width: sizes.clickableSize * 9
                     label: qsTr("#PMECount")
                     minimum: 0
                     maximum: 2
