@@ -536,11 +536,7 @@ private slots:
 
         // The user switches the stop toggle of the open row off: SELF_SUSTAIN goes to the module.
         QQuickItem* openRow = rig.views->find("ventSwitchOpen", qobject_cast<QQuickItem*>(page.data()));
-        // The module views' shared control where the program has it, the page's own stand-in otherwise.
         QQuickItem* toggle = rig.views->find("ventStopToggle", openRow);
-        if (!toggle || !toggle->isVisible()) {
-            toggle = rig.views->find("stop", openRow);
-        }
         QVERIFY(toggle && toggle->property("checked").toBool());
         QVERIFY(rig.views->click(toggle));
         QCOMPARE(tile->property("mValueChanged").toList(),
