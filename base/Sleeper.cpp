@@ -1,14 +1,13 @@
 #include "base/Sleeper.h"
 
-#include <QMutex>
-#include <QMutexLocker>
 #include <QThread>
+#include <mutex>
 
 namespace {
 
-QMutex& sourceMutex()
+std::mutex& sourceMutex()
 {
-    static QMutex mutex;
+    static std::mutex mutex;
     return mutex;
 }
 
@@ -24,7 +23,7 @@ void Sleeper::sleep(int milliseconds)
 {
     Source current;
     {
-        QMutexLocker lock(&sourceMutex());
+        std::lock_guard lock(sourceMutex());
         current = source();
     }
     if (current) {
@@ -36,6 +35,6 @@ void Sleeper::sleep(int milliseconds)
 
 void Sleeper::setSource(Source newSource)
 {
-    QMutexLocker lock(&sourceMutex());
+    std::lock_guard lock(sourceMutex());
     source() = std::move(newSource);
 }

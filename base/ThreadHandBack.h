@@ -1,5 +1,7 @@
 #pragma once
 
+#include "base/HandedOverCall.h"
+
 #include <QMetaObject>
 #include <QObject>
 #include <QThread>
@@ -17,7 +19,8 @@ template <typename Call> bool toOwnThread(QObject* object, Call&& call)
     if (QThread::currentThread() == object->thread()) {
         return false;
     }
-    QMetaObject::invokeMethod(object, std::forward<Call>(call), Qt::QueuedConnection);
+    QMetaObject::invokeMethod(
+        object, HandedOverCall<std::decay_t<Call>>(std::forward<Call>(call)), Qt::QueuedConnection);
     return true;
 }
 

@@ -2,18 +2,17 @@
 
 #include <hidapi.h>
 
-#include <QMutex>
-#include <QMutexLocker>
 #include <algorithm>
+#include <mutex>
 #include <string>
 #include <wchar.h>
 
 namespace {
 
 // hid_init, hid_exit and hid_open touch the library's global state; keep them apart across threads.
-QMutex& libraryMutex()
+std::mutex& libraryMutex()
 {
-    static QMutex mutex;
+    static std::mutex mutex;
     return mutex;
 }
 
@@ -46,7 +45,7 @@ int readString(int (*getter)(hid_device*, wchar_t*, size_t), IHidApi::Handle dev
 
 int HidApi::init()
 {
-    QMutexLocker lock(&libraryMutex());
+    std::lock_guard lock(libraryMutex());
     if (libraryUsers == 0) {
         const int result = hid_init();
         if (result < 0) {
@@ -59,7 +58,7 @@ int HidApi::init()
 
 int HidApi::exit()
 {
-    QMutexLocker lock(&libraryMutex());
+    std::lock_guard lock(libraryMutex());
     if (libraryUsers > 1) {
         --libraryUsers;
         return 0;
@@ -73,7 +72,7 @@ int HidApi::exit()
 
 IHidApi::Handle HidApi::open(quint16 vendorId, quint16 productId)
 {
-    QMutexLocker lock(&libraryMutex());
+    std::lock_guard lock(libraryMutex());
     return hid_open(vendorId, productId, nullptr);
 }
 
@@ -84,7 +83,7 @@ IHidApi::Handle HidApi::openBySerial(quint16 vendorId, quint16 productId, const 
         return nullptr;
     }
     std::wstring wide = serial.toStdWString();
-    QMutexLocker lock(&libraryMutex());
+    std::lock_guard lock(libraryMutex());
     return hid_open(vendorId, productId, wide.c_str());
 }
 

@@ -2,14 +2,13 @@
 
 #include <QDebug>
 #include <QHash>
-#include <QMutex>
-#include <QMutexLocker>
+#include <mutex>
 
 namespace {
 
-QMutex& usersMutex()
+std::mutex& usersMutex()
 {
-    static QMutex mutex;
+    static std::mutex mutex;
     return mutex;
 }
 
@@ -23,7 +22,7 @@ QHash<IHidApi*, int>& userCounts()
 
 int HidLibraryUsers::acquire(IHidApi* api)
 {
-    QMutexLocker lock(&usersMutex());
+    std::lock_guard lock(usersMutex());
     int& count = userCounts()[api];
     if (count == 0) {
         const int result = api->init();
@@ -38,7 +37,7 @@ int HidLibraryUsers::acquire(IHidApi* api)
 
 bool HidLibraryUsers::release(IHidApi* api, int maxRetries, const std::function<void()>& pause)
 {
-    QMutexLocker lock(&usersMutex());
+    std::lock_guard lock(usersMutex());
     auto it = userCounts().find(api);
     if (it == userCounts().end()) {
         return true;
@@ -61,6 +60,6 @@ bool HidLibraryUsers::release(IHidApi* api, int maxRetries, const std::function<
 
 int HidLibraryUsers::users(IHidApi* api)
 {
-    QMutexLocker lock(&usersMutex());
+    std::lock_guard lock(usersMutex());
     return userCounts().value(api, 0);
 }

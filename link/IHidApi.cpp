@@ -2,14 +2,13 @@
 
 #include "link/HidApi.h"
 
-#include <QMutex>
-#include <QMutexLocker>
+#include <mutex>
 
 namespace {
 
-QMutex& defaultMutex()
+std::mutex& defaultMutex()
 {
-    static QMutex mutex;
+    static std::mutex mutex;
     return mutex;
 }
 
@@ -25,7 +24,7 @@ IHidApi::~IHidApi() = default;
 
 QSharedPointer<IHidApi> IHidApi::defaultApi()
 {
-    QMutexLocker lock(&defaultMutex());
+    std::lock_guard lock(defaultMutex());
     if (!defaultInstance()) {
         defaultInstance() = QSharedPointer<HidApi>::create();
     }
@@ -34,6 +33,6 @@ QSharedPointer<IHidApi> IHidApi::defaultApi()
 
 void IHidApi::setDefaultApi(QSharedPointer<IHidApi> api)
 {
-    QMutexLocker lock(&defaultMutex());
+    std::lock_guard lock(defaultMutex());
     defaultInstance() = std::move(api);
 }

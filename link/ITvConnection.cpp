@@ -1,4 +1,6 @@
 #include "link/ITvConnection.h"
+#include "base/HandedOverCall.h"
+#include "base/ThreadHandOff.h"
 
 #include <QCoreApplication>
 #include <QMetaType>
@@ -16,27 +18,24 @@ void deliver(const QPointer<QObject>& context, const std::function<void()>& call
     if (!app) {
         return;
     }
-    QMetaObject::invokeMethod(
-        app,
-        [context, call]() {
-            QObject* target = context.data();
-            if (!target) {
-                return;
-            }
-            if (target->thread() == QThread::currentThread()) {
+    auto inGuiThread = [context, call]() {
+        QObject* target = context.data();
+        if (!target) {
+            return;
+        }
+        if (target->thread() == QThread::currentThread()) {
+            call();
+            return;
+        }
+        auto inTargetThread = [context, call]() {
+            if (context) {
                 call();
-                return;
             }
-            QMetaObject::invokeMethod(
-                target,
-                [context, call]() {
-                    if (context) {
-                        call();
-                    }
-                },
-                Qt::QueuedConnection);
-        },
-        Qt::QueuedConnection);
+        };
+        QMetaObject::invokeMethod(
+            target, HandedOverCall<decltype(inTargetThread)>(inTargetThread), Qt::QueuedConnection);
+    };
+    QMetaObject::invokeMethod(app, HandedOverCall<decltype(inGuiThread)>(inGuiThread), Qt::QueuedConnection);
 }
 
 } // namespace
@@ -46,6 +45,7 @@ ITvConnection::ITvConnection(QObject* parent, int requestQueueIntervalMs)
     , mRequestQueueTimer(new QTimer(this))
 {
     registerMetaTypes();
+    ThreadHandOff::installReceiverHook();
     mRequestQueueTimer->setSingleShot(true);
     mRequestQueueTimer->setInterval(requestQueueIntervalMs);
     connect(mRequestQueueTimer, &QTimer::timeout, this, &ITvConnection::requestQueueEmptied);

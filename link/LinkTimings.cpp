@@ -1,15 +1,14 @@
 #include "link/LinkTimings.h"
 
-#include <QMutex>
-#include <QMutexLocker>
 #include <algorithm>
 #include <cmath>
+#include <mutex>
 
 namespace {
 
-QMutex& currentMutex()
+std::mutex& currentMutex()
 {
-    static QMutex mutex;
+    static std::mutex mutex;
     return mutex;
 }
 
@@ -39,12 +38,12 @@ LinkTimings LinkTimings::scaled(double factor) const
 
 LinkTimings LinkTimings::current()
 {
-    QMutexLocker lock(&currentMutex());
+    std::lock_guard lock(currentMutex());
     return currentValue();
 }
 
 void LinkTimings::setCurrent(const LinkTimings& timings)
 {
-    QMutexLocker lock(&currentMutex());
+    std::lock_guard lock(currentMutex());
     currentValue() = timings;
 }

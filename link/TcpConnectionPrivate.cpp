@@ -1,4 +1,5 @@
 #include "link/TcpConnectionPrivate.h"
+#include "base/ThreadHandOff.h"
 
 #include "link/TcpConnection.h"
 #include "link/TcpConnectionWorker.h"
@@ -30,6 +31,8 @@ TcpConnectionPrivate::TcpConnectionPrivate(
 
 TcpConnectionPrivate::~TcpConnectionPrivate()
 {
+    // The worker is deleted in its own thread once this one is gone: hand over what this side did last.
+    ThreadHandOff::handOver();
     mThread->requestInterruption();
     mThread->exit(0);
 }

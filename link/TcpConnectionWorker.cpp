@@ -1,5 +1,6 @@
 #include "link/TcpConnectionWorker.h"
 
+#include "base/ThreadHandOff.h"
 #include "link/LinkWorkerSupport.h"
 
 #include <QDebug>
@@ -28,6 +29,7 @@ TcpConnectionWorker::TcpConnectionWorker(QTimer* queueTimer, QString host, quint
 
 TcpConnectionWorker::~TcpConnectionWorker()
 {
+    ThreadHandOff::takeOver();
     --liveWorkers;
 }
 
@@ -41,11 +43,13 @@ void TcpConnectionWorker::init()
     mSocket = new QTcpSocket(this);
     mSocket->connectToHost(mHost, mPort, QIODevice::ReadWrite, QAbstractSocket::AnyIPProtocol);
     if (mSocket->waitForConnected(mTimings.tcpConnectWaitMs)) {
+        ThreadHandOff::handOver();
         emit connectionStateChanged(true);
         return;
     }
     qCritical() << "Failed to connect.";
     LinkWorkerSupport::sleep(mTimings.tcpReconnectPauseMs);
+    ThreadHandOff::handOver();
     emit connectionStateChanged(false);
 }
 
@@ -65,6 +69,7 @@ bool TcpConnectionWorker::ensureConnected()
         if (mFailedConnects > mTimings.tcpMaxFailedConnects) {
             // The counter stays up: while the unit is unreachable every later request tries once and gives up.
             qCritical() << "Giving up reconnecting.";
+            ThreadHandOff::handOver();
             emit connectionStateChanged(false);
             return false;
         }
@@ -121,7 +126,9 @@ void TcpConnectionWorker::writeCommand(QByteArray data, QObject* context, WriteR
 {
     Q_UNUSED(hasChecksum)
     Q_UNUSED(hasPayloadLength)
+    ThreadHandOff::handOver();
     emit requestStarted();
+    ThreadHandOff::takeOver();
 
     // Every request ends in exactly one of its callbacks; a failure hands over 64 zero bytes.
     const auto fail = [&]() {
@@ -158,6 +165,7 @@ void TcpConnectionWorker::writeCommand(QByteArray data, QObject* context, WriteR
         const bool morePayload = offset + packetPayload < data.size();
         if (!sendPacket(packet)) {
             qCritical() << "Failed sending data.";
+            ThreadHandOff::handOver();
             emit writeErrorOccured();
             mSocket->abort();
             fail();
@@ -191,6 +199,7 @@ void TcpConnectionWorker::writeCommand(QByteArray data, QObject* context, WriteR
                 if (isCMParam) {
                     if (chunk.isEmpty() || chunk.at(0) == 0) {
                         qCritical() << "Error response for chunk.";
+                        ThreadHandOff::handOver();
                         emit readErrorOccured();
                         break;
                     }

@@ -1,4 +1,5 @@
 #include "link/UsbHidConnectionPrivate.h"
+#include "base/ThreadHandOff.h"
 
 #include "link/UsbHidConnection.h"
 #include "link/UsbHidConnectionWorker.h"
@@ -31,6 +32,8 @@ UsbHidConnectionPrivate::UsbHidConnectionPrivate(UsbHidConnection* connection, q
 
 UsbHidConnectionPrivate::~UsbHidConnectionPrivate()
 {
+    // The worker is deleted in its own thread once this one is gone: hand over what this side did last.
+    ThreadHandOff::handOver();
     mThread->requestInterruption();
     mThread->exit(0);
 }

@@ -1,5 +1,6 @@
 #include "link/UsbHidConnectionWorker.h"
 
+#include "base/ThreadHandOff.h"
 #include "link/HidLibraryUsers.h"
 #include "link/LinkWorkerSupport.h"
 
@@ -34,6 +35,7 @@ UsbHidConnectionWorker::UsbHidConnectionWorker(QTimer* queueTimer, quint16 vendo
 
 UsbHidConnectionWorker::~UsbHidConnectionWorker()
 {
+    ThreadHandOff::takeOver();
     closeDevice();
     releaseLibrary();
     --liveWorkers;
@@ -49,6 +51,7 @@ void UsbHidConnectionWorker::init()
     if (!mLibraryInUse) {
         if (HidLibraryUsers::acquire(mHidApi.data()) < 0) {
             qCritical() << "Failed to initialize HID";
+            ThreadHandOff::handOver();
             emit connectionStateChanged(false);
             mConnected = false;
             return;
@@ -62,6 +65,7 @@ void UsbHidConnectionWorker::init()
         return;
     }
     if (!mDevice) {
+        ThreadHandOff::handOver();
         emit connectionStateChanged(false);
         mConnected = false;
         return;
@@ -82,6 +86,7 @@ void UsbHidConnectionWorker::init()
     } catch (const std::exception&) {
         qCritical() << "exception in setInfo serial number string";
     }
+    ThreadHandOff::handOver();
     emit connectionStateChanged(true);
     mConnected = true;
 }
@@ -110,6 +115,7 @@ void UsbHidConnectionWorker::deinit()
 {
     closeDevice();
     releaseLibrary();
+    ThreadHandOff::handOver();
     emit connectionStateChanged(false);
     mConnected = false;
 }
@@ -151,7 +157,9 @@ void UsbHidConnectionWorker::writeCommand(QByteArray data, QObject* context, Wri
 {
     Q_UNUSED(hasChecksum)
     Q_UNUSED(hasPayloadLength)
+    ThreadHandOff::handOver();
     emit requestStarted();
+    ThreadHandOff::takeOver();
 
     QByteArray receiveBuffer;
     // Every request ends in exactly one of its callbacks; a failure hands over what was collected so far.
@@ -185,6 +193,7 @@ void UsbHidConnectionWorker::writeCommand(QByteArray data, QObject* context, Wri
         const bool morePayload = offset + packetPayload < data.size();
         if (mHidApi->write(mDevice, packet) < 0) {
             qCritical() << "USB Error:" << mHidApi->error(mDevice) << mDevice;
+            ThreadHandOff::handOver();
             emit writeErrorOccured();
             closeDevice();
             mConnected = false;
@@ -221,6 +230,7 @@ void UsbHidConnectionWorker::writeCommand(QByteArray data, QObject* context, Wri
             if (result < 0) {
                 if (!isRestart) {
                     qCritical() << "Chunk Read error.";
+                    ThreadHandOff::handOver();
                     emit readErrorOccured();
                 }
                 // The handle is broken; closing it lets the next request open the device afresh.
@@ -236,6 +246,7 @@ void UsbHidConnectionWorker::writeCommand(QByteArray data, QObject* context, Wri
             const int statusIndex = isCMParam ? 1 : 0;
             if (report.size() <= statusIndex || report.at(statusIndex) == 0) {
                 qCritical() << "Error response for chunk.";
+                ThreadHandOff::handOver();
                 emit readErrorOccured();
                 break;
             }

@@ -1,4 +1,5 @@
 #include "link/WorkerConnection.h"
+#include "base/HandedOverCall.h"
 
 void WorkerConnection::notifyConnected()
 {
@@ -9,11 +10,16 @@ void WorkerConnection::queueWriteCommand(QObject* worker, QByteArray data, QObje
     WriteResultCallback callback, ErrorResultCallback errorCallback, bool hasChecksum, bool hasPayloadLength,
     bool isCMParam, bool readAfterChunkWrite, bool isRestart, bool isLivedata)
 {
-    QMetaObject::invokeMethod(worker, "writeCommand", Qt::QueuedConnection, Q_ARG(QByteArray, data),
-        Q_ARG(QObject*, context), Q_ARG(WriteResultCallback, inContext(context, callback)),
-        Q_ARG(ErrorResultCallback, inContext(context, errorCallback)), Q_ARG(bool, hasChecksum),
-        Q_ARG(bool, hasPayloadLength), Q_ARG(bool, isCMParam), Q_ARG(bool, readAfterChunkWrite), Q_ARG(bool, isRestart),
-        Q_ARG(bool, isLivedata));
+    // The request travels as one call object made here, so everything it carries is handed over with it.
+    auto request
+        = [worker, data, context, result = inContext(context, callback), error = inContext(context, errorCallback),
+              hasChecksum, hasPayloadLength, isCMParam, readAfterChunkWrite, isRestart, isLivedata]() {
+              QMetaObject::invokeMethod(worker, "writeCommand", Qt::DirectConnection, Q_ARG(QByteArray, data),
+                  Q_ARG(QObject*, context), Q_ARG(WriteResultCallback, result), Q_ARG(ErrorResultCallback, error),
+                  Q_ARG(bool, hasChecksum), Q_ARG(bool, hasPayloadLength), Q_ARG(bool, isCMParam),
+                  Q_ARG(bool, readAfterChunkWrite), Q_ARG(bool, isRestart), Q_ARG(bool, isLivedata));
+          };
+    QMetaObject::invokeMethod(worker, HandedOverCall<decltype(request)>(request), Qt::QueuedConnection);
 }
 
 void WorkerConnection::queueCheckConnection(
@@ -24,6 +30,9 @@ void WorkerConnection::queueCheckConnection(
     if (!queuedProbes.compare_exchange_strong(expected, 1)) {
         return;
     }
-    QMetaObject::invokeMethod(worker, "checkConnection", Qt::QueuedConnection, Q_ARG(QObject*, context),
-        Q_ARG(SimpleCallback, inContext(context, callback)));
+    auto probe = [worker, context, answer = inContext(context, callback)]() {
+        QMetaObject::invokeMethod(
+            worker, "checkConnection", Qt::DirectConnection, Q_ARG(QObject*, context), Q_ARG(SimpleCallback, answer));
+    };
+    QMetaObject::invokeMethod(worker, HandedOverCall<decltype(probe)>(probe), Qt::QueuedConnection);
 }

@@ -3,7 +3,6 @@
 #include "base/Bytes.h"
 #include "base/ThreadHandBack.h"
 
-#include <QMutexLocker>
 #include <QThread>
 #include <QTimer>
 
@@ -30,7 +29,7 @@ int LiveDataPoller::interval() const
 
 bool LiveDataPoller::isRunning() const
 {
-    QMutexLocker locker(&mLock);
+    std::lock_guard locker(mLock);
     return mRunning;
 }
 
@@ -57,7 +56,7 @@ void LiveDataPoller::start(bool singleModule, char canId, char moduleId)
         return;
     }
     {
-        QMutexLocker locker(&mLock);
+        std::lock_guard locker(mLock);
         if (mRunning) {
             return;
         }
@@ -75,7 +74,7 @@ bool LiveDataPoller::stop()
 {
     const bool ownThread = QThread::currentThread() == thread();
     {
-        QMutexLocker locker(&mLock);
+        std::lock_guard locker(mLock);
         mRunning = false;
         ++mGeneration;
         mQueue.clear();
@@ -89,7 +88,7 @@ bool LiveDataPoller::stop()
     QMetaObject::invokeMethod(
         this,
         [this] {
-            QMutexLocker locker(&mLock);
+            std::lock_guard locker(mLock);
             if (!mRunning) {
                 mTimer->stop();
             }
@@ -102,7 +101,7 @@ void LiveDataPoller::updateLiveData()
 {
     quint64 generation = 0;
     {
-        QMutexLocker locker(&mLock);
+        std::lock_guard locker(mLock);
         generation = mGeneration;
     }
     refill(generation);
@@ -113,7 +112,7 @@ void LiveDataPoller::refill(quint64 generation)
     bool singleModule = false;
     Target single;
     {
-        QMutexLocker locker(&mLock);
+        std::lock_guard locker(mLock);
         if (!mRunning || generation != mGeneration) {
             return;
         }
@@ -130,7 +129,7 @@ void LiveDataPoller::refill(quint64 generation)
 
     bool askNow = false;
     {
-        QMutexLocker locker(&mLock);
+        std::lock_guard locker(mLock);
         if (!mRunning || generation != mGeneration) {
             mQueue.clear();
             return;
@@ -142,7 +141,7 @@ void LiveDataPoller::refill(quint64 generation)
         requestNextLiveData();
     }
     // With nothing registered the next look at the registry waits for the next tick instead of following at once.
-    QMutexLocker locker(&mLock);
+    std::lock_guard locker(mLock);
     if (mRunning && generation == mGeneration) {
         mTimer->start();
     }
@@ -150,7 +149,7 @@ void LiveDataPoller::refill(quint64 generation)
 
 void LiveDataPoller::requestNextLiveData()
 {
-    QMutexLocker locker(&mLock);
+    std::lock_guard locker(mLock);
     if (!mRunning) {
         mTimer->stop();
         mQueue.clear();

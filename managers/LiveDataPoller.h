@@ -2,10 +2,10 @@
 
 #include <QObject>
 #include <QPair>
-#include <QRecursiveMutex>
 #include <QVariantList>
 #include <QVariantMap>
 #include <QVector>
+#include <mutex>
 
 #include <functional>
 
@@ -63,7 +63,7 @@ private:
     QTimer* mTimer = nullptr;
     ModuleSource mModules;
 
-    mutable QRecursiveMutex mLock;
+    mutable std::recursive_mutex mLock;
     QVector<Target> mQueue;
     bool mRunning = false;
     bool mSingleModule = false;

@@ -7,7 +7,6 @@
 #include "model/modules/SensorActuator.h"
 
 #include <QMetaEnum>
-#include <QMutexLocker>
 #include <QThread>
 #include <QtDebug>
 #include <algorithm>
@@ -91,7 +90,7 @@ ModuleManager::ModuleManager(QObject* parent)
 
 ModuleManager::~ModuleManager()
 {
-    QMutexLocker locker(&mStoreLock);
+    std::lock_guard locker(mStoreLock);
     mModuleControllers.clear();
 }
 
@@ -120,7 +119,7 @@ void ModuleManager::addModule(char canId, QSharedPointer<ModuleController> contr
     connect(controller.data(), &ModuleController::refreshMatrix, this, &ModuleManager::refreshMatrix,
         static_cast<Qt::ConnectionType>(Qt::DirectConnection | Qt::UniqueConnection));
 
-    QMutexLocker locker(&mStoreLock);
+    std::lock_guard locker(mStoreLock);
     auto unit = mModuleControllers.find(canId);
     if (unit == mModuleControllers.end()) {
         mModuleControllers.insert(canId, ControllerVector { controller });
@@ -151,7 +150,7 @@ void ModuleManager::addModules(char canId, ModuleVector modules)
 
 int ModuleManager::removeModule(char canId, char moduleId)
 {
-    QMutexLocker locker(&mStoreLock);
+    std::lock_guard locker(mStoreLock);
     auto unit = mModuleControllers.find(canId);
     if (unit == mModuleControllers.end()) {
         return -1;
@@ -169,7 +168,7 @@ void ModuleManager::removeControlUnit(char canId, char loneUnitCanId, bool renum
 {
     stopLiveData();
     {
-        QMutexLocker locker(&mStoreLock);
+        std::lock_guard locker(mStoreLock);
         mModuleControllers.remove(canId);
     }
     if (!renumber) {
@@ -206,7 +205,7 @@ void ModuleManager::clear()
         return;
     }
     stopLiveData();
-    QMutexLocker locker(&mStoreLock);
+    std::lock_guard locker(mStoreLock);
     mModuleControllers.clear();
 }
 
@@ -236,7 +235,7 @@ bool ModuleManager::changeCanId(char oldCanId, char newCanId, char loneUnitCanId
         module->setCanId(newCanId);
     }
     if (isRegistered(oldCanId)) {
-        QMutexLocker locker(&mStoreLock);
+        std::lock_guard locker(mStoreLock);
         mModuleControllers.insert(newCanId, controllers);
     }
     removeControlUnit(oldCanId, loneUnitCanId, renumber);
@@ -665,19 +664,19 @@ QVector<QPair<char, char>> ModuleManager::liveDataModules() const
 
 ModuleManager::Store ModuleManager::store() const
 {
-    QMutexLocker locker(&mStoreLock);
+    std::lock_guard locker(mStoreLock);
     return mModuleControllers;
 }
 
 ModuleManager::ControllerVector ModuleManager::controllersOf(char canId) const
 {
-    QMutexLocker locker(&mStoreLock);
+    std::lock_guard locker(mStoreLock);
     return mModuleControllers.value(canId);
 }
 
 bool ModuleManager::isRegistered(char canId) const
 {
-    QMutexLocker locker(&mStoreLock);
+    std::lock_guard locker(mStoreLock);
     return mModuleControllers.contains(canId);
 }
 
@@ -685,7 +684,7 @@ QVector<char> ModuleManager::sortedCanIds() const
 {
     QVector<char> canIds;
     {
-        QMutexLocker locker(&mStoreLock);
+        std::lock_guard locker(mStoreLock);
         canIds.reserve(mModuleControllers.size());
         for (auto unit = mModuleControllers.cbegin(); unit != mModuleControllers.cend(); ++unit) {
             canIds.append(unit.key());

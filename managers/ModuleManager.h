@@ -7,13 +7,13 @@
 
 #include <QHash>
 #include <QMap>
-#include <QMutex>
 #include <QObject>
 #include <QPair>
 #include <QSharedPointer>
 #include <QVariantList>
 #include <QVariantMap>
 #include <QVector>
+#include <mutex>
 
 class LiveDataPoller;
 class ModuleController;
@@ -123,7 +123,7 @@ private:
     // The poll's timer, queue and flags.
     LiveDataPoller* mLiveDataPoller = nullptr;
 
-    mutable QMutex mStoreLock;
+    mutable std::mutex mStoreLock;
     Store mModuleControllers;
 
     ProcessSingleton<ModuleManager> mSingleton { this };

@@ -3,15 +3,14 @@
 #include "model/modules/SensorActuatorCommon.h"
 
 #include <QHash>
-#include <QMutex>
-#include <QMutexLocker>
 #include <QRandomGenerator>
 #include <QVariantList>
+#include <mutex>
 
 namespace {
 
 // Ids held by living controllers, with the number of holders: a loaded file may repeat an id it carries.
-QMutex idsLock;
+std::mutex idsLock;
 QHash<int, int> idsInUse;
 
 } // namespace
@@ -29,7 +28,7 @@ TvController::~TvController()
 
 int TvController::reserveUiId(const std::function<quint32()>& draw)
 {
-    QMutexLocker locker(&idsLock);
+    std::lock_guard locker(idsLock);
     int id = 0;
     // Ids are looked up across all registries, so 0 (no id) and an id already held must never come out.
     while (id == 0 || idsInUse.contains(id)) {
@@ -44,7 +43,7 @@ int TvController::reserveUiId(const std::function<quint32()>& draw)
 
 void TvController::releaseUiId(int id)
 {
-    QMutexLocker locker(&idsLock);
+    std::lock_guard locker(idsLock);
     auto held = idsInUse.find(id);
     if (held == idsInUse.end()) {
         return;
@@ -56,7 +55,7 @@ void TvController::releaseUiId(int id)
 
 bool TvController::isUiIdInUse(int id)
 {
-    QMutexLocker locker(&idsLock);
+    std::lock_guard locker(idsLock);
     return idsInUse.contains(id);
 }
 
@@ -66,7 +65,7 @@ void TvController::adoptUiId(int adoptedUiId)
         return;
     }
     {
-        QMutexLocker locker(&idsLock);
+        std::lock_guard locker(idsLock);
         ++idsInUse[adoptedUiId];
     }
     releaseUiId(uiId);

@@ -3,9 +3,11 @@
 #include "tq5/TQ5HidConnection.h"
 #include "tq5/TQ5Model.h"
 
+#include <QElapsedTimer>
 #include <QMetaEnum>
-#include <QMutexLocker>
 #include <QTimer>
+#include <chrono>
+#include <thread>
 
 namespace {
 
@@ -24,9 +26,9 @@ constexpr int driveLines = 6;
 class OptionalLock
 {
 public:
-    OptionalLock(QMutex& mutex, bool take, int waitMs)
+    OptionalLock(std::mutex& mutex, bool take, int waitMs)
         : mMutex(mutex)
-        , mLocked(take && mutex.tryLock(waitMs))
+        , mLocked(take && tryLockFor(mutex, waitMs))
     {
     }
     ~OptionalLock()
@@ -39,7 +41,21 @@ public:
     OptionalLock& operator=(const OptionalLock&) = delete;
 
 private:
-    QMutex& mMutex;
+    // Polls rather than using a timed mutex: the sanitizer build sees every lock and unlock of a plain mutex.
+    static bool tryLockFor(std::mutex& mutex, int waitMs)
+    {
+        QElapsedTimer waited;
+        waited.start();
+        while (!mutex.try_lock()) {
+            if (waited.elapsed() >= waitMs) {
+                return false;
+            }
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+        return true;
+    }
+
+    std::mutex& mMutex;
     bool mLocked;
 };
 
@@ -83,7 +99,7 @@ bool TQ5Device::exchange(quint8 command, quint8* block, quint8 replyLength, quin
 
 bool TQ5Device::ping()
 {
-    QMutexLocker lock(&mDeviceLock);
+    std::lock_guard lock(mDeviceLock);
     if (!isConnected()) {
         return false;
     }
@@ -102,7 +118,7 @@ bool TQ5Device::getMode(quint8* flags)
 bool TQ5Device::probe()
 {
     post(tr("#DeviceProbing"));
-    QMutexLocker lock(&mDeviceLock);
+    std::lock_guard lock(mDeviceLock);
     if (!isConnected()) {
         return false;
     }
@@ -148,7 +164,7 @@ bool TQ5Device::changeMode(Mode target, bool takeLock)
 
 bool TQ5Device::readInfo()
 {
-    QMutexLocker lock(&mDeviceLock);
+    std::lock_guard lock(mDeviceLock);
     if (!isConnected()) {
         return false;
     }
@@ -165,7 +181,7 @@ bool TQ5Device::readInfo()
 
 bool TQ5Device::readStatus()
 {
-    QMutexLocker lock(&mDeviceLock);
+    std::lock_guard lock(mDeviceLock);
     if (!isConnected()) {
         return false;
     }
@@ -202,7 +218,7 @@ bool TQ5Device::readWords(std::array<quint16, configurationWords>& words)
 
 bool TQ5Device::readConfiguration()
 {
-    QMutexLocker lock(&mDeviceLock);
+    std::lock_guard lock(mDeviceLock);
     if (!isConnected()) {
         return false;
     }
@@ -219,7 +235,7 @@ bool TQ5Device::readConfiguration()
 
 bool TQ5Device::writeConfiguration()
 {
-    QMutexLocker lock(&mDeviceLock);
+    std::lock_guard lock(mDeviceLock);
     if (!isConnected()) {
         return false;
     }
@@ -252,7 +268,7 @@ bool TQ5Device::writeConfiguration()
 
 bool TQ5Device::restart(bool clearChecksum)
 {
-    QMutexLocker lock(&mDeviceLock);
+    std::lock_guard lock(mDeviceLock);
     bool checksumOk = true;
     if (clearChecksum && hasConnection()) {
         quint8 block[8] = {};

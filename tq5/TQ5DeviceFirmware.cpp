@@ -7,7 +7,6 @@
 
 #include <QCoreApplication>
 #include <QDebug>
-#include <QMutexLocker>
 
 namespace {
 
@@ -44,7 +43,7 @@ bool TQ5Device::eraseApplication()
 
 bool TQ5Device::flashFirmware()
 {
-    QMutexLocker lock(&mDeviceLock);
+    std::lock_guard lock(mDeviceLock);
     post(QCoreApplication::translate("TQ5Device", "#Firmware.FlashStarting"));
     const QByteArray image = TQ5FirmwareManager::instance()->image();
     // An image that does not fit the application flash would be cut off: refuse it before anything is erased.

@@ -2,7 +2,6 @@
 
 #include <QFile>
 #include <QFileInfo>
-#include <QMutexLocker>
 
 namespace {
 
@@ -46,7 +45,7 @@ bool TQ5FirmwareManager::load(QString path)
         info[Version] = QString();
         info[Date] = QString();
     }
-    QMutexLocker lock(&mMutex);
+    std::lock_guard lock(mMutex);
     mImage = image;
     mInfo = info;
     return true;
@@ -54,13 +53,13 @@ bool TQ5FirmwareManager::load(QString path)
 
 QByteArray TQ5FirmwareManager::image() const
 {
-    QMutexLocker lock(&mMutex);
+    std::lock_guard lock(mMutex);
     return mImage;
 }
 
 QString TQ5FirmwareManager::info(FWInfo key) const
 {
-    QMutexLocker lock(&mMutex);
+    std::lock_guard lock(mMutex);
     return mInfo.value(static_cast<quint8>(key));
 }
 

@@ -3,10 +3,10 @@
 #include <QByteArray>
 #include <QDate>
 #include <QMap>
-#include <QMutex>
 #include <QObject>
 #include <QString>
 #include <QVersionNumber>
+#include <mutex>
 
 // The TQ5 firmware image compiled into the program: loaded once, its version and date read from the image,
 // compared with a device's installed firmware and described in one status line. A process-wide singleton.
@@ -40,7 +40,7 @@ public:
 private:
     TQ5FirmwareManager();
 
-    mutable QMutex mMutex;
+    mutable std::mutex mMutex;
     QByteArray mImage;
     QMap<quint8, QString> mInfo;
 };

@@ -5,7 +5,6 @@
 #include "link/LinkTimings.h"
 
 #include <QDebug>
-#include <QMutexLocker>
 
 #include <cstring>
 
@@ -35,7 +34,7 @@ TQ5HidConnection::TQ5HidConnection(quint16 vendorId, quint16 productId, QString 
 TQ5HidConnection::~TQ5HidConnection()
 {
     {
-        QMutexLocker lock(&mMutex);
+        std::lock_guard lock(mMutex);
         closeLocked();
     }
     if (mLibraryInUse) {
@@ -65,7 +64,7 @@ QString TQ5HidConnection::readString(int (IHidApi::*getter)(IHidApi::Handle, QSt
 
 bool TQ5HidConnection::open()
 {
-    QMutexLocker lock(&mMutex);
+    std::lock_guard lock(mMutex);
     if (!mLibraryInUse) {
         return false;
     }
@@ -87,7 +86,7 @@ bool TQ5HidConnection::open()
 bool TQ5HidConnection::transfer(
     quint8 command, quint32 commandPosition, quint8* data, quint8 replyLength, quint8 requestLength)
 {
-    QMutexLocker lock(&mMutex);
+    std::lock_guard lock(mMutex);
     if (requestLength >= 64 || !mHandle || !data || commandPosition >= bufferLength
         || commandPosition + requestLength > bufferLength) {
         return false;
@@ -120,7 +119,7 @@ bool TQ5HidConnection::transfer(
 
 void TQ5HidConnection::reconnect()
 {
-    QMutexLocker lock(&mMutex);
+    std::lock_guard lock(mMutex);
     closeLocked();
     Sleeper::sleep(reconnectPauseMs);
     // Follows the device that was opened, never the first one that happens to be on the bus.
@@ -129,7 +128,7 @@ void TQ5HidConnection::reconnect()
 
 void TQ5HidConnection::reopen(int closeDelayMs, int settleDelayMs)
 {
-    QMutexLocker lock(&mMutex);
+    std::lock_guard lock(mMutex);
     closeLocked();
     Sleeper::sleep(closeDelayMs);
     mHandle = mApi->openBySerial(mVendorId, mProductId, mSerial);
@@ -139,7 +138,7 @@ void TQ5HidConnection::reopen(int closeDelayMs, int settleDelayMs)
 bool TQ5HidConnection::checkConnection()
 {
     {
-        QMutexLocker lock(&mMutex);
+        std::lock_guard lock(mMutex);
         if (!mHandle) {
             return false;
         }
@@ -152,7 +151,7 @@ bool TQ5HidConnection::checkConnection()
     bool found = false;
     for (int attempt = 0; attempt < checkAttempts && !found; ++attempt) {
         Sleeper::sleep(checkAttemptPauseMs);
-        QMutexLocker lock(&mMutex);
+        std::lock_guard lock(mMutex);
         if (mHandle) {
             // Another caller found the device again meanwhile.
             found = readString(&IHidApi::getSerialNumberString) == mSerial;
@@ -166,31 +165,31 @@ bool TQ5HidConnection::checkConnection()
             closeLocked();
         }
     }
-    QMutexLocker lock(&mMutex);
+    std::lock_guard lock(mMutex);
     mConnected = found;
     return found;
 }
 
 void TQ5HidConnection::close()
 {
-    QMutexLocker lock(&mMutex);
+    std::lock_guard lock(mMutex);
     closeLocked();
 }
 
 QString TQ5HidConnection::product() const
 {
-    QMutexLocker lock(&mMutex);
+    std::lock_guard lock(mMutex);
     return mProduct;
 }
 
 QString TQ5HidConnection::serial() const
 {
-    QMutexLocker lock(&mMutex);
+    std::lock_guard lock(mMutex);
     return mSerial;
 }
 
 QString TQ5HidConnection::manufacturer() const
 {
-    QMutexLocker lock(&mMutex);
+    std::lock_guard lock(mMutex);
     return mManufacturer;
 }

@@ -3,8 +3,8 @@
 #include "link/IHidApi.h"
 #include "tq5/ITQ5Connection.h"
 
-#include <QMutex>
 #include <QSharedPointer>
+#include <mutex>
 
 // The USB HID link to one TQ5. The device is known by the serial number read when it was opened: every
 // later check and reopen follows that serial, so another TQ5 on the same bus is never taken for it.
@@ -45,7 +45,7 @@ private:
     IHidApi::Handle mHandle = nullptr;
     quint8 mBuffer[bufferLength] = {};
     bool mConnected = false;
-    mutable QMutex mMutex;
+    mutable std::mutex mMutex;
     QString mManufacturer;
     const QString mExpectedProduct;
     QString mProduct;

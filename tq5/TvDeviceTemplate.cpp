@@ -1,8 +1,9 @@
 #include "tq5/TvDeviceTemplate.h"
 
+#include "base/HandedOverCall.h"
 #include "base/Sleeper.h"
+#include "base/ThreadHandOff.h"
 
-#include <QMutexLocker>
 #include <QThreadPool>
 
 TvDeviceTemplate::TvDeviceTemplate(ITQ5Connection* connection, QObject* parent)
@@ -57,7 +58,8 @@ void TvDeviceTemplate::startMonitoring()
 {
     // Counted before the pool picks the loop up, so nobody takes a queued loop for a finished one.
     ++mMonitorLoops;
-    QThreadPool::globalInstance()->start([this]() { runMonitor(); });
+    auto monitor = [this]() { runMonitor(); };
+    QThreadPool::globalInstance()->start(HandedOverCall<decltype(monitor)>(monitor));
 }
 
 void TvDeviceTemplate::runMonitor()
@@ -77,13 +79,14 @@ void TvDeviceTemplate::runMonitor()
 
 void TvDeviceTemplate::closeConnection()
 {
-    QMutexLocker lock(&mDeviceLock);
+    std::lock_guard lock(mDeviceLock);
     ITQ5Connection* connection = currentConnection();
     if (!connection) {
         return;
     }
     connection->close();
     mConnection.storeRelease(nullptr);
+    ThreadHandOff::handOver();
     emit hardwareEventHappened(TvEvents::DEVICE_REMOVED, QVariant());
 }
 

@@ -4,8 +4,8 @@
 #include "tq5/ITQ5Device.h"
 
 #include <QAtomicPointer>
-#include <QMutex>
 #include <QObject>
+#include <mutex>
 
 #include <atomic>
 
@@ -49,7 +49,7 @@ signals:
 protected:
     ITQ5Connection* currentConnection() const;
 
-    QMutex mDeviceLock;
+    std::mutex mDeviceLock;
 
 private:
     void runMonitor();

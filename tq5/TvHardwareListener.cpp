@@ -1,8 +1,7 @@
 #include "tq5/TvHardwareListener.h"
 
+#include "base/ThreadHandOff.h"
 #include "tq5/ITQ5Connection.h"
-
-#include <QMutexLocker>
 
 TvHardwareListener::TvHardwareListener(QObject* receiver)
     : QObject(receiver)
@@ -34,7 +33,7 @@ ITQ5Connection* TvHardwareListener::takeConnection()
 
 bool TvHardwareListener::isSearching() const
 {
-    QMutexLocker lock(&mTaskMutex);
+    std::lock_guard lock(mTaskMutex);
     return mSearchTask.isRunning();
 }
 
@@ -42,15 +41,16 @@ void TvHardwareListener::waitForSearchEnd()
 {
     QFuture<void> task;
     {
-        QMutexLocker lock(&mTaskMutex);
+        std::lock_guard lock(mTaskMutex);
         task = mSearchTask;
     }
     task.waitForFinished();
+    ThreadHandOff::takeOver();
 }
 
 void TvHardwareListener::setSearchTask(const QFuture<void>& task)
 {
-    QMutexLocker lock(&mTaskMutex);
+    std::lock_guard lock(mTaskMutex);
     mSearchTask = task;
 }
 

@@ -3,9 +3,9 @@
 #include "base/TvEvents.h"
 
 #include <QFuture>
-#include <QMutex>
 #include <QObject>
 #include <QPointer>
+#include <mutex>
 
 #include <atomic>
 
@@ -43,7 +43,7 @@ protected:
     std::atomic<bool> mSearching { false };
 
 private:
-    mutable QMutex mTaskMutex;
+    mutable std::mutex mTaskMutex;
     QFuture<void> mSearchTask;
     ITQ5Connection* mConnection = nullptr;
     QObject* mReceiver;

@@ -1,7 +1,9 @@
 #include "tq5/UsbHidDeviceListener.h"
 
+#include "base/HandedOverCall.h"
 #include "base/ITvEventsReceiver.h"
 #include "base/Sleeper.h"
+#include "base/ThreadHandOff.h"
 #include "tq5/TQ5HidConnection.h"
 
 #include <QtConcurrent>
@@ -29,7 +31,7 @@ UsbHidDeviceListener::UsbHidDeviceListener(
 
 void UsbHidDeviceListener::startTask()
 {
-    setSearchTask(QtConcurrent::run([this]() { startSearching(); }));
+    setSearchTask(ThreadHandOff::run([this]() { startSearching(); }));
 }
 
 void UsbHidDeviceListener::startSearching()
@@ -44,6 +46,7 @@ void UsbHidDeviceListener::startSearching()
                     qOverload<TvEvents::HardwareEvents, QVariant>(&ITvEventsReceiver::onHardwareEventHappened),
                     Qt::QueuedConnection);
             }
+            ThreadHandOff::handOver();
             emit hardwareListenerEventHappened(TvEvents::FOUND_CONNECTION, this);
             return;
         }

@@ -4,7 +4,6 @@
 #include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
-#include <QMutexLocker>
 #include <algorithm>
 
 namespace {
@@ -212,7 +211,7 @@ bool SimControlUnit::isCmParamRequest(const QByteArray& request)
 
 SimOutcome SimControlUnit::receiveStream(const QByteArray& bytes)
 {
-    QMutexLocker lock(&mMutex);
+    std::lock_guard lock(mMutex);
     mStream.append(bytes);
     SimOutcome total;
     while (!mStream.isEmpty()) {
@@ -258,13 +257,13 @@ SimOutcome SimControlUnit::receiveStream(const QByteArray& bytes)
 
 SimOutcome SimControlUnit::receivePacket(const QByteArray& packet)
 {
-    QMutexLocker lock(&mMutex);
+    std::lock_guard lock(mMutex);
     return takePacket(packet, QByteArray(1, packetLead) + packet);
 }
 
 void SimControlUnit::resetLink()
 {
-    QMutexLocker lock(&mMutex);
+    std::lock_guard lock(mMutex);
     mPending = PendingRequest();
     mStream.clear();
 }
@@ -694,68 +693,68 @@ SimOutcome SimControlUnit::answerRequest(const QByteArray& request, bool badSum)
 
 QList<QByteArray> SimControlUnit::receivedRequests() const
 {
-    QMutexLocker lock(&mMutex);
+    std::lock_guard lock(mMutex);
     return mRequests;
 }
 
 QList<QByteArray> SimControlUnit::receivedPackets() const
 {
-    QMutexLocker lock(&mMutex);
+    std::lock_guard lock(mMutex);
     return mPackets;
 }
 
 void SimControlUnit::clearRecords()
 {
-    QMutexLocker lock(&mMutex);
+    std::lock_guard lock(mMutex);
     mRequests.clear();
     mPackets.clear();
 }
 
 void SimControlUnit::addFault(const SimFault& fault)
 {
-    QMutexLocker lock(&mMutex);
+    std::lock_guard lock(mMutex);
     mFaults.append(fault);
 }
 
 void SimControlUnit::clearFaults()
 {
-    QMutexLocker lock(&mMutex);
+    std::lock_guard lock(mMutex);
     mFaults.clear();
 }
 
 void SimControlUnit::setBootloaderMode(bool on)
 {
-    QMutexLocker lock(&mMutex);
+    std::lock_guard lock(mMutex);
     mBootloader = on;
 }
 
 bool SimControlUnit::bootloaderMode() const
 {
-    QMutexLocker lock(&mMutex);
+    std::lock_guard lock(mMutex);
     return mBootloader;
 }
 
 void SimControlUnit::setRestartAwayMs(int ms)
 {
-    QMutexLocker lock(&mMutex);
+    std::lock_guard lock(mMutex);
     mRestartAwayMs = ms;
 }
 
 int SimControlUnit::restartAwayMs() const
 {
-    QMutexLocker lock(&mMutex);
+    std::lock_guard lock(mMutex);
     return mRestartAwayMs;
 }
 
 void SimControlUnit::setFormatWord(const QByteArray& word)
 {
-    QMutexLocker lock(&mMutex);
+    std::lock_guard lock(mMutex);
     mFormatWord = word;
 }
 
 void SimControlUnit::setInstallation(int ownCanId, int lastCanAddress)
 {
-    QMutexLocker lock(&mMutex);
+    std::lock_guard lock(mMutex);
     mOwnCanId = ownCanId;
     mLastCanAddress = lastCanAddress;
     if (!mUnits.contains(ownCanId)) {
@@ -767,38 +766,38 @@ void SimControlUnit::setInstallation(int ownCanId, int lastCanAddress)
 
 int SimControlUnit::ownCanId() const
 {
-    QMutexLocker lock(&mMutex);
+    std::lock_guard lock(mMutex);
     return mOwnCanId;
 }
 
 int SimControlUnit::lastCanAddress() const
 {
-    QMutexLocker lock(&mMutex);
+    std::lock_guard lock(mMutex);
     return mLastCanAddress;
 }
 
 void SimControlUnit::setUnit(const SimUnit& unit)
 {
-    QMutexLocker lock(&mMutex);
+    std::lock_guard lock(mMutex);
     mUnits.insert(unit.canId, unit);
 }
 
 bool SimControlUnit::hasUnit(int canId) const
 {
-    QMutexLocker lock(&mMutex);
+    std::lock_guard lock(mMutex);
     return unitFor(canId) != nullptr;
 }
 
 SimUnit SimControlUnit::unit(int canId) const
 {
-    QMutexLocker lock(&mMutex);
+    std::lock_guard lock(mMutex);
     const SimUnit* found = unitFor(canId);
     return found ? *found : SimUnit();
 }
 
 void SimControlUnit::setFile(int canId, const QString& name, const QByteArray& content)
 {
-    QMutexLocker lock(&mMutex);
+    std::lock_guard lock(mMutex);
     if (SimUnit* found = unitFor(canId)) {
         found->files.insert(name, content);
     }
@@ -806,21 +805,21 @@ void SimControlUnit::setFile(int canId, const QString& name, const QByteArray& c
 
 QByteArray SimControlUnit::file(int canId, const QString& name) const
 {
-    QMutexLocker lock(&mMutex);
+    std::lock_guard lock(mMutex);
     const SimUnit* found = unitFor(canId);
     return found ? found->files.value(name) : QByteArray();
 }
 
 bool SimControlUnit::hasFile(int canId, const QString& name) const
 {
-    QMutexLocker lock(&mMutex);
+    std::lock_guard lock(mMutex);
     const SimUnit* found = unitFor(canId);
     return found && found->files.contains(name);
 }
 
 void SimControlUnit::setModule(int canId, const SimModule& module)
 {
-    QMutexLocker lock(&mMutex);
+    std::lock_guard lock(mMutex);
     if (SimUnit* found = unitFor(canId)) {
         found->modules.insert(module.moduleId, module);
     }
@@ -828,14 +827,14 @@ void SimControlUnit::setModule(int canId, const SimModule& module)
 
 SimModule SimControlUnit::module(int canId, int moduleId) const
 {
-    QMutexLocker lock(&mMutex);
+    std::lock_guard lock(mMutex);
     const SimUnit* found = unitFor(canId);
     return found ? found->modules.value(moduleId) : SimModule();
 }
 
 void SimControlUnit::setFirmware(quint8 version, qint8 patch, quint16 date)
 {
-    QMutexLocker lock(&mMutex);
+    std::lock_guard lock(mMutex);
     mFirmwareVersion = version;
     mFirmwarePatch = patch;
     mFirmwareDate = date;
@@ -843,20 +842,20 @@ void SimControlUnit::setFirmware(quint8 version, qint8 patch, quint16 date)
 
 void SimControlUnit::setWifi(const QByteArray& ssid, const QByteArray& password)
 {
-    QMutexLocker lock(&mMutex);
+    std::lock_guard lock(mMutex);
     mWifiSsid = ssid;
     mWifiPassword = password;
 }
 
 QByteArray SimControlUnit::flash() const
 {
-    QMutexLocker lock(&mMutex);
+    std::lock_guard lock(mMutex);
     return mFlash;
 }
 
 int SimControlUnit::formatCount() const
 {
-    QMutexLocker lock(&mMutex);
+    std::lock_guard lock(mMutex);
     return mFormatCount;
 }
 
@@ -942,7 +941,7 @@ bool SimControlUnit::loadFixture(const QJsonObject& fixture, QString* error)
     parseVersion(firmware.value("version").toString("1.0.0"), &version, &patch);
     const QJsonObject wifi = fixture.value("wifi").toObject();
 
-    QMutexLocker lock(&mMutex);
+    std::lock_guard lock(mMutex);
     mUnits = loaded;
     mOwnCanId = fixture.value("ownCanId").toInt(loaded.firstKey());
     mLastCanAddress = fixture.value("lastCanAddress").toInt(0);

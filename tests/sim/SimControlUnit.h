@@ -5,8 +5,8 @@
 #include <QJsonObject>
 #include <QList>
 #include <QMap>
-#include <QMutex>
 #include <QString>
+#include <mutex>
 
 // One simulated module on a unit's CAN bus.
 struct SimModule
@@ -162,7 +162,7 @@ private:
     static SimAnswer answer(const QByteArray& payload);
     static SimAnswer statusAnswer(const QByteArray& payload, quint8 status = 1);
 
-    mutable QMutex mMutex;
+    mutable std::mutex mMutex;
     QMap<int, SimUnit> mUnits;
     int mOwnCanId = 0;
     int mLastCanAddress = 0;

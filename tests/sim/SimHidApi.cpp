@@ -2,7 +2,6 @@
 
 #include "SimControlUnit.h"
 
-#include <QMutexLocker>
 #include <algorithm>
 
 SimHidApi::SimHidApi(SimControlUnit* unit, quint16 vendorId, quint16 productId, QString product)
@@ -30,12 +29,12 @@ void SimHidApi::killHandlesLocked()
     mDead.unite(mHandles);
     mPending.clear();
     mUnit->resetLink();
-    mArrived.wakeAll();
+    mArrived.notify_all();
 }
 
 int SimHidApi::init()
 {
-    QMutexLocker lock(&mMutex);
+    std::lock_guard lock(mMutex);
     ++mInitCalls;
     if (mFailInits > 0) {
         --mFailInits;
@@ -46,7 +45,7 @@ int SimHidApi::init()
 
 int SimHidApi::exit()
 {
-    QMutexLocker lock(&mMutex);
+    std::lock_guard lock(mMutex);
     ++mExitCalls;
     if (!mHandles.isEmpty()) {
         ++mExitWithOpen;
@@ -60,7 +59,7 @@ int SimHidApi::exit()
 
 IHidApi::Handle SimHidApi::open(quint16 vendorId, quint16 productId)
 {
-    QMutexLocker lock(&mMutex);
+    std::lock_guard lock(mMutex);
     ++mOpenCalls;
     if (vendorId != mVendorId || productId != mProductId || !presentLocked()) {
         return nullptr;
@@ -78,7 +77,7 @@ IHidApi::Handle SimHidApi::openBySerial(quint16 vendorId, quint16 productId, con
 
 void SimHidApi::close(Handle device)
 {
-    QMutexLocker lock(&mMutex);
+    std::lock_guard lock(mMutex);
     mHandles.remove(reinterpret_cast<quintptr>(device));
     mDead.remove(reinterpret_cast<quintptr>(device));
 }
@@ -91,7 +90,7 @@ bool SimHidApi::usableLocked(Handle device) const
 
 int SimHidApi::getManufacturerString(Handle device, QString& text)
 {
-    QMutexLocker lock(&mMutex);
+    std::lock_guard lock(mMutex);
     if (!usableLocked(device)) {
         return -1;
     }
@@ -101,7 +100,7 @@ int SimHidApi::getManufacturerString(Handle device, QString& text)
 
 int SimHidApi::getProductString(Handle device, QString& text)
 {
-    QMutexLocker lock(&mMutex);
+    std::lock_guard lock(mMutex);
     if (!usableLocked(device)) {
         return -1;
     }
@@ -111,7 +110,7 @@ int SimHidApi::getProductString(Handle device, QString& text)
 
 int SimHidApi::getSerialNumberString(Handle device, QString& text)
 {
-    QMutexLocker lock(&mMutex);
+    std::lock_guard lock(mMutex);
     if (!usableLocked(device)) {
         return -1;
     }
@@ -121,7 +120,7 @@ int SimHidApi::getSerialNumberString(Handle device, QString& text)
 
 int SimHidApi::write(Handle device, const QByteArray& report)
 {
-    QMutexLocker lock(&mMutex);
+    std::lock_guard lock(mMutex);
     mWritten.append(report);
     if (!usableLocked(device) || !presentLocked() || report.isEmpty()) {
         return -1;
@@ -152,7 +151,7 @@ int SimHidApi::write(Handle device, const QByteArray& report)
             offset += perReport;
         } while (offset < answer.payload.size());
     }
-    mArrived.wakeAll();
+    mArrived.notify_all();
     if (outcome.awayMs >= 0 || outcome.disconnect) {
         mAwayUntil = now + std::max(0, outcome.awayMs);
         killHandlesLocked();
@@ -162,7 +161,7 @@ int SimHidApi::write(Handle device, const QByteArray& report)
 
 int SimHidApi::readTimeout(Handle device, QByteArray& report, int maxLength, int milliseconds)
 {
-    QMutexLocker lock(&mMutex);
+    std::unique_lock lock(mMutex);
     const qint64 deadline = mClock.elapsed() + std::max(0, milliseconds);
     for (;;) {
         if (!usableLocked(device)) {
@@ -181,7 +180,7 @@ int SimHidApi::readTimeout(Handle device, QByteArray& report, int maxLength, int
         if (!mPending.isEmpty()) {
             wait = std::min(wait, mPending.first().availableAt - now);
         }
-        mArrived.wait(&mMutex, static_cast<unsigned long>(std::max<qint64>(1, wait)));
+        mArrived.wait_for(lock, std::chrono::milliseconds(std::max<qint64>(1, wait)));
     }
 }
 
@@ -193,7 +192,7 @@ QString SimHidApi::error(Handle device)
 
 void SimHidApi::setPresent(bool present)
 {
-    QMutexLocker lock(&mMutex);
+    std::lock_guard lock(mMutex);
     mPresent = present;
     if (!present) {
         killHandlesLocked();
@@ -202,61 +201,61 @@ void SimHidApi::setPresent(bool present)
 
 void SimHidApi::unplugFor(int ms)
 {
-    QMutexLocker lock(&mMutex);
+    std::lock_guard lock(mMutex);
     mAwayUntil = mClock.elapsed() + ms;
     killHandlesLocked();
 }
 
 void SimHidApi::failNextWrites(int count)
 {
-    QMutexLocker lock(&mMutex);
+    std::lock_guard lock(mMutex);
     mFailWrites = count;
 }
 
 void SimHidApi::failNextInits(int count)
 {
-    QMutexLocker lock(&mMutex);
+    std::lock_guard lock(mMutex);
     mFailInits = count;
 }
 
 void SimHidApi::failNextExits(int count)
 {
-    QMutexLocker lock(&mMutex);
+    std::lock_guard lock(mMutex);
     mFailExits = count;
 }
 
 QList<QByteArray> SimHidApi::writtenReports() const
 {
-    QMutexLocker lock(&mMutex);
+    std::lock_guard lock(mMutex);
     return mWritten;
 }
 
 int SimHidApi::initCalls() const
 {
-    QMutexLocker lock(&mMutex);
+    std::lock_guard lock(mMutex);
     return mInitCalls;
 }
 
 int SimHidApi::exitCalls() const
 {
-    QMutexLocker lock(&mMutex);
+    std::lock_guard lock(mMutex);
     return mExitCalls;
 }
 
 int SimHidApi::exitCallsWithOpenDevices() const
 {
-    QMutexLocker lock(&mMutex);
+    std::lock_guard lock(mMutex);
     return mExitWithOpen;
 }
 
 int SimHidApi::openCalls() const
 {
-    QMutexLocker lock(&mMutex);
+    std::lock_guard lock(mMutex);
     return mOpenCalls;
 }
 
 int SimHidApi::openDevices() const
 {
-    QMutexLocker lock(&mMutex);
+    std::lock_guard lock(mMutex);
     return mHandles.size();
 }

@@ -5,9 +5,9 @@
 #include <QByteArray>
 #include <QElapsedTimer>
 #include <QList>
-#include <QMutex>
 #include <QSet>
-#include <QWaitCondition>
+#include <condition_variable>
+#include <mutex>
 
 class SimControlUnit;
 
@@ -67,8 +67,8 @@ private:
     quint16 mVendorId;
     quint16 mProductId;
     QString mProduct;
-    mutable QMutex mMutex;
-    QWaitCondition mArrived;
+    mutable std::mutex mMutex;
+    std::condition_variable mArrived;
     QElapsedTimer mClock;
     QSet<quintptr> mHandles; // opened and not closed yet
     QSet<quintptr> mDead; // of those, the ones whose device went away

@@ -1,12 +1,10 @@
 #include "SimLogCapture.h"
 
-#include <QMutexLocker>
-
 namespace {
 
 // Guards the published capture: a worker thread that logs while a capture starts or ends sees either none or one
 // whose previous handler is already stored, and never one that is being destroyed.
-QMutex activeMutex;
+std::mutex activeMutex;
 SimLogCapture* active = nullptr;
 
 } // namespace
@@ -15,14 +13,14 @@ SimLogCapture::SimLogCapture()
 {
     // The previous handler is stored before anyone can find this capture.
     mPrevious = qInstallMessageHandler(&SimLogCapture::handler);
-    QMutexLocker lock(&activeMutex);
+    std::lock_guard lock(activeMutex);
     active = this;
 }
 
 SimLogCapture::~SimLogCapture()
 {
     {
-        QMutexLocker lock(&activeMutex);
+        std::lock_guard lock(activeMutex);
         active = nullptr;
     }
     qInstallMessageHandler(mPrevious);
@@ -30,13 +28,13 @@ SimLogCapture::~SimLogCapture()
 
 void SimLogCapture::handler(QtMsgType type, const QMessageLogContext& context, const QString& message)
 {
-    QMutexLocker activeLock(&activeMutex);
+    std::lock_guard activeLock(activeMutex);
     SimLogCapture* capture = active;
     if (!capture) {
         return;
     }
     {
-        QMutexLocker lock(&capture->mMutex);
+        std::lock_guard lock(capture->mMutex);
         capture->mMessages.append(message);
     }
     if (capture->mPrevious) {
@@ -46,13 +44,13 @@ void SimLogCapture::handler(QtMsgType type, const QMessageLogContext& context, c
 
 QStringList SimLogCapture::messages() const
 {
-    QMutexLocker lock(&mMutex);
+    std::lock_guard lock(mMutex);
     return mMessages;
 }
 
 int SimLogCapture::count(const QString& text) const
 {
-    QMutexLocker lock(&mMutex);
+    std::lock_guard lock(mMutex);
     int n = 0;
     for (const QString& message : mMessages) {
         if (message.contains(text)) {
@@ -64,6 +62,6 @@ int SimLogCapture::count(const QString& text) const
 
 void SimLogCapture::clear()
 {
-    QMutexLocker lock(&mMutex);
+    std::lock_guard lock(mMutex);
     mMessages.clear();
 }

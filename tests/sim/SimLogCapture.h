@@ -1,7 +1,7 @@
 #pragma once
 
-#include <QMutex>
 #include <QStringList>
+#include <mutex>
 
 // Collects the log messages of every thread while it exists (and passes them on to the previous handler).
 // One at a time.
@@ -18,7 +18,7 @@ public:
 private:
     static void handler(QtMsgType type, const QMessageLogContext& context, const QString& message);
 
-    mutable QMutex mMutex;
+    mutable std::mutex mMutex;
     QStringList mMessages;
     QtMessageHandler mPrevious;
 };

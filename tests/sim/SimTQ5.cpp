@@ -1,7 +1,5 @@
 #include "SimTQ5.h"
 
-#include <QMutexLocker>
-
 namespace {
 
 constexpr quint8 cmdPing = 0xB9;
@@ -76,7 +74,7 @@ SimTQ5::Fault SimTQ5::faultFor(quint8 command)
 
 QByteArray SimTQ5::handle(const QByteArray& report, bool* writeFailed, bool* switched)
 {
-    QMutexLocker lock(&mMutex);
+    std::lock_guard lock(mMutex);
     *writeFailed = false;
     *switched = false;
     mRequests.append(report);
@@ -191,31 +189,31 @@ QByteArray SimTQ5::answer(const QByteArray& report, bool* switched)
 
 SimTQ5::Mode SimTQ5::mode() const
 {
-    QMutexLocker lock(&mMutex);
+    std::lock_guard lock(mMutex);
     return mMode;
 }
 
 void SimTQ5::setMode(Mode mode)
 {
-    QMutexLocker lock(&mMutex);
+    std::lock_guard lock(mMutex);
     mMode = mode;
 }
 
 void SimTQ5::setModeFlags(int flags)
 {
-    QMutexLocker lock(&mMutex);
+    std::lock_guard lock(mMutex);
     mModeFlags = flags;
 }
 
 void SimTQ5::setSwitchIgnored(bool ignored)
 {
-    QMutexLocker lock(&mMutex);
+    std::lock_guard lock(mMutex);
     mSwitchIgnored = ignored;
 }
 
 QVector<quint16> SimTQ5::words() const
 {
-    QMutexLocker lock(&mMutex);
+    std::lock_guard lock(mMutex);
     return mWords;
 }
 
@@ -230,7 +228,7 @@ quint16 SimTQ5::checksum(const QVector<quint16>& words)
 
 void SimTQ5::setConfiguration(const QVector<quint16>& words)
 {
-    QMutexLocker lock(&mMutex);
+    std::lock_guard lock(mMutex);
     for (int i = 0; i < 80; ++i) {
         mWords[i] = i < words.size() ? words.at(i) : quint16(0);
     }
@@ -239,7 +237,7 @@ void SimTQ5::setConfiguration(const QVector<quint16>& words)
 
 void SimTQ5::setWord(int address, quint16 value)
 {
-    QMutexLocker lock(&mMutex);
+    std::lock_guard lock(mMutex);
     if (address >= 0 && address < wordCount) {
         mWords[address] = value;
     }
@@ -247,50 +245,50 @@ void SimTQ5::setWord(int address, quint16 value)
 
 QByteArray SimTQ5::flash() const
 {
-    QMutexLocker lock(&mMutex);
+    std::lock_guard lock(mMutex);
     return mFlash;
 }
 
 void SimTQ5::setFlash(const QByteArray& content)
 {
-    QMutexLocker lock(&mMutex);
+    std::lock_guard lock(mMutex);
     mFlash = content.left(static_cast<int>(flashEnd - flashStart));
     mFlash.append(QByteArray(static_cast<int>(flashEnd - flashStart) - mFlash.size(), '\xFF'));
 }
 
 void SimTQ5::setInfo(const QByteArray& bytes)
 {
-    QMutexLocker lock(&mMutex);
+    std::lock_guard lock(mMutex);
     mInfo = bytes.left(14);
 }
 
 void SimTQ5::setStatus(const QByteArray& bytes)
 {
-    QMutexLocker lock(&mMutex);
+    std::lock_guard lock(mMutex);
     mStatus = bytes.left(11);
 }
 
 void SimTQ5::scriptFault(quint8 command, int occurrence, Fault fault, bool sticky)
 {
-    QMutexLocker lock(&mMutex);
+    std::lock_guard lock(mMutex);
     mScripts.append({ command, qMax(1, occurrence), fault, sticky });
 }
 
 void SimTQ5::clearFaults()
 {
-    QMutexLocker lock(&mMutex);
+    std::lock_guard lock(mMutex);
     mScripts.clear();
 }
 
 QList<QByteArray> SimTQ5::requests() const
 {
-    QMutexLocker lock(&mMutex);
+    std::lock_guard lock(mMutex);
     return mRequests;
 }
 
 int SimTQ5::count(quint8 command) const
 {
-    QMutexLocker lock(&mMutex);
+    std::lock_guard lock(mMutex);
     int n = 0;
     for (const QByteArray& request : mRequests) {
         n += at(request, 1) == command ? 1 : 0;
@@ -300,13 +298,13 @@ int SimTQ5::count(quint8 command) const
 
 int SimTQ5::switches() const
 {
-    QMutexLocker lock(&mMutex);
+    std::lock_guard lock(mMutex);
     return mSwitches;
 }
 
 void SimTQ5::clearRecords()
 {
-    QMutexLocker lock(&mMutex);
+    std::lock_guard lock(mMutex);
     mRequests.clear();
     mSwitches = 0;
 }

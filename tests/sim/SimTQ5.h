@@ -2,9 +2,9 @@
 
 #include <QByteArray>
 #include <QList>
-#include <QMutex>
 #include <QString>
 #include <QVector>
+#include <mutex>
 
 // One simulated TQ5 controller as its firmware and bootloader answer the program: 64-byte requests in,
 // 64-byte replies out. It keeps a mode (firmware or bootloader), the 81 configuration words (80 and their
@@ -84,7 +84,7 @@ private:
     Fault faultFor(quint8 command);
     QByteArray answer(const QByteArray& report, bool* switched);
 
-    mutable QMutex mMutex;
+    mutable std::mutex mMutex;
     const QString mSerial;
     const QString mProduct;
     Mode mMode = Mode::Firmware;

@@ -2,28 +2,26 @@
 
 #include "SimTQ5.h"
 
-#include <QMutexLocker>
-
 SimTQ5HidApi::SimTQ5HidApi() = default;
 
 SimTQ5HidApi::~SimTQ5HidApi() = default;
 
 SimTQ5* SimTQ5HidApi::addDevice(QSharedPointer<SimTQ5> device)
 {
-    QMutexLocker lock(&mMutex);
+    std::lock_guard lock(mMutex);
     mDevices.append({ device, true });
     return device.data();
 }
 
 SimTQ5* SimTQ5HidApi::device(int index) const
 {
-    QMutexLocker lock(&mMutex);
+    std::lock_guard lock(mMutex);
     return index >= 0 && index < mDevices.size() ? mDevices.at(index).device.data() : nullptr;
 }
 
 void SimTQ5HidApi::setPlugged(SimTQ5* device, bool plugged)
 {
-    QMutexLocker lock(&mMutex);
+    std::lock_guard lock(mMutex);
     for (Entry& entry : mDevices) {
         if (entry.device.data() == device) {
             entry.plugged = plugged;
@@ -36,7 +34,7 @@ void SimTQ5HidApi::setPlugged(SimTQ5* device, bool plugged)
 
 void SimTQ5HidApi::hideFromNextOpens(int count)
 {
-    QMutexLocker lock(&mMutex);
+    std::lock_guard lock(mMutex);
     mHiddenOpens = count;
 }
 
@@ -53,14 +51,14 @@ void SimTQ5HidApi::killLocked(SimTQ5* device)
 
 int SimTQ5HidApi::init()
 {
-    QMutexLocker lock(&mMutex);
+    std::lock_guard lock(mMutex);
     ++mInitCalls;
     return 0;
 }
 
 int SimTQ5HidApi::exit()
 {
-    QMutexLocker lock(&mMutex);
+    std::lock_guard lock(mMutex);
     ++mExitCalls;
     return 0;
 }
@@ -87,19 +85,19 @@ IHidApi::Handle SimTQ5HidApi::openLocked(quint16 vendorId, quint16 productId, co
 
 IHidApi::Handle SimTQ5HidApi::open(quint16 vendorId, quint16 productId)
 {
-    QMutexLocker lock(&mMutex);
+    std::lock_guard lock(mMutex);
     return openLocked(vendorId, productId, nullptr);
 }
 
 IHidApi::Handle SimTQ5HidApi::openBySerial(quint16 vendorId, quint16 productId, const QString& serial)
 {
-    QMutexLocker lock(&mMutex);
+    std::lock_guard lock(mMutex);
     return openLocked(vendorId, productId, &serial);
 }
 
 void SimTQ5HidApi::close(Handle device)
 {
-    QMutexLocker lock(&mMutex);
+    std::lock_guard lock(mMutex);
     mHandles.remove(reinterpret_cast<quintptr>(device));
 }
 
@@ -111,7 +109,7 @@ SimTQ5HidApi::Open* SimTQ5HidApi::usableLocked(Handle device)
 
 int SimTQ5HidApi::getManufacturerString(Handle device, QString& text)
 {
-    QMutexLocker lock(&mMutex);
+    std::lock_guard lock(mMutex);
     if (!usableLocked(device)) {
         return -1;
     }
@@ -121,7 +119,7 @@ int SimTQ5HidApi::getManufacturerString(Handle device, QString& text)
 
 int SimTQ5HidApi::getProductString(Handle device, QString& text)
 {
-    QMutexLocker lock(&mMutex);
+    std::lock_guard lock(mMutex);
     const Open* open = usableLocked(device);
     if (!open) {
         return -1;
@@ -132,7 +130,7 @@ int SimTQ5HidApi::getProductString(Handle device, QString& text)
 
 int SimTQ5HidApi::getSerialNumberString(Handle device, QString& text)
 {
-    QMutexLocker lock(&mMutex);
+    std::lock_guard lock(mMutex);
     const Open* open = usableLocked(device);
     if (!open) {
         return -1;
@@ -143,7 +141,7 @@ int SimTQ5HidApi::getSerialNumberString(Handle device, QString& text)
 
 void SimTQ5HidApi::holdWrite(quint8 command, int occurrence)
 {
-    QMutexLocker lock(&mMutex);
+    std::lock_guard lock(mMutex);
     mHoldCommand = command;
     mHoldRemaining = occurrence;
     mHeld = false;
@@ -152,31 +150,31 @@ void SimTQ5HidApi::holdWrite(quint8 command, int occurrence)
 
 bool SimTQ5HidApi::waitUntilHeld(int milliseconds)
 {
-    QMutexLocker lock(&mMutex);
+    std::unique_lock lock(mMutex);
     if (!mHeld) {
-        mHoldChanged.wait(&mMutex, static_cast<unsigned long>(milliseconds));
+        mHoldChanged.wait_for(lock, std::chrono::milliseconds(milliseconds));
     }
     return mHeld;
 }
 
 void SimTQ5HidApi::releaseHold()
 {
-    QMutexLocker lock(&mMutex);
+    std::lock_guard lock(mMutex);
     mReleased = true;
     mHoldRemaining = 0;
-    mHoldChanged.wakeAll();
+    mHoldChanged.notify_all();
 }
 
 int SimTQ5HidApi::write(Handle device, const QByteArray& report)
 {
-    QMutexLocker lock(&mMutex);
+    std::unique_lock lock(mMutex);
     if (mHoldRemaining > 0 && report.size() > 2 && static_cast<quint8>(report.at(2)) == mHoldCommand
         && --mHoldRemaining == 0) {
         mHeld = true;
-        mHoldChanged.wakeAll();
+        mHoldChanged.notify_all();
         // Other callers (a connection check, another device) go on while this write waits.
         while (!mReleased) {
-            mHoldChanged.wait(&mMutex);
+            mHoldChanged.wait(lock);
         }
     }
     mWritten.append(report);
@@ -203,7 +201,7 @@ int SimTQ5HidApi::write(Handle device, const QByteArray& report)
 int SimTQ5HidApi::readTimeout(Handle device, QByteArray& report, int maxLength, int milliseconds)
 {
     Q_UNUSED(milliseconds)
-    QMutexLocker lock(&mMutex);
+    std::lock_guard lock(mMutex);
     auto it = mHandles.find(reinterpret_cast<quintptr>(device));
     if (it == mHandles.end() || (it->dead && it->replies.isEmpty())) {
         return -1;
@@ -224,30 +222,30 @@ QString SimTQ5HidApi::error(Handle device)
 
 QList<QByteArray> SimTQ5HidApi::writtenReports() const
 {
-    QMutexLocker lock(&mMutex);
+    std::lock_guard lock(mMutex);
     return mWritten;
 }
 
 int SimTQ5HidApi::openCalls() const
 {
-    QMutexLocker lock(&mMutex);
+    std::lock_guard lock(mMutex);
     return mOpenCalls;
 }
 
 int SimTQ5HidApi::openHandles() const
 {
-    QMutexLocker lock(&mMutex);
+    std::lock_guard lock(mMutex);
     return mHandles.size();
 }
 
 int SimTQ5HidApi::initCalls() const
 {
-    QMutexLocker lock(&mMutex);
+    std::lock_guard lock(mMutex);
     return mInitCalls;
 }
 
 int SimTQ5HidApi::exitCalls() const
 {
-    QMutexLocker lock(&mMutex);
+    std::lock_guard lock(mMutex);
     return mExitCalls;
 }

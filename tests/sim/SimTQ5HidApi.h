@@ -5,9 +5,9 @@
 #include <QByteArray>
 #include <QHash>
 #include <QList>
-#include <QMutex>
 #include <QSharedPointer>
-#include <QWaitCondition>
+#include <condition_variable>
+#include <mutex>
 
 class SimTQ5;
 
@@ -74,7 +74,7 @@ private:
     Open* usableLocked(Handle device);
     void killLocked(SimTQ5* device);
 
-    mutable QMutex mMutex;
+    mutable std::mutex mMutex;
     QList<Entry> mDevices;
     QHash<quintptr, Open> mHandles;
     quintptr mNextHandle = 1;
@@ -83,7 +83,7 @@ private:
     int mHoldRemaining = 0;
     bool mHeld = false;
     bool mReleased = false;
-    QWaitCondition mHoldChanged;
+    std::condition_variable mHoldChanged;
     QList<QByteArray> mWritten;
     int mOpenCalls = 0;
     int mInitCalls = 0;

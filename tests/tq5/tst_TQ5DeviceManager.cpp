@@ -1,4 +1,5 @@
 #include "TQ5TestRig.h"
+#include "base/HandedOverCall.h"
 #include "tq5/TQ5DeviceManager.h"
 #include "tq5/TQ5FirmwareManager.h"
 #include "tq5/UsbHidDeviceListener.h"
@@ -15,23 +16,39 @@ using namespace TQ5TestRig;
 namespace {
 
 // Stands in for the plug-in controller: records the hardware events it is handed, from any thread.
+// Runs the call on the global pool and waits for it. The result travels inside the call, so the sanitizer build
+// sees it handed back along with everything the call did.
+template <typename Call> auto onPool(Call call)
+{
+    using Result = decltype(call());
+    if constexpr (std::is_void_v<Result>) {
+        ThreadHandOff::run(call).waitForFinished();
+        ThreadHandOff::takeOver();
+    } else {
+        Result result {};
+        ThreadHandOff::run([&result, &call]() { result = call(); }).waitForFinished();
+        ThreadHandOff::takeOver();
+        return result;
+    }
+}
+
 class Receiver : public ITvEventsReceiver
 {
 public:
     void uiEventHappened(int, QVariant) override { }
     void onHardwareEventHappened(TvEvents::HardwareEvents event, QVariant) override
     {
-        QMutexLocker lock(&mMutex);
+        std::lock_guard lock(mMutex);
         mEvents << event;
     }
     int count(TvEvents::HardwareEvents event) const
     {
-        QMutexLocker lock(&mMutex);
+        std::lock_guard lock(mMutex);
         return static_cast<int>(mEvents.count(event));
     }
 
 private:
-    mutable QMutex mMutex;
+    mutable std::mutex mMutex;
     QList<TvEvents::HardwareEvents> mEvents;
 };
 
@@ -112,7 +129,7 @@ void tst_TQ5DeviceManager::searchesUntilADeviceIsPlugged()
 
     device->setModel(&rig.model);
     QSignalSpy status(manager, &TQ5DeviceManager::newStatusMessage);
-    QtConcurrent::run([manager]() { manager->reload(false); }).waitForFinished();
+    onPool([manager]() { manager->reload(false); });
     QCOMPARE(receiver.count(TvEvents::CONFIGURATION_LOADED), 1);
     QCOMPARE(rig.model.info()->version, QVersionNumber(2, 1, 2));
     QCOMPARE(rig.model.status()->voltage, 24.5f);
@@ -141,16 +158,20 @@ void tst_TQ5DeviceManager::unpluggedDeviceIsClosedAndNotReloaded()
     TQ5DeviceManager* manager = makeManager(rig, receiver);
     QTRY_VERIFY(manager->currentDevice());
     TQ5Device* device = manager->currentDevice();
-    QSignalSpy removed(device, &TQ5Device::hardwareEventHappened);
+    // The device announces its removal from its monitor's thread: counted here through the queue.
+    QList<TvEvents::HardwareEvents> removed;
+    connect(
+        device, &TQ5Device::hardwareEventHappened, &receiver,
+        [&removed](TvEvents::HardwareEvents event, const QVariant&) { removed << event; }, Qt::QueuedConnection);
     rig.api->setPlugged(rig.sim, false);
-    QTRY_COMPARE(removed.count(), 1);
-    QCOMPARE(removed.at(0).at(0).value<TvEvents::HardwareEvents>(), TvEvents::DEVICE_REMOVED);
+    QTRY_COMPARE(removed.size(), 1);
+    QCOMPARE(removed.at(0), TvEvents::DEVICE_REMOVED);
     QTRY_VERIFY(!device->isMonitoring());
     QVERIFY(!device->hasConnection());
     QCOMPARE(rig.api->openHandles(), 0);
 
     rig.api->setPlugged(rig.sim, true);
-    QtConcurrent::run([manager]() { manager->reload(false); }).waitForFinished();
+    onPool([manager]() { manager->reload(false); });
     QCOMPARE(receiver.count(TvEvents::CONFIGURATION_LOADED), 0);
     QCOMPARE(rig.sim->requests().size(), 0);
 }
@@ -163,7 +184,7 @@ void tst_TQ5DeviceManager::restartsMakeNewDeviceObjects()
     QTRY_VERIFY(manager->currentDevice());
     QList<TQ5Device*> devices { manager->currentDevice() };
     for (int round = 1; round <= 2; ++round) {
-        QVERIFY(QtConcurrent::run([manager]() { return manager->restart(false); }).result());
+        QVERIFY(onPool([manager]() { return manager->restart(false); }));
         QTRY_COMPARE(receiver.count(TvEvents::CONTROL_UNIT_FOUND), round + 1);
         devices << manager->currentDevice();
         QVERIFY(devices.last() != devices.at(round - 1));
@@ -189,7 +210,7 @@ void tst_TQ5DeviceManager::anotherDeviceAfterARestartIsReported()
     SimTQ5* other = rig.api->addDevice(QSharedPointer<SimTQ5>::create(QStringLiteral("TQ5SIM0002")));
     QSignalSpy status(manager, &TQ5DeviceManager::newStatusMessage);
     rig.api->setPlugged(rig.sim, false);
-    QVERIFY(!QtConcurrent::run([manager]() { return manager->restart(false); }).result());
+    QVERIFY(!onPool([manager]() { return manager->restart(false); }));
     QTRY_COMPARE(receiver.count(TvEvents::CONTROL_UNIT_FOUND), 2);
     const QStringList messages = messagesOf(status);
     QVERIFY(messages.contains("RestartFailed!"));
@@ -212,7 +233,7 @@ void tst_TQ5DeviceManager::updateFirmwareReloadsAndWatchesAgain()
     QTRY_VERIFY(manager->currentDevice());
     TQ5Device* device = manager->currentDevice();
     device->setModel(&rig.model);
-    QVERIFY(QtConcurrent::run([manager]() { return manager->updateFirmware(); }).result());
+    QVERIFY(onPool([manager]() { return manager->updateFirmware(); }));
     QCOMPARE(rig.sim->count(0xD3), 1024);
     QCOMPARE(receiver.count(TvEvents::CONFIGURATION_LOADED), 1);
     QCOMPARE(rig.model.status()->voltage, 24.5f);
@@ -221,7 +242,7 @@ void tst_TQ5DeviceManager::updateFirmwareReloadsAndWatchesAgain()
 
     // A failed flash reloads nothing but watches the device again.
     rig.sim->scriptFault(0xD7, 1, SimTQ5::Fault::Refusal);
-    QVERIFY(!QtConcurrent::run([manager]() { return manager->updateFirmware(); }).result());
+    QVERIFY(!onPool([manager]() { return manager->updateFirmware(); }));
     QCOMPARE(receiver.count(TvEvents::CONFIGURATION_LOADED), 1);
     QVERIFY(device->isMonitoring());
     QVERIFY(device->hasConnection());
@@ -238,14 +259,17 @@ void tst_TQ5DeviceManager::quitDuringARead()
     QSignalSpy loaded(&rig.model, &TQ5Model::configurationLoaded);
     releaseHoldWhenQuitWaits(rig.api);
     rig.api->holdWrite(0xA3, 10);
-    QFuture<bool> read = QtConcurrent::run([device]() { return device->readConfiguration(); });
+    bool readOk = true;
+    QFuture<void> read = ThreadHandOff::run([device, &readOk]() { readOk = device->readConfiguration(); });
     QVERIFY(rig.api->waitUntilHeld(10000));
 
     manager->onQuit();
     // The connection closed only after the read: the held request still reached the device, and the read
     // stopped right after it.
     QCOMPARE(rig.sim->count(0xA3), 10);
-    QVERIFY(!read.result());
+    read.waitForFinished();
+    ThreadHandOff::takeOver();
+    QVERIFY(!readOk);
     QCOMPARE(loaded.count(), 0);
     QVERIFY(!device->hasConnection());
     QVERIFY(!device->isMonitoring());
@@ -267,12 +291,15 @@ void tst_TQ5DeviceManager::quitDuringAFlash()
     TQ5Device* device = manager->currentDevice();
     releaseHoldWhenQuitWaits(rig.api);
     rig.api->holdWrite(0xD3, 50);
-    QFuture<bool> update = QtConcurrent::run([manager]() { return manager->updateFirmware(); });
+    bool updated = true;
+    QFuture<void> update = ThreadHandOff::run([manager, &updated]() { updated = manager->updateFirmware(); });
     QVERIFY(rig.api->waitUntilHeld(10000));
 
     // The monitor is paused during a flash, so nothing else would close the connection: quitting must.
     manager->onQuit();
-    QVERIFY(!update.result());
+    update.waitForFinished();
+    ThreadHandOff::takeOver();
+    QVERIFY(!updated);
     QCOMPARE(rig.sim->count(0xD3), 50);
     QCOMPARE(receiver.count(TvEvents::CONFIGURATION_LOADED), 0);
     QVERIFY(!device->isMonitoring());

@@ -4213,4 +4213,23 @@ Please use a USB connection to update the firmware.</source>
         <translation>KNX组</translation>
     </message>
 </context>
+<context>
+    <name>VentSwitchOptions</name>
+    <message>
+        <source>#SelfSustain</source>
+        <translation>自保持</translation>
+    </message>
+    <message>
+        <source>#Deadman</source>
+        <translation>点动</translation>
+    </message>
+    <message>
+        <source>#ImpulseGenerator</source>
+        <translation>脉冲发生器</translation>
+    </message>
+    <message>
+        <source>#StopOnSecondPress</source>
+        <translation>再次按下停止</translation>
+    </message>
+</context>
 </TS>

@@ -4213,4 +4213,23 @@ Bitte verwenden Sie eine USB-Verbindung, um die Firmware zu aktualisieren.</tran
         <translation>KNX-Gruppe</translation>
     </message>
 </context>
+<context>
+    <name>VentSwitchOptions</name>
+    <message>
+        <source>#SelfSustain</source>
+        <translation>Selbsthaltung</translation>
+    </message>
+    <message>
+        <source>#Deadman</source>
+        <translation>Totmann</translation>
+    </message>
+    <message>
+        <source>#ImpulseGenerator</source>
+        <translation>Impulsgeber</translation>
+    </message>
+    <message>
+        <source>#StopOnSecondPress</source>
+        <translation>Stopp bei erneutem Drücken</translation>
+    </message>
+</context>
 </TS>

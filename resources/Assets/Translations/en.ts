@@ -4213,4 +4213,23 @@ Please use a USB connection to update the firmware.</translation>
         <translation>Knxgroup</translation>
     </message>
 </context>
+<context>
+    <name>VentSwitchOptions</name>
+    <message>
+        <source>#SelfSustain</source>
+        <translation>Self-sustaining</translation>
+    </message>
+    <message>
+        <source>#Deadman</source>
+        <translation>Dead-man</translation>
+    </message>
+    <message>
+        <source>#ImpulseGenerator</source>
+        <translation>Impulse generator</translation>
+    </message>
+    <message>
+        <source>#StopOnSecondPress</source>
+        <translation>Stop on second press</translation>
+    </message>
+</context>
 </TS>

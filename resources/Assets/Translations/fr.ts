@@ -4213,4 +4213,23 @@ Veuillez utiliser une connexion USB pour mettre à jour le firmware.</translatio
         <translation>Groupe KNX</translation>
     </message>
 </context>
+<context>
+    <name>VentSwitchOptions</name>
+    <message>
+        <source>#SelfSustain</source>
+        <translation>Auto-maintien</translation>
+    </message>
+    <message>
+        <source>#Deadman</source>
+        <translation>Homme mort</translation>
+    </message>
+    <message>
+        <source>#ImpulseGenerator</source>
+        <translation>Générateur d’impulsions</translation>
+    </message>
+    <message>
+        <source>#StopOnSecondPress</source>
+        <translation>Arrêt à la deuxième pression</translation>
+    </message>
+</context>
 </TS>

@@ -4213,4 +4213,23 @@ Do aktualizacji użyj połączenia USB.</translation>
         <translation>Grupa KNX</translation>
     </message>
 </context>
+<context>
+    <name>VentSwitchOptions</name>
+    <message>
+        <source>#SelfSustain</source>
+        <translation>Podtrzymanie</translation>
+    </message>
+    <message>
+        <source>#Deadman</source>
+        <translation>Czuwak</translation>
+    </message>
+    <message>
+        <source>#ImpulseGenerator</source>
+        <translation>Generator impulsów</translation>
+    </message>
+    <message>
+        <source>#StopOnSecondPress</source>
+        <translation>Stop przy ponownym naciśnięciu</translation>
+    </message>
+</context>
 </TS>

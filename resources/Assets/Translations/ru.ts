@@ -4213,4 +4213,23 @@ Please use a USB connection to update the firmware.</source>
         <translation>Группа KNX</translation>
     </message>
 </context>
+<context>
+    <name>VentSwitchOptions</name>
+    <message>
+        <source>#SelfSustain</source>
+        <translation>Самоподхват</translation>
+    </message>
+    <message>
+        <source>#Deadman</source>
+        <translation>Без фиксации</translation>
+    </message>
+    <message>
+        <source>#ImpulseGenerator</source>
+        <translation>Импульсный датчик</translation>
+    </message>
+    <message>
+        <source>#StopOnSecondPress</source>
+        <translation>Стоп при повторном нажатии</translation>
+    </message>
+</context>
 </TS>
