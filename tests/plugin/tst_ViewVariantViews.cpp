@@ -115,7 +115,7 @@ private slots:
             tile->setProperty("mUpdateData",
                 QVariantList {
                     "op", "on", "fail", "bslow", "alarm", "on", tile->property("canId"), tile->property("moduleId") });
-            QVERIFY(rig.views->find("led_op", tile)->property("lit").toBool());
+            QVERIFY(rig.views->find("led_op", tile)->property("isLit").toBool());
         }
         emit plugin->updateSystemTime({ 15, 12, 26, 9, 5, 3 }, 1);
         QCOMPARE(
@@ -182,15 +182,17 @@ private slots:
         QCOMPARE(tileOf(1)->property("moduleId").toInt(), 0);
         QCOMPARE(tileOf(2)->property("moduleId").toInt(), 0);
 
+        plugin->setViewPluginStarted(true);
+        plugin->restartLiveData(QVariantList { 31, 67 });
+        QTRY_VERIFY_WITH_TIMEOUT(led(2, "alarm", "isLit"), ConfiguratorTestRig::chainTimeoutMs);
+        QTRY_VERIFY_WITH_TIMEOUT(led(1, "fail", "isFlashing"), ConfiguratorTestRig::chainTimeoutMs);
+        QVERIFY(led(1, "op", "isLit"));
+        QVERIFY(!led(1, "alarm", "isLit"));
+        QTest::qWait(300);
+        views.screenshotIfAsked(QStringLiteral("view_simulated_overview"));
         call(view, "openGeneralInfo", { 1, 0, int(Type::CM), "CM+", QVariant::fromValue<QObject*>(tileOf(1)) });
         QObject* page = view->property("loadedPage").value<QObject*>();
         QVERIFY(page);
-        plugin->setViewPluginStarted(true);
-        plugin->restartLiveData(QVariantList { 31, 67 });
-        QTRY_VERIFY_WITH_TIMEOUT(led(2, "alarm", "lit"), ConfiguratorTestRig::chainTimeoutMs);
-        QTRY_VERIFY_WITH_TIMEOUT(led(1, "fail", "flashing"), ConfiguratorTestRig::chainTimeoutMs);
-        QVERIFY(led(1, "op", "lit"));
-        QVERIFY(!led(1, "alarm", "lit"));
         QTRY_COMPARE(labelValue(views, "voltage", qobject_cast<QQuickItem*>(page)), QStringLiteral("24.1V"));
         // Another round of both units: unit 2's values never reach the page.
         const int requests = rig.unit.receivedRequests().size();
@@ -200,10 +202,6 @@ private slots:
         QCOMPARE(labelValue(views, "smoke1", qobject_cast<QQuickItem*>(page)), QStringLiteral("3.2V"));
         QTest::qWait(300);
         views.screenshotIfAsked(QStringLiteral("view_simulated_generalinfo"));
-        QObject* popup = view->property("infoPopup").value<QObject*>();
-        QMetaObject::invokeMethod(popup, "close");
-        QTest::qWait(300);
-        views.screenshotIfAsked(QStringLiteral("view_simulated_overview"));
         if (ModuleManager* modules = ModuleManager::instance()) {
             modules->stopLiveData();
         }
@@ -226,7 +224,7 @@ private slots:
             QStringList leds;
             for (const char* key : { "op", "stat", "fail", "alarm", "open", "closed", "prog", "wind", "rain" }) {
                 QQuickItem* led = rig.views->find(QStringLiteral("led_") + key, tile);
-                if (led && led->property("shown").toBool()) {
+                if (led) {
                     leds << key;
                 }
             }
@@ -262,10 +260,10 @@ private slots:
         QQuickItem* fail = rig.views->find("led_fail", tile);
         QQuickItem* op = rig.views->find("led_op", tile);
         tile->setProperty("mUpdateData", QVariantList { "fail", "on", "op", "on", 2, 0 });
-        QVERIFY(!fail->property("lit").toBool());
+        QVERIFY(!fail->property("isLit").toBool());
         tile->setProperty("mUpdateData", QVariantList { "fail", "on", "op", "on", 1, 0 });
-        QVERIFY(fail->property("lit").toBool());
-        QVERIFY(op->property("lit").toBool());
+        QVERIFY(fail->property("isLit").toBool());
+        QVERIFY(op->property("isLit").toBool());
         // Every value of the packet goes on towards the general-information page, with the unit.
         QCOMPARE(infos.size(), 2);
         QCOMPARE(infos.at(1).at(0).toString(), QStringLiteral("op"));
@@ -288,13 +286,13 @@ private slots:
         QElapsedTimer clock;
         clock.start();
         tile->setProperty("mUpdateData", QVariantList { "fail", "F3", 0, -1 });
-        QVERIFY(fail->property("flashing").toBool());
-        bool last = fail->property("lit").toBool();
+        QVERIFY(fail->property("isFlashing").toBool());
+        bool last = fail->property("isLit").toBool();
         changes.append({ 0, last });
         // Two series and the start of the third.
         while (clock.elapsed() < 2 * (3 * 1040 + 3100) + 300) {
             QTest::qWait(5);
-            const bool lit = fail->property("lit").toBool();
+            const bool lit = fail->property("isLit").toBool();
             if (lit != last) {
                 changes.append({ clock.elapsed(), lit });
                 last = lit;
@@ -323,55 +321,54 @@ private slots:
             QVERIFY2(pause >= 3000, qPrintable(QString::number(pause)));
         }
         tile->setProperty("mUpdateData", QVariantList { "fail", "on", 0, -1 });
-        QVERIFY(!fail->property("flashing").toBool());
-        QVERIFY(fail->property("lit").toBool());
+        QVERIFY(!fail->property("isFlashing").toBool());
+        QVERIFY(fail->property("isLit").toBool());
         QTest::qWait(700);
-        QVERIFY(fail->property("lit").toBool());
+        QVERIFY(fail->property("isLit").toBool());
     }
 
     void flashTimings_data()
     {
         QTest::addColumn<QString>("value");
+        QTest::addColumn<int>("count");
         QTest::addColumn<int>("onMs");
         QTest::addColumn<int>("offMs");
-        QTest::addColumn<int>("count");
-        QTest::addColumn<int>("pauseMs");
-        QTest::newRow("bslow") << "bslow" << 500 << 500 << 0 << 0;
-        QTest::newRow("bfast") << "bfast" << 50 << 50 << 0 << 0;
-        QTest::newRow("F0") << "F0" << 60 << 2000 << 0 << 0;
-        QTest::newRow("F1") << "F1" << 500 << 2200 << 0 << 0;
-        QTest::newRow("F2") << "F2" << 520 << 520 << 5 << 3100;
-        QTest::newRow("F4") << "F4" << 520 << 520 << 4 << 3100;
-        QTest::newRow("F5") << "F5" << 520 << 520 << 1 << 3100;
-        QTest::newRow("F6") << "F6" << 520 << 520 << 2 << 3100;
+        // Flashes per series, time lit, time dark after the series.
+        QTest::newRow("bslow") << "bslow" << 1 << 500 << 500;
+        QTest::newRow("bfast") << "bfast" << 1 << 50 << 50;
+        QTest::newRow("F0") << "F0" << 1 << 60 << 2000;
+        QTest::newRow("F1") << "F1" << 1 << 500 << 2200;
+        QTest::newRow("F2") << "F2" << 5 << 520 << 3100;
+        QTest::newRow("F4") << "F4" << 4 << 520 << 3100;
+        QTest::newRow("F5") << "F5" << 1 << 520 << 3100;
+        QTest::newRow("F6") << "F6" << 2 << 520 << 3100;
     }
 
     void flashTimings()
     {
         QFETCH(QString, value);
+        QFETCH(int, count);
         QFETCH(int, onMs);
         QFETCH(int, offMs);
-        QFETCH(int, count);
-        QFETCH(int, pauseMs);
         ViewPluginRig::Rig rig(ProductRegistry::KLV5200_PLUS_VIEW);
         QQuickItem* tile = rig.views->load(
             folder + "SuperModule.qml", { { "moduleType", int(Type::SM) }, { "moduleId", 3 }, { "canId", 0 } });
         QVERIFY(tile);
         QQuickItem* fail = rig.views->find("led_fail", tile);
         tile->setProperty("mUpdateData", QVariantList { "fail", value, 0, 3 });
-        QVERIFY(fail->property("flashing").toBool());
-        QCOMPARE(fail->property("onMs").toInt(), onMs);
-        QCOMPARE(fail->property("offMs").toInt(), offMs);
-        QCOMPARE(fail->property("seriesCount").toInt(), count);
-        QCOMPARE(fail->property("seriesPauseMs").toInt(), pauseMs);
+        QVERIFY(fail->property("isFlashing").toBool());
+        QCOMPARE(fail->property("flashCount").toInt(), count);
+        QCOMPARE(fail->property("flashOnMs").toInt(), onMs);
+        QCOMPARE(fail->property("flashOffMs").toInt(), offMs);
         // The failure codes are the failure LED's only; other LEDs keep their state.
         QQuickItem* alarm = rig.views->find("led_alarm", tile);
         tile->setProperty("mUpdateData", QVariantList { "alarm", "on", 0, 3 });
         tile->setProperty("mUpdateData", QVariantList { "alarm", value, 0, 3 });
-        QCOMPARE(alarm->property("flashing").toBool(), !value.startsWith('F'));
+        QCOMPARE(alarm->property("isFlashing").toBool(), !value.startsWith('F'));
+        QVERIFY(alarm->property("isLit").toBool() || alarm->property("isFlashing").toBool());
         tile->setProperty("mUpdateData", QVariantList { "fail", "off", 0, 3 });
-        QVERIFY(!fail->property("flashing").toBool());
-        QVERIFY(!fail->property("lit").toBool());
+        QVERIFY(!fail->property("isFlashing").toBool());
+        QVERIFY(!fail->property("isLit").toBool());
     }
 
     // The power module's tool tip: power supply, battery and failure, each with its hint, apart by empty lines.

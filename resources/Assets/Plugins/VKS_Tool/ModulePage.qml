@@ -1,7 +1,6 @@
 import QtQuick 2.12
 import QtQuick.Controls 2.12
 import "qrc:/Assets/Controls"
-import "qrc:/Assets/Controls/ModuleComponents.js" as ModuleComponents
 
 // The connected unit is built differently from the file the technician chose: the modules the file expects.
 Item {
@@ -12,11 +11,26 @@ Item {
     property int canId: 1
     property var moduleTypes: []
 
+    // The module view of a type as the KLV5200 views show it; "" for a type without one.
+    function moduleViewUrl(type) {
+        var folder = "qrc:/Assets/Plugins/KLV5200plus/Modules/"
+        switch (type) {
+        case 22: case 2: return folder + "SensorModule.qml"
+        case 1: case 4: case 8: case 11: return folder + "DriveModule.qml"
+        case 3: return folder + "PowerModule.qml"
+        case 5: return folder + "WeatherModule.qml"
+        case 6: return folder + "RelayModule.qml"
+        case 7: return folder + "KnxModule.qml"
+        case 10: return folder + "KantrixModule.qml"
+        default: return ""
+        }
+    }
+
     function setModules(can, types) {
         canId = can
         var shown = []
         for (var i = 1; i < types.length; ++i) {
-            if (ModuleComponents.moduleViewUrl(Number(types[i])) !== "") {
+            if (moduleViewUrl(Number(types[i])) !== "") {
                 shown.push(Number(types[i]))
             }
         }
@@ -55,31 +69,10 @@ Item {
             clip: true
             model: page.moduleTypes
             delegate: Loader {
-                id: moduleLoader
                 readonly property int type: modelData
                 height: ListView.view.height
-                width: status === Loader.Ready ? item.width : stand.width
-                Component.onCompleted: {
-                    if (ModuleComponents.moduleView(type)) {
-                        setSource(ModuleComponents.moduleViewUrl(type), { "moduleType": type })
-                    }
-                }
-                Rectangle {
-                    id: stand
-                    visible: moduleLoader.status !== Loader.Ready
-                    width: sizes.verticalModuleNormalWidth * 1.6
-                    height: parent.height
-                    radius: radii.ten
-                    color: globalColors.CONTENT_BACKGROUND_COLOR
-                    border.color: globalColors.SECONDARY
-                    Text {
-                        anchors.centerIn: parent
-                        text: ModuleComponents.shortName(moduleLoader.type)
-                        font.pixelSize: fonts.eight_pt
-                        font.bold: true
-                        color: globalColors.TITLE_COLOR
-                    }
-                }
+                width: item ? item.implicitWidth : 0
+                Component.onCompleted: setSource(page.moduleViewUrl(type), { "moduleType": type })
             }
             ScrollBar.horizontal: ScrollBar {}
         }

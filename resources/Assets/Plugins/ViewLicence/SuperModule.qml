@@ -3,7 +3,9 @@ import QtQuick.Controls 2.12
 import PropertySpy 1.0
 import TvController 1.0
 import StandardModuleModel 1.0
-import "qrc:/Assets/Controls/ModuleComponents.js" as ModuleComponents
+import "qrc:/Assets/Plugins/KLV5200plus/Modules"
+import "qrc:/Assets/Plugins/KLV5200plus/Modules/LedCodes.js" as LedCodes
+import "qrc:/Assets/Plugins/KLV5200plus/Modules/ModuleTypes.js" as ModuleTypes
 
 // One module tile of the view variant: its picture, its name and the LEDs of its front panel, kept up to date by
 // the module's controller through the property channel. A click opens the module's general information.
@@ -16,7 +18,7 @@ Item {
     property int canId: 0
     // The name the module's controller sent; empty: the type's short name.
     property string moduleName: ""
-    readonly property string shortName: ModuleComponents.shortName(moduleType)
+    readonly property string shortName: ModuleTypes.shortName(moduleType)
     readonly property string label: moduleName !== "" ? moduleName : shortName
     property var mUpdateData
     property var mValueChanged
@@ -41,11 +43,12 @@ Item {
         mValueChanged = [item, value]
     }
 
+    // The LED of that key on this module type's face; null when the type has none.
     function ledOf(key) {
-        var leds = [opLed, failLed, alarmLed, openLed, closedLed, progLed, statLed, windLed, rainLed]
-        for (var i = 0; i < leds.length; ++i) {
-            if (leds[i].ledKey === key && leds[i].shown) {
-                return leds[i]
+        for (var i = 0; i < ledRepeater.count; ++i) {
+            var led = ledRepeater.itemAt(i)
+            if (led && led.ledType === key) {
+                return led
             }
         }
         return null
@@ -159,10 +162,7 @@ Item {
     }
 
     function updateLed(key, value) {
-        var led = ledOf(key)
-        if (led) {
-            led.setValue(String(value))
-        }
+        LedCodes.apply(ledOf(key), String(value))
         var description = descriptionOf(key, String(value))
         if (description !== "") {
             var descriptions = ledDescriptions
@@ -247,19 +247,14 @@ Item {
             anchors.horizontalCenter: parent.horizontalCenter
             spacing: margin.two
 
-            TileLed { id: opLed; objectName: "led_op"; ledKey: "op"; litColor: globalColors.PRIMARY_VENT_COLOR }
-            TileLed { id: statLed; objectName: "led_stat"; ledKey: "stat"; shown: tile.isPowerModule
-                      litColor: globalColors.PRIMARY_VENT_COLOR }
-            TileLed { id: failLed; objectName: "led_fail"; ledKey: "fail"; litColor: globalColors.BGU_ORANGE }
-            TileLed { id: alarmLed; objectName: "led_alarm"; ledKey: "alarm"
-                      shown: tile.isSensorModule || tile.isDriveModule || tile.moduleType === ModuleModelType.KXM
-                      litColor: globalColors.PRIMARY_SHEV_COLOR }
-            TileLed { id: openLed; objectName: "led_open"; ledKey: "open"; shown: tile.isDriveModule }
-            TileLed { id: closedLed; objectName: "led_closed"; ledKey: "closed"; shown: tile.isDriveModule }
-            TileLed { id: progLed; objectName: "led_prog"; ledKey: "prog"
-                      shown: tile.moduleType === ModuleModelType.IMK }
-            TileLed { id: windLed; objectName: "led_wind"; ledKey: "wind"; shown: tile.moduleType === ModuleModelType.WM }
-            TileLed { id: rainLed; objectName: "led_rain"; ledKey: "rain"; shown: tile.moduleType === ModuleModelType.WM }
+            Repeater {
+                id: ledRepeater
+                model: ModuleTypes.leds(tile.moduleType)
+                LED {
+                    objectName: "led_" + modelData
+                    ledType: modelData
+                }
+            }
         }
     }
 

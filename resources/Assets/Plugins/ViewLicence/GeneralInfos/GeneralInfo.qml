@@ -3,7 +3,6 @@ import QtQuick.Controls 2.12
 import TvEvents 1.0
 import StandardModuleModel 1.0
 import "qrc:/Assets/Controls"
-import "qrc:/Assets/Controls/ModuleComponents.js" as ModuleComponents
 
 // The common part of the general-information pages: the module's live inputs, the behaviour of its two
 // ventilation switches and its firmware with the update button. The type pages give the inputs and decide which
