@@ -121,6 +121,7 @@ void DeviceFileTransfer::deleteFile(int fileCommand, char canId, const QString& 
             // A delete that never got its answer did not happen as far as anyone can tell.
             if (fileName == QLatin1String("passwd.txt")) {
                 mDevice.mPendingCanIds.clear();
+                mPasswordsDeleted = true;
             }
             if (fileName == QLatin1String("passwd.txt") || fileName == QLatin1String("log.bin")) {
                 emit mDevice.fileDeleted(fileName, false);
@@ -131,11 +132,14 @@ void DeviceFileTransfer::deleteFile(int fileCommand, char canId, const QString& 
 void DeviceFileTransfer::onDeleteFileReply(const QString& fileName, const QByteArray& reply)
 {
     if (fileName == QLatin1String("passwd.txt")) {
+        mPasswordsDeleted = mPasswordsDeleted && byteAt(reply, 0) == 1;
         if (!mDevice.mPendingCanIds.isEmpty()) {
             deleteFile(DeviceProtocol::namedFileCommand, mDevice.mPendingCanIds.takeFirst(), fileName);
             return;
         }
-        emit mDevice.fileDeleted(fileName, byteAt(reply, 0) == 1);
+        const bool deleted = mPasswordsDeleted;
+        mPasswordsDeleted = true;
+        emit mDevice.fileDeleted(fileName, deleted);
     } else if (fileName == QLatin1String("log.bin")) {
         emit mDevice.fileDeleted(fileName, byteAt(reply, 0) == 1);
     }

@@ -26,4 +26,6 @@ private:
     void onDeleteFileReply(const QString& fileName, const QByteArray& reply);
 
     Device& mDevice;
+    // The password is gone from the installation only when every unit of the delete chain confirmed it.
+    bool mPasswordsDeleted = true;
 };

@@ -29,6 +29,7 @@ class ModuleController;
 class IDevice;
 class ITvConnection;
 class MetaDataModel;
+class PrintManager;
 class QQmlContext;
 class QTimer;
 
@@ -123,6 +124,32 @@ public:
 
     // Values of the CAN id and count of a running CAN-address change or restore.
     void setOperationCanId(int canId, int canIdsCount);
+
+    // ---- report, its cover texts on the units, assembly instructions (ConfiguratorReport.cpp) ----
+    void startReport(QString fileUrl, bool isVirtualDevice);
+    void saveReportMetaDataToUnits(QString customer, QString constructor, QString object, QString serviceDate,
+        QString serviceRepresentative, QString project);
+    // The commissioning tool's report, into the program's temporary folder.
+    void startVksReport();
+    void openAssemblyInstructions();
+    void openKnxAssemblyInstructions();
+    // The instructions file to open: prefix + language + ".pdf" in folder when the language is one of the program's
+    // six and its file is there, else the fallback language's file.
+    static QString assemblyInstructionsFile(
+        const QString& folder, const QString& prefix, const QString& language, const QString& fallbackLanguage);
+    PrintManager* getPrintManager() const { return printManager; }
+
+    // ---- settings stored on the units (ConfiguratorSettings.cpp) ----
+    void setPassword(const QString& password, int canIdsCount);
+    void deletePasswords(int canIdsCount);
+    void saveWifiSettings(const QString& password, const QString& ssid, int mode, int canId);
+    void changeVksWifiSettings(const QString& password, int canId);
+    void synchronizeSystemTime(int canIdsCount, bool summerTime);
+    void saveMaintenance(int canIdsCount, bool enabled, const QDate& date);
+    void readLog(int canId);
+    void exportLog(const QString& logText, const QString& fileUrl);
+    void deleteLog(int canId);
+    void formatFileSystem();
 
 signals:
     void cmParamsNotAvailable(char canId);
@@ -278,6 +305,8 @@ private:
     QString pendingFilePath;
     MetaDataModel* metaDataModel = nullptr;
     QHash<char, QHash<char, QVariantMap>> reportLiveData;
+    // The report started last; earlier ones stay with their parent, this controller.
+    PrintManager* printManager = nullptr;
     QList<QSharedPointer<StandardModuleModel>> firmwareUpdateQueue;
     int operationCanId = 0;
     int operationCanIdsCount = 0;

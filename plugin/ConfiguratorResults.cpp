@@ -247,7 +247,7 @@ void Configurator::onPasswordReady(char canId, QString password, bool wasSaved)
 void Configurator::onPasswordWritten(bool isSuccessful)
 {
     emit passwordWritten(isSuccessful);
-    emit updateControlUnitStatus(31, MetaModule::PASSWORD_SAVED);
+    emit updateControlUnitStatus(31, isSuccessful ? MetaModule::PASSWORD_SAVED : MetaModule::SAVING_FAILED);
 }
 
 void Configurator::onFileDeleted(QString fileName, bool isOk)
@@ -257,6 +257,12 @@ void Configurator::onFileDeleted(QString fileName, bool isOk)
         emit newStatusMessage(isOk ? QCoreApplication::translate("Configurator", "#LogDeleted")
                                    : QCoreApplication::translate("Configurator", "#LogDeletedFailed"));
     } else if (fileName == QLatin1String("passwd.txt")) {
+        // Until every unit confirmed the delete, the units still ask for the password they stored.
+        if (!isOk) {
+            emit newStatusMessage(QCoreApplication::translate("Configurator", "#PasswordNotDeleted"));
+            emit updateControlUnitStatus(31, MetaModule::SAVING_FAILED);
+            return;
+        }
         emit newStatusMessage(QCoreApplication::translate("Configurator", "#PasswordDeleted"));
         emit updateControlUnitStatus(31, MetaModule::PASSWORD_SAVED);
         passwordSecured.clear();
@@ -270,12 +276,6 @@ void Configurator::getAllLiveDataForPdfReport()
 {
     emit newStatusMessage(QCoreApplication::translate("Configurator", "#GetLiveDatas"));
     device->getAllLiveData(getCurrentConfigurations(31));
-}
-
-void Configurator::onReceivedAllLiveData(QHash<char, QVariantMap> liveDatas, char canId, bool isLastOne)
-{
-    reportLiveData[canId] = liveDatas;
-    Q_UNUSED(isLastOne)
 }
 
 void Configurator::onReportFinished(bool result, QString filePath)

@@ -14,60 +14,12 @@
 #include "managers/ModuleController.h"
 #include "managers/ModuleManager.h"
 #include "plugin/Configurator.h"
+#include "plugin/UiEventValues.h"
 
 namespace {
 
 using E = TvEvents::UiEvents;
-
-QString status(const char* key)
-{
-    return QCoreApplication::translate("Configurator", key);
-}
-
-void refuse(int tvEvent, const char* why)
-{
-    qWarning() << "ui event" << tvEvent << "refused:" << why;
-}
-
-bool isList(const QVariant& value)
-{
-    return value.userType() == QMetaType::QVariantList || value.userType() == QMetaType::QStringList;
-}
-
-// A list of at least size elements (the elements the views always send).
-bool strictList(int tvEvent, const QVariant& value, int size, QVariantList& list)
-{
-    if (!isList(value)) {
-        refuse(tvEvent, "value is no list");
-        return false;
-    }
-    list = value.toList();
-    if (list.size() < size) {
-        refuse(tvEvent, "list too short");
-        return false;
-    }
-    return true;
-}
-
-// A single number or text; "" reads as 0 as the views may send it.
-bool scalar(int tvEvent, const QVariant& value)
-{
-    if (!value.isValid() || isList(value) || value.userType() == QMetaType::QVariantMap) {
-        refuse(tvEvent, "value is no single value");
-        return false;
-    }
-    return true;
-}
-
-bool fileUrl(int tvEvent, const QVariant& value, QString& url)
-{
-    if (!scalar(tvEvent, value) || value.toString().isEmpty() || QUrl(value.toString()).toLocalFile().isEmpty()) {
-        refuse(tvEvent, "no file url");
-        return false;
-    }
-    url = value.toString();
-    return true;
-}
+using namespace UiEventValues;
 
 const QVector<SensorActuator::Type> relayTypes { SensorActuator::RELAY, SensorActuator::RELAY_ONE,
     SensorActuator::RELAY_TWO, SensorActuator::RELAY_THREE, SensorActuator::RELAY_FOUR, SensorActuator::RELAY_FIVE,
@@ -101,7 +53,8 @@ void UiEventDispatcher::dispatch(int tvEvent, const QVariant& value)
         return;
     }
     dispatchViews(tvEvent, value) || dispatchGroups(tvEvent, value) || dispatchModules(tvEvent, value)
-        || dispatchUnits(tvEvent, value) || dispatchFiles(tvEvent, value) || dispatchLaterFlows(tvEvent);
+        || dispatchUnits(tvEvent, value) || dispatchFiles(tvEvent, value) || dispatchReport(tvEvent, value)
+        || dispatchSettings(tvEvent, value) || dispatchLaterFlows(tvEvent);
 }
 
 bool UiEventDispatcher::dispatchViews(int tvEvent, const QVariant& value)
@@ -668,28 +621,13 @@ bool UiEventDispatcher::dispatchFiles(int tvEvent, const QVariant& value)
 bool UiEventDispatcher::dispatchLaterFlows(int tvEvent)
 {
     switch (tvEvent) {
-    case E::USER_PRESSED_SAVE_WIFI_SETTINGS:
-    case E::USER_PRESSED_SYNCH_SYSTEM_TIME:
-    case E::USER_PRESSED_GET_SYSTEM_TIME:
     case E::USER_PRESSED_FIRMWARE_UPDATE:
     case E::USER_PRESSED_ALL_FIRMWARE_UPDATE:
-    case E::USER_PRESSED_SAVE_MAINTENANCE:
     case E::USER_PRESSED_FORCE_CM_FIRMWARE_UPDATE:
-    case E::USER_PRESSED_CREATE_PDF_REPORT:
     case E::USER_PRESSED_RESTORE_BACKUP_ALL:
     case E::USER_PRESSED_RESTORE_BACKUP:
-    case E::USER_PRESSED_READ_LOG:
-    case E::USER_PRESSED_EXPORT_LOG:
-    case E::USER_PRESSED_DELETE_LOG:
     case E::USER_PRESSED_CREATE_BACKUP_ON_SD_CARD:
     case E::USER_PRESSED_CREATE_BACKUP_FOR_SD_CARD:
-    case E::USER_PRESSED_OPEN_ASSEMBLY_INSTRUCTIONS:
-    case E::USER_PRESSED_OPEN_KNX_ASSEMBLY_INSTRUCTIONS:
-    case E::SET_PASSWORD:
-    case E::DELETE_PASSWORD:
-    case E::USER_PRESSED_FORMAT:
-    case E::CHANGE_WIFI_SETTINGS:
-    case E::USER_PRESSED_VKS_CREATE_PDF_REPORT:
         emit configurator->newStatusMessage(status("#FunctionNotAvailableYet"));
         return true;
     default:

@@ -22,6 +22,9 @@ private:
     bool dispatchModules(int tvEvent, const QVariant& value);
     bool dispatchUnits(int tvEvent, const QVariant& value);
     bool dispatchFiles(int tvEvent, const QVariant& value);
+    // The report, the assembly instructions and the settings stored on the units (UiEventDispatcherSettings.cpp).
+    bool dispatchReport(int tvEvent, const QVariant& value);
+    bool dispatchSettings(int tvEvent, const QVariant& value);
     bool dispatchLaterFlows(int tvEvent);
 
     void addEventGroup(int groupType);

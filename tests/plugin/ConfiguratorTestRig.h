@@ -96,15 +96,20 @@ struct Rig
 
     // A unit 1 and a unit 2 of one installation: control units, power and control modules, a sensor module and two
     // drive modules on unit 1, one drive module on unit 2; a SHEV group on each unit and a vent group on unit 1. The
-    // files and modules go to the simulated units; the expected registry contents of each unit are kept.
-    void simulateInstallation()
+    // files and modules go to the simulated units; the expected registry contents of each unit are kept. With
+    // unitCount 3 a unit 3 like unit 2, without groups, joins them.
+    void simulateInstallation(int unitCount = 2)
     {
+        units = unitCount;
         BatteryPacks packs(nullptr);
         ModuleManager modules(nullptr);
         EventGroupManager groups(nullptr);
         DataPointManager dataPoints(nullptr);
-        modules.createModules(1, 2, { Type::MM, Type::PM, Type::CM, Type::SM, Type::DM, Type::DM });
-        modules.createModules(2, 2, { Type::MM, Type::PM, Type::CM, Type::DM });
+        const char count = static_cast<char>(unitCount);
+        modules.createModules(1, count, { Type::MM, Type::PM, Type::CM, Type::SM, Type::DM, Type::DM });
+        for (char canId = 2; canId <= count; ++canId) {
+            modules.createModules(canId, count, { Type::MM, Type::PM, Type::CM, Type::DM });
+        }
         const auto module = [&modules](int canId, int moduleId) {
             return modules.getModule(static_cast<char>(canId), static_cast<char>(moduleId));
         };
@@ -126,16 +131,16 @@ struct Rig
                 .value(0));
         vent->addActuator(module(1, 2)->getActuator(EventGroupModel::VENT, SensorActuator::DRIVE_LINE));
 
-        for (int canId : { 1, 2 }) {
+        for (int canId = 1; canId <= unitCount; ++canId) {
             const char id = static_cast<char>(canId);
             SimUnit simUnit;
             simUnit.canId = canId;
             Configuration document(
                 modules.getModules(id), groups.getEventGroupsOfCanId(id), dataPoints.getDataPointsOfCanId(id));
-            document.setCanIdsCount(2);
+            document.setCanIdsCount(count);
             simUnit.files.insert(QStringLiteral("meta.txt"), JsonInterpreter::fromVariantMap(document.serialize()));
             simUnit.files.insert(
-                QStringLiteral("sc.jsn"), ModuleManager::buildCmParamsJson(modules.getModules(id), id, 2, id));
+                QStringLiteral("sc.jsn"), ModuleManager::buildCmParamsJson(modules.getModules(id), id, count, id));
             for (const auto& model : modules.getModules(id)) {
                 if (model->getType() == Type::MM) {
                     continue;
@@ -151,7 +156,7 @@ struct Rig
             unit.setUnit(simUnit);
             expected.insert(canId, describeUnit(&modules, &groups, id));
         }
-        unit.setInstallation(1, 2);
+        unit.setInstallation(1, unitCount);
         unit.setRestartAwayMs(100);
         DataPointManager::setInstance(nullptr);
         EventGroupManager::setInstance(nullptr);
@@ -187,7 +192,7 @@ struct Rig
     QMap<int, QStringList> loaded() const
     {
         QMap<int, QStringList> result;
-        for (int canId : { 1, 2 }) {
+        for (int canId = 1; canId <= units; ++canId) {
             result.insert(canId, describeUnit(ModuleManager::instance(), EventGroupManager::instance(), char(canId)));
         }
         return result;
@@ -198,6 +203,7 @@ struct Rig
     SimTcpServer server;
     std::unique_ptr<Configurator> configurator;
     QMap<int, QStringList> expected;
+    int units = 2;
 };
 
 } // namespace ConfiguratorTestRig

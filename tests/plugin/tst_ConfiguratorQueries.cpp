@@ -221,7 +221,10 @@ private slots:
         mPlugin->triggerAction(1, 3, 7);
         const QByteArray reset("\x2C\xFE\x01\x03", 4);
         QTRY_VERIFY_WITH_TIMEOUT(mRig->unit.receivedRequests().contains(reset), 5000);
-        QCOMPARE(mRig->unit.receivedRequests(), QList<QByteArray> { reset });
+        // The connection monitor's probes may come in between.
+        QList<QByteArray> requests = mRig->unit.receivedRequests();
+        requests.removeAll(QByteArray(1, '\x07'));
+        QCOMPARE(requests, QList<QByteArray> { reset });
     }
 
     void controlUnitInUse_data()

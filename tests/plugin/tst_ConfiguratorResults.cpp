@@ -216,12 +216,18 @@ private slots:
         QCOMPARE(secured.at(1), (QList<QVariant> { 2, false }));
         QCOMPARE(mPlugin->getPasswordSecured().value(1), true);
 
-        // A failed deletion of the password file still empties both stores; the views show the failure.
+        // A deletion the units did not confirm leaves them secured, and says so; a confirmed one empties both stores.
         QSignalSpy states(mPlugin, &Configurator::updateControlUnitStatus);
         QSignalSpy status(mPlugin, &Configurator::newStatusMessage);
         QSignalSpy deleted(mPlugin, &Configurator::fileDeleted);
         mPlugin->onFileDeleted(QStringLiteral("passwd.txt"), false);
         QCOMPARE(deleted.size(), 1);
+        QCOMPARE(texts(status), QStringList { "#PasswordNotDeleted" });
+        QCOMPARE(unitStates(states), QStringList { "31 SAVING_FAILED" });
+        QCOMPARE(mPlugin->getPasswordSecured().value(1), true);
+        status.clear();
+        states.clear();
+        mPlugin->onFileDeleted(QStringLiteral("passwd.txt"), true);
         QCOMPARE(texts(status), QStringList { "#PasswordDeleted" });
         QCOMPARE(unitStates(states), QStringList { "31 PASSWORD_SAVED" });
         QVERIFY(mPlugin->getPasswordSecured().isEmpty());

@@ -237,7 +237,7 @@ private slots:
     void laterFlowsSayTheyAreNotAvailable_data()
     {
         QTest::addColumn<int>("event");
-        for (int event : { 16, 44, 48, 53, 58, 66, 70, 79 }) {
+        for (int event : { 44, 53, 58 }) {
             QTest::newRow(QByteArray::number(event).constData()) << event;
         }
     }

@@ -3079,6 +3079,54 @@ Please use a USB connection to update the firmware.</source>
         <source>#UnitLockedByPassword</source>
         <translation>控制单元受密码保护：请先输入密码。</translation>
     </message>
+    <message>
+        <source>#PasswordNotDeleted</source>
+        <translation>未能在所有控制单元上删除密码。</translation>
+    </message>
+    <message>
+        <source>#PasswordMustBeHexadecimal</source>
+        <translation>密码未保存：只能包含成对出现的数字 0-9 和字母 a-f。</translation>
+    </message>
+    <message>
+        <source>#SavePassword</source>
+        <translation>正在保存密码</translation>
+    </message>
+    <message>
+        <source>#DeletePassword</source>
+        <translation>正在删除密码</translation>
+    </message>
+    <message>
+        <source>#StartWritingWifiSettings</source>
+        <translation>开始写入 Wi-Fi 设置</translation>
+    </message>
+    <message>
+        <source>#StopLiveData</source>
+        <translation>正在停止实时数据</translation>
+    </message>
+    <message>
+        <source>#SynchronizeSystemTime</source>
+        <translation>正在同步系统时间</translation>
+    </message>
+    <message>
+        <source>#ExportLogFile</source>
+        <translation>正在导出日志文件</translation>
+    </message>
+    <message>
+        <source>#ExportLogFileFailed</source>
+        <translation>无法写入日志文件。</translation>
+    </message>
+    <message>
+        <source>#FormatFileSystem</source>
+        <translation>正在格式化文件系统</translation>
+    </message>
+    <message>
+        <source>#StartCreatingPDF</source>
+        <translation>开始创建 PDF 文件</translation>
+    </message>
+    <message>
+        <source>#OpenAssemblyInstructions</source>
+        <translation>打开安装说明</translation>
+    </message>
 </context>
 <context>
     <name>TQ5StatusViewModel</name>
@@ -4230,6 +4278,232 @@ Please use a USB connection to update the firmware.</source>
     <message>
         <source>#StopOnSecondPress</source>
         <translation>再次按下停止</translation>
+    </message>
+</context>
+<context>
+    <name>AssemblyButton</name>
+    <message>
+        <source>#AssemblyInstructions</source>
+        <translation>安装说明</translation>
+    </message>
+    <message>
+        <source>#HINT_ASSEMBLY_INSTRUCTIONS</source>
+        <translation>以 PDF 文档打开控制单元的安装说明。</translation>
+    </message>
+</context>
+<context>
+    <name>PasswordFoldingBox</name>
+    <message>
+        <source>#Delete</source>
+        <translation>删除</translation>
+    </message>
+    <message>
+        <source>#Password</source>
+        <translation>密码</translation>
+    </message>
+    <message>
+        <source>#PasswordHexDigitsOnly</source>
+        <translation>密码只能包含数字 0-9 和字母 a-f，且须成对出现（字符数为偶数）。</translation>
+    </message>
+    <message>
+        <source>#PleaseEnterYourPassword</source>
+        <translation>请输入密码</translation>
+    </message>
+    <message>
+        <source>#PleaseEnterYourPasswordAgain</source>
+        <translation>请再次输入密码</translation>
+    </message>
+    <message>
+        <source>#Save</source>
+        <translation>保存</translation>
+    </message>
+    <message>
+        <source>#The passwords do not match.</source>
+        <translation>两次输入的密码不一致。</translation>
+    </message>
+</context>
+<context>
+    <name>WifiSettingsFoldingBox</name>
+    <message>
+        <source>#Password</source>
+        <translation>密码</translation>
+    </message>
+    <message>
+        <source>#Save</source>
+        <translation>保存</translation>
+    </message>
+    <message>
+        <source>#ActivateWifi</source>
+        <translation>启用 Wi-Fi</translation>
+    </message>
+    <message>
+        <source>#HINT_ACTIVATE_WIFI</source>
+        <translation>打开或关闭控制单元的 Wi-Fi 接入点。保存设置后控制单元将重新启动。</translation>
+    </message>
+    <message>
+        <source>#Password too short</source>
+        <translation>密码太短</translation>
+    </message>
+    <message>
+        <source>#Passwords do not match</source>
+        <translation>密码不一致</translation>
+    </message>
+    <message>
+        <source>#SSID</source>
+        <translation>SSID</translation>
+    </message>
+    <message>
+        <source>#SSID too long</source>
+        <translation>SSID 太长</translation>
+    </message>
+    <message>
+        <source>#WifiSettings</source>
+        <translation>Wi-Fi 设置</translation>
+    </message>
+    <message>
+        <source>#max20Characters</source>
+        <translation>（最多 20 个字符）</translation>
+    </message>
+    <message>
+        <source>#min8Characters</source>
+        <translation>（至少 8 个字符）</translation>
+    </message>
+</context>
+<context>
+    <name>PasswordOverlay</name>
+    <message>
+        <source>#PleaseEnterYourPassword</source>
+        <translation>请输入密码</translation>
+    </message>
+    <message>
+        <source>#OK</source>
+        <translation>确定</translation>
+    </message>
+</context>
+<context>
+    <name>MaintenanceFoldingBox</name>
+    <message>
+        <source>#Save</source>
+        <translation>保存</translation>
+    </message>
+    <message>
+        <source>#ActivateMaintenance?</source>
+        <translation>启用维护？</translation>
+    </message>
+    <message>
+        <source>#HINT_CM_MAINTENANCE_DATE_TIME</source>
+        <translation>控制单元提示到期维护的日期。</translation>
+    </message>
+    <message>
+        <source>#HINT_CM_MAINTENANCE_ENABLED</source>
+        <translation>启用后，控制单元会在所选日期提醒维护。</translation>
+    </message>
+    <message>
+        <source>#Maintenance</source>
+        <translation>维护</translation>
+    </message>
+    <message>
+        <source>#No date selected</source>
+        <translation>未选择日期</translation>
+    </message>
+</context>
+<context>
+    <name>CanAddressesFoldingBox</name>
+    <message>
+        <source>#Save</source>
+        <translation>保存</translation>
+    </message>
+    <message>
+        <source>#CanAddresses</source>
+        <translation>CAN 地址</translation>
+    </message>
+    <message>
+        <source>#HINT_MM_CAN_ADDRESS</source>
+        <translation>此控制单元在系统中的 CAN 地址（单个控制单元为 0）。</translation>
+    </message>
+    <message>
+        <source>#HINT_MM_CAN_LAST_ADDRESS</source>
+        <translation>系统中最高的 CAN 地址，即已连接控制单元的数量（单个控制单元为 0）。</translation>
+    </message>
+    <message>
+        <source>#lastAddress</source>
+        <translation>最后地址</translation>
+    </message>
+    <message>
+        <source>#localAddress</source>
+        <translation>本机地址</translation>
+    </message>
+</context>
+<context>
+    <name>SystemTimeFoldingBox</name>
+    <message>
+        <source>#DateAndTime</source>
+        <translation>日期和时间</translation>
+    </message>
+    <message>
+        <source>#HINT_MM_CONSIDER_ENERGY_SAVING_TIME</source>
+        <translation>控制单元自动在夏令时和冬令时之间切换。</translation>
+    </message>
+    <message>
+        <source>#UseSummerTime?</source>
+        <translation>使用夏令时？</translation>
+    </message>
+</context>
+<context>
+    <name>LogFoldingBox</name>
+    <message>
+        <source>#Alarm</source>
+        <translation>报警</translation>
+    </message>
+    <message>
+        <source>#DeleteLog</source>
+        <translation>删除日志</translation>
+    </message>
+    <message>
+        <source>#Error</source>
+        <translation>错误</translation>
+    </message>
+    <message>
+        <source>#ExportLog</source>
+        <translation>导出日志</translation>
+    </message>
+    <message>
+        <source>#HINT_MM_LOGFILTER</source>
+        <translation>选择控制单元写入事件日志的条目：信息及以上、报警和错误，或仅错误。</translation>
+    </message>
+    <message>
+        <source>#Info</source>
+        <translation>信息</translation>
+    </message>
+    <message>
+        <source>#Log</source>
+        <translation>日志</translation>
+    </message>
+    <message>
+        <source>#LogFilter</source>
+        <translation>日志过滤</translation>
+    </message>
+    <message>
+        <source>#ReadLog</source>
+        <translation>读取日志</translation>
+    </message>
+</context>
+<context>
+    <name>MessageFoldingBox</name>
+    <message>
+        <source>#Messages</source>
+        <translation>消息</translation>
+    </message>
+</context>
+<context>
+    <name>FactorySettingsButton</name>
+    <message>
+        <source>#FactorySettings</source>
+        <translation>出厂设置</translation>
+    </message>
+    <message>
+        <source>#SureToMakeFactoryReset?</source>
+        <translation>确定要将控制单元恢复为出厂设置吗？</translation>
     </message>
 </context>
 </TS>

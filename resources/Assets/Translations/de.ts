@@ -3079,6 +3079,54 @@ Bitte verwenden Sie eine USB-Verbindung, um die Firmware zu aktualisieren.</tran
         <source>#UnitLockedByPassword</source>
         <translation>Die Zentrale ist durch ein Passwort geschützt: Bitte zuerst das Passwort eingeben.</translation>
     </message>
+    <message>
+        <source>#PasswordNotDeleted</source>
+        <translation>Das Passwort konnte nicht auf jeder Steuerzentrale gelöscht werden.</translation>
+    </message>
+    <message>
+        <source>#PasswordMustBeHexadecimal</source>
+        <translation>Passwort nicht gespeichert: Es darf nur die Ziffern 0-9 und die Buchstaben a-f enthalten, paarweise.</translation>
+    </message>
+    <message>
+        <source>#SavePassword</source>
+        <translation>Passwort wird gespeichert</translation>
+    </message>
+    <message>
+        <source>#DeletePassword</source>
+        <translation>Passwort wird gelöscht</translation>
+    </message>
+    <message>
+        <source>#StartWritingWifiSettings</source>
+        <translation>Schreiben der WLAN-Einstellungen gestartet</translation>
+    </message>
+    <message>
+        <source>#StopLiveData</source>
+        <translation>Live-Daten werden angehalten</translation>
+    </message>
+    <message>
+        <source>#SynchronizeSystemTime</source>
+        <translation>Systemzeit wird synchronisiert</translation>
+    </message>
+    <message>
+        <source>#ExportLogFile</source>
+        <translation>Protokolldatei wird exportiert</translation>
+    </message>
+    <message>
+        <source>#ExportLogFileFailed</source>
+        <translation>Die Protokolldatei konnte nicht geschrieben werden.</translation>
+    </message>
+    <message>
+        <source>#FormatFileSystem</source>
+        <translation>Dateisystem wird formatiert</translation>
+    </message>
+    <message>
+        <source>#StartCreatingPDF</source>
+        <translation>Erstellen der PDF-Datei gestartet</translation>
+    </message>
+    <message>
+        <source>#OpenAssemblyInstructions</source>
+        <translation>Montageanleitung öffnen</translation>
+    </message>
 </context>
 <context>
     <name>TQ5StatusViewModel</name>
@@ -4230,6 +4278,232 @@ Bitte verwenden Sie eine USB-Verbindung, um die Firmware zu aktualisieren.</tran
     <message>
         <source>#StopOnSecondPress</source>
         <translation>Stopp bei erneutem Drücken</translation>
+    </message>
+</context>
+<context>
+    <name>AssemblyButton</name>
+    <message>
+        <source>#AssemblyInstructions</source>
+        <translation>Montageanleitung</translation>
+    </message>
+    <message>
+        <source>#HINT_ASSEMBLY_INSTRUCTIONS</source>
+        <translation>Öffnet die Montageanleitung der Steuerzentrale als PDF-Dokument.</translation>
+    </message>
+</context>
+<context>
+    <name>PasswordFoldingBox</name>
+    <message>
+        <source>#Delete</source>
+        <translation>Löschen</translation>
+    </message>
+    <message>
+        <source>#Password</source>
+        <translation>Passwort</translation>
+    </message>
+    <message>
+        <source>#PasswordHexDigitsOnly</source>
+        <translation>Das Passwort darf nur die Ziffern 0-9 und die Buchstaben a-f enthalten, paarweise (eine gerade Anzahl Zeichen).</translation>
+    </message>
+    <message>
+        <source>#PleaseEnterYourPassword</source>
+        <translation>Bitte geben Sie Ihr Passwort ein</translation>
+    </message>
+    <message>
+        <source>#PleaseEnterYourPasswordAgain</source>
+        <translation>Bitte geben Sie Ihr Passwort erneut ein</translation>
+    </message>
+    <message>
+        <source>#Save</source>
+        <translation>Speichern</translation>
+    </message>
+    <message>
+        <source>#The passwords do not match.</source>
+        <translation>Die Passwörter stimmen nicht überein.</translation>
+    </message>
+</context>
+<context>
+    <name>WifiSettingsFoldingBox</name>
+    <message>
+        <source>#Password</source>
+        <translation>Passwort</translation>
+    </message>
+    <message>
+        <source>#Save</source>
+        <translation>Speichern</translation>
+    </message>
+    <message>
+        <source>#ActivateWifi</source>
+        <translation>WLAN aktivieren</translation>
+    </message>
+    <message>
+        <source>#HINT_ACTIVATE_WIFI</source>
+        <translation>Schaltet den WLAN-Zugangspunkt der Steuerzentrale ein oder aus. Die Steuerzentrale startet nach dem Speichern neu.</translation>
+    </message>
+    <message>
+        <source>#Password too short</source>
+        <translation>Passwort zu kurz</translation>
+    </message>
+    <message>
+        <source>#Passwords do not match</source>
+        <translation>Passwörter stimmen nicht überein</translation>
+    </message>
+    <message>
+        <source>#SSID</source>
+        <translation>SSID</translation>
+    </message>
+    <message>
+        <source>#SSID too long</source>
+        <translation>SSID zu lang</translation>
+    </message>
+    <message>
+        <source>#WifiSettings</source>
+        <translation>WLAN-Einstellungen</translation>
+    </message>
+    <message>
+        <source>#max20Characters</source>
+        <translation>(max. 20 Zeichen)</translation>
+    </message>
+    <message>
+        <source>#min8Characters</source>
+        <translation>(mind. 8 Zeichen)</translation>
+    </message>
+</context>
+<context>
+    <name>PasswordOverlay</name>
+    <message>
+        <source>#PleaseEnterYourPassword</source>
+        <translation>Bitte geben Sie Ihr Passwort ein</translation>
+    </message>
+    <message>
+        <source>#OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>MaintenanceFoldingBox</name>
+    <message>
+        <source>#Save</source>
+        <translation>Speichern</translation>
+    </message>
+    <message>
+        <source>#ActivateMaintenance?</source>
+        <translation>Wartung aktivieren?</translation>
+    </message>
+    <message>
+        <source>#HINT_CM_MAINTENANCE_DATE_TIME</source>
+        <translation>Der Tag, an dem die Steuerzentrale die fällige Wartung meldet.</translation>
+    </message>
+    <message>
+        <source>#HINT_CM_MAINTENANCE_ENABLED</source>
+        <translation>Wenn eingeschaltet, erinnert die Steuerzentrale am gewählten Tag an die Wartung.</translation>
+    </message>
+    <message>
+        <source>#Maintenance</source>
+        <translation>Wartung</translation>
+    </message>
+    <message>
+        <source>#No date selected</source>
+        <translation>Kein Datum ausgewählt</translation>
+    </message>
+</context>
+<context>
+    <name>CanAddressesFoldingBox</name>
+    <message>
+        <source>#Save</source>
+        <translation>Speichern</translation>
+    </message>
+    <message>
+        <source>#CanAddresses</source>
+        <translation>CAN-Adressen</translation>
+    </message>
+    <message>
+        <source>#HINT_MM_CAN_ADDRESS</source>
+        <translation>Die CAN-Adresse dieser Steuerzentrale in der Anlage (0 bei einer einzelnen Steuerzentrale).</translation>
+    </message>
+    <message>
+        <source>#HINT_MM_CAN_LAST_ADDRESS</source>
+        <translation>Die höchste CAN-Adresse der Anlage, also die Anzahl der verbundenen Steuerzentralen (0 bei einer einzelnen Steuerzentrale).</translation>
+    </message>
+    <message>
+        <source>#lastAddress</source>
+        <translation>Letzte Adresse</translation>
+    </message>
+    <message>
+        <source>#localAddress</source>
+        <translation>Eigene Adresse</translation>
+    </message>
+</context>
+<context>
+    <name>SystemTimeFoldingBox</name>
+    <message>
+        <source>#DateAndTime</source>
+        <translation>Datum und Uhrzeit</translation>
+    </message>
+    <message>
+        <source>#HINT_MM_CONSIDER_ENERGY_SAVING_TIME</source>
+        <translation>Die Steuerzentrale stellt selbstständig zwischen Sommer- und Winterzeit um.</translation>
+    </message>
+    <message>
+        <source>#UseSummerTime?</source>
+        <translation>Sommerzeit verwenden?</translation>
+    </message>
+</context>
+<context>
+    <name>LogFoldingBox</name>
+    <message>
+        <source>#Alarm</source>
+        <translation>Alarm</translation>
+    </message>
+    <message>
+        <source>#DeleteLog</source>
+        <translation>Protokoll löschen</translation>
+    </message>
+    <message>
+        <source>#Error</source>
+        <translation>Fehler</translation>
+    </message>
+    <message>
+        <source>#ExportLog</source>
+        <translation>Protokoll exportieren</translation>
+    </message>
+    <message>
+        <source>#HINT_MM_LOGFILTER</source>
+        <translation>Legt fest, welche Einträge die Steuerzentrale in ihr Ereignisprotokoll schreibt: Informationen und mehr, Alarme und Fehler oder nur Fehler.</translation>
+    </message>
+    <message>
+        <source>#Info</source>
+        <translation>Info</translation>
+    </message>
+    <message>
+        <source>#Log</source>
+        <translation>Protokoll</translation>
+    </message>
+    <message>
+        <source>#LogFilter</source>
+        <translation>Protokollfilter</translation>
+    </message>
+    <message>
+        <source>#ReadLog</source>
+        <translation>Protokoll lesen</translation>
+    </message>
+</context>
+<context>
+    <name>MessageFoldingBox</name>
+    <message>
+        <source>#Messages</source>
+        <translation>Meldungen</translation>
+    </message>
+</context>
+<context>
+    <name>FactorySettingsButton</name>
+    <message>
+        <source>#FactorySettings</source>
+        <translation>Werkseinstellungen</translation>
+    </message>
+    <message>
+        <source>#SureToMakeFactoryReset?</source>
+        <translation>Möchten Sie die Steuerzentrale wirklich auf die Werkseinstellungen zurücksetzen?</translation>
     </message>
 </context>
 </TS>

@@ -3079,6 +3079,54 @@ Please use a USB connection to update the firmware.</translation>
         <source>#UnitLockedByPassword</source>
         <translation>The control unit is protected by a password: enter the password first.</translation>
     </message>
+    <message>
+        <source>#PasswordNotDeleted</source>
+        <translation>The password could not be deleted on every control unit.</translation>
+    </message>
+    <message>
+        <source>#PasswordMustBeHexadecimal</source>
+        <translation>Password not saved: it may only contain the digits 0-9 and the letters a-f, in pairs.</translation>
+    </message>
+    <message>
+        <source>#SavePassword</source>
+        <translation>Saving password</translation>
+    </message>
+    <message>
+        <source>#DeletePassword</source>
+        <translation>Deleting password</translation>
+    </message>
+    <message>
+        <source>#StartWritingWifiSettings</source>
+        <translation>Writing Wi-Fi settings started</translation>
+    </message>
+    <message>
+        <source>#StopLiveData</source>
+        <translation>Stopping live data</translation>
+    </message>
+    <message>
+        <source>#SynchronizeSystemTime</source>
+        <translation>Synchronizing system time</translation>
+    </message>
+    <message>
+        <source>#ExportLogFile</source>
+        <translation>Exporting log file</translation>
+    </message>
+    <message>
+        <source>#ExportLogFileFailed</source>
+        <translation>The log file could not be written.</translation>
+    </message>
+    <message>
+        <source>#FormatFileSystem</source>
+        <translation>Formatting file system</translation>
+    </message>
+    <message>
+        <source>#StartCreatingPDF</source>
+        <translation>Creating PDF file started</translation>
+    </message>
+    <message>
+        <source>#OpenAssemblyInstructions</source>
+        <translation>Open assembly instructions</translation>
+    </message>
 </context>
 <context>
     <name>TQ5StatusViewModel</name>
@@ -4230,6 +4278,232 @@ Please use a USB connection to update the firmware.</translation>
     <message>
         <source>#StopOnSecondPress</source>
         <translation>Stop on second press</translation>
+    </message>
+</context>
+<context>
+    <name>AssemblyButton</name>
+    <message>
+        <source>#AssemblyInstructions</source>
+        <translation>Assembly instructions</translation>
+    </message>
+    <message>
+        <source>#HINT_ASSEMBLY_INSTRUCTIONS</source>
+        <translation>Opens the assembly instructions of the control unit as a PDF document.</translation>
+    </message>
+</context>
+<context>
+    <name>PasswordFoldingBox</name>
+    <message>
+        <source>#Delete</source>
+        <translation>Delete</translation>
+    </message>
+    <message>
+        <source>#Password</source>
+        <translation>Password</translation>
+    </message>
+    <message>
+        <source>#PasswordHexDigitsOnly</source>
+        <translation>The password may only contain the digits 0-9 and the letters a-f, in pairs (an even number of characters).</translation>
+    </message>
+    <message>
+        <source>#PleaseEnterYourPassword</source>
+        <translation>Please enter your password</translation>
+    </message>
+    <message>
+        <source>#PleaseEnterYourPasswordAgain</source>
+        <translation>Please enter your password again</translation>
+    </message>
+    <message>
+        <source>#Save</source>
+        <translation>Save</translation>
+    </message>
+    <message>
+        <source>#The passwords do not match.</source>
+        <translation>The passwords do not match.</translation>
+    </message>
+</context>
+<context>
+    <name>WifiSettingsFoldingBox</name>
+    <message>
+        <source>#Password</source>
+        <translation>Password</translation>
+    </message>
+    <message>
+        <source>#Save</source>
+        <translation>Save</translation>
+    </message>
+    <message>
+        <source>#ActivateWifi</source>
+        <translation>Activate Wi-Fi</translation>
+    </message>
+    <message>
+        <source>#HINT_ACTIVATE_WIFI</source>
+        <translation>Switches the control unit&apos;s Wi-Fi access point on or off. The control unit restarts after the settings are saved.</translation>
+    </message>
+    <message>
+        <source>#Password too short</source>
+        <translation>Password too short</translation>
+    </message>
+    <message>
+        <source>#Passwords do not match</source>
+        <translation>Passwords do not match</translation>
+    </message>
+    <message>
+        <source>#SSID</source>
+        <translation>SSID</translation>
+    </message>
+    <message>
+        <source>#SSID too long</source>
+        <translation>SSID too long</translation>
+    </message>
+    <message>
+        <source>#WifiSettings</source>
+        <translation>Wi-Fi settings</translation>
+    </message>
+    <message>
+        <source>#max20Characters</source>
+        <translation>(max. 20 characters)</translation>
+    </message>
+    <message>
+        <source>#min8Characters</source>
+        <translation>(min. 8 characters)</translation>
+    </message>
+</context>
+<context>
+    <name>PasswordOverlay</name>
+    <message>
+        <source>#PleaseEnterYourPassword</source>
+        <translation>Please enter your password</translation>
+    </message>
+    <message>
+        <source>#OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>MaintenanceFoldingBox</name>
+    <message>
+        <source>#Save</source>
+        <translation>Save</translation>
+    </message>
+    <message>
+        <source>#ActivateMaintenance?</source>
+        <translation>Activate maintenance?</translation>
+    </message>
+    <message>
+        <source>#HINT_CM_MAINTENANCE_DATE_TIME</source>
+        <translation>The day on which the control unit reports that maintenance is due.</translation>
+    </message>
+    <message>
+        <source>#HINT_CM_MAINTENANCE_ENABLED</source>
+        <translation>When switched on, the control unit reminds of the maintenance on the chosen day.</translation>
+    </message>
+    <message>
+        <source>#Maintenance</source>
+        <translation>Maintenance</translation>
+    </message>
+    <message>
+        <source>#No date selected</source>
+        <translation>No date selected</translation>
+    </message>
+</context>
+<context>
+    <name>CanAddressesFoldingBox</name>
+    <message>
+        <source>#Save</source>
+        <translation>Save</translation>
+    </message>
+    <message>
+        <source>#CanAddresses</source>
+        <translation>CAN addresses</translation>
+    </message>
+    <message>
+        <source>#HINT_MM_CAN_ADDRESS</source>
+        <translation>The CAN address of this control unit within the installation (0 for a single control unit).</translation>
+    </message>
+    <message>
+        <source>#HINT_MM_CAN_LAST_ADDRESS</source>
+        <translation>The highest CAN address of the installation, which is the number of connected control units (0 for a single control unit).</translation>
+    </message>
+    <message>
+        <source>#lastAddress</source>
+        <translation>Last address</translation>
+    </message>
+    <message>
+        <source>#localAddress</source>
+        <translation>Local address</translation>
+    </message>
+</context>
+<context>
+    <name>SystemTimeFoldingBox</name>
+    <message>
+        <source>#DateAndTime</source>
+        <translation>Date and time</translation>
+    </message>
+    <message>
+        <source>#HINT_MM_CONSIDER_ENERGY_SAVING_TIME</source>
+        <translation>The control unit switches between summer and winter time by itself.</translation>
+    </message>
+    <message>
+        <source>#UseSummerTime?</source>
+        <translation>Use summer time?</translation>
+    </message>
+</context>
+<context>
+    <name>LogFoldingBox</name>
+    <message>
+        <source>#Alarm</source>
+        <translation>Alarm</translation>
+    </message>
+    <message>
+        <source>#DeleteLog</source>
+        <translation>Delete log</translation>
+    </message>
+    <message>
+        <source>#Error</source>
+        <translation>Error</translation>
+    </message>
+    <message>
+        <source>#ExportLog</source>
+        <translation>Export log</translation>
+    </message>
+    <message>
+        <source>#HINT_MM_LOGFILTER</source>
+        <translation>Chooses which entries the control unit writes to its event log: information and above, alarms and errors, or errors only.</translation>
+    </message>
+    <message>
+        <source>#Info</source>
+        <translation>Info</translation>
+    </message>
+    <message>
+        <source>#Log</source>
+        <translation>Log</translation>
+    </message>
+    <message>
+        <source>#LogFilter</source>
+        <translation>Log filter</translation>
+    </message>
+    <message>
+        <source>#ReadLog</source>
+        <translation>Read log</translation>
+    </message>
+</context>
+<context>
+    <name>MessageFoldingBox</name>
+    <message>
+        <source>#Messages</source>
+        <translation>Messages</translation>
+    </message>
+</context>
+<context>
+    <name>FactorySettingsButton</name>
+    <message>
+        <source>#FactorySettings</source>
+        <translation>Factory settings</translation>
+    </message>
+    <message>
+        <source>#SureToMakeFactoryReset?</source>
+        <translation>Are you sure you want to reset the control unit to its factory settings?</translation>
     </message>
 </context>
 </TS>

@@ -3079,6 +3079,54 @@ Veuillez utiliser une connexion USB pour mettre à jour le firmware.</translatio
         <source>#UnitLockedByPassword</source>
         <translation>La centrale est protégée par un mot de passe : saisissez d'abord le mot de passe.</translation>
     </message>
+    <message>
+        <source>#PasswordNotDeleted</source>
+        <translation>Le mot de passe n&apos;a pas pu être supprimé sur toutes les centrales.</translation>
+    </message>
+    <message>
+        <source>#PasswordMustBeHexadecimal</source>
+        <translation>Mot de passe non enregistré : il ne peut contenir que les chiffres 0-9 et les lettres a-f, par paires.</translation>
+    </message>
+    <message>
+        <source>#SavePassword</source>
+        <translation>Enregistrement du mot de passe</translation>
+    </message>
+    <message>
+        <source>#DeletePassword</source>
+        <translation>Suppression du mot de passe</translation>
+    </message>
+    <message>
+        <source>#StartWritingWifiSettings</source>
+        <translation>Écriture des paramètres Wi-Fi lancée</translation>
+    </message>
+    <message>
+        <source>#StopLiveData</source>
+        <translation>Arrêt des données en direct</translation>
+    </message>
+    <message>
+        <source>#SynchronizeSystemTime</source>
+        <translation>Synchronisation de l&apos;heure système</translation>
+    </message>
+    <message>
+        <source>#ExportLogFile</source>
+        <translation>Exportation du fichier journal</translation>
+    </message>
+    <message>
+        <source>#ExportLogFileFailed</source>
+        <translation>Le fichier journal n&apos;a pas pu être écrit.</translation>
+    </message>
+    <message>
+        <source>#FormatFileSystem</source>
+        <translation>Formatage du système de fichiers</translation>
+    </message>
+    <message>
+        <source>#StartCreatingPDF</source>
+        <translation>Création du fichier PDF lancée</translation>
+    </message>
+    <message>
+        <source>#OpenAssemblyInstructions</source>
+        <translation>Ouvrir les instructions de montage</translation>
+    </message>
 </context>
 <context>
     <name>TQ5StatusViewModel</name>
@@ -4230,6 +4278,232 @@ Veuillez utiliser une connexion USB pour mettre à jour le firmware.</translatio
     <message>
         <source>#StopOnSecondPress</source>
         <translation>Arrêt à la deuxième pression</translation>
+    </message>
+</context>
+<context>
+    <name>AssemblyButton</name>
+    <message>
+        <source>#AssemblyInstructions</source>
+        <translation>Instructions de montage</translation>
+    </message>
+    <message>
+        <source>#HINT_ASSEMBLY_INSTRUCTIONS</source>
+        <translation>Ouvre les instructions de montage de la centrale de commande au format PDF.</translation>
+    </message>
+</context>
+<context>
+    <name>PasswordFoldingBox</name>
+    <message>
+        <source>#Delete</source>
+        <translation>Supprimer</translation>
+    </message>
+    <message>
+        <source>#Password</source>
+        <translation>Mot de passe</translation>
+    </message>
+    <message>
+        <source>#PasswordHexDigitsOnly</source>
+        <translation>Le mot de passe ne peut contenir que les chiffres 0-9 et les lettres a-f, par paires (un nombre pair de caractères).</translation>
+    </message>
+    <message>
+        <source>#PleaseEnterYourPassword</source>
+        <translation>Veuillez saisir votre mot de passe</translation>
+    </message>
+    <message>
+        <source>#PleaseEnterYourPasswordAgain</source>
+        <translation>Veuillez saisir à nouveau votre mot de passe</translation>
+    </message>
+    <message>
+        <source>#Save</source>
+        <translation>Enregistrer</translation>
+    </message>
+    <message>
+        <source>#The passwords do not match.</source>
+        <translation>Les mots de passe ne correspondent pas.</translation>
+    </message>
+</context>
+<context>
+    <name>WifiSettingsFoldingBox</name>
+    <message>
+        <source>#Password</source>
+        <translation>Mot de passe</translation>
+    </message>
+    <message>
+        <source>#Save</source>
+        <translation>Enregistrer</translation>
+    </message>
+    <message>
+        <source>#ActivateWifi</source>
+        <translation>Activer le Wi-Fi</translation>
+    </message>
+    <message>
+        <source>#HINT_ACTIVATE_WIFI</source>
+        <translation>Active ou désactive le point d&apos;accès Wi-Fi de la centrale. La centrale redémarre après l&apos;enregistrement.</translation>
+    </message>
+    <message>
+        <source>#Password too short</source>
+        <translation>Mot de passe trop court</translation>
+    </message>
+    <message>
+        <source>#Passwords do not match</source>
+        <translation>Les mots de passe ne correspondent pas</translation>
+    </message>
+    <message>
+        <source>#SSID</source>
+        <translation>SSID</translation>
+    </message>
+    <message>
+        <source>#SSID too long</source>
+        <translation>SSID trop long</translation>
+    </message>
+    <message>
+        <source>#WifiSettings</source>
+        <translation>Paramètres Wi-Fi</translation>
+    </message>
+    <message>
+        <source>#max20Characters</source>
+        <translation>(20 caractères max.)</translation>
+    </message>
+    <message>
+        <source>#min8Characters</source>
+        <translation>(8 caractères min.)</translation>
+    </message>
+</context>
+<context>
+    <name>PasswordOverlay</name>
+    <message>
+        <source>#PleaseEnterYourPassword</source>
+        <translation>Veuillez saisir votre mot de passe</translation>
+    </message>
+    <message>
+        <source>#OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>MaintenanceFoldingBox</name>
+    <message>
+        <source>#Save</source>
+        <translation>Enregistrer</translation>
+    </message>
+    <message>
+        <source>#ActivateMaintenance?</source>
+        <translation>Activer la maintenance ?</translation>
+    </message>
+    <message>
+        <source>#HINT_CM_MAINTENANCE_DATE_TIME</source>
+        <translation>Le jour où la centrale signale que la maintenance est due.</translation>
+    </message>
+    <message>
+        <source>#HINT_CM_MAINTENANCE_ENABLED</source>
+        <translation>Activée, la centrale rappelle la maintenance le jour choisi.</translation>
+    </message>
+    <message>
+        <source>#Maintenance</source>
+        <translation>Maintenance</translation>
+    </message>
+    <message>
+        <source>#No date selected</source>
+        <translation>Aucune date sélectionnée</translation>
+    </message>
+</context>
+<context>
+    <name>CanAddressesFoldingBox</name>
+    <message>
+        <source>#Save</source>
+        <translation>Enregistrer</translation>
+    </message>
+    <message>
+        <source>#CanAddresses</source>
+        <translation>Adresses CAN</translation>
+    </message>
+    <message>
+        <source>#HINT_MM_CAN_ADDRESS</source>
+        <translation>L&apos;adresse CAN de cette centrale dans l&apos;installation (0 pour une centrale seule).</translation>
+    </message>
+    <message>
+        <source>#HINT_MM_CAN_LAST_ADDRESS</source>
+        <translation>La plus haute adresse CAN de l&apos;installation, soit le nombre de centrales reliées (0 pour une centrale seule).</translation>
+    </message>
+    <message>
+        <source>#lastAddress</source>
+        <translation>Dernière adresse</translation>
+    </message>
+    <message>
+        <source>#localAddress</source>
+        <translation>Adresse locale</translation>
+    </message>
+</context>
+<context>
+    <name>SystemTimeFoldingBox</name>
+    <message>
+        <source>#DateAndTime</source>
+        <translation>Date et heure</translation>
+    </message>
+    <message>
+        <source>#HINT_MM_CONSIDER_ENERGY_SAVING_TIME</source>
+        <translation>La centrale passe d&apos;elle-même de l&apos;heure d&apos;été à l&apos;heure d&apos;hiver.</translation>
+    </message>
+    <message>
+        <source>#UseSummerTime?</source>
+        <translation>Utiliser l&apos;heure d&apos;été ?</translation>
+    </message>
+</context>
+<context>
+    <name>LogFoldingBox</name>
+    <message>
+        <source>#Alarm</source>
+        <translation>Alarme</translation>
+    </message>
+    <message>
+        <source>#DeleteLog</source>
+        <translation>Supprimer le journal</translation>
+    </message>
+    <message>
+        <source>#Error</source>
+        <translation>Erreur</translation>
+    </message>
+    <message>
+        <source>#ExportLog</source>
+        <translation>Exporter le journal</translation>
+    </message>
+    <message>
+        <source>#HINT_MM_LOGFILTER</source>
+        <translation>Choisit les entrées que la centrale écrit dans son journal : informations et plus, alarmes et erreurs, ou erreurs seulement.</translation>
+    </message>
+    <message>
+        <source>#Info</source>
+        <translation>Info</translation>
+    </message>
+    <message>
+        <source>#Log</source>
+        <translation>Journal</translation>
+    </message>
+    <message>
+        <source>#LogFilter</source>
+        <translation>Filtre du journal</translation>
+    </message>
+    <message>
+        <source>#ReadLog</source>
+        <translation>Lire le journal</translation>
+    </message>
+</context>
+<context>
+    <name>MessageFoldingBox</name>
+    <message>
+        <source>#Messages</source>
+        <translation>Messages</translation>
+    </message>
+</context>
+<context>
+    <name>FactorySettingsButton</name>
+    <message>
+        <source>#FactorySettings</source>
+        <translation>Réglages d&apos;usine</translation>
+    </message>
+    <message>
+        <source>#SureToMakeFactoryReset?</source>
+        <translation>Voulez-vous vraiment rétablir les réglages d&apos;usine de la centrale ?</translation>
     </message>
 </context>
 </TS>

@@ -3079,6 +3079,54 @@ Do aktualizacji użyj połączenia USB.</translation>
         <source>#UnitLockedByPassword</source>
         <translation>Centrala jest chroniona hasłem: najpierw wprowadź hasło.</translation>
     </message>
+    <message>
+        <source>#PasswordNotDeleted</source>
+        <translation>Nie udało się usunąć hasła na wszystkich centralach.</translation>
+    </message>
+    <message>
+        <source>#PasswordMustBeHexadecimal</source>
+        <translation>Hasło nie zostało zapisane: może zawierać tylko cyfry 0-9 i litery a-f, parami.</translation>
+    </message>
+    <message>
+        <source>#SavePassword</source>
+        <translation>Zapisywanie hasła</translation>
+    </message>
+    <message>
+        <source>#DeletePassword</source>
+        <translation>Usuwanie hasła</translation>
+    </message>
+    <message>
+        <source>#StartWritingWifiSettings</source>
+        <translation>Rozpoczęto zapisywanie ustawień Wi-Fi</translation>
+    </message>
+    <message>
+        <source>#StopLiveData</source>
+        <translation>Zatrzymywanie danych bieżących</translation>
+    </message>
+    <message>
+        <source>#SynchronizeSystemTime</source>
+        <translation>Synchronizacja czasu systemowego</translation>
+    </message>
+    <message>
+        <source>#ExportLogFile</source>
+        <translation>Eksportowanie pliku dziennika</translation>
+    </message>
+    <message>
+        <source>#ExportLogFileFailed</source>
+        <translation>Nie udało się zapisać pliku dziennika.</translation>
+    </message>
+    <message>
+        <source>#FormatFileSystem</source>
+        <translation>Formatowanie systemu plików</translation>
+    </message>
+    <message>
+        <source>#StartCreatingPDF</source>
+        <translation>Rozpoczęto tworzenie pliku PDF</translation>
+    </message>
+    <message>
+        <source>#OpenAssemblyInstructions</source>
+        <translation>Otwórz instrukcję montażu</translation>
+    </message>
 </context>
 <context>
     <name>TQ5StatusViewModel</name>
@@ -4230,6 +4278,232 @@ Do aktualizacji użyj połączenia USB.</translation>
     <message>
         <source>#StopOnSecondPress</source>
         <translation>Stop przy ponownym naciśnięciu</translation>
+    </message>
+</context>
+<context>
+    <name>AssemblyButton</name>
+    <message>
+        <source>#AssemblyInstructions</source>
+        <translation>Instrukcja montażu</translation>
+    </message>
+    <message>
+        <source>#HINT_ASSEMBLY_INSTRUCTIONS</source>
+        <translation>Otwiera instrukcję montażu centrali sterującej jako dokument PDF.</translation>
+    </message>
+</context>
+<context>
+    <name>PasswordFoldingBox</name>
+    <message>
+        <source>#Delete</source>
+        <translation>Usuń</translation>
+    </message>
+    <message>
+        <source>#Password</source>
+        <translation>Hasło</translation>
+    </message>
+    <message>
+        <source>#PasswordHexDigitsOnly</source>
+        <translation>Hasło może zawierać tylko cyfry 0-9 i litery a-f, parami (parzysta liczba znaków).</translation>
+    </message>
+    <message>
+        <source>#PleaseEnterYourPassword</source>
+        <translation>Wprowadź hasło</translation>
+    </message>
+    <message>
+        <source>#PleaseEnterYourPasswordAgain</source>
+        <translation>Wprowadź hasło ponownie</translation>
+    </message>
+    <message>
+        <source>#Save</source>
+        <translation>Zapisz</translation>
+    </message>
+    <message>
+        <source>#The passwords do not match.</source>
+        <translation>Hasła nie są zgodne.</translation>
+    </message>
+</context>
+<context>
+    <name>WifiSettingsFoldingBox</name>
+    <message>
+        <source>#Password</source>
+        <translation>Hasło</translation>
+    </message>
+    <message>
+        <source>#Save</source>
+        <translation>Zapisz</translation>
+    </message>
+    <message>
+        <source>#ActivateWifi</source>
+        <translation>Włącz Wi-Fi</translation>
+    </message>
+    <message>
+        <source>#HINT_ACTIVATE_WIFI</source>
+        <translation>Włącza lub wyłącza punkt dostępu Wi-Fi centrali. Po zapisaniu ustawień centrala uruchamia się ponownie.</translation>
+    </message>
+    <message>
+        <source>#Password too short</source>
+        <translation>Hasło jest za krótkie</translation>
+    </message>
+    <message>
+        <source>#Passwords do not match</source>
+        <translation>Hasła nie są zgodne</translation>
+    </message>
+    <message>
+        <source>#SSID</source>
+        <translation>SSID</translation>
+    </message>
+    <message>
+        <source>#SSID too long</source>
+        <translation>SSID jest za długi</translation>
+    </message>
+    <message>
+        <source>#WifiSettings</source>
+        <translation>Ustawienia Wi-Fi</translation>
+    </message>
+    <message>
+        <source>#max20Characters</source>
+        <translation>(maks. 20 znaków)</translation>
+    </message>
+    <message>
+        <source>#min8Characters</source>
+        <translation>(min. 8 znaków)</translation>
+    </message>
+</context>
+<context>
+    <name>PasswordOverlay</name>
+    <message>
+        <source>#PleaseEnterYourPassword</source>
+        <translation>Wprowadź hasło</translation>
+    </message>
+    <message>
+        <source>#OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>MaintenanceFoldingBox</name>
+    <message>
+        <source>#Save</source>
+        <translation>Zapisz</translation>
+    </message>
+    <message>
+        <source>#ActivateMaintenance?</source>
+        <translation>Włączyć konserwację?</translation>
+    </message>
+    <message>
+        <source>#HINT_CM_MAINTENANCE_DATE_TIME</source>
+        <translation>Dzień, w którym centrala zgłasza konieczność konserwacji.</translation>
+    </message>
+    <message>
+        <source>#HINT_CM_MAINTENANCE_ENABLED</source>
+        <translation>Po włączeniu centrala przypomina o konserwacji w wybranym dniu.</translation>
+    </message>
+    <message>
+        <source>#Maintenance</source>
+        <translation>Konserwacja</translation>
+    </message>
+    <message>
+        <source>#No date selected</source>
+        <translation>Nie wybrano daty</translation>
+    </message>
+</context>
+<context>
+    <name>CanAddressesFoldingBox</name>
+    <message>
+        <source>#Save</source>
+        <translation>Zapisz</translation>
+    </message>
+    <message>
+        <source>#CanAddresses</source>
+        <translation>Adresy CAN</translation>
+    </message>
+    <message>
+        <source>#HINT_MM_CAN_ADDRESS</source>
+        <translation>Adres CAN tej centrali w instalacji (0 dla pojedynczej centrali).</translation>
+    </message>
+    <message>
+        <source>#HINT_MM_CAN_LAST_ADDRESS</source>
+        <translation>Najwyższy adres CAN instalacji, czyli liczba połączonych central (0 dla pojedynczej centrali).</translation>
+    </message>
+    <message>
+        <source>#lastAddress</source>
+        <translation>Ostatni adres</translation>
+    </message>
+    <message>
+        <source>#localAddress</source>
+        <translation>Adres lokalny</translation>
+    </message>
+</context>
+<context>
+    <name>SystemTimeFoldingBox</name>
+    <message>
+        <source>#DateAndTime</source>
+        <translation>Data i godzina</translation>
+    </message>
+    <message>
+        <source>#HINT_MM_CONSIDER_ENERGY_SAVING_TIME</source>
+        <translation>Centrala sama przełącza się między czasem letnim a zimowym.</translation>
+    </message>
+    <message>
+        <source>#UseSummerTime?</source>
+        <translation>Używać czasu letniego?</translation>
+    </message>
+</context>
+<context>
+    <name>LogFoldingBox</name>
+    <message>
+        <source>#Alarm</source>
+        <translation>Alarm</translation>
+    </message>
+    <message>
+        <source>#DeleteLog</source>
+        <translation>Usuń dziennik</translation>
+    </message>
+    <message>
+        <source>#Error</source>
+        <translation>Błąd</translation>
+    </message>
+    <message>
+        <source>#ExportLog</source>
+        <translation>Eksportuj dziennik</translation>
+    </message>
+    <message>
+        <source>#HINT_MM_LOGFILTER</source>
+        <translation>Określa, które wpisy centrala zapisuje w dzienniku zdarzeń: informacje i wyżej, alarmy i błędy albo tylko błędy.</translation>
+    </message>
+    <message>
+        <source>#Info</source>
+        <translation>Informacja</translation>
+    </message>
+    <message>
+        <source>#Log</source>
+        <translation>Dziennik</translation>
+    </message>
+    <message>
+        <source>#LogFilter</source>
+        <translation>Filtr dziennika</translation>
+    </message>
+    <message>
+        <source>#ReadLog</source>
+        <translation>Odczytaj dziennik</translation>
+    </message>
+</context>
+<context>
+    <name>MessageFoldingBox</name>
+    <message>
+        <source>#Messages</source>
+        <translation>Komunikaty</translation>
+    </message>
+</context>
+<context>
+    <name>FactorySettingsButton</name>
+    <message>
+        <source>#FactorySettings</source>
+        <translation>Ustawienia fabryczne</translation>
+    </message>
+    <message>
+        <source>#SureToMakeFactoryReset?</source>
+        <translation>Czy na pewno przywrócić ustawienia fabryczne centrali?</translation>
     </message>
 </context>
 </TS>

@@ -3079,6 +3079,54 @@ Please use a USB connection to update the firmware.</source>
         <source>#UnitLockedByPassword</source>
         <translation>Блок управления защищён паролем: сначала введите пароль.</translation>
     </message>
+    <message>
+        <source>#PasswordNotDeleted</source>
+        <translation>Не удалось удалить пароль на всех блоках управления.</translation>
+    </message>
+    <message>
+        <source>#PasswordMustBeHexadecimal</source>
+        <translation>Пароль не сохранён: он может содержать только цифры 0-9 и буквы a-f, парами.</translation>
+    </message>
+    <message>
+        <source>#SavePassword</source>
+        <translation>Сохранение пароля</translation>
+    </message>
+    <message>
+        <source>#DeletePassword</source>
+        <translation>Удаление пароля</translation>
+    </message>
+    <message>
+        <source>#StartWritingWifiSettings</source>
+        <translation>Начата запись настроек Wi-Fi</translation>
+    </message>
+    <message>
+        <source>#StopLiveData</source>
+        <translation>Остановка текущих данных</translation>
+    </message>
+    <message>
+        <source>#SynchronizeSystemTime</source>
+        <translation>Синхронизация системного времени</translation>
+    </message>
+    <message>
+        <source>#ExportLogFile</source>
+        <translation>Экспорт файла журнала</translation>
+    </message>
+    <message>
+        <source>#ExportLogFileFailed</source>
+        <translation>Не удалось записать файл журнала.</translation>
+    </message>
+    <message>
+        <source>#FormatFileSystem</source>
+        <translation>Форматирование файловой системы</translation>
+    </message>
+    <message>
+        <source>#StartCreatingPDF</source>
+        <translation>Начато создание файла PDF</translation>
+    </message>
+    <message>
+        <source>#OpenAssemblyInstructions</source>
+        <translation>Открыть инструкцию по монтажу</translation>
+    </message>
 </context>
 <context>
     <name>TQ5StatusViewModel</name>
@@ -4230,6 +4278,232 @@ Please use a USB connection to update the firmware.</source>
     <message>
         <source>#StopOnSecondPress</source>
         <translation>Стоп при повторном нажатии</translation>
+    </message>
+</context>
+<context>
+    <name>AssemblyButton</name>
+    <message>
+        <source>#AssemblyInstructions</source>
+        <translation>Инструкция по монтажу</translation>
+    </message>
+    <message>
+        <source>#HINT_ASSEMBLY_INSTRUCTIONS</source>
+        <translation>Открывает инструкцию по монтажу блока управления в виде документа PDF.</translation>
+    </message>
+</context>
+<context>
+    <name>PasswordFoldingBox</name>
+    <message>
+        <source>#Delete</source>
+        <translation>Удалить</translation>
+    </message>
+    <message>
+        <source>#Password</source>
+        <translation>Пароль</translation>
+    </message>
+    <message>
+        <source>#PasswordHexDigitsOnly</source>
+        <translation>Пароль может содержать только цифры 0-9 и буквы a-f, парами (чётное число символов).</translation>
+    </message>
+    <message>
+        <source>#PleaseEnterYourPassword</source>
+        <translation>Введите пароль</translation>
+    </message>
+    <message>
+        <source>#PleaseEnterYourPasswordAgain</source>
+        <translation>Введите пароль ещё раз</translation>
+    </message>
+    <message>
+        <source>#Save</source>
+        <translation>Сохранить</translation>
+    </message>
+    <message>
+        <source>#The passwords do not match.</source>
+        <translation>Пароли не совпадают.</translation>
+    </message>
+</context>
+<context>
+    <name>WifiSettingsFoldingBox</name>
+    <message>
+        <source>#Password</source>
+        <translation>Пароль</translation>
+    </message>
+    <message>
+        <source>#Save</source>
+        <translation>Сохранить</translation>
+    </message>
+    <message>
+        <source>#ActivateWifi</source>
+        <translation>Включить Wi-Fi</translation>
+    </message>
+    <message>
+        <source>#HINT_ACTIVATE_WIFI</source>
+        <translation>Включает или выключает точку доступа Wi-Fi блока управления. После сохранения блок управления перезапускается.</translation>
+    </message>
+    <message>
+        <source>#Password too short</source>
+        <translation>Пароль слишком короткий</translation>
+    </message>
+    <message>
+        <source>#Passwords do not match</source>
+        <translation>Пароли не совпадают</translation>
+    </message>
+    <message>
+        <source>#SSID</source>
+        <translation>SSID</translation>
+    </message>
+    <message>
+        <source>#SSID too long</source>
+        <translation>SSID слишком длинный</translation>
+    </message>
+    <message>
+        <source>#WifiSettings</source>
+        <translation>Настройки Wi-Fi</translation>
+    </message>
+    <message>
+        <source>#max20Characters</source>
+        <translation>(не более 20 символов)</translation>
+    </message>
+    <message>
+        <source>#min8Characters</source>
+        <translation>(не менее 8 символов)</translation>
+    </message>
+</context>
+<context>
+    <name>PasswordOverlay</name>
+    <message>
+        <source>#PleaseEnterYourPassword</source>
+        <translation>Введите пароль</translation>
+    </message>
+    <message>
+        <source>#OK</source>
+        <translation>ОК</translation>
+    </message>
+</context>
+<context>
+    <name>MaintenanceFoldingBox</name>
+    <message>
+        <source>#Save</source>
+        <translation>Сохранить</translation>
+    </message>
+    <message>
+        <source>#ActivateMaintenance?</source>
+        <translation>Включить обслуживание?</translation>
+    </message>
+    <message>
+        <source>#HINT_CM_MAINTENANCE_DATE_TIME</source>
+        <translation>День, когда блок управления сообщает о необходимости обслуживания.</translation>
+    </message>
+    <message>
+        <source>#HINT_CM_MAINTENANCE_ENABLED</source>
+        <translation>Если включено, блок управления напомнит об обслуживании в выбранный день.</translation>
+    </message>
+    <message>
+        <source>#Maintenance</source>
+        <translation>Обслуживание</translation>
+    </message>
+    <message>
+        <source>#No date selected</source>
+        <translation>Дата не выбрана</translation>
+    </message>
+</context>
+<context>
+    <name>CanAddressesFoldingBox</name>
+    <message>
+        <source>#Save</source>
+        <translation>Сохранить</translation>
+    </message>
+    <message>
+        <source>#CanAddresses</source>
+        <translation>Адреса CAN</translation>
+    </message>
+    <message>
+        <source>#HINT_MM_CAN_ADDRESS</source>
+        <translation>CAN-адрес этого блока управления в установке (0 для одиночного блока).</translation>
+    </message>
+    <message>
+        <source>#HINT_MM_CAN_LAST_ADDRESS</source>
+        <translation>Наибольший CAN-адрес установки, то есть число соединённых блоков управления (0 для одиночного блока).</translation>
+    </message>
+    <message>
+        <source>#lastAddress</source>
+        <translation>Последний адрес</translation>
+    </message>
+    <message>
+        <source>#localAddress</source>
+        <translation>Собственный адрес</translation>
+    </message>
+</context>
+<context>
+    <name>SystemTimeFoldingBox</name>
+    <message>
+        <source>#DateAndTime</source>
+        <translation>Дата и время</translation>
+    </message>
+    <message>
+        <source>#HINT_MM_CONSIDER_ENERGY_SAVING_TIME</source>
+        <translation>Блок управления сам переходит на летнее и зимнее время.</translation>
+    </message>
+    <message>
+        <source>#UseSummerTime?</source>
+        <translation>Использовать летнее время?</translation>
+    </message>
+</context>
+<context>
+    <name>LogFoldingBox</name>
+    <message>
+        <source>#Alarm</source>
+        <translation>Тревога</translation>
+    </message>
+    <message>
+        <source>#DeleteLog</source>
+        <translation>Удалить журнал</translation>
+    </message>
+    <message>
+        <source>#Error</source>
+        <translation>Ошибка</translation>
+    </message>
+    <message>
+        <source>#ExportLog</source>
+        <translation>Экспортировать журнал</translation>
+    </message>
+    <message>
+        <source>#HINT_MM_LOGFILTER</source>
+        <translation>Определяет, какие записи блок управления вносит в журнал событий: сведения и выше, тревоги и ошибки или только ошибки.</translation>
+    </message>
+    <message>
+        <source>#Info</source>
+        <translation>Сведения</translation>
+    </message>
+    <message>
+        <source>#Log</source>
+        <translation>Журнал</translation>
+    </message>
+    <message>
+        <source>#LogFilter</source>
+        <translation>Фильтр журнала</translation>
+    </message>
+    <message>
+        <source>#ReadLog</source>
+        <translation>Прочитать журнал</translation>
+    </message>
+</context>
+<context>
+    <name>MessageFoldingBox</name>
+    <message>
+        <source>#Messages</source>
+        <translation>Сообщения</translation>
+    </message>
+</context>
+<context>
+    <name>FactorySettingsButton</name>
+    <message>
+        <source>#FactorySettings</source>
+        <translation>Заводские настройки</translation>
+    </message>
+    <message>
+        <source>#SureToMakeFactoryReset?</source>
+        <translation>Действительно сбросить блок управления к заводским настройкам?</translation>
     </message>
 </context>
 </TS>

@@ -1,0 +1,144 @@
+// The configuration report: its start, the cover texts stored on the units, the live data it waits for, and the
+// assembly instructions shipped beside the program.
+#include "plugin/Configurator.h"
+
+#include <QCoreApplication>
+#include <QDebug>
+#include <QDesktopServices>
+#include <QFileInfo>
+#include <QSettings>
+#include <QStandardPaths>
+#include <QUrl>
+
+#include "base/AppConstants.h"
+#include "link/JsonInterpreter.h"
+#include "managers/ModuleManager.h"
+#include "report/MetaDataModel.h"
+#include "report/PrintManager.h"
+
+namespace {
+
+const auto directUnique = static_cast<Qt::ConnectionType>(Qt::DirectConnection | Qt::UniqueConnection);
+const auto queuedUnique = static_cast<Qt::ConnectionType>(Qt::QueuedConnection | Qt::UniqueConnection);
+
+// The languages the program ships; only these may become part of an instructions file name.
+const QStringList instructionLanguages { QStringLiteral("DE"), QStringLiteral("EN"), QStringLiteral("FR"),
+    QStringLiteral("PL"), QStringLiteral("RU"), QStringLiteral("CN") };
+
+QString userLanguage()
+{
+    return QSettings(AppConstants::settingsOrganization, AppConstants::applicationName)
+        .value(QStringLiteral("translator/language"))
+        .toString();
+}
+
+} // namespace
+
+void Configurator::startReport(QString fileUrl, bool isVirtualDevice)
+{
+    const int slash = fileUrl.lastIndexOf(QLatin1Char('/'));
+    if (slash >= 0) {
+        QSettings().setValue(QStringLiteral("editor/lastFilePath"), fileUrl.left(slash + 1));
+    }
+    // Kept with this controller as its child: a report may still be finishing when the next one is asked for.
+    printManager = new PrintManager(fileUrl, metaDataModel, false);
+    printManager->setParent(this);
+    connect(printManager, &PrintManager::newStatusMessage, this, &Configurator::newStatusMessage, directUnique);
+    connect(printManager, &PrintManager::finished, this, &Configurator::onReportFinished, queuedUnique);
+    if (ModuleManager* modules = ModuleManager::instance()) {
+        modules->stopLiveData();
+    }
+    // Values of an earlier report must not stand in for a unit that does not answer this time.
+    reportLiveData.clear();
+    if (isVirtualDevice || !device) {
+        printManager->createReport(getCurrentConfigurations(31), {});
+        return;
+    }
+    saveReportMetaDataToUnits(metaDataModel->customer(), metaDataModel->constructor(), metaDataModel->object(),
+        metaDataModel->serviceDate(), metaDataModel->serviceRepresentative(), metaDataModel->project());
+}
+
+void Configurator::saveReportMetaDataToUnits(QString customer, QString constructor, QString object, QString serviceDate,
+    QString serviceRepresentative, QString project)
+{
+    if (!device) {
+        return;
+    }
+    const QVariantMap map { { QStringLiteral("proN"), project }, { QStringLiteral("cust"), customer },
+        { QStringLiteral("const"), constructor }, { QStringLiteral("obj"), object },
+        { QStringLiteral("date"), serviceDate }, { QStringLiteral("repres"), serviceRepresentative } };
+    const QByteArray data = JsonInterpreter::fromVariantMap(map);
+    const char count = getCanIdsCount();
+    if (count > 1) {
+        for (char canId = 1; canId <= count; ++canId) {
+            device->saveReportMetaData(data, canId, count);
+        }
+    } else {
+        device->saveReportMetaData(data, 0, 0);
+    }
+}
+
+void Configurator::startVksReport()
+{
+    emit updateControlUnitStatus(31, MetaModule::REPORT_STARTED);
+    const QString path
+        = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) + QStringLiteral("/Report.pdf");
+    ModuleManager* modules = ModuleManager::instance();
+    if (!modules || !device) {
+        return;
+    }
+    modules->stopLiveData();
+    printManager = new PrintManager(path, metaDataModel, true);
+    printManager->setParent(this);
+    connect(printManager, &PrintManager::newStatusMessage, this, &Configurator::newStatusMessage, directUnique);
+    connect(printManager, &PrintManager::finished, this, &Configurator::onReportFinished, directUnique);
+    reportLiveData.clear();
+    emit newStatusMessage(QCoreApplication::translate("Configurator", "#GetLiveDatas"));
+    device->getAllLiveData(getCurrentConfigurations(31));
+}
+
+void Configurator::onReceivedAllLiveData(QHash<char, QVariantMap> liveDatas, char canId, bool isLastOne)
+{
+    reportLiveData[canId] = liveDatas;
+    if (isLastOne && printManager) {
+        printManager->createReport(getCurrentConfigurations(31), reportLiveData);
+    }
+}
+
+// ---- assembly instructions -------------------------------------------------------------------------------------
+
+QString Configurator::assemblyInstructionsFile(
+    const QString& folder, const QString& prefix, const QString& language, const QString& fallbackLanguage)
+{
+    // The setting is outside input: anything but one of the six codes would let it name another file.
+    if (instructionLanguages.contains(language)) {
+        const QString path = folder + prefix + language + QStringLiteral(".pdf");
+        if (QFileInfo::exists(path)) {
+            return path;
+        }
+    }
+    return folder + prefix + fallbackLanguage + QStringLiteral(".pdf");
+}
+
+void Configurator::openAssemblyInstructions()
+{
+    const QString language = userLanguage();
+    const QString prefix = QStringLiteral("MOI_KLV5200Plus_");
+    emit newStatusMessage(QCoreApplication::translate("Configurator", "#OpenAssemblyInstructions") + QStringLiteral(" ")
+        + prefix + language + QStringLiteral(".pdf"));
+    const QString folder
+        = QCoreApplication::applicationDirPath() + QStringLiteral("/Assembly_Instructions/KLV5200plus/");
+    QDesktopServices::openUrl(
+        QUrl::fromLocalFile(assemblyInstructionsFile(folder, prefix, language, QStringLiteral("EN"))));
+}
+
+void Configurator::openKnxAssemblyInstructions()
+{
+    const QString language = userLanguage();
+    const QString prefix = QStringLiteral("MOI_ETS_PDB_TQ5_KLV5200Plus_");
+    emit newStatusMessage(QCoreApplication::translate("Configurator", "#OpenAssemblyInstructions") + QStringLiteral(" ")
+        + prefix + language + QStringLiteral(".pdf"));
+    const QString folder = QCoreApplication::applicationDirPath() + QStringLiteral("/Assembly_Instructions/KNX/");
+    QDesktopServices::openUrl(
+        QUrl::fromLocalFile(assemblyInstructionsFile(folder, prefix, language, QStringLiteral("DE"))));
+}

@@ -1,0 +1,100 @@
+// The views' commands of the report, the assembly instructions and the settings stored on the units. Commands that
+// change a unit need a connected unit and are refused while it is locked by a password that was not entered.
+#include "plugin/UiEventDispatcher.h"
+
+#include "base/TvEvents.h"
+#include "plugin/Configurator.h"
+#include "plugin/UiEventValues.h"
+
+using E = TvEvents::UiEvents;
+using namespace UiEventValues;
+
+bool UiEventDispatcher::dispatchReport(int tvEvent, const QVariant& value)
+{
+    Configurator* c = configurator;
+    switch (tvEvent) {
+    case E::USER_PRESSED_CREATE_PDF_REPORT: {
+        const QVariantList list = value.toList();
+        emit c->newStatusMessage(status("#StartCreatingPDF"));
+        emit c->updateControlUnitStatus(31, MetaModule::REPORT_STARTED);
+        c->startReport(list.value(0).toString(), list.value(1).toBool());
+        return true;
+    }
+    case E::USER_PRESSED_VKS_CREATE_PDF_REPORT:
+        c->startVksReport();
+        return true;
+    case E::USER_PRESSED_OPEN_ASSEMBLY_INSTRUCTIONS:
+        c->openAssemblyInstructions();
+        return true;
+    case E::USER_PRESSED_OPEN_KNX_ASSEMBLY_INSTRUCTIONS:
+        c->openKnxAssemblyInstructions();
+        return true;
+    default:
+        return false;
+    }
+}
+
+bool UiEventDispatcher::dispatchSettings(int tvEvent, const QVariant& value)
+{
+    Configurator* c = configurator;
+    QVariantList list;
+    switch (tvEvent) {
+    case E::SET_PASSWORD:
+        if (strictList(tvEvent, value, 2, list) && connected() && !refusedWhileLocked(tvEvent)) {
+            c->setPassword(list.at(0).toString(), list.at(1).toInt());
+        }
+        return true;
+    case E::DELETE_PASSWORD:
+        if (scalar(tvEvent, value) && connected() && !refusedWhileLocked(tvEvent)) {
+            c->deletePasswords(value.toInt());
+        }
+        return true;
+    case E::USER_PRESSED_SAVE_WIFI_SETTINGS:
+        if (strictList(tvEvent, value, 4, list) && connected() && !refusedWhileLocked(tvEvent)) {
+            c->saveWifiSettings(list.at(0).toString(), list.at(1).toString(), list.at(2).toInt(), list.at(3).toInt());
+        }
+        return true;
+    case E::CHANGE_WIFI_SETTINGS:
+        if (strictList(tvEvent, value, 2, list) && connected() && !refusedWhileLocked(tvEvent)) {
+            c->changeVksWifiSettings(list.at(0).toString(), list.at(1).toInt());
+        }
+        return true;
+    case E::USER_PRESSED_SYNCH_SYSTEM_TIME:
+        if (connected() && !refusedWhileLocked(tvEvent)) {
+            list = value.toList();
+            c->synchronizeSystemTime(list.value(0).toInt(), list.value(1).toBool());
+        }
+        return true;
+    case E::USER_PRESSED_GET_SYSTEM_TIME:
+        if (scalar(tvEvent, value) && connected()) {
+            c->device->requestSystemTime(static_cast<char>(value.toInt()));
+        }
+        return true;
+    case E::USER_PRESSED_SAVE_MAINTENANCE:
+        if (strictList(tvEvent, value, 3, list) && connected() && !refusedWhileLocked(tvEvent)) {
+            c->saveMaintenance(list.at(0).toInt(), list.at(1).toBool(), list.at(2).toDate());
+        }
+        return true;
+    case E::USER_PRESSED_READ_LOG:
+        if (scalar(tvEvent, value)) {
+            c->readLog(value.toInt());
+        }
+        return true;
+    case E::USER_PRESSED_EXPORT_LOG:
+        list = value.toList();
+        c->exportLog(list.value(0).toString(), list.value(1).toString());
+        return true;
+    case E::USER_PRESSED_DELETE_LOG:
+        if (scalar(tvEvent, value) && connected() && !refusedWhileLocked(tvEvent)) {
+            c->deleteLog(value.toInt());
+        }
+        return true;
+    case E::USER_PRESSED_FORMAT:
+        if (connected() && !refusedWhileLocked(tvEvent)) {
+            c->formatFileSystem();
+        }
+        return true;
+    default:
+        return false;
+    }
+}

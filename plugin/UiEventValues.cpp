@@ -1,0 +1,57 @@
+#include "plugin/UiEventValues.h"
+
+#include <QCoreApplication>
+#include <QDebug>
+#include <QUrl>
+
+namespace UiEventValues {
+
+QString status(const char* key)
+{
+    return QCoreApplication::translate("Configurator", key);
+}
+
+void refuse(int tvEvent, const char* why)
+{
+    qWarning() << "ui event" << tvEvent << "refused:" << why;
+}
+
+bool isList(const QVariant& value)
+{
+    return value.userType() == QMetaType::QVariantList || value.userType() == QMetaType::QStringList;
+}
+
+bool strictList(int tvEvent, const QVariant& value, int size, QVariantList& list)
+{
+    if (!isList(value)) {
+        refuse(tvEvent, "value is no list");
+        return false;
+    }
+    list = value.toList();
+    if (list.size() < size) {
+        refuse(tvEvent, "list too short");
+        return false;
+    }
+    return true;
+}
+
+bool scalar(int tvEvent, const QVariant& value)
+{
+    if (!value.isValid() || isList(value) || value.userType() == QMetaType::QVariantMap) {
+        refuse(tvEvent, "value is no single value");
+        return false;
+    }
+    return true;
+}
+
+bool fileUrl(int tvEvent, const QVariant& value, QString& url)
+{
+    if (!scalar(tvEvent, value) || value.toString().isEmpty() || QUrl(value.toString()).toLocalFile().isEmpty()) {
+        refuse(tvEvent, "no file url");
+        return false;
+    }
+    url = value.toString();
+    return true;
+}
+
+} // namespace UiEventValues

@@ -1,0 +1,102 @@
+import QtQuick 2.12
+import QtQuick.Controls 2.12
+import TvEvents 1.0
+
+// The unit's clock: shown as the unit reported it and moved on locally; the button sets it to the PC's time.
+TvFoldingBox {
+    id: box
+
+    property int canCount: 0
+    // The time of day shown; the date stays as the unit reported it.
+    property date shownTime: new Date()
+
+    function twoDigits(value) {
+        return value < 10 ? "0" + value : "" + value
+    }
+
+    function showTime(time) {
+        shownTime = time
+        timeLabel.text = "%1.%2.%3   %4:%5:%6".arg(twoDigits(time.getDate())).arg(twoDigits(time.getMonth() + 1))
+                .arg(time.getFullYear()).arg(twoDigits(time.getHours())).arg(twoDigits(time.getMinutes()))
+                .arg(twoDigits(time.getSeconds()))
+    }
+
+    function synchronize() {
+        showTime(new Date())
+        if (plugin) {
+            plugin.uiEventHappened(UiEvents.USER_PRESSED_SYNCH_SYSTEM_TIME, [canCount, summerTimeToggle.checked])
+        }
+    }
+
+    function updateSystemTime(timeList) {
+        var day = Number(timeList[0])
+        var month = Number(timeList[1])
+        var time = new Date(2000 + Number(timeList[2]), month - 1, day, Number(timeList[3]), Number(timeList[4]),
+                            Number(timeList[5]))
+        var valid = timeList.length >= 6 && day !== 0 && month !== 0 && !isNaN(time.getTime())
+                && time.getDate() === day && time.getMonth() === month - 1
+        summerTimeToggle.checked = timeList.length > 7 && Boolean(timeList[7])
+        if (valid) {
+            showTime(time)
+        } else {
+            synchronize()
+        }
+        ticker.restart()
+    }
+
+    function enableSystemTimeInputs(enable) {
+        summerTimeToggle.enabled = enable
+    }
+
+    function getSystemDateTime() {
+        return timeLabel.text
+    }
+
+    function isSummerTimeUsed() {
+        return summerTimeToggle.checked
+    }
+
+    objectName: "systemTimeFoldingBox"
+    name: qsTr("#DateAndTime")
+    boxImage: "qrc:/Images/icons/foldingbox/calendar.png"
+
+    Timer {
+        id: ticker
+        interval: 3000
+        repeat: true
+        onTriggered: {
+            var moved = new Date(box.shownTime.getTime() + 3000)
+            var shown = new Date(box.shownTime.getTime())
+            shown.setHours(moved.getHours(), moved.getMinutes(), moved.getSeconds())
+            box.showTime(shown)
+        }
+    }
+
+    Row {
+        width: parent.width
+        spacing: margin.four
+        TvLabel {
+            id: timeLabel
+            objectName: "systemTimeLabel"
+            anchors.verticalCenter: parent.verticalCenter
+            width: parent.width - syncButton.width - margin.four
+            font.pixelSize: fonts.ten_pt
+        }
+        TvImageButton {
+            id: syncButton
+            objectName: "systemTimeSyncButton"
+            width: sizes.clickableSize
+            height: sizes.clickableSize
+            source: "qrc:/Images/icons/button/check_updates.png"
+            onClicked: box.synchronize()
+        }
+    }
+    TvToggleButton {
+        id: summerTimeToggle
+        objectName: "summerTimeToggle"
+        label: qsTr("#UseSummerTime?")
+        ToolTip.visible: hovered
+        ToolTip.text: qsTr("#HINT_MM_CONSIDER_ENERGY_SAVING_TIME")
+        ToolTip.delay: sizes.full * 3
+    }
+}

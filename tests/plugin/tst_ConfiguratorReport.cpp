@@ -1,0 +1,278 @@
+// The report started from the views against a simulated installation of three units read over TCP: the cover texts
+// stored on every unit, the live data collected, the PDF drawn at the last unit's answer; the report of a virtual
+// unit and of the commissioning tool; the assembly instructions opened through the desktop services.
+#include "ConfiguratorTestRig.h"
+
+#include "base/AppConstants.h"
+#include "base/TvEvents.h"
+#include "report/MetaDataModel.h"
+#include "report/PrintManager.h"
+
+#include <QDesktopServices>
+#include <QProcess>
+#include <QSettings>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+
+using namespace ConfiguratorTestRig;
+
+namespace {
+
+QList<MetaModule::Status> statuses(const QSignalSpy& spy)
+{
+    QList<MetaModule::Status> result;
+    for (const QList<QVariant>& s : spy) {
+        result << s.at(1).value<MetaModule::Status>();
+    }
+    return result;
+}
+
+QStringList texts(const QSignalSpy& spy)
+{
+    QStringList result;
+    for (const QList<QVariant>& s : spy) {
+        result << s.at(0).toString();
+    }
+    return result;
+}
+
+// CAN ids of the file writes of name, in order.
+QList<int> writesOf(const SimControlUnit& unit, const QByteArray& name)
+{
+    QList<int> canIds;
+    for (const QByteArray& request : unit.receivedRequests()) {
+        if (request.startsWith("\x29\x3F") && request.contains(name)) {
+            canIds << int(request.at(2));
+        }
+    }
+    return canIds;
+}
+
+int liveDataRequests(const SimControlUnit& unit)
+{
+    int count = 0;
+    for (const QByteArray& request : unit.receivedRequests()) {
+        count += request.startsWith("\x29\x1E") ? 1 : 0;
+    }
+    return count;
+}
+
+QString pdfText(const QString& path)
+{
+    QProcess process;
+    process.start(QStringLiteral("pdftotext"), { QStringLiteral("-layout"), path, QStringLiteral("-") });
+    if (!process.waitForFinished(60000) || process.exitCode() != 0) {
+        return QString();
+    }
+    return QString::fromUtf8(process.readAllStandardOutput());
+}
+
+} // namespace
+
+// Receives what the program hands to the desktop's viewer.
+class UrlRecorder : public QObject
+{
+    Q_OBJECT
+public:
+    QList<QUrl> urls;
+public slots:
+    void open(const QUrl& url) { urls << url; }
+};
+
+class tst_ConfiguratorReport : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase()
+    {
+        QStandardPaths::setTestModeEnabled(true);
+        qRegisterMetaType<MetaModule::Status>();
+        QVERIFY(mDir.isValid());
+        mRig = std::make_unique<Rig>();
+        mRig->simulateInstallation(3);
+        QVERIFY(mRig->findUnit());
+        QVERIFY(mRig->load());
+        mPlugin = mRig->configurator.get();
+        QDesktopServices::setUrlHandler(QStringLiteral("file"), &mViewer, "open");
+    }
+
+    void cleanupTestCase()
+    {
+        QDesktopServices::unsetUrlHandler(QStringLiteral("file"));
+        mRig.reset();
+    }
+
+    void cleanup() { QTRY_VERIFY_WITH_TIMEOUT(!mPlugin->getDevice()->isBusy(), chainTimeoutMs); }
+
+    void reportOfThreeUnits()
+    {
+        MetaDataModel* cover = mPlugin->getMetaDataModel();
+        cover->setProject(QStringLiteral("Harbour Tower"));
+        mRig->unit.clearRecords();
+        const QString path = mDir.filePath(QStringLiteral("reports/three.pdf"));
+        QDir().mkpath(mDir.filePath(QStringLiteral("reports")));
+        const QString url = QUrl::fromLocalFile(path).toString();
+        QSignalSpy messages(mPlugin, &Configurator::newStatusMessage);
+        QSignalSpy status(mPlugin, &Configurator::updateControlUnitStatus);
+        mPlugin->uiEventHappened(TvEvents::USER_PRESSED_CREATE_PDF_REPORT, QVariantList { url, false });
+        QCOMPARE(texts(messages).value(0), QStringLiteral("#StartCreatingPDF"));
+        QCOMPARE(statuses(status).value(0), MetaModule::REPORT_STARTED);
+        QTRY_VERIFY_WITH_TIMEOUT(statuses(status).contains(MetaModule::REPORT_FINISHED), chainTimeoutMs * 2);
+        QVERIFY(!statuses(status).contains(MetaModule::REPORT_FAILED));
+        QVERIFY(texts(messages).contains(QStringLiteral("#GetLiveDatas")));
+        QVERIFY(texts(messages).contains(QStringLiteral("#EndCreatingPDF")));
+
+        // The same cover texts on each unit, written once each; only the project is filled in.
+        QCOMPARE(writesOf(mRig->unit, "repMeta.txt"), (QList<int> { 1, 2, 3 }));
+        const QByteArray expected(
+            "{\"const\":\"\",\"cust\":\"\",\"date\":\"\",\"obj\":\"\",\"proN\":\"Harbour Tower\",\"repres\":\"\"}");
+        for (int canId : { 1, 2, 3 }) {
+            QCOMPARE(mRig->unit.file(canId, QStringLiteral("repMeta.txt")), expected);
+        }
+        // Every module of the three units was asked for its live values before the report was drawn.
+        int modules = 0;
+        for (int canId : { 1, 2, 3 }) {
+            modules += ModuleManager::instance()->getModules(char(canId)).size();
+        }
+        QVERIFY(liveDataRequests(mRig->unit) >= modules - 3);
+
+        QVERIFY(QFile::exists(path));
+        QVERIFY(pdfText(path).contains(QStringLiteral("Harbour Tower")));
+        QCOMPARE(QSettings().value(QStringLiteral("editor/lastFilePath")).toString(),
+            QUrl::fromLocalFile(mDir.filePath(QStringLiteral("reports"))).toString() + QLatin1Char('/'));
+        QCOMPARE(mPlugin->getPrintManager()->getFilePath(), path);
+    }
+
+    // The cover texts come back from the first unit into the form's model.
+    void coverTextsReadBack()
+    {
+        MetaDataModel* cover = mPlugin->getMetaDataModel();
+        mRig->unit.setFile(1, QStringLiteral("repMeta.txt"),
+            "{\"const\":\"Builder\",\"cust\":\"Port Authority\",\"date\":\"2026-03-14\",\"obj\":\"Pier "
+            "4\",\"proN\":\"Harbour Tower\",\"repres\":\"J. Doe\"}");
+        cover->setProject(QString());
+        cover->setCustomer(QString());
+        mPlugin->getReportMetaData();
+        QTRY_COMPARE_WITH_TIMEOUT(cover->project(), QStringLiteral("Harbour Tower"), chainTimeoutMs);
+        QCOMPARE(cover->customer(), QStringLiteral("Port Authority"));
+        QCOMPARE(cover->constructor(), QStringLiteral("Builder"));
+        QCOMPARE(cover->object(), QStringLiteral("Pier 4"));
+        QCOMPARE(cover->serviceDate(), QStringLiteral("2026-03-14"));
+        QCOMPARE(cover->serviceRepresentative(), QStringLiteral("J. Doe"));
+    }
+
+    // A virtual unit has nothing stored and nothing live: the report is drawn at once. A place that is no local
+    // file ends the report as failed.
+    void reportWithoutUnitData_data()
+    {
+        QTest::addColumn<QString>("url");
+        QTest::addColumn<bool>("ok");
+        QTest::newRow("local file") << QUrl::fromLocalFile(mDir.filePath(QStringLiteral("virtual.pdf"))).toString()
+                                    << true;
+        QTest::newRow("no local file") << QStringLiteral("virtual.pdf") << false;
+    }
+
+    void reportWithoutUnitData()
+    {
+        QFETCH(QString, url);
+        QFETCH(bool, ok);
+        mRig->unit.clearRecords();
+        QSignalSpy messages(mPlugin, &Configurator::newStatusMessage);
+        QSignalSpy status(mPlugin, &Configurator::updateControlUnitStatus);
+        mPlugin->uiEventHappened(TvEvents::USER_PRESSED_CREATE_PDF_REPORT, QVariantList { url, true });
+        const MetaModule::Status end = ok ? MetaModule::REPORT_FINISHED : MetaModule::REPORT_FAILED;
+        QTRY_VERIFY_WITH_TIMEOUT(statuses(status).contains(end), chainTimeoutMs);
+        QVERIFY(texts(messages).contains(ok ? QStringLiteral("#EndCreatingPDF") : QStringLiteral("#ErrorCreatingPDF")));
+        QTest::qWait(300);
+        QVERIFY(writesOf(mRig->unit, "repMeta.txt").isEmpty());
+        QCOMPARE(liveDataRequests(mRig->unit), 0);
+        if (ok) {
+            QVERIFY(QFile::exists(QUrl(url).toLocalFile()));
+        }
+    }
+
+    // The commissioning tool's report goes to the generic data folder, with live data and no cover texts on the
+    // units.
+    void commissioningToolReport()
+    {
+        const QString path
+            = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) + QStringLiteral("/Report.pdf");
+        QDir().mkpath(QFileInfo(path).path());
+        QFile::remove(path);
+        mRig->unit.clearRecords();
+        QSignalSpy status(mPlugin, &Configurator::updateControlUnitStatus);
+        mPlugin->uiEventHappened(TvEvents::USER_PRESSED_VKS_CREATE_PDF_REPORT, QVariant());
+        QCOMPARE(statuses(status).value(0), MetaModule::REPORT_STARTED);
+        QTRY_VERIFY_WITH_TIMEOUT(statuses(status).contains(MetaModule::REPORT_FINISHED), chainTimeoutMs * 2);
+        QVERIFY(QFile::exists(path));
+        QVERIFY(writesOf(mRig->unit, "repMeta.txt").isEmpty());
+        QVERIFY(liveDataRequests(mRig->unit) > 0);
+        QFile::remove(path);
+    }
+
+    // The user's language names the file only when it is one of the six and its file is there.
+    void assemblyInstructionsFile_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QStringList>("present");
+        QTest::addColumn<QString>("expected");
+        const QStringList both { "MOI_KLV5200Plus_EN.pdf", "MOI_KLV5200Plus_DE.pdf" };
+        QTest::newRow("language present") << "DE" << both << "MOI_KLV5200Plus_DE.pdf";
+        QTest::newRow("language missing") << "PL" << both << "MOI_KLV5200Plus_EN.pdf";
+        QTest::newRow("fallback missing too") << "PL" << QStringList() << "MOI_KLV5200Plus_EN.pdf";
+        QTest::newRow("no language") << "" << both << "MOI_KLV5200Plus_EN.pdf";
+        QTest::newRow("not one of the six")
+            << "de" << QStringList { "MOI_KLV5200Plus_de.pdf" } << "MOI_KLV5200Plus_EN.pdf";
+        QTest::newRow("a path") << "../../secret/x" << QStringList() << "MOI_KLV5200Plus_EN.pdf";
+    }
+
+    void assemblyInstructionsFile()
+    {
+        QFETCH(QString, language);
+        QFETCH(QStringList, present);
+        QFETCH(QString, expected);
+        QTemporaryDir folder;
+        for (const QString& name : present) {
+            QFile file(folder.filePath(name));
+            QVERIFY(file.open(QIODevice::WriteOnly));
+        }
+        const QString base = folder.path() + QLatin1Char('/');
+        QCOMPARE(Configurator::assemblyInstructionsFile(base, "MOI_KLV5200Plus_", language, "EN"), base + expected);
+    }
+
+    // The events open the fallbacks beside the program (none are shipped with the tests) as local file URLs.
+    void assemblyInstructionsOpened_data()
+    {
+        QTest::addColumn<int>("event");
+        QTest::addColumn<QString>("file");
+        QTest::newRow("control unit") << int(TvEvents::USER_PRESSED_OPEN_ASSEMBLY_INSTRUCTIONS)
+                                      << "/Assembly_Instructions/KLV5200plus/MOI_KLV5200Plus_EN.pdf";
+        QTest::newRow("KNX") << int(TvEvents::USER_PRESSED_OPEN_KNX_ASSEMBLY_INSTRUCTIONS)
+                             << "/Assembly_Instructions/KNX/MOI_ETS_PDB_TQ5_KLV5200Plus_DE.pdf";
+    }
+
+    void assemblyInstructionsOpened()
+    {
+        QFETCH(int, event);
+        QFETCH(QString, file);
+        QSettings(AppConstants::settingsOrganization, AppConstants::applicationName)
+            .setValue(QStringLiteral("translator/language"), QStringLiteral("PL"));
+        mViewer.urls.clear();
+        QSignalSpy messages(mPlugin, &Configurator::newStatusMessage);
+        mPlugin->uiEventHappened(event, QVariant());
+        QCOMPARE(mViewer.urls.size(), 1);
+        QCOMPARE(mViewer.urls.first(), QUrl::fromLocalFile(QCoreApplication::applicationDirPath() + file));
+        QVERIFY(texts(messages).value(0).startsWith(QStringLiteral("#OpenAssemblyInstructions MOI_")));
+        QVERIFY(texts(messages).value(0).endsWith(QStringLiteral("_PL.pdf")));
+    }
+
+private:
+    std::unique_ptr<Rig> mRig;
+    Configurator* mPlugin = nullptr;
+    QTemporaryDir mDir;
+    UrlRecorder mViewer;
+};
+
+QTEST_MAIN(tst_ConfiguratorReport)
+#include "tst_ConfiguratorReport.moc"

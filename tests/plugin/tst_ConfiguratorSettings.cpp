@@ -1,0 +1,508 @@
+// The settings the views change on the units, end to end against the simulated installation read over TCP (units
+// 1 and 2): password, Wi-Fi, clock, maintenance date, event log and format, and what is refused on the way.
+#include "ConfiguratorTestRig.h"
+#include "SimLogCapture.h"
+
+#include "base/Clock.h"
+#include "base/FileManager.h"
+#include "base/TvEvents.h"
+
+#include <QCryptographicHash>
+#include <QDirIterator>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+
+using namespace ConfiguratorTestRig;
+
+namespace {
+
+QList<MetaModule::Status> statuses(const QSignalSpy& spy)
+{
+    QList<MetaModule::Status> result;
+    for (const QList<QVariant>& s : spy) {
+        result << s.at(1).value<MetaModule::Status>();
+    }
+    return result;
+}
+
+QStringList texts(const QSignalSpy& spy)
+{
+    QStringList result;
+    for (const QList<QVariant>& s : spy) {
+        result << s.at(0).toString();
+    }
+    return result;
+}
+
+// The digest the units store: Keccak-512 of the bytes the hexadecimal digits spell, as lower-case hex.
+QByteArray digestOf(const QByteArray& hexDigits)
+{
+    return QCryptographicHash::hash(QByteArray::fromHex(hexDigits), QCryptographicHash::Keccak_512).toHex();
+}
+
+QByteArray be32(quint32 value)
+{
+    QByteArray bytes;
+    for (int shift = 24; shift >= 0; shift -= 8) {
+        bytes.append(char((value >> shift) & 0xFF));
+    }
+    return bytes;
+}
+
+int requestsStartingWith(const SimControlUnit& unit, const QByteArray& head)
+{
+    int count = 0;
+    for (const QByteArray& request : unit.receivedRequests()) {
+        count += request.startsWith(head) ? 1 : 0;
+    }
+    return count;
+}
+
+} // namespace
+
+class tst_ConfiguratorSettings : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase()
+    {
+        QStandardPaths::setTestModeEnabled(true);
+        qRegisterMetaType<MetaModule::Status>();
+        QVERIFY(mDir.isValid());
+        mRig = std::make_unique<Rig>();
+        mRig->simulateInstallation();
+        QVERIFY(mRig->findUnit());
+        QVERIFY(mRig->load());
+        mPlugin = mRig->configurator.get();
+    }
+
+    void cleanupTestCase()
+    {
+        Clock::setSource({});
+        mRig.reset();
+    }
+
+    void cleanup()
+    {
+        QTRY_VERIFY_WITH_TIMEOUT(!mPlugin->getDevice()->isBusy(), chainTimeoutMs);
+        // A secured unit stays unlocked for the next case: the same tool entered its password.
+        mPlugin->checkPassword(QStringLiteral("c0ffee42"));
+    }
+
+    // The password goes to unit 0 for a count of 0 or 1 (the connected unit), to units 1 .. n for a count n.
+    void setPassword_data()
+    {
+        QTest::addColumn<int>("count");
+        QTest::addColumn<QList<int>>("written");
+        QTest::newRow("installation of two") << 2 << QList<int> { 1, 2 };
+        QTest::newRow("count 1 is the single unit") << 1 << QList<int> { 0 };
+        QTest::newRow("count 0 is the single unit") << 0 << QList<int> { 0 };
+    }
+
+    void setPassword()
+    {
+        QFETCH(int, count);
+        QFETCH(QList<int>, written);
+        for (int canId : { 1, 2 }) {
+            mRig->unit.setFile(canId, QStringLiteral("passwd.txt"), QByteArray());
+        }
+        mRig->unit.clearRecords();
+        QSignalSpy messages(mPlugin, &Configurator::newStatusMessage);
+        QSignalSpy status(mPlugin, &Configurator::updateControlUnitStatus);
+        QSignalSpy done(mPlugin, &Configurator::passwordWritten);
+        mPlugin->uiEventHappened(TvEvents::SET_PASSWORD, QVariantList { QStringLiteral("c0ffee42"), count });
+        QVERIFY(done.wait(chainTimeoutMs));
+        QCOMPARE(done.at(0).at(0).toBool(), true);
+        QCOMPARE(texts(messages).value(0), QStringLiteral("#SavePassword"));
+        QCOMPARE(statuses(status), (QList<MetaModule::Status> { MetaModule::SAVING, MetaModule::PASSWORD_SAVED }));
+        QList<int> writtenTo;
+        for (const QByteArray& request : mRig->unit.receivedRequests()) {
+            if (request.startsWith("\x29\x3F") && request.contains("passwd.txt")) {
+                writtenTo << int(request.at(2));
+            }
+        }
+        QCOMPARE(writtenTo, written);
+        // Count 0 addresses the connected unit, which is unit 1 here.
+        QCOMPARE(mRig->unit.file(1, QStringLiteral("passwd.txt")), digestOf("c0ffee42"));
+        QCOMPARE(mRig->unit.file(2, QStringLiteral("passwd.txt")).isEmpty(), count < 2);
+        QVERIFY(mPlugin->getPasswordSecured().value(written.first()));
+    }
+
+    // Texts whose digest would be that of no bytes at all never reach a unit.
+    void passwordRefused_data()
+    {
+        QTest::addColumn<QString>("password");
+        QTest::newRow("two empty fields") << QString();
+        QTest::newRow("letters beyond f") << QStringLiteral("ghijkl");
+        QTest::newRow("mixed with other characters") << QStringLiteral("12ab!x");
+        QTest::newRow("odd number of digits") << QStringLiteral("abc");
+    }
+
+    void passwordRefused()
+    {
+        QFETCH(QString, password);
+        mRig->unit.clearRecords();
+        QSignalSpy messages(mPlugin, &Configurator::newStatusMessage);
+        QSignalSpy status(mPlugin, &Configurator::updateControlUnitStatus);
+        QSignalSpy done(mPlugin, &Configurator::passwordWritten);
+        mPlugin->uiEventHappened(TvEvents::SET_PASSWORD, QVariantList { password, 2 });
+        QCOMPARE(done.size(), 1);
+        QCOMPARE(done.at(0).at(0).toBool(), false);
+        QCOMPARE(texts(messages), QStringList { QStringLiteral("#PasswordMustBeHexadecimal") });
+        QVERIFY(statuses(status).isEmpty());
+        QTest::qWait(200);
+        QCOMPARE(requestsStartingWith(mRig->unit, "\x29\x3F"), 0);
+    }
+
+    // The password counts as deleted only when every unit confirmed it.
+    void deletePassword_data()
+    {
+        QTest::addColumn<bool>("onBothUnits");
+        QTest::addColumn<bool>("deleted");
+        QTest::newRow("both units confirm") << true << true;
+        QTest::newRow("unit 2 had none to delete") << false << false;
+    }
+
+    void deletePassword()
+    {
+        QFETCH(bool, onBothUnits);
+        QFETCH(bool, deleted);
+        const QByteArray digest = digestOf("c0ffee42");
+        mRig->unit.setFile(1, QStringLiteral("passwd.txt"), digest);
+        mRig->unit.setFile(2, QStringLiteral("passwd.txt"), digest);
+        if (!onBothUnits) {
+            QVERIFY(mRig->unit.hasFile(2, QStringLiteral("passwd.txt")));
+            removeFile(2, QStringLiteral("passwd.txt"));
+        }
+        mPlugin->onPasswordReady(1, QString::fromLatin1(digest), false);
+        mPlugin->checkPassword(QStringLiteral("c0ffee42"));
+        QSignalSpy messages(mPlugin, &Configurator::newStatusMessage);
+        QSignalSpy status(mPlugin, &Configurator::updateControlUnitStatus);
+        QSignalSpy done(mPlugin, &Configurator::fileDeleted);
+        mPlugin->uiEventHappened(TvEvents::DELETE_PASSWORD, 2);
+        QVERIFY(done.wait(chainTimeoutMs));
+        QCOMPARE(done.at(0).at(0).toString(), QStringLiteral("passwd.txt"));
+        QCOMPARE(done.at(0).at(1).toBool(), deleted);
+        QVERIFY(!mRig->unit.hasFile(1, QStringLiteral("passwd.txt")));
+        QCOMPARE(texts(messages).first(), QStringLiteral("#DeletePassword"));
+        QCOMPARE(texts(messages).last(),
+            deleted ? QStringLiteral("#PasswordDeleted") : QStringLiteral("#PasswordNotDeleted"));
+        QCOMPARE(statuses(status),
+            (QList<MetaModule::Status> {
+                MetaModule::SAVING, deleted ? MetaModule::PASSWORD_SAVED : MetaModule::SAVING_FAILED }));
+        QCOMPARE(mPlugin->getPasswordSecured().value(1), !deleted);
+        mPlugin->onFileDeleted(QStringLiteral("passwd.txt"), true);
+    }
+
+    // The connected unit gets the new address and count in its parameter file and restarts with them.
+    void canAddresses()
+    {
+        const SimUnit before = mRig->unit.unit(1);
+        QSignalSpy status(mPlugin, &Configurator::updateControlUnitStatus);
+        mRig->unit.clearRecords();
+        mPlugin->uiEventHappened(TvEvents::USER_PRESSED_SAVE_CAN_ADDRESSES, QVariantList { 2, 3 });
+        QCOMPARE(statuses(status).value(0), MetaModule::SAVING);
+        const auto parameters
+            = [this]() { return QJsonDocument::fromJson(mRig->unit.file(1, QStringLiteral("sc.jsn"))).object(); };
+        QTRY_VERIFY_WITH_TIMEOUT(parameters().value(QStringLiteral("canadr")).toInt() == 2, chainTimeoutMs);
+        QCOMPARE(parameters().value(QStringLiteral("canmcnt")).toInt(), 3);
+        QTRY_VERIFY_WITH_TIMEOUT(statuses(status).contains(MetaModule::SAVED), chainTimeoutMs);
+        QVERIFY(mRig->unit.unit(1).restarts > 0);
+        waitForReload();
+
+        // The installation as it was, read again, for the cases that follow.
+        mRig->unit.setUnit(before);
+        status.clear();
+        mPlugin->uiEventHappened(TvEvents::USER_PRESSED_LOAD_CONFIG_FROM_DEVICE, QVariant());
+        QTRY_VERIFY_WITH_TIMEOUT(statuses(status).contains(MetaModule::LOADED), chainTimeoutMs);
+        waitForReload();
+    }
+
+    // The format empties the connected unit's files; they are put back for the cases that follow.
+    void format()
+    {
+        const SimUnit files = mRig->unit.unit(1);
+        QSignalSpy messages(mPlugin, &Configurator::newStatusMessage);
+        QSignalSpy status(mPlugin, &Configurator::updateControlUnitStatus);
+        const int before = mRig->unit.formatCount();
+        mPlugin->uiEventHappened(TvEvents::USER_PRESSED_FORMAT, QVariant());
+        QTRY_VERIFY_WITH_TIMEOUT(statuses(status).contains(MetaModule::FORMATED), chainTimeoutMs);
+        QCOMPARE(statuses(status).value(0), MetaModule::FORMATTING);
+        QCOMPARE(texts(messages).value(0), QStringLiteral("#FormatFileSystem"));
+        QVERIFY(texts(messages).contains(QStringLiteral("#Format Finished")));
+        QCOMPARE(mRig->unit.formatCount(), before + 1);
+        QVERIFY(!mRig->unit.hasFile(1, QStringLiteral("meta.txt")));
+        waitForReload();
+
+        mRig->unit.setUnit(files);
+        status.clear();
+        mPlugin->uiEventHappened(TvEvents::USER_PRESSED_LOAD_CONFIG_FROM_DEVICE, QVariant());
+        QTRY_VERIFY_WITH_TIMEOUT(statuses(status).contains(MetaModule::LOADED), chainTimeoutMs);
+        waitForReload();
+    }
+
+    // "wificfg.jsn" as the unit reads it: compact JSON, keys in order, the access point's mode 1 (on) or 3 (off).
+    void wifiSettings_data()
+    {
+        QTest::addColumn<int>("event");
+        QTest::addColumn<QVariant>("value");
+        QTest::addColumn<int>("canId");
+        QTest::addColumn<QByteArray>("file");
+        QTest::newRow("access point off keeps what was entered")
+            << int(TvEvents::USER_PRESSED_SAVE_WIFI_SETTINGS)
+            << QVariant(QVariantList { QStringLiteral("Harbour#Key9"), QStringLiteral("Tower \"A\""), 3, 2 }) << 2
+            << QByteArray("{\"mode\":3,\"pwd\":\"Harbour#Key9\",\"security\":3,\"ssid\":\"Tower \\\"A\\\"\"}");
+        QTest::newRow("access point on")
+            << int(TvEvents::USER_PRESSED_SAVE_WIFI_SETTINGS)
+            << QVariant(QVariantList { QStringLiteral("12345678"), QStringLiteral("Hall"), 1, 1 }) << 1
+            << QByteArray("{\"mode\":1,\"pwd\":\"12345678\",\"security\":3,\"ssid\":\"Hall\"}");
+        QTest::newRow("commissioning tool names the unit")
+            << int(TvEvents::CHANGE_WIFI_SETTINGS) << QVariant(QVariantList { QStringLiteral("abcdefgh"), 2 }) << 2
+            << QByteArray("{\"mode\":1,\"pwd\":\"abcdefgh\",\"security\":3,\"ssid\":\"KLV5200+2\"}");
+    }
+
+    void wifiSettings()
+    {
+        QFETCH(int, event);
+        QFETCH(QVariant, value);
+        QFETCH(int, canId);
+        QFETCH(QByteArray, file);
+        mRig->unit.setFile(canId, QStringLiteral("wificfg.jsn"), QByteArray());
+        QSignalSpy status(mPlugin, &Configurator::updateControlUnitStatus);
+        QSignalSpy saved(mPlugin, &Configurator::wifiSettingsSaved);
+        mPlugin->uiEventHappened(event, value);
+        QVERIFY(saved.wait(chainTimeoutMs));
+        QCOMPARE(mRig->unit.file(canId, QStringLiteral("wificfg.jsn")), file);
+        if (event == TvEvents::USER_PRESSED_SAVE_WIFI_SETTINGS) {
+            QCOMPARE(statuses(status).value(0), MetaModule::SAVING);
+        }
+        waitForReload();
+    }
+
+    // The PC's time goes to every unit of the count; the unit's answer reaches the views as a list.
+    void systemTime()
+    {
+        Clock::setSource([]() { return QDateTime(QDate(2026, 3, 14), QTime(15, 9, 26)); });
+        QSignalSpy messages(mPlugin, &Configurator::newStatusMessage);
+        QSignalSpy status(mPlugin, &Configurator::updateControlUnitStatus);
+        QSignalSpy synchronized(mPlugin, &Configurator::updateControlUnitStatus);
+        mPlugin->uiEventHappened(TvEvents::USER_PRESSED_SYNCH_SYSTEM_TIME, QVariantList { 2, true });
+        QTRY_VERIFY_WITH_TIMEOUT(statuses(status).contains(MetaModule::TIME_SYNCHRONIZED), chainTimeoutMs);
+        QCOMPARE(statuses(status).value(0), MetaModule::SAVING);
+        QVERIFY(texts(messages).contains(QStringLiteral("#SynchronizeSystemTime")));
+        QVERIFY(texts(messages).contains(QStringLiteral("#SystemTimeSynchronized")));
+        // second, minute, hour, day, month, year - 2000, weekday 6 (Saturday) with the summer-time bit
+        const QByteArray expected("\x1A\x09\x0F\x0E\x03\x1A\x86", 7);
+        QCOMPARE(mRig->unit.unit(1).clock, expected);
+        QCOMPARE(mRig->unit.unit(2).clock, expected);
+        waitForReload();
+
+        QSignalSpy time(mPlugin, &Configurator::updateSystemTime);
+        mPlugin->uiEventHappened(TvEvents::USER_PRESSED_GET_SYSTEM_TIME, 2);
+        QVERIFY(time.wait(chainTimeoutMs));
+        const QVariantList list = time.at(0).at(0).toList();
+        QCOMPARE(int(time.at(0).at(1).value<char>()), 2);
+        QCOMPARE(list.mid(0, 6), (QVariantList { 14, 3, 26, 15, 9, 26 }));
+        QCOMPARE(list.value(7).toBool(), true);
+    }
+
+    void maintenance()
+    {
+        QSignalSpy messages(mPlugin, &Configurator::newStatusMessage);
+        QSignalSpy status(mPlugin, &Configurator::updateControlUnitStatus);
+        mPlugin->uiEventHappened(
+            TvEvents::USER_PRESSED_SAVE_MAINTENANCE, QVariantList { 0, true, QDate(2027, 5, 20).startOfDay() });
+        QTRY_VERIFY_WITH_TIMEOUT(texts(messages).contains(QStringLiteral("#MaintenanceSaved")), chainTimeoutMs);
+        QCOMPARE(statuses(status).value(0), MetaModule::SAVING);
+        QVERIFY(statuses(status).contains(MetaModule::SAVED));
+        // The connected unit (count 0) keeps the date: day 20, month 5, year 27.
+        QCOMPARE(mRig->unit.unit(1).maintenanceWord, (27u << 26) | (5u << 22) | (20u << 17));
+        waitForReload();
+    }
+
+    void eventLog()
+    {
+        // One record of 1 March 2025, 14:05:09: "power supply good".
+        const QByteArray record = be32(1690493257) + QByteArray("\x00\x15\x00", 3);
+        mRig->unit.setFile(2, QStringLiteral("log.bin"), record);
+        mRig->unit.setFile(2, QStringLiteral("log.txt"), "old text log");
+        QSignalSpy log(mPlugin, &Configurator::sendLog);
+        mPlugin->uiEventHappened(TvEvents::USER_PRESSED_READ_LOG, 2);
+        QVERIFY(log.wait(chainTimeoutMs));
+        const QString text = log.at(0).at(0).toString();
+        QVERIFY2(text.startsWith(QStringLiteral("01.03.2025 14:05:09 \r\n")), qPrintable(text));
+        QCOMPARE(log.at(0).at(1).toInt(), 2);
+
+        // Exported twice to the same file: the text stands there twice.
+        const QString url = QUrl::fromLocalFile(mDir.filePath(QStringLiteral("log.txt"))).toString();
+        QSignalSpy splash(mPlugin, &Configurator::disableSplash);
+        QSignalSpy messages(mPlugin, &Configurator::newStatusMessage);
+        mPlugin->uiEventHappened(TvEvents::USER_PRESSED_EXPORT_LOG, QVariantList { text, url });
+        mPlugin->uiEventHappened(TvEvents::USER_PRESSED_EXPORT_LOG, QVariantList { text, url });
+        QFile exported(mDir.filePath(QStringLiteral("log.txt")));
+        QVERIFY(exported.open(QIODevice::ReadOnly));
+        QCOMPARE(QString::fromUtf8(exported.readAll()), (text + "\n").repeated(2));
+        QCOMPARE(splash.size(), 2);
+        QCOMPARE(texts(messages), (QStringList { "#ExportLogFile", "#ExportLogFile" }));
+
+        // A file that cannot be opened is reported, and the splash is released all the same.
+        messages.clear();
+        const QString nowhere = QUrl::fromLocalFile(mDir.filePath(QStringLiteral("missing/folder/log.txt"))).toString();
+        mPlugin->uiEventHappened(TvEvents::USER_PRESSED_EXPORT_LOG, QVariantList { text, nowhere });
+        QCOMPARE(texts(messages), (QStringList { "#ExportLogFile", "#ExportLogFileFailed" }));
+        QCOMPARE(splash.size(), 3);
+
+        QSignalSpy deleted(mPlugin, &Configurator::fileDeleted);
+        messages.clear();
+        mPlugin->uiEventHappened(TvEvents::USER_PRESSED_DELETE_LOG, 2);
+        QVERIFY(deleted.wait(chainTimeoutMs));
+        QTRY_VERIFY(!mRig->unit.hasFile(2, QStringLiteral("log.txt")));
+        QVERIFY(!mRig->unit.hasFile(2, QStringLiteral("log.bin")));
+        QVERIFY(texts(messages).contains(QStringLiteral("#LogDeleted")));
+    }
+
+    // A unit secured by a password that was not entered takes none of the settings.
+    void refusedWhileLocked_data()
+    {
+        QTest::addColumn<int>("event");
+        QTest::addColumn<QVariant>("value");
+        QTest::newRow("set password") << int(TvEvents::SET_PASSWORD) << QVariant(QVariantList { "1a2b", 2 });
+        QTest::newRow("delete password") << int(TvEvents::DELETE_PASSWORD) << QVariant(2);
+        QTest::newRow("wifi") << int(TvEvents::USER_PRESSED_SAVE_WIFI_SETTINGS)
+                              << QVariant(QVariantList { "12345678", "Hall", 1, 1 });
+        QTest::newRow("commissioning wifi")
+            << int(TvEvents::CHANGE_WIFI_SETTINGS) << QVariant(QVariantList { "12345678", 1 });
+        QTest::newRow("system time") << int(TvEvents::USER_PRESSED_SYNCH_SYSTEM_TIME) << QVariant(QVariantList { 2 });
+        QTest::newRow("maintenance") << int(TvEvents::USER_PRESSED_SAVE_MAINTENANCE)
+                                     << QVariant(QVariantList { 0, false, 0 });
+        QTest::newRow("delete log") << int(TvEvents::USER_PRESSED_DELETE_LOG) << QVariant(1);
+        QTest::newRow("format") << int(TvEvents::USER_PRESSED_FORMAT) << QVariant();
+    }
+
+    void refusedWhileLocked()
+    {
+        QFETCH(int, event);
+        QFETCH(QVariant, value);
+        mPlugin->onPasswordReady(1, QString::fromLatin1(digestOf("1a2b")), false);
+        mPlugin->checkPassword(QStringLiteral("9999"));
+        mRig->unit.clearRecords();
+        QSignalSpy messages(mPlugin, &Configurator::newStatusMessage);
+        QSignalSpy status(mPlugin, &Configurator::updateControlUnitStatus);
+        mPlugin->uiEventHappened(event, value);
+        QVERIFY(statuses(status).isEmpty());
+        QCOMPARE(texts(messages), QStringList { QStringLiteral("#UnitLockedByPassword") });
+        QVERIFY(!mPlugin->getDevice()->isBusy());
+        QTest::qWait(200);
+        for (const QByteArray& request : mRig->unit.receivedRequests()) {
+            QVERIFY2(request.startsWith("\x07"), request.toHex().constData());
+        }
+        mPlugin->onFileDeleted(QStringLiteral("passwd.txt"), true);
+    }
+
+    // Neither the password, its digest nor the Wi-Fi key appears in the log, a status text or a saved file.
+    void secretsStayOnTheUnits()
+    {
+        SimLogCapture logs;
+        QSignalSpy messages(mPlugin, &Configurator::newStatusMessage);
+        QSignalSpy other(mPlugin, &Configurator::messageSend);
+        const QString password = QStringLiteral("5ec2e7a1");
+        const QString wifiKey = QStringLiteral("TopSecretWifi9");
+        QSignalSpy written(mPlugin, &Configurator::passwordWritten);
+        mPlugin->uiEventHappened(TvEvents::SET_PASSWORD, QVariantList { password, 2 });
+        QVERIFY(written.wait(chainTimeoutMs));
+        mPlugin->checkPassword(password);
+        QSignalSpy saved(mPlugin, &Configurator::wifiSettingsSaved);
+        mPlugin->uiEventHappened(
+            TvEvents::USER_PRESSED_SAVE_WIFI_SETTINGS, QVariantList { wifiKey, QStringLiteral("Hall"), 1, 1 });
+        QVERIFY(saved.wait(chainTimeoutMs));
+        waitForReload();
+        mPlugin->checkPassword(password);
+
+        const QString file = mDir.filePath(QStringLiteral("secrets.Q7"));
+        QSignalSpy status(mPlugin, &Configurator::updateControlUnitStatus);
+        mPlugin->uiEventHappened(TvEvents::USER_PRESSED_SAVE_CONFIGURATION_TO_FILE,
+            QVariantList { QUrl::fromLocalFile(file).toString(), false });
+        QTRY_VERIFY_WITH_TIMEOUT(statuses(status).contains(MetaModule::SAVING_TO_FILE_SUCCESS), chainTimeoutMs);
+
+        // A report of the same state, read back as text.
+        const QString report = mDir.filePath(QStringLiteral("secrets.pdf"));
+        status.clear();
+        mPlugin->uiEventHappened(
+            TvEvents::USER_PRESSED_CREATE_PDF_REPORT, QVariantList { QUrl::fromLocalFile(report).toString(), true });
+        QTRY_VERIFY_WITH_TIMEOUT(statuses(status).contains(MetaModule::REPORT_FINISHED), chainTimeoutMs);
+        QProcess pdftotext;
+        pdftotext.start(QStringLiteral("pdftotext"), { report, QStringLiteral("-") });
+        QVERIFY(pdftotext.waitForFinished(60000));
+        const QString reportText = QString::fromUtf8(pdftotext.readAllStandardOutput());
+        QVERIFY(!reportText.isEmpty());
+
+        const QByteArray digest = digestOf(password.toLatin1());
+        QStringList seen = logs.messages() + texts(messages) + texts(other) + QStringList { reportText };
+        for (const QString& secret : { password, wifiKey, QString::fromLatin1(digest) }) {
+            for (const QString& line : seen) {
+                QVERIFY2(!line.contains(secret, Qt::CaseInsensitive), qPrintable(line));
+            }
+        }
+        // The test's own folder, the automatic save's folder and the generic data folder of the reports.
+        QStringList filesWritten;
+        for (const QString& folder : { mDir.path(), FileManager::temporaryFilesFolder(),
+                 QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) }) {
+            QDirIterator files(folder, QDir::Files, QDirIterator::Subdirectories);
+            while (files.hasNext()) {
+                filesWritten << files.next();
+            }
+        }
+        int checked = 0;
+        for (const QString& path : filesWritten) {
+            QFile f(path);
+            QVERIFY(f.open(QIODevice::ReadOnly));
+            const QByteArray content = f.readAll();
+            for (const QByteArray& secret : { password.toUtf8(), wifiKey.toUtf8(), digest, digest.toUpper(),
+                     QByteArray::fromHex(digest), password.toUtf8().toBase64(), wifiKey.toUtf8().toBase64() }) {
+                QVERIFY2(!content.contains(secret), qPrintable(f.fileName()));
+            }
+            for (const QString& secret : { password, wifiKey }) {
+                // Saved maps hold texts as UTF-16.
+                const QByteArray utf16(reinterpret_cast<const char*>(secret.utf16()), secret.size() * 2);
+                QByteArray bigEndian;
+                for (QChar c : secret) {
+                    bigEndian.append('\0').append(char(c.unicode()));
+                }
+                QVERIFY2(!content.contains(utf16) && !content.contains(bigEndian), qPrintable(f.fileName()));
+            }
+            ++checked;
+        }
+        QVERIFY(checked >= 1);
+        QVERIFY(QFile::exists(file));
+        for (int canId : { 1, 2 }) {
+            removeFile(canId, QStringLiteral("passwd.txt"));
+        }
+        mPlugin->onFileDeleted(QStringLiteral("passwd.txt"), true);
+    }
+
+private:
+    void removeFile(int canId, const QString& name)
+    {
+        SimUnit unit = mRig->unit.unit(canId);
+        unit.files.remove(name);
+        mRig->unit.setUnit(unit);
+    }
+
+    // A unit that restarted after a change is read again; the next case starts once that is done.
+    void waitForReload()
+    {
+        QTest::qWait(300);
+        QTRY_VERIFY_WITH_TIMEOUT(!mPlugin->getDevice()->isBusy(), chainTimeoutMs);
+    }
+
+    std::unique_ptr<Rig> mRig;
+    Configurator* mPlugin = nullptr;
+    QTemporaryDir mDir;
+};
+
+QTEST_MAIN(tst_ConfiguratorSettings)
+#include "tst_ConfiguratorSettings.moc"
