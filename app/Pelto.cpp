@@ -3,7 +3,6 @@
 #include <QDateTime>
 #include <QDebug>
 #include <QDir>
-#include <QJSValue>
 #include <QQmlContext>
 #include <QStandardPaths>
 
@@ -13,6 +12,7 @@
 #include "app/PluginFactory.h"
 #include "base/AppConstants.h"
 #include "base/IVirtualizablePlugin.h"
+#include "base/QmlValue.h"
 
 namespace {
 
@@ -154,9 +154,7 @@ void Pelto::uiEventHappened(int tvEvent, QVariant value)
         return;
     }
     // A JavaScript array from QML arrives wrapped; unwrapped it is a plain QVariantList.
-    if (value.userType() == qMetaTypeId<QJSValue>()) {
-        value = value.value<QJSValue>().toVariant();
-    }
+    value = QmlValue::plain(value);
     switch (tvEvent) {
     case TvEvents::USER_PRESSED_EXIT:
         exitPlugin(value);

@@ -9,6 +9,7 @@
 #include <QtQml>
 
 #include "base/FileManager.h"
+#include "base/QmlValue.h"
 #include "link/LinkTimings.h"
 #include "managers/ConfigurationCheckService.h"
 #include "managers/DataPointContainerController.h"
@@ -213,23 +214,8 @@ void Configurator::setIsSavingForDevicedRemoved(bool isSavingForRemoved)
 
 void Configurator::uiEventHappened(int tvEvent, QVariant value)
 {
-    // A list from QML may arrive as a script value, also inside a list; the dispatcher reads plain lists.
-    dispatcher.dispatch(tvEvent, plainValue(value));
-}
-
-QVariant Configurator::plainValue(const QVariant& value)
-{
-    if (value.userType() == qMetaTypeId<QJSValue>()) {
-        return plainValue(value.value<QJSValue>().toVariant());
-    }
-    if (value.userType() != QMetaType::QVariantList) {
-        return value;
-    }
-    QVariantList list = value.toList();
-    for (QVariant& element : list) {
-        element = plainValue(element);
-    }
-    return list;
+    // The views hand their lists over as JavaScript arrays; the dispatcher reads plain lists.
+    dispatcher.dispatch(tvEvent, QmlValue::plain(value));
 }
 
 // ---- properties ----------------------------------------------------------------------------------------------

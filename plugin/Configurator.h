@@ -173,7 +173,9 @@ signals:
     void cmParamsNotAvailable(char canId);
     void closeDialog();
     void changeCanIdsCountInUi(char canId, char givenCanIdsCount);
-    void updateGeneralInfo(QString type, QVariant status, int modId, StandardModuleModel::ModuleType modType);
+    // Carries the unit as well: module ids repeat on every unit, and a page shows the data of its own unit only.
+    void updateGeneralInfo(
+        QString type, QVariant status, int modId, StandardModuleModel::ModuleType modType, int canId);
     void disableCancel();
     void wifiSettingsSaved();
     void changeCanIdInUi(int newCanId, int oldCanId, int canIdsCount);
@@ -293,7 +295,6 @@ private:
     // The variant's own main view when it is part of the build; otherwise the full configurator's view, with a status
     // line that says the variant's view is missing.
     QString variantViewOrFrame(const QString& viewUrl);
-    static QVariant plainValue(const QVariant& value);
     void createDevice();
     void wireDevice();
     void replaceConnection(ControllerConnection::Replacement replacement);

@@ -90,7 +90,7 @@ void Configurator::getStoredLiveDataForViewLicenseView(int modId, int canId)
     }
     const QVariantMap stored = model->getStoredLiveData();
     for (auto it = stored.cbegin(); it != stored.cend(); ++it) {
-        emit updateGeneralInfo(it.key(), it.value(), modId, model->getType());
+        emit updateGeneralInfo(it.key(), it.value(), modId, model->getType(), canId);
     }
 }
 

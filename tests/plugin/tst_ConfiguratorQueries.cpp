@@ -194,6 +194,9 @@ private slots:
         QCOMPARE(spy.at(1).at(0).toString(), QStringLiteral("position"));
         QCOMPARE(spy.at(1).at(2).toInt(), 2);
         QCOMPARE(spy.at(1).at(3).value<StandardModuleModel::ModuleType>(), Type::DM);
+        // The unit travels with the data: module id 2 exists on unit 2 as well.
+        QCOMPARE(spy.at(0).at(4).toInt(), 1);
+        QCOMPARE(spy.at(1).at(4).toInt(), 1);
         spy.clear();
         mPlugin->getStoredLiveDataForViewLicenseView(5, 9);
         QCOMPARE(spy.size(), 0);

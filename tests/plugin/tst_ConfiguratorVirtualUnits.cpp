@@ -4,6 +4,8 @@
 
 #include "managers/ModuleController.h"
 
+#include <QJSEngine>
+
 using namespace ConfiguratorTestRig;
 
 namespace {
@@ -119,6 +121,18 @@ private slots:
             QCOMPARE(announced.first().at(3).toBool(), true);
             QCOMPARE(driveModules(lastNewId), units % 3);
         }
+    }
+
+    // The views hand their command values over as JavaScript arrays; the controller reads them as lists.
+    void unitFromTheViewsArray()
+    {
+        Configurator* plugin = freshPlugin();
+        QJSEngine engine;
+        const QJSValue value = engine.evaluate(QStringLiteral("[[66, 3, 22, 1, 1], false]"));
+        QVERIFY(value.isArray());
+        plugin->uiEventHappened(TvEvents::USER_PRESSED_CREATE_VIRTUAL_CONTROL_UNIT, QVariant::fromValue(value));
+        QTRY_COMPARE(unitIds(), QList<int>({ 0 }));
+        QCOMPARE(driveModules(0), 2);
     }
 
     void defaultGroupsOnRequest()

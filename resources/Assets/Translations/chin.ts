@@ -5856,4 +5856,894 @@ Please use a USB connection to update the firmware.</source>
         <translation>周日</translation>
     </message>
 </context>
+<context>
+    <name>CentralView</name>
+    <message>
+        <source>#Saving</source>
+        <translation>保存</translation>
+    </message>
+    <message>
+        <source>#Loading</source>
+        <translation>加载</translation>
+    </message>
+</context>
+<context>
+    <name>ConfigurationPage</name>
+    <message>
+        <source>#Control unit %1 of %2</source>
+        <translation>控制单元 %1 / %2</translation>
+    </message>
+    <message>
+        <source>#Connecting control unit %1 of %2</source>
+        <translation>正在连接控制单元 %1 / %2</translation>
+    </message>
+    <message>
+        <source>#Restoring factory settings</source>
+        <translation>正在恢复出厂设置</translation>
+    </message>
+    <message>
+        <source>#Connected to control unit %1 of %2</source>
+        <translation>已连接控制单元 %1 / %2</translation>
+    </message>
+    <message>
+        <source>#Load File</source>
+        <translation>正在加载文件</translation>
+    </message>
+    <message>
+        <source>#Load configuration</source>
+        <translation>正在加载配置</translation>
+    </message>
+    <message>
+        <source>#Import configuration from file</source>
+        <translation>正在从文件导入配置</translation>
+    </message>
+    <message>
+        <source>#The password is too short. It must be at least 8 characters long.</source>
+        <translation>密码过短。至少需要 8 个字符。</translation>
+    </message>
+    <message>
+        <source>#The password is too long. It must be at most 20 characters long.</source>
+        <translation>密码过长。最多为 20 个字符。</translation>
+    </message>
+    <message>
+        <source>#The passwords do not match.</source>
+        <translation>两次输入的密码不一致。</translation>
+    </message>
+    <message>
+        <source>#The loaded file has more control units than you selected. Please check the input.</source>
+        <translation>所加载的文件包含的控制单元多于所选数量。请检查输入。</translation>
+    </message>
+    <message>
+        <source>#The loaded file has less control units than you selected. If you continue you must select the right CAN-ID.</source>
+        <translation>所加载的文件包含的控制单元少于所选数量。如果继续，必须选择正确的 CAN ID。</translation>
+    </message>
+    <message>
+        <source>#Updating Firmware</source>
+        <translation>正在更新固件</translation>
+    </message>
+    <message>
+        <source>#Updated Firmware</source>
+        <translation>固件已更新</translation>
+    </message>
+    <message>
+        <source>#Restored factory settings</source>
+        <translation>已恢复出厂设置</translation>
+    </message>
+    <message>
+        <source>#Synchronizing system time</source>
+        <translation>正在同步系统时间</translation>
+    </message>
+    <message>
+        <source>#Synchronized system time</source>
+        <translation>系统时间已同步</translation>
+    </message>
+    <message>
+        <source>#This step did not finish. Please check the control unit and its connection, then go back and try again.</source>
+        <translation>此步骤未完成。请检查控制单元及其连接，然后返回重试。</translation>
+    </message>
+    <message>
+        <source>#Please configure the control unit</source>
+        <translation>请配置控制单元</translation>
+    </message>
+    <message>
+        <source>#CanId</source>
+        <translation>CAN ID</translation>
+    </message>
+    <message>
+        <source>#of</source>
+        <translation>/</translation>
+    </message>
+    <message>
+        <source>#PMECount</source>
+        <translation>电源扩展模块数</translation>
+    </message>
+    <message>
+        <source>#HINT_PM_PME_COUNT</source>
+        <translation>连接到电源模块的扩展模块数量。</translation>
+    </message>
+    <message>
+        <source>#BatteryChargeInAh</source>
+        <translation>电池容量 (Ah)</translation>
+    </message>
+    <message>
+        <source>#HINT_PM_BATTERY_TYPE</source>
+        <translation>连接到电源模块的电池容量。</translation>
+    </message>
+    <message>
+        <source>#WiFiPassword:</source>
+        <translation>Wi-Fi 密码：</translation>
+    </message>
+    <message>
+        <source>#Back</source>
+        <translation>返回</translation>
+    </message>
+    <message>
+        <source>#Next</source>
+        <translation>下一步</translation>
+    </message>
+</context>
+<context>
+    <name>DocumentationPage</name>
+    <message>
+        <source>#Creating report failed</source>
+        <translation>创建报告失败</translation>
+    </message>
+    <message>
+        <source>#Created PDF report</source>
+        <translation>PDF 报告已创建</translation>
+    </message>
+    <message>
+        <source>#Saving to file failed</source>
+        <translation>保存到文件失败</translation>
+    </message>
+    <message>
+        <source>#Control unit %1 of %2</source>
+        <translation>控制单元 %1 / %2</translation>
+    </message>
+    <message>
+        <source>#Creating PDF report</source>
+        <translation>正在创建 PDF 报告</translation>
+    </message>
+    <message>
+        <source>#Creating Q7 file</source>
+        <translation>正在创建 Q7 文件</translation>
+    </message>
+    <message>
+        <source>#Created Q7 file</source>
+        <translation>Q7 文件已创建</translation>
+    </message>
+    <message>
+        <source>#Take results</source>
+        <translation>保存结果</translation>
+    </message>
+    <message>
+        <source>#Go to Overview</source>
+        <translation>返回概览</translation>
+    </message>
+</context>
+<context>
+    <name>GeneralInfoPage</name>
+    <message>
+        <source>#What is the FA number? (optional)</source>
+        <translation>FA 编号是多少？（可选）</translation>
+    </message>
+    <message>
+        <source>#FaNumber</source>
+        <translation>FA 编号</translation>
+    </message>
+    <message>
+        <source>#How many control units should be configured?</source>
+        <translation>需要配置多少个控制单元？</translation>
+    </message>
+    <message>
+        <source>#Back</source>
+        <translation>返回</translation>
+    </message>
+    <message>
+        <source>#Next</source>
+        <translation>下一步</translation>
+    </message>
+</context>
+<context>
+    <name>LandingPage</name>
+    <message>
+        <source>#What do you want to do?</source>
+        <translation>您想做什么？</translation>
+    </message>
+    <message>
+        <source>#ConfigureStandardControlUnit</source>
+        <translation>配置标准控制单元</translation>
+    </message>
+    <message>
+        <source>#ConfigureControlUnitWithFile</source>
+        <translation>用文件配置控制单元</translation>
+    </message>
+    <message>
+        <source>#DocumentControlUnit</source>
+        <translation>记录控制单元</translation>
+    </message>
+</context>
+<context>
+    <name>ModulePage</name>
+    <message>
+        <source>#Control unit %1 of %2</source>
+        <translation>控制单元 %1 / %2</translation>
+    </message>
+    <message>
+        <source>#Construction of control unit %1 does not correspond to the construction from the loaded file.
+ Expected construction of the modules:</source>
+        <translation>控制单元 %1 的组成与所加载文件中的组成不一致。
+ 预期的模块组成：</translation>
+    </message>
+    <message>
+        <source>#Search again</source>
+        <translation>重新搜索</translation>
+    </message>
+</context>
+<context>
+    <name>SavingPage</name>
+    <message>
+        <source>#Saving control unit %1 of %2</source>
+        <translation>正在保存控制单元 %1 / %2</translation>
+    </message>
+    <message>
+        <source>#Saved control unit %1 of %2</source>
+        <translation>控制单元 %1 / %2 已保存</translation>
+    </message>
+    <message>
+        <source>#Please plug in the next control unit and then press &apos;next&apos;</source>
+        <translation>请连接下一个控制单元，然后按“下一步”</translation>
+    </message>
+    <message>
+        <source>#Only control units with CAN-ID 0 of 0 can be found.</source>
+        <translation>只能找到 CAN ID 为 0 / 0 的控制单元。</translation>
+    </message>
+    <message>
+        <source>#Go to Overview</source>
+        <translation>返回概览</translation>
+    </message>
+    <message>
+        <source>#Next</source>
+        <translation>下一步</translation>
+    </message>
+    <message>
+        <source>#Document configuration</source>
+        <translation>记录配置</translation>
+    </message>
+    <message>
+        <source>#Back</source>
+        <translation>返回</translation>
+    </message>
+</context>
+<context>
+    <name>ControlUnitOverview</name>
+    <message>
+        <source>#ControlUnit</source>
+        <translation>控制单元</translation>
+    </message>
+</context>
+<context>
+    <name>DriveModuleGeneralInfo</name>
+    <message>
+        <source>#ControlVoltage</source>
+        <translation>控制电压</translation>
+    </message>
+    <message>
+        <source>#WiringState</source>
+        <translation>接线状态</translation>
+    </message>
+    <message>
+        <source>#BlockContact1</source>
+        <translation>闭锁触点 1</translation>
+    </message>
+    <message>
+        <source>#BlockContact2</source>
+        <translation>闭锁触点 2</translation>
+    </message>
+    <message>
+        <source>#DriveLineMonitoring</source>
+        <translation>线路监控</translation>
+    </message>
+    <message>
+        <source>#StateSwitch</source>
+        <translation>开关状态</translation>
+    </message>
+    <message>
+        <source>#StateDriveLine</source>
+        <translation>驱动线路状态</translation>
+    </message>
+    <message>
+        <source>#NumberOfCycles</source>
+        <translation>循环次数</translation>
+    </message>
+</context>
+<context>
+    <name>GeneralInfo</name>
+    <message>
+        <source>#Inputs</source>
+        <translation>输入</translation>
+    </message>
+    <message>
+        <source>#VentSwitches</source>
+        <translation>通风开关</translation>
+    </message>
+    <message>
+        <source>#VentSwitchOpen</source>
+        <translation>通风开关开</translation>
+    </message>
+    <message>
+        <source>#VentSwitchClose</source>
+        <translation>通风开关关</translation>
+    </message>
+    <message>
+        <source>#F/W-Update</source>
+        <translation>固件更新</translation>
+    </message>
+    <message>
+        <source>#installedFwVersion:</source>
+        <translation>已安装固件版本</translation>
+    </message>
+    <message>
+        <source>#installedFwDate:</source>
+        <translation>已安装固件日期</translation>
+    </message>
+    <message>
+        <source>#availableFwVersion:</source>
+        <translation>可用固件版本</translation>
+    </message>
+    <message>
+        <source>#availableFwDate:</source>
+        <translation>可用固件日期</translation>
+    </message>
+    <message>
+        <source>#The firmware update did not finish. Please check the connection and try again.</source>
+        <translation>固件更新未完成。请检查连接后重试。</translation>
+    </message>
+    <message>
+        <source>#FirmwareUpdate</source>
+        <translation>固件更新</translation>
+    </message>
+</context>
+<context>
+    <name>IntelligentDriveModuleGeneralInfo</name>
+    <message>
+        <source>#ControlVoltage</source>
+        <translation>控制电压</translation>
+    </message>
+    <message>
+        <source>#WiringsState</source>
+        <translation>接线状态</translation>
+    </message>
+    <message>
+        <source>#VentSwitch</source>
+        <translation>通风开关</translation>
+    </message>
+    <message>
+        <source>#SignalInput1</source>
+        <translation>信号输入 1</translation>
+    </message>
+    <message>
+        <source>#SignalInput2</source>
+        <translation>信号输入 2</translation>
+    </message>
+    <message>
+        <source>#AnalogInput1</source>
+        <translation>模拟输入 1</translation>
+    </message>
+    <message>
+        <source>#AnalogInput2</source>
+        <translation>模拟输入 2</translation>
+    </message>
+    <message>
+        <source>#DriveLine</source>
+        <translation>驱动线路</translation>
+    </message>
+    <message>
+        <source>#CurrentDriveLineState</source>
+        <translation>驱动线路当前状态</translation>
+    </message>
+    <message>
+        <source>#CurrentDriveLineVoltage</source>
+        <translation>驱动线路当前电压</translation>
+    </message>
+    <message>
+        <source>#S12Status</source>
+        <translation>S12 状态</translation>
+    </message>
+    <message>
+        <source>#State</source>
+        <translation>状态</translation>
+    </message>
+    <message>
+        <source>#Devices</source>
+        <translation>设备</translation>
+    </message>
+    <message>
+        <source>#Position</source>
+        <translation>位置</translation>
+    </message>
+</context>
+<context>
+    <name>KnxModuleGeneralInfo</name>
+    <message>
+        <source>#ControlVoltage</source>
+        <translation>控制电压</translation>
+    </message>
+    <message>
+        <source>#AnalogInput1</source>
+        <translation>模拟输入 1</translation>
+    </message>
+    <message>
+        <source>#AnalogInputTwo</source>
+        <translation>模拟输入 2</translation>
+    </message>
+    <message>
+        <source>#AnalogInputThree</source>
+        <translation>模拟输入 3</translation>
+    </message>
+    <message>
+        <source>#AnalogInputFour</source>
+        <translation>模拟输入 4</translation>
+    </message>
+    <message>
+        <source>#AnalogInputFive</source>
+        <translation>模拟输入 5</translation>
+    </message>
+    <message>
+        <source>#AnalogInputSix</source>
+        <translation>模拟输入 6</translation>
+    </message>
+    <message>
+        <source>#StateRelay1</source>
+        <translation>继电器 1 状态</translation>
+    </message>
+    <message>
+        <source>#StateRelay2</source>
+        <translation>继电器 2 状态</translation>
+    </message>
+    <message>
+        <source>#StateRelay3</source>
+        <translation>继电器 3 状态</translation>
+    </message>
+    <message>
+        <source>#CyclesRelay1</source>
+        <translation>继电器 1 动作次数</translation>
+    </message>
+    <message>
+        <source>#CyclesRelay2</source>
+        <translation>继电器 2 动作次数</translation>
+    </message>
+    <message>
+        <source>#CyclesRelay3</source>
+        <translation>继电器 3 动作次数</translation>
+    </message>
+</context>
+<context>
+    <name>PowerModuleGeneralInfo</name>
+    <message>
+        <source>#BatteryPM</source>
+        <translation>电池</translation>
+    </message>
+    <message>
+        <source>#PowerSupplyPM</source>
+        <translation>市电供电</translation>
+    </message>
+    <message>
+        <source>#VoltageBattery</source>
+        <translation>电池电压</translation>
+    </message>
+    <message>
+        <source>#VoltagePowerSupply</source>
+        <translation>供电电压</translation>
+    </message>
+    <message>
+        <source>#PowerBattery</source>
+        <translation>电池电流</translation>
+    </message>
+    <message>
+        <source>#BatteryCharge</source>
+        <translation>电池充电</translation>
+    </message>
+    <message>
+        <source>#BatteryShortCircuit</source>
+        <translation>电池短路</translation>
+    </message>
+    <message>
+        <source>#Fuses</source>
+        <translation>保险丝</translation>
+    </message>
+    <message>
+        <source>#Temperature</source>
+        <translation>温度</translation>
+    </message>
+    <message>
+        <source>#Ok</source>
+        <translation>正常</translation>
+    </message>
+    <message>
+        <source>#No</source>
+        <translation>否</translation>
+    </message>
+    <message>
+        <source>#ShortCircuit</source>
+        <translation>短路</translation>
+    </message>
+    <message>
+        <source>#Yes</source>
+        <translation>是</translation>
+    </message>
+    <message>
+        <source>#DeepDisc</source>
+        <translation>深度放电</translation>
+    </message>
+    <message>
+        <source>#Missing</source>
+        <translation>缺失</translation>
+    </message>
+    <message>
+        <source>#LoadManDefect</source>
+        <translation>充电管理故障</translation>
+    </message>
+    <message>
+        <source>#Error</source>
+        <translation>错误</translation>
+    </message>
+    <message>
+        <source>#MissingOrDefect</source>
+        <translation>缺失或损坏</translation>
+    </message>
+    <message>
+        <source>#F1 missing</source>
+        <translation>F1 缺失</translation>
+    </message>
+    <message>
+        <source>#F2 missing</source>
+        <translation>F2 缺失</translation>
+    </message>
+    <message>
+        <source>#F1+F2 missing</source>
+        <translation>F1 和 F2 缺失</translation>
+    </message>
+</context>
+<context>
+    <name>RelayModuleGeneralInfo</name>
+    <message>
+        <source>#ControlVoltage</source>
+        <translation>控制电压</translation>
+    </message>
+    <message>
+        <source>#StateRelay1</source>
+        <translation>继电器 1 状态</translation>
+    </message>
+    <message>
+        <source>#StateRelay2</source>
+        <translation>继电器 2 状态</translation>
+    </message>
+    <message>
+        <source>#StateRelay3</source>
+        <translation>继电器 3 状态</translation>
+    </message>
+    <message>
+        <source>#StateRelay4</source>
+        <translation>继电器 4 状态</translation>
+    </message>
+    <message>
+        <source>#StateRelay5</source>
+        <translation>继电器 5 状态</translation>
+    </message>
+    <message>
+        <source>#StateRelay6</source>
+        <translation>继电器 6 状态</translation>
+    </message>
+    <message>
+        <source>#CyclesRelay1</source>
+        <translation>继电器 1 动作次数</translation>
+    </message>
+    <message>
+        <source>#CyclesRelay2</source>
+        <translation>继电器 2 动作次数</translation>
+    </message>
+    <message>
+        <source>#CyclesRelay3</source>
+        <translation>继电器 3 动作次数</translation>
+    </message>
+    <message>
+        <source>#CyclesRelay4</source>
+        <translation>继电器 4 动作次数</translation>
+    </message>
+    <message>
+        <source>#CyclesRelay5</source>
+        <translation>继电器 5 动作次数</translation>
+    </message>
+    <message>
+        <source>#CyclesRelay6</source>
+        <translation>继电器 6 动作次数</translation>
+    </message>
+</context>
+<context>
+    <name>SensorModuleGeneralInfo</name>
+    <message>
+        <source>#ControlVoltage</source>
+        <translation>控制电压</translation>
+    </message>
+    <message>
+        <source>#VoltageEmergencyOpen</source>
+        <translation>紧急打开电压</translation>
+    </message>
+    <message>
+        <source>#VoltageSmokeDetectorOne</source>
+        <translation>烟雾探测线路 1 电压</translation>
+    </message>
+    <message>
+        <source>#VoltageSmokeDetectorTwo</source>
+        <translation>烟雾探测线路 2 电压</translation>
+    </message>
+    <message>
+        <source>#VoltageEmergencyClose</source>
+        <translation>紧急关闭电压</translation>
+    </message>
+    <message>
+        <source>#StateSwitches</source>
+        <translation>开关状态</translation>
+    </message>
+</context>
+<context>
+    <name>VentSwitchRow</name>
+    <message>
+        <source>#SelfSustain</source>
+        <translation>自保持</translation>
+    </message>
+    <message>
+        <source>#Deadman</source>
+        <translation>点动</translation>
+    </message>
+    <message>
+        <source>#ImpulseGenerator</source>
+        <translation>脉冲</translation>
+    </message>
+    <message>
+        <source>#StopWithSecondPress</source>
+        <translation>再次按下时停止</translation>
+    </message>
+</context>
+<context>
+    <name>WeatherModuleGeneralInfo</name>
+    <message>
+        <source>#Rain</source>
+        <translation>雨</translation>
+    </message>
+    <message>
+        <source>#WindSpeed</source>
+        <translation>风速</translation>
+    </message>
+    <message>
+        <source>#CurrentWindDirection</source>
+        <translation>当前风向</translation>
+    </message>
+    <message>
+        <source>#MainWindDirection</source>
+        <translation>主风向</translation>
+    </message>
+</context>
+<context>
+    <name>LiveModuleView</name>
+    <message>
+        <source>#Synchronize</source>
+        <translation>同步</translation>
+    </message>
+</context>
+<context>
+    <name>SuperModule</name>
+    <message>
+        <source>#BatteryOffDescription</source>
+        <translation>电池指示灯灭：未连接电池或电池已耗尽。</translation>
+    </message>
+    <message>
+        <source>#HINT_BATTERY_OFF</source>
+        <translation>检查电池连接，必要时更换电池。</translation>
+    </message>
+    <message>
+        <source>#bslowBatteryDescription</source>
+        <translation>电池指示灯慢闪：电池电量低。</translation>
+    </message>
+    <message>
+        <source>#bfastBatteryDescription</source>
+        <translation>电池指示灯快闪：电池正在充电。</translation>
+    </message>
+    <message>
+        <source>#FailureOnDescription</source>
+        <translation>故障指示灯亮：模块报告故障。</translation>
+    </message>
+    <message>
+        <source>#HINT_PM_FAILURE_ON</source>
+        <translation>检查市电供电、电池和保险丝。</translation>
+    </message>
+    <message>
+        <source>#HINT_CMSM_FAILURE_ON</source>
+        <translation>检查输入、烟雾探测器和手动报警按钮。</translation>
+    </message>
+    <message>
+        <source>#HINT_IACDMX_FAILURE_ON</source>
+        <translation>检查驱动线路、驱动器和线路监控。</translation>
+    </message>
+    <message>
+        <source>#HINT_RM6_FAILURE_ON</source>
+        <translation>检查继电器输出及其接线。</translation>
+    </message>
+    <message>
+        <source>#HINT_WM_FAILURE_ON</source>
+        <translation>检查气象传感器及其接线。</translation>
+    </message>
+    <message>
+        <source>#HINT_IMK_FAILURE_ON</source>
+        <translation>检查模块的 KNX 总线连接。</translation>
+    </message>
+    <message>
+        <source>#bslowDescriptionFailure</source>
+        <translation>故障指示灯慢闪：存在故障。</translation>
+    </message>
+    <message>
+        <source>#HINT_BSLOW_PM_FAILURE</source>
+        <translation>检查电池及其充电状态。</translation>
+    </message>
+    <message>
+        <source>#HINT_BSLOW_CMSM_FAILURE</source>
+        <translation>检查输入接线和线路终端。</translation>
+    </message>
+    <message>
+        <source>#bfastDescriptionFailure</source>
+        <translation>故障指示灯快闪：存在严重故障。</translation>
+    </message>
+    <message>
+        <source>#HINT_BFAST_PM_FAILURE</source>
+        <translation>检查电源模块的市电供电和保险丝。</translation>
+    </message>
+    <message>
+        <source>#HINT_BFAST_CMSM_FAILURE</source>
+        <translation>检查烟雾探测器线路和模块接线。</translation>
+    </message>
+    <message>
+        <source>#F0Description</source>
+        <translation>故障指示灯每 2 秒短闪一次 (F0)。</translation>
+    </message>
+    <message>
+        <source>#F1Description</source>
+        <translation>故障指示灯慢闪，间隔较长 (F1)。</translation>
+    </message>
+    <message>
+        <source>#F2Description</source>
+        <translation>故障指示灯闪 5 次后停顿 (F2)。</translation>
+    </message>
+    <message>
+        <source>#F3Description</source>
+        <translation>故障指示灯闪 3 次后停顿 (F3)。</translation>
+    </message>
+    <message>
+        <source>#F4Description</source>
+        <translation>故障指示灯闪 4 次后停顿 (F4)。</translation>
+    </message>
+    <message>
+        <source>#F5Description</source>
+        <translation>故障指示灯闪 1 次后停顿 (F5)。</translation>
+    </message>
+    <message>
+        <source>#F6Description</source>
+        <translation>故障指示灯闪 2 次后停顿 (F6)。</translation>
+    </message>
+    <message>
+        <source>#HINT_ERROR_CODE_F0</source>
+        <translation>控制模块一般故障；请重启控制单元。</translation>
+    </message>
+    <message>
+        <source>#HINT_ERROR_CODE_F1</source>
+        <translation>烟雾探测线路故障；请检查探测器和接线。</translation>
+    </message>
+    <message>
+        <source>#HINT_ERROR_CODE_F2</source>
+        <translation>手动报警按钮线路故障；请检查按钮和接线。</translation>
+    </message>
+    <message>
+        <source>#HINT_ERROR_CODE_F3</source>
+        <translation>驱动线路故障；请检查驱动器及其接线。</translation>
+    </message>
+    <message>
+        <source>#HINT_ERROR_CODE_F4</source>
+        <translation>供电故障；请检查市电和电池。</translation>
+    </message>
+    <message>
+        <source>#HINT_ERROR_CODE_F5</source>
+        <translation>模块总线通信故障；请检查总线接线。</translation>
+    </message>
+    <message>
+        <source>#HINT_ERROR_CODE_F6</source>
+        <translation>配置故障；请重新将配置载入控制单元。</translation>
+    </message>
+    <message>
+        <source>#AlarmOnDescription</source>
+        <translation>报警指示灯亮：已触发报警。</translation>
+    </message>
+    <message>
+        <source>#HINT_CMSM_ALARM_ON</source>
+        <translation>烟雾报警已激活；窗户打开排烟。</translation>
+    </message>
+    <message>
+        <source>#HINT_IACDMX_ALARM_ON</source>
+        <translation>驱动线路处于报警运行模式。</translation>
+    </message>
+    <message>
+        <source>#bslowDescriptionAlarm</source>
+        <translation>报警指示灯慢闪：报警等待复位。</translation>
+    </message>
+    <message>
+        <source>#HINT_BSLOW_CMSM_ALARM</source>
+        <translation>报警已触发，等待复位。</translation>
+    </message>
+    <message>
+        <source>#bfastDescriptionAlarm</source>
+        <translation>报警指示灯快闪：报警处于激活状态。</translation>
+    </message>
+    <message>
+        <source>#HINT_BFAST_CMSM_ALARM</source>
+        <translation>报警处于激活状态；请在控制单元上确认。</translation>
+    </message>
+    <message>
+        <source>#bfastOpenDescription</source>
+        <translation>打开指示灯快闪：驱动线路正在打开。</translation>
+    </message>
+    <message>
+        <source>#HINT_IACDMX_CMSM_OPEN</source>
+        <translation>驱动器正在打开。</translation>
+    </message>
+    <message>
+        <source>#bfastCloseDescription</source>
+        <translation>关闭指示灯快闪：驱动线路正在关闭。</translation>
+    </message>
+    <message>
+        <source>#HINT_IACDMX_CMSM_CLOSE</source>
+        <translation>驱动器正在关闭。</translation>
+    </message>
+    <message>
+        <source>#ProgOnDescription</source>
+        <translation>编程指示灯亮：可为模块分配地址。</translation>
+    </message>
+    <message>
+        <source>#HINT_IMK_PROG_ON</source>
+        <translation>模块处于 KNX 编程模式。</translation>
+    </message>
+    <message>
+        <source>#PowerSupplyOffDescription</source>
+        <translation>电源指示灯灭：无市电供电。</translation>
+    </message>
+    <message>
+        <source>#HINT_POWER_SUPPLY_OFF</source>
+        <translation>无市电供电；设备由电池供电运行。</translation>
+    </message>
+    <message>
+        <source>#bslowPowerSupplyDescription</source>
+        <translation>电源指示灯慢闪：供电电压低。</translation>
+    </message>
+    <message>
+        <source>#bfastPowerSupplyDescription</source>
+        <translation>电源指示灯快闪：市电供电故障。</translation>
+    </message>
+    <message>
+        <source>#HINT_BFAST_POWER_SUPPLY</source>
+        <translation>市电供电不稳定；请检查供电线路。</translation>
+    </message>
+</context>
+<context>
+    <name>ViewLicenseCentralView</name>
+    <message>
+        <source>#The used connection doesn&apos;t support a firmware update.
+
+                                    Please use a USB connection to update the firmware.</source>
+        <translation>当前连接不支持固件更新。
+
+                                    请使用 USB 连接进行固件更新。</translation>
+    </message>
+    <message>
+        <source>#GeneralInformations of %1</source>
+        <translation>%1 的基本信息</translation>
+    </message>
+</context>
 </TS>

@@ -5856,4 +5856,894 @@ Bitte verwenden Sie eine USB-Verbindung, um die Firmware zu aktualisieren.</tran
         <translation>So</translation>
     </message>
 </context>
+<context>
+    <name>CentralView</name>
+    <message>
+        <source>#Saving</source>
+        <translation>Speichern</translation>
+    </message>
+    <message>
+        <source>#Loading</source>
+        <translation>Laden</translation>
+    </message>
+</context>
+<context>
+    <name>ConfigurationPage</name>
+    <message>
+        <source>#Control unit %1 of %2</source>
+        <translation>Steuerzentrale %1 von %2</translation>
+    </message>
+    <message>
+        <source>#Connecting control unit %1 of %2</source>
+        <translation>Verbinde Steuerzentrale %1 von %2</translation>
+    </message>
+    <message>
+        <source>#Restoring factory settings</source>
+        <translation>Stelle Werkseinstellungen wieder her</translation>
+    </message>
+    <message>
+        <source>#Connected to control unit %1 of %2</source>
+        <translation>Mit Steuerzentrale %1 von %2 verbunden</translation>
+    </message>
+    <message>
+        <source>#Load File</source>
+        <translation>Lade Datei</translation>
+    </message>
+    <message>
+        <source>#Load configuration</source>
+        <translation>Lade Konfiguration</translation>
+    </message>
+    <message>
+        <source>#Import configuration from file</source>
+        <translation>Importiere Konfiguration aus Datei</translation>
+    </message>
+    <message>
+        <source>#The password is too short. It must be at least 8 characters long.</source>
+        <translation>Das Passwort ist zu kurz. Es muss mindestens 8 Zeichen lang sein.</translation>
+    </message>
+    <message>
+        <source>#The password is too long. It must be at most 20 characters long.</source>
+        <translation>Das Passwort ist zu lang. Es darf höchstens 20 Zeichen lang sein.</translation>
+    </message>
+    <message>
+        <source>#The passwords do not match.</source>
+        <translation>Die Passwörter stimmen nicht überein.</translation>
+    </message>
+    <message>
+        <source>#The loaded file has more control units than you selected. Please check the input.</source>
+        <translation>Die geladene Datei enthält mehr Steuerzentralen als ausgewählt. Bitte die Eingabe prüfen.</translation>
+    </message>
+    <message>
+        <source>#The loaded file has less control units than you selected. If you continue you must select the right CAN-ID.</source>
+        <translation>Die geladene Datei enthält weniger Steuerzentralen als ausgewählt. Wenn Sie fortfahren, müssen Sie die richtige CAN-ID wählen.</translation>
+    </message>
+    <message>
+        <source>#Updating Firmware</source>
+        <translation>Aktualisiere Firmware</translation>
+    </message>
+    <message>
+        <source>#Updated Firmware</source>
+        <translation>Firmware aktualisiert</translation>
+    </message>
+    <message>
+        <source>#Restored factory settings</source>
+        <translation>Werkseinstellungen wiederhergestellt</translation>
+    </message>
+    <message>
+        <source>#Synchronizing system time</source>
+        <translation>Synchronisiere Systemzeit</translation>
+    </message>
+    <message>
+        <source>#Synchronized system time</source>
+        <translation>Systemzeit synchronisiert</translation>
+    </message>
+    <message>
+        <source>#This step did not finish. Please check the control unit and its connection, then go back and try again.</source>
+        <translation>Dieser Schritt wurde nicht abgeschlossen. Bitte Steuerzentrale und Verbindung prüfen, dann zurückgehen und erneut versuchen.</translation>
+    </message>
+    <message>
+        <source>#Please configure the control unit</source>
+        <translation>Bitte konfigurieren Sie die Steuerzentrale</translation>
+    </message>
+    <message>
+        <source>#CanId</source>
+        <translation>CAN-ID</translation>
+    </message>
+    <message>
+        <source>#of</source>
+        <translation>von</translation>
+    </message>
+    <message>
+        <source>#PMECount</source>
+        <translation>Netzteilerweiterungen</translation>
+    </message>
+    <message>
+        <source>#HINT_PM_PME_COUNT</source>
+        <translation>Die Anzahl der am Netzteilmodul angeschlossenen Erweiterungen.</translation>
+    </message>
+    <message>
+        <source>#BatteryChargeInAh</source>
+        <translation>Akkukapazität in Ah</translation>
+    </message>
+    <message>
+        <source>#HINT_PM_BATTERY_TYPE</source>
+        <translation>Die Kapazität der am Netzteilmodul angeschlossenen Akkus.</translation>
+    </message>
+    <message>
+        <source>#WiFiPassword:</source>
+        <translation>WLAN-Passwort:</translation>
+    </message>
+    <message>
+        <source>#Back</source>
+        <translation>Zurück</translation>
+    </message>
+    <message>
+        <source>#Next</source>
+        <translation>Weiter</translation>
+    </message>
+</context>
+<context>
+    <name>DocumentationPage</name>
+    <message>
+        <source>#Creating report failed</source>
+        <translation>Erstellen des Berichts fehlgeschlagen</translation>
+    </message>
+    <message>
+        <source>#Created PDF report</source>
+        <translation>PDF-Bericht erstellt</translation>
+    </message>
+    <message>
+        <source>#Saving to file failed</source>
+        <translation>Speichern in Datei fehlgeschlagen</translation>
+    </message>
+    <message>
+        <source>#Control unit %1 of %2</source>
+        <translation>Steuerzentrale %1 von %2</translation>
+    </message>
+    <message>
+        <source>#Creating PDF report</source>
+        <translation>Erstelle PDF-Bericht</translation>
+    </message>
+    <message>
+        <source>#Creating Q7 file</source>
+        <translation>Erstelle Q7-Datei</translation>
+    </message>
+    <message>
+        <source>#Created Q7 file</source>
+        <translation>Q7-Datei erstellt</translation>
+    </message>
+    <message>
+        <source>#Take results</source>
+        <translation>Ergebnisse übernehmen</translation>
+    </message>
+    <message>
+        <source>#Go to Overview</source>
+        <translation>Zur Übersicht</translation>
+    </message>
+</context>
+<context>
+    <name>GeneralInfoPage</name>
+    <message>
+        <source>#What is the FA number? (optional)</source>
+        <translation>Wie lautet die FA-Nummer? (optional)</translation>
+    </message>
+    <message>
+        <source>#FaNumber</source>
+        <translation>FA-Nummer</translation>
+    </message>
+    <message>
+        <source>#How many control units should be configured?</source>
+        <translation>Wie viele Steuerzentralen sollen konfiguriert werden?</translation>
+    </message>
+    <message>
+        <source>#Back</source>
+        <translation>Zurück</translation>
+    </message>
+    <message>
+        <source>#Next</source>
+        <translation>Weiter</translation>
+    </message>
+</context>
+<context>
+    <name>LandingPage</name>
+    <message>
+        <source>#What do you want to do?</source>
+        <translation>Was möchten Sie tun?</translation>
+    </message>
+    <message>
+        <source>#ConfigureStandardControlUnit</source>
+        <translation>Standard-Steuerzentrale konfigurieren</translation>
+    </message>
+    <message>
+        <source>#ConfigureControlUnitWithFile</source>
+        <translation>Steuerzentrale mit Datei konfigurieren</translation>
+    </message>
+    <message>
+        <source>#DocumentControlUnit</source>
+        <translation>Steuerzentrale dokumentieren</translation>
+    </message>
+</context>
+<context>
+    <name>ModulePage</name>
+    <message>
+        <source>#Control unit %1 of %2</source>
+        <translation>Steuerzentrale %1 von %2</translation>
+    </message>
+    <message>
+        <source>#Construction of control unit %1 does not correspond to the construction from the loaded file.
+ Expected construction of the modules:</source>
+        <translation>Der Aufbau der Steuerzentrale %1 entspricht nicht dem Aufbau aus der geladenen Datei.
+ Erwarteter Aufbau der Module:</translation>
+    </message>
+    <message>
+        <source>#Search again</source>
+        <translation>Erneut suchen</translation>
+    </message>
+</context>
+<context>
+    <name>SavingPage</name>
+    <message>
+        <source>#Saving control unit %1 of %2</source>
+        <translation>Speichere Steuerzentrale %1 von %2</translation>
+    </message>
+    <message>
+        <source>#Saved control unit %1 of %2</source>
+        <translation>Steuerzentrale %1 von %2 gespeichert</translation>
+    </message>
+    <message>
+        <source>#Please plug in the next control unit and then press &apos;next&apos;</source>
+        <translation>Bitte die nächste Steuerzentrale anschließen und dann &apos;Weiter&apos; drücken</translation>
+    </message>
+    <message>
+        <source>#Only control units with CAN-ID 0 of 0 can be found.</source>
+        <translation>Es können nur Steuerzentralen mit CAN-ID 0 von 0 gefunden werden.</translation>
+    </message>
+    <message>
+        <source>#Go to Overview</source>
+        <translation>Zur Übersicht</translation>
+    </message>
+    <message>
+        <source>#Next</source>
+        <translation>Weiter</translation>
+    </message>
+    <message>
+        <source>#Document configuration</source>
+        <translation>Konfiguration dokumentieren</translation>
+    </message>
+    <message>
+        <source>#Back</source>
+        <translation>Zurück</translation>
+    </message>
+</context>
+<context>
+    <name>ControlUnitOverview</name>
+    <message>
+        <source>#ControlUnit</source>
+        <translation>Steuerzentrale</translation>
+    </message>
+</context>
+<context>
+    <name>DriveModuleGeneralInfo</name>
+    <message>
+        <source>#ControlVoltage</source>
+        <translation>Steuerspannung</translation>
+    </message>
+    <message>
+        <source>#WiringState</source>
+        <translation>Verdrahtungszustand</translation>
+    </message>
+    <message>
+        <source>#BlockContact1</source>
+        <translation>Sperrkontakt 1</translation>
+    </message>
+    <message>
+        <source>#BlockContact2</source>
+        <translation>Sperrkontakt 2</translation>
+    </message>
+    <message>
+        <source>#DriveLineMonitoring</source>
+        <translation>Linienüberwachung</translation>
+    </message>
+    <message>
+        <source>#StateSwitch</source>
+        <translation>Zustand Taster</translation>
+    </message>
+    <message>
+        <source>#StateDriveLine</source>
+        <translation>Zustand der Antriebslinie</translation>
+    </message>
+    <message>
+        <source>#NumberOfCycles</source>
+        <translation>Anzahl Fahrten</translation>
+    </message>
+</context>
+<context>
+    <name>GeneralInfo</name>
+    <message>
+        <source>#Inputs</source>
+        <translation>Eingänge</translation>
+    </message>
+    <message>
+        <source>#VentSwitches</source>
+        <translation>Lüftungstaster</translation>
+    </message>
+    <message>
+        <source>#VentSwitchOpen</source>
+        <translation>Lüftungstaster Auf</translation>
+    </message>
+    <message>
+        <source>#VentSwitchClose</source>
+        <translation>Lüftungstaster Zu</translation>
+    </message>
+    <message>
+        <source>#F/W-Update</source>
+        <translation>Firmware-Update</translation>
+    </message>
+    <message>
+        <source>#installedFwVersion:</source>
+        <translation>Installierte Firmware-Version</translation>
+    </message>
+    <message>
+        <source>#installedFwDate:</source>
+        <translation>Datum der installierten Firmware</translation>
+    </message>
+    <message>
+        <source>#availableFwVersion:</source>
+        <translation>Verfügbare Firmware-Version</translation>
+    </message>
+    <message>
+        <source>#availableFwDate:</source>
+        <translation>Datum der verfügbaren Firmware</translation>
+    </message>
+    <message>
+        <source>#The firmware update did not finish. Please check the connection and try again.</source>
+        <translation>Das Firmware-Update wurde nicht abgeschlossen. Bitte die Verbindung prüfen und erneut versuchen.</translation>
+    </message>
+    <message>
+        <source>#FirmwareUpdate</source>
+        <translation>Firmware-Update</translation>
+    </message>
+</context>
+<context>
+    <name>IntelligentDriveModuleGeneralInfo</name>
+    <message>
+        <source>#ControlVoltage</source>
+        <translation>Steuerspannung</translation>
+    </message>
+    <message>
+        <source>#WiringsState</source>
+        <translation>Verdrahtungszustand</translation>
+    </message>
+    <message>
+        <source>#VentSwitch</source>
+        <translation>Lüftungstaster</translation>
+    </message>
+    <message>
+        <source>#SignalInput1</source>
+        <translation>Signaleingang 1</translation>
+    </message>
+    <message>
+        <source>#SignalInput2</source>
+        <translation>Signaleingang 2</translation>
+    </message>
+    <message>
+        <source>#AnalogInput1</source>
+        <translation>Analogeingang 1</translation>
+    </message>
+    <message>
+        <source>#AnalogInput2</source>
+        <translation>Analogeingang 2</translation>
+    </message>
+    <message>
+        <source>#DriveLine</source>
+        <translation>Antriebslinie</translation>
+    </message>
+    <message>
+        <source>#CurrentDriveLineState</source>
+        <translation>Aktueller Zustand der Antriebslinie</translation>
+    </message>
+    <message>
+        <source>#CurrentDriveLineVoltage</source>
+        <translation>Aktuelle Spannung der Antriebslinie</translation>
+    </message>
+    <message>
+        <source>#S12Status</source>
+        <translation>S12-Status</translation>
+    </message>
+    <message>
+        <source>#State</source>
+        <translation>Zustand</translation>
+    </message>
+    <message>
+        <source>#Devices</source>
+        <translation>Geräte</translation>
+    </message>
+    <message>
+        <source>#Position</source>
+        <translation>Position</translation>
+    </message>
+</context>
+<context>
+    <name>KnxModuleGeneralInfo</name>
+    <message>
+        <source>#ControlVoltage</source>
+        <translation>Steuerspannung</translation>
+    </message>
+    <message>
+        <source>#AnalogInput1</source>
+        <translation>Analogeingang 1</translation>
+    </message>
+    <message>
+        <source>#AnalogInputTwo</source>
+        <translation>Analogeingang 2</translation>
+    </message>
+    <message>
+        <source>#AnalogInputThree</source>
+        <translation>Analogeingang 3</translation>
+    </message>
+    <message>
+        <source>#AnalogInputFour</source>
+        <translation>Analogeingang 4</translation>
+    </message>
+    <message>
+        <source>#AnalogInputFive</source>
+        <translation>Analogeingang 5</translation>
+    </message>
+    <message>
+        <source>#AnalogInputSix</source>
+        <translation>Analogeingang 6</translation>
+    </message>
+    <message>
+        <source>#StateRelay1</source>
+        <translation>Zustand Relais 1</translation>
+    </message>
+    <message>
+        <source>#StateRelay2</source>
+        <translation>Zustand Relais 2</translation>
+    </message>
+    <message>
+        <source>#StateRelay3</source>
+        <translation>Zustand Relais 3</translation>
+    </message>
+    <message>
+        <source>#CyclesRelay1</source>
+        <translation>Schaltspiele Relais 1</translation>
+    </message>
+    <message>
+        <source>#CyclesRelay2</source>
+        <translation>Schaltspiele Relais 2</translation>
+    </message>
+    <message>
+        <source>#CyclesRelay3</source>
+        <translation>Schaltspiele Relais 3</translation>
+    </message>
+</context>
+<context>
+    <name>PowerModuleGeneralInfo</name>
+    <message>
+        <source>#BatteryPM</source>
+        <translation>Akku</translation>
+    </message>
+    <message>
+        <source>#PowerSupplyPM</source>
+        <translation>Netzversorgung</translation>
+    </message>
+    <message>
+        <source>#VoltageBattery</source>
+        <translation>Akkuspannung</translation>
+    </message>
+    <message>
+        <source>#VoltagePowerSupply</source>
+        <translation>Versorgungsspannung</translation>
+    </message>
+    <message>
+        <source>#PowerBattery</source>
+        <translation>Akkustrom</translation>
+    </message>
+    <message>
+        <source>#BatteryCharge</source>
+        <translation>Akkuladung</translation>
+    </message>
+    <message>
+        <source>#BatteryShortCircuit</source>
+        <translation>Akku-Kurzschluss</translation>
+    </message>
+    <message>
+        <source>#Fuses</source>
+        <translation>Sicherungen</translation>
+    </message>
+    <message>
+        <source>#Temperature</source>
+        <translation>Temperatur</translation>
+    </message>
+    <message>
+        <source>#Ok</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>#No</source>
+        <translation>Nein</translation>
+    </message>
+    <message>
+        <source>#ShortCircuit</source>
+        <translation>Kurzschluss</translation>
+    </message>
+    <message>
+        <source>#Yes</source>
+        <translation>Ja</translation>
+    </message>
+    <message>
+        <source>#DeepDisc</source>
+        <translation>Tiefentladung</translation>
+    </message>
+    <message>
+        <source>#Missing</source>
+        <translation>Fehlt</translation>
+    </message>
+    <message>
+        <source>#LoadManDefect</source>
+        <translation>Lademanagement defekt</translation>
+    </message>
+    <message>
+        <source>#Error</source>
+        <translation>Fehler</translation>
+    </message>
+    <message>
+        <source>#MissingOrDefect</source>
+        <translation>Fehlt oder defekt</translation>
+    </message>
+    <message>
+        <source>#F1 missing</source>
+        <translation>F1 fehlt</translation>
+    </message>
+    <message>
+        <source>#F2 missing</source>
+        <translation>F2 fehlt</translation>
+    </message>
+    <message>
+        <source>#F1+F2 missing</source>
+        <translation>F1 und F2 fehlen</translation>
+    </message>
+</context>
+<context>
+    <name>RelayModuleGeneralInfo</name>
+    <message>
+        <source>#ControlVoltage</source>
+        <translation>Steuerspannung</translation>
+    </message>
+    <message>
+        <source>#StateRelay1</source>
+        <translation>Zustand Relais 1</translation>
+    </message>
+    <message>
+        <source>#StateRelay2</source>
+        <translation>Zustand Relais 2</translation>
+    </message>
+    <message>
+        <source>#StateRelay3</source>
+        <translation>Zustand Relais 3</translation>
+    </message>
+    <message>
+        <source>#StateRelay4</source>
+        <translation>Zustand Relais 4</translation>
+    </message>
+    <message>
+        <source>#StateRelay5</source>
+        <translation>Zustand Relais 5</translation>
+    </message>
+    <message>
+        <source>#StateRelay6</source>
+        <translation>Zustand Relais 6</translation>
+    </message>
+    <message>
+        <source>#CyclesRelay1</source>
+        <translation>Schaltspiele Relais 1</translation>
+    </message>
+    <message>
+        <source>#CyclesRelay2</source>
+        <translation>Schaltspiele Relais 2</translation>
+    </message>
+    <message>
+        <source>#CyclesRelay3</source>
+        <translation>Schaltspiele Relais 3</translation>
+    </message>
+    <message>
+        <source>#CyclesRelay4</source>
+        <translation>Schaltspiele Relais 4</translation>
+    </message>
+    <message>
+        <source>#CyclesRelay5</source>
+        <translation>Schaltspiele Relais 5</translation>
+    </message>
+    <message>
+        <source>#CyclesRelay6</source>
+        <translation>Schaltspiele Relais 6</translation>
+    </message>
+</context>
+<context>
+    <name>SensorModuleGeneralInfo</name>
+    <message>
+        <source>#ControlVoltage</source>
+        <translation>Steuerspannung</translation>
+    </message>
+    <message>
+        <source>#VoltageEmergencyOpen</source>
+        <translation>Spannung Not-Auf</translation>
+    </message>
+    <message>
+        <source>#VoltageSmokeDetectorOne</source>
+        <translation>Spannung Rauchmelderlinie 1</translation>
+    </message>
+    <message>
+        <source>#VoltageSmokeDetectorTwo</source>
+        <translation>Spannung Rauchmelderlinie 2</translation>
+    </message>
+    <message>
+        <source>#VoltageEmergencyClose</source>
+        <translation>Spannung Not-Zu</translation>
+    </message>
+    <message>
+        <source>#StateSwitches</source>
+        <translation>Zustand der Taster</translation>
+    </message>
+</context>
+<context>
+    <name>VentSwitchRow</name>
+    <message>
+        <source>#SelfSustain</source>
+        <translation>Selbsthaltung</translation>
+    </message>
+    <message>
+        <source>#Deadman</source>
+        <translation>Totmann</translation>
+    </message>
+    <message>
+        <source>#ImpulseGenerator</source>
+        <translation>Impuls</translation>
+    </message>
+    <message>
+        <source>#StopWithSecondPress</source>
+        <translation>Stopp bei zweitem Tastendruck</translation>
+    </message>
+</context>
+<context>
+    <name>WeatherModuleGeneralInfo</name>
+    <message>
+        <source>#Rain</source>
+        <translation>Regen</translation>
+    </message>
+    <message>
+        <source>#WindSpeed</source>
+        <translation>Windgeschwindigkeit</translation>
+    </message>
+    <message>
+        <source>#CurrentWindDirection</source>
+        <translation>Aktuelle Windrichtung</translation>
+    </message>
+    <message>
+        <source>#MainWindDirection</source>
+        <translation>Hauptwindrichtung</translation>
+    </message>
+</context>
+<context>
+    <name>LiveModuleView</name>
+    <message>
+        <source>#Synchronize</source>
+        <translation>Synchronisieren</translation>
+    </message>
+</context>
+<context>
+    <name>SuperModule</name>
+    <message>
+        <source>#BatteryOffDescription</source>
+        <translation>Akku-LED aus: Kein Akku angeschlossen oder der Akku ist leer.</translation>
+    </message>
+    <message>
+        <source>#HINT_BATTERY_OFF</source>
+        <translation>Akkuanschluss prüfen und den Akku gegebenenfalls tauschen.</translation>
+    </message>
+    <message>
+        <source>#bslowBatteryDescription</source>
+        <translation>Akku-LED blinkt langsam: Der Akku ist schwach.</translation>
+    </message>
+    <message>
+        <source>#bfastBatteryDescription</source>
+        <translation>Akku-LED blinkt schnell: Der Akku wird geladen.</translation>
+    </message>
+    <message>
+        <source>#FailureOnDescription</source>
+        <translation>Störungs-LED an: Das Modul meldet eine Störung.</translation>
+    </message>
+    <message>
+        <source>#HINT_PM_FAILURE_ON</source>
+        <translation>Netzversorgung, Akku und Sicherungen prüfen.</translation>
+    </message>
+    <message>
+        <source>#HINT_CMSM_FAILURE_ON</source>
+        <translation>Eingänge, Rauchmelder und Handtaster prüfen.</translation>
+    </message>
+    <message>
+        <source>#HINT_IACDMX_FAILURE_ON</source>
+        <translation>Antriebslinie, Antriebe und Linienüberwachung prüfen.</translation>
+    </message>
+    <message>
+        <source>#HINT_RM6_FAILURE_ON</source>
+        <translation>Relaisausgänge und ihre Verdrahtung prüfen.</translation>
+    </message>
+    <message>
+        <source>#HINT_WM_FAILURE_ON</source>
+        <translation>Wettersensoren und ihre Verdrahtung prüfen.</translation>
+    </message>
+    <message>
+        <source>#HINT_IMK_FAILURE_ON</source>
+        <translation>KNX-Busanschluss des Moduls prüfen.</translation>
+    </message>
+    <message>
+        <source>#bslowDescriptionFailure</source>
+        <translation>Störungs-LED blinkt langsam: Eine Störung liegt vor.</translation>
+    </message>
+    <message>
+        <source>#HINT_BSLOW_PM_FAILURE</source>
+        <translation>Akku und seinen Ladezustand prüfen.</translation>
+    </message>
+    <message>
+        <source>#HINT_BSLOW_CMSM_FAILURE</source>
+        <translation>Verdrahtung der Eingänge und Leitungsabschlüsse prüfen.</translation>
+    </message>
+    <message>
+        <source>#bfastDescriptionFailure</source>
+        <translation>Störungs-LED blinkt schnell: Eine schwere Störung liegt vor.</translation>
+    </message>
+    <message>
+        <source>#HINT_BFAST_PM_FAILURE</source>
+        <translation>Netzversorgung und Sicherungen des Netzteilmoduls prüfen.</translation>
+    </message>
+    <message>
+        <source>#HINT_BFAST_CMSM_FAILURE</source>
+        <translation>Rauchmelderlinie und Verdrahtung des Moduls prüfen.</translation>
+    </message>
+    <message>
+        <source>#F0Description</source>
+        <translation>Störungs-LED blitzt alle 2 s kurz auf (F0).</translation>
+    </message>
+    <message>
+        <source>#F1Description</source>
+        <translation>Störungs-LED blinkt langsam mit langen Pausen (F1).</translation>
+    </message>
+    <message>
+        <source>#F2Description</source>
+        <translation>Störungs-LED blinkt 5-mal, dann Pause (F2).</translation>
+    </message>
+    <message>
+        <source>#F3Description</source>
+        <translation>Störungs-LED blinkt 3-mal, dann Pause (F3).</translation>
+    </message>
+    <message>
+        <source>#F4Description</source>
+        <translation>Störungs-LED blinkt 4-mal, dann Pause (F4).</translation>
+    </message>
+    <message>
+        <source>#F5Description</source>
+        <translation>Störungs-LED blinkt 1-mal, dann Pause (F5).</translation>
+    </message>
+    <message>
+        <source>#F6Description</source>
+        <translation>Störungs-LED blinkt 2-mal, dann Pause (F6).</translation>
+    </message>
+    <message>
+        <source>#HINT_ERROR_CODE_F0</source>
+        <translation>Allgemeine Störung des Steuermoduls; Steuerzentrale neu starten.</translation>
+    </message>
+    <message>
+        <source>#HINT_ERROR_CODE_F1</source>
+        <translation>Störung der Rauchmelderlinie; Melder und Verdrahtung prüfen.</translation>
+    </message>
+    <message>
+        <source>#HINT_ERROR_CODE_F2</source>
+        <translation>Störung der Handtasterlinie; Taster und Verdrahtung prüfen.</translation>
+    </message>
+    <message>
+        <source>#HINT_ERROR_CODE_F3</source>
+        <translation>Störung der Antriebslinie; Antriebe und Verdrahtung prüfen.</translation>
+    </message>
+    <message>
+        <source>#HINT_ERROR_CODE_F4</source>
+        <translation>Versorgungsstörung; Netz und Akku prüfen.</translation>
+    </message>
+    <message>
+        <source>#HINT_ERROR_CODE_F5</source>
+        <translation>Kommunikationsstörung am Modulbus; Busverdrahtung prüfen.</translation>
+    </message>
+    <message>
+        <source>#HINT_ERROR_CODE_F6</source>
+        <translation>Konfigurationsfehler; Konfiguration erneut in die Steuerzentrale laden.</translation>
+    </message>
+    <message>
+        <source>#AlarmOnDescription</source>
+        <translation>Alarm-LED an: Ein Alarm wurde ausgelöst.</translation>
+    </message>
+    <message>
+        <source>#HINT_CMSM_ALARM_ON</source>
+        <translation>Der Rauchalarm ist aktiv; die Fenster öffnen zur Entrauchung.</translation>
+    </message>
+    <message>
+        <source>#HINT_IACDMX_ALARM_ON</source>
+        <translation>Die Antriebslinie fährt im Alarmbetrieb.</translation>
+    </message>
+    <message>
+        <source>#bslowDescriptionAlarm</source>
+        <translation>Alarm-LED blinkt langsam: Ein Alarm wartet auf Rückstellung.</translation>
+    </message>
+    <message>
+        <source>#HINT_BSLOW_CMSM_ALARM</source>
+        <translation>Ein Alarm wurde ausgelöst und wartet auf Rückstellung.</translation>
+    </message>
+    <message>
+        <source>#bfastDescriptionAlarm</source>
+        <translation>Alarm-LED blinkt schnell: Ein Alarm ist aktiv.</translation>
+    </message>
+    <message>
+        <source>#HINT_BFAST_CMSM_ALARM</source>
+        <translation>Ein Alarm ist aktiv; an der Steuerzentrale quittieren.</translation>
+    </message>
+    <message>
+        <source>#bfastOpenDescription</source>
+        <translation>Auf-LED blinkt schnell: Die Antriebslinie fährt auf.</translation>
+    </message>
+    <message>
+        <source>#HINT_IACDMX_CMSM_OPEN</source>
+        <translation>Die Antriebe fahren auf.</translation>
+    </message>
+    <message>
+        <source>#bfastCloseDescription</source>
+        <translation>Zu-LED blinkt schnell: Die Antriebslinie fährt zu.</translation>
+    </message>
+    <message>
+        <source>#HINT_IACDMX_CMSM_CLOSE</source>
+        <translation>Die Antriebe fahren zu.</translation>
+    </message>
+    <message>
+        <source>#ProgOnDescription</source>
+        <translation>Programmier-LED an: Das Modul kann adressiert werden.</translation>
+    </message>
+    <message>
+        <source>#HINT_IMK_PROG_ON</source>
+        <translation>Das Modul ist im KNX-Programmiermodus.</translation>
+    </message>
+    <message>
+        <source>#PowerSupplyOffDescription</source>
+        <translation>Netz-LED aus: keine Netzversorgung.</translation>
+    </message>
+    <message>
+        <source>#HINT_POWER_SUPPLY_OFF</source>
+        <translation>Keine Netzversorgung; die Zentrale läuft auf Akku.</translation>
+    </message>
+    <message>
+        <source>#bslowPowerSupplyDescription</source>
+        <translation>Netz-LED blinkt langsam: Die Versorgungsspannung ist niedrig.</translation>
+    </message>
+    <message>
+        <source>#bfastPowerSupplyDescription</source>
+        <translation>Netz-LED blinkt schnell: Die Netzversorgung ist gestört.</translation>
+    </message>
+    <message>
+        <source>#HINT_BFAST_POWER_SUPPLY</source>
+        <translation>Die Netzversorgung ist instabil; Zuleitung prüfen.</translation>
+    </message>
+</context>
+<context>
+    <name>ViewLicenseCentralView</name>
+    <message>
+        <source>#The used connection doesn&apos;t support a firmware update.
+
+                                    Please use a USB connection to update the firmware.</source>
+        <translation>Die verwendete Verbindung unterstützt kein Firmware-Update.
+
+                                    Bitte verwenden Sie für das Firmware-Update eine USB-Verbindung.</translation>
+    </message>
+    <message>
+        <source>#GeneralInformations of %1</source>
+        <translation>Allgemeine Informationen zu %1</translation>
+    </message>
+</context>
 </TS>

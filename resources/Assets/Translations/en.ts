@@ -5856,4 +5856,894 @@ Please use a USB connection to update the firmware.</translation>
         <translation>Su</translation>
     </message>
 </context>
+<context>
+    <name>CentralView</name>
+    <message>
+        <source>#Saving</source>
+        <translation>Saving</translation>
+    </message>
+    <message>
+        <source>#Loading</source>
+        <translation>Loading</translation>
+    </message>
+</context>
+<context>
+    <name>ConfigurationPage</name>
+    <message>
+        <source>#Control unit %1 of %2</source>
+        <translation>Control unit %1 of %2</translation>
+    </message>
+    <message>
+        <source>#Connecting control unit %1 of %2</source>
+        <translation>Connecting control unit %1 of %2</translation>
+    </message>
+    <message>
+        <source>#Restoring factory settings</source>
+        <translation>Restoring factory settings</translation>
+    </message>
+    <message>
+        <source>#Connected to control unit %1 of %2</source>
+        <translation>Connected to control unit %1 of %2</translation>
+    </message>
+    <message>
+        <source>#Load File</source>
+        <translation>Loading file</translation>
+    </message>
+    <message>
+        <source>#Load configuration</source>
+        <translation>Loading configuration</translation>
+    </message>
+    <message>
+        <source>#Import configuration from file</source>
+        <translation>Importing configuration from file</translation>
+    </message>
+    <message>
+        <source>#The password is too short. It must be at least 8 characters long.</source>
+        <translation>The password is too short. It must be at least 8 characters long.</translation>
+    </message>
+    <message>
+        <source>#The password is too long. It must be at most 20 characters long.</source>
+        <translation>The password is too long. It must be at most 20 characters long.</translation>
+    </message>
+    <message>
+        <source>#The passwords do not match.</source>
+        <translation>The passwords do not match.</translation>
+    </message>
+    <message>
+        <source>#The loaded file has more control units than you selected. Please check the input.</source>
+        <translation>The loaded file has more control units than you selected. Please check your input.</translation>
+    </message>
+    <message>
+        <source>#The loaded file has less control units than you selected. If you continue you must select the right CAN-ID.</source>
+        <translation>The loaded file has fewer control units than you selected. If you continue, you must select the right CAN ID.</translation>
+    </message>
+    <message>
+        <source>#Updating Firmware</source>
+        <translation>Updating firmware</translation>
+    </message>
+    <message>
+        <source>#Updated Firmware</source>
+        <translation>Firmware updated</translation>
+    </message>
+    <message>
+        <source>#Restored factory settings</source>
+        <translation>Factory settings restored</translation>
+    </message>
+    <message>
+        <source>#Synchronizing system time</source>
+        <translation>Synchronising system time</translation>
+    </message>
+    <message>
+        <source>#Synchronized system time</source>
+        <translation>System time synchronised</translation>
+    </message>
+    <message>
+        <source>#This step did not finish. Please check the control unit and its connection, then go back and try again.</source>
+        <translation>This step did not finish. Please check the control unit and its connection, then go back and try again.</translation>
+    </message>
+    <message>
+        <source>#Please configure the control unit</source>
+        <translation>Please configure the control unit</translation>
+    </message>
+    <message>
+        <source>#CanId</source>
+        <translation>CAN ID</translation>
+    </message>
+    <message>
+        <source>#of</source>
+        <translation>of</translation>
+    </message>
+    <message>
+        <source>#PMECount</source>
+        <translation>Power module extensions</translation>
+    </message>
+    <message>
+        <source>#HINT_PM_PME_COUNT</source>
+        <translation>The number of power module extensions connected to the power module.</translation>
+    </message>
+    <message>
+        <source>#BatteryChargeInAh</source>
+        <translation>Battery capacity in Ah</translation>
+    </message>
+    <message>
+        <source>#HINT_PM_BATTERY_TYPE</source>
+        <translation>The capacity of the batteries connected to the power module.</translation>
+    </message>
+    <message>
+        <source>#WiFiPassword:</source>
+        <translation>Wi-Fi password:</translation>
+    </message>
+    <message>
+        <source>#Back</source>
+        <translation>Back</translation>
+    </message>
+    <message>
+        <source>#Next</source>
+        <translation>Next</translation>
+    </message>
+</context>
+<context>
+    <name>DocumentationPage</name>
+    <message>
+        <source>#Creating report failed</source>
+        <translation>Creating the report failed</translation>
+    </message>
+    <message>
+        <source>#Created PDF report</source>
+        <translation>PDF report created</translation>
+    </message>
+    <message>
+        <source>#Saving to file failed</source>
+        <translation>Saving to file failed</translation>
+    </message>
+    <message>
+        <source>#Control unit %1 of %2</source>
+        <translation>Control unit %1 of %2</translation>
+    </message>
+    <message>
+        <source>#Creating PDF report</source>
+        <translation>Creating PDF report</translation>
+    </message>
+    <message>
+        <source>#Creating Q7 file</source>
+        <translation>Creating Q7 file</translation>
+    </message>
+    <message>
+        <source>#Created Q7 file</source>
+        <translation>Q7 file created</translation>
+    </message>
+    <message>
+        <source>#Take results</source>
+        <translation>Take results</translation>
+    </message>
+    <message>
+        <source>#Go to Overview</source>
+        <translation>Go to overview</translation>
+    </message>
+</context>
+<context>
+    <name>GeneralInfoPage</name>
+    <message>
+        <source>#What is the FA number? (optional)</source>
+        <translation>What is the FA number? (optional)</translation>
+    </message>
+    <message>
+        <source>#FaNumber</source>
+        <translation>FA number</translation>
+    </message>
+    <message>
+        <source>#How many control units should be configured?</source>
+        <translation>How many control units should be configured?</translation>
+    </message>
+    <message>
+        <source>#Back</source>
+        <translation>Back</translation>
+    </message>
+    <message>
+        <source>#Next</source>
+        <translation>Next</translation>
+    </message>
+</context>
+<context>
+    <name>LandingPage</name>
+    <message>
+        <source>#What do you want to do?</source>
+        <translation>What do you want to do?</translation>
+    </message>
+    <message>
+        <source>#ConfigureStandardControlUnit</source>
+        <translation>Configure standard control unit</translation>
+    </message>
+    <message>
+        <source>#ConfigureControlUnitWithFile</source>
+        <translation>Configure control unit with a file</translation>
+    </message>
+    <message>
+        <source>#DocumentControlUnit</source>
+        <translation>Document control unit</translation>
+    </message>
+</context>
+<context>
+    <name>ModulePage</name>
+    <message>
+        <source>#Control unit %1 of %2</source>
+        <translation>Control unit %1 of %2</translation>
+    </message>
+    <message>
+        <source>#Construction of control unit %1 does not correspond to the construction from the loaded file.
+ Expected construction of the modules:</source>
+        <translation>The modules of control unit %1 do not match the modules of the loaded file.
+ Modules the file expects:</translation>
+    </message>
+    <message>
+        <source>#Search again</source>
+        <translation>Search again</translation>
+    </message>
+</context>
+<context>
+    <name>SavingPage</name>
+    <message>
+        <source>#Saving control unit %1 of %2</source>
+        <translation>Saving control unit %1 of %2</translation>
+    </message>
+    <message>
+        <source>#Saved control unit %1 of %2</source>
+        <translation>Control unit %1 of %2 saved</translation>
+    </message>
+    <message>
+        <source>#Please plug in the next control unit and then press &apos;next&apos;</source>
+        <translation>Please plug in the next control unit and then press &apos;Next&apos;</translation>
+    </message>
+    <message>
+        <source>#Only control units with CAN-ID 0 of 0 can be found.</source>
+        <translation>Only control units with CAN ID 0 of 0 can be found.</translation>
+    </message>
+    <message>
+        <source>#Go to Overview</source>
+        <translation>Go to overview</translation>
+    </message>
+    <message>
+        <source>#Next</source>
+        <translation>Next</translation>
+    </message>
+    <message>
+        <source>#Document configuration</source>
+        <translation>Document configuration</translation>
+    </message>
+    <message>
+        <source>#Back</source>
+        <translation>Back</translation>
+    </message>
+</context>
+<context>
+    <name>ControlUnitOverview</name>
+    <message>
+        <source>#ControlUnit</source>
+        <translation>Control unit</translation>
+    </message>
+</context>
+<context>
+    <name>DriveModuleGeneralInfo</name>
+    <message>
+        <source>#ControlVoltage</source>
+        <translation>Control voltage</translation>
+    </message>
+    <message>
+        <source>#WiringState</source>
+        <translation>Wiring state</translation>
+    </message>
+    <message>
+        <source>#BlockContact1</source>
+        <translation>Blocking contact 1</translation>
+    </message>
+    <message>
+        <source>#BlockContact2</source>
+        <translation>Blocking contact 2</translation>
+    </message>
+    <message>
+        <source>#DriveLineMonitoring</source>
+        <translation>Drive line monitoring</translation>
+    </message>
+    <message>
+        <source>#StateSwitch</source>
+        <translation>Switch state</translation>
+    </message>
+    <message>
+        <source>#StateDriveLine</source>
+        <translation>Drive line state</translation>
+    </message>
+    <message>
+        <source>#NumberOfCycles</source>
+        <translation>Number of cycles</translation>
+    </message>
+</context>
+<context>
+    <name>GeneralInfo</name>
+    <message>
+        <source>#Inputs</source>
+        <translation>Inputs</translation>
+    </message>
+    <message>
+        <source>#VentSwitches</source>
+        <translation>Ventilation switches</translation>
+    </message>
+    <message>
+        <source>#VentSwitchOpen</source>
+        <translation>Ventilation switch open</translation>
+    </message>
+    <message>
+        <source>#VentSwitchClose</source>
+        <translation>Ventilation switch close</translation>
+    </message>
+    <message>
+        <source>#F/W-Update</source>
+        <translation>Firmware update</translation>
+    </message>
+    <message>
+        <source>#installedFwVersion:</source>
+        <translation>Installed firmware version</translation>
+    </message>
+    <message>
+        <source>#installedFwDate:</source>
+        <translation>Installed firmware date</translation>
+    </message>
+    <message>
+        <source>#availableFwVersion:</source>
+        <translation>Available firmware version</translation>
+    </message>
+    <message>
+        <source>#availableFwDate:</source>
+        <translation>Available firmware date</translation>
+    </message>
+    <message>
+        <source>#The firmware update did not finish. Please check the connection and try again.</source>
+        <translation>The firmware update did not finish. Please check the connection and try again.</translation>
+    </message>
+    <message>
+        <source>#FirmwareUpdate</source>
+        <translation>Firmware update</translation>
+    </message>
+</context>
+<context>
+    <name>IntelligentDriveModuleGeneralInfo</name>
+    <message>
+        <source>#ControlVoltage</source>
+        <translation>Control voltage</translation>
+    </message>
+    <message>
+        <source>#WiringsState</source>
+        <translation>Wiring state</translation>
+    </message>
+    <message>
+        <source>#VentSwitch</source>
+        <translation>Ventilation switch</translation>
+    </message>
+    <message>
+        <source>#SignalInput1</source>
+        <translation>Signal input 1</translation>
+    </message>
+    <message>
+        <source>#SignalInput2</source>
+        <translation>Signal input 2</translation>
+    </message>
+    <message>
+        <source>#AnalogInput1</source>
+        <translation>Analog input 1</translation>
+    </message>
+    <message>
+        <source>#AnalogInput2</source>
+        <translation>Analog input 2</translation>
+    </message>
+    <message>
+        <source>#DriveLine</source>
+        <translation>Drive line</translation>
+    </message>
+    <message>
+        <source>#CurrentDriveLineState</source>
+        <translation>Current drive line state</translation>
+    </message>
+    <message>
+        <source>#CurrentDriveLineVoltage</source>
+        <translation>Current drive line voltage</translation>
+    </message>
+    <message>
+        <source>#S12Status</source>
+        <translation>S12 status</translation>
+    </message>
+    <message>
+        <source>#State</source>
+        <translation>State</translation>
+    </message>
+    <message>
+        <source>#Devices</source>
+        <translation>Devices</translation>
+    </message>
+    <message>
+        <source>#Position</source>
+        <translation>Position</translation>
+    </message>
+</context>
+<context>
+    <name>KnxModuleGeneralInfo</name>
+    <message>
+        <source>#ControlVoltage</source>
+        <translation>Control voltage</translation>
+    </message>
+    <message>
+        <source>#AnalogInput1</source>
+        <translation>Analog input 1</translation>
+    </message>
+    <message>
+        <source>#AnalogInputTwo</source>
+        <translation>Analog input 2</translation>
+    </message>
+    <message>
+        <source>#AnalogInputThree</source>
+        <translation>Analog input 3</translation>
+    </message>
+    <message>
+        <source>#AnalogInputFour</source>
+        <translation>Analog input 4</translation>
+    </message>
+    <message>
+        <source>#AnalogInputFive</source>
+        <translation>Analog input 5</translation>
+    </message>
+    <message>
+        <source>#AnalogInputSix</source>
+        <translation>Analog input 6</translation>
+    </message>
+    <message>
+        <source>#StateRelay1</source>
+        <translation>State relay 1</translation>
+    </message>
+    <message>
+        <source>#StateRelay2</source>
+        <translation>State relay 2</translation>
+    </message>
+    <message>
+        <source>#StateRelay3</source>
+        <translation>State relay 3</translation>
+    </message>
+    <message>
+        <source>#CyclesRelay1</source>
+        <translation>Cycles relay 1</translation>
+    </message>
+    <message>
+        <source>#CyclesRelay2</source>
+        <translation>Cycles relay 2</translation>
+    </message>
+    <message>
+        <source>#CyclesRelay3</source>
+        <translation>Cycles relay 3</translation>
+    </message>
+</context>
+<context>
+    <name>PowerModuleGeneralInfo</name>
+    <message>
+        <source>#BatteryPM</source>
+        <translation>Battery</translation>
+    </message>
+    <message>
+        <source>#PowerSupplyPM</source>
+        <translation>Power supply</translation>
+    </message>
+    <message>
+        <source>#VoltageBattery</source>
+        <translation>Battery voltage</translation>
+    </message>
+    <message>
+        <source>#VoltagePowerSupply</source>
+        <translation>Supply voltage</translation>
+    </message>
+    <message>
+        <source>#PowerBattery</source>
+        <translation>Battery current</translation>
+    </message>
+    <message>
+        <source>#BatteryCharge</source>
+        <translation>Battery charge</translation>
+    </message>
+    <message>
+        <source>#BatteryShortCircuit</source>
+        <translation>Battery short circuit</translation>
+    </message>
+    <message>
+        <source>#Fuses</source>
+        <translation>Fuses</translation>
+    </message>
+    <message>
+        <source>#Temperature</source>
+        <translation>Temperature</translation>
+    </message>
+    <message>
+        <source>#Ok</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>#No</source>
+        <translation>No</translation>
+    </message>
+    <message>
+        <source>#ShortCircuit</source>
+        <translation>Short circuit</translation>
+    </message>
+    <message>
+        <source>#Yes</source>
+        <translation>Yes</translation>
+    </message>
+    <message>
+        <source>#DeepDisc</source>
+        <translation>Deep discharge</translation>
+    </message>
+    <message>
+        <source>#Missing</source>
+        <translation>Missing</translation>
+    </message>
+    <message>
+        <source>#LoadManDefect</source>
+        <translation>Charge controller defective</translation>
+    </message>
+    <message>
+        <source>#Error</source>
+        <translation>Error</translation>
+    </message>
+    <message>
+        <source>#MissingOrDefect</source>
+        <translation>Missing or defective</translation>
+    </message>
+    <message>
+        <source>#F1 missing</source>
+        <translation>F1 missing</translation>
+    </message>
+    <message>
+        <source>#F2 missing</source>
+        <translation>F2 missing</translation>
+    </message>
+    <message>
+        <source>#F1+F2 missing</source>
+        <translation>F1 and F2 missing</translation>
+    </message>
+</context>
+<context>
+    <name>RelayModuleGeneralInfo</name>
+    <message>
+        <source>#ControlVoltage</source>
+        <translation>Control voltage</translation>
+    </message>
+    <message>
+        <source>#StateRelay1</source>
+        <translation>State relay 1</translation>
+    </message>
+    <message>
+        <source>#StateRelay2</source>
+        <translation>State relay 2</translation>
+    </message>
+    <message>
+        <source>#StateRelay3</source>
+        <translation>State relay 3</translation>
+    </message>
+    <message>
+        <source>#StateRelay4</source>
+        <translation>State relay 4</translation>
+    </message>
+    <message>
+        <source>#StateRelay5</source>
+        <translation>State relay 5</translation>
+    </message>
+    <message>
+        <source>#StateRelay6</source>
+        <translation>State relay 6</translation>
+    </message>
+    <message>
+        <source>#CyclesRelay1</source>
+        <translation>Cycles relay 1</translation>
+    </message>
+    <message>
+        <source>#CyclesRelay2</source>
+        <translation>Cycles relay 2</translation>
+    </message>
+    <message>
+        <source>#CyclesRelay3</source>
+        <translation>Cycles relay 3</translation>
+    </message>
+    <message>
+        <source>#CyclesRelay4</source>
+        <translation>Cycles relay 4</translation>
+    </message>
+    <message>
+        <source>#CyclesRelay5</source>
+        <translation>Cycles relay 5</translation>
+    </message>
+    <message>
+        <source>#CyclesRelay6</source>
+        <translation>Cycles relay 6</translation>
+    </message>
+</context>
+<context>
+    <name>SensorModuleGeneralInfo</name>
+    <message>
+        <source>#ControlVoltage</source>
+        <translation>Control voltage</translation>
+    </message>
+    <message>
+        <source>#VoltageEmergencyOpen</source>
+        <translation>Voltage emergency open</translation>
+    </message>
+    <message>
+        <source>#VoltageSmokeDetectorOne</source>
+        <translation>Voltage smoke detector line 1</translation>
+    </message>
+    <message>
+        <source>#VoltageSmokeDetectorTwo</source>
+        <translation>Voltage smoke detector line 2</translation>
+    </message>
+    <message>
+        <source>#VoltageEmergencyClose</source>
+        <translation>Voltage emergency close</translation>
+    </message>
+    <message>
+        <source>#StateSwitches</source>
+        <translation>Switch states</translation>
+    </message>
+</context>
+<context>
+    <name>VentSwitchRow</name>
+    <message>
+        <source>#SelfSustain</source>
+        <translation>Self-holding</translation>
+    </message>
+    <message>
+        <source>#Deadman</source>
+        <translation>Dead man</translation>
+    </message>
+    <message>
+        <source>#ImpulseGenerator</source>
+        <translation>Pulse</translation>
+    </message>
+    <message>
+        <source>#StopWithSecondPress</source>
+        <translation>Stop with a second press</translation>
+    </message>
+</context>
+<context>
+    <name>WeatherModuleGeneralInfo</name>
+    <message>
+        <source>#Rain</source>
+        <translation>Rain</translation>
+    </message>
+    <message>
+        <source>#WindSpeed</source>
+        <translation>Wind speed</translation>
+    </message>
+    <message>
+        <source>#CurrentWindDirection</source>
+        <translation>Current wind direction</translation>
+    </message>
+    <message>
+        <source>#MainWindDirection</source>
+        <translation>Main wind direction</translation>
+    </message>
+</context>
+<context>
+    <name>LiveModuleView</name>
+    <message>
+        <source>#Synchronize</source>
+        <translation>Synchronise</translation>
+    </message>
+</context>
+<context>
+    <name>SuperModule</name>
+    <message>
+        <source>#BatteryOffDescription</source>
+        <translation>Battery LED off: no battery is connected or the battery is empty.</translation>
+    </message>
+    <message>
+        <source>#HINT_BATTERY_OFF</source>
+        <translation>Check the battery connection and replace the battery if necessary.</translation>
+    </message>
+    <message>
+        <source>#bslowBatteryDescription</source>
+        <translation>Battery LED flashes slowly: the battery is weak.</translation>
+    </message>
+    <message>
+        <source>#bfastBatteryDescription</source>
+        <translation>Battery LED flashes fast: the battery is being charged.</translation>
+    </message>
+    <message>
+        <source>#FailureOnDescription</source>
+        <translation>Failure LED on: the module reports a fault.</translation>
+    </message>
+    <message>
+        <source>#HINT_PM_FAILURE_ON</source>
+        <translation>Check the mains supply, the battery and the fuses.</translation>
+    </message>
+    <message>
+        <source>#HINT_CMSM_FAILURE_ON</source>
+        <translation>Check the inputs, the smoke detectors and the manual call points.</translation>
+    </message>
+    <message>
+        <source>#HINT_IACDMX_FAILURE_ON</source>
+        <translation>Check the drive line, the drives and the line monitoring.</translation>
+    </message>
+    <message>
+        <source>#HINT_RM6_FAILURE_ON</source>
+        <translation>Check the relay outputs and their wiring.</translation>
+    </message>
+    <message>
+        <source>#HINT_WM_FAILURE_ON</source>
+        <translation>Check the weather sensors and their wiring.</translation>
+    </message>
+    <message>
+        <source>#HINT_IMK_FAILURE_ON</source>
+        <translation>Check the KNX bus connection of the module.</translation>
+    </message>
+    <message>
+        <source>#bslowDescriptionFailure</source>
+        <translation>Failure LED flashes slowly: a fault is present.</translation>
+    </message>
+    <message>
+        <source>#HINT_BSLOW_PM_FAILURE</source>
+        <translation>Check the battery and its charging state.</translation>
+    </message>
+    <message>
+        <source>#HINT_BSLOW_CMSM_FAILURE</source>
+        <translation>Check the wiring of the inputs and the line terminations.</translation>
+    </message>
+    <message>
+        <source>#bfastDescriptionFailure</source>
+        <translation>Failure LED flashes fast: a serious fault is present.</translation>
+    </message>
+    <message>
+        <source>#HINT_BFAST_PM_FAILURE</source>
+        <translation>Check the mains supply and the fuses of the power module.</translation>
+    </message>
+    <message>
+        <source>#HINT_BFAST_CMSM_FAILURE</source>
+        <translation>Check the smoke detector line and the wiring of the module.</translation>
+    </message>
+    <message>
+        <source>#F0Description</source>
+        <translation>Failure LED flashes briefly every 2 s (F0).</translation>
+    </message>
+    <message>
+        <source>#F1Description</source>
+        <translation>Failure LED flashes slowly with long pauses (F1).</translation>
+    </message>
+    <message>
+        <source>#F2Description</source>
+        <translation>Failure LED flashes 5 times, then pauses (F2).</translation>
+    </message>
+    <message>
+        <source>#F3Description</source>
+        <translation>Failure LED flashes 3 times, then pauses (F3).</translation>
+    </message>
+    <message>
+        <source>#F4Description</source>
+        <translation>Failure LED flashes 4 times, then pauses (F4).</translation>
+    </message>
+    <message>
+        <source>#F5Description</source>
+        <translation>Failure LED flashes once, then pauses (F5).</translation>
+    </message>
+    <message>
+        <source>#F6Description</source>
+        <translation>Failure LED flashes twice, then pauses (F6).</translation>
+    </message>
+    <message>
+        <source>#HINT_ERROR_CODE_F0</source>
+        <translation>General fault of the control module; restart the control unit.</translation>
+    </message>
+    <message>
+        <source>#HINT_ERROR_CODE_F1</source>
+        <translation>Smoke detector line fault; check detectors and wiring.</translation>
+    </message>
+    <message>
+        <source>#HINT_ERROR_CODE_F2</source>
+        <translation>Manual call point line fault; check call points and wiring.</translation>
+    </message>
+    <message>
+        <source>#HINT_ERROR_CODE_F3</source>
+        <translation>Drive line fault; check the drives and their wiring.</translation>
+    </message>
+    <message>
+        <source>#HINT_ERROR_CODE_F4</source>
+        <translation>Supply fault; check mains supply and battery.</translation>
+    </message>
+    <message>
+        <source>#HINT_ERROR_CODE_F5</source>
+        <translation>Communication fault on the module bus; check the bus wiring.</translation>
+    </message>
+    <message>
+        <source>#HINT_ERROR_CODE_F6</source>
+        <translation>Configuration fault; load the configuration into the control unit again.</translation>
+    </message>
+    <message>
+        <source>#AlarmOnDescription</source>
+        <translation>Alarm LED on: an alarm has been triggered.</translation>
+    </message>
+    <message>
+        <source>#HINT_CMSM_ALARM_ON</source>
+        <translation>The smoke alarm is active; the windows open for smoke extraction.</translation>
+    </message>
+    <message>
+        <source>#HINT_IACDMX_ALARM_ON</source>
+        <translation>The drive line runs in alarm mode.</translation>
+    </message>
+    <message>
+        <source>#bslowDescriptionAlarm</source>
+        <translation>Alarm LED flashes slowly: an alarm is waiting to be reset.</translation>
+    </message>
+    <message>
+        <source>#HINT_BSLOW_CMSM_ALARM</source>
+        <translation>An alarm was triggered and is waiting to be reset.</translation>
+    </message>
+    <message>
+        <source>#bfastDescriptionAlarm</source>
+        <translation>Alarm LED flashes fast: an alarm is active.</translation>
+    </message>
+    <message>
+        <source>#HINT_BFAST_CMSM_ALARM</source>
+        <translation>An alarm is active; acknowledge it at the control unit.</translation>
+    </message>
+    <message>
+        <source>#bfastOpenDescription</source>
+        <translation>Open LED flashes fast: the drive line is opening.</translation>
+    </message>
+    <message>
+        <source>#HINT_IACDMX_CMSM_OPEN</source>
+        <translation>The drives are opening.</translation>
+    </message>
+    <message>
+        <source>#bfastCloseDescription</source>
+        <translation>Close LED flashes fast: the drive line is closing.</translation>
+    </message>
+    <message>
+        <source>#HINT_IACDMX_CMSM_CLOSE</source>
+        <translation>The drives are closing.</translation>
+    </message>
+    <message>
+        <source>#ProgOnDescription</source>
+        <translation>Programming LED on: the module can be addressed.</translation>
+    </message>
+    <message>
+        <source>#HINT_IMK_PROG_ON</source>
+        <translation>The module is in KNX programming mode.</translation>
+    </message>
+    <message>
+        <source>#PowerSupplyOffDescription</source>
+        <translation>Power supply LED off: no mains supply.</translation>
+    </message>
+    <message>
+        <source>#HINT_POWER_SUPPLY_OFF</source>
+        <translation>No mains supply; the unit runs on its battery.</translation>
+    </message>
+    <message>
+        <source>#bslowPowerSupplyDescription</source>
+        <translation>Power supply LED flashes slowly: the supply voltage is low.</translation>
+    </message>
+    <message>
+        <source>#bfastPowerSupplyDescription</source>
+        <translation>Power supply LED flashes fast: the mains supply is faulty.</translation>
+    </message>
+    <message>
+        <source>#HINT_BFAST_POWER_SUPPLY</source>
+        <translation>The mains supply is unstable; check the supply line.</translation>
+    </message>
+</context>
+<context>
+    <name>ViewLicenseCentralView</name>
+    <message>
+        <source>#The used connection doesn&apos;t support a firmware update.
+
+                                    Please use a USB connection to update the firmware.</source>
+        <translation>The connection in use doesn&apos;t support a firmware update.
+
+                                    Please use a USB connection to update the firmware.</translation>
+    </message>
+    <message>
+        <source>#GeneralInformations of %1</source>
+        <translation>General information of %1</translation>
+    </message>
+</context>
 </TS>

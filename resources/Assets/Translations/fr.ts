@@ -5856,4 +5856,894 @@ Veuillez utiliser une connexion USB pour mettre à jour le firmware.</translatio
         <translation>di</translation>
     </message>
 </context>
+<context>
+    <name>CentralView</name>
+    <message>
+        <source>#Saving</source>
+        <translation>Enregistrement</translation>
+    </message>
+    <message>
+        <source>#Loading</source>
+        <translation>Chargement</translation>
+    </message>
+</context>
+<context>
+    <name>ConfigurationPage</name>
+    <message>
+        <source>#Control unit %1 of %2</source>
+        <translation>Centrale %1 sur %2</translation>
+    </message>
+    <message>
+        <source>#Connecting control unit %1 of %2</source>
+        <translation>Connexion à la centrale %1 sur %2</translation>
+    </message>
+    <message>
+        <source>#Restoring factory settings</source>
+        <translation>Restauration des réglages d&apos;usine</translation>
+    </message>
+    <message>
+        <source>#Connected to control unit %1 of %2</source>
+        <translation>Connecté à la centrale %1 sur %2</translation>
+    </message>
+    <message>
+        <source>#Load File</source>
+        <translation>Chargement du fichier</translation>
+    </message>
+    <message>
+        <source>#Load configuration</source>
+        <translation>Chargement de la configuration</translation>
+    </message>
+    <message>
+        <source>#Import configuration from file</source>
+        <translation>Importation de la configuration depuis le fichier</translation>
+    </message>
+    <message>
+        <source>#The password is too short. It must be at least 8 characters long.</source>
+        <translation>Le mot de passe est trop court. Il doit comporter au moins 8 caractères.</translation>
+    </message>
+    <message>
+        <source>#The password is too long. It must be at most 20 characters long.</source>
+        <translation>Le mot de passe est trop long. Il doit comporter au plus 20 caractères.</translation>
+    </message>
+    <message>
+        <source>#The passwords do not match.</source>
+        <translation>Les mots de passe ne correspondent pas.</translation>
+    </message>
+    <message>
+        <source>#The loaded file has more control units than you selected. Please check the input.</source>
+        <translation>Le fichier chargé contient plus de centrales que sélectionné. Veuillez vérifier la saisie.</translation>
+    </message>
+    <message>
+        <source>#The loaded file has less control units than you selected. If you continue you must select the right CAN-ID.</source>
+        <translation>Le fichier chargé contient moins de centrales que sélectionné. Si vous continuez, vous devez choisir le bon ID CAN.</translation>
+    </message>
+    <message>
+        <source>#Updating Firmware</source>
+        <translation>Mise à jour du firmware</translation>
+    </message>
+    <message>
+        <source>#Updated Firmware</source>
+        <translation>Firmware mis à jour</translation>
+    </message>
+    <message>
+        <source>#Restored factory settings</source>
+        <translation>Réglages d&apos;usine restaurés</translation>
+    </message>
+    <message>
+        <source>#Synchronizing system time</source>
+        <translation>Synchronisation de l&apos;heure système</translation>
+    </message>
+    <message>
+        <source>#Synchronized system time</source>
+        <translation>Heure système synchronisée</translation>
+    </message>
+    <message>
+        <source>#This step did not finish. Please check the control unit and its connection, then go back and try again.</source>
+        <translation>Cette étape ne s&apos;est pas terminée. Vérifiez la centrale et sa connexion, puis revenez en arrière et réessayez.</translation>
+    </message>
+    <message>
+        <source>#Please configure the control unit</source>
+        <translation>Veuillez configurer la centrale</translation>
+    </message>
+    <message>
+        <source>#CanId</source>
+        <translation>ID CAN</translation>
+    </message>
+    <message>
+        <source>#of</source>
+        <translation>sur</translation>
+    </message>
+    <message>
+        <source>#PMECount</source>
+        <translation>Extensions d&apos;alimentation</translation>
+    </message>
+    <message>
+        <source>#HINT_PM_PME_COUNT</source>
+        <translation>Le nombre d&apos;extensions raccordées au module d&apos;alimentation.</translation>
+    </message>
+    <message>
+        <source>#BatteryChargeInAh</source>
+        <translation>Capacité de la batterie en Ah</translation>
+    </message>
+    <message>
+        <source>#HINT_PM_BATTERY_TYPE</source>
+        <translation>La capacité des batteries raccordées au module d&apos;alimentation.</translation>
+    </message>
+    <message>
+        <source>#WiFiPassword:</source>
+        <translation>Mot de passe Wi-Fi :</translation>
+    </message>
+    <message>
+        <source>#Back</source>
+        <translation>Retour</translation>
+    </message>
+    <message>
+        <source>#Next</source>
+        <translation>Suivant</translation>
+    </message>
+</context>
+<context>
+    <name>DocumentationPage</name>
+    <message>
+        <source>#Creating report failed</source>
+        <translation>La création du rapport a échoué</translation>
+    </message>
+    <message>
+        <source>#Created PDF report</source>
+        <translation>Rapport PDF créé</translation>
+    </message>
+    <message>
+        <source>#Saving to file failed</source>
+        <translation>L&apos;enregistrement dans le fichier a échoué</translation>
+    </message>
+    <message>
+        <source>#Control unit %1 of %2</source>
+        <translation>Centrale %1 sur %2</translation>
+    </message>
+    <message>
+        <source>#Creating PDF report</source>
+        <translation>Création du rapport PDF</translation>
+    </message>
+    <message>
+        <source>#Creating Q7 file</source>
+        <translation>Création du fichier Q7</translation>
+    </message>
+    <message>
+        <source>#Created Q7 file</source>
+        <translation>Fichier Q7 créé</translation>
+    </message>
+    <message>
+        <source>#Take results</source>
+        <translation>Récupérer les résultats</translation>
+    </message>
+    <message>
+        <source>#Go to Overview</source>
+        <translation>Vers l&apos;aperçu</translation>
+    </message>
+</context>
+<context>
+    <name>GeneralInfoPage</name>
+    <message>
+        <source>#What is the FA number? (optional)</source>
+        <translation>Quel est le numéro FA ? (facultatif)</translation>
+    </message>
+    <message>
+        <source>#FaNumber</source>
+        <translation>Numéro FA</translation>
+    </message>
+    <message>
+        <source>#How many control units should be configured?</source>
+        <translation>Combien de centrales faut-il configurer ?</translation>
+    </message>
+    <message>
+        <source>#Back</source>
+        <translation>Retour</translation>
+    </message>
+    <message>
+        <source>#Next</source>
+        <translation>Suivant</translation>
+    </message>
+</context>
+<context>
+    <name>LandingPage</name>
+    <message>
+        <source>#What do you want to do?</source>
+        <translation>Que voulez-vous faire ?</translation>
+    </message>
+    <message>
+        <source>#ConfigureStandardControlUnit</source>
+        <translation>Configurer une centrale standard</translation>
+    </message>
+    <message>
+        <source>#ConfigureControlUnitWithFile</source>
+        <translation>Configurer la centrale avec un fichier</translation>
+    </message>
+    <message>
+        <source>#DocumentControlUnit</source>
+        <translation>Documenter la centrale</translation>
+    </message>
+</context>
+<context>
+    <name>ModulePage</name>
+    <message>
+        <source>#Control unit %1 of %2</source>
+        <translation>Centrale %1 sur %2</translation>
+    </message>
+    <message>
+        <source>#Construction of control unit %1 does not correspond to the construction from the loaded file.
+ Expected construction of the modules:</source>
+        <translation>La composition de la centrale %1 ne correspond pas à celle du fichier chargé.
+ Composition attendue des modules :</translation>
+    </message>
+    <message>
+        <source>#Search again</source>
+        <translation>Rechercher à nouveau</translation>
+    </message>
+</context>
+<context>
+    <name>SavingPage</name>
+    <message>
+        <source>#Saving control unit %1 of %2</source>
+        <translation>Enregistrement de la centrale %1 sur %2</translation>
+    </message>
+    <message>
+        <source>#Saved control unit %1 of %2</source>
+        <translation>Centrale %1 sur %2 enregistrée</translation>
+    </message>
+    <message>
+        <source>#Please plug in the next control unit and then press &apos;next&apos;</source>
+        <translation>Veuillez brancher la centrale suivante puis appuyer sur « Suivant »</translation>
+    </message>
+    <message>
+        <source>#Only control units with CAN-ID 0 of 0 can be found.</source>
+        <translation>Seules les centrales avec l&apos;ID CAN 0 sur 0 peuvent être trouvées.</translation>
+    </message>
+    <message>
+        <source>#Go to Overview</source>
+        <translation>Vers l&apos;aperçu</translation>
+    </message>
+    <message>
+        <source>#Next</source>
+        <translation>Suivant</translation>
+    </message>
+    <message>
+        <source>#Document configuration</source>
+        <translation>Documenter la configuration</translation>
+    </message>
+    <message>
+        <source>#Back</source>
+        <translation>Retour</translation>
+    </message>
+</context>
+<context>
+    <name>ControlUnitOverview</name>
+    <message>
+        <source>#ControlUnit</source>
+        <translation>Centrale</translation>
+    </message>
+</context>
+<context>
+    <name>DriveModuleGeneralInfo</name>
+    <message>
+        <source>#ControlVoltage</source>
+        <translation>Tension de commande</translation>
+    </message>
+    <message>
+        <source>#WiringState</source>
+        <translation>État du câblage</translation>
+    </message>
+    <message>
+        <source>#BlockContact1</source>
+        <translation>Contact de blocage 1</translation>
+    </message>
+    <message>
+        <source>#BlockContact2</source>
+        <translation>Contact de blocage 2</translation>
+    </message>
+    <message>
+        <source>#DriveLineMonitoring</source>
+        <translation>Surveillance de ligne</translation>
+    </message>
+    <message>
+        <source>#StateSwitch</source>
+        <translation>État du bouton</translation>
+    </message>
+    <message>
+        <source>#StateDriveLine</source>
+        <translation>État de la ligne d&apos;entraînement</translation>
+    </message>
+    <message>
+        <source>#NumberOfCycles</source>
+        <translation>Nombre de cycles</translation>
+    </message>
+</context>
+<context>
+    <name>GeneralInfo</name>
+    <message>
+        <source>#Inputs</source>
+        <translation>Entrées</translation>
+    </message>
+    <message>
+        <source>#VentSwitches</source>
+        <translation>Boutons d&apos;aération</translation>
+    </message>
+    <message>
+        <source>#VentSwitchOpen</source>
+        <translation>Bouton d&apos;aération ouvrir</translation>
+    </message>
+    <message>
+        <source>#VentSwitchClose</source>
+        <translation>Bouton d&apos;aération fermer</translation>
+    </message>
+    <message>
+        <source>#F/W-Update</source>
+        <translation>Mise à jour du firmware</translation>
+    </message>
+    <message>
+        <source>#installedFwVersion:</source>
+        <translation>Version du firmware installé</translation>
+    </message>
+    <message>
+        <source>#installedFwDate:</source>
+        <translation>Date du firmware installé</translation>
+    </message>
+    <message>
+        <source>#availableFwVersion:</source>
+        <translation>Version du firmware disponible</translation>
+    </message>
+    <message>
+        <source>#availableFwDate:</source>
+        <translation>Date du firmware disponible</translation>
+    </message>
+    <message>
+        <source>#The firmware update did not finish. Please check the connection and try again.</source>
+        <translation>La mise à jour du firmware ne s&apos;est pas terminée. Vérifiez la connexion et réessayez.</translation>
+    </message>
+    <message>
+        <source>#FirmwareUpdate</source>
+        <translation>Mise à jour du firmware</translation>
+    </message>
+</context>
+<context>
+    <name>IntelligentDriveModuleGeneralInfo</name>
+    <message>
+        <source>#ControlVoltage</source>
+        <translation>Tension de commande</translation>
+    </message>
+    <message>
+        <source>#WiringsState</source>
+        <translation>État du câblage</translation>
+    </message>
+    <message>
+        <source>#VentSwitch</source>
+        <translation>Bouton d&apos;aération</translation>
+    </message>
+    <message>
+        <source>#SignalInput1</source>
+        <translation>Entrée de signal 1</translation>
+    </message>
+    <message>
+        <source>#SignalInput2</source>
+        <translation>Entrée de signal 2</translation>
+    </message>
+    <message>
+        <source>#AnalogInput1</source>
+        <translation>Entrée analogique 1</translation>
+    </message>
+    <message>
+        <source>#AnalogInput2</source>
+        <translation>Entrée analogique 2</translation>
+    </message>
+    <message>
+        <source>#DriveLine</source>
+        <translation>Ligne d&apos;entraînement</translation>
+    </message>
+    <message>
+        <source>#CurrentDriveLineState</source>
+        <translation>État actuel de la ligne d&apos;entraînement</translation>
+    </message>
+    <message>
+        <source>#CurrentDriveLineVoltage</source>
+        <translation>Tension actuelle de la ligne d&apos;entraînement</translation>
+    </message>
+    <message>
+        <source>#S12Status</source>
+        <translation>État S12</translation>
+    </message>
+    <message>
+        <source>#State</source>
+        <translation>État</translation>
+    </message>
+    <message>
+        <source>#Devices</source>
+        <translation>Appareils</translation>
+    </message>
+    <message>
+        <source>#Position</source>
+        <translation>Position</translation>
+    </message>
+</context>
+<context>
+    <name>KnxModuleGeneralInfo</name>
+    <message>
+        <source>#ControlVoltage</source>
+        <translation>Tension de commande</translation>
+    </message>
+    <message>
+        <source>#AnalogInput1</source>
+        <translation>Entrée analogique 1</translation>
+    </message>
+    <message>
+        <source>#AnalogInputTwo</source>
+        <translation>Entrée analogique 2</translation>
+    </message>
+    <message>
+        <source>#AnalogInputThree</source>
+        <translation>Entrée analogique 3</translation>
+    </message>
+    <message>
+        <source>#AnalogInputFour</source>
+        <translation>Entrée analogique 4</translation>
+    </message>
+    <message>
+        <source>#AnalogInputFive</source>
+        <translation>Entrée analogique 5</translation>
+    </message>
+    <message>
+        <source>#AnalogInputSix</source>
+        <translation>Entrée analogique 6</translation>
+    </message>
+    <message>
+        <source>#StateRelay1</source>
+        <translation>État relais 1</translation>
+    </message>
+    <message>
+        <source>#StateRelay2</source>
+        <translation>État relais 2</translation>
+    </message>
+    <message>
+        <source>#StateRelay3</source>
+        <translation>État relais 3</translation>
+    </message>
+    <message>
+        <source>#CyclesRelay1</source>
+        <translation>Cycles relais 1</translation>
+    </message>
+    <message>
+        <source>#CyclesRelay2</source>
+        <translation>Cycles relais 2</translation>
+    </message>
+    <message>
+        <source>#CyclesRelay3</source>
+        <translation>Cycles relais 3</translation>
+    </message>
+</context>
+<context>
+    <name>PowerModuleGeneralInfo</name>
+    <message>
+        <source>#BatteryPM</source>
+        <translation>Batterie</translation>
+    </message>
+    <message>
+        <source>#PowerSupplyPM</source>
+        <translation>Alimentation secteur</translation>
+    </message>
+    <message>
+        <source>#VoltageBattery</source>
+        <translation>Tension de la batterie</translation>
+    </message>
+    <message>
+        <source>#VoltagePowerSupply</source>
+        <translation>Tension d&apos;alimentation</translation>
+    </message>
+    <message>
+        <source>#PowerBattery</source>
+        <translation>Courant de la batterie</translation>
+    </message>
+    <message>
+        <source>#BatteryCharge</source>
+        <translation>Charge de la batterie</translation>
+    </message>
+    <message>
+        <source>#BatteryShortCircuit</source>
+        <translation>Court-circuit de la batterie</translation>
+    </message>
+    <message>
+        <source>#Fuses</source>
+        <translation>Fusibles</translation>
+    </message>
+    <message>
+        <source>#Temperature</source>
+        <translation>Température</translation>
+    </message>
+    <message>
+        <source>#Ok</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>#No</source>
+        <translation>Non</translation>
+    </message>
+    <message>
+        <source>#ShortCircuit</source>
+        <translation>Court-circuit</translation>
+    </message>
+    <message>
+        <source>#Yes</source>
+        <translation>Oui</translation>
+    </message>
+    <message>
+        <source>#DeepDisc</source>
+        <translation>Décharge profonde</translation>
+    </message>
+    <message>
+        <source>#Missing</source>
+        <translation>Manquant</translation>
+    </message>
+    <message>
+        <source>#LoadManDefect</source>
+        <translation>Gestionnaire de charge défectueux</translation>
+    </message>
+    <message>
+        <source>#Error</source>
+        <translation>Erreur</translation>
+    </message>
+    <message>
+        <source>#MissingOrDefect</source>
+        <translation>Manquant ou défectueux</translation>
+    </message>
+    <message>
+        <source>#F1 missing</source>
+        <translation>F1 manquant</translation>
+    </message>
+    <message>
+        <source>#F2 missing</source>
+        <translation>F2 manquant</translation>
+    </message>
+    <message>
+        <source>#F1+F2 missing</source>
+        <translation>F1 et F2 manquants</translation>
+    </message>
+</context>
+<context>
+    <name>RelayModuleGeneralInfo</name>
+    <message>
+        <source>#ControlVoltage</source>
+        <translation>Tension de commande</translation>
+    </message>
+    <message>
+        <source>#StateRelay1</source>
+        <translation>État relais 1</translation>
+    </message>
+    <message>
+        <source>#StateRelay2</source>
+        <translation>État relais 2</translation>
+    </message>
+    <message>
+        <source>#StateRelay3</source>
+        <translation>État relais 3</translation>
+    </message>
+    <message>
+        <source>#StateRelay4</source>
+        <translation>État relais 4</translation>
+    </message>
+    <message>
+        <source>#StateRelay5</source>
+        <translation>État relais 5</translation>
+    </message>
+    <message>
+        <source>#StateRelay6</source>
+        <translation>État relais 6</translation>
+    </message>
+    <message>
+        <source>#CyclesRelay1</source>
+        <translation>Cycles relais 1</translation>
+    </message>
+    <message>
+        <source>#CyclesRelay2</source>
+        <translation>Cycles relais 2</translation>
+    </message>
+    <message>
+        <source>#CyclesRelay3</source>
+        <translation>Cycles relais 3</translation>
+    </message>
+    <message>
+        <source>#CyclesRelay4</source>
+        <translation>Cycles relais 4</translation>
+    </message>
+    <message>
+        <source>#CyclesRelay5</source>
+        <translation>Cycles relais 5</translation>
+    </message>
+    <message>
+        <source>#CyclesRelay6</source>
+        <translation>Cycles relais 6</translation>
+    </message>
+</context>
+<context>
+    <name>SensorModuleGeneralInfo</name>
+    <message>
+        <source>#ControlVoltage</source>
+        <translation>Tension de commande</translation>
+    </message>
+    <message>
+        <source>#VoltageEmergencyOpen</source>
+        <translation>Tension ouverture d&apos;urgence</translation>
+    </message>
+    <message>
+        <source>#VoltageSmokeDetectorOne</source>
+        <translation>Tension ligne détecteurs 1</translation>
+    </message>
+    <message>
+        <source>#VoltageSmokeDetectorTwo</source>
+        <translation>Tension ligne détecteurs 2</translation>
+    </message>
+    <message>
+        <source>#VoltageEmergencyClose</source>
+        <translation>Tension fermeture d&apos;urgence</translation>
+    </message>
+    <message>
+        <source>#StateSwitches</source>
+        <translation>État des boutons</translation>
+    </message>
+</context>
+<context>
+    <name>VentSwitchRow</name>
+    <message>
+        <source>#SelfSustain</source>
+        <translation>Maintien automatique</translation>
+    </message>
+    <message>
+        <source>#Deadman</source>
+        <translation>Homme mort</translation>
+    </message>
+    <message>
+        <source>#ImpulseGenerator</source>
+        <translation>Impulsion</translation>
+    </message>
+    <message>
+        <source>#StopWithSecondPress</source>
+        <translation>Arrêt par un second appui</translation>
+    </message>
+</context>
+<context>
+    <name>WeatherModuleGeneralInfo</name>
+    <message>
+        <source>#Rain</source>
+        <translation>Pluie</translation>
+    </message>
+    <message>
+        <source>#WindSpeed</source>
+        <translation>Vitesse du vent</translation>
+    </message>
+    <message>
+        <source>#CurrentWindDirection</source>
+        <translation>Direction actuelle du vent</translation>
+    </message>
+    <message>
+        <source>#MainWindDirection</source>
+        <translation>Direction principale du vent</translation>
+    </message>
+</context>
+<context>
+    <name>LiveModuleView</name>
+    <message>
+        <source>#Synchronize</source>
+        <translation>Synchroniser</translation>
+    </message>
+</context>
+<context>
+    <name>SuperModule</name>
+    <message>
+        <source>#BatteryOffDescription</source>
+        <translation>LED batterie éteinte : aucune batterie n&apos;est raccordée ou la batterie est vide.</translation>
+    </message>
+    <message>
+        <source>#HINT_BATTERY_OFF</source>
+        <translation>Vérifiez le raccordement de la batterie et remplacez-la si nécessaire.</translation>
+    </message>
+    <message>
+        <source>#bslowBatteryDescription</source>
+        <translation>LED batterie clignote lentement : la batterie est faible.</translation>
+    </message>
+    <message>
+        <source>#bfastBatteryDescription</source>
+        <translation>LED batterie clignote rapidement : la batterie est en charge.</translation>
+    </message>
+    <message>
+        <source>#FailureOnDescription</source>
+        <translation>LED de défaut allumée : le module signale un défaut.</translation>
+    </message>
+    <message>
+        <source>#HINT_PM_FAILURE_ON</source>
+        <translation>Vérifiez l&apos;alimentation secteur, la batterie et les fusibles.</translation>
+    </message>
+    <message>
+        <source>#HINT_CMSM_FAILURE_ON</source>
+        <translation>Vérifiez les entrées, les détecteurs de fumée et les déclencheurs manuels.</translation>
+    </message>
+    <message>
+        <source>#HINT_IACDMX_FAILURE_ON</source>
+        <translation>Vérifiez la ligne d&apos;entraînement, les moteurs et la surveillance de ligne.</translation>
+    </message>
+    <message>
+        <source>#HINT_RM6_FAILURE_ON</source>
+        <translation>Vérifiez les sorties relais et leur câblage.</translation>
+    </message>
+    <message>
+        <source>#HINT_WM_FAILURE_ON</source>
+        <translation>Vérifiez les capteurs météo et leur câblage.</translation>
+    </message>
+    <message>
+        <source>#HINT_IMK_FAILURE_ON</source>
+        <translation>Vérifiez le raccordement au bus KNX du module.</translation>
+    </message>
+    <message>
+        <source>#bslowDescriptionFailure</source>
+        <translation>LED de défaut clignote lentement : un défaut est présent.</translation>
+    </message>
+    <message>
+        <source>#HINT_BSLOW_PM_FAILURE</source>
+        <translation>Vérifiez la batterie et son état de charge.</translation>
+    </message>
+    <message>
+        <source>#HINT_BSLOW_CMSM_FAILURE</source>
+        <translation>Vérifiez le câblage des entrées et les terminaisons de ligne.</translation>
+    </message>
+    <message>
+        <source>#bfastDescriptionFailure</source>
+        <translation>LED de défaut clignote rapidement : un défaut grave est présent.</translation>
+    </message>
+    <message>
+        <source>#HINT_BFAST_PM_FAILURE</source>
+        <translation>Vérifiez l&apos;alimentation secteur et les fusibles du module d&apos;alimentation.</translation>
+    </message>
+    <message>
+        <source>#HINT_BFAST_CMSM_FAILURE</source>
+        <translation>Vérifiez la ligne des détecteurs de fumée et le câblage du module.</translation>
+    </message>
+    <message>
+        <source>#F0Description</source>
+        <translation>La LED de défaut clignote brièvement toutes les 2 s (F0).</translation>
+    </message>
+    <message>
+        <source>#F1Description</source>
+        <translation>La LED de défaut clignote lentement avec de longues pauses (F1).</translation>
+    </message>
+    <message>
+        <source>#F2Description</source>
+        <translation>La LED de défaut clignote 5 fois, puis pause (F2).</translation>
+    </message>
+    <message>
+        <source>#F3Description</source>
+        <translation>La LED de défaut clignote 3 fois, puis pause (F3).</translation>
+    </message>
+    <message>
+        <source>#F4Description</source>
+        <translation>La LED de défaut clignote 4 fois, puis pause (F4).</translation>
+    </message>
+    <message>
+        <source>#F5Description</source>
+        <translation>La LED de défaut clignote une fois, puis pause (F5).</translation>
+    </message>
+    <message>
+        <source>#F6Description</source>
+        <translation>La LED de défaut clignote 2 fois, puis pause (F6).</translation>
+    </message>
+    <message>
+        <source>#HINT_ERROR_CODE_F0</source>
+        <translation>Défaut général du module de commande ; redémarrez la centrale.</translation>
+    </message>
+    <message>
+        <source>#HINT_ERROR_CODE_F1</source>
+        <translation>Défaut de la ligne des détecteurs ; vérifiez les détecteurs et le câblage.</translation>
+    </message>
+    <message>
+        <source>#HINT_ERROR_CODE_F2</source>
+        <translation>Défaut de la ligne des déclencheurs manuels ; vérifiez-les ainsi que le câblage.</translation>
+    </message>
+    <message>
+        <source>#HINT_ERROR_CODE_F3</source>
+        <translation>Défaut de la ligne d&apos;entraînement ; vérifiez les moteurs et le câblage.</translation>
+    </message>
+    <message>
+        <source>#HINT_ERROR_CODE_F4</source>
+        <translation>Défaut d&apos;alimentation ; vérifiez le secteur et la batterie.</translation>
+    </message>
+    <message>
+        <source>#HINT_ERROR_CODE_F5</source>
+        <translation>Défaut de communication sur le bus des modules ; vérifiez le câblage du bus.</translation>
+    </message>
+    <message>
+        <source>#HINT_ERROR_CODE_F6</source>
+        <translation>Défaut de configuration ; rechargez la configuration dans la centrale.</translation>
+    </message>
+    <message>
+        <source>#AlarmOnDescription</source>
+        <translation>LED d&apos;alarme allumée : une alarme a été déclenchée.</translation>
+    </message>
+    <message>
+        <source>#HINT_CMSM_ALARM_ON</source>
+        <translation>L&apos;alarme fumée est active ; les fenêtres s&apos;ouvrent pour le désenfumage.</translation>
+    </message>
+    <message>
+        <source>#HINT_IACDMX_ALARM_ON</source>
+        <translation>La ligne d&apos;entraînement fonctionne en mode alarme.</translation>
+    </message>
+    <message>
+        <source>#bslowDescriptionAlarm</source>
+        <translation>LED d&apos;alarme clignote lentement : une alarme attend d&apos;être réinitialisée.</translation>
+    </message>
+    <message>
+        <source>#HINT_BSLOW_CMSM_ALARM</source>
+        <translation>Une alarme a été déclenchée et attend d&apos;être réinitialisée.</translation>
+    </message>
+    <message>
+        <source>#bfastDescriptionAlarm</source>
+        <translation>LED d&apos;alarme clignote rapidement : une alarme est active.</translation>
+    </message>
+    <message>
+        <source>#HINT_BFAST_CMSM_ALARM</source>
+        <translation>Une alarme est active ; acquittez-la sur la centrale.</translation>
+    </message>
+    <message>
+        <source>#bfastOpenDescription</source>
+        <translation>LED ouverture clignote rapidement : la ligne s&apos;ouvre.</translation>
+    </message>
+    <message>
+        <source>#HINT_IACDMX_CMSM_OPEN</source>
+        <translation>Les moteurs s&apos;ouvrent.</translation>
+    </message>
+    <message>
+        <source>#bfastCloseDescription</source>
+        <translation>LED fermeture clignote rapidement : la ligne se ferme.</translation>
+    </message>
+    <message>
+        <source>#HINT_IACDMX_CMSM_CLOSE</source>
+        <translation>Les moteurs se ferment.</translation>
+    </message>
+    <message>
+        <source>#ProgOnDescription</source>
+        <translation>LED de programmation allumée : le module peut être adressé.</translation>
+    </message>
+    <message>
+        <source>#HINT_IMK_PROG_ON</source>
+        <translation>Le module est en mode de programmation KNX.</translation>
+    </message>
+    <message>
+        <source>#PowerSupplyOffDescription</source>
+        <translation>LED d&apos;alimentation éteinte : pas de secteur.</translation>
+    </message>
+    <message>
+        <source>#HINT_POWER_SUPPLY_OFF</source>
+        <translation>Pas d&apos;alimentation secteur ; la centrale fonctionne sur batterie.</translation>
+    </message>
+    <message>
+        <source>#bslowPowerSupplyDescription</source>
+        <translation>LED d&apos;alimentation clignote lentement : la tension d&apos;alimentation est basse.</translation>
+    </message>
+    <message>
+        <source>#bfastPowerSupplyDescription</source>
+        <translation>LED d&apos;alimentation clignote rapidement : l&apos;alimentation secteur est défaillante.</translation>
+    </message>
+    <message>
+        <source>#HINT_BFAST_POWER_SUPPLY</source>
+        <translation>L&apos;alimentation secteur est instable ; vérifiez la ligne d&apos;alimentation.</translation>
+    </message>
+</context>
+<context>
+    <name>ViewLicenseCentralView</name>
+    <message>
+        <source>#The used connection doesn&apos;t support a firmware update.
+
+                                    Please use a USB connection to update the firmware.</source>
+        <translation>La connexion utilisée ne permet pas de mettre à jour le firmware.
+
+                                    Veuillez utiliser une connexion USB pour la mise à jour.</translation>
+    </message>
+    <message>
+        <source>#GeneralInformations of %1</source>
+        <translation>Informations générales sur %1</translation>
+    </message>
+</context>
 </TS>

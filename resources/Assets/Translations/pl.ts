@@ -5856,4 +5856,894 @@ Do aktualizacji użyj połączenia USB.</translation>
         <translation>nd</translation>
     </message>
 </context>
+<context>
+    <name>CentralView</name>
+    <message>
+        <source>#Saving</source>
+        <translation>Zapisywanie</translation>
+    </message>
+    <message>
+        <source>#Loading</source>
+        <translation>Wczytywanie</translation>
+    </message>
+</context>
+<context>
+    <name>ConfigurationPage</name>
+    <message>
+        <source>#Control unit %1 of %2</source>
+        <translation>Centrala %1 z %2</translation>
+    </message>
+    <message>
+        <source>#Connecting control unit %1 of %2</source>
+        <translation>Łączenie z centralą %1 z %2</translation>
+    </message>
+    <message>
+        <source>#Restoring factory settings</source>
+        <translation>Przywracanie ustawień fabrycznych</translation>
+    </message>
+    <message>
+        <source>#Connected to control unit %1 of %2</source>
+        <translation>Połączono z centralą %1 z %2</translation>
+    </message>
+    <message>
+        <source>#Load File</source>
+        <translation>Wczytywanie pliku</translation>
+    </message>
+    <message>
+        <source>#Load configuration</source>
+        <translation>Wczytywanie konfiguracji</translation>
+    </message>
+    <message>
+        <source>#Import configuration from file</source>
+        <translation>Importowanie konfiguracji z pliku</translation>
+    </message>
+    <message>
+        <source>#The password is too short. It must be at least 8 characters long.</source>
+        <translation>Hasło jest za krótkie. Musi mieć co najmniej 8 znaków.</translation>
+    </message>
+    <message>
+        <source>#The password is too long. It must be at most 20 characters long.</source>
+        <translation>Hasło jest za długie. Może mieć najwyżej 20 znaków.</translation>
+    </message>
+    <message>
+        <source>#The passwords do not match.</source>
+        <translation>Hasła nie są zgodne.</translation>
+    </message>
+    <message>
+        <source>#The loaded file has more control units than you selected. Please check the input.</source>
+        <translation>Wczytany plik zawiera więcej central niż wybrano. Sprawdź wprowadzone dane.</translation>
+    </message>
+    <message>
+        <source>#The loaded file has less control units than you selected. If you continue you must select the right CAN-ID.</source>
+        <translation>Wczytany plik zawiera mniej central niż wybrano. Jeśli kontynuujesz, musisz wybrać właściwe ID CAN.</translation>
+    </message>
+    <message>
+        <source>#Updating Firmware</source>
+        <translation>Aktualizowanie oprogramowania</translation>
+    </message>
+    <message>
+        <source>#Updated Firmware</source>
+        <translation>Zaktualizowano oprogramowanie</translation>
+    </message>
+    <message>
+        <source>#Restored factory settings</source>
+        <translation>Przywrócono ustawienia fabryczne</translation>
+    </message>
+    <message>
+        <source>#Synchronizing system time</source>
+        <translation>Synchronizowanie czasu systemowego</translation>
+    </message>
+    <message>
+        <source>#Synchronized system time</source>
+        <translation>Zsynchronizowano czas systemowy</translation>
+    </message>
+    <message>
+        <source>#This step did not finish. Please check the control unit and its connection, then go back and try again.</source>
+        <translation>Ten krok nie został ukończony. Sprawdź centralę i połączenie, a następnie wróć i spróbuj ponownie.</translation>
+    </message>
+    <message>
+        <source>#Please configure the control unit</source>
+        <translation>Skonfiguruj centralę</translation>
+    </message>
+    <message>
+        <source>#CanId</source>
+        <translation>ID CAN</translation>
+    </message>
+    <message>
+        <source>#of</source>
+        <translation>z</translation>
+    </message>
+    <message>
+        <source>#PMECount</source>
+        <translation>Rozszerzenia zasilania</translation>
+    </message>
+    <message>
+        <source>#HINT_PM_PME_COUNT</source>
+        <translation>Liczba rozszerzeń podłączonych do modułu zasilania.</translation>
+    </message>
+    <message>
+        <source>#BatteryChargeInAh</source>
+        <translation>Pojemność akumulatora w Ah</translation>
+    </message>
+    <message>
+        <source>#HINT_PM_BATTERY_TYPE</source>
+        <translation>Pojemność akumulatorów podłączonych do modułu zasilania.</translation>
+    </message>
+    <message>
+        <source>#WiFiPassword:</source>
+        <translation>Hasło Wi-Fi:</translation>
+    </message>
+    <message>
+        <source>#Back</source>
+        <translation>Wstecz</translation>
+    </message>
+    <message>
+        <source>#Next</source>
+        <translation>Dalej</translation>
+    </message>
+</context>
+<context>
+    <name>DocumentationPage</name>
+    <message>
+        <source>#Creating report failed</source>
+        <translation>Tworzenie raportu nie powiodło się</translation>
+    </message>
+    <message>
+        <source>#Created PDF report</source>
+        <translation>Utworzono raport PDF</translation>
+    </message>
+    <message>
+        <source>#Saving to file failed</source>
+        <translation>Zapis do pliku nie powiódł się</translation>
+    </message>
+    <message>
+        <source>#Control unit %1 of %2</source>
+        <translation>Centrala %1 z %2</translation>
+    </message>
+    <message>
+        <source>#Creating PDF report</source>
+        <translation>Tworzenie raportu PDF</translation>
+    </message>
+    <message>
+        <source>#Creating Q7 file</source>
+        <translation>Tworzenie pliku Q7</translation>
+    </message>
+    <message>
+        <source>#Created Q7 file</source>
+        <translation>Utworzono plik Q7</translation>
+    </message>
+    <message>
+        <source>#Take results</source>
+        <translation>Zapisz wyniki</translation>
+    </message>
+    <message>
+        <source>#Go to Overview</source>
+        <translation>Przejdź do przeglądu</translation>
+    </message>
+</context>
+<context>
+    <name>GeneralInfoPage</name>
+    <message>
+        <source>#What is the FA number? (optional)</source>
+        <translation>Jaki jest numer FA? (opcjonalnie)</translation>
+    </message>
+    <message>
+        <source>#FaNumber</source>
+        <translation>Numer FA</translation>
+    </message>
+    <message>
+        <source>#How many control units should be configured?</source>
+        <translation>Ile central ma zostać skonfigurowanych?</translation>
+    </message>
+    <message>
+        <source>#Back</source>
+        <translation>Wstecz</translation>
+    </message>
+    <message>
+        <source>#Next</source>
+        <translation>Dalej</translation>
+    </message>
+</context>
+<context>
+    <name>LandingPage</name>
+    <message>
+        <source>#What do you want to do?</source>
+        <translation>Co chcesz zrobić?</translation>
+    </message>
+    <message>
+        <source>#ConfigureStandardControlUnit</source>
+        <translation>Skonfiguruj centralę standardową</translation>
+    </message>
+    <message>
+        <source>#ConfigureControlUnitWithFile</source>
+        <translation>Skonfiguruj centralę z pliku</translation>
+    </message>
+    <message>
+        <source>#DocumentControlUnit</source>
+        <translation>Udokumentuj centralę</translation>
+    </message>
+</context>
+<context>
+    <name>ModulePage</name>
+    <message>
+        <source>#Control unit %1 of %2</source>
+        <translation>Centrala %1 z %2</translation>
+    </message>
+    <message>
+        <source>#Construction of control unit %1 does not correspond to the construction from the loaded file.
+ Expected construction of the modules:</source>
+        <translation>Budowa centrali %1 nie odpowiada budowie z wczytanego pliku.
+ Oczekiwany układ modułów:</translation>
+    </message>
+    <message>
+        <source>#Search again</source>
+        <translation>Szukaj ponownie</translation>
+    </message>
+</context>
+<context>
+    <name>SavingPage</name>
+    <message>
+        <source>#Saving control unit %1 of %2</source>
+        <translation>Zapisywanie centrali %1 z %2</translation>
+    </message>
+    <message>
+        <source>#Saved control unit %1 of %2</source>
+        <translation>Zapisano centralę %1 z %2</translation>
+    </message>
+    <message>
+        <source>#Please plug in the next control unit and then press &apos;next&apos;</source>
+        <translation>Podłącz następną centralę, a następnie naciśnij „Dalej”</translation>
+    </message>
+    <message>
+        <source>#Only control units with CAN-ID 0 of 0 can be found.</source>
+        <translation>Można znaleźć tylko centrale z ID CAN 0 z 0.</translation>
+    </message>
+    <message>
+        <source>#Go to Overview</source>
+        <translation>Przejdź do przeglądu</translation>
+    </message>
+    <message>
+        <source>#Next</source>
+        <translation>Dalej</translation>
+    </message>
+    <message>
+        <source>#Document configuration</source>
+        <translation>Udokumentuj konfigurację</translation>
+    </message>
+    <message>
+        <source>#Back</source>
+        <translation>Wstecz</translation>
+    </message>
+</context>
+<context>
+    <name>ControlUnitOverview</name>
+    <message>
+        <source>#ControlUnit</source>
+        <translation>Centrala</translation>
+    </message>
+</context>
+<context>
+    <name>DriveModuleGeneralInfo</name>
+    <message>
+        <source>#ControlVoltage</source>
+        <translation>Napięcie sterujące</translation>
+    </message>
+    <message>
+        <source>#WiringState</source>
+        <translation>Stan okablowania</translation>
+    </message>
+    <message>
+        <source>#BlockContact1</source>
+        <translation>Styk blokujący 1</translation>
+    </message>
+    <message>
+        <source>#BlockContact2</source>
+        <translation>Styk blokujący 2</translation>
+    </message>
+    <message>
+        <source>#DriveLineMonitoring</source>
+        <translation>Nadzór linii</translation>
+    </message>
+    <message>
+        <source>#StateSwitch</source>
+        <translation>Stan przycisku</translation>
+    </message>
+    <message>
+        <source>#StateDriveLine</source>
+        <translation>Stan linii napędowej</translation>
+    </message>
+    <message>
+        <source>#NumberOfCycles</source>
+        <translation>Liczba cykli</translation>
+    </message>
+</context>
+<context>
+    <name>GeneralInfo</name>
+    <message>
+        <source>#Inputs</source>
+        <translation>Wejścia</translation>
+    </message>
+    <message>
+        <source>#VentSwitches</source>
+        <translation>Przyciski przewietrzania</translation>
+    </message>
+    <message>
+        <source>#VentSwitchOpen</source>
+        <translation>Przycisk przewietrzania otwórz</translation>
+    </message>
+    <message>
+        <source>#VentSwitchClose</source>
+        <translation>Przycisk przewietrzania zamknij</translation>
+    </message>
+    <message>
+        <source>#F/W-Update</source>
+        <translation>Aktualizacja oprogramowania</translation>
+    </message>
+    <message>
+        <source>#installedFwVersion:</source>
+        <translation>Zainstalowana wersja oprogramowania</translation>
+    </message>
+    <message>
+        <source>#installedFwDate:</source>
+        <translation>Data zainstalowanego oprogramowania</translation>
+    </message>
+    <message>
+        <source>#availableFwVersion:</source>
+        <translation>Dostępna wersja oprogramowania</translation>
+    </message>
+    <message>
+        <source>#availableFwDate:</source>
+        <translation>Data dostępnego oprogramowania</translation>
+    </message>
+    <message>
+        <source>#The firmware update did not finish. Please check the connection and try again.</source>
+        <translation>Aktualizacja oprogramowania nie została ukończona. Sprawdź połączenie i spróbuj ponownie.</translation>
+    </message>
+    <message>
+        <source>#FirmwareUpdate</source>
+        <translation>Aktualizacja oprogramowania</translation>
+    </message>
+</context>
+<context>
+    <name>IntelligentDriveModuleGeneralInfo</name>
+    <message>
+        <source>#ControlVoltage</source>
+        <translation>Napięcie sterujące</translation>
+    </message>
+    <message>
+        <source>#WiringsState</source>
+        <translation>Stan okablowania</translation>
+    </message>
+    <message>
+        <source>#VentSwitch</source>
+        <translation>Przycisk przewietrzania</translation>
+    </message>
+    <message>
+        <source>#SignalInput1</source>
+        <translation>Wejście sygnałowe 1</translation>
+    </message>
+    <message>
+        <source>#SignalInput2</source>
+        <translation>Wejście sygnałowe 2</translation>
+    </message>
+    <message>
+        <source>#AnalogInput1</source>
+        <translation>Wejście analogowe 1</translation>
+    </message>
+    <message>
+        <source>#AnalogInput2</source>
+        <translation>Wejście analogowe 2</translation>
+    </message>
+    <message>
+        <source>#DriveLine</source>
+        <translation>Linia napędowa</translation>
+    </message>
+    <message>
+        <source>#CurrentDriveLineState</source>
+        <translation>Aktualny stan linii napędowej</translation>
+    </message>
+    <message>
+        <source>#CurrentDriveLineVoltage</source>
+        <translation>Aktualne napięcie linii napędowej</translation>
+    </message>
+    <message>
+        <source>#S12Status</source>
+        <translation>Stan S12</translation>
+    </message>
+    <message>
+        <source>#State</source>
+        <translation>Stan</translation>
+    </message>
+    <message>
+        <source>#Devices</source>
+        <translation>Urządzenia</translation>
+    </message>
+    <message>
+        <source>#Position</source>
+        <translation>Pozycja</translation>
+    </message>
+</context>
+<context>
+    <name>KnxModuleGeneralInfo</name>
+    <message>
+        <source>#ControlVoltage</source>
+        <translation>Napięcie sterujące</translation>
+    </message>
+    <message>
+        <source>#AnalogInput1</source>
+        <translation>Wejście analogowe 1</translation>
+    </message>
+    <message>
+        <source>#AnalogInputTwo</source>
+        <translation>Wejście analogowe 2</translation>
+    </message>
+    <message>
+        <source>#AnalogInputThree</source>
+        <translation>Wejście analogowe 3</translation>
+    </message>
+    <message>
+        <source>#AnalogInputFour</source>
+        <translation>Wejście analogowe 4</translation>
+    </message>
+    <message>
+        <source>#AnalogInputFive</source>
+        <translation>Wejście analogowe 5</translation>
+    </message>
+    <message>
+        <source>#AnalogInputSix</source>
+        <translation>Wejście analogowe 6</translation>
+    </message>
+    <message>
+        <source>#StateRelay1</source>
+        <translation>Stan przekaźnika 1</translation>
+    </message>
+    <message>
+        <source>#StateRelay2</source>
+        <translation>Stan przekaźnika 2</translation>
+    </message>
+    <message>
+        <source>#StateRelay3</source>
+        <translation>Stan przekaźnika 3</translation>
+    </message>
+    <message>
+        <source>#CyclesRelay1</source>
+        <translation>Cykle przekaźnika 1</translation>
+    </message>
+    <message>
+        <source>#CyclesRelay2</source>
+        <translation>Cykle przekaźnika 2</translation>
+    </message>
+    <message>
+        <source>#CyclesRelay3</source>
+        <translation>Cykle przekaźnika 3</translation>
+    </message>
+</context>
+<context>
+    <name>PowerModuleGeneralInfo</name>
+    <message>
+        <source>#BatteryPM</source>
+        <translation>Akumulator</translation>
+    </message>
+    <message>
+        <source>#PowerSupplyPM</source>
+        <translation>Zasilanie sieciowe</translation>
+    </message>
+    <message>
+        <source>#VoltageBattery</source>
+        <translation>Napięcie akumulatora</translation>
+    </message>
+    <message>
+        <source>#VoltagePowerSupply</source>
+        <translation>Napięcie zasilania</translation>
+    </message>
+    <message>
+        <source>#PowerBattery</source>
+        <translation>Prąd akumulatora</translation>
+    </message>
+    <message>
+        <source>#BatteryCharge</source>
+        <translation>Ładowanie akumulatora</translation>
+    </message>
+    <message>
+        <source>#BatteryShortCircuit</source>
+        <translation>Zwarcie akumulatora</translation>
+    </message>
+    <message>
+        <source>#Fuses</source>
+        <translation>Bezpieczniki</translation>
+    </message>
+    <message>
+        <source>#Temperature</source>
+        <translation>Temperatura</translation>
+    </message>
+    <message>
+        <source>#Ok</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>#No</source>
+        <translation>Nie</translation>
+    </message>
+    <message>
+        <source>#ShortCircuit</source>
+        <translation>Zwarcie</translation>
+    </message>
+    <message>
+        <source>#Yes</source>
+        <translation>Tak</translation>
+    </message>
+    <message>
+        <source>#DeepDisc</source>
+        <translation>Głębokie rozładowanie</translation>
+    </message>
+    <message>
+        <source>#Missing</source>
+        <translation>Brak</translation>
+    </message>
+    <message>
+        <source>#LoadManDefect</source>
+        <translation>Uszkodzony układ ładowania</translation>
+    </message>
+    <message>
+        <source>#Error</source>
+        <translation>Błąd</translation>
+    </message>
+    <message>
+        <source>#MissingOrDefect</source>
+        <translation>Brak lub uszkodzony</translation>
+    </message>
+    <message>
+        <source>#F1 missing</source>
+        <translation>Brak F1</translation>
+    </message>
+    <message>
+        <source>#F2 missing</source>
+        <translation>Brak F2</translation>
+    </message>
+    <message>
+        <source>#F1+F2 missing</source>
+        <translation>Brak F1 i F2</translation>
+    </message>
+</context>
+<context>
+    <name>RelayModuleGeneralInfo</name>
+    <message>
+        <source>#ControlVoltage</source>
+        <translation>Napięcie sterujące</translation>
+    </message>
+    <message>
+        <source>#StateRelay1</source>
+        <translation>Stan przekaźnika 1</translation>
+    </message>
+    <message>
+        <source>#StateRelay2</source>
+        <translation>Stan przekaźnika 2</translation>
+    </message>
+    <message>
+        <source>#StateRelay3</source>
+        <translation>Stan przekaźnika 3</translation>
+    </message>
+    <message>
+        <source>#StateRelay4</source>
+        <translation>Stan przekaźnika 4</translation>
+    </message>
+    <message>
+        <source>#StateRelay5</source>
+        <translation>Stan przekaźnika 5</translation>
+    </message>
+    <message>
+        <source>#StateRelay6</source>
+        <translation>Stan przekaźnika 6</translation>
+    </message>
+    <message>
+        <source>#CyclesRelay1</source>
+        <translation>Cykle przekaźnika 1</translation>
+    </message>
+    <message>
+        <source>#CyclesRelay2</source>
+        <translation>Cykle przekaźnika 2</translation>
+    </message>
+    <message>
+        <source>#CyclesRelay3</source>
+        <translation>Cykle przekaźnika 3</translation>
+    </message>
+    <message>
+        <source>#CyclesRelay4</source>
+        <translation>Cykle przekaźnika 4</translation>
+    </message>
+    <message>
+        <source>#CyclesRelay5</source>
+        <translation>Cykle przekaźnika 5</translation>
+    </message>
+    <message>
+        <source>#CyclesRelay6</source>
+        <translation>Cykle przekaźnika 6</translation>
+    </message>
+</context>
+<context>
+    <name>SensorModuleGeneralInfo</name>
+    <message>
+        <source>#ControlVoltage</source>
+        <translation>Napięcie sterujące</translation>
+    </message>
+    <message>
+        <source>#VoltageEmergencyOpen</source>
+        <translation>Napięcie awaryjnego otwarcia</translation>
+    </message>
+    <message>
+        <source>#VoltageSmokeDetectorOne</source>
+        <translation>Napięcie linii czujek 1</translation>
+    </message>
+    <message>
+        <source>#VoltageSmokeDetectorTwo</source>
+        <translation>Napięcie linii czujek 2</translation>
+    </message>
+    <message>
+        <source>#VoltageEmergencyClose</source>
+        <translation>Napięcie awaryjnego zamknięcia</translation>
+    </message>
+    <message>
+        <source>#StateSwitches</source>
+        <translation>Stan przycisków</translation>
+    </message>
+</context>
+<context>
+    <name>VentSwitchRow</name>
+    <message>
+        <source>#SelfSustain</source>
+        <translation>Podtrzymanie</translation>
+    </message>
+    <message>
+        <source>#Deadman</source>
+        <translation>Czuwak</translation>
+    </message>
+    <message>
+        <source>#ImpulseGenerator</source>
+        <translation>Impuls</translation>
+    </message>
+    <message>
+        <source>#StopWithSecondPress</source>
+        <translation>Stop po drugim naciśnięciu</translation>
+    </message>
+</context>
+<context>
+    <name>WeatherModuleGeneralInfo</name>
+    <message>
+        <source>#Rain</source>
+        <translation>Deszcz</translation>
+    </message>
+    <message>
+        <source>#WindSpeed</source>
+        <translation>Prędkość wiatru</translation>
+    </message>
+    <message>
+        <source>#CurrentWindDirection</source>
+        <translation>Aktualny kierunek wiatru</translation>
+    </message>
+    <message>
+        <source>#MainWindDirection</source>
+        <translation>Główny kierunek wiatru</translation>
+    </message>
+</context>
+<context>
+    <name>LiveModuleView</name>
+    <message>
+        <source>#Synchronize</source>
+        <translation>Synchronizuj</translation>
+    </message>
+</context>
+<context>
+    <name>SuperModule</name>
+    <message>
+        <source>#BatteryOffDescription</source>
+        <translation>Dioda akumulatora zgaszona: brak akumulatora lub akumulator jest rozładowany.</translation>
+    </message>
+    <message>
+        <source>#HINT_BATTERY_OFF</source>
+        <translation>Sprawdź podłączenie akumulatora i w razie potrzeby go wymień.</translation>
+    </message>
+    <message>
+        <source>#bslowBatteryDescription</source>
+        <translation>Dioda akumulatora miga powoli: akumulator jest słaby.</translation>
+    </message>
+    <message>
+        <source>#bfastBatteryDescription</source>
+        <translation>Dioda akumulatora miga szybko: akumulator jest ładowany.</translation>
+    </message>
+    <message>
+        <source>#FailureOnDescription</source>
+        <translation>Dioda awarii świeci: moduł zgłasza usterkę.</translation>
+    </message>
+    <message>
+        <source>#HINT_PM_FAILURE_ON</source>
+        <translation>Sprawdź zasilanie sieciowe, akumulator i bezpieczniki.</translation>
+    </message>
+    <message>
+        <source>#HINT_CMSM_FAILURE_ON</source>
+        <translation>Sprawdź wejścia, czujki dymu i ręczne ostrzegacze.</translation>
+    </message>
+    <message>
+        <source>#HINT_IACDMX_FAILURE_ON</source>
+        <translation>Sprawdź linię napędową, napędy i nadzór linii.</translation>
+    </message>
+    <message>
+        <source>#HINT_RM6_FAILURE_ON</source>
+        <translation>Sprawdź wyjścia przekaźnikowe i ich okablowanie.</translation>
+    </message>
+    <message>
+        <source>#HINT_WM_FAILURE_ON</source>
+        <translation>Sprawdź czujniki pogodowe i ich okablowanie.</translation>
+    </message>
+    <message>
+        <source>#HINT_IMK_FAILURE_ON</source>
+        <translation>Sprawdź podłączenie modułu do magistrali KNX.</translation>
+    </message>
+    <message>
+        <source>#bslowDescriptionFailure</source>
+        <translation>Dioda awarii miga powoli: występuje usterka.</translation>
+    </message>
+    <message>
+        <source>#HINT_BSLOW_PM_FAILURE</source>
+        <translation>Sprawdź akumulator i stan jego naładowania.</translation>
+    </message>
+    <message>
+        <source>#HINT_BSLOW_CMSM_FAILURE</source>
+        <translation>Sprawdź okablowanie wejść i zakończenia linii.</translation>
+    </message>
+    <message>
+        <source>#bfastDescriptionFailure</source>
+        <translation>Dioda awarii miga szybko: występuje poważna usterka.</translation>
+    </message>
+    <message>
+        <source>#HINT_BFAST_PM_FAILURE</source>
+        <translation>Sprawdź zasilanie sieciowe i bezpieczniki modułu zasilania.</translation>
+    </message>
+    <message>
+        <source>#HINT_BFAST_CMSM_FAILURE</source>
+        <translation>Sprawdź linię czujek dymu i okablowanie modułu.</translation>
+    </message>
+    <message>
+        <source>#F0Description</source>
+        <translation>Dioda awarii błyska krótko co 2 s (F0).</translation>
+    </message>
+    <message>
+        <source>#F1Description</source>
+        <translation>Dioda awarii miga powoli z długimi przerwami (F1).</translation>
+    </message>
+    <message>
+        <source>#F2Description</source>
+        <translation>Dioda awarii miga 5 razy, potem przerwa (F2).</translation>
+    </message>
+    <message>
+        <source>#F3Description</source>
+        <translation>Dioda awarii miga 3 razy, potem przerwa (F3).</translation>
+    </message>
+    <message>
+        <source>#F4Description</source>
+        <translation>Dioda awarii miga 4 razy, potem przerwa (F4).</translation>
+    </message>
+    <message>
+        <source>#F5Description</source>
+        <translation>Dioda awarii miga 1 raz, potem przerwa (F5).</translation>
+    </message>
+    <message>
+        <source>#F6Description</source>
+        <translation>Dioda awarii miga 2 razy, potem przerwa (F6).</translation>
+    </message>
+    <message>
+        <source>#HINT_ERROR_CODE_F0</source>
+        <translation>Ogólna usterka modułu sterującego; uruchom ponownie centralę.</translation>
+    </message>
+    <message>
+        <source>#HINT_ERROR_CODE_F1</source>
+        <translation>Usterka linii czujek; sprawdź czujki i okablowanie.</translation>
+    </message>
+    <message>
+        <source>#HINT_ERROR_CODE_F2</source>
+        <translation>Usterka linii ręcznych ostrzegaczy; sprawdź ostrzegacze i okablowanie.</translation>
+    </message>
+    <message>
+        <source>#HINT_ERROR_CODE_F3</source>
+        <translation>Usterka linii napędowej; sprawdź napędy i okablowanie.</translation>
+    </message>
+    <message>
+        <source>#HINT_ERROR_CODE_F4</source>
+        <translation>Usterka zasilania; sprawdź sieć i akumulator.</translation>
+    </message>
+    <message>
+        <source>#HINT_ERROR_CODE_F5</source>
+        <translation>Usterka komunikacji na magistrali modułów; sprawdź okablowanie magistrali.</translation>
+    </message>
+    <message>
+        <source>#HINT_ERROR_CODE_F6</source>
+        <translation>Błąd konfiguracji; ponownie wczytaj konfigurację do centrali.</translation>
+    </message>
+    <message>
+        <source>#AlarmOnDescription</source>
+        <translation>Dioda alarmu świeci: wyzwolono alarm.</translation>
+    </message>
+    <message>
+        <source>#HINT_CMSM_ALARM_ON</source>
+        <translation>Alarm pożarowy jest aktywny; okna otwierają się w celu oddymiania.</translation>
+    </message>
+    <message>
+        <source>#HINT_IACDMX_ALARM_ON</source>
+        <translation>Linia napędowa pracuje w trybie alarmowym.</translation>
+    </message>
+    <message>
+        <source>#bslowDescriptionAlarm</source>
+        <translation>Dioda alarmu miga powoli: alarm czeka na skasowanie.</translation>
+    </message>
+    <message>
+        <source>#HINT_BSLOW_CMSM_ALARM</source>
+        <translation>Wyzwolono alarm, który czeka na skasowanie.</translation>
+    </message>
+    <message>
+        <source>#bfastDescriptionAlarm</source>
+        <translation>Dioda alarmu miga szybko: alarm jest aktywny.</translation>
+    </message>
+    <message>
+        <source>#HINT_BFAST_CMSM_ALARM</source>
+        <translation>Alarm jest aktywny; potwierdź go na centrali.</translation>
+    </message>
+    <message>
+        <source>#bfastOpenDescription</source>
+        <translation>Dioda otwierania miga szybko: linia napędowa się otwiera.</translation>
+    </message>
+    <message>
+        <source>#HINT_IACDMX_CMSM_OPEN</source>
+        <translation>Napędy się otwierają.</translation>
+    </message>
+    <message>
+        <source>#bfastCloseDescription</source>
+        <translation>Dioda zamykania miga szybko: linia napędowa się zamyka.</translation>
+    </message>
+    <message>
+        <source>#HINT_IACDMX_CMSM_CLOSE</source>
+        <translation>Napędy się zamykają.</translation>
+    </message>
+    <message>
+        <source>#ProgOnDescription</source>
+        <translation>Dioda programowania świeci: moduł można zaadresować.</translation>
+    </message>
+    <message>
+        <source>#HINT_IMK_PROG_ON</source>
+        <translation>Moduł jest w trybie programowania KNX.</translation>
+    </message>
+    <message>
+        <source>#PowerSupplyOffDescription</source>
+        <translation>Dioda zasilania zgaszona: brak zasilania sieciowego.</translation>
+    </message>
+    <message>
+        <source>#HINT_POWER_SUPPLY_OFF</source>
+        <translation>Brak zasilania sieciowego; centrala pracuje na akumulatorze.</translation>
+    </message>
+    <message>
+        <source>#bslowPowerSupplyDescription</source>
+        <translation>Dioda zasilania miga powoli: napięcie zasilania jest niskie.</translation>
+    </message>
+    <message>
+        <source>#bfastPowerSupplyDescription</source>
+        <translation>Dioda zasilania miga szybko: zasilanie sieciowe jest zakłócone.</translation>
+    </message>
+    <message>
+        <source>#HINT_BFAST_POWER_SUPPLY</source>
+        <translation>Zasilanie sieciowe jest niestabilne; sprawdź przewód zasilający.</translation>
+    </message>
+</context>
+<context>
+    <name>ViewLicenseCentralView</name>
+    <message>
+        <source>#The used connection doesn&apos;t support a firmware update.
+
+                                    Please use a USB connection to update the firmware.</source>
+        <translation>Używane połączenie nie obsługuje aktualizacji oprogramowania.
+
+                                    Do aktualizacji użyj połączenia USB.</translation>
+    </message>
+    <message>
+        <source>#GeneralInformations of %1</source>
+        <translation>Informacje ogólne: %1</translation>
+    </message>
+</context>
 </TS>

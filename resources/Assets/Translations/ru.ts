@@ -5856,4 +5856,894 @@ Please use a USB connection to update the firmware.</source>
         <translation>вс</translation>
     </message>
 </context>
+<context>
+    <name>CentralView</name>
+    <message>
+        <source>#Saving</source>
+        <translation>Сохранение</translation>
+    </message>
+    <message>
+        <source>#Loading</source>
+        <translation>Загрузка</translation>
+    </message>
+</context>
+<context>
+    <name>ConfigurationPage</name>
+    <message>
+        <source>#Control unit %1 of %2</source>
+        <translation>Блок управления %1 из %2</translation>
+    </message>
+    <message>
+        <source>#Connecting control unit %1 of %2</source>
+        <translation>Подключение блока управления %1 из %2</translation>
+    </message>
+    <message>
+        <source>#Restoring factory settings</source>
+        <translation>Восстановление заводских настроек</translation>
+    </message>
+    <message>
+        <source>#Connected to control unit %1 of %2</source>
+        <translation>Подключено к блоку управления %1 из %2</translation>
+    </message>
+    <message>
+        <source>#Load File</source>
+        <translation>Загрузка файла</translation>
+    </message>
+    <message>
+        <source>#Load configuration</source>
+        <translation>Загрузка конфигурации</translation>
+    </message>
+    <message>
+        <source>#Import configuration from file</source>
+        <translation>Импорт конфигурации из файла</translation>
+    </message>
+    <message>
+        <source>#The password is too short. It must be at least 8 characters long.</source>
+        <translation>Пароль слишком короткий. Он должен содержать не менее 8 символов.</translation>
+    </message>
+    <message>
+        <source>#The password is too long. It must be at most 20 characters long.</source>
+        <translation>Пароль слишком длинный. Он должен содержать не более 20 символов.</translation>
+    </message>
+    <message>
+        <source>#The passwords do not match.</source>
+        <translation>Пароли не совпадают.</translation>
+    </message>
+    <message>
+        <source>#The loaded file has more control units than you selected. Please check the input.</source>
+        <translation>В загруженном файле больше блоков управления, чем выбрано. Проверьте ввод.</translation>
+    </message>
+    <message>
+        <source>#The loaded file has less control units than you selected. If you continue you must select the right CAN-ID.</source>
+        <translation>В загруженном файле меньше блоков управления, чем выбрано. Чтобы продолжить, выберите правильный CAN-ID.</translation>
+    </message>
+    <message>
+        <source>#Updating Firmware</source>
+        <translation>Обновление прошивки</translation>
+    </message>
+    <message>
+        <source>#Updated Firmware</source>
+        <translation>Прошивка обновлена</translation>
+    </message>
+    <message>
+        <source>#Restored factory settings</source>
+        <translation>Заводские настройки восстановлены</translation>
+    </message>
+    <message>
+        <source>#Synchronizing system time</source>
+        <translation>Синхронизация системного времени</translation>
+    </message>
+    <message>
+        <source>#Synchronized system time</source>
+        <translation>Системное время синхронизировано</translation>
+    </message>
+    <message>
+        <source>#This step did not finish. Please check the control unit and its connection, then go back and try again.</source>
+        <translation>Этот шаг не завершён. Проверьте блок управления и соединение, затем вернитесь и повторите попытку.</translation>
+    </message>
+    <message>
+        <source>#Please configure the control unit</source>
+        <translation>Настройте блок управления</translation>
+    </message>
+    <message>
+        <source>#CanId</source>
+        <translation>CAN-ID</translation>
+    </message>
+    <message>
+        <source>#of</source>
+        <translation>из</translation>
+    </message>
+    <message>
+        <source>#PMECount</source>
+        <translation>Расширения модуля питания</translation>
+    </message>
+    <message>
+        <source>#HINT_PM_PME_COUNT</source>
+        <translation>Количество расширений, подключённых к модулю питания.</translation>
+    </message>
+    <message>
+        <source>#BatteryChargeInAh</source>
+        <translation>Ёмкость аккумулятора, А·ч</translation>
+    </message>
+    <message>
+        <source>#HINT_PM_BATTERY_TYPE</source>
+        <translation>Ёмкость аккумуляторов, подключённых к модулю питания.</translation>
+    </message>
+    <message>
+        <source>#WiFiPassword:</source>
+        <translation>Пароль Wi-Fi:</translation>
+    </message>
+    <message>
+        <source>#Back</source>
+        <translation>Назад</translation>
+    </message>
+    <message>
+        <source>#Next</source>
+        <translation>Далее</translation>
+    </message>
+</context>
+<context>
+    <name>DocumentationPage</name>
+    <message>
+        <source>#Creating report failed</source>
+        <translation>Не удалось создать отчёт</translation>
+    </message>
+    <message>
+        <source>#Created PDF report</source>
+        <translation>PDF-отчёт создан</translation>
+    </message>
+    <message>
+        <source>#Saving to file failed</source>
+        <translation>Не удалось сохранить в файл</translation>
+    </message>
+    <message>
+        <source>#Control unit %1 of %2</source>
+        <translation>Блок управления %1 из %2</translation>
+    </message>
+    <message>
+        <source>#Creating PDF report</source>
+        <translation>Создание PDF-отчёта</translation>
+    </message>
+    <message>
+        <source>#Creating Q7 file</source>
+        <translation>Создание файла Q7</translation>
+    </message>
+    <message>
+        <source>#Created Q7 file</source>
+        <translation>Файл Q7 создан</translation>
+    </message>
+    <message>
+        <source>#Take results</source>
+        <translation>Сохранить результаты</translation>
+    </message>
+    <message>
+        <source>#Go to Overview</source>
+        <translation>К обзору</translation>
+    </message>
+</context>
+<context>
+    <name>GeneralInfoPage</name>
+    <message>
+        <source>#What is the FA number? (optional)</source>
+        <translation>Какой номер FA? (необязательно)</translation>
+    </message>
+    <message>
+        <source>#FaNumber</source>
+        <translation>Номер FA</translation>
+    </message>
+    <message>
+        <source>#How many control units should be configured?</source>
+        <translation>Сколько блоков управления нужно настроить?</translation>
+    </message>
+    <message>
+        <source>#Back</source>
+        <translation>Назад</translation>
+    </message>
+    <message>
+        <source>#Next</source>
+        <translation>Далее</translation>
+    </message>
+</context>
+<context>
+    <name>LandingPage</name>
+    <message>
+        <source>#What do you want to do?</source>
+        <translation>Что вы хотите сделать?</translation>
+    </message>
+    <message>
+        <source>#ConfigureStandardControlUnit</source>
+        <translation>Настроить стандартный блок управления</translation>
+    </message>
+    <message>
+        <source>#ConfigureControlUnitWithFile</source>
+        <translation>Настроить блок управления из файла</translation>
+    </message>
+    <message>
+        <source>#DocumentControlUnit</source>
+        <translation>Документировать блок управления</translation>
+    </message>
+</context>
+<context>
+    <name>ModulePage</name>
+    <message>
+        <source>#Control unit %1 of %2</source>
+        <translation>Блок управления %1 из %2</translation>
+    </message>
+    <message>
+        <source>#Construction of control unit %1 does not correspond to the construction from the loaded file.
+ Expected construction of the modules:</source>
+        <translation>Состав блока управления %1 не соответствует составу из загруженного файла.
+ Ожидаемый состав модулей:</translation>
+    </message>
+    <message>
+        <source>#Search again</source>
+        <translation>Искать снова</translation>
+    </message>
+</context>
+<context>
+    <name>SavingPage</name>
+    <message>
+        <source>#Saving control unit %1 of %2</source>
+        <translation>Сохранение блока управления %1 из %2</translation>
+    </message>
+    <message>
+        <source>#Saved control unit %1 of %2</source>
+        <translation>Блок управления %1 из %2 сохранён</translation>
+    </message>
+    <message>
+        <source>#Please plug in the next control unit and then press &apos;next&apos;</source>
+        <translation>Подключите следующий блок управления и нажмите «Далее»</translation>
+    </message>
+    <message>
+        <source>#Only control units with CAN-ID 0 of 0 can be found.</source>
+        <translation>Могут быть найдены только блоки управления с CAN-ID 0 из 0.</translation>
+    </message>
+    <message>
+        <source>#Go to Overview</source>
+        <translation>К обзору</translation>
+    </message>
+    <message>
+        <source>#Next</source>
+        <translation>Далее</translation>
+    </message>
+    <message>
+        <source>#Document configuration</source>
+        <translation>Документировать конфигурацию</translation>
+    </message>
+    <message>
+        <source>#Back</source>
+        <translation>Назад</translation>
+    </message>
+</context>
+<context>
+    <name>ControlUnitOverview</name>
+    <message>
+        <source>#ControlUnit</source>
+        <translation>Блок управления</translation>
+    </message>
+</context>
+<context>
+    <name>DriveModuleGeneralInfo</name>
+    <message>
+        <source>#ControlVoltage</source>
+        <translation>Управляющее напряжение</translation>
+    </message>
+    <message>
+        <source>#WiringState</source>
+        <translation>Состояние проводки</translation>
+    </message>
+    <message>
+        <source>#BlockContact1</source>
+        <translation>Блокирующий контакт 1</translation>
+    </message>
+    <message>
+        <source>#BlockContact2</source>
+        <translation>Блокирующий контакт 2</translation>
+    </message>
+    <message>
+        <source>#DriveLineMonitoring</source>
+        <translation>Контроль линии</translation>
+    </message>
+    <message>
+        <source>#StateSwitch</source>
+        <translation>Состояние кнопки</translation>
+    </message>
+    <message>
+        <source>#StateDriveLine</source>
+        <translation>Состояние линии привода</translation>
+    </message>
+    <message>
+        <source>#NumberOfCycles</source>
+        <translation>Количество циклов</translation>
+    </message>
+</context>
+<context>
+    <name>GeneralInfo</name>
+    <message>
+        <source>#Inputs</source>
+        <translation>Входы</translation>
+    </message>
+    <message>
+        <source>#VentSwitches</source>
+        <translation>Кнопки проветривания</translation>
+    </message>
+    <message>
+        <source>#VentSwitchOpen</source>
+        <translation>Кнопка проветривания «открыть»</translation>
+    </message>
+    <message>
+        <source>#VentSwitchClose</source>
+        <translation>Кнопка проветривания «закрыть»</translation>
+    </message>
+    <message>
+        <source>#F/W-Update</source>
+        <translation>Обновление прошивки</translation>
+    </message>
+    <message>
+        <source>#installedFwVersion:</source>
+        <translation>Установленная версия прошивки</translation>
+    </message>
+    <message>
+        <source>#installedFwDate:</source>
+        <translation>Дата установленной прошивки</translation>
+    </message>
+    <message>
+        <source>#availableFwVersion:</source>
+        <translation>Доступная версия прошивки</translation>
+    </message>
+    <message>
+        <source>#availableFwDate:</source>
+        <translation>Дата доступной прошивки</translation>
+    </message>
+    <message>
+        <source>#The firmware update did not finish. Please check the connection and try again.</source>
+        <translation>Обновление прошивки не завершено. Проверьте соединение и повторите попытку.</translation>
+    </message>
+    <message>
+        <source>#FirmwareUpdate</source>
+        <translation>Обновить прошивку</translation>
+    </message>
+</context>
+<context>
+    <name>IntelligentDriveModuleGeneralInfo</name>
+    <message>
+        <source>#ControlVoltage</source>
+        <translation>Управляющее напряжение</translation>
+    </message>
+    <message>
+        <source>#WiringsState</source>
+        <translation>Состояние проводки</translation>
+    </message>
+    <message>
+        <source>#VentSwitch</source>
+        <translation>Кнопка проветривания</translation>
+    </message>
+    <message>
+        <source>#SignalInput1</source>
+        <translation>Сигнальный вход 1</translation>
+    </message>
+    <message>
+        <source>#SignalInput2</source>
+        <translation>Сигнальный вход 2</translation>
+    </message>
+    <message>
+        <source>#AnalogInput1</source>
+        <translation>Аналоговый вход 1</translation>
+    </message>
+    <message>
+        <source>#AnalogInput2</source>
+        <translation>Аналоговый вход 2</translation>
+    </message>
+    <message>
+        <source>#DriveLine</source>
+        <translation>Линия привода</translation>
+    </message>
+    <message>
+        <source>#CurrentDriveLineState</source>
+        <translation>Текущее состояние линии привода</translation>
+    </message>
+    <message>
+        <source>#CurrentDriveLineVoltage</source>
+        <translation>Текущее напряжение линии привода</translation>
+    </message>
+    <message>
+        <source>#S12Status</source>
+        <translation>Состояние S12</translation>
+    </message>
+    <message>
+        <source>#State</source>
+        <translation>Состояние</translation>
+    </message>
+    <message>
+        <source>#Devices</source>
+        <translation>Устройства</translation>
+    </message>
+    <message>
+        <source>#Position</source>
+        <translation>Положение</translation>
+    </message>
+</context>
+<context>
+    <name>KnxModuleGeneralInfo</name>
+    <message>
+        <source>#ControlVoltage</source>
+        <translation>Управляющее напряжение</translation>
+    </message>
+    <message>
+        <source>#AnalogInput1</source>
+        <translation>Аналоговый вход 1</translation>
+    </message>
+    <message>
+        <source>#AnalogInputTwo</source>
+        <translation>Аналоговый вход 2</translation>
+    </message>
+    <message>
+        <source>#AnalogInputThree</source>
+        <translation>Аналоговый вход 3</translation>
+    </message>
+    <message>
+        <source>#AnalogInputFour</source>
+        <translation>Аналоговый вход 4</translation>
+    </message>
+    <message>
+        <source>#AnalogInputFive</source>
+        <translation>Аналоговый вход 5</translation>
+    </message>
+    <message>
+        <source>#AnalogInputSix</source>
+        <translation>Аналоговый вход 6</translation>
+    </message>
+    <message>
+        <source>#StateRelay1</source>
+        <translation>Состояние реле 1</translation>
+    </message>
+    <message>
+        <source>#StateRelay2</source>
+        <translation>Состояние реле 2</translation>
+    </message>
+    <message>
+        <source>#StateRelay3</source>
+        <translation>Состояние реле 3</translation>
+    </message>
+    <message>
+        <source>#CyclesRelay1</source>
+        <translation>Циклы реле 1</translation>
+    </message>
+    <message>
+        <source>#CyclesRelay2</source>
+        <translation>Циклы реле 2</translation>
+    </message>
+    <message>
+        <source>#CyclesRelay3</source>
+        <translation>Циклы реле 3</translation>
+    </message>
+</context>
+<context>
+    <name>PowerModuleGeneralInfo</name>
+    <message>
+        <source>#BatteryPM</source>
+        <translation>Аккумулятор</translation>
+    </message>
+    <message>
+        <source>#PowerSupplyPM</source>
+        <translation>Сетевое питание</translation>
+    </message>
+    <message>
+        <source>#VoltageBattery</source>
+        <translation>Напряжение аккумулятора</translation>
+    </message>
+    <message>
+        <source>#VoltagePowerSupply</source>
+        <translation>Напряжение питания</translation>
+    </message>
+    <message>
+        <source>#PowerBattery</source>
+        <translation>Ток аккумулятора</translation>
+    </message>
+    <message>
+        <source>#BatteryCharge</source>
+        <translation>Заряд аккумулятора</translation>
+    </message>
+    <message>
+        <source>#BatteryShortCircuit</source>
+        <translation>Короткое замыкание аккумулятора</translation>
+    </message>
+    <message>
+        <source>#Fuses</source>
+        <translation>Предохранители</translation>
+    </message>
+    <message>
+        <source>#Temperature</source>
+        <translation>Температура</translation>
+    </message>
+    <message>
+        <source>#Ok</source>
+        <translation>ОК</translation>
+    </message>
+    <message>
+        <source>#No</source>
+        <translation>Нет</translation>
+    </message>
+    <message>
+        <source>#ShortCircuit</source>
+        <translation>Короткое замыкание</translation>
+    </message>
+    <message>
+        <source>#Yes</source>
+        <translation>Да</translation>
+    </message>
+    <message>
+        <source>#DeepDisc</source>
+        <translation>Глубокий разряд</translation>
+    </message>
+    <message>
+        <source>#Missing</source>
+        <translation>Отсутствует</translation>
+    </message>
+    <message>
+        <source>#LoadManDefect</source>
+        <translation>Неисправен контроллер заряда</translation>
+    </message>
+    <message>
+        <source>#Error</source>
+        <translation>Ошибка</translation>
+    </message>
+    <message>
+        <source>#MissingOrDefect</source>
+        <translation>Отсутствует или неисправен</translation>
+    </message>
+    <message>
+        <source>#F1 missing</source>
+        <translation>F1 отсутствует</translation>
+    </message>
+    <message>
+        <source>#F2 missing</source>
+        <translation>F2 отсутствует</translation>
+    </message>
+    <message>
+        <source>#F1+F2 missing</source>
+        <translation>F1 и F2 отсутствуют</translation>
+    </message>
+</context>
+<context>
+    <name>RelayModuleGeneralInfo</name>
+    <message>
+        <source>#ControlVoltage</source>
+        <translation>Управляющее напряжение</translation>
+    </message>
+    <message>
+        <source>#StateRelay1</source>
+        <translation>Состояние реле 1</translation>
+    </message>
+    <message>
+        <source>#StateRelay2</source>
+        <translation>Состояние реле 2</translation>
+    </message>
+    <message>
+        <source>#StateRelay3</source>
+        <translation>Состояние реле 3</translation>
+    </message>
+    <message>
+        <source>#StateRelay4</source>
+        <translation>Состояние реле 4</translation>
+    </message>
+    <message>
+        <source>#StateRelay5</source>
+        <translation>Состояние реле 5</translation>
+    </message>
+    <message>
+        <source>#StateRelay6</source>
+        <translation>Состояние реле 6</translation>
+    </message>
+    <message>
+        <source>#CyclesRelay1</source>
+        <translation>Циклы реле 1</translation>
+    </message>
+    <message>
+        <source>#CyclesRelay2</source>
+        <translation>Циклы реле 2</translation>
+    </message>
+    <message>
+        <source>#CyclesRelay3</source>
+        <translation>Циклы реле 3</translation>
+    </message>
+    <message>
+        <source>#CyclesRelay4</source>
+        <translation>Циклы реле 4</translation>
+    </message>
+    <message>
+        <source>#CyclesRelay5</source>
+        <translation>Циклы реле 5</translation>
+    </message>
+    <message>
+        <source>#CyclesRelay6</source>
+        <translation>Циклы реле 6</translation>
+    </message>
+</context>
+<context>
+    <name>SensorModuleGeneralInfo</name>
+    <message>
+        <source>#ControlVoltage</source>
+        <translation>Управляющее напряжение</translation>
+    </message>
+    <message>
+        <source>#VoltageEmergencyOpen</source>
+        <translation>Напряжение аварийного открытия</translation>
+    </message>
+    <message>
+        <source>#VoltageSmokeDetectorOne</source>
+        <translation>Напряжение линии извещателей 1</translation>
+    </message>
+    <message>
+        <source>#VoltageSmokeDetectorTwo</source>
+        <translation>Напряжение линии извещателей 2</translation>
+    </message>
+    <message>
+        <source>#VoltageEmergencyClose</source>
+        <translation>Напряжение аварийного закрытия</translation>
+    </message>
+    <message>
+        <source>#StateSwitches</source>
+        <translation>Состояние кнопок</translation>
+    </message>
+</context>
+<context>
+    <name>VentSwitchRow</name>
+    <message>
+        <source>#SelfSustain</source>
+        <translation>С фиксацией</translation>
+    </message>
+    <message>
+        <source>#Deadman</source>
+        <translation>Без фиксации</translation>
+    </message>
+    <message>
+        <source>#ImpulseGenerator</source>
+        <translation>Импульс</translation>
+    </message>
+    <message>
+        <source>#StopWithSecondPress</source>
+        <translation>Стоп при повторном нажатии</translation>
+    </message>
+</context>
+<context>
+    <name>WeatherModuleGeneralInfo</name>
+    <message>
+        <source>#Rain</source>
+        <translation>Дождь</translation>
+    </message>
+    <message>
+        <source>#WindSpeed</source>
+        <translation>Скорость ветра</translation>
+    </message>
+    <message>
+        <source>#CurrentWindDirection</source>
+        <translation>Текущее направление ветра</translation>
+    </message>
+    <message>
+        <source>#MainWindDirection</source>
+        <translation>Основное направление ветра</translation>
+    </message>
+</context>
+<context>
+    <name>LiveModuleView</name>
+    <message>
+        <source>#Synchronize</source>
+        <translation>Синхронизировать</translation>
+    </message>
+</context>
+<context>
+    <name>SuperModule</name>
+    <message>
+        <source>#BatteryOffDescription</source>
+        <translation>Светодиод аккумулятора не горит: аккумулятор не подключён или разряжен.</translation>
+    </message>
+    <message>
+        <source>#HINT_BATTERY_OFF</source>
+        <translation>Проверьте подключение аккумулятора и при необходимости замените его.</translation>
+    </message>
+    <message>
+        <source>#bslowBatteryDescription</source>
+        <translation>Светодиод аккумулятора мигает медленно: аккумулятор разряжается.</translation>
+    </message>
+    <message>
+        <source>#bfastBatteryDescription</source>
+        <translation>Светодиод аккумулятора мигает часто: идёт зарядка.</translation>
+    </message>
+    <message>
+        <source>#FailureOnDescription</source>
+        <translation>Светодиод неисправности горит: модуль сообщает о неисправности.</translation>
+    </message>
+    <message>
+        <source>#HINT_PM_FAILURE_ON</source>
+        <translation>Проверьте сетевое питание, аккумулятор и предохранители.</translation>
+    </message>
+    <message>
+        <source>#HINT_CMSM_FAILURE_ON</source>
+        <translation>Проверьте входы, дымовые извещатели и ручные пожарные извещатели.</translation>
+    </message>
+    <message>
+        <source>#HINT_IACDMX_FAILURE_ON</source>
+        <translation>Проверьте линию привода, приводы и контроль линии.</translation>
+    </message>
+    <message>
+        <source>#HINT_RM6_FAILURE_ON</source>
+        <translation>Проверьте релейные выходы и их проводку.</translation>
+    </message>
+    <message>
+        <source>#HINT_WM_FAILURE_ON</source>
+        <translation>Проверьте метеодатчики и их проводку.</translation>
+    </message>
+    <message>
+        <source>#HINT_IMK_FAILURE_ON</source>
+        <translation>Проверьте подключение модуля к шине KNX.</translation>
+    </message>
+    <message>
+        <source>#bslowDescriptionFailure</source>
+        <translation>Светодиод неисправности мигает медленно: имеется неисправность.</translation>
+    </message>
+    <message>
+        <source>#HINT_BSLOW_PM_FAILURE</source>
+        <translation>Проверьте аккумулятор и его заряд.</translation>
+    </message>
+    <message>
+        <source>#HINT_BSLOW_CMSM_FAILURE</source>
+        <translation>Проверьте проводку входов и оконечные элементы линий.</translation>
+    </message>
+    <message>
+        <source>#bfastDescriptionFailure</source>
+        <translation>Светодиод неисправности мигает часто: серьёзная неисправность.</translation>
+    </message>
+    <message>
+        <source>#HINT_BFAST_PM_FAILURE</source>
+        <translation>Проверьте сетевое питание и предохранители модуля питания.</translation>
+    </message>
+    <message>
+        <source>#HINT_BFAST_CMSM_FAILURE</source>
+        <translation>Проверьте линию дымовых извещателей и проводку модуля.</translation>
+    </message>
+    <message>
+        <source>#F0Description</source>
+        <translation>Светодиод неисправности коротко вспыхивает каждые 2 с (F0).</translation>
+    </message>
+    <message>
+        <source>#F1Description</source>
+        <translation>Светодиод неисправности медленно мигает с длинными паузами (F1).</translation>
+    </message>
+    <message>
+        <source>#F2Description</source>
+        <translation>Светодиод неисправности мигает 5 раз, затем пауза (F2).</translation>
+    </message>
+    <message>
+        <source>#F3Description</source>
+        <translation>Светодиод неисправности мигает 3 раза, затем пауза (F3).</translation>
+    </message>
+    <message>
+        <source>#F4Description</source>
+        <translation>Светодиод неисправности мигает 4 раза, затем пауза (F4).</translation>
+    </message>
+    <message>
+        <source>#F5Description</source>
+        <translation>Светодиод неисправности мигает 1 раз, затем пауза (F5).</translation>
+    </message>
+    <message>
+        <source>#F6Description</source>
+        <translation>Светодиод неисправности мигает 2 раза, затем пауза (F6).</translation>
+    </message>
+    <message>
+        <source>#HINT_ERROR_CODE_F0</source>
+        <translation>Общая неисправность модуля управления; перезапустите блок управления.</translation>
+    </message>
+    <message>
+        <source>#HINT_ERROR_CODE_F1</source>
+        <translation>Неисправность линии извещателей; проверьте извещатели и проводку.</translation>
+    </message>
+    <message>
+        <source>#HINT_ERROR_CODE_F2</source>
+        <translation>Неисправность линии ручных извещателей; проверьте их и проводку.</translation>
+    </message>
+    <message>
+        <source>#HINT_ERROR_CODE_F3</source>
+        <translation>Неисправность линии привода; проверьте приводы и проводку.</translation>
+    </message>
+    <message>
+        <source>#HINT_ERROR_CODE_F4</source>
+        <translation>Неисправность питания; проверьте сеть и аккумулятор.</translation>
+    </message>
+    <message>
+        <source>#HINT_ERROR_CODE_F5</source>
+        <translation>Ошибка связи на шине модулей; проверьте проводку шины.</translation>
+    </message>
+    <message>
+        <source>#HINT_ERROR_CODE_F6</source>
+        <translation>Ошибка конфигурации; снова загрузите конфигурацию в блок управления.</translation>
+    </message>
+    <message>
+        <source>#AlarmOnDescription</source>
+        <translation>Светодиод тревоги горит: сработала тревога.</translation>
+    </message>
+    <message>
+        <source>#HINT_CMSM_ALARM_ON</source>
+        <translation>Активна пожарная тревога; окна открываются для дымоудаления.</translation>
+    </message>
+    <message>
+        <source>#HINT_IACDMX_ALARM_ON</source>
+        <translation>Линия привода работает в режиме тревоги.</translation>
+    </message>
+    <message>
+        <source>#bslowDescriptionAlarm</source>
+        <translation>Светодиод тревоги мигает медленно: тревога ожидает сброса.</translation>
+    </message>
+    <message>
+        <source>#HINT_BSLOW_CMSM_ALARM</source>
+        <translation>Тревога сработала и ожидает сброса.</translation>
+    </message>
+    <message>
+        <source>#bfastDescriptionAlarm</source>
+        <translation>Светодиод тревоги мигает часто: тревога активна.</translation>
+    </message>
+    <message>
+        <source>#HINT_BFAST_CMSM_ALARM</source>
+        <translation>Тревога активна; квитируйте её на блоке управления.</translation>
+    </message>
+    <message>
+        <source>#bfastOpenDescription</source>
+        <translation>Светодиод «открыто» мигает часто: линия открывается.</translation>
+    </message>
+    <message>
+        <source>#HINT_IACDMX_CMSM_OPEN</source>
+        <translation>Приводы открываются.</translation>
+    </message>
+    <message>
+        <source>#bfastCloseDescription</source>
+        <translation>Светодиод «закрыто» мигает часто: линия закрывается.</translation>
+    </message>
+    <message>
+        <source>#HINT_IACDMX_CMSM_CLOSE</source>
+        <translation>Приводы закрываются.</translation>
+    </message>
+    <message>
+        <source>#ProgOnDescription</source>
+        <translation>Светодиод программирования горит: модулю можно присвоить адрес.</translation>
+    </message>
+    <message>
+        <source>#HINT_IMK_PROG_ON</source>
+        <translation>Модуль находится в режиме программирования KNX.</translation>
+    </message>
+    <message>
+        <source>#PowerSupplyOffDescription</source>
+        <translation>Светодиод питания не горит: нет сетевого питания.</translation>
+    </message>
+    <message>
+        <source>#HINT_POWER_SUPPLY_OFF</source>
+        <translation>Нет сетевого питания; блок работает от аккумулятора.</translation>
+    </message>
+    <message>
+        <source>#bslowPowerSupplyDescription</source>
+        <translation>Светодиод питания мигает медленно: низкое напряжение питания.</translation>
+    </message>
+    <message>
+        <source>#bfastPowerSupplyDescription</source>
+        <translation>Светодиод питания мигает часто: неисправность сетевого питания.</translation>
+    </message>
+    <message>
+        <source>#HINT_BFAST_POWER_SUPPLY</source>
+        <translation>Сетевое питание нестабильно; проверьте питающую линию.</translation>
+    </message>
+</context>
+<context>
+    <name>ViewLicenseCentralView</name>
+    <message>
+        <source>#The used connection doesn&apos;t support a firmware update.
+
+                                    Please use a USB connection to update the firmware.</source>
+        <translation>Используемое соединение не поддерживает обновление прошивки.
+
+                                    Для обновления используйте USB-соединение.</translation>
+    </message>
+    <message>
+        <source>#GeneralInformations of %1</source>
+        <translation>Общие сведения: %1</translation>
+    </message>
+</context>
 </TS>

@@ -1,0 +1,85 @@
+import QtQuick 2.12
+import QtQuick.Controls 2.12
+import "qrc:/Assets/Controls"
+
+// The connected unit is built differently from the file the technician chose: the modules the file expects.
+Item {
+    id: page
+
+    property var central: null
+    property bool isAdded: false
+    property int canId: 1
+    property var moduleTypes: []
+
+    // The module view of a type as the KLV5200 views show it; "" for a type without one.
+    function moduleViewUrl(type) {
+        var folder = "qrc:/Assets/Plugins/KLV5200plus/Modules/"
+        switch (type) {
+        case 22: case 2: return folder + "SensorModule.qml"
+        case 1: case 4: case 8: case 11: return folder + "DriveModule.qml"
+        case 3: return folder + "PowerModule.qml"
+        case 5: return folder + "WeatherModule.qml"
+        case 6: return folder + "RelayModule.qml"
+        case 7: return folder + "KnxModule.qml"
+        case 10: return folder + "KantrixModule.qml"
+        default: return ""
+        }
+    }
+
+    function setModules(can, types) {
+        canId = can
+        var shown = []
+        for (var i = 1; i < types.length; ++i) {
+            if (moduleViewUrl(Number(types[i])) !== "") {
+                shown.push(Number(types[i]))
+            }
+        }
+        moduleTypes = shown
+    }
+
+    Column {
+        anchors.fill: parent
+        anchors.margins: margin.ten
+        spacing: margin.ten
+
+        Text {
+            objectName: "moduleTopic"
+            width: parent.width
+            text: page.central ? (page.central.faNumber !== "" ? page.central.faNumber + ": " : "")
+                                 + qsTr("#Control unit %1 of %2").arg(page.canId).arg(page.central.canCount) : ""
+            textFormat: Text.PlainText
+            font.pixelSize: fonts.twelve_pt
+            font.bold: true
+            color: globalColors.PRIMARY
+        }
+        Text {
+            objectName: "constructionWarning"
+            width: parent.width
+            text: qsTr("#Construction of control unit %1 does not correspond to the construction from the loaded file.\n Expected construction of the modules:").arg(page.canId)
+            wrapMode: Text.WordWrap
+            font.pixelSize: fonts.ten_pt
+            color: globalColors.PRIMARY_SHEV_COLOR
+        }
+        ListView {
+            objectName: "expectedModules"
+            width: parent.width
+            height: sizes.verticalModuleNormalHeight * 1.2
+            orientation: ListView.Horizontal
+            spacing: margin.five
+            clip: true
+            model: page.moduleTypes
+            delegate: Loader {
+                readonly property int type: modelData
+                height: ListView.view.height
+                width: item ? item.implicitWidth : 0
+                Component.onCompleted: setSource(page.moduleViewUrl(type), { "moduleType": type })
+            }
+            ScrollBar.horizontal: ScrollBar {}
+        }
+        TvLabelButton {
+            objectName: "searchAgainButton"
+            text: qsTr("#Search again")
+            onClicked: page.central.searchAgain()
+        }
+    }
+}

@@ -1,0 +1,436 @@
+// The commissioning tool's page sequence against the real plug-in controller, the unit's part played by a
+// responder that answers each command with the statuses the controller's flows report: the commands the pages
+// send for one and for three units (golden transcripts), the Wi-Fi password rules, and the way back from a step
+// that failed. Every page loads offscreen with no QML warning.
+#include "SimGoldenFile.h"
+#include "ViewPluginRig.h"
+
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QTimer>
+
+using Type = StandardModuleModel::ModuleType;
+using E = TvEvents::UiEvents;
+
+namespace {
+
+const QString folder = QStringLiteral("qrc:/Assets/Plugins/VKS_Tool/");
+const QString password = QStringLiteral("Commission-8");
+
+QVariant call(QObject* object, const char* method, QVariantList args = {})
+{
+    QVariant result;
+    QGenericArgument a[6];
+    for (int i = 0; i < args.size() && i < 6; ++i) {
+        a[i] = Q_ARG(QVariant, args[i]);
+    }
+    if (!QMetaObject::invokeMethod(
+            object, method, Q_RETURN_ARG(QVariant, result), a[0], a[1], a[2], a[3], a[4], a[5])) {
+        qWarning() << "no method" << method;
+    }
+    return result;
+}
+
+// Plays a unit that answers as the controller's flows do. Answers leave queued, as the device's do.
+struct UnitPlayer
+{
+    Configurator* plugin = nullptr;
+    bool flashFails = false;
+    int foundUnits = 0;
+
+    void status(MetaModule::Status s) { emit plugin->updateControlUnitStatus(31, s); }
+
+    void later(std::function<void()> step) { QTimer::singleShot(0, plugin, std::move(step)); }
+
+    void answer(int event, const QVariant& value)
+    {
+        Q_UNUSED(value)
+        switch (event) {
+        case E::START_SEARCHING:
+            later([this] {
+                ++foundUnits;
+                emit plugin->foundControlUnit(0, 0, QDate(2027, 1, 1));
+            });
+            break;
+        case E::USER_PRESSED_LOAD_CONFIG_FROM_DEVICE:
+            later([this] {
+                status(MetaModule::LOADING);
+                status(MetaModule::LOADED);
+            });
+            break;
+        case E::USER_PRESSED_ALL_FIRMWARE_UPDATE:
+            later([this] {
+                status(MetaModule::SAVING);
+                if (flashFails) {
+                    // What the controller shows when the device gives up a flash.
+                    emit plugin->messageSend(QStringLiteral("#FirmwareFlashError"));
+                    return;
+                }
+                emit plugin->updateControlUnitStatus(0, MetaModule::FW_UPDATE_FINISHED);
+                status(MetaModule::ALL_FW_UPDATES_FINISHED);
+                status(MetaModule::LOADED);
+            });
+            break;
+        case E::USER_PRESSED_FACTORY_RESET:
+        case E::USER_PRESSED_SAVE_CAN_ADDRESSES:
+        case E::USER_PRESSED_VKS_SAVE:
+            later([this] {
+                emit plugin->updateControlUnitStatus(0, MetaModule::SAVING);
+                emit plugin->updateControlUnitStatus(0, MetaModule::SAVED);
+                status(MetaModule::LOADING);
+                status(MetaModule::LOADED);
+            });
+            break;
+        case E::USER_PRESSED_SYNCH_SYSTEM_TIME:
+            later([this] { emit plugin->updateControlUnitStatus(0, MetaModule::TIME_SYNCHRONIZED); });
+            break;
+        case E::GET_PM_SETTINGS:
+            later([this] {
+                emit plugin->specificDataLoaded(StandardModuleModel::PM_PME_COUNT, 1);
+                emit plugin->specificDataLoaded(StandardModuleModel::PM_BATTERY_TYPE, QVariantList { "12" });
+            });
+            break;
+        case E::CHANGE_WIFI_SETTINGS:
+            later([this] {
+                emit plugin->wifiSettingsSaved();
+                status(MetaModule::LOADED);
+            });
+            break;
+        case E::USER_PRESSED_VKS_CREATE_PDF_REPORT:
+            later([this] {
+                status(MetaModule::REPORT_STARTED);
+                status(MetaModule::REPORT_FINISHED);
+            });
+            break;
+        case E::USER_PRESSED_VKS_SAVE_KONFIG_TO_FILE:
+            later([this] {
+                status(MetaModule::SAVING);
+                status(MetaModule::SAVING_TO_FILE_SUCCESS);
+            });
+            break;
+        default:
+            break;
+        }
+    }
+};
+
+struct ToolRig
+{
+    ToolRig()
+        : rig(ProductRegistry::KLV5200_PLUS_VKS, true)
+    {
+        player.plugin = rig.plugin;
+        rig.plugin->responder = [this](int event, QVariant value) { player.answer(event, value); };
+        central = rig.views->load(folder + "CentralView.qml");
+        if (central) {
+            central->setProperty("savingDelayMs", 20);
+            central->setProperty("reportDelayMs", 20);
+        }
+    }
+
+    QQuickItem* page(const char* name) const { return central->property(name).value<QQuickItem*>(); }
+    QQuickItem* find(const QString& objectName, const char* pageName) const
+    {
+        return rig.views->find(objectName, page(pageName));
+    }
+    bool click(const QString& objectName, const char* pageName)
+    {
+        QQuickItem* item = find(objectName, pageName);
+        // The swipe view moves its pages in; a click lands once the item is inside the window.
+        const QRectF window(QPointF(0, 0), rig.views->window()->size());
+        const bool inside = QTest::qWaitFor(
+            [&] { return item && window.contains(item->mapToScene(QPointF(item->width() / 2, item->height() / 2))); });
+        return inside && rig.views->click(item);
+    }
+    QQuickItem* current() const
+    {
+        QObject* swipe = central->property("swipe").value<QObject*>();
+        return swipe->property("currentItem").value<QQuickItem*>();
+    }
+    void enterPasswords(const QString& first, const QString& second)
+    {
+        find("passwordField", "configurationPage")->setProperty("text", first);
+        find("passwordRepeatField", "configurationPage")->setProperty("text", second);
+    }
+    void shoot(const QString& name)
+    {
+        QTest::qWait(400);
+        rig.views->screenshotIfAsked(name);
+    }
+
+    ViewPluginRig::Rig rig;
+    UnitPlayer player;
+    QQuickItem* central = nullptr;
+};
+
+void compareGolden(const QString& name, const QStringList& transcript)
+{
+    const QByteArray actual = transcript.join('\n').toUtf8() + '\n';
+    const QByteArray golden = SimGoldenFile::read(QStringLiteral(PELTO_TEST_DATA_DIR "/plugin/") + name, actual);
+    QVERIFY2(golden == actual, qPrintable(SimGoldenFile::firstDifference(golden, actual)));
+}
+
+} // namespace
+
+class tst_CommissioningToolViews : public QObject
+{
+    Q_OBJECT
+
+    // Through the landing and general pages to the first unit's settings.
+    void startUnits(ToolRig& t, int count)
+    {
+        QVERIFY(t.click("configureStandardButton", "landingPage"));
+        QCOMPARE(t.current(), t.page("generalInfoPage"));
+        t.find("faNumberField", "generalInfoPage")->setProperty("text", "FA-4711");
+        t.find("canCountBox", "generalInfoPage")->setProperty("value", count);
+        t.shoot("vks_general");
+        QVERIFY(t.click("generalNextButton", "generalInfoPage"));
+        QCOMPARE(t.current(), t.page("configurationPage"));
+    }
+
+    void configureAndSaveUnit(ToolRig& t, int unit, int count)
+    {
+        QTRY_VERIFY(t.page("configurationPage")->property("stepsDone").toBool());
+        QCOMPARE(t.find("configurationTopic", "configurationPage")->property("text").toString(),
+            QStringLiteral("FA-4711: ")
+                + QCoreApplication::translate("ConfigurationPage", "#Control unit %1 of %2")
+                      .arg(count == 1 ? 0 : unit)
+                      .arg(count == 1 ? 0 : count));
+        t.shoot(QStringLiteral("vks_configuration_%1").arg(unit));
+        t.enterPasswords(password, password);
+        QVERIFY(t.click("configurationNextButton", "configurationPage"));
+        QCOMPARE(t.current(), t.page("savingPage"));
+        QTRY_VERIFY(t.page("savingPage")->property("isFinished").toBool());
+    }
+
+private slots:
+    void everyPageLoads_data()
+    {
+        QTest::addColumn<QString>("file");
+        for (const char* file : { "CentralView", "LandingPage", "GeneralInfoPage", "ConfigurationPage", "ModulePage",
+                 "SavingPage", "DocumentationPage", "SpinningLabel" }) {
+            QTest::newRow(file) << QString::fromLatin1(file);
+        }
+    }
+
+    void everyPageLoads()
+    {
+        QFETCH(QString, file);
+        ViewPluginRig::Rig rig(ProductRegistry::KLV5200_PLUS_VKS, true);
+        QVERIFY2(rig.views->load(folder + file + ".qml"), qPrintable(rig.views->warnings().join('\n')));
+        QVERIFY2(rig.views->warnings().isEmpty(), qPrintable(rig.views->warnings().join('\n')));
+        QmlViewRig withoutPlugin;
+        QVERIFY2(withoutPlugin.load(folder + file + ".qml"), qPrintable(withoutPlugin.warnings().join('\n')));
+        QVERIFY2(withoutPlugin.warnings().isEmpty(), qPrintable(withoutPlugin.warnings().join('\n')));
+    }
+
+    // One unit is CAN id 0 of 0; its saving page goes straight on to the documentation.
+    void oneUnit()
+    {
+        ToolRig t;
+        QVERIFY(t.central);
+        t.shoot("vks_landing");
+        startUnits(t, 1);
+        configureAndSaveUnit(t, 1, 1);
+        QTRY_VERIFY(t.find("documentButton", "savingPage")->isVisible());
+        QVERIFY(!t.find("nextUnitPrompt", "savingPage")->isVisible());
+        t.shoot("vks_saved");
+        QVERIFY(t.click("documentButton", "savingPage"));
+        QCOMPARE(t.current(), t.page("documentationPage"));
+        QTRY_VERIFY(t.find("takeResultsButton", "documentationPage")->isVisible());
+        t.shoot("vks_documentation");
+        // The technician keeps the results, then leaves for the overview.
+        t.central->setProperty("fileDialogMode", "saving");
+        call(t.central, "fileDialogAccepted", { QStringLiteral("file:///tmp/pelto-results/FA-4711.pdf") });
+        QVERIFY(t.click("documentationOverviewButton", "documentationPage"));
+        QCOMPARE(t.current(), t.page("landingPage"));
+        compareGolden(QStringLiteral("vks_one_unit.txt"), t.rig.plugin->transcript());
+        QVERIFY2(t.rig.views->warnings().isEmpty(), qPrintable(t.rig.views->warnings().join('\n')));
+    }
+
+    // Three units: after each saved unit the technician plugs in the next one.
+    void threeUnits()
+    {
+        ToolRig t;
+        QVERIFY(t.central);
+        startUnits(t, 3);
+        for (int unit = 1; unit <= 3; ++unit) {
+            configureAndSaveUnit(t, unit, 3);
+            if (unit < 3) {
+                QTRY_VERIFY(t.find("nextUnitPrompt", "savingPage")->isVisible());
+                t.shoot(QStringLiteral("vks_next_unit_%1").arg(unit));
+                QVERIFY(t.click("savingNextButton", "savingPage"));
+                QCOMPARE(t.current(), t.page("configurationPage"));
+                // No new search: the next unit is found when it is plugged in.
+                QCOMPARE(t.rig.plugin->events().count(E::START_SEARCHING), 1);
+                emit t.rig.plugin->foundControlUnit(0, 0, QDate(2027, 1, 1));
+            }
+        }
+        QTRY_VERIFY(t.find("documentButton", "savingPage")->isVisible());
+        QVERIFY(t.click("documentButton", "savingPage"));
+        QTRY_VERIFY(t.find("takeResultsButton", "documentationPage")->isVisible());
+        QVERIFY(t.click("documentationOverviewButton", "documentationPage"));
+        compareGolden(QStringLiteral("vks_three_units.txt"), t.rig.plugin->transcript());
+        QVERIFY2(t.rig.views->warnings().isEmpty(), qPrintable(t.rig.views->warnings().join('\n')));
+    }
+
+    // Documenting a unit straight from the landing page: it is found and read first, then reported and saved.
+    void documentFromTheLandingPage()
+    {
+        ToolRig t;
+        QVERIFY(t.central);
+        QVERIFY(t.click("documentButton", "landingPage"));
+        QCOMPARE(t.current(), t.page("documentationPage"));
+        QVERIFY(!t.find("documentationTopic", "documentationPage")->isVisible());
+        QTRY_VERIFY(t.find("takeResultsButton", "documentationPage")->isVisible());
+        QCOMPARE(t.rig.plugin->events(),
+            QList<int>({ E::START_SEARCHING, E::USER_PRESSED_LOAD_CONFIG_FROM_DEVICE,
+                E::USER_PRESSED_VKS_CREATE_PDF_REPORT, E::USER_PRESSED_VKS_SAVE_KONFIG_TO_FILE }));
+        // Without a file chosen the technician is back where the documentation started.
+        t.central->setProperty("fileDialogMode", "saving");
+        call(t.central, "fileDialogRejected");
+        QCOMPARE(t.current(), t.page("landingPage"));
+        QVERIFY(!t.page("documentationPage")->property("isAdded").toBool());
+        QVERIFY2(t.rig.views->warnings().isEmpty(), qPrintable(t.rig.views->warnings().join('\n')));
+    }
+
+    // The Wi-Fi password is entered twice, 8 to 20 characters; nothing is filled in beforehand.
+    void passwordRules_data()
+    {
+        QTest::addColumn<QString>("first");
+        QTest::addColumn<QString>("second");
+        QTest::addColumn<QString>("note");
+        // Keys; translated once the view's translator is in place.
+        const QString tooShort = "#The password is too short. It must be at least 8 characters long.";
+        const QString mismatch = "#The passwords do not match.";
+        QTest::newRow("eight equal") << "abcd1234"
+                                     << "abcd1234" << QString();
+        QTest::newRow("twenty equal") << "abcdefghij0123456789"
+                                      << "abcdefghij0123456789" << QString();
+        QTest::newRow("seven equal") << "abcd123"
+                                     << "abcd123" << tooShort;
+        QTest::newRow("eight different") << "abcd1234"
+                                         << "abcd1235" << mismatch;
+        QTest::newRow("empty") << ""
+                               << "" << tooShort;
+        QTest::newRow("second short") << "abcd1234"
+                                      << "abcd" << mismatch;
+    }
+
+    void passwordRules()
+    {
+        QFETCH(QString, first);
+        QFETCH(QString, second);
+        QFETCH(QString, note);
+        ToolRig t;
+        QVERIFY(t.central);
+        startUnits(t, 1);
+        QTRY_VERIFY(t.page("configurationPage")->property("stepsDone").toBool());
+        QCOMPARE(t.find("passwordField", "configurationPage")->property("text").toString(), QString());
+        QCOMPARE(t.find("passwordRepeatField", "configurationPage")->property("text").toString(), QString());
+        t.enterPasswords(first, second);
+        QVERIFY(t.click("configurationNextButton", "configurationPage"));
+        QCOMPARE(t.page("configurationPage")->property("passwordNote").toString(),
+            note.isEmpty() ? note : QCoreApplication::translate("ConfigurationPage", note.toUtf8().constData()));
+        QCOMPARE(t.current() == t.page("savingPage"), note.isEmpty());
+        if (!note.isEmpty()) {
+            t.shoot(QStringLiteral("vks_password_") + QTest::currentDataTag());
+            QVERIFY(!t.rig.plugin->events().contains(E::CHANGE_WIFI_SETTINGS));
+        } else {
+            QTRY_VERIFY(t.rig.plugin->events().contains(E::CHANGE_WIFI_SETTINGS));
+            const auto calls = t.rig.plugin->calls;
+            for (const auto& c : calls) {
+                if (c.first == E::CHANGE_WIFI_SETTINGS) {
+                    QCOMPARE(c.second.toList(), QVariantList({ first, 0 }));
+                }
+            }
+        }
+        // A field takes at most 20 characters.
+        t.find("passwordField", "configurationPage")->setProperty("text", QString(25, 'x'));
+        QCOMPARE(t.find("passwordField", "configurationPage")->property("text").toString().size(), 20);
+    }
+
+    // A flash error ends the firmware step as failed; the technician goes back and starts again.
+    void flashErrorLeavesTheFlowUsable()
+    {
+        ToolRig t;
+        QVERIFY(t.central);
+        t.player.flashFails = true;
+        startUnits(t, 1);
+        QQuickItem* firmware = t.find("firmwareStep", "configurationPage");
+        QTRY_VERIFY(firmware->property("isFailed").toBool());
+        QQuickItem* configuration = t.page("configurationPage");
+        QVERIFY(configuration->property("hasFailed").toBool());
+        QVERIFY(!configuration->property("blocked").toBool());
+        QVERIFY(t.find("stepFailedNote", "configurationPage")->isVisible());
+        t.shoot("vks_flash_error");
+        QVERIFY(t.click("configurationBackButton", "configurationPage"));
+        QCOMPARE(t.rig.plugin->events().last(), int(E::DISCONNECT));
+        QCOMPARE(t.current(), t.page("generalInfoPage"));
+
+        t.player.flashFails = false;
+        QVERIFY(t.click("generalNextButton", "generalInfoPage"));
+        QCOMPARE(t.current(), configuration);
+        QTRY_VERIFY(configuration->property("stepsDone").toBool());
+        QVERIFY(!firmware->property("isFailed").toBool());
+        QCOMPARE(t.rig.plugin->events().count(E::START_SEARCHING), 2);
+        QVERIFY2(t.rig.views->warnings().isEmpty(), qPrintable(t.rig.views->warnings().join('\n')));
+    }
+
+    // A unit that never answers: the step fails after the time-out and the way back is open.
+    void silentUnitTimesOut()
+    {
+        ToolRig t;
+        QVERIFY(t.central);
+        t.rig.plugin->responder = nullptr;
+        t.central->setProperty("stepTimeoutMs", 300);
+        startUnits(t, 1);
+        QQuickItem* connection = t.find("connectionStep", "configurationPage");
+        QTRY_VERIFY(connection->property("isFailed").toBool());
+        QVERIFY(t.find("configurationBackButton", "configurationPage")->isVisible());
+    }
+
+    // A unit built unlike the chosen file: the module page shows the file's modules and searches again.
+    void constructionDiffersFromFile()
+    {
+        ToolRig t;
+        QVERIFY(t.central);
+        QVERIFY(t.click("configureWithFileButton", "landingPage"));
+        t.find("canCountBox", "generalInfoPage")->setProperty("value", 1);
+        // The file dialog's answer, as the technician picks a file.
+        t.central->setProperty("fileDialogMode", "loading");
+        call(t.central, "fileDialogAccepted", { QStringLiteral("file:///tmp/pelto-results/site.Q7") });
+        QCOMPARE(t.current(), t.page("configurationPage"));
+        QTRY_VERIFY(t.rig.plugin->events().count(E::USER_PRESSED_START_CONFIGURATION_FROM_DIALOG) == 2);
+        emit t.rig.plugin->injectRestoreButtons(0);
+        emit t.rig.plugin->initializeControlUnit(0, 0, { Type::MM, Type::PM, Type::CM, Type::DM }, false);
+        QCOMPARE(t.rig.plugin->events().last(), int(E::GET_MODULES_FROM_FILE));
+        emit t.rig.plugin->receiveModulesFromFile({ Type::MM, Type::PM, Type::CM, Type::DM, Type::WM });
+        QCOMPARE(t.current(), t.page("modulePage"));
+        QCOMPARE(t.page("modulePage")->property("moduleTypes").toList(),
+            QVariantList({ int(Type::PM), int(Type::CM), int(Type::DM), int(Type::WM) }));
+        t.shoot("vks_module_page");
+        QVERIFY(t.click("searchAgainButton", "modulePage"));
+        QCOMPARE(t.current(), t.page("configurationPage"));
+        QVERIFY(t.rig.plugin->events().contains(E::DISCONNECT));
+        QVERIFY2(t.rig.views->warnings().isEmpty(), qPrintable(t.rig.views->warnings().join('\n')));
+    }
+
+    // A file with more units than chosen sends the technician back with a warning.
+    void fileWithMoreUnits()
+    {
+        ToolRig t;
+        QVERIFY(t.central);
+        QVERIFY(t.click("configureWithFileButton", "landingPage"));
+        t.find("canCountBox", "generalInfoPage")->setProperty("value", 2);
+        t.central->setProperty("fileDialogMode", "loading");
+        call(t.central, "fileDialogAccepted", { QStringLiteral("file:///tmp/pelto-results/site.Q7") });
+        emit t.rig.plugin->injectRestoreButtons(3);
+        QTRY_VERIFY(t.central->property("warningPopup").value<QObject*>()->property("opened").toBool());
+        QCOMPARE(t.current(), t.page("generalInfoPage"));
+        t.shoot("vks_file_more_units");
+    }
+};
+
+QTEST_MAIN(tst_CommissioningToolViews)
+#include "tst_CommissioningToolViews.moc"
