@@ -1,15 +1,14 @@
 #include "plugin/ConfiguratorTimings.h"
 
-#include <QMutex>
-#include <QMutexLocker>
 #include <algorithm>
 #include <cmath>
+#include <mutex>
 
 namespace {
 
-QMutex& currentMutex()
+std::mutex& currentMutex()
 {
-    static QMutex mutex;
+    static std::mutex mutex;
     return mutex;
 }
 
@@ -32,12 +31,12 @@ ConfiguratorTimings ConfiguratorTimings::scaled(double factor) const
 
 ConfiguratorTimings ConfiguratorTimings::current()
 {
-    QMutexLocker lock(&currentMutex());
+    std::lock_guard lock(currentMutex());
     return currentValue();
 }
 
 void ConfiguratorTimings::setCurrent(const ConfiguratorTimings& timings)
 {
-    QMutexLocker lock(&currentMutex());
+    std::lock_guard lock(currentMutex());
     currentValue() = timings;
 }

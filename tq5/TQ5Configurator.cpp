@@ -195,7 +195,7 @@ void TQ5Configurator::setSwitcherDefaultValues()
 
 bool TQ5Configurator::hasPendingBackup() const
 {
-    QMutexLocker lock(&mBackupMutex);
+    std::lock_guard lock(mBackupMutex);
     return !mBackup.isNull();
 }
 
@@ -209,7 +209,7 @@ void TQ5Configurator::transmitBackup()
 
 void TQ5Configurator::discardBackup()
 {
-    QMutexLocker lock(&mBackupMutex);
+    std::lock_guard lock(mBackupMutex);
     if (mBackup) {
         mBackup.reset();
         post(tr("#BackupDiscarded"));

@@ -8,10 +8,10 @@
 
 #include <QAtomicPointer>
 #include <QDateTime>
-#include <QMutex>
 #include <QSharedPointer>
 #include <QString>
 #include <QVariant>
+#include <mutex>
 
 #include <array>
 #include <atomic>
@@ -148,6 +148,6 @@ private:
     std::atomic<bool> mQuitting { false };
     std::atomic<int> mTasks { 0 };
     // The backup read from a file, kept until the user answers (GUI thread and pool, under the mutex).
-    mutable QMutex mBackupMutex;
+    mutable std::mutex mBackupMutex;
     QSharedPointer<TQ5Model> mBackup;
 };

@@ -174,7 +174,7 @@ void TQ5Configurator::loadFromFile(const QString& url, bool transmitToDevice)
         }
         const QStringList contents = describeBackup(backup.data());
         {
-            QMutexLocker lock(&mBackupMutex);
+            std::lock_guard lock(mBackupMutex);
             mBackup = backup;
         }
         emit backupReady(QFileInfo(QUrl(url).toLocalFile()).fileName(), contents);
@@ -192,7 +192,7 @@ void TQ5Configurator::sendBackup()
 {
     QSharedPointer<TQ5Model> backup;
     {
-        QMutexLocker lock(&mBackupMutex);
+        std::lock_guard lock(mBackupMutex);
         backup.swap(mBackup);
     }
     if (!backup) {

@@ -42,6 +42,26 @@ inline int liveLinkWorkers()
     return TcpConnectionWorker::instances() + UsbHidConnectionWorker::instances();
 }
 
+// The statuses an updateControlUnitStatus spy recorded, in order.
+inline QList<MetaModule::Status> statuses(const QSignalSpy& spy)
+{
+    QList<MetaModule::Status> result;
+    for (const QList<QVariant>& s : spy) {
+        result << s.at(1).value<MetaModule::Status>();
+    }
+    return result;
+}
+
+// The texts a spy recorded in the given argument (a newStatusMessage spy's first), in order.
+inline QStringList texts(const QSignalSpy& spy, int argument = 0)
+{
+    QStringList result;
+    for (const QList<QVariant>& s : spy) {
+        result << s.at(argument).toString();
+    }
+    return result;
+}
+
 // One unit's modules and groups in a form that compares across registries.
 inline QStringList describeUnit(ModuleManager* modules, EventGroupManager* groups, char canId)
 {

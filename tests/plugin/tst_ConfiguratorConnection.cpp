@@ -17,15 +17,6 @@ Q_DECLARE_METATYPE(ControllerConnection::Kind)
 
 namespace {
 
-QList<MetaModule::Status> statuses(const QSignalSpy& spy)
-{
-    QList<MetaModule::Status> result;
-    for (const QList<QVariant>& s : spy) {
-        result << s.at(1).value<MetaModule::Status>();
-    }
-    return result;
-}
-
 // A loopback port on which nothing listens.
 quint16 closedPort()
 {

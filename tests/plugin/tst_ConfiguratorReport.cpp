@@ -18,24 +18,6 @@ using namespace ConfiguratorTestRig;
 
 namespace {
 
-QList<MetaModule::Status> statuses(const QSignalSpy& spy)
-{
-    QList<MetaModule::Status> result;
-    for (const QList<QVariant>& s : spy) {
-        result << s.at(1).value<MetaModule::Status>();
-    }
-    return result;
-}
-
-QStringList texts(const QSignalSpy& spy)
-{
-    QStringList result;
-    for (const QList<QVariant>& s : spy) {
-        result << s.at(0).toString();
-    }
-    return result;
-}
-
 // CAN ids of the file writes of name, in order.
 QList<int> writesOf(const SimControlUnit& unit, const QByteArray& name)
 {

@@ -15,15 +15,6 @@ Q_DECLARE_METATYPE(TvEvents::HardwareEvents)
 
 namespace {
 
-QStringList texts(const QSignalSpy& spy, int argument = 0)
-{
-    QStringList result;
-    for (const QList<QVariant>& s : spy) {
-        result << s.at(argument).toString();
-    }
-    return result;
-}
-
 QStringList unitStates(const QSignalSpy& spy)
 {
     QStringList result;

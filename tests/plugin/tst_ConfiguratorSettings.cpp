@@ -19,24 +19,6 @@ using namespace ConfiguratorTestRig;
 
 namespace {
 
-QList<MetaModule::Status> statuses(const QSignalSpy& spy)
-{
-    QList<MetaModule::Status> result;
-    for (const QList<QVariant>& s : spy) {
-        result << s.at(1).value<MetaModule::Status>();
-    }
-    return result;
-}
-
-QStringList texts(const QSignalSpy& spy)
-{
-    QStringList result;
-    for (const QList<QVariant>& s : spy) {
-        result << s.at(0).toString();
-    }
-    return result;
-}
-
 // The digest the units store: Keccak-512 of the bytes the hexadecimal digits spell, as lower-case hex.
 QByteArray digestOf(const QByteArray& hexDigits)
 {

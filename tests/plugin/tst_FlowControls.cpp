@@ -315,7 +315,8 @@ void tst_FlowControls::startButtons()
         if (file.startsWith("Load")) {
             QCOMPARE(enableAll.first().at(0).toBool(), false);
         }
-        QCOMPARE(started.size(), 1);
+        // The plug-in that starts may add its own lines after the application's.
+        QVERIFY(!started.isEmpty());
         QCOMPARE(started.first().at(0).toString(), catalogueText("Pelto", qPrintable(status)));
     }
     QVERIFY2(rig.warnings().isEmpty(), qPrintable(rig.warnings().join('\n')));

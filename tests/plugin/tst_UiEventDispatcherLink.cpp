@@ -13,15 +13,6 @@ using namespace ConfiguratorTestRig;
 
 namespace {
 
-QList<MetaModule::Status> statuses(const QSignalSpy& spy)
-{
-    QList<MetaModule::Status> result;
-    for (const QList<QVariant>& s : spy) {
-        result << s.at(1).value<MetaModule::Status>();
-    }
-    return result;
-}
-
 } // namespace
 
 class tst_UiEventDispatcherLink : public QObject

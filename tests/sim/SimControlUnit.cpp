@@ -705,7 +705,7 @@ QList<QByteArray> SimControlUnit::receivedRequests() const
 
 QList<qint64> SimControlUnit::receivedRequestTimes() const
 {
-    QMutexLocker lock(&mMutex);
+    std::lock_guard lock(mMutex);
     return mRequestTimes;
 }
 

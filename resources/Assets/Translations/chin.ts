@@ -217,6 +217,166 @@
         <source>error while writing occured</source>
         <translation>写入时发生错误</translation>
     </message>
+    <message>
+        <source>#FirmwareIsPlaceholder</source>
+        <translation>本程序不包含此模块的真实固件：未启动更新。</translation>
+    </message>
+    <message>
+        <source>#FirmwareTooLarge</source>
+        <translation>固件映像大于模块存储器：未启动更新。</translation>
+    </message>
+    <message>
+        <source>#FirmwareUpdateNotSupported</source>
+        <translation>此连接不支持固件更新；请通过 USB 连接控制器。</translation>
+    </message>
+    <message>
+        <source>#FirmwareFlashError</source>
+        <translation>固件更新失败</translation>
+    </message>
+    <message>
+        <source>#GetNewFirmware</source>
+        <translation>正在加载新固件</translation>
+    </message>
+    <message>
+        <source>#JumpToBootloader</source>
+        <translation>正在启动引导程序</translation>
+    </message>
+    <message>
+        <source>#FlashControlModule</source>
+        <translation>正在更新控制模块</translation>
+    </message>
+    <message>
+        <source>#EraseFlash</source>
+        <translation>正在擦除闪存</translation>
+    </message>
+    <message>
+        <source>#WriteNewFlash</source>
+        <translation>正在写入新固件</translation>
+    </message>
+    <message>
+        <source>#processing</source>
+        <translation>处理中</translation>
+    </message>
+    <message>
+        <source>#Flash</source>
+        <translation>正在更新 </translation>
+    </message>
+    <message>
+        <source>#OveridePage0</source>
+        <translation>正在清除第一页</translation>
+    </message>
+    <message>
+        <source>#FlashFile</source>
+        <translation>正在写入程序</translation>
+    </message>
+    <message>
+        <source>#EEPFile</source>
+        <translation>正在写入 EEPROM 数据</translation>
+    </message>
+    <message>
+        <source>#WriteNewFlashFinished</source>
+        <translation>新固件已写入</translation>
+    </message>
+    <message>
+        <source>#handleSuccessfulFlash</source>
+        <translation>固件更新成功</translation>
+    </message>
+    <message>
+        <source>#ProcessedFirmwareUpdate</source>
+        <translation>固件已传输，正在完成更新</translation>
+    </message>
+    <message>
+        <source>#RestartModule</source>
+        <translation>正在重启模块</translation>
+    </message>
+    <message>
+        <source>maximum processing count reached - go on with work</source>
+        <translation>已达到最长处理时间</translation>
+    </message>
+    <message>
+        <source>#PasswordInvalid</source>
+        <translation>密码必须由偶数个十六进制数字（0-9、A-F）组成。</translation>
+    </message>
+    <message>
+        <source>#PasswordSaved</source>
+        <translation>密码已保存</translation>
+    </message>
+    <message>
+        <source>#SavePasswordFailed</source>
+        <translation>未能在所有控制器上保存密码</translation>
+    </message>
+    <message>
+        <source>#SavePasswordNextUnit</source>
+        <translation>正在下一个控制器上保存密码</translation>
+    </message>
+    <message>
+        <source>#SaveWifiSettingsFailed</source>
+        <translation>无法保存 Wi-Fi 设置</translation>
+    </message>
+    <message>
+        <source>#PreparingSystemtime</source>
+        <translation>正在准备系统时间</translation>
+    </message>
+    <message>
+        <source>#setSystemTime</source>
+        <translation>正在设置控制器的系统时间</translation>
+    </message>
+    <message>
+        <source>#setSystemTimeNearlyFinished</source>
+        <translation>系统时间已设置，正在重启</translation>
+    </message>
+    <message>
+        <source>#SetSystemTimeFailed</source>
+        <translation>无法设置系统时间</translation>
+    </message>
+    <message>
+        <source>#SaveMaintenanceFailed</source>
+        <translation>无法保存维护日期</translation>
+    </message>
+    <message>
+        <source>#FormatFailed</source>
+        <translation>文件系统格式化失败</translation>
+    </message>
+    <message>
+        <source>#GetLiveLog</source>
+        <translation>正在读取事件日志</translation>
+    </message>
+    <message>
+        <source>#GetLiveLogFailed</source>
+        <translation>无法读取事件日志</translation>
+    </message>
+    <message>
+        <source>#ReadReportMetaDataFailed</source>
+        <translation>无法从控制单元读取报告封面数据</translation>
+    </message>
+    <message>
+        <source>#SaveReportMetaDataFailed</source>
+        <translation>无法在控制单元上保存报告封面数据</translation>
+    </message>
+    <message>
+        <source>#TriggerEvent</source>
+        <translation>正在触发事件：</translation>
+    </message>
+    <message>
+        <source>#StartTeachDriveLineFrom</source>
+        <translation>正在学习驱动线路：</translation>
+    </message>
+    <message>
+        <source>#Teach driveline moduleId %1 finished</source>
+        <translation>模块 %1 的驱动线路学习完成</translation>
+    </message>
+    <message>
+        <source>#Teach driveline moduleId %1 maybe failed</source>
+        <translation>模块 %1 的驱动线路学习可能失败</translation>
+    </message>
+    <message>
+        <source>#RestartDevice</source>
+        <translation>正在重启控制器</translation>
+    </message>
+    <message>
+        <source>#GotLiveDatas</source>
+        <translation>已读取实时数据</translation>
+    </message>
 </context>
 <context>
     <name>KantrixActuator</name>
@@ -2401,169 +2561,6 @@ Please use a USB connection to update the firmware.</source>
     </message>
 </context>
 <context>
-    <name>Device</name>
-    <message>
-        <source>#FirmwareIsPlaceholder</source>
-        <translation>本程序不包含此模块的真实固件：未启动更新。</translation>
-    </message>
-    <message>
-        <source>#FirmwareTooLarge</source>
-        <translation>固件映像大于模块存储器：未启动更新。</translation>
-    </message>
-    <message>
-        <source>#FirmwareUpdateNotSupported</source>
-        <translation>此连接不支持固件更新；请通过 USB 连接控制器。</translation>
-    </message>
-    <message>
-        <source>#FirmwareFlashError</source>
-        <translation>固件更新失败</translation>
-    </message>
-    <message>
-        <source>#GetNewFirmware</source>
-        <translation>正在加载新固件</translation>
-    </message>
-    <message>
-        <source>#JumpToBootloader</source>
-        <translation>正在启动引导程序</translation>
-    </message>
-    <message>
-        <source>#FlashControlModule</source>
-        <translation>正在更新控制模块</translation>
-    </message>
-    <message>
-        <source>#EraseFlash</source>
-        <translation>正在擦除闪存</translation>
-    </message>
-    <message>
-        <source>#WriteNewFlash</source>
-        <translation>正在写入新固件</translation>
-    </message>
-    <message>
-        <source>#processing</source>
-        <translation>处理中</translation>
-    </message>
-    <message>
-        <source>#Flash</source>
-        <translation>正在更新 </translation>
-    </message>
-    <message>
-        <source>#OveridePage0</source>
-        <translation>正在清除第一页</translation>
-    </message>
-    <message>
-        <source>#FlashFile</source>
-        <translation>正在写入程序</translation>
-    </message>
-    <message>
-        <source>#EEPFile</source>
-        <translation>正在写入 EEPROM 数据</translation>
-    </message>
-    <message>
-        <source>#WriteNewFlashFinished</source>
-        <translation>新固件已写入</translation>
-    </message>
-    <message>
-        <source>#handleSuccessfulFlash</source>
-        <translation>固件更新成功</translation>
-    </message>
-    <message>
-        <source>#ProcessedFirmwareUpdate</source>
-        <translation>固件已传输，正在完成更新</translation>
-    </message>
-    <message>
-        <source>#RestartModule</source>
-        <translation>正在重启模块</translation>
-    </message>
-    <message>
-        <source>maximum processing count reached - go on with work</source>
-        <translation>已达到最长处理时间</translation>
-    </message>
-    <message>
-        <source>#PasswordInvalid</source>
-        <translation>密码必须由偶数个十六进制数字（0-9、A-F）组成。</translation>
-    </message>
-    <message>
-        <source>#PasswordSaved</source>
-        <translation>密码已保存</translation>
-    </message>
-    <message>
-        <source>#SavePasswordFailed</source>
-        <translation>未能在所有控制器上保存密码</translation>
-    </message>
-    <message>
-        <source>#SavePasswordNextUnit</source>
-        <translation>正在下一个控制器上保存密码</translation>
-    </message>
-    <message>
-        <source>#SaveWifiSettingsFailed</source>
-        <translation>无法保存 Wi-Fi 设置</translation>
-    </message>
-    <message>
-        <source>#PreparingSystemtime</source>
-        <translation>正在准备系统时间</translation>
-    </message>
-    <message>
-        <source>#setSystemTime</source>
-        <translation>正在设置控制器的系统时间</translation>
-    </message>
-    <message>
-        <source>#setSystemTimeNearlyFinished</source>
-        <translation>系统时间已设置，正在重启</translation>
-    </message>
-    <message>
-        <source>#SetSystemTimeFailed</source>
-        <translation>无法设置系统时间</translation>
-    </message>
-    <message>
-        <source>#SaveMaintenanceFailed</source>
-        <translation>无法保存维护日期</translation>
-    </message>
-    <message>
-        <source>#FormatFailed</source>
-        <translation>文件系统格式化失败</translation>
-    </message>
-    <message>
-        <source>#GetLiveLog</source>
-        <translation>正在读取事件日志</translation>
-    </message>
-    <message>
-        <source>#GetLiveLogFailed</source>
-        <translation>无法读取事件日志</translation>
-    </message>
-    <message>
-        <source>#ReadReportMetaDataFailed</source>
-        <translation>无法从控制单元读取报告封面数据</translation>
-    </message>
-    <message>
-        <source>#SaveReportMetaDataFailed</source>
-        <translation>无法在控制单元上保存报告封面数据</translation>
-    </message>
-    <message>
-        <source>#TriggerEvent</source>
-        <translation>正在触发事件：</translation>
-    </message>
-    <message>
-        <source>#StartTeachDriveLineFrom</source>
-        <translation>正在学习驱动线路：</translation>
-    </message>
-    <message>
-        <source>#Teach driveline moduleId %1 finished</source>
-        <translation>模块 %1 的驱动线路学习完成</translation>
-    </message>
-    <message>
-        <source>#Teach driveline moduleId %1 maybe failed</source>
-        <translation>模块 %1 的驱动线路学习可能失败</translation>
-    </message>
-    <message>
-        <source>#RestartDevice</source>
-        <translation>正在重启控制器</translation>
-    </message>
-    <message>
-        <source>#GotLiveDatas</source>
-        <translation>已读取实时数据</translation>
-    </message>
-</context>
-<context>
     <name>SensorActuatorListModel</name>
     <message>
         <source>#Addresses</source>
@@ -3130,6 +3127,46 @@ Please use a USB connection to update the firmware.</source>
     <message>
         <source>#VariantViewNotAvailable</source>
         <translation>此版本尚未包含该变体的视图；将显示配置器视图。</translation>
+    </message>
+    <message>
+        <source>#DeviceBusy</source>
+        <translation>控制单元仍在忙，请稍候</translation>
+    </message>
+    <message>
+        <source>#creatingScript</source>
+        <translation>正在创建SD卡文件</translation>
+    </message>
+    <message>
+        <source>#StartRestoreBackup</source>
+        <translation>已开始恢复备份</translation>
+    </message>
+    <message>
+        <source>#RestoreBackupCompositionDiffers</source>
+        <translation>控制单元的模块与备份不一致。未写入任何内容。</translation>
+    </message>
+    <message>
+        <source>#SdCardSetNotWritten</source>
+        <translation>SD卡文件未完整写入：</translation>
+    </message>
+    <message>
+        <source>#SdCardFileNotWritten</source>
+        <translation>无法写入文件：</translation>
+    </message>
+    <message>
+        <source>#StartFirmwareUpdate</source>
+        <translation>固件更新已开始</translation>
+    </message>
+    <message>
+        <source>#ModuleId</source>
+        <translation>模块ID</translation>
+    </message>
+    <message>
+        <source>#StartAllFirmwareUpdate</source>
+        <translation>所有模块的固件更新已开始</translation>
+    </message>
+    <message>
+        <source>#AllFirmwareUpToDate</source>
+        <translation>所有模块的固件均为最新</translation>
     </message>
 </context>
 <context>
@@ -4106,49 +4143,6 @@ Please use a USB connection to update the firmware.</source>
     <message>
         <source>#SureToMakeFactoryReset?</source>
         <translation>确定要将控制单元恢复为出厂设置吗？</translation>
-    </message>
-</context>
-<context>
-    <name>Configurator</name>
-    <message>
-        <source>#DeviceBusy</source>
-        <translation>控制单元仍在忙，请稍候</translation>
-    </message>
-    <message>
-        <source>#creatingScript</source>
-        <translation>正在创建SD卡文件</translation>
-    </message>
-    <message>
-        <source>#StartRestoreBackup</source>
-        <translation>已开始恢复备份</translation>
-    </message>
-    <message>
-        <source>#RestoreBackupCompositionDiffers</source>
-        <translation>控制单元的模块与备份不一致。未写入任何内容。</translation>
-    </message>
-    <message>
-        <source>#SdCardSetNotWritten</source>
-        <translation>SD卡文件未完整写入：</translation>
-    </message>
-    <message>
-        <source>#SdCardFileNotWritten</source>
-        <translation>无法写入文件：</translation>
-    </message>
-    <message>
-        <source>#StartFirmwareUpdate</source>
-        <translation>固件更新已开始</translation>
-    </message>
-    <message>
-        <source>#ModuleId</source>
-        <translation>模块ID</translation>
-    </message>
-    <message>
-        <source>#StartAllFirmwareUpdate</source>
-        <translation>所有模块的固件更新已开始</translation>
-    </message>
-    <message>
-        <source>#AllFirmwareUpToDate</source>
-        <translation>所有模块的固件均为最新</translation>
     </message>
 </context>
 <context>

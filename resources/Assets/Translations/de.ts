@@ -217,6 +217,166 @@
         <source>error while writing occured</source>
         <translation>Fehler beim Schreiben aufgetreten</translation>
     </message>
+    <message>
+        <source>#FirmwareIsPlaceholder</source>
+        <translation>Dieses Programm enthält keine echte Firmware für dieses Modul: Das Update wurde nicht gestartet.</translation>
+    </message>
+    <message>
+        <source>#FirmwareTooLarge</source>
+        <translation>Das Firmware-Abbild ist größer als der Speicher des Moduls: Das Update wurde nicht gestartet.</translation>
+    </message>
+    <message>
+        <source>#FirmwareUpdateNotSupported</source>
+        <translation>Firmware-Updates sind über diese Verbindung nicht möglich; bitte die Zentrale über USB verbinden.</translation>
+    </message>
+    <message>
+        <source>#FirmwareFlashError</source>
+        <translation>Firmware-Update fehlgeschlagen</translation>
+    </message>
+    <message>
+        <source>#GetNewFirmware</source>
+        <translation>Neue Firmware wird geladen</translation>
+    </message>
+    <message>
+        <source>#JumpToBootloader</source>
+        <translation>Bootloader wird gestartet</translation>
+    </message>
+    <message>
+        <source>#FlashControlModule</source>
+        <translation>Steuermodul wird aktualisiert</translation>
+    </message>
+    <message>
+        <source>#EraseFlash</source>
+        <translation>Flash-Speicher wird gelöscht</translation>
+    </message>
+    <message>
+        <source>#WriteNewFlash</source>
+        <translation>Neue Firmware wird geschrieben</translation>
+    </message>
+    <message>
+        <source>#processing</source>
+        <translation>In Bearbeitung</translation>
+    </message>
+    <message>
+        <source>#Flash</source>
+        <translation>Aktualisiere </translation>
+    </message>
+    <message>
+        <source>#OveridePage0</source>
+        <translation>Erste Seite wird gelöscht</translation>
+    </message>
+    <message>
+        <source>#FlashFile</source>
+        <translation>Programm wird geschrieben</translation>
+    </message>
+    <message>
+        <source>#EEPFile</source>
+        <translation>EEPROM-Daten werden geschrieben</translation>
+    </message>
+    <message>
+        <source>#WriteNewFlashFinished</source>
+        <translation>Die neue Firmware wurde geschrieben</translation>
+    </message>
+    <message>
+        <source>#handleSuccessfulFlash</source>
+        <translation>Firmware-Update erfolgreich</translation>
+    </message>
+    <message>
+        <source>#ProcessedFirmwareUpdate</source>
+        <translation>Firmware übertragen, Update wird abgeschlossen</translation>
+    </message>
+    <message>
+        <source>#RestartModule</source>
+        <translation>Modul wird neu gestartet</translation>
+    </message>
+    <message>
+        <source>maximum processing count reached - go on with work</source>
+        <translation>Maximale Bearbeitungszeit erreicht</translation>
+    </message>
+    <message>
+        <source>#PasswordInvalid</source>
+        <translation>Das Passwort muss aus einer geraden Anzahl hexadezimaler Ziffern (0-9, A-F) bestehen.</translation>
+    </message>
+    <message>
+        <source>#PasswordSaved</source>
+        <translation>Passwort gespeichert</translation>
+    </message>
+    <message>
+        <source>#SavePasswordFailed</source>
+        <translation>Das Passwort konnte nicht auf jeder Zentrale gespeichert werden</translation>
+    </message>
+    <message>
+        <source>#SavePasswordNextUnit</source>
+        <translation>Passwort wird auf der nächsten Zentrale gespeichert</translation>
+    </message>
+    <message>
+        <source>#SaveWifiSettingsFailed</source>
+        <translation>Die WLAN-Einstellungen konnten nicht gespeichert werden</translation>
+    </message>
+    <message>
+        <source>#PreparingSystemtime</source>
+        <translation>Systemzeit wird vorbereitet</translation>
+    </message>
+    <message>
+        <source>#setSystemTime</source>
+        <translation>Systemzeit wird gesetzt für Zentrale</translation>
+    </message>
+    <message>
+        <source>#setSystemTimeNearlyFinished</source>
+        <translation>Systemzeit gesetzt, Neustart folgt</translation>
+    </message>
+    <message>
+        <source>#SetSystemTimeFailed</source>
+        <translation>Die Systemzeit konnte nicht gesetzt werden</translation>
+    </message>
+    <message>
+        <source>#SaveMaintenanceFailed</source>
+        <translation>Das Wartungsdatum konnte nicht gespeichert werden</translation>
+    </message>
+    <message>
+        <source>#FormatFailed</source>
+        <translation>Formatieren des Dateisystems fehlgeschlagen</translation>
+    </message>
+    <message>
+        <source>#GetLiveLog</source>
+        <translation>Ereignisprotokoll wird gelesen</translation>
+    </message>
+    <message>
+        <source>#GetLiveLogFailed</source>
+        <translation>Das Ereignisprotokoll konnte nicht gelesen werden</translation>
+    </message>
+    <message>
+        <source>#ReadReportMetaDataFailed</source>
+        <translation>Die Deckblattdaten des Berichts konnten nicht von der Zentrale gelesen werden</translation>
+    </message>
+    <message>
+        <source>#SaveReportMetaDataFailed</source>
+        <translation>Die Deckblattdaten des Berichts konnten nicht auf der Zentrale gespeichert werden</translation>
+    </message>
+    <message>
+        <source>#TriggerEvent</source>
+        <translation>Ereignis wird ausgelöst auf</translation>
+    </message>
+    <message>
+        <source>#StartTeachDriveLineFrom</source>
+        <translation>Einlernen der Antriebslinie von</translation>
+    </message>
+    <message>
+        <source>#Teach driveline moduleId %1 finished</source>
+        <translation>Einlernen der Antriebslinie von Modul %1 abgeschlossen</translation>
+    </message>
+    <message>
+        <source>#Teach driveline moduleId %1 maybe failed</source>
+        <translation>Einlernen der Antriebslinie von Modul %1 möglicherweise fehlgeschlagen</translation>
+    </message>
+    <message>
+        <source>#RestartDevice</source>
+        <translation>Zentrale wird neu gestartet</translation>
+    </message>
+    <message>
+        <source>#GotLiveDatas</source>
+        <translation>Live-Daten gelesen</translation>
+    </message>
 </context>
 <context>
     <name>KantrixActuator</name>
@@ -2401,169 +2561,6 @@ Bitte verwenden Sie eine USB-Verbindung, um die Firmware zu aktualisieren.</tran
     </message>
 </context>
 <context>
-    <name>Device</name>
-    <message>
-        <source>#FirmwareIsPlaceholder</source>
-        <translation>Dieses Programm enthält keine echte Firmware für dieses Modul: Das Update wurde nicht gestartet.</translation>
-    </message>
-    <message>
-        <source>#FirmwareTooLarge</source>
-        <translation>Das Firmware-Abbild ist größer als der Speicher des Moduls: Das Update wurde nicht gestartet.</translation>
-    </message>
-    <message>
-        <source>#FirmwareUpdateNotSupported</source>
-        <translation>Firmware-Updates sind über diese Verbindung nicht möglich; bitte die Zentrale über USB verbinden.</translation>
-    </message>
-    <message>
-        <source>#FirmwareFlashError</source>
-        <translation>Firmware-Update fehlgeschlagen</translation>
-    </message>
-    <message>
-        <source>#GetNewFirmware</source>
-        <translation>Neue Firmware wird geladen</translation>
-    </message>
-    <message>
-        <source>#JumpToBootloader</source>
-        <translation>Bootloader wird gestartet</translation>
-    </message>
-    <message>
-        <source>#FlashControlModule</source>
-        <translation>Steuermodul wird aktualisiert</translation>
-    </message>
-    <message>
-        <source>#EraseFlash</source>
-        <translation>Flash-Speicher wird gelöscht</translation>
-    </message>
-    <message>
-        <source>#WriteNewFlash</source>
-        <translation>Neue Firmware wird geschrieben</translation>
-    </message>
-    <message>
-        <source>#processing</source>
-        <translation>In Bearbeitung</translation>
-    </message>
-    <message>
-        <source>#Flash</source>
-        <translation>Aktualisiere </translation>
-    </message>
-    <message>
-        <source>#OveridePage0</source>
-        <translation>Erste Seite wird gelöscht</translation>
-    </message>
-    <message>
-        <source>#FlashFile</source>
-        <translation>Programm wird geschrieben</translation>
-    </message>
-    <message>
-        <source>#EEPFile</source>
-        <translation>EEPROM-Daten werden geschrieben</translation>
-    </message>
-    <message>
-        <source>#WriteNewFlashFinished</source>
-        <translation>Die neue Firmware wurde geschrieben</translation>
-    </message>
-    <message>
-        <source>#handleSuccessfulFlash</source>
-        <translation>Firmware-Update erfolgreich</translation>
-    </message>
-    <message>
-        <source>#ProcessedFirmwareUpdate</source>
-        <translation>Firmware übertragen, Update wird abgeschlossen</translation>
-    </message>
-    <message>
-        <source>#RestartModule</source>
-        <translation>Modul wird neu gestartet</translation>
-    </message>
-    <message>
-        <source>maximum processing count reached - go on with work</source>
-        <translation>Maximale Bearbeitungszeit erreicht</translation>
-    </message>
-    <message>
-        <source>#PasswordInvalid</source>
-        <translation>Das Passwort muss aus einer geraden Anzahl hexadezimaler Ziffern (0-9, A-F) bestehen.</translation>
-    </message>
-    <message>
-        <source>#PasswordSaved</source>
-        <translation>Passwort gespeichert</translation>
-    </message>
-    <message>
-        <source>#SavePasswordFailed</source>
-        <translation>Das Passwort konnte nicht auf jeder Zentrale gespeichert werden</translation>
-    </message>
-    <message>
-        <source>#SavePasswordNextUnit</source>
-        <translation>Passwort wird auf der nächsten Zentrale gespeichert</translation>
-    </message>
-    <message>
-        <source>#SaveWifiSettingsFailed</source>
-        <translation>Die WLAN-Einstellungen konnten nicht gespeichert werden</translation>
-    </message>
-    <message>
-        <source>#PreparingSystemtime</source>
-        <translation>Systemzeit wird vorbereitet</translation>
-    </message>
-    <message>
-        <source>#setSystemTime</source>
-        <translation>Systemzeit wird gesetzt für Zentrale</translation>
-    </message>
-    <message>
-        <source>#setSystemTimeNearlyFinished</source>
-        <translation>Systemzeit gesetzt, Neustart folgt</translation>
-    </message>
-    <message>
-        <source>#SetSystemTimeFailed</source>
-        <translation>Die Systemzeit konnte nicht gesetzt werden</translation>
-    </message>
-    <message>
-        <source>#SaveMaintenanceFailed</source>
-        <translation>Das Wartungsdatum konnte nicht gespeichert werden</translation>
-    </message>
-    <message>
-        <source>#FormatFailed</source>
-        <translation>Formatieren des Dateisystems fehlgeschlagen</translation>
-    </message>
-    <message>
-        <source>#GetLiveLog</source>
-        <translation>Ereignisprotokoll wird gelesen</translation>
-    </message>
-    <message>
-        <source>#GetLiveLogFailed</source>
-        <translation>Das Ereignisprotokoll konnte nicht gelesen werden</translation>
-    </message>
-    <message>
-        <source>#ReadReportMetaDataFailed</source>
-        <translation>Die Deckblattdaten des Berichts konnten nicht von der Zentrale gelesen werden</translation>
-    </message>
-    <message>
-        <source>#SaveReportMetaDataFailed</source>
-        <translation>Die Deckblattdaten des Berichts konnten nicht auf der Zentrale gespeichert werden</translation>
-    </message>
-    <message>
-        <source>#TriggerEvent</source>
-        <translation>Ereignis wird ausgelöst auf</translation>
-    </message>
-    <message>
-        <source>#StartTeachDriveLineFrom</source>
-        <translation>Einlernen der Antriebslinie von</translation>
-    </message>
-    <message>
-        <source>#Teach driveline moduleId %1 finished</source>
-        <translation>Einlernen der Antriebslinie von Modul %1 abgeschlossen</translation>
-    </message>
-    <message>
-        <source>#Teach driveline moduleId %1 maybe failed</source>
-        <translation>Einlernen der Antriebslinie von Modul %1 möglicherweise fehlgeschlagen</translation>
-    </message>
-    <message>
-        <source>#RestartDevice</source>
-        <translation>Zentrale wird neu gestartet</translation>
-    </message>
-    <message>
-        <source>#GotLiveDatas</source>
-        <translation>Live-Daten gelesen</translation>
-    </message>
-</context>
-<context>
     <name>SensorActuatorListModel</name>
     <message>
         <source>#Addresses</source>
@@ -3130,6 +3127,46 @@ Bitte verwenden Sie eine USB-Verbindung, um die Firmware zu aktualisieren.</tran
     <message>
         <source>#VariantViewNotAvailable</source>
         <translation>Die Ansicht dieser Variante ist in dieser Version noch nicht enthalten; die Ansicht des Konfigurators wird gezeigt.</translation>
+    </message>
+    <message>
+        <source>#DeviceBusy</source>
+        <translation>Die Zentrale ist noch beschäftigt, bitte warten</translation>
+    </message>
+    <message>
+        <source>#creatingScript</source>
+        <translation>SD-Karten-Dateien werden erstellt</translation>
+    </message>
+    <message>
+        <source>#StartRestoreBackup</source>
+        <translation>Wiederherstellung der Sicherung gestartet</translation>
+    </message>
+    <message>
+        <source>#RestoreBackupCompositionDiffers</source>
+        <translation>Die Module der Zentralen weichen von der Sicherung ab. Es wurde nichts geschrieben.</translation>
+    </message>
+    <message>
+        <source>#SdCardSetNotWritten</source>
+        <translation>SD-Karten-Dateien nicht vollständig geschrieben:</translation>
+    </message>
+    <message>
+        <source>#SdCardFileNotWritten</source>
+        <translation>Datei konnte nicht geschrieben werden:</translation>
+    </message>
+    <message>
+        <source>#StartFirmwareUpdate</source>
+        <translation>Firmware-Update gestartet</translation>
+    </message>
+    <message>
+        <source>#ModuleId</source>
+        <translation>Modul-ID</translation>
+    </message>
+    <message>
+        <source>#StartAllFirmwareUpdate</source>
+        <translation>Firmware-Update aller Module gestartet</translation>
+    </message>
+    <message>
+        <source>#AllFirmwareUpToDate</source>
+        <translation>Die Firmware aller Module ist aktuell</translation>
     </message>
 </context>
 <context>
@@ -4106,49 +4143,6 @@ Bitte verwenden Sie eine USB-Verbindung, um die Firmware zu aktualisieren.</tran
     <message>
         <source>#SureToMakeFactoryReset?</source>
         <translation>Möchten Sie die Steuerzentrale wirklich auf die Werkseinstellungen zurücksetzen?</translation>
-    </message>
-</context>
-<context>
-    <name>Configurator</name>
-    <message>
-        <source>#DeviceBusy</source>
-        <translation>Die Zentrale ist noch beschäftigt, bitte warten</translation>
-    </message>
-    <message>
-        <source>#creatingScript</source>
-        <translation>SD-Karten-Dateien werden erstellt</translation>
-    </message>
-    <message>
-        <source>#StartRestoreBackup</source>
-        <translation>Wiederherstellung der Sicherung gestartet</translation>
-    </message>
-    <message>
-        <source>#RestoreBackupCompositionDiffers</source>
-        <translation>Die Module der Zentralen weichen von der Sicherung ab. Es wurde nichts geschrieben.</translation>
-    </message>
-    <message>
-        <source>#SdCardSetNotWritten</source>
-        <translation>SD-Karten-Dateien nicht vollständig geschrieben:</translation>
-    </message>
-    <message>
-        <source>#SdCardFileNotWritten</source>
-        <translation>Datei konnte nicht geschrieben werden:</translation>
-    </message>
-    <message>
-        <source>#StartFirmwareUpdate</source>
-        <translation>Firmware-Update gestartet</translation>
-    </message>
-    <message>
-        <source>#ModuleId</source>
-        <translation>Modul-ID</translation>
-    </message>
-    <message>
-        <source>#StartAllFirmwareUpdate</source>
-        <translation>Firmware-Update aller Module gestartet</translation>
-    </message>
-    <message>
-        <source>#AllFirmwareUpToDate</source>
-        <translation>Die Firmware aller Module ist aktuell</translation>
     </message>
 </context>
 <context>

@@ -217,6 +217,166 @@
         <source>error while writing occured</source>
         <translation>An error occurred while writing</translation>
     </message>
+    <message>
+        <source>#FirmwareIsPlaceholder</source>
+        <translation>This program carries no real firmware for this module: the update was not started.</translation>
+    </message>
+    <message>
+        <source>#FirmwareTooLarge</source>
+        <translation>The firmware image is larger than the module's memory: the update was not started.</translation>
+    </message>
+    <message>
+        <source>#FirmwareUpdateNotSupported</source>
+        <translation>Firmware updates are not supported over this connection; connect the control unit by USB.</translation>
+    </message>
+    <message>
+        <source>#FirmwareFlashError</source>
+        <translation>Firmware update failed</translation>
+    </message>
+    <message>
+        <source>#GetNewFirmware</source>
+        <translation>Loading the new firmware</translation>
+    </message>
+    <message>
+        <source>#JumpToBootloader</source>
+        <translation>Starting the bootloader</translation>
+    </message>
+    <message>
+        <source>#FlashControlModule</source>
+        <translation>Updating the control module</translation>
+    </message>
+    <message>
+        <source>#EraseFlash</source>
+        <translation>Erasing the flash memory</translation>
+    </message>
+    <message>
+        <source>#WriteNewFlash</source>
+        <translation>Writing the new firmware</translation>
+    </message>
+    <message>
+        <source>#processing</source>
+        <translation>Processing</translation>
+    </message>
+    <message>
+        <source>#Flash</source>
+        <translation>Updating </translation>
+    </message>
+    <message>
+        <source>#OveridePage0</source>
+        <translation>Clearing the first page</translation>
+    </message>
+    <message>
+        <source>#FlashFile</source>
+        <translation>Writing the program</translation>
+    </message>
+    <message>
+        <source>#EEPFile</source>
+        <translation>Writing the EEPROM data</translation>
+    </message>
+    <message>
+        <source>#WriteNewFlashFinished</source>
+        <translation>The new firmware has been written</translation>
+    </message>
+    <message>
+        <source>#handleSuccessfulFlash</source>
+        <translation>Firmware update successful</translation>
+    </message>
+    <message>
+        <source>#ProcessedFirmwareUpdate</source>
+        <translation>Firmware transferred, completing the update</translation>
+    </message>
+    <message>
+        <source>#RestartModule</source>
+        <translation>Restarting the module</translation>
+    </message>
+    <message>
+        <source>maximum processing count reached - go on with work</source>
+        <translation>Maximum processing time reached</translation>
+    </message>
+    <message>
+        <source>#PasswordInvalid</source>
+        <translation>The password must consist of an even number of hexadecimal digits (0-9, A-F).</translation>
+    </message>
+    <message>
+        <source>#PasswordSaved</source>
+        <translation>Password saved</translation>
+    </message>
+    <message>
+        <source>#SavePasswordFailed</source>
+        <translation>The password could not be saved on every control unit</translation>
+    </message>
+    <message>
+        <source>#SavePasswordNextUnit</source>
+        <translation>Saving the password on the next control unit</translation>
+    </message>
+    <message>
+        <source>#SaveWifiSettingsFailed</source>
+        <translation>The Wi-Fi settings could not be saved</translation>
+    </message>
+    <message>
+        <source>#PreparingSystemtime</source>
+        <translation>Preparing the system time</translation>
+    </message>
+    <message>
+        <source>#setSystemTime</source>
+        <translation>Setting the system time of control unit</translation>
+    </message>
+    <message>
+        <source>#setSystemTimeNearlyFinished</source>
+        <translation>System time set, restarting</translation>
+    </message>
+    <message>
+        <source>#SetSystemTimeFailed</source>
+        <translation>The system time could not be set</translation>
+    </message>
+    <message>
+        <source>#SaveMaintenanceFailed</source>
+        <translation>The maintenance date could not be saved</translation>
+    </message>
+    <message>
+        <source>#FormatFailed</source>
+        <translation>Formatting the file system failed</translation>
+    </message>
+    <message>
+        <source>#GetLiveLog</source>
+        <translation>Reading the event log</translation>
+    </message>
+    <message>
+        <source>#GetLiveLogFailed</source>
+        <translation>The event log could not be read</translation>
+    </message>
+    <message>
+        <source>#ReadReportMetaDataFailed</source>
+        <translation>The report cover data could not be read from the control unit</translation>
+    </message>
+    <message>
+        <source>#SaveReportMetaDataFailed</source>
+        <translation>The report cover data could not be saved on the control unit</translation>
+    </message>
+    <message>
+        <source>#TriggerEvent</source>
+        <translation>Triggering an event on</translation>
+    </message>
+    <message>
+        <source>#StartTeachDriveLineFrom</source>
+        <translation>Teaching the drive line of</translation>
+    </message>
+    <message>
+        <source>#Teach driveline moduleId %1 finished</source>
+        <translation>Teaching the drive line of module %1 finished</translation>
+    </message>
+    <message>
+        <source>#Teach driveline moduleId %1 maybe failed</source>
+        <translation>Teaching the drive line of module %1 may have failed</translation>
+    </message>
+    <message>
+        <source>#RestartDevice</source>
+        <translation>Restarting the control unit</translation>
+    </message>
+    <message>
+        <source>#GotLiveDatas</source>
+        <translation>Live data read</translation>
+    </message>
 </context>
 <context>
     <name>KantrixActuator</name>
@@ -2401,169 +2561,6 @@ Please use a USB connection to update the firmware.</translation>
     </message>
 </context>
 <context>
-    <name>Device</name>
-    <message>
-        <source>#FirmwareIsPlaceholder</source>
-        <translation>This program carries no real firmware for this module: the update was not started.</translation>
-    </message>
-    <message>
-        <source>#FirmwareTooLarge</source>
-        <translation>The firmware image is larger than the module's memory: the update was not started.</translation>
-    </message>
-    <message>
-        <source>#FirmwareUpdateNotSupported</source>
-        <translation>Firmware updates are not supported over this connection; connect the control unit by USB.</translation>
-    </message>
-    <message>
-        <source>#FirmwareFlashError</source>
-        <translation>Firmware update failed</translation>
-    </message>
-    <message>
-        <source>#GetNewFirmware</source>
-        <translation>Loading the new firmware</translation>
-    </message>
-    <message>
-        <source>#JumpToBootloader</source>
-        <translation>Starting the bootloader</translation>
-    </message>
-    <message>
-        <source>#FlashControlModule</source>
-        <translation>Updating the control module</translation>
-    </message>
-    <message>
-        <source>#EraseFlash</source>
-        <translation>Erasing the flash memory</translation>
-    </message>
-    <message>
-        <source>#WriteNewFlash</source>
-        <translation>Writing the new firmware</translation>
-    </message>
-    <message>
-        <source>#processing</source>
-        <translation>Processing</translation>
-    </message>
-    <message>
-        <source>#Flash</source>
-        <translation>Updating </translation>
-    </message>
-    <message>
-        <source>#OveridePage0</source>
-        <translation>Clearing the first page</translation>
-    </message>
-    <message>
-        <source>#FlashFile</source>
-        <translation>Writing the program</translation>
-    </message>
-    <message>
-        <source>#EEPFile</source>
-        <translation>Writing the EEPROM data</translation>
-    </message>
-    <message>
-        <source>#WriteNewFlashFinished</source>
-        <translation>The new firmware has been written</translation>
-    </message>
-    <message>
-        <source>#handleSuccessfulFlash</source>
-        <translation>Firmware update successful</translation>
-    </message>
-    <message>
-        <source>#ProcessedFirmwareUpdate</source>
-        <translation>Firmware transferred, completing the update</translation>
-    </message>
-    <message>
-        <source>#RestartModule</source>
-        <translation>Restarting the module</translation>
-    </message>
-    <message>
-        <source>maximum processing count reached - go on with work</source>
-        <translation>Maximum processing time reached</translation>
-    </message>
-    <message>
-        <source>#PasswordInvalid</source>
-        <translation>The password must consist of an even number of hexadecimal digits (0-9, A-F).</translation>
-    </message>
-    <message>
-        <source>#PasswordSaved</source>
-        <translation>Password saved</translation>
-    </message>
-    <message>
-        <source>#SavePasswordFailed</source>
-        <translation>The password could not be saved on every control unit</translation>
-    </message>
-    <message>
-        <source>#SavePasswordNextUnit</source>
-        <translation>Saving the password on the next control unit</translation>
-    </message>
-    <message>
-        <source>#SaveWifiSettingsFailed</source>
-        <translation>The Wi-Fi settings could not be saved</translation>
-    </message>
-    <message>
-        <source>#PreparingSystemtime</source>
-        <translation>Preparing the system time</translation>
-    </message>
-    <message>
-        <source>#setSystemTime</source>
-        <translation>Setting the system time of control unit</translation>
-    </message>
-    <message>
-        <source>#setSystemTimeNearlyFinished</source>
-        <translation>System time set, restarting</translation>
-    </message>
-    <message>
-        <source>#SetSystemTimeFailed</source>
-        <translation>The system time could not be set</translation>
-    </message>
-    <message>
-        <source>#SaveMaintenanceFailed</source>
-        <translation>The maintenance date could not be saved</translation>
-    </message>
-    <message>
-        <source>#FormatFailed</source>
-        <translation>Formatting the file system failed</translation>
-    </message>
-    <message>
-        <source>#GetLiveLog</source>
-        <translation>Reading the event log</translation>
-    </message>
-    <message>
-        <source>#GetLiveLogFailed</source>
-        <translation>The event log could not be read</translation>
-    </message>
-    <message>
-        <source>#ReadReportMetaDataFailed</source>
-        <translation>The report cover data could not be read from the control unit</translation>
-    </message>
-    <message>
-        <source>#SaveReportMetaDataFailed</source>
-        <translation>The report cover data could not be saved on the control unit</translation>
-    </message>
-    <message>
-        <source>#TriggerEvent</source>
-        <translation>Triggering an event on</translation>
-    </message>
-    <message>
-        <source>#StartTeachDriveLineFrom</source>
-        <translation>Teaching the drive line of</translation>
-    </message>
-    <message>
-        <source>#Teach driveline moduleId %1 finished</source>
-        <translation>Teaching the drive line of module %1 finished</translation>
-    </message>
-    <message>
-        <source>#Teach driveline moduleId %1 maybe failed</source>
-        <translation>Teaching the drive line of module %1 may have failed</translation>
-    </message>
-    <message>
-        <source>#RestartDevice</source>
-        <translation>Restarting the control unit</translation>
-    </message>
-    <message>
-        <source>#GotLiveDatas</source>
-        <translation>Live data read</translation>
-    </message>
-</context>
-<context>
     <name>SensorActuatorListModel</name>
     <message>
         <source>#Addresses</source>
@@ -3130,6 +3127,46 @@ Please use a USB connection to update the firmware.</translation>
     <message>
         <source>#VariantViewNotAvailable</source>
         <translation>This variant's view is not part of this version yet; the configurator's view is shown.</translation>
+    </message>
+    <message>
+        <source>#DeviceBusy</source>
+        <translation>The control unit is still busy, please wait</translation>
+    </message>
+    <message>
+        <source>#creatingScript</source>
+        <translation>Creating the SD card files</translation>
+    </message>
+    <message>
+        <source>#StartRestoreBackup</source>
+        <translation>Restore backup started</translation>
+    </message>
+    <message>
+        <source>#RestoreBackupCompositionDiffers</source>
+        <translation>The modules of the control units differ from the backup. Nothing was written.</translation>
+    </message>
+    <message>
+        <source>#SdCardSetNotWritten</source>
+        <translation>SD card files not written completely:</translation>
+    </message>
+    <message>
+        <source>#SdCardFileNotWritten</source>
+        <translation>File could not be written:</translation>
+    </message>
+    <message>
+        <source>#StartFirmwareUpdate</source>
+        <translation>Firmware update started</translation>
+    </message>
+    <message>
+        <source>#ModuleId</source>
+        <translation>Module ID</translation>
+    </message>
+    <message>
+        <source>#StartAllFirmwareUpdate</source>
+        <translation>Firmware update of all modules started</translation>
+    </message>
+    <message>
+        <source>#AllFirmwareUpToDate</source>
+        <translation>The firmware of all modules is up to date</translation>
     </message>
 </context>
 <context>
@@ -4106,49 +4143,6 @@ Please use a USB connection to update the firmware.</translation>
     <message>
         <source>#SureToMakeFactoryReset?</source>
         <translation>Are you sure you want to reset the control unit to its factory settings?</translation>
-    </message>
-</context>
-<context>
-    <name>Configurator</name>
-    <message>
-        <source>#DeviceBusy</source>
-        <translation>The control unit is still busy, please wait</translation>
-    </message>
-    <message>
-        <source>#creatingScript</source>
-        <translation>Creating the SD card files</translation>
-    </message>
-    <message>
-        <source>#StartRestoreBackup</source>
-        <translation>Restore backup started</translation>
-    </message>
-    <message>
-        <source>#RestoreBackupCompositionDiffers</source>
-        <translation>The modules of the control units differ from the backup. Nothing was written.</translation>
-    </message>
-    <message>
-        <source>#SdCardSetNotWritten</source>
-        <translation>SD card files not written completely:</translation>
-    </message>
-    <message>
-        <source>#SdCardFileNotWritten</source>
-        <translation>File could not be written:</translation>
-    </message>
-    <message>
-        <source>#StartFirmwareUpdate</source>
-        <translation>Firmware update started</translation>
-    </message>
-    <message>
-        <source>#ModuleId</source>
-        <translation>Module ID</translation>
-    </message>
-    <message>
-        <source>#StartAllFirmwareUpdate</source>
-        <translation>Firmware update of all modules started</translation>
-    </message>
-    <message>
-        <source>#AllFirmwareUpToDate</source>
-        <translation>The firmware of all modules is up to date</translation>
     </message>
 </context>
 <context>

@@ -217,6 +217,166 @@
         <source>error while writing occured</source>
         <translation>Une erreur est survenue lors de l'écriture</translation>
     </message>
+    <message>
+        <source>#FirmwareIsPlaceholder</source>
+        <translation>Ce programme ne contient pas de véritable micrologiciel pour ce module : la mise à jour n'a pas été lancée.</translation>
+    </message>
+    <message>
+        <source>#FirmwareTooLarge</source>
+        <translation>L'image du micrologiciel dépasse la mémoire du module : la mise à jour n'a pas été lancée.</translation>
+    </message>
+    <message>
+        <source>#FirmwareUpdateNotSupported</source>
+        <translation>La mise à jour du micrologiciel n'est pas possible via cette connexion ; reliez la centrale par USB.</translation>
+    </message>
+    <message>
+        <source>#FirmwareFlashError</source>
+        <translation>Échec de la mise à jour du micrologiciel</translation>
+    </message>
+    <message>
+        <source>#GetNewFirmware</source>
+        <translation>Chargement du nouveau micrologiciel</translation>
+    </message>
+    <message>
+        <source>#JumpToBootloader</source>
+        <translation>Démarrage du chargeur d'amorçage</translation>
+    </message>
+    <message>
+        <source>#FlashControlModule</source>
+        <translation>Mise à jour du module de commande</translation>
+    </message>
+    <message>
+        <source>#EraseFlash</source>
+        <translation>Effacement de la mémoire flash</translation>
+    </message>
+    <message>
+        <source>#WriteNewFlash</source>
+        <translation>Écriture du nouveau micrologiciel</translation>
+    </message>
+    <message>
+        <source>#processing</source>
+        <translation>Traitement en cours</translation>
+    </message>
+    <message>
+        <source>#Flash</source>
+        <translation>Mise à jour </translation>
+    </message>
+    <message>
+        <source>#OveridePage0</source>
+        <translation>Effacement de la première page</translation>
+    </message>
+    <message>
+        <source>#FlashFile</source>
+        <translation>Écriture du programme</translation>
+    </message>
+    <message>
+        <source>#EEPFile</source>
+        <translation>Écriture des données EEPROM</translation>
+    </message>
+    <message>
+        <source>#WriteNewFlashFinished</source>
+        <translation>Le nouveau micrologiciel a été écrit</translation>
+    </message>
+    <message>
+        <source>#handleSuccessfulFlash</source>
+        <translation>Mise à jour du micrologiciel réussie</translation>
+    </message>
+    <message>
+        <source>#ProcessedFirmwareUpdate</source>
+        <translation>Micrologiciel transféré, finalisation de la mise à jour</translation>
+    </message>
+    <message>
+        <source>#RestartModule</source>
+        <translation>Redémarrage du module</translation>
+    </message>
+    <message>
+        <source>maximum processing count reached - go on with work</source>
+        <translation>Durée maximale de traitement atteinte</translation>
+    </message>
+    <message>
+        <source>#PasswordInvalid</source>
+        <translation>Le mot de passe doit comporter un nombre pair de chiffres hexadécimaux (0-9, A-F).</translation>
+    </message>
+    <message>
+        <source>#PasswordSaved</source>
+        <translation>Mot de passe enregistré</translation>
+    </message>
+    <message>
+        <source>#SavePasswordFailed</source>
+        <translation>Le mot de passe n'a pas pu être enregistré sur toutes les centrales</translation>
+    </message>
+    <message>
+        <source>#SavePasswordNextUnit</source>
+        <translation>Enregistrement du mot de passe sur la centrale suivante</translation>
+    </message>
+    <message>
+        <source>#SaveWifiSettingsFailed</source>
+        <translation>Les paramètres Wi-Fi n'ont pas pu être enregistrés</translation>
+    </message>
+    <message>
+        <source>#PreparingSystemtime</source>
+        <translation>Préparation de l'heure système</translation>
+    </message>
+    <message>
+        <source>#setSystemTime</source>
+        <translation>Réglage de l'heure système de la centrale</translation>
+    </message>
+    <message>
+        <source>#setSystemTimeNearlyFinished</source>
+        <translation>Heure système réglée, redémarrage</translation>
+    </message>
+    <message>
+        <source>#SetSystemTimeFailed</source>
+        <translation>L'heure système n'a pas pu être réglée</translation>
+    </message>
+    <message>
+        <source>#SaveMaintenanceFailed</source>
+        <translation>La date de maintenance n'a pas pu être enregistrée</translation>
+    </message>
+    <message>
+        <source>#FormatFailed</source>
+        <translation>Échec du formatage du système de fichiers</translation>
+    </message>
+    <message>
+        <source>#GetLiveLog</source>
+        <translation>Lecture du journal des événements</translation>
+    </message>
+    <message>
+        <source>#GetLiveLogFailed</source>
+        <translation>Le journal des événements n'a pas pu être lu</translation>
+    </message>
+    <message>
+        <source>#ReadReportMetaDataFailed</source>
+        <translation>Les données de la page de garde du rapport n&apos;ont pas pu être lues depuis la centrale</translation>
+    </message>
+    <message>
+        <source>#SaveReportMetaDataFailed</source>
+        <translation>Les données de la page de garde du rapport n&apos;ont pas pu être enregistrées sur la centrale</translation>
+    </message>
+    <message>
+        <source>#TriggerEvent</source>
+        <translation>Déclenchement d'un événement sur</translation>
+    </message>
+    <message>
+        <source>#StartTeachDriveLineFrom</source>
+        <translation>Apprentissage de la ligne d'entraînement de</translation>
+    </message>
+    <message>
+        <source>#Teach driveline moduleId %1 finished</source>
+        <translation>Apprentissage de la ligne d'entraînement du module %1 terminé</translation>
+    </message>
+    <message>
+        <source>#Teach driveline moduleId %1 maybe failed</source>
+        <translation>L'apprentissage de la ligne d'entraînement du module %1 a peut-être échoué</translation>
+    </message>
+    <message>
+        <source>#RestartDevice</source>
+        <translation>Redémarrage de la centrale</translation>
+    </message>
+    <message>
+        <source>#GotLiveDatas</source>
+        <translation>Données en direct lues</translation>
+    </message>
 </context>
 <context>
     <name>KantrixActuator</name>
@@ -2401,169 +2561,6 @@ Veuillez utiliser une connexion USB pour mettre à jour le firmware.</translatio
     </message>
 </context>
 <context>
-    <name>Device</name>
-    <message>
-        <source>#FirmwareIsPlaceholder</source>
-        <translation>Ce programme ne contient pas de véritable micrologiciel pour ce module : la mise à jour n'a pas été lancée.</translation>
-    </message>
-    <message>
-        <source>#FirmwareTooLarge</source>
-        <translation>L'image du micrologiciel dépasse la mémoire du module : la mise à jour n'a pas été lancée.</translation>
-    </message>
-    <message>
-        <source>#FirmwareUpdateNotSupported</source>
-        <translation>La mise à jour du micrologiciel n'est pas possible via cette connexion ; reliez la centrale par USB.</translation>
-    </message>
-    <message>
-        <source>#FirmwareFlashError</source>
-        <translation>Échec de la mise à jour du micrologiciel</translation>
-    </message>
-    <message>
-        <source>#GetNewFirmware</source>
-        <translation>Chargement du nouveau micrologiciel</translation>
-    </message>
-    <message>
-        <source>#JumpToBootloader</source>
-        <translation>Démarrage du chargeur d'amorçage</translation>
-    </message>
-    <message>
-        <source>#FlashControlModule</source>
-        <translation>Mise à jour du module de commande</translation>
-    </message>
-    <message>
-        <source>#EraseFlash</source>
-        <translation>Effacement de la mémoire flash</translation>
-    </message>
-    <message>
-        <source>#WriteNewFlash</source>
-        <translation>Écriture du nouveau micrologiciel</translation>
-    </message>
-    <message>
-        <source>#processing</source>
-        <translation>Traitement en cours</translation>
-    </message>
-    <message>
-        <source>#Flash</source>
-        <translation>Mise à jour </translation>
-    </message>
-    <message>
-        <source>#OveridePage0</source>
-        <translation>Effacement de la première page</translation>
-    </message>
-    <message>
-        <source>#FlashFile</source>
-        <translation>Écriture du programme</translation>
-    </message>
-    <message>
-        <source>#EEPFile</source>
-        <translation>Écriture des données EEPROM</translation>
-    </message>
-    <message>
-        <source>#WriteNewFlashFinished</source>
-        <translation>Le nouveau micrologiciel a été écrit</translation>
-    </message>
-    <message>
-        <source>#handleSuccessfulFlash</source>
-        <translation>Mise à jour du micrologiciel réussie</translation>
-    </message>
-    <message>
-        <source>#ProcessedFirmwareUpdate</source>
-        <translation>Micrologiciel transféré, finalisation de la mise à jour</translation>
-    </message>
-    <message>
-        <source>#RestartModule</source>
-        <translation>Redémarrage du module</translation>
-    </message>
-    <message>
-        <source>maximum processing count reached - go on with work</source>
-        <translation>Durée maximale de traitement atteinte</translation>
-    </message>
-    <message>
-        <source>#PasswordInvalid</source>
-        <translation>Le mot de passe doit comporter un nombre pair de chiffres hexadécimaux (0-9, A-F).</translation>
-    </message>
-    <message>
-        <source>#PasswordSaved</source>
-        <translation>Mot de passe enregistré</translation>
-    </message>
-    <message>
-        <source>#SavePasswordFailed</source>
-        <translation>Le mot de passe n'a pas pu être enregistré sur toutes les centrales</translation>
-    </message>
-    <message>
-        <source>#SavePasswordNextUnit</source>
-        <translation>Enregistrement du mot de passe sur la centrale suivante</translation>
-    </message>
-    <message>
-        <source>#SaveWifiSettingsFailed</source>
-        <translation>Les paramètres Wi-Fi n'ont pas pu être enregistrés</translation>
-    </message>
-    <message>
-        <source>#PreparingSystemtime</source>
-        <translation>Préparation de l'heure système</translation>
-    </message>
-    <message>
-        <source>#setSystemTime</source>
-        <translation>Réglage de l'heure système de la centrale</translation>
-    </message>
-    <message>
-        <source>#setSystemTimeNearlyFinished</source>
-        <translation>Heure système réglée, redémarrage</translation>
-    </message>
-    <message>
-        <source>#SetSystemTimeFailed</source>
-        <translation>L'heure système n'a pas pu être réglée</translation>
-    </message>
-    <message>
-        <source>#SaveMaintenanceFailed</source>
-        <translation>La date de maintenance n'a pas pu être enregistrée</translation>
-    </message>
-    <message>
-        <source>#FormatFailed</source>
-        <translation>Échec du formatage du système de fichiers</translation>
-    </message>
-    <message>
-        <source>#GetLiveLog</source>
-        <translation>Lecture du journal des événements</translation>
-    </message>
-    <message>
-        <source>#GetLiveLogFailed</source>
-        <translation>Le journal des événements n'a pas pu être lu</translation>
-    </message>
-    <message>
-        <source>#ReadReportMetaDataFailed</source>
-        <translation>Les données de la page de garde du rapport n&apos;ont pas pu être lues depuis la centrale</translation>
-    </message>
-    <message>
-        <source>#SaveReportMetaDataFailed</source>
-        <translation>Les données de la page de garde du rapport n&apos;ont pas pu être enregistrées sur la centrale</translation>
-    </message>
-    <message>
-        <source>#TriggerEvent</source>
-        <translation>Déclenchement d'un événement sur</translation>
-    </message>
-    <message>
-        <source>#StartTeachDriveLineFrom</source>
-        <translation>Apprentissage de la ligne d'entraînement de</translation>
-    </message>
-    <message>
-        <source>#Teach driveline moduleId %1 finished</source>
-        <translation>Apprentissage de la ligne d'entraînement du module %1 terminé</translation>
-    </message>
-    <message>
-        <source>#Teach driveline moduleId %1 maybe failed</source>
-        <translation>L'apprentissage de la ligne d'entraînement du module %1 a peut-être échoué</translation>
-    </message>
-    <message>
-        <source>#RestartDevice</source>
-        <translation>Redémarrage de la centrale</translation>
-    </message>
-    <message>
-        <source>#GotLiveDatas</source>
-        <translation>Données en direct lues</translation>
-    </message>
-</context>
-<context>
     <name>SensorActuatorListModel</name>
     <message>
         <source>#Addresses</source>
@@ -3130,6 +3127,46 @@ Veuillez utiliser une connexion USB pour mettre à jour le firmware.</translatio
     <message>
         <source>#VariantViewNotAvailable</source>
         <translation>La vue de cette variante ne fait pas encore partie de cette version ; la vue du configurateur est affichée.</translation>
+    </message>
+    <message>
+        <source>#DeviceBusy</source>
+        <translation>La centrale est encore occupée, veuillez patienter</translation>
+    </message>
+    <message>
+        <source>#creatingScript</source>
+        <translation>Création des fichiers pour la carte SD</translation>
+    </message>
+    <message>
+        <source>#StartRestoreBackup</source>
+        <translation>Restauration de la sauvegarde démarrée</translation>
+    </message>
+    <message>
+        <source>#RestoreBackupCompositionDiffers</source>
+        <translation>Les modules des centrales diffèrent de la sauvegarde. Rien n'a été écrit.</translation>
+    </message>
+    <message>
+        <source>#SdCardSetNotWritten</source>
+        <translation>Fichiers de la carte SD pas entièrement écrits :</translation>
+    </message>
+    <message>
+        <source>#SdCardFileNotWritten</source>
+        <translation>Impossible d'écrire le fichier :</translation>
+    </message>
+    <message>
+        <source>#StartFirmwareUpdate</source>
+        <translation>Mise à jour du micrologiciel démarrée</translation>
+    </message>
+    <message>
+        <source>#ModuleId</source>
+        <translation>ID du module</translation>
+    </message>
+    <message>
+        <source>#StartAllFirmwareUpdate</source>
+        <translation>Mise à jour du micrologiciel de tous les modules démarrée</translation>
+    </message>
+    <message>
+        <source>#AllFirmwareUpToDate</source>
+        <translation>Le micrologiciel de tous les modules est à jour</translation>
     </message>
 </context>
 <context>
@@ -4106,49 +4143,6 @@ Veuillez utiliser une connexion USB pour mettre à jour le firmware.</translatio
     <message>
         <source>#SureToMakeFactoryReset?</source>
         <translation>Voulez-vous vraiment rétablir les réglages d&apos;usine de la centrale ?</translation>
-    </message>
-</context>
-<context>
-    <name>Configurator</name>
-    <message>
-        <source>#DeviceBusy</source>
-        <translation>La centrale est encore occupée, veuillez patienter</translation>
-    </message>
-    <message>
-        <source>#creatingScript</source>
-        <translation>Création des fichiers pour la carte SD</translation>
-    </message>
-    <message>
-        <source>#StartRestoreBackup</source>
-        <translation>Restauration de la sauvegarde démarrée</translation>
-    </message>
-    <message>
-        <source>#RestoreBackupCompositionDiffers</source>
-        <translation>Les modules des centrales diffèrent de la sauvegarde. Rien n'a été écrit.</translation>
-    </message>
-    <message>
-        <source>#SdCardSetNotWritten</source>
-        <translation>Fichiers de la carte SD pas entièrement écrits :</translation>
-    </message>
-    <message>
-        <source>#SdCardFileNotWritten</source>
-        <translation>Impossible d'écrire le fichier :</translation>
-    </message>
-    <message>
-        <source>#StartFirmwareUpdate</source>
-        <translation>Mise à jour du micrologiciel démarrée</translation>
-    </message>
-    <message>
-        <source>#ModuleId</source>
-        <translation>ID du module</translation>
-    </message>
-    <message>
-        <source>#StartAllFirmwareUpdate</source>
-        <translation>Mise à jour du micrologiciel de tous les modules démarrée</translation>
-    </message>
-    <message>
-        <source>#AllFirmwareUpToDate</source>
-        <translation>Le micrologiciel de tous les modules est à jour</translation>
     </message>
 </context>
 <context>

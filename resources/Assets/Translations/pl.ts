@@ -217,6 +217,166 @@
         <source>error while writing occured</source>
         <translation>Wystąpił błąd podczas zapisu</translation>
     </message>
+    <message>
+        <source>#FirmwareIsPlaceholder</source>
+        <translation>Ten program nie zawiera prawdziwego oprogramowania dla tego modułu: aktualizacja nie została uruchomiona.</translation>
+    </message>
+    <message>
+        <source>#FirmwareTooLarge</source>
+        <translation>Obraz oprogramowania jest większy niż pamięć modułu: aktualizacja nie została uruchomiona.</translation>
+    </message>
+    <message>
+        <source>#FirmwareUpdateNotSupported</source>
+        <translation>Aktualizacja oprogramowania nie jest możliwa przez to połączenie; podłącz centralę przez USB.</translation>
+    </message>
+    <message>
+        <source>#FirmwareFlashError</source>
+        <translation>Aktualizacja oprogramowania nie powiodła się</translation>
+    </message>
+    <message>
+        <source>#GetNewFirmware</source>
+        <translation>Wczytywanie nowego oprogramowania</translation>
+    </message>
+    <message>
+        <source>#JumpToBootloader</source>
+        <translation>Uruchamianie bootloadera</translation>
+    </message>
+    <message>
+        <source>#FlashControlModule</source>
+        <translation>Aktualizacja modułu sterującego</translation>
+    </message>
+    <message>
+        <source>#EraseFlash</source>
+        <translation>Kasowanie pamięci flash</translation>
+    </message>
+    <message>
+        <source>#WriteNewFlash</source>
+        <translation>Zapisywanie nowego oprogramowania</translation>
+    </message>
+    <message>
+        <source>#processing</source>
+        <translation>Przetwarzanie</translation>
+    </message>
+    <message>
+        <source>#Flash</source>
+        <translation>Aktualizacja </translation>
+    </message>
+    <message>
+        <source>#OveridePage0</source>
+        <translation>Czyszczenie pierwszej strony</translation>
+    </message>
+    <message>
+        <source>#FlashFile</source>
+        <translation>Zapisywanie programu</translation>
+    </message>
+    <message>
+        <source>#EEPFile</source>
+        <translation>Zapisywanie danych EEPROM</translation>
+    </message>
+    <message>
+        <source>#WriteNewFlashFinished</source>
+        <translation>Nowe oprogramowanie zostało zapisane</translation>
+    </message>
+    <message>
+        <source>#handleSuccessfulFlash</source>
+        <translation>Aktualizacja oprogramowania zakończona sukcesem</translation>
+    </message>
+    <message>
+        <source>#ProcessedFirmwareUpdate</source>
+        <translation>Oprogramowanie przesłane, kończenie aktualizacji</translation>
+    </message>
+    <message>
+        <source>#RestartModule</source>
+        <translation>Ponowne uruchamianie modułu</translation>
+    </message>
+    <message>
+        <source>maximum processing count reached - go on with work</source>
+        <translation>Osiągnięto maksymalny czas przetwarzania</translation>
+    </message>
+    <message>
+        <source>#PasswordInvalid</source>
+        <translation>Hasło musi składać się z parzystej liczby cyfr szesnastkowych (0-9, A-F).</translation>
+    </message>
+    <message>
+        <source>#PasswordSaved</source>
+        <translation>Hasło zapisane</translation>
+    </message>
+    <message>
+        <source>#SavePasswordFailed</source>
+        <translation>Nie udało się zapisać hasła we wszystkich centralach</translation>
+    </message>
+    <message>
+        <source>#SavePasswordNextUnit</source>
+        <translation>Zapisywanie hasła w następnej centrali</translation>
+    </message>
+    <message>
+        <source>#SaveWifiSettingsFailed</source>
+        <translation>Nie udało się zapisać ustawień Wi-Fi</translation>
+    </message>
+    <message>
+        <source>#PreparingSystemtime</source>
+        <translation>Przygotowywanie czasu systemowego</translation>
+    </message>
+    <message>
+        <source>#setSystemTime</source>
+        <translation>Ustawianie czasu systemowego centrali</translation>
+    </message>
+    <message>
+        <source>#setSystemTimeNearlyFinished</source>
+        <translation>Czas systemowy ustawiony, ponowne uruchamianie</translation>
+    </message>
+    <message>
+        <source>#SetSystemTimeFailed</source>
+        <translation>Nie udało się ustawić czasu systemowego</translation>
+    </message>
+    <message>
+        <source>#SaveMaintenanceFailed</source>
+        <translation>Nie udało się zapisać daty konserwacji</translation>
+    </message>
+    <message>
+        <source>#FormatFailed</source>
+        <translation>Formatowanie systemu plików nie powiodło się</translation>
+    </message>
+    <message>
+        <source>#GetLiveLog</source>
+        <translation>Odczyt dziennika zdarzeń</translation>
+    </message>
+    <message>
+        <source>#GetLiveLogFailed</source>
+        <translation>Nie udało się odczytać dziennika zdarzeń</translation>
+    </message>
+    <message>
+        <source>#ReadReportMetaDataFailed</source>
+        <translation>Nie udało się odczytać danych strony tytułowej raportu z centrali</translation>
+    </message>
+    <message>
+        <source>#SaveReportMetaDataFailed</source>
+        <translation>Nie udało się zapisać danych strony tytułowej raportu w centrali</translation>
+    </message>
+    <message>
+        <source>#TriggerEvent</source>
+        <translation>Wyzwalanie zdarzenia na</translation>
+    </message>
+    <message>
+        <source>#StartTeachDriveLineFrom</source>
+        <translation>Uczenie linii napędowej</translation>
+    </message>
+    <message>
+        <source>#Teach driveline moduleId %1 finished</source>
+        <translation>Uczenie linii napędowej modułu %1 zakończone</translation>
+    </message>
+    <message>
+        <source>#Teach driveline moduleId %1 maybe failed</source>
+        <translation>Uczenie linii napędowej modułu %1 mogło się nie powieść</translation>
+    </message>
+    <message>
+        <source>#RestartDevice</source>
+        <translation>Ponowne uruchamianie centrali</translation>
+    </message>
+    <message>
+        <source>#GotLiveDatas</source>
+        <translation>Dane bieżące odczytane</translation>
+    </message>
 </context>
 <context>
     <name>KantrixActuator</name>
@@ -2401,169 +2561,6 @@ Do aktualizacji użyj połączenia USB.</translation>
     </message>
 </context>
 <context>
-    <name>Device</name>
-    <message>
-        <source>#FirmwareIsPlaceholder</source>
-        <translation>Ten program nie zawiera prawdziwego oprogramowania dla tego modułu: aktualizacja nie została uruchomiona.</translation>
-    </message>
-    <message>
-        <source>#FirmwareTooLarge</source>
-        <translation>Obraz oprogramowania jest większy niż pamięć modułu: aktualizacja nie została uruchomiona.</translation>
-    </message>
-    <message>
-        <source>#FirmwareUpdateNotSupported</source>
-        <translation>Aktualizacja oprogramowania nie jest możliwa przez to połączenie; podłącz centralę przez USB.</translation>
-    </message>
-    <message>
-        <source>#FirmwareFlashError</source>
-        <translation>Aktualizacja oprogramowania nie powiodła się</translation>
-    </message>
-    <message>
-        <source>#GetNewFirmware</source>
-        <translation>Wczytywanie nowego oprogramowania</translation>
-    </message>
-    <message>
-        <source>#JumpToBootloader</source>
-        <translation>Uruchamianie bootloadera</translation>
-    </message>
-    <message>
-        <source>#FlashControlModule</source>
-        <translation>Aktualizacja modułu sterującego</translation>
-    </message>
-    <message>
-        <source>#EraseFlash</source>
-        <translation>Kasowanie pamięci flash</translation>
-    </message>
-    <message>
-        <source>#WriteNewFlash</source>
-        <translation>Zapisywanie nowego oprogramowania</translation>
-    </message>
-    <message>
-        <source>#processing</source>
-        <translation>Przetwarzanie</translation>
-    </message>
-    <message>
-        <source>#Flash</source>
-        <translation>Aktualizacja </translation>
-    </message>
-    <message>
-        <source>#OveridePage0</source>
-        <translation>Czyszczenie pierwszej strony</translation>
-    </message>
-    <message>
-        <source>#FlashFile</source>
-        <translation>Zapisywanie programu</translation>
-    </message>
-    <message>
-        <source>#EEPFile</source>
-        <translation>Zapisywanie danych EEPROM</translation>
-    </message>
-    <message>
-        <source>#WriteNewFlashFinished</source>
-        <translation>Nowe oprogramowanie zostało zapisane</translation>
-    </message>
-    <message>
-        <source>#handleSuccessfulFlash</source>
-        <translation>Aktualizacja oprogramowania zakończona sukcesem</translation>
-    </message>
-    <message>
-        <source>#ProcessedFirmwareUpdate</source>
-        <translation>Oprogramowanie przesłane, kończenie aktualizacji</translation>
-    </message>
-    <message>
-        <source>#RestartModule</source>
-        <translation>Ponowne uruchamianie modułu</translation>
-    </message>
-    <message>
-        <source>maximum processing count reached - go on with work</source>
-        <translation>Osiągnięto maksymalny czas przetwarzania</translation>
-    </message>
-    <message>
-        <source>#PasswordInvalid</source>
-        <translation>Hasło musi składać się z parzystej liczby cyfr szesnastkowych (0-9, A-F).</translation>
-    </message>
-    <message>
-        <source>#PasswordSaved</source>
-        <translation>Hasło zapisane</translation>
-    </message>
-    <message>
-        <source>#SavePasswordFailed</source>
-        <translation>Nie udało się zapisać hasła we wszystkich centralach</translation>
-    </message>
-    <message>
-        <source>#SavePasswordNextUnit</source>
-        <translation>Zapisywanie hasła w następnej centrali</translation>
-    </message>
-    <message>
-        <source>#SaveWifiSettingsFailed</source>
-        <translation>Nie udało się zapisać ustawień Wi-Fi</translation>
-    </message>
-    <message>
-        <source>#PreparingSystemtime</source>
-        <translation>Przygotowywanie czasu systemowego</translation>
-    </message>
-    <message>
-        <source>#setSystemTime</source>
-        <translation>Ustawianie czasu systemowego centrali</translation>
-    </message>
-    <message>
-        <source>#setSystemTimeNearlyFinished</source>
-        <translation>Czas systemowy ustawiony, ponowne uruchamianie</translation>
-    </message>
-    <message>
-        <source>#SetSystemTimeFailed</source>
-        <translation>Nie udało się ustawić czasu systemowego</translation>
-    </message>
-    <message>
-        <source>#SaveMaintenanceFailed</source>
-        <translation>Nie udało się zapisać daty konserwacji</translation>
-    </message>
-    <message>
-        <source>#FormatFailed</source>
-        <translation>Formatowanie systemu plików nie powiodło się</translation>
-    </message>
-    <message>
-        <source>#GetLiveLog</source>
-        <translation>Odczyt dziennika zdarzeń</translation>
-    </message>
-    <message>
-        <source>#GetLiveLogFailed</source>
-        <translation>Nie udało się odczytać dziennika zdarzeń</translation>
-    </message>
-    <message>
-        <source>#ReadReportMetaDataFailed</source>
-        <translation>Nie udało się odczytać danych strony tytułowej raportu z centrali</translation>
-    </message>
-    <message>
-        <source>#SaveReportMetaDataFailed</source>
-        <translation>Nie udało się zapisać danych strony tytułowej raportu w centrali</translation>
-    </message>
-    <message>
-        <source>#TriggerEvent</source>
-        <translation>Wyzwalanie zdarzenia na</translation>
-    </message>
-    <message>
-        <source>#StartTeachDriveLineFrom</source>
-        <translation>Uczenie linii napędowej</translation>
-    </message>
-    <message>
-        <source>#Teach driveline moduleId %1 finished</source>
-        <translation>Uczenie linii napędowej modułu %1 zakończone</translation>
-    </message>
-    <message>
-        <source>#Teach driveline moduleId %1 maybe failed</source>
-        <translation>Uczenie linii napędowej modułu %1 mogło się nie powieść</translation>
-    </message>
-    <message>
-        <source>#RestartDevice</source>
-        <translation>Ponowne uruchamianie centrali</translation>
-    </message>
-    <message>
-        <source>#GotLiveDatas</source>
-        <translation>Dane bieżące odczytane</translation>
-    </message>
-</context>
-<context>
     <name>SensorActuatorListModel</name>
     <message>
         <source>#Addresses</source>
@@ -3130,6 +3127,46 @@ Do aktualizacji użyj połączenia USB.</translation>
     <message>
         <source>#VariantViewNotAvailable</source>
         <translation>Widok tego wariantu nie jest jeszcze częścią tej wersji; wyświetlany jest widok konfiguratora.</translation>
+    </message>
+    <message>
+        <source>#DeviceBusy</source>
+        <translation>Centrala jest jeszcze zajęta, proszę czekać</translation>
+    </message>
+    <message>
+        <source>#creatingScript</source>
+        <translation>Tworzenie plików karty SD</translation>
+    </message>
+    <message>
+        <source>#StartRestoreBackup</source>
+        <translation>Rozpoczęto przywracanie kopii zapasowej</translation>
+    </message>
+    <message>
+        <source>#RestoreBackupCompositionDiffers</source>
+        <translation>Moduły central różnią się od kopii zapasowej. Nic nie zostało zapisane.</translation>
+    </message>
+    <message>
+        <source>#SdCardSetNotWritten</source>
+        <translation>Pliki karty SD nie zostały w pełni zapisane:</translation>
+    </message>
+    <message>
+        <source>#SdCardFileNotWritten</source>
+        <translation>Nie można zapisać pliku:</translation>
+    </message>
+    <message>
+        <source>#StartFirmwareUpdate</source>
+        <translation>Rozpoczęto aktualizację oprogramowania sprzętowego</translation>
+    </message>
+    <message>
+        <source>#ModuleId</source>
+        <translation>ID modułu</translation>
+    </message>
+    <message>
+        <source>#StartAllFirmwareUpdate</source>
+        <translation>Rozpoczęto aktualizację oprogramowania wszystkich modułów</translation>
+    </message>
+    <message>
+        <source>#AllFirmwareUpToDate</source>
+        <translation>Oprogramowanie wszystkich modułów jest aktualne</translation>
     </message>
 </context>
 <context>
@@ -4106,49 +4143,6 @@ Do aktualizacji użyj połączenia USB.</translation>
     <message>
         <source>#SureToMakeFactoryReset?</source>
         <translation>Czy na pewno przywrócić ustawienia fabryczne centrali?</translation>
-    </message>
-</context>
-<context>
-    <name>Configurator</name>
-    <message>
-        <source>#DeviceBusy</source>
-        <translation>Centrala jest jeszcze zajęta, proszę czekać</translation>
-    </message>
-    <message>
-        <source>#creatingScript</source>
-        <translation>Tworzenie plików karty SD</translation>
-    </message>
-    <message>
-        <source>#StartRestoreBackup</source>
-        <translation>Rozpoczęto przywracanie kopii zapasowej</translation>
-    </message>
-    <message>
-        <source>#RestoreBackupCompositionDiffers</source>
-        <translation>Moduły central różnią się od kopii zapasowej. Nic nie zostało zapisane.</translation>
-    </message>
-    <message>
-        <source>#SdCardSetNotWritten</source>
-        <translation>Pliki karty SD nie zostały w pełni zapisane:</translation>
-    </message>
-    <message>
-        <source>#SdCardFileNotWritten</source>
-        <translation>Nie można zapisać pliku:</translation>
-    </message>
-    <message>
-        <source>#StartFirmwareUpdate</source>
-        <translation>Rozpoczęto aktualizację oprogramowania sprzętowego</translation>
-    </message>
-    <message>
-        <source>#ModuleId</source>
-        <translation>ID modułu</translation>
-    </message>
-    <message>
-        <source>#StartAllFirmwareUpdate</source>
-        <translation>Rozpoczęto aktualizację oprogramowania wszystkich modułów</translation>
-    </message>
-    <message>
-        <source>#AllFirmwareUpToDate</source>
-        <translation>Oprogramowanie wszystkich modułów jest aktualne</translation>
     </message>
 </context>
 <context>

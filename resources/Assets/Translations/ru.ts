@@ -217,6 +217,166 @@
         <source>error while writing occured</source>
         <translation>Произошла ошибка при записи</translation>
     </message>
+    <message>
+        <source>#FirmwareIsPlaceholder</source>
+        <translation>Эта программа не содержит настоящей прошивки для этого модуля: обновление не запущено.</translation>
+    </message>
+    <message>
+        <source>#FirmwareTooLarge</source>
+        <translation>Образ прошивки больше памяти модуля: обновление не запущено.</translation>
+    </message>
+    <message>
+        <source>#FirmwareUpdateNotSupported</source>
+        <translation>Обновление прошивки через это соединение невозможно; подключите централь по USB.</translation>
+    </message>
+    <message>
+        <source>#FirmwareFlashError</source>
+        <translation>Ошибка обновления прошивки</translation>
+    </message>
+    <message>
+        <source>#GetNewFirmware</source>
+        <translation>Загрузка новой прошивки</translation>
+    </message>
+    <message>
+        <source>#JumpToBootloader</source>
+        <translation>Запуск загрузчика</translation>
+    </message>
+    <message>
+        <source>#FlashControlModule</source>
+        <translation>Обновление модуля управления</translation>
+    </message>
+    <message>
+        <source>#EraseFlash</source>
+        <translation>Стирание флеш-памяти</translation>
+    </message>
+    <message>
+        <source>#WriteNewFlash</source>
+        <translation>Запись новой прошивки</translation>
+    </message>
+    <message>
+        <source>#processing</source>
+        <translation>Обработка</translation>
+    </message>
+    <message>
+        <source>#Flash</source>
+        <translation>Обновление </translation>
+    </message>
+    <message>
+        <source>#OveridePage0</source>
+        <translation>Очистка первой страницы</translation>
+    </message>
+    <message>
+        <source>#FlashFile</source>
+        <translation>Запись программы</translation>
+    </message>
+    <message>
+        <source>#EEPFile</source>
+        <translation>Запись данных EEPROM</translation>
+    </message>
+    <message>
+        <source>#WriteNewFlashFinished</source>
+        <translation>Новая прошивка записана</translation>
+    </message>
+    <message>
+        <source>#handleSuccessfulFlash</source>
+        <translation>Обновление прошивки выполнено</translation>
+    </message>
+    <message>
+        <source>#ProcessedFirmwareUpdate</source>
+        <translation>Прошивка передана, завершение обновления</translation>
+    </message>
+    <message>
+        <source>#RestartModule</source>
+        <translation>Перезапуск модуля</translation>
+    </message>
+    <message>
+        <source>maximum processing count reached - go on with work</source>
+        <translation>Достигнуто максимальное время обработки</translation>
+    </message>
+    <message>
+        <source>#PasswordInvalid</source>
+        <translation>Пароль должен состоять из чётного числа шестнадцатеричных цифр (0-9, A-F).</translation>
+    </message>
+    <message>
+        <source>#PasswordSaved</source>
+        <translation>Пароль сохранён</translation>
+    </message>
+    <message>
+        <source>#SavePasswordFailed</source>
+        <translation>Не удалось сохранить пароль на всех централях</translation>
+    </message>
+    <message>
+        <source>#SavePasswordNextUnit</source>
+        <translation>Сохранение пароля на следующей централи</translation>
+    </message>
+    <message>
+        <source>#SaveWifiSettingsFailed</source>
+        <translation>Не удалось сохранить настройки Wi-Fi</translation>
+    </message>
+    <message>
+        <source>#PreparingSystemtime</source>
+        <translation>Подготовка системного времени</translation>
+    </message>
+    <message>
+        <source>#setSystemTime</source>
+        <translation>Установка системного времени централи</translation>
+    </message>
+    <message>
+        <source>#setSystemTimeNearlyFinished</source>
+        <translation>Системное время установлено, перезапуск</translation>
+    </message>
+    <message>
+        <source>#SetSystemTimeFailed</source>
+        <translation>Не удалось установить системное время</translation>
+    </message>
+    <message>
+        <source>#SaveMaintenanceFailed</source>
+        <translation>Не удалось сохранить дату обслуживания</translation>
+    </message>
+    <message>
+        <source>#FormatFailed</source>
+        <translation>Ошибка форматирования файловой системы</translation>
+    </message>
+    <message>
+        <source>#GetLiveLog</source>
+        <translation>Чтение журнала событий</translation>
+    </message>
+    <message>
+        <source>#GetLiveLogFailed</source>
+        <translation>Не удалось прочитать журнал событий</translation>
+    </message>
+    <message>
+        <source>#ReadReportMetaDataFailed</source>
+        <translation>Не удалось прочитать данные титульного листа отчёта из блока управления</translation>
+    </message>
+    <message>
+        <source>#SaveReportMetaDataFailed</source>
+        <translation>Не удалось сохранить данные титульного листа отчёта в блоке управления</translation>
+    </message>
+    <message>
+        <source>#TriggerEvent</source>
+        <translation>Запуск события на</translation>
+    </message>
+    <message>
+        <source>#StartTeachDriveLineFrom</source>
+        <translation>Обучение линии привода</translation>
+    </message>
+    <message>
+        <source>#Teach driveline moduleId %1 finished</source>
+        <translation>Обучение линии привода модуля %1 завершено</translation>
+    </message>
+    <message>
+        <source>#Teach driveline moduleId %1 maybe failed</source>
+        <translation>Обучение линии привода модуля %1, возможно, не удалось</translation>
+    </message>
+    <message>
+        <source>#RestartDevice</source>
+        <translation>Перезапуск централи</translation>
+    </message>
+    <message>
+        <source>#GotLiveDatas</source>
+        <translation>Текущие данные прочитаны</translation>
+    </message>
 </context>
 <context>
     <name>KantrixActuator</name>
@@ -2401,169 +2561,6 @@ Please use a USB connection to update the firmware.</source>
     </message>
 </context>
 <context>
-    <name>Device</name>
-    <message>
-        <source>#FirmwareIsPlaceholder</source>
-        <translation>Эта программа не содержит настоящей прошивки для этого модуля: обновление не запущено.</translation>
-    </message>
-    <message>
-        <source>#FirmwareTooLarge</source>
-        <translation>Образ прошивки больше памяти модуля: обновление не запущено.</translation>
-    </message>
-    <message>
-        <source>#FirmwareUpdateNotSupported</source>
-        <translation>Обновление прошивки через это соединение невозможно; подключите централь по USB.</translation>
-    </message>
-    <message>
-        <source>#FirmwareFlashError</source>
-        <translation>Ошибка обновления прошивки</translation>
-    </message>
-    <message>
-        <source>#GetNewFirmware</source>
-        <translation>Загрузка новой прошивки</translation>
-    </message>
-    <message>
-        <source>#JumpToBootloader</source>
-        <translation>Запуск загрузчика</translation>
-    </message>
-    <message>
-        <source>#FlashControlModule</source>
-        <translation>Обновление модуля управления</translation>
-    </message>
-    <message>
-        <source>#EraseFlash</source>
-        <translation>Стирание флеш-памяти</translation>
-    </message>
-    <message>
-        <source>#WriteNewFlash</source>
-        <translation>Запись новой прошивки</translation>
-    </message>
-    <message>
-        <source>#processing</source>
-        <translation>Обработка</translation>
-    </message>
-    <message>
-        <source>#Flash</source>
-        <translation>Обновление </translation>
-    </message>
-    <message>
-        <source>#OveridePage0</source>
-        <translation>Очистка первой страницы</translation>
-    </message>
-    <message>
-        <source>#FlashFile</source>
-        <translation>Запись программы</translation>
-    </message>
-    <message>
-        <source>#EEPFile</source>
-        <translation>Запись данных EEPROM</translation>
-    </message>
-    <message>
-        <source>#WriteNewFlashFinished</source>
-        <translation>Новая прошивка записана</translation>
-    </message>
-    <message>
-        <source>#handleSuccessfulFlash</source>
-        <translation>Обновление прошивки выполнено</translation>
-    </message>
-    <message>
-        <source>#ProcessedFirmwareUpdate</source>
-        <translation>Прошивка передана, завершение обновления</translation>
-    </message>
-    <message>
-        <source>#RestartModule</source>
-        <translation>Перезапуск модуля</translation>
-    </message>
-    <message>
-        <source>maximum processing count reached - go on with work</source>
-        <translation>Достигнуто максимальное время обработки</translation>
-    </message>
-    <message>
-        <source>#PasswordInvalid</source>
-        <translation>Пароль должен состоять из чётного числа шестнадцатеричных цифр (0-9, A-F).</translation>
-    </message>
-    <message>
-        <source>#PasswordSaved</source>
-        <translation>Пароль сохранён</translation>
-    </message>
-    <message>
-        <source>#SavePasswordFailed</source>
-        <translation>Не удалось сохранить пароль на всех централях</translation>
-    </message>
-    <message>
-        <source>#SavePasswordNextUnit</source>
-        <translation>Сохранение пароля на следующей централи</translation>
-    </message>
-    <message>
-        <source>#SaveWifiSettingsFailed</source>
-        <translation>Не удалось сохранить настройки Wi-Fi</translation>
-    </message>
-    <message>
-        <source>#PreparingSystemtime</source>
-        <translation>Подготовка системного времени</translation>
-    </message>
-    <message>
-        <source>#setSystemTime</source>
-        <translation>Установка системного времени централи</translation>
-    </message>
-    <message>
-        <source>#setSystemTimeNearlyFinished</source>
-        <translation>Системное время установлено, перезапуск</translation>
-    </message>
-    <message>
-        <source>#SetSystemTimeFailed</source>
-        <translation>Не удалось установить системное время</translation>
-    </message>
-    <message>
-        <source>#SaveMaintenanceFailed</source>
-        <translation>Не удалось сохранить дату обслуживания</translation>
-    </message>
-    <message>
-        <source>#FormatFailed</source>
-        <translation>Ошибка форматирования файловой системы</translation>
-    </message>
-    <message>
-        <source>#GetLiveLog</source>
-        <translation>Чтение журнала событий</translation>
-    </message>
-    <message>
-        <source>#GetLiveLogFailed</source>
-        <translation>Не удалось прочитать журнал событий</translation>
-    </message>
-    <message>
-        <source>#ReadReportMetaDataFailed</source>
-        <translation>Не удалось прочитать данные титульного листа отчёта из блока управления</translation>
-    </message>
-    <message>
-        <source>#SaveReportMetaDataFailed</source>
-        <translation>Не удалось сохранить данные титульного листа отчёта в блоке управления</translation>
-    </message>
-    <message>
-        <source>#TriggerEvent</source>
-        <translation>Запуск события на</translation>
-    </message>
-    <message>
-        <source>#StartTeachDriveLineFrom</source>
-        <translation>Обучение линии привода</translation>
-    </message>
-    <message>
-        <source>#Teach driveline moduleId %1 finished</source>
-        <translation>Обучение линии привода модуля %1 завершено</translation>
-    </message>
-    <message>
-        <source>#Teach driveline moduleId %1 maybe failed</source>
-        <translation>Обучение линии привода модуля %1, возможно, не удалось</translation>
-    </message>
-    <message>
-        <source>#RestartDevice</source>
-        <translation>Перезапуск централи</translation>
-    </message>
-    <message>
-        <source>#GotLiveDatas</source>
-        <translation>Текущие данные прочитаны</translation>
-    </message>
-</context>
-<context>
     <name>SensorActuatorListModel</name>
     <message>
         <source>#Addresses</source>
@@ -3130,6 +3127,46 @@ Please use a USB connection to update the firmware.</source>
     <message>
         <source>#VariantViewNotAvailable</source>
         <translation>Представление этого варианта пока не входит в эту версию; показано представление конфигуратора.</translation>
+    </message>
+    <message>
+        <source>#DeviceBusy</source>
+        <translation>Центральный блок ещё занят, подождите</translation>
+    </message>
+    <message>
+        <source>#creatingScript</source>
+        <translation>Создание файлов для SD-карты</translation>
+    </message>
+    <message>
+        <source>#StartRestoreBackup</source>
+        <translation>Восстановление резервной копии начато</translation>
+    </message>
+    <message>
+        <source>#RestoreBackupCompositionDiffers</source>
+        <translation>Модули центральных блоков отличаются от резервной копии. Ничего не записано.</translation>
+    </message>
+    <message>
+        <source>#SdCardSetNotWritten</source>
+        <translation>Файлы для SD-карты записаны не полностью:</translation>
+    </message>
+    <message>
+        <source>#SdCardFileNotWritten</source>
+        <translation>Не удалось записать файл:</translation>
+    </message>
+    <message>
+        <source>#StartFirmwareUpdate</source>
+        <translation>Обновление прошивки начато</translation>
+    </message>
+    <message>
+        <source>#ModuleId</source>
+        <translation>ID модуля</translation>
+    </message>
+    <message>
+        <source>#StartAllFirmwareUpdate</source>
+        <translation>Обновление прошивки всех модулей начато</translation>
+    </message>
+    <message>
+        <source>#AllFirmwareUpToDate</source>
+        <translation>Прошивка всех модулей актуальна</translation>
     </message>
 </context>
 <context>
@@ -4106,49 +4143,6 @@ Please use a USB connection to update the firmware.</source>
     <message>
         <source>#SureToMakeFactoryReset?</source>
         <translation>Действительно сбросить блок управления к заводским настройкам?</translation>
-    </message>
-</context>
-<context>
-    <name>Configurator</name>
-    <message>
-        <source>#DeviceBusy</source>
-        <translation>Центральный блок ещё занят, подождите</translation>
-    </message>
-    <message>
-        <source>#creatingScript</source>
-        <translation>Создание файлов для SD-карты</translation>
-    </message>
-    <message>
-        <source>#StartRestoreBackup</source>
-        <translation>Восстановление резервной копии начато</translation>
-    </message>
-    <message>
-        <source>#RestoreBackupCompositionDiffers</source>
-        <translation>Модули центральных блоков отличаются от резервной копии. Ничего не записано.</translation>
-    </message>
-    <message>
-        <source>#SdCardSetNotWritten</source>
-        <translation>Файлы для SD-карты записаны не полностью:</translation>
-    </message>
-    <message>
-        <source>#SdCardFileNotWritten</source>
-        <translation>Не удалось записать файл:</translation>
-    </message>
-    <message>
-        <source>#StartFirmwareUpdate</source>
-        <translation>Обновление прошивки начато</translation>
-    </message>
-    <message>
-        <source>#ModuleId</source>
-        <translation>ID модуля</translation>
-    </message>
-    <message>
-        <source>#StartAllFirmwareUpdate</source>
-        <translation>Обновление прошивки всех модулей начато</translation>
-    </message>
-    <message>
-        <source>#AllFirmwareUpToDate</source>
-        <translation>Прошивка всех модулей актуальна</translation>
     </message>
 </context>
 <context>

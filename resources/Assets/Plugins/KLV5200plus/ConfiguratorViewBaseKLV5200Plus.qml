@@ -173,7 +173,8 @@ BasicPluginView {
             if (!unit) {
                 return
             }
-            unit.moduleModel.append({ "moduleType": type, "uiId": id, "canId": canId, "moduleId": moduleId })
+            unit.moduleModel.append({ "moduleType": type, "type": type, "uiId": id, "id": id, "canId": canId,
+                                        "moduleId": moduleId })
             if (!base.isVirtualDevice) {
                 unit.createModuleFirmwareUpdateRow(type, moduleId, canId)
             }
