@@ -81,6 +81,35 @@ inline QStringList describeUnit(ModuleManager* modules, EventGroupManager* group
     return result + groupLines;
 }
 
+// One simulated unit as the registries hold it: its configuration document, its control-module parameters and its
+// modules, each reporting firmware 2.3.5.
+inline SimUnit simulatedUnit(
+    int canId, char count, ModuleManager& modules, EventGroupManager& groups, DataPointManager& dataPoints)
+{
+    const char id = static_cast<char>(canId);
+    SimUnit simUnit;
+    simUnit.canId = canId;
+    Configuration document(
+        modules.getModules(id), groups.getEventGroupsOfCanId(id), dataPoints.getDataPointsOfCanId(id));
+    document.setCanIdsCount(count);
+    simUnit.files.insert(QStringLiteral("meta.txt"), document.documentText());
+    simUnit.files.insert(
+        QStringLiteral("sc.jsn"), ModuleManager::buildCmParamsJson(modules.getModules(id), id, count, id));
+    for (const auto& model : modules.getModules(id)) {
+        if (model->getType() == Type::MM) {
+            continue;
+        }
+        SimModule simModule;
+        simModule.moduleId = static_cast<quint8>(model->getModuleId());
+        simModule.type = model->getType();
+        simModule.firmwareVersion = 0x23;
+        simModule.firmwarePatch = 5;
+        simModule.firmwareDate = 0x2F7E;
+        simUnit.modules.insert(simModule.moduleId, simModule);
+    }
+    return simUnit;
+}
+
 // The simulated installation, the process-wide settings pointing at it, and the plug-in controller under test.
 struct Rig
 {
@@ -153,27 +182,7 @@ struct Rig
 
         for (int canId = 1; canId <= unitCount; ++canId) {
             const char id = static_cast<char>(canId);
-            SimUnit simUnit;
-            simUnit.canId = canId;
-            Configuration document(
-                modules.getModules(id), groups.getEventGroupsOfCanId(id), dataPoints.getDataPointsOfCanId(id));
-            document.setCanIdsCount(count);
-            simUnit.files.insert(QStringLiteral("meta.txt"), JsonInterpreter::fromVariantMap(document.serialize()));
-            simUnit.files.insert(
-                QStringLiteral("sc.jsn"), ModuleManager::buildCmParamsJson(modules.getModules(id), id, count, id));
-            for (const auto& model : modules.getModules(id)) {
-                if (model->getType() == Type::MM) {
-                    continue;
-                }
-                SimModule simModule;
-                simModule.moduleId = static_cast<quint8>(model->getModuleId());
-                simModule.type = model->getType();
-                simModule.firmwareVersion = 0x23;
-                simModule.firmwarePatch = 5;
-                simModule.firmwareDate = 0x2F7E;
-                simUnit.modules.insert(simModule.moduleId, simModule);
-            }
-            unit.setUnit(simUnit);
+            unit.setUnit(simulatedUnit(canId, static_cast<char>(count), modules, groups, dataPoints));
             expected.insert(canId, describeUnit(&modules, &groups, id));
         }
         unit.setInstallation(1, unitCount);
@@ -199,27 +208,7 @@ struct Rig
             QList<QSharedPointer<EventGroupModel>> defaults
                 = Configuration::createDefaultEventGroups(modules.getModules(id));
             groups.addEventGroups(defaults);
-            SimUnit simUnit;
-            simUnit.canId = it.key();
-            Configuration document(
-                modules.getModules(id), groups.getEventGroupsOfCanId(id), dataPoints.getDataPointsOfCanId(id));
-            document.setCanIdsCount(static_cast<char>(count));
-            simUnit.files.insert(QStringLiteral("meta.txt"), document.documentText());
-            simUnit.files.insert(QStringLiteral("sc.jsn"),
-                ModuleManager::buildCmParamsJson(modules.getModules(id), id, static_cast<char>(count), id));
-            for (const auto& model : modules.getModules(id)) {
-                if (model->getType() == Type::MM) {
-                    continue;
-                }
-                SimModule simModule;
-                simModule.moduleId = static_cast<quint8>(model->getModuleId());
-                simModule.type = model->getType();
-                simModule.firmwareVersion = 0x23;
-                simModule.firmwarePatch = 5;
-                simModule.firmwareDate = 0x2F7E;
-                simUnit.modules.insert(simModule.moduleId, simModule);
-            }
-            unit.setUnit(simUnit);
+            unit.setUnit(simulatedUnit(it.key(), static_cast<char>(count), modules, groups, dataPoints));
             expected.insert(it.key(), describeUnit(&modules, &groups, id));
         }
         unit.setInstallation(unitTypes.firstKey(), count);
