@@ -120,6 +120,11 @@ QQmlContext* QmlViewRig::context() const
     return mEngine->rootContext();
 }
 
+Translator* QmlViewRig::translator() const
+{
+    return mTranslator.data();
+}
+
 Pelto* QmlViewRig::pelto() const
 {
     return mPelto.data();

@@ -34,6 +34,8 @@ public:
     QQmlContext* context() const;
     Pelto* pelto() const;
     QQuickWindow* window() const;
+    // The program's translator, installed in the engine: tests switch the language through it as a user would.
+    Translator* translator() const;
 
     // Sets "plugin" and lets a plug-in controller install its own context properties, as the application does.
     void setPlugin(QObject* plugin);

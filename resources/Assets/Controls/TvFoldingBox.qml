@@ -37,8 +37,12 @@ Rectangle {
         isBoxOpen = false
     }
 
+    // The header grows when its title needs more lines than the height asked for: titles in some languages are
+    // much longer than in others, and the box width is shared by all of them.
+    readonly property real shownHeaderHeight: Math.max(headerHeight, titleColumn.implicitHeight + margin.four)
+
     implicitWidth: sizes.foldingBoxWidth
-    height: headerHeight + (isBoxOpen ? contentColumn.implicitHeight + margin.ten : 0)
+    height: shownHeaderHeight + (isBoxOpen ? contentColumn.implicitHeight + margin.ten : 0)
     radius: radii.ten
     color: globalColors.CONTENT_BACKGROUND_COLOR
     border.color: box.enabled ? globalColors.SECONDARY : globalColors.DISABLED_COLOR
@@ -53,7 +57,7 @@ Rectangle {
     Item {
         id: header
         width: parent.width
-        height: box.headerHeight
+        height: box.shownHeaderHeight
 
         Image {
             id: icon
@@ -69,14 +73,16 @@ Rectangle {
         }
 
         Column {
+            id: titleColumn
             anchors.left: icon.right
-            anchors.leftMargin: margin.five
+            anchors.leftMargin: icon.visible ? margin.five : 0
             anchors.right: features.left
             anchors.rightMargin: margin.two
             anchors.verticalCenter: parent.verticalCenter
             spacing: margin.one
 
             Text {
+                objectName: "foldingBoxTitle"
                 width: parent.width
                 text: box.name
                 // Names come from files and units: never read as markup.
@@ -85,6 +91,9 @@ Rectangle {
                 font.pixelSize: fonts.ten_pt
                 font.bold: true
                 color: box.enabled ? globalColors.TITLE_COLOR : globalColors.DISABLED_COLOR
+                // A word longer than the line is broken inside; only a name beyond four lines is cut.
+                wrapMode: Text.Wrap
+                maximumLineCount: 4
                 elide: Text.ElideRight
             }
             TextField {
@@ -167,7 +176,7 @@ Rectangle {
         anchors.margins: margin.five
         spacing: margin.three
         visible: box.isBoxOpen || heightAnimationRunning
-        readonly property bool heightAnimationRunning: box.height > box.headerHeight
+        readonly property bool heightAnimationRunning: box.height > box.shownHeaderHeight
 
         Repeater {
             id: contentRepeater
