@@ -3,9 +3,11 @@
 #include "QmlViewRig.h"
 #include "app/Translator.h"
 
+#include <QFontMetricsF>
 #include <QQmlContext>
 #include <QQmlPropertyMap>
 #include <QQuickItem>
+#include <QRegularExpression>
 #include <QStandardPaths>
 #include <QtTest>
 
@@ -92,14 +94,15 @@ private slots:
         rig.translator()->setCurrentLanguage(Translator::Type(language));
         const QString title = QCoreApplication::translate(qPrintable(context), qPrintable(key));
         QVERIFY2(title != key, qPrintable(title));
-        // The firmware box has a header one clickable size high; the others keep theirs.
         QVariantMap properties { { "width", innerBoxWidth(rig) } };
         if (file == QLatin1String("TvFoldingBox.qml")) {
             properties.insert("name", title);
-            properties.insert("headerHeight", themeValue(rig, "sizes", "clickableSize"));
         }
         QQuickItem* box = rig.load(controls + file, properties);
         QVERIFY2(box, qPrintable(rig.warnings().join('\n')));
+        // In the unit's box, the three boxes have headers one clickable size high (set after the box's own
+        // bindings have run).
+        QVERIFY(box->setProperty("headerHeight", themeValue(rig, "sizes", "clickableSize")));
         QCOMPARE(box->property("name").toString(), title);
         QCOMPARE(box->property("boxImage").toString().isEmpty(), !withIcon);
 
@@ -115,6 +118,15 @@ private slots:
         QVERIFY2(
             shown.top() >= 0 && shown.bottom() <= box->property("shownHeaderHeight").toDouble(), qPrintable(title));
         QVERIFY2(shown.right() <= box->width(), qPrintable(title));
+        // Each word fits on a line of its own: a word broken inside is no better than a cut one. Chinese breaks
+        // between any two characters.
+        const QFontMetricsF metrics(text->property("font").value<QFont>());
+        static const QRegularExpression breaks(QStringLiteral("\\s+|(?<=-)"));
+        for (const QString& word : title.split(breaks, Qt::SkipEmptyParts)) {
+            if (word.at(0).script() != QChar::Script_Han) {
+                QVERIFY2(metrics.horizontalAdvance(word) <= text->width(), qPrintable(word));
+            }
+        }
         QVERIFY2(rig.warnings().isEmpty(), qPrintable(rig.warnings().join('\n')));
     }
 

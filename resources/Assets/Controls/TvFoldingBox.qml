@@ -40,6 +40,9 @@ Rectangle {
     // The header grows when its title needs more lines than the height asked for: titles in some languages are
     // much longer than in others, and the box width is shared by all of them.
     readonly property real shownHeaderHeight: Math.max(headerHeight, titleColumn.implicitHeight + margin.four)
+    // Low headers belong to boxes inside other boxes, where every pixel of the title's line counts.
+    readonly property bool compactHeader: headerHeight <= sizes.clickableSize
+    readonly property real headerMargin: compactHeader ? margin.two : margin.five
 
     implicitWidth: sizes.foldingBoxWidth
     height: shownHeaderHeight + (isBoxOpen ? contentColumn.implicitHeight + margin.ten : 0)
@@ -62,7 +65,7 @@ Rectangle {
         Image {
             id: icon
             anchors.left: parent.left
-            anchors.leftMargin: margin.five
+            anchors.leftMargin: box.headerMargin
             anchors.verticalCenter: parent.verticalCenter
             height: box.headerHeight - margin.four
             width: visible ? height * box.boxImageRatio : 0
@@ -75,7 +78,7 @@ Rectangle {
         Column {
             id: titleColumn
             anchors.left: icon.right
-            anchors.leftMargin: icon.visible ? margin.five : 0
+            anchors.leftMargin: icon.visible ? box.headerMargin : 0
             anchors.right: features.left
             anchors.rightMargin: margin.two
             anchors.verticalCenter: parent.verticalCenter
@@ -129,7 +132,7 @@ Rectangle {
         Row {
             id: features
             anchors.right: foldImage.left
-            anchors.rightMargin: margin.two
+            anchors.rightMargin: box.featureImages.length > 0 ? margin.two : 0
             anchors.verticalCenter: parent.verticalCenter
             spacing: margin.one
             Repeater {
@@ -146,7 +149,7 @@ Rectangle {
         Image {
             id: foldImage
             anchors.right: parent.right
-            anchors.rightMargin: margin.four
+            anchors.rightMargin: box.compactHeader ? margin.two : margin.four
             anchors.verticalCenter: parent.verticalCenter
             width: sizes.optionClickableSize
             height: width
