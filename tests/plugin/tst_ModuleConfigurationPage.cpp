@@ -172,6 +172,34 @@ private slots:
         QVERIFY(mRig->screenshotIfAsked("module-tiles-" + QString::number(moduleId)));
     }
 
+    // A unit closed or read anew empties the module list: the form of the module that was selected goes with it.
+    void emptiedListClearsTheForm_data()
+    {
+        QTest::addColumn<QString>("view");
+        QTest::newRow("desktop") << "ConfigurationModule.qml";
+        QTest::newRow("narrow") << "TwoStageConfigurationModuleView.qml";
+    }
+
+    void emptiedListClearsTheForm()
+    {
+        QFETCH(QString, view);
+        QObject* model = moduleModel({ 0, 2 });
+        QQuickItem* page = mRig->load(viewUrl(view), { { "moduleModel", QVariant::fromValue(model) } });
+        QVERIFY(page);
+        QTRY_VERIFY(tile(2));
+        QVERIFY(mRig->click(tile(2)));
+        QQuickItem* tabView = mRig->find("tabulatedModuleConfigurationView");
+        QTRY_VERIFY(tabView->property("parentModule").value<QQuickItem*>() == tile(2));
+        QTRY_VERIFY(mRig->find("moduleFormArea")->isVisible());
+
+        QVERIFY(QMetaObject::invokeMethod(model, "clear"));
+        QTRY_VERIFY(tabView->property("parentModule").value<QQuickItem*>() == nullptr);
+        QVERIFY(!mRig->find("moduleHeader")->isVisible());
+        QVERIFY(!mRig->find("moduleFormArea")->isVisible());
+        QTest::qWait(400);
+        QVERIFY(!mRig->find("moduleFormArea")->isVisible());
+    }
+
     // The plug-in's selectCM picks the control module's tile.
     void selectCM()
     {

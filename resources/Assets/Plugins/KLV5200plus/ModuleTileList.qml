@@ -12,6 +12,8 @@ ListView {
     property var selectedTile: null
 
     signal tileClicked(var tile, int index)
+    // The unit's tiles are gone (the unit was closed or read anew): nothing is selected any more.
+    signal selectionCleared()
 
     // The tile of the module with that type, or null.
     function tileOfType(type) {
@@ -22,6 +24,13 @@ ListView {
             }
         }
         return null
+    }
+
+    onCountChanged: {
+        if (count === 0 && selectedTile !== null) {
+            selectedTile = null
+            selectionCleared()
+        }
     }
 
     clip: true

@@ -170,6 +170,9 @@ Item {
 
         Item {
             id: formArea
+            objectName: "moduleFormArea"
+            // Without a module there is no form to show, not even the last one's.
+            visible: tabView.parentModule !== null
             Behavior on opacity {
                 NumberAnimation { duration: sizes.half }
             }
