@@ -48,6 +48,10 @@ public:
                 continue;
             }
             const SimUnit unit = mUnit.unit(canId);
+            // CAN id 0 also reaches the connected unit of an installation: each unit is written once, under its own.
+            if (unit.canId != canId) {
+                continue;
+            }
             for (auto file = unit.files.cbegin(); file != unit.files.cend(); ++file) {
                 // Names come from the program under test: only plain file names are written.
                 const QString& name = file.key();
