@@ -172,6 +172,40 @@ private slots:
         QVERIFY(!rectIn(type, row).intersects(rectIn(button, row)));
         QVERIFY2(rig.warnings().isEmpty(), qPrintable(rig.warnings().join('\n')));
     }
+
+    void narrowButtonsKeepTheirText_data() { languages_data(); }
+
+    // The backup buttons of the TQ5's start options stand in a box a little over three clickable sizes wide.
+    void narrowButtonsKeepTheirText()
+    {
+        QFETCH(int, language);
+
+        QmlViewRig rig;
+        rig.translator()->setCurrentLanguage(Translator::Type(language));
+        QQuickItem* buttons = rig.load(
+            controls + "BackupButtons.qml", { { "width", themeValue(rig, "sizes", "clickableSize") * 3.4 } });
+        QVERIFY2(buttons, qPrintable(rig.warnings().join('\n')));
+        rig.grab();
+        rig.screenshotIfAsked(QStringLiteral("backup-buttons-") + QTest::currentDataTag());
+        QQuickItem* previous = nullptr;
+        for (const char* name : { "createBackupButton", "restoreBackupButton" }) {
+            QQuickItem* button = rig.find(QString::fromLatin1(name), buttons);
+            QVERIFY(button);
+            QQuickItem* label = button->property("contentItem").value<QQuickItem*>();
+            QVERIFY(label);
+            const QString text = label->property("text").toString();
+            QVERIFY2(!text.startsWith(QLatin1Char('#')), qPrintable(text));
+            QVERIFY2(!label->property("truncated").toBool(), qPrintable(text));
+            QVERIFY2(label->property("contentWidth").toDouble() <= label->width() + 0.5, qPrintable(text));
+            QVERIFY2(label->property("contentHeight").toDouble() <= button->height(), qPrintable(text));
+            // A button grown by a second line pushes the next one down instead of covering it.
+            if (previous) {
+                QVERIFY(!rectIn(previous, buttons).intersects(rectIn(button, buttons)));
+            }
+            previous = button;
+        }
+        QVERIFY2(rig.warnings().isEmpty(), qPrintable(rig.warnings().join('\n')));
+    }
 };
 
 QTEST_MAIN(tst_LongTexts)
