@@ -25,6 +25,8 @@ const QString firstPassword = QStringLiteral("5ec7e7a1d00d");
 const QString secondPassword = QStringLiteral("c4a9e0f5b1d3");
 const QString wifiKey = QStringLiteral("Wh1sper-Quartz");
 const QString toolWifiKey = QStringLiteral("Amber7-Lantern");
+// The key the unit reports for its network when it is read.
+const QString unitWifiKey = QStringLiteral("Saffron3-Unit");
 
 // The digest the units store for a password.
 QByteArray digestOf(const QString& password)
@@ -101,9 +103,13 @@ private:
     void waitForReload();
 
     QTemporaryDir mRoot;
+    std::unique_ptr<SimLogCapture> mLogs;
     std::unique_ptr<Pelto> mPelto;
     std::unique_ptr<Rig> mRig;
     Configurator* mPlugin = nullptr;
+    std::unique_ptr<QSignalSpy> mMessages;
+    std::unique_ptr<QSignalSpy> mShown;
+    std::unique_ptr<QSignalSpy> mReported;
 };
 
 void tst_SecretsNeverWritten::initTestCase()
@@ -119,18 +125,31 @@ void tst_SecretsNeverWritten::initTestCase()
     QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, mRoot.filePath("settings"));
     QVERIFY(QDir::setCurrent(mRoot.filePath("work")));
     mPelto = std::make_unique<Pelto>();
+    mLogs = std::make_unique<SimLogCapture>();
     mRig = std::make_unique<Rig>();
     mRig->simulateInstallation();
-    QVERIFY(mRig->findUnit());
+    mRig->unit.setWifi("Hall", unitWifiKey.toUtf8());
+    // Found as the rig finds a unit, with every output of the controller recorded from its first moment: the unit
+    // reports its key while it is identified.
+    mRig->configurator = std::make_unique<Configurator>(ProductRegistry::KLV5200_PLUS, false);
     mPlugin = mRig->configurator.get();
     // The status messages reach the status log as the program wires a plug-in.
     connect(mPlugin, &Configurator::newStatusMessage, mPelto.get(), &Pelto::newStatusMessage);
+    mMessages = std::make_unique<QSignalSpy>(mPlugin, &Configurator::newStatusMessage);
+    mShown = std::make_unique<QSignalSpy>(mPlugin, &Configurator::messageSend);
+    mReported = std::make_unique<QSignalSpy>(mPlugin, &Configurator::wifiSettings);
+    QSignalSpy found(mPlugin, &Configurator::foundControlUnit);
+    QVERIFY(found.wait(chainTimeoutMs) || !found.isEmpty());
     QVERIFY(mRig->load());
 }
 
 void tst_SecretsNeverWritten::cleanupTestCase()
 {
+    mMessages.reset();
+    mShown.reset();
+    mReported.reset();
     mRig.reset();
+    mLogs.reset();
     mPelto.reset();
 }
 
@@ -193,14 +212,14 @@ void tst_SecretsNeverWritten::runFlows()
 
 void tst_SecretsNeverWritten::secretsStayOnTheUnits()
 {
-    SimLogCapture logs;
-    QSignalSpy messages(mPlugin, &Configurator::newStatusMessage);
-    QSignalSpy shown(mPlugin, &Configurator::messageSend);
     mRig->unit.clearRecords();
     runFlows();
     if (QTest::currentTestFailed()) {
         return;
     }
+    // The key came from the unit, so the outputs below had the chance to hold it.
+    QVERIFY(!mReported->isEmpty());
+    QCOMPARE(mReported->first().at(1).toString(), unitWifiKey);
     // The status log is written from the event queue.
     QCoreApplication::processEvents();
 
@@ -221,7 +240,8 @@ void tst_SecretsNeverWritten::secretsStayOnTheUnits()
     QVERIFY(!filesBelow(mRoot.filePath("settings")).isEmpty());
     QVERIFY(QFileInfo(mRoot.filePath("work/statusLogger.txt")).size() > 0);
 
-    QStringList texts = logs.messages() + ConfiguratorTestRig::texts(messages) + ConfiguratorTestRig::texts(shown);
+    QStringList texts
+        = mLogs->messages() + ConfiguratorTestRig::texts(*mMessages) + ConfiguratorTestRig::texts(*mShown);
     const QList<QByteArray> secrets = passwordEncodingsOf(firstPassword) + passwordEncodingsOf(secondPassword)
         + encodingsOf(wifiKey) + encodingsOf(toolWifiKey);
     for (const QString& path : qAsConst(written)) {
@@ -242,7 +262,7 @@ void tst_SecretsNeverWritten::secretsStayOnTheUnits()
         for (const QByteArray& secret : secrets) {
             QVERIFY2(!bytes.contains(secret), qPrintable(text.left(200)));
         }
-        for (const QString& secret : { firstPassword, secondPassword, wifiKey, toolWifiKey }) {
+        for (const QString& secret : { firstPassword, secondPassword, wifiKey, toolWifiKey, unitWifiKey }) {
             QVERIFY2(!text.contains(secret, Qt::CaseInsensitive), qPrintable(text.left(200)));
         }
     }
