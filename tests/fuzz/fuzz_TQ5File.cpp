@@ -1,8 +1,8 @@
 // A "*.TQ5" file as the TQ5 plug-in opens it: read into a model, shown in the views, then saved and read again.
-// What one read accepted must save to bytes that read back to the same configuration, and must pack into the
-// device's words.
+// What one read accepted must save to bytes that read back to the same configuration, and must pack into
+// device words that read back to the same words.
 #include "FuzzSupport.h"
-#include "FuzzTQ5Views.h"
+#include "FuzzTQ5.h"
 #include "tq5/TQ5Model.h"
 
 extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv)
@@ -17,14 +17,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     if (!model.loadFromBytes(FuzzSupport::bytes(data, size))) {
         return 0;
     }
-    FuzzTQ5Views::show(model);
+    FuzzTQ5::show(model);
     const QByteArray saved = model.fileBytes();
     TQ5Model again;
     if (!again.loadFromBytes(saved) || again.fileBytes() != saved) {
         __builtin_trap();
     }
-    quint16 words[TQ5Model::wordCount] = {};
-    model.pack(words);
-    again.unpack(words);
+    FuzzTQ5::checkPackedWordsStable(model, {});
     return 0;
 }

@@ -1,9 +1,10 @@
 // Replies of a TQ5 to the plug-in's commands, through the real HID connection on a scripted USB device: the
 // first byte picks the command, the rest is cut into input reports (a length byte, then the report; a length
 // above a report's 65 bytes is a failed read), one per read. The model the replies went into is then shown
-// in the views, and its firmware compared with the program's image as the plug-in does after reading.
+// in the views, packed into the words a write would send, and its firmware compared with the program's image as
+// the plug-in does after reading.
 #include "FuzzSupport.h"
-#include "FuzzTQ5Views.h"
+#include "FuzzTQ5.h"
 #include "SimScriptedHidApi.h"
 #include "base/Sleeper.h"
 #include "tq5/TQ5Device.h"
@@ -52,6 +53,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         return reply.size();
     });
     TQ5Model model;
+    std::array<quint16, TQ5Model::wordCount> deviceWords {};
     {
         auto* connection = new TQ5HidConnection(vendorId, productId, product, api);
         if (!connection->open()) {
@@ -88,8 +90,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
             device.writeFirmware(QByteArray(firmwareBytes, '\x5A'));
             break;
         }
+        deviceWords = device.words();
     }
-    FuzzTQ5Views::show(model);
+    FuzzTQ5::show(model);
+    FuzzTQ5::checkPackedWordsStable(model, deviceWords);
     TQ5FirmwareManager::instance()->isUpToDate(model.info()->version, model.info()->releaseDate);
     FuzzSupport::settle();
     return 0;
