@@ -48,7 +48,8 @@ void PicoCEvent::collectSensors()
             = group->getType() == EventGroupModel::SHEV ? dynamic_cast<const Shev*>(group.data()) : nullptr;
         const auto* vent
             = group->getType() == EventGroupModel::VENT ? dynamic_cast<const Vent*>(group.data()) : nullptr;
-        for (const SharedSensorActuator& sensor : group->getSensors()) {
+        const auto groupSensors = group->getSensors();
+        for (const SharedSensorActuator& sensor : groupSensors) {
             if (!sensor || sensor->canId() != canId || sensor->moduleType() != moduleType) {
                 continue;
             }
@@ -166,7 +167,8 @@ void PicoCEvent::addDriveLineFailureSensors()
         const QSharedPointer<EventGroupModel> copy = EventGroupModel::getNewModel(EventGroupModel::NONE, QString());
         copy->setSensors(group->getSensors());
         copy->setActuators(group->getActuators());
-        for (const SharedSensorActuator& actuator : copy->getActuators()) {
+        const auto lineActuators = copy->getActuators();
+        for (const SharedSensorActuator& actuator : lineActuators) {
             if (!manager || !actuator) {
                 continue;
             }
@@ -220,6 +222,13 @@ QSharedPointer<StandardModuleModel> PicoCEvent::getModule(int moduleId) const
         }
     }
     return {};
+}
+
+void PicoCEvent::setGroupFacts(const QSharedPointer<PicoCGroupFacts>& facts)
+{
+    for (PicoCSensor* sensor : qAsConst(sensors)) {
+        sensor->setGroupFacts(facts);
+    }
 }
 
 QVector<PicoCCommand*> PicoCEvent::getCommands()

@@ -10,6 +10,7 @@
 #include <QVector>
 
 class PicoCCommand;
+class PicoCGroupFacts;
 class PicoCSensor;
 
 // The event function of one module type of one control unit ("void ev_DM(char idx){...}"): collects the sensors of
@@ -26,6 +27,9 @@ public:
     ~PicoCEvent() override;
 
     QVector<QString> getFunctionHead() const { return functionHead; }
+    // Lets the sensors read and add to the given facts about groups, shared with the other event functions of the
+    // program, instead of each working them out alone.
+    void setGroupFacts(const QSharedPointer<PicoCGroupFacts>& facts);
     // The nodes of the function body, the sensors from the largest event bit down; empty without sensors.
     QVector<PicoCCommand*> getCommands();
 

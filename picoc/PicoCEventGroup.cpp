@@ -104,7 +104,8 @@ QString PicoCEventGroup::getDriveLineSection(const MembersByCanId& actuatorsByCa
     QString section = QStringLiteral("D{");
     for (char id : sortedCanIds(actuatorsByCanId)) {
         QStringList moduleIds;
-        for (const SharedSensorActuator& actuator : actuatorsByCanId.value(id)) {
+        const auto members = actuatorsByCanId.value(id);
+        for (const SharedSensorActuator& actuator : members) {
             if (actuator && actuator->type() == SensorActuator::DRIVE_LINE && actuator->eventGroupType() == type) {
                 moduleIds << PicoCInterpreter::number(Bytes::signedByte(actuator->moduleId()));
             }
@@ -122,7 +123,8 @@ QString PicoCEventGroup::getRelaySection(const MembersByCanId& actuatorsByCanId)
     QString section = QStringLiteral("R{");
     for (char id : sortedCanIds(actuatorsByCanId)) {
         QMap<int, quint32> bitsByModule;
-        for (const SharedSensorActuator& actuator : actuatorsByCanId.value(id)) {
+        const auto members = actuatorsByCanId.value(id);
+        for (const SharedSensorActuator& actuator : members) {
             if (!actuator || !isRelay(actuator->type())) {
                 continue;
             }
@@ -170,7 +172,8 @@ QString PicoCEventGroup::knxSection(const QString& letter, const MembersByCanId&
     QString section = letter + QLatin1Char('{');
     for (char id : sortedCanIds(membersByCanId)) {
         QMap<int, QVector<int>> addressesByModule;
-        for (const SharedSensorActuator& member : membersByCanId.value(id)) {
+        const auto members = membersByCanId.value(id);
+        for (const SharedSensorActuator& member : members) {
             if (!member || member->type() != memberType) {
                 continue;
             }

@@ -7,10 +7,12 @@
 #include "picoc/PicoCCommand.h"
 #include "picoc/PicoCEvent.h"
 #include "picoc/PicoCEventGroup.h"
+#include "picoc/PicoCGroupFacts.h"
 #include "picoc/PicoCTimerGenerator.h"
 
 #include <QMetaEnum>
 #include <QSet>
+#include <QStringBuilder>
 
 #include <algorithm>
 
@@ -46,7 +48,7 @@ void PicoCInterpreter::renderCommand(QStringList& out, PicoCCommand* command)
     switch (command->getType()) {
     case PicoCCommand::STATEMENT:
         for (const QString& line : lines) {
-            out << line + QLatin1Char(';');
+            out << QString(line % QLatin1Char(';'));
         }
         break;
     case PicoCCommand::IF:
@@ -58,28 +60,28 @@ void PicoCInterpreter::renderCommand(QStringList& out, PicoCCommand* command)
         closing = QStringLiteral("}");
         break;
     case PicoCCommand::SWITCH:
-        out << QStringLiteral("switch(") + firstLine(lines) + QStringLiteral("){");
+        out << QString(QStringLiteral("switch(") % firstLine(lines) % QStringLiteral("){"));
         closing = QStringLiteral("}");
         break;
     case PicoCCommand::CASE:
-        out << QStringLiteral("case ") + firstLine(lines) + QLatin1Char(':');
+        out << QString(QStringLiteral("case ") % firstLine(lines) % QLatin1Char(':'));
         closing = QStringLiteral("break;");
         break;
     case PicoCCommand::WHILE:
-        out << QStringLiteral("while(") + firstLine(lines) + QStringLiteral("){");
+        out << QString(QStringLiteral("while(") % firstLine(lines) % QStringLiteral("){"));
         closing = QStringLiteral("}");
         break;
     case PicoCCommand::FUNCTION:
-        out << firstLine(lines) + QLatin1Char('(') + secondLine(lines) + QStringLiteral("){");
+        out << QString(firstLine(lines) % QLatin1Char('(') % secondLine(lines) % QStringLiteral("){"));
         closing = QStringLiteral("}");
         break;
     case PicoCCommand::COMMENT:
         for (const QString& line : lines) {
-            out << QStringLiteral("//") + line;
+            out << QString(QStringLiteral("//") % line);
         }
         break;
     case PicoCCommand::FOR:
-        out << QStringLiteral("for (") + firstLine(lines) + QStringLiteral("){");
+        out << QString(QStringLiteral("for (") % firstLine(lines) % QStringLiteral("){"));
         closing = QStringLiteral("}");
         break;
     }
@@ -103,7 +105,13 @@ void PicoCInterpreter::renderCondition(QStringList& out, const QVector<QString>&
     const int count = lines.size();
     const QString first = firstLine(lines);
     const bool isElse = first == QLatin1String("else");
-    QString header = first;
+    int size = first.size() + 3;
+    for (int i = 1; i < count; ++i) {
+        size += lines.at(i).size() + 3;
+    }
+    QString header;
+    header.reserve(size);
+    header += first;
     if (!isElse) {
         header += QLatin1Char('(');
     }
@@ -111,18 +119,16 @@ void PicoCInterpreter::renderCondition(QStringList& out, const QVector<QString>&
         const QString& entry = lines.at(i);
         // Operands are bracketed only when the condition joins several of them; the operators never are.
         const bool wrap = count >= 3 && entry != QLatin1String("&&") && entry != QLatin1String("||");
-        QString part;
         if (wrap) {
-            part += QLatin1Char('(');
+            header += QLatin1Char('(');
         }
-        part += entry;
+        header += entry;
         if (wrap) {
-            part += QLatin1Char(')');
+            header += QLatin1Char(')');
         }
         if (i != count - 1) {
-            part += QLatin1Char(' ');
+            header += QLatin1Char(' ');
         }
-        header += part;
     }
     if (!isElse) {
         header += QLatin1Char(')');
@@ -481,6 +487,8 @@ QVector<QSharedPointer<StandardModuleModel>> PicoCInterpreter::createModuleEvent
             || type == StandardModuleModel::ACDM;
     };
     QVector<int> typesWithCode;
+    // The event functions read the same groups; what they read is worked out once for all of them.
+    const auto groupFacts = QSharedPointer<PicoCGroupFacts>::create();
     const QMetaEnum types = QMetaEnum::fromType<StandardModuleModel::ModuleType>();
     for (int i = 0; i < types.keyCount(); ++i) {
         const int type = types.value(i);
@@ -488,6 +496,7 @@ QVector<QSharedPointer<StandardModuleModel>> PicoCInterpreter::createModuleEvent
             continue;
         }
         PicoCEvent event(groups, modules, canId, canIdsCount, type);
+        event.setGroupFacts(groupFacts);
         PicoCCommand function(nullptr, PicoCCommand::FUNCTION, event.getFunctionHead(), event.getCommands());
         if (function.getChildren().isEmpty()) {
             continue;
