@@ -15,6 +15,7 @@
 
 #include <QDebug>
 #include <QMap>
+#include <QStringBuilder>
 
 #include <algorithm>
 
@@ -103,16 +104,18 @@ QString PicoCEventGroup::getDriveLineSection(const MembersByCanId& actuatorsByCa
 {
     QString section = QStringLiteral("D{");
     for (char id : sortedCanIds(actuatorsByCanId)) {
-        QStringList moduleIds;
-        const auto members = actuatorsByCanId.value(id);
+        const QVector<SharedSensorActuator>& members = *actuatorsByCanId.constFind(id);
+        bool first = true;
         for (const SharedSensorActuator& actuator : members) {
             if (actuator && actuator->type() == SensorActuator::DRIVE_LINE && actuator->eventGroupType() == type) {
-                moduleIds << PicoCInterpreter::number(Bytes::signedByte(actuator->moduleId()));
+                section += first ? QString(PicoCInterpreter::number(Bytes::signedByte(id)) % QLatin1Char('('))
+                                 : QString(QLatin1Char(','));
+                section += PicoCInterpreter::number(Bytes::signedByte(actuator->moduleId()));
+                first = false;
             }
         }
-        if (!moduleIds.isEmpty()) {
-            section += PicoCInterpreter::number(Bytes::signedByte(id)) + QLatin1Char('(')
-                + moduleIds.join(QLatin1Char(',')) + QLatin1Char(')');
+        if (!first) {
+            section += QLatin1Char(')');
         }
     }
     return section + QLatin1Char('}');
