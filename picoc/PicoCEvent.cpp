@@ -189,11 +189,10 @@ void PicoCEvent::addDriveLineFailureSensors()
         if (!group || group->getType() != EventGroupModel::SHEV) {
             continue;
         }
-        // A copy of type NONE: the failure of a drive line in a SHEV group is shown, not sent to the group.
-        const QSharedPointer<EventGroupModel> copy = EventGroupModel::getNewModel(EventGroupModel::NONE, QString());
-        copy->setSensors(group->getSensors());
-        copy->setActuators(group->getActuators());
-        const auto lineActuators = copy->getActuators();
+        // A copy of type NONE: the failure of a drive line in a SHEV group is shown, not sent to the group. Made
+        // when the group has a drive line of this module type.
+        QSharedPointer<EventGroupModel> copy;
+        const QVector<SharedSensorActuator> lineActuators = group->getActuators();
         for (const SharedSensorActuator& actuator : lineActuators) {
             if (!manager || !actuator) {
                 continue;
@@ -209,9 +208,15 @@ void PicoCEvent::addDriveLineFailureSensors()
             }
             const SharedSensorActuator sensor
                 = module->getSensor(EventGroupModel::SHEV, SensorActuator::DRIVE_LINE_FAILURE);
-            if (sensor) {
-                addSensor(sensor, copy);
+            if (!sensor) {
+                continue;
             }
+            if (!copy) {
+                copy = EventGroupModel::getNewModel(EventGroupModel::NONE, QString());
+                copy->setSensors(group->getSensors());
+                copy->setActuators(lineActuators);
+            }
+            addSensor(sensor, copy);
         }
     }
 }

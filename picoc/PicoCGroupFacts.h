@@ -20,6 +20,9 @@ public:
         bool hasBlockingSensors = false;
         // By count of CAN ids.
         QHash<int, QString> blockingConditions;
+        // The group's variable in the program ("ve_12") and the group number it was made for.
+        QString variable;
+        int variableIndex = -1;
     };
 
     Facts& of(const QSharedPointer<EventGroupModel>& group);

@@ -297,6 +297,9 @@ QString PicoCSensor::createBlockingCondition(QSharedPointer<EventGroupModel> gro
 
 PicoCGroupFacts::Facts& PicoCSensor::factsOf(const QSharedPointer<EventGroupModel>& group)
 {
+    if (!groupFacts) {
+        groupFacts = QSharedPointer<PicoCGroupFacts>::create();
+    }
     return groupFacts->of(group);
 }
 

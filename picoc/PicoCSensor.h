@@ -92,5 +92,6 @@ private:
     QHash<int, QSharedPointer<StandardModuleModel>> modules;
     int type = SensorActuator::NONE;
 
-    QSharedPointer<PicoCGroupFacts> groupFacts = QSharedPointer<PicoCGroupFacts>::create();
+    // Made on first use when no shared set was given.
+    QSharedPointer<PicoCGroupFacts> groupFacts;
 };

@@ -90,6 +90,11 @@ void PicoCSensor::createDelayFeedback(QStringList& out, QSharedPointer<EventGrou
     if (openDelay <= 0 && closeDelay <= 0) {
         return;
     }
+    // Only these three commands give feedback; the LED texts are built for them alone.
+    if (defaultCommand != PicoCEventGroup::STOP && defaultCommand != PicoCEventGroup::OPEN
+        && defaultCommand != PicoCEventGroup::CLOSE) {
+        return;
+    }
     const QString blockLed = led(zero, QStringLiteral("272"), QStringLiteral("20"));
     const QString busyLed = led(lcid, QStringLiteral("816"), QStringLiteral("20"));
     switch (defaultCommand) {
