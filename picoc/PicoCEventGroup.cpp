@@ -15,7 +15,6 @@
 
 #include <QDebug>
 #include <QMap>
-#include <QStringBuilder>
 
 #include <algorithm>
 
@@ -108,8 +107,10 @@ QString PicoCEventGroup::getDriveLineSection(const MembersByCanId& actuatorsByCa
         bool first = true;
         for (const SharedSensorActuator& actuator : members) {
             if (actuator && actuator->type() == SensorActuator::DRIVE_LINE && actuator->eventGroupType() == type) {
-                section += first ? QString(PicoCInterpreter::number(Bytes::signedByte(id)) % QLatin1Char('('))
-                                 : QString(QLatin1Char(','));
+                if (first) {
+                    section += PicoCInterpreter::number(Bytes::signedByte(id));
+                }
+                section += first ? QLatin1Char('(') : QLatin1Char(',');
                 section += PicoCInterpreter::number(Bytes::signedByte(actuator->moduleId()));
                 first = false;
             }
