@@ -90,8 +90,11 @@ void PicoCEventGroup::createDefinition() { }
 
 QString PicoCEventGroup::getActuatorSections(int type)
 {
+    // The three sections walk the same members in the same order; they are sorted once.
     const MembersByCanId actuators = group->getCanIdSortedActuators();
-    return getDriveLineSection(actuators, type) + getRelaySection(actuators) + getKnxOutputSection(actuators);
+    const QVector<char> canIds = sortedCanIds(actuators);
+    return driveLineSection(actuators, canIds, type) + relaySection(actuators, canIds)
+        + knxSection(QStringLiteral("L"), actuators, canIds, false);
 }
 
 QString PicoCEventGroup::getSensorSection()
@@ -101,8 +104,13 @@ QString PicoCEventGroup::getSensorSection()
 
 QString PicoCEventGroup::getDriveLineSection(const MembersByCanId& actuatorsByCanId, int type)
 {
+    return driveLineSection(actuatorsByCanId, sortedCanIds(actuatorsByCanId), type);
+}
+
+QString PicoCEventGroup::driveLineSection(const MembersByCanId& actuatorsByCanId, const QVector<char>& canIds, int type)
+{
     QString section = QStringLiteral("D{");
-    for (char id : sortedCanIds(actuatorsByCanId)) {
+    for (char id : canIds) {
         const QVector<SharedSensorActuator>& members = *actuatorsByCanId.constFind(id);
         bool first = true;
         for (const SharedSensorActuator& actuator : members) {
@@ -124,8 +132,13 @@ QString PicoCEventGroup::getDriveLineSection(const MembersByCanId& actuatorsByCa
 
 QString PicoCEventGroup::getRelaySection(const MembersByCanId& actuatorsByCanId)
 {
+    return relaySection(actuatorsByCanId, sortedCanIds(actuatorsByCanId));
+}
+
+QString PicoCEventGroup::relaySection(const MembersByCanId& actuatorsByCanId, const QVector<char>& canIds)
+{
     QString section = QStringLiteral("R{");
-    for (char id : sortedCanIds(actuatorsByCanId)) {
+    for (char id : canIds) {
         QMap<int, quint32> bitsByModule;
         const auto members = actuatorsByCanId.value(id);
         for (const SharedSensorActuator& actuator : members) {
@@ -161,20 +174,21 @@ QString PicoCEventGroup::getRelaySection(const MembersByCanId& actuatorsByCanId)
 
 QString PicoCEventGroup::getKnxOutputSection(const MembersByCanId& actuatorsByCanId)
 {
-    return knxSection(QStringLiteral("L"), actuatorsByCanId, false);
+    return knxSection(QStringLiteral("L"), actuatorsByCanId, sortedCanIds(actuatorsByCanId), false);
 }
 
 QString PicoCEventGroup::getKnxInputSection(const MembersByCanId& sensorsByCanId)
 {
-    return knxSection(QStringLiteral("M"), sensorsByCanId, true);
+    return knxSection(QStringLiteral("M"), sensorsByCanId, sortedCanIds(sensorsByCanId), true);
 }
 
-QString PicoCEventGroup::knxSection(const QString& letter, const MembersByCanId& membersByCanId, bool inputs)
+QString PicoCEventGroup::knxSection(
+    const QString& letter, const MembersByCanId& membersByCanId, const QVector<char>& canIds, bool inputs)
 {
     const SensorActuator::Type memberType
         = inputs ? SensorActuator::KNX_DATA_POINT_SENSOR : SensorActuator::KNX_DATA_POINT_ACTUATOR;
     QString section = letter + QLatin1Char('{');
-    for (char id : sortedCanIds(membersByCanId)) {
+    for (char id : canIds) {
         QMap<int, QVector<int>> addressesByModule;
         const auto members = membersByCanId.value(id);
         for (const SharedSensorActuator& member : members) {

@@ -83,6 +83,10 @@ protected:
 private:
     // The data-point container behind a KNX data-point member, when it has one of mode NONE.
     static QSharedPointer<DataPointContainerModel> knxContainer(const SharedSensorActuator& member);
+    // The sections over members already sorted by CAN id, in the order of canIds.
+    QString driveLineSection(const MembersByCanId& actuatorsByCanId, const QVector<char>& canIds, int type);
+    QString relaySection(const MembersByCanId& actuatorsByCanId, const QVector<char>& canIds);
     // Module id -> addresses, in member order, for the L and M sections.
-    QString knxSection(const QString& letter, const MembersByCanId& membersByCanId, bool inputs);
+    QString knxSection(
+        const QString& letter, const MembersByCanId& membersByCanId, const QVector<char>& canIds, bool inputs);
 };

@@ -31,17 +31,32 @@ void PicoCEventGroupShev::createDefinition()
             flags += 1;
         }
     }
-    const QString definition = getActuatorSections(EventGroupModel::SHEV) + getSensorSection() + getBusDetectorSection()
-        + QStringLiteral("P{") + PicoCInterpreter::number(group->getPriority()) + QLatin1Char(',')
-        + PicoCInterpreter::number(flags) + QLatin1Char('}');
+    // Both sensor sections read the same members; they are sorted by CAN id once.
+    const MembersByCanId sensorsByCanId = group->getCanIdSortedSensors();
+    const QVector<char> canIds = sortedCanIds(sensorsByCanId);
+    const QString definition = getActuatorSections(EventGroupModel::SHEV) + sensorSection(sensorsByCanId, canIds)
+        + busDetectorSection(sensorsByCanId, canIds) + QStringLiteral("P{")
+        + PicoCInterpreter::number(group->getPriority()) + QLatin1Char(',') + PicoCInterpreter::number(flags)
+        + QLatin1Char('}');
     appendDefinitionLine(definition);
 }
 
 QString PicoCEventGroupShev::getSensorSection()
 {
     const MembersByCanId sensorsByCanId = group->getCanIdSortedSensors();
+    return sensorSection(sensorsByCanId, sortedCanIds(sensorsByCanId));
+}
+
+QString PicoCEventGroupShev::getBusDetectorSection()
+{
+    const MembersByCanId sensorsByCanId = group->getCanIdSortedSensors();
+    return busDetectorSection(sensorsByCanId, sortedCanIds(sensorsByCanId));
+}
+
+QString PicoCEventGroupShev::sensorSection(const MembersByCanId& sensorsByCanId, const QVector<char>& canIds)
+{
     QString section = QStringLiteral("C{");
-    for (char id : sortedCanIds(sensorsByCanId)) {
+    for (char id : canIds) {
         QString sensorModules;
         QString driveModules;
         QVector<int> seen;
@@ -95,12 +110,11 @@ QString PicoCEventGroupShev::getSensorSection()
     return section + QLatin1Char('}');
 }
 
-QString PicoCEventGroupShev::getBusDetectorSection()
+QString PicoCEventGroupShev::busDetectorSection(const MembersByCanId& sensorsByCanId, const QVector<char>& canIds)
 {
-    const MembersByCanId sensorsByCanId = group->getCanIdSortedSensors();
     QString section = QStringLiteral("B{");
     bool written = false;
-    for (char id : sortedCanIds(sensorsByCanId)) {
+    for (char id : canIds) {
         QVector<int> addresses;
         const auto members = sensorsByCanId.value(id);
         for (const SharedSensorActuator& sensor : members) {

@@ -19,4 +19,8 @@ public:
 
     // Reset behaviour of a sensor module as the firmware reads it: one bit per setting.
     static int resetFlags(const QSharedPointer<StandardModuleModel>& module);
+
+private:
+    QString sensorSection(const MembersByCanId& sensorsByCanId, const QVector<char>& canIds);
+    QString busDetectorSection(const MembersByCanId& sensorsByCanId, const QVector<char>& canIds);
 };

@@ -1,6 +1,11 @@
 #include "picoc/PicoCGroupFacts.h"
 
 #include "model/modules/StandardModuleModel.h"
+#include "picoc/PicoCInterpreter.h"
+
+#include <QStringBuilder>
+
+#include <algorithm>
 
 PicoCGroupFacts::Facts& PicoCGroupFacts::of(const QSharedPointer<EventGroupModel>& group)
 {
@@ -29,4 +34,52 @@ PicoCGroupFacts::Facts& PicoCGroupFacts::of(const QSharedPointer<EventGroupModel
         }
     }
     return mEntries.insert(group.data(), entry).value().facts;
+}
+
+QVector<PicoCGroupFacts::LedModules> PicoCGroupFacts::ledModules(const QHash<int, QVector<int>>& sensorModules)
+{
+    QVector<int> canIds;
+    canIds.reserve(sensorModules.size());
+    for (auto it = sensorModules.constBegin(); it != sensorModules.constEnd(); ++it) {
+        canIds << it.key();
+    }
+    std::sort(canIds.begin(), canIds.end());
+    QVector<LedModules> result;
+    result.reserve(canIds.size());
+    for (int canId : qAsConst(canIds)) {
+        const QVector<int>& ids = *sensorModules.constFind(canId);
+        if (ids.isEmpty()) {
+            continue;
+        }
+        LedModules leds;
+        leds.unit = PicoCInterpreter::number(canId);
+        if (ids.size() == 1) {
+            const QString start = QStringLiteral("set_led(") % leds.unit % QLatin1Char(',')
+                % PicoCInterpreter::number(ids.first()) % QLatin1Char(',');
+            leds.alarmStatement = start % QStringLiteral("16388,195)");
+            leds.releaseStatement = start % QStringLiteral("4097,195)");
+        } else {
+            leds.count = PicoCInterpreter::number(ids.size());
+            leds.arrayTail.reserve(leds.count.size() + 5 + 4 * ids.size());
+            leds.arrayTail += QLatin1Char('[') % leds.count % QStringLiteral("]={");
+            for (int i = 0; i < ids.size(); ++i) {
+                if (i > 0) {
+                    leds.arrayTail += QLatin1Char(',');
+                }
+                leds.arrayTail += PicoCInterpreter::number(ids.at(i));
+            }
+            leds.arrayTail += QLatin1Char('}');
+        }
+        result << leds;
+    }
+    return result;
+}
+
+const QVector<PicoCGroupFacts::LedModules>& PicoCGroupFacts::ledModules(Facts& facts)
+{
+    if (!facts.hasLeds) {
+        facts.leds = ledModules(facts.sensorModules);
+        facts.hasLeds = true;
+    }
+    return facts.leds;
 }

@@ -14,6 +14,19 @@
 class PicoCGroupFacts
 {
 public:
+    // The LEDs of the sensor modules on one CAN id, in the texts the LED statements are made of: the single
+    // module's statement for an alarm and for its end, or the list of several modules.
+    struct LedModules
+    {
+        QString unit;
+        // When the CAN id has one sensor module.
+        QString alarmStatement;
+        QString releaseStatement;
+        // When it has several: "[3]={1,2,5}" and "3".
+        QString arrayTail;
+        QString count;
+    };
+
     struct Facts
     {
         QHash<int, QVector<int>> sensorModules;
@@ -23,7 +36,14 @@ public:
         // The group's variable in the program ("ve_12") and the group number it was made for.
         QString variable;
         int variableIndex = -1;
+        // Made on first use; sorted by CAN id.
+        QVector<LedModules> leds;
+        bool hasLeds = false;
     };
+
+    // The LED texts of sensor modules listed by CAN id, sorted by CAN id; CAN ids without modules are left out.
+    static QVector<LedModules> ledModules(const QHash<int, QVector<int>>& sensorModules);
+    static const QVector<LedModules>& ledModules(Facts& facts);
 
     Facts& of(const QSharedPointer<EventGroupModel>& group);
 

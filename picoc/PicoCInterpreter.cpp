@@ -538,25 +538,38 @@ void PicoCInterpreter::addDelayedCommands(int timerIndex, QVector<PicoCCommand*>
         delayedCommands.insert(timerIndex, commands);
         return;
     }
-    auto ledText = [](PicoCCommand* command) {
-        const QVector<QString> lines = command->getLines();
-        const QString first = lines.isEmpty() ? QString() : lines.first();
-        return first.contains(QLatin1String("set_led")) ? first : QString();
+    // A statement node may hold several statements, each of which counts as a node of its own here; of any other
+    // node only the first line is read.
+    auto ledTexts = [](PicoCCommand* command, auto&& take) {
+        const QVector<QString>& lines = command->lineList();
+        const int count = command->getType() == PicoCCommand::STATEMENT ? lines.size() : qMin(1, lines.size());
+        for (int i = 0; i < count; ++i) {
+            if (lines.at(i).contains(QLatin1String("set_led")) && take(lines.at(i))) {
+                return true;
+            }
+        }
+        return false;
     };
     QSet<QString> parkedLeds;
     for (PicoCCommand* command : qAsConst(block.value())) {
-        const QString led = ledText(command);
-        if (!led.isEmpty()) {
+        ledTexts(command, [&](const QString& led) {
             parkedLeds.insert(led);
-        }
+            return false;
+        });
     }
     // A second sensor starting the same timer does not repeat the block's leading LED statement.
     const bool repeatsLed = std::any_of(commands.begin(), commands.end(), [&](PicoCCommand* command) {
-        const QString led = ledText(command);
-        return !led.isEmpty() && parkedLeds.contains(led);
+        return ledTexts(command, [&](const QString& led) { return parkedLeds.contains(led); });
     });
     if (repeatsLed && !commands.isEmpty()) {
-        PicoCCommand::deleteCommands({ commands.takeFirst() });
+        PicoCCommand* first = commands.first();
+        if (first->getType() == PicoCCommand::STATEMENT && first->lineList().size() > 1) {
+            QVector<QString> lines = first->lineList();
+            lines.removeFirst();
+            first->setLines(lines);
+        } else {
+            PicoCCommand::deleteCommands({ commands.takeFirst() });
+        }
     }
     block.value() += commands;
 }

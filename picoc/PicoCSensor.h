@@ -70,6 +70,7 @@ public:
     void createSetDel(QStringList& out, int delay, int groupIndex, int delayKind, QString ledStatement);
     void createModuleLeds(
         QStringList& out, QHash<int, QVector<int>> sensorModules, bool isRelease, bool skipSingleModule);
+    void createModuleLeds(QStringList& out, PicoCGroupFacts::Facts& facts, bool isRelease, bool skipSingleModule);
 
     // KNX poll: the case blocks of one KNX module, concatenated.
     QString createKnxCases(int moduleId);
@@ -86,6 +87,9 @@ private:
     bool isDriveModule(int moduleId) const;
     static bool fitsLastCommand(int moduleId);
     static bool isOneOf(int value, std::initializer_list<int> values);
+    // Whether the list names one sensor module only, whose own LED needs no group feedback.
+    static bool isSingleModule(const QHash<int, QVector<int>>& sensorModules);
+    static void appendModuleLeds(QStringList& out, const QVector<PicoCGroupFacts::LedModules>& leds, bool isRelease);
 
     int eventBit = 0;
     QHash<int, QVector<QSharedPointer<EventGroupModel>>> moduleGroups;

@@ -158,13 +158,20 @@ void PicoCSensor::createSetDel(QStringList& out, int delay, int groupIndex, int 
 {
     const int timer = PicoCInterpreter::getDelayTimerIndex(delayKind, groupIndex);
     if (delay != 0) {
-        // The registry owns the parked nodes until the next program starts.
-        QVector<PicoCCommand*> parked;
+        // The registry owns the parked node until the next program starts. The statements are the lines of one
+        // node, which renders as one node per statement would.
+        QVector<QString> lines;
+        lines.reserve(ledStatement.isEmpty() ? out.size() : 2 * out.size());
         for (const QString& text : qAsConst(out)) {
             if (!ledStatement.isEmpty()) {
-                parked << new PicoCCommand(nullptr, ledStatement);
+                lines << ledStatement;
             }
-            parked << new PicoCCommand(nullptr, text);
+            lines << text;
+        }
+        // Nothing to hold back still gives the timer its (empty) block.
+        QVector<PicoCCommand*> parked;
+        if (!lines.isEmpty()) {
+            parked << new PicoCCommand(nullptr, PicoCCommand::STATEMENT, lines, {});
         }
         PicoCInterpreter::addDelayedCommands(timer, parked);
         out.clear();
@@ -176,41 +183,38 @@ void PicoCSensor::createSetDel(QStringList& out, int delay, int groupIndex, int 
 void PicoCSensor::createModuleLeds(
     QStringList& out, QHash<int, QVector<int>> sensorModules, bool isRelease, bool skipSingleModule)
 {
-    if (skipSingleModule && sensorModules.size() == 1 && sensorModules.constBegin().value().size() == 1) {
+    if (skipSingleModule && isSingleModule(sensorModules)) {
         return;
     }
-    const QString pattern = isRelease ? QStringLiteral("4097") : QStringLiteral("16388");
-    QVector<int> canIds;
-    canIds.reserve(sensorModules.size());
-    for (auto it = sensorModules.constBegin(); it != sensorModules.constEnd(); ++it) {
-        canIds << it.key();
+    appendModuleLeds(out, PicoCGroupFacts::ledModules(sensorModules), isRelease);
+}
+
+void PicoCSensor::createModuleLeds(
+    QStringList& out, PicoCGroupFacts::Facts& facts, bool isRelease, bool skipSingleModule)
+{
+    if (skipSingleModule && isSingleModule(facts.sensorModules)) {
+        return;
     }
-    std::sort(canIds.begin(), canIds.end());
-    for (int canId : qAsConst(canIds)) {
-        const QVector<int>& ids = *sensorModules.constFind(canId);
-        if (ids.isEmpty()) {
+    appendModuleLeds(out, PicoCGroupFacts::ledModules(facts), isRelease);
+}
+
+bool PicoCSensor::isSingleModule(const QHash<int, QVector<int>>& sensorModules)
+{
+    return sensorModules.size() == 1 && sensorModules.constBegin().value().size() == 1;
+}
+
+void PicoCSensor::appendModuleLeds(QStringList& out, const QVector<PicoCGroupFacts::LedModules>& leds, bool isRelease)
+{
+    const QString pattern = isRelease ? QStringLiteral("4097") : QStringLiteral("16388");
+    for (const PicoCGroupFacts::LedModules& unit : leds) {
+        if (unit.arrayTail.isEmpty()) {
+            out << (isRelease ? unit.releaseStatement : unit.alarmStatement);
             continue;
         }
-        const QString unit = PicoCInterpreter::number(canId);
-        if (ids.size() == 1) {
-            out << QString(QStringLiteral("set_led(") % unit % QLatin1Char(',') % PicoCInterpreter::number(ids.first())
-                % QLatin1Char(',') % pattern % QStringLiteral(",195)"));
-            continue;
-        }
+        // Each list gets an array of its own: the program declares it where it is used.
         const QString array = QStringLiteral("arr") % PicoCInterpreter::number(PicoCInterpreter::nextLedArrayIndex());
-        const QString count = PicoCInterpreter::number(ids.size());
-        QString declaration;
-        declaration.reserve(array.size() + count.size() + 12 + 5 * ids.size());
-        declaration += QStringLiteral("char ") % array % QLatin1Char('[') % count % QStringLiteral("]={");
-        for (int i = 0; i < ids.size(); ++i) {
-            if (i > 0) {
-                declaration += QLatin1Char(',');
-            }
-            declaration += PicoCInterpreter::number(ids.at(i));
-        }
-        declaration += QLatin1Char('}');
-        out << declaration;
-        out << QString(QStringLiteral("set_led_a(") % unit % QLatin1Char(',') % array % QLatin1Char(',') % count
-            % QLatin1Char(',') % pattern % QStringLiteral(",195)"));
+        out << QString(QStringLiteral("char ") % array % unit.arrayTail);
+        out << QString(QStringLiteral("set_led_a(") % unit.unit % QLatin1Char(',') % array % QLatin1Char(',')
+            % unit.count % QLatin1Char(',') % pattern % QStringLiteral(",195)"));
     }
 }

@@ -19,7 +19,6 @@ QStringList PicoCSensor::createGroupCall(
 {
     const int defaultCommand = SENSOR_TYPE_DEFAULT_COMMAND.value(sensorType);
     PicoCGroupFacts::Facts& facts = factsOf(group);
-    const QHash<int, QVector<int>>& sensorModules = facts.sensorModules;
     const QSharedPointer<StandardModuleModel> module = modules.value(moduleId);
     const EventGroupModel::Type groupType = group->getType();
     QStringList out;
@@ -42,11 +41,11 @@ QStringList PicoCSensor::createGroupCall(
             case StandardModuleModel::OFF:
                 return {};
             case StandardModuleModel::SHOW_FAILURE:
-                createModuleLeds(out, sensorModules, isRelease, true);
+                createModuleLeds(out, facts, isRelease, true);
                 return out;
             case StandardModuleModel::SHOW_FAILURE_AND_TRIGGER_SHEV:
             case StandardModuleModel::SHOW_FAILURE_AND_EVALUATE_SMOKE_DETECTORS:
-                createModuleLeds(out, sensorModules, isRelease, true);
+                createModuleLeds(out, facts, isRelease, true);
                 if (isRelease) {
                     return out;
                 }
@@ -58,7 +57,7 @@ QStringList PicoCSensor::createGroupCall(
         if (dynamic_cast<DriveModule*>(module.data())
             && (sensorType == SensorActuator::DRIVE_LINE_FAILURE
                 || sensorType == SensorActuator::DRIVE_LINE_FAILURE_RELEASE)) {
-            createModuleLeds(out, sensorModules, isRelease, false);
+            createModuleLeds(out, facts, isRelease, false);
         }
         break;
     }
@@ -83,7 +82,7 @@ QStringList PicoCSensor::createGroupCall(
     case EventGroupModel::NONE:
         switch (sensorType) {
         case SensorActuator::DRIVE_LINE_FAILURE:
-            createModuleLeds(out, sensorModules, isRelease, true);
+            createModuleLeds(out, facts, isRelease, true);
             return out;
         case SensorActuator::MAINTENANCE:
             if (moduleFlag(moduleId, StandardModuleModel::CM_MAINTENANCE_SWITCH_NOTIFICATION_CONTACT)) {
