@@ -161,12 +161,14 @@ QVector<PicoCCommand*> PicoCSensor::createActiveCommands(char canIdsCount)
         CaseBody body;
         const auto groups = moduleGroups.value(moduleId);
         for (const QSharedPointer<EventGroupModel>& group : groups) {
-            const QStringList texts = createGroupCall(moduleId, group, static_cast<SensorActuator::Type>(type), false);
+            PicoCGroupFacts::Facts& facts = factsOf(group);
+            const QStringList texts
+                = createGroupCall(moduleId, group, facts, static_cast<SensorActuator::Type>(type), false);
             QString condition;
             const int groupType = group->getType();
             if ((groupType == EventGroupModel::VENT || groupType == EventGroupModel::WEATHER)
-                && factsOf(group).hasBlockingSensors) {
-                condition = createBlockingCondition(group, canIdsCount);
+                && facts.hasBlockingSensors) {
+                condition = blockingCondition(group, facts, canIdsCount);
             }
             for (const QString& text : texts) {
                 body.add(text, condition);
@@ -210,8 +212,8 @@ QVector<PicoCCommand*> PicoCSensor::createReleaseCommands()
                 // ventilation lock, which a drive-line failure release would leave on for good.
                 releaseType = SensorActuator::DRIVE_LINE_FAILURE;
             }
-            const QStringList texts
-                = createGroupCall(moduleId, group, static_cast<SensorActuator::Type>(releaseType), true);
+            const QStringList texts = createGroupCall(
+                moduleId, group, factsOf(group), static_cast<SensorActuator::Type>(releaseType), true);
             for (const QString& text : texts) {
                 body.add(text);
             }
@@ -257,7 +259,12 @@ bool PicoCSensor::isReleaseWanted(EventGroupModel::Type groupType, int moduleId)
 
 QString PicoCSensor::createBlockingCondition(QSharedPointer<EventGroupModel> group, char canIdsCount)
 {
-    PicoCGroupFacts::Facts& facts = factsOf(group);
+    return blockingCondition(group, factsOf(group), canIdsCount);
+}
+
+QString PicoCSensor::blockingCondition(
+    const QSharedPointer<EventGroupModel>& group, PicoCGroupFacts::Facts& facts, char canIdsCount)
+{
     const auto cached = facts.blockingConditions.constFind(canIdsCount);
     if (cached != facts.blockingConditions.constEnd()) {
         return cached.value();

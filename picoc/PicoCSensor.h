@@ -80,6 +80,11 @@ public:
 
 private:
     PicoCGroupFacts::Facts& factsOf(const QSharedPointer<EventGroupModel>& group);
+    // The same with the group's facts looked up by the caller, which reads them too.
+    QStringList createGroupCall(int moduleId, const QSharedPointer<EventGroupModel>& group,
+        PicoCGroupFacts::Facts& facts, SensorActuator::Type sensorType, bool isRelease);
+    QString blockingCondition(
+        const QSharedPointer<EventGroupModel>& group, PicoCGroupFacts::Facts& facts, char canIdsCount);
     QVector<PicoCCommand*> createKnxPoll();
     QVector<int> sortedModuleIds() const;
     int moduleItem(int moduleId, int item) const;

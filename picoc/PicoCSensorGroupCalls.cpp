@@ -17,8 +17,13 @@
 QStringList PicoCSensor::createGroupCall(
     int moduleId, QSharedPointer<EventGroupModel> group, SensorActuator::Type sensorType, bool isRelease)
 {
+    return createGroupCall(moduleId, group, factsOf(group), sensorType, isRelease);
+}
+
+QStringList PicoCSensor::createGroupCall(int moduleId, const QSharedPointer<EventGroupModel>& group,
+    PicoCGroupFacts::Facts& facts, SensorActuator::Type sensorType, bool isRelease)
+{
     const int defaultCommand = SENSOR_TYPE_DEFAULT_COMMAND.value(sensorType);
-    PicoCGroupFacts::Facts& facts = factsOf(group);
     const QSharedPointer<StandardModuleModel> module = modules.value(moduleId);
     const EventGroupModel::Type groupType = group->getType();
     QStringList out;
