@@ -11,10 +11,10 @@
 #include <QFutureWatcher>
 #include <QSettings>
 #include <QUrl>
-#include <QtConcurrent>
 
 #include "base/AppConstants.h"
 #include "base/FileManager.h"
+#include "base/HandedOverCall.h"
 #include "managers/DataPointManager.h"
 #include "managers/EventGroupManager.h"
 #include "managers/ModuleManager.h"
@@ -135,7 +135,7 @@ void Configurator::loadConfigurationFromFile(QString fileUrl, bool showUnits)
         }
         applyConfigurationFile(file.map, showUnits);
     });
-    watcher->setFuture(QtConcurrent::run([fileUrl]() { return readConfigurationFile(fileUrl); }));
+    watcher->setFuture(ThreadHandOff::run([fileUrl]() { return readConfigurationFile(fileUrl); }));
 }
 
 void Configurator::applyConfigurationFile(const QVariantMap& map, bool showUnits)
