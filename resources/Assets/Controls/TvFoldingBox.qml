@@ -99,22 +99,27 @@ Rectangle {
                 maximumLineCount: 4
                 elide: Text.ElideRight
             }
-            TextField {
+            // Made only for a box whose name can be edited: most boxes show their name as text.
+            Loader {
                 width: parent.width
-                text: box.name
-                visible: box.isNameEditable
-                maximumLength: 25
-                font.pixelSize: fonts.ten_pt
-                onEditingFinished: box.nameEdited(text)
-                // A long name shows its beginning while it is not being edited.
-                onTextChanged: {
-                    if (!activeFocus) {
-                        cursorPosition = 0
+                active: box.isNameEditable
+                visible: active
+                sourceComponent: TextField {
+                    objectName: "nameField"
+                    text: box.name
+                    maximumLength: 25
+                    font.pixelSize: fonts.ten_pt
+                    onEditingFinished: box.nameEdited(text)
+                    // A long name shows its beginning while it is not being edited.
+                    onTextChanged: {
+                        if (!activeFocus) {
+                            cursorPosition = 0
+                        }
                     }
-                }
-                onActiveFocusChanged: {
-                    if (!activeFocus) {
-                        cursorPosition = 0
+                    onActiveFocusChanged: {
+                        if (!activeFocus) {
+                            cursorPosition = 0
+                        }
                     }
                 }
             }
