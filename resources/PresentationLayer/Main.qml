@@ -469,7 +469,7 @@ ApplicationWindow {
         anchors.top: headerBar.bottom
         anchors.left: parent.left
         anchors.right: parent.right
-        anchors.bottom: parent.bottom
+        anchors.bottom: footer.top
         z: 1
     }
 
@@ -479,7 +479,7 @@ ApplicationWindow {
         anchors.top: headerBar.bottom
         anchors.left: parent.left
         anchors.right: parent.right
-        anchors.bottom: parent.bottom
+        anchors.bottom: footer.top
         contentWidth: width
         contentHeight: startColumn.height + margin.ten * 3
         clip: true
@@ -563,15 +563,24 @@ ApplicationWindow {
         }
     }
 
-    Text {
-        objectName: "versionLabel"
+    // The version has a line of its own below the views, so it never covers the bottom of a list.
+    Item {
+        id: footer
+        objectName: "footer"
         anchors.left: parent.left
+        anchors.right: parent.right
         anchors.bottom: parent.bottom
-        anchors.margins: margin.five
-        z: 3
-        text: "V. " + versionnumber
-        font.pixelSize: fonts.seven_pt
-        color: globalColors.DARKGREY
+        height: versionLabel.height + margin.two * 2
+        Text {
+            id: versionLabel
+            objectName: "versionLabel"
+            anchors.left: parent.left
+            anchors.leftMargin: margin.five
+            anchors.verticalCenter: parent.verticalCenter
+            text: "V. " + versionnumber
+            font.pixelSize: fonts.seven_pt
+            color: globalColors.DARKGREY
+        }
     }
 
     StatusBox {

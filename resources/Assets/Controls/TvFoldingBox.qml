@@ -10,6 +10,8 @@ Rectangle {
     property bool isBoxOpen: false
     property bool toggleOnClick: true
     property var featureImages: []
+    // Small images on the description's line, after its text (the features of a control unit).
+    property var descriptionImages: []
     property string shortDescription: ""
     property url boxImage: ""
     // Width of the box image against its height: wide product pictures by default, square icons at 1.
@@ -17,6 +19,9 @@ Rectangle {
     property url openImage: "qrc:/Images/icons/foldingbox/open/blue.png"
     property url closedImage: "qrc:/Images/icons/foldingbox/closed/blue.png"
     property real headerHeight: sizes.clickableSize * 1.5
+    // The header grows when its name and description need more than headerHeight. Whole pixels: the software
+    // renderer leaves out the bottom line of a frame whose height ends inside a pixel.
+    readonly property real shownHeaderHeight: Math.ceil(Math.max(headerHeight, titleColumn.height + margin.four))
     property alias contentModel: contentRepeater.model
     property alias headerImage: foldImage
     default property alias content: contentColumn.data
@@ -38,7 +43,7 @@ Rectangle {
     }
 
     implicitWidth: sizes.foldingBoxWidth
-    height: headerHeight + (isBoxOpen ? contentColumn.implicitHeight + margin.ten : 0)
+    height: Math.ceil(shownHeaderHeight + (isBoxOpen ? contentColumn.implicitHeight + margin.ten : 0))
     radius: radii.ten
     color: globalColors.CONTENT_BACKGROUND_COLOR
     border.color: box.enabled ? globalColors.SECONDARY : globalColors.DISABLED_COLOR
@@ -53,7 +58,7 @@ Rectangle {
     Item {
         id: header
         width: parent.width
-        height: box.headerHeight
+        height: box.shownHeaderHeight
 
         Image {
             id: icon
@@ -69,6 +74,7 @@ Rectangle {
         }
 
         Column {
+            id: titleColumn
             anchors.left: icon.right
             anchors.leftMargin: margin.five
             anchors.right: features.left
@@ -88,6 +94,7 @@ Rectangle {
                 elide: Text.ElideRight
             }
             TextField {
+                objectName: "foldingBoxNameField"
                 width: parent.width
                 text: box.name
                 visible: box.isNameEditable
@@ -106,15 +113,35 @@ Rectangle {
                     }
                 }
             }
-            Text {
-                objectName: "foldingBoxDescription"
+            // The icons follow the description on its line and move below it when the line is too short for both.
+            Flow {
                 width: parent.width
-                text: box.shortDescription
-                textFormat: Text.PlainText
-                visible: text !== ""
-                font.pixelSize: fonts.seven_pt
-                color: globalColors.DARKGREY
-                wrapMode: Text.WordWrap
+                spacing: margin.two
+                visible: box.shortDescription !== "" || box.descriptionImages.length > 0
+                Text {
+                    objectName: "foldingBoxDescription"
+                    width: Math.min(implicitWidth, parent.width)
+                    text: box.shortDescription
+                    textFormat: Text.PlainText
+                    visible: text !== ""
+                    font.pixelSize: fonts.seven_pt
+                    color: globalColors.DARKGREY
+                    wrapMode: Text.WordWrap
+                }
+                Row {
+                    objectName: "foldingBoxDescriptionImages"
+                    spacing: margin.one
+                    visible: box.descriptionImages.length > 0
+                    Repeater {
+                        model: box.descriptionImages
+                        Image {
+                            source: modelData
+                            width: sizes.optionClickableSize * 0.8
+                            height: width
+                            fillMode: Image.PreserveAspectFit
+                        }
+                    }
+                }
             }
         }
 
@@ -168,7 +195,7 @@ Rectangle {
         anchors.margins: margin.five
         spacing: margin.three
         visible: box.isBoxOpen || heightAnimationRunning
-        readonly property bool heightAnimationRunning: box.height > box.headerHeight
+        readonly property bool heightAnimationRunning: box.height > box.shownHeaderHeight
 
         Repeater {
             id: contentRepeater
