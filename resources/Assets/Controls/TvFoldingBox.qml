@@ -19,9 +19,6 @@ Rectangle {
     property url openImage: "qrc:/Images/icons/foldingbox/open/blue.png"
     property url closedImage: "qrc:/Images/icons/foldingbox/closed/blue.png"
     property real headerHeight: sizes.clickableSize * 1.5
-    // The header grows when its name and description need more than headerHeight. Whole pixels: the software
-    // renderer leaves out the bottom line of a frame whose height ends inside a pixel.
-    readonly property real shownHeaderHeight: Math.ceil(Math.max(headerHeight, titleColumn.height + margin.four))
     property alias contentModel: contentRepeater.model
     property alias headerImage: foldImage
     default property alias content: contentColumn.data
@@ -42,7 +39,16 @@ Rectangle {
         isBoxOpen = false
     }
 
+    // The header grows when its title needs more lines than the height asked for: titles in some languages are
+    // much longer than in others, and the box width is shared by all of them.
+    readonly property real shownHeaderHeight: Math.ceil(Math.max(headerHeight,
+                                                          titleColumn.implicitHeight + margin.four))
+    // Low headers belong to boxes inside other boxes, where every pixel of the title's line counts.
+    readonly property bool compactHeader: headerHeight <= sizes.clickableSize
+    readonly property real headerMargin: compactHeader ? margin.two : margin.five
+
     implicitWidth: sizes.foldingBoxWidth
+    // Whole pixels: the software renderer leaves out the bottom line of a frame whose height ends inside a pixel.
     height: Math.ceil(shownHeaderHeight + (isBoxOpen ? contentColumn.implicitHeight + margin.ten : 0))
     radius: radii.ten
     color: globalColors.CONTENT_BACKGROUND_COLOR
@@ -63,7 +69,7 @@ Rectangle {
         Image {
             id: icon
             anchors.left: parent.left
-            anchors.leftMargin: margin.five
+            anchors.leftMargin: box.headerMargin
             anchors.verticalCenter: parent.verticalCenter
             height: box.headerHeight - margin.four
             width: visible ? height * box.boxImageRatio : 0
@@ -76,13 +82,14 @@ Rectangle {
         Column {
             id: titleColumn
             anchors.left: icon.right
-            anchors.leftMargin: margin.five
+            anchors.leftMargin: icon.visible ? box.headerMargin : 0
             anchors.right: features.left
             anchors.rightMargin: margin.two
             anchors.verticalCenter: parent.verticalCenter
             spacing: margin.one
 
             Text {
+                objectName: "foldingBoxTitle"
                 width: parent.width
                 text: box.name
                 // Names come from files and units: never read as markup.
@@ -91,6 +98,9 @@ Rectangle {
                 font.pixelSize: fonts.ten_pt
                 font.bold: true
                 color: box.enabled ? globalColors.TITLE_COLOR : globalColors.DISABLED_COLOR
+                // A word longer than the line is broken inside; only a name beyond four lines is cut.
+                wrapMode: Text.Wrap
+                maximumLineCount: 4
                 elide: Text.ElideRight
             }
             TextField {
@@ -148,7 +158,7 @@ Rectangle {
         Row {
             id: features
             anchors.right: foldImage.left
-            anchors.rightMargin: margin.two
+            anchors.rightMargin: box.featureImages.length > 0 ? margin.two : 0
             anchors.verticalCenter: parent.verticalCenter
             spacing: margin.one
             Repeater {
@@ -165,7 +175,7 @@ Rectangle {
         Image {
             id: foldImage
             anchors.right: parent.right
-            anchors.rightMargin: margin.four
+            anchors.rightMargin: box.compactHeader ? margin.two : margin.four
             anchors.verticalCenter: parent.verticalCenter
             width: sizes.optionClickableSize
             height: width
