@@ -477,7 +477,7 @@ ApplicationWindow {
         anchors.top: headerBar.bottom
         anchors.left: parent.left
         anchors.right: parent.right
-        anchors.bottom: parent.bottom
+        anchors.bottom: footer.top
         z: 1
     }
 
@@ -487,7 +487,7 @@ ApplicationWindow {
         anchors.top: headerBar.bottom
         anchors.left: parent.left
         anchors.right: parent.right
-        anchors.bottom: parent.bottom
+        anchors.bottom: footer.top
         contentWidth: width
         contentHeight: startColumn.height + margin.ten * 3
         clip: true
@@ -571,16 +571,24 @@ ApplicationWindow {
         }
     }
 
-    Text {
-        objectName: "versionLabel"
+    // The version has a line of its own below the views, so it never covers the bottom of a list.
+    Item {
+        id: footer
+        objectName: "footer"
         anchors.left: parent.left
+        anchors.right: parent.right
         anchors.bottom: parent.bottom
-        anchors.margins: margin.five
-        // Above the start page, below the plug-in's views: their sidebars reach the window's bottom left corner.
-        z: 0.5
-        text: "V. " + versionnumber
-        font.pixelSize: fonts.seven_pt
-        color: globalColors.DARKGREY
+        height: versionLabel.height + margin.two * 2
+        Text {
+            id: versionLabel
+            objectName: "versionLabel"
+            anchors.left: parent.left
+            anchors.leftMargin: margin.five
+            anchors.verticalCenter: parent.verticalCenter
+            text: "V. " + versionnumber
+            font.pixelSize: fonts.seven_pt
+            color: globalColors.DARKGREY
+        }
     }
 
     StatusBox {

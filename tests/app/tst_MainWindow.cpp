@@ -286,6 +286,26 @@ private slots:
         QTRY_VERIFY(!item("placeholderView"));
     }
 
+    // The version stands on a line of its own at the bottom of the window: neither the start page nor a plug-in's
+    // view (a sidebar list runs to its bottom) reaches under it.
+    void versionLabelCoversNoView()
+    {
+        QVERIFY(click(child("KLV5200_PLUS", "foldingBoxHeader")));
+        QVERIFY(click(child("KLV5200_PLUS", "configureButton")));
+        QTRY_VERIFY(item("placeholderView"));
+        QQuickItem* label = item("versionLabel");
+        QVERIFY(label->isVisible());
+        const auto sceneRect
+            = [](QQuickItem* shown) { return shown->mapRectToScene(QRectF(0, 0, shown->width(), shown->height())); };
+        const QRectF version = sceneRect(label);
+        QVERIFY(QRectF(0, 0, mWindow->width(), mWindow->height()).contains(version));
+        for (const char* name : { "pluginArea", "placeholderView", "startPage" }) {
+            const QRectF view = sceneRect(item(name));
+            QVERIFY2(view.height() > mWindow->height() / 2, name);
+            QVERIFY2(!view.intersects(version), name);
+        }
+    }
+
     void virtualDeviceOfTheFullProduct()
     {
         QVERIFY(click(child("KLV5200_PLUS", "foldingBoxHeader")));

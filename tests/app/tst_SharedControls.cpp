@@ -118,7 +118,7 @@ private slots:
         QScopedPointer<QObject> box(create(QStringLiteral("TvFoldingBox { name: \"Stairwell\"; isNameEditable: %1 }")
                                                .arg(editable ? "true" : "false")));
         QVERIFY(box);
-        auto* field = box->findChild<QQuickItem*>("nameField");
+        auto* field = box->findChild<QQuickItem*>("foldingBoxNameField");
         QCOMPARE(field != nullptr, editable);
         if (!field) {
             return;
