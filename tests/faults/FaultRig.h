@@ -114,4 +114,14 @@ inline QString statusTrail(const QSignalSpy& status)
     return names.join(QLatin1Char(' '));
 }
 
+// The first bytes of each of a flow's requests, for the message of a failed check.
+inline QString requestTrail(const QList<QByteArray>& requests)
+{
+    QStringList heads;
+    for (const QByteArray& request : flowRequests(requests)) {
+        heads << QString::fromLatin1(request.left(3).toHex());
+    }
+    return heads.join(QLatin1Char(' '));
+}
+
 } // namespace FaultRig
