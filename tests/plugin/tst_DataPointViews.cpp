@@ -158,6 +158,34 @@ private slots:
         QVERIFY(!mRig->find("knxInputAdd", box)->isVisible());
     }
 
+    // What a box holds stays inside it: the vent switch behaviour's two options side by side when open, both lines
+    // of the address preview below the name when closed.
+    void knxBoxShowsItsContentWhole()
+    {
+        QQuickItem* page = loadPage(true);
+        QQuickItem* box = addAndOpen(page, "knxDataPoint");
+        QVERIFY(box);
+        QVERIFY(mRig->click(mRig->find("knxUseVent", box)));
+        QTRY_VERIFY(mRig->find("knxVentSwitchMode", box)->isVisible());
+        QTest::qWait(400);
+        QQuickItem* toggle = mRig->find("knxVentSwitchMode", box);
+        const QRectF options = toggle->mapRectToItem(box, QRectF(0, 0, toggle->width(), toggle->height()));
+        QVERIFY2(options.right() <= box->width(),
+            qPrintable(QStringLiteral("options end at %1 in a box %2 wide").arg(options.right()).arg(box->width())));
+        QVERIFY(mRig->screenshotIfAsked("datapoints-knx-vent"));
+
+        QVERIFY(mRig->click(mRig->find("foldingBoxHeader", box)));
+        QTRY_VERIFY(!box->property("isBoxOpen").toBool());
+        QTest::qWait(400);
+        QQuickItem* preview = mRig->find("foldingBoxDescription", box);
+        QVERIFY(preview);
+        QCOMPARE(preview->property("lineCount").toInt(), 2);
+        const QRectF lines = preview->mapRectToItem(box, QRectF(0, 0, preview->width(), preview->height()));
+        QVERIFY2(lines.bottom() <= box->height(),
+            qPrintable(QStringLiteral("preview ends at %1 in a box %2 high").arg(lines.bottom()).arg(box->height())));
+        QVERIFY(mRig->screenshotIfAsked("datapoints-knx-closed"));
+    }
+
     // Deleting asks first; OK removes the data point.
     void deleteAsksFirst()
     {

@@ -5,6 +5,7 @@
 
 #include "link/JsonInterpreter.h"
 #include "managers/DataPointManager.h"
+#include "managers/ModuleController.h"
 #include "model/eventgroups/DataPointContainerModel.h"
 #include "model/eventgroups/Vent.h"
 
@@ -190,7 +191,7 @@ private slots:
         simulateInstallationWithKnx(*mUnit);
         QVERIFY(mUnit->findUnit());
         QVERIFY(mUnit->load());
-        mRig = std::make_unique<QmlViewRig>(plugin(), QSize(1600, 1000));
+        mRig = std::make_unique<QmlViewRig>(plugin(), QSize(1900, 1000));
     }
 
     void cleanupTestCase()
@@ -217,8 +218,28 @@ private slots:
         QCOMPARE(shev->getModel()->getActuators().size(), 2);
         QVERIFY(mRig->screenshotIfAsked("flow-shev-matrix"));
 
-        // A KNX data point of the KNX module, used for vent groups, listening on group address 5.
+        // A KNX data point of the KNX module, used for vent groups, listening on group address 5: the unit opened,
+        // the KNX module's tile chosen, which shows the version the unit reported, and its data-point tab.
+        plugin()->openControlUnit(1);
+        QTRY_VERIFY(mRig->find("moduleTile_4"));
+        QQuickItem* knxTile = mRig->find("moduleTile_4")->property("tile").value<QQuickItem*>();
+        QVERIFY(knxTile);
+        // The KNX module is the unit's last: the list is scrolled to it as a user would.
+        QVERIFY(QMetaObject::invokeMethod(mRig->find("moduleTileList"), "positionViewAtEnd"));
+        QVERIFY(mRig->click(knxTile));
+        QTRY_VERIFY(mRig->find("moduleHeader")->isVisible());
+        const QString version = ModuleManager::instance()
+                                    ->getModuleController(1, 4)
+                                    ->getModel()
+                                    ->getConfigItem(StandardModuleModel::FIRMWARE_VERSION)
+                                    .toString();
+        QVERIFY(!version.isEmpty());
+        QTRY_VERIFY2(mRig->find("moduleHeader")->property("text").toString().contains("Version " + version),
+            qPrintable(mRig->find("moduleHeader")->property("text").toString()));
+        QVERIFY(mRig->click("dataPointTab"));
         QQuickItem* dataPoints = mRig->find("dataPointView");
+        QTRY_VERIFY(dataPoints->isVisible());
+        QVERIFY(mRig->screenshotIfAsked("flow-knx-module"));
         QVERIFY(mRig->click(mRig->find("addDataPoint", dataPoints)));
         QTRY_VERIFY(mRig->find("knxDataPoint", dataPoints));
         QQuickItem* box = mRig->find("knxDataPoint", dataPoints);

@@ -6,6 +6,7 @@
 
 #include <QQmlApplicationEngine>
 #include <QQmlComponent>
+#include <QSignalSpy>
 
 using namespace EditingViewRig;
 
@@ -24,13 +25,18 @@ private:
         component.setData("import QtQml.Models 2.12\nListModel { function add(row) { append(row) } }", QUrl());
         QObject* model = component.create(mRig->context());
         model->setParent(this);
+        addModules(model, moduleIds);
+        return model;
+    }
+
+    static void addModules(QObject* model, const QList<int>& moduleIds)
+    {
         for (int moduleId : moduleIds) {
             const auto controller = ModuleManager::instance()->getModuleController(0, char(moduleId));
             QVariantMap row { { "canId", 0 }, { "type", int(controller->getModel()->getType()) },
                 { "id", controller->getUiId() }, { "moduleId", moduleId } };
             QMetaObject::invokeMethod(model, "add", Q_ARG(QVariant, row));
         }
-        return model;
     }
 
     QQuickItem* tile(int moduleId) const
@@ -101,6 +107,97 @@ private slots:
             QTRY_VERIFY(mRig->find("dataPointView")->isVisible());
             QCOMPARE(mRig->find("knxAssemblyInstructions")->isVisible(), moduleId == 5);
         }
+    }
+
+    // Each tile is its module's own: the face of the module's type, the module's name through the tile's spy, and
+    // the module's values once it is selected. The rows come as the main view appends them from addNewModule, after
+    // the page exists.
+    void tileIsItsModule_data()
+    {
+        QTest::addColumn<int>("moduleId");
+        QTest::addColumn<QString>("shortName");
+        QTest::addColumn<QStringList>("leds");
+        const QStringList drive { "op", "fail", "alarm", "open", "closed" };
+        QTest::newRow("power module") << 65 << "PM" << QStringList { "op", "fail", "stat" };
+        QTest::newRow("control module") << 0 << "CM+" << QStringList { "op", "fail", "alarm" };
+        QTest::newRow("sensor module") << 1 << "SM" << QStringList { "op", "fail", "alarm" };
+        QTest::newRow("drive module") << 3 << "DM" << drive;
+        QTest::newRow("intelligent drive module") << 4 << "IDM" << drive;
+        QTest::newRow("KNX module") << 5 << "IMK" << QStringList { "op", "fail", "prog" };
+    }
+
+    void tileIsItsModule()
+    {
+        QFETCH(int, moduleId);
+        QFETCH(QString, shortName);
+        QFETCH(QStringList, leds);
+        QObject* model = moduleModel({});
+        QQuickItem* page
+            = mRig->load(viewUrl("ConfigurationModule.qml"), { { "moduleModel", QVariant::fromValue(model) } });
+        QVERIFY(page);
+        const QList<int> moduleIds { 65, 0, 1, 2, 3, 4, 5 };
+        addModules(model, moduleIds);
+        QTRY_VERIFY(tile(moduleId));
+        QQuickItem* shown = tile(moduleId);
+
+        QStringList faceLeds;
+        for (QQuickItem* led : EditingViewRig::itemsStartingWith(shown, "led_")) {
+            faceLeds << led->objectName().mid(4);
+        }
+        QCOMPARE(faceLeds, leds);
+        QQuickItem* name = mRig->find("moduleName", shown);
+        QVERIFY(name);
+        QCOMPARE(name->property("text").toString(), shortName);
+
+        // A name given to the module reaches its tile only when the tile spies the module's own controller.
+        const auto controller = ModuleManager::instance()->getModuleController(0, char(moduleId));
+        controller->getModel()->setConfigItem(StandardModuleModel::NAME, QStringLiteral("Flur Nord"), true);
+        controller->pushConfigItem(StandardModuleModel::NAME);
+        QTRY_COMPARE(name->property("text").toString(), QStringLiteral("Flur Nord"));
+
+        QSignalSpy values(shown, SIGNAL(configurationValueChangedInBackend(QVariant)));
+        const int row = moduleIds.indexOf(moduleId);
+        QMetaObject::invokeMethod(
+            mRig->find("moduleTileList"), "positionViewAtIndex", Q_ARG(int, row), Q_ARG(int, 4 /* ListView.Contain */));
+        QVERIFY(mRig->click(shown));
+        QVERIFY(shown->property("isChecked").toBool());
+        QTRY_VERIFY(
+            mRig->find("tabulatedModuleConfigurationView")->property("parentModule").value<QQuickItem*>() == shown);
+        QTRY_VERIFY(!values.isEmpty());
+        for (const QList<QVariant>& arguments : qAsConst(values)) {
+            const QVariantList packet = arguments.first().toList();
+            QCOMPARE(packet.value(packet.size() - 1).toInt(), moduleId);
+        }
+        QTest::qWait(400);
+        QVERIFY(mRig->screenshotIfAsked("module-tiles-" + QString::number(moduleId)));
+    }
+
+    // A unit closed or read anew empties the module list: the form of the module that was selected goes with it.
+    void emptiedListClearsTheForm_data()
+    {
+        QTest::addColumn<QString>("view");
+        QTest::newRow("desktop") << "ConfigurationModule.qml";
+        QTest::newRow("narrow") << "TwoStageConfigurationModuleView.qml";
+    }
+
+    void emptiedListClearsTheForm()
+    {
+        QFETCH(QString, view);
+        QObject* model = moduleModel({ 0, 2 });
+        QQuickItem* page = mRig->load(viewUrl(view), { { "moduleModel", QVariant::fromValue(model) } });
+        QVERIFY(page);
+        QTRY_VERIFY(tile(2));
+        QVERIFY(mRig->click(tile(2)));
+        QQuickItem* tabView = mRig->find("tabulatedModuleConfigurationView");
+        QTRY_VERIFY(tabView->property("parentModule").value<QQuickItem*>() == tile(2));
+        QTRY_VERIFY(mRig->find("moduleFormArea")->isVisible());
+
+        QVERIFY(QMetaObject::invokeMethod(model, "clear"));
+        QTRY_VERIFY(tabView->property("parentModule").value<QQuickItem*>() == nullptr);
+        QVERIFY(!mRig->find("moduleHeader")->isVisible());
+        QVERIFY(!mRig->find("moduleFormArea")->isVisible());
+        QTest::qWait(400);
+        QVERIFY(!mRig->find("moduleFormArea")->isVisible());
     }
 
     // The plug-in's selectCM picks the control module's tile.

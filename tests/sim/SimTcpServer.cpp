@@ -96,6 +96,7 @@ void SimTcpServer::onNewConnection()
 void SimTcpServer::onReadyRead(QTcpSocket* socket)
 {
     apply(socket, mUnit->receiveStream(socket->readAll()));
+    emit received();
 }
 
 void SimTcpServer::apply(QTcpSocket* socket, const SimOutcome& outcome)

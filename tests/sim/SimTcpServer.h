@@ -37,6 +37,8 @@ public:
 signals:
     void clientConnected();
     void clientDisconnected();
+    // Bytes from a client have been handed to the unit (its state may have changed).
+    void received();
 
 private:
     void onNewConnection();

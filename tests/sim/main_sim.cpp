@@ -1,5 +1,7 @@
 // pelto-sim: serves a simulated installation over TCP on 127.0.0.1, so the program can be tried by hand:
-//   pelto-sim <fixture.json> [port]        (default port 9876), then: pelto -ip 127.0.0.1
+//   pelto-sim <fixture.json> [port] [--dump FOLDER]    (default port 9876), then: pelto -ip 127.0.0.1
+// With --dump, every file a unit holds is written to FOLDER/<CAN id>/<name> whenever it changes, so what the
+// program wrote to the units can be read after a try.
 //
 // Fixture format (every key but "units" may be left out):
 // {
@@ -21,16 +23,81 @@
 #include "SimTcpServer.h"
 
 #include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QHash>
 #include <QStringList>
 #include <QTextStream>
+
+namespace {
+
+// Writes the files of every unit that changed since the last call into folder/<CAN id>/<name>.
+class FileDump
+{
+public:
+    FileDump(const SimControlUnit& unit, const QString& folder)
+        : mUnit(unit)
+        , mFolder(folder)
+    {
+    }
+
+    void update()
+    {
+        for (int canId = 0; canId <= 31; ++canId) {
+            if (!mUnit.hasUnit(canId)) {
+                continue;
+            }
+            const SimUnit unit = mUnit.unit(canId);
+            // CAN id 0 also reaches the connected unit of an installation: each unit is written once, under its own.
+            if (unit.canId != canId) {
+                continue;
+            }
+            for (auto file = unit.files.cbegin(); file != unit.files.cend(); ++file) {
+                // Names come from the program under test: only plain file names are written.
+                const QString& name = file.key();
+                if (name.isEmpty() || name.contains('/') || name.contains('\\') || name.startsWith('.')) {
+                    continue;
+                }
+                const QString key = QString::number(canId) + '/' + name;
+                const auto written = mWritten.constFind(key);
+                if (written != mWritten.cend() && written.value() == file.value()) {
+                    continue;
+                }
+                const QString folder = mFolder + '/' + QString::number(canId);
+                QDir().mkpath(folder);
+                QFile out(folder + '/' + name);
+                if (out.open(QIODevice::WriteOnly | QIODevice::Truncate) && out.write(file.value()) >= 0) {
+                    mWritten.insert(key, file.value());
+                }
+            }
+        }
+    }
+
+private:
+    const SimControlUnit& mUnit;
+    QString mFolder;
+    QHash<QString, QByteArray> mWritten;
+};
+
+} // namespace
 
 int main(int argc, char* argv[])
 {
     QCoreApplication app(argc, argv);
     QTextStream err(stderr);
-    const QStringList args = app.arguments();
+    QStringList args = app.arguments();
+    QString dumpFolder;
+    const int dumpAt = args.indexOf(QStringLiteral("--dump"));
+    if (dumpAt >= 0) {
+        if (dumpAt + 1 >= args.size()) {
+            err << "usage: pelto-sim <fixture.json> [port] [--dump FOLDER]\n";
+            return 2;
+        }
+        dumpFolder = args.at(dumpAt + 1);
+        args.erase(args.begin() + dumpAt, args.begin() + dumpAt + 2);
+    }
     if (args.size() < 2 || args.size() > 3) {
-        err << "usage: pelto-sim <fixture.json> [port]\n";
+        err << "usage: pelto-sim <fixture.json> [port] [--dump FOLDER]\n";
         return 2;
     }
     SimControlUnit unit;
@@ -50,6 +117,11 @@ int main(int argc, char* argv[])
     if (!server.listen(port)) {
         err << "pelto-sim: cannot listen on 127.0.0.1:" << port << "\n";
         return 1;
+    }
+    FileDump dump(unit, dumpFolder);
+    if (!dumpFolder.isEmpty()) {
+        dump.update();
+        QObject::connect(&server, &SimTcpServer::received, &server, [&dump]() { dump.update(); });
     }
     QTextStream(stdout) << "pelto-sim listening on 127.0.0.1:" << server.port() << Qt::endl;
     return app.exec();

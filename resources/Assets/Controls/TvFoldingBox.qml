@@ -107,6 +107,7 @@ Rectangle {
                 }
             }
             Text {
+                objectName: "foldingBoxDescription"
                 width: parent.width
                 text: box.shortDescription
                 textFormat: Text.PlainText

@@ -1,17 +1,29 @@
 import QtQuick 2.12
+import "qrc:/Assets/Plugins/KLV5200plus"
 import "qrc:/Assets/Plugins/KLV5200plus/Matrix"
-import "qrc:/Assets/Plugins/KLV5200plus/DataPoints"
 
 // The editing views side by side as the main view places them: the group lists, the matrix of the chosen group and
-// the data points of unit 1's KNX module.
+// the module configuration page of the opened unit, whose module list fills from the plug-in's addNewModule as the
+// main view's does.
 Item {
     Rectangle {
         anchors.fill: parent
         color: globalColors.SIDEBAR_COLOR
     }
 
-    width: 1600
+    width: 1900
     height: 1000
+
+    ListModel {
+        id: modules
+    }
+    Connections {
+        target: plugin
+        function onAddNewModule(canId, type, id, moduleId) {
+            modules.append({ "moduleType": type, "type": type, "uiId": id, "id": id, "canId": canId,
+                               "moduleId": moduleId })
+        }
+    }
 
     GroupListHarness {
         id: groupLists
@@ -24,12 +36,10 @@ Item {
         width: 700
         height: parent.height
     }
-    DataPointView {
+    ConfigurationModule {
         x: 1140
-        width: 460
+        width: 760
         height: parent.height
-        canId: 1
-        moduleId: 4
-        isKnx: true
+        moduleModel: modules
     }
 }

@@ -41,6 +41,7 @@ Item {
         height: parent.height - margin.ten
         model: configurationModule.moduleModel
         onTileClicked: configurationModule.selectTile(tile)
+        onSelectionCleared: tabView.select(null)
     }
     TabulatedModuleConfigurationView {
         id: tabView

@@ -1,20 +1,19 @@
 import QtQuick 2.15
 import QtQuick.Controls 2.12
+import "Modules/ModuleTypes.js" as ModuleTypes
 
 // The module tiles of one control unit, from the main view's module model (rows with the roles canId, type, id and
-// moduleId of the plug-in's addNewModule). The tiles are the module views' own; the selected one is marked.
+// moduleId of the plug-in's addNewModule). The tiles are the module views' own, with the face of the module's type;
+// the selected one is marked.
 ListView {
     id: tileList
     objectName: "moduleTileList"
 
     property var selectedTile: null
-    readonly property var tileComponent: {
-        var component = Qt.createComponent("qrc:/Assets/Plugins/KLV5200plus/Modules/AbstractModule.qml",
-                                           Component.PreferSynchronous)
-        return component.status === Component.Ready ? component : fallbackTile
-    }
 
     signal tileClicked(var tile, int index)
+    // The unit's tiles are gone (the unit was closed or read anew): nothing is selected any more.
+    signal selectionCleared()
 
     // The tile of the module with that type, or null.
     function tileOfType(type) {
@@ -25,6 +24,13 @@ ListView {
             }
         }
         return null
+    }
+
+    onCountChanged: {
+        if (count === 0 && selectedTile !== null) {
+            selectedTile = null
+            selectionCleared()
+        }
     }
 
     clip: true
@@ -39,63 +45,39 @@ ListView {
         width: tileList.width
         height: Math.max(sizes.clickableSize, loader.item ? loader.item.height : 0)
 
-        Rectangle {
-            anchors.fill: parent
-            anchors.margins: -margin.one
-            radius: radii.ten
-            color: globalColors.TRANSPARENT
-            border.color: globalColors.PRIMARY
-            border.width: Math.max(1, Math.round(margin.one / 2))
-            visible: tileList.selectedTile !== null && tileList.selectedTile === entry.tile
-        }
         Loader {
             id: loader
-            width: parent.width
-            sourceComponent: tileList.tileComponent
-            onLoaded: {
-                item.affiliatedModuleType = model.type
-                item.affiliatedModuleId = model.moduleId
-                item.controlUnitCanId = model.canId
-                item.affiliatedUiId = model.id
+            // Room for the scroll bar beside the tiles.
+            width: parent.width - margin.five
+            // The tile spies its controller as soon as it is complete, so its identity has to be there before:
+            // given as initial properties, not set after loading.
+            Component.onCompleted: {
+                var properties = {
+                    "affiliatedModuleId": model.moduleId,
+                    "controlUnitCanId": model.canId,
+                    "affiliatedUiId": model.id
+                }
+                var file = ModuleTypes.tileFile(model.type)
+                if (file === "") {
+                    file = "AbstractModule.qml"
+                    properties["affiliatedModuleType"] = model.type
+                } else {
+                    properties["moduleType"] = model.type
+                }
+                setSource("qrc:/Assets/Plugins/KLV5200plus/Modules/" + file, properties)
             }
+        }
+        Binding {
+            target: loader.item
+            when: loader.item !== null
+            property: "isChecked"
+            value: tileList.selectedTile !== null && tileList.selectedTile === entry.tile
         }
         Connections {
             target: loader.item
             ignoreUnknownSignals: true
             function onClicked() {
                 tileList.tileClicked(entry.tile, index)
-            }
-        }
-    }
-
-    Component {
-        id: fallbackTile
-        Rectangle {
-            property int affiliatedUiId: 0
-            property int affiliatedModuleId: 0
-            property int affiliatedModuleType: 0
-            property int controlUnitCanId: 0
-
-            signal clicked()
-            signal configurationValueChangedInBackend(var updateData)
-
-            function loadData() {
-            }
-
-            width: parent ? parent.width : sizes.clickableSize * 4
-            height: sizes.clickableSize
-            radius: radii.ten
-            color: globalColors.CONTENT_BACKGROUND_COLOR
-            border.color: globalColors.SECONDARY
-            Text {
-                anchors.centerIn: parent
-                text: parent.affiliatedModuleId
-                font.pixelSize: fonts.eight_pt
-                color: globalColors.TITLE_COLOR
-            }
-            MouseArea {
-                anchors.fill: parent
-                onClicked: parent.clicked()
             }
         }
     }

@@ -147,15 +147,15 @@ Item {
         anchors.topMargin: margin.five
         x: margin.ten
         visible: tabView.dataPointKind !== ""
-        TabButton {
+        spacing: margin.three
+        background: Item {}
+        ModuleTabButton {
             objectName: "configurationTab"
             text: qsTr("#Configuration")
-            width: implicitWidth + margin.ten
         }
-        TabButton {
+        ModuleTabButton {
             objectName: "dataPointTab"
             text: qsTr("#Datapoints")
-            width: implicitWidth + margin.ten
             // Pressing the tab reads the data points anew.
             onClicked: dataPoints.reload()
         }
@@ -170,6 +170,9 @@ Item {
 
         Item {
             id: formArea
+            objectName: "moduleFormArea"
+            // Without a module there is no form to show, not even the last one's.
+            visible: tabView.parentModule !== null
             Behavior on opacity {
                 NumberAnimation { duration: sizes.half }
             }

@@ -40,6 +40,10 @@ Item {
         interactive: !twoStage.showsForm
         // While the form shows, only the selected tile stays in view, as the way back.
         onTileClicked: twoStage.tileClicked(tile, index)
+        onSelectionCleared: {
+            twoStage.showsForm = false
+            tabView.select(null)
+        }
     }
     TabulatedModuleConfigurationView {
         id: tabView

@@ -1,6 +1,7 @@
 import QtQuick 2.12
 import QtQuick.Controls 2.12
 import "qrc:/Assets/Controls"
+import "qrc:/Assets/Plugins/KLV5200plus/Modules/ModuleTypes.js" as ModuleTypes
 
 // The connected unit is built differently from the file the technician chose: the modules the file expects.
 Item {
@@ -13,17 +14,8 @@ Item {
 
     // The module view of a type as the KLV5200 views show it; "" for a type without one.
     function moduleViewUrl(type) {
-        var folder = "qrc:/Assets/Plugins/KLV5200plus/Modules/"
-        switch (type) {
-        case 22: case 2: return folder + "SensorModule.qml"
-        case 1: case 4: case 8: case 11: return folder + "DriveModule.qml"
-        case 3: return folder + "PowerModule.qml"
-        case 5: return folder + "WeatherModule.qml"
-        case 6: return folder + "RelayModule.qml"
-        case 7: return folder + "KnxModule.qml"
-        case 10: return folder + "KantrixModule.qml"
-        default: return ""
-        }
+        var file = ModuleTypes.tileFile(type)
+        return file === "" ? "" : "qrc:/Assets/Plugins/KLV5200plus/Modules/" + file
     }
 
     function setModules(can, types) {

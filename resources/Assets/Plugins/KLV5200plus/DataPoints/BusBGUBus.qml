@@ -40,6 +40,8 @@ DataPointBox {
             }
             TvHorizontalMultipleToggleButton {
                 objectName: "busMode"
+                onImplicitWidthChanged: busPoint.contentMinWidth = implicitWidth
+                Component.onCompleted: busPoint.contentMinWidth = implicitWidth
                 options: [qsTr("#BusBgu"), qsTr("#SmokeDetector")]
                 selectedIndex: busPoint.isBusBgu ? 0 : 1
                 onSelected: {

@@ -13,12 +13,14 @@ TvFoldingBox {
     property int maxAddresses: 30
     property string description: ""
     property string descriptionRole: "description"
+    // The widest row of the kind's content (a row of options that cannot wrap): the box grows to show it whole.
+    property real contentMinWidth: 0
 
     // Any change; the kind writes its roles.
     signal edited()
 
     isNameEditable: true
-    width: sizes.foldingBoxWidth
+    width: Math.max(sizes.foldingBoxWidth, contentMinWidth + margin.ten * 2)
     onNameEdited: {
         dataPointBox.name = name
         if (rowModel) {

@@ -46,6 +46,8 @@ DataPointBox {
     }
 
     objectName: "knxDataPoint"
+    // The closed box shows the input and the output addresses on two lines below the name.
+    headerHeight: sizes.clickableSize * 2
     descriptionRole: "point_description"
     maxAddresses: 24
     boxImage: "qrc:/Images/icons/group/sensor/datapoint/shev/knx.png"
@@ -103,6 +105,8 @@ DataPointBox {
             }
             TvHorizontalMultipleToggleButton {
                 objectName: "knxVentSwitchMode"
+                onImplicitWidthChanged: knxPoint.contentMinWidth = implicitWidth
+                Component.onCompleted: knxPoint.contentMinWidth = implicitWidth
                 visible: knxPoint.addToVent
                 options: [qsTr("#ImpulseGenerator"), qsTr("#ContiniousSignal")]
                 selectedIndex: knxPoint.ventSwitchMode === 12 ? 1 : 0

@@ -43,7 +43,7 @@ Rectangle {
     implicitHeight: sizes.verticalModuleNormalHeight
     radius: radii.ten
     color: globalColors.CONTENT_BACKGROUND_COLOR
-    border.color: isChecked ? globalColors.PRIMARY : globalColors.FOLDINGBOX_BORDER
+    border.color: isChecked ? globalColors.PRIMARY : globalColors.SECONDARY
     border.width: isChecked ? margin.one : Math.max(1, Math.round(margin.one / 4))
 
     onMUpdateDataChanged: {

@@ -20,6 +20,33 @@ function shortName(moduleType) {
     return shortNames.hasOwnProperty(moduleType) ? shortNames[moduleType] : ""
 }
 
+// The tile of a module type with its face: the file in this folder; "" for a type without a tile of its own.
+function tileFile(moduleType) {
+    switch (moduleType) {
+    case 22:
+    case 2:
+        return "SensorModule.qml"
+    case 1:
+    case 4:
+    case 8:
+    case 11:
+    case 12:
+        return "DriveModule.qml"
+    case 3:
+        return "PowerModule.qml"
+    case 5:
+        return "WeatherModule.qml"
+    case 6:
+        return "RelayModule.qml"
+    case 7:
+        return "KnxModule.qml"
+    case 10:
+        return "KantrixModule.qml"
+    default:
+        return ""
+    }
+}
+
 // The LEDs on the face of each module type, in the order they are shown.
 function leds(moduleType) {
     switch (moduleType) {
