@@ -109,9 +109,6 @@ void DeviceRestart::runCompletion()
     if (modes.vks) {
         mDevice.emitEvent(TvEvents::CONFIGURATION_SAVED);
     }
-    // The restart is over. A unit that drops the link without a transfer error would otherwise leave the flag set,
-    // and the next write would take its own file replies for the restart's and wait for ever.
-    mIsRestarting = false;
     mDevice.endOperation();
     emit mDevice.restartSignal();
 }

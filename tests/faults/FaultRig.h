@@ -14,6 +14,17 @@ namespace FaultRig {
 
 using namespace ConfiguratorTestRig;
 
+// The rig's scaled timings with room for a loaded machine: the simulated unit answers from the test's own thread,
+// which the flows' pauses hold up, and an answer that comes after the read time-out makes the link send the request
+// again, which shifts the count of requests a cut is placed by. A cut drops the link, which the link sees at once.
+inline void useSteadyTimings()
+{
+    LinkTimings timings = SimLink::fastTimings();
+    timings.readTimeoutMs = 1500;
+    timings.probeReadTimeoutMs = 1500;
+    LinkTimings::setCurrent(timings);
+}
+
 // Probes of the link monitor come and go with its timer; a flow's requests are all the others.
 inline bool isProbe(const QByteArray& request)
 {

@@ -48,6 +48,7 @@ private slots:
         qRegisterMetaType<MetaModule::Status>();
         QVERIFY(mDir.isValid());
         mRig = std::make_unique<Rig>();
+        useSteadyTimings();
         mRig->simulateInstallation();
         QVERIFY(mRig->findUnit());
         QVERIFY(mRig->load());

@@ -18,6 +18,7 @@ private slots:
         QStandardPaths::setTestModeEnabled(true);
         qRegisterMetaType<MetaModule::Status>();
         mRig = std::make_unique<Rig>();
+        useSteadyTimings();
         mRig->simulateInstallation();
         QVERIFY(mRig->findUnit());
         QVERIFY(mRig->load());

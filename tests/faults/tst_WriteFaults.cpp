@@ -31,6 +31,7 @@ private slots:
         QStandardPaths::setTestModeEnabled(true);
         qRegisterMetaType<MetaModule::Status>();
         mRig = std::make_unique<Rig>();
+        useSteadyTimings();
         mRig->simulateInstallation();
         for (int canId = 1; canId <= 2; ++canId) {
             mUnits.insert(canId, mRig->unit.unit(canId));
