@@ -273,3 +273,17 @@ int FirmwareManager::flashSector(int address)
     }
     return 7;
 }
+
+bool FirmwareManager::isUpToDate(const QVersionNumber& installed, const QDate& installedDate,
+    const QVersionNumber& available, const QString& availableDate)
+{
+    const int order = QVersionNumber::compare(installed, available);
+    if (order != 0) {
+        return order > 0;
+    }
+    QDate imageDate = QDate::fromString(availableDate, QStringLiteral("d.M.yyyy"));
+    if (!imageDate.isValid()) {
+        imageDate = QDate::fromString(availableDate, QStringLiteral("dd.MM.yyyy"));
+    }
+    return !(imageDate.isValid() && installedDate < imageDate);
+}

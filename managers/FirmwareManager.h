@@ -4,9 +4,11 @@
 #include "model/modules/StandardModuleModel.h"
 
 #include <QByteArray>
+#include <QDate>
 #include <QHash>
 #include <QObject>
 #include <QString>
+#include <QVersionNumber>
 
 // The firmware images the program carries: the control module's application image and the converted, CRC-sealed
 // images of the KNX and intelligent drive modules, with their versions, dates and used lengths.
@@ -66,6 +68,13 @@ public:
     QString getFirmwareDate(StandardModuleModel::ModuleType moduleType) const;
 
     static int flashSector(int address);
+
+    // Whether an installed firmware needs no update from the available image: an older version needs one, a newer
+    // none, and the same version needs one when the image is dated after the installed firmware. The image's date
+    // is the text of getFirmwareDate (day, month, year with dots); when it reads as no date, the same version is up
+    // to date.
+    static bool isUpToDate(const QVersionNumber& installed, const QDate& installedDate, const QVersionNumber& available,
+        const QString& availableDate);
 
 private:
     QString versionField(StandardModuleModel::ModuleType moduleType, int field) const;

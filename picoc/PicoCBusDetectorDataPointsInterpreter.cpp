@@ -89,7 +89,8 @@ PicoCBusDetectorDataPointsInterpreter::getDataPointGroups(
             continue;
         }
         QVector<QString> seen;
-        for (const SharedSensorActuator& sensor : group->getSensors()) {
+        const auto groupSensors = group->getSensors();
+        for (const SharedSensorActuator& sensor : groupSensors) {
             if (!sensor || sensor->canId() != canId || sensor->type() != SensorActuator::BUS_DATA_POINT) {
                 continue;
             }

@@ -29,66 +29,93 @@ PicoCEvent::PicoCEvent(QList<QSharedPointer<EventGroupModel>> groups,
     , canId(canId)
     , canIdsCount(canIdsCount)
 {
-    collectSensors();
+    collectSensors(membershipsByModuleType(this->groups, canId).value(moduleType));
+}
+
+PicoCEvent::PicoCEvent(QList<QSharedPointer<EventGroupModel>> groups,
+    QVector<QSharedPointer<StandardModuleModel>> modules, char canId, char canIdsCount, int moduleType,
+    const Memberships& memberships)
+    : moduleType(moduleType)
+    , groups(std::move(groups))
+    , modules(std::move(modules))
+    , canId(canId)
+    , canIdsCount(canIdsCount)
+{
+    collectSensors(memberships);
+}
+
+QHash<int, PicoCEvent::Memberships> PicoCEvent::membershipsByModuleType(
+    const QList<QSharedPointer<EventGroupModel>>& groups, char canId)
+{
+    QHash<int, Memberships> result;
+    for (const QSharedPointer<EventGroupModel>& group : groups) {
+        if (!group) {
+            continue;
+        }
+        const QVector<SharedSensorActuator> groupSensors = group->getSensors();
+        for (const SharedSensorActuator& sensor : groupSensors) {
+            if (sensor && sensor->canId() == canId) {
+                result[sensor->moduleType()].append(Membership(sensor, group));
+            }
+        }
+    }
+    return result;
 }
 
 PicoCEvent::~PicoCEvent() = default;
 
-void PicoCEvent::collectSensors()
+void PicoCEvent::collectSensors(const Memberships& memberships)
 {
     functionHead.clear();
     functionHead << QStringLiteral("void ev_") + StandardModuleModel::moduleTypeKey(moduleType)
                  << QStringLiteral("char idx");
 
-    for (const QSharedPointer<EventGroupModel>& group : qAsConst(groups)) {
-        if (!group) {
+    for (const Membership& membership : memberships) {
+        const SharedSensorActuator& sensor = membership.first;
+        const QSharedPointer<EventGroupModel>& group = membership.second;
+        if (!sensor || !group || sensor->canId() != canId || sensor->moduleType() != moduleType) {
             continue;
         }
         const auto* shev
             = group->getType() == EventGroupModel::SHEV ? dynamic_cast<const Shev*>(group.data()) : nullptr;
         const auto* vent
             = group->getType() == EventGroupModel::VENT ? dynamic_cast<const Vent*>(group.data()) : nullptr;
-        for (const SharedSensorActuator& sensor : group->getSensors()) {
-            if (!sensor || sensor->canId() != canId || sensor->moduleType() != moduleType) {
+        const int type = sensor->type();
+        if (shev) {
+            if (!shev->canActivateShev()
+                && isOneOf(type,
+                    { SensorActuator::BREAKING_GLASS_UNIT_OPEN, SensorActuator::SMOKE_DETECTOR_ONE,
+                        SensorActuator::SMOKE_DETECTOR_TWO, SensorActuator::DRIVE_LINE_FAILURE })) {
                 continue;
             }
-            const int type = sensor->type();
-            if (shev) {
-                if (!shev->canActivateShev()
-                    && isOneOf(type,
-                        { SensorActuator::BREAKING_GLASS_UNIT_OPEN, SensorActuator::SMOKE_DETECTOR_ONE,
-                            SensorActuator::SMOKE_DETECTOR_TWO, SensorActuator::DRIVE_LINE_FAILURE })) {
-                    continue;
-                }
-                if (!shev->canResetShev()
-                    && isOneOf(type,
-                        { SensorActuator::BREAKING_GLASS_UNIT_RESET, SensorActuator::CONTROL_MODULE_RESET_SWITCH })) {
-                    continue;
-                }
-            }
-            if (vent) {
-                if (!vent->canOpenWindow()
-                    && isOneOf(type,
-                        { SensorActuator::CSM_VENT_SWITCH_EXTERNAL_BUTTON_OPEN,
-                            SensorActuator::VENT_SWITCH_EXTERNAL_BUTTON_OPEN,
-                            SensorActuator::VENT_SWITCH_FRONT_PANEL_OPEN })) {
-                    continue;
-                }
-                if (!vent->canCloseWindow()
-                    && isOneOf(type,
-                        { SensorActuator::CSM_VENT_SWITCH_EXTERNAL_BUTTON_CLOSE,
-                            SensorActuator::VENT_SWITCH_EXTERNAL_BUTTON_CLOSE,
-                            SensorActuator::VENT_SWITCH_FRONT_PANEL_CLOSE })) {
-                    continue;
-                }
-            }
-            if (isOneOf(type,
-                    { SensorActuator::BUS_DATA_POINT, SensorActuator::BLOCK_SENSOR_ONE,
-                        SensorActuator::BLOCK_SENSOR_TWO })) {
+            if (!shev->canResetShev()
+                && isOneOf(
+                    type, { SensorActuator::BREAKING_GLASS_UNIT_RESET, SensorActuator::CONTROL_MODULE_RESET_SWITCH })) {
                 continue;
             }
-            addSensor(sensor, group);
         }
+        if (vent) {
+            if (!vent->canOpenWindow()
+                && isOneOf(type,
+                    { SensorActuator::CSM_VENT_SWITCH_EXTERNAL_BUTTON_OPEN,
+                        SensorActuator::VENT_SWITCH_EXTERNAL_BUTTON_OPEN,
+                        SensorActuator::VENT_SWITCH_FRONT_PANEL_OPEN })) {
+                continue;
+            }
+            if (!vent->canCloseWindow()
+                && isOneOf(type,
+                    { SensorActuator::CSM_VENT_SWITCH_EXTERNAL_BUTTON_CLOSE,
+                        SensorActuator::VENT_SWITCH_EXTERNAL_BUTTON_CLOSE,
+                        SensorActuator::VENT_SWITCH_FRONT_PANEL_CLOSE })) {
+                continue;
+            }
+        }
+        if (isOneOf(type,
+                { SensorActuator::BUS_DATA_POINT, SensorActuator::BLOCK_SENSOR_ONE,
+                    SensorActuator::BLOCK_SENSOR_TWO })) {
+            continue;
+        }
+        addSensor(sensor, group);
     }
 
     switch (moduleType) {
@@ -162,11 +189,11 @@ void PicoCEvent::addDriveLineFailureSensors()
         if (!group || group->getType() != EventGroupModel::SHEV) {
             continue;
         }
-        // A copy of type NONE: the failure of a drive line in a SHEV group is shown, not sent to the group.
-        const QSharedPointer<EventGroupModel> copy = EventGroupModel::getNewModel(EventGroupModel::NONE, QString());
-        copy->setSensors(group->getSensors());
-        copy->setActuators(group->getActuators());
-        for (const SharedSensorActuator& actuator : copy->getActuators()) {
+        // A copy of type NONE: the failure of a drive line in a SHEV group is shown, not sent to the group. Made
+        // when the group has a drive line of this module type.
+        QSharedPointer<EventGroupModel> copy;
+        const QVector<SharedSensorActuator> lineActuators = group->getActuators();
+        for (const SharedSensorActuator& actuator : lineActuators) {
             if (!manager || !actuator) {
                 continue;
             }
@@ -181,9 +208,15 @@ void PicoCEvent::addDriveLineFailureSensors()
             }
             const SharedSensorActuator sensor
                 = module->getSensor(EventGroupModel::SHEV, SensorActuator::DRIVE_LINE_FAILURE);
-            if (sensor) {
-                addSensor(sensor, copy);
+            if (!sensor) {
+                continue;
             }
+            if (!copy) {
+                copy = EventGroupModel::getNewModel(EventGroupModel::NONE, QString());
+                copy->setSensors(group->getSensors());
+                copy->setActuators(lineActuators);
+            }
+            addSensor(sensor, copy);
         }
     }
 }
@@ -220,6 +253,13 @@ QSharedPointer<StandardModuleModel> PicoCEvent::getModule(int moduleId) const
         }
     }
     return {};
+}
+
+void PicoCEvent::setGroupFacts(const QSharedPointer<PicoCGroupFacts>& facts)
+{
+    for (PicoCSensor* sensor : qAsConst(sensors)) {
+        sensor->setGroupFacts(facts);
+    }
 }
 
 QVector<PicoCCommand*> PicoCEvent::getCommands()

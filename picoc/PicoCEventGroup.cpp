@@ -103,15 +103,20 @@ QString PicoCEventGroup::getDriveLineSection(const MembersByCanId& actuatorsByCa
 {
     QString section = QStringLiteral("D{");
     for (char id : sortedCanIds(actuatorsByCanId)) {
-        QStringList moduleIds;
-        for (const SharedSensorActuator& actuator : actuatorsByCanId.value(id)) {
+        const QVector<SharedSensorActuator>& members = *actuatorsByCanId.constFind(id);
+        bool first = true;
+        for (const SharedSensorActuator& actuator : members) {
             if (actuator && actuator->type() == SensorActuator::DRIVE_LINE && actuator->eventGroupType() == type) {
-                moduleIds << PicoCInterpreter::number(Bytes::signedByte(actuator->moduleId()));
+                if (first) {
+                    section += PicoCInterpreter::number(Bytes::signedByte(id));
+                }
+                section += first ? QLatin1Char('(') : QLatin1Char(',');
+                section += PicoCInterpreter::number(Bytes::signedByte(actuator->moduleId()));
+                first = false;
             }
         }
-        if (!moduleIds.isEmpty()) {
-            section += PicoCInterpreter::number(Bytes::signedByte(id)) + QLatin1Char('(')
-                + moduleIds.join(QLatin1Char(',')) + QLatin1Char(')');
+        if (!first) {
+            section += QLatin1Char(')');
         }
     }
     return section + QLatin1Char('}');
@@ -122,7 +127,8 @@ QString PicoCEventGroup::getRelaySection(const MembersByCanId& actuatorsByCanId)
     QString section = QStringLiteral("R{");
     for (char id : sortedCanIds(actuatorsByCanId)) {
         QMap<int, quint32> bitsByModule;
-        for (const SharedSensorActuator& actuator : actuatorsByCanId.value(id)) {
+        const auto members = actuatorsByCanId.value(id);
+        for (const SharedSensorActuator& actuator : members) {
             if (!actuator || !isRelay(actuator->type())) {
                 continue;
             }
@@ -170,7 +176,8 @@ QString PicoCEventGroup::knxSection(const QString& letter, const MembersByCanId&
     QString section = letter + QLatin1Char('{');
     for (char id : sortedCanIds(membersByCanId)) {
         QMap<int, QVector<int>> addressesByModule;
-        for (const SharedSensorActuator& member : membersByCanId.value(id)) {
+        const auto members = membersByCanId.value(id);
+        for (const SharedSensorActuator& member : members) {
             if (!member || member->type() != memberType) {
                 continue;
             }

@@ -24,7 +24,8 @@ QString PicoCEventGroupKnx::getKnxGroupSection()
     QString section = QStringLiteral("K{");
     for (char id : sortedCanIds(sensorsByCanId)) {
         QMap<int, QVector<int>> typesByModule;
-        for (const SharedSensorActuator& sensor : sensorsByCanId.value(id)) {
+        const auto members = sensorsByCanId.value(id);
+        for (const SharedSensorActuator& sensor : members) {
             if (sensor && sensor->eventGroupType() == group->getType()) {
                 typesByModule[static_cast<signed char>(sensor->moduleId())] << sensor->type();
             }

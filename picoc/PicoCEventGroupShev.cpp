@@ -45,7 +45,8 @@ QString PicoCEventGroupShev::getSensorSection()
         QString sensorModules;
         QString driveModules;
         QVector<int> seen;
-        for (const SharedSensorActuator& sensor : sensorsByCanId.value(id)) {
+        const auto members = sensorsByCanId.value(id);
+        for (const SharedSensorActuator& sensor : members) {
             if (!sensor || sensor->eventGroupType() != group->getType()) {
                 continue;
             }
@@ -101,7 +102,8 @@ QString PicoCEventGroupShev::getBusDetectorSection()
     bool written = false;
     for (char id : sortedCanIds(sensorsByCanId)) {
         QVector<int> addresses;
-        for (const SharedSensorActuator& sensor : sensorsByCanId.value(id)) {
+        const auto members = sensorsByCanId.value(id);
+        for (const SharedSensorActuator& sensor : members) {
             if (!sensor || sensor->type() != SensorActuator::BUS_DATA_POINT) {
                 continue;
             }
@@ -115,7 +117,8 @@ QString PicoCEventGroupShev::getBusDetectorSection()
             }
             // Break-glass units on the bus are numbered after the 30 smoke-detector addresses.
             const int offset = container->getMode() == DataPointContainerModel::BUS_BGU ? 30 : 0;
-            for (uint address : container->getAddresses()) {
+            const auto addressList = container->getAddresses();
+            for (uint address : addressList) {
                 const int value = static_cast<int>(address) + offset;
                 if (!addresses.contains(value)) {
                     addresses << value;

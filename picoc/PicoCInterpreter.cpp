@@ -7,15 +7,19 @@
 #include "picoc/PicoCCommand.h"
 #include "picoc/PicoCEvent.h"
 #include "picoc/PicoCEventGroup.h"
+#include "picoc/PicoCGroupFacts.h"
 #include "picoc/PicoCTimerGenerator.h"
 
 #include <QMetaEnum>
 #include <QSet>
+#include <QStringBuilder>
 
 #include <algorithm>
+#include <initializer_list>
 
 int PicoCInterpreter::timerCounter = 0;
 QHash<int, QPair<int, int>> PicoCInterpreter::delayTimers;
+QHash<QPair<int, int>, int> PicoCInterpreter::delayTimerNumbers;
 QHash<int, QVector<PicoCCommand*>> PicoCInterpreter::delayedCommands;
 int PicoCInterpreter::ledArrayCounter = 0;
 
@@ -39,96 +43,174 @@ QString secondLine(const QVector<QString>& lines)
 
 } // namespace
 
-void PicoCInterpreter::renderCommand(QStringList& out, PicoCCommand* command)
+namespace {
+
+// Where rendered lines go: a line list, one entry per line, or one text that holds the lines one after the other.
+// The program has nothing between its lines, so both give the same bytes; the text spares a string per line.
+class LineSink
+{
+public:
+    explicit LineSink(QStringList& lines)
+        : mLines(&lines)
+    {
+    }
+    explicit LineSink(QString& text)
+        : mText(&text)
+    {
+    }
+
+    // A line of up to four pieces.
+    void line(QStringView a, QStringView b = {}, QStringView c = {}, QStringView d = {})
+    {
+        if (mText) {
+            appendTo(*mText, { a, b, c, d });
+            return;
+        }
+        QString text;
+        text.reserve(int(a.size() + b.size() + c.size() + d.size()));
+        appendTo(text, { a, b, c, d });
+        *mLines << text;
+    }
+
+    // The header of a condition: the keyword, then the operands, bracketed only when the condition joins several
+    // of them (the operators never are).
+    void condition(const QVector<QString>& lines)
+    {
+        if (mText) {
+            appendCondition(*mText, lines);
+            return;
+        }
+        QString text;
+        int size = 3;
+        for (const QString& entry : lines) {
+            size += entry.size() + 3;
+        }
+        text.reserve(size);
+        appendCondition(text, lines);
+        *mLines << text;
+    }
+
+private:
+    static void appendTo(QString& target, std::initializer_list<QStringView> pieces)
+    {
+        for (QStringView piece : pieces) {
+            if (!piece.isEmpty()) {
+                target.append(piece.data(), int(piece.size()));
+            }
+        }
+    }
+
+    static void appendCondition(QString& target, const QVector<QString>& lines)
+    {
+        const int count = lines.size();
+        const QString first = firstLine(lines);
+        const bool isElse = first == QLatin1String("else");
+        target += first;
+        if (!isElse) {
+            target += QLatin1Char('(');
+        }
+        for (int i = 1; i < count; ++i) {
+            const QString& entry = lines.at(i);
+            const bool wrap = count >= 3 && entry != QLatin1String("&&") && entry != QLatin1String("||");
+            if (wrap) {
+                target += QLatin1Char('(');
+            }
+            target += entry;
+            if (wrap) {
+                target += QLatin1Char(')');
+            }
+            if (i != count - 1) {
+                target += QLatin1Char(' ');
+            }
+        }
+        if (!isElse) {
+            target += QLatin1Char(')');
+        }
+        target += QLatin1Char('{');
+    }
+
+    QStringList* mLines = nullptr;
+    QString* mText = nullptr;
+};
+
+void render(LineSink& sink, PicoCCommand* command)
 {
     const QVector<QString>& lines = command->lineList();
-    QString closing;
+    QStringView closing;
     switch (command->getType()) {
     case PicoCCommand::STATEMENT:
         for (const QString& line : lines) {
-            out << line + QLatin1Char(';');
+            sink.line(line, u";");
         }
         break;
     case PicoCCommand::IF:
-        renderCondition(out, lines);
-        closing = QStringLiteral("}");
+        sink.condition(lines);
+        closing = u"}";
         break;
     case PicoCCommand::ELSE:
-        out << QStringLiteral("else{");
-        closing = QStringLiteral("}");
+        sink.line(u"else{");
+        closing = u"}";
         break;
     case PicoCCommand::SWITCH:
-        out << QStringLiteral("switch(") + firstLine(lines) + QStringLiteral("){");
-        closing = QStringLiteral("}");
+        sink.line(u"switch(", firstLine(lines), u"){");
+        closing = u"}";
         break;
     case PicoCCommand::CASE:
-        out << QStringLiteral("case ") + firstLine(lines) + QLatin1Char(':');
-        closing = QStringLiteral("break;");
+        sink.line(u"case ", firstLine(lines), u":");
+        closing = u"break;";
         break;
     case PicoCCommand::WHILE:
-        out << QStringLiteral("while(") + firstLine(lines) + QStringLiteral("){");
-        closing = QStringLiteral("}");
+        sink.line(u"while(", firstLine(lines), u"){");
+        closing = u"}";
         break;
     case PicoCCommand::FUNCTION:
-        out << firstLine(lines) + QLatin1Char('(') + secondLine(lines) + QStringLiteral("){");
-        closing = QStringLiteral("}");
+        sink.line(firstLine(lines), u"(", secondLine(lines), u"){");
+        closing = u"}";
         break;
     case PicoCCommand::COMMENT:
         for (const QString& line : lines) {
-            out << QStringLiteral("//") + line;
+            sink.line(u"//", line);
         }
         break;
     case PicoCCommand::FOR:
-        out << QStringLiteral("for (") + firstLine(lines) + QStringLiteral("){");
-        closing = QStringLiteral("}");
+        sink.line(u"for (", firstLine(lines), u"){");
+        closing = u"}";
         break;
     }
     for (PicoCCommand* child : command->childList()) {
-        renderCommand(out, child);
+        render(sink, child);
     }
     if (!closing.isEmpty()) {
-        out << closing;
+        sink.line(closing);
     }
+}
+
+} // namespace
+
+void PicoCInterpreter::renderCommand(QStringList& out, PicoCCommand* command)
+{
+    LineSink sink(out);
+    render(sink, command);
+}
+
+void PicoCInterpreter::renderCommandText(QString& text, PicoCCommand* command)
+{
+    LineSink sink(text);
+    render(sink, command);
 }
 
 void PicoCInterpreter::renderCommands(QStringList& out, const QVector<PicoCCommand*>& commands)
 {
+    LineSink sink(out);
     for (PicoCCommand* command : commands) {
-        renderCommand(out, command);
+        render(sink, command);
     }
 }
 
 void PicoCInterpreter::renderCondition(QStringList& out, const QVector<QString>& lines)
 {
-    const int count = lines.size();
-    const QString first = firstLine(lines);
-    const bool isElse = first == QLatin1String("else");
-    QString header = first;
-    if (!isElse) {
-        header += QLatin1Char('(');
-    }
-    for (int i = 1; i < count; ++i) {
-        const QString& entry = lines.at(i);
-        // Operands are bracketed only when the condition joins several of them; the operators never are.
-        const bool wrap = count >= 3 && entry != QLatin1String("&&") && entry != QLatin1String("||");
-        QString part;
-        if (wrap) {
-            part += QLatin1Char('(');
-        }
-        part += entry;
-        if (wrap) {
-            part += QLatin1Char(')');
-        }
-        if (i != count - 1) {
-            part += QLatin1Char(' ');
-        }
-        header += part;
-    }
-    if (!isElse) {
-        header += QLatin1Char(')');
-    }
-    header += QLatin1Char('{');
-    out << header;
+    LineSink sink(out);
+    sink.condition(lines);
 }
 
 QString PicoCInterpreter::number(int value)
@@ -154,6 +236,18 @@ int PicoCInterpreter::nextTimerIndex()
 int PicoCInterpreter::getDelayTimerIndex(int delayKind, int groupIndex)
 {
     const QPair<int, int> pair(delayKind, groupIndex);
+    // The numbers by pair, beside the registry: a program asks for a timer number in every delayed statement.
+    // Rebuilt whenever the registry has changed behind its back.
+    if (delayTimerNumbers.size() != delayTimers.size()) {
+        delayTimerNumbers.clear();
+        for (auto it = delayTimers.constBegin(); it != delayTimers.constEnd(); ++it) {
+            delayTimerNumbers.insert(it.value(), it.key());
+        }
+    }
+    const auto known = delayTimerNumbers.constFind(pair);
+    if (known != delayTimerNumbers.constEnd() && delayTimers.value(known.value()) == pair) {
+        return known.value();
+    }
     for (auto it = delayTimers.constBegin(); it != delayTimers.constEnd(); ++it) {
         if (it.value() == pair) {
             return it.key();
@@ -161,6 +255,7 @@ int PicoCInterpreter::getDelayTimerIndex(int delayKind, int groupIndex)
     }
     const int number = timerCounter++;
     delayTimers.insert(number, pair);
+    delayTimerNumbers.insert(pair, number);
     return number;
 }
 
@@ -178,6 +273,7 @@ void PicoCInterpreter::resetRegistries()
         PicoCCommand::deleteCommands(commands);
     }
     delayTimers.clear();
+    delayTimerNumbers.clear();
     // The KNX registries describe one unit's groups; left over, they would route another unit's telegrams.
     PicoCEventGroup::resetRegistries();
 }
@@ -224,6 +320,9 @@ void PicoCInterpreter::createDeclarations(QStringList& out, char canId)
 void PicoCInterpreter::createEventGroupDefinitions(
     QStringList& out, const QList<QSharedPointer<EventGroupModel>>& groups, char canId)
 {
+    // The definitions go into the program as one text, the lines one after the other.
+    QString definitions;
+    definitions.reserve(1 << 14);
     int index = 0;
     for (const QSharedPointer<EventGroupModel>& group : groups) {
         // Every group keeps its list position as its number, also one that gets no definition here.
@@ -236,8 +335,13 @@ void PicoCInterpreter::createEventGroupDefinitions(
             continue;
         }
         PicoCEventGroup* generator = PicoCEventGroup::create(group, canId);
-        renderCommands(out, generator->getCommands());
+        for (PicoCCommand* command : generator->getCommands()) {
+            renderCommandText(definitions, command);
+        }
         delete generator;
+    }
+    if (!definitions.isEmpty()) {
+        out << definitions;
     }
 }
 
@@ -462,38 +566,36 @@ QVector<QSharedPointer<StandardModuleModel>> PicoCInterpreter::createModuleEvent
     char canId, char canIdsCount)
 {
     // Module types that no group sensor of this unit names, and whose modules add no sensors of their own, give an
-    // empty function; they are passed over without walking every group for each of them.
-    QSet<int> typesWithGroupSensors;
-    for (const QSharedPointer<EventGroupModel>& group : groups) {
-        if (!group) {
-            continue;
-        }
-        const QVector<SharedSensorActuator> sensors = group->getSensors();
-        for (const SharedSensorActuator& sensor : sensors) {
-            if (sensor && sensor->canId() == canId) {
-                typesWithGroupSensors.insert(sensor->moduleType());
-            }
-        }
-    }
+    // empty function; they are passed over. The groups are walked once for all module types.
+    const QHash<int, PicoCEvent::Memberships> memberships = PicoCEvent::membershipsByModuleType(groups, canId);
     auto addsOwnSensors = [](int type) {
         return type == StandardModuleModel::CM || type == StandardModuleModel::PM || type == StandardModuleModel::DM
             || type == StandardModuleModel::DMX || type == StandardModuleModel::IDM || type == StandardModuleModel::ACVM
             || type == StandardModuleModel::ACDM;
     };
     QVector<int> typesWithCode;
+    // The event functions read the same groups; what they read is worked out once for all of them.
+    const auto groupFacts = QSharedPointer<PicoCGroupFacts>::create();
     const QMetaEnum types = QMetaEnum::fromType<StandardModuleModel::ModuleType>();
     for (int i = 0; i < types.keyCount(); ++i) {
         const int type = types.value(i);
-        if (type == StandardModuleModel::MM || (!typesWithGroupSensors.contains(type) && !addsOwnSensors(type))) {
+        const auto ofType = memberships.constFind(type);
+        const bool hasGroupSensors = ofType != memberships.constEnd();
+        if (type == StandardModuleModel::MM || (!hasGroupSensors && !addsOwnSensors(type))) {
             continue;
         }
-        PicoCEvent event(groups, modules, canId, canIdsCount, type);
+        PicoCEvent event(
+            groups, modules, canId, canIdsCount, type, hasGroupSensors ? ofType.value() : PicoCEvent::Memberships());
+        event.setGroupFacts(groupFacts);
         PicoCCommand function(nullptr, PicoCCommand::FUNCTION, event.getFunctionHead(), event.getCommands());
         if (function.getChildren().isEmpty()) {
             continue;
         }
         typesWithCode << type;
-        renderCommand(out, &function);
+        QString text;
+        text.reserve(1 << 14);
+        renderCommandText(text, &function);
+        out << text;
     }
     QVector<QSharedPointer<StandardModuleModel>> result;
     for (int type : qAsConst(typesWithCode)) {

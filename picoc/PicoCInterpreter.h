@@ -26,6 +26,8 @@ public:
     // Renderer: appends the program lines of a node and its subtree; the header line of a condition.
     static void renderCommand(QStringList& out, PicoCCommand* command);
     static void renderCommands(QStringList& out, const QVector<PicoCCommand*>& commands);
+    // The same program text appended to one string, the lines one after the other, as they stand in the program.
+    static void renderCommandText(QString& text, PicoCCommand* command);
     static void renderCondition(QStringList& out, const QVector<QString>& lines);
 
     // Returns the shared timer counter and advances it. The timer-file writer draws one number per automation rule
@@ -49,7 +51,8 @@ public:
     // one unit's program leaks into the next; only the LED array numbers go on counting.
     static QByteArray createMainProgram(QSharedPointer<Configuration> configuration);
 
-    // Assembly steps; each appends to the program's lines.
+    // Assembly steps; each appends to the program's lines. The event functions and group definitions append
+    // their lines joined into one entry each: the program has nothing between its lines.
     static void createDeclarations(QStringList& out, char canId);
     // One event function per module type that has sensors on this unit, in the order of the module type enum;
     // returns the modules (configuration order) whose type got a function.
@@ -88,4 +91,6 @@ public:
 
 private:
     PicoCInterpreter() = default;
+
+    static QHash<QPair<int, int>, int> delayTimerNumbers;
 };

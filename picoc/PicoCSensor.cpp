@@ -159,7 +159,8 @@ QVector<PicoCCommand*> PicoCSensor::createActiveCommands(char canIdsCount)
     QVector<PicoCCommand*> cases;
     for (int moduleId : sortedModuleIds()) {
         CaseBody body;
-        for (const QSharedPointer<EventGroupModel>& group : moduleGroups.value(moduleId)) {
+        const auto groups = moduleGroups.value(moduleId);
+        for (const QSharedPointer<EventGroupModel>& group : groups) {
             const QStringList texts = createGroupCall(moduleId, group, static_cast<SensorActuator::Type>(type), false);
             QString condition;
             const int groupType = group->getType();
@@ -187,7 +188,8 @@ QVector<PicoCCommand*> PicoCSensor::createReleaseCommands()
     QVector<PicoCCommand*> cases;
     for (int moduleId : sortedModuleIds()) {
         CaseBody body;
-        for (const QSharedPointer<EventGroupModel>& group : moduleGroups.value(moduleId)) {
+        const auto groups = moduleGroups.value(moduleId);
+        for (const QSharedPointer<EventGroupModel>& group : groups) {
             const EventGroupModel::Type groupType = group->getType();
             if (!isReleaseWanted(groupType, moduleId)) {
                 continue;
@@ -255,7 +257,7 @@ bool PicoCSensor::isReleaseWanted(EventGroupModel::Type groupType, int moduleId)
 
 QString PicoCSensor::createBlockingCondition(QSharedPointer<EventGroupModel> group, char canIdsCount)
 {
-    GroupFacts& facts = factsOf(group);
+    PicoCGroupFacts::Facts& facts = factsOf(group);
     const auto cached = facts.blockingConditions.constFind(canIdsCount);
     if (cached != facts.blockingConditions.constEnd()) {
         return cached.value();
@@ -293,30 +295,12 @@ QString PicoCSensor::createBlockingCondition(QSharedPointer<EventGroupModel> gro
 // ---------------------------------------------------------------------------------------------------------------
 // Helpers
 
-PicoCSensor::GroupFacts& PicoCSensor::factsOf(const QSharedPointer<EventGroupModel>& group)
+PicoCGroupFacts::Facts& PicoCSensor::factsOf(const QSharedPointer<EventGroupModel>& group)
 {
-    auto found = groupFacts.find(group.data());
-    if (found != groupFacts.end()) {
-        return found.value();
+    if (!groupFacts) {
+        groupFacts = QSharedPointer<PicoCGroupFacts>::create();
     }
-    GroupFacts facts;
-    for (const SharedSensorActuator& sensor : group->getSensors()) {
-        if (!sensor) {
-            continue;
-        }
-        const int moduleType = sensor->moduleType();
-        if (moduleType == StandardModuleModel::CM || moduleType == StandardModuleModel::SM) {
-            QVector<int>& ids = facts.sensorModules[static_cast<signed char>(sensor->canId())];
-            const int id = static_cast<signed char>(sensor->moduleId());
-            if (!ids.contains(id)) {
-                ids << id;
-            }
-        }
-        if (sensor->type() == SensorActuator::BLOCK_SENSOR_ONE || sensor->type() == SensorActuator::BLOCK_SENSOR_TWO) {
-            facts.hasBlockingSensors = true;
-        }
-    }
-    return groupFacts.insert(group.data(), facts).value();
+    return groupFacts->of(group);
 }
 
 QVector<int> PicoCSensor::sortedModuleIds() const

@@ -2,6 +2,7 @@
 
 #include "model/eventgroups/EventGroupModel.h"
 #include "model/modules/SensorActuator.h"
+#include "picoc/PicoCGroupFacts.h"
 
 #include <QHash>
 #include <QObject>
@@ -37,6 +38,9 @@ public:
     explicit PicoCSensor(QObject* parent);
 
     void addModuleGroup(QSharedPointer<StandardModuleModel> module, QSharedPointer<EventGroupModel> group);
+    // The facts about groups this sensor reads and adds to; the sensors of one program share one set. A sensor
+    // starts with a set of its own.
+    void setGroupFacts(QSharedPointer<PicoCGroupFacts> facts) { groupFacts = std::move(facts); }
     int getEventBit() const { return eventBit; }
     int getType() const { return type; }
 
@@ -74,16 +78,7 @@ public:
     static constexpr int lastCommandSize = 50;
 
 private:
-    // What the group calls read of a group over and over; worked out once per group and sensor, so the cost of a
-    // program stays close to linear in the number of group members.
-    struct GroupFacts
-    {
-        QHash<int, QVector<int>> sensorModules;
-        bool hasBlockingSensors = false;
-        QHash<int, QString> blockingConditions;
-    };
-
-    GroupFacts& factsOf(const QSharedPointer<EventGroupModel>& group);
+    PicoCGroupFacts::Facts& factsOf(const QSharedPointer<EventGroupModel>& group);
     QVector<PicoCCommand*> createKnxPoll();
     QVector<int> sortedModuleIds() const;
     int moduleItem(int moduleId, int item) const;
@@ -97,5 +92,6 @@ private:
     QHash<int, QSharedPointer<StandardModuleModel>> modules;
     int type = SensorActuator::NONE;
 
-    QHash<const EventGroupModel*, GroupFacts> groupFacts;
+    // Made on first use when no shared set was given.
+    QSharedPointer<PicoCGroupFacts> groupFacts;
 };

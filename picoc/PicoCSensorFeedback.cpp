@@ -90,6 +90,11 @@ void PicoCSensor::createDelayFeedback(QStringList& out, QSharedPointer<EventGrou
     if (openDelay <= 0 && closeDelay <= 0) {
         return;
     }
+    // Only these three commands give feedback; the LED texts are built for them alone.
+    if (defaultCommand != PicoCEventGroup::STOP && defaultCommand != PicoCEventGroup::OPEN
+        && defaultCommand != PicoCEventGroup::CLOSE) {
+        return;
+    }
     const QString blockLed = led(zero, QStringLiteral("272"), QStringLiteral("20"));
     const QString busyLed = led(lcid, QStringLiteral("816"), QStringLiteral("20"));
     switch (defaultCommand) {
@@ -175,27 +180,37 @@ void PicoCSensor::createModuleLeds(
         return;
     }
     const QString pattern = isRelease ? QStringLiteral("4097") : QStringLiteral("16388");
-    QList<int> canIds = sensorModules.keys();
+    QVector<int> canIds;
+    canIds.reserve(sensorModules.size());
+    for (auto it = sensorModules.constBegin(); it != sensorModules.constEnd(); ++it) {
+        canIds << it.key();
+    }
     std::sort(canIds.begin(), canIds.end());
-    for (int canId : canIds) {
-        const QVector<int> ids = sensorModules.value(canId);
+    for (int canId : qAsConst(canIds)) {
+        const QVector<int>& ids = *sensorModules.constFind(canId);
         if (ids.isEmpty()) {
             continue;
         }
+        const QString unit = PicoCInterpreter::number(canId);
         if (ids.size() == 1) {
-            out << QString(QStringLiteral("set_led(") % PicoCInterpreter::number(canId) % QLatin1Char(',')
-                % PicoCInterpreter::number(ids.first()) % QLatin1Char(',') % pattern % QStringLiteral(",195)"));
+            out << QString(QStringLiteral("set_led(") % unit % QLatin1Char(',') % PicoCInterpreter::number(ids.first())
+                % QLatin1Char(',') % pattern % QStringLiteral(",195)"));
             continue;
         }
-        const QString array = QStringLiteral("arr") + PicoCInterpreter::number(PicoCInterpreter::nextLedArrayIndex());
-        QStringList idTexts;
-        for (int id : ids) {
-            idTexts << PicoCInterpreter::number(id);
-        }
+        const QString array = QStringLiteral("arr") % PicoCInterpreter::number(PicoCInterpreter::nextLedArrayIndex());
         const QString count = PicoCInterpreter::number(ids.size());
-        out << QStringLiteral("char ") + array + QLatin1Char('[') + count + QStringLiteral("]={")
-                + idTexts.join(QLatin1Char(',')) + QLatin1Char('}');
-        out << QStringLiteral("set_led_a(") + PicoCInterpreter::number(canId) + QLatin1Char(',') + array
-                + QLatin1Char(',') + count + QLatin1Char(',') + pattern + QStringLiteral(",195)");
+        QString declaration;
+        declaration.reserve(array.size() + count.size() + 12 + 5 * ids.size());
+        declaration += QStringLiteral("char ") % array % QLatin1Char('[') % count % QStringLiteral("]={");
+        for (int i = 0; i < ids.size(); ++i) {
+            if (i > 0) {
+                declaration += QLatin1Char(',');
+            }
+            declaration += PicoCInterpreter::number(ids.at(i));
+        }
+        declaration += QLatin1Char('}');
+        out << declaration;
+        out << QString(QStringLiteral("set_led_a(") % unit % QLatin1Char(',') % array % QLatin1Char(',') % count
+            % QLatin1Char(',') % pattern % QStringLiteral(",195)"));
     }
 }

@@ -18,7 +18,8 @@ QStringList PicoCSensor::createGroupCall(
     int moduleId, QSharedPointer<EventGroupModel> group, SensorActuator::Type sensorType, bool isRelease)
 {
     const int defaultCommand = SENSOR_TYPE_DEFAULT_COMMAND.value(sensorType);
-    const QHash<int, QVector<int>> sensorModules = factsOf(group).sensorModules;
+    PicoCGroupFacts::Facts& facts = factsOf(group);
+    const QHash<int, QVector<int>>& sensorModules = facts.sensorModules;
     const QSharedPointer<StandardModuleModel> module = modules.value(moduleId);
     const EventGroupModel::Type groupType = group->getType();
     QStringList out;
@@ -118,7 +119,12 @@ QStringList PicoCSensor::createGroupCall(
         return out;
     }
 
-    const QString variable = groupVariable(groupType, PicoCInterpreter::number(group->getIndex()));
+    // The group's number is set per program, so the variable made for another number is made again.
+    if (facts.variableIndex != group->getIndex() || facts.variable.isEmpty()) {
+        facts.variable = groupVariable(groupType, PicoCInterpreter::number(group->getIndex()));
+        facts.variableIndex = group->getIndex();
+    }
+    const QString variable = facts.variable;
     const QString eventValue = PicoCInterpreter::number(SENSOR_TYPE_EVENT_BIT.value(sensorType));
     const QString argument
         = commandArgument(moduleId, defaultCommand, groupType, sensorType, isRelease, isDirectionInverted);

@@ -52,7 +52,8 @@ QString PicoCSensor::createKnxCases(int moduleId)
             continue;
         }
         bool impulse = false;
-        for (const auto& container : containers(address)) {
+        const auto found = containers(address);
+        for (const auto& container : found) {
             if (isImpulse(container) && static_cast<signed char>(container->getModuleId()) == moduleId) {
                 impulse = true;
                 break;

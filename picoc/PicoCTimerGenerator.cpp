@@ -16,6 +16,8 @@ bool PicoCTimerGenerator::createTimerFunction(
     QObject scratch;
     // Ascending timer numbers, so the same configuration always gives the same text.
     QMap<int, QVector<PicoCCommand*>> cases;
+    // A sensor on no module: the rule's command does not depend on a module's settings.
+    const PicoCSensor sensor(nullptr);
     for (const QSharedPointer<EventGroupModel>& group : qAsConst(groups)) {
         if (!group || group->getType() != EventGroupModel::VENT || !group->containsAnySensorWithCanId(canId)) {
             continue;
@@ -49,12 +51,11 @@ bool PicoCTimerGenerator::createTimerFunction(
                            << rule.getCommand() << "; no timer case written";
                 continue;
             }
-            PicoCSensor sensor(nullptr);
             const QString argument = sensor.commandArgument(0, SENSOR_TYPE_DEFAULT_COMMAND.value(sensorType),
                 EventGroupModel::VENT, sensorType, rule.getCommand() == 3, vent->isDirectionInverted());
             const QString statement = QStringLiteral("eVG(lcid,0,") + argument + QLatin1Char(',')
-                + QString::number(SENSOR_TYPE_EVENT_BIT.value(sensorType)) + QLatin1Char(',')
-                + PicoCSensor::groupVariable(EventGroupModel::VENT, QString::number(group->getIndex()))
+                + PicoCInterpreter::number(SENSOR_TYPE_EVENT_BIT.value(sensorType)) + QLatin1Char(',')
+                + PicoCSensor::groupVariable(EventGroupModel::VENT, PicoCInterpreter::number(group->getIndex()))
                 + QLatin1Char(')');
             cases.insert(rule.getTimerId(), { new PicoCCommand(&scratch, statement) });
         }

@@ -11,7 +11,6 @@
 #include <QUrl>
 
 #include "base/AppConstants.h"
-#include "link/JsonInterpreter.h"
 #include "managers/ModuleManager.h"
 #include "report/MetaDataModel.h"
 #include "report/PrintManager.h"
@@ -64,10 +63,8 @@ void Configurator::saveReportMetaDataToUnits(QString customer, QString construct
     if (!device) {
         return;
     }
-    const QVariantMap map { { QStringLiteral("proN"), project }, { QStringLiteral("cust"), customer },
-        { QStringLiteral("const"), constructor }, { QStringLiteral("obj"), object },
-        { QStringLiteral("date"), serviceDate }, { QStringLiteral("repres"), serviceRepresentative } };
-    const QByteArray data = JsonInterpreter::fromVariantMap(map);
+    const QByteArray data
+        = MetaDataModel::unitText(project, customer, constructor, object, serviceDate, serviceRepresentative);
     const char count = getCanIdsCount();
     if (count > 1) {
         for (char canId = 1; canId <= count; ++canId) {

@@ -6,7 +6,6 @@
 #include <QTimer>
 #include <QVersionNumber>
 
-#include "link/JsonInterpreter.h"
 #include "managers/EventGroupManager.h"
 #include "managers/FirmwareManager.h"
 #include "managers/ModuleController.h"
@@ -168,11 +167,6 @@ void Configurator::onModuleInfosReady(QHash<StandardModuleModel::ConfigItems, QV
         = QVersionNumber::fromString(infos.value(StandardModuleModel::FIRMWARE_VERSION).toString());
     const QDate installedDate = infos.value(StandardModuleModel::FIRMWARE_DATE).toDate();
     const QVersionNumber available = QVersionNumber::fromString(firmware->getFirmwareVersion(StandardModuleModel::CM));
-    const QString availableDateText = firmware->getFirmwareDate(StandardModuleModel::CM);
-    QDate availableDate = QDate::fromString(availableDateText, QStringLiteral("d.M.yyyy"));
-    if (!availableDate.isValid()) {
-        availableDate = QDate::fromString(availableDateText, QStringLiteral("dd.MM.yyyy"));
-    }
     if (installed.segmentCount() > 0 && installedDate.isValid()) {
         const QString installedText = installed.toString();
         const QString availableText = available.toString();
@@ -180,14 +174,8 @@ void Configurator::onModuleInfosReady(QHash<StandardModuleModel::ConfigItems, QV
             isFirmwareUpToDate = true;
             emit firmwareCheck(true, installedText, availableText);
         }
-        const int order = QVersionNumber::compare(installed, available);
-        if (order < 0) {
-            isFirmwareUpToDate = false;
-        } else if (order > 0) {
-            isFirmwareUpToDate = true;
-        } else {
-            isFirmwareUpToDate = !(availableDate.isValid() && installedDate < availableDate);
-        }
+        isFirmwareUpToDate = FirmwareManager::isUpToDate(
+            installed, installedDate, available, firmware->getFirmwareDate(StandardModuleModel::CM));
         emit firmwareCheck(isFirmwareUpToDate, installedText, availableText);
     }
     device->startMonitoring();
@@ -258,13 +246,7 @@ void Configurator::onReportMetaDataReady(QByteArray data)
     if (data.isEmpty()) {
         return;
     }
-    const QVariantMap map = JsonInterpreter::toVariantMap(data);
-    metaDataModel->setProject(map.value(QStringLiteral("proN")).toString());
-    metaDataModel->setConstructor(map.value(QStringLiteral("const")).toString());
-    metaDataModel->setCustomer(map.value(QStringLiteral("cust")).toString());
-    metaDataModel->setObject(map.value(QStringLiteral("obj")).toString());
-    metaDataModel->setServiceDate(map.value(QStringLiteral("date")).toString());
-    metaDataModel->setServiceRepresentative(map.value(QStringLiteral("repres")).toString());
+    metaDataModel->readUnitText(data);
 }
 
 // ---- backups, restore and factory reset --------------------------------------------------------------------

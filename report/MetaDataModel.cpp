@@ -1,5 +1,19 @@
 #include "report/MetaDataModel.h"
 
+#include "link/JsonInterpreter.h"
+
+namespace {
+
+// The members of a unit's "repMeta.txt".
+const QString projectKey = QStringLiteral("proN");
+const QString customerKey = QStringLiteral("cust");
+const QString constructorKey = QStringLiteral("const");
+const QString objectKey = QStringLiteral("obj");
+const QString serviceDateKey = QStringLiteral("date");
+const QString representativeKey = QStringLiteral("repres");
+
+} // namespace
+
 MetaDataModel::MetaDataModel(QObject* parent)
     : QObject(parent)
 {
@@ -81,4 +95,23 @@ void MetaDataModel::setServiceRepresentative(const QString& serviceRepresentativ
         mServiceRepresentative = serviceRepresentative;
         emit serviceRepresentativeChanged();
     }
+}
+
+QByteArray MetaDataModel::unitText(const QString& project, const QString& customer, const QString& constructor,
+    const QString& object, const QString& serviceDate, const QString& serviceRepresentative)
+{
+    return JsonInterpreter::fromVariantMap(
+        { { projectKey, project }, { customerKey, customer }, { constructorKey, constructor }, { objectKey, object },
+            { serviceDateKey, serviceDate }, { representativeKey, serviceRepresentative } });
+}
+
+void MetaDataModel::readUnitText(const QByteArray& text)
+{
+    const QVariantMap map = JsonInterpreter::toVariantMap(text);
+    setProject(map.value(projectKey).toString());
+    setConstructor(map.value(constructorKey).toString());
+    setCustomer(map.value(customerKey).toString());
+    setObject(map.value(objectKey).toString());
+    setServiceDate(map.value(serviceDateKey).toString());
+    setServiceRepresentative(map.value(representativeKey).toString());
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArray>
 #include <QObject>
 #include <QString>
 
@@ -32,6 +33,12 @@ public:
     void setObject(const QString& object);
     void setServiceDate(const QString& serviceDate);
     void setServiceRepresentative(const QString& serviceRepresentative);
+
+    // The texts as a unit keeps them ("repMeta.txt"): one JSON object of the six texts.
+    static QByteArray unitText(const QString& project, const QString& customer, const QString& constructor,
+        const QString& object, const QString& serviceDate, const QString& serviceRepresentative);
+    // Takes all six texts from a unit's "repMeta.txt"; a text the unit does not hold reads as empty.
+    void readUnitText(const QByteArray& text);
 
 signals:
     void projectChanged();

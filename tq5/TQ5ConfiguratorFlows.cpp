@@ -151,7 +151,12 @@ void TQ5Configurator::updateFirmware()
     }
     emit firmwareUpdate();
     post(TQ5FirmwareManager::instance()->infoText());
-    emit firmwareUpdated(deviceManager && !mVirtual && deviceManager->updateFirmware());
+    const bool updated = deviceManager && !mVirtual && deviceManager->updateFirmware();
+    if (!updated) {
+        // The view only hides its splash screen: the status line is where the user learns the update failed.
+        post(QCoreApplication::translate("TQ5Configurator", "#FirmwareNotUpdated"));
+    }
+    emit firmwareUpdated(updated);
 }
 
 void TQ5Configurator::saveToFile(const QString& url)

@@ -157,6 +157,10 @@ bool TQ5Device::changeMode(Mode target, bool takeLock)
     reopen(2500, 500);
     ok = getMode(&flags);
     reopen(500, 0);
+    // A switch the device did not make is no mode change: a flash would report success with the TQ5 left in
+    // its bootloader, and a restart that never happened would be taken for one.
+    const Mode reached = (flags & 0x01) ? Bootloader : ((flags & 0x02) ? Firmware : None);
+    ok = ok && reached == target;
     const char* key = QMetaEnum::fromType<Mode>().valueToKey(flags);
     post(QStringLiteral("%1: [%2]").arg(tr("#Device.Mode"), key ? QString::fromLatin1(key) : QString()));
     return ok;
@@ -195,7 +199,7 @@ bool TQ5Device::readStatus()
     return true;
 }
 
-bool TQ5Device::readWords(std::array<quint16, configurationWords>& words)
+bool TQ5Device::readWords(std::array<quint16, configurationWords>& words, quint16* stored)
 {
     words.fill(0);
     // One block for the whole run: report bytes 2 to 4 of later requests repeat the previous reply there.
@@ -203,17 +207,20 @@ bool TQ5Device::readWords(std::array<quint16, configurationWords>& words)
     for (int address = 0; address < configurationWords; ++address) {
         block[4] = 0;
         block[5] = static_cast<quint8>(address);
-        if (exchange(cmdReadWord, block, sizeof block, 6)) {
-            words[static_cast<size_t>(address)] = static_cast<quint16>((block[4] << 8) | block[5]);
+        // A word that did not come would read as 0, which the checksum need not catch; and on a cut link every
+        // further word would wait out its time-out.
+        if (!exchange(cmdReadWord, block, sizeof block, 6)) {
+            return false;
         }
+        words[static_cast<size_t>(address)] = static_cast<quint16>((block[4] << 8) | block[5]);
     }
     block[4] = 0;
     block[5] = checksumAddress;
     if (!exchange(cmdReadWord, block, sizeof block, 6)) {
         return false;
     }
-    const quint16 stored = static_cast<quint16>((block[4] << 8) | block[5]);
-    return stored == checksum(words.data());
+    *stored = static_cast<quint16>((block[4] << 8) | block[5]);
+    return true;
 }
 
 bool TQ5Device::readConfiguration()
@@ -223,7 +230,8 @@ bool TQ5Device::readConfiguration()
         return false;
     }
     std::array<quint16, configurationWords> words {};
-    if (!readWords(words)) {
+    quint16 stored = 0;
+    if (!readWords(words, &stored) || stored != checksum(words.data())) {
         return false;
     }
     mWords = words;
@@ -242,7 +250,11 @@ bool TQ5Device::writeConfiguration()
     // The words the configuration does not own go back with the device's own values, read now from this
     // device: a device object that never read (a new one after a restart) would otherwise send zeros.
     std::array<quint16, configurationWords> words {};
-    if (!readWords(words)) {
+    quint16 stored = 0;
+    // Only the words are needed here, not the checksum's blessing: a write cut off half-way leaves words that
+    // no longer match it, and refusing to write then would leave the device so for good. The checksum written
+    // below covers the whole new configuration.
+    if (!readWords(words, &stored)) {
         return false;
     }
     mWords = words;
@@ -256,7 +268,11 @@ bool TQ5Device::writeConfiguration()
         block[3] = static_cast<quint8>(value & 0xFF);
         block[4] = 0;
         block[5] = static_cast<quint8>(address);
-        exchange(cmdWriteWord, block, sizeof block, 6);
+        // A checksum over words the device did not take would make it accept a configuration it does not
+        // hold: stop at the first word that was not acknowledged.
+        if (!exchange(cmdWriteWord, block, sizeof block, 6)) {
+            return false;
+        }
     }
     const quint16 sum = checksum(mWords.data());
     block[2] = static_cast<quint8>(sum >> 8);
@@ -277,6 +293,11 @@ bool TQ5Device::restart(bool clearChecksum)
     }
     const bool toBootloader = changeMode(Bootloader, false);
     const bool toFirmware = changeMode(Firmware, false);
+    if (!toFirmware) {
+        // Left in its bootloader the TQ5 runs no configuration, and nothing but another restart brings it back:
+        // one lost exchange on the way back is tried once more. The restart still counts as failed.
+        changeMode(Firmware, false);
+    }
     return checksumOk && toBootloader && toFirmware;
 }
 

@@ -64,8 +64,8 @@ private:
     // One exchange of a command with the reply code cleared first. True when the transfer went through and
     // the reply code acknowledges the command (command + 1); with expectReply false only the transfer counts.
     bool exchange(quint8 command, quint8* block, quint8 replyLength, quint8 requestLength, bool expectReply = true);
-    // Reads the 81 words into words; true when every word came and the checksum matches.
-    bool readWords(std::array<quint16, configurationWords>& words);
+    // Reads the 80 words into words and the checksum word into stored; true when every word came.
+    bool readWords(std::array<quint16, configurationWords>& words, quint16* stored);
     bool getMode(quint8* flags);
     bool eraseApplication();
     void reopen(int closeDelayMs, int settleDelayMs);

@@ -120,10 +120,9 @@ void TQ5DeviceManager::stopHardwareAccesses()
 bool TQ5DeviceManager::loadDevice(TQ5Device* device)
 {
     emit newStatusMessage(tr("#LoadConfiguration"));
-    const bool info = device->readInfo();
-    const bool status = device->readStatus();
-    const bool configuration = device->readConfiguration();
-    return info && status && configuration;
+    // A request that failed means a link that fails: the next ones would each wait out their time-out, and a
+    // configuration read after it would change the views of a read that is reported as failed.
+    return device->readInfo() && device->readStatus() && device->readConfiguration();
 }
 
 bool TQ5DeviceManager::reload(bool silent)
@@ -138,7 +137,9 @@ bool TQ5DeviceManager::reload(bool silent)
         return false;
     }
     const bool ok = loadDevice(device);
-    if (!silent && mReceiver) {
+    // A read that failed part-way is no loaded configuration: announcing it would tell the user it was read
+    // and run the firmware check on information that may be stale.
+    if (ok && !silent && mReceiver) {
         mReceiver->onHardwareEventHappened(TvEvents::CONFIGURATION_LOADED, QVariant());
     }
     return ok;
@@ -174,11 +175,8 @@ bool TQ5DeviceManager::updateFirmware()
     const bool ok = device->flashFirmware();
     if (ok && !mQuitting) {
         stopHardwareAccesses();
-        if (device->probe()) {
-            loadDevice(device);
-            if (mReceiver) {
-                mReceiver->onHardwareEventHappened(TvEvents::CONFIGURATION_LOADED, QVariant());
-            }
+        if (device->probe() && loadDevice(device) && mReceiver) {
+            mReceiver->onHardwareEventHappened(TvEvents::CONFIGURATION_LOADED, QVariant());
         }
     }
     // One monitor loop at a time: the paused one ends within a round before the new one starts.

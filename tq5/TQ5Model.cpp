@@ -307,14 +307,12 @@ QString TQ5Model::stateName(quint8 state)
     }
 }
 
-bool TQ5Model::saveToFile(QString url) const
+QByteArray TQ5Model::fileBytes() const
 {
-    // Written aside and renamed into place, so a failed write never leaves half a file under the name.
-    QSaveFile file(QUrl(url).toLocalFile());
-    if (!file.open(QIODevice::WriteOnly)) {
-        return false;
-    }
-    QDataStream out(&file);
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    QDataStream out(&buffer);
     const TQ5Configuration& c = mConfiguration;
     out << c.userName << c.programVersion << c.coreBits;
     for (const TQ5Control& control : c.controls) {
@@ -334,16 +332,15 @@ bool TQ5Model::saveToFile(QString url) const
     for (qint8 byte : c.coreBytes) {
         out << byte;
     }
-    return out.status() == QDataStream::Ok && file.commit();
+    return bytes;
 }
 
-bool TQ5Model::loadFromFile(QString url)
+bool TQ5Model::loadFromBytes(const QByteArray& bytes)
 {
-    QFile file(QUrl(url).toLocalFile());
-    if (!file.exists() || file.size() > maxFileSize || !file.open(QIODevice::ReadOnly)) {
+    if (bytes.size() > maxFileSize) {
         return false;
     }
-    QByteArray content = file.readAll();
+    QByteArray content = bytes;
     QBuffer buffer(&content);
     buffer.open(QIODevice::ReadOnly);
     QDataStream in(&buffer);
@@ -353,4 +350,24 @@ bool TQ5Model::loadFromFile(QString url)
     }
     mConfiguration = loaded;
     return true;
+}
+
+bool TQ5Model::saveToFile(QString url) const
+{
+    // Written aside and renamed into place, so a failed write never leaves half a file under the name.
+    QSaveFile file(QUrl(url).toLocalFile());
+    if (!file.open(QIODevice::WriteOnly)) {
+        return false;
+    }
+    const QByteArray bytes = fileBytes();
+    return file.write(bytes) == bytes.size() && file.commit();
+}
+
+bool TQ5Model::loadFromFile(QString url)
+{
+    QFile file(QUrl(url).toLocalFile());
+    if (!file.exists() || file.size() > maxFileSize || !file.open(QIODevice::ReadOnly)) {
+        return false;
+    }
+    return loadFromBytes(file.readAll());
 }

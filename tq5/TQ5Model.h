@@ -4,6 +4,7 @@
 #include "tq5/TQ5Info.h"
 #include "tq5/TQ5Status.h"
 
+#include <QByteArray>
 #include <QObject>
 
 // All the plug-in knows about one TQ5: information, live status and configuration. Turns the configuration
@@ -47,8 +48,12 @@ public:
 
     static QString stateName(quint8 state);
 
+    // The configuration in the form of a "*.TQ5" file.
+    QByteArray fileBytes() const;
+    // Takes the configuration of a "*.TQ5" file's bytes only when they read as one whole; otherwise nothing
+    // changes.
+    bool loadFromBytes(const QByteArray& bytes);
     bool saveToFile(QString url) const;
-    // Takes the file's configuration only when the whole file reads as one; otherwise nothing changes.
     bool loadFromFile(QString url);
 
 signals:

@@ -37,6 +37,11 @@ bool TvHardwareListener::isSearching() const
     return mSearchTask.isRunning();
 }
 
+bool TvHardwareListener::isLookingForDevice() const
+{
+    return mSearching.load();
+}
+
 void TvHardwareListener::waitForSearchEnd()
 {
     QFuture<void> task;

@@ -27,6 +27,9 @@ public:
     ITQ5Connection* takeConnection();
     // The search task is running.
     bool isSearching() const;
+    // From a start of the search until a found device was taken over or the search was stopped: a restarted
+    // device counts as back only after that.
+    bool isLookingForDevice() const;
     // Blocks until the search task has ended (after stop()).
     void waitForSearchEnd();
 

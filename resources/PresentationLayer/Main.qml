@@ -568,7 +568,8 @@ ApplicationWindow {
         anchors.left: parent.left
         anchors.bottom: parent.bottom
         anchors.margins: margin.five
-        z: 3
+        // Above the start page, below the plug-in's views: their sidebars reach the window's bottom left corner.
+        z: 0.5
         text: "V. " + versionnumber
         font.pixelSize: fonts.seven_pt
         color: globalColors.DARKGREY

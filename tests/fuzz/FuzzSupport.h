@@ -1,7 +1,9 @@
 #pragma once
 
+#include <QAbstractItemModel>
 #include <QByteArray>
 #include <QCoreApplication>
+#include <QMetaProperty>
 #include <QStandardPaths>
 #include <cstddef>
 #include <cstdint>
@@ -29,6 +31,23 @@ inline void setUp(int* argc, char*** argv)
 inline void settle()
 {
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+// Reads what a view would show of an object: every property and, for a list model, every role of every row.
+inline void readEverything(const QObject* object)
+{
+    const QMetaObject* meta = object->metaObject();
+    for (int p = meta->propertyOffset(); p < meta->propertyCount(); ++p) {
+        meta->property(p).read(object);
+    }
+    if (const auto* model = qobject_cast<const QAbstractItemModel*>(object)) {
+        const QList<int> roles = model->roleNames().keys();
+        for (int row = 0; row < model->rowCount(); ++row) {
+            for (int role : roles) {
+                model->data(model->index(row, 0), role);
+            }
+        }
+    }
 }
 
 } // namespace FuzzSupport

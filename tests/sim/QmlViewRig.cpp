@@ -70,7 +70,10 @@ QmlViewRig::QmlViewRig(QObject* plugin, QSize windowSize)
     gActiveRig = this;
     mPreviousHandler = qInstallMessageHandler(&QmlViewRig::messageHandler);
 
-    QSettings(AppConstants::settingsOrganization, AppConstants::applicationName).setValue("translator/language", "EN");
+    // Tests read the English texts. Developers who look at the views in another language name its settings code
+    // (DE, FR, PL, RU, CN) in PELTO_SCREENSHOT_LANGUAGE; tests that compare texts then fail, the screenshots remain.
+    QSettings(AppConstants::settingsOrganization, AppConstants::applicationName)
+        .setValue("translator/language", qEnvironmentVariable("PELTO_SCREENSHOT_LANGUAGE", QStringLiteral("EN")));
     mEngine.reset(new QQmlApplicationEngine);
     connect(mEngine.data(), &QQmlEngine::warnings, this, &QmlViewRig::recordErrors);
     mTheme.reset(new Theme(96.0, 1920, 1040));
@@ -118,6 +121,11 @@ QQmlApplicationEngine* QmlViewRig::engine() const
 QQmlContext* QmlViewRig::context() const
 {
     return mEngine->rootContext();
+}
+
+Translator* QmlViewRig::translator() const
+{
+    return mTranslator.data();
 }
 
 Pelto* QmlViewRig::pelto() const

@@ -34,6 +34,8 @@ public:
     QQmlContext* context() const;
     Pelto* pelto() const;
     QQuickWindow* window() const;
+    // The program's translator, installed in the engine: tests switch the language through it as a user would.
+    Translator* translator() const;
 
     // Sets "plugin" and lets a plug-in controller install its own context properties, as the application does.
     void setPlugin(QObject* plugin);
@@ -58,7 +60,8 @@ public:
     QImage grab();
     bool saveScreenshot(const QString& path);
     // Saves NAME.png into the folder PELTO_SCREENSHOTS names, when it is set: how developers look at the views
-    // a test drives. Without the variable it does nothing and returns true.
+    // a test drives (in the language PELTO_SCREENSHOT_LANGUAGE names, English by default). Without the variable it
+    // does nothing and returns true.
     bool screenshotIfAsked(const QString& name);
 
 private:

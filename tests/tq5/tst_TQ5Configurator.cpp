@@ -1,4 +1,4 @@
-#include "TQ5TestRig.h"
+#include "TQ5PluginRig.h"
 #include "app/PluginFactory.h"
 #include "base/AppConstants.h"
 #include "tq5/TQ5Configurator.h"
@@ -149,17 +149,9 @@ TQ5Configurator* tst_TQ5Configurator::startOnDevice(Rig& rig, QSignalSpy** statu
     if (status) {
         *status = new QSignalSpy(plugin, &TQ5Configurator::newStatusMessage);
     }
-    QSignalSpy found(plugin, SIGNAL(foundControlUnit(int, int, QDateTime)));
-    QSignalSpy loaded(plugin, &TQ5Configurator::controlUnitLoaded);
-    plugin->loadStartOptions(QStringLiteral("TQ5"), QStringLiteral("TQ5"));
-    if (!QTest::qWaitFor([&]() { return found.count() > 0; }, 10000)) {
+    if (!startConfigurator(plugin)) {
         return nullptr;
     }
-    plugin->initialize(false);
-    if (!QTest::qWaitFor([&]() { return loaded.count() > 0 && plugin->isIdle(); }, 10000)) {
-        return nullptr;
-    }
-    QCoreApplication::processEvents();
     return plugin;
 }
 
@@ -309,9 +301,9 @@ void tst_TQ5Configurator::failedTransmissionIsNotReportedAsDone_data()
     // The 81st write is the checksum word; a refused or unanswered one leaves the device's words unconfirmed.
     QTest::newRow("checksum refused") << int(SimTQ5::Fault::Refusal) << 81 << "#ConfigurationNotTransmitted";
     QTest::newRow("checksum unanswered") << int(SimTQ5::Fault::TimeOut) << 81 << "#ConfigurationNotTransmitted";
-    // A changed word the device did not take (0: the first one): the checksum is acknowledged, but the
-    // read-back does not match.
-    QTest::newRow("a word lost") << int(SimTQ5::Fault::Refusal) << 0 << "#ConfigurationNotConfirmed";
+    // A changed word the device did not take (0: the first one): the transmission stops there, before a
+    // checksum over words the device does not hold.
+    QTest::newRow("a word lost") << int(SimTQ5::Fault::Refusal) << 0 << "#ConfigurationNotTransmitted";
 }
 
 void tst_TQ5Configurator::failedTransmissionIsNotReportedAsDone()

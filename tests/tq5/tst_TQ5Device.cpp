@@ -61,9 +61,11 @@ private slots:
     void readFaultsLeaveTheModel();
     void writeFaults_data();
     void writeFaults();
+    void writeRepairsAHalfWrittenDevice();
     void infoAndStatus();
     void changeMode_data();
     void changeMode();
+    void ignoredSwitchIsNoModeChange();
     void restart_data();
     void restart();
     void driveInfos();
@@ -263,14 +265,15 @@ void tst_TQ5Device::writeFaults_data()
     QTest::addColumn<int>("occurrence"); // of the 81 word writes
     QTest::addColumn<int>("fault");
     QTest::addColumn<bool>("result");
+    QTest::addColumn<int>("writes");
 
-    // Only the checksum word's write decides, and a failed exchange never takes the acknowledgement of the
-    // word written before it.
-    QTest::newRow("checksum write refused") << 81 << int(SimTQ5::Fault::Refusal) << false;
-    QTest::newRow("checksum write times out") << 81 << int(SimTQ5::Fault::TimeOut) << false;
-    QTest::newRow("checksum reply with a bad first byte") << 81 << int(SimTQ5::Fault::ErrorReply) << false;
-    QTest::newRow("checksum write error") << 81 << int(SimTQ5::Fault::WriteError) << false;
-    QTest::newRow("word 12 refused, checksum acknowledged") << 13 << int(SimTQ5::Fault::Refusal) << true;
+    // A failed exchange never takes the acknowledgement of the word written before it.
+    QTest::newRow("checksum write refused") << 81 << int(SimTQ5::Fault::Refusal) << false << 81;
+    QTest::newRow("checksum write times out") << 81 << int(SimTQ5::Fault::TimeOut) << false << 81;
+    QTest::newRow("checksum reply with a bad first byte") << 81 << int(SimTQ5::Fault::ErrorReply) << false << 81;
+    QTest::newRow("checksum write error") << 81 << int(SimTQ5::Fault::WriteError) << false << 81;
+    // A word the device did not take ends the write: no checksum goes out over words it does not hold.
+    QTest::newRow("word 12 refused") << 13 << int(SimTQ5::Fault::Refusal) << false << 13;
 }
 
 void tst_TQ5Device::writeFaults()
@@ -278,6 +281,7 @@ void tst_TQ5Device::writeFaults()
     QFETCH(int, occurrence);
     QFETCH(int, fault);
     QFETCH(bool, result);
+    QFETCH(int, writes);
 
     Rig rig;
     rig.sim->setConfiguration(deviceWords());
@@ -286,7 +290,25 @@ void tst_TQ5Device::writeFaults()
     rig.model.setDefaults();
     rig.sim->scriptFault(0xA1, occurrence, static_cast<SimTQ5::Fault>(fault));
     QCOMPARE(device->writeConfiguration(), result);
-    QCOMPARE(rig.sim->count(0xA1), 81);
+    QCOMPARE(rig.sim->count(0xA1), writes);
+    QCOMPARE(rig.sim->words().at(80), SimTQ5::checksum(deviceWords()));
+}
+
+void tst_TQ5Device::writeRepairsAHalfWrittenDevice()
+{
+    Rig rig;
+    rig.sim->setConfiguration(deviceWords());
+    // A write cut off after its first word: the words no longer match the checksum the device keeps.
+    rig.sim->setWord(0, 0x0006);
+    TQ5Device* device = rig.open();
+    QVERIFY(device);
+    QVERIFY(!device->readConfiguration());
+    rig.model.setDefaults();
+    QVERIFY(device->writeConfiguration());
+    QCOMPARE(rig.sim->words().at(80), SimTQ5::checksum(rig.sim->words()));
+    QVERIFY(device->readConfiguration());
+    // The words the configuration does not own kept the device's values.
+    QCOMPARE(rig.sim->words().at(25), deviceWords().at(25));
 }
 
 void tst_TQ5Device::infoAndStatus()
@@ -356,6 +378,20 @@ void tst_TQ5Device::changeMode()
     QCOMPARE(messagesOf(status), messages);
     // The device lock is free again.
     QVERIFY(device->ping());
+}
+
+void tst_TQ5Device::ignoredSwitchIsNoModeChange()
+{
+    Rig rig;
+    rig.sim->setSwitchIgnored(true);
+    TQ5Device* device = rig.open();
+    QVERIFY(device);
+    QSignalSpy status(device, &TQ5Device::newStatusMessage);
+    // The device answers both mode queries, but stays in its firmware.
+    QVERIFY(!device->changeMode(TQ5Device::Bootloader, true));
+    QCOMPARE(rig.sim->mode(), SimTQ5::Mode::Firmware);
+    QCOMPARE(messagesOf(status), (QStringList { "#Device.ChangeMode", "#Device.Mode: [Firmware]" }));
+    QVERIFY(!device->restart(false));
 }
 
 void tst_TQ5Device::restart_data()

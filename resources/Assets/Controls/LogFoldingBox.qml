@@ -30,6 +30,8 @@ TvFoldingBox {
     objectName: "logFoldingBox"
     name: qsTr("#Log")
     boxImage: "qrc:/Images/icons/foldingbox/logs.png"
+    // Square icon: a wide slot would take the title's room.
+    boxImageRatio: 1
 
     Connections {
         target: plugin

@@ -66,6 +66,8 @@ TvFoldingBox {
     objectName: "messageFoldingBox"
     name: qsTr("#Messages")
     boxImage: "qrc:/Images/images/modules/icons/ok_on.png"
+    // Square icon: a wide slot would take the title's room.
+    boxImageRatio: 1
     onHeaderClicked: useAutoOpen = !isBoxOpen
 
     Connections {

@@ -25,9 +25,31 @@ Item {
     signal showSplash()
     signal openBox(bool isUpdateAvailable)
 
-    implicitWidth: Math.max(sizes.clickableSize * 6, typeLabel.width + versionLabel.implicitWidth + buttonArea.width
-                            + 2 * content.spacing)
-    implicitHeight: sizes.clickableSize
+    // The module type stands above its versions and the button keeps the width its text needs. Where the texts
+    // would not keep room for their longest word beside the button, the button moves below them.
+    readonly property real textRoom: Math.max(typeMetrics.advanceWidth, installedMetrics.advanceWidth,
+                                              availableMetrics.advanceWidth) + margin.one
+    readonly property bool buttonBelow: width - buttonArea.width - margin.five < textRoom
+
+    implicitWidth: Math.max(sizes.clickableSize * 6, buttonArea.width + margin.five + textRoom)
+    implicitHeight: buttonBelow ? texts.implicitHeight + margin.two + buttonArea.height
+                                : Math.max(sizes.clickableSize, texts.implicitHeight + margin.two)
+
+    TextMetrics {
+        id: typeMetrics
+        font: typeLabel.font
+        text: typeLabel.text
+    }
+    TextMetrics {
+        id: installedMetrics
+        font: versionLabel.font
+        text: row.installedVersion + " --->"
+    }
+    TextMetrics {
+        id: availableMetrics
+        font: versionLabel.font
+        text: row.availableVersion
+    }
 
     function moduleTypeText(type) {
         switch (type) {
@@ -79,67 +101,68 @@ Item {
         updateButton.enabled = true
     }
 
-    Row {
-        id: content
-        anchors.verticalCenter: parent.verticalCenter
-        spacing: margin.five
+    Column {
+        id: texts
+        x: 0
+        y: row.buttonBelow ? 0 : (row.height - height) / 2
+        width: row.buttonBelow ? row.width : row.width - buttonArea.width - margin.five
 
         TvLabel {
             id: typeLabel
             objectName: "moduleTypeLabel"
-            width: sizes.clickableSize
-            height: row.height
+            width: parent.width
             text: row.moduleTypeText(row.affiliatedModuleType)
+            font.bold: true
             wrapMode: Text.NoWrap
+            elide: Text.ElideRight
         }
         TvLabel {
             id: versionLabel
             objectName: "versionLabel"
-            width: Math.max(sizes.clickableSize * 2,
-                            row.width - typeLabel.width - buttonArea.width - 2 * content.spacing)
-            height: row.height
+            width: parent.width
             text: row.installedVersion
             textFormat: Text.PlainText
-            wrapMode: Text.NoWrap
-            elide: Text.ElideRight
+            wrapMode: Text.Wrap
         }
-        Item {
-            id: buttonArea
-            width: sizes.clickableSize * 1.8
-            height: row.height
+    }
+    Item {
+        id: buttonArea
+        x: row.width - width
+        y: row.buttonBelow ? texts.height + margin.two : (row.height - height) / 2
+        width: Math.max(sizes.clickableSize * 1.8, updateButton.implicitContentWidth + margin.ten)
+        height: sizes.clickableSize
 
-            TvLabelButton {
-                id: updateButton
-                objectName: "updateButton"
-                anchors.centerIn: parent
-                width: parent.width
-                text: qsTr("#Update")
-                visible: !row.isWorking
-                onClicked: {
-                    row.showSplash()
-                    row.startWorking()
-                    if (!plugin) {
-                        return
-                    }
-                    plugin.closeLiveDataBox()
-                    if (row.isForcedFirmware) {
-                        plugin.uiEventHappened(UiEvents.USER_PRESSED_FORCE_CM_FIRMWARE_UPDATE, row.affiliatedCanId)
-                    } else {
-                        plugin.uiEventHappened(UiEvents.USER_PRESSED_FIRMWARE_UPDATE,
-                                               [row.affiliatedModuleType, row.affiliatedCanId, row.affiliatedModuleId])
-                    }
+        TvLabelButton {
+            id: updateButton
+            objectName: "updateButton"
+            anchors.centerIn: parent
+            width: parent.width
+            text: qsTr("#Update")
+            visible: !row.isWorking
+            onClicked: {
+                row.showSplash()
+                row.startWorking()
+                if (!plugin) {
+                    return
+                }
+                plugin.closeLiveDataBox()
+                if (row.isForcedFirmware) {
+                    plugin.uiEventHappened(UiEvents.USER_PRESSED_FORCE_CM_FIRMWARE_UPDATE, row.affiliatedCanId)
+                } else {
+                    plugin.uiEventHappened(UiEvents.USER_PRESSED_FIRMWARE_UPDATE,
+                                           [row.affiliatedModuleType, row.affiliatedCanId, row.affiliatedModuleId])
                 }
             }
-            Image {
-                id: workingImage
-                objectName: "workingImage"
-                anchors.centerIn: parent
-                width: sizes.clickableSize * 0.8
-                height: width
-                source: "qrc:/Images/uielements/loading.png"
-                fillMode: Image.PreserveAspectFit
-                visible: row.isWorking
-            }
+        }
+        Image {
+            id: workingImage
+            objectName: "workingImage"
+            anchors.centerIn: parent
+            width: sizes.clickableSize * 0.8
+            height: width
+            source: "qrc:/Images/uielements/loading.png"
+            fillMode: Image.PreserveAspectFit
+            visible: row.isWorking
         }
     }
 

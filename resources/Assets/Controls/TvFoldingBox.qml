@@ -37,8 +37,15 @@ Rectangle {
         isBoxOpen = false
     }
 
+    // The header grows when its title needs more lines than the height asked for: titles in some languages are
+    // much longer than in others, and the box width is shared by all of them.
+    readonly property real shownHeaderHeight: Math.max(headerHeight, titleColumn.implicitHeight + margin.four)
+    // Low headers belong to boxes inside other boxes, where every pixel of the title's line counts.
+    readonly property bool compactHeader: headerHeight <= sizes.clickableSize
+    readonly property real headerMargin: compactHeader ? margin.two : margin.five
+
     implicitWidth: sizes.foldingBoxWidth
-    height: headerHeight + (isBoxOpen ? contentColumn.implicitHeight + margin.ten : 0)
+    height: shownHeaderHeight + (isBoxOpen ? contentColumn.implicitHeight + margin.ten : 0)
     radius: radii.ten
     color: globalColors.CONTENT_BACKGROUND_COLOR
     border.color: box.enabled ? globalColors.SECONDARY : globalColors.DISABLED_COLOR
@@ -53,12 +60,12 @@ Rectangle {
     Item {
         id: header
         width: parent.width
-        height: box.headerHeight
+        height: box.shownHeaderHeight
 
         Image {
             id: icon
             anchors.left: parent.left
-            anchors.leftMargin: margin.five
+            anchors.leftMargin: box.headerMargin
             anchors.verticalCenter: parent.verticalCenter
             height: box.headerHeight - margin.four
             width: visible ? height * box.boxImageRatio : 0
@@ -69,14 +76,16 @@ Rectangle {
         }
 
         Column {
+            id: titleColumn
             anchors.left: icon.right
-            anchors.leftMargin: margin.five
+            anchors.leftMargin: icon.visible ? box.headerMargin : 0
             anchors.right: features.left
             anchors.rightMargin: margin.two
             anchors.verticalCenter: parent.verticalCenter
             spacing: margin.one
 
             Text {
+                objectName: "foldingBoxTitle"
                 width: parent.width
                 text: box.name
                 // Names come from files and units: never read as markup.
@@ -85,6 +94,9 @@ Rectangle {
                 font.pixelSize: fonts.ten_pt
                 font.bold: true
                 color: box.enabled ? globalColors.TITLE_COLOR : globalColors.DISABLED_COLOR
+                // A word longer than the line is broken inside; only a name beyond four lines is cut.
+                wrapMode: Text.Wrap
+                maximumLineCount: 4
                 elide: Text.ElideRight
             }
             TextField {
@@ -121,7 +133,7 @@ Rectangle {
         Row {
             id: features
             anchors.right: foldImage.left
-            anchors.rightMargin: margin.two
+            anchors.rightMargin: box.featureImages.length > 0 ? margin.two : 0
             anchors.verticalCenter: parent.verticalCenter
             spacing: margin.one
             Repeater {
@@ -138,7 +150,7 @@ Rectangle {
         Image {
             id: foldImage
             anchors.right: parent.right
-            anchors.rightMargin: margin.four
+            anchors.rightMargin: box.compactHeader ? margin.two : margin.four
             anchors.verticalCenter: parent.verticalCenter
             width: sizes.optionClickableSize
             height: width
@@ -168,7 +180,7 @@ Rectangle {
         anchors.margins: margin.five
         spacing: margin.three
         visible: box.isBoxOpen || heightAnimationRunning
-        readonly property bool heightAnimationRunning: box.height > box.headerHeight
+        readonly property bool heightAnimationRunning: box.height > box.shownHeaderHeight
 
         Repeater {
             id: contentRepeater

@@ -9,7 +9,8 @@ AbstractButton {
     property string hint: ""
 
     implicitWidth: Math.max(sizes.clickableSize * 2.5, label.implicitWidth + margin.ten)
-    implicitHeight: sizes.clickableSize * 0.9
+    // A text longer than a narrow button takes a second line instead of being cut.
+    implicitHeight: Math.max(sizes.clickableSize * 0.9, label.implicitHeight + margin.four)
     hoverEnabled: true
     focusPolicy: Qt.StrongFocus
 
@@ -35,6 +36,8 @@ AbstractButton {
         color: button.inverted && button.enabled ? globalColors.BUTTON_COLOR : globalColors.BUTTON_TEXT_COLOR
         horizontalAlignment: Text.AlignHCenter
         verticalAlignment: Text.AlignVCenter
+        wrapMode: Text.Wrap
+        maximumLineCount: 3
         elide: Text.ElideRight
     }
 }

@@ -3638,6 +3638,10 @@ Please use a USB connection to update the firmware.</source>
         <translation>没有可用的 TQ5 固件</translation>
     </message>
     <message>
+        <source>#FirmwareNotUpdated</source>
+        <translation>TQ5 固件未更新</translation>
+    </message>
+    <message>
         <source>#InitializeConfigurator</source>
         <translation>正在启动 TQ5 配置器</translation>
     </message>

@@ -3638,6 +3638,10 @@ Bitte verwenden Sie eine USB-Verbindung, um die Firmware zu aktualisieren.</tran
         <translation>Keine Firmware für den TQ5 vorhanden</translation>
     </message>
     <message>
+        <source>#FirmwareNotUpdated</source>
+        <translation>Die Firmware des TQ5 wurde nicht aktualisiert</translation>
+    </message>
+    <message>
         <source>#InitializeConfigurator</source>
         <translation>TQ5-Konfigurator wird gestartet</translation>
     </message>

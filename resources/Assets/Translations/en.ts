@@ -3638,6 +3638,10 @@ Please use a USB connection to update the firmware.</translation>
         <translation>No firmware for the TQ5 available</translation>
     </message>
     <message>
+        <source>#FirmwareNotUpdated</source>
+        <translation>The TQ5 firmware was not updated</translation>
+    </message>
+    <message>
         <source>#InitializeConfigurator</source>
         <translation>Starting the TQ5 configurator</translation>
     </message>

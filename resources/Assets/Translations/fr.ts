@@ -3638,6 +3638,10 @@ Veuillez utiliser une connexion USB pour mettre à jour le firmware.</translatio
         <translation>Aucun micrologiciel disponible pour le TQ5</translation>
     </message>
     <message>
+        <source>#FirmwareNotUpdated</source>
+        <translation>Le micrologiciel du TQ5 n'a pas été mis à jour</translation>
+    </message>
+    <message>
         <source>#InitializeConfigurator</source>
         <translation>Démarrage du configurateur TQ5</translation>
     </message>

@@ -3638,6 +3638,10 @@ Do aktualizacji użyj połączenia USB.</translation>
         <translation>Brak oprogramowania układowego dla TQ5</translation>
     </message>
     <message>
+        <source>#FirmwareNotUpdated</source>
+        <translation>Oprogramowanie sprzętowe TQ5 nie zostało zaktualizowane</translation>
+    </message>
+    <message>
         <source>#InitializeConfigurator</source>
         <translation>Uruchamianie konfiguratora TQ5</translation>
     </message>

@@ -3638,6 +3638,10 @@ Please use a USB connection to update the firmware.</source>
         <translation>Прошивка для TQ5 отсутствует</translation>
     </message>
     <message>
+        <source>#FirmwareNotUpdated</source>
+        <translation>Прошивка TQ5 не была обновлена</translation>
+    </message>
+    <message>
         <source>#InitializeConfigurator</source>
         <translation>Запуск конфигуратора TQ5</translation>
     </message>

@@ -311,7 +311,11 @@ TvFoldingBox {
         objectName: "messageBoxPart"
         width: parent.width
         partUrl: "qrc:/Assets/Controls/MessageFoldingBox.qml"
-        onLoaded: set("width", width)
+        // As high as the firmware box beside it: a smaller icon leaves the title the room it needs.
+        onLoaded: {
+            set("width", width)
+            set("headerHeight", sizes.clickableSize)
+        }
     }
     TvFoldingBox {
         id: firmwareBox
@@ -334,6 +338,7 @@ TvFoldingBox {
         visible: !box.isVirtualDevice
         partUrl: "qrc:/Assets/Controls/LogFoldingBox.qml"
         onLoaded: {
+            set("headerHeight", sizes.clickableSize)
             set("affiliatedCanId", Qt.binding(function() { return box.controlUnitCanId }))
             if (item.openDialog) {
                 item.openDialog.connect(function() { logDialog.active = true; logDialog.item.open() })
