@@ -98,10 +98,22 @@ void Configurator::saveConfigurationToFile(QString fileUrl, bool reloadFirst, bo
             }
             return;
         }
+        if (device->isBusy()) {
+            // The device would refuse the read without an answer of its own, and the registries must not be
+            // emptied under the chain that runs.
+            emit messageSend(status("#DeviceBusy"));
+            if (reportStatus) {
+                emit updateControlUnitStatus(31, MetaModule::SAVING_TO_FILE_FAIL);
+            }
+            return;
+        }
         if (reportStatus) {
             emit updateControlUnitStatus(31, MetaModule::LOADING);
         }
         pendingFilePath = fileUrl;
+        // The read adds every unit's modules and groups to the registries: they must be empty first, or the file
+        // and the views would hold each module once more for every backup.
+        resetManagerInstances();
         device->setIsLoadingForBackup(true);
         device->loadConfiguration();
         return;
