@@ -66,8 +66,12 @@ void Translator::setCurrentLanguage(Translator::Type language)
         mEngine->retranslate();
     }
     QSettings settings = appSettings();
-    settings.setValue(languageKey, code);
-    settings.sync();
+    // Written only when it changes: every start applies the language it has just read, and writing the same code
+    // back would cost a file write before the first frame.
+    if (settings.value(languageKey).toString() != code) {
+        settings.setValue(languageKey, code);
+        settings.sync();
+    }
     emit currentLanguageChanged(language);
 }
 

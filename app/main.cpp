@@ -1,110 +1,12 @@
-#include <QApplication>
-#include <QBitmap>
-#include <QDebug>
-#include <QMainWindow>
-#include <QPixmap>
-#include <QQmlApplicationEngine>
-#include <QQmlContext>
-#include <QQmlPropertyMap>
-#include <QSplashScreen>
-#include <QThreadPool>
+#include <QUrl>
 
-#include "app/AppSetup.h"
-#include "app/Pelto.h"
-#include "app/Theme.h"
-#include "app/Translator.h"
-#include "app/UpdateManager.h"
-#include "base/AppConstants.h"
-#include "base/TvColors.h"
+#include "app/ProgramEntry.h"
 
 #ifndef PELTO_MAIN_QML
 #define PELTO_MAIN_QML "qrc:/PresentationLayer/Main.qml"
 #endif
 
-namespace {
-
-// Shows one image of the splash sequence; a missing image leaves the splash screen without one.
-void showSplashStep(QSplashScreen& splash, QPixmap& pixmap, int step)
-{
-    pixmap.load(QStringLiteral(":/Images/splashscreens/pelto/desktop/step_%1.png").arg(step));
-    splash.setPixmap(pixmap);
-    splash.setMask(pixmap.mask());
-    splash.repaint();
-}
-
-} // namespace
-
 int main(int argc, char* argv[])
 {
-    qSetMessagePattern(QString::fromLatin1(AppSetup::messagePattern));
-    QCoreApplication::setAttribute(Qt::AA_EnableHighDpiScaling);
-    AppSetup::registerTypes();
-
-    QApplication app(argc, argv);
-    AppSetup::readCommandLine(app.arguments());
-    AppSetup::chooseSceneGraphBackend();
-
-    QPixmap pixmap(1, 1);
-    pixmap.fill(Qt::transparent);
-    QSplashScreen splash(pixmap, Qt::WindowStaysOnTopHint);
-    QMainWindow mainWindow;
-    splash.show();
-    mainWindow.adjustSize();
-    showSplashStep(splash, pixmap, 1);
-
-    // The plug-ins run their background work on the global pool.
-    QThreadPool::globalInstance()->setMaxThreadCount(300);
-    showSplashStep(splash, pixmap, 1);
-
-    // The process-wide update manager; destroyed with the application object.
-    auto* updateManager = new UpdateManager(&app);
-    // Lives until the process ends.
-    auto* pelto = new Pelto();
-    showSplashStep(splash, pixmap, 2);
-    showSplashStep(splash, pixmap, 4);
-
-    const auto unique = static_cast<Qt::ConnectionType>(Qt::AutoConnection | Qt::UniqueConnection);
-    QObject::connect(updateManager, &UpdateManager::newVersionAvailable, pelto, &Pelto::newVersionAvailable, unique);
-    QObject::connect(updateManager, &UpdateManager::versionUptoDate, pelto, &Pelto::versionUptoDate, unique);
-    QObject::connect(updateManager, &UpdateManager::updateReady, pelto, &Pelto::updateReady, unique);
-    QObject::connect(updateManager, &UpdateManager::errorWhileUpdate, pelto, &Pelto::errorWhileUpdate, unique);
-    showSplashStep(splash, pixmap, 5);
-
-    Theme theme;
-    showSplashStep(splash, pixmap, 6);
-
-    QQmlApplicationEngine engine;
-    QQmlContext* context = engine.rootContext();
-    QCoreApplication::setOrganizationName(AppConstants::settingsOrganization);
-    QCoreApplication::setOrganizationDomain(AppConstants::organizationDomain);
-    QCoreApplication::setApplicationName(AppConstants::applicationName);
-    context->setContextProperty(QStringLiteral("buildnumber"), AppConstants::buildNumber);
-    context->setContextProperty(QStringLiteral("versionnumber"), AppConstants::applicationVersion);
-    pelto->setContext(context);
-    showSplashStep(splash, pixmap, 7);
-
-    context->setContextProperty(QStringLiteral("sizes"), theme.sizes());
-    context->setContextProperty(QStringLiteral("fonts"), theme.fonts());
-    context->setContextProperty(QStringLiteral("margin"), theme.margin());
-    context->setContextProperty(QStringLiteral("radii"), theme.radii());
-    context->setContextProperty(QStringLiteral("pelto"), pelto);
-
-    context->setContextProperty(QStringLiteral("plugin"), pelto->plugin());
-    auto* translator = new Translator(&engine, context);
-    context->setContextProperty(QStringLiteral("translator"), translator);
-    auto* colors = new TvColors(nullptr);
-    context->setContextProperty(QStringLiteral("globalColors"), colors);
-    showSplashStep(splash, pixmap, 8);
-
-    engine.load(QUrl(QStringLiteral(PELTO_MAIN_QML)));
-    if (engine.rootObjects().isEmpty()) {
-        splash.finish(&mainWindow);
-        return -1;
-    }
-
-    // Skipped, with a log line, when no update server is configured.
-    updateManager->checkForUpdates();
-    splash.finish(&mainWindow);
-    mainWindow.close();
-    return app.exec();
+    return ProgramEntry::run(argc, argv, QUrl(QStringLiteral(PELTO_MAIN_QML)));
 }

@@ -3,7 +3,11 @@
 #include "base/ThreadHandOff.h"
 
 #include <QFuture>
-#include <QtConcurrent>
+#include <QFutureInterface>
+#include <QMetaObject>
+#include <QObject>
+#include <QRunnable>
+#include <QThreadPool>
 
 #include <type_traits>
 #include <utility>
@@ -50,10 +54,70 @@ private:
 
 namespace ThreadHandOff {
 
-// Runs the call on the global pool as a hand-over (see HandedOverCall).
+// A call run on the global pool as a hand-over: it takes over what its starter did before starting it, and hands
+// back its result (stored in the future before the mark) and everything else it did before the future reports the
+// finish, so a waiter or a QFutureWatcher that sees the finish sees all of it.
+template <typename Result, typename Call> class HandedOverTask : public QRunnable
+{
+public:
+    explicit HandedOverTask(Call call)
+        : mCall(std::move(call))
+    {
+        ThreadHandOff::handOver();
+        mFuture.reportStarted();
+    }
+    HandedOverTask(const HandedOverTask&) = delete;
+    HandedOverTask& operator=(const HandedOverTask&) = delete;
+    ~HandedOverTask() override = default;
+
+    QFuture<Result> future() { return mFuture.future(); }
+
+    void run() override
+    {
+        ThreadHandOff::takeOver();
+        {
+            // What the call holds goes before the finish too: a waiter may free what it refers to.
+            Call call(std::move(mCall));
+            if constexpr (std::is_void_v<Result>) {
+                call();
+            } else {
+                mFuture.reportResult(call());
+            }
+        }
+        ThreadHandOff::handOver();
+        mFuture.reportFinished();
+    }
+
+private:
+    Call mCall;
+    QFutureInterface<Result> mFuture;
+};
+
+// Runs the call on the global pool as a hand-over (see HandedOverTask). A QFutureWatcher's signals take over what
+// the task did; a thread that waits for the task instead uses waitFor().
 template <typename Call> auto run(Call&& call)
 {
-    return QtConcurrent::run(HandedOverCall<std::decay_t<Call>>(std::forward<Call>(call)));
+    using Result = std::invoke_result_t<std::decay_t<Call>&>;
+    auto* task = new HandedOverTask<Result, std::decay_t<Call>>(std::forward<Call>(call));
+    QFuture<Result> future = task->future();
+    // The pool owns and deletes the task once it ran, in the pool's thread after its finish was reported.
+    QThreadPool::globalInstance()->start(task);
+    return future;
+}
+
+// Queues the call into the receiver's thread as a hand-over; it runs there later, or never when the receiver is gone
+// by then.
+template <typename Call> void post(QObject* receiver, Call&& call)
+{
+    QMetaObject::invokeMethod(
+        receiver, HandedOverCall<std::decay_t<Call>>(std::forward<Call>(call)), Qt::QueuedConnection);
+}
+
+// Waits for a task started by run() and takes over everything it did.
+template <typename T> void waitFor(QFuture<T> task)
+{
+    task.waitForFinished();
+    takeOver();
 }
 
 } // namespace ThreadHandOff

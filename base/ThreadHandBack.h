@@ -2,7 +2,6 @@
 
 #include "base/HandedOverCall.h"
 
-#include <QMetaObject>
 #include <QObject>
 #include <QThread>
 
@@ -19,8 +18,7 @@ template <typename Call> bool toOwnThread(QObject* object, Call&& call)
     if (QThread::currentThread() == object->thread()) {
         return false;
     }
-    QMetaObject::invokeMethod(
-        object, HandedOverCall<std::decay_t<Call>>(std::forward<Call>(call)), Qt::QueuedConnection);
+    ThreadHandOff::post(object, std::forward<Call>(call));
     return true;
 }
 

@@ -28,7 +28,8 @@ char handOffMark;
 bool onEventDelivery(void** data)
 {
     const auto* event = static_cast<const QEvent*>(data[1]);
-    if (event && event->type() == QEvent::MetaCall) {
+    // Queued calls and queued signals, and the finish of a pool task reported to its QFutureWatcher.
+    if (event && (event->type() == QEvent::MetaCall || event->type() == QEvent::FutureCallOut)) {
         __tsan_acquire(&handOffMark);
     }
     return false;

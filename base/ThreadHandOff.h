@@ -10,7 +10,8 @@ namespace ThreadHandOff {
 void handOver();
 void takeOver();
 
-// Marks every queued call delivered in any thread as taking over what was handed over before it was posted.
+// Marks every queued call, and every report of a pool task to its QFutureWatcher, delivered in any thread as taking
+// over what was handed over before it was posted.
 void installReceiverHook();
 
 } // namespace ThreadHandOff

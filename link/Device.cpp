@@ -134,6 +134,9 @@ bool Device::beginOperation(Operation operation)
     }
     mOperation = operation;
     ++mGeneration;
+    // A restart that ended before this chain began is over, even when the unit dropped the link without the
+    // transfer error that clears the flag: left set, it would make a write ignore its own file replies for ever.
+    mRestart->clearRestarting();
     return true;
 }
 

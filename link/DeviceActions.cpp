@@ -1,5 +1,6 @@
 #include "link/DeviceActions.h"
 
+#include "base/HandedOverCall.h"
 #include "link/Device.h"
 #include "link/DeviceProtocol.h"
 #include "picoc/SensorTypeTables.h"
@@ -27,8 +28,7 @@ void DeviceActions::wink(char canId, char moduleId)
 {
     if (QThread::currentThread() != mDevice.thread()) {
         // Started from a pool thread: the device's state belongs to its own thread.
-        QMetaObject::invokeMethod(
-            &mDevice, [this, canId, moduleId]() { wink(canId, moduleId); }, Qt::QueuedConnection);
+        ThreadHandOff::post(&mDevice, [this, canId, moduleId]() { wink(canId, moduleId); });
         return;
     }
     if (mDevice.mModels) {
@@ -67,9 +67,7 @@ void DeviceActions::triggerSensor(char canId, char moduleId, SensorActuator::Typ
 void DeviceActions::triggerAction(char canId, char moduleId, int action)
 {
     if (QThread::currentThread() != mDevice.thread()) {
-        QMetaObject::invokeMethod(
-            &mDevice, [this, canId, moduleId, action]() { triggerAction(canId, moduleId, action); },
-            Qt::QueuedConnection);
+        ThreadHandOff::post(&mDevice, [this, canId, moduleId, action]() { triggerAction(canId, moduleId, action); });
         return;
     }
     if (action == StandardModuleModel::TEACH_DRIVE_LINE) {

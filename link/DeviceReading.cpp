@@ -221,10 +221,17 @@ void DeviceReading::onDocumentReply(char canId, char carry, const QByteArray& re
 
 void DeviceReading::onDocumentFailed(char canId, char carry)
 {
-    // A unit that does not answer has no document; a link that is gone ends the read on its own.
-    if (mDevice.mOperation == Device::Operation::Reading) {
-        onNoDocument(canId, carry);
+    if (mDevice.mOperation != Device::Operation::Reading) {
+        return;
     }
+    // A unit that gave its parameters in this read answers for its document too, with an empty file when it has
+    // none: a failed request is a lost link. Reading that unit from its parameters alone would drop its groups without
+    // a word, and the next write would then wipe them on the unit. A unit that answered nothing is missing.
+    if (!cmParameters(canId).isEmpty()) {
+        mDevice.failOperation(QCoreApplication::translate("Device", "#ReadingConfigurationFailed"));
+        return;
+    }
+    onNoDocument(canId, carry);
 }
 
 void DeviceReading::onNoDocument(char canId, int count)

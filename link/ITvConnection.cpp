@@ -32,10 +32,9 @@ void deliver(const QPointer<QObject>& context, const std::function<void()>& call
                 call();
             }
         };
-        QMetaObject::invokeMethod(
-            target, HandedOverCall<decltype(inTargetThread)>(inTargetThread), Qt::QueuedConnection);
+        ThreadHandOff::post(target, inTargetThread);
     };
-    QMetaObject::invokeMethod(app, HandedOverCall<decltype(inGuiThread)>(inGuiThread), Qt::QueuedConnection);
+    ThreadHandOff::post(app, inGuiThread);
 }
 
 } // namespace

@@ -19,7 +19,7 @@ void WorkerConnection::queueWriteCommand(QObject* worker, QByteArray data, QObje
                   Q_ARG(bool, hasChecksum), Q_ARG(bool, hasPayloadLength), Q_ARG(bool, isCMParam),
                   Q_ARG(bool, readAfterChunkWrite), Q_ARG(bool, isRestart), Q_ARG(bool, isLivedata));
           };
-    QMetaObject::invokeMethod(worker, HandedOverCall<decltype(request)>(request), Qt::QueuedConnection);
+    ThreadHandOff::post(worker, request);
 }
 
 void WorkerConnection::queueCheckConnection(
@@ -34,5 +34,5 @@ void WorkerConnection::queueCheckConnection(
         QMetaObject::invokeMethod(
             worker, "checkConnection", Qt::DirectConnection, Q_ARG(QObject*, context), Q_ARG(SimpleCallback, answer));
     };
-    QMetaObject::invokeMethod(worker, HandedOverCall<decltype(probe)>(probe), Qt::QueuedConnection);
+    ThreadHandOff::post(worker, probe);
 }

@@ -1,6 +1,7 @@
 #include "managers/LiveDataPoller.h"
 
 #include "base/Bytes.h"
+#include "base/HandedOverCall.h"
 #include "base/ThreadHandBack.h"
 
 #include <QThread>
@@ -85,15 +86,12 @@ bool LiveDataPoller::stop()
     }
     // Waiting here for the registry's thread could deadlock a caller that this thread is itself waiting for. The
     // poll is already stopped: a tick that still comes finds the running flag clear and stops the timer itself.
-    QMetaObject::invokeMethod(
-        this,
-        [this] {
-            std::lock_guard locker(mLock);
-            if (!mRunning) {
-                mTimer->stop();
-            }
-        },
-        Qt::QueuedConnection);
+    ThreadHandOff::post(this, [this] {
+        std::lock_guard locker(mLock);
+        if (!mRunning) {
+            mTimer->stop();
+        }
+    });
     return true;
 }
 
@@ -158,8 +156,7 @@ void LiveDataPoller::requestNextLiveData()
     if (mQueue.isEmpty()) {
         mTimer->stop();
         const quint64 generation = mGeneration;
-        QMetaObject::invokeMethod(
-            this, [this, generation] { refill(generation); }, Qt::QueuedConnection);
+        ThreadHandOff::post(this, [this, generation] { refill(generation); });
         return;
     }
     const Target next = mQueue.takeFirst();

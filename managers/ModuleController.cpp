@@ -1,5 +1,6 @@
 #include "managers/ModuleController.h"
 
+#include "base/HandedOverCall.h"
 #include "managers/EventGroupManager.h"
 
 #include <QMetaObject>
@@ -123,8 +124,7 @@ void ModuleController::onPropertyChanged(QVariant propertyValue)
     case StandardModuleModel::LOAD_DATA:
         // Asynchronous and in this object's thread: the model is never read from another thread, and the pushes
         // keep their order. A controller destroyed before then pushes nothing.
-        QMetaObject::invokeMethod(
-            this, [this] { loadData(); }, Qt::QueuedConnection);
+        ThreadHandOff::post(this, [this] { loadData(); });
         break;
     default:
         model->setConfigItem(static_cast<StandardModuleModel::ConfigItems>(item), value, true);

@@ -11,10 +11,10 @@
 #include <QFutureWatcher>
 #include <QSettings>
 #include <QUrl>
-#include <QtConcurrent>
 
 #include "base/AppConstants.h"
 #include "base/FileManager.h"
+#include "base/HandedOverCall.h"
 #include "managers/DataPointManager.h"
 #include "managers/EventGroupManager.h"
 #include "managers/ModuleManager.h"
@@ -98,10 +98,22 @@ void Configurator::saveConfigurationToFile(QString fileUrl, bool reloadFirst, bo
             }
             return;
         }
+        if (device->isBusy()) {
+            // The device would refuse the read without an answer of its own, and the registries must not be
+            // emptied under the chain that runs.
+            emit messageSend(status("#DeviceBusy"));
+            if (reportStatus) {
+                emit updateControlUnitStatus(31, MetaModule::SAVING_TO_FILE_FAIL);
+            }
+            return;
+        }
         if (reportStatus) {
             emit updateControlUnitStatus(31, MetaModule::LOADING);
         }
         pendingFilePath = fileUrl;
+        // The read adds every unit's modules and groups to the registries: they must be empty first, or the file
+        // and the views would hold each module once more for every backup.
+        resetManagerInstances();
         device->setIsLoadingForBackup(true);
         device->loadConfiguration();
         return;
@@ -135,7 +147,7 @@ void Configurator::loadConfigurationFromFile(QString fileUrl, bool showUnits)
         }
         applyConfigurationFile(file.map, showUnits);
     });
-    watcher->setFuture(QtConcurrent::run([fileUrl]() { return readConfigurationFile(fileUrl); }));
+    watcher->setFuture(ThreadHandOff::run([fileUrl]() { return readConfigurationFile(fileUrl); }));
 }
 
 void Configurator::applyConfigurationFile(const QVariantMap& map, bool showUnits)

@@ -7,6 +7,7 @@
 #include <QTimer>
 #include <QVersionNumber>
 
+#include "base/HandedOverCall.h"
 #include "managers/ModuleController.h"
 #include "managers/ModuleManager.h"
 #include "plugin/ConfiguratorTimings.h"
@@ -135,14 +136,11 @@ void Configurator::handleFirmwareUpdateFinished(const QVariant& value)
     } else {
         // The unit restarts after each flash; the device reports the finish from inside that restart, so the
         // probe that finds the unit again follows once the restart has ended.
-        QMetaObject::invokeMethod(
-            this,
-            [this]() {
-                if (device && updatingAllFirmware) {
-                    device->checkForBootloader(0, true);
-                }
-            },
-            Qt::QueuedConnection);
+        ThreadHandOff::post(this, [this]() {
+            if (device && updatingAllFirmware) {
+                device->checkForBootloader(0, true);
+            }
+        });
         if (!firmwarePauseTimer) {
             firmwarePauseTimer = new QTimer(this);
             firmwarePauseTimer->setSingleShot(true);

@@ -8,8 +8,8 @@
 #include <QDebug>
 #include <QRandomGenerator64>
 #include <QSettings>
-#include <QtConcurrent>
 
+#include "base/ThreadHandBack.h"
 #include "managers/ConfigurationCheckService.h"
 #include "managers/DataPointManager.h"
 #include "managers/EventGroupController.h"
@@ -107,14 +107,11 @@ void Configurator::triggerAction(int canId, int moduleId, int action)
         return;
     }
     // Like wink: the request leaves from the device's own thread and the view goes on at once.
-    QMetaObject::invokeMethod(
-        device,
-        [target = QPointer<Device>(device), canId, moduleId, action]() {
-            if (target) {
-                target->triggerAction(static_cast<char>(canId), static_cast<char>(moduleId), action);
-            }
-        },
-        Qt::QueuedConnection);
+    ThreadHandOff::post(device, [target = QPointer<Device>(device), canId, moduleId, action]() {
+        if (target) {
+            target->triggerAction(static_cast<char>(canId), static_cast<char>(moduleId), action);
+        }
+    });
 }
 
 void Configurator::triggerSensor(int canId, int moduleId, SensorActuator::Type sensorType)
@@ -168,14 +165,11 @@ void Configurator::wink(int canId, int moduleId)
         return;
     }
     // The device's requests leave from its own thread; the call is handed over and returns at once.
-    QMetaObject::invokeMethod(
-        device,
-        [target = QPointer<Device>(device), canId, moduleId]() {
-            if (target) {
-                target->wink(static_cast<char>(canId), static_cast<char>(moduleId));
-            }
-        },
-        Qt::QueuedConnection);
+    ThreadHandOff::post(device, [target = QPointer<Device>(device), canId, moduleId]() {
+        if (target) {
+            target->wink(static_cast<char>(canId), static_cast<char>(moduleId));
+        }
+    });
 }
 
 void Configurator::changeControlUnitName(int canId, QString newName)
@@ -432,49 +426,46 @@ void Configurator::pushEventGroups(EventGroupModel::Type type)
 void Configurator::deleteVirtualControlUnit(char canId)
 {
     // The registries belong to the GUI thread: the removal runs there, whoever asked for it.
-    QMetaObject::invokeMethod(
-        this,
-        [this, canId]() {
-            EventGroupManager* groups = EventGroupManager::instance();
+    if (ThreadHandBack::toOwnThread(this, [this, canId]() { deleteVirtualControlUnit(canId); })) {
+        return;
+    }
+    EventGroupManager* groups = EventGroupManager::instance();
+    if (groups) {
+        for (int uiId : groups->removeControlUnitFromGroups(canId)) {
+            emit groupNeedsToBeDeleted(uiId);
+        }
+    } else {
+        qCritical() << "eventgroup manager is null";
+    }
+    if (DataPointManager* dataPoints = DataPointManager::instance()) {
+        for (const QSharedPointer<DataPointContainerModel>& container : dataPoints->getDataPointsOfCanId(canId)) {
             if (groups) {
-                for (int uiId : groups->removeControlUnitFromGroups(canId)) {
-                    emit groupNeedsToBeDeleted(uiId);
+                groups->removeDataPointFromAllGroups(container->getUiId());
+            }
+            dataPoints->removeContainer(container->getUiId());
+        }
+    } else {
+        qCritical() << "datapoint manager is null";
+    }
+    if (ModuleManager* modules = ModuleManager::instance()) {
+        modules->removeControlUnit(canId, 0, true);
+        emit controlUnitMaxReached(false);
+        emit deleteControlUnit(canId);
+        emit groupsLoaded();
+        if (groups) {
+            const QList<char> canIds = modules->getModuleTypesPerCanId().keys();
+            for (const QSharedPointer<EventGroupController>& controller : groups->getEventGroupControllers()) {
+                for (char unit : canIds) {
+                    controller->checkControlUnitUsage(unit);
                 }
-            } else {
-                qCritical() << "eventgroup manager is null";
             }
-            if (DataPointManager* dataPoints = DataPointManager::instance()) {
-                for (const QSharedPointer<DataPointContainerModel>& container :
-                    dataPoints->getDataPointsOfCanId(canId)) {
-                    if (groups) {
-                        groups->removeDataPointFromAllGroups(container->getUiId());
-                    }
-                    dataPoints->removeContainer(container->getUiId());
-                }
-            } else {
-                qCritical() << "datapoint manager is null";
-            }
-            if (ModuleManager* modules = ModuleManager::instance()) {
-                modules->removeControlUnit(canId, 0, true);
-                emit controlUnitMaxReached(false);
-                emit deleteControlUnit(canId);
-                emit groupsLoaded();
-                if (groups) {
-                    const QList<char> canIds = modules->getModuleTypesPerCanId().keys();
-                    for (const QSharedPointer<EventGroupController>& controller : groups->getEventGroupControllers()) {
-                        for (char unit : canIds) {
-                            controller->checkControlUnitUsage(unit);
-                        }
-                    }
-                }
-            } else {
-                qCritical() << "module manager is null";
-            }
-            if (ConfigurationCheckService* checks = ConfigurationCheckService::instance()) {
-                checks->clear();
-            }
-        },
-        Qt::AutoConnection);
+        }
+    } else {
+        qCritical() << "module manager is null";
+    }
+    if (ConfigurationCheckService* checks = ConfigurationCheckService::instance()) {
+        checks->clear();
+    }
 }
 
 void Configurator::restartLiveData(QVariant value)

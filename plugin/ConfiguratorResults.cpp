@@ -6,6 +6,7 @@
 #include <QTimer>
 #include <QVersionNumber>
 
+#include "base/HandedOverCall.h"
 #include "managers/EventGroupManager.h"
 #include "managers/FirmwareManager.h"
 #include "managers/ModuleController.h"
@@ -323,6 +324,5 @@ void Configurator::onEventGroupReadyToPush(EventGroupModel::Type type)
 {
     emit clearGroupLists(type);
     // The push reads the registries, so it runs in their thread too; queued, the slot still returns at once.
-    QMetaObject::invokeMethod(
-        this, [this, type]() { pushEventGroups(type); }, Qt::QueuedConnection);
+    ThreadHandOff::post(this, [this, type]() { pushEventGroups(type); });
 }

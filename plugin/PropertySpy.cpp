@@ -1,5 +1,6 @@
 #include "plugin/PropertySpy.h"
 
+#include "base/HandedOverCall.h"
 #include "managers/EventGroupManager.h"
 #include "managers/ModuleController.h"
 #include "managers/ModuleManager.h"
@@ -7,7 +8,6 @@
 
 #include <QMetaMethod>
 #include <QMetaProperty>
-#include <QtConcurrent>
 
 namespace {
 
@@ -93,7 +93,8 @@ void PropertySpy::schedule(QObject* object, int id, TvController::Ui type, bool 
     request.watcher = new QFutureWatcher<QVector<int>>(this);
     connect(request.watcher, &QFutureWatcher<QVector<int>>::finished, this, &PropertySpy::applyFinished);
     pending.append(request);
-    request.watcher->setFuture(QtConcurrent::run(positionsOf, uiIds, id, firstOnly));
+    request.watcher->setFuture(
+        ThreadHandOff::run([uiIds, id, firstOnly]() { return positionsOf(uiIds, id, firstOnly); }));
 }
 
 void PropertySpy::applyFinished()

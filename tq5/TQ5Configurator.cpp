@@ -1,6 +1,7 @@
 #include "tq5/TQ5Configurator.h"
 
 #include "base/AppConstants.h"
+#include "base/HandedOverCall.h"
 #include "report/MetaDataModel.h"
 #include "tq5/TQ5ControlViewModel.h"
 #include "tq5/TQ5CoreViewModel.h"
@@ -19,7 +20,6 @@
 #include <QSettings>
 #include <QThread>
 #include <QTimer>
-#include <QtConcurrent>
 
 #include <cmath>
 
@@ -247,7 +247,7 @@ void TQ5Configurator::resetFirmwareCheck()
 void TQ5Configurator::runOnPool(std::function<void()> job)
 {
     auto task = QSharedPointer<Task>::create(mTasks);
-    QtConcurrent::run([task, job = std::move(job)]() { job(); });
+    ThreadHandOff::run([task, job = std::move(job)]() { job(); });
 }
 
 void TQ5Configurator::post(const QString& text)

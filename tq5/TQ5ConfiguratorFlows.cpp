@@ -2,6 +2,7 @@
 
 #include "base/AppConstants.h"
 #include "base/Sleeper.h"
+#include "base/ThreadHandOff.h"
 #include "tq5/TQ5ControlViewModel.h"
 #include "tq5/TQ5CoreViewModel.h"
 #include "tq5/TQ5Device.h"
@@ -189,6 +190,7 @@ void TQ5Configurator::loadFromFile(const QString& url, bool transmitToDevice)
         post(QCoreApplication::translate("TQ5Configurator", "#ConfigurationNotLoaded"));
         return;
     }
+    ThreadHandOff::handOver();
     emit model->configurationLoaded();
     post(QCoreApplication::translate("TQ5Configurator", "#ConfigurationLoaded"));
 }
@@ -206,6 +208,7 @@ void TQ5Configurator::sendBackup()
     *model->configuration() = *backup->configuration();
     if (!transmit(false)) {
         // The views show the backup, which the device does not hold.
+        ThreadHandOff::handOver();
         emit model->configurationLoaded();
         return;
     }

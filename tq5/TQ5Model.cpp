@@ -1,5 +1,7 @@
 #include "tq5/TQ5Model.h"
 
+#include "base/ThreadHandOff.h"
+
 #include <QBuffer>
 #include <QDataStream>
 #include <QFile>
@@ -214,6 +216,8 @@ void TQ5Model::unpack(const quint16* words)
             switcher.bits.setBit(j, words[45 + s] & (1u << (7 + j)));
         }
     }
+    // Parsed on the pool, read by the views in the GUI thread through a queued signal: a hand-over.
+    ThreadHandOff::handOver();
     emit configurationLoaded();
 }
 
@@ -228,6 +232,7 @@ void TQ5Model::parseInfo(const quint8* reply, QString product)
     mInfo.releaseDate = date(bigEndian(reply + 9));
     mInfo.serialNumber
         = (quint32(reply[11]) << 24) | (quint32(reply[12]) << 16) | (quint32(reply[13]) << 8) | quint32(reply[14]);
+    ThreadHandOff::handOver();
     emit infoLoaded();
 }
 
@@ -255,6 +260,7 @@ void TQ5Model::parseStatus(const quint8* reply)
     for (int k = 0; k < TQ5Status::lineCount; ++k) {
         mStatus.lk3Errors.setBit(k, errors & (1u << (3 + k)));
     }
+    ThreadHandOff::handOver();
     emit statusLoaded();
 }
 
@@ -279,6 +285,7 @@ void TQ5Model::setDefaults()
     c.coreWords[1] = 0;
     c.coreWords[2] = 50;
     c.coreBytes = { 100, 100, 3, 2, 20, 8 };
+    ThreadHandOff::handOver();
     emit configurationLoaded();
 }
 
@@ -288,6 +295,7 @@ void TQ5Model::resetSwitchers()
         switcher.bits.fill(false);
         switcher.percent = 0;
     }
+    ThreadHandOff::handOver();
     emit configurationLoaded();
 }
 

@@ -4,8 +4,6 @@
 #include "base/Sleeper.h"
 #include "base/ThreadHandOff.h"
 
-#include <QThreadPool>
-
 TvDeviceTemplate::TvDeviceTemplate(ITQ5Connection* connection, QObject* parent)
     : QObject(parent)
     , mConnection(connection)
@@ -58,8 +56,7 @@ void TvDeviceTemplate::startMonitoring()
 {
     // Counted before the pool picks the loop up, so nobody takes a queued loop for a finished one.
     ++mMonitorLoops;
-    auto monitor = [this]() { runMonitor(); };
-    QThreadPool::globalInstance()->start(HandedOverCall<decltype(monitor)>(monitor));
+    ThreadHandOff::run([this]() { runMonitor(); });
 }
 
 void TvDeviceTemplate::runMonitor()

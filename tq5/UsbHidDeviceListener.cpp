@@ -6,8 +6,6 @@
 #include "base/ThreadHandOff.h"
 #include "tq5/TQ5HidConnection.h"
 
-#include <QtConcurrent>
-
 UsbHidDeviceListener::UsbHidDeviceListener(
     QObject* receiver, quint16 vendorId, quint16 productId, QString product, QSharedPointer<IHidApi> api)
     : TvHardwareListener(receiver)
@@ -19,14 +17,11 @@ UsbHidDeviceListener::UsbHidDeviceListener(
     mSearching = true;
     // Starts from the event loop, once the creator has connected to what the search announces: a device
     // found at once would otherwise be announced to nobody.
-    QMetaObject::invokeMethod(
-        this,
-        [this]() {
-            if (mSearching) {
-                startTask();
-            }
-        },
-        Qt::QueuedConnection);
+    ThreadHandOff::post(this, [this]() {
+        if (mSearching) {
+            startTask();
+        }
+    });
 }
 
 void UsbHidDeviceListener::startTask()
@@ -69,12 +64,9 @@ void UsbHidDeviceListener::restartSearching()
     mSearching = true;
     // Starts from the event loop, once the creator has connected to what the search announces: a device
     // found at once would otherwise be announced to nobody.
-    QMetaObject::invokeMethod(
-        this,
-        [this]() {
-            if (mSearching) {
-                startTask();
-            }
-        },
-        Qt::QueuedConnection);
+    ThreadHandOff::post(this, [this]() {
+        if (mSearching) {
+            startTask();
+        }
+    });
 }

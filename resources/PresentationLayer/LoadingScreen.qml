@@ -9,35 +9,49 @@ Rectangle {
 
     color: Qt.rgba(veilColor.r, veilColor.g, veilColor.b, 0.75)
     visible: false
+    onVisibleChanged: {
+        if (visible) {
+            content.active = true
+        }
+    }
 
     MouseArea {
         anchors.fill: parent
         hoverEnabled: true
     }
 
-    Image {
-        id: spinner
-        anchors.centerIn: parent
-        width: sizes.clickableSize * 2
-        height: width
-        source: "qrc:/Images/uielements/loading.png"
-        sourceSize.width: 128
-        sourceSize.height: 128
-        RotationAnimation on rotation {
-            running: screen.visible
-            from: 0
-            to: 360
-            duration: sizes.slow * 4
-            loops: Animation.Infinite
-        }
-    }
+    // The spinner and its text are made the first time the screen shows: the start page does not show it.
+    Loader {
+        id: content
+        anchors.fill: parent
+        active: false
+        sourceComponent: Item {
+            Image {
+                id: spinner
+                anchors.centerIn: parent
+                width: sizes.clickableSize * 2
+                height: width
+                source: "qrc:/Images/uielements/loading.png"
+                sourceSize.width: 128
+                sourceSize.height: 128
+                RotationAnimation on rotation {
+                    running: screen.visible
+                    from: 0
+                    to: 360
+                    duration: sizes.slow * 4
+                    loops: Animation.Infinite
+                }
+            }
 
-    Text {
-        anchors.top: spinner.bottom
-        anchors.topMargin: margin.ten
-        anchors.horizontalCenter: parent.horizontalCenter
-        text: qsTr("#PleaseWait")
-        font.pixelSize: fonts.ten_pt
-        color: globalColors.PRIMARY
+            Text {
+                anchors.top: spinner.bottom
+                anchors.topMargin: margin.ten
+                anchors.horizontalCenter: parent.horizontalCenter
+                objectName: "loadingScreenText"
+                text: qsTr("#PleaseWait")
+                font.pixelSize: fonts.ten_pt
+                color: globalColors.PRIMARY
+            }
+        }
     }
 }

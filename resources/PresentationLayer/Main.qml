@@ -87,9 +87,12 @@ ApplicationWindow {
         if (coverSheetsInput) {
             coverSheetsInput.destroy()
         }
-        coverSheetsInput = coverSheetComponent.createObject(window.contentItem,
-                                                            { "saveDialog": window,
-                                                              "isVirtualDevice": window.isVirtualDevice })
+        // Read only now: the start page has no report.
+        var coverSheet = loadComponent(Qt.resolvedUrl("../Assets/Controls/ReportCoverSheetInputs.qml"), "cover sheet")
+        coverSheetsInput = coverSheet ? coverSheet.createObject(window.contentItem,
+                                                                { "saveDialog": window, "z": 10,
+                                                                  "isVirtualDevice": window.isVirtualDevice })
+                                      : undefined
         if (controlPanel && "coverSheet" in controlPanel) {
             controlPanel.coverSheet = coverSheetsInput
         }
@@ -116,21 +119,23 @@ ApplicationWindow {
     }
 
     function showMessage(message) {
-        if (messageDialog.opened) {
-            messageDialog.text = messageDialog.text + "\n" + "-".repeat(30) + "\n" + message
+        var dialog = messageDialog.get()
+        if (dialog.opened) {
+            dialog.text = dialog.text + "\n" + "-".repeat(30) + "\n" + message
         } else {
-            messageDialog.text = message
-            messageDialog.open()
+            dialog.text = message
+            dialog.open()
         }
     }
 
     function openWarning(text, okText, cancelText, onAccepted, onRejected) {
-        warningDialog.text = text
-        warningDialog.okText = okText !== "" ? okText : qsTr("#OK")
-        warningDialog.cancelText = cancelText !== "" ? cancelText : qsTr("#Cancel")
-        warningDialog.acceptAction = onAccepted
-        warningDialog.rejectAction = onRejected
-        warningDialog.open()
+        var dialog = warningDialog.get()
+        dialog.text = text
+        dialog.okText = okText !== "" ? okText : qsTr("#OK")
+        dialog.cancelText = cancelText !== "" ? cancelText : qsTr("#Cancel")
+        dialog.acceptAction = onAccepted
+        dialog.rejectAction = onRejected
+        dialog.open()
     }
 
     function showDialog(isSaving, filters, isPDF, isWithLoading, isSDCard, folder) {
@@ -413,7 +418,7 @@ ApplicationWindow {
                     }
                 })
         }
-        function onBootloaderDetected() { bootloaderNotice.open() }
+        function onBootloaderDetected() { bootloaderNotice.get().open() }
         function onFirmwareUpdateNotSupported() {
             window.showMessage(qsTr("#The used connection doesn't support a firmware update.\nPlease use a USB connection to update the firmware."))
         }
@@ -426,14 +431,17 @@ ApplicationWindow {
             window.showMessage(qsTr("#The module composition of the file and the physically module composition do not match!"))
         }
         function onNewStatusMessage(message) { statusBox.addMessage(message) }
-        function onShowNewVersionAvailable(newVersion, newChangeLog) { updateDialog.showNewVersion(newVersion, newChangeLog) }
+        function onShowNewVersionAvailable(newVersion, newChangeLog) {
+            updateDialog.get().showNewVersion(newVersion, newChangeLog)
+        }
         function onShowVersionUptoDate() {
-            if (updateDialog.userAsked) {
-                updateDialog.showUpToDate()
+            // Only the user's own check says so; until the user asks, the dialog has not even been made.
+            if (updateDialog.made && updateDialog.made.userAsked) {
+                updateDialog.made.showUpToDate()
             }
         }
-        function onShowUpdateReady() { updateDialog.showReady() }
-        function onShowError(error) { updateDialog.showError(error) }
+        function onShowUpdateReady() { updateDialog.get().showReady() }
+        function onShowError(error) { updateDialog.get().showError(error) }
     }
 
     Timer {
@@ -455,10 +463,10 @@ ApplicationWindow {
         width: parent.width
         z: 2
         onBackRequested: window.openWarning(window.exitMessage, "", "", window.leavePlugin, null)
-        companyHeader.onUserSettingsRequested: userSettings.open()
-        companyHeader.onAboutRequested: aboutDialog.open()
+        companyHeader.onUserSettingsRequested: userSettings.get().open()
+        companyHeader.onAboutRequested: aboutDialog.get().open()
         companyHeader.onUpdateCheckRequested: {
-            updateDialog.userAsked = true
+            updateDialog.get().userAsked = true
             pelto.uiEventHappened(UiEvents.USER_PRESSED_CHECK_FOR_UPDATES, headerBar)
         }
     }
@@ -469,7 +477,7 @@ ApplicationWindow {
         anchors.top: headerBar.bottom
         anchors.left: parent.left
         anchors.right: parent.right
-        anchors.bottom: parent.bottom
+        anchors.bottom: footer.top
         z: 1
     }
 
@@ -479,7 +487,7 @@ ApplicationWindow {
         anchors.top: headerBar.bottom
         anchors.left: parent.left
         anchors.right: parent.right
-        anchors.bottom: parent.bottom
+        anchors.bottom: footer.top
         contentWidth: width
         contentHeight: startColumn.height + margin.ten * 3
         clip: true
@@ -563,16 +571,24 @@ ApplicationWindow {
         }
     }
 
-    Text {
-        objectName: "versionLabel"
+    // The version has a line of its own below the views, so it never covers the bottom of a list.
+    Item {
+        id: footer
+        objectName: "footer"
         anchors.left: parent.left
+        anchors.right: parent.right
         anchors.bottom: parent.bottom
-        anchors.margins: margin.five
-        // Above the start page, below the plug-in's views: their sidebars reach the window's bottom left corner.
-        z: 0.5
-        text: "V. " + versionnumber
-        font.pixelSize: fonts.seven_pt
-        color: globalColors.DARKGREY
+        height: versionLabel.height + margin.two * 2
+        Text {
+            id: versionLabel
+            objectName: "versionLabel"
+            anchors.left: parent.left
+            anchors.leftMargin: margin.five
+            anchors.verticalCenter: parent.verticalCenter
+            text: "V. " + versionnumber
+            font.pixelSize: fonts.seven_pt
+            color: globalColors.DARKGREY
+        }
     }
 
     StatusBox {
@@ -592,69 +608,80 @@ ApplicationWindow {
     }
 
     // ---- Dialogs --------------------------------------------------------------------------------------------
+    // None of them shows on the start page but the announcement: each is made the first time it is needed.
 
-    PopUpOkAndCancel {
+    OnDemand {
         id: warningDialog
-        objectName: "warningDialog"
-        property var acceptAction: null
-        property var rejectAction: null
-        onAccepted: {
-            if (acceptAction) {
-                acceptAction()
+        parentItem: window.contentItem
+        component: PopUpOkAndCancel {
+            objectName: "warningDialog"
+            property var acceptAction: null
+            property var rejectAction: null
+            onAccepted: {
+                if (acceptAction) {
+                    acceptAction()
+                }
             }
-        }
-        onRejected: {
-            if (rejectAction) {
-                rejectAction()
+            onRejected: {
+                if (rejectAction) {
+                    rejectAction()
+                }
             }
         }
     }
 
-    PopUpOk {
+    OnDemand {
         id: messageDialog
-        objectName: "messageDialog"
-        image: "qrc:/Images/icons/dialog/warning.png"
+        parentItem: window.contentItem
+        component: PopUpOk {
+            objectName: "messageDialog"
+            image: "qrc:/Images/icons/dialog/warning.png"
+        }
     }
 
-    Popup {
+    OnDemand {
         id: bootloaderNotice
-        objectName: "bootloaderNotice"
-        modal: true
-        closePolicy: Popup.NoAutoClose
-        anchors.centerIn: Overlay.overlay
-        width: sizes.popupSize / 2
-        padding: margin.ten
-        background: TvDialogBackground {}
-        contentItem: Column {
-            width: bootloaderNotice.availableWidth
-            spacing: margin.ten
-            Text {
-                width: bootloaderNotice.availableWidth
-                text: qsTr("#CM+ is in bootloader mode.\nThe firmware may be damaged.\nPlease restart the CM+ or perform a firmware update.")
-                font.pixelSize: fonts.eight_pt
-                wrapMode: Text.WordWrap
-            }
-            Row {
-                anchors.right: parent.right
-                spacing: margin.five
-                TvLabelButton {
-                    objectName: "bootloaderRestartButton"
-                    text: qsTr("#Restart CM+")
-                    inverted: true
-                    onClicked: {
-                        bootloaderNotice.close()
-                        if (plugin) {
-                            plugin.uiEventHappened(UiEvents.USER_PRESSED_RESTART, "")
+        parentItem: window.contentItem
+        component: Popup {
+            id: notice
+            objectName: "bootloaderNotice"
+            modal: true
+            closePolicy: Popup.NoAutoClose
+            anchors.centerIn: Overlay.overlay
+            width: sizes.popupSize / 2
+            padding: margin.ten
+            background: TvDialogBackground {}
+            contentItem: Column {
+                width: notice.availableWidth
+                spacing: margin.ten
+                Text {
+                    width: notice.availableWidth
+                    text: qsTr("#CM+ is in bootloader mode.\nThe firmware may be damaged.\nPlease restart the CM+ or perform a firmware update.")
+                    font.pixelSize: fonts.eight_pt
+                    wrapMode: Text.WordWrap
+                }
+                Row {
+                    anchors.right: parent.right
+                    spacing: margin.five
+                    TvLabelButton {
+                        objectName: "bootloaderRestartButton"
+                        text: qsTr("#Restart CM+")
+                        inverted: true
+                        onClicked: {
+                            notice.close()
+                            if (plugin) {
+                                plugin.uiEventHappened(UiEvents.USER_PRESSED_RESTART, "")
+                            }
                         }
                     }
-                }
-                TvLabelButton {
-                    objectName: "bootloaderUpdateButton"
-                    text: qsTr("#Update CM+")
-                    onClicked: {
-                        bootloaderNotice.close()
-                        if (plugin) {
-                            plugin.uiEventHappened(UiEvents.USER_PRESSED_FORCE_CM_FIRMWARE_UPDATE, 0)
+                    TvLabelButton {
+                        objectName: "bootloaderUpdateButton"
+                        text: qsTr("#Update CM+")
+                        onClicked: {
+                            notice.close()
+                            if (plugin) {
+                                plugin.uiEventHappened(UiEvents.USER_PRESSED_FORCE_CM_FIRMWARE_UPDATE, 0)
+                            }
                         }
                     }
                 }
@@ -678,31 +705,28 @@ ApplicationWindow {
         }
     }
 
-    UpdateDialog {
+    OnDemand {
         id: updateDialog
-        property bool userAsked: false
-        onClosed: userAsked = false
+        parentItem: window.contentItem
+        source: Qt.resolvedUrl("UpdateDialog.qml")
     }
 
-    UserSettings {
+    OnDemand {
         id: userSettings
+        parentItem: window.contentItem
+        source: Qt.resolvedUrl("UserSettings.qml")
     }
 
-    AboutDialog {
+    OnDemand {
         id: aboutDialog
+        parentItem: window.contentItem
+        source: Qt.resolvedUrl("AboutDialog.qml")
     }
 
     Loader {
         id: fileDialogLoader
         active: false
         source: "PeltoFileDialog.qml"
-    }
-
-    Component {
-        id: coverSheetComponent
-        ReportCoverSheetInputs {
-            z: 10
-        }
     }
 
     Connections {

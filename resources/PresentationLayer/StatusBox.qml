@@ -25,7 +25,9 @@ Item {
         } else {
             lineModel.append({ "line": new Date().toLocaleString(Qt.locale(), Locale.ShortFormat) + " " + text })
         }
-        list.positionViewAtEnd()
+        // The list is made with the first message: the start page has none.
+        listLoader.active = true
+        listLoader.item.positionViewAtEnd()
         if (!isSwitchedOn) {
             return
         }
@@ -90,22 +92,28 @@ Item {
             NumberAnimation { duration: sizes.slow; easing.type: Easing.InOutQuad }
         }
 
-        ListView {
-            id: list
-            objectName: "statusBoxList"
+        ListModel { id: lineModel }
+
+        Loader {
+            id: listLoader
             anchors.fill: parent
             anchors.margins: margin.five
-            clip: true
-            model: ListModel { id: lineModel }
-            delegate: Text {
-                width: list.width
-                text: line
-                textFormat: Text.PlainText
-                font.pixelSize: fonts.seven_pt
-                color: globalColors.BUTTON_TEXT_COLOR
-                wrapMode: Text.WordWrap
+            active: false
+            sourceComponent: ListView {
+                id: list
+                objectName: "statusBoxList"
+                clip: true
+                model: lineModel
+                delegate: Text {
+                    width: list.width
+                    text: line
+                    textFormat: Text.PlainText
+                    font.pixelSize: fonts.seven_pt
+                    color: globalColors.BUTTON_TEXT_COLOR
+                    wrapMode: Text.WordWrap
+                }
+                ScrollBar.vertical: ScrollBar {}
             }
-            ScrollBar.vertical: ScrollBar {}
         }
     }
 }

@@ -10,6 +10,8 @@ Popup {
     property string newVersion: ""
     property string changeLog: ""
     property int errorCode: -1
+    // The user asked for the check (the update button): only then does "up to date" show.
+    property bool userAsked: false
     // Texts for UpdateManager::UpdateErrors, by number.
     readonly property var errorTexts: [qsTr("#noConnection"), qsTr("#noJSON"), qsTr("#updateCorrupt"),
                                        qsTr("#downloadFailed"), qsTr("#downloadUncomplete")]
@@ -35,6 +37,7 @@ Popup {
     }
 
     objectName: "updateDialog"
+    onClosed: userAsked = false
     modal: true
     focus: true
     closePolicy: Popup.CloseOnEscape

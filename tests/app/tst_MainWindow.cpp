@@ -157,6 +157,75 @@ private slots:
         QVERIFY(!item("backButton")->isEnabled());
     }
 
+    // Nothing on the start page shows them, so none of the window's dialogs exists before it is first needed.
+    void startPageMakesNoHiddenDialog()
+    {
+        for (const char* name :
+            { "warningDialog", "messageDialog", "bootloaderNotice", "updateDialog", "userSettings", "aboutDialog" }) {
+            QVERIFY2(!object(name), name);
+        }
+        QVERIFY(!item("statusBoxList"));
+        QVERIFY(!item("loadingScreenText"));
+    }
+
+    void aboutDialogShowsTheVersion()
+    {
+        QVERIFY(click(item("aboutButton")));
+        QObject* dialog = object("aboutDialog");
+        QVERIFY(dialog);
+        QTRY_VERIFY(dialog->property("opened").toBool());
+        const QString text = dialog->property("text").toString();
+        QVERIFY2(text.contains(QStringLiteral("1.6.1")), qPrintable(text));
+    }
+
+    // "Up to date" is news only to a user who asked; the dialog forgets the question when it closes.
+    void upToDateShowsOnlyWhenTheUserAsked()
+    {
+        emit mPelto->showVersionUptoDate();
+        QVERIFY(!object("updateDialog"));
+
+        QVERIFY(click(item("updateButton")));
+        QCOMPARE(mPelto->eventTexts(), QStringList({ "USER_PRESSED_CHECK_FOR_UPDATES <object>" }));
+        QObject* dialog = object("updateDialog");
+        QVERIFY(dialog);
+        QVERIFY(!dialog->property("visible").toBool());
+        emit mPelto->showVersionUptoDate();
+        QTRY_VERIFY(dialog->property("opened").toBool());
+        QCOMPARE(item("updateTitle")->property("text").toString(), QStringLiteral("Pelto is up to date."));
+
+        QVERIFY(click(item("updateCloseButton")));
+        QTRY_VERIFY(!dialog->property("visible").toBool());
+        emit mPelto->showVersionUptoDate();
+        QVERIFY(!dialog->property("visible").toBool());
+    }
+
+    void bootloaderNoticeRestartsOrUpdates_data()
+    {
+        QTest::addColumn<QString>("button");
+        QTest::addColumn<QString>("call");
+        QTest::newRow("restart") << "bootloaderRestartButton"
+                                 << QStringLiteral("uiEventHappened(%1,)").arg(TvEvents::USER_PRESSED_RESTART);
+        QTest::newRow("update")
+            << "bootloaderUpdateButton"
+            << QStringLiteral("uiEventHappened(%1,0)").arg(TvEvents::USER_PRESSED_FORCE_CM_FIRMWARE_UPDATE);
+    }
+
+    void bootloaderNoticeRestartsOrUpdates()
+    {
+        QFETCH(QString, button);
+        QFETCH(QString, call);
+        QVERIFY(click(child("KLV5200_PLUS", "foldingBoxHeader")));
+        auto* placeholder = qobject_cast<PlaceholderConfigurator*>(mPelto->plugin());
+        QVERIFY(placeholder);
+        emit mPelto->bootloaderDetected();
+        QObject* notice = object("bootloaderNotice");
+        QVERIFY(notice);
+        QTRY_VERIFY(notice->property("opened").toBool());
+        QVERIFY(click(item(button)));
+        QCOMPARE(placeholder->calls().last(), call);
+        QTRY_VERIFY(!notice->property("visible").toBool());
+    }
+
     void openingAProductCancelsTheOthersFirst()
     {
         QVERIFY(click(child("KLV5200_PLUS", "foldingBoxHeader")));
@@ -215,6 +284,26 @@ private slots:
         QVERIFY(!item("backButton")->isEnabled());
         QVERIFY(!item("KLV5200_PLUS")->property("isBoxOpen").toBool());
         QTRY_VERIFY(!item("placeholderView"));
+    }
+
+    // The version stands on a line of its own at the bottom of the window: neither the start page nor a plug-in's
+    // view (a sidebar list runs to its bottom) reaches under it.
+    void versionLabelCoversNoView()
+    {
+        QVERIFY(click(child("KLV5200_PLUS", "foldingBoxHeader")));
+        QVERIFY(click(child("KLV5200_PLUS", "configureButton")));
+        QTRY_VERIFY(item("placeholderView"));
+        QQuickItem* label = item("versionLabel");
+        QVERIFY(label->isVisible());
+        const auto sceneRect
+            = [](QQuickItem* shown) { return shown->mapRectToScene(QRectF(0, 0, shown->width(), shown->height())); };
+        const QRectF version = sceneRect(label);
+        QVERIFY(QRectF(0, 0, mWindow->width(), mWindow->height()).contains(version));
+        for (const char* name : { "pluginArea", "placeholderView", "startPage" }) {
+            const QRectF view = sceneRect(item(name));
+            QVERIFY2(view.height() > mWindow->height() / 2, name);
+            QVERIFY2(!view.intersects(version), name);
+        }
     }
 
     void virtualDeviceOfTheFullProduct()
@@ -313,6 +402,10 @@ private slots:
         QVERIFY(!splash->isVisible());
         mPelto->showSplash(true);
         QVERIFY(splash->isVisible());
+        QQuickItem* text = child("loadingScreen", "loadingScreenText");
+        QVERIFY(text);
+        QVERIFY(text->isVisible());
+        QCOMPARE(text->property("text").toString(), QStringLiteral("Please wait …"));
         mPelto->showSplash(false);
         QVERIFY(!splash->isVisible());
     }
@@ -382,6 +475,7 @@ private slots:
         auto* lines = box->property("lines").value<QObject*>();
         QVERIFY(lines);
         QCOMPARE(lines->property("count").toInt(), 2);
+        QCOMPARE(item("statusBoxList")->property("count").toInt(), 2);
         QJSValue first;
         QVERIFY(QMetaObject::invokeMethod(lines, "get", Q_RETURN_ARG(QJSValue, first), Q_ARG(int, 0)));
         const QString line = first.property("line").toString();

@@ -3,6 +3,7 @@
 #include <QQmlEngine>
 #include <QQmlPropertyMap>
 #include <QQuickItem>
+#include <QQuickWindow>
 #include <QSignalSpy>
 #include <QtTest>
 
@@ -103,6 +104,68 @@ private slots:
         QVERIFY(box->property("isBoxOpen").toBool());
     }
 
+    // The name field is made only for a box whose name can be edited; the edited name leaves through nameEdited.
+    void foldingBoxNameFieldOnlyWhenEditable_data()
+    {
+        QTest::addColumn<bool>("editable");
+        QTest::newRow("editable") << true;
+        QTest::newRow("fixed name") << false;
+    }
+
+    void foldingBoxNameFieldOnlyWhenEditable()
+    {
+        QFETCH(bool, editable);
+        QScopedPointer<QObject> box(create(QStringLiteral("TvFoldingBox { name: \"Stairwell\"; isNameEditable: %1 }")
+                                               .arg(editable ? "true" : "false")));
+        QVERIFY(box);
+        auto* field = box->findChild<QQuickItem*>("foldingBoxNameField");
+        QCOMPARE(field != nullptr, editable);
+        if (!field) {
+            return;
+        }
+        QCOMPARE(field->property("text").toString(), QStringLiteral("Stairwell"));
+        QSignalSpy edited(box.data(), SIGNAL(nameEdited(QString)));
+        field->setProperty("text", "Office");
+        QVERIFY(QMetaObject::invokeMethod(field, "editingFinished"));
+        QCOMPARE(edited.size(), 1);
+        QCOMPARE(edited.at(0).at(0).toString(), QStringLiteral("Office"));
+    }
+
+    // The context menu is made at the first right click and offers the names it was given; a button without names
+    // makes none.
+    void imageButtonContextMenu()
+    {
+        QQuickWindow window;
+        window.resize(400, 300);
+        QScopedPointer<QObject> plain(create("TvImageButton {}"));
+        QScopedPointer<QObject> named(create("TvImageButton { x: 100; menuItemNames: [\"first\", \"second\"] }"));
+        auto* plainButton = qobject_cast<QQuickItem*>(plain.data());
+        auto* button = qobject_cast<QQuickItem*>(named.data());
+        QVERIFY(plainButton && button);
+        plainButton->setParentItem(window.contentItem());
+        button->setParentItem(window.contentItem());
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+
+        rightClick(window, plainButton);
+        QVERIFY(!madeMenu(plainButton));
+        QVERIFY(!madeMenu(button));
+
+        QSignalSpy actions(button, SIGNAL(executeAction(int)));
+        rightClick(window, button);
+        QObject* menu = madeMenu(button);
+        QVERIFY(menu);
+        QTRY_VERIFY(menu->property("opened").toBool());
+        QCOMPARE(menu->property("count").toInt(), 2);
+        QQuickItem* second = nullptr;
+        QVERIFY(QMetaObject::invokeMethod(menu, "itemAt", Q_RETURN_ARG(QQuickItem*, second), Q_ARG(int, 1)));
+        QVERIFY(second);
+        QCOMPARE(second->property("text").toString(), QStringLiteral("second"));
+        QVERIFY(QMetaObject::invokeMethod(second, "triggered"));
+        QCOMPARE(actions.size(), 1);
+        QCOMPARE(actions.at(0).at(0).toInt(), 1);
+    }
+
     void controlPanelAsksForFilesOfItsExtension()
     {
         QScopedPointer<QObject> panel(create("TvControlPanel { fileExtension: \"tq5\" }"));
@@ -117,6 +180,24 @@ private slots:
     }
 
 private:
+    static void rightClick(QQuickWindow& window, QQuickItem* item)
+    {
+        const QPointF centre = item->mapToScene(QPointF(item->width() / 2, item->height() / 2));
+        QTest::mouseClick(&window, Qt::RightButton, Qt::NoModifier, centre.toPoint());
+        QCoreApplication::processEvents();
+    }
+
+    // The menu an image button has made so far; null while it has made none.
+    static QObject* madeMenu(QQuickItem* button)
+    {
+        for (QObject* child : button->children()) {
+            if (child->inherits("QQuickLoader")) {
+                return child->property("item").value<QObject*>();
+            }
+        }
+        return nullptr;
+    }
+
     QObject* create(const QString& body)
     {
         QQmlComponent component(mEngine.data());

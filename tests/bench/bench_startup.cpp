@@ -1,85 +1,55 @@
-// Start-up time of the main window: from entering main() to the first frame the window has shown, split into the
-// steps that matter. Run through scripts/bench-startup (a release build, several runs); never a test.
-#include <QApplication>
+// Start-up time of the main window: from entering main() to the first frame the window has shown, through the
+// program's own start (ProgramEntry::run, splash screen included). Run through scripts/bench-startup (a release
+// build, several runs); never a test.
+#include <QCoreApplication>
 #include <QElapsedTimer>
-#include <QQmlApplicationEngine>
-#include <QQmlContext>
-#include <QQmlPropertyMap>
 #include <QQuickWindow>
 #include <QTextStream>
 #include <QTimer>
+#include <QUrl>
 
 #include <ctime>
 
 #include "BenchMeasure.h"
-#include "app/AppSetup.h"
-#include "app/Pelto.h"
-#include "app/Theme.h"
-#include "app/Translator.h"
-#include "app/UpdateManager.h"
-#include "base/AppConstants.h"
-#include "base/TvColors.h"
+#include "app/ProgramEntry.h"
 
 int main(int argc, char* argv[])
 {
     QElapsedTimer clock;
     clock.start();
-    QCoreApplication::setAttribute(Qt::AA_EnableHighDpiScaling);
-    AppSetup::registerTypes();
-    QApplication app(argc, argv);
-    AppSetup::readCommandLine(app.arguments());
-    AppSetup::chooseSceneGraphBackend();
-    const qint64 appReady = clock.elapsed();
-
-    // The objects live as long as in the program itself: the controller, translator and colours until the process
-    // ends, the theme beyond the engine, so that nothing QML binds to goes away before the engine does.
-    auto* updateManager = new UpdateManager(&app);
-    Q_UNUSED(updateManager)
-    auto* pelto = new Pelto();
-    Theme theme;
-    QQmlApplicationEngine engine;
-    QQmlContext* context = engine.rootContext();
-    context->setContextProperty("buildnumber", AppConstants::buildNumber);
-    context->setContextProperty("versionnumber", AppConstants::applicationVersion);
-    pelto->setContext(context);
-    context->setContextProperty("sizes", theme.sizes());
-    context->setContextProperty("fonts", theme.fonts());
-    context->setContextProperty("margin", theme.margin());
-    context->setContextProperty("radii", theme.radii());
-    context->setContextProperty("pelto", pelto);
-    context->setContextProperty("plugin", pelto->plugin());
-    auto* translator = new Translator(&engine, context);
-    context->setContextProperty("translator", translator);
-    auto* colors = new TvColors(nullptr);
-    context->setContextProperty("globalColors", colors);
-    const qint64 servicesReady = clock.elapsed();
-
-    engine.load(QUrl(QStringLiteral("qrc:/PresentationLayer/Main.qml")));
-    const qint64 loaded = clock.elapsed();
-    if (engine.rootObjects().isEmpty()) {
-        return 1;
-    }
-    auto* window = qobject_cast<QQuickWindow*>(engine.rootObjects().first());
+    qint64 loaded = -1;
     qint64 firstFrame = -1;
     // Processor time of all the process's threads up to the first frame: on a shared machine the wall-clock time
     // also counts the waits for a processor.
     double firstFrameProcessorMs = -1;
-    QObject::connect(window, &QQuickWindow::frameSwapped, &app, [&]() {
-        if (firstFrame < 0) {
-            firstFrame = clock.elapsed();
-            firstFrameProcessorMs = 1000.0 * double(std::clock()) / CLOCKS_PER_SEC;
-            QTimer::singleShot(0, &app, &QCoreApplication::quit);
-        }
-    });
-    QTimer::singleShot(30000, &app, &QCoreApplication::quit);
-    app.exec();
+    long firstFramePeakKiB = -1;
+    QString backend;
 
-    QTextStream(stdout) << "scene graph "
-                        << (QQuickWindow::sceneGraphBackend().isEmpty() ? QStringLiteral("OpenGL")
-                                                                        : QQuickWindow::sceneGraphBackend())
-                        << ", application object " << appReady << " ms, services " << servicesReady
-                        << " ms, Main.qml loaded " << loaded << " ms, first frame " << firstFrame << " ms (processor "
-                        << qRound(firstFrameProcessorMs) << " ms), peak resident " << BenchMeasure::peakResidentKiB()
-                        << " KiB\n";
-    return firstFrame < 0 ? 1 : 0;
+    const int exitCode = ProgramEntry::run(
+        argc, argv, QUrl(QStringLiteral("qrc:/PresentationLayer/Main.qml")), [&](QQuickWindow* window) {
+            loaded = clock.elapsed();
+            backend = QQuickWindow::sceneGraphBackend();
+            if (!window) {
+                QTimer::singleShot(0, QCoreApplication::instance(), &QCoreApplication::quit);
+                return;
+            }
+            QObject::connect(window, &QQuickWindow::frameSwapped, QCoreApplication::instance(), [&, window]() {
+                if (firstFrame >= 0) {
+                    return;
+                }
+                firstFrame = clock.elapsed();
+                firstFrameProcessorMs = 1000.0 * double(std::clock()) / CLOCKS_PER_SEC;
+                firstFramePeakKiB = BenchMeasure::peakResidentKiB();
+                // Closed as the user closes it, so the teardown runs the window's own closing path.
+                QTimer::singleShot(0, window, &QQuickWindow::close);
+            });
+            // A window that never draws ends the run after a while; the missing frame then fails it.
+            QTimer::singleShot(30000, QCoreApplication::instance(), &QCoreApplication::quit);
+        });
+
+    QTextStream(stdout) << "scene graph " << (backend.isEmpty() ? QStringLiteral("OpenGL") : backend)
+                        << ", Main.qml loaded " << loaded << " ms, first frame " << firstFrame << " ms (processor "
+                        << qRound(firstFrameProcessorMs) << " ms), peak resident at the first frame "
+                        << firstFramePeakKiB << " KiB, at exit " << BenchMeasure::peakResidentKiB() << " KiB\n";
+    return exitCode == 0 && firstFrame >= 0 ? 0 : 1;
 }

@@ -1,4 +1,5 @@
 #include "ConfigurationCheckReports.h"
+#include "base/HandedOverCall.h"
 #include "managers/ConfigurationCheckService.h"
 #include "managers/DataPointManager.h"
 #include "managers/EventGroupManager.h"
@@ -7,7 +8,6 @@
 #include "model/modules/SimpleRelayActuator.h"
 #include "model/modules/SmokeDetectorSensor.h"
 
-#include <QtConcurrent>
 #include <QtTest>
 
 namespace {
@@ -68,11 +68,12 @@ private:
     {
         reports.clear();
         // Waiting with the event loop running: waitForFinished() could run a task in this thread instead.
-        QFuture<void> run = QtConcurrent::run([this] { service->startCheckingService(); });
+        QFuture<void> run = ThreadHandOff::run([this] { service->startCheckingService(); });
         bool finished = QTest::qWaitFor([&run] { return run.isFinished(); }, 5000);
-        QFuture<void> request = QtConcurrent::run([this] { service->getConfigurationChecks(); });
+        QFuture<void> request = ThreadHandOff::run([this] { service->getConfigurationChecks(); });
         finished = QTest::qWaitFor([&request] { return request.isFinished(); }, 5000) && finished;
         Q_UNUSED(finished)
+        ThreadHandOff::takeOver();
         // An empty result fails the comparison of the caller.
         const bool answered = QTest::qWaitFor([this] { return !reports.isEmpty(); }, 5000);
         Q_UNUSED(answered)

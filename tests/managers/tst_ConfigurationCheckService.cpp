@@ -1,8 +1,8 @@
 #include "ConfigurationCheckReports.h"
+#include "base/HandedOverCall.h"
 #include "managers/ConfigurationCheckService.h"
 
 #include <QSignalSpy>
-#include <QtConcurrent>
 #include <QtTest>
 
 namespace {
@@ -183,10 +183,10 @@ void tst_ConfigurationCheckService::requestFromThePoolIsAnsweredInTheServiceThre
     ConfigurationCheckService service(nullptr);
     ReportRecorder recorder(service);
     service.receiveAddressDuplicatesToCheckService(2, 5, 1, 3, { "A", "B" }, true, false);
-    QtConcurrent::run([&service] {
+    ThreadHandOff::waitFor(ThreadHandOff::run([&service] {
         service.startCheckingService();
         service.getConfigurationChecks();
-    }).waitForFinished();
+    }));
     // The run and the request follow each other in the service's thread.
     QTRY_COMPARE(recorder.reports, QVector<Report> { emptyReport });
     QCOMPARE(recorder.threads, QVector<QThread*> { QThread::currentThread() });

@@ -1,3 +1,4 @@
+#include "base/HandedOverCall.h"
 #include "managers/DataPointManager.h"
 #include "managers/EventGroupManager.h"
 #include "model/modules/DataPointSensor.h"
@@ -9,7 +10,6 @@
 #include <QJSEngine>
 #include <QQmlEngine>
 #include <QSignalSpy>
-#include <QtConcurrent>
 #include <QtTest>
 
 Q_DECLARE_METATYPE(QVector<uint>)
@@ -135,7 +135,7 @@ private slots:
         // Started on the pool, the check walks the registry in its own thread.
         reports.clear();
         DataPointManager* target = &manager;
-        QtConcurrent::run([target] { target->checkAddressDuplicates(); }).waitForFinished();
+        ThreadHandOff::waitFor(ThreadHandOff::run([target] { target->checkAddressDuplicates(); }));
         QTRY_COMPARE(reports.count(), 6);
     }
 

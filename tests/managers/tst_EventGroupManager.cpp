@@ -1,3 +1,4 @@
+#include "base/HandedOverCall.h"
 #include "managers/EventGroupManager.h"
 #include "model/eventgroups/KnxGroup.h"
 #include "model/eventgroups/Shev.h"
@@ -13,7 +14,6 @@
 
 #include <QAbstractItemModelTester>
 #include <QSignalSpy>
-#include <QtConcurrent>
 #include <QtTest>
 
 Q_DECLARE_METATYPE(QList<int>)
@@ -210,7 +210,8 @@ private slots:
     {
         const int id = vent.first();
         EventGroupManager* target = manager.data();
-        QtConcurrent::run([target, id] { target->deleteEventGroup(id, EventGroupModel::VENT); }).waitForFinished();
+        ThreadHandOff::waitFor(
+            ThreadHandOff::run([target, id] { target->deleteEventGroup(id, EventGroupModel::VENT); }));
         QTRY_VERIFY(manager->getEventGroupController(id).isNull());
         QCOMPARE(manager->rowCount(), 4);
     }
@@ -317,7 +318,7 @@ private slots:
         QVERIFY(v->getActuators().isEmpty());
         QCOMPARE(s->getSensors().size(), 1);
         EventGroupManager* target = manager.data();
-        QtConcurrent::run([target] { target->removeDataPointFromAllGroups(7); }).waitForFinished();
+        ThreadHandOff::waitFor(ThreadHandOff::run([target] { target->removeDataPointFromAllGroups(7); }));
         QTRY_VERIFY(s->getSensors().isEmpty());
     }
 
@@ -410,7 +411,7 @@ private slots:
             manager.data(), &EventGroupManager::sensorActuatorUsageToCheckService, this,
             [&reportThread] { reportThread = QThread::currentThread(); }, Qt::DirectConnection);
         EventGroupManager* target = manager.data();
-        QtConcurrent::run([target] { target->onCheckSensorActuatorUsage(); }).waitForFinished();
+        ThreadHandOff::waitFor(ThreadHandOff::run([target] { target->onCheckSensorActuatorUsage(); }));
         QTRY_COMPARE(reports.count(), 2);
         QCOMPARE(reportThread, QThread::currentThread());
         QCOMPARE(reports.first().at(0).toInt(), 2);

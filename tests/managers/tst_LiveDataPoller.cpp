@@ -1,7 +1,7 @@
+#include "base/HandedOverCall.h"
 #include "managers/LiveDataPoller.h"
 
 #include <QSignalSpy>
-#include <QtConcurrent>
 #include <QtTest>
 
 namespace {
@@ -227,8 +227,8 @@ void tst_LiveDataPoller::stopFromAnotherThreadWhileTheGuiThreadWaitsForIt()
     QTRY_VERIFY(recorder.requests.size() >= 3);
 
     // The GUI thread blocks on the pool task that stops the poll: a stop that waited for the GUI thread would hang.
-    QFuture<bool> stopped = QtConcurrent::run([&poller] { return poller.stop(); });
-    stopped.waitForFinished();
+    QFuture<bool> stopped = ThreadHandOff::run([&poller] { return poller.stop(); });
+    ThreadHandOff::waitFor(stopped);
     QVERIFY(stopped.result());
     QVERIFY(!poller.isRunning());
 

@@ -1,3 +1,4 @@
+#include "base/HandedOverCall.h"
 #include "managers/DataPointManager.h"
 #include "managers/ModuleController.h"
 #include "managers/ModuleManager.h"
@@ -471,12 +472,12 @@ private slots:
         addUnit(1, 2);
         addUnit(2, 2);
         bool stopped = false;
-        QScopedPointer<QThread> worker(QThread::create([this, &stopped] {
+        const QFuture<void> worker = ThreadHandOff::run([this, &stopped] {
             stopped = mManager->stopLiveData();
             mManager->removeControlUnit(2, 0, false);
-        }));
-        worker->start();
-        QTRY_VERIFY(worker->isFinished());
+        });
+        QTRY_VERIFY(worker.isFinished());
+        ThreadHandOff::takeOver();
         QVERIFY(stopped);
         QCOMPARE(signedKeys(mManager->getAllModules().keys()), QList<int>({ 1 }));
     }

@@ -1,9 +1,9 @@
+#include "base/HandedOverCall.h"
 #include "managers/LiveDataPoller.h"
 #include "managers/ModuleController.h"
 #include "managers/ModuleManager.h"
 
 #include <QSignalSpy>
-#include <QtConcurrent>
 #include <QtTest>
 
 namespace {
@@ -149,8 +149,8 @@ private slots:
         manager->liveDataPoller()->setInterval(1);
         manager->startLiveData();
         QTRY_VERIFY(device->requests.size() >= 3);
-        QFuture<bool> stopped = QtConcurrent::run([this] { return manager->stopLiveData(); });
-        stopped.waitForFinished();
+        QFuture<bool> stopped = ThreadHandOff::run([this] { return manager->stopLiveData(); });
+        ThreadHandOff::waitFor(stopped);
         QVERIFY(stopped.result());
         const int sent = device->requests.size();
         QTest::qWait(30);

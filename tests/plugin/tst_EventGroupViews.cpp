@@ -268,6 +268,45 @@ private slots:
         QVERIFY(mRig->click("automationCancelButton"));
     }
 
+    // A closed rule box draws its whole frame, the bottom line too, wherever the list puts it: the boxes stand
+    // under each other at the theme's fractional sizes.
+    void closedRulesShowTheirWholeFrame()
+    {
+        loadList(EventGroupModel::VENT);
+        const auto group = mPlugin->group(EventGroupModel::VENT);
+        QQuickItem* view = row(group->getUiId());
+        openRow(view);
+        QVERIFY(mRig->click(mRig->find("groupButton_automation", view)));
+        QTRY_VERIFY(mRig->find("addAutomationButton") && mRig->find("addAutomationButton")->isVisible());
+        for (int i = 0; i < 3; ++i) {
+            QVERIFY(mRig->click("addAutomationButton"));
+        }
+        QTRY_VERIFY(mRig->findAll("automationRule").size() >= 3);
+        QTest::qWait(400);
+        const QImage shot = mRig->grab();
+        QVERIFY(mRig->screenshotIfAsked("groups-vent-automation-closed"));
+        for (QQuickItem* rule : mRig->findAll("automationRule")) {
+            QVERIFY(!rule->property("isBoxOpen").toBool());
+            const QRectF frame = rule->mapRectToScene(QRectF(0, 0, rule->width(), rule->height()));
+            const QColor background = rule->property("color").value<QColor>();
+            const int x = qRound(frame.center().x());
+            // The line may fall on either pixel row at the edge; one of them must clearly differ from the box.
+            const auto lineAt = [&](qreal edge) {
+                for (int y = qFloor(edge) - 1; y <= qCeil(edge); ++y) {
+                    const QColor pixel = shot.pixelColor(x, y);
+                    if (qAbs(pixel.red() - background.red()) + qAbs(pixel.green() - background.green())
+                            + qAbs(pixel.blue() - background.blue())
+                        > 60) {
+                        return true;
+                    }
+                }
+                return false;
+            };
+            QVERIFY2(lineAt(frame.top()), qPrintable(QStringLiteral("top at %1").arg(frame.top())));
+            QVERIFY2(lineAt(frame.bottom() - 1), qPrintable(QStringLiteral("bottom at %1").arg(frame.bottom())));
+        }
+    }
+
     // Title and description of a rule box with the English catalogue.
     void automationTexts_data()
     {

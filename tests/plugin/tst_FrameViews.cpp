@@ -409,6 +409,62 @@ private slots:
         QVERIFY2(rig.warnings().isEmpty(), qPrintable(rig.warnings().join('\n')));
     }
 
+    // In the main window's size the header of a unit box gives each of its parts a place of its own: the name field,
+    // the CAN ids and the feature icons lie inside the header and none covers another.
+    void unitBoxHeaderGivesEachPartItsRoom()
+    {
+        sim = std::make_unique<Rig>();
+        QString error;
+        QVERIFY2(
+            sim->unit.loadFixtureFile(PELTO_TEST_DATA_DIR "/sim/frame-installation.json", &error), qPrintable(error));
+        QVERIFY(sim->findUnit());
+        QmlViewRig rig(sim->configurator.get(), QSize(1366, 800));
+        QQuickItem* view = rig.load(folder + "ConfiguratorView.qml");
+        QVERIFY(view);
+        QVERIFY(sim->load());
+        QObject* model = view->property("controlUnitModel").value<QObject*>();
+        QTRY_COMPARE(boxNumbers(model), (QList<QPair<int, int>>({ { 1, 2 }, { 2, 2 } })));
+        QTRY_COMPARE(entryAt(model, 1)->property("name").toString(), QStringLiteral("Stairwell North"));
+        QTest::qWait(300);
+        QVERIFY(rig.screenshotIfAsked("frame-unit-box-headers"));
+
+        const auto sceneRect
+            = [](QQuickItem* item) { return item->mapRectToScene(QRectF(0, 0, item->width(), item->height())); };
+        // A text may run past its own item: what counts is where its letters are.
+        const auto paintedRect = [](QQuickItem* text) {
+            return text->mapRectToScene(
+                QRectF(0, 0, text->property("contentWidth").toReal(), text->property("contentHeight").toReal()));
+        };
+        for (int index : { 1, 2 }) {
+            auto* box = qobject_cast<QQuickItem*>(entryAt(model, index));
+            QVERIFY(box);
+            const QRectF header
+                = sceneRect(box).adjusted(0, 0, 0, -(box->height() - box->property("shownHeaderHeight").toReal()));
+            QQuickItem* field = rig.find("foldingBoxNameField", box);
+            QQuickItem* description = rig.find("foldingBoxDescription", box);
+            QVERIFY(field && field->isVisible());
+            QVERIFY(description && description->isVisible());
+            QList<QPair<QString, QRectF>> parts { { "name", sceneRect(field) },
+                { "CAN ids", paintedRect(description) } };
+            const QList<QQuickItem*> icons = rig.find("foldingBoxDescriptionImages", box)->childItems();
+            for (QQuickItem* icon : icons) {
+                if (icon->isVisible() && icon->width() > 0) {
+                    parts.append({ QStringLiteral("icon %1").arg(parts.size() - 1), sceneRect(icon) });
+                }
+            }
+            // Both units have the SHEV, vent and notification icons at least.
+            QVERIFY(parts.size() >= 5);
+            for (int i = 0; i < parts.size(); ++i) {
+                QVERIFY2(header.contains(parts[i].second), qPrintable(parts[i].first));
+                for (int j = i + 1; j < parts.size(); ++j) {
+                    QVERIFY2(!parts[i].second.intersects(parts[j].second),
+                        qPrintable(parts[i].first + " covers " + parts[j].first));
+                }
+            }
+        }
+        QVERIFY2(rig.warnings().isEmpty(), qPrintable(rig.warnings().join('\n')));
+    }
+
     // Without a unit the page waits in its loading look, but the virtual control unit needs none and stays open;
     // while a unit is being saved or read it is closed like every other start.
     void startPageWithoutAUnitOffersTheVirtualUnit()

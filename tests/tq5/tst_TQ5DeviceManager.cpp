@@ -6,7 +6,6 @@
 
 #include <QSignalSpy>
 #include <QTemporaryDir>
-#include <QtConcurrent>
 #include <QtTest>
 
 #include <atomic>
@@ -22,12 +21,10 @@ template <typename Call> auto onPool(Call call)
 {
     using Result = decltype(call());
     if constexpr (std::is_void_v<Result>) {
-        ThreadHandOff::run(call).waitForFinished();
-        ThreadHandOff::takeOver();
+        ThreadHandOff::waitFor(ThreadHandOff::run(call));
     } else {
         Result result {};
-        ThreadHandOff::run([&result, &call]() { result = call(); }).waitForFinished();
-        ThreadHandOff::takeOver();
+        ThreadHandOff::waitFor(ThreadHandOff::run([&result, &call]() { result = call(); }));
         return result;
     }
 }
@@ -267,8 +264,7 @@ void tst_TQ5DeviceManager::quitDuringARead()
     // The connection closed only after the read: the held request still reached the device, and the read
     // stopped right after it.
     QCOMPARE(rig.sim->count(0xA3), 10);
-    read.waitForFinished();
-    ThreadHandOff::takeOver();
+    ThreadHandOff::waitFor(read);
     QVERIFY(!readOk);
     QCOMPARE(loaded.count(), 0);
     QVERIFY(!device->hasConnection());
@@ -297,8 +293,7 @@ void tst_TQ5DeviceManager::quitDuringAFlash()
 
     // The monitor is paused during a flash, so nothing else would close the connection: quitting must.
     manager->onQuit();
-    update.waitForFinished();
-    ThreadHandOff::takeOver();
+    ThreadHandOff::waitFor(update);
     QVERIFY(!updated);
     QCOMPARE(rig.sim->count(0xD3), 50);
     QCOMPARE(receiver.count(TvEvents::CONFIGURATION_LOADED), 0);

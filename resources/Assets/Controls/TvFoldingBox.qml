@@ -10,6 +10,8 @@ Rectangle {
     property bool isBoxOpen: false
     property bool toggleOnClick: true
     property var featureImages: []
+    // Small images on the description's line, after its text (the features of a control unit).
+    property var descriptionImages: []
     property string shortDescription: ""
     property url boxImage: ""
     // Width of the box image against its height: wide product pictures by default, square icons at 1.
@@ -39,13 +41,15 @@ Rectangle {
 
     // The header grows when its title needs more lines than the height asked for: titles in some languages are
     // much longer than in others, and the box width is shared by all of them.
-    readonly property real shownHeaderHeight: Math.max(headerHeight, titleColumn.implicitHeight + margin.four)
+    readonly property real shownHeaderHeight: Math.ceil(Math.max(headerHeight,
+                                                          titleColumn.implicitHeight + margin.four))
     // Low headers belong to boxes inside other boxes, where every pixel of the title's line counts.
     readonly property bool compactHeader: headerHeight <= sizes.clickableSize
     readonly property real headerMargin: compactHeader ? margin.two : margin.five
 
     implicitWidth: sizes.foldingBoxWidth
-    height: shownHeaderHeight + (isBoxOpen ? contentColumn.implicitHeight + margin.ten : 0)
+    // Whole pixels: the software renderer leaves out the bottom line of a frame whose height ends inside a pixel.
+    height: Math.ceil(shownHeaderHeight + (isBoxOpen ? contentColumn.implicitHeight + margin.ten : 0))
     radius: radii.ten
     color: globalColors.CONTENT_BACKGROUND_COLOR
     border.color: box.enabled ? globalColors.SECONDARY : globalColors.DISABLED_COLOR
@@ -99,34 +103,59 @@ Rectangle {
                 maximumLineCount: 4
                 elide: Text.ElideRight
             }
-            TextField {
+            // Made only for a box whose name can be edited: most boxes show their name as text.
+            Loader {
                 width: parent.width
-                text: box.name
-                visible: box.isNameEditable
-                maximumLength: 25
-                font.pixelSize: fonts.ten_pt
-                onEditingFinished: box.nameEdited(text)
-                // A long name shows its beginning while it is not being edited.
-                onTextChanged: {
-                    if (!activeFocus) {
-                        cursorPosition = 0
+                active: box.isNameEditable
+                visible: active
+                sourceComponent: TextField {
+                    objectName: "foldingBoxNameField"
+                    text: box.name
+                    maximumLength: 25
+                    font.pixelSize: fonts.ten_pt
+                    onEditingFinished: box.nameEdited(text)
+                    // A long name shows its beginning while it is not being edited.
+                    onTextChanged: {
+                        if (!activeFocus) {
+                            cursorPosition = 0
+                        }
                     }
-                }
-                onActiveFocusChanged: {
-                    if (!activeFocus) {
-                        cursorPosition = 0
+                    onActiveFocusChanged: {
+                        if (!activeFocus) {
+                            cursorPosition = 0
+                        }
                     }
                 }
             }
-            Text {
-                objectName: "foldingBoxDescription"
+            // The icons follow the description on its line and move below it when the line is too short for both.
+            Flow {
                 width: parent.width
-                text: box.shortDescription
-                textFormat: Text.PlainText
-                visible: text !== ""
-                font.pixelSize: fonts.seven_pt
-                color: globalColors.DARKGREY
-                wrapMode: Text.WordWrap
+                spacing: margin.two
+                visible: box.shortDescription !== "" || box.descriptionImages.length > 0
+                Text {
+                    objectName: "foldingBoxDescription"
+                    width: Math.min(implicitWidth, parent.width)
+                    text: box.shortDescription
+                    textFormat: Text.PlainText
+                    visible: text !== ""
+                    font.pixelSize: fonts.seven_pt
+                    color: globalColors.DARKGREY
+                    wrapMode: Text.WordWrap
+                }
+                Row {
+                    objectName: "foldingBoxDescriptionImages"
+                    spacing: margin.one
+                    visible: box.descriptionImages.length > 0
+                    Repeater {
+                        model: box.descriptionImages
+                        Image {
+                            source: modelData
+                            width: sizes.optionClickableSize * 0.8
+                            height: width
+                            fillMode: Image.PreserveAspectFit
+                        }
+                    }
+                }
             }
         }
 

@@ -40,16 +40,23 @@ AbstractButton {
         anchors.fill: parent
         acceptedButtons: Qt.RightButton
         enabled: button.menuItemNames.length > 0
-        onClicked: contextMenu.popup()
+        onClicked: {
+            contextMenu.active = true
+            contextMenu.item.popup()
+        }
     }
 
-    Menu {
+    // Made at the first right click: most buttons have no menu, and a menu costs its objects up front.
+    Loader {
         id: contextMenu
-        Repeater {
-            model: button.menuItemNames
-            MenuItem {
-                text: modelData
-                onTriggered: button.executeAction(index)
+        active: false
+        sourceComponent: Menu {
+            Repeater {
+                model: button.menuItemNames
+                MenuItem {
+                    text: modelData
+                    onTriggered: button.executeAction(index)
+                }
             }
         }
     }

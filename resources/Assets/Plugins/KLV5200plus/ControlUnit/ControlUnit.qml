@@ -45,6 +45,7 @@ TvFoldingBox {
     boxImageRatio: 1
     toggleOnClick: !isDisabledUnit
     // The feature icons stand on the description's line, so the name keeps the whole width of the header.
+    descriptionImages: isDisabledUnit ? [] : unitFeatureImages
     readonly property var unitFeatureImages: {
         var images = ["qrc:/Images/icons/group/shev/icon.png", "qrc:/Images/icons/group/vent/icon.png"]
         if (containsWM) {
@@ -385,26 +386,6 @@ TvFoldingBox {
             if (plugin) {
                 plugin.uiEventHappened(UiEvents.USER_PRESSED_EXPORT_LOG,
                                        [logBox.item ? logBox.item.logText : "", logDialog.item.fileUrl.toString()])
-            }
-        }
-    }
-
-    Row {
-        objectName: "unitFeatures"
-        parent: box
-        anchors.right: parent.right
-        anchors.rightMargin: margin.five + sizes.optionClickableSize
-        y: box.rowHeight - height - margin.three
-        z: 1
-        spacing: margin.one
-        visible: !box.isDisabledUnit
-        Repeater {
-            model: box.unitFeatureImages
-            Image {
-                source: modelData
-                width: sizes.optionClickableSize * 0.8
-                height: width
-                fillMode: Image.PreserveAspectFit
             }
         }
     }

@@ -1,0 +1,138 @@
+#pragma once
+
+// What the fault-injection suites share: the plug-in controller against the simulated installation (the rig of the
+// plug-in tests), a cut of the link at the n-th request of a flow, and the checks every cut run must pass: the user
+// is told, the controller and the device hold no flag of the flow that failed, and the registries are whole.
+
+#include "../plugin/ConfiguratorTestRig.h"
+
+#include "link/Device.h"
+
+#include <functional>
+
+namespace FaultRig {
+
+using namespace ConfiguratorTestRig;
+
+// The rig's scaled timings with room for a loaded machine: the simulated unit answers from the test's own thread,
+// which the flows' pauses hold up, and an answer that comes after the read time-out makes the link send the request
+// again, which shifts the count of requests a cut is placed by. A cut drops the link, which the link sees at once.
+inline void useSteadyTimings()
+{
+    LinkTimings timings = SimLink::fastTimings();
+    timings.readTimeoutMs = 1500;
+    timings.probeReadTimeoutMs = 1500;
+    LinkTimings::setCurrent(timings);
+}
+
+// Probes of the link monitor come and go with its timer; a flow's requests are all the others.
+inline bool isProbe(const QByteArray& request)
+{
+    return !request.isEmpty() && static_cast<quint8>(request.at(0)) == 0x07;
+}
+
+inline QList<QByteArray> flowRequests(const QList<QByteArray>& requests)
+{
+    QList<QByteArray> result;
+    for (const QByteArray& request : requests) {
+        if (!isProbe(request)) {
+            result << request;
+        }
+    }
+    return result;
+}
+
+// A row name for a cut at the n-th request: its number and its first bytes.
+inline QByteArray rowName(int request, const QList<QByteArray>& requests)
+{
+    return QStringLiteral("request %1 of %2 (%3)")
+        .arg(request)
+        .arg(requests.size())
+        .arg(QString::fromLatin1(requests.value(request - 1).left(3).toHex(' ')))
+        .toLatin1();
+}
+
+// The link drops at the first packet of the n-th request (counted from 1, probes not counted); the unit is back at
+// once, so the controller's next link finds it again.
+inline SimFault cutAt(int request)
+{
+    SimFault cut;
+    cut.kind = SimFault::DisconnectMidTransfer;
+    cut.skip = request - 1;
+    cut.afterPackets = 1;
+    return cut;
+}
+
+// Whether a status spy holds the given status.
+inline bool holds(const QSignalSpy& spy, MetaModule::Status status)
+{
+    return statuses(spy).contains(status);
+}
+
+// The position of the first status after the given one (-1 when there is none).
+inline int indexAfter(const QSignalSpy& spy, MetaModule::Status first, MetaModule::Status then)
+{
+    const QList<MetaModule::Status> all = statuses(spy);
+    const int start = all.indexOf(first);
+    return start < 0 ? -1 : all.indexOf(then, start + 1);
+}
+
+// The device is idle and the controller holds nothing of a flow: no chain, no pending units, no firmware run.
+inline QStringList leftoverFlags(Configurator& configurator)
+{
+    QStringList flags;
+    Device* device = configurator.getDevice();
+    if (device && device->isBusy()) {
+        flags << QStringLiteral("device busy");
+    }
+    if (device && !device->pendingCanIds().isEmpty()) {
+        flags << QStringLiteral("pending units");
+    }
+    if (device && device->isUpdatingFirmware()) {
+        flags << QStringLiteral("firmware update");
+    }
+    if (device && device->isRestoringSingleUnit()) {
+        flags << QStringLiteral("restoring one unit");
+    }
+    if (configurator.isUpdatingAllFirmware()) {
+        flags << QStringLiteral("firmware run");
+    }
+    if (configurator.pendingFirmwareUpdates() != 0) {
+        flags << QStringLiteral("firmware queue");
+    }
+    return flags;
+}
+
+// The controller has a link, its device is idle and every unit is read again: where a cut run ends up once the
+// unit is back.
+inline bool settled(Configurator& configurator, const QSignalSpy& status)
+{
+    Device* device = configurator.getDevice();
+    if (!device || device->isBusy() || !ControllerConnection::shared()) {
+        return false;
+    }
+    const QList<MetaModule::Status> all = statuses(status);
+    return !all.isEmpty() && all.last() == MetaModule::LOADED;
+}
+
+// The statuses a spy recorded as numbers, for the message of a failed check.
+inline QString statusTrail(const QSignalSpy& status)
+{
+    QStringList names;
+    for (MetaModule::Status s : statuses(status)) {
+        names << QString::number(int(s));
+    }
+    return names.join(QLatin1Char(' '));
+}
+
+// The first bytes of each of a flow's requests, for the message of a failed check.
+inline QString requestTrail(const QList<QByteArray>& requests)
+{
+    QStringList heads;
+    for (const QByteArray& request : flowRequests(requests)) {
+        heads << QString::fromLatin1(request.left(3).toHex());
+    }
+    return heads.join(QLatin1Char(' '));
+}
+
+} // namespace FaultRig

@@ -1,0 +1,186 @@
+// Writing a configuration to the simulated installation (units 1 and 2 over TCP) with the link cut at each of the
+// write's requests in turn. A cut before the last file is written must end in a failure the user sees; a cut at one
+// of the restarts that follow leaves every file on the units. Every run leaves no flag of the write behind and keeps
+// the registries as they were, and the next write puts the right files on both units.
+#include "FaultRig.h"
+
+#include "base/TvEvents.h"
+
+using namespace FaultRig;
+
+namespace {
+
+const QStringList writtenFiles
+    = { QStringLiteral("sc.jsn"), QStringLiteral("meta.txt"), QStringLiteral("main.c"), QStringLiteral("tmr_ev.jsn") };
+
+// The connected unit's restart request, the write's last.
+bool isOwnRestart(const QByteArray& request)
+{
+    return request.startsWith(QByteArray("\x23\x00", 2));
+}
+
+} // namespace
+
+class tst_WriteFaults : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase()
+    {
+        QStandardPaths::setTestModeEnabled(true);
+        qRegisterMetaType<MetaModule::Status>();
+        mRig = std::make_unique<Rig>();
+        useSteadyTimings();
+        mRig->simulateInstallation();
+        for (int canId = 1; canId <= 2; ++canId) {
+            mUnits.insert(canId, mRig->unit.unit(canId));
+        }
+        QVERIFY(mRig->findUnit());
+        QVERIFY(mRig->load());
+        mBefore = mRig->loaded();
+        QCOMPARE(mBefore, mRig->expected);
+
+        // A clean write counts the requests of the write, up to the own unit's restart, and gives the files both
+        // units must hold after any later successful write.
+        restoreUnits();
+        mRig->unit.clearRecords();
+        QVERIFY(writeSucceeds());
+        const QList<QByteArray> requests = flowRequests(mRig->unit.receivedRequests());
+        for (const QByteArray& request : requests) {
+            mRequests << request;
+            if (isOwnRestart(request)) {
+                break;
+            }
+        }
+        mRequestCount = mRequests.size();
+        for (int i = 0; i < mRequestCount; ++i) {
+            if (mRequests.at(i).startsWith('\x29')) {
+                mLastUpload = i + 1;
+            }
+        }
+        QVERIFY(mLastUpload > 0 && mLastUpload < mRequestCount);
+        QVERIFY(!requests.isEmpty());
+        QVERIFY(isOwnRestart(requests.value(mRequestCount - 1)));
+        for (int canId = 1; canId <= 2; ++canId) {
+            for (const QString& name : writtenFiles) {
+                QVERIFY2(mRig->unit.hasFile(canId, name), qPrintable(name));
+                mWritten[canId].insert(name, mRig->unit.file(canId, name));
+            }
+        }
+        // The program differs from the one the simulated units started with.
+        QVERIFY(!mUnits.value(1).files.contains(QStringLiteral("main.c")));
+    }
+
+    void cleanupTestCase() { mRig.reset(); }
+
+    void cutAtEachRequest_data()
+    {
+        QTest::addColumn<int>("request");
+        for (int request = 1; request <= mRequestCount; ++request) {
+            QTest::newRow(rowName(request, mRequests).constData()) << request;
+        }
+    }
+
+    void cutAtEachRequest()
+    {
+        QFETCH(int, request);
+        Configurator& configurator = *mRig->configurator;
+        restoreUnits();
+        mRig->unit.clearRecords();
+        mRig->unit.addFault(cutAt(request));
+
+        QSignalSpy status(&configurator, &Configurator::updateControlUnitStatus);
+        QSignalSpy messages(&configurator, &Configurator::newStatusMessage);
+        QSignalSpy dialogs(&configurator, &Configurator::messageSend);
+        configurator.uiEventHappened(TvEvents::USER_PRESSED_SAVE, QVariant());
+        QCOMPARE(statuses(status).value(0), MetaModule::SAVING);
+        // The unit is found again and read again whether the write failed or not.
+        QVERIFY2(QTest::qWaitFor(
+                     [&]() {
+                         return indexAfter(status, MetaModule::SAVING, MetaModule::LOADED) > 0
+                             && settled(configurator, status);
+                     },
+                     3 * chainTimeoutMs),
+            qPrintable(statusTrail(status) + QStringLiteral(" after ") + requestTrail(mRig->unit.receivedRequests())));
+        const QList<QByteArray> requests = flowRequests(mRig->unit.receivedRequests());
+        QCOMPARE(requests.size() >= request - 1, true);
+
+        if (request > mLastUpload) {
+            // Cut at a restart, after the last file: every file is on the units. The connected unit drops the link
+            // when it restarts anyway; the other units' restart requests are sent without waiting for an answer.
+            QVERIFY(!holds(status, MetaModule::SAVING_FAILED));
+            QVERIFY(unitsHoldTheWrite());
+        } else {
+            QVERIFY2(holds(status, MetaModule::SAVING_FAILED), qPrintable(statusTrail(status)));
+            QVERIFY(indexAfter(status, MetaModule::SAVING, MetaModule::SAVING_FAILED)
+                < indexAfter(status, MetaModule::SAVING, MetaModule::LOADED));
+            QVERIFY(!holds(status, MetaModule::SAVED));
+            QVERIFY(texts(messages).contains(QCoreApplication::translate("Device", "#WritingConfigurationFailed")));
+            QVERIFY(!dialogs.isEmpty());
+        }
+        QCOMPARE(leftoverFlags(configurator), QStringList());
+        QCOMPARE(mRig->loaded(), mBefore);
+
+        // The next write succeeds and both units hold what a clean write gives.
+        mRig->unit.clearFaults();
+        restoreUnits();
+        QVERIFY(writeSucceeds());
+        QVERIFY(unitsHoldTheWrite());
+        QCOMPARE(leftoverFlags(configurator), QStringList());
+        QCOMPARE(mRig->loaded(), mBefore);
+    }
+
+private:
+    // The units hold the files they started with again, so a write that stops early shows.
+    void restoreUnits()
+    {
+        for (const SimUnit& unit : qAsConst(mUnits)) {
+            mRig->unit.setUnit(unit);
+        }
+    }
+
+    bool unitsHoldTheWrite() const
+    {
+        for (int canId = 1; canId <= 2; ++canId) {
+            for (const QString& name : writtenFiles) {
+                if (mRig->unit.file(canId, name) != mWritten.value(canId).value(name)) {
+                    qWarning() << "unit" << canId << "holds another" << name;
+                    return false;
+                }
+            }
+        }
+        return true;
+    }
+
+    // Saves as the views do; true once the units were written, restarted and read again without a failure.
+    bool writeSucceeds()
+    {
+        Configurator& configurator = *mRig->configurator;
+        QSignalSpy status(&configurator, &Configurator::updateControlUnitStatus);
+        configurator.uiEventHappened(TvEvents::USER_PRESSED_SAVE, QVariant());
+        const bool ended = QTest::qWaitFor(
+            [&]() {
+                return holds(status, MetaModule::SAVING_FAILED)
+                    || (indexAfter(status, MetaModule::SAVING, MetaModule::LOADED) > 0
+                        && settled(configurator, status));
+            },
+            3 * chainTimeoutMs);
+        if (!ended || holds(status, MetaModule::SAVING_FAILED)) {
+            qWarning() << "write did not succeed:" << statusTrail(status);
+            return false;
+        }
+        return true;
+    }
+
+    std::unique_ptr<Rig> mRig;
+    QMap<int, SimUnit> mUnits;
+    QMap<int, QStringList> mBefore;
+    QMap<int, QMap<QString, QByteArray>> mWritten;
+    QList<QByteArray> mRequests;
+    int mRequestCount = 0;
+    int mLastUpload = 0; // the last file upload's request
+};
+
+QTEST_GUILESS_MAIN(tst_WriteFaults)
+#include "tst_WriteFaults.moc"
