@@ -54,6 +54,15 @@ inline QByteArray rowName(int request, const QList<QByteArray>& requests)
 
 // The link drops at the first packet of the n-th request (counted from 1, probes not counted); the unit is back at
 // once, so the controller's next link finds it again.
+// One row per request of a clean run, from the first to count, named after the request it cuts.
+inline void addRequestRows(int count, const QList<QByteArray>& requests)
+{
+    QTest::addColumn<int>("request");
+    for (int request = 1; request <= count; ++request) {
+        QTest::newRow(rowName(request, requests).constData()) << request;
+    }
+}
+
 inline SimFault cutAt(int request)
 {
     SimFault cut;

@@ -77,13 +77,7 @@ private slots:
 
     void cleanupTestCase() { mRig.reset(); }
 
-    void cutBackup_data()
-    {
-        QTest::addColumn<int>("request");
-        for (int request = 1; request <= mBackupRequests; ++request) {
-            QTest::newRow(rowName(request, mRequests).constData()) << request;
-        }
-    }
+    void cutBackup_data() { addRequestRows(mBackupRequests, mRequests); }
 
     void cutBackup()
     {

@@ -74,13 +74,7 @@ private slots:
 
     void cleanupTestCase() { mRig.reset(); }
 
-    void cutAtEachRequest_data()
-    {
-        QTest::addColumn<int>("request");
-        for (int request = 1; request <= mRequestCount; ++request) {
-            QTest::newRow(rowName(request, mRequests).constData()) << request;
-        }
-    }
+    void cutAtEachRequest_data() { addRequestRows(mRequestCount, mRequests); }
 
     void cutAtEachRequest()
     {
