@@ -11,6 +11,7 @@
 #include <QQmlContext>
 #include <QQuickItem>
 #include <QQuickWindow>
+#include <cmath>
 
 using namespace ConfiguratorTestRig;
 
@@ -461,6 +462,135 @@ private slots:
                         qPrintable(parts[i].first + " covers " + parts[j].first));
                 }
             }
+        }
+        QVERIFY2(rig.warnings().isEmpty(), qPrintable(rig.warnings().join('\n')));
+    }
+
+    // A unit's name field takes the header's width from the box icon to the fold arrow, and a long name wraps inside
+    // it: every letter stays in the field and the header grows to hold it.
+    void unitNameFieldHoldsLongNames_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::newRow("short") << "Hall";
+        QTest::newRow("words of the longest name") << "Stairwell North Extension";
+        QTest::newRow("widest letters") << QString(25, QLatin1Char('W'));
+        QTest::newRow("one long word") << "Treppenhausnordflügel2OG3";
+    }
+
+    void unitNameFieldHoldsLongNames()
+    {
+        QFETCH(QString, name);
+        sim = std::make_unique<Rig>();
+        QString error;
+        QVERIFY2(
+            sim->unit.loadFixtureFile(PELTO_TEST_DATA_DIR "/sim/frame-installation.json", &error), qPrintable(error));
+        QVERIFY(sim->findUnit());
+        QmlViewRig rig(sim->configurator.get(), QSize(1366, 800));
+        QQuickItem* view = rig.load(folder + "ConfiguratorView.qml");
+        QVERIFY(view);
+        QVERIFY(sim->load());
+        QObject* model = view->property("controlUnitModel").value<QObject*>();
+        QTRY_COMPARE(boxNumbers(model), (QList<QPair<int, int>>({ { 1, 2 }, { 2, 2 } })));
+        auto* box = qobject_cast<QQuickItem*>(entryAt(model, 1));
+        QVERIFY(box);
+        QTRY_COMPARE(box->property("name").toString(), QStringLiteral("Stairwell North"));
+        box->setProperty("name", name);
+        QQuickItem* field = rig.find("foldingBoxNameField", box);
+        QVERIFY(field && field->isVisible());
+        QCOMPARE(field->property("text").toString(), name);
+        QTest::qWait(400);
+        QVERIFY(rig.screenshotIfAsked(QStringLiteral("frame-unit-name-%1").arg(name.size())));
+
+        const auto sceneRect
+            = [](QQuickItem* item) { return item->mapRectToScene(QRectF(0, 0, item->width(), item->height())); };
+        const QRectF fieldRect = sceneRect(field);
+        auto* foldArrow = box->property("headerImage").value<QQuickItem*>();
+        QVERIFY(foldArrow);
+        // Up to the fold arrow, less the gap the header keeps before it.
+        const qreal gap = rig.context()->contextProperty("margin").value<QObject*>()->property("four").toReal();
+        QVERIFY2(fieldRect.right() >= sceneRect(foldArrow).left() - gap,
+            qPrintable(QStringLiteral("field ends at %1, the arrow starts at %2")
+                           .arg(fieldRect.right())
+                           .arg(sceneRect(foldArrow).left())));
+        const qreal innerWidth
+            = field->width() - field->property("leftPadding").toReal() - field->property("rightPadding").toReal();
+        const qreal innerHeight
+            = field->height() - field->property("topPadding").toReal() - field->property("bottomPadding").toReal();
+        QVERIFY2(field->property("contentWidth").toReal() <= innerWidth + 0.5,
+            qPrintable(QStringLiteral("%1 wide in %2").arg(field->property("contentWidth").toReal()).arg(innerWidth)));
+        QVERIFY2(field->property("contentHeight").toReal() <= innerHeight + 0.5,
+            qPrintable(
+                QStringLiteral("%1 high in %2").arg(field->property("contentHeight").toReal()).arg(innerHeight)));
+        const QRectF header
+            = sceneRect(box).adjusted(0, 0, 0, -(box->height() - box->property("shownHeaderHeight").toReal()));
+        QVERIFY(header.contains(fieldRect));
+        QVERIFY2(rig.warnings().isEmpty(), qPrintable(rig.warnings().join('\n')));
+    }
+
+    // The boxes inside an opened unit box show their whole frame: the right-hand line of each lies inside the unit
+    // box and is drawn, at the height of the nested box's header, on the last pixel column of the nested box.
+    void nestedBoxesShowTheirRightFrameLine_data()
+    {
+        QTest::addColumn<QSize>("windowSize");
+        QTest::newRow("laptop") << QSize(1366, 800);
+        QTest::newRow("desktop") << QSize(1920, 1080);
+    }
+
+    void nestedBoxesShowTheirRightFrameLine()
+    {
+        QFETCH(QSize, windowSize);
+        sim = std::make_unique<Rig>();
+        QString error;
+        QVERIFY2(
+            sim->unit.loadFixtureFile(PELTO_TEST_DATA_DIR "/sim/frame-installation.json", &error), qPrintable(error));
+        QVERIFY(sim->findUnit());
+        QmlViewRig rig(sim->configurator.get(), windowSize);
+        QQuickItem* view = rig.load(folder + "ConfiguratorView.qml");
+        QVERIFY(view);
+        QVERIFY(sim->load());
+        QObject* model = view->property("controlUnitModel").value<QObject*>();
+        QTRY_COMPARE(boxNumbers(model), (QList<QPair<int, int>>({ { 1, 2 }, { 2, 2 } })));
+        auto* unitBox = qobject_cast<QQuickItem*>(entryAt(model, 1));
+        QVERIFY(unitBox);
+        unitBox->setProperty("isBoxOpen", true);
+        QTRY_VERIFY(rig.find("firmwareUpdatesBox", unitBox) && rig.find("firmwareUpdatesBox", unitBox)->isVisible());
+        QTest::qWait(600);
+
+        // Every folding box below the unit box: the message, firmware and log boxes.
+        QList<QQuickItem*> nested;
+        QList<QQuickItem*> pending = unitBox->childItems();
+        while (!pending.isEmpty()) {
+            QQuickItem* item = pending.takeFirst();
+            pending.append(item->childItems());
+            if (item->isVisible() && item->width() > 0 && item->property("shownHeaderHeight").isValid()) {
+                nested.append(item);
+            }
+        }
+        QVERIFY2(nested.size() >= 3, qPrintable(QString::number(nested.size())));
+        const QImage shot = rig.grab();
+        QVERIFY(rig.screenshotIfAsked(QStringLiteral("frame-unit-box-nested-%1").arg(windowSize.width())));
+        const QRectF outer = unitBox->mapRectToScene(QRectF(0, 0, unitBox->width(), unitBox->height()));
+        for (QQuickItem* box : nested) {
+            const QRectF frame = box->mapRectToScene(QRectF(0, 0, box->width(), box->height()));
+            const QString where = QStringLiteral("%1 from %2 to %3 in a unit box to %4")
+                                      .arg(box->objectName())
+                                      .arg(frame.left())
+                                      .arg(frame.right())
+                                      .arg(outer.right());
+            // Whole pixels, so the line has a pixel column of its own, and inside the unit box that clips it.
+            QCOMPARE(box->width(), std::floor(box->width()));
+            QCOMPARE(box->x(), std::floor(box->x()));
+            QVERIFY2(frame.right() <= outer.right() - 1, qPrintable(where));
+            const QColor background = box->property("color").value<QColor>();
+            const QColor line = box->property("border").value<QObject*>()->property("color").value<QColor>();
+            const int y = qRound(frame.top() + box->property("shownHeaderHeight").toReal() / 2);
+            const QColor pixel = shot.pixelColor(qCeil(frame.right()) - 1, y);
+            const auto distance = [](const QColor& a, const QColor& b) {
+                return qAbs(a.red() - b.red()) + qAbs(a.green() - b.green()) + qAbs(a.blue() - b.blue());
+            };
+            QVERIFY2(distance(pixel, line) < distance(pixel, background),
+                qPrintable(where
+                    + QStringLiteral(": pixel %1, line %2, box %3").arg(pixel.name(), line.name(), background.name())));
         }
         QVERIFY2(rig.warnings().isEmpty(), qPrintable(rig.warnings().join('\n')));
     }
