@@ -241,7 +241,11 @@ SimOutcome SimRequestAnswers::respond(SimInstallation& state, const QByteArray& 
             }
             outcome.answers.append(plain(ack));
             return outcome;
-        case 0xFE: // reset relays: not awaited
+        case 0xFE:
+            // Reset relays. The program uses no answer, but the TCP link reads after every packet and sends a
+            // request again when nothing came, so the unit acknowledges it as it does every other request.
+            outcome.answers.append(plain(ack));
+            return outcome;
         default:
             return outcome;
         }
@@ -286,8 +290,11 @@ SimOutcome SimRequestAnswers::respond(SimInstallation& state, const QByteArray& 
                 outcome.answers.append(plain(ack));
             }
             return outcome;
-        case 0x09: // trigger event and wink: not awaited
+        case 0x09:
         case 0x0A:
+            // Trigger event and wink: acknowledged like reset relays, for the same reason.
+            outcome.answers.append(plain(ack));
+            return outcome;
         default:
             return outcome;
         }
