@@ -374,6 +374,31 @@ private slots:
         QVERIFY2(rig.warnings().isEmpty(), qPrintable(rig.warnings().join('\n')));
     }
 
+    // The date-and-time box of the start page shows the found unit's clock once the user opens it, as the unit
+    // keeps it, not an empty line or the computer's time.
+    void startPageShowsTheUnitsClock()
+    {
+        sim = std::make_unique<Rig>();
+        sim->simulateInstallation();
+        SimUnit connected = sim->unit.unit(1);
+        // second, minute, hour, day, month, year - 2000, weekday: 7 May 2024, 13:05:09
+        connected.clock = QByteArray("\x09\x05\x0d\x07\x05\x18\x02", 7);
+        sim->unit.setUnit(connected);
+        sim->configurator = std::make_unique<Configurator>(ProductRegistry::KLV5200_PLUS, false);
+        QmlViewRig rig(sim->configurator.get());
+        QQuickItem* page = rig.load(folder + "StartOptions.qml", { { "pluginName", "KLV5200_PLUS" } });
+        QVERIFY(page);
+        QTRY_VERIFY_WITH_TIMEOUT(page->property("isEnabled").toBool(), chainTimeoutMs);
+        QQuickItem* box = rig.find("systemTimeFoldingBox");
+        QVERIFY(box);
+        box->setProperty("isBoxOpen", true);
+        QQuickItem* label = rig.find("systemTimeLabel", box);
+        QTRY_VERIFY_WITH_TIMEOUT(label->property("text").toString().startsWith("07.05.2024   13:0"), chainTimeoutMs);
+        QTest::qWait(300);
+        rig.screenshotIfAsked("frame-start-page-unit-clock");
+        QVERIFY2(rig.warnings().isEmpty(), qPrintable(rig.warnings().join('\n')));
+    }
+
     // The installation that pelto-sim serves for trying the program by hand: both units reach the sidebar with their
     // names, and an opened unit lists its modules.
     void simulatedInstallationInTheSidebar()
