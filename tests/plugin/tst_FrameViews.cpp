@@ -434,6 +434,52 @@ private slots:
         QVERIFY2(rig.warnings().isEmpty(), qPrintable(rig.warnings().join('\n')));
     }
 
+    // The log box of an opened unit in the sidebar: its three filter choices lie side by side inside the box, each
+    // text whole inside its choice, so the user can read and click every one of them.
+    void logFilterFitsTheUnitBox()
+    {
+        sim = std::make_unique<Rig>();
+        QString error;
+        QVERIFY2(
+            sim->unit.loadFixtureFile(PELTO_TEST_DATA_DIR "/sim/frame-installation.json", &error), qPrintable(error));
+        sim->unit.setRestartAwayMs(100);
+        QVERIFY(sim->findUnit());
+        QmlViewRig rig(sim->configurator.get(), QSize(1366, 768));
+        QQuickItem* view = rig.load(folder + "ConfiguratorView.qml");
+        QVERIFY(view);
+        QVERIFY(sim->load());
+        QObject* model = view->property("controlUnitModel").value<QObject*>();
+        QTRY_COMPARE(boxNumbers(model), (QList<QPair<int, int>>({ { 1, 2 }, { 2, 2 } })));
+        entryAt(model, 1)->setProperty("isBoxOpen", true);
+        QTRY_VERIFY(rig.find("logFoldingBox"));
+        QQuickItem* box = rig.find("logFoldingBox");
+        QVERIFY(QMetaObject::invokeMethod(box, "open"));
+        QTest::qWait(400);
+        const QRectF inside = box->mapRectToScene(QRectF(0, 0, box->width(), box->height()));
+        QQuickItem* filter = rig.find("logFilter", box);
+        QVERIFY(filter);
+        for (int i = 0; i < 3; ++i) {
+            QQuickItem* option = rig.find(QStringLiteral("option%1").arg(i), filter);
+            QVERIFY(option);
+            const QRectF place = option->mapRectToScene(QRectF(0, 0, option->width(), option->height()));
+            QVERIFY2(place.left() >= inside.left() && place.right() <= inside.right(),
+                qPrintable(QStringLiteral("choice %1 at %2..%3, box %4..%5")
+                               .arg(i)
+                               .arg(place.left())
+                               .arg(place.right())
+                               .arg(inside.left())
+                               .arg(inside.right())));
+        }
+        for (int i = 0; i < 3; ++i) {
+            QQuickItem* text = rig.find("optionText", rig.find(QStringLiteral("option%1").arg(i), filter));
+            QVERIFY(text);
+            QVERIFY(text->property("contentWidth").toReal() <= text->width());
+            QVERIFY(!text->property("truncated").toBool());
+        }
+        rig.screenshotIfAsked("frame-sidebar-log-box");
+        QVERIFY2(rig.warnings().isEmpty(), qPrintable(rig.warnings().join('\n')));
+    }
+
     // In the main window's size the header of a unit box gives each of its parts a place of its own: the name field,
     // the CAN ids and the feature icons lie inside the header and none covers another.
     void unitBoxHeaderGivesEachPartItsRoom()
