@@ -643,22 +643,25 @@ private slots:
         QVERIFY2(rig.warnings().isEmpty(), qPrintable(rig.warnings().join('\n')));
     }
 
-    // The control panel's buttons: save and load wait for the groups, a failed save unblocks the panel.
+    // The control panel's buttons: save and load wait for the groups, a failure unblocks the panel, and only the
+    // failure of a save the panel sent is shown as a failed save (a refused firmware update ends with the same
+    // status and has said why already).
     void controlPanelCommands_data()
     {
         QTest::addColumn<QString>("button");
         QTest::addColumn<bool>("firmwareUpToDate");
         QTest::addColumn<QStringList>("beforeGroups");
         QTest::addColumn<QStringList>("afterGroups");
+        QTest::addColumn<int>("savingErrors");
         QTest::newRow("save") << "saveToUnitIconButton" << true << QStringList()
-                              << QStringList { "USER_PRESSED_SAVE [false]" };
+                              << QStringList { "USER_PRESSED_SAVE [false]" } << 1;
         QTest::newRow("save with old firmware asks first")
-            << "saveToUnitIconButton" << false << QStringList() << QStringList();
+            << "saveToUnitIconButton" << false << QStringList() << QStringList() << 0;
         QTest::newRow("load") << "loadFromUnitIconButton" << true << QStringList()
-                              << QStringList { "USER_PRESSED_LOAD_CONFIG_FROM_DEVICE" };
+                              << QStringList { "USER_PRESSED_LOAD_CONFIG_FROM_DEVICE" } << 0;
         QTest::newRow("report") << "reportIconButton" << true
                                 << QStringList { "USER_PRESSED_CREATE_PDF_REPORT_DIALOG []" }
-                                << QStringList { "USER_PRESSED_CREATE_PDF_REPORT_DIALOG []" };
+                                << QStringList { "USER_PRESSED_CREATE_PDF_REPORT_DIALOG []" } << 0;
     }
 
     void controlPanelCommands()
@@ -667,6 +670,7 @@ private slots:
         QFETCH(bool, firmwareUpToDate);
         QFETCH(QStringList, beforeGroups);
         QFETCH(QStringList, afterGroups);
+        QFETCH(int, savingErrors);
         RecordingPlugin plugin;
         plugin.firmwareUpToDate = firmwareUpToDate;
         QmlViewRig rig(&plugin);
@@ -685,7 +689,14 @@ private slots:
         QSignalSpy errors(panel, SIGNAL(errorOccured(QString)));
         emit plugin.updateControlUnitStatus(31, MetaModule::SAVING_FAILED);
         QVERIFY2(panel->isEnabled(), "a failed save leaves the panel blocked");
-        QCOMPARE(errors.size(), 1);
+        QCOMPARE(errors.size(), savingErrors);
+        // A firmware update that the link refuses ends the same way: the panel is usable again, and no failed save
+        // is claimed, also after a save that went through.
+        emit plugin.updateControlUnitStatus(31, MetaModule::SAVED);
+        emit plugin.updateControlUnitStatus(31, MetaModule::SAVING);
+        emit plugin.updateControlUnitStatus(31, MetaModule::SAVING_FAILED);
+        QVERIFY(panel->isEnabled());
+        QCOMPARE(errors.size(), savingErrors);
         // The offline variant has no unit to save to or load from.
         QMetaObject::invokeMethod(panel, "setVirtual", Q_ARG(QVariant, true));
         QVERIFY(!rig.find("saveToUnitIconButton")->isVisible());
