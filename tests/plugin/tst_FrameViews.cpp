@@ -375,6 +375,31 @@ private slots:
         QVERIFY2(rig.warnings().isEmpty(), qPrintable(rig.warnings().join('\n')));
     }
 
+    // The date-and-time box of the start page shows the found unit's clock once the user opens it, as the unit
+    // keeps it, not an empty line or the computer's time.
+    void startPageShowsTheUnitsClock()
+    {
+        sim = std::make_unique<Rig>();
+        sim->simulateInstallation();
+        SimUnit connected = sim->unit.unit(1);
+        // second, minute, hour, day, month, year - 2000, weekday: 7 May 2024, 13:05:09
+        connected.clock = QByteArray("\x09\x05\x0d\x07\x05\x18\x02", 7);
+        sim->unit.setUnit(connected);
+        sim->configurator = std::make_unique<Configurator>(ProductRegistry::KLV5200_PLUS, false);
+        QmlViewRig rig(sim->configurator.get());
+        QQuickItem* page = rig.load(folder + "StartOptions.qml", { { "pluginName", "KLV5200_PLUS" } });
+        QVERIFY(page);
+        QTRY_VERIFY_WITH_TIMEOUT(page->property("isEnabled").toBool(), chainTimeoutMs);
+        QQuickItem* box = rig.find("systemTimeFoldingBox");
+        QVERIFY(box);
+        box->setProperty("isBoxOpen", true);
+        QQuickItem* label = rig.find("systemTimeLabel", box);
+        QTRY_VERIFY_WITH_TIMEOUT(label->property("text").toString().startsWith("07.05.2024   13:0"), chainTimeoutMs);
+        QTest::qWait(300);
+        rig.screenshotIfAsked("frame-start-page-unit-clock");
+        QVERIFY2(rig.warnings().isEmpty(), qPrintable(rig.warnings().join('\n')));
+    }
+
     // The installation that pelto-sim serves for trying the program by hand: both units reach the sidebar with their
     // names, and an opened unit lists its modules.
     void simulatedInstallationInTheSidebar()
@@ -407,6 +432,52 @@ private slots:
         }
         QTest::qWait(300);
         rig.screenshotIfAsked("frame-found-installation");
+        QVERIFY2(rig.warnings().isEmpty(), qPrintable(rig.warnings().join('\n')));
+    }
+
+    // The log box of an opened unit in the sidebar: its three filter choices lie side by side inside the box, each
+    // text whole inside its choice, so the user can read and click every one of them.
+    void logFilterFitsTheUnitBox()
+    {
+        sim = std::make_unique<Rig>();
+        QString error;
+        QVERIFY2(
+            sim->unit.loadFixtureFile(PELTO_TEST_DATA_DIR "/sim/frame-installation.json", &error), qPrintable(error));
+        sim->unit.setRestartAwayMs(100);
+        QVERIFY(sim->findUnit());
+        QmlViewRig rig(sim->configurator.get(), QSize(1366, 768));
+        QQuickItem* view = rig.load(folder + "ConfiguratorView.qml");
+        QVERIFY(view);
+        QVERIFY(sim->load());
+        QObject* model = view->property("controlUnitModel").value<QObject*>();
+        QTRY_COMPARE(boxNumbers(model), (QList<QPair<int, int>>({ { 1, 2 }, { 2, 2 } })));
+        entryAt(model, 1)->setProperty("isBoxOpen", true);
+        QTRY_VERIFY(rig.find("logFoldingBox"));
+        QQuickItem* box = rig.find("logFoldingBox");
+        QVERIFY(QMetaObject::invokeMethod(box, "open"));
+        QTest::qWait(400);
+        const QRectF inside = box->mapRectToScene(QRectF(0, 0, box->width(), box->height()));
+        QQuickItem* filter = rig.find("logFilter", box);
+        QVERIFY(filter);
+        for (int i = 0; i < 3; ++i) {
+            QQuickItem* option = rig.find(QStringLiteral("option%1").arg(i), filter);
+            QVERIFY(option);
+            const QRectF place = option->mapRectToScene(QRectF(0, 0, option->width(), option->height()));
+            QVERIFY2(place.left() >= inside.left() && place.right() <= inside.right(),
+                qPrintable(QStringLiteral("choice %1 at %2..%3, box %4..%5")
+                               .arg(i)
+                               .arg(place.left())
+                               .arg(place.right())
+                               .arg(inside.left())
+                               .arg(inside.right())));
+        }
+        for (int i = 0; i < 3; ++i) {
+            QQuickItem* text = rig.find("optionText", rig.find(QStringLiteral("option%1").arg(i), filter));
+            QVERIFY(text);
+            QVERIFY(text->property("contentWidth").toReal() <= text->width());
+            QVERIFY(!text->property("truncated").toBool());
+        }
+        rig.screenshotIfAsked("frame-sidebar-log-box");
         QVERIFY2(rig.warnings().isEmpty(), qPrintable(rig.warnings().join('\n')));
     }
 
@@ -702,22 +773,25 @@ private slots:
         QVERIFY2(rig.warnings().isEmpty(), qPrintable(rig.warnings().join('\n')));
     }
 
-    // The control panel's buttons: save and load wait for the groups, a failed save unblocks the panel.
+    // The control panel's buttons: save and load wait for the groups, a failure unblocks the panel, and only the
+    // failure of a save the panel sent is shown as a failed save (a refused firmware update ends with the same
+    // status and has said why already).
     void controlPanelCommands_data()
     {
         QTest::addColumn<QString>("button");
         QTest::addColumn<bool>("firmwareUpToDate");
         QTest::addColumn<QStringList>("beforeGroups");
         QTest::addColumn<QStringList>("afterGroups");
+        QTest::addColumn<int>("savingErrors");
         QTest::newRow("save") << "saveToUnitIconButton" << true << QStringList()
-                              << QStringList { "USER_PRESSED_SAVE [false]" };
+                              << QStringList { "USER_PRESSED_SAVE [false]" } << 1;
         QTest::newRow("save with old firmware asks first")
-            << "saveToUnitIconButton" << false << QStringList() << QStringList();
+            << "saveToUnitIconButton" << false << QStringList() << QStringList() << 0;
         QTest::newRow("load") << "loadFromUnitIconButton" << true << QStringList()
-                              << QStringList { "USER_PRESSED_LOAD_CONFIG_FROM_DEVICE" };
+                              << QStringList { "USER_PRESSED_LOAD_CONFIG_FROM_DEVICE" } << 0;
         QTest::newRow("report") << "reportIconButton" << true
                                 << QStringList { "USER_PRESSED_CREATE_PDF_REPORT_DIALOG []" }
-                                << QStringList { "USER_PRESSED_CREATE_PDF_REPORT_DIALOG []" };
+                                << QStringList { "USER_PRESSED_CREATE_PDF_REPORT_DIALOG []" } << 0;
     }
 
     void controlPanelCommands()
@@ -726,6 +800,7 @@ private slots:
         QFETCH(bool, firmwareUpToDate);
         QFETCH(QStringList, beforeGroups);
         QFETCH(QStringList, afterGroups);
+        QFETCH(int, savingErrors);
         RecordingPlugin plugin;
         plugin.firmwareUpToDate = firmwareUpToDate;
         QmlViewRig rig(&plugin);
@@ -744,7 +819,14 @@ private slots:
         QSignalSpy errors(panel, SIGNAL(errorOccured(QString)));
         emit plugin.updateControlUnitStatus(31, MetaModule::SAVING_FAILED);
         QVERIFY2(panel->isEnabled(), "a failed save leaves the panel blocked");
-        QCOMPARE(errors.size(), 1);
+        QCOMPARE(errors.size(), savingErrors);
+        // A firmware update that the link refuses ends the same way: the panel is usable again, and no failed save
+        // is claimed, also after a save that went through.
+        emit plugin.updateControlUnitStatus(31, MetaModule::SAVED);
+        emit plugin.updateControlUnitStatus(31, MetaModule::SAVING);
+        emit plugin.updateControlUnitStatus(31, MetaModule::SAVING_FAILED);
+        QVERIFY(panel->isEnabled());
+        QCOMPARE(errors.size(), savingErrors);
         // The offline variant has no unit to save to or load from.
         QMetaObject::invokeMethod(panel, "setVirtual", Q_ARG(QVariant, true));
         QVERIFY(!rig.find("saveToUnitIconButton")->isVisible());
