@@ -11,6 +11,7 @@
 #include <QString>
 #include <QVector>
 
+class PicoCCodeWriter;
 class PicoCCommand;
 class PicoCGroupFacts;
 class PicoCSensor;
@@ -42,6 +43,8 @@ public:
     void setGroupFacts(const QSharedPointer<PicoCGroupFacts>& facts);
     // The nodes of the function body, the sensors from the largest event bit down; empty without sensors.
     QVector<PicoCCommand*> getCommands();
+    // The same function body written to a writer; nothing without sensors.
+    void writeCommands(PicoCCodeWriter& out);
 
     // The group sensors on the given CAN id, by module type.
     static QHash<int, Memberships> membershipsByModuleType(
@@ -54,7 +57,6 @@ private:
     void addDriveLineFailureSensors();
     void addSensor(SharedSensorActuator sensor, QSharedPointer<EventGroupModel> group);
     QSharedPointer<StandardModuleModel> getModule(int moduleId) const;
-    void createCommands(QVector<PicoCSensor*> sensors, QVector<PicoCCommand*>& out);
 
     int moduleType;
     QList<QSharedPointer<EventGroupModel>> groups;

@@ -8,6 +8,7 @@
 #include "picoc/PicoCEvent.h"
 #include "picoc/PicoCEventGroup.h"
 #include "picoc/PicoCGroupFacts.h"
+#include "picoc/PicoCTextWriter.h"
 #include "picoc/PicoCTimerGenerator.h"
 
 #include <QMetaEnum>
@@ -31,20 +32,6 @@ const QString PicoCInterpreter::knxPrefix = QStringLiteral("kx_");
 
 namespace {
 
-QString firstLine(const QVector<QString>& lines)
-{
-    return lines.isEmpty() ? QString() : lines.first();
-}
-
-QString secondLine(const QVector<QString>& lines)
-{
-    return lines.size() < 2 ? QString() : lines.at(1);
-}
-
-} // namespace
-
-namespace {
-
 // Where rendered lines go: a line list, one entry per line, or one text that holds the lines one after the other.
 // The program has nothing between its lines, so both give the same bytes; the text spares a string per line.
 class LineSink
@@ -59,130 +46,90 @@ public:
     {
     }
 
-    // A line of up to four pieces.
-    void line(QStringView a, QStringView b = {}, QStringView c = {}, QStringView d = {})
+    // A statement or comment line: the prefix, the text, the suffix.
+    void line(QStringView prefix, QStringView text, QStringView suffix)
     {
-        if (mText) {
-            appendTo(*mText, { a, b, c, d });
-            return;
+        QString* target = begin(int(prefix.size() + text.size() + suffix.size()));
+        for (QStringView piece : { prefix, text, suffix }) {
+            if (!piece.isEmpty()) {
+                target->append(piece.data(), int(piece.size()));
+            }
         }
-        QString text;
-        text.reserve(int(a.size() + b.size() + c.size() + d.size()));
-        appendTo(text, { a, b, c, d });
-        *mLines << text;
+        end();
     }
 
-    // The header of a condition: the keyword, then the operands, bracketed only when the condition joins several
-    // of them (the operators never are).
-    void condition(const QVector<QString>& lines)
+    // The header of a node with these lines.
+    void header(PicoCCommand::Type type, const QVector<QString>& lines)
     {
-        if (mText) {
-            appendCondition(*mText, lines);
-            return;
-        }
-        QString text;
-        int size = 3;
+        int size = 8;
         for (const QString& entry : lines) {
             size += entry.size() + 3;
         }
-        text.reserve(size);
-        appendCondition(text, lines);
-        *mLines << text;
+        QString* target = begin(size);
+        if (type == PicoCCommand::IF) {
+            PicoCTextWriter::appendCondition(*target, lines);
+        } else {
+            PicoCTextWriter::appendHeader(*target, type, lines.isEmpty() ? QStringView() : QStringView(lines.at(0)),
+                lines.size() < 2 ? QStringView() : QStringView(lines.at(1)));
+        }
+        end();
+    }
+
+    void closing(PicoCCommand::Type type)
+    {
+        const QStringView text = PicoCTextWriter::closing(type);
+        if (!text.isEmpty()) {
+            line({}, text, {});
+        }
     }
 
 private:
-    static void appendTo(QString& target, std::initializer_list<QStringView> pieces)
+    QString* begin(int size)
     {
-        for (QStringView piece : pieces) {
-            if (!piece.isEmpty()) {
-                target.append(piece.data(), int(piece.size()));
-            }
+        if (mText) {
+            return mText;
         }
+        mLine.clear();
+        mLine.reserve(size);
+        return &mLine;
     }
 
-    static void appendCondition(QString& target, const QVector<QString>& lines)
+    void end()
     {
-        const int count = lines.size();
-        const QString first = firstLine(lines);
-        const bool isElse = first == QLatin1String("else");
-        target += first;
-        if (!isElse) {
-            target += QLatin1Char('(');
+        if (mLines) {
+            *mLines << mLine;
+            mLine = QString();
         }
-        for (int i = 1; i < count; ++i) {
-            const QString& entry = lines.at(i);
-            const bool wrap = count >= 3 && entry != QLatin1String("&&") && entry != QLatin1String("||");
-            if (wrap) {
-                target += QLatin1Char('(');
-            }
-            target += entry;
-            if (wrap) {
-                target += QLatin1Char(')');
-            }
-            if (i != count - 1) {
-                target += QLatin1Char(' ');
-            }
-        }
-        if (!isElse) {
-            target += QLatin1Char(')');
-        }
-        target += QLatin1Char('{');
     }
 
     QStringList* mLines = nullptr;
     QString* mText = nullptr;
+    QString mLine;
 };
 
 void render(LineSink& sink, PicoCCommand* command)
 {
+    const PicoCCommand::Type type = command->getType();
     const QVector<QString>& lines = command->lineList();
-    QStringView closing;
-    switch (command->getType()) {
+    switch (type) {
     case PicoCCommand::STATEMENT:
         for (const QString& line : lines) {
-            sink.line(line, u";");
+            sink.line({}, line, u";");
         }
-        break;
-    case PicoCCommand::IF:
-        sink.condition(lines);
-        closing = u"}";
-        break;
-    case PicoCCommand::ELSE:
-        sink.line(u"else{");
-        closing = u"}";
-        break;
-    case PicoCCommand::SWITCH:
-        sink.line(u"switch(", firstLine(lines), u"){");
-        closing = u"}";
-        break;
-    case PicoCCommand::CASE:
-        sink.line(u"case ", firstLine(lines), u":");
-        closing = u"break;";
-        break;
-    case PicoCCommand::WHILE:
-        sink.line(u"while(", firstLine(lines), u"){");
-        closing = u"}";
-        break;
-    case PicoCCommand::FUNCTION:
-        sink.line(firstLine(lines), u"(", secondLine(lines), u"){");
-        closing = u"}";
         break;
     case PicoCCommand::COMMENT:
         for (const QString& line : lines) {
-            sink.line(u"//", line);
+            sink.line(u"//", line, {});
         }
         break;
-    case PicoCCommand::FOR:
-        sink.line(u"for (", firstLine(lines), u"){");
-        closing = u"}";
+    default:
+        sink.header(type, lines);
         break;
     }
     for (PicoCCommand* child : command->childList()) {
         render(sink, child);
     }
-    if (!closing.isEmpty()) {
-        sink.line(closing);
-    }
+    sink.closing(type);
 }
 
 } // namespace
@@ -210,7 +157,7 @@ void PicoCInterpreter::renderCommands(QStringList& out, const QVector<PicoCComma
 void PicoCInterpreter::renderCondition(QStringList& out, const QVector<QString>& lines)
 {
     LineSink sink(out);
-    sink.condition(lines);
+    sink.header(PicoCCommand::IF, lines);
 }
 
 QString PicoCInterpreter::number(int value)
@@ -600,14 +547,20 @@ QVector<QSharedPointer<StandardModuleModel>> PicoCInterpreter::createModuleEvent
         PicoCEvent event(
             groups, modules, canId, canIdsCount, type, hasGroupSensors ? ofType.value() : PicoCEvent::Memberships());
         event.setGroupFacts(groupFacts);
-        PicoCCommand function(nullptr, PicoCCommand::FUNCTION, event.getFunctionHead(), event.getCommands());
-        if (function.getChildren().isEmpty()) {
-            continue;
-        }
-        typesWithCode << type;
+        // The function goes straight into the program text; a function with an empty body is left out.
         QString text;
         text.reserve(1 << 14);
-        renderCommandText(text, &function);
+        {
+            PicoCTextWriter writer(text);
+            const QVector<QString> head = event.getFunctionHead();
+            writer.open(PicoCCommand::FUNCTION, head.value(0), head.value(1));
+            const int bodyStart = text.size();
+            event.writeCommands(writer);
+            if (text.size() == bodyStart) {
+                continue;
+            }
+        }
+        typesWithCode << type;
         out << text;
     }
     QVector<QSharedPointer<StandardModuleModel>> result;
