@@ -31,6 +31,7 @@ PicoCEvent::PicoCEvent(QList<QSharedPointer<EventGroupModel>> groups,
     , canId(canId)
     , canIdsCount(canIdsCount)
 {
+    indexModules();
     collectSensors(membershipsByModuleType(this->groups, canId).value(moduleType));
 }
 
@@ -43,6 +44,7 @@ PicoCEvent::PicoCEvent(QList<QSharedPointer<EventGroupModel>> groups,
     , canId(canId)
     , canIdsCount(canIdsCount)
 {
+    indexModules();
     collectSensors(memberships);
 }
 
@@ -247,14 +249,23 @@ void PicoCEvent::addSensor(SharedSensorActuator sensor, QSharedPointer<EventGrou
     target->addModuleGroup(module, group);
 }
 
-QSharedPointer<StandardModuleModel> PicoCEvent::getModule(int moduleId) const
+void PicoCEvent::indexModules()
 {
-    for (const QSharedPointer<StandardModuleModel>& module : modules) {
-        if (module && static_cast<signed char>(module->getModuleId()) == moduleId) {
-            return module;
+    modulesById.reserve(modules.size());
+    for (const QSharedPointer<StandardModuleModel>& module : qAsConst(modules)) {
+        if (!module) {
+            continue;
+        }
+        const int id = static_cast<signed char>(module->getModuleId());
+        if (!modulesById.contains(id)) {
+            modulesById.insert(id, module);
         }
     }
-    return {};
+}
+
+QSharedPointer<StandardModuleModel> PicoCEvent::getModule(int moduleId) const
+{
+    return modulesById.value(moduleId);
 }
 
 void PicoCEvent::setGroupFacts(const QSharedPointer<PicoCGroupFacts>& facts)

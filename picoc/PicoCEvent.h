@@ -51,6 +51,7 @@ public:
         const QList<QSharedPointer<EventGroupModel>>& groups, char canId);
 
 private:
+    void indexModules();
     void collectSensors(const Memberships& memberships);
     void addControlModuleSensors();
     void addPowerModuleSensors();
@@ -61,6 +62,8 @@ private:
     int moduleType;
     QList<QSharedPointer<EventGroupModel>> groups;
     QVector<QSharedPointer<StandardModuleModel>> modules;
+    // The first module of each id, for the lookups of every sensor.
+    QHash<int, QSharedPointer<StandardModuleModel>> modulesById;
     QVector<PicoCSensor*> sensors;
     QVector<QString> functionHead;
     char canId;

@@ -12,9 +12,11 @@
 #include "picoc/PicoCEventGroupVent.h"
 #include "picoc/PicoCEventGroupWeather.h"
 #include "picoc/PicoCInterpreter.h"
+#include "picoc/PicoCNodeWriter.h"
 
 #include <QDebug>
 #include <QMap>
+#include <QStringBuilder>
 
 #include <algorithm>
 
@@ -83,7 +85,19 @@ void PicoCEventGroup::resetRegistries()
 
 QVector<PicoCCommand*> PicoCEventGroup::getCommands()
 {
+    if (commands.isEmpty() && !definitionLines.isEmpty()) {
+        PicoCNodeWriter writer(this);
+        writeCommands(writer);
+        commands = writer.nodes();
+    }
     return commands;
+}
+
+void PicoCEventGroup::writeCommands(PicoCCodeWriter& out) const
+{
+    for (const QString& line : definitionLines) {
+        out.statement(line);
+    }
 }
 
 void PicoCEventGroup::createDefinition() { }
@@ -296,6 +310,5 @@ QString PicoCEventGroup::addressMask(const QVector<int>& addresses)
 
 void PicoCEventGroup::appendDefinitionLine(const QString& definition)
 {
-    commands << new PicoCCommand(
-        this, QStringLiteral("char* ") + name + QStringLiteral("=\"") + definition + QLatin1Char('"'));
+    definitionLines << QString(QStringLiteral("char* ") % name % QStringLiteral("=\"") % definition % QLatin1Char('"'));
 }

@@ -270,6 +270,7 @@ void PicoCInterpreter::createEventGroupDefinitions(
     // The definitions go into the program as one text, the lines one after the other.
     QString definitions;
     definitions.reserve(1 << 14);
+    PicoCTextWriter writer(definitions);
     int index = 0;
     for (const QSharedPointer<EventGroupModel>& group : groups) {
         // Every group keeps its list position as its number, also one that gets no definition here.
@@ -282,9 +283,7 @@ void PicoCInterpreter::createEventGroupDefinitions(
             continue;
         }
         PicoCEventGroup* generator = PicoCEventGroup::create(group, canId);
-        for (PicoCCommand* command : generator->getCommands()) {
-            renderCommandText(definitions, command);
-        }
+        generator->writeCommands(writer);
         delete generator;
     }
     if (!definitions.isEmpty()) {
