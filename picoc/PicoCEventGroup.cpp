@@ -107,8 +107,8 @@ QString PicoCEventGroup::getActuatorSections(int type)
     // The three sections walk the same members in the same order; they are sorted once.
     const MembersByCanId actuators = group->getCanIdSortedActuators();
     const QVector<char> canIds = sortedCanIds(actuators);
-    return driveLineSection(actuators, canIds, type) + relaySection(actuators, canIds)
-        + knxSection(QStringLiteral("L"), actuators, canIds, false);
+    return driveLineSection(actuators, canIds, type) % relaySection(actuators, canIds)
+        % knxSection(QStringLiteral("L"), actuators, canIds, false);
 }
 
 QString PicoCEventGroup::getSensorSection()
@@ -141,7 +141,7 @@ QString PicoCEventGroup::driveLineSection(const MembersByCanId& actuatorsByCanId
             section += QLatin1Char(')');
         }
     }
-    return section + QLatin1Char('}');
+    return section % QLatin1Char('}');
 }
 
 QString PicoCEventGroup::getRelaySection(const MembersByCanId& actuatorsByCanId)
@@ -176,14 +176,14 @@ QString PicoCEventGroup::relaySection(const MembersByCanId& actuatorsByCanId, co
         if (bitsByModule.isEmpty()) {
             continue;
         }
-        section += PicoCInterpreter::number(Bytes::signedByte(id)) + QLatin1Char('[');
+        section += PicoCInterpreter::number(Bytes::signedByte(id)) % QLatin1Char('[');
         for (auto it = bitsByModule.constBegin(); it != bitsByModule.constEnd(); ++it) {
-            section += PicoCInterpreter::number(it.key()) + QLatin1Char('(')
-                + PicoCInterpreter::number(static_cast<int>(it.value())) + QLatin1Char(')');
+            section += PicoCInterpreter::number(it.key()) % QLatin1Char('(')
+                % PicoCInterpreter::number(static_cast<int>(it.value())) % QLatin1Char(')');
         }
         section += QLatin1Char(']');
     }
-    return section + QLatin1Char('}');
+    return section % QLatin1Char('}');
 }
 
 QString PicoCEventGroup::getKnxOutputSection(const MembersByCanId& actuatorsByCanId)
@@ -201,7 +201,7 @@ QString PicoCEventGroup::knxSection(
 {
     const SensorActuator::Type memberType
         = inputs ? SensorActuator::KNX_DATA_POINT_SENSOR : SensorActuator::KNX_DATA_POINT_ACTUATOR;
-    QString section = letter + QLatin1Char('{');
+    QString section = letter % QLatin1Char('{');
     for (char id : canIds) {
         QMap<int, QVector<int>> addressesByModule;
         const auto members = membersByCanId.value(id);
@@ -244,7 +244,7 @@ QString PicoCEventGroup::knxSection(
         if (addressesByModule.isEmpty()) {
             continue;
         }
-        section += PicoCInterpreter::number(Bytes::signedByte(id)) + QLatin1Char('[');
+        section += PicoCInterpreter::number(Bytes::signedByte(id)) % QLatin1Char('[');
         for (auto it = addressesByModule.constBegin(); it != addressesByModule.constEnd(); ++it) {
             if (inputs) {
                 // The first group that lists an address of a KNX module answers its telegrams.
@@ -257,11 +257,11 @@ QString PicoCEventGroup::knxSection(
                 knxGroupRegistry.insert(it.key(), owners);
             }
             section
-                += PicoCInterpreter::number(it.key()) + QLatin1Char('(') + addressMask(it.value()) + QLatin1Char(')');
+                += PicoCInterpreter::number(it.key()) % QLatin1Char('(') % addressMask(it.value()) % QLatin1Char(')');
         }
         section += QLatin1Char(']');
     }
-    return section + QLatin1Char('}');
+    return section % QLatin1Char('}');
 }
 
 uint PicoCEventGroup::dataPointUiId(const QString& text, bool* ok)

@@ -1,5 +1,7 @@
 #include "picoc/PicoCGroupFacts.h"
 
+#include "model/eventgroups/Vent.h"
+#include "model/eventgroups/Weather.h"
 #include "model/modules/StandardModuleModel.h"
 #include "picoc/PicoCInterpreter.h"
 
@@ -16,6 +18,13 @@ PicoCGroupFacts::Facts& PicoCGroupFacts::of(const QSharedPointer<EventGroupModel
     Entry entry;
     entry.group = group;
     Facts& facts = entry.facts;
+    if (group->getType() == EventGroupModel::VENT) {
+        const auto* vent = dynamic_cast<const Vent*>(group.data());
+        facts.isDirectionInverted = vent && vent->isDirectionInverted();
+    } else if (group->getType() == EventGroupModel::WEATHER) {
+        const auto* weather = dynamic_cast<const Weather*>(group.data());
+        facts.isDirectionInverted = weather && weather->isDirectionInverted();
+    }
     const QVector<SharedSensorActuator> sensors = group->getSensors();
     for (const SharedSensorActuator& sensor : sensors) {
         if (!sensor) {

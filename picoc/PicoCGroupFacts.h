@@ -31,6 +31,8 @@ public:
     {
         QHash<int, QVector<int>> sensorModules;
         bool hasBlockingSensors = false;
+        // Whether a vent or weather group runs its windows the other way round.
+        bool isDirectionInverted = false;
         // By count of CAN ids.
         QHash<int, QString> blockingConditions;
         // The group's variable in the program ("ve_12") and the group number it was made for.

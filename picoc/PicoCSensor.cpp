@@ -61,7 +61,18 @@ void PicoCSensor::addModuleGroup(QSharedPointer<StandardModuleModel> module, QSh
         return;
     }
     const int key = static_cast<signed char>(module->getModuleId());
-    modules.insert(key, module);
+    auto known = modules.find(key);
+    if (known == modules.end() || known.value() != module) {
+        modules.insert(key, module);
+        int kind = 0;
+        if (dynamic_cast<SensorModule*>(module.data())) {
+            kind |= SENSOR_MODULE;
+        }
+        if (dynamic_cast<DriveModule*>(module.data())) {
+            kind |= DRIVE_MODULE;
+        }
+        moduleKinds.insert(key, kind);
+    }
     moduleGroups[key].append(group);
 }
 
@@ -138,6 +149,7 @@ QVector<PicoCSensor::ModuleCase> PicoCSensor::activeCases(char canIdsCount)
         ModuleCase moduleCase;
         moduleCase.moduleId = moduleId;
         const auto groups = moduleGroups.value(moduleId);
+        moduleCase.items.reserve(4 * groups.size());
         for (const QSharedPointer<EventGroupModel>& group : groups) {
             PicoCGroupFacts::Facts& facts = factsOf(group);
             const QStringList texts
@@ -166,6 +178,7 @@ QVector<PicoCSensor::ModuleCase> PicoCSensor::releaseCases()
         ModuleCase moduleCase;
         moduleCase.moduleId = moduleId;
         const auto groups = moduleGroups.value(moduleId);
+        moduleCase.items.reserve(4 * groups.size());
         for (const QSharedPointer<EventGroupModel>& group : groups) {
             const EventGroupModel::Type groupType = group->getType();
             if (!isReleaseWanted(groupType, moduleId)) {

@@ -119,6 +119,13 @@ private:
     int eventBit = 0;
     QHash<int, QVector<QSharedPointer<EventGroupModel>>> moduleGroups;
     QHash<int, QSharedPointer<StandardModuleModel>> modules;
+    // By module id, what the group calls ask of a module's class, worked out when the module is added.
+    enum ModuleKind : int
+    {
+        SENSOR_MODULE = 1,
+        DRIVE_MODULE = 2
+    };
+    QHash<int, int> moduleKinds;
     int type = SensorActuator::NONE;
 
     // Made on first use when no shared set was given.
