@@ -113,7 +113,16 @@ QString PicoCEventGroup::getActuatorSections(int type)
 
 QString PicoCEventGroup::getSensorSection()
 {
-    return getKnxInputSection(group->getCanIdSortedSensors());
+    // Only the KNX data-point inputs make the section, and a CAN id without one writes nothing: the other members
+    // are not sorted in at all.
+    MembersByCanId inputs;
+    const QVector<SharedSensorActuator> sensors = group->getSensors();
+    for (const SharedSensorActuator& sensor : sensors) {
+        if (sensor && sensor->type() == SensorActuator::KNX_DATA_POINT_SENSOR) {
+            inputs[sensor->canId()].append(sensor);
+        }
+    }
+    return getKnxInputSection(inputs);
 }
 
 QString PicoCEventGroup::getDriveLineSection(const MembersByCanId& actuatorsByCanId, int type)

@@ -172,7 +172,22 @@ QString PicoCInterpreter::number(int value)
         }
         return made;
     }();
-    return value >= lowest && value <= highest ? texts.at(value - lowest) : QString::number(value);
+    if (value >= lowest && value <= highest) {
+        return texts.at(value - lowest);
+    }
+    // Larger numbers (the LED arrays go on counting across programs) are written digit by digit: the same text
+    // as QString::number, without its general conversion.
+    char digits[12];
+    int start = sizeof(digits);
+    unsigned int rest = value < 0 ? 0U - static_cast<unsigned int>(value) : static_cast<unsigned int>(value);
+    do {
+        digits[--start] = static_cast<char>('0' + rest % 10);
+        rest /= 10;
+    } while (rest != 0);
+    if (value < 0) {
+        digits[--start] = '-';
+    }
+    return QString::fromLatin1(digits + start, int(sizeof(digits)) - start);
 }
 
 int PicoCInterpreter::nextTimerIndex()
@@ -229,8 +244,9 @@ QByteArray PicoCInterpreter::createMainProgram(QSharedPointer<Configuration> con
 {
     resetRegistries();
     QStringList out;
-    // Room for the lines of a large unit's program at once: the list is not copied again as it grows.
-    out.reserve(1 << 16);
+    // The event functions, the group definitions and the other functions come as one entry each, so a few dozen
+    // entries hold the largest program.
+    out.reserve(64);
     const char canId = configuration ? configuration->getCanId() : 0;
     const QList<QSharedPointer<EventGroupModel>> groups
         = configuration ? configuration->getEventGroupModels() : QList<QSharedPointer<EventGroupModel>>();

@@ -31,10 +31,11 @@ QString number(int value)
 bool callsGroup(const QString& line, QLatin1String letters)
 {
     const int size = line.size();
-    const QChar* text = line.constData();
-    for (int i = 0; i + 2 < size; ++i) {
-        if (text[i] == QLatin1Char('e') && text[i + 2] == QLatin1Char('G')
-            && std::find(letters.begin(), letters.end(), text[i + 1].toLatin1()) != letters.end()) {
+    const ushort* text = line.utf16();
+    // "G" is rare in a statement, so it is looked for first.
+    for (int i = 2; i < size; ++i) {
+        if (text[i] == 'G' && text[i - 2] == 'e' && text[i - 1] < 0x80
+            && std::find(letters.begin(), letters.end(), static_cast<char>(text[i - 1])) != letters.end()) {
             return true;
         }
     }
