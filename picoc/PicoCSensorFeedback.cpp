@@ -192,7 +192,7 @@ void PicoCSensor::createModuleLeds(
 void PicoCSensor::createModuleLeds(
     QStringList& out, PicoCGroupFacts::Facts& facts, bool isRelease, bool skipSingleModule)
 {
-    if (skipSingleModule && isSingleModule(facts.sensorModules)) {
+    if (skipSingleModule && isSingleModule(PicoCGroupFacts::sensorModulesOf(facts))) {
         return;
     }
     appendModuleLeds(out, PicoCGroupFacts::ledModules(facts), isRelease);
