@@ -75,7 +75,10 @@ void PicoCBusDetectorDataPointsInterpreter::createCheckFunction(
     }
     PicoCCommand* function
         = new PicoCCommand(nullptr, PicoCCommand::FUNCTION, { QStringLiteral("void checkBdDp") }, body);
-    PicoCInterpreter::renderCommand(out, function);
+    // One entry for the whole function: the program has nothing between its lines.
+    QString text;
+    PicoCInterpreter::renderCommandText(text, function);
+    out << text;
     PicoCCommand::deleteCommands({ function });
 }
 

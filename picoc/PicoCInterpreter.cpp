@@ -160,24 +160,28 @@ void PicoCInterpreter::renderCondition(QStringList& out, const QVector<QString>&
     sink.header(PicoCCommand::IF, lines);
 }
 
-QString PicoCInterpreter::number(int value)
+namespace {
+
+constexpr int lowestNumberText = -128;
+constexpr int highestNumberText = 4095;
+
+const QVector<QString>& numberTexts()
 {
-    constexpr int lowest = -128;
-    constexpr int highest = 4095;
     static const QVector<QString> texts = [] {
         QVector<QString> made;
-        made.reserve(highest - lowest + 1);
-        for (int i = lowest; i <= highest; ++i) {
+        made.reserve(highestNumberText - lowestNumberText + 1);
+        for (int i = lowestNumberText; i <= highestNumberText; ++i) {
             made.append(QString::number(i));
         }
         return made;
     }();
-    if (value >= lowest && value <= highest) {
-        return texts.at(value - lowest);
-    }
-    // Larger numbers (the LED arrays go on counting across programs) are written digit by digit: the same text
-    // as QString::number, without its general conversion.
-    char digits[12];
+    return texts;
+}
+
+// Larger numbers (the LED arrays go on counting across programs) are written digit by digit: the same text as
+// QString::number, without its general conversion. Returns where the digits start in the buffer.
+int writeDigits(char (&digits)[12], int value)
+{
     int start = sizeof(digits);
     unsigned int rest = value < 0 ? 0U - static_cast<unsigned int>(value) : static_cast<unsigned int>(value);
     do {
@@ -187,7 +191,30 @@ QString PicoCInterpreter::number(int value)
     if (value < 0) {
         digits[--start] = '-';
     }
+    return start;
+}
+
+} // namespace
+
+QString PicoCInterpreter::number(int value)
+{
+    if (value >= lowestNumberText && value <= highestNumberText) {
+        return numberTexts().at(value - lowestNumberText);
+    }
+    char digits[12];
+    const int start = writeDigits(digits, value);
     return QString::fromLatin1(digits + start, int(sizeof(digits)) - start);
+}
+
+void PicoCInterpreter::appendNumber(QString& text, int value)
+{
+    if (value >= lowestNumberText && value <= highestNumberText) {
+        text += numberTexts().at(value - lowestNumberText);
+        return;
+    }
+    char digits[12];
+    const int start = writeDigits(digits, value);
+    text += QLatin1String(digits + start, int(sizeof(digits)) - start);
 }
 
 int PicoCInterpreter::nextTimerIndex()
@@ -432,7 +459,10 @@ bool PicoCInterpreter::createDelayTimerFunction(QStringList& out, QHash<int, QVe
         { new PicoCCommand(&scratch, PicoCCommand::SWITCH, { QStringLiteral("nr") }, cases) });
     PicoCCommand function(nullptr, PicoCCommand::FUNCTION, { QStringLiteral("void ch_deltmr") },
         { new PicoCCommand(&scratch, QStringLiteral("char nr")), loop });
-    renderCommand(out, &function);
+    // One entry for the whole function: the program has nothing between its lines.
+    QString text;
+    renderCommandText(text, &function);
+    out << text;
     return true;
 }
 
