@@ -257,13 +257,13 @@ QString PicoCEventGroup::knxSection(
         for (auto it = addressesByModule.constBegin(); it != addressesByModule.constEnd(); ++it) {
             if (inputs) {
                 // The first group that lists an address of a KNX module answers its telegrams.
-                QHash<int, QStringList> owners = knxGroupRegistry.value(it.key());
+                // Changed in place: a copy taken out and put back would copy the module's whole table each time.
+                QHash<int, QStringList>& owners = knxGroupRegistry[it.key()];
                 for (int address : it.value()) {
                     if (!owners.contains(address)) {
                         owners.insert(address, QStringList { name });
                     }
                 }
-                knxGroupRegistry.insert(it.key(), owners);
             }
             section
                 += PicoCInterpreter::number(it.key()) % QLatin1Char('(') % addressMask(it.value()) % QLatin1Char(')');

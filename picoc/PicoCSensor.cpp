@@ -153,16 +153,15 @@ QVector<PicoCSensor::ModuleCase> PicoCSensor::activeCases(char canIdsCount)
         moduleCase.items.reserve(4 * groups.size());
         for (const QSharedPointer<EventGroupModel>& group : groups) {
             PicoCGroupFacts::Facts& facts = factsOf(group);
-            const QStringList texts
-                = createGroupCall(moduleId, group, facts, static_cast<SensorActuator::Type>(type), false);
+            QStringList texts = createGroupCall(moduleId, group, facts, static_cast<SensorActuator::Type>(type), false);
             QString condition;
             const int groupType = group->getType();
             if ((groupType == EventGroupModel::VENT || groupType == EventGroupModel::WEATHER)
                 && facts.hasBlockingSensors) {
                 condition = blockingCondition(group, facts, canIdsCount);
             }
-            for (const QString& text : texts) {
-                moduleCase.items.append(CaseItem { text, condition });
+            for (QString& text : texts) {
+                moduleCase.items.append(CaseItem { std::move(text), condition });
             }
         }
         if (!moduleCase.items.isEmpty()) {
@@ -201,10 +200,10 @@ QVector<PicoCSensor::ModuleCase> PicoCSensor::releaseCases()
                 // ventilation lock, which a drive-line failure release would leave on for good.
                 releaseType = SensorActuator::DRIVE_LINE_FAILURE;
             }
-            const QStringList texts = createGroupCall(
+            QStringList texts = createGroupCall(
                 moduleId, group, factsOf(group), static_cast<SensorActuator::Type>(releaseType), true);
-            for (const QString& text : texts) {
-                moduleCase.items.append(CaseItem { text, QString() });
+            for (QString& text : texts) {
+                moduleCase.items.append(CaseItem { std::move(text), QString() });
             }
         }
         if (!moduleCase.items.isEmpty()) {
