@@ -21,6 +21,7 @@
 int PicoCInterpreter::timerCounter = 0;
 QHash<int, QPair<int, int>> PicoCInterpreter::delayTimers;
 QHash<QPair<int, int>, int> PicoCInterpreter::delayTimerNumbers;
+QHash<int, QPair<int, int>> PicoCInterpreter::delayTimersIndexed;
 QHash<int, QVector<PicoCCommand*>> PicoCInterpreter::delayedCommands;
 int PicoCInterpreter::ledArrayCounter = 0;
 
@@ -225,26 +226,26 @@ int PicoCInterpreter::nextTimerIndex()
 int PicoCInterpreter::getDelayTimerIndex(int delayKind, int groupIndex)
 {
     const QPair<int, int> pair(delayKind, groupIndex);
-    // The numbers by pair, beside the registry: a program asks for a timer number in every delayed statement.
-    // Rebuilt whenever the registry has changed behind its back.
-    if (delayTimerNumbers.size() != delayTimers.size()) {
+    // The numbers by pair, beside the registry: a program asks for a timer number in every delayed statement. The
+    // index was made from the registry as it is while the two still share their data; any change to the registry
+    // since, made here or elsewhere, ends the sharing, and the index is made again.
+    if (!delayTimers.isSharedWith(delayTimersIndexed)) {
         delayTimerNumbers.clear();
         for (auto it = delayTimers.constBegin(); it != delayTimers.constEnd(); ++it) {
             delayTimerNumbers.insert(it.value(), it.key());
         }
+        delayTimersIndexed = delayTimers;
     }
     const auto known = delayTimerNumbers.constFind(pair);
-    if (known != delayTimerNumbers.constEnd() && delayTimers.value(known.value()) == pair) {
+    if (known != delayTimerNumbers.constEnd()) {
         return known.value();
     }
-    for (auto it = delayTimers.constBegin(); it != delayTimers.constEnd(); ++it) {
-        if (it.value() == pair) {
-            return it.key();
-        }
-    }
     const int number = timerCounter++;
+    // Let go of the shared copy first, so the registry grows in place instead of being copied.
+    delayTimersIndexed = QHash<int, QPair<int, int>>();
     delayTimers.insert(number, pair);
     delayTimerNumbers.insert(pair, number);
+    delayTimersIndexed = delayTimers;
     return number;
 }
 
@@ -263,6 +264,7 @@ void PicoCInterpreter::resetRegistries()
     }
     delayTimers.clear();
     delayTimerNumbers.clear();
+    delayTimersIndexed.clear();
     // The KNX registries describe one unit's groups; left over, they would route another unit's telegrams.
     PicoCEventGroup::resetRegistries();
 }

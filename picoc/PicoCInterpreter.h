@@ -95,4 +95,6 @@ private:
     PicoCInterpreter() = default;
 
     static QHash<QPair<int, int>, int> delayTimerNumbers;
+    // The registry as delayTimerNumbers was made from it, shared with it while neither has changed.
+    static QHash<int, QPair<int, int>> delayTimersIndexed;
 };
