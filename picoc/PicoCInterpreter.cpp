@@ -166,7 +166,8 @@ namespace {
 constexpr int lowestNumberText = -128;
 constexpr int highestNumberText = 4095;
 
-const QVector<QString>& numberTexts()
+// Inlined: every number a program writes comes through here.
+Q_ALWAYS_INLINE const QVector<QString>& numberTexts()
 {
     static const QVector<QString> texts = [] {
         QVector<QString> made;
