@@ -340,6 +340,11 @@ void Configurator::handleNewControlUnit(IDevice* foundDevice)
     if (updatingAllFirmware) {
         return;
     }
+    if (!initialLoading && device && device == foundDevice && device->isBusy()) {
+        // The unit announced again while a chain of its own runs (its link came back during a read): a second read
+        // would be refused, and emptying the registries under the running one would make it fail.
+        return;
+    }
     emit newStatusMessage(tr("#ControlUnitFound"));
     device = qobject_cast<Device*>(foundDevice);
     if (!device) {
