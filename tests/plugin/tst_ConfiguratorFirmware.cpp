@@ -7,6 +7,7 @@
 #include "base/TvEvents.h"
 #include "plugin/ConfiguratorTimings.h"
 
+#include <QElapsedTimer>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 
@@ -40,18 +41,31 @@ private slots:
     void initTestCase() { QStandardPaths::setTestModeEnabled(true); }
     void cleanup() { ConfiguratorTimings::setCurrent(ConfiguratorTimings()); }
 
+    void allModulesInOrderWithPauses_data();
     void allModulesInOrderWithPauses();
     void runCutShort_data();
     void runCutShort();
     void goodFlashReadsUnitOnce();
+    void unitNotBackAfterFlashIsReported_data();
+    void unitNotBackAfterFlashIsReported();
     void notSupportedOverTcp();
     void versionsComparedAsNumbers_data();
     void versionsComparedAsNumbers();
 };
 
+void tst_ConfiguratorFirmware::allModulesInOrderWithPauses_data()
+{
+    QTest::addColumn<int>("pauseMs");
+
+    QTest::newRow("pause longer than the unit's return") << modulePauseMs;
+    // The pause ends while the restarted unit is still away: the next module waits for its link.
+    QTest::newRow("pause shorter than the unit's return") << 20;
+}
+
 void tst_ConfiguratorFirmware::allModulesInOrderWithPauses()
 {
-    FirmwareRig rig(modulePauseMs);
+    QFETCH(int, pauseMs);
+    FirmwareRig rig(pauseMs);
     QVERIFY(rig.start(true));
     Configurator* plugin = rig.configurator.get();
     // Read before the run: the unit found again at its end is read anew.
@@ -60,6 +74,7 @@ void tst_ConfiguratorFirmware::allModulesInOrderWithPauses()
     const int dm = moduleIdOf(Type::DM);
     QSignalSpy status(plugin, &Configurator::updateControlUnitStatus);
     QSignalSpy versions(plugin, &Configurator::updateFWVersion);
+    QSignalSpy messagesDbg(plugin, &Configurator::newStatusMessage);
 
     plugin->uiEventHappened(E::USER_PRESSED_ALL_FIRMWARE_UPDATE, QVariantList { 0 });
     QCOMPARE(status.first().at(1).value<MetaModule::Status>(), MetaModule::SAVING);
@@ -71,7 +86,7 @@ void tst_ConfiguratorFirmware::allModulesInOrderWithPauses()
         },
         runTimeoutMs);
     QVERIFY(ended);
-    QVERIFY2(!hasStatus(status, MetaModule::SAVING_FAILED), "the run failed");
+    QVERIFY2(!hasStatus(status, MetaModule::SAVING_FAILED), qPrintable(texts(messagesDbg).join('|')));
     QVERIFY(!plugin->isUpdatingAllFirmware());
 
     // The control module first (its flash pieces), then the KNX module, then the drive module; never the DM.
@@ -105,7 +120,7 @@ void tst_ConfiguratorFirmware::allModulesInOrderWithPauses()
     for (int n = 0; n < 2; ++n) {
         QVERIFY(restarts.at(n) < moduleStarts.at(n));
         const qint64 gap = times.at(moduleStarts.at(n)) - times.at(restarts.at(n));
-        QVERIFY2(gap >= modulePauseMs, qPrintable(QStringLiteral("module %1 after %2 ms").arg(n + 2).arg(gap)));
+        QVERIFY2(gap >= pauseMs, qPrintable(QStringLiteral("module %1 after %2 ms").arg(n + 2).arg(gap)));
     }
 
     // The last module ends the run: finished, then all finished, for the unit.
@@ -119,6 +134,11 @@ void tst_ConfiguratorFirmware::allModulesInOrderWithPauses()
     }
     QCOMPARE(ends, (QList<MetaModule::Status> { MetaModule::FW_UPDATE_FINISHED, MetaModule::ALL_FW_UPDATES_FINISHED }));
     QCOMPARE(versions.size(), 3);
+    // The unit is read once more after the run, and only then.
+    QVERIFY(QTest::qWaitFor([&status]() { return hasStatus(status, MetaModule::LOADED); }, runTimeoutMs));
+    QCOMPARE(statuses(status).count(MetaModule::LOADING), 1);
+    QVERIFY(statuses(status).lastIndexOf(MetaModule::LOADING)
+        > statuses(status).indexOf(MetaModule::ALL_FW_UPDATES_FINISHED));
 }
 
 void tst_ConfiguratorFirmware::runCutShort_data()
@@ -222,11 +242,68 @@ void tst_ConfiguratorFirmware::goodFlashReadsUnitOnce()
     QCOMPARE(texts(messages).count(QStringLiteral("#DeviceBusy")), 0);
     QCOMPARE(texts(messages).count(QStringLiteral("#FirmwareUpdateFinished")), 1);
     QVERIFY(!rig.unit.module(0, idm).pages.isEmpty());
-    QEXPECT_FAIL("", "the read started by the restart's notice still meets the unit's link going down", Abort);
     QVERIFY2(!hasStatus(status, MetaModule::SAVING_FAILED), qPrintable(texts(messages).join('|')));
     QVERIFY2(dialogs.isEmpty(), qPrintable(texts(dialogs).join('|')));
     // The registries hold the unit as read after its restart.
-    QCOMPARE(rig.loaded(), rig.expected);
+    QCOMPARE(describeUnit(ModuleManager::instance(), EventGroupManager::instance(), 0), rig.expected.value(0));
+}
+
+void tst_ConfiguratorFirmware::unitNotBackAfterFlashIsReported_data()
+{
+    QTest::addColumn<bool>("all");
+
+    QTest::newRow("one module") << false;
+    QTest::newRow("all modules") << true;
+}
+
+// The unit stays away after its restart for longer than it may take: the user is told, the run ends there with
+// nothing more flashed, and the unit is read again once it does come back.
+void tst_ConfiguratorFirmware::unitNotBackAfterFlashIsReported()
+{
+    QFETCH(bool, all);
+
+    FirmwareRig rig(modulePauseMs);
+    QVERIFY(rig.start(true));
+    ConfiguratorTimings timings = ConfiguratorTimings::current();
+    timings.unitReturnTimeoutMs = 1000;
+    ConfiguratorTimings::setCurrent(timings);
+    // Only the USB link can find the unit, and not for a while after its restart.
+    rig.server.goAway();
+    rig.unit.setRestartAwayMs(4000);
+    Configurator* plugin = rig.configurator.get();
+    const int idm = moduleIdOf(Type::IDM);
+    QSignalSpy status(plugin, &Configurator::updateControlUnitStatus);
+    QSignalSpy dialogs(plugin, &Configurator::messageSend);
+    QElapsedTimer clock;
+    if (all) {
+        plugin->uiEventHappened(E::USER_PRESSED_ALL_FIRMWARE_UPDATE, QVariantList { 0 });
+    } else {
+        plugin->uiEventHappened(E::USER_PRESSED_FIRMWARE_UPDATE, QVariantList { int(Type::IDM), 0, idm });
+    }
+    QVERIFY(QTest::qWaitFor(
+        [&]() {
+            if (!clock.isValid() && rig.unit.receivedRequests().contains(QByteArray("\x23\x00", 2))) {
+                clock.start();
+            }
+            return hasStatus(status, MetaModule::SAVING_FAILED);
+        },
+        runTimeoutMs));
+    QVERIFY(clock.isValid());
+    QVERIFY2(clock.elapsed() < 4000, qPrintable(QString::number(clock.elapsed())));
+    QCOMPARE(texts(dialogs), QStringList { QStringLiteral("#connectionErrorOccured") });
+    QVERIFY(!plugin->isUpdatingAllFirmware());
+    QCOMPARE(plugin->pendingFirmwareUpdates(), 0);
+    // A run stops after the control module; a single module was flashed and said so before the unit went away.
+    QCOMPARE(rig.flashedModules(), all ? QList<int>() : QList<int> { idm });
+    QCOMPARE(hasStatus(status, MetaModule::FW_UPDATE_FINISHED), !all);
+    QVERIFY(!hasStatus(status, MetaModule::ALL_FW_UPDATES_FINISHED));
+    QVERIFY(!hasStatus(status, MetaModule::LOADING));
+
+    // Back at last, the unit is read; the ended run does not go on.
+    QVERIFY(QTest::qWaitFor([&status]() { return hasStatus(status, MetaModule::LOADED); }, runTimeoutMs));
+    QCOMPARE(statuses(status).count(MetaModule::LOADING), 1);
+    QCOMPARE(rig.flashedModules(), all ? QList<int>() : QList<int> { idm });
+    QCOMPARE(dialogs.size(), 1);
 }
 
 void tst_ConfiguratorFirmware::notSupportedOverTcp()
