@@ -178,6 +178,8 @@ void Configurator::deinitialize()
 {
     emit newStatusMessage(tr("#deleteManagerInstances"));
     initialLoading = true;
+    // A unit still awaited after a flash is no longer this plug-in's to report.
+    stopAwaitingUnit();
     if (device) {
         disconnect(device, &Device::restartSignal, device, &Device::disconnectDevice);
         disconnect(device, &Device::restartSignal, device, &Device::reconnectDevice);

@@ -188,7 +188,8 @@ void Configurator::onUnitBackDuringRun()
     if (!awaitingUnitAfterFlash || !device) {
         return;
     }
-    // The unit is back; the time-out keeps running until the next module has started.
+    // The unit is back. The time-out keeps running until the next module has started: a link lost again before then
+    // is waited for within the same time.
     awaitingUnitAfterFlash = false;
     device->checkForBootloader(0, true);
     if (firmwarePauseTimer && !firmwarePauseTimer->isActive()) {

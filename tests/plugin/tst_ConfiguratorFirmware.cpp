@@ -1,6 +1,7 @@
 // Firmware flows of the plug-in controller against the simulated unit: a run over a unit's modules in module order
-// with the pause after each, and the runs that cannot finish (a refused piece, a unit that goes away, a link that
-// cannot flash), which end with the failure shown, the run's state cleared and nothing reported as flashed.
+// with the pause after each (the next module waits for the restarted unit's link), the unit read once it is back
+// after a flash, and the runs that cannot finish (a refused piece, a unit that goes away or does not come back, a link
+// that cannot flash), which end with the failure shown, the run's state cleared and nothing reported as flashed.
 #include "FirmwareRig.h"
 
 #include "SimFirmwareImages.h"
@@ -237,7 +238,7 @@ void tst_ConfiguratorFirmware::goodFlashReadsUnitOnce()
     QVERIFY2(QTest::qWaitFor(
                  [&]() { return loadedAfterFlash() || hasStatus(status, MetaModule::SAVING_FAILED); }, runTimeoutMs),
         qPrintable(texts(messages).join('|')));
-    // The unit is announced twice (the restart's notice and its link coming back); only the first starts a read.
+    // The unit is announced twice (its new link finding it, and the restart's end); one read follows.
     QCOMPARE(statuses(status).count(MetaModule::LOADING), 1);
     QCOMPARE(texts(messages).count(QStringLiteral("#DeviceBusy")), 0);
     QCOMPARE(texts(messages).count(QStringLiteral("#FirmwareUpdateFinished")), 1);
