@@ -57,7 +57,7 @@ void Device::setConnection(ITvConnection* connection)
 void Device::onConnectionStateChanged(bool connected)
 {
     // A unit that restarts is expected to go away; any other chain has lost its unit.
-    if (connected || mRestart->isRestarting()) {
+    if (connected || mRestart->isRestarting() || mRestart->isAwaitingCompletion()) {
         return;
     }
     if (mOperation == Operation::Reading) {
@@ -123,6 +123,11 @@ void Device::onMonitorTimeout()
 bool Device::isBusy() const
 {
     return mOperation != Operation::None;
+}
+
+bool Device::isRestartingUnit() const
+{
+    return mRestart->isAwaitingCompletion();
 }
 
 bool Device::beginOperation(Operation operation)

@@ -146,6 +146,8 @@ public:
 
     // True while a chain runs; a new one is refused then.
     bool isBusy() const;
+    // True from a restart of the connected unit until its completion has been reported.
+    bool isRestartingUnit() const;
 
     int ownCanId() const;
     int canIdsCount() const;

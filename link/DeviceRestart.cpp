@@ -4,6 +4,7 @@
 #include "link/DeviceFirmware.h"
 
 #include <QCoreApplication>
+#include <QPointer>
 #include <QTimer>
 
 DeviceRestart::DeviceRestart(Device& device)
@@ -31,6 +32,7 @@ bool DeviceRestart::startRestart()
     }
     mIsRestarting = true;
     mRequestEnded = false;
+    mAwaitingCompletion = true;
     mDevice.mMonitorTimer->stop();
     mDevice.later(mDevice.mMonitorTimer->interval(), [this]() { sendRestartRequest(); });
     return true;
@@ -51,17 +53,24 @@ bool DeviceRestart::finishAndRestart(Completion completion)
 void DeviceRestart::sendRestartRequest()
 {
     // The unit usually drops the link without answering; one that answers has restarted all the same.
+    const QPointer<ITvConnection> link = mDevice.mConnection;
     mDevice.send(
-        QByteArray("\x23\x00", 2), [this](const QByteArray&) { onRestartRequestEnded(); },
-        [this](const QByteArray&) { onRestartRequestEnded(); }, RequestFlag::Restart);
+        QByteArray("\x23\x00", 2), [this, link](const QByteArray&) { onRestartRequestEnded(link); },
+        [this, link](const QByteArray&) { onRestartRequestEnded(link); }, RequestFlag::Restart);
 }
 
-void DeviceRestart::onRestartRequestEnded()
+void DeviceRestart::onRestartRequestEnded(const QPointer<ITvConnection>& link)
 {
     if (mRequestEnded) {
         return;
     }
     mRequestEnded = true;
+    // The restarted unit is a new peer: the link it dropped is declared lost now, not at the next request (a USB
+    // link learns of the drop only then, in the middle of whatever chain follows). The link that replaces it
+    // announces the unit once it is back. A link that was replaced meanwhile has been declared lost already.
+    if (link && link == mDevice.mConnection) {
+        emit link->isConnected(false);
+    }
     mDevice.later(mDevice.mTimings.cascadeDelayMs, [this]() { runCompletion(); });
 }
 
@@ -70,6 +79,7 @@ void DeviceRestart::runCompletion()
     Device::Modes& modes = mDevice.mModes;
     const Completion completion = mCompletion;
     mCompletion = Completion::None;
+    mAwaitingCompletion = false;
     // An address change or a restore asked for this restart in the plug-in controller's flow; they come first.
     if (modes.changingCanId) {
         if (!modes.vks) {
@@ -133,6 +143,11 @@ bool DeviceRestart::isRestarting() const
     return mIsRestarting;
 }
 
+bool DeviceRestart::isAwaitingCompletion() const
+{
+    return mAwaitingCompletion;
+}
+
 void DeviceRestart::clearRestarting()
 {
     mIsRestarting = false;
@@ -141,4 +156,5 @@ void DeviceRestart::clearRestarting()
 void DeviceRestart::reset()
 {
     mIsRestarting = false;
+    mAwaitingCompletion = false;
 }

@@ -1,6 +1,9 @@
 #pragma once
 
+#include <QPointer>
+
 class Device;
+class ITvConnection;
 
 // The restart of the connected unit and what follows once it has gone away (or answered): the one completion
 // the chain that asked for the restart was waiting for.
@@ -32,16 +35,19 @@ public:
     void restartDevice(char canId);
 
     bool isRestarting() const;
+    // From the start of a restart until its completion has run.
+    bool isAwaitingCompletion() const;
     void clearRestarting();
     void reset();
 
 private:
     void sendRestartRequest();
-    void onRestartRequestEnded();
+    void onRestartRequestEnded(const QPointer<ITvConnection>& link);
     void runCompletion();
 
     Device& mDevice;
     bool mIsRestarting = false;
     bool mRequestEnded = false;
+    bool mAwaitingCompletion = false;
     Completion mCompletion = Completion::None;
 };

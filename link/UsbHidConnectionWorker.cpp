@@ -233,10 +233,14 @@ void UsbHidConnectionWorker::writeCommand(QByteArray data, QObject* context, Wri
                     ThreadHandOff::handOver();
                     emit readErrorOccured();
                 }
-                // The handle is broken; closing it lets the next request open the device afresh.
+                // The handle is broken; closing it lets the next request open the device afresh. The unit has
+                // dropped off the bus (unplugged, restarted): that is said now, after this request's own end, and not
+                // only when the next request finds the handle closed, in the middle of whatever chain follows.
                 closeDevice();
                 mConnected = false;
                 fail();
+                ThreadHandOff::handOver();
+                emit connectionStateChanged(false);
                 return;
             }
             if (result == 0) {

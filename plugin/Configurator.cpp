@@ -178,6 +178,8 @@ void Configurator::deinitialize()
 {
     emit newStatusMessage(tr("#deleteManagerInstances"));
     initialLoading = true;
+    // A unit still awaited after a flash is no longer this plug-in's to report.
+    stopAwaitingUnit();
     if (device) {
         disconnect(device, &Device::restartSignal, device, &Device::disconnectDevice);
         disconnect(device, &Device::restartSignal, device, &Device::reconnectDevice);
@@ -278,6 +280,9 @@ void Configurator::handleConnectionStateChange(bool ok)
         return;
     }
     if (ok) {
+        // The count is of losses in a row: a link that found the unit ends the row. Counted over a whole session,
+        // the unit's own restarts (each one drops its link) would send the sixth search to the other kind of link.
+        reconnectCount = 0;
         if (device) {
             device->setConnection(connection);
             connect(device, &Device::newStatusMessage, this, &Configurator::newStatusMessage, Qt::UniqueConnection);
@@ -299,6 +304,7 @@ void Configurator::handleConnectionStateChange(bool ok)
     }
 
     disconnect(connection, &ITvConnection::isConnected, this, &Configurator::handleConnectionStateChange);
+    onLinkLostAfterFlash();
     const ControllerConnection::Replacement replacement = ControllerConnection::replacementFor(
         ControllerConnection::kindOf(connection), reconnectCount, reconnectLimit, isVks);
     reconnectCount = replacement.reconnectCountAfter;
@@ -337,9 +343,22 @@ void Configurator::createDevice()
 
 void Configurator::handleNewControlUnit(IDevice* foundDevice)
 {
-    if (updatingAllFirmware) {
+    if (device && device == foundDevice && device->isRestartingUnit()) {
+        // The link that replaced the one the restarting unit dropped has found it; the restart's own end announces
+        // the unit once more, and that notice is the one acted on.
         return;
     }
+    if (updatingAllFirmware) {
+        // A unit back between the modules of a run is not read; the run goes on.
+        onUnitBackDuringRun();
+        return;
+    }
+    if (!initialLoading && device && device == foundDevice && device->isBusy()) {
+        // The unit announced again while a chain of its own runs (its link came back during a read): a second read
+        // would be refused, and emptying the registries under the running one would make it fail.
+        return;
+    }
+    stopAwaitingUnit();
     emit newStatusMessage(tr("#ControlUnitFound"));
     device = qobject_cast<Device*>(foundDevice);
     if (!device) {

@@ -345,7 +345,16 @@ private:
     // A run or a single update that did not finish: flags, queue and pending step go, the views leave their
     // working state and the reason is shown.
     void endFirmwareRun(const QString& reason);
+    // After a flash the unit restarts: it counts as back once its link announces it again, and is reported as
+    // lost when that does not happen in time.
+    void awaitUnitAfterFlash();
+    void stopAwaitingUnit();
+    void onUnitBackDuringRun();
+    void onLinkLostAfterFlash();
+    void onFirmwarePauseOver();
     // The pause after each finished module of a run; stopped when the run ends otherwise.
     QTimer* firmwarePauseTimer = nullptr;
+    QTimer* unitReturnTimer = nullptr;
+    bool awaitingUnitAfterFlash = false;
     UiEventDispatcher dispatcher { this };
 };

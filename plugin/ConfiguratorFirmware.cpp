@@ -7,7 +7,6 @@
 #include <QTimer>
 #include <QVersionNumber>
 
-#include "base/HandedOverCall.h"
 #include "managers/ModuleController.h"
 #include "managers/ModuleManager.h"
 #include "plugin/ConfiguratorTimings.h"
@@ -54,6 +53,7 @@ void Configurator::startFirmwareUpdate(QVariantList value)
     if (firmwarePauseTimer) {
         firmwarePauseTimer->stop();
     }
+    stopAwaitingUnit();
     flashModule(static_cast<StandardModuleModel::ModuleType>(value.value(0).toInt()),
         static_cast<char>(value.value(1).toInt()), static_cast<char>(value.value(2).toInt()));
 }
@@ -67,6 +67,7 @@ void Configurator::startAllFirmwareUpdate(char canId)
     updatingAllFirmware = true;
     emit newStatusMessage(text("#StartAllFirmwareUpdate"));
     firmwareUpdateQueue.clear();
+    stopAwaitingUnit();
     for (const QSharedPointer<StandardModuleModel>& module : modules->getModules(canId)) {
         if (isFlashedInRun(module->getType()) && hasNewerImage(module)) {
             firmwareUpdateQueue.append(module);
@@ -105,6 +106,7 @@ bool Configurator::flashModule(StandardModuleModel::ModuleType type, char canId,
         endFirmwareRun(text("#DeviceBusy"));
         return false;
     }
+    stopAwaitingUnit();
     device->updateFirmware(type, canId, moduleId);
     return true;
 }
@@ -117,6 +119,7 @@ void Configurator::endFirmwareRun(const QString& reason)
     if (firmwarePauseTimer) {
         firmwarePauseTimer->stop();
     }
+    stopAwaitingUnit();
     emit messageSend(reason);
     emit updateControlUnitStatus(31, MetaModule::SAVING_FAILED);
 }
@@ -134,26 +137,18 @@ void Configurator::handleFirmwareUpdateFinished(const QVariant& value)
         emit updateControlUnitStatus(canId, MetaModule::FW_UPDATE_FINISHED);
         emit updateControlUnitStatus(canId, MetaModule::ALL_FW_UPDATES_FINISHED);
     } else {
-        // The unit restarts after each flash; the device reports the finish from inside that restart, so the
-        // probe that finds the unit again follows once the restart has ended.
-        ThreadHandOff::post(this, [this]() {
-            if (device && updatingAllFirmware) {
-                device->checkForBootloader(0, true);
-            }
-        });
         if (!firmwarePauseTimer) {
             firmwarePauseTimer = new QTimer(this);
             firmwarePauseTimer->setSingleShot(true);
             // Precise, so the unit gets the whole pause after its restart.
             firmwarePauseTimer->setTimerType(Qt::PreciseTimer);
-            connect(firmwarePauseTimer, &QTimer::timeout, this, [this]() {
-                if (updatingAllFirmware) {
-                    flashNextQueuedModule();
-                }
-            });
+            connect(firmwarePauseTimer, &QTimer::timeout, this, &Configurator::onFirmwarePauseOver);
         }
         firmwarePauseTimer->start(ConfiguratorTimings::current().firmwareModulePauseMs);
     }
+    // The device reports the finish from inside the unit's restart; the unit is read again, or the run goes on,
+    // once its link has announced it again.
+    awaitUnitAfterFlash();
     QString version;
     if (ModuleManager* modules = ModuleManager::instance()) {
         if (QSharedPointer<ModuleController> controller = modules->getModuleController(canId, moduleId)) {
@@ -161,4 +156,66 @@ void Configurator::handleFirmwareUpdateFinished(const QVariant& value)
         }
     }
     emit updateFWVersion(canId, moduleId, StandardModuleModel::FIRMWARE_VERSION, version);
+}
+
+void Configurator::awaitUnitAfterFlash()
+{
+    awaitingUnitAfterFlash = true;
+    if (!unitReturnTimer) {
+        unitReturnTimer = new QTimer(this);
+        unitReturnTimer->setSingleShot(true);
+        connect(unitReturnTimer, &QTimer::timeout, this, [this]() {
+            if (!awaitingUnitAfterFlash) {
+                return;
+            }
+            qCritical() << "the flashed unit did not come back";
+            endFirmwareRun(text("#connectionErrorOccured"));
+        });
+    }
+    unitReturnTimer->start(ConfiguratorTimings::current().unitReturnTimeoutMs);
+}
+
+void Configurator::stopAwaitingUnit()
+{
+    awaitingUnitAfterFlash = false;
+    if (unitReturnTimer) {
+        unitReturnTimer->stop();
+    }
+}
+
+void Configurator::onUnitBackDuringRun()
+{
+    if (!awaitingUnitAfterFlash || !device) {
+        return;
+    }
+    // The unit is back. The time-out keeps running until the next module has started: a link lost again before then
+    // is waited for within the same time.
+    awaitingUnitAfterFlash = false;
+    device->checkForBootloader(0, true);
+    if (firmwarePauseTimer && !firmwarePauseTimer->isActive()) {
+        // The pause ended while the unit was away: the check above gets a pause of its own.
+        firmwarePauseTimer->start(ConfiguratorTimings::current().firmwareModulePauseMs);
+    }
+}
+
+void Configurator::onLinkLostAfterFlash()
+{
+    // Between the modules of a run (the time-out runs until the next one starts) a lost link is waited for again.
+    if (updatingAllFirmware && unitReturnTimer && unitReturnTimer->isActive()) {
+        awaitingUnitAfterFlash = true;
+    }
+}
+
+void Configurator::onFirmwarePauseOver()
+{
+    if (!updatingAllFirmware || awaitingUnitAfterFlash) {
+        // The unit is still away: its return starts the next module.
+        return;
+    }
+    if (device && device->isBusy()) {
+        // The check of the returned unit is still running; the next module waits for it, within the time-out.
+        firmwarePauseTimer->start(ConfiguratorTimings::current().firmwareModulePauseMs);
+        return;
+    }
+    flashNextQueuedModule();
 }

@@ -23,7 +23,7 @@ ConfiguratorTimings& currentValue()
 ConfiguratorTimings ConfiguratorTimings::scaled(double factor) const
 {
     ConfiguratorTimings t = *this;
-    for (int* ms : { &t.firmwareModulePauseMs, &t.liveDataRestartDelayMs }) {
+    for (int* ms : { &t.firmwareModulePauseMs, &t.unitReturnTimeoutMs, &t.liveDataRestartDelayMs }) {
         *ms = std::max(1, static_cast<int>(std::lround(*ms * factor)));
     }
     return t;

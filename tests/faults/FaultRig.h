@@ -63,6 +63,43 @@ inline void addRequestRows(int count, const QList<QByteArray>& requests)
     }
 }
 
+// The requests to cut, 1 to count, of a flow with long uploads: every request of the short chains, and of each run of
+// more than runLimit requests of one kind (same command byte and length: the pieces of one upload) its first and last
+// and every k-th between.
+inline QList<int> sampledRequests(int count, const QList<QByteArray>& requests, int runLimit, int k)
+{
+    const auto sameKind = [&requests](int a, int b) {
+        const QByteArray first = requests.value(a - 1);
+        const QByteArray second = requests.value(b - 1);
+        return first.size() == second.size() && first.left(1) == second.left(1);
+    };
+    QList<int> result;
+    int runStart = 1;
+    for (int request = 1; request <= count; ++request) {
+        if (request > 1 && !sameKind(request, request - 1)) {
+            runStart = request;
+        }
+        int runEnd = request;
+        while (runEnd < count && sameKind(runEnd + 1, request)) {
+            ++runEnd;
+        }
+        const bool longRun = runEnd - runStart + 1 > runLimit;
+        if (!longRun || request == runStart || request == runEnd || (request - runStart) % k == 0) {
+            result << request;
+        }
+    }
+    return result;
+}
+
+// One row per request to cut, named after the request it cuts.
+inline void addRequestRows(const QList<int>& cuts, const QList<QByteArray>& requests)
+{
+    QTest::addColumn<int>("request");
+    for (int request : cuts) {
+        QTest::newRow(rowName(request, requests).constData()) << request;
+    }
+}
+
 inline SimFault cutAt(int request)
 {
     SimFault cut;

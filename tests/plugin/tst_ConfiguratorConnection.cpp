@@ -156,6 +156,27 @@ private slots:
         QTRY_COMPARE(groups.size(), 3);
     }
 
+    // A unit that drops off USB and comes back (as it does at every restart) is found again on a fresh USB link each
+    // time: only losses in a row, with no unit found in between, send the search to the other kind of link.
+    void unitThatKeepsComingBackStaysOnUsb()
+    {
+        Rig rig;
+        rig.simulateInstallation();
+        rig.hid->setPresent(true);
+        QVERIFY(rig.findUnit());
+        QVERIFY(qobject_cast<UsbHidConnection*>(ControllerConnection::shared()));
+        for (int loss = 1; loss <= 7; ++loss) {
+            ITvConnection* before = ControllerConnection::shared();
+            QSignalSpy found(rig.configurator.get(), &Configurator::foundControlUnit);
+            rig.hid->unplugFor(10);
+            QVERIFY2(found.wait(chainTimeoutMs), qPrintable(QString::number(loss)));
+            QVERIFY(ControllerConnection::shared() != before);
+            QVERIFY2(qobject_cast<UsbHidConnection*>(ControllerConnection::shared()),
+                qPrintable(QStringLiteral("loss %1 led to another kind of link").arg(loss)));
+            QCOMPARE(rig.configurator->getReconnectCount(), 0);
+        }
+    }
+
     // Reading the units again, as the control panel's load button does, shows what the units hold: a data point and
     // a group added in the views but never written are gone, and the next save would not write them.
     void readingAgainDropsWhatTheUnitsDoNotHold()

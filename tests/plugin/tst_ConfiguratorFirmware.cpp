@@ -1,12 +1,14 @@
 // Firmware flows of the plug-in controller against the simulated unit: a run over a unit's modules in module order
-// with the pause after each, and the runs that cannot finish (a refused piece, a unit that goes away, a link that
-// cannot flash), which end with the failure shown, the run's state cleared and nothing reported as flashed.
-#include "ConfiguratorTestRig.h"
+// with the pause after each (the next module waits for the restarted unit's link), the unit read once it is back
+// after a flash, and the runs that cannot finish (a refused piece, a unit that goes away or does not come back, a link
+// that cannot flash), which end with the failure shown, the run's state cleared and nothing reported as flashed.
+#include "FirmwareRig.h"
 
 #include "SimFirmwareImages.h"
 #include "base/TvEvents.h"
 #include "plugin/ConfiguratorTimings.h"
 
+#include <QElapsedTimer>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 
@@ -20,9 +22,6 @@ const int runTimeoutMs = 90000;
 // Long enough to stand out from every other wait of the scaled link in the simulator's record.
 const int modulePauseMs = 700;
 
-// The unit in module order; the run must flash CM, IMK and IDM in this order and never the drive module.
-const QVector<int> unitTypes { Type::MM, Type::PM, Type::CM, Type::IMK, Type::DM, Type::IDM };
-
 bool hasStatus(const QSignalSpy& spy, MetaModule::Status status)
 {
     for (const QList<QVariant>& s : spy) {
@@ -32,76 +31,6 @@ bool hasStatus(const QSignalSpy& spy, MetaModule::Status status)
     }
     return false;
 }
-
-int moduleIdOf(Type type)
-{
-    for (const auto& model : ModuleManager::instance()->getModules(0)) {
-        if (model->getType() == type) {
-            return static_cast<quint8>(model->getModuleId());
-        }
-    }
-    return -1;
-}
-
-struct FirmwareRig : Rig
-{
-    // Finds and reads the unit over USB HID (or TCP), with firmware images that the unit may take and every module
-    // one version behind its image.
-    bool start(bool usb, const QString& installed = QStringLiteral("1.9.0"),
-        const QString& available = QStringLiteral("1.10.0"))
-    {
-        simulateUnits({ { 0, unitTypes } });
-        ConfiguratorTimings timings;
-        timings.firmwareModulePauseMs = modulePauseMs;
-        ConfiguratorTimings::setCurrent(timings);
-        hid->setPresent(usb);
-        if (!findUnit() || !load()) {
-            return false;
-        }
-        FirmwareManager* store = FirmwareManager::instance();
-        using SimFirmwareImages::firmwareBytes;
-        using SimFirmwareImages::intelHex;
-        const QList<QPair<FirmwareManager::Type, QByteArray>> images { { FirmwareManager::KLV5200_CM_FLASH,
-                                                                           firmwareBytes(300, 1) },
-            { FirmwareManager::KLV5200_IMK_FLASH, intelHex(firmwareBytes(400, 2)) },
-            { FirmwareManager::KLV5200_IDM_FLASH, intelHex(firmwareBytes(300, 3)) } };
-        for (const auto& image : images) {
-            const QString path = dir.filePath(QString::number(image.first));
-            QFile file(path);
-            if (!file.open(QIODevice::WriteOnly) || file.write(image.second) != image.second.size()) {
-                return false;
-            }
-            file.close();
-            store->loadFirmware(image.first, path);
-        }
-        // No EEPROM images: the transfers stay short.
-        store->loadFirmware(FirmwareManager::KLV5200_IMK_EEP, dir.filePath("missing"));
-        store->loadFirmware(FirmwareManager::KLV5200_IDM_EEP, dir.filePath("missing"));
-        for (const auto& model : ModuleManager::instance()->getModules(0)) {
-            model->setConfigItem(StandardModuleModel::FIRMWARE_VERSION, installed, true);
-            model->setConfigItem(StandardModuleModel::AVAILABLE_FIRMWARE_VERSION, available, true);
-        }
-        unit.clearRecords();
-        return true;
-    }
-
-    // Module ids whose blocks the unit received, in order, each once.
-    QList<int> flashedModules() const
-    {
-        QList<int> ids;
-        for (const QByteArray& request : unit.receivedRequests()) {
-            if (request.startsWith("\x2C\x0B") && request.size() > 7) {
-                const int id = static_cast<quint8>(request.at(7));
-                if (ids.isEmpty() || ids.last() != id) {
-                    ids << id;
-                }
-            }
-        }
-        return ids;
-    }
-
-    QTemporaryDir dir;
-};
 
 } // namespace
 
@@ -113,17 +42,31 @@ private slots:
     void initTestCase() { QStandardPaths::setTestModeEnabled(true); }
     void cleanup() { ConfiguratorTimings::setCurrent(ConfiguratorTimings()); }
 
+    void allModulesInOrderWithPauses_data();
     void allModulesInOrderWithPauses();
     void runCutShort_data();
     void runCutShort();
+    void goodFlashReadsUnitOnce();
+    void unitNotBackAfterFlashIsReported_data();
+    void unitNotBackAfterFlashIsReported();
     void notSupportedOverTcp();
     void versionsComparedAsNumbers_data();
     void versionsComparedAsNumbers();
 };
 
+void tst_ConfiguratorFirmware::allModulesInOrderWithPauses_data()
+{
+    QTest::addColumn<int>("pauseMs");
+
+    QTest::newRow("pause longer than the unit's return") << modulePauseMs;
+    // The pause ends while the restarted unit is still away: the next module waits for its link.
+    QTest::newRow("pause shorter than the unit's return") << 20;
+}
+
 void tst_ConfiguratorFirmware::allModulesInOrderWithPauses()
 {
-    FirmwareRig rig;
+    QFETCH(int, pauseMs);
+    FirmwareRig rig(pauseMs);
     QVERIFY(rig.start(true));
     Configurator* plugin = rig.configurator.get();
     // Read before the run: the unit found again at its end is read anew.
@@ -132,6 +75,7 @@ void tst_ConfiguratorFirmware::allModulesInOrderWithPauses()
     const int dm = moduleIdOf(Type::DM);
     QSignalSpy status(plugin, &Configurator::updateControlUnitStatus);
     QSignalSpy versions(plugin, &Configurator::updateFWVersion);
+    QSignalSpy messagesDbg(plugin, &Configurator::newStatusMessage);
 
     plugin->uiEventHappened(E::USER_PRESSED_ALL_FIRMWARE_UPDATE, QVariantList { 0 });
     QCOMPARE(status.first().at(1).value<MetaModule::Status>(), MetaModule::SAVING);
@@ -143,7 +87,7 @@ void tst_ConfiguratorFirmware::allModulesInOrderWithPauses()
         },
         runTimeoutMs);
     QVERIFY(ended);
-    QVERIFY2(!hasStatus(status, MetaModule::SAVING_FAILED), "the run failed");
+    QVERIFY2(!hasStatus(status, MetaModule::SAVING_FAILED), qPrintable(texts(messagesDbg).join('|')));
     QVERIFY(!plugin->isUpdatingAllFirmware());
 
     // The control module first (its flash pieces), then the KNX module, then the drive module; never the DM.
@@ -177,7 +121,7 @@ void tst_ConfiguratorFirmware::allModulesInOrderWithPauses()
     for (int n = 0; n < 2; ++n) {
         QVERIFY(restarts.at(n) < moduleStarts.at(n));
         const qint64 gap = times.at(moduleStarts.at(n)) - times.at(restarts.at(n));
-        QVERIFY2(gap >= modulePauseMs, qPrintable(QStringLiteral("module %1 after %2 ms").arg(n + 2).arg(gap)));
+        QVERIFY2(gap >= pauseMs, qPrintable(QStringLiteral("module %1 after %2 ms").arg(n + 2).arg(gap)));
     }
 
     // The last module ends the run: finished, then all finished, for the unit.
@@ -191,6 +135,11 @@ void tst_ConfiguratorFirmware::allModulesInOrderWithPauses()
     }
     QCOMPARE(ends, (QList<MetaModule::Status> { MetaModule::FW_UPDATE_FINISHED, MetaModule::ALL_FW_UPDATES_FINISHED }));
     QCOMPARE(versions.size(), 3);
+    // The unit is read once more after the run, and only then.
+    QVERIFY(QTest::qWaitFor([&status]() { return hasStatus(status, MetaModule::LOADED); }, runTimeoutMs));
+    QCOMPARE(statuses(status).count(MetaModule::LOADING), 1);
+    QVERIFY(statuses(status).lastIndexOf(MetaModule::LOADING)
+        > statuses(status).indexOf(MetaModule::ALL_FW_UPDATES_FINISHED));
 }
 
 void tst_ConfiguratorFirmware::runCutShort_data()
@@ -206,7 +155,7 @@ void tst_ConfiguratorFirmware::runCutShort()
 {
     QFETCH(int, faultKind);
 
-    FirmwareRig rig;
+    FirmwareRig rig(modulePauseMs);
     QVERIFY(rig.start(true));
     Configurator* plugin = rig.configurator.get();
     SimFault fault;
@@ -268,9 +217,99 @@ void tst_ConfiguratorFirmware::runCutShort()
     }
 }
 
+// After a good flash the unit restarts and is announced twice; it is read once, and the flash ends as a good one: no
+// refused second read, no failed read, no failure shown.
+void tst_ConfiguratorFirmware::goodFlashReadsUnitOnce()
+{
+    FirmwareRig rig(modulePauseMs);
+    QVERIFY(rig.start(true));
+    Configurator* plugin = rig.configurator.get();
+    const int idm = moduleIdOf(Type::IDM);
+    QVERIFY(idm > 0);
+    QSignalSpy status(plugin, &Configurator::updateControlUnitStatus);
+    QSignalSpy messages(plugin, &Configurator::newStatusMessage);
+    QSignalSpy dialogs(plugin, &Configurator::messageSend);
+    plugin->uiEventHappened(E::USER_PRESSED_FIRMWARE_UPDATE, QVariantList { int(Type::IDM), 0, idm });
+    const auto loadedAfterFlash = [&]() {
+        const QList<MetaModule::Status> all = statuses(status);
+        const int finished = all.indexOf(MetaModule::FW_UPDATE_FINISHED);
+        return finished >= 0 && all.indexOf(MetaModule::LOADED, finished) > finished && !plugin->getDevice()->isBusy();
+    };
+    QVERIFY2(QTest::qWaitFor(
+                 [&]() { return loadedAfterFlash() || hasStatus(status, MetaModule::SAVING_FAILED); }, runTimeoutMs),
+        qPrintable(texts(messages).join('|')));
+    // The unit is announced twice (its new link finding it, and the restart's end); one read follows.
+    QCOMPARE(statuses(status).count(MetaModule::LOADING), 1);
+    QCOMPARE(texts(messages).count(QStringLiteral("#DeviceBusy")), 0);
+    QCOMPARE(texts(messages).count(QStringLiteral("#FirmwareUpdateFinished")), 1);
+    QVERIFY(!rig.unit.module(0, idm).pages.isEmpty());
+    QVERIFY2(!hasStatus(status, MetaModule::SAVING_FAILED), qPrintable(texts(messages).join('|')));
+    QVERIFY2(dialogs.isEmpty(), qPrintable(texts(dialogs).join('|')));
+    // The registries hold the unit as read after its restart.
+    QCOMPARE(describeUnit(ModuleManager::instance(), EventGroupManager::instance(), 0), rig.expected.value(0));
+}
+
+void tst_ConfiguratorFirmware::unitNotBackAfterFlashIsReported_data()
+{
+    QTest::addColumn<bool>("all");
+
+    QTest::newRow("one module") << false;
+    QTest::newRow("all modules") << true;
+}
+
+// The unit stays away after its restart for longer than it may take: the user is told, the run ends there with
+// nothing more flashed, and the unit is read again once it does come back.
+void tst_ConfiguratorFirmware::unitNotBackAfterFlashIsReported()
+{
+    QFETCH(bool, all);
+
+    FirmwareRig rig(modulePauseMs);
+    QVERIFY(rig.start(true));
+    ConfiguratorTimings timings = ConfiguratorTimings::current();
+    timings.unitReturnTimeoutMs = 1000;
+    ConfiguratorTimings::setCurrent(timings);
+    // Only the USB link can find the unit, and not for a while after its restart.
+    rig.server.goAway();
+    rig.unit.setRestartAwayMs(4000);
+    Configurator* plugin = rig.configurator.get();
+    const int idm = moduleIdOf(Type::IDM);
+    QSignalSpy status(plugin, &Configurator::updateControlUnitStatus);
+    QSignalSpy dialogs(plugin, &Configurator::messageSend);
+    QElapsedTimer clock;
+    if (all) {
+        plugin->uiEventHappened(E::USER_PRESSED_ALL_FIRMWARE_UPDATE, QVariantList { 0 });
+    } else {
+        plugin->uiEventHappened(E::USER_PRESSED_FIRMWARE_UPDATE, QVariantList { int(Type::IDM), 0, idm });
+    }
+    QVERIFY(QTest::qWaitFor(
+        [&]() {
+            if (!clock.isValid() && rig.unit.receivedRequests().contains(QByteArray("\x23\x00", 2))) {
+                clock.start();
+            }
+            return hasStatus(status, MetaModule::SAVING_FAILED);
+        },
+        runTimeoutMs));
+    QVERIFY(clock.isValid());
+    QVERIFY2(clock.elapsed() < 4000, qPrintable(QString::number(clock.elapsed())));
+    QCOMPARE(texts(dialogs), QStringList { QStringLiteral("#connectionErrorOccured") });
+    QVERIFY(!plugin->isUpdatingAllFirmware());
+    QCOMPARE(plugin->pendingFirmwareUpdates(), 0);
+    // A run stops after the control module; a single module was flashed and said so before the unit went away.
+    QCOMPARE(rig.flashedModules(), all ? QList<int>() : QList<int> { idm });
+    QCOMPARE(hasStatus(status, MetaModule::FW_UPDATE_FINISHED), !all);
+    QVERIFY(!hasStatus(status, MetaModule::ALL_FW_UPDATES_FINISHED));
+    QVERIFY(!hasStatus(status, MetaModule::LOADING));
+
+    // Back at last, the unit is read; the ended run does not go on.
+    QVERIFY(QTest::qWaitFor([&status]() { return hasStatus(status, MetaModule::LOADED); }, runTimeoutMs));
+    QCOMPARE(statuses(status).count(MetaModule::LOADING), 1);
+    QCOMPARE(rig.flashedModules(), all ? QList<int>() : QList<int> { idm });
+    QCOMPARE(dialogs.size(), 1);
+}
+
 void tst_ConfiguratorFirmware::notSupportedOverTcp()
 {
-    FirmwareRig rig;
+    FirmwareRig rig(modulePauseMs);
     QVERIFY(rig.start(false));
     Configurator* plugin = rig.configurator.get();
     QSignalSpy status(plugin, &Configurator::updateControlUnitStatus);
@@ -312,7 +351,7 @@ void tst_ConfiguratorFirmware::versionsComparedAsNumbers()
 
     // Over TCP nothing can be flashed: a module that counts as outdated ends the run as not supported, a unit that
     // is up to date ends it at once as finished.
-    FirmwareRig rig;
+    FirmwareRig rig(modulePauseMs);
     QVERIFY(rig.start(false, installed, available));
     Configurator* plugin = rig.configurator.get();
     QSignalSpy status(plugin, &Configurator::updateControlUnitStatus);
