@@ -285,11 +285,23 @@ SimOutcome SimControlUnit::takePacket(const QByteArray& payload, QByteArray wire
             mPending.disconnectAfter = std::max(1, fault.afterPackets);
             mPending.disconnectAwayMs = fault.delayMs;
         }
+        if (takeFault(payload, { SimFault::LatePacketAnswer }, &fault)) {
+            mPending.lateAt = std::max(1, fault.afterPackets);
+            mPending.lateDelayMs = fault.delayMs;
+        }
     }
     const int take = std::min(static_cast<int>(payload.size()), mPending.length - mPending.data.size());
     mPending.data.append(payload.left(take));
     ++mPending.packets;
 
+    // Answers to this packet are held back when the request was scripted to be answered late here.
+    const int delayMs = mPending.packets == mPending.lateAt ? mPending.lateDelayMs : 0;
+    const auto delayed = [delayMs](SimOutcome outcome) {
+        for (SimAnswer& a : outcome.answers) {
+            a.delayMs = std::max(a.delayMs, delayMs);
+        }
+        return outcome;
+    };
     SimOutcome outcome;
     if (mPending.disconnectAfter > 0 && mPending.packets >= mPending.disconnectAfter) {
         outcome.disconnect = true;
@@ -303,11 +315,11 @@ SimOutcome SimControlUnit::takePacket(const QByteArray& payload, QByteArray wire
         if (!isCmParamRequest(mPending.data)) {
             outcome.answers.append(answer(QByteArray(1, '\x01')));
         }
-        return outcome;
+        return delayed(outcome);
     }
     const QByteArray request = mPending.data;
     mPending = PendingRequest();
-    return handleRequest(request);
+    return delayed(handleRequest(request));
 }
 
 bool SimControlUnit::takeFault(const QByteArray& request, const QList<SimFault::Kind>& kinds, SimFault* fault)

@@ -69,6 +69,7 @@ struct SimFault
         RestartAndReturn, // no answer; the unit restarts and is unreachable for delayMs
         ShortPackage, // a package answer carries only its first keptBytes, with their sum, under a header
                       // that still announces the whole length
+        LatePacketAnswer, // the answer to packet afterPackets of the request (counted from 1) comes after delayMs
     };
     Kind kind = NoAnswer;
     QByteArray match;
@@ -154,6 +155,8 @@ private:
         QByteArray data;
         int disconnectAfter = 0; // 0: no scripted disconnect
         int disconnectAwayMs = 0;
+        int lateAt = 0; // 0: every packet is answered at once
+        int lateDelayMs = 0;
     };
 
     SimOutcome takePacket(const QByteArray& payload, QByteArray wirePacket);
