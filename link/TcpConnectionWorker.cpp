@@ -255,7 +255,9 @@ void TcpConnectionWorker::writeCommand(QByteArray data, QObject* context, WriteR
                 fail();
                 return;
             }
-            if (data.size() > packetPayload && !startAgainOnFreshLink()) {
+            // A link that dropped meanwhile fails the next packet and the request with it, as any lost link does.
+            const bool linkUp = mSocket->state() == QAbstractSocket::ConnectedState;
+            if (data.size() > packetPayload && linkUp && !startAgainOnFreshLink()) {
                 fail();
                 return;
             }
