@@ -27,6 +27,15 @@ inline void useSteadyTimings()
     LinkTimings::setCurrent(timings);
 }
 
+// QtTest's watchdog may time a table's rows, which run back to back in one test function, as one test (the rows
+// bound their own waits); the table then gets the time the suite has. Called before the test object runs.
+inline void timeTableAsAWhole()
+{
+    if (!qEnvironmentVariableIsSet("QTEST_FUNCTION_TIMEOUT")) {
+        qputenv("QTEST_FUNCTION_TIMEOUT", "900000");
+    }
+}
+
 // Probes of the link monitor come and go with its timer; a flow's requests are all the others.
 inline bool isProbe(const QByteArray& request)
 {

@@ -66,6 +66,9 @@ class tst_RestoreFaults : public QObject
 {
     Q_OBJECT
 
+public:
+    tst_RestoreFaults() { timeTableAsAWhole(); }
+
 private slots:
     void initTestCase()
     {

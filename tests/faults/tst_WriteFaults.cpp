@@ -26,6 +26,9 @@ class tst_WriteFaults : public QObject
 {
     Q_OBJECT
 
+public:
+    tst_WriteFaults() { timeTableAsAWhole(); }
+
 private slots:
     void initTestCase()
     {
