@@ -6,6 +6,8 @@
 #include "base/TvEvents.h"
 
 #include <QDateTime>
+#include <QQmlContext>
+#include <QQmlPropertyMap>
 #include <QQuickItem>
 #include <QSignalSpy>
 #include <QtTest>
@@ -300,6 +302,43 @@ private slots:
         QVERIFY(rig.click(QStringLiteral("canAddressesSaveButton")));
         QCOMPARE(saved.size(), 1);
         QVERIFY(plugin.commands.isEmpty());
+        QVERIFY2(rig.warnings().isEmpty(), qPrintable(rig.warnings().join('\n')));
+    }
+
+    // In the width the start page gives its boxes, both address fields keep their whole label, each on a line of
+    // its own above or beside its field, so the user can tell the local from the last address.
+    void canAddressLabelsStayWhole()
+    {
+        RecordingPlugin plugin;
+        QmlViewRig rig(&plugin);
+        const auto* sizes = rig.context()->contextProperty("sizes").value<QQmlPropertyMap*>();
+        QVERIFY(sizes);
+        const qreal startPageWidth = sizes->value("clickableSize").toReal() * 6;
+        QQuickItem* box
+            = rig.load(controls + QStringLiteral("CanAddressesFoldingBox.qml"), { { "width", startPageWidth } });
+        QVERIFY(box);
+        QMetaObject::invokeMethod(box, "open");
+        QTest::qWait(400);
+        for (const char* name : { "localAddressSpinBox", "lastAddressSpinBox" }) {
+            QQuickItem* spin = rig.find(name, box);
+            QVERIFY(spin);
+            QQuickItem* label = nullptr;
+            for (QQuickItem* child : spin->childItems()) {
+                if (child->property("text").toString() == spin->property("label").toString()) {
+                    label = child;
+                }
+            }
+            QQuickItem* field = rig.find("spinBox", spin);
+            QVERIFY(label && field);
+            QVERIFY2(!label->property("truncated").toBool(), name);
+            QVERIFY2(label->property("contentWidth").toReal() <= label->width() + 0.5, name);
+            const QRectF labelPlace = label->mapRectToScene(QRectF(0, 0, label->width(), label->height()));
+            const QRectF fieldPlace = field->mapRectToScene(QRectF(0, 0, field->width(), field->height()));
+            QVERIFY2(!labelPlace.intersects(fieldPlace), name);
+            const QRectF boxPlace = box->mapRectToScene(QRectF(0, 0, box->width(), box->height()));
+            QVERIFY2(fieldPlace.right() <= boxPlace.right(), name);
+        }
+        rig.screenshotIfAsked("settings-can-addresses-start-page-width");
         QVERIFY2(rig.warnings().isEmpty(), qPrintable(rig.warnings().join('\n')));
     }
 

@@ -131,6 +131,36 @@ private slots:
         QCOMPARE(edited.at(0).at(0).toString(), QStringLiteral("Office"));
     }
 
+    // What is typed or pasted into the name field stays a name: one line of at most 25 characters. The field keeps
+    // following the box's name afterwards.
+    void foldingBoxNameFieldKeepsANameOneLine_data()
+    {
+        QTest::addColumn<QString>("pasted");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("fits") << " North"
+                              << "Stairwell North";
+        QTest::newRow("beyond the length") << " North Extension Level 2"
+                                           << "Stairwell North Extension";
+        QTest::newRow("line break") << "\nNorth"
+                                    << "Stairwell North";
+        QTest::newRow("line breaks of another system") << "\r\nNorth\r\n"
+                                                       << "Stairwell North ";
+    }
+
+    void foldingBoxNameFieldKeepsANameOneLine()
+    {
+        QFETCH(QString, pasted);
+        QFETCH(QString, shown);
+        QScopedPointer<QObject> box(create("TvFoldingBox { name: \"Stairwell\"; isNameEditable: true }"));
+        QVERIFY(box);
+        auto* field = box->findChild<QQuickItem*>("foldingBoxNameField");
+        QVERIFY(field);
+        QVERIFY(QMetaObject::invokeMethod(field, "insert", Q_ARG(int, 9), Q_ARG(QString, pasted)));
+        QCOMPARE(field->property("text").toString(), shown);
+        box->setProperty("name", "Office");
+        QCOMPARE(field->property("text").toString(), QStringLiteral("Office"));
+    }
+
     // The context menu is made at the first right click and offers the names it was given; a button without names
     // makes none.
     void imageButtonContextMenu()

@@ -6,6 +6,7 @@
 #include "link/Device.h"
 #include "link/TcpConnection.h"
 #include "link/UsbHidConnection.h"
+#include "managers/DataPointManager.h"
 
 #include <QElapsedTimer>
 #include <QTcpServer>
@@ -153,6 +154,26 @@ private slots:
         QCOMPARE(rig.loaded(), rig.expected);
         // The views get every group once the configuration is in.
         QTRY_COMPARE(groups.size(), 3);
+    }
+
+    // Reading the units again, as the control panel's load button does, shows what the units hold: a data point and
+    // a group added in the views but never written are gone, and the next save would not write them.
+    void readingAgainDropsWhatTheUnitsDoNotHold()
+    {
+        Rig rig;
+        rig.simulateInstallation();
+        QVERIFY(rig.findUnit());
+        QVERIFY(rig.load());
+        QTRY_VERIFY_WITH_TIMEOUT(!rig.configurator->getDevice()->isBusy(), chainTimeoutMs);
+        DataPointManager::instance()->addContainer(1, 0, DataPointContainerModel::BUS_KNX, QStringLiteral("Lobby"));
+        QCOMPARE(DataPointManager::instance()->getDataPointsOfCanId(1).size(), 1);
+
+        QSignalSpy status(rig.configurator.get(), &Configurator::updateControlUnitStatus);
+        rig.configurator->uiEventHappened(TvEvents::USER_PRESSED_LOAD_CONFIG_FROM_DEVICE, QVariant());
+        QTRY_VERIFY_WITH_TIMEOUT(statuses(status).contains(MetaModule::LOADED), chainTimeoutMs);
+        QTest::qWait(500);
+        QVERIFY(DataPointManager::instance()->getDataPointsOfCanId(1).isEmpty());
+        QCOMPARE(rig.loaded(), rig.expected);
     }
 
     // A plug-in started after the first one was left takes the live link over: its device is built inside the

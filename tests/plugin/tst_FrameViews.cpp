@@ -11,6 +11,7 @@
 #include <QQmlContext>
 #include <QQuickItem>
 #include <QQuickWindow>
+#include <cmath>
 
 using namespace ConfiguratorTestRig;
 
@@ -374,6 +375,31 @@ private slots:
         QVERIFY2(rig.warnings().isEmpty(), qPrintable(rig.warnings().join('\n')));
     }
 
+    // The date-and-time box of the start page shows the found unit's clock once the user opens it, as the unit
+    // keeps it, not an empty line or the computer's time.
+    void startPageShowsTheUnitsClock()
+    {
+        sim = std::make_unique<Rig>();
+        sim->simulateInstallation();
+        SimUnit connected = sim->unit.unit(1);
+        // second, minute, hour, day, month, year - 2000, weekday: 7 May 2024, 13:05:09
+        connected.clock = QByteArray("\x09\x05\x0d\x07\x05\x18\x02", 7);
+        sim->unit.setUnit(connected);
+        sim->configurator = std::make_unique<Configurator>(ProductRegistry::KLV5200_PLUS, false);
+        QmlViewRig rig(sim->configurator.get());
+        QQuickItem* page = rig.load(folder + "StartOptions.qml", { { "pluginName", "KLV5200_PLUS" } });
+        QVERIFY(page);
+        QTRY_VERIFY_WITH_TIMEOUT(page->property("isEnabled").toBool(), chainTimeoutMs);
+        QQuickItem* box = rig.find("systemTimeFoldingBox");
+        QVERIFY(box);
+        box->setProperty("isBoxOpen", true);
+        QQuickItem* label = rig.find("systemTimeLabel", box);
+        QTRY_VERIFY_WITH_TIMEOUT(label->property("text").toString().startsWith("07.05.2024   13:0"), chainTimeoutMs);
+        QTest::qWait(300);
+        rig.screenshotIfAsked("frame-start-page-unit-clock");
+        QVERIFY2(rig.warnings().isEmpty(), qPrintable(rig.warnings().join('\n')));
+    }
+
     // The installation that pelto-sim serves for trying the program by hand: both units reach the sidebar with their
     // names, and an opened unit lists its modules.
     void simulatedInstallationInTheSidebar()
@@ -406,6 +432,52 @@ private slots:
         }
         QTest::qWait(300);
         rig.screenshotIfAsked("frame-found-installation");
+        QVERIFY2(rig.warnings().isEmpty(), qPrintable(rig.warnings().join('\n')));
+    }
+
+    // The log box of an opened unit in the sidebar: its three filter choices lie side by side inside the box, each
+    // text whole inside its choice, so the user can read and click every one of them.
+    void logFilterFitsTheUnitBox()
+    {
+        sim = std::make_unique<Rig>();
+        QString error;
+        QVERIFY2(
+            sim->unit.loadFixtureFile(PELTO_TEST_DATA_DIR "/sim/frame-installation.json", &error), qPrintable(error));
+        sim->unit.setRestartAwayMs(100);
+        QVERIFY(sim->findUnit());
+        QmlViewRig rig(sim->configurator.get(), QSize(1366, 768));
+        QQuickItem* view = rig.load(folder + "ConfiguratorView.qml");
+        QVERIFY(view);
+        QVERIFY(sim->load());
+        QObject* model = view->property("controlUnitModel").value<QObject*>();
+        QTRY_COMPARE(boxNumbers(model), (QList<QPair<int, int>>({ { 1, 2 }, { 2, 2 } })));
+        entryAt(model, 1)->setProperty("isBoxOpen", true);
+        QTRY_VERIFY(rig.find("logFoldingBox"));
+        QQuickItem* box = rig.find("logFoldingBox");
+        QVERIFY(QMetaObject::invokeMethod(box, "open"));
+        QTest::qWait(400);
+        const QRectF inside = box->mapRectToScene(QRectF(0, 0, box->width(), box->height()));
+        QQuickItem* filter = rig.find("logFilter", box);
+        QVERIFY(filter);
+        for (int i = 0; i < 3; ++i) {
+            QQuickItem* option = rig.find(QStringLiteral("option%1").arg(i), filter);
+            QVERIFY(option);
+            const QRectF place = option->mapRectToScene(QRectF(0, 0, option->width(), option->height()));
+            QVERIFY2(place.left() >= inside.left() && place.right() <= inside.right(),
+                qPrintable(QStringLiteral("choice %1 at %2..%3, box %4..%5")
+                               .arg(i)
+                               .arg(place.left())
+                               .arg(place.right())
+                               .arg(inside.left())
+                               .arg(inside.right())));
+        }
+        for (int i = 0; i < 3; ++i) {
+            QQuickItem* text = rig.find("optionText", rig.find(QStringLiteral("option%1").arg(i), filter));
+            QVERIFY(text);
+            QVERIFY(text->property("contentWidth").toReal() <= text->width());
+            QVERIFY(!text->property("truncated").toBool());
+        }
+        rig.screenshotIfAsked("frame-sidebar-log-box");
         QVERIFY2(rig.warnings().isEmpty(), qPrintable(rig.warnings().join('\n')));
     }
 
@@ -461,6 +533,135 @@ private slots:
                         qPrintable(parts[i].first + " covers " + parts[j].first));
                 }
             }
+        }
+        QVERIFY2(rig.warnings().isEmpty(), qPrintable(rig.warnings().join('\n')));
+    }
+
+    // A unit's name field takes the header's width from the box icon to the fold arrow, and a long name wraps inside
+    // it: every letter stays in the field and the header grows to hold it.
+    void unitNameFieldHoldsLongNames_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::newRow("short") << "Hall";
+        QTest::newRow("words of the longest name") << "Stairwell North Extension";
+        QTest::newRow("widest letters") << QString(25, QLatin1Char('W'));
+        QTest::newRow("one long word") << "Treppenhausnordflügel2OG3";
+    }
+
+    void unitNameFieldHoldsLongNames()
+    {
+        QFETCH(QString, name);
+        sim = std::make_unique<Rig>();
+        QString error;
+        QVERIFY2(
+            sim->unit.loadFixtureFile(PELTO_TEST_DATA_DIR "/sim/frame-installation.json", &error), qPrintable(error));
+        QVERIFY(sim->findUnit());
+        QmlViewRig rig(sim->configurator.get(), QSize(1366, 800));
+        QQuickItem* view = rig.load(folder + "ConfiguratorView.qml");
+        QVERIFY(view);
+        QVERIFY(sim->load());
+        QObject* model = view->property("controlUnitModel").value<QObject*>();
+        QTRY_COMPARE(boxNumbers(model), (QList<QPair<int, int>>({ { 1, 2 }, { 2, 2 } })));
+        auto* box = qobject_cast<QQuickItem*>(entryAt(model, 1));
+        QVERIFY(box);
+        QTRY_COMPARE(box->property("name").toString(), QStringLiteral("Stairwell North"));
+        box->setProperty("name", name);
+        QQuickItem* field = rig.find("foldingBoxNameField", box);
+        QVERIFY(field && field->isVisible());
+        QCOMPARE(field->property("text").toString(), name);
+        QTest::qWait(400);
+        QVERIFY(rig.screenshotIfAsked(QStringLiteral("frame-unit-name-%1").arg(name.size())));
+
+        const auto sceneRect
+            = [](QQuickItem* item) { return item->mapRectToScene(QRectF(0, 0, item->width(), item->height())); };
+        const QRectF fieldRect = sceneRect(field);
+        auto* foldArrow = box->property("headerImage").value<QQuickItem*>();
+        QVERIFY(foldArrow);
+        // Up to the fold arrow, less the gap the header keeps before it.
+        const qreal gap = rig.context()->contextProperty("margin").value<QObject*>()->property("four").toReal();
+        QVERIFY2(fieldRect.right() >= sceneRect(foldArrow).left() - gap,
+            qPrintable(QStringLiteral("field ends at %1, the arrow starts at %2")
+                           .arg(fieldRect.right())
+                           .arg(sceneRect(foldArrow).left())));
+        const qreal innerWidth
+            = field->width() - field->property("leftPadding").toReal() - field->property("rightPadding").toReal();
+        const qreal innerHeight
+            = field->height() - field->property("topPadding").toReal() - field->property("bottomPadding").toReal();
+        QVERIFY2(field->property("contentWidth").toReal() <= innerWidth + 0.5,
+            qPrintable(QStringLiteral("%1 wide in %2").arg(field->property("contentWidth").toReal()).arg(innerWidth)));
+        QVERIFY2(field->property("contentHeight").toReal() <= innerHeight + 0.5,
+            qPrintable(
+                QStringLiteral("%1 high in %2").arg(field->property("contentHeight").toReal()).arg(innerHeight)));
+        const QRectF header
+            = sceneRect(box).adjusted(0, 0, 0, -(box->height() - box->property("shownHeaderHeight").toReal()));
+        QVERIFY(header.contains(fieldRect));
+        QVERIFY2(rig.warnings().isEmpty(), qPrintable(rig.warnings().join('\n')));
+    }
+
+    // The boxes inside an opened unit box show their whole frame: the right-hand line of each lies inside the unit
+    // box and is drawn, at the height of the nested box's header, on the last pixel column of the nested box.
+    void nestedBoxesShowTheirRightFrameLine_data()
+    {
+        QTest::addColumn<QSize>("windowSize");
+        QTest::newRow("laptop") << QSize(1366, 800);
+        QTest::newRow("desktop") << QSize(1920, 1080);
+    }
+
+    void nestedBoxesShowTheirRightFrameLine()
+    {
+        QFETCH(QSize, windowSize);
+        sim = std::make_unique<Rig>();
+        QString error;
+        QVERIFY2(
+            sim->unit.loadFixtureFile(PELTO_TEST_DATA_DIR "/sim/frame-installation.json", &error), qPrintable(error));
+        QVERIFY(sim->findUnit());
+        QmlViewRig rig(sim->configurator.get(), windowSize);
+        QQuickItem* view = rig.load(folder + "ConfiguratorView.qml");
+        QVERIFY(view);
+        QVERIFY(sim->load());
+        QObject* model = view->property("controlUnitModel").value<QObject*>();
+        QTRY_COMPARE(boxNumbers(model), (QList<QPair<int, int>>({ { 1, 2 }, { 2, 2 } })));
+        auto* unitBox = qobject_cast<QQuickItem*>(entryAt(model, 1));
+        QVERIFY(unitBox);
+        unitBox->setProperty("isBoxOpen", true);
+        QTRY_VERIFY(rig.find("firmwareUpdatesBox", unitBox) && rig.find("firmwareUpdatesBox", unitBox)->isVisible());
+        QTest::qWait(600);
+
+        // Every folding box below the unit box: the message, firmware and log boxes.
+        QList<QQuickItem*> nested;
+        QList<QQuickItem*> pending = unitBox->childItems();
+        while (!pending.isEmpty()) {
+            QQuickItem* item = pending.takeFirst();
+            pending.append(item->childItems());
+            if (item->isVisible() && item->width() > 0 && item->property("shownHeaderHeight").isValid()) {
+                nested.append(item);
+            }
+        }
+        QVERIFY2(nested.size() >= 3, qPrintable(QString::number(nested.size())));
+        const QImage shot = rig.grab();
+        QVERIFY(rig.screenshotIfAsked(QStringLiteral("frame-unit-box-nested-%1").arg(windowSize.width())));
+        const QRectF outer = unitBox->mapRectToScene(QRectF(0, 0, unitBox->width(), unitBox->height()));
+        for (QQuickItem* box : nested) {
+            const QRectF frame = box->mapRectToScene(QRectF(0, 0, box->width(), box->height()));
+            const QString where = QStringLiteral("%1 from %2 to %3 in a unit box to %4")
+                                      .arg(box->objectName())
+                                      .arg(frame.left())
+                                      .arg(frame.right())
+                                      .arg(outer.right());
+            // Whole pixels, so the line has a pixel column of its own, and inside the unit box that clips it.
+            QCOMPARE(box->width(), std::floor(box->width()));
+            QCOMPARE(box->x(), std::floor(box->x()));
+            QVERIFY2(frame.right() <= outer.right() - 1, qPrintable(where));
+            const QColor background = box->property("color").value<QColor>();
+            const QColor line = box->property("border").value<QObject*>()->property("color").value<QColor>();
+            const int y = qRound(frame.top() + box->property("shownHeaderHeight").toReal() / 2);
+            const QColor pixel = shot.pixelColor(qCeil(frame.right()) - 1, y);
+            const auto distance = [](const QColor& a, const QColor& b) {
+                return qAbs(a.red() - b.red()) + qAbs(a.green() - b.green()) + qAbs(a.blue() - b.blue());
+            };
+            QVERIFY2(distance(pixel, line) < distance(pixel, background),
+                qPrintable(where
+                    + QStringLiteral(": pixel %1, line %2, box %3").arg(pixel.name(), line.name(), background.name())));
         }
         QVERIFY2(rig.warnings().isEmpty(), qPrintable(rig.warnings().join('\n')));
     }
@@ -572,22 +773,25 @@ private slots:
         QVERIFY2(rig.warnings().isEmpty(), qPrintable(rig.warnings().join('\n')));
     }
 
-    // The control panel's buttons: save and load wait for the groups, a failed save unblocks the panel.
+    // The control panel's buttons: save and load wait for the groups, a failure unblocks the panel, and only the
+    // failure of a save the panel sent is shown as a failed save (a refused firmware update ends with the same
+    // status and has said why already).
     void controlPanelCommands_data()
     {
         QTest::addColumn<QString>("button");
         QTest::addColumn<bool>("firmwareUpToDate");
         QTest::addColumn<QStringList>("beforeGroups");
         QTest::addColumn<QStringList>("afterGroups");
+        QTest::addColumn<int>("savingErrors");
         QTest::newRow("save") << "saveToUnitIconButton" << true << QStringList()
-                              << QStringList { "USER_PRESSED_SAVE [false]" };
+                              << QStringList { "USER_PRESSED_SAVE [false]" } << 1;
         QTest::newRow("save with old firmware asks first")
-            << "saveToUnitIconButton" << false << QStringList() << QStringList();
+            << "saveToUnitIconButton" << false << QStringList() << QStringList() << 0;
         QTest::newRow("load") << "loadFromUnitIconButton" << true << QStringList()
-                              << QStringList { "USER_PRESSED_LOAD_CONFIG_FROM_DEVICE" };
+                              << QStringList { "USER_PRESSED_LOAD_CONFIG_FROM_DEVICE" } << 0;
         QTest::newRow("report") << "reportIconButton" << true
                                 << QStringList { "USER_PRESSED_CREATE_PDF_REPORT_DIALOG []" }
-                                << QStringList { "USER_PRESSED_CREATE_PDF_REPORT_DIALOG []" };
+                                << QStringList { "USER_PRESSED_CREATE_PDF_REPORT_DIALOG []" } << 0;
     }
 
     void controlPanelCommands()
@@ -596,6 +800,7 @@ private slots:
         QFETCH(bool, firmwareUpToDate);
         QFETCH(QStringList, beforeGroups);
         QFETCH(QStringList, afterGroups);
+        QFETCH(int, savingErrors);
         RecordingPlugin plugin;
         plugin.firmwareUpToDate = firmwareUpToDate;
         QmlViewRig rig(&plugin);
@@ -614,7 +819,14 @@ private slots:
         QSignalSpy errors(panel, SIGNAL(errorOccured(QString)));
         emit plugin.updateControlUnitStatus(31, MetaModule::SAVING_FAILED);
         QVERIFY2(panel->isEnabled(), "a failed save leaves the panel blocked");
-        QCOMPARE(errors.size(), 1);
+        QCOMPARE(errors.size(), savingErrors);
+        // A firmware update that the link refuses ends the same way: the panel is usable again, and no failed save
+        // is claimed, also after a save that went through.
+        emit plugin.updateControlUnitStatus(31, MetaModule::SAVED);
+        emit plugin.updateControlUnitStatus(31, MetaModule::SAVING);
+        emit plugin.updateControlUnitStatus(31, MetaModule::SAVING_FAILED);
+        QVERIFY(panel->isEnabled());
+        QCOMPARE(errors.size(), savingErrors);
         // The offline variant has no unit to save to or load from.
         QMetaObject::invokeMethod(panel, "setVirtual", Q_ARG(QVariant, true));
         QVERIFY(!rig.find("saveToUnitIconButton")->isVisible());

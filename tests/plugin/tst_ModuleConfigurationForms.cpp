@@ -5,6 +5,7 @@
 #include <QQuickWindow>
 #include <QTemporaryDir>
 #include <QtTest>
+#include <algorithm>
 
 using M = StandardModuleModel;
 using ItemValues = QList<QPair<int, QVariant>>;
@@ -105,6 +106,10 @@ public:
     Q_INVOKABLE void triggerAction(int canId, int moduleId, int action)
     {
         calls << QStringLiteral("triggerAction %1 %2 %3").arg(canId).arg(moduleId).arg(action);
+    }
+    Q_INVOKABLE void triggerSensor(int canId, int moduleId, int sensorType)
+    {
+        calls << QStringLiteral("triggerSensor %1 %2 %3").arg(canId).arg(moduleId).arg(sensorType);
     }
 
 signals:
@@ -717,6 +722,64 @@ private slots:
         page.form->setProperty("isVirtualUnit", true);
         QVERIFY(!page.rig.find("wink", page.form)->isEnabled());
         QVERIFY(!page.rig.find("resetRelays", page.form)->isEnabled());
+        QVERIFY2(page.rig.warnings().isEmpty(), qPrintable(page.rig.warnings().join('\n')));
+    }
+
+    // The forms of modules with alarm or weather inputs offer a test of each: a click hands the shown module and the
+    // input's sensor type to the plug-in. Other forms offer none, and a virtual unit has no device to test.
+    void inputTestsOfEachForm_data()
+    {
+        QTest::addColumn<int>("type");
+        QTest::addColumn<QList<int>>("sensorTypes");
+        using S = SensorActuator::Type;
+        const QList<int> alarmInputs { S::SMOKE_DETECTOR_ONE, S::SMOKE_DETECTOR_TWO, S::BREAKING_GLASS_UNIT_OPEN };
+        QTest::newRow("control module") << int(M::CM) << alarmInputs;
+        QTest::newRow("sensor module") << int(M::SM) << alarmInputs;
+        QTest::newRow("weather module") << int(M::WM) << QList<int> { S::RAIN, S::WIND1 };
+        for (int type : { M::PM, M::DM, M::IDM, M::RM6, M::IMK, M::KXM }) {
+            QTest::newRow(QMetaEnum::fromType<M::ModuleType>().valueToKey(type)) << type << QList<int>();
+        }
+    }
+
+    void inputTestsOfEachForm()
+    {
+        QFETCH(int, type);
+        QFETCH(QList<int>, sensorTypes);
+        ActionRecorder plugin;
+        Page page(&plugin);
+        QVERIFY(open(page, type, pageUrl));
+        // Every sensor type code there is, in the order the form offers them.
+        QList<QPair<double, int>> shown;
+        for (int sensorType = 0; sensorType <= SensorActuator::RELAY_SIX; ++sensorType) {
+            QQuickItem* button = page.rig.find(QStringLiteral("triggerSensor_%1").arg(sensorType), page.form);
+            if (button && button->isVisible()) {
+                const QPointF at = button->mapToScene(QPointF(0, 0));
+                shown << qMakePair(at.y() * 100000 + at.x(), sensorType);
+            }
+        }
+        std::sort(shown.begin(), shown.end());
+        QList<int> offered;
+        for (const auto& button : shown) {
+            offered << button.second;
+        }
+        QCOMPARE(offered, sensorTypes);
+        QStringList expected;
+        plugin.calls.clear();
+        for (int sensorType : sensorTypes) {
+            QVERIFY(click(page, page.rig.find(QStringLiteral("triggerSensor_%1").arg(sensorType), page.form)));
+            expected
+                << QStringLiteral("triggerSensor 0 %1 %2").arg(int(page.controller->getModuleId())).arg(sensorType);
+        }
+        QCOMPARE(plugin.calls, expected);
+
+        page.form->setProperty("isVirtualUnit", true);
+        QQuickItem* tests = page.rig.find("sensorTests", page.form);
+        QVERIFY(!tests || !tests->isVisible());
+        if (tests) {
+            plugin.calls.clear();
+            QMetaObject::invokeMethod(page.form, "triggerSensor", Q_ARG(QVariant, sensorTypes.value(0)));
+            QCOMPARE(plugin.calls, QStringList());
+        }
         QVERIFY2(page.rig.warnings().isEmpty(), qPrintable(page.rig.warnings().join('\n')));
     }
 

@@ -1,3 +1,4 @@
+#include "QmlViewRig.h"
 #include "app/AppSetup.h"
 #include "app/Theme.h"
 #include "base/TvColors.h"
@@ -161,6 +162,39 @@ private slots:
         QCOMPARE(form->property("state").toString(), QStringLiteral("normal"));
         item->setWidth(mTheme.sizes()->value("reportCoverSheetWidth").toDouble() - 1);
         QCOMPARE(form->property("state").toString(), QStringLiteral("mobile"));
+    }
+
+    // The user must see where to type: each multi-line field stands out from the form as the single-line fields
+    // do, in the same colour, and not as bare text on the form's blue.
+    void everyFieldShowsWhereToType_data()
+    {
+        QTest::addColumn<QString>("field");
+        QTest::newRow("customer") << "customerField";
+        QTest::newRow("constructor") << "constructorField";
+        QTest::newRow("object") << "objectField";
+        QTest::newRow("service date") << "serviceDateField";
+    }
+
+    void everyFieldShowsWhereToType()
+    {
+        QFETCH(QString, field);
+        QmlViewRig rig;
+        QQuickItem* form = rig.load("qrc:/Assets/Controls/ReportCoverSheetInputs.qml", { { "isShown", true } });
+        QVERIFY2(form, qPrintable(rig.warnings().join('\n')));
+        QTest::qWait(100);
+        const QImage shot = rig.grab();
+        QVERIFY(rig.screenshotIfAsked("report-cover-sheet-inputs"));
+        // A point in the field's left padding, half way down: no text is drawn there, only what lies under it.
+        const auto emptyPartOf = [&](const QString& name) {
+            QQuickItem* input = rig.find(name);
+            const QPointF point = input->mapToScene(QPointF(3, input->height() / 2));
+            return shot.pixelColor(point.toPoint());
+        };
+        const QColor formColour = form->property("color").value<QColor>();
+        const QColor singleLine = emptyPartOf("projectField");
+        QVERIFY(singleLine != formColour);
+        QCOMPARE(emptyPartOf(field), singleLine);
+        QVERIFY2(rig.warnings().isEmpty(), qPrintable(rig.warnings().join('\n')));
     }
 
 private:

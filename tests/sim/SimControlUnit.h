@@ -1,84 +1,18 @@
 #pragma once
 
+#include "SimFault.h"
+#include "SimInstallation.h"
+#include "SimModule.h"
+#include "SimOutcome.h"
+#include "SimUnit.h"
+
 #include <QByteArray>
-#include <QDateTime>
 #include <QElapsedTimer>
 #include <QJsonObject>
 #include <QList>
 #include <QMap>
 #include <QString>
 #include <mutex>
-
-// One simulated module on a unit's CAN bus.
-struct SimModule
-{
-    int moduleId = 0;
-    int type = 0;
-    quint8 hardwareRevision = 1;
-    quint8 firmwareVersion = 0x10; // high nibble major, low nibble minor
-    qint8 firmwarePatch = 0;
-    quint16 firmwareDate = 0; // bits 9-15 year - 2000, 5-8 month, 0-4 day
-    QByteArray liveData = "{}"; // JSON text of the live values
-    QMap<int, int> parameters; // parameter number -> 16-bit value
-    QMap<int, QByteArray> pages; // firmware page number -> 128 data bytes
-    bool inBootloader = false;
-    int restarts = 0;
-};
-
-// One simulated control unit of an installation, addressed by its CAN id.
-struct SimUnit
-{
-    int canId = 0;
-    QMap<QString, QByteArray> files; // "sc.jsn" holds the control-module parameters
-    QMap<int, SimModule> modules;
-    // second, minute, hour, day, month, year - 2000, weekday (bit 7: flag), as the set-time request writes it
-    QByteArray clock = QByteArray(7, '\0');
-    QByteArray maintenance; // the 68 bytes of the last maintenance request
-    quint32 maintenanceWord = 0;
-    int restarts = 0;
-};
-
-// What a front end does after handing one packet to the core.
-struct SimAnswer
-{
-    QByteArray payload; // the bytes the program keeps once the transport's framing is removed
-    bool hasStatus = false; // control-module parameter answers carry a status byte (0 = error)
-    quint8 status = 1;
-    int delayMs = 0;
-    bool raw = false; // payload is the whole answer on the wire (a scripted broken answer)
-};
-
-struct SimOutcome
-{
-    QList<SimAnswer> answers;
-    bool disconnect = false; // drop the link now
-    int awayMs = -1; // >= 0: the unit restarts and is unreachable for so long
-};
-
-// A scripted failure, applied to the next requests that begin with match (all but probes when empty).
-struct SimFault
-{
-    enum Kind
-    {
-        NoAnswer,
-        LateAnswer, // answer after delayMs
-        OneByteAnswer, // a single byte on the wire
-        BadSum, // package answers carry a wrong sum
-        ErrorStatus, // status byte 0
-        DisconnectMidTransfer, // drop the link after afterPackets packets of the request, away for delayMs
-        RestartAndReturn, // no answer; the unit restarts and is unreachable for delayMs
-        ShortPackage, // a package answer carries only its first keptBytes, with their sum, under a header
-                      // that still announces the whole length
-        LatePacketAnswer, // the answer to packet afterPackets of the request (counted from 1) comes after delayMs
-    };
-    Kind kind = NoAnswer;
-    QByteArray match;
-    int times = 1; // -1: every matching request
-    int delayMs = 0;
-    int afterPackets = 1;
-    int keptBytes = 0;
-    int skip = 0; // matching requests that pass unharmed before the fault applies (a failure at the n-th piece)
-};
 
 // The simulated control unit (with the installation behind it) that speaks the request protocol of the
 // program's controller link. It reassembles requests from 64-byte packets, answers every request of the
@@ -91,8 +25,8 @@ struct SimFault
 class SimControlUnit
 {
 public:
-    static constexpr quint32 flashBase = 0x08000000;
-    static constexpr int flashSize = 0x80000;
+    static constexpr quint32 flashBase = SimInstallation::flashBase;
+    static constexpr int flashSize = SimInstallation::flashSize;
 
     SimControlUnit();
 
@@ -161,28 +95,10 @@ private:
 
     SimOutcome takePacket(const QByteArray& payload, QByteArray wirePacket);
     SimOutcome handleRequest(const QByteArray& request);
-    SimOutcome answerRequest(const QByteArray& request, bool badSum);
-    SimUnit* unitFor(int canId);
-    const SimUnit* unitFor(int canId) const;
     bool takeFault(const QByteArray& request, const QList<SimFault::Kind>& kinds, SimFault* fault);
-    static QByteArray package(const QByteArray& payload, bool badSum);
-    static SimAnswer answer(const QByteArray& payload);
-    static SimAnswer statusAnswer(const QByteArray& payload, quint8 status = 1);
 
     mutable std::mutex mMutex;
-    QMap<int, SimUnit> mUnits;
-    int mOwnCanId = 0;
-    int mLastCanAddress = 0;
-    quint8 mFirmwareVersion = 0x10;
-    qint8 mFirmwarePatch = 0;
-    quint16 mFirmwareDate = 0;
-    QByteArray mWifiSsid;
-    QByteArray mWifiPassword;
-    bool mBootloader = false;
-    int mRestartAwayMs = 200;
-    QByteArray mFormatWord;
-    int mFormatCount = 0;
-    QByteArray mFlash;
+    SimInstallation mState;
     QList<SimFault> mFaults;
     QByteArray mStream;
     PendingRequest mPending;

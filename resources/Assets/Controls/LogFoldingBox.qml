@@ -68,11 +68,12 @@ TvFoldingBox {
         }
     }
     Item {
-        width: filter.width
+        width: parent.width
         height: filter.height
         TvHorizontalMultipleToggleButton {
             id: filter
             objectName: "logFilter"
+            maximumWidth: parent.width
             options: [qsTr("#Info"), qsTr("#Alarm"), qsTr("#Error")]
             onSelected: box.filterChanged(box.filterValues[index])
         }

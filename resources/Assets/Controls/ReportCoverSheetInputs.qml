@@ -73,7 +73,9 @@ Rectangle {
         anchors.margins: margin.four
         anchors.bottomMargin: buttons.height + margin.four * 2
         contentWidth: width
-        contentHeight: form.state === "mobile" ? sizes.reportCoverSheetHeight * 2 : content.implicitHeight
+        // The layout's height, not its implicit height: asking for the implicit height lays the fields out again
+        // while the value is being taken, and their wrapped labels then change it under the binding.
+        contentHeight: form.state === "mobile" ? sizes.reportCoverSheetHeight * 2 : content.height
         clip: true
         onMovementStarted: Qt.inputMethod.hide()
 
@@ -108,6 +110,7 @@ Rectangle {
                     Layout.fillWidth: true
                     Layout.preferredHeight: customerField.font.pixelSize * 5
                     ScrollBar.vertical.policy: ScrollBar.AlwaysOn
+                    background: TvTextAreaFrame { field: customerField }
                     TextArea {
                         id: customerField
                         objectName: "customerField"
@@ -128,6 +131,7 @@ Rectangle {
                     Layout.fillWidth: true
                     Layout.preferredHeight: constructorField.font.pixelSize * 5
                     ScrollBar.vertical.policy: ScrollBar.AlwaysOn
+                    background: TvTextAreaFrame { field: constructorField }
                     TextArea {
                         id: constructorField
                         objectName: "constructorField"
@@ -148,6 +152,7 @@ Rectangle {
                     Layout.fillWidth: true
                     Layout.preferredHeight: objectField.font.pixelSize * 5
                     ScrollBar.vertical.policy: ScrollBar.AlwaysOn
+                    background: TvTextAreaFrame { field: objectField }
                     TextArea {
                         id: objectField
                         objectName: "objectField"

@@ -108,21 +108,34 @@ Rectangle {
                 width: parent.width
                 active: box.isNameEditable
                 visible: active
-                sourceComponent: TextField {
+                // A long name wraps onto further lines, as the title does, instead of running out of the field.
+                sourceComponent: TextArea {
+                    id: nameField
                     objectName: "foldingBoxNameField"
+                    readonly property int maximumLength: 25
                     text: box.name
-                    maximumLength: 25
+                    textFormat: TextEdit.PlainText
+                    wrapMode: TextEdit.Wrap
+                    selectByMouse: true
                     font.pixelSize: fonts.ten_pt
-                    onEditingFinished: box.nameEdited(text)
-                    // A long name shows its beginning while it is not being edited.
-                    onTextChanged: {
-                        if (!activeFocus) {
-                            cursorPosition = 0
-                        }
+                    background: Rectangle {
+                        color: globalColors.CONTENT_BACKGROUND_COLOR
+                        border.width: nameField.activeFocus ? 2 : 1
+                        border.color: nameField.activeFocus ? globalColors.PRIMARY : globalColors.SECONDARY
                     }
-                    onActiveFocusChanged: {
-                        if (!activeFocus) {
-                            cursorPosition = 0
+                    onEditingFinished: box.nameEdited(text)
+                    // A name is one line of at most maximumLength characters: Return ends the edit, pasted line
+                    // breaks become blanks and what goes beyond the length is cut off.
+                    Keys.onReturnPressed: nameField.focus = false
+                    Keys.onEnterPressed: nameField.focus = false
+                    // Edited in place, not assigned, so the field keeps following the box's name.
+                    onTextChanged: {
+                        var lineBreak = text.search(/[\r\n]/)
+                        if (lineBreak >= 0) {
+                            remove(lineBreak, lineBreak + 1)
+                            insert(lineBreak, " ")
+                        } else if (length > maximumLength) {
+                            remove(maximumLength, length)
                         }
                     }
                 }
@@ -201,12 +214,15 @@ Rectangle {
         }
     }
 
+    // Whole pixels here too: a box inside this one takes the column's width, and the software renderer leaves out
+    // the right-hand line of a frame whose right edge ends inside a pixel or beyond this box's clip.
     Column {
         id: contentColumn
+        readonly property int inset: Math.round(margin.five)
         anchors.top: header.bottom
-        anchors.left: parent.left
-        anchors.right: parent.right
-        anchors.margins: margin.five
+        anchors.topMargin: inset
+        x: inset
+        width: Math.max(0, Math.floor(box.width) - 2 * inset)
         spacing: margin.three
         visible: box.isBoxOpen || heightAnimationRunning
         readonly property bool heightAnimationRunning: box.height > box.shownHeaderHeight

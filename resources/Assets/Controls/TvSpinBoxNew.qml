@@ -25,24 +25,39 @@ Item {
         box.value = Math.round(number * factor)
     }
 
-    implicitWidth: sizes.clickableSize * 5
-    implicitHeight: sizes.clickableSize
+    // The place beside the field; a label longer than that goes above the field, whole, instead of being cut short
+    // where the user could no longer tell two fields apart.
+    readonly property real besideWidth: width - box.width - unitText.width - margin.four
+    readonly property bool labelAbove: label !== "" && captionMetrics.advanceWidth > besideWidth
 
+    implicitWidth: sizes.clickableSize * 5
+    implicitHeight: labelAbove ? Math.ceil(caption.implicitHeight) + margin.one + sizes.clickableSize
+                               : sizes.clickableSize
+
+    TextMetrics {
+        id: captionMetrics
+        font.pixelSize: fonts.eight_pt
+        text: spin.label
+    }
     Text {
         id: caption
+        objectName: "spinBoxLabel"
         anchors.left: parent.left
-        anchors.verticalCenter: parent.verticalCenter
-        width: parent.width - box.width - unitText.width - margin.four
+        anchors.top: spin.labelAbove ? parent.top : undefined
+        anchors.verticalCenter: spin.labelAbove ? undefined : box.verticalCenter
+        width: spin.labelAbove ? parent.width : spin.besideWidth
         text: spin.label
         font.pixelSize: fonts.eight_pt
         color: spin.enabled ? globalColors.TITLE_COLOR : globalColors.DISABLED_COLOR
+        wrapMode: Text.Wrap
         elide: Text.ElideRight
     }
     SpinBox {
         id: box
         anchors.right: unitText.left
         anchors.rightMargin: margin.two
-        anchors.verticalCenter: parent.verticalCenter
+        anchors.bottom: parent.bottom
+        anchors.bottomMargin: (sizes.clickableSize - height) / 2
         width: sizes.clickableSize * 3.4
         height: sizes.clickableSize * 0.8
         from: 0
@@ -71,7 +86,7 @@ Item {
     Text {
         id: unitText
         anchors.right: parent.right
-        anchors.verticalCenter: parent.verticalCenter
+        anchors.verticalCenter: box.verticalCenter
         width: spin.unit === "" ? 0 : implicitWidth
         text: spin.unit
         font.pixelSize: fonts.eight_pt

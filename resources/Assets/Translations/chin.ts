@@ -428,6 +428,17 @@
     </message>
 </context>
 <context>
+    <name>SensorTests</name>
+    <message>
+        <source>#TestInputs</source>
+        <translation>测试输入</translation>
+    </message>
+    <message>
+        <source>#TestInputsHint</source>
+        <translation>按钮向控制单元发送该输入的短暂事件：控制单元的反应如同该输入已动作。</translation>
+    </message>
+</context>
+<context>
     <name>SmokeDetectorFaultSensor</name>
     <message>
         <source>#sdl</source>
@@ -5072,6 +5083,10 @@ Please use a USB connection to update the firmware.</source>
         <translation>手动报警器关闭和前面板按钮</translation>
     </message>
     <message>
+        <source>#BreakGlassUnitOpen</source>
+        <translation>手动报警器开启</translation>
+    </message>
+    <message>
         <source>#BreakGlassUnits</source>
         <translation>手动报警器</translation>
     </message>
@@ -5150,6 +5165,14 @@ Please use a USB connection to update the firmware.</source>
     <message>
         <source>#ShowFailureAndTriggerShev</source>
         <translation>显示故障并触发排烟</translation>
+    </message>
+    <message>
+        <source>#SmokeDetectorLine1</source>
+        <translation>烟雾探测器回路 1</translation>
+    </message>
+    <message>
+        <source>#SmokeDetectorLine2</source>
+        <translation>烟雾探测器回路 2</translation>
     </message>
     <message>
         <source>#SmokeDetectorResetBy</source>

@@ -428,6 +428,17 @@
     </message>
 </context>
 <context>
+    <name>SensorTests</name>
+    <message>
+        <source>#TestInputs</source>
+        <translation>Eingänge testen</translation>
+    </message>
+    <message>
+        <source>#TestInputsHint</source>
+        <translation>Eine Schaltfläche sendet der Zentrale ein kurzes Ereignis dieses Eingangs: Die Zentrale reagiert, als hätte der Eingang geschaltet.</translation>
+    </message>
+</context>
+<context>
     <name>SmokeDetectorFaultSensor</name>
     <message>
         <source>#sdl</source>
@@ -5072,6 +5083,10 @@ Bitte verwenden Sie eine USB-Verbindung, um die Firmware zu aktualisieren.</tran
         <translation>ZU am Handtaster und Taste an der Front</translation>
     </message>
     <message>
+        <source>#BreakGlassUnitOpen</source>
+        <translation>AUF am Handtaster</translation>
+    </message>
+    <message>
         <source>#BreakGlassUnits</source>
         <translation>Handtaster</translation>
     </message>
@@ -5150,6 +5165,14 @@ Bitte verwenden Sie eine USB-Verbindung, um die Firmware zu aktualisieren.</tran
     <message>
         <source>#ShowFailureAndTriggerShev</source>
         <translation>Störung anzeigen und RWA auslösen</translation>
+    </message>
+    <message>
+        <source>#SmokeDetectorLine1</source>
+        <translation>Rauchmelderlinie 1</translation>
+    </message>
+    <message>
+        <source>#SmokeDetectorLine2</source>
+        <translation>Rauchmelderlinie 2</translation>
     </message>
     <message>
         <source>#SmokeDetectorResetBy</source>

@@ -428,6 +428,17 @@
     </message>
 </context>
 <context>
+    <name>SensorTests</name>
+    <message>
+        <source>#TestInputs</source>
+        <translation>Test inputs</translation>
+    </message>
+    <message>
+        <source>#TestInputsHint</source>
+        <translation>A button sends the control unit a short event of that input: the unit acts as if the input had switched.</translation>
+    </message>
+</context>
+<context>
     <name>SmokeDetectorFaultSensor</name>
     <message>
         <source>#sdl</source>
@@ -5072,6 +5083,10 @@ Please use a USB connection to update the firmware.</translation>
         <translation>Break-glass unit CLOSE and front button</translation>
     </message>
     <message>
+        <source>#BreakGlassUnitOpen</source>
+        <translation>Break-glass unit OPEN</translation>
+    </message>
+    <message>
         <source>#BreakGlassUnits</source>
         <translation>Break-glass units</translation>
     </message>
@@ -5150,6 +5165,14 @@ Please use a USB connection to update the firmware.</translation>
     <message>
         <source>#ShowFailureAndTriggerShev</source>
         <translation>Show failure and trigger smoke exhaust</translation>
+    </message>
+    <message>
+        <source>#SmokeDetectorLine1</source>
+        <translation>Smoke detector line 1</translation>
+    </message>
+    <message>
+        <source>#SmokeDetectorLine2</source>
+        <translation>Smoke detector line 2</translation>
     </message>
     <message>
         <source>#SmokeDetectorResetBy</source>

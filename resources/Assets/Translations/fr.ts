@@ -428,6 +428,17 @@
     </message>
 </context>
 <context>
+    <name>SensorTests</name>
+    <message>
+        <source>#TestInputs</source>
+        <translation>Tester les entrées</translation>
+    </message>
+    <message>
+        <source>#TestInputsHint</source>
+        <translation>Un bouton envoie à la centrale un bref événement de cette entrée : la centrale réagit comme si l'entrée avait commuté.</translation>
+    </message>
+</context>
+<context>
     <name>SmokeDetectorFaultSensor</name>
     <message>
         <source>#sdl</source>
@@ -5072,6 +5083,10 @@ Veuillez utiliser une connexion USB pour mettre à jour le firmware.</translatio
         <translation>FERMER au déclencheur manuel et bouton en façade</translation>
     </message>
     <message>
+        <source>#BreakGlassUnitOpen</source>
+        <translation>OUVRIR au déclencheur manuel</translation>
+    </message>
+    <message>
         <source>#BreakGlassUnits</source>
         <translation>Déclencheurs manuels</translation>
     </message>
@@ -5150,6 +5165,14 @@ Veuillez utiliser une connexion USB pour mettre à jour le firmware.</translatio
     <message>
         <source>#ShowFailureAndTriggerShev</source>
         <translation>Afficher le défaut et déclencher le désenfumage</translation>
+    </message>
+    <message>
+        <source>#SmokeDetectorLine1</source>
+        <translation>Ligne de détecteurs de fumée 1</translation>
+    </message>
+    <message>
+        <source>#SmokeDetectorLine2</source>
+        <translation>Ligne de détecteurs de fumée 2</translation>
     </message>
     <message>
         <source>#SmokeDetectorResetBy</source>

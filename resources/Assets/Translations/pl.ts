@@ -428,6 +428,17 @@
     </message>
 </context>
 <context>
+    <name>SensorTests</name>
+    <message>
+        <source>#TestInputs</source>
+        <translation>Test wejść</translation>
+    </message>
+    <message>
+        <source>#TestInputsHint</source>
+        <translation>Przycisk wysyła do centrali krótkie zdarzenie tego wejścia: centrala reaguje tak, jakby wejście przełączyło.</translation>
+    </message>
+</context>
+<context>
     <name>SmokeDetectorFaultSensor</name>
     <message>
         <source>#sdl</source>
@@ -5072,6 +5083,10 @@ Do aktualizacji użyj połączenia USB.</translation>
         <translation>ZAMKNIJ na przycisku pożarowym i przycisk na panelu</translation>
     </message>
     <message>
+        <source>#BreakGlassUnitOpen</source>
+        <translation>OTWÓRZ na przycisku pożarowym</translation>
+    </message>
+    <message>
         <source>#BreakGlassUnits</source>
         <translation>Przyciski pożarowe</translation>
     </message>
@@ -5150,6 +5165,14 @@ Do aktualizacji użyj połączenia USB.</translation>
     <message>
         <source>#ShowFailureAndTriggerShev</source>
         <translation>Pokaż awarię i wyzwól oddymianie</translation>
+    </message>
+    <message>
+        <source>#SmokeDetectorLine1</source>
+        <translation>Linia czujek dymu 1</translation>
+    </message>
+    <message>
+        <source>#SmokeDetectorLine2</source>
+        <translation>Linia czujek dymu 2</translation>
     </message>
     <message>
         <source>#SmokeDetectorResetBy</source>

@@ -428,6 +428,17 @@
     </message>
 </context>
 <context>
+    <name>SensorTests</name>
+    <message>
+        <source>#TestInputs</source>
+        <translation>Проверка входов</translation>
+    </message>
+    <message>
+        <source>#TestInputsHint</source>
+        <translation>Кнопка посылает блоку управления короткое событие этого входа: блок реагирует так, как будто вход сработал.</translation>
+    </message>
+</context>
+<context>
     <name>SmokeDetectorFaultSensor</name>
     <message>
         <source>#sdl</source>
@@ -5072,6 +5083,10 @@ Please use a USB connection to update the firmware.</source>
         <translation>ЗАКРЫТЬ на ручном извещателе и кнопка на панели</translation>
     </message>
     <message>
+        <source>#BreakGlassUnitOpen</source>
+        <translation>ОТКРЫТЬ на ручном извещателе</translation>
+    </message>
+    <message>
         <source>#BreakGlassUnits</source>
         <translation>Ручные извещатели</translation>
     </message>
@@ -5150,6 +5165,14 @@ Please use a USB connection to update the firmware.</source>
     <message>
         <source>#ShowFailureAndTriggerShev</source>
         <translation>Показать неисправность и запустить дымоудаление</translation>
+    </message>
+    <message>
+        <source>#SmokeDetectorLine1</source>
+        <translation>Шлейф дымовых извещателей 1</translation>
+    </message>
+    <message>
+        <source>#SmokeDetectorLine2</source>
+        <translation>Шлейф дымовых извещателей 2</translation>
     </message>
     <message>
         <source>#SmokeDetectorResetBy</source>

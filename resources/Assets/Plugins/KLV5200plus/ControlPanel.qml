@@ -18,6 +18,9 @@ TvControlPanel {
     property bool isVirtualDevice: false
     property bool isSavePending: false
     property bool isLoadPending: false
+    // Set while a save that this panel sent runs. Only its failure is a failed save: other work that ends with the
+    // same status (a firmware update the link cannot carry) has told the user its own reason already.
+    property bool isSaveRunning: false
     readonly property string outdatedFirmwareText: "The firmware is not up to date. \nIf you save now, error-free functionality of the system can no longer be guaranteed. \nAre you sure you want to save?"
 
     function button(name) {
@@ -61,6 +64,7 @@ TvControlPanel {
         if (!plugin) {
             return
         }
+        isSaveRunning = true
         plugin.uiEventHappened(UiEvents.USER_PRESSED_SAVE, [false])
     }
 
@@ -168,6 +172,8 @@ TvControlPanel {
                 panel.setBlockingState(true)
                 break
             case ControlUnitStatus.SAVED:
+                panel.isSaveRunning = false
+                // fall through: a saved unit unblocks the panel as a saved file does
             case ControlUnitStatus.SAVING_TO_FILE_SUCCESS:
                 panel.setBlockingState(false)
                 if (panel.view && panel.view.resetWarning) {
@@ -188,7 +194,10 @@ TvControlPanel {
             // A failure ends the wait: the panel is usable again and says what went wrong.
             case ControlUnitStatus.SAVING_FAILED:
                 panel.setBlockingState(false)
-                panel.showError(qsTr("#When saving an error has occurred.Please restart the control unit."))
+                if (panel.isSaveRunning) {
+                    panel.showError(qsTr("#When saving an error has occurred.Please restart the control unit."))
+                }
+                panel.isSaveRunning = false
                 break
             case ControlUnitStatus.SAVING_TO_FILE_FAIL:
                 panel.setBlockingState(false)

@@ -303,7 +303,18 @@ Item {
                         objectName: "systemTimePart"
                         width: parent.width
                         partUrl: "qrc:/Assets/Controls/SystemTimeFoldingBox.qml"
-                        onLoaded: set("width", width)
+                        onLoaded: {
+                            set("width", width)
+                            // The box shows the unit's clock: it is asked for each time the user opens the box.
+                            if (item.isBoxOpenChanged) {
+                                item.isBoxOpenChanged.connect(function() {
+                                    if (item.isBoxOpen && plugin) {
+                                        plugin.uiEventHappened(UiEvents.USER_PRESSED_GET_SYSTEM_TIME,
+                                                               startOptions.canAddressOfBox())
+                                    }
+                                })
+                            }
+                        }
                     }
                     OptionalPart {
                         id: maintenance
@@ -422,6 +433,11 @@ Item {
             password.set("canCount", canIdsCount)
             systemTime.set("canCount", canIdsCount)
             startOptions.enableCancel(true)
+        }
+        function onUpdateSystemTime(timeList, canId) {
+            if (Number(canId) === startOptions.canAddressOfBox()) {
+                systemTime.call("updateSystemTime", [timeList])
+            }
         }
         function onFirmwareUpdateNotSupported() {
             startOptions.openControlUnit()

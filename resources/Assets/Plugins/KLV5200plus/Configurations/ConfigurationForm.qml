@@ -79,6 +79,12 @@ Flickable {
             plugin.triggerAction(shownCanId, shownModuleId, action)
         }
     }
+    // A short event of one of the shown module's inputs (SensorActuatorType), to test what the unit does with it.
+    function triggerSensor(sensorType) {
+        if (plugin && canWrite() && !isVirtualUnit) {
+            plugin.triggerSensor(shownCanId, shownModuleId, sensorType)
+        }
+    }
     function resetLiveLables() {
         liveBox.reset()
     }

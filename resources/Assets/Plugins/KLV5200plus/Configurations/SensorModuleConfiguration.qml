@@ -1,5 +1,6 @@
 import QtQuick 2.12
 import StandardModuleModel 1.0
+import ITvSensorActuator 1.0
 import "Controls"
 
 // The control module (CM) and the sensor module (SM): ventilation switches, smoke-detector lines, break-glass
@@ -182,5 +183,12 @@ ConfigurationForm {
     RelaySettings {
         form: root
         relayCount: 1
+    }
+
+    SensorTests {
+        form: root
+        sensors: [[SensorActuatorType.SMOKE_DETECTOR_ONE, qsTr("#SmokeDetectorLine1")],
+            [SensorActuatorType.SMOKE_DETECTOR_TWO, qsTr("#SmokeDetectorLine2")],
+            [SensorActuatorType.BREAKING_GLASS_UNIT_OPEN, qsTr("#BreakGlassUnitOpen")]]
     }
 }

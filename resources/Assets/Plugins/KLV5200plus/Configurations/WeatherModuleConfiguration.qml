@@ -1,5 +1,6 @@
 import QtQuick 2.12
 import StandardModuleModel 1.0
+import ITvSensorActuator 1.0
 import "Controls"
 
 // The weather module: how its wind and rain inputs are read, the three wind thresholds, how long a threshold must
@@ -85,5 +86,10 @@ ConfigurationForm {
     RelaySettings {
         form: root
         relayCount: 1
+    }
+
+    SensorTests {
+        form: root
+        sensors: [[SensorActuatorType.RAIN, qsTr("#RainSensor")], [SensorActuatorType.WIND1, qsTr("#WindSensor")]]
     }
 }

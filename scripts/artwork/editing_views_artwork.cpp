@@ -1,6 +1,11 @@
-// Pictures of the group, matrix, data-point and automation views; included by make_artwork.cpp, which holds the
-// helpers (icon, stroke, detector, padlock, label, save) and the colours.
-#pragma once
+// Pictures of the group, matrix, data-point and automation views.
+#include "artwork_common.h"
+
+#include <QPainter>
+#include <QPainterPath>
+#include <QtMath>
+
+namespace {
 
 void arrow(QPainter& p, const QColor& colour, bool up)
 {
@@ -39,6 +44,8 @@ void clock(QPainter& p, const QColor& colour)
     p.drawLine(QPointF(32, 32), QPointF(32, 16));
     p.drawLine(QPointF(32, 32), QPointF(44, 38));
 }
+
+} // namespace
 
 void editingViewsArtwork()
 {

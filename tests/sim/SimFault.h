@@ -1,0 +1,28 @@
+#pragma once
+
+#include <QByteArray>
+
+// A scripted failure, applied to the next requests that begin with match (all but probes when empty).
+struct SimFault
+{
+    enum Kind
+    {
+        NoAnswer,
+        LateAnswer, // answer after delayMs
+        OneByteAnswer, // a single byte on the wire
+        BadSum, // package answers carry a wrong sum
+        ErrorStatus, // status byte 0
+        DisconnectMidTransfer, // drop the link after afterPackets packets of the request, away for delayMs
+        RestartAndReturn, // no answer; the unit restarts and is unreachable for delayMs
+        ShortPackage, // a package answer carries only its first keptBytes, with their sum, under a header
+                      // that still announces the whole length
+        LatePacketAnswer, // the answer to packet afterPackets of the request (counted from 1) comes after delayMs
+    };
+    Kind kind = NoAnswer;
+    QByteArray match;
+    int times = 1; // -1: every matching request
+    int delayMs = 0;
+    int afterPackets = 1;
+    int keptBytes = 0;
+    int skip = 0; // matching requests that pass unharmed before the fault applies (a failure at the n-th piece)
+};
