@@ -219,6 +219,8 @@ SimOutcome SimControlUnit::handleRequest(const QByteArray& request)
         }
         return outcome;
     case SimFault::DisconnectMidTransfer:
+    case SimFault::LatePacketAnswer:
+        // Both are taken at a request's first packet, not here.
         break;
     }
     return outcome;
