@@ -5,6 +5,7 @@
 #include "picoc/SensorTypeTables.h"
 
 #include <QDebug>
+#include <QStringBuilder>
 
 namespace {
 
@@ -22,8 +23,8 @@ QVector<QString> addressCondition(const QVector<uint>& addresses, uint offset)
 
 QString groupCall(const QString& name, int command, int eventValue, const QString& variable)
 {
-    return name + QStringLiteral("(lcid,0,") + QString::number(command) + QLatin1Char(',') + QString::number(eventValue)
-        + QLatin1Char(',') + variable + QLatin1Char(')');
+    return name % QStringLiteral("(lcid,0,") % PicoCInterpreter::number(command) % QLatin1Char(',')
+        % PicoCInterpreter::number(eventValue) % QLatin1Char(',') % variable % QLatin1Char(')');
 }
 
 QVector<PicoCCommand*> statements(const QStringList& texts)
@@ -74,7 +75,10 @@ void PicoCBusDetectorDataPointsInterpreter::createCheckFunction(
     }
     PicoCCommand* function
         = new PicoCCommand(nullptr, PicoCCommand::FUNCTION, { QStringLiteral("void checkBdDp") }, body);
-    PicoCInterpreter::renderCommand(out, function);
+    // One entry for the whole function: the program has nothing between its lines.
+    QString text;
+    PicoCInterpreter::renderCommandText(text, function);
+    out << text;
     PicoCCommand::deleteCommands({ function });
 }
 

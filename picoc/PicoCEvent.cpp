@@ -5,10 +5,12 @@
 #include "model/eventgroups/Vent.h"
 #include "picoc/PicoCCommand.h"
 #include "picoc/PicoCInterpreter.h"
+#include "picoc/PicoCNodeWriter.h"
 #include "picoc/PicoCSensor.h"
 #include "picoc/SensorTypeTables.h"
 
 #include <QDebug>
+#include <QStringBuilder>
 
 #include <algorithm>
 
@@ -29,6 +31,7 @@ PicoCEvent::PicoCEvent(QList<QSharedPointer<EventGroupModel>> groups,
     , canId(canId)
     , canIdsCount(canIdsCount)
 {
+    indexModules();
     collectSensors(membershipsByModuleType(this->groups, canId).value(moduleType));
 }
 
@@ -41,6 +44,7 @@ PicoCEvent::PicoCEvent(QList<QSharedPointer<EventGroupModel>> groups,
     , canId(canId)
     , canIdsCount(canIdsCount)
 {
+    indexModules();
     collectSensors(memberships);
 }
 
@@ -245,14 +249,23 @@ void PicoCEvent::addSensor(SharedSensorActuator sensor, QSharedPointer<EventGrou
     target->addModuleGroup(module, group);
 }
 
-QSharedPointer<StandardModuleModel> PicoCEvent::getModule(int moduleId) const
+void PicoCEvent::indexModules()
 {
-    for (const QSharedPointer<StandardModuleModel>& module : modules) {
-        if (module && static_cast<signed char>(module->getModuleId()) == moduleId) {
-            return module;
+    modulesById.reserve(modules.size());
+    for (const QSharedPointer<StandardModuleModel>& module : qAsConst(modules)) {
+        if (!module) {
+            continue;
+        }
+        const int id = static_cast<signed char>(module->getModuleId());
+        if (!modulesById.contains(id)) {
+            modulesById.insert(id, module);
         }
     }
-    return {};
+}
+
+QSharedPointer<StandardModuleModel> PicoCEvent::getModule(int moduleId) const
+{
+    return modulesById.value(moduleId);
 }
 
 void PicoCEvent::setGroupFacts(const QSharedPointer<PicoCGroupFacts>& facts)
@@ -264,36 +277,35 @@ void PicoCEvent::setGroupFacts(const QSharedPointer<PicoCGroupFacts>& facts)
 
 QVector<PicoCCommand*> PicoCEvent::getCommands()
 {
-    std::sort(sensors.begin(), sensors.end(),
-        [](PicoCSensor* a, PicoCSensor* b) { return a->getEventBit() > b->getEventBit(); });
-    QVector<PicoCCommand*> result;
-    createCommands(sensors, result);
-    return result;
+    PicoCNodeWriter writer(this);
+    writeCommands(writer);
+    return writer.nodes();
 }
 
-void PicoCEvent::createCommands(QVector<PicoCSensor*> sensorList, QVector<PicoCCommand*>& out)
+void PicoCEvent::writeCommands(PicoCCodeWriter& out)
 {
-    if (sensorList.isEmpty()) {
-        return;
-    }
-    QVector<PicoCSensor*> remaining;
-    if (moduleType == StandardModuleModel::WM) {
-        for (PicoCSensor* sensor : qAsConst(sensorList)) {
-            if (!isOneOf(sensor->getType(), { SensorActuator::WIND1, SensorActuator::WIND2, SensorActuator::WIND3 })) {
-                remaining << sensor;
+    std::sort(sensors.begin(), sensors.end(),
+        [](PicoCSensor* a, PicoCSensor* b) { return a->getEventBit() > b->getEventBit(); });
+    const bool isWeatherModule = moduleType == StandardModuleModel::WM;
+    auto isWind = [](PicoCSensor* sensor) {
+        return isOneOf(sensor->getType(), { SensorActuator::WIND1, SensorActuator::WIND2, SensorActuator::WIND3 });
+    };
+    if (isWeatherModule) {
+        for (PicoCSensor* sensor : qAsConst(sensors)) {
+            if (!isWind(sensor)) {
                 continue;
             }
             // Wind sensors test their event here; their own statements carry only the state test.
-            out << new PicoCCommand(this, PicoCCommand::IF,
-                { QStringLiteral("if"),
-                    QStringLiteral("get_event(idx,2,")
-                        + PicoCInterpreter::number(SENSOR_TYPE_EVENT_BIT.value(sensor->getType())) + QLatin1Char(')') },
-                sensor->createStatements(false, canIdsCount));
+            out.open(PicoCCommand::IF, QStringLiteral("if"),
+                QString(QStringLiteral("get_event(idx,2,")
+                    % PicoCInterpreter::number(SENSOR_TYPE_EVENT_BIT.value(sensor->getType())) % QLatin1Char(')')));
+            sensor->writeStatements(out, false, canIdsCount);
+            out.close();
         }
-    } else {
-        remaining = sensorList;
     }
-    for (PicoCSensor* sensor : qAsConst(remaining)) {
-        out << sensor->createStatements(false, canIdsCount);
+    for (PicoCSensor* sensor : qAsConst(sensors)) {
+        if (!isWeatherModule || !isWind(sensor)) {
+            sensor->writeStatements(out, false, canIdsCount);
+        }
     }
 }

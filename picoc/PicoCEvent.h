@@ -11,6 +11,7 @@
 #include <QString>
 #include <QVector>
 
+class PicoCCodeWriter;
 class PicoCCommand;
 class PicoCGroupFacts;
 class PicoCSensor;
@@ -42,23 +43,27 @@ public:
     void setGroupFacts(const QSharedPointer<PicoCGroupFacts>& facts);
     // The nodes of the function body, the sensors from the largest event bit down; empty without sensors.
     QVector<PicoCCommand*> getCommands();
+    // The same function body written to a writer; nothing without sensors.
+    void writeCommands(PicoCCodeWriter& out);
 
     // The group sensors on the given CAN id, by module type.
     static QHash<int, Memberships> membershipsByModuleType(
         const QList<QSharedPointer<EventGroupModel>>& groups, char canId);
 
 private:
+    void indexModules();
     void collectSensors(const Memberships& memberships);
     void addControlModuleSensors();
     void addPowerModuleSensors();
     void addDriveLineFailureSensors();
     void addSensor(SharedSensorActuator sensor, QSharedPointer<EventGroupModel> group);
     QSharedPointer<StandardModuleModel> getModule(int moduleId) const;
-    void createCommands(QVector<PicoCSensor*> sensors, QVector<PicoCCommand*>& out);
 
     int moduleType;
     QList<QSharedPointer<EventGroupModel>> groups;
     QVector<QSharedPointer<StandardModuleModel>> modules;
+    // The first module of each id, for the lookups of every sensor.
+    QHash<int, QSharedPointer<StandardModuleModel>> modulesById;
     QVector<PicoCSensor*> sensors;
     QVector<QString> functionHead;
     char canId;

@@ -12,9 +12,11 @@
 #include "picoc/PicoCEventGroupVent.h"
 #include "picoc/PicoCEventGroupWeather.h"
 #include "picoc/PicoCInterpreter.h"
+#include "picoc/PicoCNodeWriter.h"
 
 #include <QDebug>
 #include <QMap>
+#include <QStringBuilder>
 
 #include <algorithm>
 
@@ -83,7 +85,19 @@ void PicoCEventGroup::resetRegistries()
 
 QVector<PicoCCommand*> PicoCEventGroup::getCommands()
 {
+    if (commands.isEmpty() && !definitionLines.isEmpty()) {
+        PicoCNodeWriter writer(this);
+        writeCommands(writer);
+        commands = writer.nodes();
+    }
     return commands;
+}
+
+void PicoCEventGroup::writeCommands(PicoCCodeWriter& out) const
+{
+    for (const QString& line : definitionLines) {
+        out.statement(line);
+    }
 }
 
 void PicoCEventGroup::createDefinition() { }
@@ -93,13 +107,22 @@ QString PicoCEventGroup::getActuatorSections(int type)
     // The three sections walk the same members in the same order; they are sorted once.
     const MembersByCanId actuators = group->getCanIdSortedActuators();
     const QVector<char> canIds = sortedCanIds(actuators);
-    return driveLineSection(actuators, canIds, type) + relaySection(actuators, canIds)
-        + knxSection(QStringLiteral("L"), actuators, canIds, false);
+    return driveLineSection(actuators, canIds, type) % relaySection(actuators, canIds)
+        % knxSection(QStringLiteral("L"), actuators, canIds, false);
 }
 
 QString PicoCEventGroup::getSensorSection()
 {
-    return getKnxInputSection(group->getCanIdSortedSensors());
+    // Only the KNX data-point inputs make the section, and a CAN id without one writes nothing: the other members
+    // are not sorted in at all.
+    MembersByCanId inputs;
+    const QVector<SharedSensorActuator> sensors = group->getSensors();
+    for (const SharedSensorActuator& sensor : sensors) {
+        if (sensor && sensor->type() == SensorActuator::KNX_DATA_POINT_SENSOR) {
+            inputs[sensor->canId()].append(sensor);
+        }
+    }
+    return getKnxInputSection(inputs);
 }
 
 QString PicoCEventGroup::getDriveLineSection(const MembersByCanId& actuatorsByCanId, int type)
@@ -127,7 +150,7 @@ QString PicoCEventGroup::driveLineSection(const MembersByCanId& actuatorsByCanId
             section += QLatin1Char(')');
         }
     }
-    return section + QLatin1Char('}');
+    return section % QLatin1Char('}');
 }
 
 QString PicoCEventGroup::getRelaySection(const MembersByCanId& actuatorsByCanId)
@@ -162,14 +185,14 @@ QString PicoCEventGroup::relaySection(const MembersByCanId& actuatorsByCanId, co
         if (bitsByModule.isEmpty()) {
             continue;
         }
-        section += PicoCInterpreter::number(Bytes::signedByte(id)) + QLatin1Char('[');
+        section += PicoCInterpreter::number(Bytes::signedByte(id)) % QLatin1Char('[');
         for (auto it = bitsByModule.constBegin(); it != bitsByModule.constEnd(); ++it) {
-            section += PicoCInterpreter::number(it.key()) + QLatin1Char('(')
-                + PicoCInterpreter::number(static_cast<int>(it.value())) + QLatin1Char(')');
+            section += PicoCInterpreter::number(it.key()) % QLatin1Char('(')
+                % PicoCInterpreter::number(static_cast<int>(it.value())) % QLatin1Char(')');
         }
         section += QLatin1Char(']');
     }
-    return section + QLatin1Char('}');
+    return section % QLatin1Char('}');
 }
 
 QString PicoCEventGroup::getKnxOutputSection(const MembersByCanId& actuatorsByCanId)
@@ -187,7 +210,7 @@ QString PicoCEventGroup::knxSection(
 {
     const SensorActuator::Type memberType
         = inputs ? SensorActuator::KNX_DATA_POINT_SENSOR : SensorActuator::KNX_DATA_POINT_ACTUATOR;
-    QString section = letter + QLatin1Char('{');
+    QString section = letter % QLatin1Char('{');
     for (char id : canIds) {
         QMap<int, QVector<int>> addressesByModule;
         const auto members = membersByCanId.value(id);
@@ -230,24 +253,24 @@ QString PicoCEventGroup::knxSection(
         if (addressesByModule.isEmpty()) {
             continue;
         }
-        section += PicoCInterpreter::number(Bytes::signedByte(id)) + QLatin1Char('[');
+        section += PicoCInterpreter::number(Bytes::signedByte(id)) % QLatin1Char('[');
         for (auto it = addressesByModule.constBegin(); it != addressesByModule.constEnd(); ++it) {
             if (inputs) {
                 // The first group that lists an address of a KNX module answers its telegrams.
-                QHash<int, QStringList> owners = knxGroupRegistry.value(it.key());
+                // Changed in place: a copy taken out and put back would copy the module's whole table each time.
+                QHash<int, QStringList>& owners = knxGroupRegistry[it.key()];
                 for (int address : it.value()) {
                     if (!owners.contains(address)) {
                         owners.insert(address, QStringList { name });
                     }
                 }
-                knxGroupRegistry.insert(it.key(), owners);
             }
             section
-                += PicoCInterpreter::number(it.key()) + QLatin1Char('(') + addressMask(it.value()) + QLatin1Char(')');
+                += PicoCInterpreter::number(it.key()) % QLatin1Char('(') % addressMask(it.value()) % QLatin1Char(')');
         }
         section += QLatin1Char(']');
     }
-    return section + QLatin1Char('}');
+    return section % QLatin1Char('}');
 }
 
 uint PicoCEventGroup::dataPointUiId(const QString& text, bool* ok)
@@ -296,6 +319,5 @@ QString PicoCEventGroup::addressMask(const QVector<int>& addresses)
 
 void PicoCEventGroup::appendDefinitionLine(const QString& definition)
 {
-    commands << new PicoCCommand(
-        this, QStringLiteral("char* ") + name + QStringLiteral("=\"") + definition + QLatin1Char('"'));
+    definitionLines << QString(QStringLiteral("char* ") % name % QStringLiteral("=\"") % definition % QLatin1Char('"'));
 }

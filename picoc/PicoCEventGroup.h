@@ -11,6 +11,7 @@
 
 class DataPointContainerModel;
 class EventGroupModel;
+class PicoCCodeWriter;
 class PicoCCommand;
 
 // Base of the generators of the group definitions of "main.c": one global string per event group that lists,
@@ -57,6 +58,9 @@ public slots:
     virtual QString getSensorSection();
 
 public:
+    // The definition written to a writer, without the nodes getCommands makes.
+    void writeCommands(PicoCCodeWriter& out) const;
+
     QString getDriveLineSection(const MembersByCanId& actuatorsByCanId, int type);
     QString getRelaySection(const MembersByCanId& actuatorsByCanId);
     QString getKnxOutputSection(const MembersByCanId& actuatorsByCanId);
@@ -69,11 +73,12 @@ public:
     static QString addressMask(const QVector<int>& addresses);
 
 protected:
-    // Appends the line "char* <name>=\"<definition>\"" as this generator's statement node.
+    // Keeps the line "char* <name>=\"<definition>\"" as this generator's statement; its node is made when asked for.
     void appendDefinitionLine(const QString& definition);
 
     QString name;
     QVector<PicoCCommand*> commands;
+    QVector<QString> definitionLines;
     QSharedPointer<EventGroupModel> group;
     char canId = 0;
 

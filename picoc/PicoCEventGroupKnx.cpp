@@ -4,18 +4,19 @@
 #include "picoc/PicoCInterpreter.h"
 
 #include <QMap>
+#include <QStringBuilder>
 
 PicoCEventGroupKnx::PicoCEventGroupKnx(QSharedPointer<EventGroupModel> group, char canId)
     : PicoCEventGroup(std::move(group))
 {
-    name = PicoCInterpreter::knxPrefix + PicoCInterpreter::number(this->group->getIndex());
+    name = PicoCInterpreter::knxPrefix % PicoCInterpreter::number(this->group->getIndex());
     this->canId = canId;
     PicoCEventGroupKnx::createDefinition();
 }
 
 void PicoCEventGroupKnx::createDefinition()
 {
-    appendDefinitionLine(getActuatorSections(EventGroupModel::KNX) + getKnxGroupSection());
+    appendDefinitionLine(getActuatorSections(EventGroupModel::KNX) % getKnxGroupSection());
 }
 
 QString PicoCEventGroupKnx::getKnxGroupSection()
@@ -30,13 +31,13 @@ QString PicoCEventGroupKnx::getKnxGroupSection()
                 typesByModule[static_cast<signed char>(sensor->moduleId())] << sensor->type();
             }
         }
-        section += PicoCInterpreter::number(static_cast<signed char>(id)) + QLatin1Char('[');
+        section += PicoCInterpreter::number(static_cast<signed char>(id)) % QLatin1Char('[');
         for (auto it = typesByModule.constBegin(); it != typesByModule.constEnd(); ++it) {
             section += getKnxGroupEntry(it.key(), it.value());
         }
         section += QLatin1Char(']');
     }
-    return section + QLatin1Char('}');
+    return section % QLatin1Char('}');
 }
 
 QString PicoCEventGroupKnx::getKnxGroupEntry(int moduleId, QVector<int> sensorTypes)
@@ -46,6 +47,6 @@ QString PicoCEventGroupKnx::getKnxGroupEntry(int moduleId, QVector<int> sensorTy
         mask |= 2U << ((type - SensorActuator::KNX_GROUP_ONE) & 31);
     }
     mask &= 0xFFFFU;
-    return PicoCInterpreter::number(moduleId) + QLatin1Char('(') + QString::number(mask, 16).toUpper()
-        + QLatin1Char(')');
+    return PicoCInterpreter::number(moduleId) % QLatin1Char('(') % QString::number(mask, 16).toUpper()
+        % QLatin1Char(')');
 }

@@ -11,11 +11,12 @@
 #include "picoc/PicoCInterpreter.h"
 
 #include <QDebug>
+#include <QStringBuilder>
 
 PicoCEventGroupShev::PicoCEventGroupShev(QSharedPointer<EventGroupModel> group, char canId)
     : PicoCEventGroup(std::move(group))
 {
-    name = PicoCInterpreter::shevPrefix + PicoCInterpreter::number(this->group->getIndex());
+    name = PicoCInterpreter::shevPrefix % PicoCInterpreter::number(this->group->getIndex());
     this->canId = canId;
     PicoCEventGroupShev::createDefinition();
 }
@@ -34,10 +35,10 @@ void PicoCEventGroupShev::createDefinition()
     // Both sensor sections read the same members; they are sorted by CAN id once.
     const MembersByCanId sensorsByCanId = group->getCanIdSortedSensors();
     const QVector<char> canIds = sortedCanIds(sensorsByCanId);
-    const QString definition = getActuatorSections(EventGroupModel::SHEV) + sensorSection(sensorsByCanId, canIds)
-        + busDetectorSection(sensorsByCanId, canIds) + QStringLiteral("P{")
-        + PicoCInterpreter::number(group->getPriority()) + QLatin1Char(',') + PicoCInterpreter::number(flags)
-        + QLatin1Char('}');
+    const QString definition = getActuatorSections(EventGroupModel::SHEV) % sensorSection(sensorsByCanId, canIds)
+        % busDetectorSection(sensorsByCanId, canIds) % QStringLiteral("P{")
+        % PicoCInterpreter::number(group->getPriority()) % QLatin1Char(',') % PicoCInterpreter::number(flags)
+        % QLatin1Char('}');
     appendDefinitionLine(definition);
 }
 
@@ -96,18 +97,18 @@ QString PicoCEventGroupShev::sensorSection(const MembersByCanId& sensorsByCanId,
                                << (module ? "of another class" : "that is missing");
                     break;
                 }
-                sensorModules += PicoCInterpreter::number(Bytes::signedByte(module->getModuleId())) + QLatin1Char('(')
-                    + PicoCInterpreter::number(resetFlags(module)) + QLatin1Char(')');
+                sensorModules += PicoCInterpreter::number(Bytes::signedByte(module->getModuleId())) % QLatin1Char('(')
+                    % PicoCInterpreter::number(resetFlags(module)) % QLatin1Char(')');
                 break;
             }
             default:
                 break;
             }
         }
-        section += QLatin1Char('{') + PicoCInterpreter::number(Bytes::signedByte(id)) + QLatin1Char('[') + sensorModules
-            + QStringLiteral("](") + driveModules + QStringLiteral(")}");
+        section += QLatin1Char('{') % PicoCInterpreter::number(Bytes::signedByte(id)) % QLatin1Char('[') % sensorModules
+            % QStringLiteral("](") % driveModules % QStringLiteral(")}");
     }
-    return section + QLatin1Char('}');
+    return section % QLatin1Char('}');
 }
 
 QString PicoCEventGroupShev::busDetectorSection(const MembersByCanId& sensorsByCanId, const QVector<char>& canIds)
@@ -150,10 +151,10 @@ QString PicoCEventGroupShev::busDetectorSection(const MembersByCanId& sensorsByC
         for (int address : addresses) {
             texts << PicoCInterpreter::number(address);
         }
-        section += PicoCInterpreter::number(Bytes::signedByte(id)) + QLatin1Char('(') + texts.join(QLatin1Char(','))
-            + QLatin1Char(')');
+        section += PicoCInterpreter::number(Bytes::signedByte(id)) % QLatin1Char('(') % texts.join(QLatin1Char(','))
+            % QLatin1Char(')');
     }
-    return section + QLatin1Char('}');
+    return section % QLatin1Char('}');
 }
 
 int PicoCEventGroupShev::resetFlags(const QSharedPointer<StandardModuleModel>& module)

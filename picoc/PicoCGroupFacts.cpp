@@ -1,5 +1,7 @@
 #include "picoc/PicoCGroupFacts.h"
 
+#include "model/eventgroups/Vent.h"
+#include "model/eventgroups/Weather.h"
 #include "model/modules/StandardModuleModel.h"
 #include "picoc/PicoCInterpreter.h"
 
@@ -16,7 +18,33 @@ PicoCGroupFacts::Facts& PicoCGroupFacts::of(const QSharedPointer<EventGroupModel
     Entry entry;
     entry.group = group;
     Facts& facts = entry.facts;
+    if (group->getType() == EventGroupModel::VENT) {
+        const auto* vent = dynamic_cast<const Vent*>(group.data());
+        facts.isDirectionInverted = vent && vent->isDirectionInverted();
+    } else if (group->getType() == EventGroupModel::WEATHER) {
+        const auto* weather = dynamic_cast<const Weather*>(group.data());
+        facts.isDirectionInverted = weather && weather->isDirectionInverted();
+    }
+    facts.group = group.data();
     const QVector<SharedSensorActuator> sensors = group->getSensors();
+    for (const SharedSensorActuator& sensor : sensors) {
+        if (sensor
+            && (sensor->type() == SensorActuator::BLOCK_SENSOR_ONE
+                || sensor->type() == SensorActuator::BLOCK_SENSOR_TWO)) {
+            facts.hasBlockingSensors = true;
+            break;
+        }
+    }
+    return mEntries.insert(group.data(), entry).value().facts;
+}
+
+const QHash<int, QVector<int>>& PicoCGroupFacts::sensorModulesOf(Facts& facts)
+{
+    if (facts.hasSensorModules || !facts.group) {
+        return facts.sensorModules;
+    }
+    facts.hasSensorModules = true;
+    const QVector<SharedSensorActuator> sensors = facts.group->getSensors();
     for (const SharedSensorActuator& sensor : sensors) {
         if (!sensor) {
             continue;
@@ -29,11 +57,8 @@ PicoCGroupFacts::Facts& PicoCGroupFacts::of(const QSharedPointer<EventGroupModel
                 ids << id;
             }
         }
-        if (sensor->type() == SensorActuator::BLOCK_SENSOR_ONE || sensor->type() == SensorActuator::BLOCK_SENSOR_TWO) {
-            facts.hasBlockingSensors = true;
-        }
     }
-    return mEntries.insert(group.data(), entry).value().facts;
+    return facts.sensorModules;
 }
 
 QVector<PicoCGroupFacts::LedModules> PicoCGroupFacts::ledModules(const QHash<int, QVector<int>>& sensorModules)
@@ -78,7 +103,7 @@ QVector<PicoCGroupFacts::LedModules> PicoCGroupFacts::ledModules(const QHash<int
 const QVector<PicoCGroupFacts::LedModules>& PicoCGroupFacts::ledModules(Facts& facts)
 {
     if (!facts.hasLeds) {
-        facts.leds = ledModules(facts.sensorModules);
+        facts.leds = ledModules(sensorModulesOf(facts));
         facts.hasLeds = true;
     }
     return facts.leds;

@@ -29,8 +29,14 @@ public:
 
     struct Facts
     {
+        // Read through sensorModulesOf: only the LED feedback needs them, so they are worked out on first use.
         QHash<int, QVector<int>> sensorModules;
+        bool hasSensorModules = false;
+        // The group, held by the entry that keeps these facts.
+        const EventGroupModel* group = nullptr;
         bool hasBlockingSensors = false;
+        // Whether a vent or weather group runs its windows the other way round.
+        bool isDirectionInverted = false;
         // By count of CAN ids.
         QHash<int, QString> blockingConditions;
         // The group's variable in the program ("ve_12") and the group number it was made for.
@@ -44,6 +50,8 @@ public:
     // The LED texts of sensor modules listed by CAN id, sorted by CAN id; CAN ids without modules are left out.
     static QVector<LedModules> ledModules(const QHash<int, QVector<int>>& sensorModules);
     static const QVector<LedModules>& ledModules(Facts& facts);
+    // The sensor modules of the group by CAN id.
+    static const QHash<int, QVector<int>>& sensorModulesOf(Facts& facts);
 
     Facts& of(const QSharedPointer<EventGroupModel>& group);
 

@@ -8,6 +8,7 @@
 #include "picoc/PicoCEvent.h"
 #include "picoc/PicoCEventGroup.h"
 #include "picoc/PicoCGroupFacts.h"
+#include "picoc/PicoCTextWriter.h"
 #include "picoc/PicoCTimerGenerator.h"
 
 #include <QMetaEnum>
@@ -20,6 +21,7 @@
 int PicoCInterpreter::timerCounter = 0;
 QHash<int, QPair<int, int>> PicoCInterpreter::delayTimers;
 QHash<QPair<int, int>, int> PicoCInterpreter::delayTimerNumbers;
+QHash<int, QPair<int, int>> PicoCInterpreter::delayTimersIndexed;
 QHash<int, QVector<PicoCCommand*>> PicoCInterpreter::delayedCommands;
 int PicoCInterpreter::ledArrayCounter = 0;
 
@@ -28,20 +30,6 @@ const QString PicoCInterpreter::ventPrefix = QStringLiteral("ve_");
 const QString PicoCInterpreter::weatherPrefix = QStringLiteral("we_");
 const QString PicoCInterpreter::notificationPrefix = QStringLiteral("no_");
 const QString PicoCInterpreter::knxPrefix = QStringLiteral("kx_");
-
-namespace {
-
-QString firstLine(const QVector<QString>& lines)
-{
-    return lines.isEmpty() ? QString() : lines.first();
-}
-
-QString secondLine(const QVector<QString>& lines)
-{
-    return lines.size() < 2 ? QString() : lines.at(1);
-}
-
-} // namespace
 
 namespace {
 
@@ -59,130 +47,90 @@ public:
     {
     }
 
-    // A line of up to four pieces.
-    void line(QStringView a, QStringView b = {}, QStringView c = {}, QStringView d = {})
+    // A statement or comment line: the prefix, the text, the suffix.
+    void line(QStringView prefix, QStringView text, QStringView suffix)
     {
-        if (mText) {
-            appendTo(*mText, { a, b, c, d });
-            return;
+        QString* target = begin(int(prefix.size() + text.size() + suffix.size()));
+        for (QStringView piece : { prefix, text, suffix }) {
+            if (!piece.isEmpty()) {
+                target->append(piece.data(), int(piece.size()));
+            }
         }
-        QString text;
-        text.reserve(int(a.size() + b.size() + c.size() + d.size()));
-        appendTo(text, { a, b, c, d });
-        *mLines << text;
+        end();
     }
 
-    // The header of a condition: the keyword, then the operands, bracketed only when the condition joins several
-    // of them (the operators never are).
-    void condition(const QVector<QString>& lines)
+    // The header of a node with these lines.
+    void header(PicoCCommand::Type type, const QVector<QString>& lines)
     {
-        if (mText) {
-            appendCondition(*mText, lines);
-            return;
-        }
-        QString text;
-        int size = 3;
+        int size = 8;
         for (const QString& entry : lines) {
             size += entry.size() + 3;
         }
-        text.reserve(size);
-        appendCondition(text, lines);
-        *mLines << text;
+        QString* target = begin(size);
+        if (type == PicoCCommand::IF) {
+            PicoCTextWriter::appendCondition(*target, lines);
+        } else {
+            PicoCTextWriter::appendHeader(*target, type, lines.isEmpty() ? QStringView() : QStringView(lines.at(0)),
+                lines.size() < 2 ? QStringView() : QStringView(lines.at(1)));
+        }
+        end();
+    }
+
+    void closing(PicoCCommand::Type type)
+    {
+        const QStringView text = PicoCTextWriter::closing(type);
+        if (!text.isEmpty()) {
+            line({}, text, {});
+        }
     }
 
 private:
-    static void appendTo(QString& target, std::initializer_list<QStringView> pieces)
+    QString* begin(int size)
     {
-        for (QStringView piece : pieces) {
-            if (!piece.isEmpty()) {
-                target.append(piece.data(), int(piece.size()));
-            }
+        if (mText) {
+            return mText;
         }
+        mLine.clear();
+        mLine.reserve(size);
+        return &mLine;
     }
 
-    static void appendCondition(QString& target, const QVector<QString>& lines)
+    void end()
     {
-        const int count = lines.size();
-        const QString first = firstLine(lines);
-        const bool isElse = first == QLatin1String("else");
-        target += first;
-        if (!isElse) {
-            target += QLatin1Char('(');
+        if (mLines) {
+            *mLines << mLine;
+            mLine = QString();
         }
-        for (int i = 1; i < count; ++i) {
-            const QString& entry = lines.at(i);
-            const bool wrap = count >= 3 && entry != QLatin1String("&&") && entry != QLatin1String("||");
-            if (wrap) {
-                target += QLatin1Char('(');
-            }
-            target += entry;
-            if (wrap) {
-                target += QLatin1Char(')');
-            }
-            if (i != count - 1) {
-                target += QLatin1Char(' ');
-            }
-        }
-        if (!isElse) {
-            target += QLatin1Char(')');
-        }
-        target += QLatin1Char('{');
     }
 
     QStringList* mLines = nullptr;
     QString* mText = nullptr;
+    QString mLine;
 };
 
 void render(LineSink& sink, PicoCCommand* command)
 {
+    const PicoCCommand::Type type = command->getType();
     const QVector<QString>& lines = command->lineList();
-    QStringView closing;
-    switch (command->getType()) {
+    switch (type) {
     case PicoCCommand::STATEMENT:
         for (const QString& line : lines) {
-            sink.line(line, u";");
+            sink.line({}, line, u";");
         }
-        break;
-    case PicoCCommand::IF:
-        sink.condition(lines);
-        closing = u"}";
-        break;
-    case PicoCCommand::ELSE:
-        sink.line(u"else{");
-        closing = u"}";
-        break;
-    case PicoCCommand::SWITCH:
-        sink.line(u"switch(", firstLine(lines), u"){");
-        closing = u"}";
-        break;
-    case PicoCCommand::CASE:
-        sink.line(u"case ", firstLine(lines), u":");
-        closing = u"break;";
-        break;
-    case PicoCCommand::WHILE:
-        sink.line(u"while(", firstLine(lines), u"){");
-        closing = u"}";
-        break;
-    case PicoCCommand::FUNCTION:
-        sink.line(firstLine(lines), u"(", secondLine(lines), u"){");
-        closing = u"}";
         break;
     case PicoCCommand::COMMENT:
         for (const QString& line : lines) {
-            sink.line(u"//", line);
+            sink.line(u"//", line, {});
         }
         break;
-    case PicoCCommand::FOR:
-        sink.line(u"for (", firstLine(lines), u"){");
-        closing = u"}";
+    default:
+        sink.header(type, lines);
         break;
     }
     for (PicoCCommand* child : command->childList()) {
         render(sink, child);
     }
-    if (!closing.isEmpty()) {
-        sink.line(closing);
-    }
+    sink.closing(type);
 }
 
 } // namespace
@@ -210,22 +158,65 @@ void PicoCInterpreter::renderCommands(QStringList& out, const QVector<PicoCComma
 void PicoCInterpreter::renderCondition(QStringList& out, const QVector<QString>& lines)
 {
     LineSink sink(out);
-    sink.condition(lines);
+    sink.header(PicoCCommand::IF, lines);
 }
 
-QString PicoCInterpreter::number(int value)
+namespace {
+
+constexpr int lowestNumberText = -128;
+constexpr int highestNumberText = 4095;
+
+// Inlined: every number a program writes comes through here.
+Q_ALWAYS_INLINE const QVector<QString>& numberTexts()
 {
-    constexpr int lowest = -128;
-    constexpr int highest = 4095;
     static const QVector<QString> texts = [] {
         QVector<QString> made;
-        made.reserve(highest - lowest + 1);
-        for (int i = lowest; i <= highest; ++i) {
+        made.reserve(highestNumberText - lowestNumberText + 1);
+        for (int i = lowestNumberText; i <= highestNumberText; ++i) {
             made.append(QString::number(i));
         }
         return made;
     }();
-    return value >= lowest && value <= highest ? texts.at(value - lowest) : QString::number(value);
+    return texts;
+}
+
+// Larger numbers (the LED arrays go on counting across programs) are written digit by digit: the same text as
+// QString::number, without its general conversion. Returns where the digits start in the buffer.
+int writeDigits(char (&digits)[12], int value)
+{
+    int start = sizeof(digits);
+    unsigned int rest = value < 0 ? 0U - static_cast<unsigned int>(value) : static_cast<unsigned int>(value);
+    do {
+        digits[--start] = static_cast<char>('0' + rest % 10);
+        rest /= 10;
+    } while (rest != 0);
+    if (value < 0) {
+        digits[--start] = '-';
+    }
+    return start;
+}
+
+} // namespace
+
+QString PicoCInterpreter::number(int value)
+{
+    if (value >= lowestNumberText && value <= highestNumberText) {
+        return numberTexts().at(value - lowestNumberText);
+    }
+    char digits[12];
+    const int start = writeDigits(digits, value);
+    return QString::fromLatin1(digits + start, int(sizeof(digits)) - start);
+}
+
+void PicoCInterpreter::appendNumber(QString& text, int value)
+{
+    if (value >= lowestNumberText && value <= highestNumberText) {
+        text += numberTexts().at(value - lowestNumberText);
+        return;
+    }
+    char digits[12];
+    const int start = writeDigits(digits, value);
+    text += QLatin1String(digits + start, int(sizeof(digits)) - start);
 }
 
 int PicoCInterpreter::nextTimerIndex()
@@ -236,26 +227,26 @@ int PicoCInterpreter::nextTimerIndex()
 int PicoCInterpreter::getDelayTimerIndex(int delayKind, int groupIndex)
 {
     const QPair<int, int> pair(delayKind, groupIndex);
-    // The numbers by pair, beside the registry: a program asks for a timer number in every delayed statement.
-    // Rebuilt whenever the registry has changed behind its back.
-    if (delayTimerNumbers.size() != delayTimers.size()) {
+    // The numbers by pair, beside the registry: a program asks for a timer number in every delayed statement. The
+    // index was made from the registry as it is while the two still share their data; any change to the registry
+    // since, made here or elsewhere, ends the sharing, and the index is made again.
+    if (!delayTimers.isSharedWith(delayTimersIndexed)) {
         delayTimerNumbers.clear();
         for (auto it = delayTimers.constBegin(); it != delayTimers.constEnd(); ++it) {
             delayTimerNumbers.insert(it.value(), it.key());
         }
+        delayTimersIndexed = delayTimers;
     }
     const auto known = delayTimerNumbers.constFind(pair);
-    if (known != delayTimerNumbers.constEnd() && delayTimers.value(known.value()) == pair) {
+    if (known != delayTimerNumbers.constEnd()) {
         return known.value();
     }
-    for (auto it = delayTimers.constBegin(); it != delayTimers.constEnd(); ++it) {
-        if (it.value() == pair) {
-            return it.key();
-        }
-    }
     const int number = timerCounter++;
+    // Let go of the shared copy first, so the registry grows in place instead of being copied.
+    delayTimersIndexed = QHash<int, QPair<int, int>>();
     delayTimers.insert(number, pair);
     delayTimerNumbers.insert(pair, number);
+    delayTimersIndexed = delayTimers;
     return number;
 }
 
@@ -274,6 +265,7 @@ void PicoCInterpreter::resetRegistries()
     }
     delayTimers.clear();
     delayTimerNumbers.clear();
+    delayTimersIndexed.clear();
     // The KNX registries describe one unit's groups; left over, they would route another unit's telegrams.
     PicoCEventGroup::resetRegistries();
 }
@@ -282,7 +274,10 @@ QByteArray PicoCInterpreter::createMainProgram(QSharedPointer<Configuration> con
 {
     resetRegistries();
     QStringList out;
-    // Room for the lines of a large unit's program at once: the list is not copied again as it grows.
+    // The functions and the group definitions come as one entry each, so a few dozen entries hold the largest
+    // program; the list is still made large at once. Measured: a block this size, given back when the program is
+    // done, lets the C library keep the large texts of the following programs on its heap instead of mapping fresh
+    // pages for each of them, which cost a fifth more processor time and five times the page faults.
     out.reserve(1 << 16);
     const char canId = configuration ? configuration->getCanId() : 0;
     const QList<QSharedPointer<EventGroupModel>> groups
@@ -323,6 +318,7 @@ void PicoCInterpreter::createEventGroupDefinitions(
     // The definitions go into the program as one text, the lines one after the other.
     QString definitions;
     definitions.reserve(1 << 14);
+    PicoCTextWriter writer(definitions);
     int index = 0;
     for (const QSharedPointer<EventGroupModel>& group : groups) {
         // Every group keeps its list position as its number, also one that gets no definition here.
@@ -335,9 +331,7 @@ void PicoCInterpreter::createEventGroupDefinitions(
             continue;
         }
         PicoCEventGroup* generator = PicoCEventGroup::create(group, canId);
-        for (PicoCCommand* command : generator->getCommands()) {
-            renderCommandText(definitions, command);
-        }
+        generator->writeCommands(writer);
         delete generator;
     }
     if (!definitions.isEmpty()) {
@@ -470,7 +464,10 @@ bool PicoCInterpreter::createDelayTimerFunction(QStringList& out, QHash<int, QVe
         { new PicoCCommand(&scratch, PicoCCommand::SWITCH, { QStringLiteral("nr") }, cases) });
     PicoCCommand function(nullptr, PicoCCommand::FUNCTION, { QStringLiteral("void ch_deltmr") },
         { new PicoCCommand(&scratch, QStringLiteral("char nr")), loop });
-    renderCommand(out, &function);
+    // One entry for the whole function: the program has nothing between its lines.
+    QString text;
+    renderCommandText(text, &function);
+    out << text;
     return true;
 }
 
@@ -600,14 +597,20 @@ QVector<QSharedPointer<StandardModuleModel>> PicoCInterpreter::createModuleEvent
         PicoCEvent event(
             groups, modules, canId, canIdsCount, type, hasGroupSensors ? ofType.value() : PicoCEvent::Memberships());
         event.setGroupFacts(groupFacts);
-        PicoCCommand function(nullptr, PicoCCommand::FUNCTION, event.getFunctionHead(), event.getCommands());
-        if (function.getChildren().isEmpty()) {
-            continue;
-        }
-        typesWithCode << type;
+        // The function goes straight into the program text; a function with an empty body is left out.
         QString text;
         text.reserve(1 << 14);
-        renderCommandText(text, &function);
+        {
+            PicoCTextWriter writer(text);
+            const QVector<QString> head = event.getFunctionHead();
+            writer.open(PicoCCommand::FUNCTION, head.value(0), head.value(1));
+            const int bodyStart = text.size();
+            event.writeCommands(writer);
+            if (text.size() == bodyStart) {
+                continue;
+            }
+        }
+        typesWithCode << type;
         out << text;
     }
     QVector<QSharedPointer<StandardModuleModel>> result;

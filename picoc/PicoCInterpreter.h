@@ -46,6 +46,8 @@ public:
     // The decimal text of a number as the program writes it. Every program writes the same small numbers (module
     // ids, commands, event bits, group numbers) thousands of times; their texts are made once.
     static QString number(int value);
+    // The same text appended to a text, without a string of its own.
+    static void appendNumber(QString& text, int value);
 
     // The bytes of "main.c" for one control unit. Every generation starts from empty registries, so nothing of
     // one unit's program leaks into the next; only the LED array numbers go on counting.
@@ -93,4 +95,6 @@ private:
     PicoCInterpreter() = default;
 
     static QHash<QPair<int, int>, int> delayTimerNumbers;
+    // The registry as delayTimerNumbers was made from it, shared with it while neither has changed.
+    static QHash<int, QPair<int, int>> delayTimersIndexed;
 };

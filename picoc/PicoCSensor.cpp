@@ -10,6 +10,7 @@
 #include "picoc/PicoCCommand.h"
 #include "picoc/PicoCEventGroup.h"
 #include "picoc/PicoCInterpreter.h"
+#include "picoc/PicoCNodeWriter.h"
 #include "picoc/SensorTypeTables.h"
 
 #include <QDebug>
@@ -30,68 +31,16 @@ QString number(int value)
 bool callsGroup(const QString& line, QLatin1String letters)
 {
     const int size = line.size();
-    const QChar* text = line.constData();
-    for (int i = 0; i + 2 < size; ++i) {
-        if (text[i] == QLatin1Char('e') && text[i + 2] == QLatin1Char('G')
-            && std::find(letters.begin(), letters.end(), text[i + 1].toLatin1()) != letters.end()) {
+    const ushort* text = line.utf16();
+    // "G" is rare in a statement, so it is looked for first.
+    for (int i = 2; i < size; ++i) {
+        if (text[i] == 'G' && text[i - 2] == 'e' && text[i - 1] < 0x80
+            && std::find(letters.begin(), letters.end(), static_cast<char>(text[i - 1])) != letters.end()) {
             return true;
         }
     }
     return false;
 }
-
-// The statements of one case: each a text, run under a condition where one is given. Those that call one of the
-// given groups go to the front, in reverse order; the others follow in their order. Runs of unconditioned texts
-// become one statement node of several lines, which renders exactly as one node per line would.
-class CaseBody
-{
-public:
-    void add(const QString& text, const QString& condition = QString()) { mItems.append(Item { text, condition }); }
-    bool isEmpty() const { return mItems.isEmpty(); }
-
-    QVector<PicoCCommand*> nodes(QObject* owner, QLatin1String letters) const
-    {
-        QVector<const Item*> front;
-        QVector<const Item*> rest;
-        rest.reserve(mItems.size());
-        for (const Item& item : mItems) {
-            // A conditioned statement's node holds the condition, not the call, as its text.
-            const bool calls
-                = item.condition.isEmpty() ? callsGroup(item.text, letters) : callsGroup(item.condition, letters);
-            (calls ? front : rest).append(&item);
-        }
-        std::reverse(front.begin(), front.end());
-        QVector<PicoCCommand*> result;
-        QVector<QString> run;
-        const auto endRun = [&]() {
-            if (!run.isEmpty()) {
-                result << new PicoCCommand(owner, PicoCCommand::STATEMENT, run, {});
-                run.clear();
-            }
-        };
-        for (const QVector<const Item*>* part : { &front, &rest }) {
-            for (const Item* item : *part) {
-                if (item->condition.isEmpty()) {
-                    run << item->text;
-                    continue;
-                }
-                endRun();
-                result << new PicoCCommand(owner, PicoCCommand::IF, { QStringLiteral("if"), item->condition },
-                    { new PicoCCommand(owner, item->text) });
-            }
-        }
-        endRun();
-        return result;
-    }
-
-private:
-    struct Item
-    {
-        QString text;
-        QString condition;
-    };
-    QVector<Item> mItems;
-};
 
 } // namespace
 
@@ -113,7 +62,18 @@ void PicoCSensor::addModuleGroup(QSharedPointer<StandardModuleModel> module, QSh
         return;
     }
     const int key = static_cast<signed char>(module->getModuleId());
-    modules.insert(key, module);
+    auto known = modules.find(key);
+    if (known == modules.end() || known.value() != module) {
+        modules.insert(key, module);
+        int kind = 0;
+        if (dynamic_cast<SensorModule*>(module.data())) {
+            kind |= SENSOR_MODULE;
+        }
+        if (dynamic_cast<DriveModule*>(module.data())) {
+            kind |= DRIVE_MODULE;
+        }
+        moduleKinds.insert(key, kind);
+    }
     moduleGroups[key].append(group);
 }
 
@@ -122,25 +82,40 @@ void PicoCSensor::addModuleGroup(QSharedPointer<StandardModuleModel> module, QSh
 
 QVector<PicoCCommand*> PicoCSensor::createStatements(bool useElseIf, char canIdsCount)
 {
+    PicoCNodeWriter writer(this);
+    writeStatements(writer, useElseIf, canIdsCount);
+    return writer.nodes();
+}
+
+void PicoCSensor::writeStatements(PicoCCodeWriter& out, bool useElseIf, char canIdsCount)
+{
     if (type == SensorActuator::KNX_DATA_POINT_SENSOR) {
-        return createKnxPoll();
+        writeKnxPoll(out);
+        return;
     }
-    const QVector<PicoCCommand*> active = createActiveCommands(canIdsCount);
+    // The event's statements are made before those of its end: both number delay timers and LED arrays as they go.
+    const QVector<ModuleCase> active = activeCases(canIdsCount);
     if (active.isEmpty()) {
-        return {};
+        return;
     }
-    QVector<PicoCCommand*> inner;
-    inner << new PicoCCommand(this, PicoCCommand::IF, createStateCondition(), active);
-    const QVector<PicoCCommand*> release = createReleaseCommands();
+    const bool testsEvent = !isOneOf(type, { SensorActuator::WIND1, SensorActuator::WIND2, SensorActuator::WIND3 });
+    if (testsEvent) {
+        out.open(PicoCCommand::IF, useElseIf ? QStringLiteral("else if") : QStringLiteral("if"),
+            QString(QStringLiteral("get_event(idx,2,") % number(eventBit) % QLatin1Char(')')));
+    }
+    const QVector<QString> state = createStateCondition();
+    out.open(PicoCCommand::IF, state.at(0), state.at(1));
+    writeSwitch(out, active, QLatin1String("S"));
+    out.close();
+    const QVector<ModuleCase> release = releaseCases();
     if (!release.isEmpty()) {
-        inner << new PicoCCommand(this, PicoCCommand::ELSE, {}, release);
+        out.open(PicoCCommand::ELSE);
+        writeSwitch(out, release, QLatin1String("SWVNK"));
+        out.close();
     }
-    if (isOneOf(type, { SensorActuator::WIND1, SensorActuator::WIND2, SensorActuator::WIND3 })) {
-        return inner;
+    if (testsEvent) {
+        out.close();
     }
-    const QString keyword = useElseIf ? QStringLiteral("else if") : QStringLiteral("if");
-    return { new PicoCCommand(this, PicoCCommand::IF,
-        { keyword, QStringLiteral("get_event(idx,2,") + number(eventBit) + QLatin1Char(')') }, inner) };
 }
 
 QVector<QString> PicoCSensor::createStateCondition() const
@@ -156,41 +131,54 @@ QVector<QString> PicoCSensor::createStateCondition() const
 
 QVector<PicoCCommand*> PicoCSensor::createActiveCommands(char canIdsCount)
 {
-    QVector<PicoCCommand*> cases;
+    PicoCNodeWriter writer(this);
+    writeSwitch(writer, activeCases(canIdsCount), QLatin1String("S"));
+    return writer.nodes();
+}
+
+QVector<PicoCCommand*> PicoCSensor::createReleaseCommands()
+{
+    PicoCNodeWriter writer(this);
+    writeSwitch(writer, releaseCases(), QLatin1String("SWVNK"));
+    return writer.nodes();
+}
+
+QVector<PicoCSensor::ModuleCase> PicoCSensor::activeCases(char canIdsCount)
+{
+    QVector<ModuleCase> cases;
     for (int moduleId : sortedModuleIds()) {
-        CaseBody body;
+        ModuleCase moduleCase;
+        moduleCase.moduleId = moduleId;
         const auto groups = moduleGroups.value(moduleId);
+        moduleCase.items.reserve(4 * groups.size());
         for (const QSharedPointer<EventGroupModel>& group : groups) {
             PicoCGroupFacts::Facts& facts = factsOf(group);
-            const QStringList texts
-                = createGroupCall(moduleId, group, facts, static_cast<SensorActuator::Type>(type), false);
+            QStringList texts = createGroupCall(moduleId, group, facts, static_cast<SensorActuator::Type>(type), false);
             QString condition;
             const int groupType = group->getType();
             if ((groupType == EventGroupModel::VENT || groupType == EventGroupModel::WEATHER)
                 && facts.hasBlockingSensors) {
                 condition = blockingCondition(group, facts, canIdsCount);
             }
-            for (const QString& text : texts) {
-                body.add(text, condition);
+            for (QString& text : texts) {
+                moduleCase.items.append(CaseItem { std::move(text), condition });
             }
         }
-        if (body.isEmpty()) {
-            continue;
+        if (!moduleCase.items.isEmpty()) {
+            cases.append(moduleCase);
         }
-        cases << new PicoCCommand(this, PicoCCommand::CASE, { number(moduleId) }, body.nodes(this, QLatin1String("S")));
     }
-    if (cases.isEmpty()) {
-        return {};
-    }
-    return { new PicoCCommand(this, PicoCCommand::SWITCH, { QStringLiteral("idx") }, cases) };
+    return cases;
 }
 
-QVector<PicoCCommand*> PicoCSensor::createReleaseCommands()
+QVector<PicoCSensor::ModuleCase> PicoCSensor::releaseCases()
 {
-    QVector<PicoCCommand*> cases;
+    QVector<ModuleCase> cases;
     for (int moduleId : sortedModuleIds()) {
-        CaseBody body;
+        ModuleCase moduleCase;
+        moduleCase.moduleId = moduleId;
         const auto groups = moduleGroups.value(moduleId);
+        moduleCase.items.reserve(4 * groups.size());
         for (const QSharedPointer<EventGroupModel>& group : groups) {
             const EventGroupModel::Type groupType = group->getType();
             if (!isReleaseWanted(groupType, moduleId)) {
@@ -212,22 +200,53 @@ QVector<PicoCCommand*> PicoCSensor::createReleaseCommands()
                 // ventilation lock, which a drive-line failure release would leave on for good.
                 releaseType = SensorActuator::DRIVE_LINE_FAILURE;
             }
-            const QStringList texts = createGroupCall(
+            QStringList texts = createGroupCall(
                 moduleId, group, factsOf(group), static_cast<SensorActuator::Type>(releaseType), true);
-            for (const QString& text : texts) {
-                body.add(text);
+            for (QString& text : texts) {
+                moduleCase.items.append(CaseItem { std::move(text), QString() });
             }
         }
-        if (body.isEmpty()) {
-            continue;
+        if (!moduleCase.items.isEmpty()) {
+            cases.append(moduleCase);
         }
-        cases << new PicoCCommand(
-            this, PicoCCommand::CASE, { number(moduleId) }, body.nodes(this, QLatin1String("SWVNK")));
     }
+    return cases;
+}
+
+void PicoCSensor::writeSwitch(PicoCCodeWriter& out, const QVector<ModuleCase>& cases, QLatin1String letters)
+{
     if (cases.isEmpty()) {
-        return {};
+        return;
     }
-    return { new PicoCCommand(this, PicoCCommand::SWITCH, { QStringLiteral("idx") }, cases) };
+    out.open(PicoCCommand::SWITCH, QStringLiteral("idx"));
+    QVector<const CaseItem*> front;
+    QVector<const CaseItem*> rest;
+    for (const ModuleCase& moduleCase : cases) {
+        out.open(PicoCCommand::CASE, number(moduleCase.moduleId));
+        // Those that call one of the given groups go to the front, in reverse order; the others follow in their
+        // order. A conditioned statement is told by its condition, not its call.
+        front.clear();
+        rest.clear();
+        for (const CaseItem& item : moduleCase.items) {
+            const bool calls
+                = item.condition.isEmpty() ? callsGroup(item.text, letters) : callsGroup(item.condition, letters);
+            (calls ? front : rest).append(&item);
+        }
+        std::reverse(front.begin(), front.end());
+        for (const QVector<const CaseItem*>* part : { &front, &rest }) {
+            for (const CaseItem* item : *part) {
+                if (item->condition.isEmpty()) {
+                    out.statement(item->text);
+                    continue;
+                }
+                out.open(PicoCCommand::IF, QStringLiteral("if"), item->condition);
+                out.statement(item->text);
+                out.close();
+            }
+        }
+        out.close();
+    }
+    out.close();
 }
 
 bool PicoCSensor::isReleaseWanted(EventGroupModel::Type groupType, int moduleId) const

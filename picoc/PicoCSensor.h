@@ -13,6 +13,7 @@
 
 #include <initializer_list>
 
+class PicoCCodeWriter;
 class PicoCCommand;
 class StandardModuleModel;
 
@@ -44,8 +45,9 @@ public:
     int getEventBit() const { return eventBit; }
     int getType() const { return type; }
 
-    // Sensor event body.
+    // Sensor event body. The statements as nodes owned by this sensor, or written to a writer.
     QVector<PicoCCommand*> createStatements(bool useElseIf, char canIdsCount);
+    void writeStatements(PicoCCodeWriter& out, bool useElseIf, char canIdsCount);
     QVector<QString> createStateCondition() const;
     QVector<PicoCCommand*> createActiveCommands(char canIdsCount);
     QVector<PicoCCommand*> createReleaseCommands();
@@ -79,13 +81,31 @@ public:
     static constexpr int lastCommandSize = 50;
 
 private:
+    // One statement of a case, run under a condition where one is given.
+    struct CaseItem
+    {
+        QString text;
+        QString condition;
+    };
+    // The statements of the case of one module id.
+    struct ModuleCase
+    {
+        int moduleId = 0;
+        QVector<CaseItem> items;
+    };
+    // The cases of the event and of its end, in ascending module id; modules without a statement have no case.
+    QVector<ModuleCase> activeCases(char canIdsCount);
+    QVector<ModuleCase> releaseCases();
+    // "switch(idx){...}" over the cases; nothing without a case. Statements that call one of the groups whose
+    // letters are given go first in each case.
+    static void writeSwitch(PicoCCodeWriter& out, const QVector<ModuleCase>& cases, QLatin1String letters);
+    void writeKnxPoll(PicoCCodeWriter& out);
     PicoCGroupFacts::Facts& factsOf(const QSharedPointer<EventGroupModel>& group);
     // The same with the group's facts looked up by the caller, which reads them too.
     QStringList createGroupCall(int moduleId, const QSharedPointer<EventGroupModel>& group,
         PicoCGroupFacts::Facts& facts, SensorActuator::Type sensorType, bool isRelease);
     QString blockingCondition(
         const QSharedPointer<EventGroupModel>& group, PicoCGroupFacts::Facts& facts, char canIdsCount);
-    QVector<PicoCCommand*> createKnxPoll();
     QVector<int> sortedModuleIds() const;
     int moduleItem(int moduleId, int item) const;
     bool moduleFlag(int moduleId, int item) const;
@@ -99,6 +119,13 @@ private:
     int eventBit = 0;
     QHash<int, QVector<QSharedPointer<EventGroupModel>>> moduleGroups;
     QHash<int, QSharedPointer<StandardModuleModel>> modules;
+    // By module id, what the group calls ask of a module's class, worked out when the module is added.
+    enum ModuleKind : int
+    {
+        SENSOR_MODULE = 1,
+        DRIVE_MODULE = 2
+    };
+    QHash<int, int> moduleKinds;
     int type = SensorActuator::NONE;
 
     // Made on first use when no shared set was given.

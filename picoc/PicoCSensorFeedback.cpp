@@ -192,7 +192,7 @@ void PicoCSensor::createModuleLeds(
 void PicoCSensor::createModuleLeds(
     QStringList& out, PicoCGroupFacts::Facts& facts, bool isRelease, bool skipSingleModule)
 {
-    if (skipSingleModule && isSingleModule(facts.sensorModules)) {
+    if (skipSingleModule && isSingleModule(PicoCGroupFacts::sensorModulesOf(facts))) {
         return;
     }
     appendModuleLeds(out, PicoCGroupFacts::ledModules(facts), isRelease);
@@ -212,9 +212,24 @@ void PicoCSensor::appendModuleLeds(QStringList& out, const QVector<PicoCGroupFac
             continue;
         }
         // Each list gets an array of its own: the program declares it where it is used.
-        const QString array = QStringLiteral("arr") % PicoCInterpreter::number(PicoCInterpreter::nextLedArrayIndex());
-        out << QString(QStringLiteral("char ") % array % unit.arrayTail);
-        out << QString(QStringLiteral("set_led_a(") % unit.unit % QLatin1Char(',') % array % QLatin1Char(',')
-            % unit.count % QLatin1Char(',') % pattern % QStringLiteral(",195)"));
+        const int array = PicoCInterpreter::nextLedArrayIndex();
+        QString declaration;
+        declaration.reserve(20 + unit.arrayTail.size());
+        declaration += QLatin1String("char arr");
+        PicoCInterpreter::appendNumber(declaration, array);
+        declaration += unit.arrayTail;
+        out << declaration;
+        QString call;
+        call.reserve(48);
+        call += QLatin1String("set_led_a(");
+        call += unit.unit;
+        call += QLatin1String(",arr");
+        PicoCInterpreter::appendNumber(call, array);
+        call += QLatin1Char(',');
+        call += unit.count;
+        call += QLatin1Char(',');
+        call += pattern;
+        call += QLatin1String(",195)");
+        out << call;
     }
 }

@@ -24,9 +24,9 @@ QStringList PicoCSensor::createGroupCall(int moduleId, const QSharedPointer<Even
     PicoCGroupFacts::Facts& facts, SensorActuator::Type sensorType, bool isRelease)
 {
     const int defaultCommand = SENSOR_TYPE_DEFAULT_COMMAND.value(sensorType);
-    const QSharedPointer<StandardModuleModel> module = modules.value(moduleId);
     const EventGroupModel::Type groupType = group->getType();
     QStringList out;
+    out.reserve(8);
     QString callName;
     bool isDirectionInverted = false;
 
@@ -41,7 +41,8 @@ QStringList PicoCSensor::createGroupCall(int moduleId, const QSharedPointer<Even
             { SensorActuator::SMOKE_DETECTOR_FAULT_ONE, StandardModuleModel::CM_SMOKE_DETECTOR_LINE_1_SURVEILLANCE },
             { SensorActuator::SMOKE_DETECTOR_FAULT_TWO, StandardModuleModel::CM_SMOKE_DETECTOR_LINE_2_SURVEILLANCE },
         };
-        if (dynamic_cast<SensorModule*>(module.data()) && surveillanceItems.contains(sensorType)) {
+        const int kind = moduleKinds.value(moduleId);
+        if ((kind & SENSOR_MODULE) && surveillanceItems.contains(sensorType)) {
             switch (moduleItem(moduleId, surveillanceItems.value(sensorType))) {
             case StandardModuleModel::OFF:
                 return {};
@@ -59,7 +60,7 @@ QStringList PicoCSensor::createGroupCall(int moduleId, const QSharedPointer<Even
                 break;
             }
         }
-        if (dynamic_cast<DriveModule*>(module.data())
+        if ((kind & DRIVE_MODULE)
             && (sensorType == SensorActuator::DRIVE_LINE_FAILURE
                 || sensorType == SensorActuator::DRIVE_LINE_FAILURE_RELEASE)) {
             createModuleLeds(out, facts, isRelease, false);
@@ -68,14 +69,12 @@ QStringList PicoCSensor::createGroupCall(int moduleId, const QSharedPointer<Even
     }
     case EventGroupModel::VENT: {
         callName = QStringLiteral("eVG(lcid,");
-        const auto* vent = dynamic_cast<const Vent*>(group.data());
-        isDirectionInverted = vent && vent->isDirectionInverted();
+        isDirectionInverted = facts.isDirectionInverted;
         break;
     }
     case EventGroupModel::WEATHER: {
         callName = QStringLiteral("eWG(lcid,");
-        const auto* weather = dynamic_cast<const Weather*>(group.data());
-        isDirectionInverted = weather && weather->isDirectionInverted();
+        isDirectionInverted = facts.isDirectionInverted;
         break;
     }
     case EventGroupModel::NOTIFICATION:

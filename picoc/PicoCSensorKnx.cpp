@@ -4,6 +4,7 @@
 
 #include "model/eventgroups/DataPointContainerModel.h"
 #include "model/modules/StandardModuleModel.h"
+#include "picoc/PicoCCodeWriter.h"
 #include "picoc/PicoCCommand.h"
 #include "picoc/PicoCEventGroup.h"
 #include "picoc/PicoCInterpreter.h"
@@ -13,7 +14,7 @@
 
 #include <algorithm>
 
-QVector<PicoCCommand*> PicoCSensor::createKnxPoll()
+void PicoCSensor::writeKnxPoll(PicoCCodeWriter& out)
 {
     QString body;
     for (int moduleId : sortedModuleIds()) {
@@ -25,13 +26,12 @@ QVector<PicoCCommand*> PicoCSensor::createKnxPoll()
             + QStringLiteral("switch(ret){%1}").arg(createKnxCases(moduleId)) + QStringLiteral("break;");
     }
     const QString loop = QStringLiteral("do{ret=get_knx(idx,1,&pos,&spd,&cmd);switch(idx){%1}}while(ret)").arg(body);
-    QVector<PicoCCommand*> result;
-    result << new PicoCCommand(this, QStringLiteral("char pos,spd,cmd;int ret"));
-    result << new PicoCCommand(this, PicoCCommand::IF, { QStringLiteral("if"), QStringLiteral("get_event(idx,1,1)") },
-        { new PicoCCommand(this, loop) });
+    out.statement(QStringLiteral("char pos,spd,cmd;int ret"));
+    out.open(PicoCCommand::IF, QStringLiteral("if"), QStringLiteral("get_event(idx,1,1)"));
+    out.statement(loop);
+    out.close();
     PicoCEventGroup::knxGroupRegistry.clear();
     PicoCEventGroup::ventDataPointRegistry.clear();
-    return result;
 }
 
 QString PicoCSensor::createKnxCases(int moduleId)

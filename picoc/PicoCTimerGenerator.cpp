@@ -5,17 +5,18 @@
 #include "picoc/PicoCCommand.h"
 #include "picoc/PicoCInterpreter.h"
 #include "picoc/PicoCSensor.h"
+#include "picoc/PicoCTextWriter.h"
 #include "picoc/SensorTypeTables.h"
 
 #include <QDebug>
 #include <QMap>
+#include <QStringBuilder>
 
 bool PicoCTimerGenerator::createTimerFunction(
     QStringList& out, QList<QSharedPointer<EventGroupModel>> groups, char canId)
 {
-    QObject scratch;
     // Ascending timer numbers, so the same configuration always gives the same text.
-    QMap<int, QVector<PicoCCommand*>> cases;
+    QMap<int, QString> cases;
     // A sensor on no module: the rule's command does not depend on a module's settings.
     const PicoCSensor sensor(nullptr);
     for (const QSharedPointer<EventGroupModel>& group : qAsConst(groups)) {
@@ -53,24 +54,31 @@ bool PicoCTimerGenerator::createTimerFunction(
             }
             const QString argument = sensor.commandArgument(0, SENSOR_TYPE_DEFAULT_COMMAND.value(sensorType),
                 EventGroupModel::VENT, sensorType, rule.getCommand() == 3, vent->isDirectionInverted());
-            const QString statement = QStringLiteral("eVG(lcid,0,") + argument + QLatin1Char(',')
-                + PicoCInterpreter::number(SENSOR_TYPE_EVENT_BIT.value(sensorType)) + QLatin1Char(',')
-                + PicoCSensor::groupVariable(EventGroupModel::VENT, PicoCInterpreter::number(group->getIndex()))
-                + QLatin1Char(')');
-            cases.insert(rule.getTimerId(), { new PicoCCommand(&scratch, statement) });
+            cases.insert(rule.getTimerId(),
+                QStringLiteral("eVG(lcid,0,") % argument % QLatin1Char(',')
+                    % PicoCInterpreter::number(SENSOR_TYPE_EVENT_BIT.value(sensorType)) % QLatin1Char(',')
+                    % PicoCSensor::groupVariable(EventGroupModel::VENT, PicoCInterpreter::number(group->getIndex()))
+                    % QLatin1Char(')'));
         }
     }
     if (cases.isEmpty()) {
         return false;
     }
-    QVector<PicoCCommand*> caseNodes;
-    for (auto it = cases.constBegin(); it != cases.constEnd(); ++it) {
-        caseNodes << new PicoCCommand(&scratch, PicoCCommand::CASE, { QString::number(it.key()) }, it.value());
+    // Written straight into the program text: the function is one entry of the program's lines.
+    QString text;
+    text.reserve(64 + 48 * cases.size());
+    {
+        PicoCTextWriter writer(text);
+        writer.open(PicoCCommand::FUNCTION, QStringLiteral("void ch_tmr"));
+        writer.statement(QStringLiteral("char nr"));
+        writer.open(PicoCCommand::WHILE, QStringLiteral("get_tmr(&nr)"));
+        writer.open(PicoCCommand::SWITCH, QStringLiteral("nr"));
+        for (auto it = cases.constBegin(); it != cases.constEnd(); ++it) {
+            writer.open(PicoCCommand::CASE, QString::number(it.key()));
+            writer.statement(it.value());
+            writer.close();
+        }
     }
-    auto* loop = new PicoCCommand(&scratch, PicoCCommand::WHILE, { QStringLiteral("get_tmr(&nr)") },
-        { new PicoCCommand(&scratch, PicoCCommand::SWITCH, { QStringLiteral("nr") }, caseNodes) });
-    PicoCCommand function(nullptr, PicoCCommand::FUNCTION, { QStringLiteral("void ch_tmr") },
-        { new PicoCCommand(&scratch, QStringLiteral("char nr")), loop });
-    PicoCInterpreter::renderCommand(out, &function);
+    out << text;
     return true;
 }

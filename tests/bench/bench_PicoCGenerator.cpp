@@ -1,7 +1,7 @@
 // Generation of the control-module programs of the largest installation: 30 control units with full module sets,
 // the default groups plus further groups with delays and automation rules, 24 KNX and 30 bus-detector addresses per
 // unit. Each unit goes the write chain's way: its registries and configuration document, the timer file, then
-// PicoCInterpreter::createMainProgram; only the last two are timed. Four sizes of further groups per unit, each the
+// PicoCInterpreter::createMainProgram; only the last is timed. Four sizes of further groups per unit, each the
 // median of three rounds, with the time per sensor membership to show how it grows. Not a test: nothing here
 // passes or fails.
 
@@ -51,9 +51,10 @@ Run generateAll(int furtherGroups)
     for (const InstallationUnit& data : qAsConst(units)) {
         const Unit unit(
             data.canId, data.modules, data.groups, data.busPoints + data.knxPoints, static_cast<char>(unitCount));
+        unit.writeTimerFile();
         timer.start();
         const std::clock_t cpuStart = std::clock();
-        const QByteArray program = unit.program();
+        const QByteArray program = unit.mainProgram();
         run.milliseconds += timer.nsecsElapsed() / 1e6;
         run.cpuMilliseconds += 1000.0 * double(std::clock() - cpuStart) / CLOCKS_PER_SEC;
         run.bytes += program.size();

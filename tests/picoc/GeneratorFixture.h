@@ -117,17 +117,26 @@ public:
     // is generated. The timer file's content goes to timerFile when given.
     QByteArray program(QByteArray* timerFile = nullptr) const
     {
+        const QByteArray timers = writeTimerFile();
+        if (timerFile) {
+            *timerFile = timers;
+        }
+        return mainProgram();
+    }
+
+    // The two steps of program() one by one, for the benchmark, which times the generator alone: the timer file
+    // (it numbers the rules), then "main.c".
+    QByteArray writeTimerFile() const
+    {
         TimerFileGenerator timers;
         for (const Group& member : mConfiguration->getEventGroupModels()) {
             if (auto* vent = dynamic_cast<Vent*>(member.data())) {
                 timers.generate(vent);
             }
         }
-        if (timerFile) {
-            *timerFile = timers.toJson();
-        }
-        return PicoCInterpreter::createMainProgram(mConfiguration);
+        return timers.toJson();
     }
+    QByteArray mainProgram() const { return PicoCInterpreter::createMainProgram(mConfiguration); }
 
 private:
     ModuleManager mModuleManager;

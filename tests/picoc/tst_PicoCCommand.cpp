@@ -1,8 +1,12 @@
 #include "picoc/PicoCCommand.h"
 #include "picoc/PicoCInterpreter.h"
+#include "picoc/PicoCNodeWriter.h"
+#include "picoc/PicoCTextWriter.h"
 
 #include <QPointer>
 #include <QtTest>
+
+#include <functional>
 
 // The code tree and its renderer: every fragment of "main.c" takes its shape from here.
 class tst_PicoCCommand : public QObject
@@ -18,6 +22,8 @@ private slots:
     void constructorsAndAccessors();
     void deleteCommandsDeletesWholeSubtree();
     void destroyingANodeLeavesChildrenAlive();
+    void writersAgree_data();
+    void writersAgree();
 };
 
 namespace {
@@ -217,6 +223,74 @@ void tst_PicoCCommand::destroyingANodeLeavesChildrenAlive()
     PicoCInterpreter::renderCommand(out, child);
     QCOMPARE(out, QStringList { "kept;" });
     delete child;
+}
+
+Q_DECLARE_METATYPE(std::function<void(PicoCCodeWriter&)>)
+
+void tst_PicoCCommand::writersAgree_data()
+{
+    // A fragment written through a writer, and the program text it must give both straight and as rendered nodes.
+    using Fragment = std::function<void(PicoCCodeWriter&)>;
+    QTest::addColumn<Fragment>("fragment");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("statements") << Fragment([](PicoCCodeWriter& out) {
+        out.statement("a=1");
+        out.statement("b=2");
+    }) << "a=1;b=2;";
+    QTest::newRow("condition, else and else-if") << Fragment([](PicoCCodeWriter& out) {
+        out.open(PicoCCommand::IF, "if", "x&1");
+        out.statement("f()");
+        out.close();
+        out.open(PicoCCommand::ELSE);
+        out.close();
+        out.open(PicoCCommand::IF, "else if", "y");
+        out.close();
+        out.open(PicoCCommand::IF, "else");
+        out.statement("g()");
+        out.close();
+    }) << "if(x&1){f();}else{}else if(y){}else{g();}";
+    QTest::newRow("function, loop, switch and cases") << Fragment([](PicoCCodeWriter& out) {
+        out.open(PicoCCommand::FUNCTION, "void ev_DM", "char idx");
+        out.open(PicoCCommand::WHILE, "get_del(&nr)");
+        out.open(PicoCCommand::SWITCH, "nr");
+        out.open(PicoCCommand::CASE, "3");
+        out.statement("h()");
+        out.close();
+        out.open(PicoCCommand::CASE, "4");
+        out.close();
+        out.close();
+        out.close();
+        out.open(PicoCCommand::FOR, "i=0;i<2;i++");
+        out.close();
+        out.close();
+    }) << "void ev_DM(char idx){while(get_del(&nr)){switch(nr){case 3:h();break;case 4:break;}}for (i=0;i<2;i++){}}";
+    // Blocks left open are closed at the end; a close with nothing open writes nothing.
+    QTest::newRow("blocks left open") << Fragment([](PicoCCodeWriter& out) {
+        out.close();
+        out.open(PicoCCommand::SWITCH, "idx");
+        out.open(PicoCCommand::CASE, "1");
+        out.statement("k()");
+    }) << "switch(idx){case 1:k();break;}";
+}
+
+void tst_PicoCCommand::writersAgree()
+{
+    QFETCH(std::function<void(PicoCCodeWriter&)>, fragment);
+    QFETCH(QString, text);
+
+    QString straight;
+    {
+        PicoCTextWriter writer(straight);
+        fragment(writer);
+    }
+    QCOMPARE(straight, text);
+
+    QObject owner;
+    PicoCNodeWriter writer(&owner);
+    fragment(writer);
+    QStringList out;
+    PicoCInterpreter::renderCommands(out, writer.nodes());
+    QCOMPARE(out.join(QString()), text);
 }
 
 QTEST_GUILESS_MAIN(tst_PicoCCommand)

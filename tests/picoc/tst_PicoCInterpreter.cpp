@@ -246,6 +246,14 @@ void tst_PicoCInterpreter::delayTimersAcrossGenerations()
     QVERIFY(PicoCInterpreter::delayTimers.isEmpty());
     QCOMPARE(PicoCInterpreter::getDelayTimerIndex(0, 4), 0);
     QCOMPARE(PicoCInterpreter::getDelayTimerIndex(0, 3), 1);
+
+    // The registry changed from outside, its size kept: a timer given to another pair is that pair's now, and the
+    // pair it replaced gets a new number.
+    PicoCInterpreter::delayTimers[1] = qMakePair(6, 9);
+    QCOMPARE(PicoCInterpreter::getDelayTimerIndex(6, 9), 1);
+    QCOMPARE(PicoCInterpreter::getDelayTimerIndex(0, 3), 2);
+    QCOMPARE(PicoCInterpreter::getDelayTimerIndex(0, 4), 0);
+    QCOMPARE(PicoCInterpreter::delayTimers.size(), 3);
 }
 
 void tst_PicoCInterpreter::resetDeletesParkedCommands()

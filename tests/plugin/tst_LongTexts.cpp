@@ -65,19 +65,30 @@ private slots:
         QTest::addColumn<QString>("context");
         QTest::addColumn<QString>("key");
         QTest::addColumn<bool>("withIcon");
+        QTest::addColumn<bool>("onStartPage");
+        // The maintenance boxes of the start page stand in a column of their own, beside its buttons.
+        const QStringList startBoxes = { "CanAddresses", "Password", "WifiSettings", "DateAndTime", "Maintenance" };
         const QList<Translator::Type> all = { Translator::GERMAN, Translator::ENGLISH, Translator::RUSSIAN,
             Translator::POLISH, Translator::CHINESE, Translator::FRENCH };
         for (Translator::Type language : all) {
             const QString code = Translator::settingsCode(language);
             QTest::addRow("%s firmware updates", qPrintable(code)) << int(language) << "TvFoldingBox.qml"
                                                                    << "ControlUnit"
-                                                                   << "#FirmwareUpdates" << false;
+                                                                   << "#FirmwareUpdates" << false << false;
             QTest::addRow("%s messages", qPrintable(code)) << int(language) << "MessageFoldingBox.qml"
                                                            << "MessageFoldingBox"
-                                                           << "#Messages" << true;
+                                                           << "#Messages" << true << false;
             QTest::addRow("%s log", qPrintable(code)) << int(language) << "LogFoldingBox.qml"
                                                       << "LogFoldingBox"
-                                                      << "#Log" << true;
+                                                      << "#Log" << true << false;
+            for (const QString& name : startBoxes) {
+                const QString file = (name == QLatin1String("WifiSettings")         ? QStringLiteral("WifiSettings")
+                                             : name == QLatin1String("DateAndTime") ? QStringLiteral("SystemTime")
+                                                                                    : name)
+                    + QStringLiteral("FoldingBox");
+                QTest::addRow("%s start page %s", qPrintable(code), qPrintable(name))
+                    << int(language) << file + ".qml" << file << "#" + name << true << true;
+            }
         }
     }
 
@@ -89,12 +100,15 @@ private slots:
         QFETCH(QString, context);
         QFETCH(QString, key);
         QFETCH(bool, withIcon);
+        QFETCH(bool, onStartPage);
 
         QmlViewRig rig;
         rig.translator()->setCurrentLanguage(Translator::Type(language));
         const QString title = QCoreApplication::translate(qPrintable(context), qPrintable(key));
         QVERIFY2(title != key, qPrintable(title));
-        QVariantMap properties { { "width", innerBoxWidth(rig) } };
+        // A start-page box is six clickable sizes wide and keeps its own header height.
+        QVariantMap properties { { "width",
+            onStartPage ? 6 * themeValue(rig, "sizes", "clickableSize") : innerBoxWidth(rig) } };
         if (file == QLatin1String("TvFoldingBox.qml")) {
             properties.insert("name", title);
         }
@@ -102,7 +116,9 @@ private slots:
         QVERIFY2(box, qPrintable(rig.warnings().join('\n')));
         // In the unit's box, the three boxes have headers one clickable size high (set after the box's own
         // bindings have run).
-        QVERIFY(box->setProperty("headerHeight", themeValue(rig, "sizes", "clickableSize")));
+        if (!onStartPage) {
+            QVERIFY(box->setProperty("headerHeight", themeValue(rig, "sizes", "clickableSize")));
+        }
         QCOMPARE(box->property("name").toString(), title);
         QCOMPARE(box->property("boxImage").toString().isEmpty(), !withIcon);
 

@@ -40,6 +40,7 @@ TvFoldingBox {
     objectName: "canAddressesFoldingBox"
     name: qsTr("#CanAddresses")
     boxImage: "qrc:/Images/icons/foldingbox/can.png"
+    boxImageRatio: 1
 
     TvSpinBoxNew {
         id: localAddress

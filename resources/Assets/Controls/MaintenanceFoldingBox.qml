@@ -68,6 +68,7 @@ TvFoldingBox {
     objectName: "maintenanceFoldingBox"
     name: qsTr("#Maintenance")
     boxImage: "qrc:/Images/icons/foldingbox/maintenance.png"
+    boxImageRatio: 1
 
     TvToggleButton {
         id: activateToggle

@@ -38,6 +38,7 @@ TvFoldingBox {
     objectName: "passwordFoldingBox"
     name: qsTr("#Password")
     boxImage: "qrc:/Images/icons/foldingbox/lock/locked.png"
+    boxImageRatio: 1
 
     TextField {
         id: passwordField

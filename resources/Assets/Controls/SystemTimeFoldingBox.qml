@@ -59,6 +59,7 @@ TvFoldingBox {
     objectName: "systemTimeFoldingBox"
     name: qsTr("#DateAndTime")
     boxImage: "qrc:/Images/icons/foldingbox/calendar.png"
+    boxImageRatio: 1
 
     Timer {
         id: ticker

@@ -88,6 +88,29 @@ Rectangle {
             anchors.verticalCenter: parent.verticalCenter
             spacing: margin.one
 
+            // The title's longest word alone, at the largest size up to the title size at which it fits the line.
+            // Lines break at blanks and after hyphens; Chinese and Japanese break between any two characters, so
+            // their characters count as no word.
+            Text {
+                id: longestWord
+                width: parent.width
+                height: 0
+                visible: false
+                text: {
+                    var longest = ""
+                    var words = box.name.split(/[\s\u2e80-\u9fff\uf900-\ufaff\uff00-\uffef]+|-/)
+                    for (var i = 0; i < words.length; ++i) {
+                        if (words[i].length > longest.length)
+                            longest = words[i]
+                    }
+                    return longest
+                }
+                textFormat: Text.PlainText
+                font.pixelSize: fonts.ten_pt
+                font.bold: true
+                fontSizeMode: Text.HorizontalFit
+                minimumPixelSize: fonts.eight_pt
+            }
             Text {
                 objectName: "foldingBoxTitle"
                 width: parent.width
@@ -95,10 +118,11 @@ Rectangle {
                 // Names come from files and units: never read as markup.
                 textFormat: Text.PlainText
                 visible: !box.isNameEditable
-                font.pixelSize: fonts.ten_pt
+                // A word longer than the line makes the title smaller rather than be broken inside; only below
+                // the smallest size is it broken, and only a name beyond four lines is cut.
+                font.pixelSize: longestWord.text !== "" ? longestWord.fontInfo.pixelSize : fonts.ten_pt
                 font.bold: true
                 color: box.enabled ? globalColors.TITLE_COLOR : globalColors.DISABLED_COLOR
-                // A word longer than the line is broken inside; only a name beyond four lines is cut.
                 wrapMode: Text.Wrap
                 maximumLineCount: 4
                 elide: Text.ElideRight

@@ -67,6 +67,7 @@ TvFoldingBox {
     objectName: "wifiSettingsFoldingBox"
     name: qsTr("#WifiSettings")
     boxImage: "qrc:/Images/icons/foldingbox/wifi.png"
+    boxImageRatio: 1
 
     TvToggleButton {
         id: activateToggle
