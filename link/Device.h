@@ -138,6 +138,7 @@ public:
     void setIsVks(bool value) { mModes.vks = value; }
     void setIsChangingCanId(bool value) { mModes.changingCanId = value; }
     void setIsLoadingForRestore(bool value) { mModes.loadingForRestore = value; }
+    bool isLoadingForRestore() const { return mModes.loadingForRestore; }
     void setIsLoadingForBackup(bool value) { mModes.loadingForBackup = value; }
     void setIsFactoryReset(bool value) { mModes.factoryReset = value; }
     void setIsRestoringSingleUnit(bool value) { mModes.restoringSingleUnit = value; }

@@ -120,6 +120,20 @@ void TcpConnectionWorker::discardStaleInput()
     }
 }
 
+bool TcpConnectionWorker::startAgainOnFreshLink()
+{
+    // The unit assembles a request from its packets by the length the first one announces. Sending the first
+    // packet again on the same link would land in the middle of the half-received request, and the unit would
+    // store a mixture of both attempts as if it were the file; an answer still under way would also be taken for
+    // the new attempt's. A new link makes the unit drop the half-received request and carries no old answer.
+    mSocket->abort();
+    if (!ensureConnected()) {
+        return false;
+    }
+    discardStaleInput();
+    return true;
+}
+
 void TcpConnectionWorker::writeCommand(QByteArray data, QObject* context, WriteResultCallback callback,
     ErrorResultCallback errorCallback, bool hasChecksum, bool hasPayloadLength, bool isCMParam,
     bool readAfterChunkWrite, bool isRestart, bool isLivedata)
@@ -234,6 +248,16 @@ void TcpConnectionWorker::writeCommand(QByteArray data, QObject* context, WriteR
         if (startOver) {
             if (++restarts > mTimings.tcpMaxRequestRestarts) {
                 qCritical() << "No usable answer, giving up the request.";
+                if (data.size() > packetPayload) {
+                    // The unit may hold part of this request; dropping the link makes it forget that part.
+                    mSocket->abort();
+                }
+                fail();
+                return;
+            }
+            // A link that dropped meanwhile fails the next packet and the request with it, as any lost link does.
+            const bool linkUp = mSocket->state() == QAbstractSocket::ConnectedState;
+            if (data.size() > packetPayload && linkUp && !startAgainOnFreshLink()) {
                 fail();
                 return;
             }

@@ -44,6 +44,8 @@ private:
     // Waits for data; false on time-out, a closed line or when the thread is asked to stop.
     bool waitForData(int timeoutMs);
     void discardStaleInput();
+    // Drops the link and connects again before a request of several packets is sent again from its first packet.
+    bool startAgainOnFreshLink();
 
     QTimer* mQueueTimer;
     QString mHost;

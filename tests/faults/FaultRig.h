@@ -15,14 +15,25 @@ namespace FaultRig {
 using namespace ConfiguratorTestRig;
 
 // The rig's scaled timings with room for a loaded machine: the simulated unit answers from the test's own thread,
-// which the flows' pauses hold up, and an answer that comes after the read time-out makes the link send the request
-// again, which shifts the count of requests a cut is placed by. A cut drops the link, which the link sees at once.
+// which the flows' pauses hold up (the longest is the pause before the connected unit's restart), and an answer that
+// comes after the read time-out makes the link send the request again, which shifts the count of requests a cut is
+// placed by. Reads that end by the line going quiet wait out the whole time-out, and most of a cut run is spent on
+// them, so the time-out is a few times that pause and no more. A cut drops the link, which the link sees at once.
 inline void useSteadyTimings()
 {
     LinkTimings timings = SimLink::fastTimings();
-    timings.readTimeoutMs = 1500;
-    timings.probeReadTimeoutMs = 1500;
+    timings.readTimeoutMs = 3 * timings.beforeOwnRestartPauseMs;
+    timings.probeReadTimeoutMs = timings.readTimeoutMs;
     LinkTimings::setCurrent(timings);
+}
+
+// QtTest's watchdog may time a table's rows, which run back to back in one test function, as one test (the rows
+// bound their own waits); the table then gets the time the suite has. Called before the test object runs.
+inline void timeTableAsAWhole()
+{
+    if (!qEnvironmentVariableIsSet("QTEST_FUNCTION_TIMEOUT")) {
+        qputenv("QTEST_FUNCTION_TIMEOUT", "900000");
+    }
 }
 
 // Probes of the link monitor come and go with its timer; a flow's requests are all the others.
@@ -139,6 +150,9 @@ inline QStringList leftoverFlags(Configurator& configurator)
     }
     if (device && device->isRestoringSingleUnit()) {
         flags << QStringLiteral("restoring one unit");
+    }
+    if (device && device->isLoadingForRestore()) {
+        flags << QStringLiteral("restore");
     }
     if (configurator.isUpdatingAllFirmware()) {
         flags << QStringLiteral("firmware run");

@@ -41,6 +41,9 @@ class tst_BackupFaults : public QObject
 {
     Q_OBJECT
 
+public:
+    tst_BackupFaults() { timeTableAsAWhole(); }
+
 private slots:
     void initTestCase()
     {

@@ -12,6 +12,9 @@ class tst_ReadFaults : public QObject
 {
     Q_OBJECT
 
+public:
+    tst_ReadFaults() { timeTableAsAWhole(); }
+
 private slots:
     void initTestCase()
     {

@@ -1,7 +1,8 @@
 // Writing a configuration to the simulated installation (units 1 and 2 over TCP) with the link cut at each of the
 // write's requests in turn. A cut before the last file is written must end in a failure the user sees; a cut at one
 // of the restarts that follow leaves every file on the units. Every run leaves no flag of the write behind and keeps
-// the registries as they were, and the next write puts the right files on both units.
+// the registries as they were, and the next write puts the right files on both units. A write in which one of the
+// unit's answers comes after the read time-out inside an upload still puts every file whole on the units.
 #include "FaultRig.h"
 
 #include "base/TvEvents.h"
@@ -24,6 +25,9 @@ bool isOwnRestart(const QByteArray& request)
 class tst_WriteFaults : public QObject
 {
     Q_OBJECT
+
+public:
+    tst_WriteFaults() { timeTableAsAWhole(); }
 
 private slots:
     void initTestCase()
@@ -123,6 +127,49 @@ private slots:
         QVERIFY(unitsHoldTheWrite());
         QCOMPARE(leftoverFlags(configurator), QStringList());
         QCOMPARE(mRig->loaded(), mBefore);
+    }
+
+    void lateAnswerInsideUpload_data()
+    {
+        QTest::addColumn<QByteArray>("upload"); // the first bytes of the upload answered late
+        QTest::addColumn<QByteArray>("name"); // the file name it carries (none for the program)
+        QTest::addColumn<int>("packet"); // the packet whose answer comes late, counted from 1
+        QTest::addColumn<int>("attempts"); // how often the upload's first packet is sent
+
+        // Nothing answered yet: the upload is sent again, from its first packet.
+        QTest::newRow("first packet of unit 1's parameter file")
+            << QByteArray("\x29\x3F\x01", 3) << QByteArray("sc.jsn") << 1 << 2;
+        // The earlier answers count for the upload; the late one is taken for the next packet's.
+        QTest::newRow("a middle packet of unit 2's program") << QByteArray("\x29\x21\x02", 3) << QByteArray() << 3 << 1;
+    }
+
+    // A write in which one of the unit's answers comes after the read time-out, in the middle of an upload, still
+    // ends with every file whole on both units.
+    void lateAnswerInsideUpload()
+    {
+        QFETCH(QByteArray, upload);
+        QFETCH(QByteArray, name);
+        QFETCH(int, packet);
+        QFETCH(int, attempts);
+        restoreUnits();
+        mRig->unit.clearRecords();
+        SimFault late;
+        late.kind = SimFault::LatePacketAnswer;
+        late.match = upload;
+        late.afterPackets = packet;
+        late.delayMs = 2 * LinkTimings::current().readTimeoutMs;
+        mRig->unit.addFault(late);
+
+        QVERIFY(writeSucceeds());
+        QVERIFY(unitsHoldTheWrite());
+        QCOMPARE(leftoverFlags(*mRig->configurator), QStringList());
+        QCOMPARE(mRig->loaded(), mBefore);
+        int firstPackets = 0;
+        for (const QByteArray& wire : mRig->unit.receivedPackets()) {
+            // Lead byte, command, unit, length, then the name.
+            firstPackets += wire.mid(1).startsWith(upload) && wire.mid(8).startsWith(name) ? 1 : 0;
+        }
+        QCOMPARE(firstPackets, attempts);
     }
 
 private:

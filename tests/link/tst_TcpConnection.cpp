@@ -3,6 +3,7 @@
 #include "SimControlUnit.h"
 #include "SimLogCapture.h"
 #include "SimTcpServer.h"
+#include "link/DeviceProtocol.h"
 #include "link/LinkTimings.h"
 #include "link/TcpConnection.h"
 #include "link/TcpConnectionWorker.h"
@@ -52,6 +53,8 @@ private slots:
     void reconnectCountingUpToGiveUp();
     void requestQueueTimerFiresOnceAfterLastRequest();
     void peerLostMidRequestReportsAndRecovers();
+    void lateAnswerInsideUpload_data();
+    void lateAnswerInsideUpload();
     void probesDoNotPileUp();
     void probeFailsWhenUnitIsGone();
     void destroyedConnectionStopsItsThread();
@@ -327,6 +330,72 @@ void tst_TcpConnection::peerLostMidRequestReportsAndRecovers()
     QTRY_COMPARE_WITH_TIMEOUT(mRecorder->total(), 2, 10000);
     QCOMPARE(mRecorder->order, QString("er"));
     QCOMPARE(mServer->acceptedConnections(), 2);
+}
+
+void tst_TcpConnection::lateAnswerInsideUpload_data()
+{
+    QTest::addColumn<int>("latePacket"); // counted from 1; the upload below has five packets
+    QTest::addColumn<int>("faultTimes"); // -1: every attempt is answered late there
+
+    QTest::newRow("first packet") << 1 << 1;
+    QTest::newRow("first packet, every attempt") << 1 << -1;
+    QTest::newRow("a middle packet") << 3 << 1;
+    QTest::newRow("last packet") << 5 << 1;
+}
+
+// An answer that comes after the read time-out inside a multi-packet upload must never leave the unit holding a
+// mixture of two attempts while the upload is reported as written: either the unit holds exactly the file sent and
+// the result callback runs, or the error callback runs. The link is usable for the next request either way.
+void tst_TcpConnection::lateAnswerInsideUpload()
+{
+    QFETCH(int, latePacket);
+    QFETCH(int, faultTimes);
+
+    mConnection = connectToSim();
+    QVERIFY(mConnection);
+    // Every byte differs from its neighbours, so a packet stored twice or out of place shows.
+    QByteArray content;
+    for (int i = 0; i < 280; ++i) {
+        content.append(static_cast<char>('A' + i % 53));
+    }
+    const QByteArray request = DeviceProtocol::writeFileRequest(31, "t.txt", content, 0);
+    QCOMPARE(request.size(), 300);
+    mUnit->setFile(0, "t.txt", "old");
+
+    SimFault fault;
+    fault.kind = SimFault::LatePacketAnswer;
+    fault.match = request.left(2);
+    fault.afterPackets = latePacket;
+    fault.times = faultTimes;
+    fault.delayMs = 4 * tcpTimings().readTimeoutMs;
+    mUnit->addFault(fault);
+
+    send(request, ReadAfter);
+    QTRY_COMPARE_WITH_TIMEOUT(mRecorder->total(), 1, 20000);
+    const QByteArray held = mUnit->file(0, "t.txt");
+    if (mRecorder->order == "r") {
+        QCOMPARE(held, content);
+    } else {
+        QCOMPARE(mRecorder->order, QString("e"));
+        QCOMPARE(mRecorder->errors.first(), QByteArray(64, '\0'));
+        QVERIFY2(held == content || held == "old", held.constData());
+    }
+    if (faultTimes == 1) {
+        // A single late answer costs at most one more attempt; the upload itself goes through.
+        QCOMPARE(mRecorder->order, QString("r"));
+    }
+    // Nothing but whole uploads reached the unit: no request made of the pieces of two attempts.
+    for (const QByteArray& received : mUnit->receivedRequests()) {
+        QCOMPARE(received, request);
+    }
+
+    // The answer that came late is not taken for the next request's.
+    mUnit->clearFaults();
+    QTest::qWait(fault.delayMs);
+    send(QByteArray("\xF1\x01\x00", 3), ReadAfter);
+    QTRY_COMPARE_WITH_TIMEOUT(mRecorder->total(), 2, 10000);
+    QCOMPARE(mRecorder->order.right(1), QString("r"));
+    QCOMPARE(mRecorder->results.last(), QByteArray(1, '\x01') + QByteArray(7, '\0'));
 }
 
 void tst_TcpConnection::probesDoNotPileUp()

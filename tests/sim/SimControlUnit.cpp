@@ -103,11 +103,23 @@ SimOutcome SimControlUnit::takePacket(const QByteArray& payload, QByteArray wire
             mPending.disconnectAfter = std::max(1, fault.afterPackets);
             mPending.disconnectAwayMs = fault.delayMs;
         }
+        if (takeFault(payload, { SimFault::LatePacketAnswer }, &fault)) {
+            mPending.lateAt = std::max(1, fault.afterPackets);
+            mPending.lateDelayMs = fault.delayMs;
+        }
     }
     const int take = std::min(static_cast<int>(payload.size()), mPending.length - mPending.data.size());
     mPending.data.append(payload.left(take));
     ++mPending.packets;
 
+    // Answers to this packet are held back when the request was scripted to be answered late here.
+    const int delayMs = mPending.packets == mPending.lateAt ? mPending.lateDelayMs : 0;
+    const auto delayed = [delayMs](SimOutcome outcome) {
+        for (SimAnswer& a : outcome.answers) {
+            a.delayMs = std::max(a.delayMs, delayMs);
+        }
+        return outcome;
+    };
     SimOutcome outcome;
     if (mPending.disconnectAfter > 0 && mPending.packets >= mPending.disconnectAfter) {
         outcome.disconnect = true;
@@ -121,11 +133,11 @@ SimOutcome SimControlUnit::takePacket(const QByteArray& payload, QByteArray wire
         if (!SimWireFormat::isCmParamRequest(mPending.data)) {
             outcome.answers.append(SimRequestAnswers::plain(QByteArray(1, '\x01')));
         }
-        return outcome;
+        return delayed(outcome);
     }
     const QByteArray request = mPending.data;
     mPending = PendingRequest();
-    return handleRequest(request);
+    return delayed(handleRequest(request));
 }
 
 bool SimControlUnit::takeFault(const QByteArray& request, const QList<SimFault::Kind>& kinds, SimFault* fault)
@@ -207,6 +219,8 @@ SimOutcome SimControlUnit::handleRequest(const QByteArray& request)
         }
         return outcome;
     case SimFault::DisconnectMidTransfer:
+    case SimFault::LatePacketAnswer:
+        // Both are taken at a request's first packet, not here.
         break;
     }
     return outcome;

@@ -89,6 +89,8 @@ private:
         QByteArray data;
         int disconnectAfter = 0; // 0: no scripted disconnect
         int disconnectAwayMs = 0;
+        int lateAt = 0; // 0: every packet is answered at once
+        int lateDelayMs = 0;
     };
 
     SimOutcome takePacket(const QByteArray& payload, QByteArray wirePacket);

@@ -16,6 +16,7 @@ struct SimFault
         RestartAndReturn, // no answer; the unit restarts and is unreachable for delayMs
         ShortPackage, // a package answer carries only its first keptBytes, with their sum, under a header
                       // that still announces the whole length
+        LatePacketAnswer, // the answer to packet afterPackets of the request (counted from 1) comes after delayMs
     };
     Kind kind = NoAnswer;
     QByteArray match;
