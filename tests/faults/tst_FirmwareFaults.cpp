@@ -54,6 +54,9 @@ class tst_FirmwareFaults : public QObject
 {
     Q_OBJECT
 
+public:
+    tst_FirmwareFaults() { timeTableAsAWhole(); }
+
 private slots:
     void initTestCase()
     {
