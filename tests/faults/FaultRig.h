@@ -8,7 +8,10 @@
 
 #include "link/Device.h"
 
+#include <QStandardPaths>
+
 #include <functional>
+#include <memory>
 
 namespace FaultRig {
 
@@ -25,6 +28,17 @@ inline void useSteadyTimings()
     timings.readTimeoutMs = 3 * timings.beforeOwnRestartPauseMs;
     timings.probeReadTimeoutMs = timings.readTimeoutMs;
     LinkTimings::setCurrent(timings);
+}
+
+// The installation the plug-in tables start from: the simulated units found and read with the tables' timings.
+inline bool startLoadedInstallation(std::unique_ptr<Rig>& rig)
+{
+    QStandardPaths::setTestModeEnabled(true);
+    qRegisterMetaType<MetaModule::Status>();
+    rig = std::make_unique<Rig>();
+    useSteadyTimings();
+    rig->simulateInstallation();
+    return rig->findUnit() && rig->load();
 }
 
 // QtTest's watchdog may time a table's rows, which run back to back in one test function, as one test (the rows

@@ -47,14 +47,8 @@ public:
 private slots:
     void initTestCase()
     {
-        QStandardPaths::setTestModeEnabled(true);
-        qRegisterMetaType<MetaModule::Status>();
         QVERIFY(mDir.isValid());
-        mRig = std::make_unique<Rig>();
-        useSteadyTimings();
-        mRig->simulateInstallation();
-        QVERIFY(mRig->findUnit());
-        QVERIFY(mRig->load());
+        QVERIFY(startLoadedInstallation(mRig));
         Configurator& configurator = *mRig->configurator;
 
         // A clean backup counts its requests.

@@ -18,13 +18,7 @@ public:
 private slots:
     void initTestCase()
     {
-        QStandardPaths::setTestModeEnabled(true);
-        qRegisterMetaType<MetaModule::Status>();
-        mRig = std::make_unique<Rig>();
-        useSteadyTimings();
-        mRig->simulateInstallation();
-        QVERIFY(mRig->findUnit());
-        QVERIFY(mRig->load());
+        QVERIFY(startLoadedInstallation(mRig));
         QCOMPARE(mRig->loaded(), mRig->expected);
 
         // A clean read counts its requests.

@@ -72,14 +72,8 @@ public:
 private slots:
     void initTestCase()
     {
-        QStandardPaths::setTestModeEnabled(true);
-        qRegisterMetaType<MetaModule::Status>();
         QVERIFY(mDir.isValid());
-        mRig = std::make_unique<Rig>();
-        useSteadyTimings();
-        mRig->simulateInstallation();
-        QVERIFY(mRig->findUnit());
-        QVERIFY(mRig->load());
+        QVERIFY(startLoadedInstallation(mRig));
         QCOMPARE(mRig->loaded(), mRig->expected);
         Configurator& configurator = *mRig->configurator;
 
