@@ -87,6 +87,22 @@ private:
         return sim->findUnit() ? sim->configurator.get() : nullptr;
     }
 
+    // The plug-in controller with the installation of the frame fixture found over TCP; a unit told to restart stays
+    // away for restartAwayMs when that is given.
+    Configurator* frameInstallationPlugin(int restartAwayMs = -1)
+    {
+        sim = std::make_unique<Rig>();
+        QString error;
+        if (!sim->unit.loadFixtureFile(PELTO_TEST_DATA_DIR "/sim/frame-installation.json", &error)) {
+            qWarning() << error;
+            return nullptr;
+        }
+        if (restartAwayMs >= 0) {
+            sim->unit.setRestartAwayMs(restartAwayMs);
+        }
+        return sim->findUnit() ? sim->configurator.get() : nullptr;
+    }
+
     QString writeQml(const QString& name, const QByteArray& text)
     {
         QFile file(dir.filePath(name));
@@ -404,12 +420,7 @@ private slots:
     // names, and an opened unit lists its modules.
     void simulatedInstallationInTheSidebar()
     {
-        sim = std::make_unique<Rig>();
-        QString error;
-        QVERIFY2(
-            sim->unit.loadFixtureFile(PELTO_TEST_DATA_DIR "/sim/frame-installation.json", &error), qPrintable(error));
-        sim->unit.setRestartAwayMs(100);
-        QVERIFY(sim->findUnit());
+        QVERIFY(frameInstallationPlugin(100));
         QmlViewRig rig(sim->configurator.get());
         QQuickItem* view = rig.load(folder + "ConfiguratorView.qml");
         QVERIFY(view);
@@ -439,12 +450,7 @@ private slots:
     // text whole inside its choice, so the user can read and click every one of them.
     void logFilterFitsTheUnitBox()
     {
-        sim = std::make_unique<Rig>();
-        QString error;
-        QVERIFY2(
-            sim->unit.loadFixtureFile(PELTO_TEST_DATA_DIR "/sim/frame-installation.json", &error), qPrintable(error));
-        sim->unit.setRestartAwayMs(100);
-        QVERIFY(sim->findUnit());
+        QVERIFY(frameInstallationPlugin(100));
         QmlViewRig rig(sim->configurator.get(), QSize(1366, 768));
         QQuickItem* view = rig.load(folder + "ConfiguratorView.qml");
         QVERIFY(view);
@@ -485,11 +491,7 @@ private slots:
     // the CAN ids and the feature icons lie inside the header and none covers another.
     void unitBoxHeaderGivesEachPartItsRoom()
     {
-        sim = std::make_unique<Rig>();
-        QString error;
-        QVERIFY2(
-            sim->unit.loadFixtureFile(PELTO_TEST_DATA_DIR "/sim/frame-installation.json", &error), qPrintable(error));
-        QVERIFY(sim->findUnit());
+        QVERIFY(frameInstallationPlugin());
         QmlViewRig rig(sim->configurator.get(), QSize(1366, 800));
         QQuickItem* view = rig.load(folder + "ConfiguratorView.qml");
         QVERIFY(view);
@@ -551,11 +553,7 @@ private slots:
     void unitNameFieldHoldsLongNames()
     {
         QFETCH(QString, name);
-        sim = std::make_unique<Rig>();
-        QString error;
-        QVERIFY2(
-            sim->unit.loadFixtureFile(PELTO_TEST_DATA_DIR "/sim/frame-installation.json", &error), qPrintable(error));
-        QVERIFY(sim->findUnit());
+        QVERIFY(frameInstallationPlugin());
         QmlViewRig rig(sim->configurator.get(), QSize(1366, 800));
         QQuickItem* view = rig.load(folder + "ConfiguratorView.qml");
         QVERIFY(view);
@@ -610,11 +608,7 @@ private slots:
     void nestedBoxesShowTheirRightFrameLine()
     {
         QFETCH(QSize, windowSize);
-        sim = std::make_unique<Rig>();
-        QString error;
-        QVERIFY2(
-            sim->unit.loadFixtureFile(PELTO_TEST_DATA_DIR "/sim/frame-installation.json", &error), qPrintable(error));
-        QVERIFY(sim->findUnit());
+        QVERIFY(frameInstallationPlugin());
         QmlViewRig rig(sim->configurator.get(), windowSize);
         QQuickItem* view = rig.load(folder + "ConfiguratorView.qml");
         QVERIFY(view);
