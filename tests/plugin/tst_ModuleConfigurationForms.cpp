@@ -1,287 +1,19 @@
-#include "ModuleViewFixture.h"
-#include "QmlViewRig.h"
+#include "ModuleFormPage.h"
 
-#include <QQuickItem>
-#include <QQuickWindow>
-#include <QTemporaryDir>
 #include <QtTest>
-#include <algorithm>
 
 using M = StandardModuleModel;
 using ItemValues = QList<QPair<int, QVariant>>;
 Q_DECLARE_METATYPE(ItemValues)
 
-namespace {
-
-// The module configuration page as the plug-in's page builds it: the module's tile spies its controller and hands
-// every packet to the form that ModuleConfigurationView loaded for the module's type.
-const char* const pageSource = R"(
-import QtQuick 2.15
-import "qrc:/Assets/Plugins/KLV5200plus/Modules"
-import "qrc:/Assets/Plugins/KLV5200plus/Configurations"
-
-Rectangle {
-    id: page
-    color: globalColors.SIDEBAR_COLOR
-    property int uiId: 0
-    property int moduleId: 0
-    property int moduleType: 0
-    property int canId: 0
-    property int otherUiId: 0
-    property int otherModuleId: 0
-    width: 1400
-    height: 900
-
-    function open() {
-        configuration.setContent(moduleType)
-        configuration.selectedItem.parentModule = tile
-        configuration.selectedItem.isVirtualUnit = false
-        tile.loadData()
-    }
-    function hand(target, updateData) {
-        var form = configuration.selectedItem
-        if (!form || updateData.length < 2) {
-            return
-        }
-        var canId = updateData[updateData.length - 2]
-        var modId = updateData[updateData.length - 1]
-        form.updateData(canId, modId, updateData[0], updateData[1])
-        if (typeof updateData[0] !== "number") {
-            for (var i = 0; i + 3 < updateData.length; i += 2) {
-                form.updateContent(canId, modId, updateData[i], updateData[i + 1])
-            }
-        }
-    }
-    // Another module's tile takes the form over, as a click on another tile does.
-    function switchToOther() {
-        configuration.selectedItem.parentModule = other
-    }
-
-    AbstractModule {
-        id: tile
-        objectName: "tile"
-        width: 120
-        height: 160
-        affiliatedUiId: page.uiId
-        affiliatedModuleId: page.moduleId
-        affiliatedModuleType: page.moduleType
-        controlUnitCanId: page.canId
-        onConfigurationValueChangedInBackend: page.hand(tile, updateData)
-    }
-    AbstractModule {
-        id: other
-        objectName: "otherTile"
-        y: 170
-        width: 120
-        height: 160
-        affiliatedUiId: page.otherUiId
-        affiliatedModuleId: page.otherModuleId
-        affiliatedModuleType: page.moduleType
-        controlUnitCanId: page.canId
-        onConfigurationValueChangedInBackend: page.hand(other, updateData)
-    }
-    ModuleConfigurationView {
-        id: configuration
-        objectName: "configuration"
-        x: 140
-        width: 1000
-        height: 900
-    }
-}
-)";
-
-// The plug-in as far as the module views use it: its device actions, recorded, and the signals the forms follow.
-class ActionRecorder : public QObject
-{
-    Q_OBJECT
-
-public:
-    QStringList calls;
-
-    Q_INVOKABLE void updateFirmware(int canId, int moduleId)
-    {
-        calls << QStringLiteral("updateFirmware %1 %2").arg(canId).arg(moduleId);
-    }
-    Q_INVOKABLE void wink(int canId, int moduleId) { calls << QStringLiteral("wink %1 %2").arg(canId).arg(moduleId); }
-    Q_INVOKABLE void triggerAction(int canId, int moduleId, int action)
-    {
-        calls << QStringLiteral("triggerAction %1 %2 %3").arg(canId).arg(moduleId).arg(action);
-    }
-    Q_INVOKABLE void triggerSensor(int canId, int moduleId, int sensorType)
-    {
-        calls << QStringLiteral("triggerSensor %1 %2 %3").arg(canId).arg(moduleId).arg(sensorType);
-    }
-
-signals:
-    void sendLog(QString log, int canId);
-    void fileDeleted(QString fileName, bool isOk);
-    void closeLiveDataBox();
-    void enableModuleActions();
-};
-
-} // namespace
-
 // Every module form against real modules: each settable item changed through its control as a user changes it,
 // held by the module and carried into its parameter words; values pushed by the controller shown; values outside
 // an item's range refused; and a form never writing into a module it does not show.
-class TestModuleConfigurationForms : public QObject
+class tst_ModuleConfigurationForms : public QObject
 {
     Q_OBJECT
 
 private:
-    QTemporaryDir dir;
-    QString pageUrl;
-
-    struct Page
-    {
-        explicit Page(QObject* plugin = nullptr)
-            : rig(plugin, QSize(1400, 900))
-        {
-        }
-        ModuleViewFixture fixture;
-        QmlViewRig rig;
-        QSharedPointer<ModuleController> controller;
-        QSharedPointer<ModuleController> other;
-        QQuickItem* root = nullptr;
-        QQuickItem* form = nullptr;
-    };
-
-    // Opens the form of the first module of that type; "other" is a second module of the same family.
-    bool open(Page& page, int type, const QString& url)
-    {
-        page.controller = page.fixture.controllerOf(type);
-        const int otherType = type == M::DM ? M::DMX : M::DM;
-        page.other = page.fixture.controllerOf(otherType);
-        if (!page.controller || !page.other) {
-            return false;
-        }
-        page.root = page.rig.load(url,
-            { { "uiId", page.controller->getUiId() }, { "moduleId", int(page.controller->getModuleId()) },
-                { "moduleType", type }, { "canId", 0 }, { "otherUiId", page.other->getUiId() },
-                { "otherModuleId", int(page.other->getModuleId()) } });
-        if (!page.root) {
-            return false;
-        }
-        QQuickItem* tile = page.rig.find("tile");
-        QQuickItem* otherTile = page.rig.find("otherTile");
-        // The spies connect on the pool; the first values pushed show that they are connected.
-        if (!QTest::qWaitFor([&] {
-                return tile->property("mUpdateData").isValid() && otherTile->property("mUpdateData").isValid();
-            })) {
-            return false;
-        }
-        QMetaObject::invokeMethod(page.root, "open");
-        page.form = page.rig.find("configuration")->property("selectedItem").value<QQuickItem*>();
-        if (!page.form) {
-            return false;
-        }
-        // Every value of the module has arrived once the form shows the last one pushed.
-        if (!QTest::qWaitFor(
-                [&] { return page.form->property("shownModuleId").toInt() == page.controller->getModuleId(); })) {
-            return false;
-        }
-        QTest::qWait(50);
-        return true;
-    }
-
-    static QQuickItem* control(Page& page, int item)
-    {
-        return page.rig.find(QStringLiteral("item%1").arg(item), page.form);
-    }
-
-    // Scrolls the form so the item is in view, as a user does before using it.
-    static void bringIntoView(Page& page, QQuickItem* item)
-    {
-        const QPointF inForm = item->mapToItem(page.form->property("contentItem").value<QQuickItem*>(), QPointF(0, 0));
-        const double height = page.form->height();
-        const double contentHeight = page.form->property("contentHeight").toDouble();
-        const double y = qBound(0.0, inForm.y() - height / 3, qMax(0.0, contentHeight - height));
-        page.form->setProperty("contentY", y);
-        QCoreApplication::processEvents();
-    }
-
-    static bool click(Page& page, QQuickItem* item)
-    {
-        if (!item) {
-            return false;
-        }
-        bringIntoView(page, item);
-        return page.rig.click(item);
-    }
-
-    static bool typeInto(Page& page, QQuickItem* spin, const QString& text)
-    {
-        QQuickItem* box = page.rig.find("spinBox", spin);
-        if (!box) {
-            return false;
-        }
-        bringIntoView(page, box);
-        auto* input = box->property("contentItem").value<QQuickItem*>();
-        input->forceActiveFocus();
-        QMetaObject::invokeMethod(input, "selectAll");
-        for (const QChar c : text) {
-            QTest::keyClick(page.rig.window(), c.toLatin1());
-        }
-        QTest::keyClick(page.rig.window(), Qt::Key_Return);
-        QCoreApplication::processEvents();
-        return true;
-    }
-
-    static bool choose(Page& page, QQuickItem* choice, int value)
-    {
-        QQuickItem* combo = page.rig.find("combo", choice);
-        if (!click(page, combo)) {
-            return false;
-        }
-        QQuickItem* option = nullptr;
-        if (!QTest::qWaitFor([&] {
-                option = page.rig.find(QStringLiteral("choice%1").arg(value));
-                return option && option->isVisible();
-            })) {
-            return false;
-        }
-        QTest::qWait(20);
-        return page.rig.click(option);
-    }
-
-    // One user action on an item's control: "click", "type:TEXT", "choose:VALUE", "mode:INDEX", "stop",
-    // "direction:BIT", "used", "percent:TEXT"; several joined by ";".
-    static bool act(Page& page, int item, const QString& actions)
-    {
-        QQuickItem* target = control(page, item);
-        if (!target) {
-            qWarning("no control for item %d", item);
-            return false;
-        }
-        for (const QString& action : actions.split(';')) {
-            const QString verb = action.section(':', 0, 0);
-            const QString argument = action.section(':', 1);
-            bool done = false;
-            if (verb == "click") {
-                done = click(page, target);
-            } else if (verb == "type") {
-                done = typeInto(page, target, argument);
-            } else if (verb == "choose") {
-                done = choose(page, target, argument.toInt());
-            } else if (verb == "mode") {
-                done = click(page, page.rig.find("option" + argument, page.rig.find("mode", target)));
-            } else if (verb == "stop") {
-                done = click(page, page.rig.find("stop", target));
-            } else if (verb == "direction") {
-                done = click(page, page.rig.find("direction" + argument, target));
-            } else if (verb == "used") {
-                done = click(page, page.rig.find("used", target));
-            } else if (verb == "percent") {
-                done = typeInto(page, page.rig.find("percent", target), argument);
-            }
-            if (!done) {
-                qWarning("action %s on item %d failed", qPrintable(action), item);
-                return false;
-            }
-        }
-        return true;
-    }
-
     static void addRow(const char* name, int type, const ItemValues& before, int item, const QString& action,
         const QVariant& expected, int word, int wordValue)
     {
@@ -289,16 +21,6 @@ private:
     }
 
 private slots:
-    void initTestCase()
-    {
-        QVERIFY(dir.isValid());
-        QFile file(dir.filePath("ModulePage.qml"));
-        QVERIFY(file.open(QIODevice::WriteOnly));
-        file.write(pageSource);
-        file.close();
-        pageUrl = QUrl::fromLocalFile(file.fileName()).toString();
-    }
-
     // Each row: module type, items set in the module before the form opens, the item, what the user does, the
     // value the module then holds, and the parameter word that must change (index and value; -1: the item is not
     // in the words, which stay as they were).
@@ -476,17 +198,17 @@ private slots:
         QFETCH(int, word);
         QFETCH(int, wordValue);
 
-        Page page;
+        ModuleFormPage page;
         const auto module = page.fixture.controllerOf(type)->getModel();
         for (const auto& change : before) {
             module->setConfigItem(static_cast<M::ConfigItems>(change.first), change.second, true);
         }
         const QVector<int> wordsBefore = module->encodeParameterWords();
-        const auto otherModel = page.fixture.controllerOf(type == M::DM ? M::DMX : M::DM)->getModel();
+        const auto otherModel = page.fixture.controllerOf(ModuleFormPage::otherTypeOf(type))->getModel();
         const QVector<int> otherWords = otherModel->encodeParameterWords();
-        QVERIFY(open(page, type, pageUrl));
+        QVERIFY(page.open(type));
 
-        QVERIFY(act(page, item, action));
+        QVERIFY(page.act(item, action));
         const QVariant stored = module->getConfigItem(static_cast<M::ConfigItems>(item));
         if (stored.userType() == QMetaType::QVariantList) {
             QCOMPARE(stored.toList().value(0), expected);
@@ -550,9 +272,9 @@ private slots:
         QFETCH(QVariant, shown);
         QFETCH(QString, liveKey);
 
-        Page page;
-        QVERIFY(open(page, type, pageUrl));
-        QQuickItem* target = control(page, item);
+        ModuleFormPage page;
+        QVERIFY(page.open(type));
+        QQuickItem* target = page.control(item);
         QVERIFY(target);
         const auto module = page.controller->getModel();
         module->setConfigItem(static_cast<M::ConfigItems>(item), value, true);
@@ -634,18 +356,18 @@ private slots:
         QFETCH(QString, typed);
         QFETCH(QString, shownAfter);
 
-        Page page;
+        ModuleFormPage page;
         const auto module = page.fixture.controllerOf(type)->getModel();
         for (const auto& change : before) {
             module->setConfigItem(static_cast<M::ConfigItems>(change.first), change.second, true);
         }
         const QVariant old = module->getConfigItem(static_cast<M::ConfigItems>(item));
         const QVector<int> words = module->encodeParameterWords();
-        QVERIFY(open(page, type, pageUrl));
-        QVERIFY(act(page, item, "type:" + typed));
+        QVERIFY(page.open(type));
+        QVERIFY(page.act(item, "type:" + typed));
         QCOMPARE(module->getConfigItem(static_cast<M::ConfigItems>(item)), old);
         QCOMPARE(module->encodeParameterWords(), words);
-        QQuickItem* box = page.rig.find("spinBox", control(page, item));
+        QQuickItem* box = page.rig.find("spinBox", page.control(item));
         QTRY_COMPARE(box->property("displayText").toString(), shownAfter);
         auto* input = box->property("contentItem").value<QQuickItem*>();
         QTRY_COMPARE(input->property("text").toString(), shownAfter);
@@ -656,16 +378,16 @@ private slots:
     // nowhere, the old module's late values are not shown, and then its edits go to the new module only.
     void neverWritesIntoAnotherModule()
     {
-        Page page;
-        QVERIFY(open(page, M::DM, pageUrl));
+        ModuleFormPage page;
+        QVERIFY(page.open(M::DM));
         const auto first = page.controller->getModel();
         const auto second = page.other->getModel();
         QVERIFY(first != second);
-        QQuickItem* retriggering = control(page, M::DM_RETRIGGERING);
+        QQuickItem* retriggering = page.control(M::DM_RETRIGGERING);
         QVERIFY(retriggering->property("checked").toBool());
 
         QVERIFY(QMetaObject::invokeMethod(page.root, "switchToOther"));
-        QVERIFY(click(page, retriggering));
+        QVERIFY(page.click(retriggering));
         QCOMPARE(first->getConfigItem(M::DM_RETRIGGERING).toBool(), true);
         QCOMPARE(second->getConfigItem(M::DM_RETRIGGERING).toBool(), true);
         QVERIFY(retriggering->property("checked").toBool());
@@ -674,173 +396,20 @@ private slots:
         first->setConfigItem(M::DM_OFF_DELAY, 150, true);
         page.controller->pushConfigItem(M::DM_OFF_DELAY);
         QTest::qWait(50);
-        QQuickItem* offDelay = control(page, M::DM_OFF_DELAY);
+        QQuickItem* offDelay = page.control(M::DM_OFF_DELAY);
         QCOMPARE(offDelay->property("realValue").toDouble(), 300.0);
 
         second->setConfigItem(M::DM_RETRIGGERING, false, true);
         QVERIFY(QMetaObject::invokeMethod(page.rig.find("otherTile"), "loadData"));
         QTRY_VERIFY(!retriggering->property("checked").toBool());
         QTRY_COMPARE(page.form->property("shownModuleId").toInt(), int(page.other->getModuleId()));
-        QVERIFY(click(page, retriggering));
+        QVERIFY(page.click(retriggering));
         QCOMPARE(second->getConfigItem(M::DM_RETRIGGERING).toBool(), true);
         QCOMPARE(first->getConfigItem(M::DM_RETRIGGERING).toBool(), true);
         QCOMPARE(first->getConfigItem(M::DM_OFF_DELAY).toInt(), 150);
         QVERIFY2(page.rig.warnings().isEmpty(), qPrintable(page.rig.warnings().join('\n')));
     }
-
-    // The forms' device actions reach the plug-in for the shown module; the unit's log, the live-data box and the
-    // drive-line teaching follow the plug-in's signals.
-    void deviceActionsAndPluginSignals()
-    {
-        ActionRecorder plugin;
-        Page page(&plugin);
-        QVERIFY(open(page, M::CM, pageUrl));
-        const QString ids = QStringLiteral("0 %1").arg(int(page.controller->getModuleId()));
-        QVERIFY(plugin.calls.contains("updateFirmware " + ids));
-        plugin.calls.clear();
-        QVERIFY(click(page, page.rig.find("wink", page.form)));
-        QVERIFY(click(page, page.rig.find("resetRelays", page.form)));
-        QCOMPARE(plugin.calls, QStringList({ "wink " + ids, "triggerAction " + ids + " 7" }));
-
-        QQuickItem* log = page.rig.find("unitLogText", page.form);
-        emit plugin.sendLog(QStringLiteral("<b>12:00 F3</b>"), 0);
-        QCOMPARE(log->property("text").toString(), QStringLiteral("<b>12:00 F3</b>"));
-        QCOMPARE(log->property("textFormat").toInt(), int(Qt::PlainText));
-        emit plugin.sendLog(QStringLiteral("another unit"), 5);
-        QCOMPARE(log->property("text").toString(), QStringLiteral("<b>12:00 F3</b>"));
-        emit plugin.fileDeleted(QStringLiteral("passwd.txt"), true);
-        QCOMPARE(log->property("text").toString(), QStringLiteral("<b>12:00 F3</b>"));
-        emit plugin.fileDeleted(QStringLiteral("log.bin"), true);
-        QCOMPARE(log->property("text").toString(), QString());
-
-        QQuickItem* live = page.rig.find("liveValues", page.form);
-        QVERIFY(live->property("isBoxOpen").toBool());
-        emit plugin.closeLiveDataBox();
-        QVERIFY(!live->property("isBoxOpen").toBool());
-
-        // A virtual unit has no device to act on.
-        page.form->setProperty("isVirtualUnit", true);
-        QVERIFY(!page.rig.find("wink", page.form)->isEnabled());
-        QVERIFY(!page.rig.find("resetRelays", page.form)->isEnabled());
-        QVERIFY2(page.rig.warnings().isEmpty(), qPrintable(page.rig.warnings().join('\n')));
-    }
-
-    // The forms of modules with alarm or weather inputs offer a test of each: a click hands the shown module and the
-    // input's sensor type to the plug-in. Other forms offer none, and a virtual unit has no device to test.
-    void inputTestsOfEachForm_data()
-    {
-        QTest::addColumn<int>("type");
-        QTest::addColumn<QList<int>>("sensorTypes");
-        using S = SensorActuator::Type;
-        const QList<int> alarmInputs { S::SMOKE_DETECTOR_ONE, S::SMOKE_DETECTOR_TWO, S::BREAKING_GLASS_UNIT_OPEN };
-        QTest::newRow("control module") << int(M::CM) << alarmInputs;
-        QTest::newRow("sensor module") << int(M::SM) << alarmInputs;
-        QTest::newRow("weather module") << int(M::WM) << QList<int> { S::RAIN, S::WIND1 };
-        for (int type : { M::PM, M::DM, M::IDM, M::RM6, M::IMK, M::KXM }) {
-            QTest::newRow(QMetaEnum::fromType<M::ModuleType>().valueToKey(type)) << type << QList<int>();
-        }
-    }
-
-    void inputTestsOfEachForm()
-    {
-        QFETCH(int, type);
-        QFETCH(QList<int>, sensorTypes);
-        ActionRecorder plugin;
-        Page page(&plugin);
-        QVERIFY(open(page, type, pageUrl));
-        // Every sensor type code there is, in the order the form offers them.
-        QList<QPair<double, int>> shown;
-        for (int sensorType = 0; sensorType <= SensorActuator::RELAY_SIX; ++sensorType) {
-            QQuickItem* button = page.rig.find(QStringLiteral("triggerSensor_%1").arg(sensorType), page.form);
-            if (button && button->isVisible()) {
-                const QPointF at = button->mapToScene(QPointF(0, 0));
-                shown << qMakePair(at.y() * 100000 + at.x(), sensorType);
-            }
-        }
-        std::sort(shown.begin(), shown.end());
-        QList<int> offered;
-        for (const auto& button : shown) {
-            offered << button.second;
-        }
-        QCOMPARE(offered, sensorTypes);
-        QStringList expected;
-        plugin.calls.clear();
-        for (int sensorType : sensorTypes) {
-            QVERIFY(click(page, page.rig.find(QStringLiteral("triggerSensor_%1").arg(sensorType), page.form)));
-            expected
-                << QStringLiteral("triggerSensor 0 %1 %2").arg(int(page.controller->getModuleId())).arg(sensorType);
-        }
-        QCOMPARE(plugin.calls, expected);
-
-        page.form->setProperty("isVirtualUnit", true);
-        QQuickItem* tests = page.rig.find("sensorTests", page.form);
-        QVERIFY(!tests || !tests->isVisible());
-        if (tests) {
-            plugin.calls.clear();
-            QMetaObject::invokeMethod(page.form, "triggerSensor", Q_ARG(QVariant, sensorTypes.value(0)));
-            QCOMPARE(plugin.calls, QStringList());
-        }
-        QVERIFY2(page.rig.warnings().isEmpty(), qPrintable(page.rig.warnings().join('\n')));
-    }
-
-    void teachingBlocksUntilTheUnitIsDone()
-    {
-        ActionRecorder plugin;
-        Page page(&plugin);
-        QVERIFY(open(page, M::IDM, pageUrl));
-        QQuickItem* teach = page.rig.find("teachDriveLine", page.form);
-        QVERIFY(teach->isEnabled());
-        plugin.calls.clear();
-        QVERIFY(click(page, teach));
-        QCOMPARE(plugin.calls,
-            QStringList({ QStringLiteral("triggerAction 0 %1 5").arg(int(page.controller->getModuleId())) }));
-        QVERIFY(!teach->isEnabled());
-        emit plugin.enableModuleActions();
-        QVERIFY(teach->isEnabled());
-        QVERIFY2(page.rig.warnings().isEmpty(), qPrintable(page.rig.warnings().join('\n')));
-    }
-
-    // setContent loads one form per family, close unloads it; a type without a form loads none.
-    void setContentChoosesTheFormByType_data()
-    {
-        QTest::addColumn<int>("type");
-        QTest::addColumn<QString>("form");
-        QTest::newRow("PM") << int(M::PM) << "PowerModuleConfiguration";
-        QTest::newRow("CM") << int(M::CM) << "SensorModuleConfiguration";
-        QTest::newRow("SM") << int(M::SM) << "SensorModuleConfiguration";
-        QTest::newRow("DM") << int(M::DM) << "DriveModuleConfiguration";
-        QTest::newRow("DMX") << int(M::DMX) << "DriveModuleConfiguration";
-        QTest::newRow("ACDM") << int(M::ACDM) << "DriveModuleConfiguration";
-        QTest::newRow("ACVM") << int(M::ACVM) << "DriveModuleConfiguration";
-        QTest::newRow("IDM") << int(M::IDM) << "IntelligentDriveModuleConfiguration";
-        QTest::newRow("IMK") << int(M::IMK) << "KnxModuleConfiguration";
-        QTest::newRow("RM6") << int(M::RM6) << "RelayModuleConfiguration";
-        QTest::newRow("WM") << int(M::WM) << "WeatherModuleConfiguration";
-        QTest::newRow("KXM") << int(M::KXM) << "KantrixModuleConfiguration";
-        QTest::newRow("CCC") << int(M::CCC) << "";
-    }
-
-    void setContentChoosesTheFormByType()
-    {
-        QFETCH(int, type);
-        QFETCH(QString, form);
-        QmlViewRig rig(nullptr);
-        QQuickItem* view
-            = rig.load(QStringLiteral("qrc:/Assets/Plugins/KLV5200plus/Configurations/ModuleConfigurationView.qml"));
-        QVERIFY(view);
-        QVERIFY(QMetaObject::invokeMethod(view, "setContent", Q_ARG(QVariant, type)));
-        auto* selected = view->property("selectedItem").value<QQuickItem*>();
-        QCOMPARE(selected ? QString(selected->metaObject()->className()).section("_QML", 0, 0) : QString(), form);
-        if (selected) {
-            QCOMPARE(selected->property("moduleType").toInt(), type);
-            QVERIFY(QMetaObject::invokeMethod(view, "resetLiveLables"));
-            QVERIFY(QMetaObject::invokeMethod(view, "closeInputs"));
-        }
-        QVERIFY(QMetaObject::invokeMethod(view, "close"));
-        QVERIFY(!view->property("selectedItem").value<QQuickItem*>());
-        QVERIFY2(rig.warnings().isEmpty(), qPrintable(rig.warnings().join('\n')));
-    }
 };
 
-QTEST_MAIN(TestModuleConfigurationForms)
+QTEST_MAIN(tst_ModuleConfigurationForms)
 #include "tst_ModuleConfigurationForms.moc"

@@ -1,0 +1,203 @@
+#include "ModuleFormPage.h"
+
+#include <QtTest>
+#include <algorithm>
+
+using M = StandardModuleModel;
+
+namespace {
+
+// The plug-in as far as the module views use it: its device actions, recorded, and the signals the forms follow.
+class ActionRecorder : public QObject
+{
+    Q_OBJECT
+
+public:
+    QStringList calls;
+
+    Q_INVOKABLE void updateFirmware(int canId, int moduleId)
+    {
+        calls << QStringLiteral("updateFirmware %1 %2").arg(canId).arg(moduleId);
+    }
+    Q_INVOKABLE void wink(int canId, int moduleId) { calls << QStringLiteral("wink %1 %2").arg(canId).arg(moduleId); }
+    Q_INVOKABLE void triggerAction(int canId, int moduleId, int action)
+    {
+        calls << QStringLiteral("triggerAction %1 %2 %3").arg(canId).arg(moduleId).arg(action);
+    }
+    Q_INVOKABLE void triggerSensor(int canId, int moduleId, int sensorType)
+    {
+        calls << QStringLiteral("triggerSensor %1 %2 %3").arg(canId).arg(moduleId).arg(sensorType);
+    }
+
+signals:
+    void sendLog(QString log, int canId);
+    void fileDeleted(QString fileName, bool isOk);
+    void closeLiveDataBox();
+    void enableModuleActions();
+};
+
+} // namespace
+
+// The module configuration view picks the form for each module type; the forms' device actions reach the plug-in
+// for the module shown, and the forms follow the plug-in's signals.
+class tst_ModuleFormActions : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    // The forms' device actions reach the plug-in for the shown module; the unit's log, the live-data box and the
+    // drive-line teaching follow the plug-in's signals.
+    void deviceActionsAndPluginSignals()
+    {
+        ActionRecorder plugin;
+        ModuleFormPage page(&plugin);
+        QVERIFY(page.open(M::CM));
+        const QString ids = QStringLiteral("0 %1").arg(int(page.controller->getModuleId()));
+        QVERIFY(plugin.calls.contains("updateFirmware " + ids));
+        plugin.calls.clear();
+        QVERIFY(page.click(page.rig.find("wink", page.form)));
+        QVERIFY(page.click(page.rig.find("resetRelays", page.form)));
+        QCOMPARE(plugin.calls, QStringList({ "wink " + ids, "triggerAction " + ids + " 7" }));
+
+        QQuickItem* log = page.rig.find("unitLogText", page.form);
+        emit plugin.sendLog(QStringLiteral("<b>12:00 F3</b>"), 0);
+        QCOMPARE(log->property("text").toString(), QStringLiteral("<b>12:00 F3</b>"));
+        QCOMPARE(log->property("textFormat").toInt(), int(Qt::PlainText));
+        emit plugin.sendLog(QStringLiteral("another unit"), 5);
+        QCOMPARE(log->property("text").toString(), QStringLiteral("<b>12:00 F3</b>"));
+        emit plugin.fileDeleted(QStringLiteral("passwd.txt"), true);
+        QCOMPARE(log->property("text").toString(), QStringLiteral("<b>12:00 F3</b>"));
+        emit plugin.fileDeleted(QStringLiteral("log.bin"), true);
+        QCOMPARE(log->property("text").toString(), QString());
+
+        QQuickItem* live = page.rig.find("liveValues", page.form);
+        QVERIFY(live->property("isBoxOpen").toBool());
+        emit plugin.closeLiveDataBox();
+        QVERIFY(!live->property("isBoxOpen").toBool());
+
+        // A virtual unit has no device to act on.
+        page.form->setProperty("isVirtualUnit", true);
+        QVERIFY(!page.rig.find("wink", page.form)->isEnabled());
+        QVERIFY(!page.rig.find("resetRelays", page.form)->isEnabled());
+        QVERIFY2(page.rig.warnings().isEmpty(), qPrintable(page.rig.warnings().join('\n')));
+    }
+
+    // The forms of modules with alarm or weather inputs offer a test of each: a click hands the shown module and the
+    // input's sensor type to the plug-in. Other forms offer none, and a virtual unit has no device to test.
+    void inputTestsOfEachForm_data()
+    {
+        QTest::addColumn<int>("type");
+        QTest::addColumn<QList<int>>("sensorTypes");
+        using S = SensorActuator::Type;
+        const QList<int> alarmInputs { S::SMOKE_DETECTOR_ONE, S::SMOKE_DETECTOR_TWO, S::BREAKING_GLASS_UNIT_OPEN };
+        QTest::newRow("control module") << int(M::CM) << alarmInputs;
+        QTest::newRow("sensor module") << int(M::SM) << alarmInputs;
+        QTest::newRow("weather module") << int(M::WM) << QList<int> { S::RAIN, S::WIND1 };
+        for (int type : { M::PM, M::DM, M::IDM, M::RM6, M::IMK, M::KXM }) {
+            QTest::newRow(QMetaEnum::fromType<M::ModuleType>().valueToKey(type)) << type << QList<int>();
+        }
+    }
+
+    void inputTestsOfEachForm()
+    {
+        QFETCH(int, type);
+        QFETCH(QList<int>, sensorTypes);
+        ActionRecorder plugin;
+        ModuleFormPage page(&plugin);
+        QVERIFY(page.open(type));
+        // Every sensor type code there is, in the order the form offers them.
+        QList<QPair<double, int>> shown;
+        for (int sensorType = 0; sensorType <= SensorActuator::RELAY_SIX; ++sensorType) {
+            QQuickItem* button = page.rig.find(QStringLiteral("triggerSensor_%1").arg(sensorType), page.form);
+            if (button && button->isVisible()) {
+                const QPointF at = button->mapToScene(QPointF(0, 0));
+                shown << qMakePair(at.y() * 100000 + at.x(), sensorType);
+            }
+        }
+        std::sort(shown.begin(), shown.end());
+        QList<int> offered;
+        for (const auto& button : shown) {
+            offered << button.second;
+        }
+        QCOMPARE(offered, sensorTypes);
+        QStringList expected;
+        plugin.calls.clear();
+        for (int sensorType : sensorTypes) {
+            QVERIFY(page.click(page.rig.find(QStringLiteral("triggerSensor_%1").arg(sensorType), page.form)));
+            expected
+                << QStringLiteral("triggerSensor 0 %1 %2").arg(int(page.controller->getModuleId())).arg(sensorType);
+        }
+        QCOMPARE(plugin.calls, expected);
+
+        page.form->setProperty("isVirtualUnit", true);
+        QQuickItem* tests = page.rig.find("sensorTests", page.form);
+        QVERIFY(!tests || !tests->isVisible());
+        if (tests) {
+            plugin.calls.clear();
+            QMetaObject::invokeMethod(page.form, "triggerSensor", Q_ARG(QVariant, sensorTypes.value(0)));
+            QCOMPARE(plugin.calls, QStringList());
+        }
+        QVERIFY2(page.rig.warnings().isEmpty(), qPrintable(page.rig.warnings().join('\n')));
+    }
+
+    void teachingBlocksUntilTheUnitIsDone()
+    {
+        ActionRecorder plugin;
+        ModuleFormPage page(&plugin);
+        QVERIFY(page.open(M::IDM));
+        QQuickItem* teach = page.rig.find("teachDriveLine", page.form);
+        QVERIFY(teach->isEnabled());
+        plugin.calls.clear();
+        QVERIFY(page.click(teach));
+        QCOMPARE(plugin.calls,
+            QStringList({ QStringLiteral("triggerAction 0 %1 5").arg(int(page.controller->getModuleId())) }));
+        QVERIFY(!teach->isEnabled());
+        emit plugin.enableModuleActions();
+        QVERIFY(teach->isEnabled());
+        QVERIFY2(page.rig.warnings().isEmpty(), qPrintable(page.rig.warnings().join('\n')));
+    }
+
+    // setContent loads one form per family, close unloads it; a type without a form loads none.
+    void setContentChoosesTheFormByType_data()
+    {
+        QTest::addColumn<int>("type");
+        QTest::addColumn<QString>("form");
+        QTest::newRow("PM") << int(M::PM) << "PowerModuleConfiguration";
+        QTest::newRow("CM") << int(M::CM) << "SensorModuleConfiguration";
+        QTest::newRow("SM") << int(M::SM) << "SensorModuleConfiguration";
+        QTest::newRow("DM") << int(M::DM) << "DriveModuleConfiguration";
+        QTest::newRow("DMX") << int(M::DMX) << "DriveModuleConfiguration";
+        QTest::newRow("ACDM") << int(M::ACDM) << "DriveModuleConfiguration";
+        QTest::newRow("ACVM") << int(M::ACVM) << "DriveModuleConfiguration";
+        QTest::newRow("IDM") << int(M::IDM) << "IntelligentDriveModuleConfiguration";
+        QTest::newRow("IMK") << int(M::IMK) << "KnxModuleConfiguration";
+        QTest::newRow("RM6") << int(M::RM6) << "RelayModuleConfiguration";
+        QTest::newRow("WM") << int(M::WM) << "WeatherModuleConfiguration";
+        QTest::newRow("KXM") << int(M::KXM) << "KantrixModuleConfiguration";
+        QTest::newRow("CCC") << int(M::CCC) << "";
+    }
+
+    void setContentChoosesTheFormByType()
+    {
+        QFETCH(int, type);
+        QFETCH(QString, form);
+        QmlViewRig rig(nullptr);
+        QQuickItem* view
+            = rig.load(QStringLiteral("qrc:/Assets/Plugins/KLV5200plus/Configurations/ModuleConfigurationView.qml"));
+        QVERIFY(view);
+        QVERIFY(QMetaObject::invokeMethod(view, "setContent", Q_ARG(QVariant, type)));
+        auto* selected = view->property("selectedItem").value<QQuickItem*>();
+        QCOMPARE(selected ? QString(selected->metaObject()->className()).section("_QML", 0, 0) : QString(), form);
+        if (selected) {
+            QCOMPARE(selected->property("moduleType").toInt(), type);
+            QVERIFY(QMetaObject::invokeMethod(view, "resetLiveLables"));
+            QVERIFY(QMetaObject::invokeMethod(view, "closeInputs"));
+        }
+        QVERIFY(QMetaObject::invokeMethod(view, "close"));
+        QVERIFY(!view->property("selectedItem").value<QQuickItem*>());
+        QVERIFY2(rig.warnings().isEmpty(), qPrintable(rig.warnings().join('\n')));
+    }
+};
+
+QTEST_MAIN(tst_ModuleFormActions)
+#include "tst_ModuleFormActions.moc"

@@ -1,0 +1,320 @@
+// The unit boxes of the KLV5200 frame views against the real plug-in controller: the start page with a unit found on
+// the simulated installation, and without one; the sidebar with the installation that pelto-sim serves, where each
+// part of a unit box keeps its own room.
+#include "FrameViewRig.h"
+#include "RecordingPlugin.h"
+
+#include <QQmlContext>
+#include <QQuickItem>
+#include <cmath>
+
+using namespace ConfiguratorTestRig;
+
+class tst_UnitBoxViews : public QObject
+{
+    Q_OBJECT
+
+private:
+    FrameViewRig frameRig;
+
+private slots:
+    void cleanup() { frameRig.reset(); }
+
+    // The start page with the simulated unit: found, opened, the start buttons enabled and the cancel allowed.
+    void startPageWithAFoundUnit()
+    {
+        frameRig.simulatedInstallation();
+        QQuickItem* page = frameRig.startPage();
+        QVERIFY(page);
+        QmlViewRig& rig = frameRig.qml();
+        QSignalSpy cancel(page, SIGNAL(enableCancel(bool)));
+        QMetaObject::invokeMethod(page, "setLoadingState");
+        QVERIFY(!page->property("isEnabled").toBool());
+        QVERIFY(!rig.find("startControlUnitBox")->property("isBoxOpen").toBool());
+        QTRY_VERIFY_WITH_TIMEOUT(page->property("isEnabled").toBool(), chainTimeoutMs);
+        QVERIFY(rig.find("startControlUnitBox")->property("isBoxOpen").toBool());
+        QVERIFY(page->property("isConnectionTCP").toBool());
+        QVERIFY(!cancel.isEmpty() && cancel.last().at(0).toBool());
+        QQuickItem* start = rig.find("loadConfigurationButton");
+        if (!start) {
+            start = rig.find("loadConfigurationPart");
+        }
+        QVERIFY(start && start->isEnabled());
+        QTest::qWait(600);
+        rig.screenshotIfAsked("frame-start-page-found");
+        QVERIFY2(rig.warnings().isEmpty(), qPrintable(rig.warnings().join('\n')));
+    }
+
+    // The date-and-time box of the start page shows the found unit's clock once the user opens it, as the unit
+    // keeps it, not an empty line or the computer's time.
+    void startPageShowsTheUnitsClock()
+    {
+        SimControlUnit& units = frameRig.simulatedInstallation().unit;
+        SimUnit connected = units.unit(1);
+        // second, minute, hour, day, month, year - 2000, weekday: 7 May 2024, 13:05:09
+        connected.clock = QByteArray("\x09\x05\x0d\x07\x05\x18\x02", 7);
+        units.setUnit(connected);
+        QQuickItem* page = frameRig.startPage();
+        QVERIFY(page);
+        QmlViewRig& rig = frameRig.qml();
+        QTRY_VERIFY_WITH_TIMEOUT(page->property("isEnabled").toBool(), chainTimeoutMs);
+        QQuickItem* box = rig.find("systemTimeFoldingBox");
+        QVERIFY(box);
+        box->setProperty("isBoxOpen", true);
+        QQuickItem* label = rig.find("systemTimeLabel", box);
+        QTRY_VERIFY_WITH_TIMEOUT(label->property("text").toString().startsWith("07.05.2024   13:0"), chainTimeoutMs);
+        QTest::qWait(300);
+        rig.screenshotIfAsked("frame-start-page-unit-clock");
+        QVERIFY2(rig.warnings().isEmpty(), qPrintable(rig.warnings().join('\n')));
+    }
+
+    // The installation that pelto-sim serves for trying the program by hand: both units reach the sidebar with their
+    // names, and an opened unit lists its modules.
+    void simulatedInstallationInTheSidebar()
+    {
+        QObject* model = frameRig.frameInstallationInTheSidebar(QSize(1400, 900), 100);
+        QVERIFY(model);
+        QmlViewRig& rig = frameRig.qml();
+        QTRY_COMPARE(frameRig.entryAt(model, 1)->property("name").toString(), QStringLiteral("Stairwell North"));
+        QCOMPARE(frameRig.entryAt(model, 2)->property("name").toString(), QStringLiteral("Office Wing"));
+        QVERIFY(frameRig.entryAt(model, 1)->property("containsIMK").toBool());
+
+        frameRig.entryAt(model, 1)->setProperty("isBoxOpen", true);
+        QObject* modules = frameRig.entryAt(model, 1)->property("moduleModel").value<QObject*>();
+        QTRY_VERIFY(modules->property("count").toInt() >= 9);
+        QSet<int> types;
+        for (int i = 0; i < modules->property("count").toInt(); ++i) {
+            types << frameRig.rowAt(modules, i).property("moduleType").toInt();
+        }
+        for (int type : { Type::CM, Type::IDM, Type::IMK, Type::KXM, Type::WM }) {
+            QVERIFY2(types.contains(type), qPrintable(QString::number(type)));
+        }
+        QTest::qWait(300);
+        rig.screenshotIfAsked("frame-found-installation");
+        QVERIFY2(rig.warnings().isEmpty(), qPrintable(rig.warnings().join('\n')));
+    }
+
+    // The log box of an opened unit in the sidebar: its three filter choices lie side by side inside the box, each
+    // text whole inside its choice, so the user can read and click every one of them.
+    void logFilterFitsTheUnitBox()
+    {
+        QObject* model = frameRig.frameInstallationInTheSidebar(QSize(1366, 768), 100);
+        QVERIFY(model);
+        QmlViewRig& rig = frameRig.qml();
+        frameRig.entryAt(model, 1)->setProperty("isBoxOpen", true);
+        QTRY_VERIFY(rig.find("logFoldingBox"));
+        QQuickItem* box = rig.find("logFoldingBox");
+        QVERIFY(QMetaObject::invokeMethod(box, "open"));
+        QTest::qWait(400);
+        const QRectF inside = box->mapRectToScene(QRectF(0, 0, box->width(), box->height()));
+        QQuickItem* filter = rig.find("logFilter", box);
+        QVERIFY(filter);
+        for (int i = 0; i < 3; ++i) {
+            QQuickItem* option = rig.find(QStringLiteral("option%1").arg(i), filter);
+            QVERIFY(option);
+            const QRectF place = option->mapRectToScene(QRectF(0, 0, option->width(), option->height()));
+            QVERIFY2(place.left() >= inside.left() && place.right() <= inside.right(),
+                qPrintable(QStringLiteral("choice %1 at %2..%3, box %4..%5")
+                               .arg(i)
+                               .arg(place.left())
+                               .arg(place.right())
+                               .arg(inside.left())
+                               .arg(inside.right())));
+        }
+        for (int i = 0; i < 3; ++i) {
+            QQuickItem* text = rig.find("optionText", rig.find(QStringLiteral("option%1").arg(i), filter));
+            QVERIFY(text);
+            QVERIFY(text->property("contentWidth").toReal() <= text->width());
+            QVERIFY(!text->property("truncated").toBool());
+        }
+        rig.screenshotIfAsked("frame-sidebar-log-box");
+        QVERIFY2(rig.warnings().isEmpty(), qPrintable(rig.warnings().join('\n')));
+    }
+
+    // In the main window's size the header of a unit box gives each of its parts a place of its own: the name field,
+    // the CAN ids and the feature icons lie inside the header and none covers another.
+    void unitBoxHeaderGivesEachPartItsRoom()
+    {
+        QObject* model = frameRig.frameInstallationInTheSidebar(QSize(1366, 800));
+        QVERIFY(model);
+        QmlViewRig& rig = frameRig.qml();
+        QTRY_COMPARE(frameRig.entryAt(model, 1)->property("name").toString(), QStringLiteral("Stairwell North"));
+        QTest::qWait(300);
+        QVERIFY(rig.screenshotIfAsked("frame-unit-box-headers"));
+
+        const auto sceneRect
+            = [](QQuickItem* item) { return item->mapRectToScene(QRectF(0, 0, item->width(), item->height())); };
+        // A text may run past its own item: what counts is where its letters are.
+        const auto paintedRect = [](QQuickItem* text) {
+            return text->mapRectToScene(
+                QRectF(0, 0, text->property("contentWidth").toReal(), text->property("contentHeight").toReal()));
+        };
+        for (int index : { 1, 2 }) {
+            auto* box = qobject_cast<QQuickItem*>(frameRig.entryAt(model, index));
+            QVERIFY(box);
+            const QRectF header
+                = sceneRect(box).adjusted(0, 0, 0, -(box->height() - box->property("shownHeaderHeight").toReal()));
+            QQuickItem* field = rig.find("foldingBoxNameField", box);
+            QQuickItem* description = rig.find("foldingBoxDescription", box);
+            QVERIFY(field && field->isVisible());
+            QVERIFY(description && description->isVisible());
+            QList<QPair<QString, QRectF>> parts { { "name", sceneRect(field) },
+                { "CAN ids", paintedRect(description) } };
+            const QList<QQuickItem*> icons = rig.find("foldingBoxDescriptionImages", box)->childItems();
+            for (QQuickItem* icon : icons) {
+                if (icon->isVisible() && icon->width() > 0) {
+                    parts.append({ QStringLiteral("icon %1").arg(parts.size() - 1), sceneRect(icon) });
+                }
+            }
+            // Both units have the SHEV, vent and notification icons at least.
+            QVERIFY(parts.size() >= 5);
+            for (int i = 0; i < parts.size(); ++i) {
+                QVERIFY2(header.contains(parts[i].second), qPrintable(parts[i].first));
+                for (int j = i + 1; j < parts.size(); ++j) {
+                    QVERIFY2(!parts[i].second.intersects(parts[j].second),
+                        qPrintable(parts[i].first + " covers " + parts[j].first));
+                }
+            }
+        }
+        QVERIFY2(rig.warnings().isEmpty(), qPrintable(rig.warnings().join('\n')));
+    }
+
+    // A unit's name field takes the header's width from the box icon to the fold arrow, and a long name wraps inside
+    // it: every letter stays in the field and the header grows to hold it.
+    void unitNameFieldHoldsLongNames_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::newRow("short") << "Hall";
+        QTest::newRow("words of the longest name") << "Stairwell North Extension";
+        QTest::newRow("widest letters") << QString(25, QLatin1Char('W'));
+        QTest::newRow("one long word") << "Treppenhausnordflügel2OG3";
+    }
+
+    void unitNameFieldHoldsLongNames()
+    {
+        QFETCH(QString, name);
+        QObject* model = frameRig.frameInstallationInTheSidebar(QSize(1366, 800));
+        QVERIFY(model);
+        QmlViewRig& rig = frameRig.qml();
+        auto* box = qobject_cast<QQuickItem*>(frameRig.entryAt(model, 1));
+        QVERIFY(box);
+        QTRY_COMPARE(box->property("name").toString(), QStringLiteral("Stairwell North"));
+        box->setProperty("name", name);
+        QQuickItem* field = rig.find("foldingBoxNameField", box);
+        QVERIFY(field && field->isVisible());
+        QCOMPARE(field->property("text").toString(), name);
+        QTest::qWait(400);
+        QVERIFY(rig.screenshotIfAsked(QStringLiteral("frame-unit-name-%1").arg(name.size())));
+
+        const auto sceneRect
+            = [](QQuickItem* item) { return item->mapRectToScene(QRectF(0, 0, item->width(), item->height())); };
+        const QRectF fieldRect = sceneRect(field);
+        auto* foldArrow = box->property("headerImage").value<QQuickItem*>();
+        QVERIFY(foldArrow);
+        // Up to the fold arrow, less the gap the header keeps before it.
+        const qreal gap = rig.context()->contextProperty("margin").value<QObject*>()->property("four").toReal();
+        QVERIFY2(fieldRect.right() >= sceneRect(foldArrow).left() - gap,
+            qPrintable(QStringLiteral("field ends at %1, the arrow starts at %2")
+                           .arg(fieldRect.right())
+                           .arg(sceneRect(foldArrow).left())));
+        const qreal innerWidth
+            = field->width() - field->property("leftPadding").toReal() - field->property("rightPadding").toReal();
+        const qreal innerHeight
+            = field->height() - field->property("topPadding").toReal() - field->property("bottomPadding").toReal();
+        QVERIFY2(field->property("contentWidth").toReal() <= innerWidth + 0.5,
+            qPrintable(QStringLiteral("%1 wide in %2").arg(field->property("contentWidth").toReal()).arg(innerWidth)));
+        QVERIFY2(field->property("contentHeight").toReal() <= innerHeight + 0.5,
+            qPrintable(
+                QStringLiteral("%1 high in %2").arg(field->property("contentHeight").toReal()).arg(innerHeight)));
+        const QRectF header
+            = sceneRect(box).adjusted(0, 0, 0, -(box->height() - box->property("shownHeaderHeight").toReal()));
+        QVERIFY(header.contains(fieldRect));
+        QVERIFY2(rig.warnings().isEmpty(), qPrintable(rig.warnings().join('\n')));
+    }
+
+    // The boxes inside an opened unit box show their whole frame: the right-hand line of each lies inside the unit
+    // box and is drawn, at the height of the nested box's header, on the last pixel column of the nested box.
+    void nestedBoxesShowTheirRightFrameLine_data()
+    {
+        QTest::addColumn<QSize>("windowSize");
+        QTest::newRow("laptop") << QSize(1366, 800);
+        QTest::newRow("desktop") << QSize(1920, 1080);
+    }
+
+    void nestedBoxesShowTheirRightFrameLine()
+    {
+        QFETCH(QSize, windowSize);
+        QObject* model = frameRig.frameInstallationInTheSidebar(windowSize);
+        QVERIFY(model);
+        QmlViewRig& rig = frameRig.qml();
+        auto* unitBox = qobject_cast<QQuickItem*>(frameRig.entryAt(model, 1));
+        QVERIFY(unitBox);
+        unitBox->setProperty("isBoxOpen", true);
+        QTRY_VERIFY(rig.find("firmwareUpdatesBox", unitBox) && rig.find("firmwareUpdatesBox", unitBox)->isVisible());
+        QTest::qWait(600);
+
+        // Every folding box below the unit box: the message, firmware and log boxes.
+        QList<QQuickItem*> nested;
+        QList<QQuickItem*> pending = unitBox->childItems();
+        while (!pending.isEmpty()) {
+            QQuickItem* item = pending.takeFirst();
+            pending.append(item->childItems());
+            if (item->isVisible() && item->width() > 0 && item->property("shownHeaderHeight").isValid()) {
+                nested.append(item);
+            }
+        }
+        QVERIFY2(nested.size() >= 3, qPrintable(QString::number(nested.size())));
+        const QImage shot = rig.grab();
+        QVERIFY(rig.screenshotIfAsked(QStringLiteral("frame-unit-box-nested-%1").arg(windowSize.width())));
+        const QRectF outer = unitBox->mapRectToScene(QRectF(0, 0, unitBox->width(), unitBox->height()));
+        for (QQuickItem* box : nested) {
+            const QRectF frame = box->mapRectToScene(QRectF(0, 0, box->width(), box->height()));
+            const QString where = QStringLiteral("%1 from %2 to %3 in a unit box to %4")
+                                      .arg(box->objectName())
+                                      .arg(frame.left())
+                                      .arg(frame.right())
+                                      .arg(outer.right());
+            // Whole pixels, so the line has a pixel column of its own, and inside the unit box that clips it.
+            QCOMPARE(box->width(), std::floor(box->width()));
+            QCOMPARE(box->x(), std::floor(box->x()));
+            QVERIFY2(frame.right() <= outer.right() - 1, qPrintable(where));
+            const QColor background = box->property("color").value<QColor>();
+            const QColor line = box->property("border").value<QObject*>()->property("color").value<QColor>();
+            const int y = qRound(frame.top() + box->property("shownHeaderHeight").toReal() / 2);
+            const QColor pixel = shot.pixelColor(qCeil(frame.right()) - 1, y);
+            const auto distance = [](const QColor& a, const QColor& b) {
+                return qAbs(a.red() - b.red()) + qAbs(a.green() - b.green()) + qAbs(a.blue() - b.blue());
+            };
+            QVERIFY2(distance(pixel, line) < distance(pixel, background),
+                qPrintable(where
+                    + QStringLiteral(": pixel %1, line %2, box %3").arg(pixel.name(), line.name(), background.name())));
+        }
+        QVERIFY2(rig.warnings().isEmpty(), qPrintable(rig.warnings().join('\n')));
+    }
+
+    // Without a unit the page waits in its loading look, but the virtual control unit needs none and stays open;
+    // while a unit is being saved or read it is closed like every other start.
+    void startPageWithoutAUnitOffersTheVirtualUnit()
+    {
+        RecordingPlugin plugin;
+        QmlViewRig rig(&plugin);
+        QQuickItem* page = rig.load(FrameViewRig::folder + "StartOptions.qml", { { "pluginName", "KLV5200_PLUS" } });
+        QVERIFY(page);
+        QMetaObject::invokeMethod(page, "setLoadingState");
+        QQuickItem* virtualDevice = rig.find("virtualDevicePart");
+        QVERIFY(virtualDevice->isEnabled());
+        QVERIFY(!page->property("isEnabled").toBool());
+        emit plugin.updateControlUnitStatus(31, MetaModule::LOADING);
+        QVERIFY(!virtualDevice->isEnabled());
+        emit plugin.updateControlUnitStatus(31, MetaModule::SAVING_FAILED);
+        QVERIFY(virtualDevice->isEnabled());
+        QVERIFY(page->property("isEnabled").toBool());
+        emit plugin.updateControlUnitStatus(31, MetaModule::SAVING);
+        emit plugin.deviceRemoved();
+        QVERIFY(virtualDevice->isEnabled());
+        QVERIFY2(rig.warnings().isEmpty(), qPrintable(rig.warnings().join('\n')));
+    }
+};
+
+QTEST_MAIN(tst_UnitBoxViews)
+#include "tst_UnitBoxViews.moc"
