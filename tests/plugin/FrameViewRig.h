@@ -42,6 +42,7 @@ public:
     ConfiguratorTestRig::Rig& simulatedInstallation()
     {
         sim = std::make_unique<ConfiguratorTestRig::Rig>();
+        ConfiguratorTestRig::useViewTimings();
         sim->simulateInstallation();
         return *sim;
     }
@@ -63,6 +64,7 @@ public:
     Configurator* frameInstallationPlugin(int restartAwayMs = -1)
     {
         sim = std::make_unique<ConfiguratorTestRig::Rig>();
+        ConfiguratorTestRig::useViewTimings();
         QString error;
         if (!sim->unit.loadFixtureFile(PELTO_TEST_DATA_DIR "/sim/frame-installation.json", &error)) {
             qWarning() << error;

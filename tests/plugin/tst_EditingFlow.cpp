@@ -183,11 +183,7 @@ private slots:
         QStandardPaths::setTestModeEnabled(true);
         qRegisterMetaType<MetaModule::Status>();
         mUnit = std::make_unique<Rig>();
-        // The simulated unit answers from this thread, which also lays out and draws the views under the
-        // sanitizers: the link's probe waits as long as it does with a real unit.
-        LinkTimings timings = SimLink::fastTimings();
-        timings.probeReadTimeoutMs = LinkTimings().probeReadTimeoutMs;
-        LinkTimings::setCurrent(timings);
+        useViewTimings();
         simulateInstallationWithKnx(*mUnit);
         QVERIFY(mUnit->findUnit());
         QVERIFY(mUnit->load());

@@ -93,6 +93,7 @@ private slots:
         QFETCH(int, sensorType);
         QFETCH(quint32, mask);
         sim = std::make_unique<Rig>();
+        useViewTimings();
         QString error;
         QVERIFY2(
             sim->unit.loadFixtureFile(PELTO_TEST_DATA_DIR "/sim/frame-installation.json", &error), qPrintable(error));

@@ -141,6 +141,7 @@ private slots:
     void liveDataFromTheSimulatedUnits()
     {
         ConfiguratorTestRig::Rig rig;
+        ConfiguratorTestRig::useViewTimings();
         rig.simulateInstallation();
         for (int canId : { 1, 2 }) {
             SimModule cm = rig.unit.module(canId, 0);
