@@ -89,28 +89,7 @@ void icons()
         p.drawPoint(QPointF(32, 46));
     }),
         "Images/icons/dialog/warning.png");
-    save(icon([&](QPainter& p) {
-        p.setPen(QPen(primary, 4, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
-        p.setBrush(Qt::white);
-        QPainterPath sheet;
-        sheet.moveTo(14, 6);
-        sheet.lineTo(40, 6);
-        sheet.lineTo(52, 18);
-        sheet.lineTo(52, 58);
-        sheet.lineTo(14, 58);
-        sheet.closeSubpath();
-        p.drawPath(sheet);
-        p.drawLine(QPointF(40, 6), QPointF(40, 18));
-        p.drawLine(QPointF(40, 18), QPointF(52, 18));
-        p.setPen(Qt::NoPen);
-        p.setBrush(primary);
-        p.drawRoundedRect(QRectF(8, 28, 40, 18), 3, 3);
-        p.setPen(Qt::white);
-        QFont f = font(13);
-        p.setFont(f);
-        p.drawText(QRectF(8, 28, 40, 18), Qt::AlignCenter, QStringLiteral("PDF"));
-    }),
-        "Images/icons/file/PDF/blue.png");
+    save(fileIcon(QStringLiteral("PDF"), true), "Images/icons/file/PDF/blue.png");
     save(icon([&](QPainter& p) {
         p.setPen(QPen(primary, 6, Qt::SolidLine, Qt::RoundCap));
         p.drawLine(QPointF(18, 18), QPointF(46, 46));

@@ -122,3 +122,40 @@ void padlock(QPainter& p, const QColor& colour, int n)
     p.drawRoundedRect(QRectF(6, 26, 34, 28), 4, 4);
     number(p, n, colour);
 }
+
+QImage fileIcon(const QString& kind, bool drawFold)
+{
+    return icon([&](QPainter& p) {
+        p.setPen(stroke(primary, 4));
+        p.setBrush(Qt::white);
+        QPainterPath sheet;
+        sheet.moveTo(14, 6);
+        sheet.lineTo(40, 6);
+        sheet.lineTo(52, 18);
+        sheet.lineTo(52, 58);
+        sheet.lineTo(14, 58);
+        sheet.closeSubpath();
+        p.drawPath(sheet);
+        if (drawFold) {
+            p.drawLine(QPointF(40, 6), QPointF(40, 18));
+            p.drawLine(QPointF(40, 18), QPointF(52, 18));
+        }
+        p.setPen(Qt::NoPen);
+        p.setBrush(primary);
+        p.drawRoundedRect(QRectF(8, 28, 40, 18), 3, 3);
+        label(p, kind, Qt::white, QRectF(8, 28, 40, 18), 13);
+    });
+}
+
+QImage markWithName(QSize size, const QRectF& mark, int fontSize, const QRectF& name)
+{
+    QImage image = canvas(size.width(), size.height());
+    QPainter p(&image);
+    p.setRenderHint(QPainter::Antialiasing);
+    drawMark(p, mark, primary, secondary);
+    p.setPen(primary);
+    p.setFont(font(fontSize));
+    p.drawText(name, Qt::AlignVCenter | Qt::AlignLeft, QStringLiteral("Pelto"));
+    p.end();
+    return image;
+}

@@ -6,6 +6,7 @@
 #include <QImage>
 #include <QPen>
 #include <QRectF>
+#include <QSize>
 #include <QString>
 #include <functional>
 
@@ -38,6 +39,10 @@ void failure(QPainter& p, const QColor& colour);
 void detector(QPainter& p, const QColor& colour, const QRectF& r);
 void busLine(QPainter& p, const QColor& colour);
 void padlock(QPainter& p, const QColor& colour, int n);
+// A file: a sheet with a folded corner (its fold drawn when asked) and a badge naming the kind of file.
+QImage fileIcon(const QString& kind, bool drawFold);
+// The program's mark with its name beside it, on a picture of the given size.
+QImage markWithName(QSize size, const QRectF& mark, int fontSize, const QRectF& name);
 
 // The pieces of artwork, each drawing and saving its own pictures.
 void logo();

@@ -30,30 +30,15 @@ void controlUnit(QPainter& p, const QRectF& r, const QColor& accent, int modules
 
 void logo()
 {
-    QImage image = canvas(360, 96);
-    QPainter p(&image);
-    p.setRenderHint(QPainter::Antialiasing);
-    drawMark(p, QRectF(8, 12, 72, 72), primary, secondary);
-    p.setPen(primary);
-    p.setFont(font(58));
-    p.drawText(QRectF(100, 0, 260, 96), Qt::AlignVCenter | Qt::AlignLeft, QStringLiteral("Pelto"));
-    p.end();
-    save(image, "Images/logo/pelto_logo.png");
+    save(
+        markWithName(QSize(360, 96), QRectF(8, 12, 72, 72), 58, QRectF(100, 0, 260, 96)), "Images/logo/pelto_logo.png");
 }
 
 // The report's page header stretches this picture to 1904 x 700 device units and places it at the page's right
 // edge; the mark and name sit in the left part so nothing visible is cut off by the printable area.
 void reportLogo()
 {
-    QImage image = canvas(544, 200);
-    QPainter p(&image);
-    p.setRenderHint(QPainter::Antialiasing);
-    drawMark(p, QRectF(10, 66, 96, 96), primary, secondary);
-    p.setPen(primary);
-    p.setFont(font(80));
-    p.drawText(QRectF(124, 56, 360, 116), Qt::AlignVCenter | Qt::AlignLeft, QStringLiteral("Pelto"));
-    p.end();
-    save(image, "Images/logo.png");
+    save(markWithName(QSize(544, 200), QRectF(10, 66, 96, 96), 80, QRectF(124, 56, 360, 116)), "Images/logo.png");
 }
 
 void splashSteps()

@@ -101,23 +101,7 @@ void frameIcons()
     save(controlUnit(false), "Images/icons/foldingbox/control_unit/enabled.png");
     save(controlUnit(true), "Images/icons/foldingbox/control_unit/virtual.png");
     // The configuration file: a sheet marked Q7.
-    save(icon([&](QPainter& p) {
-        p.setPen(stroke(primary, 4));
-        p.setBrush(Qt::white);
-        QPainterPath sheet;
-        sheet.moveTo(14, 6);
-        sheet.lineTo(40, 6);
-        sheet.lineTo(52, 18);
-        sheet.lineTo(52, 58);
-        sheet.lineTo(14, 58);
-        sheet.closeSubpath();
-        p.drawPath(sheet);
-        p.setPen(Qt::NoPen);
-        p.setBrush(primary);
-        p.drawRoundedRect(QRectF(8, 28, 40, 18), 3, 3);
-        label(p, QStringLiteral("Q7"), Qt::white, QRectF(8, 28, 40, 18), 13);
-    }),
-        "Images/icons/file/Q7/blue.png");
+    save(fileIcon(QStringLiteral("Q7"), false), "Images/icons/file/Q7/blue.png");
     // Save to and load from the unit: the housing with an arrow in or out, white on the header bar.
     const auto transfer = [&](bool toUnit) {
         return icon([&](QPainter& p) {
