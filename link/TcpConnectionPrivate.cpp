@@ -1,6 +1,7 @@
 #include "link/TcpConnectionPrivate.h"
 #include "base/ThreadHandOff.h"
 
+#include "link/LinkWorkerRelay.h"
 #include "link/TcpConnection.h"
 #include "link/TcpConnectionWorker.h"
 
@@ -17,12 +18,7 @@ TcpConnectionPrivate::TcpConnectionPrivate(
     connect(mThread, &QThread::started, mWorker, &TcpConnectionWorker::init, Qt::UniqueConnection);
     connect(mThread, &QThread::finished, mWorker, &QObject::deleteLater);
     connect(mThread, &QThread::finished, mThread, &QObject::deleteLater);
-    connect(mWorker, &TcpConnectionWorker::connectionStateChanged, connection, &ITvConnection::isConnected,
-        Qt::UniqueConnection);
-    connect(mWorker, &TcpConnectionWorker::writeErrorOccured, connection, &ITvConnection::writeErrorOccured,
-        Qt::UniqueConnection);
-    connect(mWorker, &TcpConnectionWorker::readErrorOccured, connection, &ITvConnection::readErrorOccured,
-        Qt::UniqueConnection);
+    LinkWorkerRelay::attach(mWorker, mThread, connection);
     // The worker waits until the GUI thread has restarted the timer; a destroyed timer releases it.
     connect(mWorker, &TcpConnectionWorker::requestStarted, connection->requestQueueTimer(), qOverload<>(&QTimer::start),
         Qt::BlockingQueuedConnection);

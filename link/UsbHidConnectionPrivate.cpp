@@ -1,6 +1,7 @@
 #include "link/UsbHidConnectionPrivate.h"
 #include "base/ThreadHandOff.h"
 
+#include "link/LinkWorkerRelay.h"
 #include "link/UsbHidConnection.h"
 #include "link/UsbHidConnectionWorker.h"
 
@@ -18,12 +19,7 @@ UsbHidConnectionPrivate::UsbHidConnectionPrivate(UsbHidConnection* connection, q
     connect(mThread, &QThread::started, mWorker, &UsbHidConnectionWorker::init, Qt::UniqueConnection);
     connect(mThread, &QThread::finished, mWorker, &QObject::deleteLater);
     connect(mThread, &QThread::finished, mThread, &QObject::deleteLater);
-    connect(mWorker, &UsbHidConnectionWorker::connectionStateChanged, connection, &ITvConnection::isConnected,
-        Qt::UniqueConnection);
-    connect(mWorker, &UsbHidConnectionWorker::writeErrorOccured, connection, &ITvConnection::writeErrorOccured,
-        Qt::UniqueConnection);
-    connect(mWorker, &UsbHidConnectionWorker::readErrorOccured, connection, &ITvConnection::readErrorOccured,
-        Qt::UniqueConnection);
+    LinkWorkerRelay::attach(mWorker, mThread, connection);
     // The worker waits until the GUI thread has restarted the timer; a destroyed timer releases it.
     connect(mWorker, &UsbHidConnectionWorker::requestStarted, connection->requestQueueTimer(),
         qOverload<>(&QTimer::start), Qt::BlockingQueuedConnection);

@@ -1,0 +1,6 @@
+#include "link/LinkWorkerRelay.h"
+
+LinkWorkerRelay::LinkWorkerRelay(QThread* workerThread)
+    : QObject(workerThread)
+{
+}
