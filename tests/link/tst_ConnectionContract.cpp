@@ -41,6 +41,17 @@ QList<QByteArray> requestPackets(SimLink& link)
     return packets;
 }
 
+// Every request of these cases is answered at once; the time-outs only have to outlast a busy machine, since a
+// request that times out is started over and would show on the wire twice.
+LinkTimings contractTimings()
+{
+    LinkTimings t = fastTimings();
+    t.readTimeoutMs = 3000;
+    t.probeReadTimeoutMs = 3000;
+    t.hidCmParamReadTimeoutMs = 3000;
+    return t;
+}
+
 } // namespace
 
 class tst_ConnectionContract : public QObject
@@ -85,7 +96,7 @@ void tst_ConnectionContract::framing()
     QFETCH(int, size);
     QFETCH(int, packets);
     QFETCH(int, lastPacketSize);
-    SimLink link(kind, fastTimings());
+    SimLink link(kind, contractTimings());
     QVERIFY(link.open());
     SimCallbackRecorder recorder;
     const QByteArray request = size == 0 ? QByteArray() : fileWrite(size);
@@ -120,7 +131,7 @@ void tst_ConnectionContract::onePacketControlModuleRequestReadsItsAnswer()
 {
     QFETCH(SimLink::Kind, kind);
     QFETCH(int, pieceLength);
-    SimLink link(kind, fastTimings());
+    SimLink link(kind, contractTimings());
     QVERIFY(link.open());
     SimCallbackRecorder recorder;
     QByteArray piece;
@@ -152,7 +163,7 @@ void tst_ConnectionContract::backToBackRequestsNeverInterleave_data()
 void tst_ConnectionContract::backToBackRequestsNeverInterleave()
 {
     QFETCH(SimLink::Kind, kind);
-    SimLink link(kind, fastTimings());
+    SimLink link(kind, contractTimings());
     QVERIFY(link.open());
     SimCallbackRecorder recorder;
     const QByteArray first = fileWrite(200, 'a');
