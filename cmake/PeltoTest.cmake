@@ -7,8 +7,10 @@ set(PELTO_TSAN_SUPPRESSIONS "${CMAKE_CURRENT_LIST_DIR}/tsan.supp")
 
 function(pelto_add_test name)
     cmake_parse_arguments(T "GUI" "TIMEOUT" "SOURCES;LABELS;LIBS" ${ARGN})
+    # The time-out only catches a suite that hangs: view suites that take a minute alone take over two on a machine
+    # busy with other suites and builds.
     if(NOT T_TIMEOUT)
-        set(T_TIMEOUT 120)
+        set(T_TIMEOUT 300)
     endif()
     if(NOT T_LABELS)
         set(T_LABELS unit)

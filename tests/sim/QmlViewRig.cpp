@@ -8,6 +8,7 @@
 #include "base/TvColors.h"
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QMetaObject>
 #include <QQmlApplicationEngine>
 #include <QQmlComponent>
@@ -225,6 +226,22 @@ bool QmlViewRig::click(QQuickItem* item)
 {
     if (!item || !item->isVisible() || !item->isEnabled() || !item->window()) {
         return false;
+    }
+    // A click lands only inside every clipping ancestor: while a folding box still grows (slowly on a busy machine),
+    // its lower controls lie outside it and the click would reach nothing. Wait for the box, as a user does.
+    const auto reachable = [item]() {
+        const QPointF centre = item->mapToScene(QPointF(item->width() / 2, item->height() / 2));
+        for (QQuickItem* parent = item->parentItem(); parent; parent = parent->parentItem()) {
+            if (parent->clip() && !parent->mapRectToScene(parent->boundingRect()).contains(centre)) {
+                return false;
+            }
+        }
+        return true;
+    };
+    QElapsedTimer waited;
+    waited.start();
+    while (!reachable() && waited.elapsed() < 5000) {
+        QTest::qWait(10);
     }
     const QPointF centre = item->mapToScene(QPointF(item->width() / 2, item->height() / 2));
     QTest::mouseClick(item->window(), Qt::LeftButton, Qt::NoModifier, centre.toPoint());
