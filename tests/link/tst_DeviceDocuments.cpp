@@ -266,6 +266,7 @@ private slots:
     void readRefusesAFileThatIsNoDocument();
     void readFillsAUnitWhoseDocumentListsNoModules();
     void readRefusesADocumentWithAnotherCanAddress();
+    void readTheSimulatedInstallation();
     void canAddressChangeKeepsTheTimers();
     void eventLogPaddingOverUsb();
 };
@@ -563,6 +564,28 @@ void tst_DeviceDocuments::readRefusesADocumentWithAnotherCanAddress()
         QCOMPARE(int(module->getCanId()), 1);
     }
     QVERIFY(!rig.device->metaData().contains(1));
+}
+
+void tst_DeviceDocuments::readTheSimulatedInstallation()
+{
+    // The installation pelto-sim serves by default: units 1 to 3 are read from their documents, unit 4, whose
+    // document lists no modules, from its parameters; none of them is left empty.
+    Rig rig(SimLink::Tcp);
+    QString error;
+    QVERIFY2(rig.link.unit().loadFixtureFile(PELTO_TEST_DATA_DIR "/sim/installation.json", &error), qPrintable(error));
+    rig.link.unit().setRestartAwayMs(100);
+    Registries registries;
+    QVERIFY(rig.open());
+    rig.device->loadConfiguration();
+    QTRY_VERIFY_WITH_TIMEOUT(!rig.device->isBusy(), 2 * chainTimeoutMs);
+
+    QCOMPARE(rig.events.last(), int(TvEvents::CONFIGURATION_LOADED));
+    QCOMPARE(rig.eventValues.last().toInt(), 4);
+    QVERIFY(!rig.events.contains(TvEvents::CONTROLUNIT_CONSTRUCTION_DIFFERENT));
+    for (char canId : { 1, 2, 3 }) {
+        QCOMPARE(unitComposition(registries, canId), (QStringList { "66:66", "3:65", "22:0", "1:1", "7:2" }));
+    }
+    QCOMPARE(unitComposition(registries, 4), (QStringList { "66:66", "3:65", "22:0", "1:1", "1:2" }));
 }
 
 void tst_DeviceDocuments::canAddressChangeKeepsTheTimers()
