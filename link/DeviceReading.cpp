@@ -269,17 +269,28 @@ void DeviceReading::onDocumentRead(char canId, int count, const QJsonObject& doc
         // A file that is no configuration is read like a missing one: the unit's modules then come from its own
         // parameters instead of leaving it without any.
         qCritical() << "meta.txt of" << int(canId) << "is no configuration document";
+        mDevice.status(QCoreApplication::translate("Device", "#MetaDataRefused") + " " + QString::number(canId));
         mMetaData.remove(canId);
         onNoDocument(canId, count);
         return;
     }
-    applyServiceTime(canId);
 
-    const QVector<int> types = ModuleManager::getModuleTypesFromCmParams(
-        cmParameters(mDevice.mModes.restoringSingleUnit ? 0 : documentCanId));
-    mCompositionFindings.insert(canId,
-        checkModuleComposition(
-            canId, static_cast<char>(count < 2 ? 0 : count), models->unitModules(documentCanId), types));
+    const QVariantMap reference = cmParameters(mDevice.mModes.restoringSingleUnit ? 0 : documentCanId);
+    const QVector<int> types = ModuleManager::getModuleTypesFromCmParams(reference);
+    if (models->unitModules(documentCanId).isEmpty() && !types.isEmpty()) {
+        // A document that lists no modules for a unit whose parameters list some would read as an empty unit, and
+        // the next write would put that empty configuration over the unit. Its modules come from its parameters,
+        // as for a unit without a document; they are the composition the unit reports, so there is nothing to compare.
+        qWarning() << "meta.txt of" << int(canId) << "lists no modules; they are read from the unit's parameters";
+        mDevice.status(QCoreApplication::translate("Device", "#CreateModules"));
+        models->addModulesFromParameters(documentCanId, static_cast<char>(count), reference);
+        mCompositionFindings.remove(canId);
+    } else {
+        mCompositionFindings.insert(canId,
+            checkModuleComposition(
+                canId, static_cast<char>(count < 2 ? 0 : count), models->unitModules(documentCanId), types));
+    }
+    applyServiceTime(canId);
     if (mDevice.mModes.changingCanId) {
         nextDocument(count);
         return;

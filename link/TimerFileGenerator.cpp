@@ -31,10 +31,12 @@ void TimerFileGenerator::generate(Vent* group)
         const AutomationRule rule = group->getRule(i);
         // One number per rule, also for a rule without months.
         const int event = PicoCInterpreter::nextTimerIndex();
+        // Only the twelve month bits: a bit above December would hold the last run open past the closing position.
+        const int months = rule.getMonths() & AutomationRule::allMonths;
         int first = 0;
         int run = 0;
         for (int position = 0; position < monthPositions; ++position) {
-            if ((rule.getMonths() >> position) & 1) {
+            if ((months >> position) & 1) {
                 if (run == 0) {
                     first = position;
                 }

@@ -416,6 +416,8 @@ void Configurator::wireDevice()
         return;
     }
     searchRequested = false;
+    // The unit found now asks for its own password: one entered for a unit found before does not open it.
+    passwordAccepted = false;
     device->checkForBootloader(0, false);
 }
 

@@ -3,7 +3,9 @@
 void AutomationRule::deserialize(QVariantMap map)
 {
     command = map[QStringLiteral("command")].toInt();
-    months = map[QStringLiteral("months")].toInt();
+    // Only the twelve month bits name months. A bit above them, as a damaged or foreign document may hold, would
+    // keep the timer file from closing the rule's last run of months and could never be cleared in the views.
+    months = map[QStringLiteral("months")].toInt() & allMonths;
     days = map[QStringLiteral("days")].toInt();
     hour = map[QStringLiteral("hour")].toInt();
     minute = map[QStringLiteral("minute")].toInt();

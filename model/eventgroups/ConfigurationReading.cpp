@@ -6,6 +6,7 @@
 #include "base/JsonReader.h"
 #include "model/eventgroups/ConfigurationKeys.h"
 #include "model/eventgroups/IDataPointRegistry.h"
+#include "model/modules/ConfigItemRange.h"
 #include "model/modules/IModuleRegistry.h"
 #include "model/modules/SensorActuatorCommon.h"
 
@@ -55,6 +56,77 @@ template <typename Has, typename IsList> bool isConfiguration(Has has, IsList is
         }
     }
     return true;
+}
+
+// Why a module entry's stored CAN address cannot be the address of the document's unit: a control unit's item
+// MM_CAN_ADDRESS outside 0..30, or other than the document's "cId". Read as it stands, it would become the unit's
+// CAN id (200 as -56) and go back to the unit with the next write. Empty when the entry holds no such address.
+QString canAddressProblem(const QVariant& documentCanId, const QVariantMap& entry)
+{
+    if (entry.value(QStringLiteral("type")).toInt() != StandardModuleModel::MM) {
+        return QString();
+    }
+    const QVariant stored = entry.value(QStringLiteral("specVal"));
+    const QVariantMap items = stored.userType() == QMetaType::QVariantMap ? stored.toMap() : [&stored]() {
+        QVariantMap map;
+        const QVariantHash hash = stored.toHash();
+        for (auto it = hash.cbegin(); it != hash.cend(); ++it) {
+            map.insert(it.key(), it.value());
+        }
+        return map;
+    }();
+    for (auto it = items.cbegin(); it != items.cend(); ++it) {
+        bool isNumber = false;
+        if (it.key().toInt(&isNumber) != StandardModuleModel::MM_CAN_ADDRESS || !isNumber) {
+            continue;
+        }
+        if (!ConfigItemRange::fits(StandardModuleModel::MM_CAN_ADDRESS, it.value())) {
+            return QStringLiteral("CAN address %1 of the control unit is outside 0..30").arg(it.value().toString());
+        }
+        if (it.value().toDouble() != documentCanId.toDouble()) {
+            return QStringLiteral("CAN address %1 of the control unit is not the document's own %2")
+                .arg(it.value().toString(), documentCanId.toString());
+        }
+    }
+    return QString();
+}
+
+QString canAddressProblem(const QVariantMap& map)
+{
+    // Only the entries that reading takes; the cut is logged where they are read.
+    for (const QVariant& element : map.value(keyModules).toList().mid(0, Configuration::maxModules)) {
+        const QString problem = canAddressProblem(map.value(keyCanId), element.toMap());
+        if (!problem.isEmpty()) {
+            return problem;
+        }
+    }
+    return QString();
+}
+
+QString canAddressProblem(const QJsonObject& document)
+{
+    const QJsonArray modules = document.value(keyModules).toArray();
+    const int count = std::min<int>(modules.size(), Configuration::maxModules);
+    for (int i = 0; i < count; ++i) {
+        const QJsonObject entry = modules.at(i).toObject();
+        // Only the control unit's entries are turned into maps.
+        if (entry.value(QStringLiteral("type")).toInt() != StandardModuleModel::MM) {
+            continue;
+        }
+        const QString problem = canAddressProblem(document.value(keyCanId).toVariant(), entry.toVariantMap());
+        if (!problem.isEmpty()) {
+            return problem;
+        }
+    }
+    return QString();
+}
+
+// Refused as a whole, as a damaged document is: its modules would carry the wrong unit's address.
+void refuseForCanAddress(const QString& problem, bool& loaded, QString& statusKey)
+{
+    qCritical().noquote() << "configuration document refused:" << problem << "; the unit is not loaded";
+    loaded = false;
+    statusKey = QString::fromLatin1(QT_TRANSLATE_NOOP("Configuration", "#MetaDataCanAddressInvalid"));
 }
 
 bool isConfigurationObject(const QJsonObject& object)
@@ -171,7 +243,8 @@ QVariantMap Configuration::parseDocument(const QByteArray& bytes, QString* statu
 bool Configuration::isConfigurationMap(const QVariantMap& map)
 {
     return isConfiguration([&](const QString& key) { return map.contains(key); },
-        [&](const QString& key) { return map.value(key).userType() == QMetaType::QVariantList; });
+               [&](const QString& key) { return map.value(key).userType() == QMetaType::QVariantList; })
+        && canAddressProblem(map).isEmpty();
 }
 
 void Configuration::loadFromMap(QVariantMap map)
@@ -181,8 +254,14 @@ void Configuration::loadFromMap(QVariantMap map)
 
 void Configuration::deserialize(QVariantMap map)
 {
-    if (!isConfigurationMap(map)) {
+    if (!isConfiguration([&](const QString& key) { return map.contains(key); },
+            [&](const QString& key) { return map.value(key).userType() == QMetaType::QVariantList; })) {
         refuseDocument();
+        return;
+    }
+    const QString addressProblem = canAddressProblem(map);
+    if (!addressProblem.isEmpty()) {
+        refuseForCanAddress(addressProblem, mLoaded, mStatusKey);
         return;
     }
     readIdentity(map[keyCanId], map[keyCount], map[keyName]);
@@ -201,6 +280,11 @@ bool Configuration::loadFromObject(const QJsonObject& document)
     // The same reading as from the map form, with only the entries this phase reads turned into maps.
     if (!isConfigurationObject(document)) {
         refuseDocument();
+        return false;
+    }
+    const QString addressProblem = canAddressProblem(document);
+    if (!addressProblem.isEmpty()) {
+        refuseForCanAddress(addressProblem, mLoaded, mStatusKey);
         return false;
     }
     readIdentity(document.value(keyCanId).toVariant(), document.value(keyCount).toVariant(),

@@ -1,5 +1,6 @@
 #include "model/eventgroups/EventGroupModel.h"
 
+#include "model/eventgroups/GroupDelay.h"
 #include "model/eventgroups/GroupMemberResolver.h"
 #include "model/eventgroups/KnxGroup.h"
 #include "model/eventgroups/Notification.h"
@@ -491,8 +492,8 @@ void EventGroupModel::deserialize(QVariantMap map)
     mDescription = map[QStringLiteral("desc")].toString();
     mName = map[QStringLiteral("name")].toString();
     setPriority(map[QStringLiteral("prio")].toInt());
-    mOpenDelay = map[QStringLiteral("oDel")].toInt();
-    mCloseDelay = map[QStringLiteral("cDel")].toInt();
+    GroupDelay::read(map, QStringLiteral("oDel"), mName, mOpenDelay);
+    GroupDelay::read(map, QStringLiteral("cDel"), mName, mCloseDelay);
     readSensors(map[QStringLiteral("sensors")].toList());
     QVariantList actuators = map[QStringLiteral("actuators")].toList();
     if (actuators.isEmpty()) {

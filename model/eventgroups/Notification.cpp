@@ -1,5 +1,7 @@
 #include "model/eventgroups/Notification.h"
 
+#include "model/eventgroups/GroupDelay.h"
+
 Notification::Notification(QString name)
     : EventGroupModel(std::move(name))
 {
@@ -30,7 +32,7 @@ void Notification::deserialize(QVariantMap map)
 {
     EventGroupModel::deserialize(map);
     mSwitchingDirectionInverted = map[QStringLiteral("isSwitchDirInv")].toBool();
-    mDelay = map[QStringLiteral("del")].toInt();
+    GroupDelay::read(map, QStringLiteral("del"), mName, mDelay);
 }
 
 QVariantMap Notification::serialize()

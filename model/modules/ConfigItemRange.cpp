@@ -95,6 +95,7 @@ bool ConfigItemRange::fits(StandardModuleModel::ConfigItems item, const QVariant
             value, { Items::SELF_SUSTAIN, Items::SELF_SUSTAIN_WITH_STOP, Items::DEADMAN, Items::IMPULSE_GENERATOR });
     case Items::MM_LOGFILTER:
         return oneOf(value, { Items::FINE, Items::INFO, Items::ALARM, Items::FAULT });
+    case Items::MM_CAN_ADDRESS:
     case Items::MM_CAN_LAST_ADDRESS:
         return inRange(value, 0, 30, true);
     case Items::PM_PME_COUNT:

@@ -264,6 +264,9 @@ private slots:
     void readInstallation_data();
     void readInstallation();
     void readRefusesAFileThatIsNoDocument();
+    void readFillsAUnitWhoseDocumentListsNoModules();
+    void readRefusesADocumentWithAnotherCanAddress();
+    void readTheSimulatedInstallation();
     void canAddressChangeKeepsTheTimers();
     void eventLogPaddingOverUsb();
 };
@@ -484,6 +487,105 @@ void tst_DeviceDocuments::readRefusesAFileThatIsNoDocument()
     // Unit 2's document is read as usual; the groups of unit 1's document are lost with it.
     QCOMPARE(registries.modules->getModules(2).size(), 4);
     QCOMPARE(describeGroups(registries.groups->getEventGroups()).size(), 2);
+}
+
+// The modules of a unit as type:module id, in the registry's order.
+static QStringList unitComposition(const Registries& registries, char canId)
+{
+    QStringList types;
+    for (const auto& module : registries.modules->getModules(canId)) {
+        types << QStringLiteral("%1:%2").arg(int(module->getType())).arg(int(module->getModuleId()));
+    }
+    return types;
+}
+
+void tst_DeviceDocuments::readFillsAUnitWhoseDocumentListsNoModules()
+{
+    // A document that lists no modules while the unit's parameters list some would read as an empty unit, and the
+    // next write would put that empty configuration on the unit. Its modules come from the parameters instead, as
+    // for a unit without a document; the other unit is read from its document as usual.
+    Rig rig(SimLink::Tcp);
+    {
+        Registries original;
+        buildInstallation(original);
+        simulateInstallation(rig.link.unit(), original);
+        for (int canId : { 1, 2 }) {
+            rig.link.unit().setFile(canId, "sc.jsn",
+                ModuleManager::buildCmParamsJson(original.modules->getModules(static_cast<char>(canId)),
+                    static_cast<char>(canId), 2, static_cast<char>(canId)));
+        }
+        rig.link.unit().setFile(1, "meta.txt",
+            "{\"cCnt\":2,\"cId\":1,\"dataPointModels\":[],\"eventGroupModels\":[],\"moduleModels\":[],\"name\":\"\"}");
+        rig.link.unit().setFile(2, "meta.txt", ConfigurationDeviceModels().documentText(document(original, 2)));
+    }
+    Registries registries;
+    QVERIFY(rig.open());
+    rig.device->loadConfiguration();
+    QTRY_VERIFY_WITH_TIMEOUT(!rig.device->isBusy(), chainTimeoutMs);
+
+    QCOMPARE(rig.events.last(), int(TvEvents::CONFIGURATION_LOADED));
+    QCOMPARE(unitComposition(registries, 1), (QStringList { "66:66", "3:65", "22:0", "2:1", "1:2", "1:3" }));
+    QVERIFY(rig.requests().contains(bytes({ 0x2C, 0x07, 1, 3 })));
+    QCOMPARE(unitComposition(registries, 2), (QStringList { "66:66", "3:65", "22:0", "1:1" }));
+    QCOMPARE(describeGroups(registries.groups->getEventGroups()).size(), 2);
+}
+
+void tst_DeviceDocuments::readRefusesADocumentWithAnotherCanAddress()
+{
+    // A document whose control unit names CAN address 200 (or any other than its own "cId") is refused with a
+    // status line, and the unit is read from its parameters as with any other damaged document.
+    Rig rig(SimLink::Tcp);
+    {
+        Registries original;
+        buildInstallation(original);
+        simulateInstallation(rig.link.unit(), original);
+        for (int canId : { 1, 2 }) {
+            rig.link.unit().setFile(canId, "sc.jsn",
+                ModuleManager::buildCmParamsJson(original.modules->getModules(static_cast<char>(canId)),
+                    static_cast<char>(canId), 2, static_cast<char>(canId)));
+            rig.link.unit().setFile(
+                canId, "meta.txt", ConfigurationDeviceModels().documentText(document(original, canId)));
+        }
+        QByteArray damaged = rig.link.unit().file(1, "meta.txt");
+        QVERIFY(damaged.contains("\"10\":1,"));
+        damaged.replace("\"10\":1,", "\"10\":200,");
+        rig.link.unit().setFile(1, "meta.txt", damaged);
+    }
+    Registries registries;
+    QVERIFY(rig.open());
+    QTest::ignoreMessage(QtCriticalMsg, QRegularExpression("CAN address"));
+    rig.device->loadConfiguration();
+    QTRY_VERIFY_WITH_TIMEOUT(!rig.device->isBusy(), chainTimeoutMs);
+
+    QCOMPARE(rig.events.last(), int(TvEvents::CONFIGURATION_LOADED));
+    QVERIFY(rig.statuses.contains("#MetaDataRefused 1"));
+    QCOMPARE(unitComposition(registries, 1), (QStringList { "66:66", "3:65", "22:0", "2:1", "1:2", "1:3" }));
+    for (const auto& module : registries.modules->getModules(1)) {
+        QCOMPARE(int(module->getCanId()), 1);
+    }
+    QVERIFY(!rig.device->metaData().contains(1));
+}
+
+void tst_DeviceDocuments::readTheSimulatedInstallation()
+{
+    // The installation pelto-sim serves by default: units 1 to 3 are read from their documents, unit 4, whose
+    // document lists no modules, from its parameters; none of them is left empty.
+    Rig rig(SimLink::Tcp);
+    QString error;
+    QVERIFY2(rig.link.unit().loadFixtureFile(PELTO_TEST_DATA_DIR "/sim/installation.json", &error), qPrintable(error));
+    rig.link.unit().setRestartAwayMs(100);
+    Registries registries;
+    QVERIFY(rig.open());
+    rig.device->loadConfiguration();
+    QTRY_VERIFY_WITH_TIMEOUT(!rig.device->isBusy(), 2 * chainTimeoutMs);
+
+    QCOMPARE(rig.events.last(), int(TvEvents::CONFIGURATION_LOADED));
+    QCOMPARE(rig.eventValues.last().toInt(), 4);
+    QVERIFY(!rig.events.contains(TvEvents::CONTROLUNIT_CONSTRUCTION_DIFFERENT));
+    for (char canId : { 1, 2, 3 }) {
+        QCOMPARE(unitComposition(registries, canId), (QStringList { "66:66", "3:65", "22:0", "1:1", "7:2" }));
+    }
+    QCOMPARE(unitComposition(registries, 4), (QStringList { "66:66", "3:65", "22:0", "1:1", "1:2" }));
 }
 
 void tst_DeviceDocuments::canAddressChangeKeepsTheTimers()

@@ -12,8 +12,14 @@
 #include "link/TcpConnectionWorker.h"
 #include "link/UsbHidConnection.h"
 #include "link/UsbHidConnectionWorker.h"
+#include "managers/DataPointManager.h"
+#include "managers/ModuleManager.h"
+#include "model/eventgroups/Configuration.h"
+#include "model/modules/BatteryPacks.h"
 
+#include <QFile>
 #include <QHostAddress>
+#include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QProcess>
@@ -141,7 +147,7 @@ QMap<QString, Entry> catalogue(const SimControlUnit& unit)
                QTRY_COMPARE(u.flash().mid(0x8000, 56), QByteArray(56, '\x11'));
                QCOMPARE(static_cast<quint8>(u.flash().at(0x8000 + 56)), 0xFF);
            } };
-    QByteArray cmInfo = QByteArray("\x01\x03", 2) + be32((24 << 26) | (5 << 22) | (15 << 17)) + '\x23' + '\x05'
+    QByteArray cmInfo = QByteArray("\x01\x04", 2) + be32((24 << 26) | (5 << 22) | (15 << 17)) + '\x23' + '\x05'
         + be16((23 << 9) | (11 << 5) | 30) + QByteArray("PeltoSim").leftJustified(20, '\0')
         + QByteArray("simulated").leftJustified(20, '\0');
     entries["control-module information"]
@@ -175,6 +181,7 @@ private slots:
     void everyRequestIsAnswered();
     void requestLengthsFollowFromTheBytes();
     void fixtureDescribesTheInstallation();
+    void fixtureHoldsWhatTheProgramWrites();
     void executableServesTheFixture();
 };
 
@@ -270,8 +277,8 @@ void tst_SimCatalogue::fixtureDescribesTheInstallation()
     SimControlUnit unit;
     QVERIFY(unit.loadFixtureFile(PELTO_TEST_DATA_DIR "/sim/installation.json"));
     QCOMPARE(unit.ownCanId(), 1);
-    QCOMPARE(unit.lastCanAddress(), 3);
-    for (int canId : { 1, 2, 3 }) {
+    QCOMPARE(unit.lastCanAddress(), 4);
+    for (int canId : { 1, 2, 3, 4 }) {
         const QJsonObject sc = QJsonDocument::fromJson(unit.file(canId, "sc.jsn")).object();
         QCOMPARE(sc.value("canadr").toInt(), canId);
         QVERIFY(unit.hasFile(canId, "meta.txt"));
@@ -283,6 +290,63 @@ void tst_SimCatalogue::fixtureDescribesTheInstallation()
     QString error;
     QVERIFY(!unit.loadFixture(QJsonObject(), &error));
     QVERIFY(!error.isEmpty());
+}
+
+// The units' files are the ones the program writes: each parameter file is the program's own for the modules its
+// document lists, every "modconf" row is one the program reads, and each document reads as a configuration of its
+// unit. Unit 4 is the exception kept on purpose: its document lists no modules while its parameters list some.
+void tst_SimCatalogue::fixtureHoldsWhatTheProgramWrites()
+{
+    QFile file(PELTO_TEST_DATA_DIR "/sim/installation.json");
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const QJsonArray units = QJsonDocument::fromJson(file.readAll()).object().value("units").toArray();
+    QCOMPARE(units.size(), 4);
+    for (const QJsonValue& value : units) {
+        const QJsonObject unit = value.toObject();
+        const int canId = unit.value("canId").toInt();
+        const QJsonObject files = unit.value("files").toObject();
+        const QVariantMap parameters = files.value("sc.jsn").toObject().toVariantMap();
+        const QVariantMap document = files.value("meta.txt").toObject().toVariantMap();
+        QVERIFY2(Configuration::isConfigurationMap(document), qPrintable(QString::number(canId)));
+        QCOMPARE(document.value("cId").toInt(), canId);
+        const QVector<int> types = ModuleManager::getModuleTypesFromCmParams(parameters);
+        // Every row is read: the control unit and the power module's place, then one type per row.
+        QCOMPARE(types.size(), 2 + parameters.value("modconf").toList().size());
+        QVERIFY(types.size() > 2);
+
+        BatteryPacks packs(nullptr);
+        ModuleManager registry(nullptr);
+        // The bus data-point entries of the parameter file come from the data-point registry.
+        DataPointManager points(nullptr);
+        Configuration read;
+        read.loadFromMap(document);
+        QVERIFY(read.isLoaded());
+        const QVector<QSharedPointer<StandardModuleModel>> modules = registry.getModules(static_cast<char>(canId));
+        if (canId == 4) {
+            QVERIFY(modules.isEmpty());
+            continue;
+        }
+        QVector<int> documentTypes;
+        for (const auto& module : modules) {
+            documentTypes << module->getType();
+        }
+        QCOMPARE(documentTypes, types);
+        const QJsonObject written
+            = QJsonDocument::fromJson(ModuleManager::buildCmParamsJson(modules, static_cast<char>(canId),
+                                          static_cast<char>(units.size()), static_cast<char>(canId)))
+                  .object();
+        const QJsonObject stored = files.value("sc.jsn").toObject();
+        QStringList keys = written.keys() + stored.keys();
+        keys.removeDuplicates();
+        for (const QString& key : qAsConst(keys)) {
+            QVERIFY2(written.value(key) == stored.value(key),
+                qPrintable(QStringLiteral("unit %1 %2: %3 written, %4 stored")
+                               .arg(canId)
+                               .arg(key, QString(QJsonDocument(QJsonObject { { key, written.value(key) } }).toJson()),
+                                   QString(QJsonDocument(QJsonObject { { key, stored.value(key) } }).toJson()))));
+        }
+    }
+    BatteryPacks::setInstance(nullptr);
 }
 
 void tst_SimCatalogue::executableServesTheFixture()
@@ -310,7 +374,7 @@ void tst_SimCatalogue::executableServesTheFixture()
         false, false, true, true, false, false);
     QTRY_COMPARE_WITH_TIMEOUT(recorder.total(), 1, 10000);
     QCOMPARE(recorder.order, QString("r"));
-    QVERIFY(recorder.results.first().startsWith(QByteArray("\x01\x03", 2)));
+    QVERIFY(recorder.results.first().startsWith(QByteArray("\x01\x04", 2)));
     connection.reset();
     sim.kill();
     sim.waitForFinished(5000);

@@ -64,6 +64,12 @@ void tst_TimerFileGenerator::entries_data()
         << 2049 << "[" + entry(0, 7, 30, 31, 1, 1) + "," + entry(0, 7, 30, 31, 12, 12) + "]" << 0;
     QTest::newRow("December alone") << 2048 << "[" + entry(0, 7, 30, 31, 12, 12) + "]" << 0;
     QTest::newRow("no months") << 0 << QByteArray("[]") << -1;
+    // Bits above December are no months: they neither hold the last run open nor add a month.
+    QTest::newRow("every bit up to 12") << 8191 << "[" + entry(0, 7, 30, 31, 1, 12) + "]" << 0;
+    QTest::newRow("-1") << -1 << "[" + entry(0, 7, 30, 31, 1, 12) + "]" << 0;
+    QTest::newRow("December and bit 12") << 0x1800 << "[" + entry(0, 7, 30, 31, 12, 12) + "]" << 0;
+    QTest::newRow("January and bit 12") << 0x1001 << "[" + entry(0, 7, 30, 31, 1, 1) + "]" << 0;
+    QTest::newRow("bit 12 alone") << 0x1000 << QByteArray("[]") << -1;
 }
 
 void tst_TimerFileGenerator::entries()

@@ -12,6 +12,14 @@ namespace {
 
 const QStringList numbers { "One", "Two", "Three", "Four", "Five", "Six" };
 
+// Hands out indexes of any row of the model, as a view may still hold one for a row past the last.
+class OpenActuatorListModel : public ActuatorListModel
+{
+public:
+    using ActuatorListModel::ActuatorListModel;
+    QModelIndex indexOfRow(int row) const { return createIndex(row, 0); }
+};
+
 int operationMode(const QSharedPointer<StandardModuleModel>& module)
 {
     return module->getConfigItem(StandardModuleModel::DM_OPERATION_MODE).toInt();
@@ -123,20 +131,31 @@ private slots:
     }
 
     // In a ventilation group a relay output chooses one of its open, close and stop objects; the plain tick does
-    // nothing there.
+    // nothing there. Every one of the six outputs of the relay module works so.
+    void ventRelayMultiState_data()
+    {
+        QTest::addColumn<int>("output");
+        for (int n = 1; n <= 6; ++n) {
+            QTest::addRow("output %d", n) << n;
+        }
+    }
+
     void ventRelayMultiState()
     {
+        QFETCH(int, output);
+        const int code = SensorActuator::RELAY_ONE - 1 + output;
         QScopedPointer<QAbstractItemModel> row(fixture->actuators(1, MatrixFixture::rm, EventGroupModel::VENT));
         QAbstractItemModelTester tester(row.data(), QAbstractItemModelTester::FailureReportingMode::QtTest);
-        const int cell = MatrixFixture::rowOfCode(*row, SensorActuator::RELAY_THREE);
-        QCOMPARE(cell, 3);
+        const int cell = MatrixFixture::rowOfCode(*row, code);
+        QCOMPARE(cell, output);
         QCOMPARE(MatrixFixture::read(*row, cell, "multiple_check").toBool(), true);
-        QCOMPARE(MatrixFixture::read(*row, cell, "object_name").toString(), "relayThreeMultipleCheckBox");
+        QCOMPARE(MatrixFixture::read(*row, cell, "object_name").toString(),
+            QStringLiteral("relay%1MultipleCheckBox").arg(numbers.at(output - 1)));
         QCOMPARE(MatrixFixture::read(*row, cell, "multi_state").toInt(), int(SimpleRelayActuator::UNCHECKED));
         QSignalSpy usage(fixture->groups.data(), &EventGroupManager::controlUnitUsage);
 
         QVERIFY(MatrixFixture::write(*row, cell, "multi_state", int(SimpleRelayActuator::CLOSE)));
-        QCOMPARE(relayFunctionsHeld(EventGroupModel::VENT, 87), QVector<int> { SimpleRelayActuator::CLOSE });
+        QCOMPARE(relayFunctionsHeld(EventGroupModel::VENT, code), QVector<int> { SimpleRelayActuator::CLOSE });
         QCOMPARE(MatrixFixture::read(*row, cell, "multi_state").toInt(), int(SimpleRelayActuator::CLOSE));
         QCOMPARE(MatrixFixture::read(*row, cell, "badge").toInt(), 1);
         // The usage of each unit is reported again, as after a tick.
@@ -147,43 +166,69 @@ private slots:
         QCOMPARE(emptyPerUnit, (QMap<int, bool> { { 1, false }, { 2, true } }));
 
         QVERIFY(MatrixFixture::write(*row, cell, "checked", false));
-        QCOMPARE(relayFunctionsHeld(EventGroupModel::VENT, 87), QVector<int> { SimpleRelayActuator::CLOSE });
+        QCOMPARE(relayFunctionsHeld(EventGroupModel::VENT, code), QVector<int> { SimpleRelayActuator::CLOSE });
 
         for (int function : { int(SimpleRelayActuator::OPEN), int(SimpleRelayActuator::STOP) }) {
             QVERIFY(MatrixFixture::write(*row, cell, "multi_state", function));
-            QCOMPARE(relayFunctionsHeld(EventGroupModel::VENT, 87), QVector<int> { function });
+            QCOMPARE(relayFunctionsHeld(EventGroupModel::VENT, code), QVector<int> { function });
             QCOMPARE(MatrixFixture::read(*row, cell, "multi_state").toInt(), function);
         }
         usage.clear();
         QVERIFY(MatrixFixture::write(*row, cell, "multi_state", int(SimpleRelayActuator::UNCHECKED)));
-        QVERIFY(relayFunctionsHeld(EventGroupModel::VENT, 87).isEmpty());
+        QVERIFY(relayFunctionsHeld(EventGroupModel::VENT, code).isEmpty());
         QVERIFY(fixture->group(EventGroupModel::VENT)->getActuators().isEmpty());
         QVERIFY(!usage.isEmpty());
         QVERIFY(usage.last().at(1).toBool());
         // The other outputs were never touched.
-        QCOMPARE(MatrixFixture::read(*row, 2, "multi_state").toInt(), int(SimpleRelayActuator::UNCHECKED));
+        const int other = output == 2 ? 3 : 2;
+        QCOMPARE(MatrixFixture::read(*row, other, "multi_state").toInt(), int(SimpleRelayActuator::UNCHECKED));
+    }
+
+    // The row just past the last cell is refused as every other row outside the row: it reads nothing and writes
+    // nothing.
+    void rowEqualToTheCountIsRefused()
+    {
+        const auto group = fixture->group(EventGroupModel::SHEV);
+        OpenActuatorListModel row(
+            1, MatrixFixture::rm, group, { { SensorActuator::RELAY_ONE } }, { 0 }, EventGroupModel::SHEV);
+        QCOMPARE(row.rowCount(), 1);
+        const QModelIndex past = row.indexOfRow(1);
+        QVERIFY(past.isValid());
+        for (const QByteArray& role : { QByteArray("checked"), QByteArray("types"), QByteArray("enabled") }) {
+            QVERIFY2(!row.data(past, row.roleNames().key(role, -1)).isValid(), role.constData());
+        }
+        QVERIFY(!row.setData(past, true, row.roleNames().key("checked", -1)));
+        QVERIFY(group->getActuators().isEmpty());
+        QVERIFY(MatrixFixture::write(row, 0, "checked", true));
+        QCOMPARE(group->getActuators().size(), 1);
     }
 
     // Elsewhere the same output is a plain check box holding the kind's one relay object.
     void plainRelayCells_data()
     {
         QTest::addColumn<int>("kind");
+        QTest::addColumn<int>("output");
         for (int kind : { 1, 3, 5, 7 }) {
-            QTest::addRow("%s", qPrintable(EventGroupModel::typeKey(kind))) << kind;
+            for (int output : { 3, 6 }) {
+                QTest::addRow("%s output %d", qPrintable(EventGroupModel::typeKey(kind)), output) << kind << output;
+            }
         }
     }
 
     void plainRelayCells()
     {
         QFETCH(int, kind);
+        QFETCH(int, output);
+        const int code = SensorActuator::RELAY_ONE - 1 + output;
         const auto type = static_cast<EventGroupModel::Type>(kind);
         QScopedPointer<QAbstractItemModel> row(fixture->actuators(1, MatrixFixture::rm, type));
-        const int cell = MatrixFixture::rowOfCode(*row, SensorActuator::RELAY_THREE);
+        const int cell = MatrixFixture::rowOfCode(*row, code);
         QVERIFY(cell >= 0);
         QCOMPARE(MatrixFixture::read(*row, cell, "multiple_check").toBool(), false);
-        QCOMPARE(MatrixFixture::read(*row, cell, "object_name").toString(), "relayThreeCheckBox");
+        QCOMPARE(MatrixFixture::read(*row, cell, "object_name").toString(),
+            QStringLiteral("relay%1CheckBox").arg(numbers.at(output - 1)));
         QVERIFY(MatrixFixture::write(*row, cell, "checked", true));
-        QCOMPARE(relayFunctionsHeld(type, 87), QVector<int> { SimpleRelayActuator::NONE });
+        QCOMPARE(relayFunctionsHeld(type, code), QVector<int> { SimpleRelayActuator::NONE });
         QCOMPARE(MatrixFixture::read(*row, cell, "checked").toBool(), true);
         QCOMPARE(MatrixFixture::read(*row, cell, "multi_state").toInt(), int(SimpleRelayActuator::NONE));
         QVERIFY(MatrixFixture::write(*row, cell, "checked", false));

@@ -7,6 +7,18 @@
 #include <QSignalSpy>
 #include <QtTest>
 
+namespace {
+
+// Hands out indexes of any row, as a view may still hold one for a row that has gone.
+class OpenAutomationListModel : public AutomationListModel
+{
+public:
+    using AutomationListModel::AutomationListModel;
+    QModelIndex indexOfRow(int row) const { return createIndex(row, 0); }
+};
+
+} // namespace
+
 class TestAutomationListModel : public QObject
 {
     Q_OBJECT
@@ -53,6 +65,28 @@ private slots:
         model.deleteRule(7);
         QCOMPARE(removals.count(), 0);
         QVERIFY(!model.setData(model.index(9), 1, 257));
+    }
+
+    // The row just past the last one, the first that does not exist, is refused as every other row outside the list.
+    void rowEqualToTheCountIsRefused()
+    {
+        QSharedPointer<Vent> vent(new Vent(QString()));
+        for (int i = 0; i < 2; ++i) {
+            AutomationRule rule;
+            rule.setHour(i + 5);
+            vent->addRule(rule);
+        }
+        OpenAutomationListModel model(vent);
+        const QModelIndex past = model.indexOfRow(2);
+        QVERIFY(past.isValid());
+        QVERIFY(!model.data(past, 260).isValid());
+        QVERIFY(!model.setData(past, 3, 260));
+        QSignalSpy removals(&model, &QAbstractItemModel::rowsAboutToBeRemoved);
+        QTest::ignoreMessage(QtCriticalMsg, QRegularExpression("deleteRule: row out of range"));
+        model.deleteRule(2);
+        QCOMPARE(removals.count(), 0);
+        QCOMPARE(vent->getRuleCount(), 2);
+        QCOMPARE(model.data(model.indexOfRow(1), 260).toInt(), 6);
     }
 
     void ventProxyShowsVentGroupsInSourceOrder()

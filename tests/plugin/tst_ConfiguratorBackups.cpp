@@ -79,6 +79,8 @@ private slots:
     void restoreSetLayout_data();
     void restoreSetLayout();
     void unwritableFolderIsReported();
+    void failedFileWriteIsReported_data();
+    void failedFileWriteIsReported();
     void restore_data();
     void restore();
 };
@@ -183,6 +185,41 @@ void tst_ConfiguratorBackups::unwritableFolderIsReported()
         texts << message.at(0).toString();
     }
     QVERIFY2(texts.filter("#SdCardSetNotWritten").size() == 2, qPrintable(texts.join('\n')));
+    QVERIFY2(texts.filter("->").isEmpty(), qPrintable(texts.join('\n')));
+}
+
+void tst_ConfiguratorBackups::failedFileWriteIsReported_data()
+{
+    QTest::addColumn<int>("mode");
+    QTest::addColumn<QString>("blocked");
+    QTest::newRow("backup script") << 0 << "cmtask.jsn";
+    QTest::newRow("restore set, its document") << 1 << "meta.txt";
+    QTest::newRow("restore set, its script") << 1 << "cmtask.jsn";
+}
+
+// One file of a set that cannot be written makes the whole set a failure: the set is reported as not written, never
+// with the script's path as if it were complete, and the caller hears that it failed.
+void tst_ConfiguratorBackups::failedFileWriteIsReported()
+{
+    QFETCH(int, mode);
+    QFETCH(QString, blocked);
+    Configurator* plugin = virtualUnits({ { Type::MM, Type::PM, Type::CM, Type::DM } });
+    QTemporaryDir dir;
+    // A folder where the file should be: that one write fails, the others do not.
+    QVERIFY(QDir(dir.path()).mkdir(blocked));
+    QHash<int, QByteArray> files;
+    for (int kind = 0; kind <= 4; ++kind) {
+        files.insert(kind, QByteArrayLiteral("{}"));
+    }
+    QSignalSpy messages(plugin, &Configurator::newStatusMessage);
+    QVERIFY(!plugin->writeSdCardFileSet(urlOf(dir.path()), mode, files, 0));
+    QStringList texts;
+    for (const QList<QVariant>& message : messages) {
+        texts << message.at(0).toString();
+    }
+    QVERIFY2(texts.filter("#SdCardFileNotWritten").size() == 1, qPrintable(texts.join('\n')));
+    QVERIFY2(texts.filter(blocked).size() >= 1, qPrintable(texts.join('\n')));
+    QCOMPARE(texts.last(), QStringLiteral("#SdCardSetNotWritten ") + QDir::toNativeSeparators(dir.path()));
     QVERIFY2(texts.filter("->").isEmpty(), qPrintable(texts.join('\n')));
 }
 

@@ -8,6 +8,7 @@
 #include "link/UsbHidConnection.h"
 #include "managers/DataPointManager.h"
 
+#include <QCryptographicHash>
 #include <QElapsedTimer>
 #include <QTcpServer>
 
@@ -19,6 +20,12 @@ Q_DECLARE_METATYPE(ControllerConnection::Kind)
 namespace {
 
 // A loopback port on which nothing listens.
+// The password file a unit holds for this password.
+QByteArray passwordFile(const QByteArray& password)
+{
+    return QCryptographicHash::hash(QByteArray::fromHex(password), QCryptographicHash::Keccak_512).toHex();
+}
+
 quint16 closedPort()
 {
     QTcpServer probe;
@@ -175,6 +182,44 @@ private slots:
                 qPrintable(QStringLiteral("loss %1 led to another kind of link").arg(loss)));
             QCOMPARE(rig.configurator->getReconnectCount(), 0);
         }
+    }
+
+    // The password entered for one unit opens that unit only: a unit found on the link afterwards, here one with a
+    // password of its own, is locked until its own password is entered.
+    void acceptedPasswordOpensOnlyTheUnitItWasEnteredFor()
+    {
+        Rig rig;
+        rig.simulateInstallation();
+        rig.unit.setFile(1, QStringLiteral("passwd.txt"), passwordFile("1a2b"));
+        rig.hid->setPresent(true);
+        QVERIFY(rig.findUnit());
+        QSignalSpy checked(rig.configurator.get(), &Configurator::passwordChecked);
+        rig.configurator->uiEventHappened(TvEvents::CHECK_PASSWORD, QStringLiteral("1a2b"));
+        QCOMPARE(checked.size(), 1);
+        QVERIFY(checked.first().at(0).toBool());
+
+        // Another unit takes the place on the link.
+        rig.unit.setFile(1, QStringLiteral("passwd.txt"), passwordFile("c0de"));
+        QSignalSpy found(rig.configurator.get(), &Configurator::foundControlUnit);
+        QSignalSpy securedAgain(rig.configurator.get(), &Configurator::isPasswordSecured);
+        rig.hid->unplugFor(10);
+        QVERIFY(found.wait(chainTimeoutMs));
+        QVERIFY(!securedAgain.isEmpty() && securedAgain.last().at(1).toBool());
+        QTRY_VERIFY_WITH_TIMEOUT(!rig.configurator->getDevice()->isBusy(), chainTimeoutMs);
+
+        QSignalSpy status(rig.configurator.get(), &Configurator::updateControlUnitStatus);
+        QSignalSpy messages(rig.configurator.get(), &Configurator::newStatusMessage);
+        rig.configurator->uiEventHappened(TvEvents::USER_PRESSED_SAVE, QVariant());
+        QCOMPARE(statuses(status), QList<MetaModule::Status> { MetaModule::SAVING_FAILED });
+        QVERIFY(texts(messages).contains(QStringLiteral("#UnitLockedByPassword")));
+
+        // With that unit's own password the same save goes to the unit.
+        rig.configurator->uiEventHappened(TvEvents::CHECK_PASSWORD, QStringLiteral("c0de"));
+        QVERIFY(checked.last().at(0).toBool());
+        status.clear();
+        rig.configurator->uiEventHappened(TvEvents::USER_PRESSED_SAVE, QVariant());
+        QVERIFY(statuses(status).contains(MetaModule::SAVING));
+        QTRY_VERIFY_WITH_TIMEOUT(!rig.configurator->getDevice()->isBusy(), 3 * chainTimeoutMs);
     }
 
     // Reading the units again, as the control panel's load button does, shows what the units hold: a data point and

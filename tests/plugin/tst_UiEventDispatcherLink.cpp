@@ -67,6 +67,11 @@ private slots:
         mPlugin->uiEventHappened(event, value);
         QVERIFY(!statuses(status).contains(MetaModule::SAVING));
         QVERIFY(!mPlugin->getDevice()->isBusy());
+        if (event == TvEvents::USER_PRESSED_SAVE) {
+            // The views wait for the save's end: a refused save ends it as failed.
+            QCOMPARE(statuses(status), QList<MetaModule::Status> { MetaModule::SAVING_FAILED });
+            QCOMPARE(status.first().at(0).toInt(), 31);
+        }
         bool lockShown = false;
         for (const QList<QVariant>& m : messages) {
             lockShown = lockShown || m.at(0).toString() == QStringLiteral("#UnitLockedByPassword");

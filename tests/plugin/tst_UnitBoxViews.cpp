@@ -68,6 +68,34 @@ private slots:
         QVERIFY2(rig.warnings().isEmpty(), qPrintable(rig.warnings().join('\n')));
     }
 
+    // The password box of the start page reports what the write of a password came to: a failed write is shown as
+    // a failure, never as a secured unit.
+    void startPageReportsThePasswordWrite_data()
+    {
+        QTest::addColumn<bool>("successful");
+        QTest::addColumn<QString>("message");
+        // The view tests run in English.
+        QTest::newRow("written") << true << "Password saved. Control unit secured.";
+        QTest::newRow("failed") << false << "Password not saved.";
+    }
+
+    void startPageReportsThePasswordWrite()
+    {
+        QFETCH(bool, successful);
+        QFETCH(QString, message);
+        frameRig.simulatedInstallation();
+        QQuickItem* page = frameRig.startPage();
+        QVERIFY(page);
+        QmlViewRig& rig = frameRig.qml();
+        QTRY_VERIFY_WITH_TIMEOUT(page->property("isEnabled").toBool(), chainTimeoutMs);
+        QQuickItem* box = rig.find("passwordFoldingBox");
+        QVERIFY(box);
+        emit frameRig.sim->configurator->passwordWritten(successful);
+        QTRY_COMPARE(box->property("message").toString(), message);
+        QCOMPARE(box->property("isPasswordSecured").toBool(), successful);
+        QVERIFY2(rig.warnings().isEmpty(), qPrintable(rig.warnings().join('\n')));
+    }
+
     // The installation that pelto-sim serves for trying the program by hand: both units reach the sidebar with their
     // names, and an opened unit lists its modules.
     void simulatedInstallationInTheSidebar()

@@ -60,6 +60,10 @@
         <source>#MetaDataInvalid</source>
         <translation>控制单元中存储的文件不是有效的配置</translation>
     </message>
+    <message>
+        <source>#MetaDataCanAddressInvalid</source>
+        <translation>控制单元中存储的配置指定的CAN地址与该单元自身的地址不同</translation>
+    </message>
 </context>
 <context>
     <name>DataPointManager</name>
@@ -144,6 +148,10 @@
     <message>
         <source>#NoMetaDataAvailable</source>
         <translation>没有可用的配置文档</translation>
+    </message>
+    <message>
+        <source>#MetaDataRefused</source>
+        <translation>损坏的配置未被读取；模块取自以下控制单元的参数：</translation>
     </message>
     <message>
         <source>#ReadingConfigurationFailed</source>
@@ -3493,6 +3501,10 @@ Please use a USB connection to update the firmware.</source>
     <message>
         <source>#Password save. Control unit secured.</source>
         <translation>密码已保存。设备已加密保护。</translation>
+    </message>
+    <message>
+        <source>#Password not saved.</source>
+        <translation>密码未保存。</translation>
     </message>
     <message>
         <source>#Please restarting the control unit through seperating the device from all power supplies</source>

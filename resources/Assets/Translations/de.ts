@@ -60,6 +60,10 @@
         <source>#MetaDataInvalid</source>
         <translation>Die auf der Zentrale gespeicherte Datei ist keine gültige Konfiguration</translation>
     </message>
+    <message>
+        <source>#MetaDataCanAddressInvalid</source>
+        <translation>Die auf der Zentrale gespeicherte Konfiguration nennt eine andere CAN-Adresse als die der Zentrale</translation>
+    </message>
 </context>
 <context>
     <name>DataPointManager</name>
@@ -144,6 +148,10 @@
     <message>
         <source>#NoMetaDataAvailable</source>
         <translation>Kein Konfigurationsdokument vorhanden</translation>
+    </message>
+    <message>
+        <source>#MetaDataRefused</source>
+        <translation>Beschädigte Konfiguration nicht gelesen; Module aus den Parametern übernommen, Zentrale</translation>
     </message>
     <message>
         <source>#ReadingConfigurationFailed</source>
@@ -3493,6 +3501,10 @@ Bitte verwenden Sie eine USB-Verbindung, um die Firmware zu aktualisieren.</tran
     <message>
         <source>#Password save. Control unit secured.</source>
         <translation>Passwort gespeichert. Zentrale gesichert.</translation>
+    </message>
+    <message>
+        <source>#Password not saved.</source>
+        <translation>Passwort nicht gespeichert.</translation>
     </message>
     <message>
         <source>#Please restarting the control unit through seperating the device from all power supplies</source>

@@ -60,6 +60,10 @@
         <source>#MetaDataInvalid</source>
         <translation>The file stored on the control unit is not a valid configuration</translation>
     </message>
+    <message>
+        <source>#MetaDataCanAddressInvalid</source>
+        <translation>The configuration stored on the control unit names another CAN address than the unit's own</translation>
+    </message>
 </context>
 <context>
     <name>DataPointManager</name>
@@ -144,6 +148,10 @@
     <message>
         <source>#NoMetaDataAvailable</source>
         <translation>No configuration document available</translation>
+    </message>
+    <message>
+        <source>#MetaDataRefused</source>
+        <translation>Damaged configuration not read; modules taken from the parameters of control unit</translation>
     </message>
     <message>
         <source>#ReadingConfigurationFailed</source>
@@ -3493,6 +3501,10 @@ Please use a USB connection to update the firmware.</translation>
     <message>
         <source>#Password save. Control unit secured.</source>
         <translation>Password saved. Control unit secured.</translation>
+    </message>
+    <message>
+        <source>#Password not saved.</source>
+        <translation>Password not saved.</translation>
     </message>
     <message>
         <source>#Please restarting the control unit through seperating the device from all power supplies</source>

@@ -60,6 +60,10 @@
         <source>#MetaDataInvalid</source>
         <translation>Le fichier enregistré sur la centrale n'est pas une configuration valide</translation>
     </message>
+    <message>
+        <source>#MetaDataCanAddressInvalid</source>
+        <translation>La configuration enregistrée sur la centrale indique une autre adresse CAN que celle de la centrale</translation>
+    </message>
 </context>
 <context>
     <name>DataPointManager</name>
@@ -144,6 +148,10 @@
     <message>
         <source>#NoMetaDataAvailable</source>
         <translation>Aucun document de configuration disponible</translation>
+    </message>
+    <message>
+        <source>#MetaDataRefused</source>
+        <translation>Configuration endommagée non lue ; modules repris des paramètres de la centrale</translation>
     </message>
     <message>
         <source>#ReadingConfigurationFailed</source>
@@ -3493,6 +3501,10 @@ Veuillez utiliser une connexion USB pour mettre à jour le firmware.</translatio
     <message>
         <source>#Password save. Control unit secured.</source>
         <translation>Mot de passe enregistré. Centrale sécurisée.</translation>
+    </message>
+    <message>
+        <source>#Password not saved.</source>
+        <translation>Mot de passe non enregistré.</translation>
     </message>
     <message>
         <source>#Please restarting the control unit through seperating the device from all power supplies</source>

@@ -60,6 +60,10 @@
         <source>#MetaDataInvalid</source>
         <translation>Plik zapisany w centrali nie jest prawidłową konfiguracją</translation>
     </message>
+    <message>
+        <source>#MetaDataCanAddressInvalid</source>
+        <translation>Konfiguracja zapisana w centrali podaje inny adres CAN niż adres centrali</translation>
+    </message>
 </context>
 <context>
     <name>DataPointManager</name>
@@ -144,6 +148,10 @@
     <message>
         <source>#NoMetaDataAvailable</source>
         <translation>Brak dokumentu konfiguracji</translation>
+    </message>
+    <message>
+        <source>#MetaDataRefused</source>
+        <translation>Uszkodzona konfiguracja nie została odczytana; moduły przejęto z parametrów centrali</translation>
     </message>
     <message>
         <source>#ReadingConfigurationFailed</source>
@@ -3493,6 +3501,10 @@ Do aktualizacji użyj połączenia USB.</translation>
     <message>
         <source>#Password save. Control unit secured.</source>
         <translation>Hasło zapisane. Centrala zabezpieczona.</translation>
+    </message>
+    <message>
+        <source>#Password not saved.</source>
+        <translation>Hasło nie zostało zapisane.</translation>
     </message>
     <message>
         <source>#Please restarting the control unit through seperating the device from all power supplies</source>

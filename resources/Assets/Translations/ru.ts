@@ -60,6 +60,10 @@
         <source>#MetaDataInvalid</source>
         <translation>Файл, сохранённый в блоке управления, не является допустимой конфигурацией</translation>
     </message>
+    <message>
+        <source>#MetaDataCanAddressInvalid</source>
+        <translation>Конфигурация, сохранённая в блоке управления, указывает другой CAN-адрес, чем адрес блока</translation>
+    </message>
 </context>
 <context>
     <name>DataPointManager</name>
@@ -144,6 +148,10 @@
     <message>
         <source>#NoMetaDataAvailable</source>
         <translation>Документ конфигурации отсутствует</translation>
+    </message>
+    <message>
+        <source>#MetaDataRefused</source>
+        <translation>Повреждённая конфигурация не прочитана; модули взяты из параметров блока управления</translation>
     </message>
     <message>
         <source>#ReadingConfigurationFailed</source>
@@ -3493,6 +3501,10 @@ Please use a USB connection to update the firmware.</source>
     <message>
         <source>#Password save. Control unit secured.</source>
         <translation>Пароль сохранён. Блок управления защищён.</translation>
+    </message>
+    <message>
+        <source>#Password not saved.</source>
+        <translation>Пароль не сохранён.</translation>
     </message>
     <message>
         <source>#Please restarting the control unit through seperating the device from all power supplies</source>

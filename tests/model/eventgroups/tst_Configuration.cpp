@@ -13,6 +13,7 @@
 #include "model/modules/TvActuator.h"
 #include "model/modules/TvSensor.h"
 #include "model/modules/VentSwitchSensor.h"
+#include "plugin/SavedConfigurationFile.h"
 
 #include <QSignalSpy>
 #include <QtTest>
@@ -381,6 +382,87 @@ private slots:
         QVERIFY(wide.getEventGroupModels().isEmpty());
     }
 
+    // The control unit's CAN address (item 10) is the unit's identity on the bus and is written back to it: a stored
+    // address outside 0..30, or one other than the document's own "cId", makes the document no configuration of
+    // that unit. It is refused as a whole, before anything is registered, from the map, from the parsed JSON, and
+    // as a unit of a saved file.
+    void controlUnitCanAddressIsChecked_data()
+    {
+        QTest::addColumn<int>("documentCanId");
+        QTest::addColumn<QVariant>("address");
+        QTest::addColumn<bool>("loaded");
+        QTest::newRow("200") << 3 << QVariant(200) << false;
+        QTest::newRow("31") << 3 << QVariant(31) << false;
+        QTest::newRow("-1") << 3 << QVariant(-1) << false;
+        QTest::newRow("not a number") << 3 << QVariant("drei") << false;
+        QTest::newRow("another unit's") << 3 << QVariant(4) << false;
+        QTest::newRow("200 under cId 200") << 200 << QVariant(200) << false;
+        QTest::newRow("the document's own") << 3 << QVariant(3) << true;
+        QTest::newRow("0 alone") << 0 << QVariant(0) << true;
+        QTest::newRow("30") << 30 << QVariant(30) << true;
+        QTest::newRow("absent") << 3 << QVariant() << true;
+    }
+
+    void controlUnitCanAddressIsChecked()
+    {
+        QFETCH(int, documentCanId);
+        QFETCH(QVariant, address);
+        QFETCH(bool, loaded);
+
+        QVariantMap map;
+        {
+            const char canId = static_cast<char>(documentCanId);
+            Configuration written(
+                { StandardModuleModel::createModule(StandardModuleModel::MM, {}, 66, canId, 3),
+                    make(StandardModuleModel::CM, 0, canId), make(StandardModuleModel::DM, 1, canId) },
+                {}, {});
+            map = written.serialize();
+        }
+        map.insert("cId", documentCanId);
+        QVariantList modules = map.value("moduleModels").toList();
+        QVariantMap unit = modules.at(0).toMap();
+        QCOMPARE(unit.value("type").toInt(), int(StandardModuleModel::MM));
+        QVariantHash items = unit.value("specVal").toHash();
+        if (address.isValid()) {
+            items.insert(QString::number(StandardModuleModel::MM_CAN_ADDRESS), address);
+        } else {
+            items.remove(QString::number(StandardModuleModel::MM_CAN_ADDRESS));
+        }
+        unit.insert("specVal", items);
+        modules[0] = unit;
+        map.insert("moduleModels", modules);
+
+        for (bool fromJson : { false, true }) {
+            ModuleManager registry(nullptr);
+            QSignalSpy registered(&registry, &ModuleManager::newStatusMessage);
+            Configuration document;
+            if (!loaded) {
+                QTest::ignoreMessage(QtCriticalMsg, QRegularExpression("CAN address"));
+            }
+            if (fromJson) {
+                QCOMPARE(document.loadFromObject(QJsonObject::fromVariantMap(map)), loaded);
+            } else {
+                document.loadFromMap(map);
+            }
+            QCOMPARE(document.isLoaded(), loaded);
+            QCOMPARE(registered.count(), loaded ? 1 : 0);
+            if (loaded) {
+                const Module unitModel = registry.getModule(static_cast<char>(documentCanId), 66);
+                QVERIFY(unitModel);
+                QCOMPARE(int(static_cast<unsigned char>(unitModel->getCanId())), documentCanId);
+            } else {
+                QCOMPARE(document.getStatusKey(), QStringLiteral("#MetaDataCanAddressInvalid"));
+                QVERIFY(registry.getAllModules().isEmpty());
+            }
+        }
+        QCOMPARE(Configuration::isConfigurationMap(map), loaded);
+
+        // As the unit of a saved file: the file is refused, as with any other damaged unit.
+        const QVariantMap file { { "userName", QString() }, { "windowsversion", QStringLiteral("1") },
+            { "indicatorCanIdsCount", 0 }, { SavedConfigurationFile::unitKey(0), map } };
+        QCOMPARE(SavedConfigurationFile::check(file).isEmpty(), loaded);
+    }
+
     void readingIsBoundedAndRenumbersNoOtherUnit()
     {
         ModuleManager modules(nullptr);
@@ -395,13 +477,28 @@ private slots:
         for (int i = 0; i < Configuration::maxModules + 10; ++i) {
             entries.append(make(StandardModuleModel::DM, i % 60)->serialize());
         }
+        // A control unit that names another unit's CAN address refuses the document: unit 2 is never touched.
         Configuration document;
-        QTest::ignoreMessage(QtCriticalMsg, QRegularExpression("moduleModels"));
+        QTest::ignoreMessage(QtCriticalMsg, QRegularExpression("CAN address 2 of the control unit"));
         document.loadFromMap(QVariantMap { { "cId", 1 }, { "cCnt", 3 }, { "moduleModels", entries } });
-        QCOMPARE(document.getModuleModels().size(), Configuration::maxModules);
+        QVERIFY(!document.isLoaded());
+        QVERIFY(document.getModuleModels().isEmpty());
         QCOMPARE(modules.getModules(2).size(), 2);
         QCOMPARE(modules.getModules(3).size(), 2);
         QCOMPARE(int(modules.getModules(2).first()->getCanId()), 2);
+
+        // With its own address the document is read, up to the bound, and moves no other unit.
+        items.insert(QString::number(StandardModuleModel::MM_CAN_ADDRESS), 1);
+        unit.insert("specVal", items);
+        entries[0] = unit;
+        Configuration bounded;
+        QTest::ignoreMessage(QtCriticalMsg, QRegularExpression("moduleModels"));
+        bounded.loadFromMap(QVariantMap { { "cId", 1 }, { "cCnt", 3 }, { "moduleModels", entries } });
+        QCOMPARE(bounded.getModuleModels().size(), Configuration::maxModules);
+        QCOMPARE(modules.getModules(2).size(), 2);
+        QCOMPARE(modules.getModules(3).size(), 2);
+        QCOMPARE(int(modules.getModules(2).first()->getCanId()), 2);
+        QCOMPARE(int(modules.getModules(1).first()->getCanId()), 1);
     }
 
     // Two units written, read back in two phases into fresh registries and written again: the same bytes, and

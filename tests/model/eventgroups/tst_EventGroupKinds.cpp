@@ -180,6 +180,77 @@ private slots:
         QCOMPARE(vent.getRuleCount(), 1);
     }
 
+    // Only the twelve month bits of a stored rule are months; bits above December are dropped on reading.
+    void storedMonthsKeepTheTwelveMonthBits_data()
+    {
+        QTest::addColumn<int>("stored");
+        QTest::addColumn<int>("read");
+        QTest::newRow("every bit up to 12") << 8191 << 0xFFF;
+        QTest::newRow("-1") << -1 << 0xFFF;
+        QTest::newRow("December and bit 12") << 0x1800 << 0x800;
+        QTest::newRow("January and bit 12") << 0x1001 << 0x001;
+        QTest::newRow("bit 12 alone") << 0x1000 << 0;
+        QTest::newRow("all months") << 0xFFF << 0xFFF;
+    }
+
+    void storedMonthsKeepTheTwelveMonthBits()
+    {
+        QFETCH(int, stored);
+        QFETCH(int, read);
+        QVariantMap rule = AutomationRule().serialize();
+        rule.insert("months", stored);
+        Vent vent(QString {});
+        vent.deserialize(QVariantMap { { "rules", QVariantList { rule } } });
+        QCOMPARE(vent.getRuleCount(), 1);
+        QCOMPARE(vent.getRule(0).getMonths(), read);
+        QCOMPARE(vent.serialize().value("rules").toList().value(0).toMap().value("months").toInt(), read);
+    }
+
+    // The unit takes a group's delay as an unsigned 16-bit number: a stored delay outside 0..65535 is refused with a
+    // log line and the group keeps its default (0), for the open and close delays of every kind and for the
+    // notification group's own delay.
+    void storedDelaysOutsideTheUnitsRange_data()
+    {
+        QTest::addColumn<int>("type");
+        QTest::addColumn<QString>("key");
+        QTest::addColumn<int>("stored");
+        QTest::addColumn<int>("read");
+        const QList<QPair<EventGroupModel::Type, QString>> delays { { EventGroupModel::SHEV, "oDel" },
+            { EventGroupModel::VENT, "cDel" }, { EventGroupModel::WEATHER, "oDel" }, { EventGroupModel::KNX, "cDel" },
+            { EventGroupModel::NOTIFICATION, "oDel" }, { EventGroupModel::NOTIFICATION, "del" } };
+        for (const auto& delay : delays) {
+            const QByteArray name = QByteArray::number(delay.first) + " " + delay.second.toLatin1();
+            QTest::newRow(name + " 70000") << int(delay.first) << delay.second << 70000 << 0;
+            QTest::newRow(name + " 65536") << int(delay.first) << delay.second << 65536 << 0;
+            QTest::newRow(name + " -1") << int(delay.first) << delay.second << -1 << 0;
+            QTest::newRow(name + " 65535") << int(delay.first) << delay.second << 65535 << 65535;
+            QTest::newRow(name + " 300") << int(delay.first) << delay.second << 300 << 300;
+            QTest::newRow(name + " 0") << int(delay.first) << delay.second << 0 << 0;
+        }
+    }
+
+    void storedDelaysOutsideTheUnitsRange()
+    {
+        QFETCH(int, type);
+        QFETCH(QString, key);
+        QFETCH(int, stored);
+        QFETCH(int, read);
+        const auto group = EventGroupModel::getNewModel(static_cast<EventGroupModel::Type>(type), QString {});
+        QVariantMap map = group->serialize();
+        map.insert(key, stored);
+        if (stored != read) {
+            QTest::ignoreMessage(QtWarningMsg, QRegularExpression("delay .* outside 0..65535"));
+        }
+        group->deserialize(map);
+        const QVariantMap written = group->serialize();
+        QCOMPARE(written.value(key).toInt(), read);
+        if (key == "del") {
+            QCOMPARE(group.dynamicCast<Notification>()->getDelay(), read);
+        } else {
+            QCOMPARE(key == "oDel" ? group->getOpenDelay() : group->getCloseDelay(), read);
+        }
+    }
+
     // A document cannot make a group hold more rules than the bound.
     void rulesAreBounded()
     {

@@ -80,6 +80,10 @@ private slots:
         QTest::newRow("switch-off delay 5001")
             << int(M::WM) << none << int(M::WM_SWITCH_OFF_DELAY) << QVariant(5001) << false;
         QTest::newRow("wind sensor 131") << int(M::WM) << none << int(M::WM_WIND_SENSOR) << QVariant(131) << false;
+        QTest::newRow("can address 30") << int(M::MM) << none << int(M::MM_CAN_ADDRESS) << QVariant(30) << true;
+        QTest::newRow("can address 31") << int(M::MM) << none << int(M::MM_CAN_ADDRESS) << QVariant(31) << false;
+        QTest::newRow("can address 200") << int(M::MM) << none << int(M::MM_CAN_ADDRESS) << QVariant(200) << false;
+        QTest::newRow("can address -1") << int(M::MM) << none << int(M::MM_CAN_ADDRESS) << QVariant(-1) << false;
         QTest::newRow("flag 2") << int(M::DM) << none << int(M::DM_RETRIGGERING) << QVariant(2) << false;
         QTest::newRow("number as text") << int(M::DM) << none << int(M::DM_OFF_DELAY) << QVariant("120") << true;
         QTest::newRow("not a number") << int(M::DM) << none << int(M::DM_OFF_DELAY) << QVariant("lang") << false;
@@ -158,6 +162,37 @@ private slots:
         QCOMPARE(module->getConfigItem(M::DM_SHEV_RUNTIME).toInt(), 0);
         QCOMPARE(module->getConfigItem(M::DM_OFF_DELAY).toInt(), 400);
         QCOMPARE(module->encodeParameterWords().value(2), 0);
+    }
+
+    // A stored CAN address outside 0..30 is not read: it would become another unit's address (200 as -56), which the
+    // next write would send to the unit.
+    void storedCanAddressOutsideItsRangeIsNotRead_data()
+    {
+        QTest::addColumn<QVariant>("stored");
+        QTest::addColumn<int>("read");
+        QTest::newRow("200") << QVariant(200) << 1;
+        QTest::newRow("-56") << QVariant(-56) << 1;
+        QTest::newRow("31") << QVariant(31) << 1;
+        QTest::newRow("30") << QVariant(30) << 30;
+        QTest::newRow("0") << QVariant(0) << 0;
+    }
+
+    void storedCanAddressOutsideItsRangeIsNotRead()
+    {
+        QFETCH(QVariant, stored);
+        QFETCH(int, read);
+        const auto unit = ModuleTestSupport::make(M::MM, 66, 1);
+        QVariantMap map = unit->serialize();
+        QVariantHash specific = map.value("specVal").toHash();
+        specific.insert(QString::number(M::MM_CAN_ADDRESS), stored);
+        map.insert("specVal", specific);
+        if (read != stored.toInt()) {
+            QTest::ignoreMessage(
+                QtWarningMsg, "Stored configuration item 10 is outside its range; the current one stays");
+        }
+        unit->deserialize(map);
+        QCOMPARE(unit->getConfigItem(M::MM_CAN_ADDRESS).toInt(), read);
+        QCOMPARE(int(unit->getCanId()), read);
     }
 };
 

@@ -487,7 +487,9 @@ Item {
             }
         }
         function onPasswordWritten(isSuccessful) {
-            password.set("message", qsTr("#Password save. Control unit secured."))
+            // A failed write secured nothing: the failure is shown, as the controller reports it.
+            password.set("message", isSuccessful ? qsTr("#Password save. Control unit secured.")
+                                                 : qsTr("#Password not saved."))
             password.set("isPasswordSecured", isSuccessful)
             password.call("enablePasswordInputs", [!startOptions.isViewLicense])
         }
