@@ -81,8 +81,9 @@ void Configurator::startVksReport()
     // documentation deletes both.
     const QString path = temporaryFilePath(QStringLiteral("Report.pdf"));
     ModuleManager* modules = ModuleManager::instance();
-    if (!modules || !device) {
-        // Nothing to report on: the page must not wait for a report that never starts.
+    if (!modules || !device || device->isBusy()) {
+        // Nothing to report on, or the device would refuse the live-data read without an answer of its own: the
+        // page must not wait for a report that never starts.
         onReportFinished(false, path);
         return;
     }

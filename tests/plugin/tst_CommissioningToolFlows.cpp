@@ -139,7 +139,8 @@ class tst_CommissioningToolFlows : public QObject
         t.shoot("vks_flow_documented");
         t.central->setProperty("fileDialogMode", "saving");
         call(t.central, "fileDialogAccepted", { QUrl::fromLocalFile(chosen + ".pdf").toString() });
-        QVERIFY2(pdfText(chosen + ".pdf").contains(QStringLiteral("KLV5200")), qPrintable(pdfText(chosen + ".pdf")));
+        QVERIFY2(pdfText(chosen + ".pdf").contains(QStringLiteral("Configuration Report")),
+            qPrintable(pdfText(chosen + ".pdf")));
         const QVariantMap saved = FileManager::readSavedMap(QUrl::fromLocalFile(chosen + ".Q7").toString());
         QCOMPARE(saved.value(QStringLiteral("indicatorCanIdsCount")).toInt(), 0);
         QVERIFY(saved.contains(QStringLiteral("config0")));

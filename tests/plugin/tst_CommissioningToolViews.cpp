@@ -116,7 +116,12 @@ struct UnitPlayer
             });
             break;
         case E::USER_PRESSED_SYNCH_SYSTEM_TIME:
-            later([this] { emit plugin->updateControlUnitStatus(0, MetaModule::TIME_SYNCHRONIZED); });
+            // The unit sets its clock and restarts; the controller reads it again.
+            later([this] {
+                emit plugin->updateControlUnitStatus(0, MetaModule::TIME_SYNCHRONIZED);
+                emit plugin->updateControlUnitStatus(0, MetaModule::LOADING);
+                emit plugin->updateControlUnitStatus(0, MetaModule::LOADED);
+            });
             break;
         case E::GET_PM_SETTINGS:
             later([this] {

@@ -33,6 +33,8 @@ Item {
     property bool factoryRequested: false
     property bool factoryDone: false
     property bool clockRequested: false
+    // The unit set its clock; it restarts, and the reading that follows ends the step.
+    property bool clockSynchronized: false
     property bool stepsDone: false
     property bool hasFailed: false
     property bool constructionOk: true
@@ -62,6 +64,7 @@ Item {
         factoryRequested = false
         factoryDone = false
         clockRequested = false
+        clockSynchronized = false
         stepsDone = false
         hasFailed = false
         constructionOk = true
@@ -117,6 +120,7 @@ Item {
         factoryRequested = true
         factoryDone = true
         clockRequested = true
+        clockSynchronized = true
         searching = false
         waitingForUnit = false
         blocked = false
@@ -248,7 +252,9 @@ Item {
             send(UiEvents.USER_PRESSED_SYNCH_SYSTEM_TIME, [1, false])
             return
         }
-        if (!stepsDone) {
+        // Only the reading after the clock was set ends the step: until then the unit restarts and is read again,
+        // and a command of the settings would find it busy.
+        if (!stepsDone && clockSynchronized) {
             clockStep.finished(true)
             showSettings()
         }
@@ -292,10 +298,9 @@ Item {
             }
             break
         case ControlUnitStatus.TIME_SYNCHRONIZED:
-            // The clock step ends with the unit's answer, whether or not a reload follows.
             if (clockRequested && !stepsDone) {
-                clockStep.finished(true)
-                showSettings()
+                clockSynchronized = true
+                watchdog.restart()
             }
             break
         case ControlUnitStatus.SAVING_FAILED:
