@@ -10,6 +10,7 @@ const QString applicationName = QStringLiteral("Pelto");
 const QString settingsOrganization = QStringLiteral("tevarin");
 const QString organizationDomain = QStringLiteral(PELTO_BUILD_ORGANIZATION_DOMAIN);
 const QString userNameKey = QStringLiteral("acwccp/vsl6");
+const QString defaultWifiPasswordKey = QStringLiteral("vks/defaultWifiPassword");
 
 QString controllerAddress = QStringLiteral(PELTO_BUILD_CONTROLLER_ADDRESS);
 QString updateBaseUrl = QStringLiteral(PELTO_BUILD_UPDATE_BASE_URL);

@@ -12,6 +12,8 @@ extern const QString applicationName;
 extern const QString settingsOrganization;
 extern const QString organizationDomain;
 extern const QString userNameKey;
+// Setting of the installation: the Wi-Fi password the commissioning tool offers when no order number is entered.
+extern const QString defaultWifiPasswordKey;
 
 // Address of the control unit on its own access point; replaced by "-ip".
 extern QString controllerAddress;

@@ -154,10 +154,12 @@ void DeviceIdentification::onControlModuleInfoReply(const QByteArray& reply)
     }
     mOwnCanId = ownCanId;
     mCanIdsCount = canIdsCount;
+    // The chain ends before the unit is announced: whoever acts on the announcement (the commissioning tool reads
+    // the unit at once) finds the device free.
+    ended();
     emit mDevice.moduleInfosReady(DeviceProtocol::moduleInfos(reply));
     emit mDevice.wifiSettingsReady(
         DeviceProtocol::zeroEndedText(reply, 10, 20), DeviceProtocol::zeroEndedText(reply, 30, 20));
-    ended();
 }
 
 int DeviceIdentification::ownCanId() const

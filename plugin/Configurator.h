@@ -269,6 +269,9 @@ public slots:
     void onDeviceOperationFailed(Device::Operation operation, QString statusKey);
 
     Q_INVOKABLE QString getLastFilePath();
+    // The installation's default Wi-Fi password of the commissioning tool; empty when it has none. A secret: never
+    // logged or shown unmasked.
+    Q_INVOKABLE QString getDefaultWifiPassword();
     Q_INVOKABLE void getReportMetaData();
     Q_INVOKABLE void getModulesForOverview(int canId);
     Q_INVOKABLE void setInitialLoading(bool isInitial);

@@ -243,8 +243,15 @@ void Configurator::moveTemporaryFiles(const QString& fileUrl)
     // The chosen name without its extension, whatever its length; both files take it.
     const QString suffix = QFileInfo(path).suffix();
     const QString base = suffix.isEmpty() ? path : path.left(path.size() - suffix.size() - 1);
-    replaceWith(temporaryFilePath(QStringLiteral("Report.pdf")), base + QStringLiteral(".pdf"));
-    replaceWith(temporaryFilePath(QStringLiteral("Report.Q7")), base + QStringLiteral(".Q7"));
+    for (const QString& extension : { QStringLiteral("pdf"), QStringLiteral("Q7") }) {
+        const QString target = base + QLatin1Char('.') + extension;
+        // The technician takes the results once: a file that does not arrive is said, not lost without a word.
+        if (!replaceWith(temporaryFilePath(QStringLiteral("Report.") + extension), target)) {
+            const QString text = status("#FileNotMoved") + QLatin1Char(' ') + target;
+            emit newStatusMessage(text);
+            emit messageSend(text);
+        }
+    }
 }
 
 void Configurator::deleteTemporaryFiles(bool withReport)

@@ -7,7 +7,6 @@
 #include <QDesktopServices>
 #include <QFileInfo>
 #include <QSettings>
-#include <QStandardPaths>
 #include <QUrl>
 
 #include "base/AppConstants.h"
@@ -78,10 +77,14 @@ void Configurator::saveReportMetaDataToUnits(QString customer, QString construct
 void Configurator::startVksReport()
 {
     emit updateControlUnitStatus(31, MetaModule::REPORT_STARTED);
-    const QString path
-        = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) + QStringLiteral("/Report.pdf");
+    // The same folder as the configuration file beside it: the technician's choice moves both, and leaving the
+    // documentation deletes both.
+    const QString path = temporaryFilePath(QStringLiteral("Report.pdf"));
     ModuleManager* modules = ModuleManager::instance();
-    if (!modules || !device) {
+    if (!modules || !device || device->isBusy()) {
+        // Nothing to report on, or the device would refuse the live-data read without an answer of its own: the
+        // page must not wait for a report that never starts.
+        onReportFinished(false, path);
         return;
     }
     modules->stopLiveData();

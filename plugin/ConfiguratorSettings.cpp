@@ -5,7 +5,9 @@
 
 #include <QCoreApplication>
 #include <QDebug>
+#include <QSettings>
 
+#include "base/AppConstants.h"
 #include "base/FileManager.h"
 #include "link/JsonInterpreter.h"
 #include "managers/ModuleManager.h"
@@ -78,6 +80,14 @@ void Configurator::changeVksWifiSettings(const QString& password, int canId)
     const QString ssid = QStringLiteral("KLV5200+") + QString::number(canId);
     device->setIsVks(isVks);
     device->writeWifiConfig(wifiDocument(password, ssid, 1), static_cast<char>(canId));
+}
+
+QString Configurator::getDefaultWifiPassword()
+{
+    // Each installation sets its own; the program ships none.
+    return QSettings(AppConstants::settingsOrganization, AppConstants::applicationName)
+        .value(AppConstants::defaultWifiPasswordKey)
+        .toString();
 }
 
 // ---- clock and maintenance date --------------------------------------------------------------------------------

@@ -137,9 +137,13 @@ bool UiEventDispatcher::dispatchViews(int tvEvent, const QVariant& value)
         return true;
     case E::START_SEARCHING:
         c->searchRequested = true;
-        if (device) {
+        if (device && device->hasConnection() && !device->isBusy()) {
+            // A unit that is already linked is probed now, as the wiring probes a newly linked one: only the probe's
+            // answer announces the unit (foundControlUnit with its CAN ids), which the commissioning tool's pages
+            // wait for. A read of its parameters would announce nothing.
+            c->searchRequested = false;
             device->clearCmParameters();
-            device->getModuleParameter(0);
+            device->checkForBootloader(0, false);
         }
         return true;
     case E::DISCONNECT:

@@ -434,7 +434,8 @@ void tst_Device::identification()
     });
     connect(
         &device, &Device::moduleInfosReady, this, [&](const QHash<StandardModuleModel::ConfigItems, QVariant>& hash) {
-            order << "infos";
+            // The unit is announced once the identification has ended: a read started from here is not refused.
+            order << (device.isBusy() ? "infos while busy" : "infos");
             infos = hash;
         });
     connect(&device, &Device::wifiSettingsReady, this, [&](const QString& name, const QString& key) {

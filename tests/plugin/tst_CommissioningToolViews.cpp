@@ -4,9 +4,11 @@
 // that failed. Every page loads offscreen with no QML warning.
 #include "SimGoldenFile.h"
 #include "ViewPluginRig.h"
+#include "base/AppConstants.h"
 
 #include <QQuickItem>
 #include <QQuickWindow>
+#include <QSettings>
 #include <QTimer>
 
 using Type = StandardModuleModel::ModuleType;
@@ -37,6 +39,12 @@ struct UnitPlayer
     Configurator* plugin = nullptr;
     bool flashFails = false;
     int foundUnits = 0;
+    // Configuring from a file: the units the file holds (-1: no file), and whether the unit is found at once, before
+    // the file is read, or only after it.
+    int fileUnits = -1;
+    bool foundBeforeFileRead = false;
+    QVariantList unitModules { int(Type::MM), int(Type::PM), int(Type::CM), int(Type::DM) };
+    QVariantList fileModules = unitModules;
 
     void status(MetaModule::Status s) { emit plugin->updateControlUnitStatus(31, s); }
 
@@ -47,15 +55,41 @@ struct UnitPlayer
         Q_UNUSED(value)
         switch (event) {
         case E::START_SEARCHING:
+            if (foundBeforeFileRead) {
+                ++foundUnits;
+                emit plugin->foundControlUnit(0, 0, QDate(2027, 1, 1));
+                break;
+            }
             later([this] {
                 ++foundUnits;
                 emit plugin->foundControlUnit(0, 0, QDate(2027, 1, 1));
             });
             break;
+        case E::USER_PRESSED_START_CONFIGURATION_FROM_DIALOG:
+            // The controller reads the file at once and tells how many units it holds.
+            if (fileUnits >= 0) {
+                emit plugin->injectRestoreButtons(fileUnits);
+            }
+            break;
+        case E::GET_MODULES_FROM_FILE:
+            if (fileUnits >= 0) {
+                emit plugin->receiveModulesFromFile(fileModules);
+            }
+            break;
         case E::USER_PRESSED_LOAD_CONFIG_FROM_DEVICE:
             later([this] {
                 status(MetaModule::LOADING);
+                if (fileUnits >= 0) {
+                    emit plugin->initializeControlUnit(0, 0, unitModules, false);
+                }
                 status(MetaModule::LOADED);
+            });
+            break;
+        case E::USER_PRESSED_RESTORE_BACKUP:
+            // The restore ends as the controller ends it in the commissioning tool.
+            later([this] {
+                status(MetaModule::SAVING);
+                status(MetaModule::SAVED);
             });
             break;
         case E::USER_PRESSED_ALL_FIRMWARE_UPDATE:
@@ -82,7 +116,12 @@ struct UnitPlayer
             });
             break;
         case E::USER_PRESSED_SYNCH_SYSTEM_TIME:
-            later([this] { emit plugin->updateControlUnitStatus(0, MetaModule::TIME_SYNCHRONIZED); });
+            // The unit sets its clock and restarts; the controller reads it again.
+            later([this] {
+                emit plugin->updateControlUnitStatus(0, MetaModule::TIME_SYNCHRONIZED);
+                emit plugin->updateControlUnitStatus(0, MetaModule::LOADING);
+                emit plugin->updateControlUnitStatus(0, MetaModule::LOADED);
+            });
             break;
         case E::GET_PM_SETTINGS:
             later([this] {
@@ -294,7 +333,7 @@ private slots:
         QVERIFY2(t.rig.views->warnings().isEmpty(), qPrintable(t.rig.views->warnings().join('\n')));
     }
 
-    // The Wi-Fi password is entered twice, 8 to 20 characters; nothing is filled in beforehand.
+    // The Wi-Fi password is entered twice, 8 to 20 characters; the fields start with the order number.
     void passwordRules_data()
     {
         QTest::addColumn<QString>("first");
@@ -326,8 +365,9 @@ private slots:
         QVERIFY(t.central);
         startUnits(t, 1);
         QTRY_VERIFY(t.page("configurationPage")->property("stepsDone").toBool());
-        QCOMPARE(t.find("passwordField", "configurationPage")->property("text").toString(), QString());
-        QCOMPARE(t.find("passwordRepeatField", "configurationPage")->property("text").toString(), QString());
+        QCOMPARE(t.find("passwordField", "configurationPage")->property("text").toString(), QStringLiteral("FA-4711"));
+        QCOMPARE(
+            t.find("passwordRepeatField", "configurationPage")->property("text").toString(), QStringLiteral("FA-4711"));
         t.enterPasswords(first, second);
         QVERIFY(t.click("configurationNextButton", "configurationPage"));
         QCOMPARE(t.page("configurationPage")->property("passwordNote").toString(),
@@ -395,18 +435,17 @@ private slots:
     {
         ToolRig t;
         QVERIFY(t.central);
+        t.player.fileUnits = 0;
+        t.player.fileModules = { int(Type::MM), int(Type::PM), int(Type::CM), int(Type::DM), int(Type::WM) };
         QVERIFY(t.click("configureWithFileButton", "landingPage"));
         t.find("canCountBox", "generalInfoPage")->setProperty("value", 1);
         // The file dialog's answer, as the technician picks a file.
         t.central->setProperty("fileDialogMode", "loading");
         call(t.central, "fileDialogAccepted", { QStringLiteral("file:///tmp/pelto-results/site.Q7") });
         QCOMPARE(t.current(), t.page("configurationPage"));
-        QTRY_VERIFY(t.rig.plugin->events().count(E::USER_PRESSED_START_CONFIGURATION_FROM_DIALOG) == 2);
-        emit t.rig.plugin->injectRestoreButtons(0);
-        emit t.rig.plugin->initializeControlUnit(0, 0, { Type::MM, Type::PM, Type::CM, Type::DM }, false);
-        QCOMPARE(t.rig.plugin->events().last(), int(E::GET_MODULES_FROM_FILE));
-        emit t.rig.plugin->receiveModulesFromFile({ Type::MM, Type::PM, Type::CM, Type::DM, Type::WM });
-        QCOMPARE(t.current(), t.page("modulePage"));
+        QTRY_COMPARE(t.current(), t.page("modulePage"));
+        QCOMPARE(t.rig.plugin->events().count(E::GET_MODULES_FROM_FILE), 1);
+        QVERIFY(!t.rig.plugin->events().contains(E::USER_PRESSED_ALL_FIRMWARE_UPDATE));
         QCOMPARE(t.page("modulePage")->property("moduleTypes").toList(),
             QVariantList({ int(Type::PM), int(Type::CM), int(Type::DM), int(Type::WM) }));
         t.shoot("vks_module_page");
@@ -429,6 +468,149 @@ private slots:
         QTRY_VERIFY(t.central->property("warningPopup").value<QObject*>()->property("opened").toBool());
         QCOMPARE(t.current(), t.page("generalInfoPage"));
         t.shoot("vks_file_more_units");
+    }
+
+    // Configuring from a file: the unit may be found before the file is read or after it, and the file may hold as
+    // many units as chosen or fewer (the technician then confirms). Either way the steps run to the settings, and
+    // the file is imported into the unit instead of the factory settings.
+    void configureFromFile_data()
+    {
+        QTest::addColumn<bool>("foundFirst");
+        QTest::addColumn<int>("chosen");
+        QTest::addColumn<int>("fileUnits");
+        QTest::addColumn<int>("canId");
+        QTest::newRow("one unit, found before the file is read") << true << 1 << 0 << 0;
+        QTest::newRow("one unit, found after the file is read") << false << 1 << 0 << 0;
+        QTest::newRow("as many units, found before") << true << 2 << 2 << 1;
+        QTest::newRow("as many units, found after") << false << 2 << 2 << 1;
+        QTest::newRow("fewer units, found before") << true << 3 << 2 << 1;
+        QTest::newRow("fewer units, found after") << false << 3 << 2 << 1;
+    }
+
+    void configureFromFile()
+    {
+        QFETCH(bool, foundFirst);
+        QFETCH(int, chosen);
+        QFETCH(int, fileUnits);
+        QFETCH(int, canId);
+        ToolRig t;
+        QVERIFY(t.central);
+        t.player.fileUnits = fileUnits;
+        t.player.foundBeforeFileRead = foundFirst;
+        QVERIFY(t.click("configureWithFileButton", "landingPage"));
+        t.find("canCountBox", "generalInfoPage")->setProperty("value", chosen);
+        t.central->setProperty("fileDialogMode", "loading");
+        const QString url = QStringLiteral("file:///tmp/pelto-results/site.Q7");
+        call(t.central, "fileDialogAccepted", { url });
+        QCOMPARE(t.current(), t.page("configurationPage"));
+        auto* option = t.central->property("optionPopup").value<QObject*>();
+        if (fileUnits < chosen && fileUnits > 0) {
+            QTRY_VERIFY(option->property("opened").toBool());
+            t.shoot("vks_file_fewer_units");
+            QMetaObject::invokeMethod(option, "accepted");
+        }
+        QQuickItem* configuration = t.page("configurationPage");
+        QTRY_VERIFY2(configuration->property("stepsDone").toBool(), qPrintable(t.rig.plugin->transcript().join('\n')));
+        QVERIFY(!configuration->property("hasFailed").toBool());
+        const QStringList transcript = t.rig.plugin->transcript();
+        QVERIFY2(transcript.contains(QStringLiteral("USER_PRESSED_RESTORE_BACKUP [%1]").arg(canId)),
+            qPrintable(transcript.join('\n')));
+        QVERIFY(!t.rig.plugin->events().contains(E::USER_PRESSED_FACTORY_RESET));
+        // The file is imported once.
+        QCOMPARE(t.rig.plugin->events().count(E::USER_PRESSED_RESTORE_BACKUP), 1);
+        QVERIFY(transcript.contains(QStringLiteral("USER_PRESSED_START_CONFIGURATION_FROM_DIALOG [\"%1\",%2,true]")
+                                        .arg(url)
+                                        .arg(chosen == 1 ? 0 : 1)));
+        QCOMPARE(t.find("factoryStep", "configurationPage")->property("finishedText").toString(),
+            QCoreApplication::translate("ConfigurationPage", "#Import configuration from file"));
+        QVERIFY2(t.rig.views->warnings().isEmpty(), qPrintable(t.rig.views->warnings().join('\n')));
+    }
+
+    // A file that is never answered (or a unit that never comes) ends the step after the time-out, whichever of the
+    // two is missing.
+    void configureFromFileTimesOut_data()
+    {
+        QTest::addColumn<bool>("fileAnswered");
+        QTest::newRow("unit never found") << true;
+        QTest::newRow("file never answered") << false;
+    }
+
+    void configureFromFileTimesOut()
+    {
+        QFETCH(bool, fileAnswered);
+        ToolRig t;
+        QVERIFY(t.central);
+        t.player.fileUnits = fileAnswered ? 0 : -1;
+        if (fileAnswered) {
+            t.rig.plugin->responder = [&t](int event, QVariant value) {
+                if (event != E::START_SEARCHING) {
+                    t.player.answer(event, value);
+                }
+            };
+        }
+        t.central->setProperty("stepTimeoutMs", 300);
+        QVERIFY(t.click("configureWithFileButton", "landingPage"));
+        t.find("canCountBox", "generalInfoPage")->setProperty("value", 1);
+        t.central->setProperty("fileDialogMode", "loading");
+        call(t.central, "fileDialogAccepted", { QStringLiteral("file:///tmp/pelto-results/site.Q7") });
+        QTRY_VERIFY(t.find("connectionStep", "configurationPage")->property("isFailed").toBool());
+        QVERIFY(t.find("configurationBackButton", "configurationPage")->isVisible());
+    }
+
+    // The Wi-Fi password fields start with the order number, or without one with the installation's default
+    // password; they stay masked.
+    void passwordsStartFilled_data()
+    {
+        QTest::addColumn<QString>("faNumber");
+        QTest::addColumn<QString>("defaultPassword");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("order number") << "FA-47110815"
+                                      << "Site-Default-7"
+                                      << "FA-47110815";
+        QTest::newRow("default password") << ""
+                                          << "Site-Default-7"
+                                          << "Site-Default-7";
+        QTest::newRow("neither") << ""
+                                 << ""
+                                 << "";
+    }
+
+    void passwordsStartFilled()
+    {
+        QFETCH(QString, faNumber);
+        QFETCH(QString, defaultPassword);
+        QFETCH(QString, expected);
+        QSettings settings(AppConstants::settingsOrganization, AppConstants::applicationName);
+        if (defaultPassword.isEmpty()) {
+            settings.remove(AppConstants::defaultWifiPasswordKey);
+        } else {
+            settings.setValue(AppConstants::defaultWifiPasswordKey, defaultPassword);
+        }
+        settings.sync();
+        ToolRig t;
+        QVERIFY(t.central);
+        QVERIFY(t.click("configureStandardButton", "landingPage"));
+        t.find("faNumberField", "generalInfoPage")->setProperty("text", faNumber);
+        t.find("canCountBox", "generalInfoPage")->setProperty("value", 1);
+        QVERIFY(t.click("generalNextButton", "generalInfoPage"));
+        QTRY_VERIFY(t.page("configurationPage")->property("stepsDone").toBool());
+        for (const char* field : { "passwordField", "passwordRepeatField" }) {
+            QQuickItem* item = t.find(field, "configurationPage");
+            QCOMPARE(item->property("text").toString(), expected);
+            QCOMPARE(item->property("echoMode").toInt(), 2); // TextInput.Password
+        }
+        t.shoot(QStringLiteral("vks_password_preset_") + QTest::currentDataTag());
+        if (!expected.isEmpty()) {
+            QVERIFY(t.click("configurationNextButton", "configurationPage"));
+            QTRY_VERIFY(t.rig.plugin->events().contains(E::CHANGE_WIFI_SETTINGS));
+            for (const auto& c : t.rig.plugin->calls) {
+                if (c.first == E::CHANGE_WIFI_SETTINGS) {
+                    QCOMPARE(c.second.toList().value(0).toString(), expected);
+                }
+            }
+        }
+        settings.remove(AppConstants::defaultWifiPasswordKey);
+        QVERIFY2(t.rig.views->warnings().isEmpty(), qPrintable(t.rig.views->warnings().join('\n')));
     }
 };
 

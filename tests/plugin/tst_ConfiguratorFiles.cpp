@@ -334,6 +334,37 @@ private slots:
         QVERIFY(!QFile::exists(pdf));
         QVERIFY(!QFile::exists(q7));
     }
+
+    // A file that cannot be put where the technician chose (here: a folder that is not there) is reported with the
+    // place it was meant for and stays where it was, so the technician can choose again; the other file still moves.
+    void temporaryFileThatCannotMoveIsReported()
+    {
+        rig = std::make_unique<Rig>();
+        rig->configurator = std::make_unique<Configurator>(ProductRegistry::KLV5200_PLUS_VKS, true);
+        Configurator* plugin = rig->configurator.get();
+        const QString pdf = Configurator::temporaryFilePath(QStringLiteral("Report.pdf"));
+        const QString q7 = Configurator::temporaryFilePath(QStringLiteral("Report.Q7"));
+        writeBytes(pdf, "pdf");
+        writeBytes(q7, "q7");
+        QSignalSpy popups(plugin, &Configurator::messageSend);
+        const QString missing = dir.filePath(QStringLiteral("no/such/folder/site"));
+        plugin->uiEventHappened(TvEvents::MOVE_FILES, urlOf(missing + QStringLiteral(".pdf")));
+        QCOMPARE(popups.size(), 2);
+        QVERIFY(popups.at(0).at(0).toString().startsWith(QStringLiteral("#FileNotMoved")));
+        QVERIFY(popups.at(0).at(0).toString().endsWith(missing + QStringLiteral(".pdf")));
+        QVERIFY(popups.at(1).at(0).toString().endsWith(missing + QStringLiteral(".Q7")));
+        QCOMPARE(bytesOf(pdf), QByteArray("pdf"));
+        QCOMPARE(bytesOf(q7), QByteArray("q7"));
+
+        // Only the report is missing: the configuration file moves, the missing report is reported.
+        QFile::remove(pdf);
+        popups.clear();
+        plugin->uiEventHappened(TvEvents::MOVE_FILES, urlOf(dir.filePath(QStringLiteral("only.Q7"))));
+        QCOMPARE(popups.size(), 1);
+        QVERIFY(popups.at(0).at(0).toString().endsWith(dir.filePath(QStringLiteral("only.pdf"))));
+        QCOMPARE(bytesOf(dir.filePath(QStringLiteral("only.Q7"))), QByteArray("q7"));
+        QVERIFY(!QFile::exists(q7));
+    }
 };
 
 QTEST_MAIN(tst_ConfiguratorFiles)

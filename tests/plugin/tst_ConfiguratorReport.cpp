@@ -4,6 +4,7 @@
 #include "ConfiguratorTestRig.h"
 
 #include "base/AppConstants.h"
+#include "base/FileManager.h"
 #include "base/TvEvents.h"
 #include "report/MetaDataModel.h"
 #include "report/PrintManager.h"
@@ -174,23 +175,47 @@ private slots:
         }
     }
 
-    // The commissioning tool's report goes to the generic data folder, with live data and no cover texts on the
-    // units.
-    void commissioningToolReport()
+    // The commissioning tool's documentation as its page sends it: the report (live data read, no cover texts on the
+    // units) and the configuration file go to the tool's own folder, made when it is missing; the technician's choice
+    // then takes both under one name and nothing stays behind. A second run that the technician leaves without taking
+    // its results leaves nothing either.
+    void commissioningToolDocumentation()
     {
-        const QString path
-            = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) + QStringLiteral("/Report.pdf");
-        QDir().mkpath(QFileInfo(path).path());
-        QFile::remove(path);
+        const QString pdf = FileManager::temporaryFilesFolder() + QStringLiteral("/Report.pdf");
+        const QString q7 = FileManager::temporaryFilesFolder() + QStringLiteral("/Report.Q7");
+        QVERIFY(QDir(FileManager::temporaryFilesFolder()).removeRecursively());
         mRig->unit.clearRecords();
         QSignalSpy status(mPlugin, &Configurator::updateControlUnitStatus);
+        QSignalSpy popups(mPlugin, &Configurator::messageSend);
         mPlugin->uiEventHappened(TvEvents::USER_PRESSED_VKS_CREATE_PDF_REPORT, QVariant());
         QCOMPARE(statuses(status).value(0), MetaModule::REPORT_STARTED);
         QTRY_VERIFY_WITH_TIMEOUT(statuses(status).contains(MetaModule::REPORT_FINISHED), chainTimeoutMs * 2);
-        QVERIFY(QFile::exists(path));
         QVERIFY(writesOf(mRig->unit, "repMeta.txt").isEmpty());
         QVERIFY(liveDataRequests(mRig->unit) > 0);
-        QFile::remove(path);
+        mPlugin->uiEventHappened(TvEvents::USER_PRESSED_VKS_SAVE_KONFIG_TO_FILE, QVariant());
+        QCOMPARE(statuses(status).last(), MetaModule::SAVING_TO_FILE_SUCCESS);
+
+        QDir().mkpath(mDir.filePath(QStringLiteral("results")));
+        const QString chosen = mDir.filePath(QStringLiteral("results/FA-4711"));
+        mPlugin->uiEventHappened(TvEvents::MOVE_FILES, QUrl::fromLocalFile(chosen + QStringLiteral(".pdf")).toString());
+        QVERIFY2(pdfText(chosen + QStringLiteral(".pdf")).contains(QStringLiteral("Stair North")),
+            qPrintable(pdfText(chosen + QStringLiteral(".pdf"))));
+        const QVariantMap saved
+            = FileManager::readSavedMap(QUrl::fromLocalFile(chosen + QStringLiteral(".Q7")).toString());
+        QCOMPARE(saved.value(QStringLiteral("indicatorCanIdsCount")).toInt(), 3);
+        QVERIFY(saved.contains(QStringLiteral("config3")));
+        QVERIFY(!QFile::exists(pdf));
+        QVERIFY(!QFile::exists(q7));
+        QVERIFY(popups.isEmpty());
+
+        mPlugin->uiEventHappened(TvEvents::USER_PRESSED_VKS_CREATE_PDF_REPORT, QVariant());
+        QTRY_VERIFY_WITH_TIMEOUT(statuses(status).count(MetaModule::REPORT_FINISHED) == 2, chainTimeoutMs * 2);
+        mPlugin->uiEventHappened(TvEvents::USER_PRESSED_VKS_SAVE_KONFIG_TO_FILE, QVariant());
+        QVERIFY(QFile::exists(pdf));
+        QVERIFY(QFile::exists(q7));
+        mPlugin->uiEventHappened(TvEvents::DELETE_TEMP_FILES, QVariant());
+        QVERIFY(!QFile::exists(pdf));
+        QVERIFY(!QFile::exists(q7));
     }
 
     // The user's language names the file only when it is one of the six and its file is there.

@@ -2940,6 +2940,10 @@ Please use a USB connection to update the firmware.</source>
 <context>
     <name>Configurator</name>
     <message>
+        <source>#FileNotMoved</source>
+        <translation>无法移动文件到</translation>
+    </message>
+    <message>
         <source>#3 IMKs were recognized! A maximum of 2 IMKs are supported per control unit. The perfect functionality of the control unit and the software cannot be guaranteed with 3 IMKs.</source>
         <translation>检测到 3 个 IMK！每个控制单元最多支持 2 个 IMK。使用 3 个 IMK 时无法保证控制单元和软件正常工作。</translation>
     </message>
@@ -5902,6 +5906,10 @@ Please use a USB connection to update the firmware.</source>
 </context>
 <context>
     <name>ConfigurationPage</name>
+    <message>
+        <source>#Only control units with CAN-ID 0 of 0 can be found.</source>
+        <translation>只能找到 CAN ID 为 0 / 0 的控制单元。</translation>
+    </message>
     <message>
         <source>#Control unit %1 of %2</source>
         <translation>控制单元 %1 / %2</translation>

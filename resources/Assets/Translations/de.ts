@@ -2940,6 +2940,10 @@ Bitte verwenden Sie eine USB-Verbindung, um die Firmware zu aktualisieren.</tran
 <context>
     <name>Configurator</name>
     <message>
+        <source>#FileNotMoved</source>
+        <translation>Datei konnte nicht verschoben werden nach</translation>
+    </message>
+    <message>
         <source>#3 IMKs were recognized! A maximum of 2 IMKs are supported per control unit. The perfect functionality of the control unit and the software cannot be guaranteed with 3 IMKs.</source>
         <translation>3 IMKs wurden erkannt! Pro Zentrale werden höchstens 2 IMKs unterstützt. Mit 3 IMKs kann die einwandfreie Funktion der Zentrale und der Software nicht garantiert werden.</translation>
     </message>
@@ -5902,6 +5906,10 @@ Bitte verwenden Sie eine USB-Verbindung, um die Firmware zu aktualisieren.</tran
 </context>
 <context>
     <name>ConfigurationPage</name>
+    <message>
+        <source>#Only control units with CAN-ID 0 of 0 can be found.</source>
+        <translation>Es können nur Steuerzentralen mit CAN-ID 0 von 0 gefunden werden.</translation>
+    </message>
     <message>
         <source>#Control unit %1 of %2</source>
         <translation>Steuerzentrale %1 von %2</translation>

@@ -2940,6 +2940,10 @@ Please use a USB connection to update the firmware.</translation>
 <context>
     <name>Configurator</name>
     <message>
+        <source>#FileNotMoved</source>
+        <translation>Could not move the file to</translation>
+    </message>
+    <message>
         <source>#3 IMKs were recognized! A maximum of 2 IMKs are supported per control unit. The perfect functionality of the control unit and the software cannot be guaranteed with 3 IMKs.</source>
         <translation>3 IMKs were recognized! A maximum of 2 IMKs are supported per control unit. The perfect functionality of the control unit and the software cannot be guaranteed with 3 IMKs.</translation>
     </message>
@@ -5902,6 +5906,10 @@ Please use a USB connection to update the firmware.</translation>
 </context>
 <context>
     <name>ConfigurationPage</name>
+    <message>
+        <source>#Only control units with CAN-ID 0 of 0 can be found.</source>
+        <translation>Only control units with CAN ID 0 of 0 can be found.</translation>
+    </message>
     <message>
         <source>#Control unit %1 of %2</source>
         <translation>Control unit %1 of %2</translation>

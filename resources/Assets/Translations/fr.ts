@@ -2940,6 +2940,10 @@ Veuillez utiliser une connexion USB pour mettre à jour le firmware.</translatio
 <context>
     <name>Configurator</name>
     <message>
+        <source>#FileNotMoved</source>
+        <translation>Impossible de déplacer le fichier vers</translation>
+    </message>
+    <message>
         <source>#3 IMKs were recognized! A maximum of 2 IMKs are supported per control unit. The perfect functionality of the control unit and the software cannot be guaranteed with 3 IMKs.</source>
         <translation>3 IMK ont été détectés ! Une centrale prend en charge au plus 2 IMK. Avec 3 IMK, le bon fonctionnement de la centrale et du logiciel ne peut pas être garanti.</translation>
     </message>
@@ -5902,6 +5906,10 @@ Veuillez utiliser une connexion USB pour mettre à jour le firmware.</translatio
 </context>
 <context>
     <name>ConfigurationPage</name>
+    <message>
+        <source>#Only control units with CAN-ID 0 of 0 can be found.</source>
+        <translation>Seules les centrales avec l&apos;ID CAN 0 sur 0 peuvent être trouvées.</translation>
+    </message>
     <message>
         <source>#Control unit %1 of %2</source>
         <translation>Centrale %1 sur %2</translation>

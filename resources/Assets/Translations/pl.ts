@@ -2940,6 +2940,10 @@ Do aktualizacji użyj połączenia USB.</translation>
 <context>
     <name>Configurator</name>
     <message>
+        <source>#FileNotMoved</source>
+        <translation>Nie można przenieść pliku do</translation>
+    </message>
+    <message>
         <source>#3 IMKs were recognized! A maximum of 2 IMKs are supported per control unit. The perfect functionality of the control unit and the software cannot be guaranteed with 3 IMKs.</source>
         <translation>Wykryto 3 moduły IMK! Jedna centrala obsługuje najwyżej 2 moduły IMK. Przy 3 modułach IMK nie można zagwarantować prawidłowego działania centrali i oprogramowania.</translation>
     </message>
@@ -5902,6 +5906,10 @@ Do aktualizacji użyj połączenia USB.</translation>
 </context>
 <context>
     <name>ConfigurationPage</name>
+    <message>
+        <source>#Only control units with CAN-ID 0 of 0 can be found.</source>
+        <translation>Można znaleźć tylko centrale z ID CAN 0 z 0.</translation>
+    </message>
     <message>
         <source>#Control unit %1 of %2</source>
         <translation>Centrala %1 z %2</translation>

@@ -2940,6 +2940,10 @@ Please use a USB connection to update the firmware.</source>
 <context>
     <name>Configurator</name>
     <message>
+        <source>#FileNotMoved</source>
+        <translation>Не удалось переместить файл в</translation>
+    </message>
+    <message>
         <source>#3 IMKs were recognized! A maximum of 2 IMKs are supported per control unit. The perfect functionality of the control unit and the software cannot be guaranteed with 3 IMKs.</source>
         <translation>Обнаружено 3 модуля IMK! Один центральный блок поддерживает не более 2 модулей IMK. При 3 модулях IMK безупречная работа центрального блока и программы не гарантируется.</translation>
     </message>
@@ -5902,6 +5906,10 @@ Please use a USB connection to update the firmware.</source>
 </context>
 <context>
     <name>ConfigurationPage</name>
+    <message>
+        <source>#Only control units with CAN-ID 0 of 0 can be found.</source>
+        <translation>Могут быть найдены только блоки управления с CAN-ID 0 из 0.</translation>
+    </message>
     <message>
         <source>#Control unit %1 of %2</source>
         <translation>Блок управления %1 из %2</translation>

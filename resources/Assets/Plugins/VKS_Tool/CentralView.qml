@@ -319,7 +319,7 @@ BasicPluginView {
     PopUpOkAndCancel {
         id: optionPopup
         objectName: "vksOptionWarning"
-        onAccepted: configurationPage.searching = false
+        onAccepted: configurationPage.acceptFile()
         onRejected: {
             central.send(UiEvents.DISCONNECT, "")
             central.switchToLandingPage()

@@ -20,7 +20,12 @@ Item {
     property bool isLoadingFromFile: false
 
     property bool searching: false
+    // The connection step waits for a new unit to be found; it may already have stopped searching (the file was read).
+    property bool waitingForUnit: false
     property bool connected: false
+    // Configuring from a file: the file was read and its unit count accepted.
+    property bool fileAccepted: false
+    property bool loadRequested: false
     property bool blocked: false
     property bool foundWhileAway: false
     property bool firmwareRequested: false
@@ -28,6 +33,8 @@ Item {
     property bool factoryRequested: false
     property bool factoryDone: false
     property bool clockRequested: false
+    // The unit set its clock; it restarts, and the reading that follows ends the step.
+    property bool clockSynchronized: false
     property bool stepsDone: false
     property bool hasFailed: false
     property bool constructionOk: true
@@ -46,7 +53,10 @@ Item {
 
     function initPage() {
         searching = false
+        waitingForUnit = false
         connected = false
+        fileAccepted = false
+        loadRequested = false
         blocked = false
         foundWhileAway = false
         firmwareRequested = false
@@ -54,6 +64,7 @@ Item {
         factoryRequested = false
         factoryDone = false
         clockRequested = false
+        clockSynchronized = false
         stepsDone = false
         hasFailed = false
         constructionOk = true
@@ -77,11 +88,20 @@ Item {
         central.send(event, value)
     }
 
+    // Both fields start with the order number, or without one with the installation's default password.
+    function presetPasswords() {
+        var preset = faNumber !== "" ? faNumber : (plugin ? plugin.getDefaultWifiPassword() : "")
+        passwordField.text = preset
+        repeatField.text = preset
+    }
+
     function startConnectionSpinningWheel(nextUnit) {
         connectionStep.processingText = qsTr("#Connecting control unit %1 of %2").arg(canId).arg(canCount)
         connectionStep.finishedText = qsTr("#Connected to control unit %1 of %2").arg(canId).arg(canCount)
         searching = true
+        waitingForUnit = true
         hasFailed = false
+        presetPasswords()
         if (!nextUnit) {
             send(UiEvents.START_SEARCHING, "")
         }
@@ -100,7 +120,9 @@ Item {
         factoryRequested = true
         factoryDone = true
         clockRequested = true
+        clockSynchronized = true
         searching = false
+        waitingForUnit = false
         blocked = false
         hasFailed = false
         watchdog.stop()
@@ -131,25 +153,61 @@ Item {
         }
         hasFailed = true
         searching = false
+        waitingForUnit = false
         blocked = false
         watchdog.stop()
         central.enableBackButton(true)
     }
     function searchingOrWorking() {
-        return searching || connected
+        return searching || waitingForUnit || connected
+    }
+
+    // A unit that already has a CAN id of its own is not a new unit: the connection ends with the note.
+    function refuseUnit() {
+        connectionStep.finishedText = qsTr("#Only control units with CAN-ID 0 of 0 can be found.")
+        connectionStep.failed()
+        hasFailed = true
+        searching = false
+        waitingForUnit = false
+        blocked = false
+        watchdog.stop()
+        central.enableBackButton(true)
     }
 
     function handleFound() {
         connected = true
+        waitingForUnit = false
         watchdog.restart()
-        if (isLoadingFromFile) {
-            connectionStep.processingText = qsTr("#Load File")
-            send(UiEvents.USER_PRESSED_START_CONFIGURATION_FROM_DIALOG,
-                 [central.parentWindow && central.parentWindow.filePath !== undefined ? central.parentWindow.filePath
-                                                                                     : "", central.requestCanId(), true])
+        if (!isLoadingFromFile) {
+            loadUnit()
+        } else if (fileAccepted) {
+            loadUnit()
         } else {
-            connectionStep.processingText = qsTr("#Load configuration")
-            send(UiEvents.USER_PRESSED_LOAD_CONFIG_FROM_DEVICE, "")
+            // The file's answer starts the load, whichever of the two comes first.
+            connectionStep.processingText = qsTr("#Load File")
+        }
+    }
+
+    // The unit's configuration is read; its end (LOADED) starts the firmware step.
+    function loadUnit() {
+        if (loadRequested) {
+            return
+        }
+        loadRequested = true
+        connectionStep.processingText = qsTr("#Load configuration")
+        send(UiEvents.USER_PRESSED_LOAD_CONFIG_FROM_DEVICE, "")
+    }
+
+    // The file's unit count is accepted (as chosen, or fewer and confirmed by the technician).
+    function acceptFile() {
+        if (fileAccepted || hasFailed) {
+            return
+        }
+        fileAccepted = true
+        searching = false
+        watchdog.restart()
+        if (connected) {
+            loadUnit()
         }
     }
 
@@ -194,7 +252,9 @@ Item {
             send(UiEvents.USER_PRESSED_SYNCH_SYSTEM_TIME, [1, false])
             return
         }
-        if (!stepsDone) {
+        // Only the reading after the clock was set ends the step: until then the unit restarts and is read again,
+        // and a command of the settings would find it busy.
+        if (!stepsDone && clockSynchronized) {
             clockStep.finished(true)
             showSettings()
         }
@@ -238,10 +298,9 @@ Item {
             }
             break
         case ControlUnitStatus.TIME_SYNCHRONIZED:
-            // The clock step ends with the unit's answer, whether or not a reload follows.
             if (clockRequested && !stepsDone) {
-                clockStep.finished(true)
-                showSettings()
+                clockSynchronized = true
+                watchdog.restart()
             }
             break
         case ControlUnitStatus.SAVING_FAILED:
@@ -291,19 +350,24 @@ Item {
         target: plugin
         ignoreUnknownSignals: true
         function onFoundControlUnit(canId) {
-            if (canId !== 0 || page.connected || page.hasFailed) {
+            if (page.connected || page.hasFailed) {
                 return
             }
             if (!page.isAdded) {
-                page.foundWhileAway = true
+                page.foundWhileAway = canId === 0
                 return
             }
-            if (page.searching) {
+            if (!page.waitingForUnit) {
+                return
+            }
+            if (canId !== 0) {
+                page.refuseUnit()
+            } else {
                 page.handleFound()
             }
         }
         function onInjectRestoreButtons(canIdsCount) {
-            if (!page.isAdded || !page.isLoadingFromFile) {
+            if (!page.isAdded || !page.isLoadingFromFile || page.fileAccepted || page.hasFailed) {
                 return
             }
             if (canIdsCount > page.central.canCount) {
@@ -312,7 +376,7 @@ Item {
             } else if (canIdsCount < page.central.canCount) {
                 page.central.warnWithOption(qsTr("#The loaded file has less control units than you selected. If you continue you must select the right CAN-ID."))
             } else {
-                page.searching = false
+                page.acceptFile()
             }
         }
         function onInitializeControlUnit(canId, count, modules) {

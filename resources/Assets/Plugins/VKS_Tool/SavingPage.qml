@@ -72,12 +72,17 @@ Item {
         return canCount > 1 && canId < canCount
     }
 
+    // The unit restarts after the last save; the choices follow once it has been read again (LOADED), so the
+    // documentation does not start on a unit that is still busy. The watchdog keeps running until then.
     function finishSaving() {
         isFinished = true
         isBlocked = false
-        watchdog.stop()
+        watchdog.restart()
         savingLabel.finished(true)
-        if (!moreUnits()) {
+    }
+    function showDocumentationChoice() {
+        watchdog.stop()
+        if (!documentationShown && !delay.running) {
             delay.action = "documentation"
             delay.restart()
         }
@@ -134,11 +139,14 @@ Item {
                     valuesSaved = true
                 }
             } else if (moreUnits() && !nextUnitShown && !delay.running) {
+                watchdog.stop()
                 if (plugin) {
                     plugin.setInitialLoading(true)
                 }
                 delay.action = "nextUnit"
                 delay.restart()
+            } else if (!moreUnits()) {
+                showDocumentationChoice()
             }
             break
         case ControlUnitStatus.SAVING_FAILED:
@@ -187,7 +195,8 @@ Item {
     Timer {
         id: watchdog
         interval: page.central ? page.central.stepTimeoutMs : 1200000
-        onTriggered: page.fail()
+        // A unit that is not read again after its last save still lets the technician document it.
+        onTriggered: page.isFinished && !page.moreUnits() ? page.showDocumentationChoice() : page.fail()
     }
 
     Column {

@@ -1,0 +1,227 @@
+// The commissioning tool's guided flows end to end: its real views and the real plug-in controller against the
+// simulated single unit, reached over USB HID as the tool reaches a unit. A new unit (CAN id 0 of 0) is configured,
+// saved and documented, and the documents the technician takes land where they were put; a unit that already has a
+// CAN id of its own ends the flow with the tool's note instead of a wheel that never stops.
+#include "ViewPluginRig.h"
+#include "base/AppConstants.h"
+#include "base/FileManager.h"
+
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QSettings>
+#include <QTemporaryDir>
+#include <QUrl>
+
+using E = TvEvents::UiEvents;
+using namespace ConfiguratorTestRig;
+
+namespace {
+
+const QString views = QStringLiteral("qrc:/Assets/Plugins/VKS_Tool/");
+const QString password = QStringLiteral("Commission-8");
+// How long a whole guided flow may take against the simulated unit under the sanitizers.
+const int flowTimeoutMs = 120000;
+
+QVariant call(QObject* object, const char* method, QVariantList args = {})
+{
+    QVariant result;
+    QGenericArgument a[3];
+    for (int i = 0; i < args.size() && i < 3; ++i) {
+        a[i] = Q_ARG(QVariant, args[i]);
+    }
+    QMetaObject::invokeMethod(object, method, Q_RETURN_ARG(QVariant, result), a[0], a[1], a[2]);
+    return result;
+}
+
+// The text a PDF shows, as poppler reads it.
+QString pdfText(const QString& path)
+{
+    QProcess process;
+    process.start(QStringLiteral("pdftotext"), { QStringLiteral("-layout"), path, QStringLiteral("-") });
+    if (!process.waitForFinished(60000) || process.exitCode() != 0) {
+        return QString();
+    }
+    return QString::fromUtf8(process.readAllStandardOutput());
+}
+
+// The tool's views on the real controller, the simulated unit of the fixture plugged in over USB.
+struct FlowRig
+{
+    explicit FlowRig(const QString& fixture)
+    {
+        QString error;
+        if (!base.unit.loadFixtureFile(QStringLiteral(PELTO_TEST_DATA_DIR "/sim/") + fixture, &error)) {
+            qWarning() << error;
+            return;
+        }
+        base.unit.setRestartAwayMs(100);
+        useViewTimings();
+        base.hid->setPresent(true);
+        auto recording
+            = std::make_unique<ViewPluginRig::RecordingConfigurator>(ProductRegistry::KLV5200_PLUS_VKS, true);
+        plugin = recording.get();
+        // Every command is recorded and then handled by the controller itself.
+        plugin->responder = [this](int event, QVariant value) { plugin->Configurator::uiEventHappened(event, value); };
+        base.configurator = std::move(recording);
+        plugin->initializeVksTool();
+        rig = std::make_unique<QmlViewRig>(plugin);
+        central = rig->load(views + "CentralView.qml");
+        if (central) {
+            central->setProperty("savingDelayMs", 20);
+            central->setProperty("reportDelayMs", 20);
+        }
+    }
+
+    ~FlowRig()
+    {
+        rig.reset();
+        plugin = nullptr;
+    }
+
+    QQuickItem* page(const char* name) const { return central->property(name).value<QQuickItem*>(); }
+    QQuickItem* find(const QString& objectName, const char* pageName) const
+    {
+        return rig->find(objectName, page(pageName));
+    }
+    bool click(const QString& objectName, const char* pageName)
+    {
+        QQuickItem* item = find(objectName, pageName);
+        const QRectF window(QPointF(0, 0), rig->window()->size());
+        const bool inside = QTest::qWaitFor(
+            [&] { return item && window.contains(item->mapToScene(QPointF(item->width() / 2, item->height() / 2))); });
+        return inside && rig->click(item);
+    }
+    QQuickItem* current() const
+    {
+        QObject* swipe = central->property("swipe").value<QObject*>();
+        return swipe->property("currentItem").value<QQuickItem*>();
+    }
+    QString text(const QString& objectName, const char* pageName) const
+    {
+        QQuickItem* item = find(objectName, pageName);
+        return item ? item->property("text").toString() : QString();
+    }
+    void shoot(const QString& name)
+    {
+        QTest::qWait(300);
+        rig->screenshotIfAsked(name);
+    }
+
+    Rig base;
+    ViewPluginRig::RecordingConfigurator* plugin = nullptr;
+    std::unique_ptr<QmlViewRig> rig;
+    QQuickItem* central = nullptr;
+};
+
+} // namespace
+
+class tst_CommissioningToolFlows : public QObject
+{
+    Q_OBJECT
+
+    // Through the landing and general pages to the connection of one unit.
+    void startOneUnit(FlowRig& t)
+    {
+        QVERIFY(t.click("configureStandardButton", "landingPage"));
+        t.find("canCountBox", "generalInfoPage")->setProperty("value", 1);
+        QVERIFY(t.click("generalNextButton", "generalInfoPage"));
+        QCOMPARE(t.current(), t.page("configurationPage"));
+    }
+
+    // The documentation page's results taken into the folder: the report and the configuration file under the
+    // chosen name, nothing left behind in the tool's own folder.
+    void takeResults(FlowRig& t, const QString& chosen)
+    {
+        QTRY_VERIFY_WITH_TIMEOUT(t.find("takeResultsButton", "documentationPage")->isVisible(), flowTimeoutMs);
+        t.shoot("vks_flow_documented");
+        t.central->setProperty("fileDialogMode", "saving");
+        call(t.central, "fileDialogAccepted", { QUrl::fromLocalFile(chosen + ".pdf").toString() });
+        QVERIFY2(pdfText(chosen + ".pdf").contains(QStringLiteral("Configuration Report")),
+            qPrintable(pdfText(chosen + ".pdf")));
+        const QVariantMap saved = FileManager::readSavedMap(QUrl::fromLocalFile(chosen + ".Q7").toString());
+        QCOMPARE(saved.value(QStringLiteral("indicatorCanIdsCount")).toInt(), 0);
+        QVERIFY(saved.contains(QStringLiteral("config0")));
+        QVERIFY(!QFile::exists(Configurator::temporaryFilePath(QStringLiteral("Report.pdf"))));
+        QVERIFY(!QFile::exists(Configurator::temporaryFilePath(QStringLiteral("Report.Q7"))));
+        QVERIFY(t.click("documentationOverviewButton", "documentationPage"));
+        QCOMPARE(t.current(), t.page("landingPage"));
+    }
+
+private slots:
+    void initTestCase() { QStandardPaths::setTestModeEnabled(true); }
+
+    void cleanup()
+    {
+        QSettings(AppConstants::settingsOrganization, AppConstants::applicationName).clear();
+        QFile::remove(Configurator::temporaryFilePath(QStringLiteral("Report.pdf")));
+        QFile::remove(Configurator::temporaryFilePath(QStringLiteral("Report.Q7")));
+    }
+
+    // A new unit: connected, its steps run, its settings saved to it, then reported and saved to a file.
+    void configureStandardUnit()
+    {
+        FlowRig t(QStringLiteral("single-unit.json"));
+        QVERIFY(t.central);
+        startOneUnit(t);
+        QQuickItem* configuration = t.page("configurationPage");
+        QTRY_VERIFY_WITH_TIMEOUT(
+            configuration->property("stepsDone").toBool() || configuration->property("hasFailed").toBool(),
+            flowTimeoutMs);
+        t.shoot("vks_flow_configured");
+        QVERIFY2(!configuration->property("hasFailed").toBool(), qPrintable(t.plugin->transcript().join('\n')));
+        for (const char* step : { "connectionStep", "firmwareStep", "factoryStep", "clockStep" }) {
+            QVERIFY2(t.find(step, "configurationPage")->property("isFinished").toBool(), step);
+        }
+        t.find("passwordField", "configurationPage")->setProperty("text", password);
+        t.find("passwordRepeatField", "configurationPage")->setProperty("text", password);
+        QVERIFY(t.click("configurationNextButton", "configurationPage"));
+        QCOMPARE(t.current(), t.page("savingPage"));
+        QTRY_VERIFY_WITH_TIMEOUT(t.find("documentButton", "savingPage")->isVisible(), flowTimeoutMs);
+        QVERIFY(t.page("savingPage")->property("isFinished").toBool());
+        // The unit holds the new Wi-Fi key and stays CAN id 0 of 0.
+        QVERIFY(t.base.unit.file(0, QStringLiteral("wificfg.jsn")).contains(password.toUtf8()));
+        const QJsonObject parameters = QJsonDocument::fromJson(t.base.unit.file(0, QStringLiteral("sc.jsn"))).object();
+        QCOMPARE(parameters.value(QStringLiteral("canadr")).toInt(), 0);
+        QCOMPARE(parameters.value(QStringLiteral("canmcnt")).toInt(), 0);
+
+        QVERIFY(t.click("documentButton", "savingPage"));
+        QTemporaryDir chosen;
+        takeResults(t, chosen.filePath(QStringLiteral("FA-4711")));
+        QVERIFY2(t.rig->warnings().isEmpty(), qPrintable(t.rig->warnings().join('\n')));
+    }
+
+    // Documenting a unit from the landing page: it is found and read, reported and saved.
+    void documentUnit()
+    {
+        FlowRig t(QStringLiteral("single-unit.json"));
+        QVERIFY(t.central);
+        QVERIFY(t.click("documentButton", "landingPage"));
+        QCOMPARE(t.current(), t.page("documentationPage"));
+        QTemporaryDir chosen;
+        takeResults(t, chosen.filePath(QStringLiteral("site")));
+        QVERIFY2(t.rig->warnings().isEmpty(), qPrintable(t.rig->warnings().join('\n')));
+    }
+
+    // A unit that was configured as unit 2 before is not the new unit the tool configures: the connection step ends
+    // with the tool's note and the way back is open.
+    void unitWithOwnCanIdIsNotConfigured()
+    {
+        FlowRig t(QStringLiteral("single-unit-can2.json"));
+        QVERIFY(t.central);
+        startOneUnit(t);
+        QQuickItem* connection = t.find("connectionStep", "configurationPage");
+        QTRY_VERIFY_WITH_TIMEOUT(connection->property("isFailed").toBool(), flowTimeoutMs);
+        QCOMPARE(connection->property("finishedText").toString(),
+            QCoreApplication::translate("ConfigurationPage", "#Only control units with CAN-ID 0 of 0 can be found."));
+        QVERIFY(t.find("configurationBackButton", "configurationPage")->isVisible());
+        QVERIFY(!t.plugin->events().contains(E::USER_PRESSED_FACTORY_RESET));
+        t.shoot("vks_flow_wrong_can_id");
+        QVERIFY2(t.rig->warnings().isEmpty(), qPrintable(t.rig->warnings().join('\n')));
+    }
+};
+
+QTEST_MAIN(tst_CommissioningToolFlows)
+#include "tst_CommissioningToolFlows.moc"
