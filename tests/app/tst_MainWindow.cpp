@@ -349,6 +349,21 @@ private slots:
         QCOMPARE(mWindow->property("filePath").toString(), QStringLiteral("file:///tmp/a.Q7"));
     }
 
+    // A file dialog closed without a file is announced, so a view waiting for its file stops waiting.
+    void rejectedFileDialogIsAnnounced()
+    {
+        QSignalSpy rejected(mWindow, SIGNAL(fileDialogRejected()));
+        QVERIFY(QMetaObject::invokeMethod(mWindow, "showDialog", Q_ARG(QVariant, true),
+            Q_ARG(QVariant, QStringList { "Q7(*.Q7)" }), Q_ARG(QVariant, false), Q_ARG(QVariant, false),
+            Q_ARG(QVariant, false), Q_ARG(QVariant, QVariant())));
+        auto* loader = mWindow->findChild<QObject*>("fileDialogLoader");
+        QVERIFY(loader);
+        auto* dialog = loader->property("item").value<QObject*>();
+        QVERIFY(dialog);
+        QVERIFY(QMetaObject::invokeMethod(dialog, "reject"));
+        QCOMPARE(rejected.size(), 1);
+    }
+
     void pdfReportIsRequestedASecondLater()
     {
         QVERIFY(click(child("KLV5200_PLUS", "foldingBoxHeader")));
