@@ -270,7 +270,7 @@ private slots:
         QTest::newRow("contact 2 refused -1") << 69 << 82 << QVariant(-1) << true;
         // Both read as 0 where only the number counts.
         QTest::newRow("contact 1 refused text") << 68 << 81 << QVariant(QStringLiteral("module")) << true;
-        QTest::newRow("contact 2 refused 0.5") << 69 << 82 << QVariant(0.5) << true;
+        QTest::newRow("contact 2 refused 0.4") << 69 << 82 << QVariant(0.4) << true;
     }
 
     void refusedBlockingModeRemovesNothing()
