@@ -491,7 +491,7 @@ void EventGroupManager::removeSensorsFromGroups(
 void EventGroupManager::removeActuatorsFromGroups(
     char canId, char moduleId, SensorActuator::Type actuatorType, EventGroupModel::Type groupType)
 {
-    for (const QSharedPointer<EventGroupModel>& group : getEventGroupsOfCanId(canId)) {
+    for (const QSharedPointer<EventGroupModel>& group : getEventGroups()) {
         if (group->getType() == groupType) {
             group->removeAllActuatorsFromType(actuatorType, canId, SensorActuatorCommon::signedByte(moduleId));
         }

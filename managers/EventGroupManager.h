@@ -66,6 +66,8 @@ public:
     bool addRelaysToEventGroup(int uiId, QVector<SharedSensorActuator> relays);
     void removeSensorsFromGroups(
         char canId, char moduleId, SensorActuator::Type sensorType, EventGroupModel::Type groupType);
+    // Every group of the kind, whatever unit its sensors sit on: a drive line whose module can no longer serve
+    // the kind must leave a group on another unit too, or the matrix would hide a membership still written to it.
     void removeActuatorsFromGroups(
         char canId, char moduleId, SensorActuator::Type actuatorType, EventGroupModel::Type groupType);
     QList<int> removeControlUnitFromGroups(char canId);

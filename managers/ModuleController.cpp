@@ -94,6 +94,11 @@ void ModuleController::onPropertyChanged(QVariant propertyValue)
     EventGroupManager* groups = EventGroupManager::instance();
     const char canId = model->getCanId();
     const char moduleId = model->getModuleId();
+    const auto configItem = static_cast<StandardModuleModel::ConfigItems>(item);
+    // A value the module refuses changes nothing, neither the item nor the groups it would empty.
+    if (item != StandardModuleModel::LOAD_DATA && !model->acceptsValue(configItem, value)) {
+        return;
+    }
 
     switch (item) {
     case StandardModuleModel::DM_OPERATION_MODE: {

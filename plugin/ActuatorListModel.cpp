@@ -1,7 +1,6 @@
 #include "plugin/ActuatorListModel.h"
 
 #include "managers/ModuleManager.h"
-#include "model/eventgroups/KnxGroup.h"
 #include "model/modules/SensorActuatorCommon.h"
 #include "model/modules/SimpleRelayActuator.h"
 
@@ -174,17 +173,9 @@ bool ActuatorListModel::setData(const QModelIndex& index, const QVariant& value,
         return true;
     }
     const bool add = value.toBool();
-    auto* knxGroup = qobject_cast<KnxGroup*>(editedGroup.data());
-    const bool fixedCell = !isDataPointCell(cell);
     for (const SharedSensorActuator& actuator : cellActuators(cell)) {
-        // A KNX group hands a drive module over to KNX operation and back; only fixed cells hold drive lines.
-        if (knxGroup != nullptr && fixedCell) {
-            if (add) {
-                knxGroup->addActuator(actuator);
-            } else {
-                knxGroup->removeActuator(actuator);
-            }
-        } else if (add) {
+        // A KNX group hands a drive module over to KNX operation and back on its own.
+        if (add) {
             editedGroup->addActuator(actuator);
         } else {
             editedGroup->removeActuator(actuator);

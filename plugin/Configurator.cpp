@@ -229,9 +229,16 @@ QObject* Configurator::getEventGroupManager() const
 
 QObject* Configurator::getVentGroups() const
 {
-    auto* proxy = new VentProxyModel();
-    proxy->setSourceModel(EventGroupManager::instance());
-    return proxy;
+    // One proxy for every read, owned by the plug-in; it follows the registry, which a reset keeps and leaving the
+    // plug-in drops.
+    if (ventProxy.isNull()) {
+        ventProxy = new VentProxyModel(const_cast<Configurator*>(this));
+    }
+    EventGroupManager* groups = EventGroupManager::instance();
+    if (ventProxy->sourceModel() != groups) {
+        ventProxy->setSourceModel(groups);
+    }
+    return ventProxy.data();
 }
 
 QObject* Configurator::getMatrixModels() const
@@ -438,12 +445,13 @@ void Configurator::resetManagerInstances()
     ModuleManager* modules = ModuleManager::instance();
     if (!modules) {
         modules = new ModuleManager(this);
-        connect(modules, &ModuleManager::newStatusMessage, this, &Configurator::newStatusMessage, directUnique);
-        connect(
-            modules, &ModuleManager::changeCanIdsCountInUi, this, &Configurator::changeCanIdsCountInUi, directUnique);
     } else {
         modules->clear();
     }
+    // Every registry's status texts reach the status box, also those of a registry this plug-in did not make.
+    connect(modules, &ModuleManager::newStatusMessage, this, &Configurator::newStatusMessage, directUnique);
+    connect(dataPoints, &DataPointManager::newStatusMessage, this, &Configurator::newStatusMessage, directUnique);
+    connect(modules, &ModuleManager::changeCanIdsCountInUi, this, &Configurator::changeCanIdsCountInUi, directUnique);
     // The replaced firmware store and check service go: a unit that restarts again and again would otherwise pile
     // up firmware images, and an old check service would still hear the registries.
     if (FirmwareManager* old = FirmwareManager::instance(); old && old->parent() == this) {

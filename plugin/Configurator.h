@@ -32,6 +32,7 @@ class MetaDataModel;
 class PrintManager;
 class QQmlContext;
 class QTimer;
+class VentProxyModel;
 
 // The controller of the KLV5200 plug-in in its three variants (full configurator, view variant, commissioning
 // tool). It owns the device that speaks to the connected unit and the process-wide registries while the plug-in
@@ -331,6 +332,8 @@ private:
     QHash<char, QHash<char, QVariantMap>> reportLiveData;
     // The report started last; earlier ones stay with their parent, this controller.
     PrintManager* printManager = nullptr;
+    // The views' vent-group list, made on the first read of the property and kept as this controller's child.
+    mutable QPointer<VentProxyModel> ventProxy;
     QList<QSharedPointer<StandardModuleModel>> firmwareUpdateQueue;
     int operationCanId = 0;
     int operationCanIdsCount = 0;

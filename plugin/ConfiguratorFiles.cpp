@@ -211,8 +211,9 @@ void Configurator::readFileForRestore(QString fileUrl)
 
 QList<int> Configurator::getModuleTypesFromFile(char canId)
 {
-    const int count = SavedConfigurationFile::canIdsCount(loadedFileMap);
-    const QVariantMap unit = SavedConfigurationFile::unitMap(loadedFileMap, count > 1 ? canId : count);
+    // A file of one unit holds it as unit 0, whatever CAN id the views ask for.
+    const QList<int> ids = SavedConfigurationFile::unitIds(SavedConfigurationFile::canIdsCount(loadedFileMap));
+    const QVariantMap unit = SavedConfigurationFile::unitMap(loadedFileMap, ids.size() == 1 ? ids.first() : canId);
     QList<int> types;
     for (const QVariant& module : unit.value(QStringLiteral("moduleModels")).toList()) {
         types.append(module.toMap().value(QStringLiteral("type")).toInt());

@@ -25,7 +25,10 @@ QString SavedConfigurationFile::unitKey(int canId)
 QList<int> SavedConfigurationFile::unitIds(int canIdsCount)
 {
     QList<int> ids;
-    for (int id = canIdsCount == 0 ? 0 : 1; id <= canIdsCount; ++id) {
+    if (canIdsCount < 2) {
+        return { 0 };
+    }
+    for (int id = 1; id <= canIdsCount; ++id) {
         ids.append(id);
     }
     return ids;

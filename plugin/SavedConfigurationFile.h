@@ -17,7 +17,9 @@ public:
     static constexpr int maxUnits = 30;
 
     static QString unitKey(int canId);
-    // The CAN ids a file with this unit count holds: 0 alone for a count of 0, else 1 .. count.
+    // The CAN ids a file with this unit count holds: 0 alone for a count of 0 or 1, else 1 .. count. A single unit
+    // whose last CAN address is 1 (as the CAN-address box sets it) counts 1 and is saved as "config0", and the
+    // device reads such a unit as unit 0 too.
     static QList<int> unitIds(int canIdsCount);
 
     // The map of the given units; every document gets the unit count before it is serialised.

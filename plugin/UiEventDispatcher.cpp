@@ -606,6 +606,8 @@ bool UiEventDispatcher::dispatchFiles(int tvEvent, const QVariant& value)
         }
         return true;
     case E::USER_ACK_REMOVED_DEVICE:
+        // The automatic save is gone: no later save may try to move it.
+        c->savingForDeviceRemoved = false;
         c->deleteTemporaryFiles(false);
         return true;
     case E::USER_PRESSED_VKS_SAVE_KONFIG_TO_FILE:

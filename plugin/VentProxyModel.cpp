@@ -6,8 +6,8 @@ namespace {
 constexpr int groupTypeRole = 258;
 }
 
-VentProxyModel::VentProxyModel()
-    : QSortFilterProxyModel(nullptr)
+VentProxyModel::VentProxyModel(QObject* parent)
+    : QSortFilterProxyModel(parent)
 {
 }
 

@@ -8,7 +8,7 @@ class VentProxyModel : public QSortFilterProxyModel
     Q_OBJECT
 
 public:
-    VentProxyModel();
+    explicit VentProxyModel(QObject* parent = nullptr);
 
 protected:
     bool filterAcceptsRow(int sourceRow, const QModelIndex& sourceParent) const override;

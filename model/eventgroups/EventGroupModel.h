@@ -121,10 +121,13 @@ public slots:
     void setActuators(QVector<SharedSensorActuator> actuators);
 
     bool addSensor(SharedSensorActuator sensor);
-    bool addActuator(SharedSensorActuator actuator);
+    // An edit of the membership: a kind may couple it to the module (a KNX group switches a drive module's operation
+    // mode), so every caller reaches the kind's own form. Reading a document, setActuators and removal by position
+    // change the list only.
+    virtual bool addActuator(SharedSensorActuator actuator);
     void removeSensor(SharedSensorActuator sensor);
     void removeSensor(int index);
-    void removeActuator(SharedSensorActuator actuator);
+    virtual void removeActuator(SharedSensorActuator actuator);
     void removeActuator(int index);
     bool containsSensor(SharedSensorActuator sensor) const;
     bool containsActuator(SharedSensorActuator actuator) const;

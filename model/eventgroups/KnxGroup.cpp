@@ -17,20 +17,20 @@ bool KnxGroup::isDriveModuleType(int moduleType)
     return StandardModuleModel::isDriveModuleType(moduleType);
 }
 
-void KnxGroup::addActuator(SharedSensorActuator actuator)
+bool KnxGroup::addActuator(SharedSensorActuator actuator)
 {
     // A refused element switches nothing: only an output that may sit in a KNX group hands its module to KNX.
     if (actuator.isNull() || actuator->eventGroupType() != mType) {
-        EventGroupModel::addActuator(actuator);
-        return;
+        return EventGroupModel::addActuator(actuator);
     }
-    EventGroupModel::addActuator(actuator);
+    const bool added = EventGroupModel::addActuator(actuator);
     IModuleRegistry* modules = IModuleRegistry::instance();
     if (!isDriveModuleType(actuator->moduleType()) || modules == nullptr) {
-        return;
+        return added;
     }
     modules->changeModuleProperty(actuator->canId(), actuator->moduleId(),
         QVariantList { StandardModuleModel::DM_OPERATION_MODE, StandardModuleModel::KNX_MODE });
+    return added;
 }
 
 void KnxGroup::removeActuator(SharedSensorActuator actuator)
@@ -39,6 +39,11 @@ void KnxGroup::removeActuator(SharedSensorActuator actuator)
         return;
     }
     EventGroupModel::removeActuator(actuator);
+    // A row of the matrix takes out all of a module's outputs, those of the other kinds too: only an output that
+    // may sit in a KNX group can hand its module back.
+    if (actuator->eventGroupType() != mType) {
+        return;
+    }
     IModuleRegistry* modules = IModuleRegistry::instance();
     if (!isDriveModuleType(actuator->moduleType()) || modules == nullptr) {
         return;

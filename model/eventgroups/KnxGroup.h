@@ -4,6 +4,8 @@
 
 // Group on the building's KNX bus. Putting a drive module's output into a KNX group hands the module to KNX
 // (operation mode KNX_MODE); the module returns to standard operation once no KNX group holds any of its outputs.
+// Both happen on every edit of the membership, whoever makes it (a cell, a row or a column of the matrix), as the
+// group's addActuator and removeActuator override the base's; reading a document switches nothing.
 class KnxGroup : public EventGroupModel
 {
     Q_OBJECT
@@ -11,10 +13,9 @@ class KnxGroup : public EventGroupModel
 public:
     explicit KnxGroup(QString name);
 
-    using EventGroupModel::addActuator;
     using EventGroupModel::removeActuator;
-    void addActuator(SharedSensorActuator actuator);
-    void removeActuator(SharedSensorActuator actuator);
+    bool addActuator(SharedSensorActuator actuator) override;
+    void removeActuator(SharedSensorActuator actuator) override;
 
     void deserialize(QVariantMap map) override;
     QVariantMap serialize() override;

@@ -357,6 +357,10 @@ public slots:
     SharedSensorActuator getSensor(QString uId) const;
 
 public:
+    // False (and logged by number) for a value outside the range of an item the module holds; setConfigItem and its
+    // overrides, and the editors whose effects go beyond the module, ask before any effect of the item.
+    bool acceptsValue(ConfigItems item, const QVariant& value) const;
+
     ModuleType getType() const;
     char getModuleId() const;
     void setModuleId(char moduleId);
@@ -390,9 +394,6 @@ protected:
     // here (blocking and stroke sensors, ...). The base does nothing.
     virtual void itemsRestored();
 
-    // False (and logged by number) for a value outside the range of an item the module holds; setConfigItem and its
-    // overrides ask before any effect of the item.
-    bool acceptsValue(ConfigItems item, const QVariant& value) const;
     // Replaces the value of an item the module holds; false (and logged by number) when it holds none.
     bool storeItem(ConfigItems item, const QVariant& value);
     // Items as the encoders read them: an absent item is 0 or false.

@@ -24,6 +24,9 @@ ApplicationWindow {
     property var coverSheetsInput
     // What the open file dialog was asked for; its accepted URL is handled by fileDialogAccepted.
     property var fileDialogRequest: ({})
+
+    // The file dialog was closed without a file: whoever waited for one stops waiting.
+    signal fileDialogRejected()
     readonly property var productButtons: [tq5Button, viewButton, fullButton, vksButton]
     readonly property real wideButtonWidth: Math.max(sizes.clickableSize * 6,
                                                      Math.min(productFlow.width,
@@ -725,6 +728,7 @@ ApplicationWindow {
 
     Loader {
         id: fileDialogLoader
+        objectName: "fileDialogLoader"
         active: false
         source: "PeltoFileDialog.qml"
     }
@@ -732,5 +736,6 @@ ApplicationWindow {
     Connections {
         target: fileDialogLoader.item
         function onAccepted() { window.fileDialogAccepted(fileDialogLoader.item.fileUrl.toString()) }
+        function onRejected() { window.fileDialogRejected() }
     }
 }

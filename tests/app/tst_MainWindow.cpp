@@ -349,6 +349,20 @@ private slots:
         QCOMPARE(mWindow->property("filePath").toString(), QStringLiteral("file:///tmp/a.Q7"));
     }
 
+    // A file dialog closed without a file is announced, so a view waiting for its file stops waiting.
+    void rejectedFileDialogIsAnnounced()
+    {
+        QSignalSpy rejected(mWindow, SIGNAL(fileDialogRejected()));
+        auto* loader = mWindow->findChild<QObject*>("fileDialogLoader");
+        QVERIFY(loader);
+        // The dialog itself is not shown: the offscreen platform has no file dialog to close.
+        loader->setProperty("active", true);
+        auto* dialog = loader->property("item").value<QObject*>();
+        QVERIFY(dialog);
+        QVERIFY(QMetaObject::invokeMethod(dialog, "rejected"));
+        QCOMPARE(rejected.size(), 1);
+    }
+
     void pdfReportIsRequestedASecondLater()
     {
         QVERIFY(click(child("KLV5200_PLUS", "foldingBoxHeader")));

@@ -184,6 +184,95 @@ private slots:
         QCOMPARE(bytesOf(third), bytesOf(second));
     }
 
+    // Every unit count and CAN-id layout the views make: a file the program saves loads back into it with the same
+    // units, count and modules, and its restore buttons and module-type queries find every unit.
+    void everySavedLayoutLoadsBack_data()
+    {
+        QTest::addColumn<int>("units");
+        QTest::addColumn<int>("lastAddress"); // -1: as the program sets it
+        QTest::addColumn<int>("count");
+        QTest::addColumn<QList<int>>("canIds");
+        QTest::newRow("one unit") << 1 << -1 << 0 << QList<int> { 0 };
+        // The CAN-address box's local address 0 with last address 1.
+        QTest::newRow("one unit, last address 1") << 1 << 1 << 1 << QList<int> { 0 };
+        QTest::newRow("two units") << 2 << -1 << 2 << QList<int> { 1, 2 };
+        QTest::newRow("three units") << 3 << -1 << 3 << QList<int> { 1, 2, 3 };
+        QList<int> thirty;
+        for (int id = 1; id <= 30; ++id) {
+            thirty << id;
+        }
+        QTest::newRow("thirty units") << 30 << -1 << 30 << thirty;
+    }
+
+    void everySavedLayoutLoadsBack()
+    {
+        QFETCH(int, units);
+        QFETCH(int, lastAddress);
+        QFETCH(int, count);
+        QFETCH(QList<int>, canIds);
+        Configurator* plugin = freshPlugin();
+        const QVector<QVariantList> kinds { { Type::MM, Type::PM, Type::CM, Type::DM },
+            { Type::MM, Type::PM, Type::CM, Type::SM }, { Type::MM, Type::PM, Type::CM, Type::WM, Type::DM } };
+        for (int i = 0; i < units; ++i) {
+            plugin->createVirtualControlUnit(kinds.at(i % kinds.size()), units <= 3);
+        }
+        if (lastAddress >= 0) {
+            ModuleManager::instance()->getModule(0, 66)->setConfigItem(
+                StandardModuleModel::MM_CAN_LAST_ADDRESS, lastAddress, false);
+        }
+        QCOMPARE(int(plugin->getCanIdsCount()), count);
+        QHash<int, QList<int>> types;
+        for (int canId : canIds) {
+            for (const auto& model : ModuleManager::instance()->getModules(static_cast<char>(canId))) {
+                types[canId] << int(model->getType());
+            }
+            QVERIFY(!types.value(canId).isEmpty());
+        }
+        const QString path = dir.filePath(QStringLiteral("layout.Q7"));
+        QSignalSpy saveStatus(plugin, &Configurator::updateControlUnitStatus);
+        plugin->saveConfigurationToFile(urlOf(path), false, true);
+        QCOMPARE(saveStatus.last().at(1).value<MetaModule::Status>(), MetaModule::SAVING_TO_FILE_SUCCESS);
+        QCOMPARE(FileManager::readSavedMap(urlOf(path)).value("indicatorCanIdsCount"), QVariant(count));
+
+        plugin = freshPlugin();
+        QSignalSpy messages(plugin, &Configurator::newStatusMessage);
+        QSignalSpy status(plugin, &Configurator::updateControlUnitStatus);
+        QSignalSpy announced(plugin, &Configurator::initializeControlUnit);
+        plugin->loadConfigurationFromFile(urlOf(path), true);
+        QVERIFY(waitForLoaded(status));
+        QVERIFY(!texts(messages).contains(QStringLiteral("#ConfigurationFileUnreadable")));
+        QCOMPARE(int(plugin->getCanIdsCount()), count);
+        QList<int> announcedIds;
+        for (const QList<QVariant>& unit : announced) {
+            announcedIds << unit.at(0).toInt();
+            QCOMPARE(unit.at(1).toInt(), count);
+        }
+        QCOMPARE(announcedIds.mid(0, canIds.size()), canIds);
+        QCOMPARE(ModuleManager::instance()->getAllModules().size(), canIds.size());
+        for (int canId : canIds) {
+            QList<int> loaded;
+            for (const auto& model : ModuleManager::instance()->getModules(static_cast<char>(canId))) {
+                loaded << int(model->getType());
+            }
+            QCOMPARE(loaded, types.value(canId));
+        }
+
+        // Read for a restore: one button per unit of the file, and each unit's module types.
+        QSignalSpy buttons(plugin, &Configurator::injectRestoreButtons);
+        QSignalSpy moduleTypes(plugin, &Configurator::receiveModulesFromFile);
+        plugin->uiEventHappened(TvEvents::USER_PRESSED_START_CONFIGURATION_FROM_DIALOG, QVariantList { urlOf(path) });
+        QCOMPARE(buttons.size(), 1);
+        QCOMPARE(buttons.first().at(0).toInt(), count);
+        for (int canId : canIds) {
+            plugin->uiEventHappened(TvEvents::GET_MODULES_FROM_FILE, canId);
+            QList<int> fromFile;
+            for (const QVariant& type : moduleTypes.last().at(0).toList()) {
+                fromFile << type.toInt();
+            }
+            QCOMPARE(fromFile, types.value(canId));
+        }
+    }
+
     void refusedFileLeavesModel_data()
     {
         QTest::addColumn<QByteArray>("bytes");
@@ -201,6 +290,11 @@ private slots:
         QVariantMap tooMany = sound;
         tooMany["indicatorCanIdsCount"] = 31;
         QTest::newRow("31 units") << mapBytes(tooMany);
+        // Each of the 31 announced units present: only the count itself is wrong.
+        for (int id = 1; id <= 31; ++id) {
+            tooMany[QStringLiteral("config%1").arg(id)] = sound["config0"];
+        }
+        QTest::newRow("31 units, all present") << mapBytes(tooMany);
         QVariantMap negative = sound;
         negative["indicatorCanIdsCount"] = -1;
         QTest::newRow("negative count") << mapBytes(negative);

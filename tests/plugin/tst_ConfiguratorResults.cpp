@@ -2,6 +2,8 @@
 // signals for the views, on a controller that found and read the simulated installation (two units) over TCP.
 #include "ConfiguratorTestRig.h"
 
+#include <QAbstractProxyModel>
+
 #include "link/Device.h"
 #include "managers/LiveDataPoller.h"
 #include "report/MetaDataModel.h"
@@ -334,12 +336,38 @@ private slots:
         QVERIFY(!checks);
         QCOMPARE(mPlugin->findChildren<FirmwareManager*>().size(), 1);
         QCOMPARE(mPlugin->findChildren<ConfigurationCheckService*>().size(), 1);
-        // A fresh proxy of the vent groups on every read.
-        QObject* first = mPlugin->property("ventgroups").value<QObject*>();
-        QObject* second = mPlugin->property("ventgroups").value<QObject*>();
-        QVERIFY(first && second && first != second);
-        delete first;
-        delete second;
+        // One proxy of the vent groups for every read, owned by the plug-in and showing the registry it kept.
+        auto* first = qobject_cast<QAbstractProxyModel*>(mPlugin->property("ventgroups").value<QObject*>());
+        QVERIFY(first);
+        QCOMPARE(mPlugin->property("ventgroups").value<QObject*>(), first);
+        QCOMPARE(first->parent(), mPlugin);
+        QCOMPARE(first->sourceModel(), groups);
+        mPlugin->resetManagerInstances();
+        QCOMPARE(mPlugin->property("ventgroups").value<QObject*>(), first);
+        QCOMPARE(first->sourceModel(), groups);
+    }
+
+    // Whatever object of the plug-in announces status texts, each text reaches the plug-in's own signal, which the
+    // application shows in the status box and writes to the status log.
+    void everyStatusTextReachesTheStatusBox()
+    {
+        mPlugin->resetManagerInstances();
+        QSignalSpy shown(mPlugin, &Configurator::newStatusMessage);
+        QStringList senders;
+        for (QObject* child : mPlugin->findChildren<QObject*>()) {
+            if (child->metaObject()->indexOfSignal("newStatusMessage(QString)") < 0) {
+                continue;
+            }
+            const QString name = QString::fromLatin1(child->metaObject()->className());
+            const QString text = QStringLiteral("#probe of ") + name;
+            shown.clear();
+            QVERIFY(QMetaObject::invokeMethod(child, "newStatusMessage", Qt::DirectConnection, Q_ARG(QString, text)));
+            QVERIFY2(texts(shown) == QStringList { text }, qPrintable(name));
+            senders << name;
+        }
+        for (const char* registry : { "ModuleManager", "EventGroupManager", "DataPointManager" }) {
+            QVERIFY2(senders.contains(QString::fromLatin1(registry)), registry);
+        }
     }
 
 private:

@@ -4,6 +4,8 @@
 #include "FrameViewRig.h"
 #include "RecordingPlugin.h"
 #include "app/PluginFactory.h"
+#include "base/FileManager.h"
+#include "base/TvEvents.h"
 
 #include <QQuickItem>
 
@@ -123,6 +125,61 @@ private slots:
         }
         QCOMPARE(ids, expectedIds);
         QVERIFY2(rig.warnings().isEmpty(), qPrintable(rig.warnings().join('\n')));
+    }
+
+    // The removed unit's dialog offers to keep the automatic save under a name of the user's: a file dialog that
+    // is cancelled then keeps nothing pending, so the next ordinary save writes the edits made since.
+    void cancelledFileDialogOfTheRemovedUnitKeepsOrdinarySaves()
+    {
+        Configurator* plugin = frameRig.virtualPlugin();
+        plugin->createVirtualControlUnit({ Type::MM, Type::PM, Type::CM, Type::DM }, true);
+        const QString automatic = Configurator::temporaryFilePath(QStringLiteral("Report.Q7"));
+        plugin->saveConfigurationToFile(Configurator::automaticSaveUrl(), false, false);
+        QVERIFY(QFile::exists(automatic));
+
+        const QString url = writeQml("RemovedUnit.qml", R"(
+import QtQuick 2.12
+import "qrc:/Assets/Plugins/KLV5200plus"
+Item {
+    property alias view: base
+    property alias window: stubWindow
+    QtObject {
+        id: stubWindow
+        property int fileDialogs: 0
+        signal fileDialogRejected()
+        function showDialog(isSaving, filters, isPDF, isWithLoading) { fileDialogs += 1 }
+        function showSplash(show) {}
+        function showMessage(message) {}
+        function enableBackButton(enable) {}
+        function addControlPanel(path, view) { return null }
+    }
+    ConfiguratorViewBaseKLV5200Plus { id: base; anchors.fill: parent; parentWindow: stubWindow }
+}
+)");
+        QmlViewRig rig(plugin);
+        QQuickItem* root = rig.load(url);
+        QVERIFY2(root, qPrintable(rig.warnings().join('\n')));
+        auto* view = root->property("view").value<QObject*>();
+        auto* window = root->property("window").value<QObject*>();
+        QVERIFY(view && window);
+        auto* removed = view->property("removedUnitDialog").value<QObject*>();
+        QVERIFY(removed);
+        QVERIFY(QMetaObject::invokeMethod(removed, "accepted"));
+        QCOMPARE(window->property("fileDialogs").toInt(), 1);
+        QVERIFY(QMetaObject::invokeMethod(window, "fileDialogRejected"));
+
+        ModuleManager::instance()->getModule(0, 66)->setConfigItem(
+            StandardModuleModel::NAME, QStringLiteral("Edited later"), false);
+        const QString target = dir.filePath(QStringLiteral("ordinary.Q7"));
+        QSignalSpy status(plugin, &Configurator::updateControlUnitStatus);
+        plugin->uiEventHappened(TvEvents::USER_PRESSED_SAVE_CONFIGURATION_TO_FILE,
+            QVariantList { QUrl::fromLocalFile(target).toString(), false });
+        QCOMPARE(statuses(status).last(), MetaModule::SAVING_TO_FILE_SUCCESS);
+        QVERIFY(QFile::exists(automatic));
+        const QVariantMap saved = FileManager::readSavedMap(QUrl::fromLocalFile(target).toString());
+        QCOMPARE(saved.value("config0").toMap().value("name").toString(), QStringLiteral("Edited later"));
+        QVERIFY2(rig.warnings().isEmpty(), qPrintable(rig.warnings().join('\n')));
+        plugin->deleteTemporaryFiles(false);
     }
 
     // The real plug-in's virtual units: added in the panel, shown as boxes, deleted with the box's button.

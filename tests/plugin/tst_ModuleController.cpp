@@ -1,5 +1,6 @@
 #include "managers/EventGroupManager.h"
 #include "managers/ModuleController.h"
+#include "managers/ModuleManager.h"
 #include "model/modules/MetaModule.h"
 
 #include <QSignalSpy>
@@ -28,6 +29,53 @@ QVariantList packet(const QList<QVariant>& arguments)
     return arguments.at(1).toList();
 }
 
+using Type = StandardModuleModel::ModuleType;
+
+// Unit 1 holds a drive module (id 0) whose drive line sits in a vent, a weather and a KNX group; the groups' sensors
+// all sit on unit 2 (a sensor, a weather and a KNX module), as in an installation whose central inputs are there.
+struct TwoUnits
+{
+    TwoUnits()
+    {
+        modules.createModules(1, 2, { Type::MM, Type::DM });
+        modules.createModules(2, 2, { Type::MM, Type::SM, Type::WM, Type::IMK });
+        drive = modules.getModule(1, 0);
+        for (EventGroupModel::Type kind : kinds) {
+            const auto group = groups.createEventGroup(kind)->getModel();
+            group->setName(EventGroupModel::typeKey(kind));
+            for (const auto& module : modules.getModules(2)) {
+                for (const SharedSensorActuator& sensor : module->getSensors()) {
+                    if (sensor->eventGroupType() == kind && group->getSensors().isEmpty()) {
+                        group->addSensor(sensor);
+                    }
+                }
+            }
+            // Put there as a document would, without switching the module.
+            group->setActuators({ drive->getActuator(kind, SensorActuator::DRIVE_LINE) });
+            QVERIFY(!group->getSensors().isEmpty() && !group->getActuators().first().isNull());
+        }
+    }
+
+    // The kinds of group that still hold the drive line.
+    QStringList holding() const
+    {
+        QStringList result;
+        for (EventGroupModel::Type kind : kinds) {
+            const auto group = groups.getEventGroupControllersOfType(kind).value(0)->getModel();
+            if (!group->getActuatorsFromType({ SensorActuator::DRIVE_LINE }).isEmpty()) {
+                result << EventGroupModel::typeKey(kind);
+            }
+        }
+        return result;
+    }
+
+    const QVector<EventGroupModel::Type> kinds { EventGroupModel::VENT, EventGroupModel::WEATHER,
+        EventGroupModel::KNX };
+    ModuleManager modules { nullptr };
+    EventGroupManager groups { nullptr };
+    QSharedPointer<StandardModuleModel> drive;
+};
+
 } // namespace
 
 // The controller of one module: pushes of items, the control unit's default name and the view's edits.
@@ -38,7 +86,11 @@ class TestModuleController : public QObject
 private slots:
     void initTestCase() { qRegisterMetaType<EventGroupModel::Type>(); }
 
-    void cleanup() { EventGroupManager::setInstance(nullptr); }
+    void cleanup()
+    {
+        EventGroupManager::setInstance(nullptr);
+        ModuleManager::setInstance(nullptr);
+    }
 
     void servesItsModel()
     {
@@ -168,6 +220,87 @@ private slots:
                 QCOMPARE(matrix.at(0).at(0).value<EventGroupModel::Type>(), EventGroupModel::NONE);
             }
             EventGroupManager::setInstance(nullptr);
+        }
+    }
+
+    // A new operation mode takes the module's drive line out of the groups it can no longer serve, whatever unit
+    // their sensors sit on; a value the module refuses changes neither the mode nor the groups.
+    void operationModeEmptiesGroupsOfEveryUnit_data()
+    {
+        QTest::addColumn<QVariant>("mode");
+        QTest::addColumn<int>("modeAfter");
+        QTest::addColumn<QStringList>("holding");
+        const QStringList all { "VENT", "WEATHER", "KNX" };
+        QTest::newRow("standard") << QVariant(0) << 0 << all;
+        QTest::newRow("magnetic clamp") << QVariant(1) << 1 << QStringList();
+        QTest::newRow("gas pressure") << QVariant(2) << 2 << QStringList();
+        QTest::newRow("KNX") << QVariant(99) << 99 << QStringList { "KNX" };
+        QTest::newRow("refused 3") << QVariant(3) << 0 << all;
+        QTest::newRow("refused -1") << QVariant(-1) << 0 << all;
+        QTest::newRow("refused text") << QVariant(QStringLiteral("clamp")) << 0 << all;
+    }
+
+    void operationModeEmptiesGroupsOfEveryUnit()
+    {
+        QFETCH(QVariant, mode);
+        QFETCH(int, modeAfter);
+        QFETCH(QStringList, holding);
+        TwoUnits installation;
+        QCOMPARE(installation.holding(), QStringList({ "VENT", "WEATHER", "KNX" }));
+        const auto controller = installation.modules.getModuleController(1, 0);
+        QVERIFY(controller);
+        if (modeAfter != mode.toInt()) {
+            QTest::ignoreMessage(QtWarningMsg, "Configuration item 62 refused: value outside its range");
+        }
+        controller->onPropertyChanged(QVariantList { StandardModuleModel::DM_OPERATION_MODE, mode });
+        QCOMPARE(installation.drive->getConfigItem(StandardModuleModel::DM_OPERATION_MODE).toInt(), modeAfter);
+        QCOMPARE(installation.holding(), holding);
+    }
+
+    // A blocking mode the module refuses removes no blocking sensor from the groups.
+    void refusedBlockingModeRemovesNothing_data()
+    {
+        QTest::addColumn<int>("item");
+        QTest::addColumn<int>("sensorType");
+        QTest::addColumn<QVariant>("value");
+        QTest::addColumn<bool>("kept");
+        QTest::newRow("contact 1 module blocking") << 68 << 81 << QVariant(0) << false;
+        QTest::newRow("contact 2 module blocking") << 69 << 82 << QVariant(0) << false;
+        QTest::newRow("contact 1 refused 2") << 68 << 81 << QVariant(2) << true;
+        QTest::newRow("contact 2 refused -1") << 69 << 82 << QVariant(-1) << true;
+        // Both read as 0 where only the number counts.
+        QTest::newRow("contact 1 refused text") << 68 << 81 << QVariant(QStringLiteral("module")) << true;
+        QTest::newRow("contact 2 refused 0.4") << 69 << 82 << QVariant(0.4) << true;
+    }
+
+    void refusedBlockingModeRemovesNothing()
+    {
+        QFETCH(int, item);
+        QFETCH(int, sensorType);
+        QFETCH(QVariant, value);
+        QFETCH(bool, kept);
+        TwoUnits installation;
+        const auto controller = installation.modules.getModuleController(1, 0);
+        const auto configItem = static_cast<StandardModuleModel::ConfigItems>(item);
+        controller->onPropertyChanged(QVariantList { item, int(StandardModuleModel::GROUP_BLOCKING) });
+        const auto type = static_cast<SensorActuator::Type>(sensorType);
+        QVector<QSharedPointer<EventGroupModel>> holders;
+        for (EventGroupModel::Type kind : { EventGroupModel::VENT, EventGroupModel::WEATHER }) {
+            const auto group = installation.groups.getEventGroupControllersOfType(kind).value(0)->getModel();
+            const SharedSensorActuator sensor = installation.drive->getSensor(kind, type);
+            QVERIFY(!sensor.isNull());
+            QVERIFY(group->addSensor(sensor));
+            holders.append(group);
+        }
+        if (kept) {
+            QTest::ignoreMessage(QtWarningMsg,
+                qPrintable(QStringLiteral("Configuration item %1 refused: value outside its range").arg(item)));
+        }
+        controller->onPropertyChanged(QVariantList { item, value });
+        QCOMPARE(installation.drive->getConfigItem(configItem).toInt(),
+            kept ? int(StandardModuleModel::GROUP_BLOCKING) : value.toInt());
+        for (const auto& group : holders) {
+            QCOMPARE(group->getSensorsFromType({ type }).size(), kept ? 1 : 0);
         }
     }
 

@@ -4,6 +4,7 @@
 
 #include "base/TvEvents.h"
 #include "managers/ModuleController.h"
+#include "plugin/MatrixModelFactory.h"
 
 #include <QStandardPaths>
 
@@ -195,6 +196,87 @@ private slots:
         plugin->uiEventHappened(event, value);
         QCOMPARE(membersOf(uiId), filled);
         QCOMPARE(refreshed.size(), 3);
+    }
+
+    // However a user edit puts a drive line into a KNX group or takes it out, the drive module follows: KNX
+    // operation while a KNX group drives it (its line leaves the vent group), standard operation once none does.
+    void knxMembershipSwitchesTheDriveModule_data()
+    {
+        QTest::addColumn<QString>("edit");
+        QTest::addColumn<int>("drivesSwitched");
+        QTest::newRow("cell") << "cell" << 1;
+        QTest::newRow("row") << "row" << 1;
+        QTest::newRow("column") << "column" << 2;
+    }
+
+    void knxMembershipSwitchesTheDriveModule()
+    {
+        QFETCH(QString, edit);
+        QFETCH(int, drivesSwitched);
+        Configurator* plugin = freshPlugin(true);
+        QVector<QSharedPointer<StandardModuleModel>> drives;
+        for (const auto& model : ModuleManager::instance()->getModules(0)) {
+            if (model->getType() == Type::DM) {
+                drives.append(model);
+            }
+        }
+        QCOMPARE(drives.size(), 2);
+        const int knx = newGroup(plugin, EventGroupModel::KNX);
+        const int vent = newGroup(plugin, EventGroupModel::VENT);
+        const auto ventGroup = EventGroupManager::instance()->getEventGroupController(vent)->getModel();
+        for (const auto& drive : drives) {
+            QVERIFY(ventGroup->addActuator(drive->getActuator(EventGroupModel::VENT, SensorActuator::DRIVE_LINE)));
+        }
+        const auto modes = [&drives]() {
+            QList<int> result;
+            for (const auto& drive : drives) {
+                result << drive->getConfigItem(StandardModuleModel::DM_OPERATION_MODE).toInt();
+            }
+            return result;
+        };
+        const int first = int(drives.first()->getModuleId());
+
+        auto* factory = plugin->property("matrixModels").value<QObject*>();
+        QScopedPointer<QAbstractItemModel> cells(qobject_cast<QAbstractItemModel*>(factory
+                ? qobject_cast<MatrixModelFactory*>(factory)->getActuators(0, first, knx, EventGroupModel::KNX)
+                : nullptr));
+        QVERIFY(cells);
+        const auto role = [&cells](const QByteArray& name) { return cells->roleNames().key(name, -1); };
+        int driveCell = -1;
+        for (int row = 0; row < cells->rowCount(); ++row) {
+            const auto codes = cells->data(cells->index(row, 0), role("types")).value<QVector<int>>();
+            if (codes.value(0) == SensorActuator::DRIVE_LINE) {
+                driveCell = row;
+            }
+        }
+        QVERIFY(driveCell >= 0);
+        const auto click = [&](bool add) {
+            if (edit == "cell") {
+                QVERIFY(cells->setData(cells->index(driveCell, 0), add, role("checked")));
+            } else if (edit == "row") {
+                plugin->uiEventHappened(TvEvents::USER_PRESSED_MATRIX_ROW, QVariantList { 0, first, knx });
+            } else {
+                plugin->uiEventHappened(TvEvents::USER_PRESSED_MATRIX_COLUMN,
+                    QVariantList { QVariant(QVariantList { SensorActuator::DRIVE_LINE }), knx, 0 });
+            }
+        };
+        const auto knxGroup = EventGroupManager::instance()->getEventGroupController(knx)->getModel();
+        const QList<int> standard { 0, 0 };
+        QList<int> knxMode = standard;
+        for (int i = 0; i < drivesSwitched; ++i) {
+            knxMode[i] = StandardModuleModel::KNX_MODE;
+        }
+
+        click(true);
+        QCOMPARE(knxGroup->getActuatorsFromType({ SensorActuator::DRIVE_LINE }).size(), drivesSwitched);
+        QCOMPARE(modes(), knxMode);
+        QCOMPARE(ventGroup->getActuators().size(), 2 - drivesSwitched);
+
+        // Another KNX group holding nothing of these modules does not keep them with KNX.
+        newGroup(plugin, EventGroupModel::KNX);
+        click(false);
+        QCOMPARE(knxGroup->getActuatorsFromType({ SensorActuator::DRIVE_LINE }).size(), 0);
+        QCOMPARE(modes(), standard);
     }
 
     void matrixOfUnknownModuleOrGroupOnlyRefreshes()

@@ -104,6 +104,23 @@ private slots:
         QCOMPARE(modeOf(dm), int(StandardModuleModel::MAGNETIC_CLAMP));
     }
 
+    // Every edit reaches the group's own coupling, also through a pointer to the base; reading a document does not.
+    void editsSwitchReadingDoesNot()
+    {
+        const auto knxLine = dm->getActuator(EventGroupModel::KNX, SensorActuator::DRIVE_LINE);
+        QSharedPointer<EventGroupModel> group(new KnxGroup(QStringLiteral("bus")));
+        group->addActuator(knxLine);
+        QCOMPARE(modeOf(dm), int(StandardModuleModel::KNX_MODE));
+        const QVariantMap document = group->serialize();
+        group->removeActuator(knxLine);
+        QCOMPARE(modeOf(dm), int(StandardModuleModel::STANDARD));
+
+        KnxGroup read { QString() };
+        read.deserialize(document);
+        QCOMPARE(read.getActuators().size(), 1);
+        QCOMPARE(modeOf(dm), int(StandardModuleModel::STANDARD));
+    }
+
     // Deleting the last KNX group that holds an output returns the module to standard operation.
     void deletingKnxGroups()
     {

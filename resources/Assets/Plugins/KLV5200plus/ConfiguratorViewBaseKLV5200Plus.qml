@@ -151,16 +151,28 @@ BasicPluginView {
         text: qsTr("#DeviceRemoved")
         okText: qsTr("#SaveToFile")
         onAccepted: {
-            if (plugin) {
+            // The next save moves the automatic save only while its file dialog is open; without one it stays where
+            // it is, as after a cancelled dialog.
+            if (plugin && base.parentWindow) {
                 plugin.setIsSavingForDevicedRemoved(true)
-            }
-            if (base.parentWindow) {
                 base.parentWindow.showDialog(true, ["Q7(*.Q7)"], false, false)
             }
         }
         onRejected: {
             if (plugin) {
                 plugin.uiEventHappened(UiEvents.USER_ACK_REMOVED_DEVICE, "")
+            }
+        }
+    }
+
+    Connections {
+        target: base.parentWindow
+        ignoreUnknownSignals: true
+        function onFileDialogRejected() {
+            // A cancelled file dialog keeps the automatic save for the removed unit's dialog; an ordinary save later
+            // must write the file, not move that old save.
+            if (plugin) {
+                plugin.setIsSavingForDevicedRemoved(false)
             }
         }
     }
