@@ -101,6 +101,7 @@ PrintManager::PrintManager(QString filePath, MetaDataModel* metaData, bool isLoc
     , commonValueItems({ StandardModuleModel::NAME, StandardModuleModel::HARDWARE_REVISION,
           StandardModuleModel::FIRMWARE_VERSION, StandardModuleModel::FIRMWARE_DATE })
     , dictionary(new ReportTextDictionary)
+    , fonts { reportFont(15, true), reportFont(10, true), reportFont(10, true), reportFont(8, false) }
 {
     if (isLocalPath) {
         this->filePath = filePath;
@@ -193,7 +194,6 @@ void PrintManager::writeReport(
         }
         pageWidth = counter.width();
         painter.setFont(valueFont());
-        calculatePageCount(configurations, &painter);
         counting = true;
         resetPassState(configurations);
         const int pages = paintReport(&painter, nullptr, liveData);
@@ -230,10 +230,9 @@ int PrintManager::paintReport(
     int page = 1;
     status(tr("#FillCoverSheet"));
     fillCoverSheet(painter, page, writer);
-    if (writer) {
-        writer->newPage();
-    }
-    page = 2;
+    // The cover sheet may have run over several pages; the overview takes the next number.
+    nextWriterPage(writer);
+    ++page;
 
     status(tr("#WriteModuleConstructions"));
     writeModuleConstructions(sortedConfigurations, painter, writer, page);
@@ -262,40 +261,54 @@ void PrintManager::drawHeader(QString title, QPainter* painter)
 {
     // The painter stretches the logo to 1904 x 700 units, so the file holds the picture once at its own size.
     static const QImage logo(QStringLiteral(":/Images/logo.png"));
+    painter->setFont(fonts.header);
+    if (counting) {
+        return;
+    }
     painter->setPen(Qt::black);
-    painter->setFont(reportFont(15, true));
     // The title ends before the logo.
-    const QString shown = painter->fontMetrics().elidedText(title, Qt::ElideRight, 7950 - 10 - columnStep);
-    painter->drawText(10, 190, shown);
+    drawClipped(painter, 10, 190, title, 7950 - columnStep);
     painter->drawImage(QRect(7950, -200, 1904, 700), logo);
-    painter->fillRect(10, 290, 5400, 16, QColor(QStringLiteral("black")));
+    painter->fillRect(10, 290, 5400, 16, Qt::black);
 }
 
 void PrintManager::drawFooter(int page, QPainter* painter)
 {
-    painter->setFont(reportFont(10, true));
-    painter->fillRect(10, 13250, 9400, 16, QColor(QStringLiteral("black")));
+    painter->setFont(fonts.footer);
+    if (counting) {
+        return;
+    }
+    painter->fillRect(10, 13250, 9400, 16, Qt::black);
+    // The time is taken for every page; its text is made again only when the minute has changed.
     const QDateTime now = Clock::now();
-    painter->drawText(10, 13500,
-        text("createdOn") + QStringLiteral(": ") + now.toString(QStringLiteral("dd.MM.yyyy")) + QLatin1Char(' ')
-            + now.toString(QStringLiteral("hh:mm")));
-    painter->drawText(columnStep * 10, 13500, text("versionNo") + QStringLiteral(": ") + version);
-    painter->drawText(columnStep * 20, 13500,
+    const qint64 minute = now.toMSecsSinceEpoch() / 60000;
+    if (footerDate.isEmpty() || minute != footerMinute) {
+        footerMinute = minute;
+        footerDate = text("createdOn") + QStringLiteral(": ") + now.toString(QStringLiteral("dd.MM.yyyy"))
+            + QLatin1Char(' ') + now.toString(QStringLiteral("hh:mm"));
+        footerVersion = text("versionNo") + QStringLiteral(": ") + version;
+    }
+    drawAt(painter, 10, 13500, footerDate);
+    drawAt(painter, columnStep * 10, 13500, footerVersion);
+    drawAt(painter, columnStep * 20, 13500,
         text("page") + QLatin1Char(' ') + QString::number(page) + QLatin1Char(' ') + text("from") + QLatin1Char(' ')
             + QString::number(pageCount));
 }
 
 void PrintManager::drawHeading(QString text, QPainter* painter, int y)
 {
+    painter->setFont(fonts.heading);
+    if (counting) {
+        return;
+    }
     painter->setPen(Qt::black);
-    painter->setFont(reportFont(10, true));
-    painter->drawText(leftX, y, painter->fontMetrics().elidedText(text, Qt::ElideRight, wrapWidth(leftX)));
-    painter->fillRect(leftX, y + 100, 5400, 8, QColor(QStringLiteral("black")));
+    drawClipped(painter, leftX, y, text, leftX + textWidth);
+    painter->fillRect(leftX, y + 100, 5400, 8, Qt::black);
 }
 
 QFont PrintManager::valueFont() const
 {
-    return reportFont(8, false);
+    return fonts.body;
 }
 
 void PrintManager::advanceLine(
@@ -309,12 +322,20 @@ void PrintManager::advanceLine(
     }
 }
 
-void PrintManager::startPage(QPdfWriter* writer, int& page, const QString& title, QPainter* painter)
+void PrintManager::nextWriterPage(QPdfWriter* writer)
 {
     // Without a writer the pages are only being counted.
     if (writer) {
         writer->newPage();
+        if (drawnTextLog) {
+            drawnTextLog->append({ true, QPoint(), QFont(), QString() });
+        }
     }
+}
+
+void PrintManager::startPage(QPdfWriter* writer, int& page, const QString& title, QPainter* painter)
+{
+    nextWriterPage(writer);
     ++page;
     drawHeader(title, painter);
     drawFooter(page, painter);
@@ -326,18 +347,12 @@ int PrintManager::wrapWidth(int x) const
     return qMax(1, qMin(textWidth, printable));
 }
 
-void PrintManager::drawWrappedText(
-    const QString& text, int x, int& y, QPainter* painter, QPdfWriter* writer, int& page, const QString& title)
+QList<QPair<int, int>> PrintManager::wrapLines(QString& laidOut, int x, QPainter* painter, int& lineStep) const
 {
-    if (text.isEmpty()) {
-        return;
-    }
-    QString laidOut = text;
     laidOut.replace(QStringLiteral("\r\n"), QString(QChar::LineSeparator));
     laidOut.replace(QLatin1Char('\n'), QChar::LineSeparator);
     laidOut.replace(QLatin1Char('\r'), QChar::LineSeparator);
-    const QFont font = painter->font();
-    QTextLayout layout(laidOut, font, painter->device());
+    QTextLayout layout(laidOut, painter->font(), painter->device());
     QTextOption option;
     option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
     layout.setTextOption(option);
@@ -351,42 +366,108 @@ void PrintManager::drawWrappedText(
         lineHeight = qMax(lineHeight, line.height());
     }
     layout.endLayout();
-    const QFontMetrics metrics(font, painter->device());
-    const int step = qCeil(lineHeight);
-    for (const auto& range : qAsConst(ranges)) {
+    lineStep = qCeil(lineHeight);
+    return ranges;
+}
+
+int PrintManager::wrappedHeight(const QString& text, int x, QPainter* painter) const
+{
+    if (text.isEmpty()) {
+        return 0;
+    }
+    QString laidOut = text;
+    int step = 0;
+    const int lines = wrapLines(laidOut, x, painter, step).size();
+    return lines * step;
+}
+
+void PrintManager::drawWrappedText(
+    const QString& text, int x, int& y, QPainter* painter, QPdfWriter* writer, int& page, const QString& title)
+{
+    if (text.isEmpty()) {
+        return;
+    }
+    QString laidOut = text;
+    int step = 0;
+    const QList<QPair<int, int>> ranges = wrapLines(laidOut, x, painter, step);
+    const QFont font = painter->font();
+    const int ascent = painter->fontMetrics().ascent();
+    for (const auto& range : ranges) {
         if (y + step > bottomY) {
             startPage(writer, page, title, painter);
             painter->setFont(font);
-            y = topY - metrics.ascent();
+            y = topY - ascent;
         }
-        QString line = laidOut.mid(range.first, range.second);
-        line.remove(QChar::LineSeparator);
-        painter->drawText(x, y + metrics.ascent(), line);
+        if (!counting) {
+            QString line = laidOut.mid(range.first, range.second);
+            line.remove(QChar::LineSeparator);
+            drawAt(painter, x, y + ascent, line);
+        }
         y += step;
     }
 }
 
 void PrintManager::drawLabelValue(
-    QPainter* painter, int y, const QString& label, int labelX, const QString& value, int valueX, int endX) const
+    QPainter* painter, int y, const QString& label, int labelX, const QString& value, int valueX, int endX)
 {
+    if (counting) {
+        return;
+    }
     const int gap = columnStep / 4;
     const int right = qMin(endX, labelX + wrapWidth(labelX));
-    const QFontMetrics metrics = painter->fontMetrics();
     // The label keeps at least the room up to valueX; a longer one pushes the value to its right.
-    const QString shownLabel
-        = metrics.elidedText(label, Qt::ElideRight, qMax(valueX - labelX, right - labelX - gap * 4));
-    painter->drawText(labelX, y, shownLabel);
-    const int x = qMax(valueX, labelX + metrics.horizontalAdvance(shownLabel) + gap);
-    if (x < right) {
-        painter->drawText(x, y, metrics.elidedText(value, Qt::ElideRight, right - x));
+    const int labelRoom = qMax(valueX - labelX, right - labelX - gap * 4);
+    int labelEnd = labelX + textAdvance(painter, label);
+    if (labelEnd - labelX <= labelRoom) {
+        drawAt(painter, labelX, y, label);
+    } else {
+        const QString shownLabel = painter->fontMetrics().elidedText(label, Qt::ElideRight, labelRoom);
+        drawAt(painter, labelX, y, shownLabel);
+        labelEnd = labelX + painter->fontMetrics().horizontalAdvance(shownLabel);
+    }
+    const int x = qMax(valueX, labelEnd + gap);
+    drawClipped(painter, x, y, value, right);
+}
+
+void PrintManager::drawClipped(QPainter* painter, int x, int y, const QString& text, int endX)
+{
+    if (counting || text.isEmpty()) {
+        return;
+    }
+    const int right = qMin(endX, x + wrapWidth(x));
+    if (x >= right) {
+        return;
+    }
+    if (textAdvance(painter, text) <= right - x) {
+        drawAt(painter, x, y, text);
+    } else {
+        drawAt(painter, x, y, painter->fontMetrics().elidedText(text, Qt::ElideRight, right - x));
     }
 }
 
-void PrintManager::drawClipped(QPainter* painter, int x, int y, const QString& text, int endX) const
+int PrintManager::textAdvance(QPainter* painter, const QString& text)
 {
-    const int right = qMin(endX, x + wrapWidth(x));
-    if (x < right) {
-        painter->drawText(x, y, painter->fontMetrics().elidedText(text, Qt::ElideRight, right - x));
+    // Labels and values repeat on every page of their kind: each is measured once per font.
+    const QFont& font = painter->font();
+    const int key = font.pointSize() * 2 + (font.italic() ? 1 : 0);
+    QHash<QString, int>& widths = advanceCache[key];
+    auto found = widths.constFind(text);
+    if (found != widths.constEnd()) {
+        return found.value();
+    }
+    const int width = painter->fontMetrics().horizontalAdvance(text);
+    widths.insert(text, width);
+    return width;
+}
+
+void PrintManager::drawAt(QPainter* painter, int x, int y, const QString& text)
+{
+    if (counting || text.isEmpty()) {
+        return;
+    }
+    painter->drawText(x, y, text);
+    if (drawnTextLog) {
+        drawnTextLog->append({ false, QPoint(x, y), painter->font(), text });
     }
 }
 

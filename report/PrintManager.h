@@ -11,6 +11,7 @@
 #include <QList>
 #include <QMap>
 #include <QObject>
+#include <QPoint>
 #include <QScopedPointer>
 #include <QSharedPointer>
 #include <QString>
@@ -73,7 +74,8 @@ public:
     QStringList weekdayNames() const;
     static QString bitmaskText(int mask, QStringList names);
 
-    // The page-count estimate made before painting; the footer prints the counted total instead.
+    // The page-count estimate. A report does not run it: its pages can differ from the ones drawn, so the footer
+    // prints the total counted by laying the report out.
     void calculatePageCount(QVector<QSharedPointer<Configuration>> configurations, QPainter* painter);
     void calculateEventGroupsHeight(
         QVector<QSharedPointer<EventGroupModel>> groups, int configurationCount, int& y, QPainter* painter);
@@ -90,6 +92,17 @@ public:
         return specificValueItems;
     }
     QString getFilePath() const { return filePath; }
+
+    // One text the report drew on its file, or the start of a new page; a benchmark replays them to measure the
+    // PDF engine alone on the same pages.
+    struct DrawnText
+    {
+        bool newPage = false;
+        QPoint position;
+        QFont font;
+        QString text;
+    };
+    void setDrawnTextLog(QVector<DrawnText>* log) { drawnTextLog = log; }
     void setBguListed(bool listed) { bguListed = listed; }
     bool isBguListed() const { return bguListed; }
 
@@ -105,17 +118,27 @@ private:
     void resetPassState(const QVector<QSharedPointer<Configuration>>& configurations);
     void status(const QString& message);
     void startPage(QPdfWriter* writer, int& page, const QString& title, QPainter* painter);
+    void nextWriterPage(QPdfWriter* writer);
     // Draws text word-wrapped from the top-left (x, y) within the printable width, line by line, breaking pages
     // as a line would run over the footer; y ends below the last line.
     void drawWrappedText(
         const QString& text, int x, int& y, QPainter* painter, QPdfWriter* writer, int& page, const QString& title);
+    // The lines of a text word-wrapped from x within the printable width, as ranges of laidOut (the text with its
+    // line feeds made line separators), and the step from one line to the next.
+    QList<QPair<int, int>> wrapLines(QString& laidOut, int x, QPainter* painter, int& lineStep) const;
+    // The height a text word-wrapped from x takes.
+    int wrappedHeight(const QString& text, int x, QPainter* painter) const;
     int wrapWidth(int x) const;
     // A label and its value on one line: the value stands at valueX or, after a longer label, just behind it, and
     // both end before endX (the next column or the page's edge), so neither runs into the other.
     void drawLabelValue(
-        QPainter* painter, int y, const QString& label, int labelX, const QString& value, int valueX, int endX) const;
+        QPainter* painter, int y, const QString& label, int labelX, const QString& value, int valueX, int endX);
     // A text cut to the room between x and endX.
-    void drawClipped(QPainter* painter, int x, int y, const QString& text, int endX) const;
+    void drawClipped(QPainter* painter, int x, int y, const QString& text, int endX);
+    // A text at its base line; nothing while the pages are only being counted.
+    void drawAt(QPainter* painter, int x, int y, const QString& text);
+    // The width of a text in the painter's font.
+    int textAdvance(QPainter* painter, const QString& text);
     int textHeight(const QString& text, QPainter* painter) const;
     QString modulePrefix(const SharedSensorActuator& item) const;
     QString text(const char* key) const;
@@ -194,8 +217,23 @@ private:
     const QString uncheckedText = QStringLiteral("[ ]");
     QScopedPointer<ReportTextDictionary> dictionary;
 
-    // True while the pages are only being counted: no status lines go out.
+    // True while the pages are only being counted: no status lines go out and nothing is drawn; only what moves
+    // the lines is measured.
     bool counting = false;
+    // The report's four fonts, made once.
+    struct Fonts
+    {
+        QFont header;
+        QFont footer;
+        QFont heading;
+        QFont body;
+    } fonts;
+    // Text widths per font (point size and slant), kept for the report's lifetime.
+    QHash<int, QHash<QString, int>> advanceCache;
+    QString footerDate;
+    QString footerVersion;
+    qint64 footerMinute = 0;
+    QVector<DrawnText>* drawnTextLog = nullptr;
     // Width of the writer's printable area in device units; set when a pass begins.
     int pageWidth = 0;
     QString pathError;

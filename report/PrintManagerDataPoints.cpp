@@ -51,7 +51,7 @@ void PrintManager::writeDataPointDescription(const QSharedPointer<DataPointConta
         return;
     }
     advanceLine(y, painter, writer, page, title, valueFont(), 250);
-    painter->drawText(leftX, y, text("description"));
+    drawAt(painter, leftX, y, text("description"));
     advanceLine(y, painter, writer, page, title, valueFont(), 250);
     // The description advances the line by its wrapped height, so the next container starts below it.
     int top = y - painter->fontMetrics().ascent();
@@ -78,7 +78,7 @@ void PrintManager::writeBusBguDataPoints(
         drawLabelValue(painter, y, text("ventGroup"), leftX + columnStep * 7,
             container->isVent() ? checkedText : uncheckedText, leftX + columnStep * 12, textWidth);
         advanceLine(y, painter, writer, page, title, valueFont(), 250);
-        painter->drawText(leftX, y, text("addresses"));
+        drawAt(painter, leftX, y, text("addresses"));
         drawWrappedAddresses(joined(container->getAddresses()), y, painter, writer, page, title);
         advanceLine(y, painter, writer, page, title, valueFont(), 250);
         writeDataPointDescription(container, y, painter, writer, page, title);
@@ -113,10 +113,10 @@ void PrintManager::writeKnxDataPoints(
         drawLabelValue(painter, y, text("notifyGroup"), leftX + columnStep * 7,
             container->isNotification() ? checkedText : uncheckedText, leftX + columnStep * 12, textWidth);
         advanceLine(y, painter, writer, page, title, valueFont(), 250);
-        painter->drawText(leftX, y, text("inAddresses"));
+        drawAt(painter, leftX, y, text("inAddresses"));
         drawWrappedAddresses(joined(container->getAddresses()), y, painter, writer, page, title);
         advanceLine(y, painter, writer, page, title, valueFont(), 250);
-        painter->drawText(leftX, y, text("outAddresses"));
+        drawAt(painter, leftX, y, text("outAddresses"));
         drawWrappedAddresses(joined(container->getOutputAddresses()), y, painter, writer, page, title);
         advanceLine(y, painter, writer, page, title, valueFont(), 250);
         writeDataPointDescription(container, y, painter, writer, page, title);

@@ -113,9 +113,18 @@ void PrintManager::writeGroupMembers(const QSharedPointer<EventGroupModel>& grou
         if (sensors) {
             bguListed = false;
         }
-        painter->drawText(leftX, y,
-            controlUnitNames.value(static_cast<char>(c)) + QStringLiteral(" (") + QString::number(c)
-                + QStringLiteral(") - ") + listName);
+        // The label shares its line with the first members only when it ends before their column; a longer one
+        // (a long unit name, or the words of some languages) takes a line of its own above them.
+        const QString label = controlUnitNames.value(static_cast<char>(c)) + QStringLiteral(" (") + QString::number(c)
+            + QStringLiteral(") - ") + listName;
+        const int firstMemberX = leftX + columnStep * 5;
+        const int gap = columnStep / 4;
+        if (leftX + textAdvance(painter, label) + gap <= firstMemberX) {
+            drawAt(painter, leftX, y, label);
+        } else {
+            drawClipped(painter, leftX, y, label, leftX + textWidth);
+            advanceLine(y, painter, writer, page, pageTitle, valueFont(), 250);
+        }
         int placed = 0;
         for (const auto& member : list) {
             QString line;
@@ -183,7 +192,7 @@ void PrintManager::writeGroupValues(
     const QString description = group->getDescription();
     if (!description.isEmpty()) {
         advanceLine(y, painter, writer, page, pageTitle, valueFont(), 250);
-        painter->drawText(leftX, y, text("description"));
+        drawAt(painter, leftX, y, text("description"));
         advanceLine(y, painter, writer, page, pageTitle, valueFont(), 125);
         // The description moves the line by its wrapped height, so what follows never overprints it.
         int top = y;
@@ -208,7 +217,7 @@ void PrintManager::writeAutomationLines(const QSharedPointer<EventGroupModel>& g
     if (!vent || vent->getRuleCount() == 0) {
         return;
     }
-    painter->drawText(leftX, y, text("automation"));
+    drawAt(painter, leftX, y, text("automation"));
     advanceLine(y, painter, writer, page, pageTitle, valueFont(), 250);
     static const char* const commands[] = { "NONE", "OPEN", "CLOSE", "RESET" };
     for (const AutomationRule& rule : vent->getRules()) {
@@ -220,7 +229,7 @@ void PrintManager::writeAutomationLines(const QSharedPointer<EventGroupModel>& g
         drawClipped(painter, leftX + columnStep * 12, y, bitmaskText(rule.getDays(), weekdayNames()),
             leftX + columnStep * 19 - columnStep / 4);
         const QTime time(rule.getHour(), rule.getMinute());
-        painter->drawText(leftX + columnStep * 19, y,
+        drawAt(painter, leftX + columnStep * 19, y,
             (time.isValid() ? time.toString(QStringLiteral("hh:mm")) : QString()) + QLatin1Char(' ') + text("o_clock"));
         advanceLine(y, painter, writer, page, pageTitle, valueFont(), 250);
     }

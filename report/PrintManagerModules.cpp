@@ -58,11 +58,18 @@ void PrintManager::writeModuleConstructions(
         if (name.isEmpty()) {
             name = text("ControlUnit");
         }
-        int below = y - painter->fontMetrics().ascent();
-        drawWrappedText(name + QLatin1Char(' ') + signedText(configuration->getCanId()), leftX, below, painter, writer,
-            page, title);
-        // A name that wraps over several lines pushes the rows down instead of under them.
-        y = qMax(y, below - rowOffset + 250);
+        const QString unitLine = name + QLatin1Char(' ') + signedText(configuration->getCanId());
+        const int ascent = painter->fontMetrics().ascent();
+        // A name that wraps is kept on one page with its rows: it begins a new page when it would cross the bottom.
+        if (y != topY && y - ascent + wrappedHeight(unitLine, leftX, painter) > bottomY) {
+            newPage();
+        }
+        const int namePage = page;
+        int below = y - ascent;
+        drawWrappedText(unitLine, leftX, below, painter, writer, page, title);
+        // A name that wraps over several lines pushes the rows down instead of under them; one longer than a page
+        // leaves its rows below its last line on the page it ended on.
+        y = page == namePage ? qMax(y, below - rowOffset + 250) : below - rowOffset + 250;
 
         for (const auto& module : configuration->getModuleModels()) {
             if (!module || module->getType() == M::MM) {
@@ -76,10 +83,10 @@ void PrintManager::writeModuleConstructions(
             drawClipped(painter, 45, row, signedText(module->getModuleId()), 45 + columnStep);
             drawClipped(
                 painter, 45 + columnStep, row, ModuleManager::moduleTypeName(module->getType()), 45 + columnStep * 4);
-            painter->drawText(45 + columnStep * 4, row,
-                painter->fontMetrics().elidedText(module->getModuleName(), Qt::ElideRight, columnStep * 12 - 50));
-            painter->drawText(45 + columnStep * 16, row,
-                QStringLiteral("FW-V.: ") + module->getCommonValues().value(M::FIRMWARE_VERSION).toString());
+            drawClipped(painter, 45 + columnStep * 4, row, module->getModuleName(), 45 + columnStep * 16 - 50);
+            drawClipped(painter, 45 + columnStep * 16, row,
+                QStringLiteral("FW-V.: ") + module->getCommonValues().value(M::FIRMWARE_VERSION).toString(),
+                leftX + textWidth);
             advanceLine(y, painter, writer, page, title, valueFont(), 250);
         }
 

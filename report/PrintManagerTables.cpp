@@ -209,8 +209,15 @@ QString PrintManager::configItemValueText(int item, QVariant value) const
         keys = &logFilters;
         break;
     case M::PM_BATTERY_TYPE: {
-        const QVariantList list = value.toList();
-        return (list.isEmpty() ? QString() : list.first().toString()) + QStringLiteral(" Ah");
+        // A module still on its default pack holds the pack's name as a text; a chosen pack is a list whose first
+        // element is its name.
+        QString pack;
+        if (value.type() == QVariant::List || value.type() == QVariant::StringList) {
+            pack = value.toList().value(0).toString();
+        } else {
+            pack = value.toString();
+        }
+        return pack + QStringLiteral(" Ah");
     }
     case M::PM_BATTERY_FAILURE_BEHAVIOUR:
     case M::CM_SMOKE_DETECTOR_LINE_1_SURVEILLANCE:

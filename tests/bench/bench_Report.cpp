@@ -1,7 +1,8 @@
 // The PDF configuration report of the largest installation: 30 control units of 50 modules each (control unit,
 // power module, control module and 47 more), a KNX and a bus-detector data point per unit, the default event groups
-// and live data for every module. Prints the time of createReport (median of the rounds), the pages written and the
-// peak memory.
+// and live data for every module. Prints the time and processor time of createReport (median of the rounds), the
+// engine floor (the same PDF engine writing the same pages with the same texts at the same places, without the
+// report's logic) measured in the same run, the pages written and the peak memory.
 //
 // Not a test: run build/<tree>/tests/bench/bench_Report by hand, preferably from a build without sanitizers.
 
@@ -18,8 +19,14 @@
 #include <QElapsedTimer>
 #include <QFileInfo>
 #include <QGuiApplication>
+#include <QPageSize>
+#include <QPainter>
+#include <QPdfWriter>
 #include <QTemporaryDir>
 #include <QTextStream>
+
+#include <cstdlib>
+#include <ctime>
 
 namespace {
 
@@ -40,6 +47,32 @@ QVariantMap liveDataOf(const PrintManager& report, int type)
         module.insert(section, values);
     }
     return module;
+}
+
+double processCpuMs()
+{
+    timespec now {};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
+    return now.tv_sec * 1e3 + now.tv_nsec / 1e6;
+}
+
+// The same engine writing the same pages with the same texts at the same places, without the report's logic.
+void writeFloor(const QString& path, const QVector<PrintManager::DrawnText>& drawn)
+{
+    QPdfWriter writer(path);
+    writer.setTitle(QStringLiteral("Tevarin KLV5200-Report"));
+    writer.setPageSize(QPageSize(QPageSize::A4));
+    QPainter painter(&writer);
+    for (const auto& item : drawn) {
+        if (item.newPage) {
+            writer.newPage();
+            continue;
+        }
+        if (painter.font() != item.font) {
+            painter.setFont(item.font);
+        }
+        painter.drawText(item.position, item.text);
+    }
 }
 
 } // namespace
@@ -91,15 +124,36 @@ int main(int argc, char* argv[])
 
     QTemporaryDir folder;
     const QString path = folder.filePath(QStringLiteral("report.pdf"));
+    const QString floorPath = folder.filePath(QStringLiteral("floor.pdf"));
     QVector<double> reportMs;
+    QVector<double> reportCpuMs;
+    QVector<double> floorMs;
+    QVector<double> floorCpuMs;
     int pages = 0;
     QElapsedTimer timer;
-    for (int round = 0; round < rounds; ++round) {
+    // The texts one report draws, page by page: the engine's floor is writing just these with the same engine.
+    QVector<PrintManager::DrawnText> drawn;
+    {
         PrintManager report(path, &meta, true);
-        timer.start();
+        report.setDrawnTextLog(&drawn);
         report.createReport(documents, liveData);
-        reportMs.append(timer.nsecsElapsed() / 1e6);
-        pages = report.getPageCount();
+    }
+    // Rounds alternate between the report and the floor, so both meet the same load.
+    for (int round = 0; round < rounds; ++round) {
+        {
+            PrintManager report(path, &meta, true);
+            const double cpuStart = processCpuMs();
+            timer.start();
+            report.createReport(documents, liveData);
+            reportMs.append(timer.nsecsElapsed() / 1e6);
+            reportCpuMs.append(processCpuMs() - cpuStart);
+            pages = report.getPageCount();
+        }
+        const double cpuStart = processCpuMs();
+        timer.start();
+        writeFloor(floorPath, drawn);
+        floorMs.append(timer.nsecsElapsed() / 1e6);
+        floorCpuMs.append(processCpuMs() - cpuStart);
     }
     int moduleCount = 0;
     for (const auto& unit : all) {
@@ -107,7 +161,21 @@ int main(int argc, char* argv[])
     }
     out << "units " << controlUnits << ", modules " << moduleCount << ", groups " << groups.getEventGroups().size()
         << ", pages " << pages << ", file bytes " << QFileInfo(path).size() << " (median of " << rounds << " rounds)\n";
-    out << "report ms " << BenchMeasure::median(reportMs) << "\n";
+    int drawnTexts = 0;
+    for (const auto& item : qAsConst(drawn)) {
+        drawnTexts += item.newPage ? 0 : 1;
+    }
+    out << "texts drawn " << drawnTexts << ", floor file bytes " << QFileInfo(floorPath).size() << "\n";
+    out << "report ms " << BenchMeasure::median(reportMs) << ", processor ms " << BenchMeasure::median(reportCpuMs)
+        << "\n";
+    out << "engine floor ms " << BenchMeasure::median(floorMs) << ", processor ms " << BenchMeasure::median(floorCpuMs)
+        << "\n";
+    out << "report / engine floor " << BenchMeasure::median(reportMs) / BenchMeasure::median(floorMs) << " (processor "
+        << BenchMeasure::median(reportCpuMs) / BenchMeasure::median(floorCpuMs) << ")\n";
+    double load[3] = { 0, 0, 0 };
+    if (getloadavg(load, 3) == 3) {
+        out << "load average " << load[0] << " " << load[1] << " " << load[2] << "\n";
+    }
     out << "peak resident KiB " << BenchMeasure::peakResidentKiB() << " (at start " << startPeakKiB << ")\n";
     ModuleManager::setInstance(nullptr);
     EventGroupManager::setInstance(nullptr);

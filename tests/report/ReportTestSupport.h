@@ -105,14 +105,26 @@ inline QString pdfInfo(const QString& path)
 // The text of every page, in page order, lines joined with blanks where the layout keeps them apart.
 inline QStringList pdfPageTexts(const QString& path)
 {
-    QStringList texts;
-    const int pages = pdfPages(path);
-    for (int page = 1; page <= pages; ++page) {
-        texts << run(QStringLiteral("pdftotext"),
-            { QStringLiteral("-layout"), QStringLiteral("-f"), QString::number(page), QStringLiteral("-l"),
-                QString::number(page), path, QStringLiteral("-") });
+    // One run for the whole file: pdftotext ends every page with a form feed.
+    QStringList texts = run(QStringLiteral("pdftotext"), { QStringLiteral("-layout"), path, QStringLiteral("-") })
+                            .split(QLatin1Char('\f'));
+    if (!texts.isEmpty() && texts.last().trimmed().isEmpty()) {
+        texts.removeLast();
     }
     return texts;
+}
+
+// Every page's footer against the file: page n of the file reads "<page> n <from> total" with the file's own page
+// count as total. Returns the first page that does not, with its text; empty when all do.
+inline QString footerMismatch(const QStringList& pages, const QString& pageWord, const QString& fromWord)
+{
+    for (int n = 1; n <= pages.size(); ++n) {
+        const QString footer = QStringLiteral("%1 %2 %3 %4").arg(pageWord).arg(n).arg(fromWord).arg(pages.size());
+        if (!pages.at(n - 1).contains(footer)) {
+            return footer + QStringLiteral(" missing on:\n") + pages.at(n - 1);
+        }
+    }
+    return QString();
 }
 
 // Installs one catalogue for the test's lifetime, so the report's dictionary speaks that language.

@@ -250,6 +250,36 @@ private slots:
         QVERIFY(objectLabelY > lastCustomerY);
     }
 
+    // A cover sheet of two pages, from a long customer text or one read back from a unit, moves every following
+    // page number on by one, and the footer's total is the file's page count.
+    void longCoverSheetNumbersTheFollowingPages()
+    {
+        Language english("en");
+        Installation installation;
+        installation.addUnit(1, "Eins", { M::CM, M::DM });
+        MetaDataModel meta(nullptr);
+        meta.setProject("Tower A");
+        QString customer;
+        for (int paragraph = 1; paragraph <= 12; ++paragraph) {
+            for (int word = 0; word < 90; ++word) {
+                customer += QStringLiteral("Kundenangabe%1 ").arg(word);
+            }
+            customer += '\n';
+        }
+        meta.setCustomer(customer);
+        meta.setServiceDate("2026-03-09");
+        const QString path = folder.filePath("long cover.pdf");
+        QVERIFY(write(path, &meta, { installation.document(1) }).ok);
+
+        const QStringList pages = pdfPageTexts(path);
+        // The cover takes two pages; the overview is the third.
+        QVERIFY2(pages.value(1).contains("Tower A - Configuration Report"), qPrintable(pages.value(1)));
+        QVERIFY2(pages.value(2).contains("Tower A - Configuration Overview"), qPrintable(pages.value(2)));
+        const ReportTextDictionary dictionary;
+        const QString mismatch = footerMismatch(pages, dictionary.text("page"), dictionary.text("from"));
+        QVERIFY2(mismatch.isEmpty(), qPrintable(mismatch));
+    }
+
     // The report goes to a temporary file beside the target; a write that fails leaves the older report in place.
     void failedWriteKeepsTheOlderReport()
     {

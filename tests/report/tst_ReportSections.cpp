@@ -2,6 +2,7 @@
 #include "base/ReportTextDictionary.h"
 #include "model/eventgroups/AutomationRule.h"
 #include "model/eventgroups/Vent.h"
+#include "model/modules/BatteryPacks.h"
 #include "model/modules/DriveLineActuator.h"
 #include "model/modules/TvSensor.h"
 
@@ -201,6 +202,42 @@ private slots:
         }
         QCOMPARE(perLine.values(), QList<int>({ 3, 3, 1 }));
         QVERIFY(cm);
+    }
+
+    // A virtual unit's power module prints its battery pack, first on the default pack, then on a chosen one.
+    void powerModuleShowsItsPack()
+    {
+        BatteryPacks packs(nullptr);
+        Installation installation;
+        installation.modules.createModules(1, 1, { M::MM, M::PM, M::CM, M::DM });
+        Module power;
+        for (const Module& module : installation.modules.getModules(1)) {
+            if (module->getType() == M::PM) {
+                power = module;
+            }
+        }
+        QVERIFY(power);
+        MetaDataModel meta(nullptr);
+        meta.setProject("Tower A");
+        const QString path = folder.filePath("power.pdf");
+        const QRegularExpression packLine(QRegularExpression::escape(t("PM_BATTERY_TYPE")) + "\\s+(\\S*) ?Ah");
+
+        for (const QString& pack : { QStringLiteral("2"), QStringLiteral("24") }) {
+            if (pack == "24") {
+                power->setConfigItem(M::PM_BATTERY_TYPE, 6, true);
+            }
+            PrintManager manager(path, &meta, true);
+            QSignalSpy finished(&manager, &PrintManager::finished);
+            manager.createReport({ installation.document(1) }, {});
+            QVERIFY(finished.at(0).at(0).toBool());
+            const QStringList pages = pdfPageTexts(path);
+            const int page = pageWith(pages, " (1) - PM (65)");
+            QVERIFY(page > 0);
+            const auto match = packLine.match(pages.at(page));
+            QVERIFY2(match.hasMatch(), qPrintable(pages.at(page)));
+            QCOMPARE(match.captured(1), pack);
+        }
+        BatteryPacks::setInstance(nullptr);
     }
 };
 

@@ -60,6 +60,11 @@ private slots:
         QTest::newRow("wind speed") << int(M::WM_MIDDLE_THRESHOLD) << QVariant(8) << "8 m/s";
         QTest::newRow("battery type") << int(M::PM_BATTERY_TYPE) << QVariant(QVariantList({ 7.2, 2 })) << "7.2 Ah";
         QTest::newRow("battery type empty") << int(M::PM_BATTERY_TYPE) << QVariant(QVariantList()) << " Ah";
+        // A module still on its default pack holds the pack's name as a text.
+        QTest::newRow("battery type default text") << int(M::PM_BATTERY_TYPE) << QVariant("2") << "2 Ah";
+        QTest::newRow("battery type text 24") << int(M::PM_BATTERY_TYPE) << QVariant("24") << "24 Ah";
+        QTest::newRow("battery type list after a choice")
+            << int(M::PM_BATTERY_TYPE) << QVariant(QVariantList({ "17", 1700, 1190, 960 })) << "17 Ah";
         QTest::newRow("stroke 40") << int(M::IDM_STROKE_TWO) << QVariant(40) << "40%";
         QTest::newRow("stroke 0") << int(M::IDM_STROKE_SIX) << QVariant(0) << "0%";
         QTest::newRow("stroke negative") << int(M::IDM_STROKE_TWO) << QVariant(-1) << "";
