@@ -265,6 +265,21 @@ void Device::sendWithoutContext(const QByteArray& data, RequestFlags flags)
     }
 }
 
+void Device::probeUnit(std::function<void()> answered, std::function<void()> lost)
+{
+    send(
+        QByteArray(1, '\x07'),
+        [answered, lost](const QByteArray& reply) {
+            if (reply.isEmpty()) {
+                lost();
+            } else {
+                answered();
+            }
+        },
+        // The probe is answered at once by a unit that is there: the short read time-out of live data will do.
+        [lost](const QByteArray&) { lost(); }, RequestFlag::ReadAfterChunkWrite | RequestFlag::LiveData);
+}
+
 void Device::status(const QString& message)
 {
     emit newStatusMessage(message);
@@ -403,7 +418,40 @@ QList<char> Device::pendingCanIds() const
 
 void Device::clearPendingCanIds()
 {
+    if (keepsItsFlow("pending units")) {
+        return;
+    }
     mPendingCanIds.clear();
+}
+
+bool Device::keepsItsFlow(const char* what) const
+{
+    if (mOperation == Operation::None) {
+        return false;
+    }
+    qCritical() << "not changing the" << what << "while" << operationName() << "runs";
+    return true;
+}
+
+void Device::setIsChangingCanId(bool value)
+{
+    if (!value || !keepsItsFlow("address change")) {
+        mModes.changingCanId = value;
+    }
+}
+
+void Device::setIsLoadingForRestore(bool value)
+{
+    if (!value || !keepsItsFlow("restore")) {
+        mModes.loadingForRestore = value;
+    }
+}
+
+void Device::setIsFactoryReset(bool value)
+{
+    if (!value || !keepsItsFlow("factory reset")) {
+        mModes.factoryReset = value;
+    }
 }
 
 bool Device::isUpdatingFirmware() const
@@ -479,16 +527,25 @@ Device::Findings Device::checkModuleCompositionFrom(
 
 void Device::clearCmParameters()
 {
+    if (keepsItsFlow("control-module parameters")) {
+        return;
+    }
     mReading->clearCmParameters();
 }
 
 void Device::setRestoreCanIds(QList<char> canIds)
 {
+    if (keepsItsFlow("units to restore")) {
+        return;
+    }
     mReading->setRestoreCanIds(std::move(canIds));
 }
 
 char Device::takeNextRestoreCanId()
 {
+    if (keepsItsFlow("units to restore")) {
+        return 0;
+    }
     return mReading->takeNextRestoreCanId();
 }
 
