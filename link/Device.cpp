@@ -221,10 +221,10 @@ QString Device::operationName() const
     return QString();
 }
 
-void Device::send(
-    const QByteArray& data, WriteResultCallback callback, ErrorResultCallback errorCallback, RequestFlags flags)
+void Device::send(const QByteArray& data, WriteResultCallback callback, ErrorResultCallback errorCallback,
+    RequestFlags flags, bool ofRunningChain)
 {
-    if (mOperation != Operation::None) {
+    if (mOperation != Operation::None && ofRunningChain) {
         // A request of a chain answers that chain only.
         const int generation = mGeneration;
         if (callback) {
@@ -265,7 +265,7 @@ void Device::sendWithoutContext(const QByteArray& data, RequestFlags flags)
     }
 }
 
-void Device::probeUnit(std::function<void()> answered, std::function<void()> lost)
+void Device::probeUnit(std::function<void()> answered, std::function<void()> lost, bool ofRunningChain)
 {
     send(
         QByteArray(1, '\x07'),
@@ -277,7 +277,8 @@ void Device::probeUnit(std::function<void()> answered, std::function<void()> los
             }
         },
         // The probe is answered at once by a unit that is there: the short read time-out of live data will do.
-        [lost](const QByteArray&) { lost(); }, RequestFlag::ReadAfterChunkWrite | RequestFlag::LiveData);
+        [lost](const QByteArray&) { lost(); }, RequestFlag::ReadAfterChunkWrite | RequestFlag::LiveData,
+        ofRunningChain);
 }
 
 void Device::status(const QString& message)

@@ -345,12 +345,14 @@ private:
     void reportFailure(Operation operation, const QString& statusKey);
     QString operationName() const;
 
+    // A request sent while a chain runs answers that chain only, unless it is none of the chain's (ofRunningChain
+    // false: the registry's live-data poll, which waits its turn on the link).
     void send(const QByteArray& data, WriteResultCallback callback, ErrorResultCallback errorCallback,
-        RequestFlags flags = {});
+        RequestFlags flags = {}, bool ofRunningChain = true);
     void sendWithoutContext(const QByteArray& data, RequestFlags flags = {});
     // A request that got no answer at all tells apart a unit that is gone from one that has nothing to say to it:
     // the probe request is sent, and answered or lost follows.
-    void probeUnit(std::function<void()> answered, std::function<void()> lost);
+    void probeUnit(std::function<void()> answered, std::function<void()> lost, bool ofRunningChain = true);
     void status(const QString& message);
     void emitEvent(TvEvents::HardwareEvents event, const QVariant& value = QVariant());
 

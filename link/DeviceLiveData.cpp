@@ -72,9 +72,9 @@ void DeviceLiveData::requestLiveData(char canId, const QWeakPointer<StandardModu
             // Silence on live data alone (the TCP link ends an unanswered request as failed) is no lost unit while
             // the unit still answers the probe: it counts like an empty answer.
             mDevice.probeUnit([this, canId, module, single]() { onLiveDataReply(canId, module, QByteArray(), single); },
-                [this]() { onLinkLost(); });
+                [this]() { onLinkLost(); }, !single);
         },
-        RequestFlag::LiveData);
+        RequestFlag::LiveData, !single);
 }
 
 void DeviceLiveData::onLinkLost()

@@ -182,83 +182,88 @@ private slots:
 void tst_DeviceOverlap::secondOperationWhileFirstRuns_data()
 {
     QTest::addColumn<Op>("first");
-    QTest::addColumn<Op>("second");
     for (int first = 0; first < OpCount; ++first) {
-        for (int second = 0; second < OpCount; ++second) {
-            QTest::addRow("%s during %s", opNames[second], opNames[first])
-                << static_cast<Op>(first) << static_cast<Op>(second);
-        }
+        QTest::addRow("during %s", opNames[first]) << static_cast<Op>(first);
     }
 }
 
+// While the first runs, every operation is started once. All of them are refused but the live-data poll, which is
+// answered in its turn; the first ends once, with its work done on the unit. The live-data poll holds nothing, so
+// during it each other operation runs (on a unit of its own) to its end.
 void tst_DeviceOverlap::secondOperationWhileFirstRuns()
 {
     QFETCH(Op, first);
-    QFETCH(Op, second);
+
+    if (first == LiveData) {
+        for (int other = 0; other < OpCount; ++other) {
+            const Op second = static_cast<Op>(other);
+            OverlapRig rig;
+            QVERIFY(rig.setUp());
+            const int before = rig.link.unit().receivedRequests().size();
+            rig.start(LiveData);
+            QVERIFY(
+                QTest::qWaitFor([&]() { return rig.link.unit().receivedRequests().size() > before; }, chainTimeoutMs));
+            rig.start(second);
+            QVERIFY2(QTest::qWaitFor([&]() { return rig.ended(second); }, 2 * chainTimeoutMs), opNames[other]);
+            QTRY_VERIFY_WITH_TIMEOUT(!rig.device->isBusy(), chainTimeoutMs);
+            QTest::qWait(2 * rig.link.timings().monitorIntervalMs);
+            QVERIFY2(rig.failures.isEmpty(), qPrintable(rig.failures.join('|')));
+            QVERIFY2(!rig.statuses.contains("#DeviceBusy"), opNames[other]);
+            const int polls = second == LiveData ? 2 : 1;
+            // A read replaces the module models: the poll's answer for a model that is gone meanwhile is dropped.
+            QVERIFY2(rig.ends[LiveData] == polls || (second == Read && rig.ends[LiveData] == 0), opNames[other]);
+            if (second != LiveData && second != Write) {
+                QVERIFY2(rig.ends[second] == 1, opNames[other]);
+            }
+        }
+        return;
+    }
 
     OverlapRig rig;
     QVERIFY(rig.setUp());
     const int before = rig.link.unit().receivedRequests().size();
     rig.start(first);
-    // The second starts while the first is under way: once the first has sent its first request.
+    // The others start while the first is under way: once it has sent its first request.
     QVERIFY(QTest::qWaitFor([&]() { return rig.link.unit().receivedRequests().size() > before; }, chainTimeoutMs));
-    const int busyBefore = rig.statuses.count("#DeviceBusy");
-    rig.start(second);
+    for (int second = 0; second < OpCount; ++second) {
+        rig.start(static_cast<Op>(second));
+    }
     QVERIFY2(QTest::qWaitFor([&]() { return rig.ended(first); }, 2 * chainTimeoutMs), "the first never ended");
     QTRY_VERIFY_WITH_TIMEOUT(!rig.device->isBusy(), chainTimeoutMs);
     QTest::qWait(3 * rig.link.timings().monitorIntervalMs);
     QTRY_VERIFY_WITH_TIMEOUT(!rig.device->isBusy(), chainTimeoutMs);
 
-    // The live-data poll is no chain of its own: it is answered in its turn, and it does not hold the unit.
-    const bool firstHolds = first != LiveData;
-    const bool secondRefused = firstHolds && second != LiveData;
     QVERIFY2(rig.failures.isEmpty(), qPrintable(rig.failures.join('|')));
-    QCOMPARE(rig.statuses.count("#DeviceBusy") - busyBefore, secondRefused ? 1 : 0);
-    // Each operation that ran ended once, with success; the refused one never reports an end.
+    QCOMPARE(rig.statuses.count("#DeviceBusy"), OpCount - 1);
     for (int op = 0; op < OpCount; ++op) {
-        int expected = op == first ? 1 : 0;
-        expected += op == second && !secondRefused ? 1 : 0;
-        // A read replaces the module models: a poll's answer for a model that is gone meanwhile is dropped.
-        const bool mayBeDropped = op == LiveData && (first == Read || second == Read);
-        if (op == Write || (mayBeDropped && rig.ends[op] == expected - 1)) {
+        if (op == Write) {
             continue;
+        }
+        int expected = op == first ? 1 : 0;
+        if (op == LiveData) {
+            // Answered in its turn; a read replaces the module models, and an answer for a model that is gone
+            // meanwhile is dropped.
+            expected = first == Read && rig.ends[op] == 0 ? 0 : 1;
         }
         QVERIFY2(rig.ends[op] == expected,
             qPrintable(QStringLiteral("%1 ended %2 times").arg(opNames[op]).arg(rig.ends[op])));
     }
-    // What the first did is all there on the unit.
+    QCOMPARE(rig.restarts,
+        first == Write || first == SystemTime || first == Maintenance || first == Format || first == Firmware ? 1 : 0);
+
+    // What the first did is all there on the unit, and nothing of the refused ones.
     SimControlUnit& sim = rig.link.unit();
-    switch (first) {
-    case Write:
-        QCOMPARE(sim.file(0, "main.c"), QByteArray("void main(){}"));
-        break;
-    case PasswordWrite:
-        QCOMPARE(sim.file(0, "passwd.txt"), Device::passwordDigest("abcd").toLatin1());
-        break;
-    case PasswordDelete:
-        QVERIFY(!sim.hasFile(0, "passwd.txt"));
-        break;
-    case Format:
-        QCOMPARE(sim.formatCount(), 1);
-        break;
-    case Firmware:
-        QCOMPARE(sim.flash().mid(0x8000, 600), controlModuleImage());
-        break;
-    default:
-        break;
+    QCOMPARE(sim.hasFile(0, "main.c"), first == Write);
+    QCOMPARE(sim.formatCount(), first == Format ? 1 : 0);
+    QByteArray password = "old";
+    if (first == PasswordWrite) {
+        password = Device::passwordDigest("abcd").toLatin1();
+    } else if (first == PasswordDelete || first == Format) {
+        password.clear();
     }
-    if (second != first && secondRefused) {
-        // The refused one changed nothing on the unit.
-        if (second == PasswordWrite || second == PasswordDelete) {
-            QCOMPARE(sim.file(0, "passwd.txt"),
-                first == PasswordWrite                           ? Device::passwordDigest("abcd").toLatin1()
-                    : first == PasswordDelete || first == Format ? QByteArray()
-                                                                 : QByteArray("old"));
-        }
-        if (second == Format) {
-            QCOMPARE(sim.formatCount(), 0);
-        }
-    }
+    QCOMPARE(sim.file(0, "passwd.txt"), password);
+    const QByteArray flashed = sim.flash().mid(0x8000, 600);
+    QCOMPARE(flashed == controlModuleImage(), first == Firmware);
 }
 
 QTEST_GUILESS_MAIN(tst_DeviceOverlap)

@@ -26,8 +26,9 @@ void takeControlModuleVersion(SimInstallation& state)
         SimWireFormat::byteAt(state.flash, at + 2) | (SimWireFormat::byteAt(state.flash, at + 3) << 8));
 }
 
-// A module that restarts from its bootloader runs the program its pages hold. A program image ends with its version
-// byte, build byte, date word and CRC word and has an even length; pages are padded with 0xFF beyond its end.
+// A module that restarts from its bootloader runs the program its pages hold, when they hold a whole one: every
+// page up to the last, page 0 written after its erasure. A program image ends with its version byte, build byte,
+// date word and CRC word and has an even length; pages are padded with 0xFF beyond its end.
 void takeModuleVersion(SimModule& module)
 {
     int lastPage = -1;
@@ -38,7 +39,13 @@ void takeModuleVersion(SimModule& module)
     }
     QByteArray program;
     for (int page = 0; page <= lastPage; ++page) {
-        program.append(module.pages.value(page, QByteArray(128, '\xFF')));
+        if (!module.pages.contains(page)) {
+            return;
+        }
+        program.append(module.pages.value(page));
+    }
+    if (program.left(128) == QByteArray(128, '\xFF')) {
+        return;
     }
     int length = program.size();
     while (length > 0 && static_cast<quint8>(program.at(length - 1)) == 0xFF) {
