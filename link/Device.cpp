@@ -221,10 +221,10 @@ QString Device::operationName() const
     return QString();
 }
 
-void Device::send(
-    const QByteArray& data, WriteResultCallback callback, ErrorResultCallback errorCallback, RequestFlags flags)
+void Device::send(const QByteArray& data, WriteResultCallback callback, ErrorResultCallback errorCallback,
+    RequestFlags flags, bool ofRunningChain)
 {
-    if (mOperation != Operation::None) {
+    if (mOperation != Operation::None && ofRunningChain) {
         // A request of a chain answers that chain only.
         const int generation = mGeneration;
         if (callback) {
@@ -263,6 +263,22 @@ void Device::sendWithoutContext(const QByteArray& data, RequestFlags flags)
             flags.testFlag(RequestFlag::ControlModuleParameter), flags.testFlag(RequestFlag::ReadAfterChunkWrite),
             flags.testFlag(RequestFlag::Restart), flags.testFlag(RequestFlag::LiveData));
     }
+}
+
+void Device::probeUnit(std::function<void()> answered, std::function<void()> lost, bool ofRunningChain)
+{
+    send(
+        QByteArray(1, '\x07'),
+        [answered, lost](const QByteArray& reply) {
+            if (reply.isEmpty()) {
+                lost();
+            } else {
+                answered();
+            }
+        },
+        // The probe is answered at once by a unit that is there: the short read time-out of live data will do.
+        [lost](const QByteArray&) { lost(); }, RequestFlag::ReadAfterChunkWrite | RequestFlag::LiveData,
+        ofRunningChain);
 }
 
 void Device::status(const QString& message)
@@ -403,7 +419,40 @@ QList<char> Device::pendingCanIds() const
 
 void Device::clearPendingCanIds()
 {
+    if (keepsItsFlow("pending units")) {
+        return;
+    }
     mPendingCanIds.clear();
+}
+
+bool Device::keepsItsFlow(const char* what) const
+{
+    if (mOperation == Operation::None) {
+        return false;
+    }
+    qCritical() << "not changing the" << what << "while" << operationName() << "runs";
+    return true;
+}
+
+void Device::setIsChangingCanId(bool value)
+{
+    if (!value || !keepsItsFlow("address change")) {
+        mModes.changingCanId = value;
+    }
+}
+
+void Device::setIsLoadingForRestore(bool value)
+{
+    if (!value || !keepsItsFlow("restore")) {
+        mModes.loadingForRestore = value;
+    }
+}
+
+void Device::setIsFactoryReset(bool value)
+{
+    if (!value || !keepsItsFlow("factory reset")) {
+        mModes.factoryReset = value;
+    }
 }
 
 bool Device::isUpdatingFirmware() const
@@ -479,16 +528,25 @@ Device::Findings Device::checkModuleCompositionFrom(
 
 void Device::clearCmParameters()
 {
+    if (keepsItsFlow("control-module parameters")) {
+        return;
+    }
     mReading->clearCmParameters();
 }
 
 void Device::setRestoreCanIds(QList<char> canIds)
 {
+    if (keepsItsFlow("units to restore")) {
+        return;
+    }
     mReading->setRestoreCanIds(std::move(canIds));
 }
 
 char Device::takeNextRestoreCanId()
 {
+    if (keepsItsFlow("units to restore")) {
+        return 0;
+    }
     return mReading->takeNextRestoreCanId();
 }
 

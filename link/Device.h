@@ -136,11 +136,13 @@ public:
     QList<char> pendingCanIds() const;
 
     void setIsVks(bool value) { mModes.vks = value; }
-    void setIsChangingCanId(bool value) { mModes.changingCanId = value; }
-    void setIsLoadingForRestore(bool value) { mModes.loadingForRestore = value; }
+    // The flow flags and lists a chain follows are not changed under a running chain: setting one (or emptying the
+    // lists) is ignored then, and the chain the flow starts next is refused with "#DeviceBusy".
+    void setIsChangingCanId(bool value);
+    void setIsLoadingForRestore(bool value);
     bool isLoadingForRestore() const { return mModes.loadingForRestore; }
     void setIsLoadingForBackup(bool value) { mModes.loadingForBackup = value; }
-    void setIsFactoryReset(bool value) { mModes.factoryReset = value; }
+    void setIsFactoryReset(bool value);
     void setIsRestoringSingleUnit(bool value) { mModes.restoringSingleUnit = value; }
     bool isRestoringSingleUnit() const { return mModes.restoringSingleUnit; }
     bool isUpdatingFirmware() const;
@@ -182,6 +184,8 @@ public:
     static constexpr int moduleEepromFirstPage = 2032;
     static constexpr int moduleEndMarkerPage = 2048;
     static constexpr int maxProcessPolls = 351;
+    // How often the firmware version is asked for after the restart that ends an update, a monitor interval apart.
+    static constexpr int maxFirmwareVersionReads = 10;
 
     void updateFirmware(StandardModuleModel::ModuleType type, char canId, char moduleId);
     static QByteArray flashWriteRequest(quint32 address, const QByteArray& piece)
@@ -326,6 +330,8 @@ private:
         bool restoringSingleUnit = false;
     };
 
+    // True (with a log line) when a chain runs whose flags or lists the caller was about to change.
+    bool keepsItsFlow(const char* what) const;
     bool beginOperation(Operation operation);
     void endOperation();
     // Runs step after delayMs unless the operation that asked for it has ended meanwhile.
@@ -339,9 +345,14 @@ private:
     void reportFailure(Operation operation, const QString& statusKey);
     QString operationName() const;
 
+    // A request sent while a chain runs answers that chain only, unless it is none of the chain's (ofRunningChain
+    // false: the registry's live-data poll, which waits its turn on the link).
     void send(const QByteArray& data, WriteResultCallback callback, ErrorResultCallback errorCallback,
-        RequestFlags flags = {});
+        RequestFlags flags = {}, bool ofRunningChain = true);
     void sendWithoutContext(const QByteArray& data, RequestFlags flags = {});
+    // A request that got no answer at all tells apart a unit that is gone from one that has nothing to say to it:
+    // the probe request is sent, and answered or lost follows.
+    void probeUnit(std::function<void()> answered, std::function<void()> lost, bool ofRunningChain = true);
     void status(const QString& message);
     void emitEvent(TvEvents::HardwareEvents event, const QVariant& value = QVariant());
 

@@ -26,7 +26,13 @@ void DeviceFileTransfer::readFile(int fileCommand, const QString& fileName, char
     mDevice.send(
         DeviceProtocol::readFileRequest(fileCommand, fileName, canId),
         [this, fileName, canId, carry](const QByteArray& reply) { onReadFileReply(fileName, canId, carry, reply); },
-        [this, fileName, canId, carry](const QByteArray&) { onReadFileFailed(fileName, canId, carry); },
+        [this, fileName, canId, carry](const QByteArray&) {
+            // A unit may leave the read of a file it does not hold unanswered, which the TCP link ends as a failed
+            // request. While the unit still answers the probe, the file is not there; otherwise the unit is gone.
+            mDevice.probeUnit(
+                [this, fileName, canId, carry]() { onReadFileReply(fileName, canId, carry, QByteArray()); },
+                [this, fileName, canId, carry]() { onReadFileFailed(fileName, canId, carry); });
+        },
         RequestFlag::PayloadLength);
 }
 
@@ -111,7 +117,12 @@ void DeviceFileTransfer::onWriteFileReply(
 void DeviceFileTransfer::deleteFile(int fileCommand, char canId, const QString& fileName)
 {
     if (!mDevice.mConnection || fileName.isEmpty()) {
-        emit mDevice.fileDeleted(fileName, false);
+        if (fileName == QLatin1String("passwd.txt")) {
+            mDevice.mPendingCanIds.clear();
+            mDevice.mMaintenance->onPasswordsDeleted(false);
+        } else {
+            emit mDevice.fileDeleted(fileName, false);
+        }
         return;
     }
     mDevice.send(
@@ -122,8 +133,8 @@ void DeviceFileTransfer::deleteFile(int fileCommand, char canId, const QString& 
             if (fileName == QLatin1String("passwd.txt")) {
                 mDevice.mPendingCanIds.clear();
                 mPasswordsDeleted = true;
-            }
-            if (fileName == QLatin1String("passwd.txt") || fileName == QLatin1String("log.bin")) {
+                mDevice.mMaintenance->onPasswordsDeleted(false);
+            } else if (fileName == QLatin1String("log.bin")) {
                 emit mDevice.fileDeleted(fileName, false);
             }
         });
@@ -139,7 +150,7 @@ void DeviceFileTransfer::onDeleteFileReply(const QString& fileName, const QByteA
         }
         const bool deleted = mPasswordsDeleted;
         mPasswordsDeleted = true;
-        emit mDevice.fileDeleted(fileName, deleted);
+        mDevice.mMaintenance->onPasswordsDeleted(deleted);
     } else if (fileName == QLatin1String("log.bin")) {
         emit mDevice.fileDeleted(fileName, byteAt(reply, 0) == 1);
     }

@@ -129,9 +129,14 @@ void DeviceFirmware::updateFirmware(StandardModuleModel::ModuleType type, char c
         }
     }
 
+    mImageVersion.clear();
+    if (mDevice.mModels) {
+        mDevice.mModels->availableFirmware(type, &mImageVersion, nullptr);
+    }
     if (!mDevice.beginOperation(Device::Operation::Firmware)) {
         return;
     }
+    mTransferStopped = false;
     if (mDevice.mModels) {
         mDevice.mModels->stopLiveData();
     }
@@ -204,7 +209,7 @@ void DeviceFirmware::eraseAndWriteControlModule()
 
 void DeviceFirmware::writeNextFlashPiece()
 {
-    if (!mUpdatingControlModule) {
+    if (!mUpdatingControlModule || mTransferStopped) {
         return;
     }
     const int length = DeviceProtocol::flashPieceLength;
@@ -224,9 +229,10 @@ void DeviceFirmware::writeNextFlashPiece()
             if (!mUpdatingControlModule) {
                 return;
             }
+            // A unit need not acknowledge a piece; whether the flash took the image shows in the version it
+            // reports after its restart.
             if (reply.isEmpty()) {
-                failed(QStringLiteral("flash write at 0x%1 not accepted").arg(address, 8, 16, QLatin1Char('0')));
-                return;
+                qDebug() << "flash write at" << Qt::hex << address << "not acknowledged";
             }
             writeNextFlashPiece();
         },
@@ -264,8 +270,7 @@ void DeviceFirmware::startModuleUpdate()
                         return;
                     }
                     if (reply.isEmpty()) {
-                        failed(QStringLiteral("bootloader parameter not accepted"));
-                        return;
+                        qDebug() << "bootloader parameter not acknowledged";
                     }
                     QTimer::singleShot(mDevice.mTimings.moduleBootloaderDelayMs, &mDevice, [this, suffix]() {
                         mDevice.status(QCoreApplication::translate("Device", "#OveridePage0") + suffix);
@@ -295,8 +300,7 @@ void DeviceFirmware::sendModuleBlock(int page, const QByteArray& image, std::fun
                 return;
             }
             if (reply.isEmpty()) {
-                failed(QStringLiteral("page %1 not accepted").arg(page));
-                return;
+                qDebug() << "page" << page << "not acknowledged";
             }
             next(reply);
         },
@@ -306,7 +310,7 @@ void DeviceFirmware::sendModuleBlock(int page, const QByteArray& image, std::fun
 
 void DeviceFirmware::writeNextModuleBlock()
 {
-    if (!mUpdatingModule) {
+    if (!mUpdatingModule || mTransferStopped) {
         return;
     }
     if (!mInEeprom && mNextPage < 0) {
@@ -337,6 +341,8 @@ void DeviceFirmware::writeNextModuleBlock()
 void DeviceFirmware::finishTransfer()
 {
     mProcessTimer->stop();
+    // Answers still under way to the pieces of the transfer must not send further pieces after its end.
+    mTransferStopped = true;
     if (mUpdatingControlModule) {
         mDevice.status(QCoreApplication::translate("Device", "#WriteNewFlashFinished"));
         mDevice.status(QCoreApplication::translate("Device", "#handleSuccessfulFlash"));
@@ -410,6 +416,66 @@ void DeviceFirmware::onProcessTimeout()
         return;
     }
     mDevice.status(QCoreApplication::translate("Device", "maximum processing count reached - go on with work"));
-    // A transfer that has not completed by now has stalled; it did not finish.
-    failed(QStringLiteral("no progress within the processing limit"));
+    // The update ends here as if the transfer had completed; the version the module reports after the restart
+    // tells whether it took the image.
+    qCritical() << "firmware transfer not complete within the processing limit";
+    finishTransfer();
+}
+
+// ---- proof of the update -----------------------------------------------------------------------------------
+
+void DeviceFirmware::verify(std::function<void(bool)> done)
+{
+    requestInstalledVersion(Device::maxFirmwareVersionReads, std::move(done));
+}
+
+void DeviceFirmware::requestInstalledVersion(int attemptsLeft, std::function<void(bool)> done)
+{
+    const bool controlModule = mModuleType == StandardModuleModel::CM;
+    QByteArray request;
+    RequestFlags flags = RequestFlag::ReadAfterChunkWrite;
+    if (controlModule) {
+        request = QByteArray("\x04\x00\x00\x00\x00", 5);
+        flags |= RequestFlag::ControlModuleParameter;
+    } else {
+        request = QByteArray("\x2C\x07", 2);
+        request.append(mCanId);
+        request.append(mModuleId);
+    }
+    // The unit may still be starting (or its link being replaced): it is asked again a few times.
+    const auto askAgain = [this, attemptsLeft, done]() {
+        if (attemptsLeft <= 1) {
+            qCritical() << "the flashed module did not report its firmware version";
+            done(false);
+            return;
+        }
+        mDevice.later(mDevice.mMonitorTimer->interval(),
+            [this, attemptsLeft, done]() { requestInstalledVersion(attemptsLeft - 1, done); });
+    };
+    mDevice.send(
+        request,
+        [this, controlModule, askAgain, done](const QByteArray& reply) {
+            // Control-module information: version at bytes 6-7; module information: at bytes 7-8.
+            const int at = controlModule ? 6 : 7;
+            if (reply.size() < (controlModule ? 10 : 11)) {
+                askAgain();
+                return;
+            }
+            const QString installed
+                = DeviceProtocol::versionText(static_cast<quint8>(reply.at(at)), static_cast<quint8>(reply.at(at + 1)));
+            const bool updated = !mImageVersion.isEmpty() && installed == mImageVersion;
+            if (!updated) {
+                qCritical() << "after the update the module reports firmware" << installed << "the image is"
+                            << mImageVersion;
+            }
+            done(updated);
+        },
+        [askAgain](const QByteArray&) { askAgain(); }, flags);
+}
+
+void DeviceFirmware::reportNotUpdated()
+{
+    const bool controlModule = mModuleType == StandardModuleModel::CM;
+    mDevice.reportFailure(Device::Operation::Firmware,
+        QCoreApplication::translate("Device", "#FirmwareNotUpdated") + (controlModule ? QString() : moduleSuffix()));
 }

@@ -11,9 +11,11 @@ class QTimer;
 
 // Firmware updates of the control module and of the modules behind it.
 //
-// Both transfers run as chains: each piece or page goes out when the one before has been accepted, so a piece
-// that the unit refuses or never answers stops the update at once and the update is reported as failed. Success
-// is reported only after the last piece (and for modules the end marker and the module restart) was accepted.
+// Both transfers run as chains: each piece or page goes out once the one before has been answered or its read has
+// timed out. A unit need not acknowledge the pieces, so an empty or missing acknowledgement goes on with the next;
+// only a lost link stops the transfer. The processing limit ends a transfer that has not completed as its last piece
+// would. What the unit did with the pieces is proven afterwards: once the unit is back from its restart, the module
+// has to report the image's firmware version, or the update is reported as not done.
 class DeviceFirmware
 {
 public:
@@ -25,8 +27,11 @@ public:
     bool isUpdatingControlModule() const;
     // Either transfer runs.
     bool isRunning() const;
-    // The restart after a finished update has happened.
+    // The restart after a finished transfer has happened: reads the version the module reports now (asking again
+    // while the unit is not back) and calls done with whether it is the image's.
+    void verify(std::function<void(bool)> done);
     void reportFinished();
+    void reportNotUpdated();
 
 private:
     bool refuseImage(const QByteArray& image, int pages, int maxPages, const QString& what);
@@ -42,6 +47,7 @@ private:
     void sendEndMarker();
     void failed(const QString& reason);
     void onProcessTimeout();
+    void requestInstalledVersion(int attemptsLeft, std::function<void(bool)> done);
     QString moduleSuffix() const;
 
     Device& mDevice;
@@ -61,4 +67,7 @@ private:
     int mEepromPages = 0;
     int mNextPage = -1;
     bool mInEeprom = false;
+    bool mTransferStopped = false;
+    // The version the image carries, which the module has to report after the update.
+    QString mImageVersion;
 };

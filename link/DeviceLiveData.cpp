@@ -8,6 +8,7 @@
 #include <QDebug>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QTimer>
 
 DeviceLiveData::DeviceLiveData(Device& device)
     : mDevice(device)
@@ -18,6 +19,7 @@ void DeviceLiveData::reset()
 {
     mUnitQueue.clear();
     mModuleQueue.clear();
+    mHasDeferredRequest = false;
 }
 
 void DeviceLiveData::endCollection()
@@ -26,26 +28,35 @@ void DeviceLiveData::endCollection()
     mModuleQueue.clear();
     mUnitQueue.clear();
     mDevice.endOperation();
+    if (mHasDeferredRequest) {
+        mHasDeferredRequest = false;
+        const char canId = mDeferredCanId;
+        const char moduleId = mDeferredModuleId;
+        // After the collection has reported.
+        QTimer::singleShot(0, &mDevice, [this, canId, moduleId]() { onGetLiveData(canId, moduleId); });
+    }
 }
 
 void DeviceLiveData::onGetLiveData(char canId, char moduleId)
 {
-    const bool wasCollecting = mDevice.mOperation == Device::Operation::LiveData;
-    mCollecting = false;
-    if (wasCollecting) {
-        // A single request ends a running collection: its remaining replies are answered one by one.
-        endCollection();
+    if (mCollecting && mDevice.mOperation == Device::Operation::LiveData) {
+        // The collection for the report keeps its walk; the poll's request waits until it has ended (a later poll
+        // of the same kind replaces it).
+        mHasDeferredRequest = true;
+        mDeferredCanId = canId;
+        mDeferredModuleId = moduleId;
+        return;
     }
     if (!mDevice.mConnection || !mDevice.mModels) {
         return;
     }
     const QSharedPointer<StandardModuleModel> module = mDevice.mModels->registeredModule(canId, moduleId);
     if (module) {
-        requestLiveData(canId, module);
+        requestLiveData(canId, module, true);
     }
 }
 
-void DeviceLiveData::requestLiveData(char canId, const QWeakPointer<StandardModuleModel>& module)
+void DeviceLiveData::requestLiveData(char canId, const QWeakPointer<StandardModuleModel>& module, bool single)
 {
     const QSharedPointer<StandardModuleModel> strong = module.toStrongRef();
     if (!strong) {
@@ -55,25 +66,36 @@ void DeviceLiveData::requestLiveData(char canId, const QWeakPointer<StandardModu
     request.append(canId);
     request.append(strong->getModuleId());
     mDevice.send(
-        request, [this, canId, module](const QByteArray& reply) { onLiveDataReply(canId, module, reply); },
-        [this](const QByteArray&) {
-            qCritical() << "lostConnection liveData";
-            if (mDevice.mOperation == Device::Operation::LiveData) {
-                endCollection();
-            }
-            mDevice.emitEvent(TvEvents::DEVICE_REMOVED);
-            if (mDevice.mConnection) {
-                emit mDevice.mConnection->isConnected(false);
-            }
+        request,
+        [this, canId, module, single](const QByteArray& reply) { onLiveDataReply(canId, module, reply, single); },
+        [this, canId, module, single](const QByteArray&) {
+            // Silence on live data alone (the TCP link ends an unanswered request as failed) is no lost unit while
+            // the unit still answers the probe: it counts like an empty answer.
+            mDevice.probeUnit([this, canId, module, single]() { onLiveDataReply(canId, module, QByteArray(), single); },
+                [this]() { onLinkLost(); }, !single);
         },
-        RequestFlag::LiveData);
+        RequestFlag::LiveData, !single);
+}
+
+void DeviceLiveData::onLinkLost()
+{
+    qCritical() << "lostConnection liveData";
+    mHasDeferredRequest = false;
+    if (mDevice.mOperation == Device::Operation::LiveData) {
+        endCollection();
+    }
+    mDevice.emitEvent(TvEvents::DEVICE_REMOVED);
+    if (mDevice.mConnection) {
+        emit mDevice.mConnection->isConnected(false);
+    }
 }
 
 void DeviceLiveData::onLiveDataReply(
-    char canId, const QWeakPointer<StandardModuleModel>& module, const QByteArray& reply)
+    char canId, const QWeakPointer<StandardModuleModel>& module, const QByteArray& reply, bool single)
 {
     const QSharedPointer<StandardModuleModel> strong = module.toStrongRef();
-    const bool collecting = mCollecting && mDevice.mOperation == Device::Operation::LiveData;
+    // A single request's answer that arrives during a collection is not one of the collection's.
+    const bool collecting = !single && mCollecting && mDevice.mOperation == Device::Operation::LiveData;
     if (!strong) {
         // The module went away while its values were on their way; a collection goes on with the next one.
         mRetries = 0;
@@ -98,7 +120,7 @@ void DeviceLiveData::onLiveDataReply(
         mAllLiveData.insert(canId, mUnitLiveData);
         if (values.isEmpty() && mRetries < Device::maxLiveDataRetries) {
             ++mRetries;
-            requestLiveData(canId, module);
+            requestLiveData(canId, module, single);
             return;
         }
         mRetries = 0;
@@ -117,7 +139,7 @@ void DeviceLiveData::onLiveDataReply(
     }
     ++mRetries;
     // The repetition goes to the unit the module belongs to, whatever unit was collected last.
-    requestLiveData(canId, module);
+    requestLiveData(canId, module, single);
 }
 
 void DeviceLiveData::getAllLiveData(QVector<DeviceModels::Unit> configurations)
@@ -153,7 +175,7 @@ void DeviceLiveData::walkStep()
             if (!module) {
                 continue;
             }
-            requestLiveData(mUnits.last(), module);
+            requestLiveData(mUnits.last(), module, false);
             return;
         }
         if (mUnitQueue.isEmpty() || !models) {

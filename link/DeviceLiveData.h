@@ -26,10 +26,13 @@ public:
 private:
     // The request's callbacks hold the module weakly: they are destroyed in the link's worker thread, where the
     // last reference to a model must never be dropped.
-    void requestLiveData(char canId, const QWeakPointer<StandardModuleModel>& module);
-    void onLiveDataReply(char canId, const QWeakPointer<StandardModuleModel>& module, const QByteArray& reply);
+    // single: a request of the registry's poll, not one of a collection.
+    void requestLiveData(char canId, const QWeakPointer<StandardModuleModel>& module, bool single);
+    void onLiveDataReply(
+        char canId, const QWeakPointer<StandardModuleModel>& module, const QByteArray& reply, bool single);
     void walkStep();
     void endCollection();
+    void onLinkLost();
 
     Device& mDevice;
     bool mCollecting = false;
@@ -40,4 +43,8 @@ private:
     QHash<char, QVariantMap> mUnitLiveData;
     // Units of the running collection in the order they were visited.
     QList<char> mUnits;
+    // The poll's request that arrived during a collection, sent once the collection has ended.
+    bool mHasDeferredRequest = false;
+    char mDeferredCanId = 0;
+    char mDeferredModuleId = 0;
 };

@@ -88,13 +88,26 @@ void DeviceMaintenance::onPasswordWriteFailed()
 
 void DeviceMaintenance::deletePasswords(char canIdsCount)
 {
-    if (mDevice.isBusy()) {
-        mDevice.beginOperation(Device::Operation::Maintenance); // reports the refusal
+    // The delete chain walks the shared list of pending units and waits for each unit's answer: another chain
+    // started meanwhile would take its units and it theirs, so it holds the device until the last answer.
+    if (!mDevice.beginOperation(Device::Operation::Maintenance)) {
         return;
     }
+    mDeletingPasswords = true;
     mDevice.mPendingCanIds = DeviceProtocol::unitList(canIdsCount);
     mDevice.deleteFile(
         DeviceProtocol::namedFileCommand, mDevice.mPendingCanIds.takeFirst(), QStringLiteral("passwd.txt"));
+}
+
+void DeviceMaintenance::onPasswordsDeleted(bool deletedEverywhere)
+{
+    if (mDeletingPasswords) {
+        mDeletingPasswords = false;
+        if (mDevice.mOperation == Device::Operation::Maintenance) {
+            mDevice.endOperation();
+        }
+    }
+    emit mDevice.fileDeleted(QStringLiteral("passwd.txt"), deletedEverywhere);
 }
 
 // ---- Wi-Fi, system time, maintenance date ------------------------------------------------------------------

@@ -32,6 +32,8 @@ public:
     void onPasswordWritten(char canId, const QByteArray& data, const QByteArray& reply);
     void onPasswordWriteFailed();
     void onWifiConfigWritten();
+    // The password delete chain has had the last unit's answer (or lost the link); true when every unit confirmed.
+    void onPasswordsDeleted(bool deletedEverywhere);
 
 private:
     void sendNextSystemTime(bool flag);
@@ -42,5 +44,6 @@ private:
 
     Device& mDevice;
     bool mPasswordAllWritten = true;
+    bool mDeletingPasswords = false;
     QByteArray mFormatWord = QByteArray("CLEARFS", 7) + QByteArray(1, '\0');
 };

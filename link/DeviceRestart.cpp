@@ -71,10 +71,18 @@ void DeviceRestart::onRestartRequestEnded(const QPointer<ITvConnection>& link)
     if (link && link == mDevice.mConnection) {
         emit link->isConnected(false);
     }
-    mDevice.later(mDevice.mTimings.cascadeDelayMs, [this]() { runCompletion(); });
+    mDevice.later(mDevice.mTimings.cascadeDelayMs, [this]() {
+        const Device::Modes& modes = mDevice.mModes;
+        if (mCompletion == Completion::Firmware && !modes.changingCanId && !modes.loadingForRestore) {
+            // An update is reported only once the module shows the image's version.
+            mDevice.mFirmware->verify([this](bool updated) { runCompletion(updated); });
+            return;
+        }
+        runCompletion(true);
+    });
 }
 
-void DeviceRestart::runCompletion()
+void DeviceRestart::runCompletion(bool firmwareUpdated)
 {
     Device::Modes& modes = mDevice.mModes;
     const Completion completion = mCompletion;
@@ -97,7 +105,11 @@ void DeviceRestart::runCompletion()
         case Completion::None:
             break;
         case Completion::Firmware:
-            mDevice.mFirmware->reportFinished();
+            if (firmwareUpdated) {
+                mDevice.mFirmware->reportFinished();
+            } else {
+                mDevice.mFirmware->reportNotUpdated();
+            }
             break;
         case Completion::Format:
             emit mDevice.formatFinished();

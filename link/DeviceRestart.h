@@ -43,7 +43,7 @@ public:
 private:
     void sendRestartRequest();
     void onRestartRequestEnded(const QPointer<ITvConnection>& link);
-    void runCompletion();
+    void runCompletion(bool firmwareUpdated);
 
     Device& mDevice;
     bool mIsRestarting = false;

@@ -34,7 +34,7 @@ QSharedPointer<StandardModuleModel> module(int type, int moduleId, int canId, in
         static_cast<char>(canId), static_cast<char>(canIdsCount));
 }
 
-QStringList modulesOf(const DeviceModels::Modules& modules)
+[[maybe_unused]] QStringList modulesOf(const DeviceModels::Modules& modules)
 {
     QStringList result;
     for (const auto& m : modules) {
@@ -235,12 +235,12 @@ SimUnit simUnit(int canId, const QByteArray& parameters, const QByteArray& meta,
     return unit;
 }
 
-QByteArray metaRead(int canId)
+[[maybe_unused]] QByteArray metaRead(int canId)
 {
     return bytes({ 0x29, 0x1F, canId }) + "meta.txt" + bytes({ 0 });
 }
 
-QByteArray infoRead(int canId, int moduleId)
+[[maybe_unused]] QByteArray infoRead(int canId, int moduleId)
 {
     return bytes({ 0x2C, 0x07, canId, moduleId });
 }

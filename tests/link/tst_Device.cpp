@@ -501,8 +501,10 @@ void tst_Device::identificationFailureEndsChain_data()
         const char* k = kind == SimLink::Tcp ? "tcp" : "hid";
         QTest::addRow("%s bootloader status unanswered", k) << kind << bytes({ 0x17 }) << 3 << 1;
         if (kind == SimLink::Tcp) {
-            // Over USB HID an unanswered read is an empty file: no password, and the chain goes on.
-            QTest::addRow("%s password unanswered", k) << kind << bytes({ 0x29, 0x1F }) << 3 << 2;
+            // A unit that leaves the read unanswered but still answers the probe has no password file, and the
+            // chain goes on (tst_DeviceConfiguration); one that answers neither is gone. Over USB HID an
+            // unanswered read is an empty file.
+            QTest::addRow("%s password and probe unanswered", k) << kind << bytes({ 0x29, 0x1F }) << 3 << 2;
         }
         QTest::addRow("%s system time unanswered", k) << kind << bytes({ 0xF1, 0x01 }) << 3 << 3;
         QTest::addRow("%s unit count out of range", k) << kind << QByteArray() << 99 << 4;
@@ -524,6 +526,10 @@ void tst_Device::identificationFailureEndsChain()
         fault.match = silentRequest;
         fault.times = -1;
         rig.link.unit().addFault(fault);
+        if (silentRequest.startsWith(bytes({ 0x29, 0x1F }))) {
+            fault.match = bytes({ 0x07 });
+            rig.link.unit().addFault(fault);
+        }
     }
     QVERIFY(rig.open());
     QSignalSpy infos(rig.device.get(), &Device::moduleInfosReady);

@@ -16,6 +16,8 @@ private slots:
     void compositionCasesInARead();
     void readStartsClean();
     void unitsWithoutDocument();
+    void missingFilesLeftUnanswered_data();
+    void missingFilesLeftUnanswered();
     void refusedParameterPackages_data();
     void refusedParameterPackages();
     void shortenedReads();
@@ -237,6 +239,73 @@ void tst_DeviceConfiguration::unitsWithoutDocument()
     QVERIFY(rig.requests().contains(infoRead(2, 1)));
     QVERIFY(!rig.requests().contains(infoRead(3, 0)));
     QCOMPARE(rig.models->calls.last(), QStringLiteral("loadEventGroups 1,-,-"));
+}
+
+void tst_DeviceConfiguration::missingFilesLeftUnanswered_data()
+{
+    QTest::addColumn<SimLink::Kind>("kind");
+    QTest::addColumn<bool>("probeAnswered");
+    QTest::addColumn<bool>("identified");
+
+    // A unit may leave the read of a file it does not hold unanswered. While it answers the probe the file is not
+    // there, over either link; a unit that answers nothing more is lost.
+    QTest::newRow("tcp, unit still there") << SimLink::Tcp << true << true;
+    QTest::newRow("hid, unit still there") << SimLink::Hid << true << true;
+    QTest::newRow("tcp, unit gone") << SimLink::Tcp << false << false;
+    QTest::newRow("hid, unit gone") << SimLink::Hid << false << false;
+}
+
+void tst_DeviceConfiguration::missingFilesLeftUnanswered()
+{
+    QFETCH(SimLink::Kind, kind);
+    QFETCH(bool, probeAnswered);
+    QFETCH(bool, identified);
+
+    Rig rig(kind);
+    SimControlUnit& sim = rig.link.unit();
+    sim.setUnit(simUnit(1, cmParams(1, 2, { 1 }), document(1, { 66, 3, 1 }), 1));
+    sim.setUnit(simUnit(2, cmParams(2, 2, { 1, 2 }), QByteArray(), 2)); // parameters, no document
+    sim.setInstallation(1, 2);
+    // Neither unit holds a password; unit 2 holds no document.
+    sim.setSilentOnMissingFiles(true);
+    SimFault silent;
+    silent.kind = SimFault::NoAnswer;
+    silent.times = -1;
+    if (!probeAnswered) {
+        // Gone after the bootloader check: nothing but that is answered any more.
+        for (const QByteArray& head : { bytes({ 0x07 }), bytes({ 0xF1 }), bytes({ 0x04 }) }) {
+            silent.match = head;
+            sim.addFault(silent);
+        }
+    }
+    QVERIFY(rig.open());
+    QSignalSpy password(rig.device.get(), &Device::passwordReady);
+    QSignalSpy infos(rig.device.get(), &Device::moduleInfosReady);
+    QSignalSpy failed(rig.device.get(), &Device::operationFailed);
+
+    rig.device->checkForBootloader(0, false);
+    QTRY_VERIFY_WITH_TIMEOUT(infos.count() + failed.count() > 0, chainTimeoutMs);
+    QTRY_VERIFY_WITH_TIMEOUT(!rig.device->isBusy(), chainTimeoutMs);
+    if (!identified) {
+        QCOMPARE(infos.count(), 0);
+        QCOMPARE(failed.count(), 1);
+        QVERIFY2(rig.statuses.contains("#IdentificationFailed"), qPrintable(rig.statuses.join('|')));
+        return;
+    }
+    QCOMPARE(failed.count(), 0);
+    QCOMPARE(password.count(), 1);
+    QCOMPARE(password.first(), (QVariantList { QVariant::fromValue(char(0)), QString(), false }));
+    QCOMPARE(infos.count(), 1);
+
+    // The whole read goes through; the unit without a document gets its modules from its parameters.
+    rig.device->loadConfiguration();
+    QTRY_VERIFY_WITH_TIMEOUT(rig.events.contains(TvEvents::CONFIGURATION_LOADED), 2 * chainTimeoutMs);
+    QTRY_VERIFY_WITH_TIMEOUT(!rig.device->isBusy(), chainTimeoutMs);
+    QCOMPARE(failed.count(), 0);
+    QCOMPARE(modulesOf(rig.registry.getModules(2)), (QStringList { "66:66", "1:0", "2:1" }));
+    QVERIFY(rig.statuses.contains("#NoMetaDataAvailable"));
+    QVERIFY(!rig.statuses.contains("#ReadingConfigurationFailed"));
+    QVERIFY(!rig.events.contains(TvEvents::DEVICE_REMOVED));
 }
 
 void tst_DeviceConfiguration::refusedParameterPackages_data()

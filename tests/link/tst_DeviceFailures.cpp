@@ -185,7 +185,9 @@ void tst_DeviceFailures::reportedOnce()
     Rig rig;
     rig.device->setModels(rig.models);
     rig.connection.setScript([&](const QByteArray& request) {
-        if (!failing.isEmpty() && request.startsWith(failing)) {
+        // A file read that fails on a lost link is followed by the probe, which fails as well.
+        const bool lostProbe = failing.startsWith(bytes({ 0x29, 0x1F })) && request == bytes({ 0x07 });
+        if (!failing.isEmpty() && (request.startsWith(failing) || lostProbe)) {
             return refused ? SimScriptedConnection::result(bytes({ 0x00 })) : SimScriptedConnection::error();
         }
         if (request.startsWith(bytes({ 0x29, 0x1F }))) {

@@ -24,6 +24,7 @@ using namespace DeviceTestSupport;
 const int updateTimeoutMs = 20000;
 const int regionOffset = 0x8000;
 
+using SimFirmwareImages::controlModuleImage;
 using SimFirmwareImages::firmwareBytes;
 using SimFirmwareImages::intelHex;
 
@@ -117,6 +118,29 @@ struct Rig : SimDeviceRig
 
 const QString finished = QStringLiteral("event %1").arg(static_cast<int>(TvEvents::FIRMWARE_UPDATE_FINISHED));
 
+// How the unit acknowledges the pieces of the control-module flash, the bootloader parameter and the module blocks.
+enum Acknowledgement
+{
+    Acknowledged,
+    EmptyAnswers, // carried out, answered with status 0 (the transport hands over nothing)
+    NoAnswers // carried out, not answered at all
+};
+
+// Makes the unit acknowledge every request that begins with one of heads as acknowledgement says.
+void acknowledge(SimControlUnit& unit, Acknowledgement acknowledgement, const QList<QByteArray>& heads)
+{
+    if (acknowledgement == Acknowledged) {
+        return;
+    }
+    for (const QByteArray& head : heads) {
+        SimFault fault;
+        fault.kind = acknowledgement == EmptyAnswers ? SimFault::ErrorStatus : SimFault::TakenWithoutAnswer;
+        fault.match = head;
+        fault.times = -1;
+        unit.addFault(fault);
+    }
+}
+
 } // namespace
 
 class tst_DeviceFirmware : public QObject
@@ -166,25 +190,42 @@ void tst_DeviceFirmware::controlModuleUpdate_data()
 {
     QTest::addColumn<QByteArray>("image");
     QTest::addColumn<QList<quint32>>("writtenAddresses");
+    QTest::addColumn<int>("acknowledgement");
+    QTest::addColumn<bool>("updated");
 
+    // Images too short to carry a version are written all the same, but the update cannot be proven: the unit
+    // does not report the image's version afterwards.
     const quint32 start = 0x08008000;
     QTest::newRow("100 bytes: a full and a short piece")
-        << firmwareBytes(100, 3) << QList<quint32> { start, start + 56 };
+        << firmwareBytes(100, 3) << QList<quint32> { start, start + 56 } << int(Acknowledged) << false;
     QByteArray gap = firmwareBytes(56 * 4, 5);
     gap.replace(56, 56, QByteArray(56, '\xFF'));
     gap.replace(56 * 3, 56, QByteArray(56, '\xFF'));
-    QTest::newRow("erased pieces are not sent") << gap << QList<quint32> { start, start + 2 * 56 };
-    QTest::newRow("exactly one piece") << firmwareBytes(56, 9) << QList<quint32> { start };
+    QTest::newRow("erased pieces are not sent")
+        << gap << QList<quint32> { start, start + 2 * 56 } << int(Acknowledged) << false;
+    QTest::newRow("exactly one piece") << firmwareBytes(56, 9) << QList<quint32> { start } << int(Acknowledged)
+                                       << false;
+    QList<quint32> eleven;
+    for (quint32 piece = 0; piece < 11; ++piece) {
+        eleven << start + 56 * piece;
+    }
+    const QByteArray versioned = controlModuleImage(600, 4);
+    QTest::newRow("image with its version, acknowledged") << versioned << eleven << int(Acknowledged) << true;
+    QTest::newRow("image with its version, empty acknowledgements") << versioned << eleven << int(EmptyAnswers) << true;
+    QTest::newRow("image with its version, no acknowledgements") << versioned << eleven << int(NoAnswers) << true;
 }
 
 void tst_DeviceFirmware::controlModuleUpdate()
 {
     QFETCH(QByteArray, image);
     QFETCH(QList<quint32>, writtenAddresses);
+    QFETCH(int, acknowledgement);
+    QFETCH(bool, updated);
 
     Rig rig;
     QVERIFY(rig.open());
     QVERIFY(rig.load(FirmwareManager::KLV5200_CM_FLASH, image));
+    acknowledge(rig.link.unit(), static_cast<Acknowledgement>(acknowledgement), { QByteArray(1, '\x13') });
     QObject::connect(
         rig.link.connection(), &ITvConnection::requestQueueEmptied, rig.device.get(), &Device::onRequestQueueEmptied);
 
@@ -209,14 +250,23 @@ void tst_DeviceFirmware::controlModuleUpdate()
     QCOMPARE(addresses, writtenAddresses);
     const QList<QByteArray> all = rig.requests();
     QVERIFY(all.indexOf(QByteArray("\x15\x05")) < all.indexOf(rig.requestsStartingWith("\x13").first()));
-    QCOMPARE(all.last(), QByteArray("\x23\x00", 2));
+    // After the restart the unit is asked for its firmware version.
+    QCOMPARE(all.mid(all.indexOf(QByteArray("\x23\x00", 2))),
+        (QList<QByteArray> { QByteArray("\x23\x00", 2), QByteArray("\x04\x00\x00\x00\x00", 5) }));
 
     QCOMPARE(rig.statuses,
         (QStringList { "#GetNewFirmware", "#JumpToBootloader", "A #CM+ in bootloader. Reconnecting ... ",
             "#FlashControlModule", "#EraseFlash", "#WriteNewFlash", "#processing", "#WriteNewFlashFinished",
-            "#handleSuccessfulFlash", "#RestartConnectedDevice", "#FinishedFalshing" }));
-    QCOMPARE(rig.events, (QStringList { finished, "restartSignal" }));
-    QCOMPARE(rig.eventValues.first().toList(), (QVariantList { 22, 0, 66 }));
+            "#handleSuccessfulFlash", "#RestartConnectedDevice",
+            updated ? "#FinishedFalshing" : "#FirmwareNotUpdated" }));
+    if (updated) {
+        QCOMPARE(rig.events, (QStringList { finished, "restartSignal" }));
+        QCOMPARE(rig.eventValues.first().toList(), (QVariantList { 22, 0, 66 }));
+        QVERIFY(rig.failures.isEmpty());
+    } else {
+        QCOMPARE(rig.events, QStringList { "restartSignal" });
+        QCOMPARE(rig.failures, QList<Device::Operation> { Device::Operation::Firmware });
+    }
     QVERIFY(!rig.device->isUpdatingFirmware());
     QVERIFY(!rig.device->isBusy());
     QVERIFY(!rig.link.unit().bootloaderMode());
@@ -226,29 +276,39 @@ void tst_DeviceFirmware::moduleUpdate_data()
 {
     QTest::addColumn<int>("programBytes");
     QTest::addColumn<int>("eepromBytes");
+    QTest::addColumn<int>("canId");
+    QTest::addColumn<int>("acknowledgement");
 
-    QTest::newRow("three pages and one EEPROM page of 119 bytes") << 300 << 119;
-    QTest::newRow("whole program of 224 pages, two EEPROM pages") << 28672 << 256;
-    QTest::newRow("program only") << 128 << 0;
+    QTest::newRow("three pages and one EEPROM page of 119 bytes") << 300 << 119 << 0 << int(Acknowledged);
+    QTest::newRow("whole program of 224 pages, two EEPROM pages") << 28672 << 256 << 0 << int(Acknowledged);
+    QTest::newRow("program only") << 128 << 0 << 0 << int(Acknowledged);
+    // A module on another unit of the installation is reached through that unit.
+    QTest::newRow("module on unit 2") << 300 << 119 << 2 << int(Acknowledged);
+    QTest::newRow("empty acknowledgements") << 300 << 119 << 0 << int(EmptyAnswers);
+    QTest::newRow("no acknowledgements") << 300 << 119 << 0 << int(NoAnswers);
 }
 
 void tst_DeviceFirmware::moduleUpdate()
 {
     QFETCH(int, programBytes);
     QFETCH(int, eepromBytes);
+    QFETCH(int, canId);
+    QFETCH(int, acknowledgement);
 
     Rig rig;
     QVERIFY(rig.open());
-    const char canId = 0;
     const char moduleId = 3;
     SimModule simModule;
     simModule.moduleId = moduleId;
     simModule.type = StandardModuleModel::IMK;
-    rig.link.unit().setInstallation(0, 0);
+    // A single unit, or an installation of units 1 and 2 reached through unit 1.
+    rig.link.unit().setInstallation(canId == 0 ? 0 : 1, canId == 0 ? 0 : 2);
     SimUnit unit;
-    unit.canId = 0;
+    unit.canId = canId;
     unit.modules.insert(moduleId, simModule);
     rig.link.unit().setUnit(unit);
+    acknowledge(rig.link.unit(), static_cast<Acknowledgement>(acknowledgement),
+        { QByteArray("\x2C\x05", 2), QByteArray("\x2C\x0B", 2) });
     QVERIFY(rig.load(FirmwareManager::KLV5200_IMK_FLASH, intelHex(firmwareBytes(programBytes, 11))));
     if (eepromBytes > 0) {
         QVERIFY(rig.load(FirmwareManager::KLV5200_IMK_EEP, intelHex(firmwareBytes(eepromBytes, 13))));
@@ -268,8 +328,9 @@ void tst_DeviceFirmware::moduleUpdate()
     // Start, bootloader parameter, page 0 cleared, program pages downwards, EEPROM pages downwards, end marker,
     // module restart, restart of the connected unit.
     QList<QByteArray> requests = rig.requests();
-    QCOMPARE(requests.takeFirst(), QByteArray("\x2C\x0D\x00", 3));
-    QCOMPARE(requests.takeFirst(), QByteArray("\x2C\x05\x00\x03\x00\x65\x80\x00", 8));
+    const char unitId = static_cast<char>(canId);
+    QCOMPARE(requests.takeFirst(), QByteArray("\x2C\x0D", 2) + unitId);
+    QCOMPARE(requests.takeFirst(), QByteArray("\x2C\x05", 2) + unitId + QByteArray("\x03\x00\x65\x80\x00", 5));
     QList<int> pages;
     while (!requests.isEmpty() && requests.first().startsWith("\x2C\x0B")) {
         const QByteArray request = requests.takeFirst();
@@ -289,10 +350,13 @@ void tst_DeviceFirmware::moduleUpdate()
     }
     expectedPages << 2048;
     QCOMPARE(pages, expectedPages);
-    QCOMPARE(requests, (QList<QByteArray> { QByteArray("\x2C\x0F\x00", 3), QByteArray("\x23\x00", 2) }));
+    // The module restarts, then the connected unit; once it is back the module is asked for its version.
+    QCOMPARE(requests,
+        (QList<QByteArray> { QByteArray("\x2C\x0F", 2) + unitId, QByteArray("\x23\x00", 2),
+            QByteArray("\x2C\x07", 2) + unitId + char(moduleId) }));
 
     // Every block was accepted with its sum; the pages hold the images, 0xFF beyond their ends.
-    const SimModule stored = rig.link.unit().module(0, moduleId);
+    const SimModule stored = rig.link.unit().module(canId, moduleId);
     for (int p = 0; p < programPages; ++p) {
         QCOMPARE(stored.pages.value(p), program.mid(p * 128, 128).leftJustified(128, '\xFF'));
     }
@@ -314,7 +378,8 @@ void tst_DeviceFirmware::moduleUpdate()
     QVERIFY(rig.statuses.contains("#ProcessedFirmwareUpdate"));
     QVERIFY(rig.statuses.contains("#RestartModule"));
     QCOMPARE(rig.events, (QStringList { finished, "restartSignal" }));
-    QCOMPARE(rig.eventValues.first().toList(), (QVariantList { 7, 0, 3 }));
+    QCOMPARE(rig.eventValues.first().toList(), (QVariantList { 7, canId, 3 }));
+    QVERIFY(rig.failures.isEmpty());
     QVERIFY(!rig.device->isBusy());
 }
 
@@ -358,25 +423,24 @@ void tst_DeviceFirmware::refusedBeforeAnythingIsSent()
 void tst_DeviceFirmware::failedTransferIsNoSuccess_data()
 {
     QTest::addColumn<int>("type");
-    QTest::addColumn<int>("faultKind");
-    QTest::addColumn<QByteArray>("match");
+    QTest::addColumn<QByteArray>("match"); // requests the unit drops without carrying them out
     QTest::addColumn<QString>("failureStatus");
 
-    QTest::newRow("control-module piece refused")
-        << int(StandardModuleModel::CM) << int(SimFault::ErrorStatus) << QByteArray("\x13") << "#FirmwareFlashError";
-    QTest::newRow("control-module piece lost")
-        << int(StandardModuleModel::CM) << int(SimFault::NoAnswer) << QByteArray("\x13") << "#FirmwareFlashError";
-    QTest::newRow("module block refused") << int(StandardModuleModel::IMK) << int(SimFault::ErrorStatus)
-                                          << QByteArray("\x2C\x0B") << "#FirmwareFlashError #ModuleId 3";
-    QTest::newRow("end marker refused") << int(StandardModuleModel::IMK) << int(SimFault::ErrorStatus)
-                                        << QByteArray("\x2C\x0B\x00\x00\x84\x7F\x92", 7)
-                                        << "#FirmwareFlashError #ModuleId 3";
+    QTest::newRow("control-module pieces not taken")
+        << int(StandardModuleModel::CM) << QByteArray("\x13") << "#FirmwareNotUpdated";
+    QTest::newRow("control module silent after its restart")
+        << int(StandardModuleModel::CM) << QByteArray("\x04") << "#FirmwareNotUpdated";
+    QTest::newRow("module blocks not taken")
+        << int(StandardModuleModel::IMK) << QByteArray("\x2C\x0B") << "#FirmwareNotUpdated #ModuleId 3";
+    QTest::newRow("module not restarted")
+        << int(StandardModuleModel::IMK) << QByteArray("\x2C\x0F") << "#FirmwareNotUpdated #ModuleId 3";
 }
 
+// Pieces and blocks need no acknowledgement, so an update whose transfer went wrong runs to its end; the version the
+// module reports afterwards shows that it did not take the image, and nothing reports success.
 void tst_DeviceFirmware::failedTransferIsNoSuccess()
 {
     QFETCH(int, type);
-    QFETCH(int, faultKind);
     QFETCH(QByteArray, match);
     QFETCH(QString, failureStatus);
 
@@ -387,35 +451,34 @@ void tst_DeviceFirmware::failedTransferIsNoSuccess()
     simModule.moduleId = 3;
     unit.modules.insert(3, simModule);
     rig.link.unit().setUnit(unit);
-    QVERIFY(rig.load(FirmwareManager::KLV5200_CM_FLASH, firmwareBytes(300, 1)));
+    QVERIFY(rig.load(FirmwareManager::KLV5200_CM_FLASH, controlModuleImage(600, 1)));
     QVERIFY(rig.load(FirmwareManager::KLV5200_IMK_FLASH, intelHex(firmwareBytes(400, 1))));
     rig.unload(FirmwareManager::KLV5200_IMK_EEP);
     SimFault fault;
-    fault.kind = static_cast<SimFault::Kind>(faultKind);
+    fault.kind = SimFault::NoAnswer;
     fault.match = match;
+    fault.times = -1;
     rig.link.unit().addFault(fault);
 
     rig.device->updateFirmware(static_cast<StandardModuleModel::ModuleType>(type), 0, 3);
     QVERIFY(QTest::qWaitFor([&rig]() { return !rig.failures.isEmpty(); }, updateTimeoutMs));
-    QVERIFY(rig.statuses.contains(failureStatus));
-    const int sent = rig.requests().size();
-    QTest::qWait(4 * rig.link.timings().monitorIntervalMs);
+    QTRY_VERIFY_WITH_TIMEOUT(rig.events.contains("restartSignal"), updateTimeoutMs);
+    QVERIFY2(rig.statuses.contains(failureStatus), qPrintable(rig.statuses.join('|')));
+    QTest::qWait(2 * rig.link.timings().monitorIntervalMs);
 
-    // The update stops at the failure: nothing further is sent, nothing reports success.
-    QCOMPARE(rig.requests().size(), sent);
     QVERIFY(!rig.events.contains(finished));
-    QVERIFY(!rig.events.contains("restartSignal"));
-    QVERIFY(!rig.statuses.contains("#handleSuccessfulFlash"));
     QVERIFY(!rig.statuses.contains("#FinishedFalshing"));
     QVERIFY(!rig.device->isUpdatingFirmware());
     QVERIFY(!rig.device->isBusy());
     // The failure is reported once, as the update's.
     QCOMPARE(rig.failures, QList<Device::Operation> { Device::Operation::Firmware });
     // A later restart does not report the failed update as finished.
+    rig.link.unit().clearFaults();
     rig.link.unit().setBootloaderMode(false);
     QVERIFY(rig.device->restartConnectedDevice());
-    QVERIFY(rig.waitForRestart());
+    QTRY_COMPARE_WITH_TIMEOUT(rig.events.count("restartSignal"), 2, updateTimeoutMs);
     QVERIFY(!rig.events.contains(finished));
+    QCOMPARE(rig.failures.size(), 1);
 }
 
 void tst_DeviceFirmware::notSupportedOverTcp()

@@ -23,8 +23,8 @@ QByteArray liveJson(int canId, int moduleId)
 // and the registries on top. Reports are recorded in order.
 struct Rig : SimDeviceRig
 {
-    Rig()
-        : SimDeviceRig(SimLink::Hid)
+    explicit Rig(SimLink::Kind kind = SimLink::Hid)
+        : SimDeviceRig(kind)
         , models(QSharedPointer<SimDeviceModels>::create())
     {
     }
@@ -165,6 +165,8 @@ private slots:
     void oldValuesAreCleared();
     void withoutConnection();
     void waitingRequestDoesNotKeepARemovedModule();
+    void silenceIsNoLostUnit_data();
+    void silenceIsNoLostUnit();
 };
 
 void tst_DeviceLiveData::singleRequests_data()
@@ -356,6 +358,57 @@ void tst_DeviceLiveData::waitingRequestDoesNotKeepARemovedModule()
     connection.callbacks.first()(package(QByteArray(R"({"in":1})")));
     QCOMPARE(single.count(), 0);
     QVERIFY(!device.isBusy());
+}
+
+void tst_DeviceLiveData::silenceIsNoLostUnit_data()
+{
+    QTest::addColumn<SimLink::Kind>("kind");
+    QTest::addColumn<bool>("probeAnswered");
+    QTest::addColumn<QStringList>("expectedAnswers");
+    QTest::addColumn<bool>("removed");
+
+    // A unit that leaves live data unanswered but answers the probe gives an empty update after the repetitions,
+    // over either link; one that answers nothing at all is gone (over USB HID the connection probe tells).
+    QTest::newRow("tcp: live data unanswered") << SimLink::Tcp << true << QStringList { "0/4 {}" } << false;
+    QTest::newRow("hid: live data unanswered") << SimLink::Hid << true << QStringList { "0/4 {}" } << false;
+    QTest::newRow("tcp: nothing answered") << SimLink::Tcp << false << QStringList {} << true;
+}
+
+void tst_DeviceLiveData::silenceIsNoLostUnit()
+{
+    QFETCH(SimLink::Kind, kind);
+    QFETCH(bool, probeAnswered);
+    QFETCH(QStringList, expectedAnswers);
+    QFETCH(bool, removed);
+
+    Rig rig(kind);
+    QVERIFY(rig.open({ { 0, { 4, 5 } } }));
+    QStringList events;
+    recordEvents(rig.device.get(), events);
+    QSignalSpy connection(rig.link.connection(), &ITvConnection::isConnected);
+    SimFault silent;
+    silent.kind = SimFault::NoAnswer;
+    silent.match = request(0, 4);
+    silent.times = -1;
+    rig.link.unit().addFault(silent);
+    if (!probeAnswered) {
+        silent.match = QByteArray(1, '\x07');
+        rig.link.unit().addFault(silent);
+    }
+
+    rig.device->onGetLiveData(0, 4);
+    const QString lost = QStringLiteral("event %1").arg(int(TvEvents::DEVICE_REMOVED));
+    QTRY_VERIFY_WITH_TIMEOUT(rig.single.size() + events.size() > 0, chainTimeoutMs);
+    QTest::qWait(200);
+
+    QCOMPARE(rig.single, expectedAnswers);
+    QCOMPARE(events, removed ? QStringList { lost } : QStringList {});
+    QCOMPARE(connection.count(), removed ? 1 : 0);
+    if (!removed && kind == SimLink::Hid) {
+        // The same module is asked for as often as for bad packages before the empty update (over TCP each request
+        // is also sent again by the link before it gives up).
+        QCOMPARE(rig.liveRequests().size(), Device::maxLiveDataRetries + 1);
+    }
 }
 
 QTEST_GUILESS_MAIN(tst_DeviceLiveData)

@@ -181,6 +181,8 @@ private slots:
     void passwordOnEveryUnit();
     void passwordResultCombinesUnits_data();
     void passwordResultCombinesUnits();
+    void passwordDeleteKeepsOthersOut_data();
+    void passwordDeleteKeepsOthersOut();
 
     void setTimeRequest_data();
     void setTimeRequest();
@@ -339,6 +341,59 @@ void tst_DeviceMaintenance::passwordResultCombinesUnits()
     QTRY_VERIFY_WITH_TIMEOUT(rig.events.filter("passwordWritten").size() == 1, chainTimeoutMs);
     QTest::qWait(50);
     QCOMPARE(rig.events, expectedEvents);
+    QVERIFY(!rig.device->isBusy());
+}
+
+void tst_DeviceMaintenance::passwordDeleteKeepsOthersOut_data()
+{
+    QTest::addColumn<QString>("other");
+    QTest::newRow("password write") << "write";
+    QTest::newRow("password read") << "read";
+}
+
+void tst_DeviceMaintenance::passwordDeleteKeepsOthersOut()
+{
+    QFETCH(QString, other);
+
+    SimRig rig;
+    QVERIFY(rig.open(1, 3));
+    for (int canId = 1; canId <= 3; ++canId) {
+        rig.link.unit().setFile(canId, "passwd.txt", "old");
+    }
+    // Every delete is answered only after a while, so the other request arrives while the deletion waits.
+    SimFault slow;
+    slow.kind = SimFault::LateAnswer;
+    slow.match = bytes({ 0x29, 0x5F });
+    slow.times = -1;
+    slow.delayMs = 60;
+    rig.link.unit().addFault(slow);
+    QSignalSpy deleted(rig.device.get(), &Device::fileDeleted);
+    QSignalSpy written(rig.device.get(), &Device::passwordWritten);
+    QSignalSpy ready(rig.device.get(), &Device::passwordReady);
+
+    rig.device->deletePasswords(3);
+    QTest::qWait(30);
+    if (other == "write") {
+        rig.device->writePassword("abcd", 3);
+    } else {
+        rig.device->getPassword(2);
+    }
+    QTRY_COMPARE_WITH_TIMEOUT(deleted.count(), 1, chainTimeoutMs);
+    QTest::qWait(300);
+
+    // The deletion ran to its end on every unit and said so once; the other request was refused, not mixed in.
+    QCOMPARE(deleted.count(), 1);
+    QCOMPARE(deleted.first(), (QVariantList { "passwd.txt", true }));
+    for (int canId = 1; canId <= 3; ++canId) {
+        QVERIFY2(!rig.link.unit().hasFile(canId, "passwd.txt"), qPrintable(QString::number(canId)));
+    }
+    QVERIFY2(rig.statuses.contains("#DeviceBusy"), qPrintable(rig.statuses.join('|')));
+    QVERIFY2(!rig.statuses.contains("#PasswordSaved"), qPrintable(rig.statuses.join('|')));
+    QCOMPARE(written.count(), 0);
+    QCOMPARE(ready.count(), 0);
+    for (const QByteArray& request : rig.requests()) {
+        QVERIFY2(request.startsWith(bytes({ 0x29, 0x5F })), request.toHex().constData());
+    }
     QVERIFY(!rig.device->isBusy());
 }
 

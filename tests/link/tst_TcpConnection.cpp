@@ -55,6 +55,7 @@ private slots:
     void peerLostMidRequestReportsAndRecovers();
     void lateAnswerInsideUpload_data();
     void lateAnswerInsideUpload();
+    void startedOverFromFirstPacket();
     void probesDoNotPileUp();
     void probeFailsWhenUnitIsGone();
     void destroyedConnectionStopsItsThread();
@@ -396,6 +397,62 @@ void tst_TcpConnection::lateAnswerInsideUpload()
     QTRY_COMPARE_WITH_TIMEOUT(mRecorder->total(), 2, 10000);
     QCOMPARE(mRecorder->order.right(1), QString("r"));
     QCOMPARE(mRecorder->results.last(), QByteArray(1, '\x01') + QByteArray(7, '\0'));
+}
+
+// A multi-packet request whose middle packet gets an empty answer starts over: on a fresh link, from its first
+// packet, and then sends every packet in order.
+void tst_TcpConnection::startedOverFromFirstPacket()
+{
+    QByteArray content;
+    for (int i = 0; i < 280; ++i) {
+        content.append(static_cast<char>('A' + i % 53));
+    }
+    const QByteArray request = DeviceProtocol::writeFileRequest(31, "t.txt", content, 0);
+    QList<QByteArray> expectedPackets;
+    for (int at = 0; at < request.size(); at += 63) {
+        expectedPackets << QByteArray(1, '\x02') + request.mid(at, 63);
+    }
+    QCOMPARE(expectedPackets.size(), 5);
+
+    // A peer that answers every packet with one byte (and the trailer byte the link drops), except the third packet
+    // of the first connection, which it answers with the trailer alone.
+    QTcpServer peer;
+    QVERIFY(peer.listen(QHostAddress::LocalHost, 0));
+    auto received = std::make_shared<QList<QList<QByteArray>>>();
+    connect(&peer, &QTcpServer::newConnection, &peer, [&peer, received, &request]() {
+        while (QTcpSocket* socket = peer.nextPendingConnection()) {
+            const int connection = received->size();
+            received->append(QList<QByteArray>());
+            auto buffer = std::make_shared<QByteArray>();
+            connect(socket, &QTcpSocket::readyRead, socket, [socket, connection, buffer, received, &request]() {
+                buffer->append(socket->readAll());
+                for (;;) {
+                    QList<QByteArray>& packets = (*received)[connection];
+                    const int sent = packets.size() * 63;
+                    const int size = 1 + std::min(63, std::max(0, static_cast<int>(request.size()) - sent));
+                    if (buffer->size() < size || size == 1) {
+                        return;
+                    }
+                    packets << buffer->left(size);
+                    buffer->remove(0, size);
+                    const bool empty = connection == 0 && packets.size() == 3;
+                    socket->write(empty ? QByteArray(1, '\0') : QByteArray("\x01\x00", 2));
+                }
+            });
+        }
+    });
+    mConnection = std::make_unique<TcpConnection>("127.0.0.1", peer.serverPort(), nullptr, tcpTimings());
+    QSignalSpy connected(mConnection.get(), &ITvConnection::isConnected);
+    QVERIFY(connected.wait(5000));
+    SimLogCapture logs;
+
+    send(request, ReadAfter);
+    QTRY_COMPARE_WITH_TIMEOUT(mRecorder->total(), 1, 10000);
+    QCOMPARE(mRecorder->order, QString("r"));
+    QVERIFY(logs.count("received chunk is empty - resetting loop") > 0);
+    QCOMPARE(received->size(), 2);
+    QCOMPARE(received->at(0), expectedPackets.mid(0, 3));
+    QCOMPARE(received->at(1), expectedPackets);
 }
 
 void tst_TcpConnection::probesDoNotPileUp()

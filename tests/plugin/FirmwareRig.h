@@ -53,10 +53,12 @@ struct FirmwareRig : Rig
         FirmwareManager* store = FirmwareManager::instance();
         using SimFirmwareImages::firmwareBytes;
         using SimFirmwareImages::intelHex;
-        const QList<QPair<FirmwareManager::Type, QByteArray>> images { { FirmwareManager::KLV5200_CM_FLASH,
-                                                                           firmwareBytes(300, 1) },
+        // The control-module image carries its version: a flashed unit has to report it afterwards.
+        const QList<QPair<FirmwareManager::Type, QByteArray>> images {
+            { FirmwareManager::KLV5200_CM_FLASH, SimFirmwareImages::controlModuleImage(600, 1) },
             { FirmwareManager::KLV5200_IMK_FLASH, intelHex(firmwareBytes(400, 2)) },
-            { FirmwareManager::KLV5200_IDM_FLASH, intelHex(firmwareBytes(300, 3)) } };
+            { FirmwareManager::KLV5200_IDM_FLASH, intelHex(firmwareBytes(300, 3)) }
+        };
         for (const auto& image : images) {
             const QString path = dir.filePath(QString::number(image.first));
             QFile file(path);

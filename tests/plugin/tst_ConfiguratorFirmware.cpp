@@ -146,8 +146,9 @@ void tst_ConfiguratorFirmware::runCutShort_data()
 {
     QTest::addColumn<int>("faultKind");
 
-    // The third block of the KNX module, the second module of the run, is refused or the unit drops off there.
-    QTest::newRow("flash error") << int(SimFault::ErrorStatus);
+    // From the third block of the KNX module, the second module of the run, on the unit takes no block (so the
+    // module does not report the new version afterwards), or the unit drops off there.
+    QTest::newRow("blocks not taken") << int(SimFault::NoAnswer);
     QTest::newRow("unit goes away") << int(SimFault::DisconnectMidTransfer);
 }
 
@@ -163,6 +164,7 @@ void tst_ConfiguratorFirmware::runCutShort()
     fault.match = QByteArray("\x2C\x0B", 2);
     fault.skip = 2;
     fault.delayMs = 1500;
+    fault.times = faultKind == SimFault::NoAnswer ? -1 : 1;
     rig.unit.addFault(fault);
     const int imk = moduleIdOf(Type::IMK);
     QSignalSpy status(plugin, &Configurator::updateControlUnitStatus);
@@ -174,7 +176,8 @@ void tst_ConfiguratorFirmware::runCutShort()
     QVERIFY(!plugin->isUpdatingAllFirmware());
     QCOMPARE(plugin->pendingFirmwareUpdates(), 0);
     QVERIFY(!messages.isEmpty());
-    QVERIFY2(messages.last().at(0).toString().startsWith("#FirmwareFlashError"),
+    QVERIFY2(messages.last().at(0).toString().startsWith(
+                 faultKind == SimFault::NoAnswer ? "#FirmwareNotUpdated" : "#FirmwareFlashError"),
         qPrintable(messages.last().at(0).toString()));
 
     // Nothing further is flashed and nothing is reported as flashed.
@@ -291,12 +294,15 @@ void tst_ConfiguratorFirmware::unitNotBackAfterFlashIsReported()
         runTimeoutMs));
     QVERIFY(clock.isValid());
     QVERIFY2(clock.elapsed() < 4000, qPrintable(QString::number(clock.elapsed())));
-    QCOMPARE(texts(dialogs), QStringList { QStringLiteral("#connectionErrorOccured") });
+    // The flashed module cannot show its new version while the unit is away: the update is not reported as done.
+    QCOMPARE(texts(dialogs),
+        QStringList { all ? QStringLiteral("#FirmwareNotUpdated")
+                          : QStringLiteral("#FirmwareNotUpdated #ModuleId %1").arg(idm) });
     QVERIFY(!plugin->isUpdatingAllFirmware());
     QCOMPARE(plugin->pendingFirmwareUpdates(), 0);
-    // A run stops after the control module; a single module was flashed and said so before the unit went away.
+    // A run stops after the control module.
     QCOMPARE(rig.flashedModules(), all ? QList<int>() : QList<int> { idm });
-    QCOMPARE(hasStatus(status, MetaModule::FW_UPDATE_FINISHED), !all);
+    QVERIFY(!hasStatus(status, MetaModule::FW_UPDATE_FINISHED));
     QVERIFY(!hasStatus(status, MetaModule::ALL_FW_UPDATES_FINISHED));
     QVERIFY(!hasStatus(status, MetaModule::LOADING));
 

@@ -170,14 +170,19 @@ SimOutcome SimControlUnit::handleRequest(const QByteArray& request)
     mRequests.append(request);
     mRequestTimes.append(mClock.elapsed());
     SimFault fault;
-    const QList<SimFault::Kind> kinds = { SimFault::NoAnswer, SimFault::LateAnswer, SimFault::OneByteAnswer,
-        SimFault::BadSum, SimFault::ErrorStatus, SimFault::RestartAndReturn, SimFault::ShortPackage };
+    const QList<SimFault::Kind> kinds
+        = { SimFault::NoAnswer, SimFault::LateAnswer, SimFault::OneByteAnswer, SimFault::BadSum, SimFault::ErrorStatus,
+              SimFault::RestartAndReturn, SimFault::ShortPackage, SimFault::TakenWithoutAnswer };
     if (!takeFault(request, kinds, &fault)) {
         return SimRequestAnswers::respond(mState, request, false);
     }
     SimOutcome outcome;
     switch (fault.kind) {
     case SimFault::NoAnswer:
+        return outcome;
+    case SimFault::TakenWithoutAnswer:
+        outcome = SimRequestAnswers::respond(mState, request, false);
+        outcome.answers.clear();
         return outcome;
     case SimFault::RestartAndReturn:
         if (SimUnit* connected = mState.unitFor(0)) {
@@ -292,6 +297,12 @@ void SimControlUnit::setFormatWord(const QByteArray& word)
 {
     std::lock_guard lock(mMutex);
     mState.formatWord = word;
+}
+
+void SimControlUnit::setSilentOnMissingFiles(bool silent)
+{
+    std::lock_guard lock(mMutex);
+    mState.silentOnMissingFiles = silent;
 }
 
 void SimControlUnit::setInstallation(int ownCanId, int lastCanAddress)

@@ -62,6 +62,7 @@ public:
     void setRestartAwayMs(int ms);
     int restartAwayMs() const;
     void setFormatWord(const QByteArray& word); // empty: any word is accepted
+    void setSilentOnMissingFiles(bool silent); // a read of a file the unit does not hold gets no answer
 
     // State.
     void setInstallation(int ownCanId, int lastCanAddress);

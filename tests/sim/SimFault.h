@@ -17,6 +17,8 @@ struct SimFault
         ShortPackage, // a package answer carries only its first keptBytes, with their sum, under a header
                       // that still announces the whole length
         LatePacketAnswer, // the answer to packet afterPackets of the request (counted from 1) comes after delayMs
+        TakenWithoutAnswer, // the unit carries the request out but answers nothing (a unit that does not
+                            // acknowledge what the protocol leaves unanswered)
     };
     Kind kind = NoAnswer;
     QByteArray match;

@@ -32,4 +32,17 @@ QByteArray intelHex(const QByteArray& data)
     return text + ":00000001FF\r\n";
 }
 
+QByteArray controlModuleImage(int size, int seed)
+{
+    QByteArray image = firmwareBytes(size, seed);
+    const quint16 date = static_cast<quint16>((23 << 9) | (11 << 5) | 30);
+    QByteArray version;
+    version.append(char(5));
+    version.append(char(0x23));
+    version.append(static_cast<char>(date & 0xFF));
+    version.append(static_cast<char>(date >> 8));
+    image.replace(456, 4, version);
+    return image;
+}
+
 } // namespace SimFirmwareImages

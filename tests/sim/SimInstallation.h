@@ -25,6 +25,10 @@ struct SimInstallation
     QByteArray formatWord;
     int formatCount = 0;
     QByteArray flash = QByteArray(flashSize, '\xFF');
+    // Flash written since the bootloader was entered: the unit runs that image after its restart.
+    bool flashWritten = false;
+    // A unit that leaves the read of a file it does not hold unanswered (instead of an empty file).
+    bool silentOnMissingFiles = false;
 
     // The unit of that CAN id; 0 addresses the connected unit. Null when there is none.
     SimUnit* unitFor(int canId);

@@ -11,6 +11,56 @@ namespace {
 // Control-module flash sectors from flashBase.
 const int sectorSizes[] = { 0x8000, 0x8000, 0x8000, 0x8000, 0x20000, 0x40000, 0x40000, 0x40000 };
 
+// Where a control-module image keeps its version (build, version, date little-endian), from the program region's
+// start.
+const int programRegionOffset = 0x8000;
+const int controlModuleVersionAt = 456;
+
+// A control module that starts from newly written flash runs that image: its version is the image's.
+void takeControlModuleVersion(SimInstallation& state)
+{
+    const int at = programRegionOffset + controlModuleVersionAt;
+    state.firmwarePatch = static_cast<qint8>(state.flash.at(at));
+    state.firmwareVersion = SimWireFormat::byteAt(state.flash, at + 1);
+    state.firmwareDate = static_cast<quint16>(
+        SimWireFormat::byteAt(state.flash, at + 2) | (SimWireFormat::byteAt(state.flash, at + 3) << 8));
+}
+
+// A module that restarts from its bootloader runs the program its pages hold, when they hold a whole one: every
+// page up to the last, page 0 written after its erasure. A program image ends with its version byte, build byte,
+// date word and CRC word and has an even length; pages are padded with 0xFF beyond its end.
+void takeModuleVersion(SimModule& module)
+{
+    int lastPage = -1;
+    for (auto it = module.pages.cbegin(); it != module.pages.cend(); ++it) {
+        if (it.key() < 224) {
+            lastPage = std::max(lastPage, it.key());
+        }
+    }
+    QByteArray program;
+    for (int page = 0; page <= lastPage; ++page) {
+        if (!module.pages.contains(page)) {
+            return;
+        }
+        program.append(module.pages.value(page));
+    }
+    if (program.left(128) == QByteArray(128, '\xFF')) {
+        return;
+    }
+    int length = program.size();
+    while (length > 0 && static_cast<quint8>(program.at(length - 1)) == 0xFF) {
+        --length;
+    }
+    length += length % 2;
+    if (length < 6) {
+        return;
+    }
+    module.firmwareVersion = SimWireFormat::byteAt(program, length - 6);
+    module.firmwarePatch = static_cast<qint8>(program.at(length - 5));
+    module.firmwareDate = static_cast<quint16>(
+        (SimWireFormat::byteAt(program, length - 4) << 8) | SimWireFormat::byteAt(program, length - 3));
+}
+
 } // namespace
 
 SimAnswer SimRequestAnswers::plain(const QByteArray& payload)
@@ -52,9 +102,14 @@ SimOutcome SimRequestAnswers::respond(SimInstallation& state, const QByteArray& 
     case 0x25:
         // The unit switches into its bootloader without answering; the link stays.
         state.bootloader = true;
+        state.flashWritten = false;
         return outcome;
     case 0x23:
         // Restart of the connected unit: no answer, the link drops and the unit is back after a while.
+        if (state.bootloader && state.flashWritten) {
+            takeControlModuleVersion(state);
+        }
+        state.flashWritten = false;
         state.bootloader = false;
         if (SimUnit* connected = state.unitFor(0)) {
             ++connected->restarts;
@@ -85,6 +140,7 @@ SimOutcome SimRequestAnswers::respond(SimInstallation& state, const QByteArray& 
             for (int i = 0; i < length; ++i) {
                 state.flash[static_cast<int>(start) + i] = request.at(6 + i);
             }
+            state.flashWritten = true;
         }
         outcome.answers.append(withStatus(ack, inside ? 1 : 0));
         return outcome;
@@ -140,6 +196,9 @@ SimOutcome SimRequestAnswers::respond(SimInstallation& state, const QByteArray& 
             // content; a missing file is a header of length 0.
             QByteArray name = request.mid(3);
             name.truncate(name.indexOf('\0') >= 0 ? name.indexOf('\0') : name.size());
+            if (state.silentOnMissingFiles && !unit->files.contains(QString::fromLatin1(name))) {
+                return outcome;
+            }
             const QByteArray content = unit->files.value(QString::fromLatin1(name));
             outcome.answers.append(plain(SimWireFormat::toBe32(static_cast<quint32>(content.size())) + content));
             return outcome;
@@ -237,6 +296,7 @@ SimOutcome SimRequestAnswers::respond(SimInstallation& state, const QByteArray& 
                 if (module.inBootloader) {
                     module.inBootloader = false;
                     ++module.restarts;
+                    takeModuleVersion(module);
                 }
             }
             outcome.answers.append(plain(ack));

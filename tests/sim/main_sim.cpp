@@ -1,7 +1,12 @@
 // pelto-sim: serves a simulated installation over TCP on 127.0.0.1, so the program can be tried by hand:
-//   pelto-sim <fixture.json> [port] [--dump FOLDER]    (default port 9876), then: pelto -ip 127.0.0.1
+//   pelto-sim <fixture.json> [port] [--dump FOLDER] [--quiet WHAT]...   (default port 9876), then: pelto -ip 127.0.0.1
 // With --dump, every file a unit holds is written to FOLDER/<CAN id>/<name> whenever it changes, so what the
 // program wrote to the units can be read after a try.
+// With --quiet the unit answers less than it can, as a unit may where the protocol leaves the answer open:
+//   missing-files   a read of a file the unit does not hold gets no answer (instead of an empty file)
+//   live-data       live-data requests get no answer
+//   acks            flash pieces, module parameter writes and module firmware blocks are carried out unanswered
+//   empty-acks      the same, answered with status 0
 //
 // Fixture format (every key but "units" may be left out):
 // {
@@ -96,8 +101,17 @@ int main(int argc, char* argv[])
         dumpFolder = args.at(dumpAt + 1);
         args.erase(args.begin() + dumpAt, args.begin() + dumpAt + 2);
     }
+    QStringList quiet;
+    for (int at = args.indexOf(QStringLiteral("--quiet")); at >= 0; at = args.indexOf(QStringLiteral("--quiet"))) {
+        if (at + 1 >= args.size()) {
+            err << "usage: pelto-sim <fixture.json> [port] [--dump FOLDER] [--quiet WHAT]...\n";
+            return 2;
+        }
+        quiet << args.at(at + 1);
+        args.erase(args.begin() + at, args.begin() + at + 2);
+    }
     if (args.size() < 2 || args.size() > 3) {
-        err << "usage: pelto-sim <fixture.json> [port] [--dump FOLDER]\n";
+        err << "usage: pelto-sim <fixture.json> [port] [--dump FOLDER] [--quiet WHAT]...\n";
         return 2;
     }
     SimControlUnit unit;
@@ -106,6 +120,30 @@ int main(int argc, char* argv[])
     if (!unit.loadFixtureFile(args.at(1), &error)) {
         err << "pelto-sim: " << error << "\n";
         return 1;
+    }
+    for (const QString& what : quiet) {
+        const auto everyRequest = [&unit](SimFault::Kind kind, const QByteArray& match) {
+            SimFault fault;
+            fault.kind = kind;
+            fault.match = match;
+            fault.times = -1;
+            unit.addFault(fault);
+        };
+        if (what == QLatin1String("missing-files")) {
+            unit.setSilentOnMissingFiles(true);
+        } else if (what == QLatin1String("live-data")) {
+            everyRequest(SimFault::NoAnswer, QByteArray("\x29\x1E", 2));
+        } else if (what == QLatin1String("acks") || what == QLatin1String("empty-acks")) {
+            const SimFault::Kind kind
+                = what == QLatin1String("acks") ? SimFault::TakenWithoutAnswer : SimFault::ErrorStatus;
+            for (const QByteArray& head :
+                { QByteArray(1, '\x13'), QByteArray("\x2C\x05", 2), QByteArray("\x2C\x0B", 2) }) {
+                everyRequest(kind, head);
+            }
+        } else {
+            err << "pelto-sim: unknown --quiet " << what << "\n";
+            return 2;
+        }
     }
     bool ok = true;
     const quint16 port = args.size() == 3 ? args.at(2).toUShort(&ok) : 9876;

@@ -242,6 +242,10 @@
         <translation>固件更新失败</translation>
     </message>
     <message>
+        <source>#FirmwareNotUpdated</source>
+        <translation>模块未报告新的固件版本：固件未更新</translation>
+    </message>
+    <message>
         <source>#GetNewFirmware</source>
         <translation>正在加载新固件</translation>
     </message>

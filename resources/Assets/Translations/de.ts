@@ -242,6 +242,10 @@
         <translation>Firmware-Update fehlgeschlagen</translation>
     </message>
     <message>
+        <source>#FirmwareNotUpdated</source>
+        <translation>Das Modul meldet nicht die neue Firmware-Version: Die Firmware wurde nicht aktualisiert</translation>
+    </message>
+    <message>
         <source>#GetNewFirmware</source>
         <translation>Neue Firmware wird geladen</translation>
     </message>

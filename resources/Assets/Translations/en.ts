@@ -242,6 +242,10 @@
         <translation>Firmware update failed</translation>
     </message>
     <message>
+        <source>#FirmwareNotUpdated</source>
+        <translation>The module does not report the new firmware version: the firmware was not updated</translation>
+    </message>
+    <message>
         <source>#GetNewFirmware</source>
         <translation>Loading the new firmware</translation>
     </message>

@@ -242,6 +242,10 @@
         <translation>Échec de la mise à jour du micrologiciel</translation>
     </message>
     <message>
+        <source>#FirmwareNotUpdated</source>
+        <translation>Le module n’indique pas la nouvelle version du micrologiciel : le micrologiciel n’a pas été mis à jour</translation>
+    </message>
+    <message>
         <source>#GetNewFirmware</source>
         <translation>Chargement du nouveau micrologiciel</translation>
     </message>

@@ -242,6 +242,10 @@
         <translation>Aktualizacja oprogramowania nie powiodła się</translation>
     </message>
     <message>
+        <source>#FirmwareNotUpdated</source>
+        <translation>Moduł nie zgłasza nowej wersji oprogramowania: oprogramowanie nie zostało zaktualizowane</translation>
+    </message>
+    <message>
         <source>#GetNewFirmware</source>
         <translation>Wczytywanie nowego oprogramowania</translation>
     </message>

@@ -242,6 +242,10 @@
         <translation>Ошибка обновления прошивки</translation>
     </message>
     <message>
+        <source>#FirmwareNotUpdated</source>
+        <translation>Модуль не сообщает новую версию прошивки: прошивка не обновлена</translation>
+    </message>
+    <message>
         <source>#GetNewFirmware</source>
         <translation>Загрузка новой прошивки</translation>
     </message>
