@@ -109,7 +109,7 @@ public:
             return nullptr;
         }
         const QList<QPair<int, int>> expected { { 1, 2 }, { 2, 2 } };
-        if (!QTest::qWaitFor([&] { return boxNumbers(model) == expected; })) {
+        if (!QTest::qWaitFor([&] { return boxNumbers(model) == expected; }, ConfiguratorTestRig::chainTimeoutMs)) {
             qWarning() << "the sidebar numbers its units" << boxNumbers(model);
             return nullptr;
         }
