@@ -614,6 +614,11 @@ void Device::prepareSystemTime(char canIdsCount, bool flag)
     mMaintenance->prepareSystemTime(canIdsCount, flag);
 }
 
+void Device::prepareSystemTimeOfUnit(char canId, bool flag)
+{
+    mMaintenance->prepareSystemTimeOfUnit(canId, flag);
+}
+
 void Device::saveMaintenance(char canIdsCount, bool enabled, QDate date)
 {
     mMaintenance->saveMaintenance(canIdsCount, enabled, date);

@@ -206,6 +206,8 @@ public:
     void deletePasswords(char canIdsCount);
     void writeWifiConfig(QByteArray json, char canId);
     void prepareSystemTime(char canIdsCount, bool flag);
+    // The clock of the one unit of that CAN id only (0: the connected unit).
+    void prepareSystemTimeOfUnit(char canId, bool flag);
     void saveMaintenance(char canIdsCount, bool enabled, QDate date);
     void formatFileSystem();
     void getLiveLog(char canId);

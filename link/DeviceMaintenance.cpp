@@ -144,6 +144,16 @@ void DeviceMaintenance::prepareSystemTime(char canIdsCount, bool flag)
     sendNextSystemTime(flag);
 }
 
+void DeviceMaintenance::prepareSystemTimeOfUnit(char canId, bool flag)
+{
+    if (!mDevice.beginOperation(Device::Operation::Maintenance)) {
+        return;
+    }
+    mDevice.status(QCoreApplication::translate("Device", "#PreparingSystemtime") + QStringLiteral("..."));
+    mDevice.mPendingCanIds = { canId };
+    sendNextSystemTime(flag);
+}
+
 void DeviceMaintenance::sendNextSystemTime(bool flag)
 {
     if (mDevice.mOperation != Device::Operation::Maintenance) {

@@ -20,6 +20,7 @@ public:
     void deletePasswords(char canIdsCount);
     void writeWifiConfig(const QByteArray& json, char canId);
     void prepareSystemTime(char canIdsCount, bool flag);
+    void prepareSystemTimeOfUnit(char canId, bool flag);
     void saveMaintenance(char canIdsCount, bool enabled, const QDate& date);
     void formatFileSystem();
     void getLiveLog(char canId);

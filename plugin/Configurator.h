@@ -146,6 +146,7 @@ public:
     void saveWifiSettings(const QString& password, const QString& ssid, int mode, int canId);
     void changeVksWifiSettings(const QString& password, int canId);
     void synchronizeSystemTime(int canIdsCount, bool summerTime);
+    void synchronizeSystemTimeOfUnit(int canId);
     void saveMaintenance(int canIdsCount, bool enabled, const QDate& date);
     void readLog(int canId);
     void exportLog(const QString& logText, const QString& fileUrl);

@@ -185,8 +185,8 @@ void Configurator::startRestoreBackupAll()
     if (!ok) {
         emit evaluateErrors();
         resetManagerInstances();
+        // The message says that nothing was written; a "finished" after it would report the failure as success.
         emit newStatusMessage(text("#RestoreBackupCompositionDiffers"));
-        emit newStatusMessage(text("#EndRestoreBackup"));
         emit finishedRestoreBackup();
         emit updateControlUnitStatus(31, isVks ? MetaModule::SAVED : MetaModule::LOADED);
         return;

@@ -133,7 +133,6 @@ void Configurator::saveConfigurationToFile(QString fileUrl, bool reloadFirst, bo
 
 void Configurator::loadConfigurationFromFile(QString fileUrl, bool showUnits)
 {
-    emit updateControlUnitStatus(31, MetaModule::LOADING);
     emit newStatusMessage(status("#StartLoadConfigurationsFromFile"));
     // The watcher belongs to this object: a result that arrives after the plug-in is gone reaches no one.
     auto* watcher = new QFutureWatcher<LoadedFile>(this);
@@ -141,10 +140,14 @@ void Configurator::loadConfigurationFromFile(QString fileUrl, bool showUnits)
         const LoadedFile file = watcher->result();
         watcher->deleteLater();
         if (!file.problem.isEmpty()) {
+            // The views still show the kept configuration: LOADING, which empties them, is reported only for a
+            // sound file, and the user is told once why nothing was loaded.
             emit newStatusMessage(status("#ConfigurationFileUnreadable"));
+            emit messageSend(status("#ConfigurationFileUnreadable"));
             emit updateControlUnitStatus(31, MetaModule::LOADED);
             return;
         }
+        emit updateControlUnitStatus(31, MetaModule::LOADING);
         applyConfigurationFile(file.map, showUnits);
     });
     watcher->setFuture(ThreadHandOff::run([fileUrl]() { return readConfigurationFile(fileUrl); }));
@@ -221,8 +224,13 @@ QList<int> Configurator::getModuleTypesFromFile(char canId)
     return types;
 }
 
-void Configurator::saveOrMoveConfigurationFile(const QString& fileUrl, bool reloadFirst)
+void Configurator::saveOrMoveConfigurationFile(const QString& chosenUrl, bool reloadFirst)
 {
+    // A name typed without the extension would give a file that the load dialog's filter hides.
+    QString fileUrl = chosenUrl;
+    if (QFileInfo(QUrl(fileUrl).toLocalFile()).suffix().compare(QStringLiteral("Q7"), Qt::CaseInsensitive) != 0) {
+        fileUrl += QStringLiteral(".Q7");
+    }
     if (!savingForDeviceRemoved) {
         saveConfigurationToFile(fileUrl, reloadFirst, true);
         return;

@@ -148,6 +148,11 @@ void Configurator::onDeviceOperationFailed(Device::Operation operation, QString 
         endFirmwareRun(statusKey);
         break;
     case Device::Operation::Identifying:
+        // Offline work needs no unit: one that cannot be identified does not interrupt it with a message.
+        if (!virtualPluginStarted) {
+            emit messageSend(statusKey);
+        }
+        break;
     case Device::Operation::Restarting:
         emit messageSend(statusKey);
         break;
@@ -255,7 +260,13 @@ void Configurator::onReportMetaDataReady(QByteArray data)
 void Configurator::onCMParamsNotReadyForBackup(char canId)
 {
     emit cmParamsNotAvailable(canId);
-    onRestoreBackupFinished();
+    // Nothing was written: the restore ends as failed, with its reason, and is never reported as finished.
+    resetManagerInstances();
+    emit newStatusMessage(QCoreApplication::translate(
+        "Configurator", "#The backup was not restored: the CM parameters of CAN-ID %1 could not be read.")
+                              .arg(int(canId)));
+    emit finishedRestoreBackup();
+    emit updateControlUnitStatus(31, MetaModule::SAVING_FAILED);
 }
 
 void Configurator::onRestoreBackupFinished()
@@ -289,7 +300,9 @@ void Configurator::onStartFactoryReset()
 
 void Configurator::onLogReady(QString log, char canId)
 {
-    emit sendLog(log, canId);
+    // An empty box after "Read log" looks like a read that never ended.
+    emit sendLog(
+        log.trimmed().isEmpty() ? QCoreApplication::translate("Configurator", "#The log has no entries.") : log, canId);
 }
 
 void Configurator::onWifiSettingReady(QString ssid, QString password)

@@ -106,6 +106,20 @@ void Configurator::synchronizeSystemTime(int canIdsCount, bool summerTime)
     device->prepareSystemTime(static_cast<char>(canIdsCount), summerTime);
 }
 
+void Configurator::synchronizeSystemTimeOfUnit(int canId)
+{
+    if (!device) {
+        return;
+    }
+    if (viewPluginStarted) {
+        emit newStatusMessage(QCoreApplication::translate("Configurator", "#StopLiveData"));
+        stopLiveData();
+    }
+    emit newStatusMessage(QCoreApplication::translate("Configurator", "#SynchronizeSystemTime"));
+    emit updateControlUnitStatus(31, MetaModule::SAVING);
+    device->prepareSystemTimeOfUnit(static_cast<char>(canId), false);
+}
+
 void Configurator::saveMaintenance(int canIdsCount, bool enabled, const QDate& date)
 {
     if (!device) {

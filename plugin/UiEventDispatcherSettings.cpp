@@ -61,8 +61,14 @@ bool UiEventDispatcher::dispatchSettings(int tvEvent, const QVariant& value)
         return true;
     case E::USER_PRESSED_SYNCH_SYSTEM_TIME:
         if (connected() && !refusedWhileLocked(tvEvent)) {
-            list = value.toList();
-            c->synchronizeSystemTime(list.value(0).toInt(), list.value(1).toBool());
+            // A list is [count, summer time] for all units of the count; a CAN id alone, as a unit's own button
+            // beside it sends, is that unit alone: read as a count it would set the connected unit's clock.
+            if (value.isValid() && !isList(value)) {
+                c->synchronizeSystemTimeOfUnit(value.toInt());
+            } else {
+                list = value.toList();
+                c->synchronizeSystemTime(list.value(0).toInt(), list.value(1).toBool());
+            }
         }
         return true;
     case E::USER_PRESSED_GET_SYSTEM_TIME:

@@ -29,6 +29,15 @@ public:
 
     QmlViewRig& qml() const { return *view; }
 
+    // The views are laid out and drawn on the test's thread, slowly under the sanitizers on a loaded machine: the
+    // simulated units answer from a thread of their own, so that no request of the program waits on a drawing,
+    // and the link's probe waits as long as a whole read may take.
+    void serveViews()
+    {
+        ConfiguratorTestRig::useViewTimings();
+        sim->server.serveFromOwnThread();
+    }
+
     // The plug-in controller in the offline variant, as the virtual-device button starts it.
     Configurator* virtualPlugin()
     {
@@ -42,7 +51,7 @@ public:
     ConfiguratorTestRig::Rig& simulatedInstallation()
     {
         sim = std::make_unique<ConfiguratorTestRig::Rig>();
-        ConfiguratorTestRig::useViewTimings();
+        serveViews();
         sim->simulateInstallation();
         return *sim;
     }
@@ -64,7 +73,7 @@ public:
     Configurator* frameInstallationPlugin(int restartAwayMs = -1)
     {
         sim = std::make_unique<ConfiguratorTestRig::Rig>();
-        ConfiguratorTestRig::useViewTimings();
+        serveViews();
         QString error;
         if (!sim->unit.loadFixtureFile(PELTO_TEST_DATA_DIR "/sim/frame-installation.json", &error)) {
             qWarning() << error;
@@ -100,7 +109,7 @@ public:
             return nullptr;
         }
         const QList<QPair<int, int>> expected { { 1, 2 }, { 2, 2 } };
-        if (!QTest::qWaitFor([&] { return boxNumbers(model) == expected; })) {
+        if (!QTest::qWaitFor([&] { return boxNumbers(model) == expected; }, ConfiguratorTestRig::chainTimeoutMs)) {
             qWarning() << "the sidebar numbers its units" << boxNumbers(model);
             return nullptr;
         }

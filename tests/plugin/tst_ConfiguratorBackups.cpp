@@ -227,16 +227,19 @@ void tst_ConfiguratorBackups::restore_data()
 {
     QTest::addColumn<int>("restoredCanId"); // 99: all units
     QTest::addColumn<bool>("compositionDiffers");
+    QTest::addColumn<bool>("firstFormatted"); // unit 1 holds no files: its parameters cannot be read
 
-    QTest::newRow("all units") << 99 << false;
-    QTest::newRow("unit 1 only") << 1 << false;
-    QTest::newRow("all units, unit 2 differs") << 99 << true;
+    QTest::newRow("all units") << 99 << false << false;
+    QTest::newRow("unit 1 only") << 1 << false << false;
+    QTest::newRow("all units, unit 2 differs") << 99 << true << false;
+    QTest::newRow("all units, unit 1 formatted") << 99 << false << true;
 }
 
 void tst_ConfiguratorBackups::restore()
 {
     QFETCH(int, restoredCanId);
     QFETCH(bool, compositionDiffers);
+    QFETCH(bool, firstFormatted);
 
     rig = std::make_unique<Rig>();
     rig->simulateInstallation();
@@ -259,12 +262,20 @@ void tst_ConfiguratorBackups::restore()
         rig->unit.setFile(
             2, "sc.jsn", ModuleManager::buildCmParamsJson(ModuleManager::instance()->getModules(1), 2, 2, 2));
     }
+    if (firstFormatted) {
+        SimUnit first = rig->unit.unit(1);
+        first.files.clear();
+        rig->unit.setUnit(first);
+    }
+    const QMap<QString, QByteArray> firstBefore = rig->unit.unit(1).files;
     const QMap<QString, QByteArray> secondBefore = rig->unit.unit(2).files;
 
     QSignalSpy buttons(plugin, &Configurator::injectRestoreButtons);
     QSignalSpy finished(plugin, &Configurator::finishedRestoreBackup);
     QSignalSpy errors(plugin, &Configurator::evaluateErrors);
     QSignalSpy messages(plugin, &Configurator::newStatusMessage);
+    QSignalSpy notRead(plugin, &Configurator::cmParamsNotAvailable);
+    QSignalSpy status(plugin, &Configurator::updateControlUnitStatus);
     plugin->uiEventHappened(E::USER_PRESSED_START_CONFIGURATION_FROM_DIALOG, QVariantList { urlOf(backup) });
     QCOMPARE(buttons.size(), 1);
     QCOMPARE(buttons.first().at(0).toInt(), 2);
@@ -280,9 +291,23 @@ void tst_ConfiguratorBackups::restore()
     for (const QList<QVariant>& message : messages) {
         texts << message.at(0).toString();
     }
+    // A restore that did not happen ends with what kept it from happening, never as finished.
+    if (firstFormatted) {
+        QCOMPARE(notRead.size(), 1);
+        QCOMPARE(int(notRead.first().at(0).value<char>()), 1);
+        QVERIFY2(!texts.contains("#EndRestoreBackup"), qPrintable(texts.join('\n')));
+        QVERIFY2(texts.contains("#The backup was not restored: the CM parameters of CAN-ID 1 could not be read."),
+            qPrintable(texts.join('\n')));
+        QVERIFY(!statuses(status).contains(MetaModule::LOADED));
+        QCOMPARE(rig->unit.unit(1).files, firstBefore);
+        QCOMPARE(rig->unit.unit(2).files, secondBefore);
+        return;
+    }
+    QCOMPARE(notRead.size(), 0);
     if (compositionDiffers) {
         QCOMPARE(errors.size(), 1);
         QVERIFY(texts.contains("#RestoreBackupCompositionDiffers"));
+        QVERIFY2(!texts.contains("#EndRestoreBackup"), qPrintable(texts.join('\n')));
         // Nothing was written to any unit.
         QCOMPARE(rig->unit.file(1, "main.c"), QByteArray("/* replaced */"));
         QCOMPARE(rig->unit.file(1, "meta.txt"), QByteArray("{}"));

@@ -3,8 +3,11 @@
 #include "ConfiguratorTestRig.h"
 
 #include "base/FileManager.h"
+#include "base/TvEvents.h"
+#include "plugin/SavedConfigurationFile.h"
 
 #include <QDataStream>
+#include <QDir>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 
@@ -345,6 +348,37 @@ private slots:
         plugin->loadConfigurationFromFile(urlOf(dir.filePath(QStringLiteral("absent.Q7"))), true);
         QVERIFY(waitForLoaded(status));
         QCOMPARE(describeAll(), model);
+    }
+
+    // A name typed without the extension is saved with it, so the load dialog's filter shows the file again; a name
+    // that has it keeps it as typed.
+    void savedFileCarriesTheExtension_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("written");
+        QTest::newRow("no extension") << "install1"
+                                      << "install1.Q7";
+        QTest::newRow("extension") << "install2.Q7"
+                                   << "install2.Q7";
+        QTest::newRow("small letters") << "install3.q7"
+                                       << "install3.q7";
+        QTest::newRow("another extension") << "install4.txt"
+                                           << "install4.txt.Q7";
+    }
+
+    void savedFileCarriesTheExtension()
+    {
+        QFETCH(QString, typed);
+        QFETCH(QString, written);
+        Configurator* plugin = freshPlugin();
+        plugin->createVirtualControlUnit({ Type::MM, Type::PM, Type::CM }, false);
+        plugin->uiEventHappened(
+            TvEvents::USER_PRESSED_SAVE_CONFIGURATION_TO_FILE, QVariantList { urlOf(dir.filePath(typed)), false });
+        QVERIFY2(QFile::exists(dir.filePath(written)), qPrintable(QDir(dir.path()).entryList().join(' ')));
+        QVERIFY(SavedConfigurationFile::check(FileManager::readSavedMap(urlOf(dir.filePath(written)))).isEmpty());
+        if (typed != written) {
+            QVERIFY(!QFile::exists(dir.filePath(typed)));
+        }
     }
 
     void singleUnitIsConfigZero()

@@ -292,6 +292,34 @@ private slots:
         QCOMPARE(list.value(7).toBool(), true);
     }
 
+    // The view variant's button beside a unit sends that unit's CAN id alone: that unit's clock is set, and no other.
+    void systemTimeOfOneUnit_data()
+    {
+        QTest::addColumn<int>("canId");
+        QTest::newRow("unit 1") << 1;
+        QTest::newRow("unit 2") << 2;
+    }
+
+    void systemTimeOfOneUnit()
+    {
+        QFETCH(int, canId);
+        Clock::setSource([]() { return QDateTime(QDate(2026, 3, 14), QTime(15, 9, 26)); });
+        const QByteArray old("\x01\x02\x03\x04\x05\x14\x01", 7);
+        for (int id : { 1, 2 }) {
+            SimUnit unit = mRig->unit.unit(id);
+            unit.clock = old;
+            mRig->unit.setUnit(unit);
+        }
+        QSignalSpy status(mPlugin, &Configurator::updateControlUnitStatus);
+        mPlugin->uiEventHappened(TvEvents::USER_PRESSED_SYNCH_SYSTEM_TIME, canId);
+        QTRY_VERIFY_WITH_TIMEOUT(statuses(status).contains(MetaModule::TIME_SYNCHRONIZED), chainTimeoutMs);
+        // second, minute, hour, day, month, year - 2000, weekday 6 (Saturday), no summer time
+        const QByteArray expected("\x1A\x09\x0F\x0E\x03\x1A\x06", 7);
+        QCOMPARE(mRig->unit.unit(canId).clock, expected);
+        QCOMPARE(mRig->unit.unit(3 - canId).clock, old);
+        waitForReload();
+    }
+
     void maintenance()
     {
         QSignalSpy messages(mPlugin, &Configurator::newStatusMessage);

@@ -58,7 +58,8 @@ private:
             return nullptr;
         }
         QQuickItem* box = mRig->find(boxName, page);
-        mRig->click(mRig->find("foldingBoxHeader", box));
+        // The fold arrow: the middle of the header is the name field, which a click edits.
+        mRig->click(box->property("headerImage").value<QQuickItem*>());
         if (!QTest::qWaitFor([&]() { return box->property("isBoxOpen").toBool(); }, 5000)) {
             return nullptr;
         }

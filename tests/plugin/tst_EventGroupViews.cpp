@@ -4,6 +4,7 @@
 #include "EditingViewRig.h"
 
 #include "app/Translator.h"
+#include "model/eventgroups/Notification.h"
 #include "model/eventgroups/Shev.h"
 #include "model/eventgroups/Vent.h"
 
@@ -187,7 +188,7 @@ private slots:
         QCOMPARE(mRig->find("shevCanActivate")->property("checked").toBool(), activate);
         QCOMPARE(mRig->find("shevCanReset")->property("checked").toBool(), reset);
         QVERIFY(mRig->screenshotIfAsked("groups-shev-rule-" + QString(QTest::currentDataTag()).replace(' ', '-')));
-        QVERIFY(mRig->click("optionsCancelButton"));
+        QVERIFY(mRig->click("optionsCloseButton"));
     }
 
     // A change of language renames only names that are a default name and a number.
@@ -223,6 +224,62 @@ private slots:
         QTRY_COMPARE(view->property("groupName").toString(), renamed);
         // A rename is an ordinary name change: it reaches the group.
         QTRY_COMPARE(group->getModel()->getName(), renamed);
+    }
+
+    // A row with delays still shows its group's name and units line whole: the delay icons take room of their own
+    // and never squeeze the name to "…", so the groups of a list can still be told apart.
+    void rowNamesStayAfterADelay_data()
+    {
+        QTest::addColumn<int>("type");
+        QTest::newRow("SHEV") << int(EventGroupModel::SHEV);
+        QTest::newRow("vent") << int(EventGroupModel::VENT);
+        QTest::newRow("notification") << int(EventGroupModel::NOTIFICATION);
+    }
+
+    void rowNamesStayAfterADelay()
+    {
+        QFETCH(int, type);
+        const auto groupType = static_cast<EventGroupModel::Type>(type);
+        if (!mPlugin->group(groupType)) {
+            mPlugin->plugin()->uiEventHappened(TvEvents::USER_PRESSED_ADD_NEW_EVENTGROUP, type);
+        }
+        QTRY_VERIFY(mPlugin->group(groupType));
+        const auto group = mPlugin->group(groupType);
+        // Twelve characters, as a user names a group.
+        group->getModel()->setName(QStringLiteral("Stairwell 2N"));
+        if (auto* notification = qobject_cast<Notification*>(group->getModel().data())) {
+            notification->setDelay(120);
+        } else {
+            group->getModel()->setOpenDelay(120);
+            group->getModel()->setCloseDelay(95);
+        }
+        loadList(groupType);
+        QQuickItem* view = row(group->getUiId());
+        QVERIFY(view);
+        QTRY_COMPARE(view->property("groupName").toString(), QStringLiteral("Stairwell 2N"));
+        QTest::qWait(100);
+        QVERIFY(mRig->screenshotIfAsked(QStringLiteral("groups-delay-%1").arg(type)));
+        QQuickItem* features = mRig->find("groupFeatures", view);
+        QVERIFY(features);
+        // The delays are shown: the delay icon, its direction and its seconds at the least.
+        QVERIFY2(features->childItems().size() >= 3, qPrintable(QString::number(features->childItems().size())));
+        for (const char* name : { "groupNameLabel", "groupShortDescription" }) {
+            QQuickItem* text = mRig->find(QString::fromLatin1(name), view);
+            QVERIFY2(text, name);
+            // A group that uses no unit yet has no units line.
+            QVERIFY2(text->isVisible() || text->property("text").toString().isEmpty(), name);
+            QVERIFY2(!text->property("truncated").toBool(),
+                qPrintable(QStringLiteral("%1 cut: \"%2\" in %3 px")
+                               .arg(QString::fromLatin1(name), text->property("text").toString())
+                               .arg(text->width())));
+        }
+        // Both lie inside the row, clear of the delay icons.
+        const auto sceneRect
+            = [](QQuickItem* item) { return item->mapRectToScene(QRectF(0, 0, item->width(), item->height())); };
+        const QRectF nameRect = sceneRect(mRig->find("groupNameLabel", view));
+        QVERIFY(sceneRect(view).contains(nameRect));
+        QVERIFY(sceneRect(view).contains(sceneRect(features)));
+        QVERIFY(!nameRect.intersects(sceneRect(features)));
     }
 
     // The rules of a vent group in its pop-up: added, edited with exclusive actions and the mask buttons.

@@ -8,6 +8,8 @@
 #include "base/TvEvents.h"
 
 #include <QQuickItem>
+#include <QQuickWindow>
+#include <QRandomGenerator>
 
 using namespace ConfiguratorTestRig;
 
@@ -211,10 +213,133 @@ Item {
         firstBox->setProperty("isBoxOpen", true);
         QTRY_VERIFY(rig.find("deleteVirtualUnitButton", firstBox)->isVisible());
         QTest::qWait(sizes_half());
+        // The button only asks: the unit goes once the user confirms.
+        QPointer<QObject> question = firstBox->property("deleteQuestion").value<QObject*>();
+        QVERIFY(question);
         QVERIFY(rig.click(rig.find("deleteVirtualUnitButton", firstBox)));
+        QTRY_VERIFY(question && question->property("opened").toBool());
+        QTest::qWait(sizes_half());
+        QCOMPARE(model->property("count").toInt(), 3);
+        QCOMPARE(ModuleManager::instance()->getAllModules().size(), 2);
+        QQuickItem* ok = nullptr;
+        for (QQuickItem* button : rig.findAll("popUpOkButton")) {
+            if (button->isVisible()) {
+                ok = button;
+            }
+        }
+        QVERIFY(rig.click(ok));
         QTRY_COMPARE(model->property("count").toInt(), 2);
         QTRY_COMPARE(frameRig.boxNumbers(model), (QList<QPair<int, int>>({ { 0, 0 } })));
         QTRY_COMPARE(ModuleManager::instance()->getAllModules().keys(), QList<char>({ 0 }));
+        QVERIFY2(rig.warnings().isEmpty(), qPrintable(rig.warnings().join('\n')));
+    }
+
+    // A unit's name is given with the mouse and the keyboard: a click on the name puts the cursor there without
+    // folding the box, the typed name reaches the unit, and no key goes to another control (a blank pressed the "+"
+    // of the unit panel and added a unit).
+    void unitNameIsEditedWithTheMouse()
+    {
+        Configurator* plugin = frameRig.virtualPlugin();
+        QmlViewRig rig(plugin);
+        QQuickItem* view = rig.load(FrameViewRig::folder + "ConfiguratorView.qml", { { "isVirtualDevice", true } });
+        QVERIFY(view);
+        plugin->uiEventHappened(TvEvents::USER_PRESSED_START_VIRTUAL_CONTROL_UNIT, QVariant());
+        QObject* model = view->property("controlUnitModel").value<QObject*>();
+        QTRY_VERIFY(model->property("isVirtual").toBool());
+        QVERIFY(rig.click("openVirtualDeviceButton"));
+        QVERIFY(rig.click("loadWithDefaultButton"));
+        QTRY_COMPARE(model->property("count").toInt(), 2);
+        auto* box = qobject_cast<QQuickItem*>(frameRig.entryAt(model, 1));
+        QVERIFY(box);
+        QTest::qWait(sizes_half());
+        QQuickItem* field = rig.find("foldingBoxNameField", box);
+        QVERIFY(field && field->isVisible());
+        const bool wasOpen = box->property("isBoxOpen").toBool();
+
+        QVERIFY(rig.click(field));
+        QCOMPARE(box->property("isBoxOpen").toBool(), wasOpen);
+        QTRY_VERIFY(field->hasActiveFocus());
+        QTest::keyClick(rig.window(), Qt::Key_A, Qt::ControlModifier);
+        for (const char letter : QByteArray("Hall east")) {
+            QTest::keyClick(rig.window(), letter);
+        }
+        QTest::keyClick(rig.window(), Qt::Key_Return);
+        QTRY_COMPARE(box->property("name").toString(), QStringLiteral("Hall east"));
+        const auto unit = ModuleManager::instance()->getModule(0, static_cast<char>(Type::MM));
+        QVERIFY(unit);
+        QCOMPARE(unit->getConfigItem(StandardModuleModel::NAME).toString(), QStringLiteral("Hall east"));
+        QTest::qWait(sizes_half());
+        QCOMPARE(model->property("count").toInt(), 2);
+        QCOMPARE(ModuleManager::instance()->getAllModules().size(), 1);
+        QVERIFY2(rig.warnings().isEmpty(), qPrintable(rig.warnings().join('\n')));
+    }
+
+    // A damaged "*.Q7" chosen in the load dialog is refused: the views keep the units and groups they showed, and
+    // the user is told once why nothing was loaded.
+    void refusedFileLeavesTheViewAsItWas_data()
+    {
+        QTest::addColumn<QString>("damage");
+        QTest::newRow("half a file") << "half";
+        QTest::newRow("random bytes") << "random";
+        QTest::newRow("empty") << "empty";
+    }
+
+    void refusedFileLeavesTheViewAsItWas()
+    {
+        QFETCH(QString, damage);
+        Configurator* plugin = frameRig.virtualPlugin();
+        QmlViewRig rig(plugin);
+        QQuickItem* view = rig.load(FrameViewRig::folder + "ConfiguratorView.qml", { { "isVirtualDevice", true } });
+        QVERIFY(view);
+        plugin->uiEventHappened(TvEvents::USER_PRESSED_START_VIRTUAL_CONTROL_UNIT, QVariant());
+        QObject* model = view->property("controlUnitModel").value<QObject*>();
+        QTRY_VERIFY(model->property("isVirtual").toBool());
+        for (int unit = 0; unit < 2; ++unit) {
+            QVERIFY(rig.click("openVirtualDeviceButton"));
+            QVERIFY(rig.click("loadWithDefaultButton"));
+            QTRY_COMPARE(model->property("count").toInt(), unit + 2);
+        }
+        const QList<QPair<int, int>> units { { 1, 2 }, { 2, 2 } };
+        QTRY_COMPARE(frameRig.boxNumbers(model), units);
+        QObject* shev = view->property("shevModel").value<QObject*>();
+        QVERIFY(shev);
+        QTRY_VERIFY(shev->property("count").toInt() > 0);
+        const int shevRows = shev->property("count").toInt();
+
+        const QString sound = dir.filePath("sound.Q7");
+        plugin->saveConfigurationToFile(QUrl::fromLocalFile(sound).toString(), false, false);
+        QFile soundFile(sound);
+        QVERIFY(soundFile.open(QIODevice::ReadOnly));
+        const QByteArray full = soundFile.readAll();
+        QVERIFY(full.size() > 100);
+        QByteArray bytes;
+        if (damage == "half") {
+            bytes = full.left(full.size() / 2);
+        } else if (damage == "random") {
+            QRandomGenerator generator(42);
+            for (int i = 0; i < 4000; ++i) {
+                bytes.append(char(generator.bounded(256)));
+            }
+        }
+        const QString damaged = dir.filePath(damage + ".Q7");
+        QFile file(damaged);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(bytes);
+        file.close();
+
+        QSignalSpy status(plugin, &Configurator::updateControlUnitStatus);
+        QSignalSpy told(plugin, &Configurator::messageSend);
+        QVERIFY(QMetaObject::invokeMethod(
+            view, "loadDialogAccepted", Q_ARG(QVariant, QUrl::fromLocalFile(damaged).toString())));
+        QTRY_VERIFY(statuses(status).contains(MetaModule::LOADED));
+        QTest::qWait(sizes_half());
+        QVERIFY2(!statuses(status).contains(MetaModule::LOADING), "the views were emptied for a file then refused");
+        QCOMPARE(frameRig.boxNumbers(model), units);
+        QCOMPARE(shev->property("count").toInt(), shevRows);
+        QCOMPARE(ModuleManager::instance()->getAllModules().size(), 2);
+        QCOMPARE(told.size(), 1);
+        QCOMPARE(
+            told.first().at(0).toString(), QCoreApplication::translate("Configurator", "#ConfigurationFileUnreadable"));
         QVERIFY2(rig.warnings().isEmpty(), qPrintable(rig.warnings().join('\n')));
     }
 

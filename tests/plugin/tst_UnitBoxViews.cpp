@@ -103,13 +103,14 @@ private slots:
         QObject* model = frameRig.frameInstallationInTheSidebar(QSize(1400, 900), 100);
         QVERIFY(model);
         QmlViewRig& rig = frameRig.qml();
-        QTRY_COMPARE(frameRig.entryAt(model, 1)->property("name").toString(), QStringLiteral("Stairwell North"));
+        QTRY_COMPARE_WITH_TIMEOUT(
+            frameRig.entryAt(model, 1)->property("name").toString(), QStringLiteral("Stairwell North"), chainTimeoutMs);
         QCOMPARE(frameRig.entryAt(model, 2)->property("name").toString(), QStringLiteral("Office Wing"));
         QVERIFY(frameRig.entryAt(model, 1)->property("containsIMK").toBool());
 
         frameRig.entryAt(model, 1)->setProperty("isBoxOpen", true);
         QObject* modules = frameRig.entryAt(model, 1)->property("moduleModel").value<QObject*>();
-        QTRY_VERIFY(modules->property("count").toInt() >= 9);
+        QTRY_VERIFY_WITH_TIMEOUT(modules->property("count").toInt() >= 9, chainTimeoutMs);
         QSet<int> types;
         for (int i = 0; i < modules->property("count").toInt(); ++i) {
             types << frameRig.rowAt(modules, i).property("moduleType").toInt();
@@ -130,7 +131,7 @@ private slots:
         QVERIFY(model);
         QmlViewRig& rig = frameRig.qml();
         frameRig.entryAt(model, 1)->setProperty("isBoxOpen", true);
-        QTRY_VERIFY(rig.find("logFoldingBox"));
+        QTRY_VERIFY_WITH_TIMEOUT(rig.find("logFoldingBox"), chainTimeoutMs);
         QQuickItem* box = rig.find("logFoldingBox");
         QVERIFY(QMetaObject::invokeMethod(box, "open"));
         QTest::qWait(400);
@@ -166,7 +167,8 @@ private slots:
         QObject* model = frameRig.frameInstallationInTheSidebar(QSize(1366, 800));
         QVERIFY(model);
         QmlViewRig& rig = frameRig.qml();
-        QTRY_COMPARE(frameRig.entryAt(model, 1)->property("name").toString(), QStringLiteral("Stairwell North"));
+        QTRY_COMPARE_WITH_TIMEOUT(
+            frameRig.entryAt(model, 1)->property("name").toString(), QStringLiteral("Stairwell North"), chainTimeoutMs);
         QTest::qWait(300);
         QVERIFY(rig.screenshotIfAsked("frame-unit-box-headers"));
 
@@ -226,7 +228,7 @@ private slots:
         QmlViewRig& rig = frameRig.qml();
         auto* box = qobject_cast<QQuickItem*>(frameRig.entryAt(model, 1));
         QVERIFY(box);
-        QTRY_COMPARE(box->property("name").toString(), QStringLiteral("Stairwell North"));
+        QTRY_COMPARE_WITH_TIMEOUT(box->property("name").toString(), QStringLiteral("Stairwell North"), chainTimeoutMs);
         box->setProperty("name", name);
         QQuickItem* field = rig.find("foldingBoxNameField", box);
         QVERIFY(field && field->isVisible());
@@ -278,7 +280,9 @@ private slots:
         auto* unitBox = qobject_cast<QQuickItem*>(frameRig.entryAt(model, 1));
         QVERIFY(unitBox);
         unitBox->setProperty("isBoxOpen", true);
-        QTRY_VERIFY(rig.find("firmwareUpdatesBox", unitBox) && rig.find("firmwareUpdatesBox", unitBox)->isVisible());
+        QTRY_VERIFY_WITH_TIMEOUT(
+            rig.find("firmwareUpdatesBox", unitBox) && rig.find("firmwareUpdatesBox", unitBox)->isVisible(),
+            chainTimeoutMs);
         QTest::qWait(600);
 
         // Every folding box below the unit box: the message, firmware and log boxes.
@@ -292,7 +296,24 @@ private slots:
             }
         }
         QVERIFY2(nested.size() >= 3, qPrintable(QString::number(nested.size())));
-        const QImage shot = rig.grab();
+        // The picture is taken once nothing moves any more: the unit box's opening, the firmware rows and the
+        // configuration hints arrive at their own pace on a loaded machine and push the boxes below them down.
+        const auto places = [&nested, unitBox]() {
+            QList<QRectF> rects { unitBox->mapRectToScene(QRectF(0, 0, unitBox->width(), unitBox->height())) };
+            for (QQuickItem* box : nested) {
+                rects << box->mapRectToScene(QRectF(0, 0, box->width(), box->height()));
+            }
+            return rects;
+        };
+        QImage shot;
+        QVERIFY(QTest::qWaitFor(
+            [&]() {
+                const QList<QRectF> before = places();
+                shot = rig.grab();
+                QTest::qWait(200);
+                return !shot.isNull() && places() == before;
+            },
+            chainTimeoutMs));
         QVERIFY(rig.screenshotIfAsked(QStringLiteral("frame-unit-box-nested-%1").arg(windowSize.width())));
         const QRectF outer = unitBox->mapRectToScene(QRectF(0, 0, unitBox->width(), unitBox->height()));
         for (QQuickItem* box : nested) {

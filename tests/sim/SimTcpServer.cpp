@@ -5,6 +5,7 @@
 #include <QHostAddress>
 #include <QTcpServer>
 #include <QTcpSocket>
+#include <QThread>
 #include <QTimer>
 
 SimTcpServer::SimTcpServer(SimControlUnit* unit, QObject* parent)
@@ -17,19 +18,63 @@ SimTcpServer::SimTcpServer(SimControlUnit* unit, QObject* parent)
 
 SimTcpServer::~SimTcpServer()
 {
+    if (mThread) {
+        // Back to the thread that destroys it, with no client left, before its own thread ends.
+        QThread* home = QThread::currentThread();
+        inOwnThread([this, home]() {
+            mServer->close();
+            dropClients();
+            moveToThread(home);
+        });
+        mThread->quit();
+        mThread->wait();
+        delete mThread;
+        mThread = nullptr;
+    }
     dropClients();
+}
+
+void SimTcpServer::serveFromOwnThread()
+{
+    if (mThread || parent()) {
+        return;
+    }
+    // The listening socket is made again in the new thread, at the same port.
+    const bool wasListening = mServer->isListening();
+    mServer->close();
+    mThread = new QThread;
+    mThread->setObjectName(QStringLiteral("simulated unit"));
+    mThread->start();
+    moveToThread(mThread);
+    if (wasListening) {
+        listen(mPort);
+    }
+}
+
+void SimTcpServer::inOwnThread(const std::function<void()>& work) const
+{
+    if (!mThread || QThread::currentThread() == thread()) {
+        work();
+        return;
+    }
+    QMetaObject::invokeMethod(const_cast<SimTcpServer*>(this), work, Qt::BlockingQueuedConnection);
 }
 
 bool SimTcpServer::listen(quint16 port)
 {
-    if (mServer->isListening()) {
-        return true;
-    }
-    if (!mServer->listen(QHostAddress::LocalHost, port)) {
-        return false;
-    }
-    mPort = mServer->serverPort();
-    return true;
+    bool listening = false;
+    inOwnThread([this, port, &listening]() {
+        if (mServer->isListening()) {
+            listening = true;
+            return;
+        }
+        if (!mServer->listen(QHostAddress::LocalHost, port)) {
+            return;
+        }
+        mPort = mServer->serverPort();
+        listening = true;
+    });
+    return listening;
 }
 
 quint16 SimTcpServer::port() const
@@ -39,26 +84,32 @@ quint16 SimTcpServer::port() const
 
 bool SimTcpServer::isListening() const
 {
-    return mServer->isListening();
+    bool listening = false;
+    inOwnThread([this, &listening]() { listening = mServer->isListening(); });
+    return listening;
 }
 
 void SimTcpServer::goAway()
 {
-    mServer->close();
-    dropClients();
+    inOwnThread([this]() {
+        mServer->close();
+        dropClients();
+    });
 }
 
 void SimTcpServer::dropClients()
 {
-    const QList<QPointer<QTcpSocket>> clients = mClients;
-    mClients.clear();
-    for (const QPointer<QTcpSocket>& socket : clients) {
-        if (socket) {
-            socket->abort();
-            socket->deleteLater();
+    inOwnThread([this]() {
+        const QList<QPointer<QTcpSocket>> clients = mClients;
+        mClients.clear();
+        for (const QPointer<QTcpSocket>& socket : clients) {
+            if (socket) {
+                socket->abort();
+                socket->deleteLater();
+            }
         }
-    }
-    mUnit->resetLink();
+        mUnit->resetLink();
+    });
 }
 
 int SimTcpServer::acceptedConnections() const
@@ -69,11 +120,13 @@ int SimTcpServer::acceptedConnections() const
 int SimTcpServer::clientCount() const
 {
     int count = 0;
-    for (const QPointer<QTcpSocket>& socket : mClients) {
-        if (socket && socket->state() == QAbstractSocket::ConnectedState) {
-            ++count;
+    inOwnThread([this, &count]() {
+        for (const QPointer<QTcpSocket>& socket : mClients) {
+            if (socket && socket->state() == QAbstractSocket::ConnectedState) {
+                ++count;
+            }
         }
-    }
+    });
     return count;
 }
 

@@ -3,9 +3,12 @@
 #include <QList>
 #include <QObject>
 #include <QPointer>
+#include <atomic>
+#include <functional>
 
 class QTcpServer;
 class QTcpSocket;
+class QThread;
 class SimControlUnit;
 struct SimOutcome;
 
@@ -21,6 +24,12 @@ public:
 
     explicit SimTcpServer(SimControlUnit* unit, QObject* parent = nullptr);
     ~SimTcpServer() override;
+
+    // From now on the unit answers from a thread of its own, so a test thread that is busy laying out and drawing
+    // views does not keep the answers from the program (whose requests wait only a short time for them). Called
+    // before the first client connects, on a server without parent; the other calls may come from any thread,
+    // and the signals are then emitted in the server's thread.
+    void serveFromOwnThread();
 
     // Listens on 127.0.0.1 at port (0: any free port). Returns false when the port is taken.
     bool listen(quint16 port = 0);
@@ -44,10 +53,13 @@ private:
     void onNewConnection();
     void onReadyRead(QTcpSocket* socket);
     void apply(QTcpSocket* socket, const SimOutcome& outcome);
+    // Runs work in the server's thread and waits for it.
+    void inOwnThread(const std::function<void()>& work) const;
 
     SimControlUnit* mUnit;
     QTcpServer* mServer;
-    quint16 mPort = 0;
-    int mAccepted = 0;
+    QThread* mThread = nullptr;
+    std::atomic<quint16> mPort { 0 };
+    std::atomic<int> mAccepted { 0 };
     QList<QPointer<QTcpSocket>> mClients;
 };

@@ -11,7 +11,7 @@ TvLabelButton {
     objectName: "factorySettingsButton"
     text: qsTr("#FactorySettings")
     visible: !isViewVariant
-    enabled: false
+    // Enabled and disabled with its part of the start page, which follows the found unit.
     onClicked: {
         if (plugin && plugin.isFirmwareUpToDate) {
             openWarningDialog(qsTr("#SureToMakeFactoryReset?"))

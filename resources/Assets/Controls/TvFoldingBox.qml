@@ -66,6 +66,21 @@ Rectangle {
         width: parent.width
         height: box.shownHeaderHeight
 
+        // First in the header, so it lies under the name field: a click on the name edits it, a click anywhere
+        // else folds the box.
+        MouseArea {
+            objectName: "foldingBoxHeader"
+            anchors.fill: parent
+            enabled: box.enabled
+            cursorShape: Qt.PointingHandCursor
+            onClicked: {
+                box.headerClicked()
+                if (box.toggleOnClick) {
+                    box.isBoxOpen = !box.isBoxOpen
+                }
+            }
+        }
+
         Image {
             id: icon
             anchors.left: parent.left
@@ -222,19 +237,6 @@ Rectangle {
             height: width
             source: box.isBoxOpen ? box.openImage : box.closedImage
             fillMode: Image.PreserveAspectFit
-        }
-
-        MouseArea {
-            objectName: "foldingBoxHeader"
-            anchors.fill: parent
-            enabled: box.enabled
-            cursorShape: Qt.PointingHandCursor
-            onClicked: {
-                box.headerClicked()
-                if (box.toggleOnClick) {
-                    box.isBoxOpen = !box.isBoxOpen
-                }
-            }
         }
     }
 

@@ -2340,7 +2340,7 @@ Please restart the CM+ or perform a firmware update.</source>
     </message>
     <message>
         <source>#Do you want to leave the software? All unsaved changes will be lost.</source>
-        <translation>是否要离开软件？所有未保存的更改都将丢失。</translation>
+        <translation>是否返回起始页？所有未保存的更改都将丢失。</translation>
     </message>
     <message>
         <source>#Error while read CM+ parameters. Please try to format the CM+ or try to update CM+ firmware.</source>
@@ -3170,6 +3170,14 @@ Please use a USB connection to update the firmware.</source>
     <message>
         <source>#RestoreBackupCompositionDiffers</source>
         <translation>控制单元的模块与备份不一致。未写入任何内容。</translation>
+    </message>
+    <message>
+        <source>#The log has no entries.</source>
+        <translation>日志中没有条目。</translation>
+    </message>
+    <message>
+        <source>#The backup was not restored: the CM parameters of CAN-ID %1 could not be read.</source>
+        <translation>备份未恢复：无法读取 CAN-ID %1 的 CM 参数。未写入任何内容。</translation>
     </message>
     <message>
         <source>#SdCardSetNotWritten</source>
@@ -4318,6 +4326,10 @@ Please use a USB connection to update the firmware.</source>
     <message>
         <source>#DeleteVirtualControlUnit</source>
         <translation>删除虚拟设备</translation>
+    </message>
+    <message>
+        <source>#Delete this virtual control unit with all its modules and groups?</source>
+        <translation>删除此虚拟控制单元及其所有模块和组？</translation>
     </message>
     <message>
         <source>#FirmwareUpdates</source>
@@ -5541,8 +5553,8 @@ Please use a USB connection to update the firmware.</source>
         <translation>分配传感器和执行器</translation>
     </message>
     <message>
-        <source>#Cancel</source>
-        <translation>取消</translation>
+        <source>#Close</source>
+        <translation>关闭</translation>
     </message>
 </context>
 <context>

@@ -2340,7 +2340,7 @@ Bitte starten Sie das CM+ neu oder führen Sie ein Firmware-Update durch.</trans
     </message>
     <message>
         <source>#Do you want to leave the software? All unsaved changes will be lost.</source>
-        <translation>Möchten Sie die Software verlassen? Alle nicht gespeicherten Änderungen gehen verloren.</translation>
+        <translation>Möchten Sie zur Startseite zurückkehren? Alle nicht gespeicherten Änderungen gehen verloren.</translation>
     </message>
     <message>
         <source>#Error while read CM+ parameters. Please try to format the CM+ or try to update CM+ firmware.</source>
@@ -3170,6 +3170,14 @@ Bitte verwenden Sie eine USB-Verbindung, um die Firmware zu aktualisieren.</tran
     <message>
         <source>#RestoreBackupCompositionDiffers</source>
         <translation>Die Module der Zentralen weichen von der Sicherung ab. Es wurde nichts geschrieben.</translation>
+    </message>
+    <message>
+        <source>#The log has no entries.</source>
+        <translation>Das Protokoll enthält keine Einträge.</translation>
+    </message>
+    <message>
+        <source>#The backup was not restored: the CM parameters of CAN-ID %1 could not be read.</source>
+        <translation>Die Sicherung wurde nicht wiederhergestellt: Die CM-Parameter der CAN-ID %1 konnten nicht gelesen werden. Es wurde nichts geschrieben.</translation>
     </message>
     <message>
         <source>#SdCardSetNotWritten</source>
@@ -4318,6 +4326,10 @@ Bitte verwenden Sie eine USB-Verbindung, um die Firmware zu aktualisieren.</tran
     <message>
         <source>#DeleteVirtualControlUnit</source>
         <translation>Virtuelle Zentrale löschen</translation>
+    </message>
+    <message>
+        <source>#Delete this virtual control unit with all its modules and groups?</source>
+        <translation>Diese virtuelle Zentrale mit allen ihren Modulen und Gruppen löschen?</translation>
     </message>
     <message>
         <source>#FirmwareUpdates</source>
@@ -5541,8 +5553,8 @@ Bitte verwenden Sie eine USB-Verbindung, um die Firmware zu aktualisieren.</tran
         <translation>Sensoren und Aktoren zuordnen</translation>
     </message>
     <message>
-        <source>#Cancel</source>
-        <translation>Abbrechen</translation>
+        <source>#Close</source>
+        <translation>Schließen</translation>
     </message>
 </context>
 <context>

@@ -2340,7 +2340,7 @@ Please restart the CM+ or perform a firmware update.</translation>
     </message>
     <message>
         <source>#Do you want to leave the software? All unsaved changes will be lost.</source>
-        <translation>Do you want to leave the software? All unsaved changes will be lost.</translation>
+        <translation>Do you want to return to the start page? All unsaved changes will be lost.</translation>
     </message>
     <message>
         <source>#Error while read CM+ parameters. Please try to format the CM+ or try to update CM+ firmware.</source>
@@ -3170,6 +3170,14 @@ Please use a USB connection to update the firmware.</translation>
     <message>
         <source>#RestoreBackupCompositionDiffers</source>
         <translation>The modules of the control units differ from the backup. Nothing was written.</translation>
+    </message>
+    <message>
+        <source>#The log has no entries.</source>
+        <translation>The log has no entries.</translation>
+    </message>
+    <message>
+        <source>#The backup was not restored: the CM parameters of CAN-ID %1 could not be read.</source>
+        <translation>The backup was not restored: the CM parameters of CAN-ID %1 could not be read. Nothing was written.</translation>
     </message>
     <message>
         <source>#SdCardSetNotWritten</source>
@@ -4318,6 +4326,10 @@ Please use a USB connection to update the firmware.</translation>
     <message>
         <source>#DeleteVirtualControlUnit</source>
         <translation>Delete virtual control unit</translation>
+    </message>
+    <message>
+        <source>#Delete this virtual control unit with all its modules and groups?</source>
+        <translation>Delete this virtual control unit with all its modules and groups?</translation>
     </message>
     <message>
         <source>#FirmwareUpdates</source>
@@ -5541,8 +5553,8 @@ Please use a USB connection to update the firmware.</translation>
         <translation>Assign sensors and actuators</translation>
     </message>
     <message>
-        <source>#Cancel</source>
-        <translation>Cancel</translation>
+        <source>#Close</source>
+        <translation>Close</translation>
     </message>
 </context>
 <context>

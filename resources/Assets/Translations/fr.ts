@@ -2340,7 +2340,7 @@ Veuillez redémarrer le CM+ ou effectuer une mise à jour du firmware.</translat
     </message>
     <message>
         <source>#Do you want to leave the software? All unsaved changes will be lost.</source>
-        <translation>Voulez-vous quitter le logiciel ? Toutes les modifications non enregistrées seront perdues.</translation>
+        <translation>Voulez-vous revenir à la page d&apos;accueil ? Toutes les modifications non enregistrées seront perdues.</translation>
     </message>
     <message>
         <source>#Error while read CM+ parameters. Please try to format the CM+ or try to update CM+ firmware.</source>
@@ -3170,6 +3170,14 @@ Veuillez utiliser une connexion USB pour mettre à jour le firmware.</translatio
     <message>
         <source>#RestoreBackupCompositionDiffers</source>
         <translation>Les modules des centrales diffèrent de la sauvegarde. Rien n'a été écrit.</translation>
+    </message>
+    <message>
+        <source>#The log has no entries.</source>
+        <translation>Le journal ne contient aucune entrée.</translation>
+    </message>
+    <message>
+        <source>#The backup was not restored: the CM parameters of CAN-ID %1 could not be read.</source>
+        <translation>La sauvegarde n&apos;a pas été restaurée : les paramètres CM de l&apos;ID CAN %1 n&apos;ont pas pu être lus. Rien n&apos;a été écrit.</translation>
     </message>
     <message>
         <source>#SdCardSetNotWritten</source>
@@ -4318,6 +4326,10 @@ Veuillez utiliser une connexion USB pour mettre à jour le firmware.</translatio
     <message>
         <source>#DeleteVirtualControlUnit</source>
         <translation>Supprimer la centrale virtuelle</translation>
+    </message>
+    <message>
+        <source>#Delete this virtual control unit with all its modules and groups?</source>
+        <translation>Supprimer cette centrale virtuelle avec tous ses modules et groupes ?</translation>
     </message>
     <message>
         <source>#FirmwareUpdates</source>
@@ -5541,8 +5553,8 @@ Veuillez utiliser une connexion USB pour mettre à jour le firmware.</translatio
         <translation>Affecter capteurs et actionneurs</translation>
     </message>
     <message>
-        <source>#Cancel</source>
-        <translation>Annuler</translation>
+        <source>#Close</source>
+        <translation>Fermer</translation>
     </message>
 </context>
 <context>

@@ -2340,7 +2340,7 @@ Uruchom ponownie CM+ lub wykonaj aktualizację oprogramowania.</translation>
     </message>
     <message>
         <source>#Do you want to leave the software? All unsaved changes will be lost.</source>
-        <translation>Czy chcesz opuścić oprogramowanie? Wszystkie niezapisane zmiany zostaną utracone.</translation>
+        <translation>Czy chcesz wrócić do strony startowej? Wszystkie niezapisane zmiany zostaną utracone.</translation>
     </message>
     <message>
         <source>#Error while read CM+ parameters. Please try to format the CM+ or try to update CM+ firmware.</source>
@@ -3170,6 +3170,14 @@ Do aktualizacji użyj połączenia USB.</translation>
     <message>
         <source>#RestoreBackupCompositionDiffers</source>
         <translation>Moduły central różnią się od kopii zapasowej. Nic nie zostało zapisane.</translation>
+    </message>
+    <message>
+        <source>#The log has no entries.</source>
+        <translation>Dziennik nie zawiera wpisów.</translation>
+    </message>
+    <message>
+        <source>#The backup was not restored: the CM parameters of CAN-ID %1 could not be read.</source>
+        <translation>Kopia zapasowa nie została przywrócona: nie można było odczytać parametrów CM dla CAN-ID %1. Nic nie zostało zapisane.</translation>
     </message>
     <message>
         <source>#SdCardSetNotWritten</source>
@@ -4318,6 +4326,10 @@ Do aktualizacji użyj połączenia USB.</translation>
     <message>
         <source>#DeleteVirtualControlUnit</source>
         <translation>Usuń wirtualną centralę</translation>
+    </message>
+    <message>
+        <source>#Delete this virtual control unit with all its modules and groups?</source>
+        <translation>Usunąć tę wirtualną centralę wraz ze wszystkimi jej modułami i grupami?</translation>
     </message>
     <message>
         <source>#FirmwareUpdates</source>
@@ -5541,8 +5553,8 @@ Do aktualizacji użyj połączenia USB.</translation>
         <translation>Przypisz czujniki i elementy wykonawcze</translation>
     </message>
     <message>
-        <source>#Cancel</source>
-        <translation>Anuluj</translation>
+        <source>#Close</source>
+        <translation>Zamknij</translation>
     </message>
 </context>
 <context>

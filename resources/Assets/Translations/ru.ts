@@ -2340,7 +2340,7 @@ Please restart the CM+ or perform a firmware update.</source>
     </message>
     <message>
         <source>#Do you want to leave the software? All unsaved changes will be lost.</source>
-        <translation>Выйти из программы? Все несохранённые изменения будут потеряны.</translation>
+        <translation>Вернуться на начальную страницу? Все несохранённые изменения будут потеряны.</translation>
     </message>
     <message>
         <source>#Error while read CM+ parameters. Please try to format the CM+ or try to update CM+ firmware.</source>
@@ -3170,6 +3170,14 @@ Please use a USB connection to update the firmware.</source>
     <message>
         <source>#RestoreBackupCompositionDiffers</source>
         <translation>Модули центральных блоков отличаются от резервной копии. Ничего не записано.</translation>
+    </message>
+    <message>
+        <source>#The log has no entries.</source>
+        <translation>Журнал не содержит записей.</translation>
+    </message>
+    <message>
+        <source>#The backup was not restored: the CM parameters of CAN-ID %1 could not be read.</source>
+        <translation>Резервная копия не восстановлена: не удалось прочитать параметры CM для CAN-ID %1. Ничего не записано.</translation>
     </message>
     <message>
         <source>#SdCardSetNotWritten</source>
@@ -4318,6 +4326,10 @@ Please use a USB connection to update the firmware.</source>
     <message>
         <source>#DeleteVirtualControlUnit</source>
         <translation>Удалить виртуальный блок управления</translation>
+    </message>
+    <message>
+        <source>#Delete this virtual control unit with all its modules and groups?</source>
+        <translation>Удалить этот виртуальный блок управления со всеми его модулями и группами?</translation>
     </message>
     <message>
         <source>#FirmwareUpdates</source>
@@ -5541,8 +5553,8 @@ Please use a USB connection to update the firmware.</source>
         <translation>Назначить датчики и исполнительные устройства</translation>
     </message>
     <message>
-        <source>#Cancel</source>
-        <translation>Отмена</translation>
+        <source>#Close</source>
+        <translation>Закрыть</translation>
     </message>
 </context>
 <context>

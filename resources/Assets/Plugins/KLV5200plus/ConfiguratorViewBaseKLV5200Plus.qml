@@ -25,7 +25,6 @@ BasicPluginView {
     property var navigation: null
     property var controlPanel: null
     // The file chosen in the load dialog, sent once the control units are cleared.
-    property string pendingLoadUrl: ""
 
     function groupModelOf(groupType) {
         switch (groupType) {
@@ -71,13 +70,16 @@ BasicPluginView {
         loadDialogLoader.item.open()
     }
 
+    // The units stay in view until the plug-in has found the file sound: it empties the views then (LOADING), and
+    // a refused file leaves them as they were.
     function loadDialogAccepted(url) {
-        pendingLoadUrl = url
         var panel = unitModel.get(0)
         if (panel) {
             panel.isOpen = false
         }
-        unitModel.clearAllControlUnits()
+        if (base.isVirtualDevice && url !== "" && plugin) {
+            plugin.uiEventHappened(UiEvents.USER_PRESSED_LOAD_CONFIGURATION_FROM_FILE, url)
+        }
     }
 
     loadDialog: loadDialogLoader
@@ -100,12 +102,6 @@ BasicPluginView {
 
     ControlUnitModel {
         id: unitModel
-        onUnitsCleared: {
-            if (base.isVirtualDevice && base.pendingLoadUrl !== "" && plugin) {
-                plugin.uiEventHappened(UiEvents.USER_PRESSED_LOAD_CONFIGURATION_FROM_FILE, base.pendingLoadUrl)
-            }
-            base.pendingLoadUrl = ""
-        }
         onVirtualUnitRequested: {
             base.showSplash(true)
             if (base.controlPanel) {

@@ -22,6 +22,9 @@ Item {
     // A unit is being saved, formatted or read: nothing else may start. While the page only searches for a unit the
     // virtual control unit stays open to the user, since it needs no unit.
     property bool isUnitBusy: false
+    // The CAN address and count the found unit reported: the box shows them again when a change is not confirmed.
+    property int unitCanId: 0
+    property int unitCanIdsCount: 0
     readonly property string loadingImage: "qrc:/Images/uielements/loading.png"
     readonly property string openImage: "qrc:/Images/icons/foldingbox/open/blue.png"
     readonly property string closedImage: "qrc:/Images/icons/foldingbox/closed/blue.png"
@@ -259,6 +262,9 @@ Item {
                         objectName: "startFirmwareBox"
                         width: parent.width
                         name: qsTr("#FirmwareUpdate")
+                        // An icon like the other settings boxes beside it.
+                        boxImage: "qrc:/Images/icons/header/update.png"
+                        boxImageRatio: 1
                         headerHeight: sizes.clickableSize
                         OptionalPart {
                             id: firmwareRow
@@ -412,6 +418,15 @@ Item {
                                        [box ? box.controlUnitCanId : 0, box ? box.controlUnitCanIdsCount : 0])
             }
         }
+        // Not saved: the box shows what the unit holds, not the values that were not confirmed.
+        onRejected: {
+            if (isSave) {
+                canAddresses.call("initializeValues", [startOptions.unitCanId, startOptions.unitCanIdsCount])
+            }
+            isFactoryReset = false
+            isFormat = false
+            isSave = false
+        }
     }
 
     onIsViewLicenseChanged: {
@@ -426,6 +441,8 @@ Item {
         target: plugin
         ignoreUnknownSignals: true
         function onFoundControlUnit(canId, canIdsCount, maintenanceDate) {
+            startOptions.unitCanId = canId
+            startOptions.unitCanIdsCount = canIdsCount
             startOptions.openControlUnit()
             startOptions.isConnectionTCP = plugin.getIsConnectionTCP()
             canAddresses.call("initializeValues", [canId, canIdsCount])

@@ -13,6 +13,8 @@ import ".."
 TvFoldingBox {
     id: box
 
+    property alias deleteQuestion: deleteQuestion
+
     property double uiId: 0
     property bool isVirtualDevice: false
     property bool isMissingControlUnit: false
@@ -163,15 +165,16 @@ TvFoldingBox {
         unbind()
     }
 
+    // name here is the edited text the signal carries; the box's own name is box.name.
     onNameEdited: {
-        if (name === text) {
+        if (box.name === name) {
             return
         }
-        name = text
+        box.name = name
         if (plugin) {
-            plugin.changeControlUnitName(controlUnitCanId, name)
+            plugin.changeControlUnitName(box.controlUnitCanId, name)
         }
-        valueChanged(ModuleModelType.NAME, name)
+        box.valueChanged(ModuleModelType.NAME, name)
     }
 
     onMUpdateDataChanged: {
@@ -361,10 +364,20 @@ TvFoldingBox {
             objectName: "deleteVirtualUnitButton"
             anchors.right: parent.right
             hint: qsTr("#DeleteVirtualControlUnit")
-            onClicked: {
-                if (plugin) {
-                    plugin.uiEventHappened(UiEvents.USER_PRESSED_DELETE_VIRTUAL_CONTROL_UNIT, box.controlUnitCanId)
-                }
+            // The unit goes with all its modules and groups: one mis-click must not lose them.
+            onClicked: deleteQuestion.open()
+        }
+    }
+
+    PopUpOkAndCancel {
+        id: deleteQuestion
+        objectName: "deleteVirtualUnitQuestion"
+        parent: Overlay.overlay
+        width: 400
+        text: qsTr("#Delete this virtual control unit with all its modules and groups?")
+        onAccepted: {
+            if (plugin) {
+                plugin.uiEventHappened(UiEvents.USER_PRESSED_DELETE_VIRTUAL_CONTROL_UNIT, box.controlUnitCanId)
             }
         }
     }

@@ -267,12 +267,16 @@ Rectangle {
     Item {
         id: header
         width: parent.width
-        height: sizes.clickableSize * 1.6
+        // Grows when the feature icons need a second line.
+        height: Math.ceil(Math.max(sizes.clickableSize * 1.6, titleColumn.implicitHeight + margin.four))
 
+        // The name, the units line and the feature icons each take a line of their own: the icons of a group with
+        // delays are as wide as the row, and beside the name they left it no room at all.
         Column {
+            id: titleColumn
             anchors.left: parent.left
             anchors.leftMargin: colourLine.x + colourLine.width + margin.four
-            anchors.right: features.left
+            anchors.right: orderButtons.left
             anchors.rightMargin: margin.two
             anchors.verticalCenter: parent.verticalCenter
             spacing: margin.one
@@ -308,6 +312,7 @@ Rectangle {
                 }
                 Text {
                     id: nameLabel
+                    objectName: "groupNameLabel"
                     anchors.fill: nameField
                     visible: nameField.readOnly
                     text: eventGroup.groupName
@@ -341,35 +346,33 @@ Rectangle {
                 elide: Text.ElideRight
                 visible: text !== ""
             }
-        }
-
-        Row {
-            id: features
-            objectName: "groupFeatures"
-            anchors.right: orderButtons.left
-            anchors.rightMargin: margin.two
-            anchors.verticalCenter: parent.verticalCenter
-            spacing: margin.one
-            Repeater {
-                model: eventGroup.featureIcons
-                Item {
-                    width: modelData.text !== undefined ? featureText.implicitWidth : sizes.optionClickableSize
-                    height: sizes.optionClickableSize
-                    Image {
-                        anchors.fill: parent
-                        visible: modelData.text === undefined
-                        source: modelData.text === undefined ? modelData.source : ""
-                        fillMode: Image.PreserveAspectFit
-                        sourceSize.width: width
-                    }
-                    Text {
-                        id: featureText
-                        anchors.verticalCenter: parent.verticalCenter
-                        visible: modelData.text !== undefined
-                        text: modelData.text !== undefined ? modelData.text : ""
-                        textFormat: Text.PlainText
-                        font.pixelSize: fonts.seven_pt
-                        color: globalColors.TITLE_COLOR
+            Flow {
+                id: features
+                objectName: "groupFeatures"
+                width: parent.width
+                visible: eventGroup.featureIcons.length > 0
+                spacing: margin.one
+                Repeater {
+                    model: eventGroup.featureIcons
+                    Item {
+                        width: modelData.text !== undefined ? featureText.implicitWidth : sizes.optionClickableSize
+                        height: sizes.optionClickableSize
+                        Image {
+                            anchors.fill: parent
+                            visible: modelData.text === undefined
+                            source: modelData.text === undefined ? modelData.source : ""
+                            fillMode: Image.PreserveAspectFit
+                            sourceSize.width: width
+                        }
+                        Text {
+                            id: featureText
+                            anchors.verticalCenter: parent.verticalCenter
+                            visible: modelData.text !== undefined
+                            text: modelData.text !== undefined ? modelData.text : ""
+                            textFormat: Text.PlainText
+                            font.pixelSize: fonts.seven_pt
+                            color: globalColors.TITLE_COLOR
+                        }
                     }
                 }
             }
@@ -488,13 +491,20 @@ Rectangle {
         x: parent ? (parent.width - width) / 2 : 0
         y: parent ? Math.max(0, (parent.height - height) / 2) : 0
         width: sizes.popupSize * 0.6
-        height: parent ? Math.min(parent.height - 50, optionsColumn.implicitHeight + margin.ten * 2) : 0
+        // The whole column, its button included, when the window is high enough; otherwise it scrolls, and shows so.
+        padding: margin.ten
+        height: parent ? Math.min(parent.height - 50, optionsColumn.implicitHeight + topPadding + bottomPadding) : 0
         background: TvDialogBackground {}
 
         Flickable {
+            id: optionsFlickable
             anchors.fill: parent
             contentHeight: optionsColumn.implicitHeight
             clip: true
+            ScrollBar.vertical: ScrollBar {
+                policy: optionsFlickable.contentHeight > optionsFlickable.height ? ScrollBar.AlwaysOn
+                                                                                 : ScrollBar.AsNeeded
+            }
             Column {
                 id: optionsColumn
                 width: parent.width
@@ -526,9 +536,10 @@ Rectangle {
                     width: parent.width
                     group: eventGroup
                 }
+                // Every edit here applies at once: the button only closes the options.
                 TvLabelButton {
-                    objectName: "optionsCancelButton"
-                    text: qsTr("#Cancel")
+                    objectName: "optionsCloseButton"
+                    text: qsTr("#Close")
                     onClicked: optionsPopup.close()
                 }
             }

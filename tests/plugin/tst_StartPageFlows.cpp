@@ -1,0 +1,127 @@
+// The flows the start page starts against the simulated installation, driven as the user drives them: the factory
+// reset can be asked for, and a format ends with a page the user can work with again.
+#include "FrameViewRig.h"
+
+#include <QQuickItem>
+
+using namespace ConfiguratorTestRig;
+
+class tst_StartPageFlows : public QObject
+{
+    Q_OBJECT
+
+private:
+    FrameViewRig frameRig;
+
+    // The start page of the full configurator once the simulated unit is found and its buttons are shown.
+    QQuickItem* startPageWithTheUnit()
+    {
+        frameRig.simulatedInstallation();
+        QQuickItem* page = frameRig.startPage();
+        if (!page || !QTest::qWaitFor([page] { return page->property("isEnabled").toBool(); }, chainTimeoutMs)) {
+            return nullptr;
+        }
+        // The unit is identified to the end (its password is read) before a flow can start.
+        Configurator* plugin = frameRig.sim->configurator.get();
+        if (!QTest::qWaitFor(
+                [plugin] { return plugin->getDevice() && !plugin->getDevice()->isBusy(); }, chainTimeoutMs)) {
+            return nullptr;
+        }
+        return page;
+    }
+
+    static QObject* warningOf(QQuickItem* page) { return page->property("warningDialog").value<QObject*>(); }
+
+    // Accepts the start page's warning dialog with its OK button.
+    static bool acceptWarning(QmlViewRig& rig, QQuickItem* page)
+    {
+        QObject* dialog = warningOf(page);
+        if (!dialog || !QTest::qWaitFor([dialog] { return dialog->property("opened").toBool(); })) {
+            return false;
+        }
+        QQuickItem* ok = nullptr;
+        for (QQuickItem* button : rig.findAll("popUpOkButton")) {
+            if (button->isVisible()) {
+                ok = button;
+            }
+        }
+        return rig.click(ok);
+    }
+
+private slots:
+    void cleanup() { frameRig.reset(); }
+
+    // The factory-settings button wakes with the other buttons once the unit is found, and asks before the reset.
+    void factoryResetCanBeAskedFor()
+    {
+        QQuickItem* page = startPageWithTheUnit();
+        QVERIFY(page);
+        QmlViewRig& rig = frameRig.qml();
+        QQuickItem* button = rig.find("factorySettingsButton");
+        QVERIFY(button);
+        QVERIFY(button->isVisible());
+        QVERIFY(button->isEnabled());
+        // The page is longer than the window: the button is pressed where it lies, not at a point of the window.
+        QVERIFY(QMetaObject::invokeMethod(button, "clicked"));
+        QObject* dialog = warningOf(page);
+        QTRY_VERIFY(dialog->property("opened").toBool());
+        QVERIFY(dialog->property("isFactoryReset").toBool());
+        QVERIFY2(rig.warnings().isEmpty(), qPrintable(rig.warnings().join('\n')));
+    }
+
+    // A change of the CAN addresses that the user does not confirm is not kept: the box shows the unit's values.
+    void canAddressesCancelShowsTheUnitsValues()
+    {
+        QQuickItem* page = startPageWithTheUnit();
+        QVERIFY(page);
+        QmlViewRig& rig = frameRig.qml();
+        QQuickItem* box = rig.find("canAddressesPart");
+        QVERIFY(box);
+        QObject* addresses = box->property("item").value<QObject*>();
+        QVERIFY(addresses);
+        QCOMPARE(addresses->property("controlUnitCanId").toInt(), 1);
+        QCOMPARE(addresses->property("controlUnitCanIdsCount").toInt(), 2);
+        QVERIFY(QMetaObject::invokeMethod(addresses, "initializeValues", Q_ARG(QVariant, 5), Q_ARG(QVariant, 7)));
+        QVERIFY(QMetaObject::invokeMethod(page, "saveCanAddresses"));
+        QObject* dialog = warningOf(page);
+        QTRY_VERIFY(dialog->property("opened").toBool());
+        QQuickItem* cancel = nullptr;
+        for (QQuickItem* button : rig.findAll("popUpCancelButton")) {
+            if (button->isVisible()) {
+                cancel = button;
+            }
+        }
+        QVERIFY(rig.click(cancel));
+        QTRY_VERIFY(!dialog->property("opened").toBool());
+        QCOMPARE(addresses->property("controlUnitCanId").toInt(), 1);
+        QCOMPARE(addresses->property("controlUnitCanIdsCount").toInt(), 2);
+        QVERIFY(!dialog->property("isSave").toBool());
+        QVERIFY2(rig.warnings().isEmpty(), qPrintable(rig.warnings().join('\n')));
+    }
+
+    // After a format the unit restarts and is read again; the page then shows its buttons, enabled, instead of
+    // turning its wheel until the user folds it.
+    void formatEndsWithAUsablePage()
+    {
+        QQuickItem* page = startPageWithTheUnit();
+        QVERIFY(page);
+        QmlViewRig& rig = frameRig.qml();
+        const int formatsBefore = frameRig.sim->unit.formatCount();
+        QSignalSpy status(frameRig.sim->configurator.get(), &Configurator::updateControlUnitStatus);
+        QQuickItem* format = rig.find("formatButton");
+        QVERIFY(format && format->isVisible() && format->isEnabled());
+        QVERIFY(QMetaObject::invokeMethod(format, "clicked"));
+        QVERIFY(acceptWarning(rig, page));
+        QTRY_VERIFY(statuses(status).contains(MetaModule::FORMATTING));
+        QVERIFY(!page->property("isEnabled").toBool());
+        QTRY_VERIFY_WITH_TIMEOUT(statuses(status).contains(MetaModule::FORMATED), chainTimeoutMs);
+        QCOMPARE(frameRig.sim->unit.formatCount(), formatsBefore + 1);
+        QTRY_VERIFY_WITH_TIMEOUT(page->property("isEnabled").toBool(), chainTimeoutMs);
+        QVERIFY(rig.find("startControlUnitBox")->property("isBoxOpen").toBool());
+        QVERIFY(rig.find("formatButton")->isEnabled());
+        QVERIFY2(rig.warnings().isEmpty(), qPrintable(rig.warnings().join('\n')));
+    }
+};
+
+QTEST_MAIN(tst_StartPageFlows)
+#include "tst_StartPageFlows.moc"
