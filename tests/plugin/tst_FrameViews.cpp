@@ -384,6 +384,39 @@ private slots:
         QVERIFY2(rig.warnings().isEmpty(), qPrintable(rig.warnings().join('\n')));
     }
 
+    // A group row names the control units it uses as the sidebar lists them, from each usage report on: a unit
+    // without a name in the sidebar is "#ControlUnit" with its CAN id, whatever the plug-in holds.
+    void groupRowsNameTheirUnitsAsTheSidebar()
+    {
+        QObject* model = frameRig.frameInstallationInTheSidebar();
+        QVERIFY(model);
+        QmlViewRig& rig = frameRig.qml();
+        QQuickItem* view = rig.find("configuratorView");
+        QVERIFY(view);
+        view->setProperty("state", "tabVent");
+        const auto groups = frameRig.sim->configurator->getGroupControllersOfType(EventGroupModel::VENT);
+        QVERIFY(!groups.isEmpty());
+        const int uiId = groups.first()->getUiId();
+        QTRY_VERIFY(rig.find(QStringLiteral("eventGroup_%1").arg(uiId)));
+        QQuickItem* row = rig.find(QStringLiteral("eventGroup_%1").arg(uiId));
+        QQuickItem* description = rig.find("groupShortDescription", row);
+        QVERIFY(description);
+        // The fixture names unit 1 "Stairwell North"; the sidebar lists it so.
+        QTRY_COMPARE(description->property("text").toString(), QStringLiteral("Stairwell North (1)"));
+
+        QObject* firstBox = frameRig.entryAt(model, 1);
+        QCOMPARE(firstBox->property("controlUnitCanId").toInt(), 1);
+        firstBox->setProperty("name", "");
+        emit frameRig.sim->configurator->controlUnitUsage(1, false, uiId);
+        QTRY_COMPARE(description->property("text").toString(),
+            QCoreApplication::translate("EventGroup", "#ControlUnit") + " (1)");
+        firstBox->setProperty("name", "Stair North");
+        emit frameRig.sim->configurator->controlUnitUsage(1, false, uiId);
+        QTRY_COMPARE(description->property("text").toString(), QStringLiteral("Stair North (1)"));
+        rig.screenshotIfAsked("frame-vent-groups-unit-names");
+        QVERIFY2(rig.warnings().isEmpty(), qPrintable(rig.warnings().join('\n')));
+    }
+
     // The three KLV5200 products get the plug-in controller; a variant whose own view is not in the build starts on
     // the frame view and says so.
     void pluginFactoryAndVariantViews_data()
