@@ -13,7 +13,7 @@ namespace {
 const int narrowWidth = 140;
 const int wideWidth = 280;
 const int pictureHeight = 400;
-const double terminalHeight = 30;
+const double terminalHeight = 24;
 
 void terminalRow(QPainter& p, const QRectF& row)
 {
@@ -54,41 +54,42 @@ QImage housing(int width, const std::function<void(QPainter&, const QRectF&)>& f
 
 void modulePictures()
 {
-    // Every other module: the narrow housing with a plain front and the maker's blue stripe at its foot.
+    // Every other module: the narrow housing with a plain front and the maker's blue stripe at its foot. The
+    // fronts keep their details below the LEDs, which take the upper four fifths of a drive module's front.
     save(housing(narrowWidth,
              [](QPainter& p, const QRectF& panel) {
                  p.setPen(Qt::NoPen);
                  p.setBrush(secondary);
-                 p.drawRect(QRectF(panel.left() + 6, panel.bottom() - 26, panel.width() - 12, 10));
+                 p.drawRect(QRectF(panel.left() + 6, panel.bottom() - 12, panel.width() - 12, 7));
              }),
         "Images/images/modules/default.png");
-    // The control module: a display window low on its front and the mark above the stripe.
+    // The control module: a display window low on its front (its modules show three LEDs) and a blue stripe.
     save(housing(narrowWidth,
              [](QPainter& p, const QRectF& panel) {
-                 const QRectF display(panel.left() + 12, panel.bottom() - 108, panel.width() - 24, 44);
+                 const QRectF display(panel.left() + 12, panel.bottom() - 92, panel.width() - 24, 38);
                  p.setPen(QPen(darkGrey, 3));
                  p.setBrush(QColor("#2F4F63"));
                  p.drawRoundedRect(display, 4, 4);
                  p.setPen(QPen(secondary, 2));
-                 p.drawLine(display.topLeft() + QPointF(8, 14), display.topRight() + QPointF(-20, 14));
-                 p.drawLine(display.topLeft() + QPointF(8, 28), display.topRight() + QPointF(-36, 28));
-                 drawMark(p, QRectF(panel.center().x() - 16, panel.bottom() - 56, 32, 26), primary, secondary);
+                 p.drawLine(display.topLeft() + QPointF(8, 12), display.topRight() + QPointF(-20, 12));
+                 p.drawLine(display.topLeft() + QPointF(8, 25), display.topRight() + QPointF(-36, 25));
                  p.setPen(Qt::NoPen);
                  p.setBrush(primary);
-                 p.drawRect(QRectF(panel.left() + 6, panel.bottom() - 22, panel.width() - 12, 10));
+                 p.drawRect(QRectF(panel.left() + 6, panel.bottom() - 12, panel.width() - 12, 7));
              }),
         "Images/images/modules/control_module.png");
     // The power and extended drive modules: the wide housing, with cooling slots low on its front.
     save(housing(wideWidth,
              [](QPainter& p, const QRectF& panel) {
                  p.setPen(QPen(QColor("#9A9894"), 4, Qt::SolidLine, Qt::RoundCap));
+                 // Beside the LED column, which runs down the middle.
                  for (int i = 0; i < 5; ++i) {
-                     const double y = panel.bottom() - 96 + i * 14;
-                     p.drawLine(QPointF(panel.center().x() + 18, y), QPointF(panel.right() - 18, y));
+                     const double y = panel.bottom() - 90 + i * 14;
+                     p.drawLine(QPointF(panel.center().x() + 52, y), QPointF(panel.right() - 14, y));
                  }
                  p.setPen(Qt::NoPen);
                  p.setBrush(secondary);
-                 p.drawRect(QRectF(panel.left() + 6, panel.bottom() - 26, panel.width() - 12, 10));
+                 p.drawRect(QRectF(panel.left() + 6, panel.bottom() - 12, panel.width() - 12, 7));
              }),
         "Images/images/modules/wide.png");
 }

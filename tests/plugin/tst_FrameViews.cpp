@@ -384,6 +384,31 @@ private slots:
         QVERIFY2(rig.warnings().isEmpty(), qPrintable(rig.warnings().join('\n')));
     }
 
+    // A view that calls a function its part does not have hears of it as a warning (which fails every view test),
+    // instead of the call doing nothing unnoticed; a function the part has is called with its arguments.
+    void callToAMissingPartFunctionWarns()
+    {
+        QmlViewRig rig;
+        const QString url = writeQml("Part.qml", R"(
+import QtQuick 2.12
+import "qrc:/Assets/Plugins/KLV5200plus"
+OptionalPart {
+    partUrl: "qrc:/Assets/Controls/TvFirmwareUpdateRow.qml"
+}
+)");
+        QQuickItem* part = rig.load(url);
+        QVERIFY(part);
+        QVERIFY(part->property("isSupplied").toBool());
+        FrameViewRig::call(part, "call", { "setVersions", QVariantList { "1.2.3", "1.5.1" } });
+        QQuickItem* label = rig.find("versionLabel", part);
+        QVERIFY(label);
+        QCOMPARE(label->property("text").toString(), QStringLiteral("1.2.3 ---> 1.5.1"));
+        QVERIFY2(rig.warnings().isEmpty(), qPrintable(rig.warnings().join('\n')));
+        FrameViewRig::call(part, "call", { "checkVersions" });
+        QCOMPARE(rig.warnings().size(), 1);
+        QVERIFY2(rig.warnings().first().contains("checkVersions"), qPrintable(rig.warnings().first()));
+    }
+
     // A group row names the control units it uses as the sidebar lists them, from each usage report on: a unit
     // without a name in the sidebar is "#ControlUnit" with its CAN id, whatever the plug-in holds.
     void groupRowsNameTheirUnitsAsTheSidebar()
