@@ -404,7 +404,7 @@ OptionalPart {
         QVERIFY(label);
         QCOMPARE(label->property("text").toString(), QStringLiteral("1.2.3 ---> 1.5.1"));
         QVERIFY2(rig.warnings().isEmpty(), qPrintable(rig.warnings().join('\n')));
-        FrameViewRig::call(part, "call", { "checkVersions" });
+        FrameViewRig::call(part, "call", { "checkVersions", QVariantList() });
         QCOMPARE(rig.warnings().size(), 1);
         QVERIFY2(rig.warnings().first().contains("checkVersions"), qPrintable(rig.warnings().first()));
     }
