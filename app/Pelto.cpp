@@ -366,7 +366,7 @@ void Pelto::runUpdateAction(int tvEvent)
         return;
     }
     if (tvEvent == TvEvents::USER_PRESSED_CHECK_FOR_UPDATES) {
-        manager->checkForUpdates();
+        manager->checkForUpdatesOnRequest();
     } else if (tvEvent == TvEvents::USER_PRESSED_DOWNLOAD_UPDATE) {
         manager->download();
     } else if (tvEvent == TvEvents::USER_PRESSED_RUN_UPDATE) {

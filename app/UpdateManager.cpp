@@ -137,6 +137,16 @@ void UpdateManager::replaceHandler(QPointer<TevarinHttpRequestHandler>& slot, Te
 
 void UpdateManager::checkForUpdates()
 {
+    startCheck(false);
+}
+
+void UpdateManager::checkForUpdatesOnRequest()
+{
+    startCheck(true);
+}
+
+void UpdateManager::startCheck(bool reportNoConnection)
+{
     if (AppConstants::updateBaseUrl.isEmpty()) {
         qInfo() << "No update server configured; update check skipped.";
         return;
@@ -144,6 +154,7 @@ void UpdateManager::checkForUpdates()
     const QUrl url(QStringLiteral("%1peltoUpdates.json").arg(AppConstants::updateBaseUrl));
     auto* handler = new TevarinHttpRequestHandler(url, mManifestTimeoutMs);
     replaceHandler(mManifestHandler, handler);
+    mReportNoConnection = reportNoConnection;
     connect(handler, &TevarinHttpRequestHandler::httpRequestFileReceived, this, &UpdateManager::jSONFileReceived,
         Qt::UniqueConnection);
     connect(handler, &TevarinHttpRequestHandler::httpRequestFailed, this, &UpdateManager::onManifestRequestFailed,
@@ -153,7 +164,7 @@ void UpdateManager::checkForUpdates()
 
 void UpdateManager::onManifestRequestFailed()
 {
-    if (sender() != mManifestHandler) {
+    if (sender() != mManifestHandler || !mReportNoConnection) {
         return;
     }
     emit errorWhileUpdate(NO_CONNECTION);

@@ -70,7 +70,11 @@ signals:
     void errorWhileUpdate(UpdateErrors error);
 
 public slots:
+    // The check the program runs at start-up: a server it cannot reach is no news to the user (a computer without
+    // a connection would otherwise meet the same error at every start), so only the log hears of it.
     void checkForUpdates();
+    // The check the user asked for: a server it cannot reach is reported as NO_CONNECTION.
+    void checkForUpdatesOnRequest();
     void download();
     void install();
 
@@ -83,6 +87,7 @@ private slots:
 
 private:
     QUrl baseUrl() const;
+    void startCheck(bool reportNoConnection);
     bool verifyFiles(const QVector<UpdateFile>& files, QString* error) const;
     void replaceHandler(QPointer<TevarinHttpRequestHandler>& slot, TevarinHttpRequestHandler* handler);
 
@@ -91,6 +96,7 @@ private:
     int mArchivesReceived = 0;
     QVector<UpdateFile> mPendingFiles;
     bool mDownloadFailed = false;
+    bool mReportNoConnection = false;
     int mManifestTimeoutMs = defaultManifestTimeoutMs;
     int mDownloadInactivityMs = defaultDownloadInactivityMs;
     QSharedPointer<IProcessLauncher> mLauncher;

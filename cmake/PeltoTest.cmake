@@ -22,13 +22,27 @@ function(pelto_add_test name)
         PELTO_SOURCE_DIR="${PROJECT_SOURCE_DIR}"
         PELTO_BINARY_DIR="${PROJECT_BINARY_DIR}")
     pelto_enable_warnings(${name})
-    set(home "${PROJECT_BINARY_DIR}/testhome/${name}")
+    pelto_register_test_run(${name} ${name} "${T_LABELS}" ${T_TIMEOUT} "")
+endfunction()
+
+# Registers one run of a test program under its own name, with a home of its own and extra environment entries.
+function(pelto_register_test_run run_name program labels timeout extra_environment)
+    set(home "${PROJECT_BINARY_DIR}/testhome/${run_name}")
     file(MAKE_DIRECTORY "${home}" "${home}/config" "${home}/data" "${home}/cache" "${home}/runtime" "${home}/work")
-    add_test(NAME ${name} COMMAND ${name} WORKING_DIRECTORY "${home}/work")
-    set_tests_properties(${name} PROPERTIES
-        LABELS "${T_LABELS}"
-        TIMEOUT ${T_TIMEOUT}
-        ENVIRONMENT "QT_QPA_PLATFORM=offscreen;LC_ALL=C.UTF-8;LANG=C.UTF-8;HOME=${home};XDG_CONFIG_HOME=${home}/config;XDG_DATA_HOME=${home}/data;XDG_CACHE_HOME=${home}/cache;XDG_RUNTIME_DIR=${home}/runtime;QT_QUICK_BACKEND=software;ASAN_OPTIONS=detect_leaks=1:abort_on_error=0;LSAN_OPTIONS=suppressions=${PELTO_LSAN_SUPPRESSIONS}:print_suppressions=0;UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1;TSAN_OPTIONS=suppressions=${PELTO_TSAN_SUPPRESSIONS}:halt_on_error=1:second_deadlock_stack=1")
+    add_test(NAME ${run_name} COMMAND ${program} WORKING_DIRECTORY "${home}/work")
+    set(environment "QT_QPA_PLATFORM=offscreen;LC_ALL=C.UTF-8;LANG=C.UTF-8;HOME=${home};XDG_CONFIG_HOME=${home}/config;XDG_DATA_HOME=${home}/data;XDG_CACHE_HOME=${home}/cache;XDG_RUNTIME_DIR=${home}/runtime;QT_QUICK_BACKEND=software;ASAN_OPTIONS=detect_leaks=1:abort_on_error=0;LSAN_OPTIONS=suppressions=${PELTO_LSAN_SUPPRESSIONS}:print_suppressions=0;UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1;TSAN_OPTIONS=suppressions=${PELTO_TSAN_SUPPRESSIONS}:halt_on_error=1:second_deadlock_stack=1")
+    if(extra_environment)
+        list(APPEND environment ${extra_environment})
+    endif()
+    set_tests_properties(${run_name} PROPERTIES LABELS "${labels}" TIMEOUT ${timeout} ENVIRONMENT "${environment}")
+endfunction()
+
+# Runs an already added test a second time in a time zone west of UTC (as "<name>_west_of_utc"): views that show
+# dates must show the same day there.
+function(pelto_run_test_west_of_utc name)
+    get_test_property(${name} LABELS labels)
+    get_test_property(${name} TIMEOUT timeout)
+    pelto_register_test_run(${name}_west_of_utc ${name} "${labels}" ${timeout} "TZ=America/New_York")
 endfunction()
 
 # Registers every tst_*.cpp of the calling folder as a test of its own with the given labels and libraries.

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "app/PlaceholderConfigurator.h"
-#include "app/PlaceholderTQ5Configurator.h"
+#include "PlaceholderConfigurator.h"
+#include "PlaceholderTQ5Configurator.h"
 #include "base/ProductRegistry.h"
 
 // The placeholder plug-ins, which record every call, for the tests of how Pelto and the main window drive a plug-in.

@@ -1,15 +1,18 @@
 #include <QFile>
+#include <QNetworkProxy>
 #include <QPointer>
 #include <QQmlContext>
 #include <QQmlEngine>
 #include <QRegularExpression>
 #include <QSignalSpy>
+#include <QTcpServer>
 #include <QtTest>
 
 #include "PlaceholderPlugins.h"
 #include "app/AppSetup.h"
 #include "app/Pelto.h"
 #include "app/UpdateManager.h"
+#include "base/AppConstants.h"
 
 namespace {
 
@@ -381,6 +384,28 @@ private slots:
         QCOMPARE(newVersion.at(0).at(1).toString(), QStringLiteral("log"));
         QCOMPARE(upToDate.size(), 1);
         QCOMPARE(ready.size(), 1);
+    }
+
+    // The user's own check reports a server it cannot reach (the start-up check keeps that to the log).
+    void userCheckReportsNoConnection()
+    {
+        QTcpServer closed;
+        QVERIFY(closed.listen(QHostAddress::LocalHost));
+        const QString base = QStringLiteral("http://127.0.0.1:%1/").arg(closed.serverPort());
+        closed.close();
+        // Straight to the loopback port, never through a proxy from the environment.
+        QNetworkProxy::setApplicationProxy(QNetworkProxy::NoProxy);
+        const QString previousBase = AppConstants::updateBaseUrl;
+        AppConstants::updateBaseUrl = base;
+        UpdateManager manager;
+        connect(&manager, &UpdateManager::errorWhileUpdate, mPelto.data(), &Pelto::errorWhileUpdate);
+        QSignalSpy error(mPelto.data(), &Pelto::showError);
+        QTest::ignoreMessage(QtCriticalMsg, QRegularExpression("^JSON download failed\\."));
+        mPelto->uiEventHappened(TvEvents::USER_PRESSED_CHECK_FOR_UPDATES, QVariant());
+        const bool reported = error.wait(5000);
+        AppConstants::updateBaseUrl = previousBase;
+        QVERIFY(reported);
+        QCOMPARE(error.at(0).at(0).value<UpdateManager::UpdateErrors>(), UpdateManager::NO_CONNECTION);
     }
 
     void updateEventsWithoutManagerOnlyPostTheirStatus()

@@ -130,7 +130,32 @@ private slots:
         QCOMPARE(QString::fromUtf8(log.readLine()).trimmed(), QStringLiteral("Version 1.6.1"));
     }
 
+    // The placeholder plug-ins that record calls for the shell's tests are not part of the program: neither their
+    // classes nor their views (resource names are stored as UTF-16, big-endian).
+    void programHoldsNoPlaceholderPlugins()
+    {
+        QFile file(PELTO_PROGRAM);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QByteArray program = file.readAll();
+        QVERIFY(program.contains("ConfiguratorView.qml") || program.contains(utf16BigEndian("ConfiguratorView.qml")));
+        for (const char* name : { "PlaceholderConfigurator", "PlaceholderTQ5Configurator" }) {
+            QVERIFY2(!program.contains(name), name);
+        }
+        for (const char* name : { "PlaceholderStartOptions.qml", "PlaceholderView.qml" }) {
+            QVERIFY2(!program.contains(utf16BigEndian(name)) && !program.contains(name), name);
+        }
+    }
+
 private:
+    static QByteArray utf16BigEndian(const char* text)
+    {
+        QByteArray bytes;
+        for (const char* c = text; *c; ++c) {
+            bytes.append('\0').append(*c);
+        }
+        return bytes;
+    }
+
     static void prepare(QProcess& program, const QString& home)
     {
         QDir(home).mkpath("work");

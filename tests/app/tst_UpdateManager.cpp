@@ -1,5 +1,6 @@
 #include "LocalHttpServer.h"
 #include "app/IProcessLauncher.h"
+#include "app/TevarinHttpRequestHandler.h"
 #include "app/UpdateManager.h"
 #include "base/AppConstants.h"
 
@@ -313,7 +314,7 @@ private slots:
         QSignalSpy newer(&manager, &UpdateManager::newVersionAvailable);
         QSignalSpy upToDate(&manager, &UpdateManager::versionUptoDate);
         QSignalSpy errors(&manager, &UpdateManager::errorWhileUpdate);
-        manager.checkForUpdates();
+        manager.checkForUpdatesOnRequest();
         QTRY_VERIFY_WITH_TIMEOUT(newer.count() + upToDate.count() + errors.count() > 0, 5000);
         QTest::qWait(20);
 
@@ -340,9 +341,83 @@ private slots:
         QSignalSpy errors(&manager, &UpdateManager::errorWhileUpdate);
         QElapsedTimer clock;
         clock.start();
-        manager.checkForUpdates();
+        manager.checkForUpdatesOnRequest();
         QVERIFY(errors.wait(10000));
         QVERIFY2(clock.elapsed() >= 4500, qPrintable(QString::number(clock.elapsed())));
+        QCOMPARE(errors.first().at(0).value<UpdateManager::UpdateErrors>(), UpdateManager::NO_CONNECTION);
+    }
+
+    // A server that cannot be reached: the check the program runs at every start keeps it to the log, or a
+    // computer without a connection would meet the error dialog at each start; the check the user asked for
+    // reports it.
+    void unreachableServer_data()
+    {
+        QTest::addColumn<QString>("server"); // "refused", "hangs up", "404", "stalls"
+        QTest::addColumn<bool>("askedByUser");
+        for (const char* server : { "refused", "hangs up", "404", "stalls" }) {
+            QTest::addRow("%s, at start-up", server) << QString(server) << false;
+            QTest::addRow("%s, asked by the user", server) << QString(server) << true;
+        }
+    }
+
+    void unreachableServer()
+    {
+        QFETCH(QString, server);
+        QFETCH(bool, askedByUser);
+        const QString path = QStringLiteral("/peltoUpdates.json");
+        if (server == "refused") {
+            mServer->stopListening();
+        } else if (server == "hangs up") {
+            mServer->setResponse(path, toJson(manifestFor("1.6.2", {})));
+            mServer->setHangingUp(path);
+        } else if (server == "stalls") {
+            mServer->setResponse(path, toJson(manifestFor("1.6.2", {})));
+            mServer->setStalled(path);
+        }
+        QTest::ignoreMessage(QtCriticalMsg, QRegularExpression("^JSON download failed\\."));
+
+        UpdateManager manager;
+        manager.setManifestTimeout(300);
+        QSignalSpy newer(&manager, &UpdateManager::newVersionAvailable);
+        QSignalSpy upToDate(&manager, &UpdateManager::versionUptoDate);
+        QSignalSpy errors(&manager, &UpdateManager::errorWhileUpdate);
+        if (askedByUser) {
+            manager.checkForUpdatesOnRequest();
+        } else {
+            manager.checkForUpdates();
+        }
+        auto* request = manager.findChild<TevarinHttpRequestHandler*>();
+        QVERIFY(request);
+        QSignalSpy failed(request, &TevarinHttpRequestHandler::httpRequestFailed);
+        QVERIFY(failed.wait(5000));
+        QCoreApplication::processEvents();
+
+        QCOMPARE(newer.count() + upToDate.count(), 0);
+        if (askedByUser) {
+            QCOMPARE(errors.count(), 1);
+            QCOMPARE(errors.first().at(0).value<UpdateManager::UpdateErrors>(), UpdateManager::NO_CONNECTION);
+        } else {
+            QCOMPARE(errors.count(), 0);
+        }
+    }
+
+    // After a silent start-up check the user's own check still reports the missing connection.
+    void userCheckAfterSilentStartUpCheckReports()
+    {
+        mServer->stopListening();
+        QTest::ignoreMessage(QtCriticalMsg, QRegularExpression("^JSON download failed\\."));
+        QTest::ignoreMessage(QtCriticalMsg, QRegularExpression("^JSON download failed\\."));
+        UpdateManager manager;
+        QSignalSpy errors(&manager, &UpdateManager::errorWhileUpdate);
+        manager.checkForUpdates();
+        auto* startUp = manager.findChild<TevarinHttpRequestHandler*>();
+        QVERIFY(startUp);
+        QSignalSpy startUpFailed(startUp, &TevarinHttpRequestHandler::httpRequestFailed);
+        QVERIFY(startUpFailed.wait(5000));
+        QCOMPARE(errors.count(), 0);
+        manager.checkForUpdatesOnRequest();
+        QVERIFY(errors.wait(5000));
+        QCOMPARE(errors.count(), 1);
         QCOMPARE(errors.first().at(0).value<UpdateManager::UpdateErrors>(), UpdateManager::NO_CONNECTION);
     }
 

@@ -566,6 +566,64 @@ Item {
         QVERIFY2(rig.warnings().isEmpty(), qPrintable(rig.warnings().join('\n')));
     }
 
+    // A view that calls a function its part does not have hears of it as a warning (which fails every view test),
+    // instead of the call doing nothing unnoticed; a function the part has is called with its arguments.
+    void callToAMissingPartFunctionWarns()
+    {
+        QmlViewRig rig;
+        const QString url = writeQml("Part.qml", R"(
+import QtQuick 2.12
+import "qrc:/Assets/Plugins/KLV5200plus"
+OptionalPart {
+    partUrl: "qrc:/Assets/Controls/TvFirmwareUpdateRow.qml"
+}
+)");
+        QQuickItem* part = rig.load(url);
+        QVERIFY(part);
+        QVERIFY(part->property("isSupplied").toBool());
+        FrameViewRig::call(part, "call", { "setVersions", QVariantList { "1.2.3", "1.5.1" } });
+        QQuickItem* label = rig.find("versionLabel", part);
+        QVERIFY(label);
+        QCOMPARE(label->property("text").toString(), QStringLiteral("1.2.3 ---> 1.5.1"));
+        QVERIFY2(rig.warnings().isEmpty(), qPrintable(rig.warnings().join('\n')));
+        FrameViewRig::call(part, "call", { "checkVersions", QVariantList() });
+        QCOMPARE(rig.warnings().size(), 1);
+        QVERIFY2(rig.warnings().first().contains("checkVersions"), qPrintable(rig.warnings().first()));
+    }
+
+    // A group row names the control units it uses as the sidebar lists them, from each usage report on: a unit
+    // without a name in the sidebar is "#ControlUnit" with its CAN id, whatever the plug-in holds.
+    void groupRowsNameTheirUnitsAsTheSidebar()
+    {
+        QObject* model = frameRig.frameInstallationInTheSidebar();
+        QVERIFY(model);
+        QmlViewRig& rig = frameRig.qml();
+        QQuickItem* view = rig.find("configuratorView");
+        QVERIFY(view);
+        view->setProperty("state", "tabVent");
+        const auto groups = frameRig.sim->configurator->getGroupControllersOfType(EventGroupModel::VENT);
+        QVERIFY(!groups.isEmpty());
+        const int uiId = groups.first()->getUiId();
+        QTRY_VERIFY(rig.find(QStringLiteral("eventGroup_%1").arg(uiId)));
+        QQuickItem* row = rig.find(QStringLiteral("eventGroup_%1").arg(uiId));
+        QQuickItem* description = rig.find("groupShortDescription", row);
+        QVERIFY(description);
+        // The fixture names unit 1 "Stairwell North"; the sidebar lists it so.
+        QTRY_COMPARE(description->property("text").toString(), QStringLiteral("Stairwell North (1)"));
+
+        QObject* firstBox = frameRig.entryAt(model, 1);
+        QCOMPARE(firstBox->property("controlUnitCanId").toInt(), 1);
+        firstBox->setProperty("name", "");
+        emit frameRig.sim->configurator->controlUnitUsage(1, false, uiId);
+        QTRY_COMPARE(description->property("text").toString(),
+            QCoreApplication::translate("EventGroup", "#ControlUnit") + " (1)");
+        firstBox->setProperty("name", "Stair North");
+        emit frameRig.sim->configurator->controlUnitUsage(1, false, uiId);
+        QTRY_COMPARE(description->property("text").toString(), QStringLiteral("Stair North (1)"));
+        rig.screenshotIfAsked("frame-vent-groups-unit-names");
+        QVERIFY2(rig.warnings().isEmpty(), qPrintable(rig.warnings().join('\n')));
+    }
+
     // The three KLV5200 products get the plug-in controller; a variant whose own view is not in the build starts on
     // the frame view and says so.
     void pluginFactoryAndVariantViews_data()

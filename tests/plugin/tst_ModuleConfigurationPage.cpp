@@ -2,6 +2,7 @@
 // header of the selected module, its tabs and the narrow layout's alternation of list and form.
 #include "EditingViewRig.h"
 
+#include "app/Translator.h"
 #include "managers/ModuleController.h"
 
 #include <QQmlApplicationEngine>
@@ -225,23 +226,36 @@ private slots:
         QTRY_VERIFY(!page->property("showsForm").toBool());
     }
 
-    // Firmware texts of the header: "0.0.0" stands for the first version, an unreadable date for the first date.
+    // Firmware texts of the header: "0.0.0" stands for the first version, an unreadable date for the first date. The
+    // day the unit sent is shown as that day in every time zone, in the date form of the UI language.
     void firmwareTexts_data()
     {
+        QTest::addColumn<int>("language");
         QTest::addColumn<int>("item");
         QTest::addColumn<QVariant>("value");
-        QTest::addColumn<QString>("expected");
-        QTest::newRow("version") << 1 << QVariant("3.5.0") << "Version 3.5.0 - 01.10.1991";
-        QTest::newRow("no version") << 1 << QVariant("0.0.0") << "Version 5.12.6 - 01.10.1991";
-        QTest::newRow("date") << 2 << QVariant("2021-03-07") << "Version 5.12.6 - 7.3.2021";
-        QTest::newRow("unreadable date") << 2 << QVariant("soon") << "Version 5.12.6 - 01.10.1991";
+        QTest::addColumn<QString>("expected"); // the header's text of that item
+        const int english = Translator::ENGLISH;
+        QTest::newRow("version") << english << 1 << QVariant("3.5.0") << "Version 3.5.0";
+        QTest::newRow("no version") << english << 1 << QVariant("0.0.0") << "Version 5.12.6";
+        QTest::newRow("date as text") << english << 2 << QVariant("2021-03-07") << " - 07/03/2021";
+        QTest::newRow("unit's date") << english << 2 << QVariant(QDate(2023, 11, 30)) << " - 30/11/2023";
+        QTest::newRow("unit's date, first of the year")
+            << english << 2 << QVariant(QDate(2026, 1, 1)) << " - 01/01/2026";
+        QTest::newRow("unit's date, German")
+            << int(Translator::GERMAN) << 2 << QVariant(QDate(2023, 11, 30)) << " - 30.11.2023";
+        QTest::newRow("unit's date, Chinese")
+            << int(Translator::CHINESE) << 2 << QVariant(QDate(2026, 12, 15)) << " - 2026/12/15";
+        QTest::newRow("unreadable date") << english << 2 << QVariant("soon") << " - 01/10/1991";
+        QTest::newRow("unreadable date, German") << int(Translator::GERMAN) << 2 << QVariant("soon") << " - 01.10.1991";
     }
 
     void firmwareTexts()
     {
+        QFETCH(int, language);
         QFETCH(int, item);
         QFETCH(QVariant, value);
         QFETCH(QString, expected);
+        mRig->translator()->setCurrentLanguage(Translator::Type(language));
         QQuickItem* page = mRig->load(
             viewUrl("ConfigurationModule.qml"), { { "moduleModel", QVariant::fromValue(moduleModel({ 2 })) } });
         QVERIFY(page);
@@ -249,15 +263,29 @@ private slots:
         QVERIFY(mRig->click(tile(2)));
         QQuickItem* tabView = mRig->find("tabulatedModuleConfigurationView");
         QTRY_VERIFY(tabView->property("parentModule").value<QQuickItem*>() == tile(2));
-        // A packet of another module changes nothing.
+        const char* property = item == 1 ? "firmwareVersion" : "firmwareDate";
+        // A packet of another module changes nothing (seen where the text differs from what the page shows before
+        // any packet: the first version and date).
         QMetaObject::invokeMethod(
             tabView, "configurationValueChangedInBackend", Q_ARG(QVariant, (QVariantList { item, value, 0, 3 })));
-        QCOMPARE(tabView->property("firmwareVersion").toString() + tabView->property("firmwareDate").toString(),
-            QStringLiteral("Version 5.12.6 - 01.10.1991"));
+        const bool isFirstRelease = expected == QLatin1String("Version 5.12.6") || expected.endsWith("1991")
+            || expected.endsWith("1991/10/1");
+        if (!isFirstRelease) {
+            QVERIFY(tabView->property(property).toString() != expected);
+        }
         QMetaObject::invokeMethod(
             tabView, "configurationValueChangedInBackend", Q_ARG(QVariant, (QVariantList { item, value, 0, 2 })));
-        QCOMPARE(
-            tabView->property("firmwareVersion").toString() + tabView->property("firmwareDate").toString(), expected);
+        QCOMPARE(tabView->property(property).toString(), expected);
+        QTRY_VERIFY(mRig->find("moduleHeader")->property("text").toString().contains(expected));
+    }
+
+    // Before the selected module has sent its firmware, the header shows the first version and date.
+    void firmwareTextsBeforeTheModuleSentThem()
+    {
+        QQuickItem* view = mRig->load(viewUrl("TabulatedModuleConfigurationView.qml"));
+        QVERIFY(view);
+        QCOMPARE(view->property("firmwareVersion").toString() + view->property("firmwareDate").toString(),
+            QStringLiteral("Version 5.12.6 - 01/10/1991"));
     }
 };
 

@@ -6,6 +6,7 @@
 
 #include <QQmlContext>
 #include <QQuickItem>
+#include <QVersionNumber>
 #include <cmath>
 
 using namespace ConfiguratorTestRig;
@@ -42,6 +43,34 @@ private slots:
         QVERIFY(start && start->isEnabled());
         QTest::qWait(600);
         rig.screenshotIfAsked("frame-start-page-found");
+        QVERIFY2(rig.warnings().isEmpty(), qPrintable(rig.warnings().join('\n')));
+    }
+
+    // The control module's firmware row of the start page: a unit with an older firmware than the program carries
+    // shows both versions, installed ---> available, as soon as the firmware check has compared them.
+    void startPageShowsTheFirmwareToUpdate()
+    {
+        SimControlUnit& units = frameRig.simulatedInstallation().unit;
+        // Version 1.2.3 of 2 June 2022 (the date word: year - 2000, month, day in bits 9, 5 and 0).
+        units.setFirmware(0x12, 3, static_cast<quint16>((22 << 9) | (6 << 5) | 2));
+        QQuickItem* page = frameRig.startPage();
+        QVERIFY(page);
+        QmlViewRig& rig = frameRig.qml();
+        QTRY_VERIFY_WITH_TIMEOUT(page->property("isEnabled").toBool(), chainTimeoutMs);
+        FirmwareManager* firmware = FirmwareManager::instance();
+        QVERIFY(firmware);
+        const QString available
+            = QVersionNumber::fromString(firmware->getFirmwareVersion(StandardModuleModel::CM)).toString();
+        QVERIFY(QVersionNumber::fromString(available) > QVersionNumber(1, 2, 3));
+        QQuickItem* row = rig.find("cmFirmwareRowPart");
+        QVERIFY(row);
+        QQuickItem* label = rig.find("versionLabel", row);
+        QVERIFY(label);
+        QTRY_COMPARE_WITH_TIMEOUT(label->property("text").toString(), "1.2.3 ---> " + available, chainTimeoutMs);
+        QCOMPARE(label->property("color").value<QColor>(), QColor("green"));
+        rig.find("startFirmwareBox")->setProperty("isBoxOpen", true);
+        QTest::qWait(300);
+        rig.screenshotIfAsked("frame-start-page-firmware-row");
         QVERIFY2(rig.warnings().isEmpty(), qPrintable(rig.warnings().join('\n')));
     }
 

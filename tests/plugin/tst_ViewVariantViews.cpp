@@ -3,6 +3,8 @@
 // QML warning.
 #include "ViewPluginRig.h"
 
+#include "app/Translator.h"
+
 #include <QElapsedTimer>
 #include <QQmlApplicationEngine>
 #include <QQmlComponent>
@@ -241,6 +243,42 @@ private slots:
         QVERIFY2(rig.views->warnings().isEmpty(), qPrintable(rig.views->warnings().join('\n')));
     }
 
+    // Each tile shows the picture of its module family: the wide module for power and extended drive modules, the
+    // control module for control and sensor modules, the default module for the others.
+    void tilePictureByType_data()
+    {
+        QTest::addColumn<int>("type");
+        QTest::addColumn<QString>("picture");
+        const QString modules = QStringLiteral("qrc:/Images/images/modules/");
+        QTest::newRow("PM") << int(Type::PM) << modules + "wide.png";
+        QTest::newRow("DMX") << int(Type::DMX) << modules + "wide.png";
+        QTest::newRow("CM") << int(Type::CM) << modules + "control_module.png";
+        QTest::newRow("SM") << int(Type::SM) << modules + "control_module.png";
+        for (const auto& other : QList<QPair<const char*, Type>> { { "DM", Type::DM }, { "ACDM", Type::ACDM },
+                 { "ACVM", Type::ACVM }, { "IDM", Type::IDM }, { "IMK", Type::IMK }, { "RM6", Type::RM6 },
+                 { "WM", Type::WM }, { "KXM", Type::KXM } }) {
+            QTest::newRow(other.first) << int(other.second) << modules + "default.png";
+        }
+    }
+
+    void tilePictureByType()
+    {
+        QFETCH(int, type);
+        QFETCH(QString, picture);
+        ViewPluginRig::Rig rig(ProductRegistry::KLV5200_PLUS_VIEW);
+        QQuickItem* tile = rig.views->load(
+            folder + "SuperModule.qml", { { "moduleType", type }, { "moduleId", 1 }, { "canId", 1 } });
+        QVERIFY(tile);
+        QQuickItem* image = rig.views->find("tilePicture", tile);
+        QVERIFY(image);
+        QCOMPARE(image->property("source").toUrl().toString(), picture);
+        // Drawn, not a missing file: the picture loaded with a size of its own.
+        QTRY_COMPARE(image->property("status").toInt(), 1);
+        QVERIFY(image->property("sourceSize").toSize().height() > 0);
+        QVERIFY(image->isVisible());
+        QVERIFY2(rig.views->warnings().isEmpty(), qPrintable(rig.views->warnings().join('\n')));
+    }
+
     // The tile takes only packets that end with its own unit and module.
     void tileKeepsToItsModule()
     {
@@ -433,6 +471,50 @@ private slots:
         // The controller's replay of the stored values reaches the page of its own unit.
         emit rig.plugin->updateGeneralInfo(key, QStringLiteral("13"), 2, Type(type), 1);
         QCOMPARE(labelValue(*rig.views, key, item), QStringLiteral("13"));
+        QVERIFY2(rig.views->warnings().isEmpty(), qPrintable(rig.views->warnings().join('\n')));
+    }
+
+    // The firmware dates of a page: the day the unit sent, in every time zone, and the date of the image the
+    // program carries (a text "d.M.yyyy"), both in the one date form of the UI language.
+    void firmwareDatesInTheLanguagesForm_data()
+    {
+        QTest::addColumn<int>("language");
+        QTest::addColumn<QString>("installed");
+        QTest::addColumn<QString>("available");
+        QTest::newRow("English") << int(Translator::ENGLISH) << "30/11/2023"
+                                 << "02/06/2022";
+        QTest::newRow("German") << int(Translator::GERMAN) << "30.11.2023"
+                                << "02.06.2022";
+        QTest::newRow("Chinese") << int(Translator::CHINESE) << "2023/11/30"
+                                 << "2022/6/2";
+        QTest::newRow("French") << int(Translator::FRENCH) << "30/11/2023"
+                                << "02/06/2022";
+    }
+
+    void firmwareDatesInTheLanguagesForm()
+    {
+        QFETCH(int, language);
+        QFETCH(QString, installed);
+        QFETCH(QString, available);
+        ViewPluginRig::Rig rig(ProductRegistry::KLV5200_PLUS_VIEW);
+        rig.views->translator()->setCurrentLanguage(Translator::Type(language));
+        QQuickItem* item = rig.views->load(pages + "SensorModuleGeneralInfo.qml",
+            { { "affiliatedModuleType", int(Type::CM) }, { "affiliatedModuleId", 0 }, { "controlUnitCanId", 1 },
+                { "width", 1200 } });
+        QVERIFY(item);
+        call(item, "updateContent",
+            { int(StandardModuleModel::FIRMWARE_VERSION), QStringLiteral("2.3.5"), 0, int(Type::CM), 1 });
+        call(item, "updateContent",
+            { int(StandardModuleModel::FIRMWARE_DATE), QDate(2023, 11, 30), 0, int(Type::CM), 1 });
+        call(item, "updateContent",
+            { int(StandardModuleModel::AVAILABE_FIRMWARE_DATE), QStringLiteral("2.6.2022"), 0, int(Type::CM), 1 });
+        const QString installedText = rig.views->find("installedFirmware", item)->property("text").toString();
+        const QString availableText = rig.views->find("availableFirmware", item)->property("text").toString();
+        QVERIFY2(installedText.startsWith(translated("GeneralInfo", "#installedFwVersion:") + ": 2.3.5\n"),
+            qPrintable(installedText));
+        QVERIFY2(installedText.endsWith(": " + installed), qPrintable(installedText));
+        QVERIFY2(availableText.endsWith(": " + available), qPrintable(availableText));
+        rig.views->screenshotIfAsked(QStringLiteral("view_generalinfo_dates_") + QTest::currentDataTag());
         QVERIFY2(rig.views->warnings().isEmpty(), qPrintable(rig.views->warnings().join('\n')));
     }
 

@@ -69,6 +69,16 @@ void LocalHttpServer::setStalled(const QString& path, bool stalled)
     mResponses[path].stalled = stalled;
 }
 
+void LocalHttpServer::setHangingUp(const QString& path, bool hangingUp)
+{
+    mResponses[path].hangingUp = hangingUp;
+}
+
+void LocalHttpServer::stopListening()
+{
+    mServer.close();
+}
+
 void LocalHttpServer::removeResponse(const QString& path)
 {
     mResponses.remove(path);
@@ -136,6 +146,10 @@ void LocalHttpServer::onReadyRead(QTcpSocket* socket)
         response = found.value();
     }
     if (response.stalled) {
+        return;
+    }
+    if (response.hangingUp) {
+        socket->disconnectFromHost();
         return;
     }
     QByteArray answer = "HTTP/1.1 " + QByteArray::number(response.status) + ' ' + reasonPhrase(response.status)

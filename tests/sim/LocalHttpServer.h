@@ -11,7 +11,8 @@
 class QTcpSocket;
 
 // A small HTTP/1.1 server for tests, listening on 127.0.0.1 only. It serves fixed answers per path, records
-// every request it receives and can be told to stall on a path (read the request, never answer).
+// every request it receives and can be told to stall on a path (read the request, never answer) or to hang up on
+// it (read the request, close the connection without an answer).
 // Paths without an answer get 404. Each answer closes its connection.
 class LocalHttpServer : public QObject
 {
@@ -37,6 +38,9 @@ public:
     void setResponse(const QString& path, const QByteArray& body, int status = 200,
         const QByteArray& contentType = QByteArrayLiteral("application/octet-stream"));
     void setStalled(const QString& path, bool stalled = true);
+    void setHangingUp(const QString& path, bool hangingUp = true);
+    // Stops listening: a new connection to its port is refused.
+    void stopListening();
     void removeResponse(const QString& path);
 
     QList<Request> requests() const { return mRequests; }
@@ -53,6 +57,7 @@ private:
         QByteArray contentType;
         QByteArray body;
         bool stalled = false;
+        bool hangingUp = false;
     };
 
     void onNewConnection();

@@ -2402,32 +2402,6 @@ Please use a USB connection to update the firmware.</source>
     </message>
 </context>
 <context>
-    <name>PlaceholderStartOptions</name>
-    <message>
-        <source>#Configure</source>
-        <translation>配置</translation>
-    </message>
-    <message>
-        <source>#PluginNotAvailable</source>
-        <translation>此版本尚未包含该产品的插件。</translation>
-    </message>
-    <message>
-        <source>#VirtualDevice</source>
-        <translation>虚拟设备</translation>
-    </message>
-</context>
-<context>
-    <name>PlaceholderView</name>
-    <message>
-        <source>#PlaceholderView</source>
-        <translation>该产品的视图将在后续版本中提供。</translation>
-    </message>
-    <message>
-        <source>#PlaceholderVirtualView</source>
-        <translation>该产品的虚拟设备视图将在后续版本中提供。</translation>
-    </message>
-</context>
-<context>
     <name>PopUpOk</name>
     <message>
         <source>#OK</source>

@@ -2402,32 +2402,6 @@ Bitte verwenden Sie eine USB-Verbindung, um die Firmware zu aktualisieren.</tran
     </message>
 </context>
 <context>
-    <name>PlaceholderStartOptions</name>
-    <message>
-        <source>#Configure</source>
-        <translation>Konfigurieren</translation>
-    </message>
-    <message>
-        <source>#PluginNotAvailable</source>
-        <translation>Das Plugin für dieses Produkt ist in dieser Version noch nicht enthalten.</translation>
-    </message>
-    <message>
-        <source>#VirtualDevice</source>
-        <translation>Virtuelles Gerät</translation>
-    </message>
-</context>
-<context>
-    <name>PlaceholderView</name>
-    <message>
-        <source>#PlaceholderView</source>
-        <translation>Die Ansicht dieses Produkts folgt in einer späteren Version.</translation>
-    </message>
-    <message>
-        <source>#PlaceholderVirtualView</source>
-        <translation>Die Ansicht dieses Produkts für virtuelle Geräte folgt in einer späteren Version.</translation>
-    </message>
-</context>
-<context>
     <name>PopUpOk</name>
     <message>
         <source>#OK</source>

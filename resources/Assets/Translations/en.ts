@@ -2402,32 +2402,6 @@ Please use a USB connection to update the firmware.</translation>
     </message>
 </context>
 <context>
-    <name>PlaceholderStartOptions</name>
-    <message>
-        <source>#Configure</source>
-        <translation>Configure</translation>
-    </message>
-    <message>
-        <source>#PluginNotAvailable</source>
-        <translation>The plug-in for this product is not part of this version yet.</translation>
-    </message>
-    <message>
-        <source>#VirtualDevice</source>
-        <translation>Virtual device</translation>
-    </message>
-</context>
-<context>
-    <name>PlaceholderView</name>
-    <message>
-        <source>#PlaceholderView</source>
-        <translation>The view of this product follows in a later version.</translation>
-    </message>
-    <message>
-        <source>#PlaceholderVirtualView</source>
-        <translation>The virtual-device view of this product follows in a later version.</translation>
-    </message>
-</context>
-<context>
     <name>PopUpOk</name>
     <message>
         <source>#OK</source>

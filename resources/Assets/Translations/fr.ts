@@ -2402,32 +2402,6 @@ Veuillez utiliser une connexion USB pour mettre à jour le firmware.</translatio
     </message>
 </context>
 <context>
-    <name>PlaceholderStartOptions</name>
-    <message>
-        <source>#Configure</source>
-        <translation>Configurer</translation>
-    </message>
-    <message>
-        <source>#PluginNotAvailable</source>
-        <translation>Le plugin de ce produit n'est pas encore inclus dans cette version.</translation>
-    </message>
-    <message>
-        <source>#VirtualDevice</source>
-        <translation>Appareil virtuel</translation>
-    </message>
-</context>
-<context>
-    <name>PlaceholderView</name>
-    <message>
-        <source>#PlaceholderView</source>
-        <translation>La vue de ce produit suivra dans une version ultérieure.</translation>
-    </message>
-    <message>
-        <source>#PlaceholderVirtualView</source>
-        <translation>La vue d'appareil virtuel de ce produit suivra dans une version ultérieure.</translation>
-    </message>
-</context>
-<context>
     <name>PopUpOk</name>
     <message>
         <source>#OK</source>

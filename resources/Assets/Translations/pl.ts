@@ -2402,32 +2402,6 @@ Do aktualizacji użyj połączenia USB.</translation>
     </message>
 </context>
 <context>
-    <name>PlaceholderStartOptions</name>
-    <message>
-        <source>#Configure</source>
-        <translation>Konfiguruj</translation>
-    </message>
-    <message>
-        <source>#PluginNotAvailable</source>
-        <translation>Wtyczka dla tego produktu nie jest jeszcze częścią tej wersji.</translation>
-    </message>
-    <message>
-        <source>#VirtualDevice</source>
-        <translation>Urządzenie wirtualne</translation>
-    </message>
-</context>
-<context>
-    <name>PlaceholderView</name>
-    <message>
-        <source>#PlaceholderView</source>
-        <translation>Widok tego produktu pojawi się w późniejszej wersji.</translation>
-    </message>
-    <message>
-        <source>#PlaceholderVirtualView</source>
-        <translation>Widok urządzenia wirtualnego tego produktu pojawi się w późniejszej wersji.</translation>
-    </message>
-</context>
-<context>
     <name>PopUpOk</name>
     <message>
         <source>#OK</source>

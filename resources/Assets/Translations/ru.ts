@@ -2402,32 +2402,6 @@ Please use a USB connection to update the firmware.</source>
     </message>
 </context>
 <context>
-    <name>PlaceholderStartOptions</name>
-    <message>
-        <source>#Configure</source>
-        <translation>Настроить</translation>
-    </message>
-    <message>
-        <source>#PluginNotAvailable</source>
-        <translation>Плагин для этого продукта пока не входит в эту версию.</translation>
-    </message>
-    <message>
-        <source>#VirtualDevice</source>
-        <translation>Виртуальное устройство</translation>
-    </message>
-</context>
-<context>
-    <name>PlaceholderView</name>
-    <message>
-        <source>#PlaceholderView</source>
-        <translation>Представление этого продукта появится в одной из следующих версий.</translation>
-    </message>
-    <message>
-        <source>#PlaceholderVirtualView</source>
-        <translation>Представление виртуального устройства для этого продукта появится позже.</translation>
-    </message>
-</context>
-<context>
     <name>PopUpOk</name>
     <message>
         <source>#OK</source>

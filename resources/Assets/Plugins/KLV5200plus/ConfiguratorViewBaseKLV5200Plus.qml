@@ -26,6 +26,13 @@ BasicPluginView {
     property var controlPanel: null
     // The file chosen in the load dialog, sent once the control units are cleared.
 
+    // The name the sidebar lists for a control unit ("" when it has none), undefined when it lists no unit of that
+    // CAN id: the group rows name their units as the sidebar does.
+    function controlUnitNameOf(canId) {
+        var unit = unitModel.getUnit(Number(canId))
+        return unit ? unit.name : undefined
+    }
+
     function groupModelOf(groupType) {
         switch (groupType) {
         case EventGroupType.SHEV: return shevGroups

@@ -1,4 +1,5 @@
 .pragma library
+.import "../../Controls/UnitDates.js" as UnitDates
 
 // Full module names of the configuration page's header, by module type.
 var fullNames = {
@@ -18,14 +19,11 @@ function versionText(version) {
     return "Version " + (text === "0.0.0" ? "5.12.6" : text)
 }
 
-// " - " and the day, month and year joined by "." without leading zeros; an unreadable date gives the first
-// release date.
-function dateText(value) {
-    var date = value instanceof Date ? value : new Date(value)
-    if (value === undefined || value === null || value === "" || isNaN(date.getTime())) {
-        return " - 01.10.1991"
-    }
-    return " - " + date.getDate() + "." + (date.getMonth() + 1) + "." + date.getFullYear()
+// " - " and the firmware date in the date form of the UI language (the settings code "language"); an unreadable
+// date gives the first release date.
+function dateText(value, language) {
+    var text = UnitDates.text(value, language)
+    return " - " + (text !== "" ? text : UnitDates.text("1991-10-01", language))
 }
 
 // The tabs of a module type: the data-point tab of bus detectors on control modules, of KNX data points on KNX

@@ -17,10 +17,15 @@ Loader {
         return component.status === Component.Ready ? component : null
     }
 
-    // Calls a function of the loaded part when it has one; the answer, or undefined.
+    // Calls a function of the loaded part; the answer, or undefined. A supplied part without that function is a
+    // fault of the view that calls it, so it is said aloud rather than skipped (the view tests fail on it); only a
+    // fallback standing in for a part that is not there may lack it.
     function call(name, args) {
         if (item && typeof item[name] === "function") {
             return item[name].apply(item, args ? args : [])
+        }
+        if (isSupplied) {
+            console.warn("OptionalPart: " + partUrl + " has no function " + name + "()")
         }
         return undefined
     }

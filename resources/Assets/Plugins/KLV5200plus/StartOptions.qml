@@ -522,9 +522,7 @@ Item {
             wifi.call("initializeWifiInputs", [ssid !== "" && wifiPassword !== "", ssid, wifiPassword])
         }
         function onFirmwareCheck(isUpToDate, installedVersion, availableVersion) {
-            firmwareRow.set("installedVersion", installedVersion)
-            firmwareRow.set("availableVersion", availableVersion)
-            firmwareRow.call("checkVersions")
+            firmwareRow.call("setVersions", [installedVersion, availableVersion])
         }
         function onDeviceRemoved() {
             startOptions.isUnitBusy = false

@@ -15,7 +15,9 @@ Item {
     property int affiliatedCanId: parentModule ? parentModule.controlUnitCanId : 0
     property int affiliatedModId: parentModule ? parentModule.affiliatedModuleId : 0
     property string firmwareVersion: "Version 5.12.6"
-    property string firmwareDate: " - 01.10.1991"
+    // The selected module's firmware date as it came (undefined: not known yet), and its text for the header.
+    property var firmwareDateValue: undefined
+    readonly property string firmwareDate: ModuleConfiguration.dateText(firmwareDateValue, language)
     property bool isVirtual: false
     readonly property string dataPointKind: ModuleConfiguration.dataPointKind(moduleType)
     readonly property var form: formLoader.item
@@ -43,7 +45,7 @@ Item {
         formArea.opacity = 0
         parentModule = tile
         firmwareVersion = "Version 5.12.6"
-        firmwareDate = " - 01.10.1991"
+        firmwareDateValue = undefined
         showTimer.restart()
     }
     function showSelected() {
@@ -80,7 +82,7 @@ Item {
         if (packet[0] === 1) {
             firmwareVersion = ModuleConfiguration.versionText(packet[1])
         } else if (packet[0] === 2) {
-            firmwareDate = ModuleConfiguration.dateText(packet[1])
+            firmwareDateValue = packet[1]
         }
         var selected = selectedForm()
         if (!selected) {
@@ -113,7 +115,7 @@ Item {
             if (type === 1) {
                 tabView.firmwareVersion = ModuleConfiguration.versionText(value)
             } else if (type === 2) {
-                tabView.firmwareDate = ModuleConfiguration.dateText(value)
+                tabView.firmwareDateValue = value
             }
         }
     }

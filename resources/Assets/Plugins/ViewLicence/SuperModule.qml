@@ -216,22 +216,29 @@ Item {
         }
     }
 
-    Rectangle {
+    // The picture of the module family: the wide housing of power and extended drive modules, the control module's
+    // front for control and sensor modules, the narrow housing of every other module.
+    readonly property url picture: isWide ? "qrc:/Images/images/modules/wide.png"
+                                          : isSensorModule ? "qrc:/Images/images/modules/control_module.png"
+                                                           : "qrc:/Images/images/modules/default.png"
+
+    Image {
         id: body
+        objectName: "tilePicture"
         anchors.fill: parent
-        radius: radii.ten
-        // The picture of the module family: the wide power and DMX housing, the control-module front, the others.
-        color: tile.isSensorModule ? globalColors.SECONDARY : globalColors.CONTENT_BACKGROUND_COLOR
-        border.color: mouse.containsMouse ? globalColors.PRIMARY : globalColors.SECONDARY
-        border.width: Math.max(1, Math.round(margin.one / 2))
+        source: tile.picture
+        fillMode: Image.Stretch
+        smooth: true
+        mipmap: true
 
         Text {
             id: nameText
             objectName: "tileLabel"
+            // Below the picture's upper terminal row, on the light front.
             anchors.top: parent.top
-            anchors.topMargin: margin.three
+            anchors.topMargin: parent.height * 0.15
             anchors.horizontalCenter: parent.horizontalCenter
-            width: parent.width - margin.two
+            width: parent.width * 0.84
             text: tile.label
             textFormat: Text.PlainText
             horizontalAlignment: Text.AlignHCenter
@@ -256,6 +263,16 @@ Item {
                 }
             }
         }
+    }
+
+    // The hover frame.
+    Rectangle {
+        anchors.fill: parent
+        radius: radii.ten
+        color: "transparent"
+        visible: mouse.containsMouse
+        border.color: globalColors.PRIMARY
+        border.width: Math.max(1, Math.round(margin.one / 2))
     }
 
     MouseArea {

@@ -93,11 +93,11 @@ TvFoldingBox {
 
     function stopChecks() {
         checkingServiceTimer.stop()
-        messages.call("clearMessages")
+        messages.call("clear")
     }
 
     function clearMessages() {
-        messages.call("clearMessages")
+        messages.call("clear")
     }
 
     function removeFirmwareRows() {

@@ -3,6 +3,7 @@ import QtQuick.Controls 2.12
 import TvEvents 1.0
 import StandardModuleModel 1.0
 import "qrc:/Assets/Controls"
+import "qrc:/Assets/Controls/UnitDates.js" as UnitDates
 
 // The common part of the general-information pages: the module's live inputs, the behaviour of its two
 // ventilation switches and its firmware with the update button. The type pages give the inputs and decide which
@@ -20,9 +21,12 @@ Item {
     property var values: ({})
 
     property string installedVersion: ""
-    property string installedDate: ""
     property string availableVersion: ""
-    property string availableDate: ""
+    // The firmware dates as they came; both are shown in the date form of the UI language.
+    property var installedDateValue: undefined
+    property var availableDateValue: undefined
+    readonly property string installedDate: dateText(installedDateValue, language)
+    readonly property string availableDate: dateText(availableDateValue, language)
 
     // Each ventilation-switch row: the selected mode, the stop toggle and whether the toggle is offered.
     property int openMode: ModuleModelType.SELF_SUSTAIN
@@ -84,11 +88,13 @@ Item {
         }
     }
 
-    function dateText(value) {
-        if (value instanceof Date) {
-            return isNaN(value.getTime()) ? "" : value.toLocaleDateString(Qt.locale(), Locale.ShortFormat)
+    // A date that reads as no day is shown as it came.
+    function dateText(value, uiLanguage) {
+        var text = UnitDates.text(value, uiLanguage)
+        if (text !== "" || value === undefined || value === null || value instanceof Date) {
+            return text
         }
-        return value === undefined || value === null ? "" : String(value)
+        return String(value)
     }
 
     function applyVentMode(isOpen, value) {
@@ -120,13 +126,13 @@ Item {
             installedVersion = String(value)
             break
         case ModuleModelType.FIRMWARE_DATE:
-            installedDate = dateText(value)
+            installedDateValue = value
             break
         case ModuleModelType.AVAILABLE_FIRMWARE_VERSION:
             availableVersion = String(value)
             break
         case ModuleModelType.AVAILABE_FIRMWARE_DATE:
-            availableDate = String(value)
+            availableDateValue = value
             break
         case ModuleModelType.VENT_MODE_OPEN_BUTTON:
             applyVentMode(true, value)

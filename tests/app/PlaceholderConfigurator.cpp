@@ -1,6 +1,6 @@
-#include "app/PlaceholderConfigurator.h"
+#include "PlaceholderConfigurator.h"
 
-#include "app/PlaceholderPaths.h"
+#include "PlaceholderPaths.h"
 
 PlaceholderConfigurator::PlaceholderConfigurator(ProductRegistry::Products product, bool isVks, QObject* parent)
     : ITvEventsReceiver(parent)

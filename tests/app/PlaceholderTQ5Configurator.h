@@ -9,19 +9,17 @@
 
 class QQmlContext;
 
-// Stands in for the KLV5200 plug-in until it exists: same constructor, signals and methods as the shell uses them.
-// It shows a placeholder start page and view so a product can be chosen, started and closed, and it records
-// every call it receives (calls()).
-class PlaceholderConfigurator : public ITvEventsReceiver, public IPlugin, public IVirtualizablePlugin
+// Stands in for the TQ5 plug-in in the tests of the shell; records the calls it receives, like
+// PlaceholderConfigurator.
+class PlaceholderTQ5Configurator : public ITvEventsReceiver, public IPlugin, public IVirtualizablePlugin
 {
     Q_OBJECT
     Q_INTERFACES(IPlugin IVirtualizablePlugin)
 
 public:
-    PlaceholderConfigurator(ProductRegistry::Products product, bool isVks, QObject* parent);
+    PlaceholderTQ5Configurator();
 
     QStringList calls() const { return mCalls; }
-    ProductRegistry::Products product() const { return mProduct; }
 
     void initialize(bool isViewOnly) override;
     void loadStartOptions(QString productName, QString pluginFolder) override;
@@ -32,26 +30,16 @@ public slots:
     void uiEventHappened(int tvEvent, QVariant value) override;
     void onHardwareEventHappened(TvEvents::HardwareEvents tvEvent, QVariant value) override;
     void setContext(QQmlContext* context);
-    void initializeVksTool();
-    void setViewPluginStarted(bool isStarted);
-    void setVirtualPluginStarted(bool isStarted);
 
 signals:
-    void disableCancel();
     void injectStartOptions(QString qmlPath, QString product);
     void injectUiElement(QString qmlPath, bool isVirtual, ProductRegistry::Products product);
     void newStatusMessage(QString message);
     void firmwareCheck(bool isUpToDate, QString installedVersion, QString availableVersion);
-    void firmwareUpdateNotSupported();
-    void messageSend(QString message);
     void loadConfigurationView(bool isOnlyView);
-    void evaluateErrors();
-    void bootloaderDetected();
-    void incompatible();
-    void cmParamsNotAvailable(char canId);
+    // Driven by the shell's quit(): the TQ5 device layer stops when the application quits.
+    void quit();
 
 private:
-    ProductRegistry::Products mProduct;
-    bool mIsVks;
     QStringList mCalls;
 };

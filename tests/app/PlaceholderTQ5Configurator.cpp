@@ -1,6 +1,6 @@
-#include "app/PlaceholderTQ5Configurator.h"
+#include "PlaceholderTQ5Configurator.h"
 
-#include "app/PlaceholderPaths.h"
+#include "PlaceholderPaths.h"
 
 PlaceholderTQ5Configurator::PlaceholderTQ5Configurator()
     : ITvEventsReceiver(nullptr)
