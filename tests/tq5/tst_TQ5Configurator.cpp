@@ -581,16 +581,20 @@ void tst_TQ5Configurator::firmwareCheckRunsOncePerProgramRun()
     for (int opening = 1; opening <= 2; ++opening) {
         auto* plugin = new TQ5Configurator(rig.api);
         mPlugins << plugin;
-        QSignalSpy firmware(plugin, &TQ5Configurator::firmwareCheck);
-        QSignalSpy loaded(plugin, &TQ5Configurator::controlUnitLoaded);
+        SignalRecorder firmware(plugin, &TQ5Configurator::firmwareCheck);
+        SignalRecorder loaded(plugin, &TQ5Configurator::controlUnitLoaded);
+        // "Configure" reads the device; further reads of the same run follow.
+        QVERIFY(startConfigurator(plugin));
         plugin->onHardwareEventHappened(TvEvents::CONFIGURATION_LOADED);
         plugin->onHardwareEventHappened(TvEvents::CONFIGURATION_LOADED);
-        QCOMPARE(loaded.count(), 2);
+        QCOMPARE(loaded.count(), 3);
         QCOMPARE(firmware.count(), opening == 1 ? 1 : 0);
         if (opening == 1) {
-            QCOMPARE(firmware.at(0).at(1).toString(), QString());
-            QCOMPARE(firmware.at(0).at(2).toString(), QString());
+            QCOMPARE(firmware.values().at(0).at(1).toString(), QString());
+            QCOMPARE(firmware.values().at(0).at(2).toString(), QString());
         }
+        // Closed, so the next opening finds the device again.
+        plugin->deinitialize();
     }
 }
 

@@ -71,7 +71,7 @@ void tst_TQ5Window::editedDriveLineReachesTheDevice()
     QQuickItem* splash = rig.find("loadingScreen");
     QTRY_VERIFY_WITH_TIMEOUT(!splash->isVisible() && plugin->isIdle(), 20000);
     QCOMPARE(plugin->getModel()->info()->version, QVersionNumber(2, 1, 2));
-    QTRY_VERIFY(rig.find("saveToUnitButton") && rig.find("saveToUnitButton")->isVisible());
+    QTRY_VERIFY(rig.find("saveToUnitIconButton") && rig.find("saveToUnitIconButton")->isVisible());
     // The simulated TQ5's firmware is older than the program's image: the window offers the update once.
     QQuickItem* later = nullptr;
     QTRY_VERIFY((later = shownItem(rig, "popUpCancelButton")));
@@ -101,7 +101,7 @@ void tst_TQ5Window::editedDriveLineReachesTheDevice()
     QVERIFY(rig.click(toggle));
     QCOMPARE(plugin->getModel()->configuration()->controls[2].autoCloseTime, quint16(60));
     QVERIFY(rig.screenshotIfAsked("tq5-window-5-edited"));
-    QVERIFY(rig.click("saveToUnitButton"));
+    QVERIFY(rig.click("saveToUnitIconButton"));
     QTRY_VERIFY_WITH_TIMEOUT(plugin->isIdle(), 40000);
     QTRY_VERIFY_WITH_TIMEOUT(!splash->isVisible(), 10000);
 
