@@ -54,3 +54,4 @@ void groupIcons();
 void frameIcons();
 void editingViewsArtwork();
 void settingsIcons();
+void tq5Icons();

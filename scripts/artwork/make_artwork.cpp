@@ -17,5 +17,6 @@ int main(int argc, char* argv[])
     frameIcons();
     editingViewsArtwork();
     settingsIcons();
+    tq5Icons();
     return 0;
 }

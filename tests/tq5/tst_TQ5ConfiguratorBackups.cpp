@@ -43,8 +43,8 @@ public:
     {
         Q_UNUSED(disambiguation)
         Q_UNUSED(n)
-        const QByteArray source(sourceText);
-        if (qstrcmp(context, "BaseReport") == 0 && (source.endsWith("Error") || source == "#ReportFinished")) {
+        static const QByteArrayList lastWords { "#ReportFinished", "#DeleteFileError", "#OpenFileError" };
+        if (qstrcmp(context, "BaseReport") == 0 && lastWords.contains(QByteArray(sourceText))) {
             QElapsedTimer waited;
             waited.start();
             while (!outcomeTaken && waited.elapsed() < 10000) {
@@ -335,7 +335,8 @@ void tst_TQ5ConfiguratorBackups::reportOutlivesItsLastSignal()
 
     plugin.uiEventHappened(TvEvents::USER_PRESSED_CREATE_PDF_REPORT, QVariantList { url(name), false });
     // The GUI thread goes on turning (and deleting what is due) while the report sends its last signal.
-    QTRY_VERIFY_WITH_TIMEOUT(plugin.isIdle() && status.texts().contains(message), 60000);
+    QTRY_VERIFY2_WITH_TIMEOUT(plugin.isIdle() && status.texts().contains(message),
+        qPrintable(status.texts().join('|') + (plugin.isIdle() ? " idle" : " running")), 60000);
     QCoreApplication::removeTranslator(&translator);
     QCOMPARE(result.count(), 1);
     QCOMPARE(result.at(0).at(0).toString(), outcome);
