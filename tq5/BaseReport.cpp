@@ -1,6 +1,7 @@
 #include "tq5/BaseReport.h"
 
 #include "base/Clock.h"
+#include "base/ThreadHandOff.h"
 #include "report/MetaDataModel.h"
 
 #include <QFile>
@@ -39,6 +40,8 @@ BaseReport::BaseReport(MetaDataModel* coverSheet)
 
 BaseReport::~BaseReport()
 {
+    // A report that ran on a pool thread is deleted in its own thread once the run has ended.
+    ThreadHandOff::takeOver();
     // The painter finishes on the writer before the writer goes.
     mPainter.reset();
     mWriter.reset();

@@ -31,17 +31,22 @@ const QString viewPath = QStringLiteral("qrc:/Assets/Plugins/TQ5/ConfiguratorVie
 // True until the first configuration of a program run has been checked against the firmware image.
 std::atomic<bool> firmwareCheckPending { true };
 
-// The file URL of a list value ([url, ...]); empty when the value is not a non-empty list.
-QString firstElementOf(QVariant value)
+// An element of a list value ([url, ...]); invalid when the value is not a list that long.
+QVariant elementOf(QVariant value, int index)
 {
     if (value.userType() == qMetaTypeId<QJSValue>()) {
         value = value.value<QJSValue>().toVariant();
     }
     if (value.userType() != QMetaType::QVariantList && value.userType() != QMetaType::QStringList) {
-        return QString();
+        return QVariant();
     }
-    const QVariantList list = value.toList();
-    return list.isEmpty() ? QString() : list.first().toString();
+    return value.toList().value(index);
+}
+
+// The file URL of a list value ([url, ...]); empty when the value is not a non-empty list.
+QString firstElementOf(const QVariant& value)
+{
+    return elementOf(value, 0).toString();
 }
 
 } // namespace
@@ -139,6 +144,7 @@ void TQ5Configurator::initialize(bool isViewOnly)
         qCritical() << "TQ5 plug-in started before its start options";
         return;
     }
+    mConfiguring = true;
     connect(deviceManager, &TQ5DeviceManager::newStatusMessage, this, &TQ5Configurator::newStatusMessage,
         static_cast<Qt::ConnectionType>(Qt::DirectConnection | Qt::UniqueConnection));
     emit loadConfigurationView(isViewOnly);
@@ -201,9 +207,17 @@ bool TQ5Configurator::hasPendingBackup() const
 
 void TQ5Configurator::transmitBackup()
 {
-    if (!hasPendingBackup()) {
+    QSharedPointer<TQ5Model> backup;
+    {
+        std::lock_guard lock(mBackupMutex);
+        backup.swap(mBackup);
+    }
+    if (!backup) {
         return;
     }
+    // The views show the backup from now on, also when the device does not take it; they are drawn in this
+    // thread, so the configuration is replaced here and not on the pool.
+    showConfiguration(*backup->configuration());
     runOnPool([this]() { sendBackup(); });
 }
 
@@ -304,8 +318,10 @@ void TQ5Configurator::uiEventHappened(int tvEvent, QVariant value)
     }
     case TvEvents::USER_PRESSED_SAVE_CONFIGURATION_TO_FILE: {
         const QString url = firstElementOf(value);
+        // The start options ask for a backup of the device ([url, true]); the control panel saves the views.
+        const bool isBackup = elementOf(value, 1).toBool();
         if (!url.isEmpty()) {
-            runOnPool([this, url]() { saveToFile(url); });
+            runOnPool([this, url, isBackup]() { saveToFile(url, isBackup); });
         }
         break;
     }
@@ -335,8 +351,10 @@ void TQ5Configurator::onHardwareEventHappened(TvEvents::HardwareEvents tvEvent, 
     case TvEvents::CONFIGURATION_LOADED: {
         post(tr("#ControlUnitLoaded"));
         emit controlUnitLoaded();
+        // The check belongs to the main view, where its answer leads to the update: a read from the start
+        // options (a factory reset's or a backup's) leaves it for the user's "configure".
         bool pending = true;
-        if (firmwareCheckPending.compare_exchange_strong(pending, false)) {
+        if (mConfiguring && firmwareCheckPending.compare_exchange_strong(pending, false)) {
             const TQ5Info* info = model->info();
             emit firmwareCheck(
                 TQ5FirmwareManager::instance()->isUpToDate(info->version, info->releaseDate), QString(), QString());

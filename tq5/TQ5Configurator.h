@@ -21,6 +21,7 @@ class MetaDataModel;
 class QQmlContext;
 class TQ5ControlViewModel;
 class TQ5CoreViewModel;
+struct TQ5Configuration;
 class TQ5Device;
 class TQ5DeviceManager;
 class TQ5InfoViewModel;
@@ -125,10 +126,14 @@ private:
     void reload();
     void refreshStatus();
     void updateFirmware();
-    void saveToFile(const QString& url);
+    // isBackup: the device's configuration is wanted (the start options' backup), not the one the views show.
+    void saveToFile(const QString& url, bool isBackup);
     // Reads the file; with a device and transmit, the configuration waits as a backup for the user's answer.
     void loadFromFile(const QString& url, bool transmitToDevice);
+    // Transmits the configuration the views show (a backup just put there) and says how it went.
     void sendBackup();
+    // Replaces the configuration the views draw and tells them; in the GUI thread only.
+    void showConfiguration(const TQ5Configuration& configuration);
     void createReport(const QString& url);
     void openAssemblyInstructions(bool knx);
     QStringList describeBackup(TQ5Model* backup) const;
@@ -145,6 +150,8 @@ private:
     MetaDataModel* metaDataModel;
 
     std::atomic<bool> mVirtual { false };
+    // The user has started the plug-in on the device ("configure"): its main view exists.
+    std::atomic<bool> mConfiguring { false };
     std::atomic<bool> mQuitting { false };
     std::atomic<int> mTasks { 0 };
     // The backup read from a file, kept until the user answers (GUI thread and pool, under the mutex).

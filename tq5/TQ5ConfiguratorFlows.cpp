@@ -160,8 +160,15 @@ void TQ5Configurator::updateFirmware()
     emit firmwareUpdated(updated);
 }
 
-void TQ5Configurator::saveToFile(const QString& url)
+void TQ5Configurator::saveToFile(const QString& url, bool isBackup)
 {
+    // A backup holds what the device holds. The start options have read nothing from it: a file of the
+    // starting values would pass for its settings and, restored, overwrite them. So the device is read first,
+    // quietly (no main view waits for it), and without that read there is no backup.
+    if (isBackup && !mVirtual && !(deviceManager && deviceManager->reload(true))) {
+        post(QCoreApplication::translate("TQ5Configurator", "#BackupNotCreated"));
+        return;
+    }
     if (model->saveToFile(url)) {
         post(QCoreApplication::translate("TQ5Configurator", "#ConfigurationStored"));
     } else {
@@ -171,13 +178,15 @@ void TQ5Configurator::saveToFile(const QString& url)
 
 void TQ5Configurator::loadFromFile(const QString& url, bool transmitToDevice)
 {
+    // The file is read aside: the views draw the model's records, bit arrays included, in the GUI thread, so a
+    // configuration replaces them only there.
+    auto backup = QSharedPointer<TQ5Model>::create();
+    if (!backup->loadFromFile(url)) {
+        post(QCoreApplication::translate("TQ5Configurator", "#ConfigurationNotLoaded"));
+        return;
+    }
     if (transmitToDevice && getDevice() && !mVirtual) {
         // A backup goes to the device only after the user has seen what it holds and agreed.
-        auto backup = QSharedPointer<TQ5Model>::create();
-        if (!backup->loadFromFile(url)) {
-            post(QCoreApplication::translate("TQ5Configurator", "#ConfigurationNotLoaded"));
-            return;
-        }
         const QStringList contents = describeBackup(backup.data());
         {
             std::lock_guard lock(mBackupMutex);
@@ -186,30 +195,26 @@ void TQ5Configurator::loadFromFile(const QString& url, bool transmitToDevice)
         emit backupReady(QFileInfo(QUrl(url).toLocalFile()).fileName(), contents);
         return;
     }
-    if (!model->loadFromFile(url)) {
-        post(QCoreApplication::translate("TQ5Configurator", "#ConfigurationNotLoaded"));
-        return;
-    }
+    auto loaded = QSharedPointer<TQ5Configuration>::create(*backup->configuration());
     ThreadHandOff::handOver();
+    QMetaObject::invokeMethod(
+        this,
+        [this, loaded]() {
+            showConfiguration(*loaded);
+            post(QCoreApplication::translate("TQ5Configurator", "#ConfigurationLoaded"));
+        },
+        Qt::QueuedConnection);
+}
+
+void TQ5Configurator::showConfiguration(const TQ5Configuration& configuration)
+{
+    *model->configuration() = configuration;
     emit model->configurationLoaded();
-    post(QCoreApplication::translate("TQ5Configurator", "#ConfigurationLoaded"));
 }
 
 void TQ5Configurator::sendBackup()
 {
-    QSharedPointer<TQ5Model> backup;
-    {
-        std::lock_guard lock(mBackupMutex);
-        backup.swap(mBackup);
-    }
-    if (!backup) {
-        return;
-    }
-    *model->configuration() = *backup->configuration();
     if (!transmit(false)) {
-        // The views show the backup, which the device does not hold.
-        ThreadHandOff::handOver();
-        emit model->configurationLoaded();
         return;
     }
     post(QCoreApplication::translate("TQ5Configurator", "#ConfigurationTransmitted"));
@@ -270,8 +275,12 @@ void TQ5Configurator::createReport(const QString& url)
     connect(
         report, &TQ5Report::finished, this, [this](bool result, QString) { onReportFinished(result); },
         Qt::QueuedConnection);
-    connect(report, &TQ5Report::finished, report, &QObject::deleteLater, Qt::QueuedConnection);
-    runOnPool([report, path]() { report->create(path); });
+    // The report goes once its run has sent its last signal, not on its outcome: it still speaks after that.
+    runOnPool([report, path]() {
+        report->create(path);
+        ThreadHandOff::handOver();
+        report->deleteLater();
+    });
 }
 
 void TQ5Configurator::openAssemblyInstructions(bool knx)

@@ -55,3 +55,4 @@ void frameIcons();
 void editingViewsArtwork();
 void settingsIcons();
 void modulePictures();
+void tq5Icons();

@@ -18,5 +18,6 @@ int main(int argc, char* argv[])
     editingViewsArtwork();
     settingsIcons();
     modulePictures();
+    tq5Icons();
     return 0;
 }

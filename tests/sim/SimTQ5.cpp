@@ -153,7 +153,12 @@ QByteArray SimTQ5::answer(const QByteArray& report, bool* switched)
         if (!firmware || address >= wordCount) {
             return refuse();
         }
-        mWords[address] = static_cast<quint16>((at(report, 3) << 8) | at(report, 4));
+        if (!mHeldWords.contains(address)) {
+            mWords[address] = static_cast<quint16>((at(report, 3) << 8) | at(report, 4));
+        }
+        if (address == wordCount - 1 && !mHeldWords.isEmpty()) {
+            mWords[address] = checksum(mWords);
+        }
         return reply;
     }
     case cmdDriveInfo:
@@ -240,6 +245,15 @@ void SimTQ5::setWord(int address, quint16 value)
     std::lock_guard lock(mMutex);
     if (address >= 0 && address < wordCount) {
         mWords[address] = value;
+    }
+}
+
+void SimTQ5::setWordHeld(int address, bool held)
+{
+    std::lock_guard lock(mMutex);
+    mHeldWords.removeAll(address);
+    if (held) {
+        mHeldWords.append(address);
     }
 }
 

@@ -54,6 +54,9 @@ public:
     // Sets words 0 to 79 and a matching checksum word.
     void setConfiguration(const QVector<quint16>& words);
     void setWord(int address, quint16 value);
+    // A word whose writes the device acknowledges but does not take (its firmware keeps its own value); the
+    // checksum it then stores covers the words it holds, so a read-back passes the checksum and shows the word.
+    void setWordHeld(int address, bool held);
     static quint16 checksum(const QVector<quint16>& words);
     QByteArray flash() const;
     void setFlash(const QByteArray& content);
@@ -90,6 +93,7 @@ private:
     Mode mMode = Mode::Firmware;
     int mModeFlags = -1;
     bool mSwitchIgnored = false;
+    QList<int> mHeldWords;
     QVector<quint16> mWords;
     QByteArray mFlash;
     QByteArray mInfo;

@@ -89,6 +89,8 @@ private slots:
     void savedEditIsTransmittedAndReadBack();
     void failedTransmissionIsNotReportedAsDone_data();
     void failedTransmissionIsNotReportedAsDone();
+    void wordThatDidNotStickIsNotConfirmed_data();
+    void wordThatDidNotStickIsNotConfirmed();
     void restartReloadsOnlyWhenTheDeviceCameBack();
     void factoryResetWritesTheDefaults();
     void backupIsTransmittedOnlyAfterTheAnswer();
@@ -343,6 +345,52 @@ void tst_TQ5Configurator::failedTransmissionIsNotReportedAsDone()
     QCOMPARE(splash.last().at(0).toBool(), false);
 }
 
+void tst_TQ5Configurator::wordThatDidNotStickIsNotConfirmed_data()
+{
+    QTest::addColumn<int>("address");
+    // The words the configuration owns, at their ends and where the device's own words begin and end around them.
+    QTest::newRow("nothing held") << -1;
+    QTest::newRow("word 0, operating modes") << 0;
+    QTest::newRow("word 2, core switches") << 2;
+    QTest::newRow("word 20, last auto-close time") << 20;
+    QTest::newRow("word 32, first parameter word") << 32;
+    QTest::newRow("word 44, core bytes") << 44;
+    QTest::newRow("word 68, last switch input") << 68;
+}
+
+void tst_TQ5Configurator::wordThatDidNotStickIsNotConfirmed()
+{
+    QFETCH(int, address);
+    Rig rig;
+    QSignalSpy* statusPtr = nullptr;
+    TQ5Configurator* plugin = startOnDevice(rig, &statusPtr);
+    QVERIFY(plugin);
+    QScopedPointer<QSignalSpy> status(statusPtr);
+    if (address >= 0) {
+        // The device holds another value in the word than the one the configuration sends, and keeps it.
+        QVector<quint16> words = rig.sim->words();
+        QVector<quint16> packed = words;
+        plugin->getModel()->pack(packed.data());
+        words[address] = packed.at(address) ^ 0x0001;
+        rig.sim->setConfiguration(words.mid(0, 80));
+        rig.sim->setWordHeld(address, true);
+    }
+    status->clear();
+
+    plugin->uiEventHappened(TvEvents::USER_PRESSED_SAVE, QVariantList { false });
+    settle(plugin);
+    const QStringList messages = messagesOf(*status);
+    if (address < 0) {
+        QCOMPARE(messages.last(), QStringLiteral("#ConfigurationTransmitted"));
+        return;
+    }
+    // The device acknowledged every word and its checksum, and a read-back passes the checksum: only the
+    // comparison of the words shows that the configuration is not on the device.
+    QVERIFY2(messages.contains("#ConfigurationNotConfirmed"), qPrintable(messages.join('|')));
+    QVERIFY2(!messages.contains("#ConfigurationTransmitted"), qPrintable(messages.join('|')));
+    QCOMPARE(rig.sim->words().at(80), SimTQ5::checksum(rig.sim->words()));
+}
+
 void tst_TQ5Configurator::restartReloadsOnlyWhenTheDeviceCameBack()
 {
     Rig rig;
@@ -533,16 +581,20 @@ void tst_TQ5Configurator::firmwareCheckRunsOncePerProgramRun()
     for (int opening = 1; opening <= 2; ++opening) {
         auto* plugin = new TQ5Configurator(rig.api);
         mPlugins << plugin;
-        QSignalSpy firmware(plugin, &TQ5Configurator::firmwareCheck);
-        QSignalSpy loaded(plugin, &TQ5Configurator::controlUnitLoaded);
+        SignalRecorder firmware(plugin, &TQ5Configurator::firmwareCheck);
+        SignalRecorder loaded(plugin, &TQ5Configurator::controlUnitLoaded);
+        // "Configure" reads the device; further reads of the same run follow.
+        QVERIFY(startConfigurator(plugin));
         plugin->onHardwareEventHappened(TvEvents::CONFIGURATION_LOADED);
         plugin->onHardwareEventHappened(TvEvents::CONFIGURATION_LOADED);
-        QCOMPARE(loaded.count(), 2);
+        QCOMPARE(loaded.count(), 3);
         QCOMPARE(firmware.count(), opening == 1 ? 1 : 0);
         if (opening == 1) {
-            QCOMPARE(firmware.at(0).at(1).toString(), QString());
-            QCOMPARE(firmware.at(0).at(2).toString(), QString());
+            QCOMPARE(firmware.values().at(0).at(1).toString(), QString());
+            QCOMPARE(firmware.values().at(0).at(2).toString(), QString());
         }
+        // Closed, so the next opening finds the device again.
+        plugin->deinitialize();
     }
 }
 

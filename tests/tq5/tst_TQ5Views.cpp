@@ -113,13 +113,29 @@ void tst_TQ5Views::virtualModeHidesTheDeviceControls()
         QVERIFY(rig.find(QStringLiteral("drivelineBox%1").arg(line)));
     }
 
-    // The control panel hides its device buttons on a virtual device.
+    // The control panel shows its actions as pictures (the control unit for the device, the TQ5 file for a file)
+    // and hides its device buttons on a virtual device.
     QQuickItem* panel = rig.load(folder + "ControlPanel.qml", { { "view", QVariant::fromValue<QObject*>(view) } });
     QVERIFY(panel);
-    QCOMPARE(isShown(rig.find("saveToUnitButton", panel)), !isVirtual);
-    QCOMPARE(isShown(rig.find("loadFromUnitButton", panel)), !isVirtual);
-    QVERIFY(!isShown(rig.find("sdCardButton", panel)));
-    QVERIFY(isShown(rig.find("saveToFileButton", panel)));
+    const QList<QPair<QString, QString>> pictures {
+        { "saveToUnitIconButton", "qrc:/Images/icons/button/save/control_unit.png" },
+        { "loadFromUnitIconButton", "qrc:/Images/icons/button/load/control_unit.png" },
+        { "saveToFileIconButton", "qrc:/Images/icons/file/TQ5/blue.png" },
+        { "reportIconButton", "qrc:/Images/icons/file/PDF/blue.png" },
+    };
+    for (const auto& [name, source] : pictures) {
+        QQuickItem* button = rig.find(name, panel);
+        QVERIFY2(button, qPrintable(name));
+        QCOMPARE(isShown(button), !(isVirtual && name.contains("Unit")));
+        QCOMPARE(button->property("source").toUrl(), QUrl(source));
+        auto* image = button->property("contentItem").value<QQuickItem*>();
+        QVERIFY(image);
+        QTRY_COMPARE(image->property("status").toInt(), 1); // Image.Ready: the picture is there
+    }
+    for (const char* text : { "saveToUnitButton", "loadFromUnitButton", "saveToFileButton", "sdCardButton" }) {
+        QVERIFY2(!isShown(rig.find(text, panel)), text);
+    }
+    QVERIFY(!isShown(rig.find("sdCardIconButton", panel)));
     QVERIFY2(rig.warnings().isEmpty(), qPrintable(rig.warnings().join('\n')));
 }
 

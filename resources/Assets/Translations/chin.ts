@@ -3603,6 +3603,10 @@ Please use a USB connection to update the firmware.</source>
         <translation>无法保存配置</translation>
     </message>
     <message>
+        <source>#BackupNotCreated</source>
+        <translation>未创建备份：无法从设备读取配置</translation>
+    </message>
+    <message>
         <source>#ConfigurationNotTransmitted</source>
         <translation>无法传送配置</translation>
     </message>

@@ -3603,6 +3603,10 @@ Bitte verwenden Sie eine USB-Verbindung, um die Firmware zu aktualisieren.</tran
         <translation>Die Konfiguration konnte nicht gespeichert werden</translation>
     </message>
     <message>
+        <source>#BackupNotCreated</source>
+        <translation>Keine Sicherung erstellt: Die Konfiguration konnte nicht vom Gerät gelesen werden</translation>
+    </message>
+    <message>
         <source>#ConfigurationNotTransmitted</source>
         <translation>Die Konfiguration konnte nicht übertragen werden</translation>
     </message>

@@ -3603,6 +3603,10 @@ Please use a USB connection to update the firmware.</translation>
         <translation>The configuration could not be saved</translation>
     </message>
     <message>
+        <source>#BackupNotCreated</source>
+        <translation>No backup was created: the configuration could not be read from the device</translation>
+    </message>
+    <message>
         <source>#ConfigurationNotTransmitted</source>
         <translation>The configuration could not be transmitted</translation>
     </message>

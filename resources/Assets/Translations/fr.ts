@@ -3603,6 +3603,10 @@ Veuillez utiliser une connexion USB pour mettre à jour le firmware.</translatio
         <translation>La configuration n'a pas pu être enregistrée</translation>
     </message>
     <message>
+        <source>#BackupNotCreated</source>
+        <translation>Aucune sauvegarde créée : la configuration n&apos;a pas pu être lue depuis l&apos;appareil</translation>
+    </message>
+    <message>
         <source>#ConfigurationNotTransmitted</source>
         <translation>La configuration n'a pas pu être transmise</translation>
     </message>

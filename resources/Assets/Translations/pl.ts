@@ -3603,6 +3603,10 @@ Do aktualizacji użyj połączenia USB.</translation>
         <translation>Nie można zapisać konfiguracji</translation>
     </message>
     <message>
+        <source>#BackupNotCreated</source>
+        <translation>Nie utworzono kopii zapasowej: nie można odczytać konfiguracji z urządzenia</translation>
+    </message>
+    <message>
         <source>#ConfigurationNotTransmitted</source>
         <translation>Nie można przesłać konfiguracji</translation>
     </message>

@@ -3603,6 +3603,10 @@ Please use a USB connection to update the firmware.</source>
         <translation>Не удалось сохранить конфигурацию</translation>
     </message>
     <message>
+        <source>#BackupNotCreated</source>
+        <translation>Резервная копия не создана: не удалось прочитать конфигурацию с устройства</translation>
+    </message>
+    <message>
         <source>#ConfigurationNotTransmitted</source>
         <translation>Не удалось передать конфигурацию</translation>
     </message>

@@ -1,0 +1,347 @@
+#include "TQ5PluginRig.h"
+#include "base/AppConstants.h"
+#include "tq5/TQ5Configurator.h"
+
+#include <QDir>
+#include <QSettings>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTranslator>
+#include <QtTest>
+
+#include <atomic>
+
+using namespace TQ5TestRig;
+
+namespace {
+
+// The configuration the device holds, read back into a model of its own.
+TQ5Configuration configurationOf(SimTQ5* sim)
+{
+    TQ5Model readBack;
+    const QVector<quint16> words = sim->words();
+    readBack.unpack(words.constData());
+    return *readBack.configuration();
+}
+
+TQ5Configuration configurationOf(const QString& url)
+{
+    TQ5Model file;
+    return file.loadFromFile(url) ? *file.configuration() : TQ5Configuration();
+}
+
+// Holds up the report's own status text until the controller has taken the report's outcome and the GUI thread
+// has had time for whatever that outcome set off: the report then sends its last signal as late as it can.
+class SlowReportTranslator : public QTranslator
+{
+public:
+    std::atomic<bool> outcomeTaken { false };
+
+    bool isEmpty() const override { return false; }
+    QString translate(
+        const char* context, const char* sourceText, const char* disambiguation = nullptr, int n = -1) const override
+    {
+        Q_UNUSED(disambiguation)
+        Q_UNUSED(n)
+        static const QByteArrayList lastWords { "#ReportFinished", "#DeleteFileError", "#OpenFileError" };
+        if (qstrcmp(context, "BaseReport") == 0 && lastWords.contains(QByteArray(sourceText))) {
+            QElapsedTimer waited;
+            waited.start();
+            while (!outcomeTaken && waited.elapsed() < 10000) {
+                QThread::msleep(5);
+            }
+            QThread::msleep(300);
+        }
+        return QString();
+    }
+};
+
+} // namespace
+
+// The TQ5 plug-in's files and backups, from the start options and from the main view: what a backup holds, how a
+// loaded configuration reaches the views, the firmware check's one run, and a report that outlives its signals.
+class tst_TQ5ConfiguratorBackups : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+
+    void backupHoldsWhatTheDeviceHolds();
+    void backupIsRefusedWhenTheDeviceWasNotRead();
+    void fileSavedFromTheViewHoldsTheEdits();
+    void factoryResetLeavesTheFirmwareCheckToConfigure();
+    void loadedFileReachesTheViewsInTheirThread();
+    void restoredBackupReachesTheViewsInTheirThread();
+    void reportOutlivesItsLastSignal_data();
+    void reportOutlivesItsLastSignal();
+
+private:
+    // A controller on the rig's bus that shows its start options and has found the simulated TQ5.
+    TQ5Configurator* startOptions(Rig& rig);
+    TQ5Configurator* configured(Rig& rig);
+    void settle(TQ5Configurator* plugin)
+    {
+        // The GUI thread keeps turning: a device that comes back after a restart is announced there.
+        QTRY_VERIFY_WITH_TIMEOUT(plugin->isIdle(), 40000);
+        QCoreApplication::processEvents();
+    }
+    QString url(const QString& name) const { return QUrl::fromLocalFile(mDir.filePath(name)).toString(); }
+
+    QTemporaryDir mDir;
+    QList<TQ5Configurator*> mPlugins;
+};
+
+void tst_TQ5ConfiguratorBackups::initTestCase()
+{
+    QStandardPaths::setTestModeEnabled(true);
+    QCoreApplication::setOrganizationName(AppConstants::settingsOrganization);
+    QCoreApplication::setApplicationName(AppConstants::applicationName);
+    QVERIFY(mDir.isValid());
+}
+
+void tst_TQ5ConfiguratorBackups::init()
+{
+    TQ5Configurator::resetFirmwareCheck();
+    QSettings(AppConstants::settingsOrganization, AppConstants::applicationName).clear();
+}
+
+void tst_TQ5ConfiguratorBackups::cleanup()
+{
+    for (TQ5Configurator* plugin : qAsConst(mPlugins)) {
+        plugin->deinitialize();
+        delete plugin;
+    }
+    mPlugins.clear();
+    Sleeper::setSource({});
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+TQ5Configurator* tst_TQ5ConfiguratorBackups::startOptions(Rig& rig)
+{
+    auto* plugin = new TQ5Configurator(rig.api);
+    mPlugins << plugin;
+    QSignalSpy found(plugin, SIGNAL(foundControlUnit(int, int, QDateTime)));
+    plugin->loadStartOptions(QStringLiteral("TQ5"), QStringLiteral("TQ5"));
+    return QTest::qWaitFor([&]() { return found.count() > 0; }, 10000) ? plugin : nullptr;
+}
+
+TQ5Configurator* tst_TQ5ConfiguratorBackups::configured(Rig& rig)
+{
+    auto* plugin = new TQ5Configurator(rig.api);
+    mPlugins << plugin;
+    return startConfigurator(plugin) ? plugin : nullptr;
+}
+
+void tst_TQ5ConfiguratorBackups::backupHoldsWhatTheDeviceHolds()
+{
+    Rig rig;
+    // A device in service: line 1 switches off after 1500 s, its parameter words hold their own values.
+    QVector<quint16> words = rig.sim->words();
+    words[3] = 1500;
+    words[32] = 0x6432;
+    words[38] = 0x6464;
+    words[45] = 0x0080 | 40; // switch input 1 acts on line 1 and opens to 40 %
+    rig.sim->setConfiguration(words.mid(0, 80));
+    TQ5Configurator* plugin = startOptions(rig);
+    QVERIFY(plugin);
+    SignalRecorder status(plugin, &TQ5Configurator::newStatusMessage);
+    SignalRecorder firmware(plugin, &TQ5Configurator::firmwareCheck);
+
+    // "Create backup" on the start options: nothing has been read from the device yet.
+    plugin->uiEventHappened(TvEvents::USER_PRESSED_SAVE_CONFIGURATION_TO_FILE, QVariantList { url("a.TQ5"), true });
+    settle(plugin);
+    QVERIFY2(status.texts().contains("#ConfigurationStored"), qPrintable(status.texts().join('|')));
+    const TQ5Configuration backup = configurationOf(url("a.TQ5"));
+    const TQ5Configuration onDevice = configurationOf(rig.sim);
+    QCOMPARE(backup.controls[0].drivelineOffTime, quint16(1500));
+    QCOMPARE(backup.controls[0].parameterBytes, onDevice.controls[0].parameterBytes);
+    QCOMPARE(backup.switchers[0].bits, onDevice.switchers[0].bits);
+    QCOMPARE(backup.switchers[0].percent, quint8(40));
+    QCOMPARE(backup.coreBytes, onDevice.coreBytes);
+
+    // Restored, it gives the device back what it held.
+    rig.sim->setWord(3, 0);
+    QSignalSpy ready(plugin, &TQ5Configurator::backupReady);
+    plugin->uiEventHappened(
+        TvEvents::USER_PRESSED_START_CONFIGURATION_FROM_DIALOG, QVariantList { url("a.TQ5"), 0, true });
+    settle(plugin);
+    QCOMPARE(ready.count(), 1);
+    plugin->transmitBackup();
+    settle(plugin);
+    QVERIFY2(status.texts().contains("#ConfigurationTransmitted"), qPrintable(status.texts().join('|')));
+    QCOMPARE(rig.sim->words().at(3), quint16(1500));
+    QCOMPARE(rig.sim->words().at(32), quint16(0x6432));
+    QCOMPARE(rig.sim->words().at(38), quint16(0x6464));
+    QCOMPARE(rig.sim->words().at(45), quint16(0x0080 | 40));
+    // Neither the backup's read nor the restore's confirming read is the check the user meets in the main view.
+    QCOMPARE(firmware.count(), 0);
+}
+
+void tst_TQ5ConfiguratorBackups::backupIsRefusedWhenTheDeviceWasNotRead()
+{
+    Rig rig;
+    TQ5Configurator* plugin = startOptions(rig);
+    QVERIFY(plugin);
+    SignalRecorder status(plugin, &TQ5Configurator::newStatusMessage);
+    rig.api->setPlugged(rig.sim, false);
+    plugin->uiEventHappened(TvEvents::USER_PRESSED_SAVE_CONFIGURATION_TO_FILE, QVariantList { url("b.TQ5"), true });
+    settle(plugin);
+    // A file of starting values would pass for the device's settings and, restored, overwrite them.
+    QVERIFY(!QFile::exists(mDir.filePath("b.TQ5")));
+    QVERIFY2(status.texts().contains("#BackupNotCreated"), qPrintable(status.texts().join('|')));
+    QVERIFY(!status.texts().contains("#ConfigurationStored"));
+}
+
+void tst_TQ5ConfiguratorBackups::fileSavedFromTheViewHoldsTheEdits()
+{
+    Rig rig;
+    TQ5Configurator* plugin = configured(rig);
+    QVERIFY(plugin);
+    plugin->getModel()->configuration()->controls[4].autoCloseTime = 900;
+    const int requests = rig.sim->requests().size();
+    plugin->uiEventHappened(TvEvents::USER_PRESSED_SAVE_CONFIGURATION_TO_FILE, QVariantList { url("c.TQ5"), false });
+    settle(plugin);
+    // The control panel saves what the user sees, edits included, without asking the device.
+    QCOMPARE(configurationOf(url("c.TQ5")).controls[4].autoCloseTime, quint16(900));
+    QCOMPARE(plugin->getModel()->configuration()->controls[4].autoCloseTime, quint16(900));
+    QCOMPARE(rig.sim->requests().size(), requests);
+}
+
+void tst_TQ5ConfiguratorBackups::factoryResetLeavesTheFirmwareCheckToConfigure()
+{
+    Rig rig;
+    rig.sim->setWord(9, 4200);
+    TQ5Configurator* plugin = startOptions(rig);
+    QVERIFY(plugin);
+    SignalRecorder status(plugin, &TQ5Configurator::newStatusMessage);
+    SignalRecorder firmware(plugin, &TQ5Configurator::firmwareCheck);
+    SignalRecorder loaded(plugin, &TQ5Configurator::controlUnitLoaded);
+
+    plugin->uiEventHappened(TvEvents::USER_PRESSED_FACTORY_RESET, QString());
+    settle(plugin);
+    QVERIFY2(status.texts().contains("#ConfigurationTransmitted"), qPrintable(status.texts().join('|')));
+    QCOMPARE(configurationOf(rig.sim).controls[0].drivelineStopTime, quint16(0));
+    // No main view exists yet: a check here would ask a question whose answer does nothing.
+    QCOMPARE(firmware.count(), 0);
+
+    // "Configure": the device is read and the program's one check runs.
+    loaded.clear();
+    plugin->initialize(false);
+    QTRY_VERIFY_WITH_TIMEOUT(loaded.count() > 0 && plugin->isIdle(), 10000);
+    QCOMPARE(firmware.count(), 1);
+}
+
+void tst_TQ5ConfiguratorBackups::loadedFileReachesTheViewsInTheirThread()
+{
+    Rig rig;
+    TQ5Configurator* plugin = configured(rig);
+    QVERIFY(plugin);
+    TQ5Model file;
+    file.setDefaults();
+    for (TQ5Switcher& switcher : file.configuration()->switchers) {
+        switcher.bits.setBit(2);
+    }
+    file.configuration()->coreBits = QBitArray(6, true);
+    QVERIFY(file.saveToFile(url("d.TQ5")));
+    SignalRecorder status(plugin, &TQ5Configurator::newStatusMessage);
+
+    const TQ5Configuration* shown = plugin->getModel()->configuration();
+    plugin->uiEventHappened(TvEvents::USER_PRESSED_LOAD_CONFIGURATION_FROM_FILE, QVariantList { url("d.TQ5") });
+    // The views draw the bit arrays while the file is read; a race between the two fails under ThreadSanitizer.
+    int set = 0;
+    while (!plugin->isIdle()) {
+        for (const TQ5Switcher& switcher : shown->switchers) {
+            set += switcher.bits.count(true);
+        }
+        set += shown->coreBits.count(true);
+        QCoreApplication::processEvents();
+    }
+    QVERIFY(set >= 0);
+    settle(plugin);
+    QCOMPARE(shown->switchers[23].bits.testBit(2), true);
+    QCOMPARE(shown->coreBits.count(true), 6);
+    QCOMPARE(status.texts().last(), QStringLiteral("#ConfigurationLoaded"));
+}
+
+void tst_TQ5ConfiguratorBackups::restoredBackupReachesTheViewsInTheirThread()
+{
+    Rig rig;
+    TQ5Configurator* plugin = configured(rig);
+    QVERIFY(plugin);
+    TQ5Model file;
+    file.setDefaults();
+    file.configuration()->switchers[7].bits.setBit(5);
+    file.configuration()->controls[1].autoCloseTime = 120;
+    QVERIFY(file.saveToFile(url("e.TQ5")));
+    SignalRecorder status(plugin, &TQ5Configurator::newStatusMessage);
+    QSignalSpy ready(plugin, &TQ5Configurator::backupReady);
+    plugin->uiEventHappened(
+        TvEvents::USER_PRESSED_START_CONFIGURATION_FROM_DIALOG, QVariantList { url("e.TQ5"), 0, true });
+    settle(plugin);
+    QCOMPARE(ready.count(), 1);
+
+    // The device is gone before the answer: the transmission fails, and the views show the backup.
+    rig.api->setPlugged(rig.sim, false);
+    const TQ5Configuration* shown = plugin->getModel()->configuration();
+    plugin->transmitBackup();
+    int set = 0;
+    while (!plugin->isIdle()) {
+        for (const TQ5Switcher& switcher : shown->switchers) {
+            set += switcher.bits.count(true);
+        }
+        QCoreApplication::processEvents();
+    }
+    settle(plugin);
+    QVERIFY(set >= 0);
+    QCOMPARE(shown->switchers[7].bits.testBit(5), true);
+    QCOMPARE(shown->controls[1].autoCloseTime, quint16(120));
+    QVERIFY2(status.texts().contains("#ConfigurationNotTransmitted"), qPrintable(status.texts().join('|')));
+}
+
+void tst_TQ5ConfiguratorBackups::reportOutlivesItsLastSignal_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("outcome");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("written") << "report.pdf"
+                             << "REPORT_FINISHED"
+                             << "#ReportFinished";
+    // A folder in the way of the file: it cannot be removed to make room for the report.
+    QTest::newRow("not removable") << "folder.pdf"
+                                   << "REPORT_FAILED"
+                                   << "#DeleteFileError";
+    QTest::newRow("not writable") << "missing/report.pdf"
+                                  << "REPORT_FAILED"
+                                  << "#OpenFileError";
+}
+
+void tst_TQ5ConfiguratorBackups::reportOutlivesItsLastSignal()
+{
+    QFETCH(QString, name);
+    QFETCH(QString, outcome);
+    QFETCH(QString, message);
+    QVERIFY(QDir(mDir.path()).mkpath(QStringLiteral("folder.pdf/inside")));
+    SlowReportTranslator translator;
+    QVERIFY(QCoreApplication::installTranslator(&translator));
+    TQ5Configurator plugin(QSharedPointer<SimTQ5HidApi>::create());
+    SignalRecorder status(&plugin, &TQ5Configurator::newStatusMessage);
+    QObject::connect(
+        &plugin, &TQ5Configurator::updateStatus, &plugin, [&translator]() { translator.outcomeTaken = true; },
+        Qt::DirectConnection);
+    QSignalSpy result(&plugin, &TQ5Configurator::updateStatus);
+
+    plugin.uiEventHappened(TvEvents::USER_PRESSED_CREATE_PDF_REPORT, QVariantList { url(name), false });
+    // The GUI thread goes on turning (and deleting what is due) while the report sends its last signal.
+    QTRY_VERIFY2_WITH_TIMEOUT(plugin.isIdle() && status.texts().contains(message),
+        qPrintable(status.texts().join('|') + (plugin.isIdle() ? " idle" : " running")), 60000);
+    QCoreApplication::removeTranslator(&translator);
+    QCOMPARE(result.count(), 1);
+    QCOMPARE(result.at(0).at(0).toString(), outcome);
+    QCOMPARE(status.texts().last(), message);
+}
+
+QTEST_MAIN(tst_TQ5ConfiguratorBackups)
+#include "tst_TQ5ConfiguratorBackups.moc"
