@@ -47,15 +47,30 @@ void Device::setConnection(ITvConnection* connection)
 {
     if (mConnection) {
         disconnect(mConnection, &ITvConnection::isConnected, this, &Device::onConnectionStateChanged);
+        disconnect(mConnection, &ITvConnection::writeErrorOccured, this, &Device::onLinkTrouble);
     }
     mConnection = connection;
     if (mConnection) {
         connect(mConnection, &ITvConnection::isConnected, this, &Device::onConnectionStateChanged);
+        connect(mConnection, &ITvConnection::writeErrorOccured, this, &Device::onLinkTrouble);
     }
+}
+
+void Device::onLinkTrouble()
+{
+    ++mLinkTroubles;
+}
+
+int Device::linkTroubles() const
+{
+    return mLinkTroubles;
 }
 
 void Device::onConnectionStateChanged(bool connected)
 {
+    if (!connected) {
+        onLinkTrouble();
+    }
     // A unit that restarts is expected to go away; any other chain has lost its unit.
     if (connected || mRestart->isRestarting() || mRestart->isAwaitingCompletion()) {
         return;

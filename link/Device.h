@@ -355,11 +355,15 @@ private:
     // A request that got no answer at all tells apart a unit that is gone from one that has nothing to say to it:
     // the probe request is sent, and answered or lost follows.
     void probeUnit(std::function<void()> answered, std::function<void()> lost, bool ofRunningChain = true);
+    int linkTroubles() const;
     void status(const QString& message);
     void emitEvent(TvEvents::HardwareEvents event, const QVariant& value = QVariant());
 
     void onMonitorTimeout();
     void onConnectionStateChanged(bool connected);
+    // Counts the times the link was lost or could not send: a request that failed across one of them met no
+    // silence of the unit but a broken line.
+    void onLinkTrouble();
 
     void recordError(int key, const QString& text);
 
@@ -367,6 +371,7 @@ private:
     QSharedPointer<DeviceModels> mModels;
     Operation mOperation = Operation::None;
     int mGeneration = 0;
+    int mLinkTroubles = 0;
     Modes mModes;
     // Not owned; the plug-in controller replaces connections, and a deleted one must not be called.
     QPointer<ITvConnection> mConnection;

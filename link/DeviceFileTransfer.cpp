@@ -23,12 +23,19 @@ DeviceFileTransfer::DeviceFileTransfer(Device& device)
 
 void DeviceFileTransfer::readFile(int fileCommand, const QString& fileName, char canId, char carry)
 {
+    const int troublesBefore = mDevice.linkTroubles();
     mDevice.send(
         DeviceProtocol::readFileRequest(fileCommand, fileName, canId),
         [this, fileName, canId, carry](const QByteArray& reply) { onReadFileReply(fileName, canId, carry, reply); },
-        [this, fileName, canId, carry](const QByteArray&) {
+        [this, fileName, canId, carry, troublesBefore](const QByteArray&) {
             // A unit may leave the read of a file it does not hold unanswered, which the TCP link ends as a failed
             // request. While the unit still answers the probe, the file is not there; otherwise the unit is gone.
+            // A read that broke with the line says nothing of the file: taken as missing, a unit's document would
+            // be lost with the next write.
+            if (mDevice.linkTroubles() != troublesBefore) {
+                onReadFileFailed(fileName, canId, carry);
+                return;
+            }
             mDevice.probeUnit(
                 [this, fileName, canId, carry]() { onReadFileReply(fileName, canId, carry, QByteArray()); },
                 [this, fileName, canId, carry]() { onReadFileFailed(fileName, canId, carry); });

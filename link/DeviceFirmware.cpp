@@ -194,6 +194,7 @@ void DeviceFirmware::eraseAndWriteControlModule()
     }
     mDevice.status(QCoreApplication::translate("Device", "#FlashControlModule"));
     mDevice.status(QCoreApplication::translate("Device", "#EraseFlash"));
+    mTroublesAtTransfer = mDevice.linkTroubles();
     for (quint32 address = DeviceProtocol::programRegionStart; address < DeviceProtocol::programRegionEnd;) {
         const int sector = FirmwareManager::flashSector(static_cast<int>(address));
         mDevice.sendWithoutContext(QByteArray(1, '\x15') + QByteArray(1, static_cast<char>(sector)));
@@ -232,6 +233,10 @@ void DeviceFirmware::writeNextFlashPiece()
             // A unit need not acknowledge a piece; whether the flash took the image shows in the version it
             // reports after its restart.
             if (reply.isEmpty()) {
+                if (lineBroke()) {
+                    failed(QStringLiteral("link broken at flash write 0x%1").arg(address, 8, 16, QLatin1Char('0')));
+                    return;
+                }
                 qDebug() << "flash write at" << Qt::hex << address << "not acknowledged";
             }
             writeNextFlashPiece();
@@ -249,6 +254,7 @@ void DeviceFirmware::startModuleUpdate()
     const QString suffix = moduleSuffix();
     mUpdatingControlModule = false;
     mUpdatingModule = true;
+    mTroublesAtTransfer = mDevice.linkTroubles();
     mDevice.status(QCoreApplication::translate("Device", "#GetNewFirmware") + suffix);
     const char* key = QMetaEnum::fromType<StandardModuleModel::ModuleType>().valueToKey(mModuleType);
     mDevice.status(QCoreApplication::translate("Device", "#Flash") + QString::fromLatin1(key ? key : ""));
@@ -270,6 +276,10 @@ void DeviceFirmware::startModuleUpdate()
                         return;
                     }
                     if (reply.isEmpty()) {
+                        if (lineBroke()) {
+                            failed(QStringLiteral("link broken at the bootloader parameter"));
+                            return;
+                        }
                         qDebug() << "bootloader parameter not acknowledged";
                     }
                     QTimer::singleShot(mDevice.mTimings.moduleBootloaderDelayMs, &mDevice, [this, suffix]() {
@@ -300,6 +310,10 @@ void DeviceFirmware::sendModuleBlock(int page, const QByteArray& image, std::fun
                 return;
             }
             if (reply.isEmpty()) {
+                if (lineBroke()) {
+                    failed(QStringLiteral("link broken at page %1").arg(page));
+                    return;
+                }
                 qDebug() << "page" << page << "not acknowledged";
             }
             next(reply);
@@ -336,6 +350,13 @@ void DeviceFirmware::writeNextModuleBlock()
         Device::moduleEepromFirstPage + index, mEeprom.mid(index * length, length), [this](const QByteArray&) {
             QTimer::singleShot(mDevice.mTimings.eepromBlockPauseMs, &mDevice, [this]() { writeNextModuleBlock(); });
         });
+}
+
+// A unit that stays silent may have taken what it was sent; a line that broke in the transfer (the link lost, a
+// request that could not be sent) has lost part of the image for certain, whatever version the unit reports after.
+bool DeviceFirmware::lineBroke() const
+{
+    return mDevice.linkTroubles() != mTroublesAtTransfer;
 }
 
 void DeviceFirmware::finishTransfer()
@@ -413,6 +434,10 @@ void DeviceFirmware::onProcessTimeout()
     if (mProcessPollCount < Device::maxProcessPolls) {
         ++mProcessPollCount;
         mDevice.status(QStringLiteral("@ ."));
+        return;
+    }
+    if (lineBroke()) {
+        failed(QStringLiteral("link broken during the transfer"));
         return;
     }
     mDevice.status(QCoreApplication::translate("Device", "maximum processing count reached - go on with work"));

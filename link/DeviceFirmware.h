@@ -44,6 +44,7 @@ private:
     void sendModuleBlock(int page, const QByteArray& image, std::function<void(const QByteArray&)> next);
     void writeNextModuleBlock();
     void finishTransfer();
+    bool lineBroke() const;
     void sendEndMarker();
     void failed(const QString& reason);
     void onProcessTimeout();
@@ -68,6 +69,7 @@ private:
     int mNextPage = -1;
     bool mInEeprom = false;
     bool mTransferStopped = false;
+    int mTroublesAtTransfer = 0;
     // The version the image carries, which the module has to report after the update.
     QString mImageVersion;
 };

@@ -293,6 +293,8 @@ public slots:
     Q_INVOKABLE QString getControlUnitName(int canId);
 
 private:
+    // The common start of setting clocks; false without a unit.
+    bool beginSystemTime();
     // The dispatcher reads and sets the flags of the views' commands.
     friend class UiEventDispatcher;
 

@@ -92,10 +92,11 @@ QString Configurator::getDefaultWifiPassword()
 
 // ---- clock and maintenance date --------------------------------------------------------------------------------
 
-void Configurator::synchronizeSystemTime(int canIdsCount, bool summerTime)
+// Both ways of setting clocks stop the view variant's live data first and show the units as saving.
+bool Configurator::beginSystemTime()
 {
     if (!device) {
-        return;
+        return false;
     }
     if (viewPluginStarted) {
         emit newStatusMessage(QCoreApplication::translate("Configurator", "#StopLiveData"));
@@ -103,21 +104,21 @@ void Configurator::synchronizeSystemTime(int canIdsCount, bool summerTime)
     }
     emit newStatusMessage(QCoreApplication::translate("Configurator", "#SynchronizeSystemTime"));
     emit updateControlUnitStatus(31, MetaModule::SAVING);
-    device->prepareSystemTime(static_cast<char>(canIdsCount), summerTime);
+    return true;
+}
+
+void Configurator::synchronizeSystemTime(int canIdsCount, bool summerTime)
+{
+    if (beginSystemTime()) {
+        device->prepareSystemTime(static_cast<char>(canIdsCount), summerTime);
+    }
 }
 
 void Configurator::synchronizeSystemTimeOfUnit(int canId)
 {
-    if (!device) {
-        return;
+    if (beginSystemTime()) {
+        device->prepareSystemTimeOfUnit(static_cast<char>(canId), false);
     }
-    if (viewPluginStarted) {
-        emit newStatusMessage(QCoreApplication::translate("Configurator", "#StopLiveData"));
-        stopLiveData();
-    }
-    emit newStatusMessage(QCoreApplication::translate("Configurator", "#SynchronizeSystemTime"));
-    emit updateControlUnitStatus(31, MetaModule::SAVING);
-    device->prepareSystemTimeOfUnit(static_cast<char>(canId), false);
 }
 
 void Configurator::saveMaintenance(int canIdsCount, bool enabled, const QDate& date)

@@ -454,8 +454,8 @@ private slots:
         QmlViewRig rig(&plugin);
         QQuickItem* factory = rig.load(controls + QStringLiteral("FactorySettingsButton.qml"));
         QVERIFY(factory);
-        QVERIFY(!factory->isEnabled());
-        factory->setEnabled(true);
+        // On its own the button is usable: its part of the start page disables it while no unit is there.
+        QVERIFY(factory->isEnabled());
         QSignalSpy warning(factory, SIGNAL(openWarningDialog(QString)));
         QVERIFY(rig.click(factory));
         plugin.isFirmwareUpToDate = false;
