@@ -165,6 +165,16 @@ void simulateInstallation(SimControlUnit& sim, const Registries& registries)
     sim.setRestartAwayMs(100);
 }
 
+// Each unit's parameter file ("sc.jsn") as the program writes it for the installation.
+void storeParameters(SimControlUnit& sim, const Registries& registries)
+{
+    for (int canId : { 1, 2 }) {
+        sim.setFile(canId, "sc.jsn",
+            ModuleManager::buildCmParamsJson(registries.modules->getModules(static_cast<char>(canId)),
+                static_cast<char>(canId), 2, static_cast<char>(canId)));
+    }
+}
+
 QString describe(const AutomationRule& r)
 {
     return QStringLiteral("rule %1 %2:%3 d%4 m%5")
@@ -460,11 +470,7 @@ void tst_DeviceDocuments::readRefusesAFileThatIsNoDocument()
         Registries original;
         buildInstallation(original);
         simulateInstallation(rig.link.unit(), original);
-        for (int canId : { 1, 2 }) {
-            rig.link.unit().setFile(canId, "sc.jsn",
-                ModuleManager::buildCmParamsJson(original.modules->getModules(static_cast<char>(canId)),
-                    static_cast<char>(canId), 2, static_cast<char>(canId)));
-        }
+        storeParameters(rig.link.unit(), original);
         rig.link.unit().setFile(1, "meta.txt", "{\"rules\":[1,2,3]}");
         rig.link.unit().setFile(2, "meta.txt", ConfigurationDeviceModels().documentText(document(original, 2)));
     }
@@ -509,11 +515,7 @@ void tst_DeviceDocuments::readFillsAUnitWhoseDocumentListsNoModules()
         Registries original;
         buildInstallation(original);
         simulateInstallation(rig.link.unit(), original);
-        for (int canId : { 1, 2 }) {
-            rig.link.unit().setFile(canId, "sc.jsn",
-                ModuleManager::buildCmParamsJson(original.modules->getModules(static_cast<char>(canId)),
-                    static_cast<char>(canId), 2, static_cast<char>(canId)));
-        }
+        storeParameters(rig.link.unit(), original);
         rig.link.unit().setFile(1, "meta.txt",
             "{\"cCnt\":2,\"cId\":1,\"dataPointModels\":[],\"eventGroupModels\":[],\"moduleModels\":[],\"name\":\"\"}");
         rig.link.unit().setFile(2, "meta.txt", ConfigurationDeviceModels().documentText(document(original, 2)));
@@ -539,10 +541,8 @@ void tst_DeviceDocuments::readRefusesADocumentWithAnotherCanAddress()
         Registries original;
         buildInstallation(original);
         simulateInstallation(rig.link.unit(), original);
+        storeParameters(rig.link.unit(), original);
         for (int canId : { 1, 2 }) {
-            rig.link.unit().setFile(canId, "sc.jsn",
-                ModuleManager::buildCmParamsJson(original.modules->getModules(static_cast<char>(canId)),
-                    static_cast<char>(canId), 2, static_cast<char>(canId)));
             rig.link.unit().setFile(
                 canId, "meta.txt", ConfigurationDeviceModels().documentText(document(original, canId)));
         }
