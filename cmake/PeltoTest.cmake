@@ -7,10 +7,11 @@ set(PELTO_TSAN_SUPPRESSIONS "${CMAKE_CURRENT_LIST_DIR}/tsan.supp")
 
 function(pelto_add_test name)
     cmake_parse_arguments(T "GUI" "TIMEOUT" "SOURCES;LABELS;LIBS" ${ARGN})
-    # The time-out only catches a suite that hangs: view suites that take a minute alone take over two on a machine
-    # busy with other suites and builds.
+    # The time-out only catches a suite that hangs, so every suite has the same one: the longest suites take two to
+    # seven minutes alone and several times that on a machine busy with other suites and builds (a repeated run at
+    # twelve suites at a time beside a build), where a tighter limit failed suites that were only slow.
     if(NOT T_TIMEOUT)
-        set(T_TIMEOUT 300)
+        set(T_TIMEOUT 1200)
     endif()
     if(NOT T_LABELS)
         set(T_LABELS unit)
