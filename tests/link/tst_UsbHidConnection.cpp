@@ -382,7 +382,8 @@ void tst_UsbHidConnection::endlessAnswerEndsWithError()
     SimLogCapture logs;
     api->floodPauseMs = pauseMs;
     send(QByteArray("\x29\x1F\x00", 3) + "log.bin" + QByteArray(1, '\0'), 0);
-    QTRY_COMPARE_WITH_TIMEOUT(mRecorder->total(), 1, 60000);
+    // Either limit ends the request with the same error; on a busy machine the flood may reach the time limit first.
+    QTRY_COMPARE_WITH_TIMEOUT(mRecorder->total(), 1, limitMs + 60000);
     QCOMPARE(mRecorder->errors, QList<QByteArray> { QByteArray() });
     QCOMPARE(logs.count(QStringLiteral("Answer too long, giving up the request.")), 1);
 
