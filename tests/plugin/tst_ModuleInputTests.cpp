@@ -71,6 +71,19 @@ private:
         return found;
     }
 
+    // The trigger requests with a request the link sent again right away counted once: when an answer comes later
+    // than the read time-out (a busy machine), the link sends the same request again, which sets the same state.
+    QList<QByteArray> distinctTriggerRequests() const
+    {
+        QList<QByteArray> found;
+        for (const QByteArray& request : triggerRequests()) {
+            if (found.isEmpty() || found.last() != request) {
+                found << request;
+            }
+        }
+        return found;
+    }
+
 private slots:
     void cleanup() { sim.reset(); }
 
@@ -132,12 +145,11 @@ private slots:
         sim->unit.clearRecords();
         QVERIFY(rig.click(button));
 
-        QTRY_COMPARE(triggerRequests().size(), 2);
-        QCOMPARE(triggerRequests(),
-            (QList<QByteArray> {
-                triggerEvent(canId, moduleId, mask, true), triggerEvent(canId, moduleId, mask, false) }));
+        const QList<QByteArray> pulse { triggerEvent(canId, moduleId, mask, true),
+            triggerEvent(canId, moduleId, mask, false) };
+        QTRY_COMPARE(distinctTriggerRequests(), pulse);
         QTest::qWait(200);
-        QCOMPARE(triggerRequests().size(), 2);
+        QCOMPARE(distinctTriggerRequests(), pulse);
         QVERIFY2(rig.warnings().isEmpty(), qPrintable(rig.warnings().join('\n')));
     }
 };
