@@ -166,7 +166,7 @@ void Configurator::applyConfigurationFile(const QVariantMap& map, bool showUnits
         modules->clear();
     }
     const int count = SavedConfigurationFile::canIdsCount(map);
-    const QList<int> ids = SavedConfigurationFile::unitIds(count);
+    const QList<int> ids = SavedConfigurationFile::unitIds(map);
     for (int id : ids) {
         emit newStatusMessage(status("#DeserializingMetaData"));
         Configuration configuration;
@@ -215,7 +215,7 @@ void Configurator::readFileForRestore(QString fileUrl)
 QList<int> Configurator::getModuleTypesFromFile(char canId)
 {
     // A file of one unit holds it as unit 0, whatever CAN id the views ask for.
-    const QList<int> ids = SavedConfigurationFile::unitIds(SavedConfigurationFile::canIdsCount(loadedFileMap));
+    const QList<int> ids = SavedConfigurationFile::unitIds(loadedFileMap);
     const QVariantMap unit = SavedConfigurationFile::unitMap(loadedFileMap, ids.size() == 1 ? ids.first() : canId);
     QList<int> types;
     for (const QVariant& module : unit.value(QStringLiteral("moduleModels")).toList()) {
