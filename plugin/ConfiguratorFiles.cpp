@@ -209,7 +209,11 @@ void Configurator::readFileForRestore(QString fileUrl)
         return;
     }
     loadedFileMap = file.map;
-    emit injectRestoreButtons(SavedConfigurationFile::canIdsCount(loadedFileMap));
+    QVariantList canIds;
+    for (int id : SavedConfigurationFile::unitIds(loadedFileMap)) {
+        canIds.append(id);
+    }
+    emit injectRestoreButtons(SavedConfigurationFile::canIdsCount(loadedFileMap), canIds);
 }
 
 QList<int> Configurator::getModuleTypesFromFile(char canId)

@@ -281,6 +281,7 @@ void tst_ConfiguratorBackups::restore()
     plugin->uiEventHappened(E::USER_PRESSED_START_CONFIGURATION_FROM_DIALOG, QVariantList { urlOf(backup) });
     QCOMPARE(buttons.size(), 1);
     QCOMPARE(buttons.first().at(0).toInt(), 2);
+    QCOMPARE(buttons.first().at(1).toList(), (QVariantList { 1, 2 }));
     rig->unit.clearRecords();
     if (restoredCanId == 99) {
         plugin->uiEventHappened(E::USER_PRESSED_RESTORE_BACKUP_ALL, QString());
@@ -376,6 +377,7 @@ void tst_ConfiguratorBackups::restoreOfLoneUnit()
     plugin->uiEventHappened(E::USER_PRESSED_START_CONFIGURATION_FROM_DIALOG, QVariantList { urlOf(backup) });
     QCOMPARE(buttons.size(), 1);
     QCOMPARE(buttons.first().at(0).toInt(), lastAddress);
+    QCOMPARE(buttons.first().at(1).toList(), QVariantList { 0 });
     QVERIFY2(!texts(messages).contains("#ConfigurationFileUnreadable"), qPrintable(texts(messages).join('\n')));
     if (restoredCanId == 99) {
         plugin->uiEventHappened(E::USER_PRESSED_RESTORE_BACKUP_ALL, QString());

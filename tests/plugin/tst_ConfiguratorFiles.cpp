@@ -298,6 +298,11 @@ private slots:
         plugin->uiEventHappened(TvEvents::USER_PRESSED_START_CONFIGURATION_FROM_DIALOG, QVariantList { urlOf(path) });
         QCOMPARE(buttons.size(), 1);
         QCOMPARE(buttons.first().at(0).toInt(), count);
+        QList<int> buttonIds;
+        for (const QVariant& canId : buttons.first().at(1).toList()) {
+            buttonIds << canId.toInt();
+        }
+        QCOMPARE(buttonIds, canIds);
         for (int canId : canIds) {
             plugin->uiEventHappened(TvEvents::GET_MODULES_FROM_FILE, canId);
             QList<int> fromFile;
