@@ -124,7 +124,12 @@ void Configurator::saveConfigurationToFile(QString fileUrl, bool reloadFirst, bo
     const QSettings settings(AppConstants::settingsOrganization, AppConstants::applicationName);
     const QVariantMap map = SavedConfigurationFile::build(
         settings.value(AppConstants::userNameKey).toString(), getCanIdsCount(), getCurrentConfigurations(31));
-    const bool ok = fileManager()->writeMap(map, fileUrl);
+    // What the program writes, it loads back: a map the load would refuse (one without any unit) is not written.
+    const QString problem = SavedConfigurationFile::check(map);
+    if (!problem.isEmpty()) {
+        qCritical().noquote() << "configuration not saved:" << problem;
+    }
+    const bool ok = problem.isEmpty() && fileManager()->writeMap(map, fileUrl);
     if (reportStatus) {
         emit updateControlUnitStatus(31, ok ? MetaModule::SAVING_TO_FILE_SUCCESS : MetaModule::SAVING_TO_FILE_FAIL);
         emit newStatusMessage(status("#EndSavingConfigurationToFile"));

@@ -39,7 +39,7 @@ QVariantMap SavedConfigurationFile::build(
     QVariantMap map;
     map[userNameKey] = userName;
     map[versionKey] = AppConstants::applicationVersion;
-    // Written also without units, so every file this program writes says how many units it holds.
+    // Set also without units, so a map of this program always says how many units it holds.
     map[countKey] = static_cast<int>(canIdsCount);
     for (const QSharedPointer<Configuration>& configuration : configurations) {
         configuration->setCanIdsCount(canIdsCount);

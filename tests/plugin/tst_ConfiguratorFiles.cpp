@@ -435,6 +435,19 @@ private slots:
         QVERIFY(!map.contains("config1"));
     }
 
+    // Without any unit there is nothing the load could take: no file is written, a file already there stays, and the
+    // save is reported as failed instead of leaving a file that the program then refuses.
+    void modelWithoutUnitsWritesNoFile()
+    {
+        Configurator* plugin = freshPlugin();
+        const QString path = dir.filePath(QStringLiteral("empty.Q7"));
+        writeBytes(path, QByteArray("kept"));
+        QSignalSpy status(plugin, &Configurator::updateControlUnitStatus);
+        plugin->saveConfigurationToFile(urlOf(path), false, true);
+        QCOMPARE(status.last().at(1).value<MetaModule::Status>(), MetaModule::SAVING_TO_FILE_FAIL);
+        QCOMPARE(bytesOf(path), QByteArray("kept"));
+    }
+
     void unwritableTargetFails()
     {
         Configurator* plugin = freshPlugin();
