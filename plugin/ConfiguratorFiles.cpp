@@ -223,7 +223,8 @@ void Configurator::readFileForRestore(QString fileUrl)
 
 QList<int> Configurator::getModuleTypesFromFile(char canId)
 {
-    // A file of one unit holds it as unit 0, whatever CAN id the views ask for.
+    // A file of one unit answers with that unit (unit 0, or a lone unit at its local address), whatever CAN id the
+    // views ask for.
     const QList<int> ids = SavedConfigurationFile::unitIds(loadedFileMap);
     const QVariantMap unit = SavedConfigurationFile::unitMap(loadedFileMap, ids.size() == 1 ? ids.first() : canId);
     QList<int> types;
