@@ -198,7 +198,8 @@ signals:
     void updateControlUnitStatus(int canId, MetaModule::Status status);
     void injectUiElement(QString qmlPath, bool isVirtual, ProductRegistry::Products product);
     void injectStartOptions(QString qmlPath, QString product);
-    void injectRestoreButtons(int canIdsCount);
+    // The unit count of a file read for a restore and the CAN ids of the units it holds, one restore button each.
+    void injectRestoreButtons(int canIdsCount, QVariantList canIds);
     void addNewVirtualDevice();
     void sendLog(QString log, int canId);
     void deviceRemoved();

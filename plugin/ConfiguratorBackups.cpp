@@ -133,11 +133,10 @@ void Configurator::startRestore(int canId, bool allUnits)
         emit updateControlUnitStatus(31, MetaModule::SAVING_FAILED);
         return;
     }
-    const int count = SavedConfigurationFile::canIdsCount(loadedFileMap);
     QList<char> canIds;
     if (allUnits) {
         operationCanId = 99;
-        for (int id : SavedConfigurationFile::unitIds(count)) {
+        for (int id : SavedConfigurationFile::unitIds(loadedFileMap)) {
             canIds.append(static_cast<char>(id));
         }
     } else {
@@ -167,8 +166,8 @@ void Configurator::startRestoreBackupAll()
     const bool singleUnit = operationCanId < 31;
     device->setIsRestoringSingleUnit(singleUnit);
     const int count = SavedConfigurationFile::canIdsCount(loadedFileMap);
-    // The units the file was checked to hold when it was read.
-    const QList<int> ids = SavedConfigurationFile::unitIds(count);
+    // The units the file was checked to hold when it was read; the count is the installation's last address.
+    const QList<int> ids = SavedConfigurationFile::unitIds(loadedFileMap);
     for (int id : ids) {
         loadConfigurationFromMap(SavedConfigurationFile::unitMap(loadedFileMap, id));
     }

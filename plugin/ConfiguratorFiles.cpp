@@ -124,7 +124,12 @@ void Configurator::saveConfigurationToFile(QString fileUrl, bool reloadFirst, bo
     const QSettings settings(AppConstants::settingsOrganization, AppConstants::applicationName);
     const QVariantMap map = SavedConfigurationFile::build(
         settings.value(AppConstants::userNameKey).toString(), getCanIdsCount(), getCurrentConfigurations(31));
-    const bool ok = fileManager()->writeMap(map, fileUrl);
+    // What the program writes, it loads back: a map the load would refuse (one without any unit) is not written.
+    const QString problem = SavedConfigurationFile::check(map);
+    if (!problem.isEmpty()) {
+        qCritical().noquote() << "configuration not saved:" << problem;
+    }
+    const bool ok = problem.isEmpty() && fileManager()->writeMap(map, fileUrl);
     if (reportStatus) {
         emit updateControlUnitStatus(31, ok ? MetaModule::SAVING_TO_FILE_SUCCESS : MetaModule::SAVING_TO_FILE_FAIL);
         emit newStatusMessage(status("#EndSavingConfigurationToFile"));
@@ -166,7 +171,7 @@ void Configurator::applyConfigurationFile(const QVariantMap& map, bool showUnits
         modules->clear();
     }
     const int count = SavedConfigurationFile::canIdsCount(map);
-    const QList<int> ids = SavedConfigurationFile::unitIds(count);
+    const QList<int> ids = SavedConfigurationFile::unitIds(map);
     for (int id : ids) {
         emit newStatusMessage(status("#DeserializingMetaData"));
         Configuration configuration;
@@ -209,13 +214,18 @@ void Configurator::readFileForRestore(QString fileUrl)
         return;
     }
     loadedFileMap = file.map;
-    emit injectRestoreButtons(SavedConfigurationFile::canIdsCount(loadedFileMap));
+    QVariantList canIds;
+    for (int id : SavedConfigurationFile::unitIds(loadedFileMap)) {
+        canIds.append(id);
+    }
+    emit injectRestoreButtons(SavedConfigurationFile::canIdsCount(loadedFileMap), canIds);
 }
 
 QList<int> Configurator::getModuleTypesFromFile(char canId)
 {
-    // A file of one unit holds it as unit 0, whatever CAN id the views ask for.
-    const QList<int> ids = SavedConfigurationFile::unitIds(SavedConfigurationFile::canIdsCount(loadedFileMap));
+    // A file of one unit answers with that unit (unit 0, or a lone unit at its local address), whatever CAN id the
+    // views ask for.
+    const QList<int> ids = SavedConfigurationFile::unitIds(loadedFileMap);
     const QVariantMap unit = SavedConfigurationFile::unitMap(loadedFileMap, ids.size() == 1 ? ids.first() : canId);
     QList<int> types;
     for (const QVariant& module : unit.value(QStringLiteral("moduleModels")).toList()) {

@@ -43,16 +43,19 @@ void Configurator::pushControlUnits(bool isVirtual)
     if (units.isEmpty()) {
         return;
     }
-    if (count < 2) {
-        fillControlUnitOf(0, units.value(0), false, isVirtual);
-        return;
+    // Every unit that is there, at whatever CAN id it holds (a lone unit may sit at its local address below any last
+    // address), and in an installation of several each address up to the last one that holds no unit, as missing.
+    QList<char> canIds = units.keys();
+    for (int id = 1; count >= 2 && id <= count; ++id) {
+        if (!canIds.contains(static_cast<char>(id))) {
+            canIds.append(static_cast<char>(id));
+        }
     }
-    for (int id = 1; id <= count; ++id) {
-        const char canId = static_cast<char>(id);
+    for (char canId : sortCanIds(canIds)) {
         if (units.contains(canId)) {
             fillControlUnitOf(canId, units.value(canId), false, isVirtual);
         } else {
-            emit fillControlUnit(id, freshUiId(), QString(), QList<int>(), isVirtual, true, false, false, false);
+            emit fillControlUnit(canId, freshUiId(), QString(), QList<int>(), isVirtual, true, false, false, false);
         }
     }
 }

@@ -22,14 +22,13 @@ QString SavedConfigurationFile::unitKey(int canId)
     return QStringLiteral("config") + QString::number(canId);
 }
 
-QList<int> SavedConfigurationFile::unitIds(int canIdsCount)
+QList<int> SavedConfigurationFile::unitIds(const QVariantMap& map)
 {
     QList<int> ids;
-    if (canIdsCount < 2) {
-        return { 0 };
-    }
-    for (int id = 1; id <= canIdsCount; ++id) {
-        ids.append(id);
+    for (int id = 0; id <= maxUnits; ++id) {
+        if (map.contains(unitKey(id))) {
+            ids.append(id);
+        }
     }
     return ids;
 }
@@ -40,7 +39,7 @@ QVariantMap SavedConfigurationFile::build(
     QVariantMap map;
     map[userNameKey] = userName;
     map[versionKey] = AppConstants::applicationVersion;
-    // Written also without units, so every file this program writes says how many units it holds.
+    // Set also without units, so a map of this program always says how many units it holds.
     map[countKey] = static_cast<int>(canIdsCount);
     for (const QSharedPointer<Configuration>& configuration : configurations) {
         configuration->setCanIdsCount(canIdsCount);
@@ -64,10 +63,17 @@ QString SavedConfigurationFile::check(const QVariantMap& map)
     if (count < 0 || count > maxUnits) {
         return QStringLiteral("unit count %1 out of range").arg(count);
     }
-    for (int id : unitIds(count)) {
+    const QList<int> ids = unitIds(map);
+    if (ids.isEmpty()) {
+        return QStringLiteral("no unit");
+    }
+    for (int id : ids) {
         if (!hasType(map, unitKey(id), QMetaType::QVariantMap)
             || !Configuration::isConfigurationMap(map.value(unitKey(id)).toMap())) {
             return QStringLiteral("unit %1 is no configuration").arg(id);
+        }
+        if (id > count && id != 0) {
+            return QStringLiteral("unit %1 above the last address %2").arg(id).arg(count);
         }
     }
     return QString();

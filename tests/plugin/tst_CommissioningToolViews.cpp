@@ -48,6 +48,19 @@ struct UnitPlayer
 
     void status(MetaModule::Status s) { emit plugin->updateControlUnitStatus(31, s); }
 
+    // The CAN ids of a file of fileUnits units as the program writes it: unit 0 alone, else units 1 .. fileUnits.
+    QVariantList fileUnitIds() const
+    {
+        if (fileUnits < 2) {
+            return { 0 };
+        }
+        QVariantList ids;
+        for (int id = 1; id <= fileUnits; ++id) {
+            ids.append(id);
+        }
+        return ids;
+    }
+
     void later(std::function<void()> step) { QTimer::singleShot(0, plugin, std::move(step)); }
 
     void answer(int event, const QVariant& value)
@@ -68,7 +81,7 @@ struct UnitPlayer
         case E::USER_PRESSED_START_CONFIGURATION_FROM_DIALOG:
             // The controller reads the file at once and tells how many units it holds.
             if (fileUnits >= 0) {
-                emit plugin->injectRestoreButtons(fileUnits);
+                emit plugin->injectRestoreButtons(fileUnits, fileUnitIds());
             }
             break;
         case E::GET_MODULES_FROM_FILE:
@@ -464,7 +477,7 @@ private slots:
         t.find("canCountBox", "generalInfoPage")->setProperty("value", 2);
         t.central->setProperty("fileDialogMode", "loading");
         call(t.central, "fileDialogAccepted", { QStringLiteral("file:///tmp/pelto-results/site.Q7") });
-        emit t.rig.plugin->injectRestoreButtons(3);
+        emit t.rig.plugin->injectRestoreButtons(3, QVariantList { 1, 2, 3 });
         QTRY_VERIFY(t.central->property("warningPopup").value<QObject*>()->property("opened").toBool());
         QCOMPARE(t.current(), t.page("generalInfoPage"));
         t.shoot("vks_file_more_units");

@@ -83,6 +83,8 @@ private slots:
     void failedFileWriteIsReported();
     void restore_data();
     void restore();
+    void restoreOfLoneUnit_data();
+    void restoreOfLoneUnit();
 };
 
 void tst_ConfiguratorBackups::backupScript()
@@ -279,6 +281,7 @@ void tst_ConfiguratorBackups::restore()
     plugin->uiEventHappened(E::USER_PRESSED_START_CONFIGURATION_FROM_DIALOG, QVariantList { urlOf(backup) });
     QCOMPARE(buttons.size(), 1);
     QCOMPARE(buttons.first().at(0).toInt(), 2);
+    QCOMPARE(buttons.first().at(1).toList(), (QVariantList { 1, 2 }));
     rig->unit.clearRecords();
     if (restoredCanId == 99) {
         plugin->uiEventHappened(E::USER_PRESSED_RESTORE_BACKUP_ALL, QString());
@@ -332,6 +335,65 @@ void tst_ConfiguratorBackups::restore()
         QVERIFY(rig->unit.hasFile(canId, "tmr_ev.jsn"));
         QVERIFY(rig->unit.hasFile(canId, "sc.jsn"));
     }
+}
+
+void tst_ConfiguratorBackups::restoreOfLoneUnit_data()
+{
+    QTest::addColumn<int>("lastAddress");
+    QTest::addColumn<int>("restoredCanId"); // 99: all units
+
+    QTest::newRow("last address 0, all units") << 0 << 99;
+    QTest::newRow("last address 2, all units") << 2 << 99;
+    QTest::newRow("last address 2, unit 0") << 2 << 0;
+    QTest::newRow("last address 30, unit 0") << 30 << 0;
+}
+
+// The connected unit alone at CAN id 0 with the last address the start page's CAN-address box gave it: its backup is
+// read for a restore with one button for unit 0, and restored onto it with that last address.
+void tst_ConfiguratorBackups::restoreOfLoneUnit()
+{
+    QFETCH(int, lastAddress);
+    QFETCH(int, restoredCanId);
+
+    rig = std::make_unique<Rig>();
+    rig->simulateUnits({ { 0, { Type::MM, Type::PM, Type::CM, Type::SM, Type::DM } } });
+    QVERIFY(rig->findUnit());
+    QVERIFY(rig->load());
+    Configurator* plugin = rig->configurator.get();
+    ModuleManager::instance()->setCanIdsCount(static_cast<char>(lastAddress));
+    QTemporaryDir dir;
+    const QString backup = dir.filePath("backup.Q7");
+    plugin->saveConfigurationToFile(urlOf(backup), false, true);
+    const QVariantMap file = FileManager::readSavedMap(urlOf(backup));
+    QCOMPARE(SavedConfigurationFile::canIdsCount(file), lastAddress);
+    QCOMPARE(SavedConfigurationFile::unitIds(file), QList<int> { 0 });
+    rig->unit.setFile(0, "main.c", "/* replaced */");
+    rig->unit.setFile(0, "meta.txt", "{}");
+
+    QSignalSpy buttons(plugin, &Configurator::injectRestoreButtons);
+    QSignalSpy finished(plugin, &Configurator::finishedRestoreBackup);
+    QSignalSpy errors(plugin, &Configurator::evaluateErrors);
+    QSignalSpy messages(plugin, &Configurator::newStatusMessage);
+    plugin->uiEventHappened(E::USER_PRESSED_START_CONFIGURATION_FROM_DIALOG, QVariantList { urlOf(backup) });
+    QCOMPARE(buttons.size(), 1);
+    QCOMPARE(buttons.first().at(0).toInt(), lastAddress);
+    QCOMPARE(buttons.first().at(1).toList(), QVariantList { 0 });
+    QVERIFY2(!texts(messages).contains("#ConfigurationFileUnreadable"), qPrintable(texts(messages).join('\n')));
+    if (restoredCanId == 99) {
+        plugin->uiEventHappened(E::USER_PRESSED_RESTORE_BACKUP_ALL, QString());
+    } else {
+        plugin->uiEventHappened(E::USER_PRESSED_RESTORE_BACKUP, restoredCanId);
+    }
+    QVERIFY(finished.wait(chainTimeoutMs) || !finished.isEmpty());
+    QCOMPARE(errors.size(), 0);
+    QVERIFY2(texts(messages).contains("#EndRestoreBackup"), qPrintable(texts(messages).join('\n')));
+    const QVariantMap written = Configuration::parseDocument(rig->unit.file(0, "meta.txt"));
+    QVERIFY(Configuration::isConfigurationMap(written));
+    QCOMPARE(written.value("moduleModels"), SavedConfigurationFile::unitMap(file, 0).value("moduleModels"));
+    QVERIFY(rig->unit.file(0, "main.c") != QByteArray("/* replaced */"));
+    const QJsonObject parameters = QJsonDocument::fromJson(rig->unit.file(0, "sc.jsn")).object();
+    QCOMPARE(parameters.value("canadr").toInt(), 0);
+    QCOMPARE(parameters.value("canmcnt").toInt(), lastAddress);
 }
 
 QTEST_GUILESS_MAIN(tst_ConfiguratorBackups)

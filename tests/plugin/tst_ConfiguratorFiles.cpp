@@ -188,28 +188,39 @@ private slots:
     }
 
     // Every unit count and CAN-id layout the views make: a file the program saves loads back into it with the same
-    // units, count and modules, and its restore buttons and module-type queries find every unit.
+    // units, count and modules, and its restore buttons and module-type queries find every unit. The unit list makes
+    // unit 0 alone or units 1 .. N; the start page's CAN-address box leaves the connected unit alone at its local
+    // address with any last address above it; a read in which units did not answer leaves gaps.
     void everySavedLayoutLoadsBack_data()
     {
         QTest::addColumn<int>("units");
+        QTest::addColumn<int>("moveTo"); // -1, or the local address the lone unit 0 gets
+        QTest::addColumn<int>("drop"); // -1, or the unit that is gone without the others moving up
         QTest::addColumn<int>("lastAddress"); // -1: as the program sets it
         QTest::addColumn<int>("count");
         QTest::addColumn<QList<int>>("canIds");
-        QTest::newRow("one unit") << 1 << -1 << 0 << QList<int> { 0 };
-        // The CAN-address box's local address 0 with last address 1.
-        QTest::newRow("one unit, last address 1") << 1 << 1 << 1 << QList<int> { 0 };
-        QTest::newRow("two units") << 2 << -1 << 2 << QList<int> { 1, 2 };
-        QTest::newRow("three units") << 3 << -1 << 3 << QList<int> { 1, 2, 3 };
+        QTest::newRow("one unit") << 1 << -1 << -1 << -1 << 0 << QList<int> { 0 };
+        QTest::newRow("one unit, last address 1") << 1 << -1 << -1 << 1 << 1 << QList<int> { 0 };
+        QTest::newRow("one unit, last address 2") << 1 << -1 << -1 << 2 << 2 << QList<int> { 0 };
+        QTest::newRow("one unit, last address 30") << 1 << -1 << -1 << 30 << 30 << QList<int> { 0 };
+        QTest::newRow("one unit at 3, last address 5") << 1 << 3 << -1 << 5 << 5 << QList<int> { 3 };
+        QTest::newRow("one unit at 29, last address 30") << 1 << 29 << -1 << 30 << 30 << QList<int> { 29 };
+        QTest::newRow("two units") << 2 << -1 << -1 << -1 << 2 << QList<int> { 1, 2 };
+        QTest::newRow("unit 2 of 2 alone") << 2 << -1 << 1 << -1 << 2 << QList<int> { 2 };
+        QTest::newRow("three units") << 3 << -1 << -1 << -1 << 3 << QList<int> { 1, 2, 3 };
+        QTest::newRow("three units, unit 2 gone") << 3 << -1 << 2 << -1 << 3 << QList<int> { 1, 3 };
         QList<int> thirty;
         for (int id = 1; id <= 30; ++id) {
             thirty << id;
         }
-        QTest::newRow("thirty units") << 30 << -1 << 30 << thirty;
+        QTest::newRow("thirty units") << 30 << -1 << -1 << -1 << 30 << thirty;
     }
 
     void everySavedLayoutLoadsBack()
     {
         QFETCH(int, units);
+        QFETCH(int, moveTo);
+        QFETCH(int, drop);
         QFETCH(int, lastAddress);
         QFETCH(int, count);
         QFETCH(QList<int>, canIds);
@@ -219,14 +230,26 @@ private slots:
         for (int i = 0; i < units; ++i) {
             plugin->createVirtualControlUnit(kinds.at(i % kinds.size()), units <= 3);
         }
+        ModuleManager* modules = ModuleManager::instance();
+        if (moveTo >= 0) {
+            QVERIFY(modules->changeCanId(0, static_cast<char>(moveTo), 0, false));
+        }
+        if (drop >= 0) {
+            modules->removeControlUnit(static_cast<char>(drop), 0, false);
+        }
         if (lastAddress >= 0) {
-            ModuleManager::instance()->getModule(0, 66)->setConfigItem(
-                StandardModuleModel::MM_CAN_LAST_ADDRESS, lastAddress, false);
+            modules->setCanIdsCount(static_cast<char>(lastAddress));
         }
         QCOMPARE(int(plugin->getCanIdsCount()), count);
+        QList<int> modelIds;
+        for (char canId : modules->getAllModules().keys()) {
+            modelIds << int(canId);
+        }
+        std::sort(modelIds.begin(), modelIds.end());
+        QCOMPARE(modelIds, canIds);
         QHash<int, QList<int>> types;
         for (int canId : canIds) {
-            for (const auto& model : ModuleManager::instance()->getModules(static_cast<char>(canId))) {
+            for (const auto& model : modules->getModules(static_cast<char>(canId))) {
                 types[canId] << int(model->getType());
             }
             QVERIFY(!types.value(canId).isEmpty());
@@ -241,6 +264,7 @@ private slots:
         QSignalSpy messages(plugin, &Configurator::newStatusMessage);
         QSignalSpy status(plugin, &Configurator::updateControlUnitStatus);
         QSignalSpy announced(plugin, &Configurator::initializeControlUnit);
+        QSignalSpy filled(plugin, &Configurator::fillControlUnit);
         plugin->loadConfigurationFromFile(urlOf(path), true);
         QVERIFY(waitForLoaded(status));
         QVERIFY(!texts(messages).contains(QStringLiteral("#ConfigurationFileUnreadable")));
@@ -251,6 +275,14 @@ private slots:
             QCOMPARE(unit.at(1).toInt(), count);
         }
         QCOMPARE(announcedIds.mid(0, canIds.size()), canIds);
+        // Each loaded unit is filled in the views as a unit that is there.
+        QSet<int> shown;
+        for (const QList<QVariant>& unit : filled) {
+            if (!unit.at(5).toBool()) {
+                shown << unit.at(0).toInt();
+            }
+        }
+        QCOMPARE(shown, QSet<int>(canIds.cbegin(), canIds.cend()));
         QCOMPARE(ModuleManager::instance()->getAllModules().size(), canIds.size());
         for (int canId : canIds) {
             QList<int> loaded;
@@ -266,6 +298,11 @@ private slots:
         plugin->uiEventHappened(TvEvents::USER_PRESSED_START_CONFIGURATION_FROM_DIALOG, QVariantList { urlOf(path) });
         QCOMPARE(buttons.size(), 1);
         QCOMPARE(buttons.first().at(0).toInt(), count);
+        QList<int> buttonIds;
+        for (const QVariant& canId : buttons.first().at(1).toList()) {
+            buttonIds << canId.toInt();
+        }
+        QCOMPARE(buttonIds, canIds);
         for (int canId : canIds) {
             plugin->uiEventHappened(TvEvents::GET_MODULES_FROM_FILE, canId);
             QList<int> fromFile;
@@ -304,9 +341,14 @@ private slots:
         QVariantMap countAsText = sound;
         countAsText["indicatorCanIdsCount"] = QStringLiteral("0");
         QTest::newRow("count as text") << mapBytes(countAsText);
-        QVariantMap unitMissing = sound;
-        unitMissing["indicatorCanIdsCount"] = 2;
-        QTest::newRow("announced unit missing") << mapBytes(unitMissing);
+        QVariantMap noUnit = sound;
+        noUnit["indicatorCanIdsCount"] = 2;
+        noUnit.remove("config0");
+        QTest::newRow("no unit") << mapBytes(noUnit);
+        QVariantMap aboveLast = sound;
+        aboveLast["indicatorCanIdsCount"] = 2;
+        aboveLast["config3"] = sound["config0"];
+        QTest::newRow("unit above the last address") << mapBytes(aboveLast);
         QVariantMap unitNoMap = sound;
         unitNoMap["config0"] = QStringLiteral("config");
         QTest::newRow("unit no map") << mapBytes(unitNoMap);
@@ -391,6 +433,19 @@ private slots:
         QCOMPARE(map.value("indicatorCanIdsCount"), QVariant(0));
         QVERIFY(map.contains("config0"));
         QVERIFY(!map.contains("config1"));
+    }
+
+    // Without any unit there is nothing the load could take: no file is written, a file already there stays, and the
+    // save is reported as failed instead of leaving a file that the program then refuses.
+    void modelWithoutUnitsWritesNoFile()
+    {
+        Configurator* plugin = freshPlugin();
+        const QString path = dir.filePath(QStringLiteral("empty.Q7"));
+        writeBytes(path, QByteArray("kept"));
+        QSignalSpy status(plugin, &Configurator::updateControlUnitStatus);
+        plugin->saveConfigurationToFile(urlOf(path), false, true);
+        QCOMPARE(status.last().at(1).value<MetaModule::Status>(), MetaModule::SAVING_TO_FILE_FAIL);
+        QCOMPARE(bytesOf(path), QByteArray("kept"));
     }
 
     void unwritableTargetFails()

@@ -242,13 +242,21 @@ void tst_FlowControls::backupButtons()
     const qreal plainHeight = buttons->implicitHeight();
 
     // A file of one unit: its button and the one for all units.
-    QVERIFY(QMetaObject::invokeMethod(buttons, "createRestoreOptions", Q_ARG(QVariant, 1)));
+    QVERIFY(QMetaObject::invokeMethod(buttons, "createRestoreOptions", Q_ARG(QVariant, QVariant(QVariantList { 0 }))));
     QCOMPARE(textOf(rig.find("restoreButton0")), catalogueText("BackupButtons", "#RestoreBackupCanId") + " 0");
     QCOMPARE(textOf(rig.find("restoreAllButton")), catalogueText("BackupButtons", "#RestoreBackupCanIdAll"));
-    // A file of three units replaces them: units 1 to 3 and all.
-    QVERIFY(QMetaObject::invokeMethod(buttons, "createRestoreOptions", Q_ARG(QVariant, 3)));
+    // A lone unit at its local address 3 of an installation up to address 5: that unit alone, whatever the count.
+    QVERIFY(QMetaObject::invokeMethod(buttons, "createRestoreOptions", Q_ARG(QVariant, QVariant(QVariantList { 3 }))));
     QTRY_VERIFY(!rig.find("restoreButton0"));
+    QCOMPARE(rig.findAll("restoreButton3").size(), 1);
+    for (int canId : { 1, 2, 4, 5 }) {
+        QVERIFY(!rig.find(QStringLiteral("restoreButton%1").arg(canId)));
+    }
+    // A file of three units replaces them: units 1 to 3 and all.
+    const QVariant three(QVariantList { 1, 2, 3 });
+    QVERIFY(QMetaObject::invokeMethod(buttons, "createRestoreOptions", Q_ARG(QVariant, three)));
     QCOMPARE(rig.findAll("restoreAllButton").size(), 1);
+    QCOMPARE(rig.findAll("restoreButton3").size(), 1);
     for (int canId : { 1, 2, 3 }) {
         QCOMPARE(textOf(rig.find(QStringLiteral("restoreButton%1").arg(canId))),
             catalogueText("BackupButtons", "#RestoreBackupCanId") + QStringLiteral(" %1").arg(canId));

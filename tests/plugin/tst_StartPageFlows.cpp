@@ -2,7 +2,11 @@
 // reset can be asked for, and a format ends with a page the user can work with again.
 #include "FrameViewRig.h"
 
+#include <QDataStream>
 #include <QQuickItem>
+#include <QTemporaryDir>
+
+#include "model/eventgroups/Configuration.h"
 
 using namespace ConfiguratorTestRig;
 
@@ -96,6 +100,50 @@ private slots:
         QCOMPARE(addresses->property("controlUnitCanId").toInt(), 1);
         QCOMPARE(addresses->property("controlUnitCanIdsCount").toInt(), 2);
         QVERIFY(!dialog->property("isSave").toBool());
+        QVERIFY2(rig.warnings().isEmpty(), qPrintable(rig.warnings().join('\n')));
+    }
+
+    // A backup read for a restore offers a button for each unit it holds: a lone unit 0 whose last address is 2
+    // gets the button of unit 0, not those of units 1 and 2; the installation's file those of units 1 and 2.
+    void restoreButtonsNameTheFilesUnits()
+    {
+        QQuickItem* page = startPageWithTheUnit();
+        QVERIFY(page);
+        QmlViewRig& rig = frameRig.qml();
+        Configurator* plugin = frameRig.sim->configurator.get();
+        QTemporaryDir dir;
+        const auto savedFile = [&dir](const QString& name, int count, const QMap<int, QByteArray>& documents) {
+            QVariantMap map { { QStringLiteral("userName"), QString() },
+                { QStringLiteral("windowsversion"), QStringLiteral("1.6.1") },
+                { QStringLiteral("indicatorCanIdsCount"), count } };
+            for (auto it = documents.cbegin(); it != documents.cend(); ++it) {
+                map.insert(QStringLiteral("config%1").arg(it.key()), Configuration::parseDocument(it.value()));
+            }
+            QFile file(dir.filePath(name));
+            if (file.open(QIODevice::WriteOnly)) {
+                QDataStream stream(&file);
+                stream << map;
+            }
+            return QUrl::fromLocalFile(file.fileName()).toString();
+        };
+        QFile single(QStringLiteral(PELTO_TEST_DATA_DIR "/documents/single_unit0_meta.txt"));
+        QVERIFY(single.open(QIODevice::ReadOnly));
+        const QString lone = savedFile(QStringLiteral("lone.Q7"), 2, { { 0, single.readAll() } });
+        const QString installation = savedFile(QStringLiteral("installation.Q7"), 2,
+            { { 1, frameRig.sim->unit.file(1, "meta.txt") }, { 2, frameRig.sim->unit.file(2, "meta.txt") } });
+
+        plugin->uiEventHappened(TvEvents::USER_PRESSED_START_CONFIGURATION_FROM_DIALOG, QVariantList { lone });
+        QTRY_VERIFY(rig.find("restoreButton0"));
+        QVERIFY(rig.find("restoreAllButton"));
+        QVERIFY(!rig.find("restoreButton1"));
+        QVERIFY(!rig.find("restoreButton2"));
+
+        plugin->uiEventHappened(TvEvents::USER_PRESSED_START_CONFIGURATION_FROM_DIALOG, QVariantList { installation });
+        QTRY_VERIFY(!rig.find("restoreButton0"));
+        QVERIFY(rig.find("restoreButton1"));
+        QVERIFY(rig.find("restoreButton2"));
+        const QList<QQuickItem*> all = rig.findAll("restoreAllButton");
+        QCOMPARE(QSet<QQuickItem*>(all.cbegin(), all.cend()).size(), 1);
         QVERIFY2(rig.warnings().isEmpty(), qPrintable(rig.warnings().join('\n')));
     }
 

@@ -11,9 +11,9 @@ Item {
     implicitWidth: sizes.clickableSize * 6
     implicitHeight: column.height
 
-    // Removes the restore buttons made for an earlier file and makes those of the file just read: unit 0 alone
-    // for a count of 0 or 1, else units 1 .. count, then the one for every unit.
-    function createRestoreOptions(canIdsCount) {
+    // Removes the restore buttons made for an earlier file and makes those of the file just read: one per unit it
+    // holds (the CAN ids as the plug-in read them from the file), then the one for every unit.
+    function createRestoreOptions(canIds) {
         for (var i = restoreColumn.children.length - 1; i >= 0; --i) {
             // Hidden at once, so the column lays out without it before the deferred destruction.
             var old = restoreColumn.children[i]
@@ -21,14 +21,7 @@ Item {
             old.objectName = ""
             old.destroy()
         }
-        var ids = []
-        if (canIdsCount <= 1) {
-            ids.push(0)
-        } else {
-            for (var id = 1; id <= canIdsCount; ++id) {
-                ids.push(id)
-            }
-        }
+        var ids = canIds ? canIds : []
         for (var n = 0; n < ids.length; ++n) {
             restoreButtonComponent.createObject(restoreColumn, { "canId": ids[n], "isAll": false })
         }

@@ -546,8 +546,8 @@ Item {
             startOptions.showStartOptionButtons()
             startOptions.stopFirmwareRow()
         }
-        function onInjectRestoreButtons(count) {
-            backups.call("createRestoreOptions", [count])
+        function onInjectRestoreButtons(count, canIds) {
+            backups.call("createRestoreOptions", [canIds])
         }
     }
 
