@@ -1,6 +1,10 @@
 #include "TQ5PluginRig.h"
 #include "base/AppConstants.h"
+#include "tq5/BitViewModel.h"
 #include "tq5/TQ5Configurator.h"
+#include "tq5/TQ5ControlViewModel.h"
+#include "tq5/TQ5CoreViewModel.h"
+#include "tq5/TQ5SwitcherViewModel.h"
 
 #include <QDir>
 #include <QSettings>
@@ -55,6 +59,49 @@ public:
         return QString();
     }
 };
+
+// Reads every value the views draw, through the view models they draw it from (the drive lines, the general
+// settings, each switch input's percentage and its six line bits), as the GUI thread does while it paints.
+// Returns a sum of what it read, so that nothing of it can be left out.
+int readThroughTheViews(TQ5Configurator* plugin)
+{
+    int sum = 0;
+    auto* lines = plugin->findChild<TQ5ControlViewModel*>();
+    auto* switchers = plugin->findChild<TQ5SwitcherViewModel*>();
+    TQ5CoreViewModel* core = plugin->getCoreViewModel();
+    if (!lines || !switchers || !core) {
+        return -1;
+    }
+    for (int row = 0; row < lines->rowCount(); ++row) {
+        for (int role = TQ5ControlViewModel::IdentifierRole; role <= TQ5ControlViewModel::VentilationDisabledRole;
+             ++role) {
+            sum += lines->data(lines->index(row), role).toInt();
+        }
+    }
+    sum += core->lonMode() + core->knxMode();
+    for (int row = 0; row < switchers->rowCount(); ++row) {
+        const QModelIndex index = switchers->index(row);
+        sum += switchers->data(index, TQ5SwitcherViewModel::PercentRole).toInt();
+        auto* bits = switchers->data(index, TQ5SwitcherViewModel::BitsRole).value<BitViewModel*>();
+        for (int bit = 0; bits && bit < bits->rowCount(); ++bit) {
+            sum += bits->data(bits->index(bit), Qt::DisplayRole).toBool();
+        }
+    }
+    return sum;
+}
+
+// The GUI thread drawing the views frame after frame while the plug-in's pool tasks run. It does not turn its event
+// loop in between: whatever a task hands over reaches it only there, and a configuration that changes under the
+// views before that is a race. False when a view model was missing.
+bool drawUntilIdle(TQ5Configurator* plugin)
+{
+    do {
+        if (readThroughTheViews(plugin) < 0) {
+            return false;
+        }
+    } while (!plugin->isIdle());
+    return true;
+}
 
 } // namespace
 
@@ -245,24 +292,21 @@ void tst_TQ5ConfiguratorBackups::loadedFileReachesTheViewsInTheirThread()
         switcher.bits.setBit(2);
     }
     file.configuration()->coreBits = QBitArray(6, true);
+    file.configuration()->controls[4].autoCloseTime = 45;
     QVERIFY(file.saveToFile(url("d.TQ5")));
     SignalRecorder status(plugin, &TQ5Configurator::newStatusMessage);
 
     const TQ5Configuration* shown = plugin->getModel()->configuration();
-    plugin->uiEventHappened(TvEvents::USER_PRESSED_LOAD_CONFIGURATION_FROM_FILE, QVariantList { url("d.TQ5") });
-    // The views draw the bit arrays while the file is read; a race between the two fails under ThreadSanitizer.
-    int set = 0;
-    while (!plugin->isIdle()) {
-        for (const TQ5Switcher& switcher : shown->switchers) {
-            set += switcher.bits.count(true);
-        }
-        set += shown->coreBits.count(true);
-        QCoreApplication::processEvents();
+    // The views draw the configuration, bit arrays included, while the file is read; a configuration replaced
+    // under them fails under ThreadSanitizer. A load is quick, so it runs a few times over.
+    for (int load = 0; load < 5; ++load) {
+        plugin->uiEventHappened(TvEvents::USER_PRESSED_LOAD_CONFIGURATION_FROM_FILE, QVariantList { url("d.TQ5") });
+        QVERIFY(drawUntilIdle(plugin));
+        settle(plugin);
     }
-    QVERIFY(set >= 0);
-    settle(plugin);
     QCOMPARE(shown->switchers[23].bits.testBit(2), true);
     QCOMPARE(shown->coreBits.count(true), 6);
+    QCOMPARE(shown->controls[4].autoCloseTime, quint16(45));
     QCOMPARE(status.texts().last(), QStringLiteral("#ConfigurationLoaded"));
 }
 
@@ -287,15 +331,8 @@ void tst_TQ5ConfiguratorBackups::restoredBackupReachesTheViewsInTheirThread()
     rig.api->setPlugged(rig.sim, false);
     const TQ5Configuration* shown = plugin->getModel()->configuration();
     plugin->transmitBackup();
-    int set = 0;
-    while (!plugin->isIdle()) {
-        for (const TQ5Switcher& switcher : shown->switchers) {
-            set += switcher.bits.count(true);
-        }
-        QCoreApplication::processEvents();
-    }
+    QVERIFY(drawUntilIdle(plugin));
     settle(plugin);
-    QVERIFY(set >= 0);
     QCOMPARE(shown->switchers[7].bits.testBit(5), true);
     QCOMPARE(shown->controls[1].autoCloseTime, quint16(120));
     QVERIFY2(status.texts().contains("#ConfigurationNotTransmitted"), qPrintable(status.texts().join('|')));

@@ -2,16 +2,19 @@
 #include "SimTQ5.h"
 #include "SimTQ5HidApi.h"
 #include "TQ5TestRig.h"
+#include "app/Translator.h"
 #include "tq5/TQ5Configurator.h"
 #include "tq5/TQ5CoreViewModel.h"
 #include "tq5/TQ5Model.h"
 
 #include <QGuiApplication>
 #include <QQmlContext>
+#include <QQmlPropertyMap>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QSignalSpy>
 #include <QStyleHints>
+#include <QTemporaryDir>
 #include <QtTest>
 
 namespace {
@@ -56,6 +59,8 @@ private slots:
     void switcherRowsWriteTheirInputs();
     void startOptionsAskBeforeAFactoryReset();
     void startOptionsShowABackupBeforeItIsSent();
+    void backupQuestionIsReadableInTheProductButton_data();
+    void backupQuestionIsReadableInTheProductButton();
     void refreshUpdatesOnlyTheStatus();
 };
 
@@ -290,6 +295,70 @@ void tst_TQ5Views::startOptionsShowABackupBeforeItIsSent()
     QVERIFY(rig.screenshotIfAsked("tq5-start-options-backup"));
     QVERIFY(rig.click(shownItem(rig, "popUpCancelButton")));
     QTRY_VERIFY(!shownItem(rig, "popUpText"));
+    QVERIFY2(rig.warnings().isEmpty(), qPrintable(rig.warnings().join('\n')));
+}
+
+void tst_TQ5Views::backupQuestionIsReadableInTheProductButton_data()
+{
+    QTest::addColumn<int>("language");
+    QTest::newRow("German") << int(Translator::GERMAN);
+    QTest::newRow("English") << int(Translator::ENGLISH);
+    QTest::newRow("Russian") << int(Translator::RUSSIAN);
+    QTest::newRow("Polish") << int(Translator::POLISH);
+    QTest::newRow("Chinese") << int(Translator::CHINESE);
+    QTest::newRow("French") << int(Translator::FRENCH);
+}
+
+void tst_TQ5Views::backupQuestionIsReadableInTheProductButton()
+{
+    QFETCH(int, language);
+    TQ5TestRig::Rig device;
+    TQ5Configurator plugin(device.api);
+    QmlViewRig rig(&plugin);
+    rig.translator()->setCurrentLanguage(Translator::Type(language));
+    // The start options as narrow as the main window's TQ5 button holds them.
+    auto* sizes = qobject_cast<QQmlPropertyMap*>(rig.context()->contextProperty("sizes").value<QObject*>());
+    auto* margin = qobject_cast<QQmlPropertyMap*>(rig.context()->contextProperty("margin").value<QObject*>());
+    QVERIFY(sizes && margin);
+    const qreal width
+        = sizes->value("clickableSize").toReal() * 6 + margin->value("six").toReal() - margin->value("ten").toReal();
+    QVERIFY(rig.load(folder + "StartOptions.qml", { { "width", width } }));
+    QSignalSpy found(&plugin, SIGNAL(foundControlUnit(int, int, QDateTime)));
+    plugin.loadStartOptions(QStringLiteral("TQ5"), QStringLiteral("TQ5"));
+    QTRY_COMPARE_WITH_TIMEOUT(found.count(), 1, 10000);
+
+    // A backup in standard mode: every drive line lists all its settings, the longest question there is.
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    TQ5Model file;
+    file.setDefaults();
+    const QString url = QUrl::fromLocalFile(dir.filePath(QStringLiteral("Site north.TQ5"))).toString();
+    QVERIFY(file.saveToFile(url));
+    plugin.uiEventHappened(TvEvents::USER_PRESSED_START_CONFIGURATION_FROM_DIALOG, QVariantList { url, 0, true });
+    QQuickItem* text = nullptr;
+    QTRY_VERIFY_WITH_TIMEOUT((text = shownItem(rig, "popUpText")), 10000);
+    QTest::qWait(500); // the dialog's opening transition
+    QVERIFY(rig.screenshotIfAsked(QStringLiteral("tq5-backup-question-") + QTest::currentDataTag()));
+    const QString shown = text->property("text").toString();
+    QVERIFY2(shown.contains(QStringLiteral("Site north.TQ5")), qPrintable(shown));
+    // Each line of the question reads as a line, at most broken once: not a few words a line down a strip.
+    const int lines = shown.count(QLatin1Char('\n')) + 1;
+    QVERIFY2(text->property("lineCount").toInt() <= 2 * lines,
+        qPrintable(QStringLiteral("%1 lines on the screen for %2: %3 wide")
+                       .arg(text->property("lineCount").toInt())
+                       .arg(lines)
+                       .arg(text->width())));
+    // And the whole dialog, answer buttons included, is on the screen.
+    QQuickItem* ok = shownItem(rig, "popUpOkButton");
+    QVERIFY(ok);
+    const QRectF window(QPointF(0, 0), QSizeF(rig.window()->size()));
+    for (QQuickItem* item : { text, ok }) {
+        const QRectF onScreen = item->mapRectToScene(QRectF(0, 0, item->width(), item->height()));
+        QVERIFY2(window.contains(onScreen), qPrintable(item->objectName()));
+    }
+    QVERIFY(rig.click(shownItem(rig, "popUpCancelButton")));
+    QTRY_VERIFY(!plugin.hasPendingBackup());
+    plugin.deinitialize();
     QVERIFY2(rig.warnings().isEmpty(), qPrintable(rig.warnings().join('\n')));
 }
 

@@ -18,7 +18,9 @@ Popup {
     focus: true
     closePolicy: Popup.NoAutoClose
     anchors.centerIn: Overlay.overlay
-    width: Math.min(sizes.popupSize, parent ? parent.width - margin.ten * 2 : sizes.popupSize)
+    // Centred on the window, so as wide as the window allows: the item that declares the dialog may be a narrow
+    // strip (a product button's start options), and the text would stand one word a line.
+    width: Math.min(sizes.popupSize, (Overlay.overlay ? Overlay.overlay.width : sizes.popupSize) - margin.ten * 2)
     padding: margin.ten
 
     background: TvDialogBackground {}
