@@ -75,12 +75,29 @@ void Device::onConnectionStateChanged(bool connected)
     if (connected || mRestart->isRestarting() || mRestart->isAwaitingCompletion()) {
         return;
     }
+    // The probe finds a lost unit only while it runs: a chain stops it, and a link that gives up reconnecting is
+    // replaced together with the probes still queued on it. A unit that was watched or worked with is therefore
+    // reported lost here, as the probe would have reported it.
+    const bool hadUnit = mMonitorTimer->isActive() || mOperation == Operation::Reading
+        || mOperation == Operation::Writing || mOperation == Operation::Identifying;
     if (mOperation == Operation::Reading) {
         failOperation(tr("#ReadingConfigurationFailed"));
     } else if (mOperation == Operation::Writing) {
         failOperation(tr("#WritingConfigurationFailed"));
     } else if (mOperation == Operation::Identifying) {
         failOperation(tr("#IdentificationFailed"));
+    }
+    if (hadUnit) {
+        qCritical() << "lostConnection: the link gave up";
+        mMonitorTimer->stop();
+        emitEvent(TvEvents::DEVICE_REMOVED);
+    }
+}
+
+void Device::onLinkGone(ITvConnection* connection)
+{
+    if (connection && connection == mConnection) {
+        onConnectionStateChanged(false);
     }
 }
 

@@ -292,6 +292,9 @@ signals:
     void operationFailed(Device::Operation operation, QString statusKey);
 
 public slots:
+    // The link the device works on gave up and is being replaced, which cuts the device off from it before it could
+    // hear that itself: the device takes the loss as it would from the link.
+    void onLinkGone(ITvConnection* connection);
     void getPassword(char canId);
     void onWriteErrorOccured();
     void onReadErrorOccured();

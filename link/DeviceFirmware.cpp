@@ -94,10 +94,11 @@ void DeviceFirmware::updateFirmware(StandardModuleModel::ModuleType type, char c
     mModuleId = moduleId;
     mModuleType = static_cast<int>(type);
     if (!isSupported()) {
-        // Nothing was flashed: the outcome is "not supported", never a finished update.
-        emit mDevice.updateNotSupported();
-        refuse(QCoreApplication::translate("Device", "#FirmwareUpdateNotSupported"));
+        // Nothing was flashed: the outcome is "not supported", never a finished update, and not a failure either:
+        // it is reported once, by its own signal.
         mUpdatingControlModule = false;
+        mDevice.status(QCoreApplication::translate("Device", "#FirmwareUpdateNotSupported"));
+        emit mDevice.updateNotSupported();
         return;
     }
 

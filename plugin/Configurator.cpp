@@ -311,6 +311,9 @@ void Configurator::handleConnectionStateChange(bool ok)
     }
 
     disconnect(connection, &ITvConnection::isConnected, this, &Configurator::handleConnectionStateChange);
+    if (device) {
+        device->onLinkGone(connection);
+    }
     onLinkLostAfterFlash();
     const ControllerConnection::Replacement replacement = ControllerConnection::replacementFor(
         ControllerConnection::kindOf(connection), reconnectCount, reconnectLimit, isVks);
@@ -415,7 +418,7 @@ void Configurator::wireDevice()
     connect(device, &Device::fileDeleted, this, &Configurator::onFileDeleted, directUnique);
     connect(device, &Device::restoreBackupFinished, this, &Configurator::onRestoreBackupFinished, directUnique);
     connect(device, &Device::sendAllLiveData, this, &Configurator::onReceivedAllLiveData, directUnique);
-    connect(device, &Device::updateNotSupported, this, &Configurator::firmwareUpdateNotSupported, Qt::UniqueConnection);
+    connect(device, &Device::updateNotSupported, this, &Configurator::onFirmwareUpdateNotSupported, directUnique);
     connect(device, &Device::moduleInfosReady, this, &Configurator::onModuleInfosReady, directUnique);
 
     // The commissioning tool probes the unit only once the user started the search.

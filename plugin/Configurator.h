@@ -362,6 +362,8 @@ private:
     void onUnitBackDuringRun();
     void onLinkLostAfterFlash();
     void onFirmwarePauseOver();
+    // The link cannot flash: the update or run ends with nothing flashed and nothing failed.
+    void onFirmwareUpdateNotSupported();
     // The pause after each finished module of a run; stopped when the run ends otherwise.
     QTimer* firmwarePauseTimer = nullptr;
     QTimer* unitReturnTimer = nullptr;

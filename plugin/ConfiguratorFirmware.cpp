@@ -124,6 +124,20 @@ void Configurator::endFirmwareRun(const QString& reason)
     emit updateControlUnitStatus(31, MetaModule::SAVING_FAILED);
 }
 
+void Configurator::onFirmwareUpdateNotSupported()
+{
+    // Nothing was flashed and nothing went wrong: the user is told once why, and the views leave their working
+    // state with the unit as it was read. No other module of a run can be flashed over this link either.
+    updatingAllFirmware = false;
+    firmwareUpdateQueue.clear();
+    if (firmwarePauseTimer) {
+        firmwarePauseTimer->stop();
+    }
+    stopAwaitingUnit();
+    emit firmwareUpdateNotSupported();
+    emit updateControlUnitStatus(31, MetaModule::LOADED);
+}
+
 void Configurator::handleFirmwareUpdateFinished(const QVariant& value)
 {
     const char canId = static_cast<char>(element(value, 1).toInt());

@@ -28,9 +28,12 @@ ApplicationWindow {
     // The file dialog was closed without a file: whoever waited for one stops waiting.
     signal fileDialogRejected()
     readonly property var productButtons: [tq5Button, viewButton, fullButton, vksButton]
+    // Wide enough for a start page of two columns of six clickable sizes: the page is a folding box inside the
+    // button's folding box, and each keeps a margin on either side of its content.
     readonly property real wideButtonWidth: Math.max(sizes.clickableSize * 6,
                                                      Math.min(productFlow.width,
-                                                              sizes.clickableSize * 12 + margin.ten + margin.five))
+                                                              sizes.clickableSize * 12 + margin.ten + margin.five
+                                                              + 2 * Math.round(margin.five)))
 
     objectName: "mainWindow"
     title: "Pelto"
@@ -295,7 +298,8 @@ ApplicationWindow {
         if ("useMobileLayout" in view) {
             view.useMobileLayout = Qt.binding(function() { return window.useMobileLayout })
         }
-        view.width = Qt.binding(function() { return button.width - margin.ten })
+        // The room the button's content has, to the pixel: a page wider than that would stand over its frame.
+        view.width = Qt.binding(function() { return button.startOptionsLoader.width })
         if ("elementWidth" in view) {
             view.elementWidth = Qt.binding(function() {
                 return Math.min(sizes.clickableSize * 6, productFlow.width - margin.ten - margin.four)

@@ -556,7 +556,9 @@ void tst_DeviceConfiguration::linkLostMidWrite()
     QVERIFY(!sim.hasFile(0, "main.c"));
     QVERIFY(!sim.hasFile(0, "tmr_ev.jsn"));
     QVERIFY(rig.models->timers.isEmpty());
-    QVERIFY(rig.device->isMonitoring());
+    // The unit is not left unwatched: a link that gave up itself (USB HID) has it reported lost at once; otherwise
+    // the probe runs again and finds it gone.
+    QVERIFY(rig.device->isMonitoring() || rig.events.contains(TvEvents::DEVICE_REMOVED));
 }
 
 void tst_DeviceConfiguration::overlappingReadAndWrite()

@@ -144,8 +144,9 @@ void tst_DeviceFailures::reportedOnce_data()
         RestoreRead) << bytes({ 0x29, 0x00 }) << false << report(Op::Reading, "#CMParameterNotAvailableForCanId 2");
     QTest::newRow("writing: nothing to write")
         << int(Writing) << QByteArray() << false << report(Op::Writing, "#WritingConfigurationFailed");
+    // Not a failure: nothing was tried, and updateNotSupported alone says so (tst_DeviceFirmware).
     QTest::newRow("firmware: not supported over this link")
-        << int(FirmwareNotSupported) << QByteArray() << false << report(Op::Firmware, "#FirmwareUpdateNotSupported");
+        << int(FirmwareNotSupported) << QByteArray() << false << QString();
     QTest::newRow("firmware: no image to flash")
         << int(FirmwareWithoutImage) << QByteArray() << false << report(Op::Firmware, "#FirmwareFlashError");
     QTest::newRow("password: not hexadecimal")

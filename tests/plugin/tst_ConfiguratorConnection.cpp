@@ -319,6 +319,50 @@ private slots:
         QVERIFY(!messages.isEmpty());
     }
 
+    // The unit goes away for good in the middle of a write, between two requests (it answered one upload, then is
+    // gone): the next request finds no unit, the write fails, and the unit is then reported lost like any unit
+    // that goes away, so the views show it disconnected. The probe, stopped for the write, cannot tell.
+    void unitLostDuringTheSave_data()
+    {
+        QTest::addColumn<QByteArray>("answered");
+        QTest::newRow("after the module parameters") << QByteArray("\x2C\x05\x01", 3);
+        QTest::newRow("after the first file upload")
+            << Device::writeFileRequest(Device::namedFileCommand, QString(), QByteArray(), 1).left(3);
+    }
+
+    void unitLostDuringTheSave()
+    {
+        QFETCH(QByteArray, answered);
+        Rig rig;
+        rig.simulateInstallation();
+        QVERIFY(rig.findUnit());
+        QVERIFY(rig.load());
+        Configurator& configurator = *rig.configurator;
+        rig.unit.clearRecords();
+        bool gone = false;
+        connect(&rig.server, &SimTcpServer::received, this, [&]() {
+            for (const QByteArray& request : rig.unit.receivedRequests()) {
+                if (!gone && request.startsWith(answered)) {
+                    gone = true;
+                    rig.server.goAway();
+                }
+            }
+        });
+
+        QSignalSpy status(&configurator, &Configurator::updateControlUnitStatus);
+        QSignalSpy removed(&configurator, &Configurator::deviceRemoved);
+        QSignalSpy notified(&configurator, &Configurator::notifyUserDeviceRemoved);
+        configurator.uiEventHappened(TvEvents::USER_PRESSED_SAVE, QVariant());
+        QCOMPARE(statuses(status).value(0), MetaModule::SAVING);
+        QTRY_VERIFY_WITH_TIMEOUT(statuses(status).contains(MetaModule::SAVING_FAILED), 3 * chainTimeoutMs);
+        QVERIFY(gone);
+        QTRY_VERIFY_WITH_TIMEOUT(!removed.isEmpty(), 3 * chainTimeoutMs);
+        QCOMPARE(notified.size(), 1);
+        QVERIFY(!statuses(status).contains(MetaModule::SAVED));
+        QVERIFY(!configurator.getDevice() || !configurator.getDevice()->isBusy());
+        disconnect(&rig.server, &SimTcpServer::received, this, nullptr);
+    }
+
     // In the offline variant the link's state changes nothing: no device, no replacement.
     void offlineVariantIgnoresTheLink()
     {

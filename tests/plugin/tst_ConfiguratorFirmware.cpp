@@ -49,6 +49,7 @@ private slots:
     void goodFlashReadsUnitOnce();
     void unitNotBackAfterFlashIsReported_data();
     void unitNotBackAfterFlashIsReported();
+    void notSupportedOverTcp_data();
     void notSupportedOverTcp();
     void versionsComparedAsNumbers_data();
     void versionsComparedAsNumbers();
@@ -313,21 +314,47 @@ void tst_ConfiguratorFirmware::unitNotBackAfterFlashIsReported()
     QCOMPARE(dialogs.size(), 1);
 }
 
+void tst_ConfiguratorFirmware::notSupportedOverTcp_data()
+{
+    QTest::addColumn<int>("event");
+    QTest::addColumn<QVariant>("value");
+    QTest::addColumn<MetaModule::Status>("working");
+    QTest::newRow("all modules") << int(E::USER_PRESSED_ALL_FIRMWARE_UPDATE) << QVariant(QVariantList { 0 })
+                                 << MetaModule::SAVING;
+    // As a module's page of the view variant starts it.
+    QTest::newRow("one module") << int(E::USER_PRESSED_FIRMWARE_UPDATE)
+                                << QVariant(QVariantList { int(StandardModuleModel::CM), 0, 0 }) << MetaModule::SAVING;
+    QTest::newRow("control module by force")
+        << int(E::USER_PRESSED_FORCE_CM_FIRMWARE_UPDATE) << QVariant(0) << MetaModule::LOADING;
+}
+
+// Over TCP nothing can be flashed. The user learns that once, as "not supported"; nothing says a save failed or
+// that an error occurred, and the views leave their working state as the run ends, with nothing flashed.
 void tst_ConfiguratorFirmware::notSupportedOverTcp()
 {
+    QFETCH(int, event);
+    QFETCH(QVariant, value);
+    QFETCH(MetaModule::Status, working);
     FirmwareRig rig(modulePauseMs);
     QVERIFY(rig.start(false));
     Configurator* plugin = rig.configurator.get();
     QSignalSpy status(plugin, &Configurator::updateControlUnitStatus);
     QSignalSpy notSupported(plugin, &Configurator::firmwareUpdateNotSupported);
+    QSignalSpy dialogs(plugin, &Configurator::messageSend);
 
-    plugin->uiEventHappened(E::USER_PRESSED_ALL_FIRMWARE_UPDATE, QVariantList { 0 });
-    QVERIFY(QTest::qWaitFor([&status]() { return hasStatus(status, MetaModule::SAVING_FAILED); }, runTimeoutMs));
+    plugin->uiEventHappened(event, value);
+    QVERIFY(QTest::qWaitFor(
+        [&status]() { return hasStatus(status, MetaModule::LOADED) || hasStatus(status, MetaModule::SAVING_FAILED); },
+        runTimeoutMs));
+    QCOMPARE(statuses(status), (QList<MetaModule::Status> { working, MetaModule::LOADED }));
     QCOMPARE(notSupported.size(), 1);
+    QCOMPARE(dialogs.size(), 0);
     QVERIFY(!plugin->isUpdatingAllFirmware());
     QCOMPARE(plugin->pendingFirmwareUpdates(), 0);
+    // The run does not end a second time later, as a failure or a finished update.
     QTest::qWait(2 * modulePauseMs);
-    QVERIFY(!hasStatus(status, MetaModule::FW_UPDATE_FINISHED));
+    QCOMPARE(statuses(status), (QList<MetaModule::Status> { working, MetaModule::LOADED }));
+    QCOMPARE(dialogs.size(), 0);
     for (const QByteArray& request : rig.unit.receivedRequests()) {
         QVERIFY(!request.startsWith('\x25') && !request.startsWith('\x13') && !request.startsWith("\x2C\x0B"));
     }

@@ -4,12 +4,71 @@
 #include "FrameViewRig.h"
 #include "RecordingPlugin.h"
 
+#include "app/Translator.h"
+
 #include <QQmlContext>
 #include <QQuickItem>
+#include <QQuickWindow>
 #include <QVersionNumber>
 #include <cmath>
 
 using namespace ConfiguratorTestRig;
+
+namespace {
+
+// The item's rectangle in the coordinates of outer.
+QRectF rectIn(QQuickItem* item, QQuickItem* outer)
+{
+    return item->mapRectToItem(outer, QRectF(0, 0, item->width(), item->height()));
+}
+
+// The texts below root that are shown: visible, with a text, and able to say whether they are cut.
+QList<QQuickItem*> shownTexts(QQuickItem* root)
+{
+    QList<QQuickItem*> result;
+    for (QQuickItem* child : root->childItems()) {
+        if (!child->isVisible()) {
+            continue;
+        }
+        if (child->metaObject()->indexOfProperty("truncated") >= 0 && !child->property("text").toString().isEmpty()) {
+            result << child;
+        }
+        result << shownTexts(child);
+    }
+    return result;
+}
+
+// A folding box's icon as it is shown: the header's image of the box's icon file, loaded and laid out, and the
+// number of its pixels that show on the white box (opaque and coloured); -1 when no such image is shown.
+int iconPixels(QQuickItem* box)
+{
+    const QUrl source = box ? box->property("boxImage").toUrl() : QUrl();
+    QQuickItem* icon = nullptr;
+    QList<QQuickItem*> items { box };
+    while (!items.isEmpty() && !icon && !source.isEmpty()) {
+        QQuickItem* item = items.takeFirst();
+        if (item != box && item->property("source").toUrl() == source) {
+            icon = item;
+        }
+        items << item->childItems();
+    }
+    // Image.Ready is 1.
+    if (!icon || !icon->isVisible() || icon->width() <= 0 || icon->property("status").toInt() != 1) {
+        return -1;
+    }
+    const QImage image = QImage(QLatin1Char(':') + source.path()).convertToFormat(QImage::Format_ARGB32);
+    int coloured = 0;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            const QColor c = image.pixelColor(x, y);
+            coloured += c.alpha() > 128
+                && qMax(c.red(), qMax(c.green(), c.blue())) - qMin(c.red(), qMin(c.green(), c.blue())) > 60;
+        }
+    }
+    return coloured;
+}
+
+} // namespace
 
 class tst_UnitBoxViews : public QObject
 {
@@ -367,6 +426,75 @@ private slots:
                 qPrintable(where
                     + QStringLiteral(": pixel %1, line %2, box %3").arg(pixel.name(), line.name(), background.name())));
         }
+        QVERIFY2(rig.warnings().isEmpty(), qPrintable(rig.warnings().join('\n')));
+    }
+
+    // The start page in the program's window at its default size, with the unit found: the buttons and the settings
+    // boxes stand in two columns side by side, every box whole inside the unit's box, no text cut, in every
+    // language; and the firmware box shows its icon like the boxes beside it.
+    void startPageBoxesStandInTwoColumns()
+    {
+        frameRig.simulatedInstallation();
+        frameRig.view = std::make_unique<QmlViewRig>(nullptr, QSize(1366, 800));
+        QmlViewRig& rig = frameRig.qml();
+        QQuickWindow* window = rig.loadWindow(QStringLiteral("qrc:/PresentationLayer/Main.qml"));
+        QVERIFY(window);
+        QVERIFY(rig.click(rig.find("popUpOkButton", rig.find("announcement"))));
+        QVERIFY(rig.click(rig.find("foldingBoxHeader", rig.find("KLV5200_PLUS"))));
+        QQuickItem* page = nullptr;
+        QTRY_VERIFY((page = rig.find("klvStartOptions")));
+        QTRY_VERIFY_WITH_TIMEOUT(page->property("isEnabled").toBool(), chainTimeoutMs);
+        QQuickItem* unitBox = rig.find("startControlUnitBox", page);
+        QVERIFY(unitBox);
+
+        const QStringList left { "loadConfigurationPart", "factorySettingsPart", "formatButton", "backupButtonsPart" };
+        const QStringList right { "canAddressesPart", "passwordPart", "startFirmwareBox", "wifiPart", "systemTimePart",
+            "maintenancePart" };
+        const QList<Translator::Type> languages { Translator::ENGLISH, Translator::GERMAN, Translator::FRENCH,
+            Translator::POLISH, Translator::RUSSIAN, Translator::CHINESE };
+        for (Translator::Type language : languages) {
+            const QString code = Translator::settingsCode(language);
+            if (language != Translator::ENGLISH) {
+                rig.translator()->setCurrentLanguage(language);
+            }
+            QTRY_VERIFY_WITH_TIMEOUT(page->property("isEnabled").toBool(), chainTimeoutMs);
+            // The box has opened and its columns stand still.
+            QTRY_VERIFY(unitBox->property("isBoxOpen").toBool());
+            QTest::qWait(600);
+            rig.grab();
+            rig.screenshotIfAsked(QStringLiteral("frame-start-page-columns-") + code);
+
+            QQuickItem* firstLeft = rig.find(left.first(), page);
+            QQuickItem* firstRight = rig.find(right.first(), page);
+            QVERIFY(firstLeft && firstRight);
+            const QRectF a = rectIn(firstLeft, unitBox);
+            const QRectF b = rectIn(firstRight, unitBox);
+            // Two boxes share a row: side by side, not one below the other.
+            QVERIFY2(qAbs(a.top() - b.top()) < 1 && b.left() >= a.right(),
+                qPrintable(
+                    code + QStringLiteral(": %1,%2 and %3,%4").arg(a.left()).arg(a.top()).arg(b.left()).arg(b.top())));
+            for (const QStringList& column : { left, right }) {
+                double bottom = -1;
+                for (const QString& name : column) {
+                    QQuickItem* item = rig.find(name, page);
+                    QVERIFY2(item, qPrintable(name));
+                    const QRectF shown = rectIn(item, unitBox);
+                    // Each column keeps to its side, one box below the other, and the unit's box holds them whole.
+                    QVERIFY2(qAbs(shown.left() - (column == left ? a : b).left()) < 1, qPrintable(code + " " + name));
+                    QVERIFY2(shown.top() >= bottom - 0.5, qPrintable(code + " " + name));
+                    QVERIFY2(shown.left() >= 0 && shown.right() <= unitBox->width() + 0.5
+                            && shown.bottom() <= unitBox->height() + 0.5,
+                        qPrintable(code + " " + name));
+                    bottom = item->isVisible() ? shown.bottom() : bottom;
+                }
+            }
+            for (QQuickItem* text : shownTexts(unitBox)) {
+                QVERIFY2(!text->property("truncated").toBool(),
+                    qPrintable(code + QStringLiteral(": ") + text->property("text").toString()));
+            }
+            QVERIFY2(iconPixels(rig.find("startFirmwareBox", page)) > 0, qPrintable(code));
+        }
+        rig.translator()->setCurrentLanguage(Translator::ENGLISH);
         QVERIFY2(rig.warnings().isEmpty(), qPrintable(rig.warnings().join('\n')));
     }
 

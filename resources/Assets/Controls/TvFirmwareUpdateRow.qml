@@ -189,6 +189,13 @@ Item {
             row.refreshVersionLabel()
         }
 
+        // The link cannot flash: the update the row waits for will not come.
+        function onFirmwareUpdateNotSupported() {
+            if (row.isWorking) {
+                row.stopWorking()
+            }
+        }
+
         function onUpdateControlUnitStatus(canId, status) {
             if (status === row.firmwareUpdateFinishedStatus && canId === row.affiliatedCanId) {
                 row.stopWorking()

@@ -161,11 +161,19 @@ Item {
             toggleOnClick: startOptions.isEnabled && !startOptions.isPasswordLocked
 
             Flow {
+                id: columns
+                // Two columns side by side wherever the page has the room for about two elements: each takes half
+                // the room, at most an element's width, so rounding a pixel away never puts the second one below.
+                readonly property real columnWidth: {
+                    var half = Math.floor((width - spacing) / 2)
+                    return half >= startOptions.elementWidth - margin.five ? Math.min(half, startOptions.elementWidth)
+                                                                         : startOptions.elementWidth
+                }
                 width: parent.width
                 spacing: margin.five
 
                 Column {
-                    width: startOptions.elementWidth
+                    width: columns.columnWidth
                     spacing: margin.five
 
                     OptionalPart {
@@ -231,7 +239,7 @@ Item {
                 }
 
                 Column {
-                    width: startOptions.elementWidth
+                    width: columns.columnWidth
                     spacing: margin.five
 
                     OptionalPart {
@@ -262,10 +270,10 @@ Item {
                         objectName: "startFirmwareBox"
                         width: parent.width
                         name: qsTr("#FirmwareUpdate")
-                        // An icon like the other settings boxes beside it.
-                        boxImage: "qrc:/Images/icons/header/update.png"
+                        // An icon like the other settings boxes beside it, in their colour: the header bar's
+                        // white one does not show on the box.
+                        boxImage: "qrc:/Images/icons/foldingbox/firmware.png"
                         boxImageRatio: 1
-                        headerHeight: sizes.clickableSize
                         OptionalPart {
                             id: firmwareRow
                             objectName: "cmFirmwareRowPart"
