@@ -32,6 +32,7 @@ BasicPluginView {
         case ModuleModelType.RM6: return "RelayModuleGeneralInfo.qml"
         case ModuleModelType.WM: return "WeatherModuleGeneralInfo.qml"
         case ModuleModelType.IMK: return "KnxModuleGeneralInfo.qml"
+        case ModuleModelType.KXM: return "KantrixModuleGeneralInfo.qml"
         default: return ""
         }
     }
@@ -211,6 +212,11 @@ BasicPluginView {
                 contentWidth: width
                 contentHeight: infoLoader.height
                 clip: true
+                boundsBehavior: Flickable.StopAtBounds
+                // A page longer than the pop-up (many inputs on a low window) shows that it scrolls.
+                ScrollBar.vertical: ScrollBar {
+                    policy: pageArea.contentHeight > pageArea.height ? ScrollBar.AlwaysOn : ScrollBar.AsNeeded
+                }
                 Loader {
                     id: infoLoader
                     width: pageArea.width

@@ -46,8 +46,10 @@ Item {
     readonly property bool hasVentSwitches: [ModuleModelType.CM, ModuleModelType.SM, ModuleModelType.DM,
                                              ModuleModelType.DMX, ModuleModelType.IDM, ModuleModelType.ACDM,
                                              ModuleModelType.ACVM].indexOf(affiliatedModuleType) >= 0
-    readonly property bool hasFirmware: [ModuleModelType.CM, ModuleModelType.IDM,
-                                         ModuleModelType.IMK].indexOf(affiliatedModuleType) >= 0
+    readonly property bool hasFirmware: [ModuleModelType.CM, ModuleModelType.IDM, ModuleModelType.IMK,
+                                         ModuleModelType.KXM].indexOf(affiliatedModuleType) >= 0
+    // A module that reports no live inputs (the Kantrix module) shows no inputs box.
+    readonly property bool hasInputs: inputsModel.length > 0
     readonly property bool isMobile: Qt.platform.os === "android" || Qt.platform.os === "ios"
     // Wide enough for a ventilation-switch row with its three modes.
     readonly property real boxWidth: sizes.foldingBoxWidth * 1.4
@@ -191,7 +193,7 @@ Item {
     }
 
     function updateHeight() {
-        var boxes = Math.max(inputsBox.height, hasVentSwitches ? ventBox.height : 0,
+        var boxes = Math.max(hasInputs ? inputsBox.height : 0, hasVentSwitches ? ventBox.height : 0,
                              hasFirmware ? firmwareBox.height : 0)
         var pageHeight = boxes + sizes.clickableSize + margin.ten
         height = pageHeight
@@ -228,6 +230,7 @@ Item {
             id: inputsBox
             objectName: "inputsBox"
             width: page.boxWidth
+            visible: page.hasInputs
             name: qsTr("#Inputs")
             isBoxOpen: true
             toggleOnClick: false
@@ -241,6 +244,8 @@ Item {
                     height: isHeading ? headingText.implicitHeight : liveLabel.implicitHeight
                     Text {
                         id: headingText
+                        width: parent.width
+                        wrapMode: Text.Wrap
                         visible: parent.isHeading
                         text: parent.isHeading ? modelData.heading : ""
                         font.pixelSize: fonts.eight_pt
@@ -249,6 +254,7 @@ Item {
                     }
                     TvLiveLabel {
                         id: liveLabel
+                        width: parent.width
                         objectName: parent.isHeading ? "" : "input_" + modelData.key
                         visible: !parent.isHeading
                         label: parent.isHeading ? "" : modelData.label + ":"

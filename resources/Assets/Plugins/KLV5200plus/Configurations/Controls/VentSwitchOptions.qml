@@ -19,7 +19,7 @@ Row {
         text: row.label
         font.pixelSize: fonts.eight_pt
         color: row.enabled ? globalColors.TITLE_COLOR : globalColors.DISABLED_COLOR
-        elide: Text.ElideRight
+        wrapMode: Text.Wrap
     }
 
     TvHorizontalMultipleToggleButton {
