@@ -156,7 +156,8 @@ BasicPluginView {
         focus: true
         closePolicy: closeEnabled ? Popup.CloseOnEscape : Popup.NoAutoClose
         anchors.centerIn: Overlay.overlay
-        width: Math.min(sizes.foldingBoxWidth * 1.4 * 3 + margin.ten * 4, view.width - margin.ten * 2)
+        // Three boxes side by side, and beside them the room of the page's scroll bar.
+        width: Math.min(sizes.foldingBoxWidth * 1.4 * 3 + margin.ten * 4 + margin.five, view.width - margin.ten * 2)
         height: Math.min(pageHeight + header.height + margin.ten * 3, view.height - margin.ten * 2)
         padding: margin.ten
         background: TvDialogBackground {}
@@ -219,7 +220,7 @@ BasicPluginView {
                 }
                 Loader {
                     id: infoLoader
-                    width: pageArea.width
+                    width: pageArea.width - margin.five
                 }
             }
         }

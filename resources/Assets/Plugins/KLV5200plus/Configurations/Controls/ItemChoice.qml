@@ -18,6 +18,8 @@ Item {
     // share of the row. The label wraps beside it; where the label would be left too little room, it stands above
     // the list.
     readonly property real longestChoice: {
+        // Measured again once the metrics have the list's font (bound after this property's first value).
+        var measuredIn = choiceMetrics.font
         var longest = 0
         for (var i = 0; i < options.length; ++i) {
             longest = Math.max(longest, choiceMetrics.advanceWidth(options[i].text))
@@ -85,11 +87,20 @@ Item {
         textRole: "text"
         currentIndex: -1
         delegate: ItemDelegate {
+            id: choice
             objectName: "choice" + modelData.value
             width: combo.width
             text: modelData.text
             font.pixelSize: fonts.eight_pt
             highlighted: combo.highlightedIndex === index
+            // The open list keeps the frame of its own entries: a choice that needs more room wraps in it.
+            contentItem: Text {
+                text: choice.text
+                font: choice.font
+                wrapMode: Text.Wrap
+                verticalAlignment: Text.AlignVCenter
+                color: choice.enabled ? globalColors.TITLE_COLOR : globalColors.DISABLED_COLOR
+            }
         }
         onActivated: {
             var value = control.options[index].value
