@@ -51,8 +51,11 @@ Item {
     // A module that reports no live inputs (the Kantrix module) shows no inputs box.
     readonly property bool hasInputs: inputsModel.length > 0
     readonly property bool isMobile: Qt.platform.os === "android" || Qt.platform.os === "ios"
-    // Wide enough for a ventilation-switch row with its three modes.
-    readonly property real boxWidth: sizes.foldingBoxWidth * 1.4
+    // Wide enough for a ventilation-switch row with its three modes, but no wider than a third of the place the
+    // pop-up gives the page: on a small window the three boxes still stand side by side, whole.
+    readonly property real boxWidth: Math.min(sizes.foldingBoxWidth * 1.4,
+                                              parent && parent.width > 0 ? (parent.width - margin.ten * 2) / 3
+                                                                         : Infinity)
 
     signal enableClose(bool isEnabled)
     signal changeHeight(int newHeight)
