@@ -59,14 +59,14 @@ public:
 
 struct Rig
 {
-    explicit Rig(ProductRegistry::Products product, bool isVks = false)
+    explicit Rig(ProductRegistry::Products product, bool isVks = false, QSize windowSize = QSize(1400, 900))
     {
         // No unit answers: the controller keeps looking while the test plays the unit's part.
         base.server.goAway();
         auto recording = std::make_unique<RecordingConfigurator>(product, isVks);
         plugin = recording.get();
         base.configurator = std::move(recording);
-        views = std::make_unique<QmlViewRig>(plugin);
+        views = std::make_unique<QmlViewRig>(plugin, windowSize);
     }
 
     ~Rig()

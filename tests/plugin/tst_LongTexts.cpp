@@ -1,9 +1,15 @@
-// The shared boxes and rows of the unit's sidebar box, at the width they get there, with the texts of every
-// language: no title or button text may be cut, and nothing may stand outside its row.
+// The shared boxes and rows of the unit's sidebar box, at the width they get there, the module pages and the view
+// variant's pop-ups in the window's default size, and the boxes of the unit's settings, with the texts of every
+// language: no title, label, choice or button text may be cut, and nothing may stand outside its row.
+#include "ModuleViewFixture.h"
 #include "QmlViewRig.h"
+#include "ViewPluginRig.h"
+#include "WholeTexts.h"
 #include "app/Translator.h"
 
 #include <QFontMetricsF>
+#include <QQmlApplicationEngine>
+#include <QQmlComponent>
 #include <QQmlContext>
 #include <QQmlPropertyMap>
 #include <QQuickItem>
@@ -37,6 +43,69 @@ bool inside(QQuickItem* item, QQuickItem* outer)
 {
     const QRectF bounds(0, 0, outer->width(), outer->height());
     return bounds.adjusted(-0.5, -0.5, 0.5, 0.5).contains(rectIn(item, outer));
+}
+
+const QList<Translator::Type> allLanguages = { Translator::GERMAN, Translator::ENGLISH, Translator::RUSSIAN,
+    Translator::POLISH, Translator::CHINESE, Translator::FRENCH };
+
+// The main window opens at this size where the screen allows.
+const QSize defaultWindow(1366, 800);
+
+// The room the main window leaves a plug-in's view at its default size: below the header bar, above the footer with
+// the version.
+QSizeF pluginArea(QmlViewRig& rig)
+{
+    QFont font;
+    font.setPixelSize(qRound(themeValue(rig, "fonts", "seven_pt")));
+    const double footer = QFontMetricsF(font).height() + 2 * themeValue(rig, "margin", "two");
+    const double header = themeValue(rig, "sizes", "clickableSize") * 1.6;
+    return QSizeF(defaultWindow.width(), defaultWindow.height() - header - footer);
+}
+
+// The module types that have a form or a tile in the view variant, with the names their rows go by.
+const QList<QPair<const char*, int>> moduleTypes = { { "PM", StandardModuleModel::PM },
+    { "CM", StandardModuleModel::CM }, { "SM", StandardModuleModel::SM }, { "DM", StandardModuleModel::DM },
+    { "DMX", StandardModuleModel::DMX }, { "ACDM", StandardModuleModel::ACDM }, { "ACVM", StandardModuleModel::ACVM },
+    { "IDM", StandardModuleModel::IDM }, { "IMK", StandardModuleModel::IMK }, { "RM6", StandardModuleModel::RM6 },
+    { "WM", StandardModuleModel::WM }, { "KXM", StandardModuleModel::KXM } };
+
+QString joined(const QStringList& list)
+{
+    return list.join(QLatin1Char('\n'));
+}
+
+// Every choice of every list of a form: each one shown in its field, and the open list with all of them.
+QStringList cutChoices(QmlViewRig& rig, QQuickItem* form)
+{
+    QStringList cut;
+    for (QQuickItem* combo : rig.findAll(QStringLiteral("combo"), form)) {
+        if (!WholeTexts::isShown(combo)) {
+            continue;
+        }
+        const int shown = combo->property("currentIndex").toInt();
+        const int count = combo->property("count").toInt();
+        QQuickItem* field = combo->property("contentItem").value<QQuickItem*>();
+        for (int i = 0; i < count; ++i) {
+            combo->setProperty("currentIndex", i);
+            QCoreApplication::processEvents();
+            cut << WholeTexts::cutTexts(field);
+        }
+        combo->setProperty("currentIndex", shown);
+        QObject* popup = combo->property("popup").value<QObject*>();
+        QMetaObject::invokeMethod(popup, "open");
+        if (!QTest::qWaitFor([&] { return popup->property("opened").toBool(); })) {
+            cut << QStringLiteral("the list of %1 does not open").arg(combo->parentItem()->objectName());
+            continue;
+        }
+        rig.grab();
+        QQuickItem* list = popup->property("contentItem").value<QQuickItem*>();
+        cut << WholeTexts::cutTexts(list ? list->parentItem() : nullptr);
+        QMetaObject::invokeMethod(popup, "close");
+        if (!QTest::qWaitFor([&] { return !popup->property("visible").toBool(); })) {
+            cut << QStringLiteral("the list of %1 does not close").arg(combo->parentItem()->objectName());
+        }
+    }
+    return cut;
 }
 
 } // namespace
@@ -221,6 +290,162 @@ private slots:
             previous = button;
         }
         QVERIFY2(rig.warnings().isEmpty(), qPrintable(rig.warnings().join('\n')));
+    }
+
+    void modulePagesAreWhole_data()
+    {
+        QTest::addColumn<int>("language");
+        QTest::addColumn<int>("type");
+        for (Translator::Type language : allLanguages) {
+            for (const auto& type : moduleTypes) {
+                QTest::addRow("%s %s", qPrintable(Translator::settingsCode(language)), type.first)
+                    << int(language) << type.second;
+            }
+        }
+    }
+
+    // The module page as the main view shows it in the window's default size: the header with the module's name and
+    // firmware, the form of its type with every label, and every choice of its lists, in the field and in the open
+    // list.
+    void modulePagesAreWhole()
+    {
+        QFETCH(int, language);
+        QFETCH(int, type);
+        ModuleViewFixture fixture;
+        QmlViewRig rig(nullptr, defaultWindow);
+        rig.translator()->setCurrentLanguage(Translator::Type(language));
+        QSharedPointer<ModuleController> controller = fixture.controllerOf(type);
+        QVERIFY(controller);
+        QQmlComponent component(static_cast<QQmlEngine*>(rig.engine()));
+        component.setData("import QtQml.Models 2.12\nListModel { function add(row) { append(row) } }", QUrl());
+        QScopedPointer<QObject> model(component.create(rig.context()));
+        QVERIFY(model);
+        QVERIFY(QMetaObject::invokeMethod(model.data(), "add",
+            Q_ARG(QVariant,
+                QVariantMap({ { "canId", 0 }, { "type", type }, { "id", controller->getUiId() },
+                    { "moduleId", int(controller->getModuleId()) } }))));
+        // The main view's sidebar and margins take their share of the window's width.
+        const QSizeF area = pluginArea(rig);
+        const double margin = themeValue(rig, "margin", "ten");
+        QQuickItem* page = rig.load(QStringLiteral("qrc:/Assets/Plugins/KLV5200plus/ConfigurationModule.qml"),
+            { { "moduleModel", QVariant::fromValue(model.data()) },
+                { "width", area.width() - themeValue(rig, "sizes", "sidebarNavigation") - 2 * margin },
+                { "height", area.height() - 2 * margin } });
+        QVERIFY2(page, qPrintable(joined(rig.warnings())));
+        QQuickItem* entry = nullptr;
+        QTRY_VERIFY((entry = rig.find(QStringLiteral("moduleTile_%1").arg(int(controller->getModuleId())))));
+        QQuickItem* tile = nullptr;
+        QTRY_VERIFY((tile = entry->property("tile").value<QQuickItem*>()));
+        QVERIFY(rig.click(tile));
+        QQuickItem* tabView = rig.find(QStringLiteral("tabulatedModuleConfigurationView"));
+        QTRY_VERIFY(tabView->property("form").value<QQuickItem*>()
+            && tabView->property("form").value<QQuickItem*>()->property("selectedItem").value<QQuickItem*>());
+        QQuickItem* form
+            = tabView->property("form").value<QQuickItem*>()->property("selectedItem").value<QQuickItem*>();
+        const int canId = 0;
+        const int moduleId = controller->getModuleId();
+        QTRY_COMPARE(form->property("shownModuleId").toInt(), moduleId);
+        // The firmware as the simulated units report it: a version and the day it was made.
+        QMetaObject::invokeMethod(tabView, "configurationValueChangedInBackend",
+            Q_ARG(QVariant, (QVariantList { 1, QStringLiteral("2.3.5"), canId, moduleId })));
+        QMetaObject::invokeMethod(tabView, "configurationValueChangedInBackend",
+            Q_ARG(QVariant, (QVariantList { 2, QDate(2023, 11, 30), canId, moduleId })));
+        QTRY_VERIFY(
+            rig.find(QStringLiteral("moduleHeader"))->property("text").toString().contains(QStringLiteral("2023")));
+        QTRY_COMPARE(rig.find(QStringLiteral("moduleFormArea"))->opacity(), 1.0);
+        rig.grab();
+        rig.screenshotIfAsked(QStringLiteral("module-page-") + QTest::currentDataTag());
+
+        QStringList cut = WholeTexts::cutTexts(page);
+        cut << cutChoices(rig, form);
+        QVERIFY2(cut.isEmpty(), qPrintable(joined(cut)));
+        QVERIFY2(rig.warnings().isEmpty(), qPrintable(joined(rig.warnings())));
+    }
+
+    void generalInformationIsWhole_data() { modulePagesAreWhole_data(); }
+
+    // The view variant's pop-up of a module, opened by a click on its tile in the window's default size: every
+    // module's tile opens one, and every label in it can be read whole, scrolling where the pop-up is too short.
+    void generalInformationIsWhole()
+    {
+        QFETCH(int, language);
+        QFETCH(int, type);
+        ViewPluginRig::Rig rig(ProductRegistry::KLV5200_PLUS_VIEW, false, defaultWindow);
+        QmlViewRig& views = *rig.views;
+        views.translator()->setCurrentLanguage(Translator::Type(language));
+        const QSizeF area = pluginArea(views);
+        QQuickItem* view = views.load(QStringLiteral("qrc:/Assets/Plugins/ViewLicence/ViewLicenseCentralView.qml"),
+            { { "width", area.width() }, { "height", area.height() } });
+        QVERIFY2(view, qPrintable(joined(views.warnings())));
+        emit rig.plugin->fillControlUnit(
+            1, 1, QStringLiteral("Stairwell North"), {}, false, false, false, false, false);
+        QTRY_COMPARE(views.findAll(QStringLiteral("unitName")).size(), 1);
+        emit rig.plugin->createModulesInViewLicenseView({ StandardModuleModel::MM, type }, { 0, 0 }, 1);
+        QQuickItem* tileArea = nullptr;
+        QTRY_VERIFY((tileArea = views.find(QStringLiteral("tileArea"))));
+        QQuickItem* tile = tileArea->parentItem();
+        QVERIFY(views.click(tileArea));
+        QObject* popup = view->property("infoPopup").value<QObject*>();
+        QTRY_VERIFY2(popup->property("opened").toBool(), "the tile opens no pop-up");
+        QObject* page = view->property("loadedPage").value<QObject*>();
+        QVERIFY(page);
+        const int moduleId = tile->property("moduleId").toInt();
+        QMetaObject::invokeMethod(page, "updateContent", Q_ARG(QVariant, int(StandardModuleModel::FIRMWARE_VERSION)),
+            Q_ARG(QVariant, QStringLiteral("2.3.5")), Q_ARG(QVariant, moduleId), Q_ARG(QVariant, type),
+            Q_ARG(QVariant, 1));
+        QMetaObject::invokeMethod(page, "updateContent", Q_ARG(QVariant, int(StandardModuleModel::FIRMWARE_DATE)),
+            Q_ARG(QVariant, QDate(2023, 11, 30)), Q_ARG(QVariant, moduleId), Q_ARG(QVariant, type), Q_ARG(QVariant, 1));
+        // The boxes grow to their full height.
+        QTest::qWait(400);
+        views.grab();
+        views.screenshotIfAsked(QStringLiteral("general-information-") + QTest::currentDataTag());
+        QQuickItem* content = popup->property("contentItem").value<QQuickItem*>();
+        QVERIFY(content);
+        const QStringList cut = WholeTexts::cutTexts(content->parentItem());
+        QVERIFY2(cut.isEmpty(), qPrintable(joined(cut)));
+        QVERIFY2(views.warnings().isEmpty(), qPrintable(joined(views.warnings())));
+    }
+
+    void settingsBoxesAreWhole_data()
+    {
+        QTest::addColumn<int>("language");
+        QTest::addColumn<QString>("file");
+        for (Translator::Type language : allLanguages) {
+            const QString code = Translator::settingsCode(language);
+            QTest::addRow("%s Wi-Fi", qPrintable(code)) << int(language) << "WifiSettingsFoldingBox.qml";
+            QTest::addRow("%s password", qPrintable(code)) << int(language) << "PasswordFoldingBox.qml";
+        }
+    }
+
+    // The unit's Wi-Fi and password boxes on the start page, open with all their fields: each label above its
+    // field is whole, the password's limits too.
+    void settingsBoxesAreWhole()
+    {
+        QFETCH(int, language);
+        QFETCH(QString, file);
+        QmlViewRig rig;
+        rig.translator()->setCurrentLanguage(Translator::Type(language));
+        QQuickItem* box = rig.load(
+            controls + file, { { "width", 6 * themeValue(rig, "sizes", "clickableSize") }, { "isBoxOpen", true } });
+        QVERIFY2(box, qPrintable(joined(rig.warnings())));
+        if (file.startsWith(QLatin1String("Wifi"))) {
+            QVERIFY(QMetaObject::invokeMethod(box, "initializeWifiInputs", Q_ARG(QVariant, true),
+                Q_ARG(QVariant, QStringLiteral("Pelto")), Q_ARG(QVariant, QString())));
+            // What the label says of the password's length, from the catalogue.
+            const QString limits = QCoreApplication::translate("WifiSettingsFoldingBox", "#min8Characters");
+            QVERIFY(limits != QLatin1String("#min8Characters"));
+            bool found = false;
+            for (QQuickItem* text : box->findChildren<QQuickItem*>()) {
+                found = found || (text->inherits("QQuickText") && text->property("text").toString().contains(limits));
+            }
+            QVERIFY2(found, qPrintable(limits));
+        }
+        QTest::qWait(400);
+        rig.grab();
+        rig.screenshotIfAsked(QStringLiteral("settings-box-") + QTest::currentDataTag());
+        const QStringList cut = WholeTexts::cutTexts(box);
+        QVERIFY2(cut.isEmpty(), qPrintable(joined(cut)));
+        QVERIFY2(rig.warnings().isEmpty(), qPrintable(joined(rig.warnings())));
     }
 };
 

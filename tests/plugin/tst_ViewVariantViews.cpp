@@ -65,7 +65,7 @@ private slots:
             { "DriveModuleGeneralInfo", int(Type::DM) }, { "SensorModuleGeneralInfo", int(Type::CM) },
             { "IntelligentDriveModuleGeneralInfo", int(Type::IDM) }, { "RelayModuleGeneralInfo", int(Type::RM6) },
             { "KnxModuleGeneralInfo", int(Type::IMK) }, { "WeatherModuleGeneralInfo", int(Type::WM) },
-            { "PowerModuleGeneralInfo", int(Type::PM) } };
+            { "PowerModuleGeneralInfo", int(Type::PM) }, { "KantrixModuleGeneralInfo", int(Type::KXM) } };
         for (const auto& page : pageTypes) {
             QTest::newRow(qPrintable(page.first)) << pages + page.first
                     + ".qml" << QVariantMap({ { "affiliatedModuleType", page.second }, { "width", 1200 } });
@@ -433,6 +433,58 @@ private slots:
                     .toString()
                     .startsWith(translated("SuperModule", "#bfastPowerSupplyDescription") + "\n"
                         + translated("SuperModule", "#HINT_BFAST_POWER_SUPPLY") + "\n\n"));
+    }
+
+    // A click on any module's tile opens its pop-up with the boxes of its type: the live inputs of every type that
+    // reports some, the ventilation switches of the modules that have them, and the firmware of the modules the
+    // program updates (the Kantrix module, which reports no inputs, shows only its firmware).
+    void everyTileOpensItsPage_data()
+    {
+        QTest::addColumn<int>("type");
+        QTest::addColumn<QString>("boxes");
+        QTest::newRow("PM") << int(Type::PM) << "inputs";
+        QTest::newRow("CM") << int(Type::CM) << "inputs vent firmware";
+        QTest::newRow("SM") << int(Type::SM) << "inputs vent";
+        QTest::newRow("DM") << int(Type::DM) << "inputs vent";
+        QTest::newRow("DMX") << int(Type::DMX) << "inputs vent";
+        QTest::newRow("ACDM") << int(Type::ACDM) << "inputs vent";
+        QTest::newRow("ACVM") << int(Type::ACVM) << "inputs vent";
+        QTest::newRow("IDM") << int(Type::IDM) << "inputs vent firmware";
+        QTest::newRow("IMK") << int(Type::IMK) << "inputs firmware";
+        QTest::newRow("RM6") << int(Type::RM6) << "inputs";
+        QTest::newRow("WM") << int(Type::WM) << "inputs";
+        QTest::newRow("KXM") << int(Type::KXM) << "firmware";
+    }
+
+    void everyTileOpensItsPage()
+    {
+        QFETCH(int, type);
+        QFETCH(QString, boxes);
+        ViewPluginRig::Rig rig(ProductRegistry::KLV5200_PLUS_VIEW);
+        QQuickItem* view = rig.views->load(folder + "ViewLicenseCentralView.qml");
+        QVERIFY(view);
+        emit rig.plugin->fillControlUnit(1, 1, QStringLiteral("Stair North"), {}, false, false, false, false, false);
+        QTRY_COMPARE(rig.views->findAll("unitName").size(), 1);
+        emit rig.plugin->createModulesInViewLicenseView({ Type::MM, type }, { 0, 0 }, 1);
+        QQuickItem* area = nullptr;
+        QTRY_VERIFY((area = rig.views->find("tileArea")));
+        QVERIFY(rig.views->click(area));
+        QObject* popup = view->property("infoPopup").value<QObject*>();
+        QTRY_VERIFY(popup->property("opened").toBool());
+        auto* page = view->property("loadedPage").value<QQuickItem*>();
+        QVERIFY(page);
+        QCOMPARE(page->property("affiliatedModuleType").toInt(), type);
+        QStringList shown;
+        for (const auto& box : QList<QPair<const char*, const char*>> {
+                 { "inputs", "inputsBox" }, { "vent", "ventSwitchBox" }, { "firmware", "firmwareBox" } }) {
+            QQuickItem* item = rig.views->find(QString::fromLatin1(box.second), page);
+            QVERIFY(item);
+            if (item->isVisible()) {
+                shown << QString::fromLatin1(box.first);
+            }
+        }
+        QCOMPARE(shown.join(' '), boxes);
+        QVERIFY2(rig.views->warnings().isEmpty(), qPrintable(rig.views->warnings().join('\n')));
     }
 
     // The pages keep to their own module, type and unit, whether the data come from the tile or the controller.

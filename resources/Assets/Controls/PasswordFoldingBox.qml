@@ -40,6 +40,12 @@ TvFoldingBox {
     boxImage: "qrc:/Images/icons/foldingbox/lock/locked.png"
     boxImageRatio: 1
 
+    // The requests stand above their fields: in most languages they are longer than a field is wide.
+    TvLabel {
+        width: parent.width
+        visible: !box.isPasswordSecured
+        text: qsTr("#PleaseEnterYourPassword")
+    }
     TextField {
         id: passwordField
         objectName: "passwordField"
@@ -47,7 +53,11 @@ TvFoldingBox {
         visible: !box.isPasswordSecured
         font.pixelSize: fonts.eight_pt
         echoMode: TextInput.Password
-        placeholderText: qsTr("#PleaseEnterYourPassword")
+    }
+    TvLabel {
+        width: parent.width
+        visible: !box.isPasswordSecured
+        text: qsTr("#PleaseEnterYourPasswordAgain")
     }
     TextField {
         id: repeatField
@@ -56,7 +66,6 @@ TvFoldingBox {
         visible: !box.isPasswordSecured
         font.pixelSize: fonts.eight_pt
         echoMode: TextInput.Password
-        placeholderText: qsTr("#PleaseEnterYourPasswordAgain")
     }
     Text {
         objectName: "passwordMessage"

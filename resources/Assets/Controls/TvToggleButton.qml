@@ -9,7 +9,8 @@ Switch {
 
     text: label
     font.pixelSize: fonts.eight_pt
-    implicitHeight: sizes.clickableSize * 0.8
+    // Given a width, a label longer than the room wraps and the switch grows by its lines.
+    implicitHeight: Math.max(sizes.clickableSize * 0.8, contentItem.implicitHeight + topPadding + bottomPadding)
 
     indicator: Rectangle {
         implicitWidth: sizes.clickableSize * 1.1
@@ -38,6 +39,7 @@ Switch {
         font: toggle.font
         color: toggle.enabled ? globalColors.TITLE_COLOR : globalColors.DISABLED_COLOR
         verticalAlignment: Text.AlignVCenter
+        wrapMode: Text.Wrap
         leftPadding: toggle.indicator.width + toggle.spacing
     }
 }

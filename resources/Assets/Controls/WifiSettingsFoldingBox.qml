@@ -82,14 +82,20 @@ TvFoldingBox {
         spacing: margin.two
         visible: activateToggle.checked
 
-        TvLabel { text: qsTr("#SSID") + " " + qsTr("#max20Characters") }
+        TvLabel {
+            width: parent.width
+            text: qsTr("#SSID") + " " + qsTr("#max20Characters")
+        }
         TextField {
             id: ssidField
             objectName: "wifiSsidField"
             width: parent.width
             font.pixelSize: fonts.eight_pt
         }
-        TvLabel { text: qsTr("#Password") + " " + qsTr("#min8Characters") + " " + qsTr("#max20Characters") }
+        TvLabel {
+            width: parent.width
+            text: qsTr("#Password") + " " + qsTr("#min8Characters") + " " + qsTr("#max20Characters")
+        }
         TextField {
             id: passwordField
             objectName: "wifiPasswordField"

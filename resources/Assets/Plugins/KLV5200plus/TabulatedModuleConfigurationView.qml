@@ -137,7 +137,8 @@ Item {
         text: tabView.affiliatedModId + ": " + ModuleConfiguration.fullName(tabView.moduleType) + "  "
               + tabView.firmwareVersion + tabView.firmwareDate
         textFormat: Text.PlainText
-        elide: Text.ElideRight
+        // Names and dates differ in length between the languages: a header too long for the line wraps.
+        wrapMode: Text.Wrap
         font.pixelSize: fonts.twelve_pt
         font.bold: true
         color: globalColors.TITLE_COLOR

@@ -32,6 +32,7 @@ BasicPluginView {
         case ModuleModelType.RM6: return "RelayModuleGeneralInfo.qml"
         case ModuleModelType.WM: return "WeatherModuleGeneralInfo.qml"
         case ModuleModelType.IMK: return "KnxModuleGeneralInfo.qml"
+        case ModuleModelType.KXM: return "KantrixModuleGeneralInfo.qml"
         default: return ""
         }
     }
@@ -155,7 +156,8 @@ BasicPluginView {
         focus: true
         closePolicy: closeEnabled ? Popup.CloseOnEscape : Popup.NoAutoClose
         anchors.centerIn: Overlay.overlay
-        width: Math.min(sizes.foldingBoxWidth * 1.4 * 3 + margin.ten * 4, view.width - margin.ten * 2)
+        // Three boxes side by side, and beside them the room of the page's scroll bar.
+        width: Math.min(sizes.foldingBoxWidth * 1.4 * 3 + margin.ten * 4 + margin.five, view.width - margin.ten * 2)
         height: Math.min(pageHeight + header.height + margin.ten * 3, view.height - margin.ten * 2)
         padding: margin.ten
         background: TvDialogBackground {}
@@ -211,9 +213,14 @@ BasicPluginView {
                 contentWidth: width
                 contentHeight: infoLoader.height
                 clip: true
+                boundsBehavior: Flickable.StopAtBounds
+                // A page longer than the pop-up (many inputs on a low window) shows that it scrolls.
+                ScrollBar.vertical: ScrollBar {
+                    policy: pageArea.contentHeight > pageArea.height ? ScrollBar.AlwaysOn : ScrollBar.AsNeeded
+                }
                 Loader {
                     id: infoLoader
-                    width: pageArea.width
+                    width: pageArea.width - margin.five
                 }
             }
         }

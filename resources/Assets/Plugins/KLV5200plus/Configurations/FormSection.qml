@@ -15,6 +15,6 @@ Column {
         font.pixelSize: fonts.ten_pt
         font.bold: true
         color: globalColors.PRIMARY
-        elide: Text.ElideRight
+        wrapMode: Text.Wrap
     }
 }

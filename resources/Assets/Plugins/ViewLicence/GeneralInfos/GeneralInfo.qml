@@ -46,11 +46,16 @@ Item {
     readonly property bool hasVentSwitches: [ModuleModelType.CM, ModuleModelType.SM, ModuleModelType.DM,
                                              ModuleModelType.DMX, ModuleModelType.IDM, ModuleModelType.ACDM,
                                              ModuleModelType.ACVM].indexOf(affiliatedModuleType) >= 0
-    readonly property bool hasFirmware: [ModuleModelType.CM, ModuleModelType.IDM,
-                                         ModuleModelType.IMK].indexOf(affiliatedModuleType) >= 0
+    readonly property bool hasFirmware: [ModuleModelType.CM, ModuleModelType.IDM, ModuleModelType.IMK,
+                                         ModuleModelType.KXM].indexOf(affiliatedModuleType) >= 0
+    // A module that reports no live inputs (the Kantrix module) shows no inputs box.
+    readonly property bool hasInputs: inputsModel.length > 0
     readonly property bool isMobile: Qt.platform.os === "android" || Qt.platform.os === "ios"
-    // Wide enough for a ventilation-switch row with its three modes.
-    readonly property real boxWidth: sizes.foldingBoxWidth * 1.4
+    // Wide enough for a ventilation-switch row with its three modes, but no wider than a third of the place the
+    // pop-up gives the page: on a small window the three boxes still stand side by side, whole.
+    readonly property real boxWidth: Math.min(sizes.foldingBoxWidth * 1.4,
+                                              parent && parent.width > 0 ? (parent.width - margin.ten * 2) / 3
+                                                                         : Infinity)
 
     signal enableClose(bool isEnabled)
     signal changeHeight(int newHeight)
@@ -191,7 +196,7 @@ Item {
     }
 
     function updateHeight() {
-        var boxes = Math.max(inputsBox.height, hasVentSwitches ? ventBox.height : 0,
+        var boxes = Math.max(hasInputs ? inputsBox.height : 0, hasVentSwitches ? ventBox.height : 0,
                              hasFirmware ? firmwareBox.height : 0)
         var pageHeight = boxes + sizes.clickableSize + margin.ten
         height = pageHeight
@@ -228,6 +233,7 @@ Item {
             id: inputsBox
             objectName: "inputsBox"
             width: page.boxWidth
+            visible: page.hasInputs
             name: qsTr("#Inputs")
             isBoxOpen: true
             toggleOnClick: false
@@ -241,6 +247,8 @@ Item {
                     height: isHeading ? headingText.implicitHeight : liveLabel.implicitHeight
                     Text {
                         id: headingText
+                        width: parent.width
+                        wrapMode: Text.Wrap
                         visible: parent.isHeading
                         text: parent.isHeading ? modelData.heading : ""
                         font.pixelSize: fonts.eight_pt
@@ -249,6 +257,7 @@ Item {
                     }
                     TvLiveLabel {
                         id: liveLabel
+                        width: parent.width
                         objectName: parent.isHeading ? "" : "input_" + modelData.key
                         visible: !parent.isHeading
                         label: parent.isHeading ? "" : modelData.label + ":"

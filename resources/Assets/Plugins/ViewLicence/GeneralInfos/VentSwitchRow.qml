@@ -20,6 +20,8 @@ Column {
     spacing: margin.two
 
     Text {
+        width: row.width
+        wrapMode: Text.Wrap
         text: row.title
         font.pixelSize: fonts.eight_pt
         font.bold: true
@@ -27,6 +29,7 @@ Column {
     }
     TvHorizontalMultipleToggleButton {
         objectName: "ventModeSelector"
+        maximumWidth: row.width
         options: [qsTr("#SelfSustain"), qsTr("#Deadman"), qsTr("#ImpulseGenerator")]
         selectedIndex: Math.max(0, row.modes.indexOf(row.mode))
         onSelected: row.edited(row.modes[index], row.modes[index] === ModuleModelType.SELF_SUSTAIN && row.stop)

@@ -13,6 +13,8 @@ TvToggleButton {
     }
 
     objectName: "item" + item
+    // No wider than the form: a long label wraps.
+    width: parent ? Math.min(implicitWidth, parent.width) : implicitWidth
     onToggled: {
         if (!form || !form.write(item, checked)) {
             checked = !checked

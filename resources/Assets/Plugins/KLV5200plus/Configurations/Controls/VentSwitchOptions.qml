@@ -3,23 +3,26 @@ import StandardModuleModel 1.0
 import "../../../../Controls"
 
 // One ventilation switch (open or close button): how it drives (self-sustaining, dead-man, impulse generator) and,
-// for a self-sustaining switch, whether a second press stops the drives.
-Row {
+// for a self-sustaining switch, whether a second press stops the drives. What does not fit beside the label on the
+// form's line (the stop switch, in most languages) moves to the next line.
+Flow {
     id: row
 
     property string label: ""
     property alias mode: modeSelector
     property alias stop: stopToggle
 
+    width: parent ? parent.width : implicitWidth
     spacing: margin.five
 
     Text {
         width: sizes.clickableSize * 4.5
-        anchors.verticalCenter: parent.verticalCenter
+        height: Math.max(sizes.clickableSize * 0.8, implicitHeight)
+        verticalAlignment: Text.AlignVCenter
         text: row.label
         font.pixelSize: fonts.eight_pt
         color: row.enabled ? globalColors.TITLE_COLOR : globalColors.DISABLED_COLOR
-        elide: Text.ElideRight
+        wrapMode: Text.Wrap
     }
 
     TvHorizontalMultipleToggleButton {
@@ -42,7 +45,7 @@ Row {
         }
 
         objectName: "mode"
-        anchors.verticalCenter: parent.verticalCenter
+        maximumWidth: row.width
         options: [qsTr("#SelfSustain"), qsTr("#Deadman"), qsTr("#ImpulseGenerator")]
         onSelected: valueChanged(values[index])
     }
@@ -50,7 +53,6 @@ Row {
     TvToggleButton {
         id: stopToggle
         objectName: "stop"
-        anchors.verticalCenter: parent.verticalCenter
         label: qsTr("#StopOnSecondPress")
         visible: modeSelector.getValue() === ModuleModelType.SELF_SUSTAIN
     }
