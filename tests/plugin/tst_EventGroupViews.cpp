@@ -2,12 +2,14 @@
 // values a row gets from its group, the option rules of SHEV groups, the rename on a change of language and the
 // timed rules of vent groups.
 #include "EditingViewRig.h"
+#include "ShownToolTips.h"
 
 #include "app/Translator.h"
 #include "model/eventgroups/Notification.h"
 #include "model/eventgroups/Shev.h"
 #include "model/eventgroups/Vent.h"
 
+#include <QFontMetricsF>
 #include <QQmlProperty>
 
 using namespace EditingViewRig;
@@ -280,6 +282,51 @@ private slots:
         QVERIFY(sceneRect(view).contains(nameRect));
         QVERIFY(sceneRect(view).contains(sceneRect(features)));
         QVERIFY(!nameRect.intersects(sceneRect(features)));
+    }
+
+    // A name too long for its row is shown whole in a hint while the mouse is on it: as the text it is, markup and
+    // entities included, never read as markup.
+    void groupNameHintShowsTheNameAsItIs_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::newRow("tags") << "<b>Stairwell</b> and the cellar north wing";
+        QTest::newRow("entity") << "Stairwell &amp; the cellar of the north wing";
+        QTest::newRow("line break tag") << "Stairwell north<br>cellar and the west wing";
+    }
+
+    void groupNameHintShowsTheNameAsItIs()
+    {
+        QFETCH(QString, name);
+        const auto group = mPlugin->group(EventGroupModel::SHEV);
+        group->getModel()->setName(name);
+        loadList(EventGroupModel::SHEV);
+        QQuickItem* view = row(group->getUiId());
+        QVERIFY(view);
+        QTRY_COMPARE(view->property("groupName").toString(), name);
+        QQuickItem* label = mRig->find("groupNameLabel", view);
+        QVERIFY(label);
+        QTRY_VERIFY(label->property("truncated").toBool());
+
+        QQuickWindow* window = mRig->window();
+        const QPoint away(window->width() - 50, window->height() - 50);
+        QTest::mouseMove(window, away);
+        const QPoint onName = ShownToolTips::sceneRect(label).center().toPoint();
+        ShownToolTips::moveTo(window, onName, away);
+        QQuickItem* hint = nullptr;
+        QTRY_VERIFY((hint = ShownToolTips::texts(window).value(0)) != nullptr);
+        QVERIFY(mRig->screenshotIfAsked("groups-name-hint-" + QString(QTest::currentDataTag()).replace(' ', '-')));
+        QCOMPARE(hint->property("text").toString(), name);
+        QCOMPARE(hint->property("textFormat").toInt(), int(Qt::PlainText));
+        // Every character of the name takes its room: a text read as markup is narrower by its tags.
+        const QFont font = hint->property("font").value<QFont>();
+        const qreal literalWidth = QFontMetricsF(font).horizontalAdvance(name);
+        QVERIFY2(hint->property("contentWidth").toReal() >= literalWidth * 0.97,
+            qPrintable(QStringLiteral("%1 px shown for a name of %2 px")
+                           .arg(hint->property("contentWidth").toReal())
+                           .arg(literalWidth)));
+
+        ShownToolTips::moveTo(window, away, onName);
+        QTRY_VERIFY(ShownToolTips::texts(window).isEmpty());
     }
 
     // The rules of a vent group in its pop-up: added, edited with exclusive actions and the mask buttons.

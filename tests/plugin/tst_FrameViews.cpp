@@ -4,6 +4,7 @@
 #include "FrameViewRig.h"
 #include "RecordingPlugin.h"
 #include "app/PluginFactory.h"
+#include "app/Translator.h"
 #include "base/FileManager.h"
 #include "base/TvEvents.h"
 
@@ -271,6 +272,60 @@ Item {
         QTest::qWait(sizes_half());
         QCOMPARE(model->property("count").toInt(), 2);
         QCOMPARE(ModuleManager::instance()->getAllModules().size(), 1);
+        QVERIFY2(rig.warnings().isEmpty(), qPrintable(rig.warnings().join('\n')));
+    }
+
+    // A change of language while a module's form is open in the main view: the page, the selected tile and the form
+    // of that module stay, only their texts change language.
+    void languageChangeKeepsTheOpenModuleForm()
+    {
+        Configurator* plugin = frameRig.virtualPlugin();
+        QmlViewRig rig(plugin);
+        QQuickItem* view = rig.load(FrameViewRig::folder + "ConfiguratorView.qml", { { "isVirtualDevice", true } });
+        QVERIFY(view);
+        plugin->uiEventHappened(TvEvents::USER_PRESSED_START_VIRTUAL_CONTROL_UNIT, QVariant());
+        QObject* model = view->property("controlUnitModel").value<QObject*>();
+        QTRY_VERIFY(model->property("isVirtual").toBool());
+        QVERIFY(rig.click("openVirtualDeviceButton"));
+        QVERIFY(rig.click("addSMButton"));
+        QVERIFY(rig.click("loadWithDefaultButton"));
+        QTRY_COMPARE(model->property("count").toInt(), 2);
+        auto* box = qobject_cast<QQuickItem*>(frameRig.entryAt(model, 1));
+        QVERIFY(box);
+        box->setProperty("isBoxOpen", true);
+        QTRY_COMPARE(view->property("selectedControlUnitView").toString(), QStringLiteral("configurations"));
+        QQuickItem* part = rig.find("moduleConfigurationPart");
+        QVERIFY(part);
+        QPointer<QQuickItem> page = part->property("item").value<QQuickItem*>();
+        QVERIFY(page);
+        QQuickItem* entry = nullptr;
+        QTRY_VERIFY((entry = rig.find("moduleTile_0", page)) && entry->property("tile").value<QQuickItem*>());
+        QPointer<QQuickItem> tile = entry->property("tile").value<QQuickItem*>();
+        QTest::qWait(sizes_half());
+        QVERIFY(rig.click(tile));
+        QQuickItem* tabView = rig.find("tabulatedModuleConfigurationView", page);
+        const auto shownForm = [tabView]() -> QQuickItem* {
+            auto* form = tabView->property("form").value<QQuickItem*>();
+            return form ? form->property("selectedItem").value<QQuickItem*>() : nullptr;
+        };
+        QTRY_VERIFY(tabView->property("parentModule").value<QQuickItem*>() == tile);
+        QTRY_VERIFY(shownForm());
+        QQuickItem* tab = rig.find("configurationTab", page);
+        QVERIFY(tab);
+        QCOMPARE(tab->property("text").toString(), QStringLiteral("Configuration"));
+
+        rig.translator()->setCurrentLanguage(Translator::GERMAN);
+        QTRY_COMPARE(tab->property("text").toString(), QStringLiteral("Konfiguration"));
+        // Long enough for a page or form that was made anew to have settled.
+        QTest::qWait(4 * sizes_half());
+        QVERIFY(page && part->property("item").value<QQuickItem*>() == page);
+        QVERIFY(tile && tile->property("isChecked").toBool());
+        QVERIFY(tabView->property("parentModule").value<QQuickItem*>() == tile);
+        QVERIFY(shownForm());
+        QCOMPARE(shownForm()->property("moduleType").toInt(), int(StandardModuleModel::CM));
+        QVERIFY(rig.find("moduleHeader", page)->isVisible());
+        QCOMPARE(view->property("selectedControlUnitView").toString(), QStringLiteral("configurations"));
+        rig.screenshotIfAsked("frame-module-form-after-language-change");
         QVERIFY2(rig.warnings().isEmpty(), qPrintable(rig.warnings().join('\n')));
     }
 

@@ -201,6 +201,71 @@ private slots:
         QVERIFY(!mRig->find("moduleFormArea")->isVisible());
     }
 
+    // A change of language while a module's form is open: the form stays open on that module, with its tile still
+    // selected, and its texts come in the new language.
+    void languageChangeKeepsTheForm_data()
+    {
+        QTest::addColumn<QString>("view");
+        QTest::newRow("desktop") << "ConfigurationModule.qml";
+        QTest::newRow("narrow") << "TwoStageConfigurationModuleView.qml";
+    }
+
+    void languageChangeKeepsTheForm()
+    {
+        QFETCH(QString, view);
+        QObject* model = moduleModel({ 65, 0, 1, 2, 4 });
+        QQuickItem* page = mRig->load(viewUrl(view), { { "moduleModel", QVariant::fromValue(model) } });
+        QVERIFY(page);
+        QTRY_VERIFY(tile(0));
+        QQuickItem* selected = tile(0);
+        QVERIFY(mRig->click(selected));
+        QQuickItem* tabView = mRig->find("tabulatedModuleConfigurationView");
+        QTRY_VERIFY(tabView->property("parentModule").value<QQuickItem*>() == selected);
+        const auto shownForm = [tabView]() -> QQuickItem* {
+            auto* form = tabView->property("form").value<QQuickItem*>();
+            return form ? form->property("selectedItem").value<QQuickItem*>() : nullptr;
+        };
+        QTRY_VERIFY(shownForm());
+        QTRY_COMPARE(mRig->find("moduleFormArea")->opacity(), 1.0);
+        QQuickItem* tab = mRig->find("configurationTab");
+        QVERIFY(tab && tab->isVisible());
+        QCOMPARE(tab->property("text").toString(), QStringLiteral("Configuration"));
+        // A heading of the control module's form, as the form shows it.
+        const auto formShows = [&shownForm](const QString& text) {
+            QList<QQuickItem*> pending { shownForm() };
+            while (!pending.isEmpty()) {
+                QQuickItem* item = pending.takeFirst();
+                if (item && qstrcmp(item->metaObject()->className(), "QQuickText") == 0
+                    && item->property("text").toString() == text) {
+                    return true;
+                }
+                if (item) {
+                    pending.append(item->childItems());
+                }
+            }
+            return false;
+        };
+        QVERIFY(formShows(QStringLiteral("Smoke detectors")));
+
+        mRig->translator()->setCurrentLanguage(Translator::GERMAN);
+        QTRY_COMPARE(tab->property("text").toString(), QStringLiteral("Konfiguration"));
+        // Long enough for a form that was hidden and filled anew to have come back.
+        QTest::qWait(1000);
+        QVERIFY(tabView->property("parentModule").value<QQuickItem*>() == selected);
+        QVERIFY(selected->property("isChecked").toBool());
+        QVERIFY(shownForm());
+        QCOMPARE(shownForm()->property("moduleType").toInt(), int(StandardModuleModel::CM));
+        QVERIFY(shownForm()->property("parentModule").value<QQuickItem*>() == selected);
+        QVERIFY(mRig->find("moduleFormArea")->isVisible());
+        QCOMPARE(mRig->find("moduleFormArea")->opacity(), 1.0);
+        QVERIFY(formShows(QStringLiteral("Rauchmelder")));
+        QVERIFY(!formShows(QStringLiteral("Smoke detectors")));
+        if (page->property("showsForm").isValid()) {
+            QVERIFY(page->property("showsForm").toBool());
+        }
+        QVERIFY(mRig->screenshotIfAsked("module-page-after-language-change"));
+    }
+
     // The plug-in's selectCM picks the control module's tile.
     void selectCM()
     {

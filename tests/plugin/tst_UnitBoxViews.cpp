@@ -3,6 +3,7 @@
 // part of a unit box keeps its own room.
 #include "FrameViewRig.h"
 #include "RecordingPlugin.h"
+#include "ShownToolTips.h"
 
 #include "app/Translator.h"
 
@@ -495,6 +496,62 @@ private slots:
             QVERIFY2(iconPixels(rig.find("startFirmwareBox", page)) > 0, qPrintable(code));
         }
         rig.translator()->setCurrentLanguage(Translator::ENGLISH);
+    // The hint of a unit box's name: it opens while the mouse is on the box's header, stays where it opened while
+    // the box grows below it, and is gone as soon as the mouse has left the box.
+    void unitNameHintFollowsTheMouse_data()
+    {
+        QTest::addColumn<QString>("where");
+        QTest::newRow("on the name") << "foldingBoxNameField";
+        QTest::newRow("on the CAN ids") << "foldingBoxDescription";
+    }
+
+    void unitNameHintFollowsTheMouse()
+    {
+        QFETCH(QString, where);
+        QObject* model = frameRig.frameInstallationInTheSidebar(QSize(1366, 800));
+        QVERIFY(model);
+        QmlViewRig& rig = frameRig.qml();
+        auto* box = qobject_cast<QQuickItem*>(frameRig.entryAt(model, 1));
+        QVERIFY(box);
+        QTRY_COMPARE_WITH_TIMEOUT(box->property("name").toString(), QStringLiteral("Stairwell North"), chainTimeoutMs);
+        QQuickWindow* window = rig.window();
+        const QString hint
+            = QStringLiteral("Click the name to give the control unit a name of your own (at most 25 characters).");
+        const auto shownHint = [&]() -> QQuickItem* {
+            for (QQuickItem* text : ShownToolTips::texts(window)) {
+                if (text->property("text").toString() == hint) {
+                    return text;
+                }
+            }
+            return nullptr;
+        };
+        QVERIFY(ShownToolTips::texts(window).isEmpty());
+
+        // From the empty content area onto the header, then left there.
+        const QPoint away(window->width() - 100, window->height() / 2);
+        QTest::mouseMove(window, away);
+        QQuickItem* target = rig.find(where, box);
+        QVERIFY(target && target->isVisible());
+        const QPoint onHeader = ShownToolTips::sceneRect(target).center().toPoint();
+        ShownToolTips::moveTo(window, onHeader, away);
+        QTRY_VERIFY(shownHint());
+        const QRectF opened = ShownToolTips::sceneRect(ShownToolTips::popupOf(shownHint()));
+        QVERIFY(rig.screenshotIfAsked("frame-unit-name-hint"));
+
+        // The box opens under the resting mouse and grows: the hint keeps its place by the header.
+        box->setProperty("isBoxOpen", true);
+        QTRY_VERIFY_WITH_TIMEOUT(
+            rig.find("firmwareUpdatesBox", box) && rig.find("firmwareUpdatesBox", box)->isVisible(), chainTimeoutMs);
+        QTest::qWait(600);
+        if (QQuickItem* text = shownHint()) {
+            QCOMPARE(ShownToolTips::sceneRect(ShownToolTips::popupOf(text)), opened);
+        }
+
+        ShownToolTips::moveTo(window, away, onHeader);
+        QTRY_VERIFY(!shownHint());
+        // And it does not come back by itself.
+        QTest::qWait(1000);
+        QVERIFY(!shownHint());
         QVERIFY2(rig.warnings().isEmpty(), qPrintable(rig.warnings().join('\n')));
     }
 

@@ -25,6 +25,8 @@ Rectangle {
     // The property channel of the controllers: they push into mUpdateData, edits leave through mValueChanged.
     property var mUpdateData
     property var mValueChanged
+    // Shown by the header while the mouse is on it.
+    property string hint: ""
 
     signal headerClicked()
     signal nameEdited(string name)
@@ -237,6 +239,25 @@ Rectangle {
             height: width
             source: box.isBoxOpen ? box.openImage : box.closedImage
             fillMode: Image.PreserveAspectFit
+        }
+
+        // Last in the header, so the mouse is seen wherever it is on the header, the name field included: a hover
+        // handler below it hears nothing over the parts that take hover themselves. It takes no button, so clicks
+        // still reach the name field and the fold area below it.
+        MouseArea {
+            id: hintArea
+            objectName: "foldingBoxHintArea"
+            anchors.fill: parent
+            enabled: box.hint !== ""
+            hoverEnabled: true
+            acceptedButtons: Qt.NoButton
+        }
+        // Placed by the header, whose height stays, not by the box, which grows and shrinks while it folds.
+        TvToolTip {
+            objectName: "foldingBoxHint"
+            text: box.hint
+            visible: hintArea.containsMouse && box.hint !== ""
+            delay: sizes.full * 3
         }
     }
 

@@ -66,12 +66,11 @@ ListView {
                 }
                 setSource("qrc:/Assets/Plugins/KLV5200plus/Modules/" + file, properties)
             }
-        }
-        Binding {
-            target: loader.item
-            when: loader.item !== null
-            property: "isChecked"
-            value: tileList.selectedTile !== null && tileList.selectedTile === entry.tile
+            // A binding of the tile's own rather than a Binding element: a change of language evaluates every
+            // binding again, and a Binding element whose target is evaluated again lets go of the tile and warns.
+            onLoaded: item.isChecked = Qt.binding(function() {
+                return tileList.selectedTile !== null && tileList.selectedTile === entry.tile
+            })
         }
         Connections {
             target: loader.item

@@ -9,13 +9,23 @@ Loader {
     property string partUrl: ""
     property Component fallback: null
     readonly property bool isSupplied: supplied !== null
-    readonly property var supplied: {
-        if (partUrl === "") {
-            return null
+    // Made once for each partUrl, not in a binding: a change of language evaluates every binding again, and a new
+    // component would load the part anew, losing what the user has open in it.
+    property var supplied: null
+    // The partUrl that supplied belongs to; nothing is loaded before it is known, so the fallback never stands in
+    // for a moment where the part itself is there.
+    property var suppliedUrl: undefined
+
+    function supply() {
+        if (partUrl === suppliedUrl) {
+            return
         }
-        var component = Qt.createComponent(partUrl, Component.PreferSynchronous)
-        return component.status === Component.Ready ? component : null
+        var component = partUrl === "" ? null : Qt.createComponent(partUrl, Component.PreferSynchronous)
+        supplied = component !== null && component.status === Component.Ready ? component : null
+        suppliedUrl = partUrl
     }
+    onPartUrlChanged: supply()
+    Component.onCompleted: supply()
 
     // Calls a function of the loaded part; the answer, or undefined. A supplied part without that function is a
     // fault of the view that calls it, so it is said aloud rather than skipped (the view tests fail on it); only a
@@ -36,5 +46,5 @@ Loader {
         }
     }
 
-    sourceComponent: supplied !== null ? supplied : fallback
+    sourceComponent: suppliedUrl !== partUrl ? null : supplied !== null ? supplied : fallback
 }

@@ -21,11 +21,14 @@ Item {
     property bool isVirtual: false
     readonly property string dataPointKind: ModuleConfiguration.dataPointKind(moduleType)
     readonly property var form: formLoader.item
-    // The per-module forms come with the module views; without them the page shows no form.
-    readonly property var formComponent: {
+    // The per-module forms come with the module views; without them the page shows no form. Made once, not in a
+    // binding: a change of language evaluates every binding again, and a new component would load an empty form in
+    // place of the one the user has open.
+    property var formComponent: null
+    Component.onCompleted: {
         var component = Qt.createComponent("qrc:/Assets/Plugins/KLV5200plus/Configurations/ModuleConfigurationView.qml",
                                            Component.PreferSynchronous)
-        return component.status === Component.Ready ? component : null
+        formComponent = component.status === Component.Ready ? component : null
     }
 
     function callForm(name, args) {

@@ -60,13 +60,7 @@ TvFoldingBox {
         return images
     }
     headerImage.visible: !isDisabledUnit
-    ToolTip.text: qsTr("#CUSTOM_NAMES_CONTROL_UNIT")
-    ToolTip.visible: hover.hovered && !isDisabledUnit
-    ToolTip.delay: sizes.full * 3
-
-    HoverHandler {
-        id: hover
-    }
+    hint: isDisabledUnit ? "" : qsTr("#CUSTOM_NAMES_CONTROL_UNIT")
 
     // ---- what the model and the controller call ----------------------------------------------------------------
 

@@ -323,12 +323,16 @@ Rectangle {
                     color: globalColors.TITLE_COLOR
                 }
                 MouseArea {
+                    id: nameEditArea
                     objectName: "groupNameEdit"
                     anchors.fill: nameField
                     visible: nameField.readOnly
                     hoverEnabled: true
-                    ToolTip.visible: containsMouse && nameLabel.truncated
-                    ToolTip.text: eventGroup.groupName
+                    TvToolTip {
+                        objectName: "groupNameHint"
+                        visible: nameEditArea.containsMouse && nameLabel.truncated
+                        text: eventGroup.groupName
+                    }
                     onClicked: {
                         nameField.readOnly = false
                         nameField.forceActiveFocus()
