@@ -49,6 +49,10 @@ void Device::setConnection(ITvConnection* connection)
         disconnect(mConnection, &ITvConnection::isConnected, this, &Device::onConnectionStateChanged);
         disconnect(mConnection, &ITvConnection::writeErrorOccured, this, &Device::onLinkTrouble);
     }
+    // Requests still under way on the link that goes end with it; their failure says nothing of the unit.
+    if (connection != mConnection) {
+        onLinkTrouble();
+    }
     mConnection = connection;
     if (mConnection) {
         connect(mConnection, &ITvConnection::isConnected, this, &Device::onConnectionStateChanged);
@@ -275,7 +279,8 @@ void Device::send(const QByteArray& data, WriteResultCallback callback, ErrorRes
         }
     }
     if (!mConnection) {
-        // Without a link nothing is sent; a chain learns of it like of a failed request.
+        // Without a link nothing is sent; a chain learns of it like of a request that broke with the line.
+        onLinkTrouble();
         if (errorCallback) {
             QTimer::singleShot(0, this, [errorCallback]() { errorCallback(QByteArray()); });
         }

@@ -197,6 +197,8 @@ private slots:
 
     void wifiSettings();
     void eventLogAndReportData();
+    void logReadAcrossLinkChange_data();
+    void logReadAcrossLinkChange();
 
     void teachPolls_data();
     void teachPolls();
@@ -605,6 +607,50 @@ void tst_DeviceMaintenance::eventLogAndReportData()
     rig.device->readReportMetaData(0);
     QTRY_COMPARE_WITH_TIMEOUT(ready.count(), 1, chainTimeoutMs);
     QCOMPARE(ready.first().first().toByteArray(), cover);
+}
+
+void tst_DeviceMaintenance::logReadAcrossLinkChange_data()
+{
+    QTest::addColumn<bool>("sentWithoutLink");
+    // Pressed while the restarted unit's link is being replaced: the request finds no link at all.
+    QTest::newRow("no link when sent") << true;
+    // The link the request went out on goes unanswered and is replaced before the request gives up.
+    QTest::newRow("link replaced before it failed") << false;
+}
+
+// A read that failed because of its link says nothing of the file: the unit the new link reaches answers the probe,
+// and an empty log would be shown for a unit that holds one.
+void tst_DeviceMaintenance::logReadAcrossLinkChange()
+{
+    QFETCH(bool, sentWithoutLink);
+    SimRig rig;
+    QVERIFY(rig.open());
+    const quint32 stamp = (24u << 26) | (4u << 22) | (3u << 17) | (10u << 12) | (20u << 6) | 30u;
+    const QByteArray log = bytes(
+        { int(stamp >> 24), int((stamp >> 16) & 0xFF), int((stamp >> 8) & 0xFF), int(stamp & 0xFF), 0x00, 0x01, 0x00 });
+    rig.link.unit().setFile(0, "log.bin", log);
+
+    SimLink old(SimLink::Tcp);
+    SimFault silent;
+    silent.match = bytes({ 0x29, 0x1F });
+    silent.times = -1;
+    old.unit().addFault(silent);
+    QVERIFY(sentWithoutLink || old.open());
+    Device device(nullptr, sentWithoutLink ? nullptr : old.connection(), rig.link.timings());
+    QSignalSpy logReady(&device, &Device::logReady);
+    QSignalSpy failed(&device, &Device::operationFailed);
+    device.getLiveLog(0);
+    device.setConnection(rig.link.connection());
+
+    QTRY_VERIFY_WITH_TIMEOUT(logReady.count() + failed.count() > 0, chainTimeoutMs);
+    QCOMPARE(logReady.count(), 0);
+    QCOMPARE(failed.count(), 1);
+    QCOMPARE(failed.first().at(1).toString(), QStringLiteral("#GetLiveLogFailed"));
+
+    // Asked again on the link that is there, the unit's log arrives.
+    device.getLiveLog(0);
+    QTRY_COMPARE_WITH_TIMEOUT(logReady.count(), 1, chainTimeoutMs);
+    QCOMPARE(logReady.first().at(0).toString(), EventLogDecoder::decode(log));
 }
 
 void tst_DeviceMaintenance::teachPolls_data()

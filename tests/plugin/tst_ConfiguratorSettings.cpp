@@ -502,11 +502,14 @@ private:
         mRig->unit.setUnit(unit);
     }
 
-    // A unit that restarted after a change is read again; the next case starts once that is done.
+    // A unit that restarted after a change is read again; the next case starts once that is done. The link the
+    // restart dropped is replaced only after some tries on a loaded machine, and the read starts with the new one:
+    // until the device has its link again, an idle device is not yet a reloaded one.
     void waitForReload()
     {
         QTest::qWait(300);
-        QTRY_VERIFY_WITH_TIMEOUT(!mPlugin->getDevice()->isBusy(), chainTimeoutMs);
+        QTRY_VERIFY_WITH_TIMEOUT(
+            mPlugin->getDevice()->hasConnection() && !mPlugin->getDevice()->isBusy(), chainTimeoutMs);
     }
 
     std::unique_ptr<Rig> mRig;
