@@ -496,6 +496,8 @@ private slots:
             QVERIFY2(iconPixels(rig.find("startFirmwareBox", page)) > 0, qPrintable(code));
         }
         rig.translator()->setCurrentLanguage(Translator::ENGLISH);
+    }
+
     // The hint of a unit box's name: it opens while the mouse is on the box's header, stays where it opened while
     // the box grows below it, and is gone as soon as the mouse has left the box.
     void unitNameHintFollowsTheMouse_data()
