@@ -571,14 +571,23 @@ void tst_DeviceMaintenance::wifiSettings()
     }
 }
 
+namespace {
+
+// A log of one record: 3.4.2024 10:20:30, code 1 without parameters.
+QByteArray oneLogRecord()
+{
+    const quint32 stamp = (24u << 26) | (4u << 22) | (3u << 17) | (10u << 12) | (20u << 6) | 30u;
+    return bytes(
+        { int(stamp >> 24), int((stamp >> 16) & 0xFF), int((stamp >> 8) & 0xFF), int(stamp & 0xFF), 0x00, 0x01, 0x00 });
+}
+
+} // namespace
+
 void tst_DeviceMaintenance::eventLogAndReportData()
 {
     SimRig rig;
     QVERIFY(rig.open());
-    // One record: 3.4.2024 10:20:30, code 1 without parameters.
-    const quint32 stamp = (24u << 26) | (4u << 22) | (3u << 17) | (10u << 12) | (20u << 6) | 30u;
-    const QByteArray log = bytes(
-        { int(stamp >> 24), int((stamp >> 16) & 0xFF), int((stamp >> 8) & 0xFF), int(stamp & 0xFF), 0x00, 0x01, 0x00 });
+    const QByteArray log = oneLogRecord();
     rig.link.unit().setFile(0, "log.bin", log);
     rig.link.unit().setFile(0, "log.txt", "text");
 
@@ -625,9 +634,7 @@ void tst_DeviceMaintenance::logReadAcrossLinkChange()
     QFETCH(bool, sentWithoutLink);
     SimRig rig;
     QVERIFY(rig.open());
-    const quint32 stamp = (24u << 26) | (4u << 22) | (3u << 17) | (10u << 12) | (20u << 6) | 30u;
-    const QByteArray log = bytes(
-        { int(stamp >> 24), int((stamp >> 16) & 0xFF), int((stamp >> 8) & 0xFF), int(stamp & 0xFF), 0x00, 0x01, 0x00 });
+    const QByteArray log = oneLogRecord();
     rig.link.unit().setFile(0, "log.bin", log);
 
     SimLink old(SimLink::Tcp);

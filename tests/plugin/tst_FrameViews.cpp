@@ -54,6 +54,20 @@ Item {
 
     static QObject* unitModelOf(QQuickItem* root) { return root->property("units").value<QObject*>(); }
 
+private:
+    // The main view with the virtual unit started, as the start page's button starts it; the unit list's model, or
+    // nullptr if the view did not load or the unit did not start.
+    static QObject* startedVirtualUnit(QmlViewRig& rig, Configurator* plugin, QQuickItem*& view)
+    {
+        view = rig.load(FrameViewRig::folder + "ConfiguratorView.qml", { { "isVirtualDevice", true } });
+        if (!view) {
+            return nullptr;
+        }
+        plugin->uiEventHappened(TvEvents::USER_PRESSED_START_VIRTUAL_CONTROL_UNIT, QVariant());
+        QObject* model = view->property("controlUnitModel").value<QObject*>();
+        return model && QTest::qWaitFor([model]() { return model->property("isVirtual").toBool(); }) ? model : nullptr;
+    }
+
 private slots:
     void cleanup() { frameRig.reset(); }
 
@@ -190,11 +204,9 @@ Item {
     {
         Configurator* plugin = frameRig.virtualPlugin();
         QmlViewRig rig(plugin);
-        QQuickItem* view = rig.load(FrameViewRig::folder + "ConfiguratorView.qml", { { "isVirtualDevice", true } });
-        QVERIFY(view);
-        plugin->uiEventHappened(TvEvents::USER_PRESSED_START_VIRTUAL_CONTROL_UNIT, QVariant());
-        QObject* model = view->property("controlUnitModel").value<QObject*>();
-        QTRY_VERIFY(model->property("isVirtual").toBool());
+        QQuickItem* view = nullptr;
+        QObject* model = startedVirtualUnit(rig, plugin, view);
+        QVERIFY(model);
         QVERIFY(rig.find("newVirtualDeviceButton")->isVisible());
 
         for (int unit = 0; unit < 2; ++unit) {
@@ -242,11 +254,9 @@ Item {
     {
         Configurator* plugin = frameRig.virtualPlugin();
         QmlViewRig rig(plugin);
-        QQuickItem* view = rig.load(FrameViewRig::folder + "ConfiguratorView.qml", { { "isVirtualDevice", true } });
-        QVERIFY(view);
-        plugin->uiEventHappened(TvEvents::USER_PRESSED_START_VIRTUAL_CONTROL_UNIT, QVariant());
-        QObject* model = view->property("controlUnitModel").value<QObject*>();
-        QTRY_VERIFY(model->property("isVirtual").toBool());
+        QQuickItem* view = nullptr;
+        QObject* model = startedVirtualUnit(rig, plugin, view);
+        QVERIFY(model);
         QVERIFY(rig.click("openVirtualDeviceButton"));
         QVERIFY(rig.click("loadWithDefaultButton"));
         QTRY_COMPARE(model->property("count").toInt(), 2);
@@ -281,11 +291,9 @@ Item {
     {
         Configurator* plugin = frameRig.virtualPlugin();
         QmlViewRig rig(plugin);
-        QQuickItem* view = rig.load(FrameViewRig::folder + "ConfiguratorView.qml", { { "isVirtualDevice", true } });
-        QVERIFY(view);
-        plugin->uiEventHappened(TvEvents::USER_PRESSED_START_VIRTUAL_CONTROL_UNIT, QVariant());
-        QObject* model = view->property("controlUnitModel").value<QObject*>();
-        QTRY_VERIFY(model->property("isVirtual").toBool());
+        QQuickItem* view = nullptr;
+        QObject* model = startedVirtualUnit(rig, plugin, view);
+        QVERIFY(model);
         QVERIFY(rig.click("openVirtualDeviceButton"));
         QVERIFY(rig.click("addSMButton"));
         QVERIFY(rig.click("loadWithDefaultButton"));
@@ -344,11 +352,9 @@ Item {
         QFETCH(QString, damage);
         Configurator* plugin = frameRig.virtualPlugin();
         QmlViewRig rig(plugin);
-        QQuickItem* view = rig.load(FrameViewRig::folder + "ConfiguratorView.qml", { { "isVirtualDevice", true } });
-        QVERIFY(view);
-        plugin->uiEventHappened(TvEvents::USER_PRESSED_START_VIRTUAL_CONTROL_UNIT, QVariant());
-        QObject* model = view->property("controlUnitModel").value<QObject*>();
-        QTRY_VERIFY(model->property("isVirtual").toBool());
+        QQuickItem* view = nullptr;
+        QObject* model = startedVirtualUnit(rig, plugin, view);
+        QVERIFY(model);
         for (int unit = 0; unit < 2; ++unit) {
             QVERIFY(rig.click("openVirtualDeviceButton"));
             QVERIFY(rig.click("loadWithDefaultButton"));

@@ -78,6 +78,18 @@ class tst_UnitBoxViews : public QObject
 private:
     FrameViewRig frameRig;
 
+    // The first unit box of the simulated installation in the sidebar, at the program's default window size, once
+    // the unit's own name has arrived; nullptr if it did not.
+    QQuickItem* namedUnitBoxAtTheDefaultSize()
+    {
+        QObject* model = frameRig.frameInstallationInTheSidebar(QSize(1366, 800));
+        auto* box = model ? qobject_cast<QQuickItem*>(frameRig.entryAt(model, 1)) : nullptr;
+        const bool named = box
+            && QTest::qWaitFor([box]() { return box->property("name").toString() == QLatin1String("Stairwell North"); },
+                chainTimeoutMs);
+        return named ? box : nullptr;
+    }
+
 private slots:
     void cleanup() { frameRig.reset(); }
 
@@ -312,12 +324,9 @@ private slots:
     void unitNameFieldHoldsLongNames()
     {
         QFETCH(QString, name);
-        QObject* model = frameRig.frameInstallationInTheSidebar(QSize(1366, 800));
-        QVERIFY(model);
-        QmlViewRig& rig = frameRig.qml();
-        auto* box = qobject_cast<QQuickItem*>(frameRig.entryAt(model, 1));
+        QQuickItem* box = namedUnitBoxAtTheDefaultSize();
         QVERIFY(box);
-        QTRY_COMPARE_WITH_TIMEOUT(box->property("name").toString(), QStringLiteral("Stairwell North"), chainTimeoutMs);
+        QmlViewRig& rig = frameRig.qml();
         box->setProperty("name", name);
         QQuickItem* field = rig.find("foldingBoxNameField", box);
         QVERIFY(field && field->isVisible());
@@ -510,12 +519,9 @@ private slots:
     void unitNameHintFollowsTheMouse()
     {
         QFETCH(QString, where);
-        QObject* model = frameRig.frameInstallationInTheSidebar(QSize(1366, 800));
-        QVERIFY(model);
-        QmlViewRig& rig = frameRig.qml();
-        auto* box = qobject_cast<QQuickItem*>(frameRig.entryAt(model, 1));
+        QQuickItem* box = namedUnitBoxAtTheDefaultSize();
         QVERIFY(box);
-        QTRY_COMPARE_WITH_TIMEOUT(box->property("name").toString(), QStringLiteral("Stairwell North"), chainTimeoutMs);
+        QmlViewRig& rig = frameRig.qml();
         QQuickWindow* window = rig.window();
         const QString hint
             = QStringLiteral("Click the name to give the control unit a name of your own (at most 25 characters).");
