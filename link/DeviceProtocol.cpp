@@ -10,6 +10,9 @@ using Bytes::signedByte;
 
 namespace {
 
+// The lead byte of every file request: read, write and delete.
+constexpr char fileRequestLead = '\x29';
+
 QByteArray toBe32(quint32 value)
 {
     QByteArray bytes(4, '\0');
@@ -157,7 +160,7 @@ QVariantMap DeviceProtocol::parseObject(const QByteArray& text)
 QByteArray DeviceProtocol::readFileRequest(int fileCommand, const QString& fileName, char canId)
 {
     QByteArray request;
-    request.append('\x29');
+    request.append(fileRequestLead);
     request.append(static_cast<char>(fileCommand));
     request.append(canId);
     if (fileCommand == namedFileCommand) {
@@ -167,11 +170,17 @@ QByteArray DeviceProtocol::readFileRequest(int fileCommand, const QString& fileN
     return request;
 }
 
+bool DeviceProtocol::isFileReadRequest(const QByteArray& request)
+{
+    return request.size() >= 3 && request.at(0) == fileRequestLead
+        && (request.at(1) == char(namedFileCommand) || request.at(1) == char(programFileCommand));
+}
+
 QByteArray DeviceProtocol::writeFileRequest(
     int fileCommand, const QString& fileName, const QByteArray& data, char canId)
 {
     QByteArray request;
-    request.append('\x29');
+    request.append(fileRequestLead);
     request.append(static_cast<char>(fileCommand | 0x20));
     request.append(canId);
     request.append(toBe32(static_cast<quint32>(data.size())));
@@ -188,7 +197,7 @@ QByteArray DeviceProtocol::writeFileRequest(
 QByteArray DeviceProtocol::deleteFileRequest(int fileCommand, char canId, const QString& fileName)
 {
     QByteArray request;
-    request.append('\x29');
+    request.append(fileRequestLead);
     request.append(static_cast<char>(deleteFileCommand));
     request.append(canId);
     // The length field counts the whole name, even where the name itself is cut.

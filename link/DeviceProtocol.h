@@ -51,6 +51,8 @@ public:
 
     // File requests.
     static QByteArray readFileRequest(int fileCommand, const QString& fileName, char canId);
+    // Whether request is a readFileRequest (of either file command).
+    static bool isFileReadRequest(const QByteArray& request);
     static QByteArray writeFileRequest(int fileCommand, const QString& fileName, const QByteArray& data, char canId);
     static QByteArray deleteFileRequest(int fileCommand, char canId, const QString& fileName);
 

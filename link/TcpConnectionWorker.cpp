@@ -1,6 +1,7 @@
 #include "link/TcpConnectionWorker.h"
 
 #include "base/ThreadHandOff.h"
+#include "link/DeviceProtocol.h"
 #include "link/LinkWorkerSupport.h"
 
 #include <QDebug>
@@ -165,6 +166,10 @@ void TcpConnectionWorker::writeCommand(QByteArray data, QObject* context, WriteR
     const bool singleRead = isCMParam || readAfterChunkWrite;
     // The unit restarts on this request without answering; no answer is its normal end, not a reason to resend.
     const bool isRestartRequest = isRestart && data.at(0) == restartLead;
+    // A unit leaves the read of a file it does not hold unanswered. Asking again only gets the same silence
+    // while the user waits, so the read ends as USB HID ends it: after one read time-out, for the device to ask
+    // the probe whether the unit is still there.
+    const bool isFileRead = DeviceProtocol::isFileReadRequest(data);
 
     discardStaleInput();
     QByteArray receiveBuffer;
@@ -202,6 +207,12 @@ void TcpConnectionWorker::writeCommand(QByteArray data, QObject* context, WriteR
                 if (!waitForData(readTimeout)) {
                     if (isRestartRequest && offset == 0 && !answered) {
                         mSocket->abort();
+                        fail();
+                        return;
+                    }
+                    // A link that dropped is no silence: the next packet fails and says so.
+                    const bool linkUp = mSocket->state() == QAbstractSocket::ConnectedState;
+                    if (isFileRead && linkUp && !answered && receiveBuffer.isEmpty()) {
                         fail();
                         return;
                     }

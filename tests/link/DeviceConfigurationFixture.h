@@ -9,6 +9,7 @@
 #include "SimLink.h"
 #include "link/ConfigurationDeviceModels.h"
 #include "link/Device.h"
+#include "link/DeviceProtocol.h"
 #include "link/JsonInterpreter.h"
 #include "managers/ModuleManager.h"
 #include "model/eventgroups/Configuration.h"

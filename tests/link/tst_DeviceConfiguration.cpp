@@ -306,6 +306,25 @@ void tst_DeviceConfiguration::missingFilesLeftUnanswered()
     QVERIFY(rig.statuses.contains("#NoMetaDataAvailable"));
     QVERIFY(!rig.statuses.contains("#ReadingConfigurationFailed"));
     QVERIFY(!rig.events.contains(TvEvents::DEVICE_REMOVED));
+
+    // Neither unit holds a log: "no entries", not a failure.
+    QSignalSpy log(rig.device.get(), &Device::logReady);
+    rig.device->getLiveLog(2);
+    QTRY_VERIFY_WITH_TIMEOUT(log.count() + failed.count() > 0, chainTimeoutMs);
+    QCOMPARE(failed.count(), 0);
+    QCOMPARE(log.first().at(0).toString(), QString());
+
+    // Silence is the unit's whole answer to the read of a missing file: asking again gets the same silence and
+    // keeps the user waiting, so each missing file is asked for once.
+    const QList<QByteArray> silentReads {
+        DeviceProtocol::readFileRequest(DeviceProtocol::namedFileCommand, "passwd.txt", 0),
+        DeviceProtocol::readFileRequest(DeviceProtocol::namedFileCommand, "meta.txt", 2),
+        DeviceProtocol::readFileRequest(DeviceProtocol::namedFileCommand, "log.bin", 2),
+    };
+    const QList<QByteArray> received = rig.link.unit().receivedRequests();
+    for (const QByteArray& read : silentReads) {
+        QVERIFY2(received.count(read) == 1, qPrintable(read.toHex() + " asked " + QString::number(received.count(read))));
+    }
 }
 
 void tst_DeviceConfiguration::refusedParameterPackages_data()
