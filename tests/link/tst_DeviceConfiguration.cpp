@@ -323,7 +323,8 @@ void tst_DeviceConfiguration::missingFilesLeftUnanswered()
     };
     const QList<QByteArray> received = rig.link.unit().receivedRequests();
     for (const QByteArray& read : silentReads) {
-        QVERIFY2(received.count(read) == 1, qPrintable(read.toHex() + " asked " + QString::number(received.count(read))));
+        QVERIFY2(
+            received.count(read) == 1, qPrintable(read.toHex() + " asked " + QString::number(received.count(read))));
     }
 }
 
