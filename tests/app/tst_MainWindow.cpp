@@ -121,11 +121,17 @@ private slots:
         QVERIFY(!mEngine->rootObjects().isEmpty());
         mWindow = qobject_cast<QQuickWindow*>(mEngine->rootObjects().first());
         QVERIFY(mWindow);
+        // The start-up announcement opens while the window still takes its size; its frame holds what it says
+        // at the size the window then has.
+        QVERIFY(QTest::qWaitForWindowExposed(mWindow));
+        for (const char* part : { "popUpText", "popUpOkButton", "announcementDownloadButton" }) {
+            QVERIFY2(insideFrame("announcement", part), part);
+        }
         // The offscreen screen is small; the window is tried at a common desktop size.
         mWindow->setVisibility(QWindow::Windowed);
         mWindow->resize(1400, 900);
         QVERIFY(QTest::qWaitForWindowExposed(mWindow));
-        // The start-up announcement is modal: it goes first.
+        // The announcement is modal: it goes first.
         QVERIFY(click(child("announcement", "popUpOkButton")));
         mPelto->events.clear();
     }
@@ -558,6 +564,28 @@ private:
     }
 
     QQmlPropertyMap& sizes() const { return *mTheme->sizes(); }
+
+    // Whether the named part of a pop-up lies whole on the pop-up's frame, once the pop-up has settled.
+    bool insideFrame(const QString& popupName, const QString& partName)
+    {
+        QObject* popup = object(popupName);
+        QQuickItem* part = child(popupName, partName);
+        if (!popup || !part) {
+            return false;
+        }
+        QTest::qWait(sizes().value("half").toInt() + 100);
+        auto* frame = popup->property("background").value<QQuickItem*>();
+        if (!frame) {
+            return false;
+        }
+        const QRectF frameRect = frame->mapRectToScene(QRectF(0, 0, frame->width(), frame->height()));
+        const QRectF partRect = part->mapRectToScene(QRectF(0, 0, part->width(), part->height()));
+        if (!frameRect.contains(partRect)) {
+            qWarning() << partName << partRect << "outside the frame" << frameRect;
+            return false;
+        }
+        return true;
+    }
 
     bool click(QQuickItem* target)
     {

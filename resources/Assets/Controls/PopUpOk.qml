@@ -22,6 +22,9 @@ Popup {
     // Centred on the window, so as wide as the window allows: the item that declares the dialog may be a narrow
     // strip (a product button's start options), and the text would stand one word a line.
     width: Math.min(sizes.popupSize, (Overlay.overlay ? Overlay.overlay.width : sizes.popupSize) - margin.ten * 2)
+    // Bound, not left to the pop-up's own sizing: opened while the window still takes its size (the start-up
+    // announcement), it kept the height of that moment and its text and buttons stood below its frame.
+    height: implicitHeight
     padding: margin.ten
 
     background: TvDialogBackground {}
