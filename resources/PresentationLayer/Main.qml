@@ -30,10 +30,13 @@ ApplicationWindow {
     readonly property var productButtons: [tq5Button, viewButton, fullButton, vksButton]
     // Wide enough for a start page of two columns of six clickable sizes: the page is a folding box inside the
     // button's folding box, and each keeps a margin on either side of its content.
-    readonly property real wideButtonWidth: Math.max(sizes.clickableSize * 6,
-                                                     Math.min(productFlow.width,
-                                                              sizes.clickableSize * 12 + margin.ten + margin.five
-                                                              + 2 * Math.round(margin.five)))
+    // Whole pixels, as for every product button: the software renderer leaves out the right-hand line of a frame
+    // that ends inside a pixel.
+    readonly property int wideButtonWidth: Math.max(Math.ceil(sizes.clickableSize * 6),
+                                                    Math.min(Math.floor(productFlow.width),
+                                                             Math.ceil(sizes.clickableSize * 12 + margin.ten
+                                                                       + margin.five + 2 * Math.round(margin.five))))
+    readonly property int narrowButtonWidth: Math.ceil(sizes.clickableSize * 6 + margin.six)
 
     objectName: "mainWindow"
     title: "Pelto"
@@ -536,7 +539,7 @@ ApplicationWindow {
                     name: "TQ5"
                     shortDescription: qsTr("#TQ5Description")
                     productImage: "qrc:/Images/products/TQ5.png"
-                    width: sizes.clickableSize * 6 + margin.six
+                    width: window.narrowButtonWidth
                     visible: !window.useMobileLayout && !pelto.getIsMobile()
                     onHeaderClicked: window.productButtonClicked(tq5Button)
                     onCancelRequested: pelto.uiEventHappened(UiEvents.USER_PRESSED_CANCEL_LOADING, [product])
@@ -570,7 +573,7 @@ ApplicationWindow {
                     name: "VKSTool"
                     shortDescription: qsTr("#VKSToolDescription")
                     productImage: "qrc:/Images/products/KLV5200_PLUS_VKS.png"
-                    width: Math.max(sizes.clickableSize, sizes.clickableSize * 6 + margin.six)
+                    width: window.narrowButtonWidth
                     onHeaderClicked: window.productButtonClicked(vksButton)
                     onCancelRequested: pelto.uiEventHappened(UiEvents.USER_PRESSED_CANCEL_LOADING, [product])
                 }

@@ -3,6 +3,7 @@
 #include <QQmlContext>
 #include <QQmlPropertyMap>
 #include <QQuickItem>
+#include <QQuickItemGrabResult>
 #include <QQuickWindow>
 #include <QSettings>
 #include <QSignalSpy>
@@ -164,6 +165,45 @@ private slots:
     }
 
     // Nothing on the start page shows them, so none of the window's dialogs exists before it is first needed.
+    // Each product button shows its whole frame, at window sizes where the buttons' widths come out fractional:
+    // the software renderer leaves out the right-hand line of a frame that ends inside a pixel.
+    void productButtonsShowTheirRightFrameLine_data()
+    {
+        QTest::addColumn<QSize>("windowSize");
+        QTest::newRow("1400 x 900") << QSize(1400, 900);
+        QTest::newRow("1366 x 800") << QSize(1366, 800);
+        QTest::newRow("1600 x 1000") << QSize(1600, 1000);
+    }
+
+    void productButtonsShowTheirRightFrameLine()
+    {
+        QFETCH(QSize, windowSize);
+        mWindow->resize(windowSize);
+        QTest::qWait(sizes().value("half").toInt() + 100);
+        // Read back through the scene graph's own grab, which works with the software renderer offscreen too.
+        QSharedPointer<QQuickItemGrabResult> grab = mWindow->contentItem()->grabToImage();
+        QVERIFY(grab);
+        QSignalSpy grabbed(grab.data(), &QQuickItemGrabResult::ready);
+        QVERIFY(grabbed.wait(5000));
+        const QImage shot = grab->image();
+        for (const char* name : { "TQ5", "KLV5200_PLUS_VIEW", "KLV5200_PLUS", "KLV5200_PLUS_VKS" }) {
+            QQuickItem* button = item(name);
+            QVERIFY2(button && button->isVisible(), name);
+            const QRectF frame = button->mapRectToScene(QRectF(0, 0, button->width(), button->height()));
+            const QColor line = button->property("border").value<QObject*>()->property("color").value<QColor>();
+            const QColor background = button->property("color").value<QColor>();
+            const QColor pixel = shot.pixelColor(qCeil(frame.right()) - 1, qRound(frame.center().y()));
+            const auto distance = [](const QColor& a, const QColor& b) {
+                return qAbs(a.red() - b.red()) + qAbs(a.green() - b.green()) + qAbs(a.blue() - b.blue());
+            };
+            QVERIFY2(distance(pixel, line) < distance(pixel, background),
+                qPrintable(QStringLiteral("%1 to %2: pixel %3, line %4, button %5")
+                               .arg(name)
+                               .arg(frame.right())
+                               .arg(pixel.name(), line.name(), background.name())));
+        }
+    }
+
     void startPageMakesNoHiddenDialog()
     {
         for (const char* name :
