@@ -430,6 +430,10 @@ ApplicationWindow {
         }
         function onBootloaderDetected() { bootloaderNotice.get().open() }
         function onFirmwareUpdateNotSupported() {
+            // Nothing was flashed: the start options, disabled when the user accepted the update, are usable again.
+            if (window.startOptionsLoader && window.startOptionsLoader.item) {
+                window.startOptionsLoader.item.enabled = true
+            }
             window.showMessage(qsTr("#The used connection doesn't support a firmware update.\nPlease use a USB connection to update the firmware."))
         }
         function onMessageSend(message) { window.showMessage(message) }

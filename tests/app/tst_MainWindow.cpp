@@ -332,6 +332,27 @@ private slots:
         QTRY_VERIFY(!item("placeholderView"));
     }
 
+    // A firmware update the link cannot carry ends when the plug-in says so: the start options, disabled when the
+    // user accepted the update, take input again.
+    void unsupportedFirmwareUpdateGivesTheStartOptionsBack()
+    {
+        QVERIFY(click(child("KLV5200_PLUS", "foldingBoxHeader")));
+        auto* loader = item("KLV5200_PLUS")->property("startOptionsLoader").value<QQuickItem*>();
+        QVERIFY(loader);
+        QTRY_VERIFY(loader->property("item").value<QQuickItem*>());
+        auto* startOptions = loader->property("item").value<QQuickItem*>();
+        QVERIFY(startOptions->isEnabled());
+
+        emit mPelto->firmwareCheck(false, QStringLiteral("1.0.0"), QStringLiteral("2.0.0"));
+        QTRY_VERIFY(object("warningDialog") && object("warningDialog")->property("opened").toBool());
+        QVERIFY(click(child("warningDialog", "popUpOkButton")));
+        QVERIFY(!startOptions->isEnabled());
+
+        emit mPelto->firmwareUpdateNotSupported();
+        QTRY_VERIFY(startOptions->isEnabled());
+        QTRY_VERIFY(object("messageDialog") && object("messageDialog")->property("opened").toBool());
+    }
+
     // The version stands on a line of its own at the bottom of the window: neither the start page nor a plug-in's
     // view (a sidebar list runs to its bottom) reaches under it.
     void versionLabelCoversNoView()
