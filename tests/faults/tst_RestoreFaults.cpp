@@ -242,14 +242,16 @@ private:
             && buttons.first().at(0).toInt() == 2;
     }
 
-    // Restores all units as the restore button does; true once the units were written, restarted and read again
-    // without a failure.
+    // Restores all units as the restore button does; true once the units were written and restarted without a
+    // failure, and the restarted unit is found again. The restore ends a fixed pause after the restart, while its
+    // unit may still be away: the next step needs the unit back, or its request is refused for want of a unit.
     bool restoreSucceeds()
     {
         Configurator& configurator = *mRig->configurator;
         QSignalSpy status(&configurator, &Configurator::updateControlUnitStatus);
         QSignalSpy finished(&configurator, &Configurator::finishedRestoreBackup);
         QSignalSpy errors(&configurator, &Configurator::evaluateErrors);
+        QSignalSpy found(&configurator, &Configurator::foundControlUnit);
         if (!readBackup()) {
             qWarning() << "the backup was not read";
             return false;
@@ -259,7 +261,7 @@ private:
             [&]() {
                 return holds(status, MetaModule::SAVING_FAILED)
                     || (!finished.isEmpty() && indexAfter(status, MetaModule::SAVING, MetaModule::LOADED) > 0
-                        && settled(configurator, status));
+                        && !found.isEmpty() && settled(configurator, status));
             },
             3 * chainTimeoutMs);
         if (!ended || holds(status, MetaModule::SAVING_FAILED) || !errors.isEmpty()) {
