@@ -30,12 +30,26 @@ endfunction()
 # machine busy with other suites and builds. The suite's hang limit above still ends a real hang.
 set(PELTO_TEST_FUNCTION_TIMEOUT_MS 900000)
 
+# LeakSanitizer's check at exit (clang 14 on this glibc) now and then reads a bogus dynamic thread-local range for
+# a library that is loaded late and has thread-local data of its own: the JPEG library, which Qt's PDF writer loads
+# to compress the report's images. The check then crashes ("Tracer caught signal 11") after every test passed.
+# Loaded at start, the library's thread-local data lies in the static block, which the check reads correctly.
+if(PELTO_SANITIZE)
+    find_library(PELTO_JPEG_RUNTIME NAMES libjpeg.so.62 jpeg)
+    if(PELTO_JPEG_RUNTIME)
+        set(PELTO_TEST_PRELOAD "LD_PRELOAD=${PELTO_JPEG_RUNTIME}")
+    endif()
+endif()
+
 # Registers one run of a test program under its own name, with a home of its own and extra environment entries.
 function(pelto_register_test_run run_name program labels timeout extra_environment)
     set(home "${PROJECT_BINARY_DIR}/testhome/${run_name}")
     file(MAKE_DIRECTORY "${home}" "${home}/config" "${home}/data" "${home}/cache" "${home}/runtime" "${home}/work")
     add_test(NAME ${run_name} COMMAND ${program} WORKING_DIRECTORY "${home}/work")
     set(environment "QTEST_FUNCTION_TIMEOUT=${PELTO_TEST_FUNCTION_TIMEOUT_MS};QT_QPA_PLATFORM=offscreen;LC_ALL=C.UTF-8;LANG=C.UTF-8;HOME=${home};XDG_CONFIG_HOME=${home}/config;XDG_DATA_HOME=${home}/data;XDG_CACHE_HOME=${home}/cache;XDG_RUNTIME_DIR=${home}/runtime;QT_QUICK_BACKEND=software;ASAN_OPTIONS=detect_leaks=1:abort_on_error=0;LSAN_OPTIONS=suppressions=${PELTO_LSAN_SUPPRESSIONS}:print_suppressions=0;UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1;TSAN_OPTIONS=suppressions=${PELTO_TSAN_SUPPRESSIONS}:halt_on_error=1:second_deadlock_stack=1")
+    if(PELTO_TEST_PRELOAD)
+        list(APPEND environment ${PELTO_TEST_PRELOAD})
+    endif()
     if(extra_environment)
         list(APPEND environment ${extra_environment})
     endif()
