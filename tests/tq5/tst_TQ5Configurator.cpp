@@ -23,13 +23,10 @@ namespace {
 constexpr quint8 cmdWriteWord = 0xA1;
 constexpr quint8 cmdReadStatus = 0x89;
 
-QStringList messagesOf(const QSignalSpy& spy)
+// The controller posts its status from pool threads too, so it is recorded thread-safely.
+QStringList messagesOf(const SignalRecorder& status)
 {
-    QStringList out;
-    for (const QList<QVariant>& args : spy) {
-        out << args.at(0).toString();
-    }
-    return out;
+    return status.texts();
 }
 
 // True when every expected line comes in this order among the messages (others may come between).
@@ -107,7 +104,7 @@ private slots:
 
 private:
     // A controller on the rig's bus that has found the simulated TQ5 and started, as after "configure".
-    TQ5Configurator* startOnDevice(Rig& rig, QSignalSpy** status = nullptr);
+    TQ5Configurator* startOnDevice(Rig& rig, SignalRecorder** status = nullptr);
     void settle(TQ5Configurator* plugin)
     {
         // The GUI thread keeps turning: a device that comes back after a restart is announced there.
@@ -144,12 +141,12 @@ void tst_TQ5Configurator::cleanup()
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
-TQ5Configurator* tst_TQ5Configurator::startOnDevice(Rig& rig, QSignalSpy** status)
+TQ5Configurator* tst_TQ5Configurator::startOnDevice(Rig& rig, SignalRecorder** status)
 {
     auto* plugin = new TQ5Configurator(rig.api);
     mPlugins << plugin;
     if (status) {
-        *status = new QSignalSpy(plugin, &TQ5Configurator::newStatusMessage);
+        *status = new SignalRecorder(plugin, &TQ5Configurator::newStatusMessage);
     }
     if (!startConfigurator(plugin)) {
         return nullptr;
@@ -173,7 +170,7 @@ void tst_TQ5Configurator::startsThroughThePluginInterface()
     }
     QCOMPARE(engine.rootContext()->contextProperty("configModel").value<QObject*>(), plugin->getCoreViewModel());
 
-    QSignalSpy status(plugin, &TQ5Configurator::newStatusMessage);
+    SignalRecorder status(plugin, &TQ5Configurator::newStatusMessage);
     QSignalSpy startOptions(plugin, &TQ5Configurator::injectStartOptions);
     QSignalSpy found(plugin, SIGNAL(foundControlUnit(int, int, QDateTime)));
     QSignalSpy view(plugin, &TQ5Configurator::loadConfigurationView);
@@ -263,10 +260,10 @@ void tst_TQ5Configurator::eventsOutsideItsSetChangeNothing()
 void tst_TQ5Configurator::savedEditIsTransmittedAndReadBack()
 {
     Rig rig;
-    QSignalSpy* statusPtr = nullptr;
+    SignalRecorder* statusPtr = nullptr;
     TQ5Configurator* plugin = startOnDevice(rig, &statusPtr);
     QVERIFY(plugin);
-    QScopedPointer<QSignalSpy> status(statusPtr);
+    QScopedPointer<SignalRecorder> status(statusPtr);
     TQ5Device* before = plugin->getDevice();
     status->clear();
     // Line 2 runs 12.5 s towards open and closes itself after 10 minutes.
@@ -314,10 +311,10 @@ void tst_TQ5Configurator::failedTransmissionIsNotReportedAsDone()
     QFETCH(int, occurrence);
     QFETCH(QString, message);
     Rig rig;
-    QSignalSpy* statusPtr = nullptr;
+    SignalRecorder* statusPtr = nullptr;
     TQ5Configurator* plugin = startOnDevice(rig, &statusPtr);
     QVERIFY(plugin);
-    QScopedPointer<QSignalSpy> status(statusPtr);
+    QScopedPointer<SignalRecorder> status(statusPtr);
     status->clear();
     for (TQ5Control& control : plugin->getModel()->configuration()->controls) {
         control.drivelineOffTime = 42;
@@ -362,10 +359,10 @@ void tst_TQ5Configurator::wordThatDidNotStickIsNotConfirmed()
 {
     QFETCH(int, address);
     Rig rig;
-    QSignalSpy* statusPtr = nullptr;
+    SignalRecorder* statusPtr = nullptr;
     TQ5Configurator* plugin = startOnDevice(rig, &statusPtr);
     QVERIFY(plugin);
-    QScopedPointer<QSignalSpy> status(statusPtr);
+    QScopedPointer<SignalRecorder> status(statusPtr);
     if (address >= 0) {
         // The device holds another value in the word than the one the configuration sends, and keeps it.
         QVector<quint16> words = rig.sim->words();
@@ -394,10 +391,10 @@ void tst_TQ5Configurator::wordThatDidNotStickIsNotConfirmed()
 void tst_TQ5Configurator::restartReloadsOnlyWhenTheDeviceCameBack()
 {
     Rig rig;
-    QSignalSpy* statusPtr = nullptr;
+    SignalRecorder* statusPtr = nullptr;
     TQ5Configurator* plugin = startOnDevice(rig, &statusPtr);
     QVERIFY(plugin);
-    QScopedPointer<QSignalSpy> status(statusPtr);
+    QScopedPointer<SignalRecorder> status(statusPtr);
     status->clear();
     plugin->uiEventHappened(TvEvents::USER_PRESSED_RESTART, false);
     settle(plugin);
@@ -423,10 +420,10 @@ void tst_TQ5Configurator::factoryResetWritesTheDefaults()
     QVector<quint16> words = rig.sim->words();
     words[0] = 0x1234; // whatever the device held before
     rig.sim->setConfiguration(words.mid(0, 80));
-    QSignalSpy* statusPtr = nullptr;
+    SignalRecorder* statusPtr = nullptr;
     TQ5Configurator* plugin = startOnDevice(rig, &statusPtr);
     QVERIFY(plugin);
-    QScopedPointer<QSignalSpy> status(statusPtr);
+    QScopedPointer<SignalRecorder> status(statusPtr);
     plugin->getModel()->configuration()->controls[4].startStop = true;
     status->clear();
 
@@ -447,10 +444,10 @@ void tst_TQ5Configurator::factoryResetWritesTheDefaults()
 void tst_TQ5Configurator::backupIsTransmittedOnlyAfterTheAnswer()
 {
     Rig rig;
-    QSignalSpy* statusPtr = nullptr;
+    SignalRecorder* statusPtr = nullptr;
     TQ5Configurator* plugin = startOnDevice(rig, &statusPtr);
     QVERIFY(plugin);
-    QScopedPointer<QSignalSpy> status(statusPtr);
+    QScopedPointer<SignalRecorder> status(statusPtr);
 
     TQ5Model file;
     file.setDefaults();
@@ -501,10 +498,10 @@ void tst_TQ5Configurator::backupIsTransmittedOnlyAfterTheAnswer()
 void tst_TQ5Configurator::damagedBackupChangesNothing()
 {
     Rig rig;
-    QSignalSpy* statusPtr = nullptr;
+    SignalRecorder* statusPtr = nullptr;
     TQ5Configurator* plugin = startOnDevice(rig, &statusPtr);
     QVERIFY(plugin);
-    QScopedPointer<QSignalSpy> status(statusPtr);
+    QScopedPointer<SignalRecorder> status(statusPtr);
     QFile damaged(mDir.filePath("damaged.TQ5"));
     QVERIFY(damaged.open(QIODevice::WriteOnly));
     damaged.write("not a configuration");
@@ -527,7 +524,7 @@ void tst_TQ5Configurator::virtualModeLoadsFilesWithoutADevice()
     Rig rig;
     TQ5Configurator* plugin = startOnDevice(rig);
     QVERIFY(plugin);
-    QSignalSpy status(plugin, &TQ5Configurator::newStatusMessage);
+    SignalRecorder status(plugin, &TQ5Configurator::newStatusMessage);
     QSignalSpy ui(plugin, &TQ5Configurator::injectUiElement);
     plugin->getModel()->configuration()->controls[0].autoCloseTime = 120;
 
@@ -603,7 +600,7 @@ void tst_TQ5Configurator::refreshReadsTheStatus()
     Rig rig;
     TQ5Configurator* plugin = startOnDevice(rig);
     QVERIFY(plugin);
-    QSignalSpy status(plugin, &TQ5Configurator::newStatusMessage);
+    SignalRecorder status(plugin, &TQ5Configurator::newStatusMessage);
     const int reads = rig.sim->count(cmdReadStatus);
     plugin->uiEventHappened(TvEvents::USER_PRESSED_REFRESH, QVariantList { false });
     settle(plugin);
@@ -654,7 +651,7 @@ void tst_TQ5Configurator::assemblyInstructions()
     appSettings().setValue("translator/language", language);
     UrlCatcher catcher;
     TQ5Configurator plugin(QSharedPointer<SimTQ5HidApi>::create());
-    QSignalSpy status(&plugin, &TQ5Configurator::newStatusMessage);
+    SignalRecorder status(&plugin, &TQ5Configurator::newStatusMessage);
     plugin.uiEventHappened(event, QVariant());
     QDir(folder).removeRecursively();
     QCOMPARE(messagesOf(status), QStringList { "#OpenAssemblyInstructions " + named });
@@ -668,7 +665,7 @@ void tst_TQ5Configurator::reportIsWrittenToTheLocalFile()
     QVERIFY(plugin);
     appSettings().setValue(AppConstants::userNameKey, QStringLiteral("Signed In"));
     plugin->getCoreViewModel()->setIntelligentMode(true);
-    QSignalSpy status(plugin, &TQ5Configurator::newStatusMessage);
+    SignalRecorder status(plugin, &TQ5Configurator::newStatusMessage);
     QSignalSpy outcome(plugin, &TQ5Configurator::updateStatus);
     const QString path = mDir.filePath("Report folder/a b.pdf");
     QVERIFY(QDir().mkpath(QFileInfo(path).path()));
@@ -696,7 +693,7 @@ void tst_TQ5Configurator::reportIsWrittenToTheLocalFile()
 void tst_TQ5Configurator::reportToANonLocalUrlFails()
 {
     TQ5Configurator plugin(QSharedPointer<SimTQ5HidApi>::create());
-    QSignalSpy status(&plugin, &TQ5Configurator::newStatusMessage);
+    SignalRecorder status(&plugin, &TQ5Configurator::newStatusMessage);
     QSignalSpy outcome(&plugin, &TQ5Configurator::updateStatus);
     plugin.uiEventHappened(
         TvEvents::USER_PRESSED_CREATE_PDF_REPORT, QVariantList { QStringLiteral("http://127.0.0.1/a.pdf"), false });
@@ -712,7 +709,7 @@ void tst_TQ5Configurator::syncDrivesWithoutDeviceDoesNothing()
 {
     TQ5Configurator plugin(QSharedPointer<SimTQ5HidApi>::create());
     QSignalSpy splash(&plugin, &TQ5Configurator::showSplash);
-    QSignalSpy status(&plugin, &TQ5Configurator::newStatusMessage);
+    SignalRecorder status(&plugin, &TQ5Configurator::newStatusMessage);
     QTest::ignoreMessage(QtCriticalMsg, "mDevice is null");
     plugin.syncDrives();
     QCOMPARE(splash.count(), 0);
