@@ -68,6 +68,17 @@ private:
         return model && QTest::qWaitFor([model]() { return model->property("isVirtual").toBool(); }) ? model : nullptr;
     }
 
+    // Adds a unit from the unit panel with its default modules, and a sensor module when asked; true once the
+    // sidebar holds count entries.
+    static bool addDefaultUnit(QmlViewRig& rig, QObject* model, bool withSensorModule, int count)
+    {
+        if (!rig.click("openVirtualDeviceButton") || (withSensorModule && !rig.click("addSMButton"))
+            || !rig.click("loadWithDefaultButton")) {
+            return false;
+        }
+        return QTest::qWaitFor([model, count]() { return model->property("count").toInt() == count; });
+    }
+
 private slots:
     void cleanup() { frameRig.reset(); }
 
@@ -210,10 +221,7 @@ Item {
         QVERIFY(rig.find("newVirtualDeviceButton")->isVisible());
 
         for (int unit = 0; unit < 2; ++unit) {
-            QVERIFY(rig.click("openVirtualDeviceButton"));
-            QVERIFY(rig.click("addSMButton"));
-            QVERIFY(rig.click("loadWithDefaultButton"));
-            QTRY_COMPARE(model->property("count").toInt(), unit + 2);
+            QVERIFY(addDefaultUnit(rig, model, true, unit + 2));
         }
         QTRY_COMPARE(frameRig.boxNumbers(model), (QList<QPair<int, int>>({ { 1, 2 }, { 2, 2 } })));
         QTRY_COMPARE(ModuleManager::instance()->getAllModules().size(), 2);
@@ -257,9 +265,7 @@ Item {
         QQuickItem* view = nullptr;
         QObject* model = startedVirtualUnit(rig, plugin, view);
         QVERIFY(model);
-        QVERIFY(rig.click("openVirtualDeviceButton"));
-        QVERIFY(rig.click("loadWithDefaultButton"));
-        QTRY_COMPARE(model->property("count").toInt(), 2);
+        QVERIFY(addDefaultUnit(rig, model, false, 2));
         auto* box = qobject_cast<QQuickItem*>(frameRig.entryAt(model, 1));
         QVERIFY(box);
         QTest::qWait(sizes_half());
@@ -294,10 +300,7 @@ Item {
         QQuickItem* view = nullptr;
         QObject* model = startedVirtualUnit(rig, plugin, view);
         QVERIFY(model);
-        QVERIFY(rig.click("openVirtualDeviceButton"));
-        QVERIFY(rig.click("addSMButton"));
-        QVERIFY(rig.click("loadWithDefaultButton"));
-        QTRY_COMPARE(model->property("count").toInt(), 2);
+        QVERIFY(addDefaultUnit(rig, model, true, 2));
         auto* box = qobject_cast<QQuickItem*>(frameRig.entryAt(model, 1));
         QVERIFY(box);
         box->setProperty("isBoxOpen", true);
@@ -356,9 +359,7 @@ Item {
         QObject* model = startedVirtualUnit(rig, plugin, view);
         QVERIFY(model);
         for (int unit = 0; unit < 2; ++unit) {
-            QVERIFY(rig.click("openVirtualDeviceButton"));
-            QVERIFY(rig.click("loadWithDefaultButton"));
-            QTRY_COMPARE(model->property("count").toInt(), unit + 2);
+            QVERIFY(addDefaultUnit(rig, model, false, unit + 2));
         }
         const QList<QPair<int, int>> units { { 1, 2 }, { 2, 2 } };
         QTRY_COMPARE(frameRig.boxNumbers(model), units);
