@@ -46,6 +46,14 @@ private:
         return entry ? entry->property("tile").value<QQuickItem*>() : nullptr;
     }
 
+    // The two page variants a module's form is shown in.
+    static void addViewRows()
+    {
+        QTest::addColumn<QString>("view");
+        QTest::newRow("desktop") << "ConfigurationModule.qml";
+        QTest::newRow("narrow") << "TwoStageConfigurationModuleView.qml";
+    }
+
 private slots:
     void init()
     {
@@ -174,12 +182,7 @@ private slots:
     }
 
     // A unit closed or read anew empties the module list: the form of the module that was selected goes with it.
-    void emptiedListClearsTheForm_data()
-    {
-        QTest::addColumn<QString>("view");
-        QTest::newRow("desktop") << "ConfigurationModule.qml";
-        QTest::newRow("narrow") << "TwoStageConfigurationModuleView.qml";
-    }
+    void emptiedListClearsTheForm_data() { addViewRows(); }
 
     void emptiedListClearsTheForm()
     {
@@ -203,12 +206,7 @@ private slots:
 
     // A change of language while a module's form is open: the form stays open on that module, with its tile still
     // selected, and its texts come in the new language.
-    void languageChangeKeepsTheForm_data()
-    {
-        QTest::addColumn<QString>("view");
-        QTest::newRow("desktop") << "ConfigurationModule.qml";
-        QTest::newRow("narrow") << "TwoStageConfigurationModuleView.qml";
-    }
+    void languageChangeKeepsTheForm_data() { addViewRows(); }
 
     void languageChangeKeepsTheForm()
     {
