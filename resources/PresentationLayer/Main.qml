@@ -503,7 +503,7 @@ ApplicationWindow {
         anchors.right: parent.right
         anchors.bottom: footer.top
         contentWidth: width
-        contentHeight: startColumn.height + margin.ten * 3
+        contentHeight: startColumn.height + margin.ten * 3 + Math.max(0, statusBox.coveredHeight - footer.height)
         clip: true
         boundsBehavior: Flickable.StopAtBounds
         ScrollBar.vertical: ScrollBar {}

@@ -12,6 +12,9 @@ Item {
     property bool isSwitchedOn: true
     property alias lines: lineModel
     readonly property real boxHeight: sizes.clickableSize * 3.5
+    // How far the shown panel reaches up from the window's bottom edge, also while it slides: the start page keeps
+    // that much more room to scroll, so that its last lines can be brought out from under the panel.
+    readonly property real coveredHeight: Math.max(0, height - panel.y)
 
     function addMessage(message) {
         var text = String(message)

@@ -373,6 +373,24 @@ private slots:
         }
     }
 
+    // The status box slides over the bottom of the window. While it is shown the start page scrolls far enough to
+    // bring the end of an open product's start options out from under it.
+    void startPageScrollsOutFromUnderTheStatusBox()
+    {
+        mWindow->resize(1400, 520);
+        QVERIFY(click(child("KLV5200_PLUS", "foldingBoxHeader")));
+        emit mPelto->newStatusMessage("Searching");
+        QTest::qWait(sizes().value("slow").toInt() + sizes().value("half").toInt() + 100);
+        QQuickItem* panel = item("statusBoxPanel");
+        QVERIFY(item("statusBox")->property("isShown").toBool());
+        QQuickItem* page = item("startPage");
+        page->setProperty("contentY", qMax(0.0, page->property("contentHeight").toReal() - page->height()));
+        QQuickItem* product = item("KLV5200_PLUS");
+        const qreal productBottom = product->mapToScene(QPointF(0, product->height())).y();
+        const qreal panelTop = panel->mapToScene(QPointF(0, 0)).y();
+        QVERIFY2(productBottom <= panelTop, qPrintable(QStringLiteral("%1 below %2").arg(productBottom).arg(panelTop)));
+    }
+
     void virtualDeviceOfTheFullProduct()
     {
         QVERIFY(click(child("KLV5200_PLUS", "foldingBoxHeader")));

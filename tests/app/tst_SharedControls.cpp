@@ -1,3 +1,4 @@
+#include <QFont>
 #include <QQmlComponent>
 #include <QQmlContext>
 #include <QQmlEngine>
@@ -6,6 +7,8 @@
 #include <QQuickWindow>
 #include <QSignalSpy>
 #include <QtTest>
+
+#include <cmath>
 
 #include "app/AppSetup.h"
 #include "app/Theme.h"
@@ -159,6 +162,44 @@ private slots:
         QCOMPARE(field->property("text").toString(), shown);
         box->setProperty("name", "Office");
         QCOMPARE(field->property("text").toString(), QStringLiteral("Office"));
+    }
+
+    // A text button narrower than its text breaks the text between words. A single word wider than the button
+    // (German has long ones) makes the font smaller instead of losing its last letters to a second line, and the
+    // text keeps off the frame.
+    void labelButtonKeepsWordsWhole_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<qreal>("widthShare"); // of the width the button takes for its text on one line
+        QTest::addColumn<int>("lines");
+        QTest::addColumn<bool>("smallerFont");
+        QTest::newRow("room enough") << "Konfigurieren" << 1.0 << 1 << false;
+        QTest::newRow("two words, narrow") << "Sicherung wiederherstellen" << 0.7 << 2 << false;
+        QTest::newRow("one word wider than the button") << "Werkseinstellungen" << 0.8 << 1 << true;
+        QTest::newRow("a long word among short ones") << "Auf Werkseinstellungen setzen" << 0.5 << 3 << true;
+    }
+
+    void labelButtonKeepsWordsWhole()
+    {
+        QFETCH(QString, text);
+        QFETCH(qreal, widthShare);
+        QFETCH(int, lines);
+        QFETCH(bool, smallerFont);
+        QScopedPointer<QObject> object(create("TvLabelButton { text: \"" + text + "\" }"));
+        auto* button = qobject_cast<QQuickItem*>(object.data());
+        QVERIFY(button);
+        const qreal oneLine = button->implicitWidth();
+        button->setWidth(std::floor(oneLine * widthShare));
+        auto* label = button->property("contentItem").value<QQuickItem*>();
+        QVERIFY(label);
+        const qreal basePixels = mTheme.fonts()->value("eight_pt").toReal();
+        QCOMPARE(label->property("lineCount").toInt(), lines);
+        QCOMPARE(label->property("font").value<QFont>().pixelSize() < basePixels, smallerFont);
+        QVERIFY(!label->property("truncated").toBool());
+        QVERIFY2(label->property("contentWidth").toReal() <= label->width(),
+            qPrintable(
+                QStringLiteral("%1 wide in %2").arg(label->property("contentWidth").toReal()).arg(label->width())));
+        QVERIFY(label->x() >= 1 && label->x() + label->width() <= button->width() - 1);
     }
 
     // The context menu is made at the first right click and offers the names it was given; a button without names

@@ -10,7 +10,6 @@
 
 #include <QCryptographicHash>
 #include <QElapsedTimer>
-#include <QTcpServer>
 
 using namespace ConfiguratorTestRig;
 using Kind = ControllerConnection::Kind;
@@ -19,20 +18,10 @@ Q_DECLARE_METATYPE(ControllerConnection::Kind)
 
 namespace {
 
-// A loopback port on which nothing listens.
 // The password file a unit holds for this password.
 QByteArray passwordFile(const QByteArray& password)
 {
     return QCryptographicHash::hash(QByteArray::fromHex(password), QCryptographicHash::Keccak_512).toHex();
-}
-
-quint16 closedPort()
-{
-    QTcpServer probe;
-    probe.listen(QHostAddress::LocalHost, 0);
-    const quint16 port = probe.serverPort();
-    probe.close();
-    return port;
 }
 
 } // namespace
@@ -89,7 +78,6 @@ private slots:
     {
         Rig rig;
         rig.server.goAway();
-        ControllerConnection::setTcpPort(closedPort());
         rig.configurator = std::make_unique<Configurator>(ProductRegistry::KLV5200_PLUS, false);
 
         QStringList seen;
@@ -119,7 +107,6 @@ private slots:
     {
         Rig rig;
         rig.server.goAway();
-        ControllerConnection::setTcpPort(closedPort());
         const double factor = 0.01;
         LinkTimings timings = LinkTimings().scaled(factor);
         LinkTimings::setCurrent(timings);
@@ -368,7 +355,6 @@ private slots:
     {
         Rig rig;
         rig.server.goAway();
-        ControllerConnection::setTcpPort(closedPort());
         rig.hid->setPresent(false);
         LinkTimings slow = SimLink::fastTimings();
         slow.reconnectPauseMs = 60000;

@@ -23,26 +23,29 @@ class TestModuleViews : public QObject
     Q_OBJECT
 
 private:
-    // Every change of the LED's state with the phase the LED planned for it and how long it lasted.
+    // Every phase of the LED's flashing with the length the LED planned for it and how long it lasted, taken as the
+    // LED changes state: a test that looked now and then would see a change late and the next phase short. The
+    // first phase had begun before the sampling did.
     static QList<Phase> samplePhases(QQuickItem* led, int count)
     {
         QObject* timer = led->findChild<QObject*>(QStringLiteral("flashTimer"));
         QList<Phase> phases;
         QElapsedTimer clock;
         QString state = led->property("state").toString();
-        int planned = timer ? timer->property("interval").toInt() : 0;
         clock.start();
+        // The LED changes state first and then sets the length of the next phase: the timer still holds the
+        // length of the phase that ends here.
+        const QMetaObject::Connection changes
+            = QObject::connect(led, &QQuickItem::stateChanged, led, [&](const QString& now) {
+                  phases.append({ state, timer ? timer->property("interval").toInt() : 0, clock.restart() });
+                  state = now;
+              });
         QDeadlineTimer deadline(30000);
         while (phases.size() < count && !deadline.hasExpired()) {
             QTest::qWait(5);
-            const QString now = led->property("state").toString();
-            if (now != state) {
-                phases.append({ state, planned, clock.restart() });
-                state = now;
-                planned = timer ? timer->property("interval").toInt() : 0;
-            }
         }
-        return phases;
+        QObject::disconnect(changes);
+        return phases.mid(0, count);
     }
 
 private slots:
@@ -185,7 +188,7 @@ private slots:
             QCOMPARE(phases.at(i).state, QString(i % 2 == 0 ? "on" : "off"));
             QCOMPARE(phases.at(i).plannedMs, plan.at(i));
             // Timers fire late under load, never much early.
-            QVERIFY2(phases.at(i).lastedMs >= plan.at(i) * 9 / 10,
+            QVERIFY2(i == 0 || phases.at(i).lastedMs >= plan.at(i) * 9 / 10,
                 qPrintable(QStringLiteral("phase %1 lasted %2 ms").arg(i).arg(phases.at(i).lastedMs)));
         }
 

@@ -326,17 +326,16 @@ private slots:
         clock.start();
         tile->setProperty("mUpdateData", QVariantList { "fail", "F3", 0, -1 });
         QVERIFY(fail->property("isFlashing").toBool());
-        bool last = fail->property("isLit").toBool();
-        changes.append({ 0, last });
+        changes.append({ 0, fail->property("isLit").toBool() });
+        // Taken as the LED changes, not by looking now and then: a look that comes late on a busy machine would
+        // shorten the phase after it.
+        const QMetaObject::Connection recording
+            = connect(fail, &QQuickItem::stateChanged, fail, [&](const QString& state) {
+                  changes.append({ clock.elapsed(), state == QLatin1String("on") });
+              });
         // Two series and the start of the third.
-        while (clock.elapsed() < 2 * (3 * 1040 + 3100) + 300) {
-            QTest::qWait(5);
-            const bool lit = fail->property("isLit").toBool();
-            if (lit != last) {
-                changes.append({ clock.elapsed(), lit });
-                last = lit;
-            }
-        }
+        QTest::qWait(2 * (3 * 1040 + 3100) + 300);
+        disconnect(recording);
         // Flashes between the long pauses.
         QList<int> series;
         QList<qint64> pauses;

@@ -2,6 +2,7 @@
 
 #include "SimControlUnit.h"
 
+#include <QDebug>
 #include <QHostAddress>
 #include <QTcpServer>
 #include <QTcpSocket>
@@ -68,6 +69,8 @@ bool SimTcpServer::listen(quint16 port)
             listening = true;
             return;
         }
+        delete mReservation;
+        mReservation = nullptr;
         if (!mServer->listen(QHostAddress::LocalHost, port)) {
             return;
         }
@@ -92,8 +95,16 @@ bool SimTcpServer::isListening() const
 void SimTcpServer::goAway()
 {
     inOwnThread([this]() {
+        const bool wasListening = mServer->isListening();
         mServer->close();
         dropClients();
+        if (wasListening && !mReservation) {
+            mReservation = new QTcpSocket(this);
+            // The address may be reused: the port's closed connections still wait out their time.
+            if (!mReservation->bind(QHostAddress::LocalHost, mPort, QAbstractSocket::ReuseAddressHint)) {
+                qWarning() << "simulated unit: port" << mPort << "not kept while away:" << mReservation->errorString();
+            }
+        }
     });
 }
 

@@ -35,7 +35,9 @@ public:
     bool listen(quint16 port = 0);
     quint16 port() const;
     bool isListening() const;
-    // Stops listening and drops every client (the unit is gone until listen() is called again).
+    // Stops listening and drops every client (the unit is gone until listen() is called again). The port stays
+    // reserved meanwhile, so connections to it are refused: a port left free could be taken by another test's server
+    // on the machine, or by the program's own outgoing connection, which on loopback then connects to itself.
     void goAway();
     // Drops the clients but keeps listening.
     void dropClients();
@@ -58,6 +60,8 @@ private:
 
     SimControlUnit* mUnit;
     QTcpServer* mServer;
+    // Bound to the port, never listening, while the unit is away.
+    QTcpSocket* mReservation = nullptr;
     QThread* mThread = nullptr;
     std::atomic<quint16> mPort { 0 };
     std::atomic<int> mAccepted { 0 };

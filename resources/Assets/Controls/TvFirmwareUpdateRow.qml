@@ -129,7 +129,7 @@ Item {
         id: buttonArea
         x: row.width - width
         y: row.buttonBelow ? texts.height + margin.two : (row.height - height) / 2
-        width: Math.max(sizes.clickableSize * 1.8, updateButton.implicitContentWidth + margin.ten)
+        width: Math.max(sizes.clickableSize * 1.8, updateButton.textWidth + margin.ten)
         height: sizes.clickableSize
 
         TvLabelButton {

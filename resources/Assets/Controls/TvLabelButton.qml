@@ -8,9 +8,25 @@ AbstractButton {
     property bool inverted: false
     property string hint: ""
 
-    implicitWidth: Math.max(sizes.clickableSize * 2.5, label.implicitWidth + margin.ten)
+    // The widest of the text's pieces at the button's font, lines or words. A narrow button breaks its text between
+    // words, and a word wider than the button makes the font smaller rather than break inside the word. Measured
+    // apart from the label, whose size follows the button's width.
+    function widest(pieces) {
+        var found = 0
+        for (var i = 0; i < pieces.length; ++i) {
+            found = Math.max(found, labelMetrics.advanceWidth(pieces[i]))
+        }
+        return found
+    }
+    readonly property real widestWord: widest(text.split(/\s+/))
+    // The width of the text on one line (its widest line) at the button's font.
+    readonly property real textWidth: Math.ceil(widest(text.split("\n")))
+
+    implicitWidth: Math.max(sizes.clickableSize * 2.5, textWidth + margin.ten)
     // A text longer than a narrow button takes a second line instead of being cut.
     implicitHeight: Math.max(sizes.clickableSize * 0.9, label.implicitHeight + margin.four)
+    // The text keeps off the frame also when it fills the button's width.
+    horizontalPadding: Math.round(margin.two)
     hoverEnabled: true
     focusPolicy: Qt.StrongFocus
 
@@ -28,10 +44,18 @@ AbstractButton {
         border.width: Math.max(1, Math.round(margin.one / 2))
     }
 
+    FontMetrics {
+        id: labelMetrics
+        font.pixelSize: fonts.eight_pt
+        font.bold: true
+    }
+
     contentItem: Text {
         id: label
         text: button.text
-        font.pixelSize: fonts.eight_pt
+        font.pixelSize: button.widestWord > button.availableWidth && button.availableWidth > 0
+                        ? Math.max(fonts.five_pt, Math.floor(fonts.eight_pt * button.availableWidth / button.widestWord))
+                        : fonts.eight_pt
         font.bold: true
         color: button.inverted && button.enabled ? globalColors.BUTTON_COLOR : globalColors.BUTTON_TEXT_COLOR
         horizontalAlignment: Text.AlignHCenter

@@ -89,16 +89,19 @@ Rectangle {
         onTriggered: controlUnitBox.headerImage.rotation = (controlUnitBox.headerImage.rotation + 20) % 360
     }
 
+    // Whole pixels: the software renderer leaves out the right-hand line of a frame that ends inside a pixel.
     Column {
         id: column
-        x: margin.five
-        width: parent.width - margin.ten
+        readonly property int inset: Math.round(margin.five)
+        readonly property int elementWidth: Math.floor(Math.min(width, startOptions.elementWidth))
+        x: inset
+        width: Math.max(0, Math.floor(parent.width) - 2 * inset)
         spacing: margin.five
 
         TvLabelButton {
             id: virtualButton
             objectName: "virtualDeviceButton"
-            width: Math.min(parent.width, startOptions.elementWidth)
+            width: column.elementWidth
             text: qsTr("#VirtualDevice")
             hint: qsTr("#HINT_VIRTUAL_DEVICE")
             inverted: true
@@ -111,7 +114,7 @@ Rectangle {
         TvFoldingBox {
             id: controlUnitBox
             objectName: "controlUnitBox"
-            width: Math.min(parent.width, startOptions.elementWidth)
+            width: column.elementWidth
             name: qsTr("#ControlUnit")
             shortDescription: startOptions.searching ? qsTr("#SearchingControlUnit") : "TQ5"
             openImage: startOptions.searching ? "qrc:/Images/uielements/loading.png"
