@@ -9,6 +9,7 @@
 #include <QSignalSpy>
 #include <QtTest>
 
+#include "FrameLine.h"
 #include "PlaceholderPlugins.h"
 #include "app/AppSetup.h"
 #include "app/Pelto.h"
@@ -189,18 +190,9 @@ private slots:
         for (const char* name : { "TQ5", "KLV5200_PLUS_VIEW", "KLV5200_PLUS", "KLV5200_PLUS_VKS" }) {
             QQuickItem* button = item(name);
             QVERIFY2(button && button->isVisible(), name);
-            const QRectF frame = button->mapRectToScene(QRectF(0, 0, button->width(), button->height()));
-            const QColor line = button->property("border").value<QObject*>()->property("color").value<QColor>();
-            const QColor background = button->property("color").value<QColor>();
-            const QColor pixel = shot.pixelColor(qCeil(frame.right()) - 1, qRound(frame.center().y()));
-            const auto distance = [](const QColor& a, const QColor& b) {
-                return qAbs(a.red() - b.red()) + qAbs(a.green() - b.green()) + qAbs(a.blue() - b.blue());
-            };
-            QVERIFY2(distance(pixel, line) < distance(pixel, background),
-                qPrintable(QStringLiteral("%1 to %2: pixel %3, line %4, button %5")
-                               .arg(name)
-                               .arg(frame.right())
-                               .arg(pixel.name(), line.name(), background.name())));
+            const QString missing
+                = missingRightFrameLine(shot, button, button->mapToScene(button->boundingRect().center()).y());
+            QVERIFY2(missing.isEmpty(), qPrintable(QStringLiteral("%1 %2").arg(name, missing)));
         }
     }
 

@@ -1,6 +1,7 @@
 // The unit boxes of the KLV5200 frame views against the real plug-in controller: the start page with a unit found on
 // the simulated installation, and without one; the sidebar with the installation that pelto-sim serves, where each
 // part of a unit box keeps its own room.
+#include "FrameLine.h"
 #include "FrameViewRig.h"
 #include "RecordingPlugin.h"
 #include "ShownToolTips.h"
@@ -425,16 +426,9 @@ private slots:
             QCOMPARE(box->width(), std::floor(box->width()));
             QCOMPARE(box->x(), std::floor(box->x()));
             QVERIFY2(frame.right() <= outer.right() - 1, qPrintable(where));
-            const QColor background = box->property("color").value<QColor>();
-            const QColor line = box->property("border").value<QObject*>()->property("color").value<QColor>();
-            const int y = qRound(frame.top() + box->property("shownHeaderHeight").toReal() / 2);
-            const QColor pixel = shot.pixelColor(qCeil(frame.right()) - 1, y);
-            const auto distance = [](const QColor& a, const QColor& b) {
-                return qAbs(a.red() - b.red()) + qAbs(a.green() - b.green()) + qAbs(a.blue() - b.blue());
-            };
-            QVERIFY2(distance(pixel, line) < distance(pixel, background),
-                qPrintable(where
-                    + QStringLiteral(": pixel %1, line %2, box %3").arg(pixel.name(), line.name(), background.name())));
+            const QString missing
+                = missingRightFrameLine(shot, box, frame.top() + box->property("shownHeaderHeight").toReal() / 2);
+            QVERIFY2(missing.isEmpty(), qPrintable(where + QStringLiteral(": ") + missing));
         }
         QVERIFY2(rig.warnings().isEmpty(), qPrintable(rig.warnings().join('\n')));
     }

@@ -1,3 +1,4 @@
+#include "FrameLine.h"
 #include "QmlViewRig.h"
 #include "SimTQ5.h"
 #include "SimTQ5HidApi.h"
@@ -78,16 +79,8 @@ void tst_TQ5Window::editedDriveLineReachesTheDevice()
     QQuickItem* box = rig.find("controlUnitBox");
     const QImage shot = rig.grab();
     QVERIFY(!shot.isNull());
-    const QRectF frame = box->mapRectToScene(QRectF(0, 0, box->width(), box->height()));
-    const QColor frameLine = box->property("border").value<QObject*>()->property("color").value<QColor>();
-    const QColor inside = box->property("color").value<QColor>();
-    const QColor pixel = shot.pixelColor(qCeil(frame.right()) - 1, qRound(frame.top() + 20));
-    const auto distance = [](const QColor& a, const QColor& b) {
-        return qAbs(a.red() - b.red()) + qAbs(a.green() - b.green()) + qAbs(a.blue() - b.blue());
-    };
-    QVERIFY2(distance(pixel, frameLine) < distance(pixel, inside),
-        qPrintable(
-            QStringLiteral("right edge %1: pixel %2, line %3").arg(frame.right()).arg(pixel.name(), frameLine.name())));
+    const QString missing = missingRightFrameLine(shot, box, box->mapToScene(QPointF(0, 20)).y());
+    QVERIFY2(missing.isEmpty(), qPrintable(missing));
 
     // Configure: the view comes and the device is read behind the splash screen.
     QVERIFY(rig.click(configure));
