@@ -25,7 +25,7 @@ LinkTimings LinkTimings::scaled(double factor) const
     LinkTimings t = *this;
     const auto scale = [factor](int& ms) { ms = std::max(1, static_cast<int>(std::lround(ms * factor))); };
     for (int* ms : { &t.readTimeoutMs, &t.liveDataReadTimeoutMs, &t.cmParamPauseMs, &t.requestQueueIntervalMs,
-             &t.probeReadTimeoutMs, &t.tcpConnectWaitMs, &t.tcpReconnectPauseMs, &t.tcpWriteWaitMs,
+             &t.probeReadTimeoutMs, &t.fileAnswerWaitMs, &t.tcpConnectWaitMs, &t.tcpReconnectPauseMs, &t.tcpWriteWaitMs,
              &t.hidCmParamReadTimeoutMs, &t.hidExitRetryPauseMs, &t.monitorIntervalMs, &t.processPollIntervalMs,
              &t.liveDataPollIntervalMs, &t.firstFilePauseMs, &t.nextFilePauseMs, &t.nextUnitPauseMs,
              &t.restartUnitPauseMs, &t.beforeOwnRestartPauseMs, &t.cascadeDelayMs, &t.reportMetaDataPauseMs,

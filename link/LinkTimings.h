@@ -13,6 +13,10 @@ struct LinkTimings
     int cmParamPauseMs = 40;
     int requestQueueIntervalMs = 8000;
     int probeReadTimeoutMs = 4000;
+    // How long a unit may take to begin its answer to a file read. It looks the file up first, and a unit that
+    // does not hold the file leaves the read unanswered: the read ends after this wait, and the file counts as
+    // missing while the unit still answers the probe. Once the answer has begun, the read time-out's silence ends it.
+    int fileAnswerWaitMs = 4000;
     // How long the answers to one packet may keep arriving: a peer that never stops sending must not hold the
     // link for ever. The largest file a unit holds arrives within a minute or two even over USB HID, so this
     // is a safety net rather than a protocol time, and scaled() leaves it alone.

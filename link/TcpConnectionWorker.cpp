@@ -167,7 +167,7 @@ void TcpConnectionWorker::writeCommand(QByteArray data, QObject* context, WriteR
     // The unit restarts on this request without answering; no answer is its normal end, not a reason to resend.
     const bool isRestartRequest = isRestart && data.at(0) == restartLead;
     // A unit leaves the read of a file it does not hold unanswered. Asking again only gets the same silence
-    // while the user waits, so the read ends as USB HID ends it: after one read time-out, for the device to ask
+    // while the user waits, so the read ends as USB HID ends it: after the file-answer wait, for the device to ask
     // the probe whether the unit is still there.
     const bool isFileRead = DeviceProtocol::isFileReadRequest(data);
 
@@ -204,7 +204,8 @@ void TcpConnectionWorker::writeCommand(QByteArray data, QObject* context, WriteR
             QElapsedTimer streaming;
             streaming.start();
             for (;;) {
-                if (!waitForData(readTimeout)) {
+                const bool fileAnswerDue = isFileRead && !answered && receiveBuffer.isEmpty();
+                if (!waitForData(fileAnswerDue ? mTimings.fileAnswerWaitMs : readTimeout)) {
                     if (isRestartRequest && offset == 0 && !answered) {
                         mSocket->abort();
                         fail();
@@ -212,7 +213,7 @@ void TcpConnectionWorker::writeCommand(QByteArray data, QObject* context, WriteR
                     }
                     // A link that dropped is no silence: the next packet fails and says so.
                     const bool linkUp = mSocket->state() == QAbstractSocket::ConnectedState;
-                    if (isFileRead && linkUp && !answered && receiveBuffer.isEmpty()) {
+                    if (fileAnswerDue && linkUp) {
                         fail();
                         return;
                     }

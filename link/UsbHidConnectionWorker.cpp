@@ -1,6 +1,7 @@
 #include "link/UsbHidConnectionWorker.h"
 
 #include "base/ThreadHandOff.h"
+#include "link/DeviceProtocol.h"
 #include "link/HidLibraryUsers.h"
 #include "link/LinkWorkerSupport.h"
 
@@ -182,6 +183,8 @@ void UsbHidConnectionWorker::writeCommand(QByteArray data, QObject* context, Wri
         return;
     }
     const bool singleRead = isCMParam || readAfterChunkWrite;
+    // A unit looks a file up before it answers, and leaves the read of one it does not hold unanswered.
+    const bool isFileRead = DeviceProtocol::isFileReadRequest(data);
     discardStaleInput();
 
     for (int offset = 0; offset < data.size(); offset += packetPayload) {
@@ -226,7 +229,9 @@ void UsbHidConnectionWorker::writeCommand(QByteArray data, QObject* context, Wri
                 return;
             }
             QByteArray report;
-            const int result = readReport(report, inputReportLength, readTimeout);
+            const bool fileAnswerDue = isFileRead && receiveBuffer.isEmpty();
+            const int result
+                = readReport(report, inputReportLength, fileAnswerDue ? mTimings.fileAnswerWaitMs : readTimeout);
             if (result < 0) {
                 if (!isRestart) {
                     qCritical() << "Chunk Read error.";

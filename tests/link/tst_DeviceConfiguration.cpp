@@ -18,6 +18,8 @@ private slots:
     void unitsWithoutDocument();
     void missingFilesLeftUnanswered_data();
     void missingFilesLeftUnanswered();
+    void slowDocumentIsStillRead_data();
+    void slowDocumentIsStillRead();
     void refusedParameterPackages_data();
     void refusedParameterPackages();
     void shortenedReads();
@@ -326,6 +328,43 @@ void tst_DeviceConfiguration::missingFilesLeftUnanswered()
         QVERIFY2(
             received.count(read) == 1, qPrintable(read.toHex() + " asked " + QString::number(received.count(read))));
     }
+}
+
+void tst_DeviceConfiguration::slowDocumentIsStillRead_data()
+{
+    addLinkKindRows();
+}
+
+// A unit that is busy may begin its answer to the document read later than one read time-out. It is there and
+// answers the probe, but the document it holds is no missing one: read without it, the unit would lose its groups
+// and names with the next write.
+void tst_DeviceConfiguration::slowDocumentIsStillRead()
+{
+    QFETCH(SimLink::Kind, kind);
+    Rig rig(kind);
+    SimControlUnit& sim = rig.link.unit();
+    for (int canId : { 1, 2 }) {
+        sim.setUnit(simUnit(canId, cmParams(canId, 2, { 1 }), document(canId, { 66, 3, 1 }), 1));
+    }
+    sim.setInstallation(1, 2);
+    SimFault late;
+    late.kind = SimFault::LateAnswer;
+    late.match = metaRead(1);
+    late.delayMs = 3 * SimLink::fastTimings().readTimeoutMs;
+    sim.addFault(late);
+    QVERIFY(rig.open());
+    QVERIFY(rig.identify());
+
+    rig.device->loadConfiguration();
+    QTRY_VERIFY_WITH_TIMEOUT(!rig.device->isBusy(), 2 * chainTimeoutMs);
+    QCOMPARE(rig.events.last(), int(TvEvents::CONFIGURATION_LOADED));
+    QVERIFY(!rig.statuses.contains("#ReadingConfigurationFailed"));
+    QVERIFY2(!rig.statuses.contains("#NoMetaDataAvailable"), qPrintable(rig.statuses.join('|')));
+    for (int canId : { 1, 2 }) {
+        QCOMPARE(
+            modulesOf(rig.registry.getModules(static_cast<char>(canId))), (QStringList { "66:66", "3:65", "1:0" }));
+    }
+    QCOMPARE(rig.models->calls.count(QStringLiteral("loadDocument 1")), 1);
 }
 
 void tst_DeviceConfiguration::refusedParameterPackages_data()

@@ -235,12 +235,13 @@ void tst_UsbHidConnection::answerAfterTheTimeOutIsNotTakenForTheNextRequest()
     SimFault fault;
     fault.kind = SimFault::LateAnswer;
     fault.match = QByteArray("\x29\x1F", 2);
-    fault.delayMs = 400;
+    // Later than a file read waits for its answer to begin.
+    fault.delayMs = fastTimings().fileAnswerWaitMs + 250;
     mUnit->addFault(fault);
     send(QByteArray("\x29\x1F\x00", 3) + "a.txt" + QByteArray(1, '\0'), ReadAfter);
-    QTRY_COMPARE(mRecorder->total(), 1);
+    QTRY_COMPARE_WITH_TIMEOUT(mRecorder->total(), 1, 10000);
     QCOMPARE(mRecorder->results.first(), QByteArray());
-    QTest::qWait(500);
+    QTest::qWait(350);
     send(QByteArray("\xF1\x01\x00", 3), ReadAfter);
     QTRY_COMPARE(mRecorder->total(), 2);
     QCOMPARE(mRecorder->results.last(), padded("\x01", 63));

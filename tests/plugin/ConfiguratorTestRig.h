@@ -39,11 +39,13 @@ const int chainTimeoutMs = 30000;
 // The simulated units answer from the test's own thread, which also lays out and draws the views under the
 // sanitizers: on a loaded machine a view can keep it busy for seconds. A view test against a found unit lets the
 // link's probe wait as long as a whole chain may take, so a view that is slow to load does not look like a lost unit.
-// Requests keep their short waits: the flows expect no answer to some of them (a unit restarting, for one).
+// Requests keep their short waits: the flows expect no answer to some of them (a unit restarting, for one). A file
+// read waits as long for its answer to begin: a document given up on too early is read as a missing one.
 inline void useViewTimings()
 {
     LinkTimings timings = SimLink::fastTimings();
     timings.probeReadTimeoutMs = chainTimeoutMs;
+    timings.fileAnswerWaitMs = chainTimeoutMs;
     LinkTimings::setCurrent(timings);
 }
 

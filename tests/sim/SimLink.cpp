@@ -39,6 +39,9 @@ LinkTimings SimLink::fastTimings()
     t.liveDataReadTimeoutMs = 80;
     t.hidCmParamReadTimeoutMs = 300;
     t.probeReadTimeoutMs = 200;
+    // The simulated unit answers from a thread that a loaded machine may leave waiting for far longer than the read
+    // time-out; a file read given up that early would take the unit's file for a missing one.
+    t.fileAnswerWaitMs = 1500;
     t.tcpConnectWaitMs = 1000;
     t.tcpWriteWaitMs = 1000;
     return t;
