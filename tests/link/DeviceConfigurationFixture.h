@@ -236,6 +236,16 @@ SimUnit simUnit(int canId, const QByteArray& parameters, const QByteArray& meta,
     return unit;
 }
 
+// An installation of count units, the link connected to unit 1; each unit's parameters list one drive module and its
+// document the control unit, the power module and that drive module.
+[[maybe_unused]] void simulateInstallation(SimControlUnit& sim, int count)
+{
+    for (int canId = 1; canId <= count; ++canId) {
+        sim.setUnit(simUnit(canId, cmParams(canId, count, { 1 }), document(canId, { 66, 3, 1 }), 1));
+    }
+    sim.setInstallation(1, count);
+}
+
 [[maybe_unused]] QByteArray metaRead(int canId)
 {
     return bytes({ 0x29, 0x1F, canId }) + "meta.txt" + bytes({ 0 });

@@ -101,11 +101,7 @@ void tst_DeviceConfiguration::threeUnitRead()
 {
     QFETCH(SimLink::Kind, kind);
     Rig rig(kind);
-    SimControlUnit& sim = rig.link.unit();
-    for (int canId : { 1, 2, 3 }) {
-        sim.setUnit(simUnit(canId, cmParams(canId, 3, { 1 }), document(canId, { 66, 3, 1 }), 1));
-    }
-    sim.setInstallation(1, 3);
+    simulateInstallation(rig.link.unit(), 3);
     QVERIFY(rig.open());
     QVERIFY(rig.identify());
     Device& device = *rig.device;
@@ -343,10 +339,7 @@ void tst_DeviceConfiguration::slowDocumentIsStillRead()
     QFETCH(SimLink::Kind, kind);
     Rig rig(kind);
     SimControlUnit& sim = rig.link.unit();
-    for (int canId : { 1, 2 }) {
-        sim.setUnit(simUnit(canId, cmParams(canId, 2, { 1 }), document(canId, { 66, 3, 1 }), 1));
-    }
-    sim.setInstallation(1, 2);
+    simulateInstallation(sim, 2);
     SimFault late;
     late.kind = SimFault::LateAnswer;
     late.match = metaRead(1);
@@ -414,10 +407,7 @@ void tst_DeviceConfiguration::shortenedReads()
 {
     // A control-module restore reads the parameters of the listed units and stops; a factory reset after the first.
     Rig rig(SimLink::Tcp);
-    for (int canId : { 1, 2 }) {
-        rig.link.unit().setUnit(simUnit(canId, cmParams(canId, 2, { 1 }), document(canId, { 66, 3, 1 }), 1));
-    }
-    rig.link.unit().setInstallation(1, 2);
+    simulateInstallation(rig.link.unit(), 2);
     QVERIFY(rig.open());
     Device& device = *rig.device;
     QSignalSpy restoreDone(&device, &Device::loadingForRestoreBackupAllFinished);
