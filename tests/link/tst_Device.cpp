@@ -1,6 +1,7 @@
 #include "DeviceTestSupport.h"
 #include "LinkTestData.h"
 #include "SimControlUnit.h"
+#include "SimHidApi.h"
 #include "SimLink.h"
 #include "SimTcpServer.h"
 #include "link/Device.h"
@@ -21,8 +22,8 @@ using LinkTestData::testData;
 // A simulated unit, a real connection to it and the device on top, with the device's reports recorded in order.
 struct Rig : SimDeviceRig
 {
-    explicit Rig(SimLink::Kind kind)
-        : SimDeviceRig(kind)
+    explicit Rig(SimLink::Kind kind, const LinkTimings& timings = SimLink::fastTimings())
+        : SimDeviceRig(kind, timings)
     {
     }
 
@@ -104,6 +105,7 @@ private slots:
     void restartThatIsAnswered();
     void overlappingOperationsAreRefused();
     void probeFailureReportedOnce();
+    void watchedUnitLostWithItsLink();
     void errorCollection();
 };
 
@@ -721,6 +723,34 @@ void tst_Device::probeFailureReportedOnce()
     QVERIFY(!device.isMonitoring());
     QVERIFY(!linkState.isEmpty());
     QCOMPARE(linkState.last().first().toBool(), false);
+}
+
+// A unit that is only watched (no operation runs) and whose link gives up is reported lost by the device itself: the
+// link is replaced together with the probes still queued on it, so no probe can report the loss afterwards.
+void tst_Device::watchedUnitLostWithItsLink()
+{
+    // A probe due within the test could find the unit gone on its own; only the link's report may tell here.
+    LinkTimings timings = SimLink::fastTimings();
+    timings.monitorIntervalMs = 600000;
+    Rig rig(SimLink::Hid, timings);
+    QVERIFY(rig.open());
+    Device& device = *rig.device;
+    device.startMonitoring();
+    QVERIFY(!device.isBusy());
+    QSignalSpy linkState(rig.link.connection(), &ITvConnection::isConnected);
+
+    // Unplugged: the next request finds the unit gone and the link gives up.
+    rig.link.hidApi()->setPresent(false);
+    device.wink(0, 1);
+    QTRY_VERIFY_WITH_TIMEOUT(!linkState.isEmpty(), chainTimeoutMs);
+    QCOMPARE(linkState.last().first().toBool(), false);
+    QVERIFY(rig.link.close());
+
+    const QString removed = QStringLiteral("event %1").arg(int(TvEvents::DEVICE_REMOVED));
+    QTRY_VERIFY_WITH_TIMEOUT(rig.events.contains(removed), chainTimeoutMs);
+    QTest::qWait(100);
+    QCOMPARE(rig.events, QStringList { removed });
+    QVERIFY(!device.isMonitoring());
 }
 
 void tst_Device::errorCollection()

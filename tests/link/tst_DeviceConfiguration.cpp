@@ -605,9 +605,12 @@ void tst_DeviceConfiguration::linkLostMidWrite()
     QVERIFY(!sim.hasFile(0, "main.c"));
     QVERIFY(!sim.hasFile(0, "tmr_ev.jsn"));
     QVERIFY(rig.models->timers.isEmpty());
-    // The unit is not left unwatched: a link that gave up itself (USB HID) has it reported lost at once; otherwise
-    // the probe runs again and finds it gone.
-    QVERIFY(rig.device->isMonitoring() || rig.events.contains(TvEvents::DEVICE_REMOVED));
+    // The unit is not left unwatched: it is reported lost once, at once where the link gave up itself (USB HID),
+    // otherwise by the probe that runs again after the failed write; then nothing watches it any more.
+    QTRY_COMPARE_WITH_TIMEOUT(rig.events.count(TvEvents::DEVICE_REMOVED), 1, chainTimeoutMs);
+    QTest::qWait(2 * (rig.link.timings().monitorIntervalMs + rig.link.timings().probeReadTimeoutMs));
+    QCOMPARE(rig.events.count(TvEvents::DEVICE_REMOVED), 1);
+    QVERIFY(!rig.device->isMonitoring());
 }
 
 void tst_DeviceConfiguration::overlappingReadAndWrite()
