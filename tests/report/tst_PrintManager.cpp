@@ -3,10 +3,12 @@
 #include "base/Clock.h"
 #include "base/ReportTextDictionary.h"
 
+#include <QScopeGuard>
 #include <QSettings>
 #include <QTemporaryDir>
 
 #include <csignal>
+#include <memory>
 #include <sys/resource.h>
 #include <unistd.h>
 
@@ -20,6 +22,8 @@ class TestPrintManager : public QObject
     Q_OBJECT
 
     QTemporaryDir folder;
+
+    static QDateTime fixedNow() { return QDateTime(QDate(2026, 3, 9), QTime(14, 5)); }
 
     struct Result
     {
@@ -51,7 +55,7 @@ private slots:
     {
         QVERIFY(folder.isValid());
         QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, folder.filePath("settings"));
-        Clock::setSource([] { return QDateTime(QDate(2026, 3, 9), QTime(14, 5)); });
+        Clock::setSource(fixedNow);
     }
 
     void cleanupTestCase() { Clock::setSource({}); }
@@ -114,6 +118,42 @@ private slots:
         QCOMPARE(pages.filter(titles.at(0)).size(), 3);
         QCOMPARE(pages.filter(titles.at(1)).size(), 5);
         QCOMPARE(pages.filter(titles.at(2)).size(), 4);
+    }
+
+    // The footer's date and time are those of the moment its page is drawn: while the clock moves on during the
+    // report, the later pages show the later minute, and after midnight the next day.
+    void footerTimeOfEachPage_data()
+    {
+        QTest::addColumn<QDateTime>("start");
+        QTest::addColumn<int>("stepSeconds");
+        QTest::newRow("across a minute") << QDateTime(QDate(2026, 3, 9), QTime(14, 5, 40)) << 20;
+        QTest::newRow("across midnight") << QDateTime(QDate(2026, 12, 31), QTime(23, 59, 10)) << 25;
+    }
+
+    void footerTimeOfEachPage()
+    {
+        QFETCH(QDateTime, start);
+        QFETCH(int, stepSeconds);
+        Language english("en");
+        Installation installation;
+        installation.addUnit(1, "Eins", { M::CM, M::DM });
+        MetaDataModel meta(nullptr);
+        const QString path = folder.filePath("clock.pdf");
+        // The clock is read once for each page's footer, and each reading finds it a step further on.
+        auto readings = std::make_shared<int>(0);
+        Clock::setSource([readings, start, stepSeconds] { return start.addSecs(qint64((*readings)++) * stepSeconds); });
+        const auto fixedAgain = qScopeGuard([] { Clock::setSource(fixedNow); });
+        QVERIFY(write(path, &meta, { installation.document(1) }).ok);
+
+        const QStringList pages = pdfPageTexts(path);
+        QVERIFY2(pages.size() >= 4, qPrintable(QString::number(pages.size())));
+        const ReportTextDictionary dictionary;
+        for (int n = 1; n <= pages.size(); ++n) {
+            const QDateTime taken = start.addSecs(qint64(n - 1) * stepSeconds);
+            const QString footer
+                = dictionary.text("createdOn") + ": " + taken.toString(QStringLiteral("dd.MM.yyyy hh:mm"));
+            QVERIFY2(pages.at(n - 1).contains(footer), qPrintable(footer + "\n" + pages.at(n - 1)));
+        }
     }
 
     // Every unit is printed: a lone unit whose CAN id is not 0 or 1, and two units with the same CAN id in their
