@@ -159,6 +159,7 @@ private slots:
     void refusedBeforeAnythingIsSent();
     void failedTransferIsNoSuccess_data();
     void failedTransferIsNoSuccess();
+    void silenceAfterTheLineBrokeIsAFailure();
     void notSupportedOverTcp();
 };
 
@@ -479,6 +480,36 @@ void tst_DeviceFirmware::failedTransferIsNoSuccess()
     QTRY_COMPARE_WITH_TIMEOUT(rig.events.count("restartSignal"), 2, updateTimeoutMs);
     QVERIFY(!rig.events.contains(finished));
     QCOMPARE(rig.failures.size(), 1);
+}
+
+// A unit need not acknowledge the pieces of the flash, but its silence after the line broke in the transfer is no sign
+// that it took them: the line dropped at a sector's erase, which that sector may have missed, so whatever the unit
+// holds under the new pieces, the version it reports afterwards cannot prove the image. The update fails at the first
+// silent piece.
+void tst_DeviceFirmware::silenceAfterTheLineBrokeIsAFailure()
+{
+    Rig rig;
+    QVERIFY(rig.open());
+    QVERIFY(rig.load(FirmwareManager::KLV5200_CM_FLASH, controlModuleImage(600, 4)));
+    acknowledge(rig.link.unit(), NoAnswers, { QByteArray(1, '\x13') });
+    SimFault cut; // the unit is back at once
+    cut.kind = SimFault::DisconnectMidTransfer;
+    cut.match = QByteArray(1, '\x15');
+    cut.skip = 2;
+    rig.link.unit().addFault(cut);
+    QObject::connect(
+        rig.link.connection(), &ITvConnection::requestQueueEmptied, rig.device.get(), &Device::onRequestQueueEmptied);
+
+    rig.device->updateFirmware(StandardModuleModel::CM, 0, 66);
+    QVERIFY(!rig.waitForRestart());
+    QTest::qWait(2 * rig.link.timings().monitorIntervalMs);
+    QCOMPARE(rig.failures, QList<Device::Operation> { Device::Operation::Firmware });
+    QCOMPARE(rig.statuses.last(), QStringLiteral("#FirmwareFlashError"));
+    QVERIFY(!rig.events.contains(finished));
+    QVERIFY(!rig.events.contains("restartSignal"));
+    QCOMPARE(rig.requestsStartingWith("\x13").size(), 1);
+    QVERIFY(!rig.device->isUpdatingFirmware());
+    QVERIFY(!rig.device->isBusy());
 }
 
 void tst_DeviceFirmware::notSupportedOverTcp()

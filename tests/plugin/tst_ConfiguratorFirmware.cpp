@@ -146,23 +146,29 @@ void tst_ConfiguratorFirmware::allModulesInOrderWithPauses()
 void tst_ConfiguratorFirmware::runCutShort_data()
 {
     QTest::addColumn<int>("faultKind");
+    QTest::addColumn<QByteArray>("match");
 
     // From the third block of the KNX module, the second module of the run, on the unit takes no block (so the
     // module does not report the new version afterwards), or the unit drops off there.
-    QTest::newRow("blocks not taken") << int(SimFault::NoAnswer);
-    QTest::newRow("unit goes away") << int(SimFault::DisconnectMidTransfer);
+    QTest::newRow("blocks not taken") << int(SimFault::NoAnswer) << QByteArray("\x2C\x0B", 2);
+    QTest::newRow("unit goes away") << int(SimFault::DisconnectMidTransfer) << QByteArray("\x2C\x0B", 2);
+    // The unit drops off at the third flash piece of the control module, the first module of the run.
+    QTest::newRow("unit goes away in the control-module flash")
+        << int(SimFault::DisconnectMidTransfer) << QByteArray(1, '\x13');
 }
 
 void tst_ConfiguratorFirmware::runCutShort()
 {
     QFETCH(int, faultKind);
+    QFETCH(QByteArray, match);
+    const bool controlModule = match.startsWith('\x13');
 
     FirmwareRig rig(modulePauseMs);
     QVERIFY(rig.start(true));
     Configurator* plugin = rig.configurator.get();
     SimFault fault;
     fault.kind = static_cast<SimFault::Kind>(faultKind);
-    fault.match = QByteArray("\x2C\x0B", 2);
+    fault.match = match;
     fault.skip = 2;
     fault.delayMs = 1500;
     fault.times = faultKind == SimFault::NoAnswer ? -1 : 1;
@@ -183,17 +189,17 @@ void tst_ConfiguratorFirmware::runCutShort()
 
     // Nothing further is flashed and nothing is reported as flashed.
     QTest::qWait(3 * modulePauseMs);
-    QCOMPARE(rig.flashedModules(), QList<int> { imk });
+    QCOMPARE(rig.flashedModules(), controlModule ? QList<int> {} : QList<int> { imk });
     QVERIFY(!hasStatus(status, MetaModule::FW_UPDATE_FINISHED));
     QVERIFY(!hasStatus(status, MetaModule::ALL_FW_UPDATES_FINISHED));
-    // Only the control module, flashed before the fault, is reported as finished.
+    // Only the control module, when flashed before the fault, is reported as finished.
     int finishedTexts = 0;
     for (const QList<QVariant>& text : statusTexts) {
         finishedTexts += text.at(0).toString() == QLatin1String("#FirmwareUpdateFinished") ? 1 : 0;
     }
-    QCOMPARE(finishedTexts, 1);
+    QCOMPARE(finishedTexts, controlModule ? 0 : 1);
 
-    if (faultKind == SimFault::DisconnectMidTransfer) {
+    if (faultKind == SimFault::DisconnectMidTransfer && !controlModule) {
         // The unit that comes back is greeted as found and read again.
         QVERIFY(QTest::qWaitFor(
             [&statusTexts]() {
