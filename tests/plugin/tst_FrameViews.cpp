@@ -660,6 +660,7 @@ Item {
         QQuickItem* text = rig.find("popUpText");
         QVERIFY(text);
         QCOMPARE(text->property("text").toString(), question);
+        QVERIFY(rig.screenshotIfAsked("replace-groups-question"));
         QVERIFY(rig.click(button));
         QTRY_VERIFY(!dialog->property("visible").toBool());
         QCOMPARE(plugin.events, events);
