@@ -13,6 +13,7 @@ bool ConfigurationDeviceModels::loadDocument(const QVariantMap& document, char* 
     // are there, since a group can hold members of several units.
     Configuration configuration;
     configuration.loadFromMap(document);
+    mRefusal = configuration.getStatusKey();
     if (!configuration.isLoaded()) {
         return false;
     }
@@ -32,7 +33,9 @@ void ConfigurationDeviceModels::loadEventGroups(const QList<QVariantMap>& docume
 bool ConfigurationDeviceModels::loadDocumentObject(const QJsonObject& document, char* canId)
 {
     Configuration configuration;
-    if (!configuration.loadFromObject(document)) {
+    const bool loaded = configuration.loadFromObject(document);
+    mRefusal = configuration.getStatusKey();
+    if (!loaded) {
         return false;
     }
     if (canId) {

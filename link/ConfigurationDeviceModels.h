@@ -13,6 +13,7 @@ public:
     void loadEventGroups(const QList<QVariantMap>& documents) override;
     bool loadDocumentObject(const QJsonObject& document, char* canId) override;
     void loadEventGroupTexts(const QList<QByteArray>& documents) override;
+    QString refusal() const override { return mRefusal; }
 
     char configurationCanId(const Unit& configuration) const override;
     Modules configurationModules(const Unit& configuration) const override;
@@ -38,4 +39,5 @@ private:
     static void registerEventGroups(QList<QSharedPointer<EventGroupModel>>& groups);
 
     TimerFileGenerator mTimerFileGenerator;
+    QString mRefusal;
 };

@@ -597,6 +597,11 @@ QMap<char, QVariantMap> Device::metaData() const
     return mReading->metaData();
 }
 
+QMap<char, QString> Device::refusedDocuments() const
+{
+    return mReading->refusedDocuments();
+}
+
 // ---- writing a configuration -------------------------------------------------------------------------------
 
 void Device::saveConfiguration(QVector<QSharedPointer<Configuration>> configurations, char canIdsCount)

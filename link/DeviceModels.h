@@ -36,6 +36,9 @@ public:
     // the two. By default both read the map forms through the two above; a layer can read only what it needs.
     virtual bool loadDocumentObject(const QJsonObject& document, char* canId);
     virtual void loadEventGroupTexts(const QList<QByteArray>& documents);
+    // Why the last document this layer refused was refused, as an untranslated status key of the context
+    // "Configuration"; empty when it does not say.
+    virtual QString refusal() const { return QString(); }
 
     // Writing.
     virtual char configurationCanId(const Unit& configuration) const = 0;

@@ -1,10 +1,13 @@
 #include "link/DeviceReading.h"
 
 #include "base/Bytes.h"
+#include "base/JsonReader.h"
 #include "link/Device.h"
 #include "link/DeviceProtocol.h"
 #include "link/JsonInterpreter.h"
 #include "managers/ModuleManager.h"
+#include "model/eventgroups/ConfigurationKeys.h"
+#include "model/eventgroups/DocumentCanId.h"
 
 #include <QCoreApplication>
 #include <QDebug>
@@ -45,6 +48,7 @@ void DeviceReading::startReading()
     mCmParameters.clear();
     // Nothing of an earlier read may be taken for this one's.
     mMetaData.clear();
+    mRefusedDocuments.clear();
     mCompositionFindings.clear();
     mDevice.mPendingCanIds.append(0);
     const int count = mDevice.canIdsCount();
@@ -59,6 +63,7 @@ void DeviceReading::getModuleParameter(char canId)
     if (!mDevice.beginOperation(Device::Operation::Reading)) {
         return;
     }
+    mRefusedDocuments.clear();
     readCmParameters(canId);
 }
 
@@ -203,20 +208,39 @@ void DeviceReading::onDocumentReply(char canId, char carry, const QByteArray& re
     if (mDevice.mOperation != Device::Operation::Reading) {
         return;
     }
-    QJsonObject document;
-    QByteArray payload;
-    // A reply without its header is no document; neither is one shorter than the length it announces.
-    if (reply.size() >= 4) {
-        payload = mDevice.unpackReply(reply, false);
-        if (!payload.isEmpty() && payload.size() >= mDevice.expectedLength()) {
-            document = JsonInterpreter::toObject(payload);
-        }
-    }
-    if (document.isEmpty()) {
+    // A unit without the file answers with nothing, or with a header that announces no bytes: no document.
+    if (reply.size() < 4) {
         onNoDocument(canId, carry);
-    } else {
-        onDocumentRead(canId, carry, document, payload);
+        return;
     }
+    const QByteArray payload = mDevice.unpackReply(reply, false);
+    const int announced = mDevice.expectedLength();
+    if (payload.isEmpty() && announced == 0) {
+        onNoDocument(canId, carry);
+        return;
+    }
+    // The header has 16 bits for the length: a document of 64 KiB or more announces its length modulo 65536. One
+    // that arrived shorter or longer lost or gained bytes on the way, and is never read as if it were whole.
+    if (payload.size() % 65536 != announced) {
+        qCritical() << "meta.txt of" << int(canId) << "has" << payload.size() << "bytes, its header announces"
+                    << announced << "modulo 65536";
+        refuseDocument(canId, carry, QCoreApplication::translate("Device", "#MetaDataIncomplete"));
+        return;
+    }
+    QString error;
+    const QJsonDocument parsed = JsonReader::parse(payload, &error);
+    if (!parsed.isObject()) {
+        qCritical().noquote() << "meta.txt of" << int(canId)
+                              << "does not parse:" << (error.isEmpty() ? QStringLiteral("not an object") : error)
+                              << JsonReader::excerpt(payload);
+        refuseDocument(canId, carry, QCoreApplication::translate("Configuration", "#MetaDataUnreadable"));
+        return;
+    }
+    if (parsed.object().isEmpty()) {
+        onNoDocument(canId, carry);
+        return;
+    }
+    onDocumentRead(canId, carry, parsed.object(), payload);
 }
 
 void DeviceReading::onDocumentFailed(char canId, char carry)
@@ -237,11 +261,31 @@ void DeviceReading::onDocumentFailed(char canId, char carry)
 void DeviceReading::onNoDocument(char canId, int count)
 {
     DeviceModels* models = mDevice.mModels.data();
+    if (models && models->hasModuleRegistry()) {
+        mDevice.status(QCoreApplication::translate("Device", "#NoMetaDataAvailable"));
+    }
+    readFromParameters(canId, count);
+}
+
+void DeviceReading::refuseDocument(char canId, int count, const QString& reason)
+{
+    // Refused, not missing: the unit's modules still come from its parameters, but its groups are not read, and the
+    // plug-in asks before a write replaces the groups the unit holds.
+    qCritical().noquote() << "meta.txt of" << int(canId) << "refused:" << reason;
+    mDevice.status(QCoreApplication::translate("Device", "#MetaDataRefused") + " " + QString::number(canId));
+    mDevice.status(reason);
+    mMetaData.remove(canId);
+    mRefusedDocuments.insert(canId, reason);
+    readFromParameters(canId, count);
+}
+
+void DeviceReading::readFromParameters(char canId, int count)
+{
+    DeviceModels* models = mDevice.mModels.data();
     if (!models || !models->hasModuleRegistry()) {
         readModuleInformation(canId, count, {});
         return;
     }
-    mDevice.status(QCoreApplication::translate("Device", "#NoMetaDataAvailable"));
     mDevice.status(QCoreApplication::translate("Device", "#CreateModules"));
     const QVariantMap parameters = cmParameters(canId);
     if (!parameters.isEmpty()) {
@@ -255,6 +299,25 @@ void DeviceReading::onNoDocument(char canId, int count)
 
 void DeviceReading::onDocumentRead(char canId, int count, const QJsonObject& document, const QByteArray& text)
 {
+    // Which unit the document belongs to is settled before anything of it is registered: a document of another unit
+    // would put its modules and groups beside that unit's own and leave this one empty.
+    // Every document the program writes names its unit: one without is no configuration of a unit.
+    char documentCanId = 0;
+    if (!document.contains(ConfigurationKeys::keyCanId)) {
+        refuseDocument(canId, count, QCoreApplication::translate("Configuration", "#MetaDataInvalid"));
+        return;
+    }
+    if (!DocumentCanId::read(document.value(ConfigurationKeys::keyCanId).toVariant(), &documentCanId)) {
+        refuseDocument(canId, count, QCoreApplication::translate("Device", "#MetaDataCanIdInvalid"));
+        return;
+    }
+    // In an installation each unit holds its own document. A lone unit may hold that of the unit restored onto it
+    // (a single unit's restore writes unit N's document to CAN id 0).
+    if (count >= 2 && documentCanId != canId) {
+        refuseDocument(
+            canId, count, QCoreApplication::translate("Device", "#MetaDataOfAnotherUnit %1").arg(int(documentCanId)));
+        return;
+    }
     // The text, not the parsed document, waits for the groups to be read: it is the smallest form of it.
     mMetaData.insert(canId, text);
     mDevice.status(QCoreApplication::translate("Device", "#StartReadingMetaData"));
@@ -264,14 +327,11 @@ void DeviceReading::onDocumentRead(char canId, int count, const QJsonObject& doc
         readModuleInformation(canId, count, {});
         return;
     }
-    char documentCanId = 0;
     if (!models->loadDocumentObject(document, &documentCanId)) {
-        // A file that is no configuration is read like a missing one: the unit's modules then come from its own
-        // parameters instead of leaving it without any.
-        qCritical() << "meta.txt of" << int(canId) << "is no configuration document";
-        mDevice.status(QCoreApplication::translate("Device", "#MetaDataRefused") + " " + QString::number(canId));
-        mMetaData.remove(canId);
-        onNoDocument(canId, count);
+        // A file that is no configuration (or names a unit address it cannot have) is refused like a damaged one.
+        const QByteArray refusal = models->refusal().toUtf8();
+        refuseDocument(canId, count,
+            QCoreApplication::translate("Configuration", refusal.isEmpty() ? "#MetaDataInvalid" : refusal.constData()));
         return;
     }
 
@@ -538,4 +598,9 @@ QMap<char, QVariantMap> DeviceReading::metaData() const
         maps.insert(document.key(), DeviceProtocol::parseObject(document.value()));
     }
     return maps;
+}
+
+QMap<char, QString> DeviceReading::refusedDocuments() const
+{
+    return mRefusedDocuments;
 }

@@ -38,6 +38,9 @@ public:
     QHash<char, Findings> compositionFindings() const;
     // Each unit's document as a map, parsed from its kept text when asked for.
     QMap<char, QVariantMap> metaData() const;
+    // The units of the last read whose document was there but refused (damaged, another unit's, no configuration),
+    // with the reason as a translated text; their modules came from their parameters and their groups were not read.
+    QMap<char, QString> refusedDocuments() const;
 
     // Drops what a failed read left queued.
     void reset();
@@ -52,6 +55,9 @@ private:
     void nextDocument(int count);
     void onDocumentRead(char canId, int count, const QJsonObject& document, const QByteArray& text);
     void onNoDocument(char canId, int count);
+    void refuseDocument(char canId, int count, const QString& reason);
+    // A unit without a readable document: its modules from its parameters, then their information.
+    void readFromParameters(char canId, int count);
     void applyServiceTime(char canId);
     void readModuleInformation(char canId, int count, const DeviceModels::Modules& models);
     void readNextModuleInformation(char canId, int count);
@@ -65,6 +71,7 @@ private:
     // Each unit's "meta.txt" as read, kept as text between the two phases of reading and after them.
     QMap<char, QByteArray> mMetaData;
     QHash<char, Findings> mCompositionFindings;
+    QMap<char, QString> mRefusedDocuments;
     // The modules still to be asked for their information; held in this thread only.
     QList<QSharedPointer<StandardModuleModel>> mModuleQueue;
 };

@@ -433,6 +433,7 @@ void Configurator::wireDevice()
 
 void Configurator::resetManagerInstances()
 {
+    unreadGroups.clear();
     EventGroupManager* groups = EventGroupManager::instance();
     if (groups) {
         groups->clear();

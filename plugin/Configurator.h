@@ -3,6 +3,7 @@
 #include <QDate>
 #include <QHash>
 #include <QList>
+#include <QMap>
 #include <QPointer>
 #include <QSharedPointer>
 #include <QVariant>
@@ -96,6 +97,13 @@ public:
     QList<QSharedPointer<EventGroupController>> getGroupControllersOfType(int type) const;
     static QList<char> sortCanIds(QList<char> ids);
     static void sortGroupControllersByPriority(QList<QSharedPointer<EventGroupController>>& list);
+
+    // The units of the last read whose document was refused (damaged, another unit's, no configuration), with the
+    // reason: their groups could not be read. A save replaces their groups on the units only once the user agreed.
+    QMap<char, QString> getUnreadGroups() const { return unreadGroups; }
+    // True when a save may go ahead: no unit's groups were left unread, or the value ([true]) says the user agreed to
+    // replace them; otherwise asks the user (confirmReplacingGroups) and returns false.
+    bool mayReplaceUnreadGroups(const QVariant& confirmation);
 
     // ---- units and groups in the views ----
     void pushControlUnit(char canId, bool isVirtual, bool isMissing, char canIdsCount);
@@ -236,6 +244,9 @@ signals:
     void refreshDatapoints();
     void clearMessageBox();
     void isFirmwareUpToDateChanged();
+    // A save to the units waits for the user: the groups of some units could not be read, and the save would replace
+    // the groups those units hold. The question names them; a yes sends USER_PRESSED_SAVE again with [true].
+    void confirmReplacingGroups(QString question);
 
 public slots:
     void onPasswordWritten(bool isSuccessful);
@@ -327,6 +338,7 @@ private:
     bool deviceRemovedHandled = false;
     bool isFirmwareUpToDate = false;
     QVariantMap loadedFileMap;
+    QMap<char, QString> unreadGroups;
     ProductRegistry::Products product;
     Device* device = nullptr;
     QHash<char, bool> passwordSecured;

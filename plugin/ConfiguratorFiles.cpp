@@ -160,7 +160,8 @@ void Configurator::loadConfigurationFromFile(QString fileUrl, bool showUnits)
 
 void Configurator::applyConfigurationFile(const QVariantMap& map, bool showUnits)
 {
-    // The file is sound: only now does it replace the model.
+    // The file is sound: only now does it replace the model, groups and all.
+    unreadGroups.clear();
     if (EventGroupManager* groups = EventGroupManager::instance()) {
         groups->clear();
     }

@@ -44,6 +44,8 @@ void Configurator::onHardwareEventHappened(TvEvents::HardwareEvents tvEvent, QVa
         }
         break;
     case TvEvents::CONFIGURATION_SAVED:
+        // The units now hold the documents the program wrote.
+        unreadGroups.clear();
         emit updateControlUnitStatus(31, MetaModule::SAVED);
         break;
     case TvEvents::FIRMWARE_UPDATE_FINISHED:
@@ -95,6 +97,31 @@ void Configurator::handleConfigurationLoaded(const QVariant& value)
     }
     deviceRemovedHandled = false;
     emit updateControlUnitStatus(value.toInt(), MetaModule::LOADED);
+    unreadGroups = device ? device->refusedDocuments() : QMap<char, QString>();
+    if (!unreadGroups.isEmpty()) {
+        QStringList lines;
+        for (auto unit = unreadGroups.cbegin(); unit != unreadGroups.cend(); ++unit) {
+            lines << QCoreApplication::translate("Configurator", "#GroupsOfUnitNotRead %1 %2")
+                         .arg(int(unit.key()))
+                         .arg(unit.value());
+        }
+        emit messageSend(lines.join('\n'));
+    }
+}
+
+bool Configurator::mayReplaceUnreadGroups(const QVariant& confirmation)
+{
+    const QVariant answer = confirmation.toList().value(0);
+    if (unreadGroups.isEmpty() || (answer.userType() == QMetaType::Bool && answer.toBool())) {
+        return true;
+    }
+    QStringList units;
+    for (char canId : unreadGroups.keys()) {
+        units << QString::number(canId);
+    }
+    emit confirmReplacingGroups(
+        QCoreApplication::translate("Configurator", "#ReplaceUnreadGroupsQuestion %1").arg(units.join(", ")));
+    return false;
 }
 
 void Configurator::requestFirstSystemTime()

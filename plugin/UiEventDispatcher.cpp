@@ -163,6 +163,9 @@ bool UiEventDispatcher::dispatchViews(int tvEvent, const QVariant& value)
             emit c->updateControlUnitStatus(31, MetaModule::SAVING_FAILED);
             return true;
         }
+        if (!c->mayReplaceUnreadGroups(value)) {
+            return true;
+        }
         emit c->updateControlUnitStatus(31, MetaModule::SAVING);
         device->saveConfiguration(c->getCurrentConfigurations(31), c->getCanIdsCount());
         return true;

@@ -276,6 +276,9 @@ private slots:
     void readRefusesAFileThatIsNoDocument();
     void readFillsAUnitWhoseDocumentListsNoModules();
     void readRefusesADocumentWithAnotherCanAddress();
+    void readRefusesADocumentOfAnotherOrNoUnit_data();
+    void readRefusesADocumentOfAnotherOrNoUnit();
+    void loneUnitReadsTheDocumentRestoredOntoIt();
     void readTheSimulatedInstallation();
     void canAddressChangeKeepsTheTimers();
     void eventLogPaddingOverUsb();
@@ -481,7 +484,10 @@ void tst_DeviceDocuments::readRefusesAFileThatIsNoDocument()
 
     QCOMPARE(rig.events.last(), int(TvEvents::CONFIGURATION_LOADED));
     QVERIFY(!rig.events.contains(TvEvents::CONTROLUNIT_MISSING));
-    QVERIFY(rig.statuses.contains("#NoMetaDataAvailable"));
+    // A file that is there but no configuration is refused, not taken for a missing one.
+    QVERIFY(!rig.statuses.contains("#NoMetaDataAvailable"));
+    QVERIFY(rig.statuses.contains("#MetaDataRefused 1"));
+    QCOMPARE(rig.device->refusedDocuments().value(1), QStringLiteral("#MetaDataInvalid"));
     QStringList types;
     for (const auto& module : registries.modules->getModules(1)) {
         types << QStringLiteral("%1:%2").arg(int(module->getType())).arg(int(module->getModuleId()));
@@ -559,11 +565,133 @@ void tst_DeviceDocuments::readRefusesADocumentWithAnotherCanAddress()
 
     QCOMPARE(rig.events.last(), int(TvEvents::CONFIGURATION_LOADED));
     QVERIFY(rig.statuses.contains("#MetaDataRefused 1"));
+    QCOMPARE(rig.device->refusedDocuments().value(1), QStringLiteral("#MetaDataCanAddressInvalid"));
     QCOMPARE(unitComposition(registries, 1), (QStringList { "66:66", "3:65", "22:0", "2:1", "1:2", "1:3" }));
     for (const auto& module : registries.modules->getModules(1)) {
         QCOMPARE(int(module->getCanId()), 1);
     }
     QVERIFY(!rig.device->metaData().contains(1));
+}
+
+// Group descriptions without their priorities, which the registry numbers anew for the groups it holds.
+static QStringList withoutPriorities(QStringList groups)
+{
+    for (QString& group : groups) {
+        QStringList parts = group.split(" | ");
+        parts.removeAt(2);
+        group = parts.join(" | ");
+    }
+    return groups;
+}
+
+void tst_DeviceDocuments::readRefusesADocumentOfAnotherOrNoUnit_data()
+{
+    QTest::addColumn<QByteArray>("from");
+    QTest::addColumn<QByteArray>("to");
+    QTest::addColumn<QString>("reason");
+    // An empty "from" puts unit 1's whole document on unit 2.
+    QTest::newRow("unit 1's document") << QByteArray() << QByteArray() << "#MetaDataOfAnotherUnit 1";
+    QTest::newRow("cId 5, no unit of the installation")
+        << QByteArray("\"cId\":2,") << QByteArray("\"cId\":5,") << "#MetaDataOfAnotherUnit 5";
+    // Each of these has 2 as its low byte, or reads as 2 when converted loosely.
+    QTest::newRow("cId 258") << QByteArray("\"cId\":2,") << QByteArray("\"cId\":258,") << "#MetaDataCanIdInvalid";
+    QTest::newRow("cId -254") << QByteArray("\"cId\":2,") << QByteArray("\"cId\":-254,") << "#MetaDataCanIdInvalid";
+    QTest::newRow("cId 2.5") << QByteArray("\"cId\":2,") << QByteArray("\"cId\":2.5,") << "#MetaDataCanIdInvalid";
+    QTest::newRow("cId \"2\"") << QByteArray("\"cId\":2,") << QByteArray("\"cId\":\"2\",") << "#MetaDataCanIdInvalid";
+    QTest::newRow("cId \"abc\"") << QByteArray("\"cId\":2,") << QByteArray("\"cId\":\"abc\",")
+                                 << "#MetaDataCanIdInvalid";
+    QTest::newRow("cId 200") << QByteArray("\"cId\":2,") << QByteArray("\"cId\":200,") << "#MetaDataCanIdInvalid";
+    QTest::newRow("cId true") << QByteArray("\"cId\":2,") << QByteArray("\"cId\":true,") << "#MetaDataCanIdInvalid";
+    QTest::newRow("no cId") << QByteArray("\"cId\":2,") << QByteArray() << "#MetaDataInvalid";
+}
+
+void tst_DeviceDocuments::readRefusesADocumentOfAnotherOrNoUnit()
+{
+    // Unit 2 holds a document that names another unit, or no unit at all: it is refused for unit 2 with the reason,
+    // before anything of it is registered. Unit 2's modules come from its parameters; unit 1, its modules and its
+    // groups stay exactly as its own document has them, and no unit of another CAN id appears.
+    QFETCH(QByteArray, from);
+    QFETCH(QByteArray, to);
+    QFETCH(QString, reason);
+    Rig rig(SimLink::Tcp);
+    QStringList unitOneGroups;
+    QStringList unitOneModules;
+    {
+        Registries original;
+        buildInstallation(original);
+        simulateInstallation(rig.link.unit(), original);
+        storeParameters(rig.link.unit(), original);
+        for (int canId : { 1, 2 }) {
+            rig.link.unit().setFile(
+                canId, "meta.txt", ConfigurationDeviceModels().documentText(document(original, canId)));
+        }
+        QByteArray other = rig.link.unit().file(from.isEmpty() ? 1 : 2, "meta.txt");
+        if (!from.isEmpty()) {
+            QVERIFY(other.contains(from));
+            other.replace(from, to);
+        }
+        rig.link.unit().setFile(2, "meta.txt", other);
+        unitOneGroups = withoutPriorities(describeGroups(document(original, 1)->getEventGroupModels()));
+        unitOneModules = unitComposition(original, 1);
+    }
+    Registries registries;
+    QVERIFY(rig.open());
+    rig.device->loadConfiguration();
+    QTRY_VERIFY_WITH_TIMEOUT(!rig.device->isBusy(), chainTimeoutMs);
+
+    QCOMPARE(rig.events.last(), int(TvEvents::CONFIGURATION_LOADED));
+    QVERIFY(!rig.events.contains(TvEvents::CONTROLUNIT_CONSTRUCTION_DIFFERENT));
+    QCOMPARE(rig.device->refusedDocuments().keys(), QList<char> { 2 });
+    QCOMPARE(rig.device->refusedDocuments().value(2), reason);
+    QVERIFY(rig.statuses.contains("#MetaDataRefused 2"));
+    QVERIFY(rig.statuses.contains(reason));
+    QList<char> units = registries.modules->getAllModules().keys();
+    std::sort(units.begin(), units.end());
+    QCOMPARE(units, (QList<char> { 1, 2 }));
+    QCOMPARE(unitComposition(registries, 1), unitOneModules);
+    QCOMPARE(unitComposition(registries, 2), (QStringList { "66:66", "3:65", "22:0", "1:1" }));
+    QCOMPARE(withoutPriorities(describeGroups(registries.groups->getEventGroups())), unitOneGroups);
+    QVERIFY(rig.device->metaData().contains(1));
+    QVERIFY(!rig.device->metaData().contains(2));
+}
+
+void tst_DeviceDocuments::loneUnitReadsTheDocumentRestoredOntoIt()
+{
+    // A unit that stands alone holds the document of unit 2 of an installation, as a single unit's restore writes
+    // it: the document is read, with its groups, although the unit is read as CAN id 0.
+    Rig rig(SimLink::Tcp);
+    QStringList written;
+    {
+        Registries original;
+        buildInstallation(original);
+        SimUnit unit;
+        unit.canId = 2;
+        for (const auto& model : original.modules->getModules(2)) {
+            if (model->getType() != Type::MM) {
+                SimModule m;
+                m.moduleId = static_cast<quint8>(model->getModuleId());
+                m.type = model->getType();
+                unit.modules.insert(m.moduleId, m);
+            }
+        }
+        rig.link.unit().setUnit(unit);
+        rig.link.unit().setInstallation(2, 0);
+        rig.link.unit().setFile(
+            2, "sc.jsn", ModuleManager::buildCmParamsJson(original.modules->getModules(2), 2, 0, 2));
+        rig.link.unit().setFile(2, "meta.txt", ConfigurationDeviceModels().documentText(document(original, 2)));
+        // Its own group; the vent group of the installation stands in it too, with members of unit 1 only.
+        written = withoutPriorities(describeGroups(document(original, 2)->getEventGroupModels())).filter("RWA Halle");
+        QCOMPARE(written.size(), 1);
+    }
+    Registries registries;
+    QVERIFY(rig.open());
+    rig.device->loadConfiguration();
+    QTRY_VERIFY_WITH_TIMEOUT(!rig.device->isBusy(), chainTimeoutMs);
+
+    QCOMPARE(rig.events.last(), int(TvEvents::CONFIGURATION_LOADED));
+    QVERIFY(rig.device->refusedDocuments().isEmpty());
+    QVERIFY(rig.device->metaData().contains(0));
+    QCOMPARE(withoutPriorities(describeGroups(registries.groups->getEventGroups())).filter("RWA Halle"), written);
 }
 
 void tst_DeviceDocuments::readTheSimulatedInstallation()

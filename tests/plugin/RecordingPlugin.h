@@ -47,4 +47,5 @@ signals:
     void groupsLoaded();
     void deviceRemoved();
     void updateControlUnitStatus(int canId, int status);
+    void confirmReplacingGroups(QString question);
 };

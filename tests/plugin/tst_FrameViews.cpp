@@ -628,6 +628,48 @@ Item {
         QVERIFY2(rig.warnings().isEmpty(), qPrintable(rig.warnings().join('\n')));
     }
 
+    // A save the plug-in holds back because groups of a unit could not be read: the question shows the plug-in's text,
+    // a yes sends the save again as confirmed (and its failure counts as a failed save), a no sends nothing.
+    void controlPanelAsksBeforeReplacingUnreadGroups_data()
+    {
+        QTest::addColumn<QString>("button");
+        QTest::addColumn<QStringList>("events");
+        QTest::addColumn<int>("savingErrors");
+        QTest::newRow("confirmed") << "popUpOkButton" << QStringList { "USER_PRESSED_SAVE [true]" } << 1;
+        QTest::newRow("declined") << "popUpCancelButton" << QStringList() << 0;
+    }
+
+    void controlPanelAsksBeforeReplacingUnreadGroups()
+    {
+        QFETCH(QString, button);
+        QFETCH(QStringList, events);
+        QFETCH(int, savingErrors);
+        RecordingPlugin plugin;
+        QmlViewRig rig(&plugin);
+        QQuickItem* panel = rig.load(FrameViewRig::folder + "ControlPanel.qml");
+        QVERIFY(panel);
+        QVERIFY(rig.click("saveToUnitIconButton"));
+        emit plugin.groupsLoaded();
+        QCOMPARE(plugin.events, QStringList { "USER_PRESSED_SAVE [false]" });
+        plugin.events.clear();
+        const QString question = QStringLiteral("The event groups of control unit 2 could not be read.");
+        emit plugin.confirmReplacingGroups(question);
+        QObject* dialog = panel->findChild<QObject*>("replaceGroupsQuestion");
+        QVERIFY(dialog);
+        QTRY_VERIFY(dialog->property("opened").toBool());
+        QQuickItem* text = rig.find("popUpText");
+        QVERIFY(text);
+        QCOMPARE(text->property("text").toString(), question);
+        QVERIFY(rig.screenshotIfAsked("replace-groups-question"));
+        QVERIFY(rig.click(button));
+        QTRY_VERIFY(!dialog->property("visible").toBool());
+        QCOMPARE(plugin.events, events);
+        QSignalSpy errors(panel, SIGNAL(errorOccured(QString)));
+        emit plugin.updateControlUnitStatus(31, MetaModule::SAVING_FAILED);
+        QCOMPARE(errors.size(), savingErrors);
+        QVERIFY2(rig.warnings().isEmpty(), qPrintable(rig.warnings().join('\n')));
+    }
+
     // A view that calls a function its part does not have hears of it as a warning (which fails every view test),
     // instead of the call doing nothing unnoticed; a function the part has is called with its arguments.
     void callToAMissingPartFunctionWarns()

@@ -172,7 +172,7 @@ SimOutcome SimControlUnit::handleRequest(const QByteArray& request)
     SimFault fault;
     const QList<SimFault::Kind> kinds
         = { SimFault::NoAnswer, SimFault::LateAnswer, SimFault::OneByteAnswer, SimFault::BadSum, SimFault::ErrorStatus,
-              SimFault::RestartAndReturn, SimFault::ShortPackage, SimFault::TakenWithoutAnswer };
+              SimFault::RestartAndReturn, SimFault::ShortPackage, SimFault::TakenWithoutAnswer, SimFault::ChangedFile };
     if (!takeFault(request, kinds, &fault)) {
         return SimRequestAnswers::respond(mState, request, false);
     }
@@ -211,6 +211,16 @@ SimOutcome SimControlUnit::handleRequest(const QByteArray& request)
         for (SimAnswer& a : outcome.answers) {
             const QByteArray kept = a.payload.mid(4, fault.keptBytes);
             a.payload = a.payload.left(2) + SimWireFormat::toBe16(SimWireFormat::sum16(kept)) + kept;
+        }
+        return outcome;
+    case SimFault::ChangedFile:
+        outcome = SimRequestAnswers::respond(mState, request, false);
+        for (SimAnswer& a : outcome.answers) {
+            if (fault.changedBytes < 0) {
+                a.payload.chop(std::min(-fault.changedBytes, static_cast<int>(a.payload.size()) - 4));
+            } else {
+                a.payload.append(QByteArray(fault.changedBytes, ' '));
+            }
         }
         return outcome;
     case SimFault::ErrorStatus:

@@ -19,6 +19,8 @@ struct SimFault
         LatePacketAnswer, // the answer to packet afterPackets of the request (counted from 1) comes after delayMs
         TakenWithoutAnswer, // the unit carries the request out but answers nothing (a unit that does not
                             // acknowledge what the protocol leaves unanswered)
+        ChangedFile, // a file read's answer loses its last -changedBytes bytes (or gains changedBytes bytes of
+                     // text) on the way, under a header that still announces the file's own length
     };
     Kind kind = NoAnswer;
     QByteArray match;
@@ -26,5 +28,6 @@ struct SimFault
     int delayMs = 0;
     int afterPackets = 1;
     int keptBytes = 0;
+    int changedBytes = 0;
     int skip = 0; // matching requests that pass unharmed before the fault applies (a failure at the n-th piece)
 };

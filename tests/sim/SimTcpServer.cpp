@@ -1,6 +1,7 @@
 #include "SimTcpServer.h"
 
 #include "SimControlUnit.h"
+#include "SimPieceSender.h"
 
 #include <QDebug>
 #include <QHostAddress>
@@ -113,6 +114,8 @@ void SimTcpServer::dropClients()
     inOwnThread([this]() {
         const QList<QPointer<QTcpSocket>> clients = mClients;
         mClients.clear();
+        // No piece may go to a descriptor that is closed (and perhaps reused) meanwhile.
+        mPieceSenders.clear();
         for (const QPointer<QTcpSocket>& socket : clients) {
             if (socket) {
                 socket->abort();
@@ -149,6 +152,7 @@ void SimTcpServer::onNewConnection()
         mClients.append(socket);
         connect(socket, &QTcpSocket::readyRead, this, [this, socket]() { onReadyRead(socket); });
         connect(socket, &QTcpSocket::disconnected, this, [this, socket]() {
+            stopPieces(socket);
             mClients.removeAll(socket);
             socket->deleteLater();
             emit clientDisconnected();
@@ -157,8 +161,15 @@ void SimTcpServer::onNewConnection()
     }
 }
 
+void SimTcpServer::stopPieces(QTcpSocket* socket)
+{
+    mPieceSenders.remove(socket);
+}
+
 void SimTcpServer::onReadyRead(QTcpSocket* socket)
 {
+    // The program asks again only once it has taken the answer before as complete.
+    stopPieces(socket);
     apply(socket, mUnit->receiveStream(socket->readAll()));
     emit received();
 }
@@ -167,6 +178,20 @@ void SimTcpServer::apply(QTcpSocket* socket, const SimOutcome& outcome)
 {
     QPointer<QTcpSocket> guard(socket);
     for (const SimAnswer& answer : outcome.answers) {
+        if (!answer.raw && answer.payload.size() > SimPieceSender::pieceBytes) {
+            // What was written before leaves first: the pieces bypass the socket's own buffer.
+            socket->flush();
+            while (socket->bytesToWrite() > 0 && socket->waitForBytesWritten(100)) { }
+            QByteArray answerBytes;
+            if (answer.hasStatus) {
+                answerBytes.append(static_cast<char>(answer.status));
+            }
+            answerBytes.append(answer.payload);
+            mPieceSenders.insert(socket,
+                std::make_shared<SimPieceSender>(
+                    socket->socketDescriptor(), SimPieceSender::pieces(answerBytes, trailer), answer.delayMs));
+            continue;
+        }
         QByteArray wire;
         if (answer.raw) {
             wire = answer.payload;

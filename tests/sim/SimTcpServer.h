@@ -1,20 +1,24 @@
 #pragma once
 
+#include <QHash>
 #include <QList>
 #include <QObject>
 #include <QPointer>
 #include <atomic>
 #include <functional>
+#include <memory>
 
 class QTcpServer;
 class QTcpSocket;
 class QThread;
 class SimControlUnit;
+class SimPieceSender;
 struct SimOutcome;
 
 // TCP front end of a SimControlUnit: listens on 127.0.0.1 only. Every answer on the wire ends with one
-// trailer byte, which the program's TCP transport drops; control-module parameter answers start with their
-// status byte.
+// trailer byte, which the program's TCP transport drops from each read; control-module parameter answers start with
+// their status byte. An answer longer than one piece (a large file) goes in pieces that each end with that byte, the
+// next one once the program has read the one before (SimPieceSender).
 class SimTcpServer : public QObject
 {
     Q_OBJECT
@@ -55,6 +59,9 @@ private:
     void onNewConnection();
     void onReadyRead(QTcpSocket* socket);
     void apply(QTcpSocket* socket, const SimOutcome& outcome);
+    // Ends the pieces of a long answer still under way to the socket (the program asks something else, or the link
+    // goes).
+    void stopPieces(QTcpSocket* socket);
     // Runs work in the server's thread and waits for it.
     void inOwnThread(const std::function<void()>& work) const;
 
@@ -66,4 +73,5 @@ private:
     std::atomic<quint16> mPort { 0 };
     std::atomic<int> mAccepted { 0 };
     QList<QPointer<QTcpSocket>> mClients;
+    QHash<QTcpSocket*, std::shared_ptr<SimPieceSender>> mPieceSenders;
 };

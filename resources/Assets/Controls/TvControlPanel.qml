@@ -19,6 +19,8 @@ Row {
     signal goToBasicView(bool withSplash)
     signal openFileDialog(bool isSaving, var filters, bool isPDF)
     signal errorOccured(string message)
+    // The answer to the plug-in's question before a save that replaces groups it could not read from the units.
+    signal replaceGroupsAnswered(bool confirmed)
 
     function setBlockingState(blocked) {
         isBlocked = blocked
@@ -29,6 +31,24 @@ Row {
 
     spacing: margin.three
     enabled: !isBlocked
+
+    // The plug-in holds a save back while the groups of some units could not be read: the save would replace the
+    // groups those units hold. Only a yes lets the panel send it again, confirmed.
+    PopUpOkAndCancel {
+        id: replaceGroupsQuestion
+        objectName: "replaceGroupsQuestion"
+        okText: qsTr("#SaveToUnit")
+        onAccepted: panel.replaceGroupsAnswered(true)
+        onRejected: panel.replaceGroupsAnswered(false)
+    }
+    Connections {
+        target: plugin
+        ignoreUnknownSignals: true
+        function onConfirmReplacingGroups(question) {
+            replaceGroupsQuestion.text = question
+            replaceGroupsQuestion.open()
+        }
+    }
 
     TvLabelButton {
         objectName: "saveToUnitButton"

@@ -2916,6 +2916,32 @@ Please use a USB connection to update the firmware.</source>
     </message>
 </context>
 <context>
+    <name>Device</name>
+    <message>
+        <source>#MetaDataIncomplete</source>
+        <translation>控制单元中存储的配置接收不完整或已损坏</translation>
+    </message>
+    <message>
+        <source>#MetaDataCanIdInvalid</source>
+        <translation>控制单元中存储的配置未指定 0 到 30 之间的CAN地址</translation>
+    </message>
+    <message>
+        <source>#MetaDataOfAnotherUnit %1</source>
+        <translation>控制单元中存储的配置属于控制单元 %1</translation>
+    </message>
+</context>
+<context>
+    <name>Configurator</name>
+    <message>
+        <source>#GroupsOfUnitNotRead %1 %2</source>
+        <translation>控制单元 %1：%2。无法读取其事件组；其模块取自其参数。</translation>
+    </message>
+    <message>
+        <source>#ReplaceUnreadGroupsQuestion %1</source>
+        <translation>无法读取控制单元 %1 的事件组。保存将用此处显示的事件组替换该单元中存储的事件组。仍要保存吗？</translation>
+    </message>
+</context>
+<context>
     <name>Configurator</name>
     <message>
         <source>#FileNotMoved</source>

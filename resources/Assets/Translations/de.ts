@@ -2916,6 +2916,32 @@ Bitte verwenden Sie eine USB-Verbindung, um die Firmware zu aktualisieren.</tran
     </message>
 </context>
 <context>
+    <name>Device</name>
+    <message>
+        <source>#MetaDataIncomplete</source>
+        <translation>Die auf der Zentrale gespeicherte Konfiguration kam unvollständig oder beschädigt an</translation>
+    </message>
+    <message>
+        <source>#MetaDataCanIdInvalid</source>
+        <translation>Die auf der Zentrale gespeicherte Konfiguration nennt keine CAN-Adresse von 0 bis 30</translation>
+    </message>
+    <message>
+        <source>#MetaDataOfAnotherUnit %1</source>
+        <translation>Die auf der Zentrale gespeicherte Konfiguration ist die der Zentrale %1</translation>
+    </message>
+</context>
+<context>
+    <name>Configurator</name>
+    <message>
+        <source>#GroupsOfUnitNotRead %1 %2</source>
+        <translation>Zentrale %1: %2. Ihre Ereignisgruppen konnten nicht gelesen werden; ihre Module wurden aus ihren Parametern übernommen.</translation>
+    </message>
+    <message>
+        <source>#ReplaceUnreadGroupsQuestion %1</source>
+        <translation>Die Ereignisgruppen der Zentrale %1 konnten nicht gelesen werden. Beim Speichern werden die auf der Zentrale gespeicherten Ereignisgruppen durch die hier angezeigten ersetzt. Trotzdem speichern?</translation>
+    </message>
+</context>
+<context>
     <name>Configurator</name>
     <message>
         <source>#FileNotMoved</source>

@@ -2916,6 +2916,32 @@ Please use a USB connection to update the firmware.</translation>
     </message>
 </context>
 <context>
+    <name>Device</name>
+    <message>
+        <source>#MetaDataIncomplete</source>
+        <translation>The configuration stored on the control unit arrived incomplete or damaged</translation>
+    </message>
+    <message>
+        <source>#MetaDataCanIdInvalid</source>
+        <translation>The configuration stored on the control unit names no CAN address from 0 to 30</translation>
+    </message>
+    <message>
+        <source>#MetaDataOfAnotherUnit %1</source>
+        <translation>The configuration stored on the control unit is that of control unit %1</translation>
+    </message>
+</context>
+<context>
+    <name>Configurator</name>
+    <message>
+        <source>#GroupsOfUnitNotRead %1 %2</source>
+        <translation>Control unit %1: %2. Its event groups could not be read; its modules were taken from its parameters.</translation>
+    </message>
+    <message>
+        <source>#ReplaceUnreadGroupsQuestion %1</source>
+        <translation>The event groups of control unit %1 could not be read. Saving replaces the event groups stored on the unit with those shown here. Save anyway?</translation>
+    </message>
+</context>
+<context>
     <name>Configurator</name>
     <message>
         <source>#FileNotMoved</source>

@@ -2916,6 +2916,32 @@ Veuillez utiliser une connexion USB pour mettre à jour le firmware.</translatio
     </message>
 </context>
 <context>
+    <name>Device</name>
+    <message>
+        <source>#MetaDataIncomplete</source>
+        <translation>La configuration enregistrée sur la centrale est arrivée incomplète ou endommagée</translation>
+    </message>
+    <message>
+        <source>#MetaDataCanIdInvalid</source>
+        <translation>La configuration enregistrée sur la centrale n&apos;indique aucune adresse CAN de 0 à 30</translation>
+    </message>
+    <message>
+        <source>#MetaDataOfAnotherUnit %1</source>
+        <translation>La configuration enregistrée sur la centrale est celle de la centrale %1</translation>
+    </message>
+</context>
+<context>
+    <name>Configurator</name>
+    <message>
+        <source>#GroupsOfUnitNotRead %1 %2</source>
+        <translation>Centrale %1 : %2. Ses groupes d&apos;événements n&apos;ont pas pu être lus ; ses modules ont été repris de ses paramètres.</translation>
+    </message>
+    <message>
+        <source>#ReplaceUnreadGroupsQuestion %1</source>
+        <translation>Les groupes d&apos;événements de la centrale %1 n&apos;ont pas pu être lus. L&apos;enregistrement remplace les groupes d&apos;événements enregistrés sur la centrale par ceux affichés ici. Enregistrer quand même ?</translation>
+    </message>
+</context>
+<context>
     <name>Configurator</name>
     <message>
         <source>#FileNotMoved</source>

@@ -2916,6 +2916,32 @@ Do aktualizacji użyj połączenia USB.</translation>
     </message>
 </context>
 <context>
+    <name>Device</name>
+    <message>
+        <source>#MetaDataIncomplete</source>
+        <translation>Konfiguracja zapisana w centrali dotarła niekompletna lub uszkodzona</translation>
+    </message>
+    <message>
+        <source>#MetaDataCanIdInvalid</source>
+        <translation>Konfiguracja zapisana w centrali nie podaje adresu CAN z zakresu od 0 do 30</translation>
+    </message>
+    <message>
+        <source>#MetaDataOfAnotherUnit %1</source>
+        <translation>Konfiguracja zapisana w centrali należy do centrali %1</translation>
+    </message>
+</context>
+<context>
+    <name>Configurator</name>
+    <message>
+        <source>#GroupsOfUnitNotRead %1 %2</source>
+        <translation>Centrala %1: %2. Nie udało się odczytać jej grup zdarzeń; jej moduły przejęto z jej parametrów.</translation>
+    </message>
+    <message>
+        <source>#ReplaceUnreadGroupsQuestion %1</source>
+        <translation>Nie udało się odczytać grup zdarzeń centrali %1. Zapis zastąpi grupy zdarzeń zapisane w centrali grupami widocznymi tutaj. Mimo to zapisać?</translation>
+    </message>
+</context>
+<context>
     <name>Configurator</name>
     <message>
         <source>#FileNotMoved</source>

@@ -2916,6 +2916,32 @@ Please use a USB connection to update the firmware.</source>
     </message>
 </context>
 <context>
+    <name>Device</name>
+    <message>
+        <source>#MetaDataIncomplete</source>
+        <translation>Конфигурация, сохранённая в блоке управления, получена неполной или повреждённой</translation>
+    </message>
+    <message>
+        <source>#MetaDataCanIdInvalid</source>
+        <translation>Конфигурация, сохранённая в блоке управления, не указывает CAN-адрес от 0 до 30</translation>
+    </message>
+    <message>
+        <source>#MetaDataOfAnotherUnit %1</source>
+        <translation>Конфигурация, сохранённая в блоке управления, принадлежит блоку управления %1</translation>
+    </message>
+</context>
+<context>
+    <name>Configurator</name>
+    <message>
+        <source>#GroupsOfUnitNotRead %1 %2</source>
+        <translation>Блок управления %1: %2. Его группы событий не удалось прочитать; его модули взяты из его параметров.</translation>
+    </message>
+    <message>
+        <source>#ReplaceUnreadGroupsQuestion %1</source>
+        <translation>Группы событий блока управления %1 не удалось прочитать. При сохранении группы событий, сохранённые в блоке, будут заменены показанными здесь. Всё равно сохранить?</translation>
+    </message>
+</context>
+<context>
     <name>Configurator</name>
     <message>
         <source>#FileNotMoved</source>

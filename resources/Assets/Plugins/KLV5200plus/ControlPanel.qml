@@ -60,12 +60,13 @@ TvControlPanel {
         }
     }
 
-    function save() {
+    // confirmed: the user agreed that groups the plug-in could not read from the units are replaced there.
+    function save(confirmed) {
         if (!plugin) {
             return
         }
         isSaveRunning = true
-        plugin.uiEventHappened(UiEvents.USER_PRESSED_SAVE, [false])
+        plugin.uiEventHappened(UiEvents.USER_PRESSED_SAVE, [confirmed === true])
     }
 
     function carryOutPendingPress() {
@@ -142,6 +143,13 @@ TvControlPanel {
         isLoadPending = false
         if (view && view.showControlUnitTab) {
             view.showControlUnitTab(true)
+        }
+    }
+    onReplaceGroupsAnswered: {
+        // Until the answer the save waited; declined, nothing is saved.
+        isSaveRunning = false
+        if (confirmed) {
+            save(true)
         }
     }
     onLoading: {

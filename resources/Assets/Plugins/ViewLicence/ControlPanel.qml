@@ -31,6 +31,11 @@ TvControlPanel {
             plugin.uiEventHappened(UiEvents.USER_PRESSED_SAVE, [false])
         }
     }
+    onReplaceGroupsAnswered: {
+        if (confirmed && plugin) {
+            plugin.uiEventHappened(UiEvents.USER_PRESSED_SAVE, [true])
+        }
+    }
     onLoading: {
         if (plugin) {
             plugin.uiEventHappened(UiEvents.USER_PRESSED_LOAD_CONFIG_FROM_DEVICE, "")
