@@ -176,6 +176,10 @@ private:
         if (!readUInt32(type) || !readUInt8(isNull)) {
             return false;
         }
+        // Each value costs far more in memory than its few bytes in the file.
+        if (++mValues > SavedMapReader::maxValues) {
+            return fail(QStringLiteral("more than %1 values").arg(SavedMapReader::maxValues));
+        }
         switch (type) {
         case QMetaType::UnknownType:
             return true;
@@ -213,6 +217,7 @@ private:
     const uchar* mData;
     qint64 mSize;
     qint64 mPos = 0;
+    qint64 mValues = 0;
     QString mProblem;
 };
 

@@ -14,9 +14,14 @@ class SavedMapReader
 public:
     // Saved configurations nest a handful of levels (file, unit, module or group, item lists).
     static constexpr int maxNesting = 64;
-    // At most 30 units, each document within the JSON bound, strings stored as UTF-16.
-    static constexpr qint64 maxUnits = 30;
-    static constexpr qint64 maxFileBytes = maxUnits * 2 * 8 * 1024 * 1024;
+    // The largest file the program writes (bench_SavedConfigurationFile): 30 units, each with the most modules a
+    // unit can report (65), their default groups and 100 further vent groups, which every unit's document holds.
+    static constexpr qint64 largestFileBytes = 92 * 1000 * 1000;
+    static constexpr qint64 largestFileValues = 4600 * 1000;
+    // Twice that, for more groups than those; a larger file is refused before it is read, and one with more values
+    // before Qt reads it, since each value takes several times its bytes in memory.
+    static constexpr qint64 maxFileBytes = 2 * largestFileBytes;
+    static constexpr qint64 maxValues = 2 * largestFileValues;
 
     // The map the bytes hold; an empty map with error set (when given) when they are no sound saved map.
     static QVariantMap read(const QByteArray& bytes, QString* error = nullptr);

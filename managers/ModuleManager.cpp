@@ -1,6 +1,7 @@
 #include "managers/ModuleManager.h"
 
 #include "base/Bytes.h"
+#include "base/StoredNumber.h"
 #include "managers/LiveDataPoller.h"
 #include "managers/ModuleController.h"
 #include "managers/ParameterFileWriter.h"
@@ -20,33 +21,7 @@ constexpr int modconfEntrySize = 6;
 // A whole number as the control module writes it: JSON gives doubles, maps built in code give ints.
 bool readInteger(const QVariant& value, int& result)
 {
-    switch (value.userType()) {
-    case QMetaType::Int:
-    case QMetaType::UInt:
-    case QMetaType::LongLong:
-    case QMetaType::ULongLong:
-    case QMetaType::Short:
-    case QMetaType::UShort:
-    case QMetaType::Char:
-    case QMetaType::SChar:
-    case QMetaType::UChar: {
-        bool ok = false;
-        result = value.toInt(&ok);
-        return ok;
-    }
-    case QMetaType::Double:
-    case QMetaType::Float: {
-        const double number = value.toDouble();
-        if (std::isfinite(number) && number == std::trunc(number) && number >= std::numeric_limits<int>::min()
-            && number <= std::numeric_limits<int>::max()) {
-            result = static_cast<int>(number);
-            return true;
-        }
-        return false;
-    }
-    default:
-        return false;
-    }
+    return StoredNumber::wholeInRange(value, std::numeric_limits<int>::min(), std::numeric_limits<int>::max(), result);
 }
 
 // The usable rows of a "modconf" list: six integers each (type and five parameter words; further elements are not

@@ -33,6 +33,8 @@ struct LoadedFile
 {
     QVariantMap map;
     QString problem;
+    // What the user is told when the file is refused.
+    QString message;
 };
 
 LoadedFile readConfigurationFile(const QString& fileUrl)
@@ -42,6 +44,14 @@ LoadedFile readConfigurationFile(const QString& fileUrl)
     file.problem = SavedConfigurationFile::check(file.map);
     if (!file.problem.isEmpty()) {
         qCritical().noquote() << "configuration file refused:" << file.problem;
+        file.message = status("#ConfigurationFileUnreadable");
+        QString typeText;
+        if (SavedConfigurationFile::hasUnknownModuleType(file.map, &typeText)) {
+            // The one refusal the user can act on without the file: a module this program version does not know.
+            file.message += QLatin1Char(' ')
+                + QCoreApplication::translate("Configurator", "#ConfigurationFileModuleTypeUnknown") + QLatin1Char(' ')
+                + (typeText.isEmpty() ? QStringLiteral("\"\"") : typeText);
+        }
         file.map.clear();
     }
     return file;
@@ -122,8 +132,10 @@ void Configurator::saveConfigurationToFile(QString fileUrl, bool reloadFirst, bo
         emit updateControlUnitStatus(31, MetaModule::SAVING);
     }
     const QSettings settings(AppConstants::settingsOrganization, AppConstants::applicationName);
-    const QVariantMap map = SavedConfigurationFile::build(
-        settings.value(AppConstants::userNameKey).toString(), getCanIdsCount(), getCurrentConfigurations(31));
+    const EventGroupManager* groups = EventGroupManager::instance();
+    const QVariantMap map
+        = SavedConfigurationFile::build(settings.value(AppConstants::userNameKey).toString(), getCanIdsCount(),
+            getCurrentConfigurations(31), groups ? groups->getEventGroups() : QList<QSharedPointer<EventGroupModel>>());
     // What the program writes, it loads back: a map the load would refuse (one without any unit) is not written.
     const QString problem = SavedConfigurationFile::check(map);
     if (!problem.isEmpty()) {
@@ -147,8 +159,8 @@ void Configurator::loadConfigurationFromFile(QString fileUrl, bool showUnits)
         if (!file.problem.isEmpty()) {
             // The views still show the kept configuration: LOADING, which empties them, is reported only for a
             // sound file, and the user is told once why nothing was loaded.
-            emit newStatusMessage(status("#ConfigurationFileUnreadable"));
-            emit messageSend(status("#ConfigurationFileUnreadable"));
+            emit newStatusMessage(file.message);
+            emit messageSend(file.message);
             emit updateControlUnitStatus(31, MetaModule::LOADED);
             return;
         }
@@ -211,7 +223,7 @@ void Configurator::readFileForRestore(QString fileUrl)
 {
     const LoadedFile file = readConfigurationFile(fileUrl);
     if (!file.problem.isEmpty()) {
-        emit newStatusMessage(status("#ConfigurationFileUnreadable"));
+        emit newStatusMessage(file.message);
         return;
     }
     loadedFileMap = file.map;

@@ -1,13 +1,22 @@
 #include "plugin/SavedConfigurationFile.h"
 
 #include "base/AppConstants.h"
+#include "base/StoredNumber.h"
+#include "link/Device.h"
 #include "model/eventgroups/Configuration.h"
+
+#include <QSet>
+
+#include <algorithm>
 
 namespace {
 
 const QString userNameKey = QStringLiteral("userName");
 const QString versionKey = QStringLiteral("windowsversion");
 const QString countKey = QStringLiteral("indicatorCanIdsCount");
+const QString unitKeyPrefix = QStringLiteral("config");
+const QString modulesKey = QStringLiteral("moduleModels");
+const QString groupsKey = QStringLiteral("eventGroupModels");
 
 bool hasType(const QVariantMap& map, const QString& key, QMetaType::Type type)
 {
@@ -33,20 +42,117 @@ QList<int> SavedConfigurationFile::unitIds(const QVariantMap& map)
     return ids;
 }
 
-QVariantMap SavedConfigurationFile::build(
-    const QString& userName, char canIdsCount, const QVector<QSharedPointer<Configuration>>& configurations)
+QVariantMap SavedConfigurationFile::build(const QString& userName, char canIdsCount,
+    const QVector<QSharedPointer<Configuration>>& configurations, const QList<QSharedPointer<EventGroupModel>>& groups)
 {
     QVariantMap map;
     map[userNameKey] = userName;
     map[versionKey] = AppConstants::applicationVersion;
     // Set also without units, so a map of this program always says how many units it holds.
     map[countKey] = static_cast<int>(canIdsCount);
+    QSet<const EventGroupModel*> placed;
+    int lowestCanId = -1;
     for (const QSharedPointer<Configuration>& configuration : configurations) {
         configuration->setCanIdsCount(canIdsCount);
         map[unitKey(configuration->getCanId())] = configuration->serialize();
+        for (const QSharedPointer<EventGroupModel>& group : configuration->getEventGroupModels()) {
+            placed.insert(group.data());
+        }
+        const int canId = static_cast<unsigned char>(configuration->getCanId());
+        lowestCanId = lowestCanId < 0 ? canId : std::min(lowestCanId, canId);
+    }
+    QVariantList unplaced;
+    for (const QSharedPointer<EventGroupModel>& group : groups) {
+        if (group && !placed.contains(group.data())) {
+            unplaced.append(group->serialize());
+        }
+    }
+    if (lowestCanId >= 0 && !unplaced.isEmpty()) {
+        QVariantMap unit = map.value(unitKey(lowestCanId)).toMap();
+        unit[groupsKey] = unit.value(groupsKey).toList() + unplaced;
+        map[unitKey(lowestCanId)] = unit;
     }
     return map;
 }
+
+namespace {
+
+// Why the unit stored under the key is not the unit the key names, or an empty text.
+QString unitProblem(const QVariantMap& map, int id)
+{
+    const QString key = SavedConfigurationFile::unitKey(id);
+    if (!hasType(map, key, QMetaType::QVariantMap)) {
+        return QStringLiteral("unit %1 is no configuration").arg(id);
+    }
+    const QVariantMap unit = map.value(key).toMap();
+    // Compared as stored, before a low byte is taken: 200 would else pass for -56 and 256 for 0.
+    const auto storedCanId = unit.constFind(QStringLiteral("cId"));
+    int canId = 0;
+    if (storedCanId != unit.cend() && !StoredNumber::canId(storedCanId.value(), canId)) {
+        return QStringLiteral("unit %1 holds the CAN id %2").arg(id).arg(storedCanId.value().toString());
+    }
+    if (canId != id) {
+        return QStringLiteral("unit %1 holds the document of unit %2").arg(id).arg(canId);
+    }
+    const QVariantList modules = unit.value(modulesKey).toList();
+    if (modules.size() > Device::maxModulesPerUnit) {
+        return QStringLiteral("unit %1 lists %2 modules, more than a unit can report (%3)")
+            .arg(id)
+            .arg(modules.size())
+            .arg(Device::maxModulesPerUnit);
+    }
+    QString typeText;
+    if (Configuration::hasUnknownModuleType(unit, &typeText)) {
+        return QStringLiteral("unit %1 names the module type \"%2\", which the program does not know")
+            .arg(id)
+            .arg(typeText);
+    }
+    if (!Configuration::isConfigurationMap(unit)) {
+        return QStringLiteral("unit %1 is no configuration").arg(id);
+    }
+    // Without it the unit has no CAN address of its own and would be written back as unit 0.
+    const bool hasControlUnit = std::any_of(modules.cbegin(), modules.cend(), [](const QVariant& module) {
+        return module.toMap().value(QStringLiteral("type")).toInt() == StandardModuleModel::MM;
+    });
+    if (!hasControlUnit) {
+        return QStringLiteral("unit %1 holds no control unit").arg(id);
+    }
+    return QString();
+}
+
+// Why the unit keys leave the layouts the program writes, or an empty text. The ids found go to ids.
+QString layoutProblem(const QVariantMap& map, int count, QList<int>& ids)
+{
+    for (auto it = map.cbegin(); it != map.cend(); ++it) {
+        if (!it.key().startsWith(unitKeyPrefix)) {
+            continue;
+        }
+        bool isNumber = false;
+        const int id = it.key().mid(unitKeyPrefix.size()).toInt(&isNumber);
+        // Only the program's own spelling: "config01" or "config+1" would stand beside "config1" as a second copy.
+        if (!isNumber || id < 0 || id > SavedConfigurationFile::maxUnits
+            || SavedConfigurationFile::unitKey(id) != it.key()) {
+            return QStringLiteral("key %1 names no unit").arg(it.key());
+        }
+        ids.append(id);
+    }
+    if (ids.isEmpty()) {
+        return QStringLiteral("no unit");
+    }
+    // A lone unit is unit 0 whatever the last address; otherwise the units are 1 .. count, where units that did
+    // not answer a read are missing.
+    if (ids.contains(0)) {
+        return ids.size() == 1 ? QString() : QStringLiteral("unit 0 beside other units");
+    }
+    for (int id : qAsConst(ids)) {
+        if (id > count) {
+            return QStringLiteral("unit %1 above the last address %2").arg(id).arg(count);
+        }
+    }
+    return QString();
+}
+
+} // namespace
 
 QString SavedConfigurationFile::check(const QVariantMap& map)
 {
@@ -63,20 +169,28 @@ QString SavedConfigurationFile::check(const QVariantMap& map)
     if (count < 0 || count > maxUnits) {
         return QStringLiteral("unit count %1 out of range").arg(count);
     }
-    const QList<int> ids = unitIds(map);
-    if (ids.isEmpty()) {
-        return QStringLiteral("no unit");
+    QList<int> ids;
+    const QString layout = layoutProblem(map, count, ids);
+    if (!layout.isEmpty()) {
+        return layout;
     }
-    for (int id : ids) {
-        if (!hasType(map, unitKey(id), QMetaType::QVariantMap)
-            || !Configuration::isConfigurationMap(map.value(unitKey(id)).toMap())) {
-            return QStringLiteral("unit %1 is no configuration").arg(id);
-        }
-        if (id > count && id != 0) {
-            return QStringLiteral("unit %1 above the last address %2").arg(id).arg(count);
+    for (int id : qAsConst(ids)) {
+        const QString problem = unitProblem(map, id);
+        if (!problem.isEmpty()) {
+            return problem;
         }
     }
     return QString();
+}
+
+bool SavedConfigurationFile::hasUnknownModuleType(const QVariantMap& map, QString* typeText)
+{
+    for (int id : unitIds(map)) {
+        if (Configuration::hasUnknownModuleType(unitMap(map, id), typeText)) {
+            return true;
+        }
+    }
+    return false;
 }
 
 int SavedConfigurationFile::canIdsCount(const QVariantMap& map)

@@ -7,6 +7,7 @@
 #include <QVector>
 
 class Configuration;
+class EventGroupModel;
 
 // The saved configuration file ("*.Q7"): one map with the user, the program version, the unit count (the last CAN
 // address of the installation) and one configuration document per control unit, "config" + its CAN id.
@@ -23,14 +24,21 @@ public:
     // absent. Files of a lone unit with count 0 or 1 and of units 1 .. N with count N hold just what they say.
     static QList<int> unitIds(const QVariantMap& map);
 
-    // The map of the given units; every document gets the unit count before it is serialised.
-    static QVariantMap build(
-        const QString& userName, char canIdsCount, const QVector<QSharedPointer<Configuration>>& configurations);
+    // The map of the given units; every document gets the unit count before it is serialised. Groups that none of
+    // the documents holds (groups without any input of a unit, apart from vent groups, which every unit holds) go
+    // into the document of the lowest CAN id, so the file keeps every group the program holds.
+    static QVariantMap build(const QString& userName, char canIdsCount,
+        const QVector<QSharedPointer<Configuration>>& configurations,
+        const QList<QSharedPointer<EventGroupModel>>& groups = {});
 
     // Why the map is no saved configuration, or an empty text when it can be loaded: the texts and the count with
-    // their types, the count within 0 .. 30, at least one unit, each a configuration, none above the last address
-    // but unit 0.
+    // their types, the count within 0 .. 30, the unit keys in a layout the program writes (count 0: config0; else
+    // config0 alone or any of config1 .. config + count), each unit a configuration whose "cId" is its key's, with
+    // a control unit, at most as many modules as a unit can report and only module types the program knows.
     static QString check(const QVariantMap& map);
+    // Whether a unit of the map names a module type the program does not know; the first such type's text goes
+    // to typeText (empty for an entry without a type). The user is told which type it is.
+    static bool hasUnknownModuleType(const QVariantMap& map, QString* typeText);
 
     static int canIdsCount(const QVariantMap& map);
     static QVariantMap unitMap(const QVariantMap& map, int canId);

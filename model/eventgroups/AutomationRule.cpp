@@ -1,11 +1,28 @@
 #include "model/eventgroups/AutomationRule.h"
 
+#include "base/StoredNumber.h"
+
+#include <QtDebug>
+
+#include <limits>
+
 void AutomationRule::deserialize(QVariantMap map)
 {
     command = map[QStringLiteral("command")].toInt();
     // Only the twelve month bits name months. A bit above them, as a damaged or foreign document may hold, would
-    // keep the timer file from closing the rule's last run of months and could never be cleared in the views.
-    months = map[QStringLiteral("months")].toInt() & allMonths;
+    // keep the timer file from closing the rule's last run of months and could never be cleared in the views. A
+    // value that is no whole 32-bit number names no bits at all: the rule keeps its months.
+    const auto stored = map.constFind(QStringLiteral("months"));
+    int storedMonths = 0;
+    if (stored == map.cend()) {
+        months = 0;
+    } else if (StoredNumber::wholeInRange(stored.value(), std::numeric_limits<qint32>::min(),
+                   std::numeric_limits<qint32>::max(), storedMonths)) {
+        months = storedMonths & allMonths;
+    } else {
+        qWarning().noquote() << "automation rule: stored months" << stored.value().toString()
+                             << "are no whole number; the rule keeps" << months;
+    }
     days = map[QStringLiteral("days")].toInt();
     hour = map[QStringLiteral("hour")].toInt();
     minute = map[QStringLiteral("minute")].toInt();

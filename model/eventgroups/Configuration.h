@@ -69,6 +69,9 @@ public:
     static QJsonObject parseDocumentObject(const QByteArray& bytes, QString* statusKey = nullptr);
     // A map is a configuration when it holds the document's identity and every list it holds is a list.
     static bool isConfigurationMap(const QVariantMap& map);
+    // Whether a module entry of the document names a type that no module model has (or none at all); the text of
+    // the first such type, empty when the entry has none, goes to typeText. Such a document is no configuration.
+    static bool hasUnknownModuleType(const QVariantMap& map, QString* typeText = nullptr);
 
     static void deserializeEventGroups(QVariantMap map, QList<QSharedPointer<EventGroupModel>>& groups);
     // The groups of several documents (an installation's units) in one pass: appends each group the list does not

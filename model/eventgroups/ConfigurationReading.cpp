@@ -4,6 +4,7 @@
 #include "model/eventgroups/Configuration.h"
 
 #include "base/JsonReader.h"
+#include "base/StoredNumber.h"
 #include "model/eventgroups/ConfigurationKeys.h"
 #include "model/eventgroups/IDataPointRegistry.h"
 #include "model/modules/ConfigItemRange.h"
@@ -119,6 +120,35 @@ QString canAddressProblem(const QJsonObject& document)
         }
     }
     return QString();
+}
+
+// The text of a module entry's "type" when no module model has that type: read as another type it would be
+// written back as that type and be lost on the next write. An entry without a type gives an empty text.
+bool isUnknownModuleType(const QVariant* stored, QString& typeText)
+{
+    int type = 0;
+    if (stored != nullptr && StoredNumber::wholeInRange(*stored, 0, 255, type)
+        && StandardModuleModel::isModuleType(type)) {
+        return false;
+    }
+    typeText = stored == nullptr ? QString() : stored->toString();
+    return true;
+}
+
+bool isUnknownModuleType(const QVariantMap& entry, QString& typeText)
+{
+    const auto stored = entry.constFind(QStringLiteral("type"));
+    return isUnknownModuleType(stored == entry.cend() ? nullptr : &stored.value(), typeText);
+}
+
+// Refused as a whole: the unit would lose the module on the next write.
+void refuseForModuleType(const QString& typeText, bool& loaded, QString& statusKey)
+{
+    qCritical().noquote() << "configuration document refused: module type"
+                          << (typeText.isEmpty() ? QStringLiteral("(none)") : typeText)
+                          << "is no module type; the unit is not loaded";
+    loaded = false;
+    statusKey = QString::fromLatin1(QT_TRANSLATE_NOOP("Configuration", "#MetaDataModuleTypeUnknown"));
 }
 
 // Refused as a whole, as a damaged document is: its modules would carry the wrong unit's address.
@@ -242,9 +272,25 @@ QVariantMap Configuration::parseDocument(const QByteArray& bytes, QString* statu
 
 bool Configuration::isConfigurationMap(const QVariantMap& map)
 {
+    QString typeText;
     return isConfiguration([&](const QString& key) { return map.contains(key); },
                [&](const QString& key) { return map.value(key).userType() == QMetaType::QVariantList; })
-        && canAddressProblem(map).isEmpty();
+        && canAddressProblem(map).isEmpty() && !hasUnknownModuleType(map, &typeText);
+}
+
+bool Configuration::hasUnknownModuleType(const QVariantMap& map, QString* typeText)
+{
+    // Only the entries that reading takes; the cut is logged where they are read.
+    for (const QVariant& element : map.value(keyModules).toList().mid(0, maxModules)) {
+        QString text;
+        if (isUnknownModuleType(element.toMap(), text)) {
+            if (typeText != nullptr) {
+                *typeText = text;
+            }
+            return true;
+        }
+    }
+    return false;
 }
 
 void Configuration::loadFromMap(QVariantMap map)
@@ -262,6 +308,11 @@ void Configuration::deserialize(QVariantMap map)
     const QString addressProblem = canAddressProblem(map);
     if (!addressProblem.isEmpty()) {
         refuseForCanAddress(addressProblem, mLoaded, mStatusKey);
+        return;
+    }
+    QString typeText;
+    if (hasUnknownModuleType(map, &typeText)) {
+        refuseForModuleType(typeText, mLoaded, mStatusKey);
         return;
     }
     readIdentity(map[keyCanId], map[keyCount], map[keyName]);
@@ -286,6 +337,17 @@ bool Configuration::loadFromObject(const QJsonObject& document)
     if (!addressProblem.isEmpty()) {
         refuseForCanAddress(addressProblem, mLoaded, mStatusKey);
         return false;
+    }
+    const QJsonArray moduleEntries = document.value(keyModules).toArray();
+    for (int i = 0; i < std::min<int>(moduleEntries.size(), maxModules); ++i) {
+        // Only the type is turned into a value; the entries are read further down.
+        const QJsonObject entry = moduleEntries.at(i).toObject();
+        const QVariant type = entry.value(QStringLiteral("type")).toVariant();
+        QString typeText;
+        if (isUnknownModuleType(entry.contains(QStringLiteral("type")) ? &type : nullptr, typeText)) {
+            refuseForModuleType(typeText, mLoaded, mStatusKey);
+            return false;
+        }
     }
     readIdentity(document.value(keyCanId).toVariant(), document.value(keyCount).toVariant(),
         document.value(keyName).toVariant());

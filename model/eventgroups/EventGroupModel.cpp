@@ -503,6 +503,14 @@ void EventGroupModel::deserialize(QVariantMap map)
     readActuators(actuators);
 }
 
+void EventGroupModel::logUnresolvedMember(const char* kind, const QVariantMap& stored) const
+{
+    // The group is kept without it, also when no member is left: its name, settings and rules stay the user's.
+    qWarning().noquote() << "group" << mName << ": stored" << kind << stored.value(QStringLiteral("saT")).toString()
+                         << "of unit" << stored.value(QStringLiteral("cId")).toString() << "module"
+                         << stored.value(QStringLiteral("mId")).toString() << "names nothing; it is dropped";
+}
+
 void EventGroupModel::readSensors(const QVariantList& list)
 {
     if (list.size() > maxMembers) {
@@ -510,8 +518,10 @@ void EventGroupModel::readSensors(const QVariantList& list)
     }
     const int count = qMin(list.size(), maxMembers);
     for (int i = 0; i < count; ++i) {
-        const SharedSensorActuator sensor = GroupMemberResolver::resolveSensor(list.at(i).toMap(), mType);
+        const QVariantMap stored = list.at(i).toMap();
+        const SharedSensorActuator sensor = GroupMemberResolver::resolveSensor(stored, mType);
         if (sensor.isNull()) {
+            logUnresolvedMember("sensor", stored);
             continue;
         }
         if (sensor->eventGroupType() != mType) {
@@ -529,8 +539,10 @@ void EventGroupModel::readActuators(const QVariantList& list)
     }
     const int count = qMin(list.size(), maxMembers);
     for (int i = 0; i < count; ++i) {
-        const SharedSensorActuator actuator = GroupMemberResolver::resolveActuator(list.at(i).toMap(), mType);
+        const QVariantMap stored = list.at(i).toMap();
+        const SharedSensorActuator actuator = GroupMemberResolver::resolveActuator(stored, mType);
         if (actuator.isNull()) {
+            logUnresolvedMember("actuator", stored);
             continue;
         }
         if (actuator->eventGroupType() != mType) {

@@ -171,6 +171,7 @@ protected:
     int mIndex = 0;
 
 private:
+    void logUnresolvedMember(const char* kind, const QVariantMap& stored) const;
     void readSensors(const QVariantList& list);
     void readActuators(const QVariantList& list);
 };

@@ -1,5 +1,7 @@
 #include "model/eventgroups/Vent.h"
 
+#include "model/eventgroups/GroupDelay.h"
+
 #include <QtDebug>
 
 namespace {
@@ -179,11 +181,12 @@ void Vent::deserialize(QVariantMap map)
     mCanOpenWindow = map[QStringLiteral("canOW")].toBool();
     mKantrixSilentMode = map[QStringLiteral("isKXSM")].toBool();
     mDirectionInverted = map[QStringLiteral("isDirInv")].toBool();
-    mClosingSpeed = map[QStringLiteral("cSpeed")].toInt();
-    mClosingStreak = map[QStringLiteral("cStreak")].toInt();
-    mOpeningSpeed = map[QStringLiteral("oSpeed")].toInt();
-    mOpeningStreak = map[QStringLiteral("oStreak")].toInt();
-    mKantrixStreak = map[QStringLiteral("kxStreak")].toInt();
+    // Written as they stand, values outside the views' 0 to 100 would go into the unit's program.
+    GroupDelay::readPercent(map, QStringLiteral("cSpeed"), "speed", mName, mClosingSpeed);
+    GroupDelay::readPercent(map, QStringLiteral("cStreak"), "stroke", mName, mClosingStreak);
+    GroupDelay::readPercent(map, QStringLiteral("oSpeed"), "speed", mName, mOpeningSpeed);
+    GroupDelay::readPercent(map, QStringLiteral("oStreak"), "stroke", mName, mOpeningStreak);
+    GroupDelay::readPercent(map, QStringLiteral("kxStreak"), "stroke", mName, mKantrixStreak);
     const QVariantList rules = map[QStringLiteral("rules")].toList();
     if (rules.size() > maxRules) {
         qCritical() << "vent group" << mName << "lists" << rules.size() << "rules; reading the first" << maxRules;

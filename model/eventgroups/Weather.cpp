@@ -1,5 +1,7 @@
 #include "model/eventgroups/Weather.h"
 
+#include "model/eventgroups/GroupDelay.h"
+
 Weather::Weather(QString name)
     : EventGroupModel(std::move(name))
 {
@@ -39,8 +41,8 @@ void Weather::setClosingStreak(int closingStreak)
 void Weather::deserialize(QVariantMap map)
 {
     EventGroupModel::deserialize(map);
-    mClosingSpeed = map[QStringLiteral("cSpeed")].toInt();
-    mClosingStreak = map[QStringLiteral("cStreak")].toInt();
+    GroupDelay::readPercent(map, QStringLiteral("cSpeed"), "speed", mName, mClosingSpeed);
+    GroupDelay::readPercent(map, QStringLiteral("cStreak"), "stroke", mName, mClosingStreak);
     mDirectionInverted = map[QStringLiteral("isDirInv")].toBool();
 }
 

@@ -194,6 +194,11 @@ bool StandardModuleModel::isDriveModuleType(int moduleType)
     }
 }
 
+bool StandardModuleModel::isModuleType(int moduleType)
+{
+    return QMetaEnum::fromType<ModuleType>().valueToKey(moduleType) != nullptr;
+}
+
 QString StandardModuleModel::moduleTypeKey(int moduleType)
 {
     return QString::fromLatin1(QMetaEnum::fromType<ModuleType>().valueToKey(moduleType));

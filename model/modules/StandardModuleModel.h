@@ -302,6 +302,8 @@ public:
     static QString moduleTypeKey(int moduleType);
     // The modules that drive a window: DM, DMX, IDM, ACVM and ACDM. Each carries a drive line and its failure input.
     static bool isDriveModuleType(int moduleType);
+    // Whether the code is one of ModuleType: the types createModule makes a model of (NO_MODULE a plain one).
+    static bool isModuleType(int moduleType);
 
     // Parameter words. Encoders build their flag words with setBit and byte-packed words with packBytes.
     static int setBit(int word, ushort mask, bool on);

@@ -75,6 +75,7 @@ private slots:
     void damagedStreamsAreRefused();
     void readMapRefusesDamagedFile_data();
     void readMapRefusesDamagedFile();
+    void fileAboveTheBoundIsRefusedUnread();
 
 private:
     QTemporaryDir mDir;
@@ -135,6 +136,11 @@ void tst_SavedMapReader::damagedStreamsAreRefused_data()
     QTest::newRow("map of 0x7FFFFFFF entries") << be32(0x7FFFFFFF) << QStringLiteral("count 2147483647 exceeds");
     QTest::newRow("string list of 0x10000000 strings")
         << oneEntryHead(QMetaType::QStringList) + be32(0x10000000) << QStringLiteral("count 268435456 exceeds");
+    // Within the byte bound, but more values than twice the largest file the program writes: Qt would make an
+    // object of every empty value.
+    QTest::newRow("more values than the bound") << oneEntryHead(QMetaType::QVariantList)
+            + be32(quint32(SavedMapReader::maxValues)) + QByteArray(int(SavedMapReader::maxValues) * 5, '\0')
+                                                << QStringLiteral("more than %1 values").arg(SavedMapReader::maxValues);
     QTest::newRow("30000 nested lists") << nestedLists(30000) << QStringLiteral("nested too deeply");
     QTest::newRow("nesting one level too deep")
         << nestedLists(SavedMapReader::maxNesting) << QStringLiteral("nested too deeply");
@@ -191,6 +197,24 @@ void tst_SavedMapReader::readMapRefusesDamagedFile()
     QTest::ignoreMessage(QtCriticalMsg,
         QRegularExpression(QStringLiteral("^file is not a saved map or is damaged: .*damaged\\.Q7 - .{1,80}$")));
     QCOMPARE(files.readMap(QUrl::fromLocalFile(path).toString()), QVariantMap());
+}
+
+// A file larger than any the program writes is refused before a byte of it is read.
+void tst_SavedMapReader::fileAboveTheBoundIsRefusedUnread()
+{
+    const QString path = mDir.filePath(QStringLiteral("large.Q7"));
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    // Sparse: the file costs no disk space and holds a sound map's start, then zeros.
+    file.write(streamed(configurationLike()));
+    QVERIFY(file.resize(SavedMapReader::maxFileBytes + 1));
+    file.close();
+
+    const long before = peakResidentKb();
+    QTest::ignoreMessage(QtCriticalMsg, QRegularExpression(QStringLiteral("more than a saved map holds")));
+    QCOMPARE(FileManager::readSavedMap(QUrl::fromLocalFile(path).toString()), QVariantMap());
+    QVERIFY2(peakResidentKb() - before < 16 * 1024, qPrintable(QString::number(peakResidentKb() - before)));
+    QFile::remove(path);
 }
 
 QTEST_GUILESS_MAIN(tst_SavedMapReader)

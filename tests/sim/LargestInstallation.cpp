@@ -1,5 +1,6 @@
 #include "LargestInstallation.h"
 
+#include "link/Device.h"
 #include "link/JsonInterpreter.h"
 #include "managers/DataPointManager.h"
 #include "managers/EventGroupManager.h"
@@ -31,9 +32,18 @@ int modulesPerUnit()
     return fullModuleSet().size();
 }
 
-void build(ModuleManager& modules, EventGroupManager& groups, DataPointManager& dataPoints, int units)
+QVector<int> reportableModuleSet()
 {
-    const QVector<int> moduleSet = fullModuleSet();
+    QVector<int> set = fullModuleSet();
+    while (set.size() < Device::maxModulesPerUnit) {
+        set.append(Type::IDM);
+    }
+    return set;
+}
+
+void build(ModuleManager& modules, EventGroupManager& groups, DataPointManager& dataPoints, int units,
+    const QVector<int>& moduleSet)
+{
     for (int canId = 1; canId <= units; ++canId) {
         modules.createModules(static_cast<char>(canId), static_cast<char>(units), moduleSet);
     }

@@ -17,11 +17,17 @@ constexpr int controlUnits = 30;
 constexpr int furtherGroups = 100;
 constexpr int rulesPerGroup = 4;
 
-// The installation with fewer units (1 to controlUnits) where given, for measuring how costs grow.
-void build(ModuleManager& modules, EventGroupManager& groups, DataPointManager& dataPoints, int units = controlUnits);
-int modulesPerUnit();
 // The module types of each unit, in their order.
 QVector<int> fullModuleSet();
+
+// The installation with fewer units (1 to controlUnits) where given, for measuring how costs grow, and with
+// another module set where given.
+void build(ModuleManager& modules, EventGroupManager& groups, DataPointManager& dataPoints, int units = controlUnits,
+    const QVector<int>& moduleSet = fullModuleSet());
+int modulesPerUnit();
+// The full set with intelligent drive modules added up to the most modules a unit can report (65): the largest
+// unit that can be read from an installation and saved to a file.
+QVector<int> reportableModuleSet();
 
 // The configuration document ("meta.txt") of one unit of the built installation.
 QByteArray unitDocument(ModuleManager& modules, EventGroupManager& groups, DataPointManager& dataPoints, char canId);

@@ -64,6 +64,10 @@
         <source>#MetaDataCanAddressInvalid</source>
         <translation>控制单元中存储的配置指定的CAN地址与该单元自身的地址不同</translation>
     </message>
+    <message>
+        <source>#MetaDataModuleTypeUnknown</source>
+        <translation>控制单元中存储的配置包含本程序不认识的类型的模块</translation>
+    </message>
 </context>
 <context>
     <name>DataPointManager</name>
@@ -3074,6 +3078,10 @@ Please use a USB connection to update the firmware.</source>
     <message>
         <source>#ConfigurationFileUnreadable</source>
         <translation>该文件不是可读取的配置文件；已保留当前配置。</translation>
+    </message>
+    <message>
+        <source>#ConfigurationFileModuleTypeUnknown</source>
+        <translation>其中包含本程序不认识的类型的模块：</translation>
     </message>
     <message>
         <source>#LoadConfigurationFromFile</source>

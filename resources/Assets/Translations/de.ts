@@ -64,6 +64,10 @@
         <source>#MetaDataCanAddressInvalid</source>
         <translation>Die auf der Zentrale gespeicherte Konfiguration nennt eine andere CAN-Adresse als die der Zentrale</translation>
     </message>
+    <message>
+        <source>#MetaDataModuleTypeUnknown</source>
+        <translation>Die auf der Zentrale gespeicherte Konfiguration enthält ein Modul eines Typs, den dieses Programm nicht kennt</translation>
+    </message>
 </context>
 <context>
     <name>DataPointManager</name>
@@ -3074,6 +3078,10 @@ Bitte verwenden Sie eine USB-Verbindung, um die Firmware zu aktualisieren.</tran
     <message>
         <source>#ConfigurationFileUnreadable</source>
         <translation>Die Datei ist keine lesbare Konfigurationsdatei; die aktuelle Konfiguration wurde beibehalten.</translation>
+    </message>
+    <message>
+        <source>#ConfigurationFileModuleTypeUnknown</source>
+        <translation>Sie enthält ein Modul eines Typs, den dieses Programm nicht kennt:</translation>
     </message>
     <message>
         <source>#LoadConfigurationFromFile</source>

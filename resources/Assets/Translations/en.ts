@@ -64,6 +64,10 @@
         <source>#MetaDataCanAddressInvalid</source>
         <translation>The configuration stored on the control unit names another CAN address than the unit's own</translation>
     </message>
+    <message>
+        <source>#MetaDataModuleTypeUnknown</source>
+        <translation>The configuration stored on the control unit holds a module of a type this program does not know</translation>
+    </message>
 </context>
 <context>
     <name>DataPointManager</name>
@@ -3074,6 +3078,10 @@ Please use a USB connection to update the firmware.</translation>
     <message>
         <source>#ConfigurationFileUnreadable</source>
         <translation>The file is no readable configuration file; the current configuration was kept.</translation>
+    </message>
+    <message>
+        <source>#ConfigurationFileModuleTypeUnknown</source>
+        <translation>It holds a module of a type this program does not know:</translation>
     </message>
     <message>
         <source>#LoadConfigurationFromFile</source>

@@ -64,6 +64,10 @@
         <source>#MetaDataCanAddressInvalid</source>
         <translation>La configuration enregistrée sur la centrale indique une autre adresse CAN que celle de la centrale</translation>
     </message>
+    <message>
+        <source>#MetaDataModuleTypeUnknown</source>
+        <translation>La configuration enregistrée sur la centrale contient un module d'un type que ce programme ne connaît pas</translation>
+    </message>
 </context>
 <context>
     <name>DataPointManager</name>
@@ -3074,6 +3078,10 @@ Veuillez utiliser une connexion USB pour mettre à jour le firmware.</translatio
     <message>
         <source>#ConfigurationFileUnreadable</source>
         <translation>Le fichier n'est pas un fichier de configuration lisible ; la configuration actuelle a été conservée.</translation>
+    </message>
+    <message>
+        <source>#ConfigurationFileModuleTypeUnknown</source>
+        <translation>Il contient un module d'un type que ce programme ne connaît pas :</translation>
     </message>
     <message>
         <source>#LoadConfigurationFromFile</source>

@@ -64,6 +64,10 @@
         <source>#MetaDataCanAddressInvalid</source>
         <translation>Konfiguracja zapisana w centrali podaje inny adres CAN niż adres centrali</translation>
     </message>
+    <message>
+        <source>#MetaDataModuleTypeUnknown</source>
+        <translation>Konfiguracja zapisana w centrali zawiera moduł typu, którego ten program nie zna</translation>
+    </message>
 </context>
 <context>
     <name>DataPointManager</name>
@@ -3074,6 +3078,10 @@ Do aktualizacji użyj połączenia USB.</translation>
     <message>
         <source>#ConfigurationFileUnreadable</source>
         <translation>Plik nie jest czytelnym plikiem konfiguracji; bieżąca konfiguracja została zachowana.</translation>
+    </message>
+    <message>
+        <source>#ConfigurationFileModuleTypeUnknown</source>
+        <translation>Zawiera moduł typu, którego ten program nie zna:</translation>
     </message>
     <message>
         <source>#LoadConfigurationFromFile</source>

@@ -64,6 +64,10 @@
         <source>#MetaDataCanAddressInvalid</source>
         <translation>Конфигурация, сохранённая в блоке управления, указывает другой CAN-адрес, чем адрес блока</translation>
     </message>
+    <message>
+        <source>#MetaDataModuleTypeUnknown</source>
+        <translation>Конфигурация, сохранённая в блоке управления, содержит модуль типа, неизвестного этой программе</translation>
+    </message>
 </context>
 <context>
     <name>DataPointManager</name>
@@ -3074,6 +3078,10 @@ Please use a USB connection to update the firmware.</source>
     <message>
         <source>#ConfigurationFileUnreadable</source>
         <translation>Файл не является читаемым файлом конфигурации; текущая конфигурация сохранена.</translation>
+    </message>
+    <message>
+        <source>#ConfigurationFileModuleTypeUnknown</source>
+        <translation>Он содержит модуль типа, неизвестного этой программе:</translation>
     </message>
     <message>
         <source>#LoadConfigurationFromFile</source>

@@ -457,9 +457,11 @@ private slots:
         }
         QCOMPARE(Configuration::isConfigurationMap(map), loaded);
 
-        // As the unit of a saved file: the file is refused, as with any other damaged unit.
+        // As the unit of a saved file, under the key of its own "cId": the file is refused, as with any other
+        // damaged unit.
         const QVariantMap file { { "userName", QString() }, { "windowsversion", QStringLiteral("1") },
-            { "indicatorCanIdsCount", 0 }, { SavedConfigurationFile::unitKey(0), map } };
+            { "indicatorCanIdsCount", documentCanId <= 30 ? documentCanId : 0 },
+            { SavedConfigurationFile::unitKey(documentCanId), map } };
         QCOMPARE(SavedConfigurationFile::check(file).isEmpty(), loaded);
     }
 
