@@ -272,10 +272,9 @@ QVariantMap Configuration::parseDocument(const QByteArray& bytes, QString* statu
 
 bool Configuration::isConfigurationMap(const QVariantMap& map)
 {
-    QString typeText;
     return isConfiguration([&](const QString& key) { return map.contains(key); },
                [&](const QString& key) { return map.value(key).userType() == QMetaType::QVariantList; })
-        && canAddressProblem(map).isEmpty() && !hasUnknownModuleType(map, &typeText);
+        && canAddressProblem(map).isEmpty() && !hasUnknownModuleType(map);
 }
 
 bool Configuration::hasUnknownModuleType(const QVariantMap& map, QString* typeText)
