@@ -52,8 +52,8 @@ inline void recordEventCodes(Device* device, QList<int>& events, QVariantList& v
 // A simulated unit, a real connection to it and the device on top, with the device's status texts in order.
 struct SimDeviceRig
 {
-    explicit SimDeviceRig(SimLink::Kind kind)
-        : link(kind)
+    explicit SimDeviceRig(SimLink::Kind kind, const LinkTimings& timings = SimLink::fastTimings())
+        : link(kind, timings)
     {
     }
 

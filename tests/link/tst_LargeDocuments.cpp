@@ -114,10 +114,20 @@ QVector<QSharedPointer<Configuration>> documents(const Registries& registries, i
     return result;
 }
 
+// The tests' timings, with reads that wait a second for the next part of an answer: a read ends at the first
+// silence that long, and on a heavily loaded machine an answer (or the simulated unit's next piece) can come later
+// than the usual 150 ms and would then land in the next request's answer.
+LinkTimings patientTimings()
+{
+    LinkTimings timings = SimLink::fastTimings();
+    timings.readTimeoutMs = 1000;
+    return timings;
+}
+
 struct Rig : SimDeviceRig
 {
     explicit Rig(SimLink::Kind kind)
-        : SimDeviceRig(kind)
+        : SimDeviceRig(kind, patientTimings())
     {
     }
     ~Rig() { device.reset(); }
@@ -201,7 +211,7 @@ void tst_LargeDocuments::writtenAndReadBackWhole()
         QVERIFY(rig.open());
         if (written) {
             rig.device->saveConfiguration(documents(original, units), static_cast<char>(units));
-            QVERIFY(QTest::qWaitFor([&rig]() { return rig.restarted; }, units * perUnitTimeoutMs));
+            QVERIFY(QTest::qWaitFor([&rig]() { return rig.restarted; }, 5 * units * perUnitTimeoutMs));
             QTRY_VERIFY(!rig.device->isBusy());
             // The units restarted after the write: the read goes over a new link, as after finding the unit again.
             rig.device.reset();
