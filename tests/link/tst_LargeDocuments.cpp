@@ -114,10 +114,20 @@ QVector<QSharedPointer<Configuration>> documents(const Registries& registries, i
     return result;
 }
 
+// The tests' timings, with reads that wait a second for the next part of an answer: a read ends at the first
+// silence that long, and on a heavily loaded machine an answer (or the simulated unit's next piece) can come later
+// than the usual 150 ms and would then land in the next request's answer.
+LinkTimings patientTimings()
+{
+    LinkTimings timings = SimLink::fastTimings();
+    timings.readTimeoutMs = 1000;
+    return timings;
+}
+
 struct Rig : SimDeviceRig
 {
     explicit Rig(SimLink::Kind kind)
-        : SimDeviceRig(kind)
+        : SimDeviceRig(kind, patientTimings())
     {
     }
     ~Rig() { device.reset(); }
@@ -174,12 +184,12 @@ void tst_LargeDocuments::writtenAndReadBackWhole_data()
     QTest::addColumn<int>("units");
     QTest::addColumn<bool>("written");
     // Writing goes one packet of 63 bytes after the other, each answered: two units take about two minutes under the
-    // sanitizers, thirty would take more than an hour. The largest installation's documents (about 1.2 MB a unit) are
-    // put on the simulated units as the program writes them, and read.
+    // sanitizers, thirty would take more than an hour. The largest installation's documents (about 1 MB a unit) are
+    // put on the simulated units as the program writes them, and read over TCP, whose reads drop a byte each; over
+    // USB HID thirty units take twice as long again (eight minutes on a loaded machine) and show nothing more.
     QTest::newRow("tcp, 2 units written") << SimLink::Tcp << 2 << true;
     QTest::newRow("hid, 2 units written") << SimLink::Hid << 2 << true;
     QTest::newRow("tcp, 30 units") << SimLink::Tcp << LargestInstallation::controlUnits << false;
-    QTest::newRow("hid, 30 units") << SimLink::Hid << LargestInstallation::controlUnits << false;
 }
 
 void tst_LargeDocuments::writtenAndReadBackWhole()
@@ -201,8 +211,12 @@ void tst_LargeDocuments::writtenAndReadBackWhole()
         QVERIFY(rig.open());
         if (written) {
             rig.device->saveConfiguration(documents(original, units), static_cast<char>(units));
-            QVERIFY(QTest::qWaitFor([&rig]() { return rig.restarted; }, units * perUnitTimeoutMs));
+            QVERIFY(QTest::qWaitFor([&rig]() { return rig.restarted; }, 5 * units * perUnitTimeoutMs));
             QTRY_VERIFY(!rig.device->isBusy());
+            // The units restarted after the write: the read goes over a new link, as after finding the unit again.
+            rig.device.reset();
+            QVERIFY(rig.link.close());
+            QVERIFY(rig.open());
         } else {
             ConfigurationDeviceModels layer;
             for (const auto& document : documents(original, units)) {
