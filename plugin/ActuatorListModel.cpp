@@ -160,7 +160,9 @@ bool ActuatorListModel::setData(const QModelIndex& index, const QVariant& value,
 {
     const int cell = cellOf(index);
     const QSharedPointer<EventGroupModel> editedGroup = currentGroup();
-    if (cell < 0 || editedGroup.isNull()) {
+    // A disabled cell offers no click; a write that reaches it anyway takes nothing in or out, as the matrix's rows
+    // and columns leave such a cell alone.
+    if (cell < 0 || editedGroup.isNull() || !isEnabled(cell)) {
         return false;
     }
     if (isMultiStateCell(cell)) {

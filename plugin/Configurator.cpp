@@ -426,8 +426,16 @@ void Configurator::wireDevice()
         return;
     }
     searchRequested = false;
-    // The unit found now asks for its own password: one entered for a unit found before does not open it.
+    identifyInstallation();
+}
+
+void Configurator::identifyInstallation()
+{
+    // The installation probed now is judged by its own stored passwords only: what was read from the units found
+    // before (their hashes, which of them were secured) and a password entered for them neither lock nor open it.
     passwordAccepted = false;
+    passwordSecured.clear();
+    passwordHashes.clear();
     device->checkForBootloader(0, false);
 }
 

@@ -316,6 +316,8 @@ private:
     QString variantViewOrFrame(const QString& viewUrl);
     void createDevice();
     void wireDevice();
+    // Probes the linked unit as a newly found installation: it forgets the passwords of the one before.
+    void identifyInstallation();
     void replaceConnection(ControllerConnection::Replacement replacement);
     void watchSharedConnection();
     void handleConfigurationLoaded(const QVariant& value);

@@ -48,6 +48,31 @@ bool UiEventDispatcher::refusedWhileLocked(int tvEvent)
     return true;
 }
 
+bool UiEventDispatcher::refusedWhileBusy(int tvEvent)
+{
+    Configurator* c = configurator;
+    if (!c->device || !c->device->isBusy()) {
+        return false;
+    }
+    // The device takes one request at a time and refuses another without an end of its own: the views, waiting for
+    // the refused one, would wait for good. It ends here, before the views are told it started, with the end its own
+    // failure has.
+    refuse(tvEvent, "another request runs on the unit");
+    emit c->newStatusMessage(status("#DeviceBusy"));
+    switch (tvEvent) {
+    case E::SET_PASSWORD:
+        c->onPasswordWritten(false);
+        break;
+    case E::DELETE_PASSWORD:
+        c->onFileDeleted(QStringLiteral("passwd.txt"), false);
+        break;
+    default:
+        emit c->updateControlUnitStatus(31, MetaModule::SAVING_FAILED);
+        break;
+    }
+    return true;
+}
+
 void UiEventDispatcher::dispatch(int tvEvent, const QVariant& value)
 {
     if (tvEvent < 0 || tvEvent > E::USER_PRESSED_SET_MODULE_VALUE) {
@@ -91,7 +116,7 @@ bool UiEventDispatcher::dispatchViews(int tvEvent, const QVariant& value)
         return true;
     case E::USER_PRESSED_FACTORY_RESET:
         emit c->newStatusMessage(status("#ResetConfigurationFromUnit"));
-        if (!connected() || refusedWhileLocked(tvEvent)) {
+        if (!connected() || refusedWhileLocked(tvEvent) || refusedWhileBusy(tvEvent)) {
             return true;
         }
         emit c->updateControlUnitStatus(0, MetaModule::SAVING);
@@ -105,7 +130,8 @@ bool UiEventDispatcher::dispatchViews(int tvEvent, const QVariant& value)
         return true;
     case E::USER_PRESSED_SAVE_CAN_ADDRESSES: {
         QVariantList list;
-        if (!strictList(tvEvent, value, 2, list) || !device || refusedWhileLocked(tvEvent)) {
+        if (!strictList(tvEvent, value, 2, list) || !device || refusedWhileLocked(tvEvent)
+            || refusedWhileBusy(tvEvent)) {
             return true;
         }
         emit c->updateControlUnitStatus(31, MetaModule::SAVING);
@@ -143,7 +169,7 @@ bool UiEventDispatcher::dispatchViews(int tvEvent, const QVariant& value)
             // wait for. A read of its parameters would announce nothing.
             c->searchRequested = false;
             device->clearCmParameters();
-            device->checkForBootloader(0, false);
+            c->identifyInstallation();
         }
         return true;
     case E::DISCONNECT:
@@ -163,14 +189,14 @@ bool UiEventDispatcher::dispatchViews(int tvEvent, const QVariant& value)
             emit c->updateControlUnitStatus(31, MetaModule::SAVING_FAILED);
             return true;
         }
-        if (!c->mayReplaceUnreadGroups(value)) {
+        if (refusedWhileBusy(tvEvent) || !c->mayReplaceUnreadGroups(value)) {
             return true;
         }
         emit c->updateControlUnitStatus(31, MetaModule::SAVING);
         device->saveConfiguration(c->getCurrentConfigurations(31), c->getCanIdsCount());
         return true;
     case E::USER_PRESSED_VKS_SAVE:
-        if (!scalar(tvEvent, value) || !connected() || refusedWhileLocked(tvEvent)) {
+        if (!scalar(tvEvent, value) || !connected() || refusedWhileLocked(tvEvent) || refusedWhileBusy(tvEvent)) {
             return true;
         }
         emit c->updateControlUnitStatus(31, MetaModule::SAVING);
@@ -310,16 +336,24 @@ void UiEventDispatcher::toggleMatrixRow(int canId, int moduleId, int groupUiId)
     if (group && module) {
         const QSharedPointer<StandardModuleModel> model = module->getModel();
         const QSharedPointer<EventGroupModel> groupModel = group->getModel();
+        // The row's output cells are disabled where its drive line may not join the group: the row neither adds
+        // them nor waits for them to call itself complete, and leaves them as they are.
+        const bool outputsSelectable = modules->isDriveLineSelectable(
+            groupModel->getType(), static_cast<char>(canId), static_cast<char>(moduleId));
         const bool sensorsComplete = groups->addSensorsToEventGroup(groupUiId, model->getSensors());
-        const bool actuatorsComplete = groups->addActuatorsToEventGroup(groupUiId, model->getActuatorsExceptRelays());
-        const bool relaysComplete
-            = groups->addRelaysToEventGroup(groupUiId, model->getActuatorsFromTypes(groupModel->getType(), relayTypes));
+        const bool actuatorsComplete
+            = !outputsSelectable || groups->addActuatorsToEventGroup(groupUiId, model->getActuatorsExceptRelays());
+        const bool relaysComplete = !outputsSelectable
+            || groups->addRelaysToEventGroup(
+                groupUiId, model->getActuatorsFromTypes(groupModel->getType(), relayTypes));
         if (sensorsComplete && actuatorsComplete && relaysComplete) {
             for (const SharedSensorActuator& sensor : model->getSensors()) {
                 groupModel->removeSensor(sensor);
             }
-            for (const SharedSensorActuator& actuator : model->getActuators()) {
-                groupModel->removeActuator(actuator);
+            if (outputsSelectable) {
+                for (const SharedSensorActuator& actuator : model->getActuators()) {
+                    groupModel->removeActuator(actuator);
+                }
             }
         }
     }
@@ -338,11 +372,19 @@ void UiEventDispatcher::toggleMatrixColumn(const QVariantList& types, int groupU
     }
     const EventGroupModel::Type groupType = group->getModel()->getType();
     const auto units = modules->getModuleControllers();
+    // A module's output cells are disabled where its drive line may not join the group: the column passes them by,
+    // adding and removing alike, as a click on each of its cells would.
+    const auto skipped = [&](char canId, const QSharedPointer<ModuleController>& module) {
+        return !isSensorColumn && !modules->isDriveLineSelectable(groupType, canId, module->getModuleId());
+    };
     bool nothingNew = true;
     for (const QVariant& typeValue : types) {
         const auto type = static_cast<SensorActuator::Type>(typeValue.toInt());
-        for (const auto& unit : units) {
-            for (const QSharedPointer<ModuleController>& module : unit) {
+        for (auto unit = units.cbegin(); unit != units.cend(); ++unit) {
+            for (const QSharedPointer<ModuleController>& module : unit.value()) {
+                if (skipped(unit.key(), module)) {
+                    continue;
+                }
                 const QSharedPointer<StandardModuleModel> model = module->getModel();
                 bool complete = false;
                 if (!isSensorColumn) {
@@ -367,8 +409,11 @@ void UiEventDispatcher::toggleMatrixColumn(const QVariantList& types, int groupU
         const QSharedPointer<EventGroupModel> groupModel = group->getModel();
         for (const QVariant& typeValue : types) {
             const auto type = static_cast<SensorActuator::Type>(typeValue.toInt());
-            for (const auto& unit : units) {
-                for (const QSharedPointer<ModuleController>& module : unit) {
+            for (auto unit = units.cbegin(); unit != units.cend(); ++unit) {
+                for (const QSharedPointer<ModuleController>& module : unit.value()) {
+                    if (skipped(unit.key(), module)) {
+                        continue;
+                    }
                     const QSharedPointer<StandardModuleModel> model = module->getModel();
                     if (isSensorColumn) {
                         for (const SharedSensorActuator& sensor : model->getSensorsFromType(groupType, type)) {

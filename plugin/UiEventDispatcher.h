@@ -8,7 +8,7 @@ class Configurator;
 // Turns the views' commands (a UI event key and its value) into calls on the Configurator, its device and the
 // registries. Values come from QML and are read defensively: a value that is empty, too short or of the wrong
 // type is refused with a log line and changes nothing. Commands that would change a unit locked by a password
-// that was not entered are refused too.
+// that was not entered are refused too, and so are those the unit would refuse because another request runs.
 class UiEventDispatcher
 {
 public:
@@ -35,6 +35,7 @@ private:
     void changePowerModuleSetting(const QVariantList& values);
     void startChecks();
     bool refusedWhileLocked(int tvEvent);
+    bool refusedWhileBusy(int tvEvent);
     bool connected() const;
 
     Configurator* configurator;

@@ -1,5 +1,6 @@
 // The views' commands of the report, the assembly instructions and the settings stored on the units. Commands that
-// change a unit need a connected unit and are refused while it is locked by a password that was not entered.
+// change a unit need a connected unit and are refused while it is locked by a password that was not entered or
+// while another request runs on it.
 #include "plugin/UiEventDispatcher.h"
 
 #include "base/TvEvents.h"
@@ -40,17 +41,19 @@ bool UiEventDispatcher::dispatchSettings(int tvEvent, const QVariant& value)
     QVariantList list;
     switch (tvEvent) {
     case E::SET_PASSWORD:
-        if (strictList(tvEvent, value, 2, list) && connected() && !refusedWhileLocked(tvEvent)) {
+        if (strictList(tvEvent, value, 2, list) && connected() && !refusedWhileLocked(tvEvent)
+            && !refusedWhileBusy(tvEvent)) {
             c->setPassword(list.at(0).toString(), list.at(1).toInt());
         }
         return true;
     case E::DELETE_PASSWORD:
-        if (scalar(tvEvent, value) && connected() && !refusedWhileLocked(tvEvent)) {
+        if (scalar(tvEvent, value) && connected() && !refusedWhileLocked(tvEvent) && !refusedWhileBusy(tvEvent)) {
             c->deletePasswords(value.toInt());
         }
         return true;
     case E::USER_PRESSED_SAVE_WIFI_SETTINGS:
-        if (strictList(tvEvent, value, 4, list) && connected() && !refusedWhileLocked(tvEvent)) {
+        if (strictList(tvEvent, value, 4, list) && connected() && !refusedWhileLocked(tvEvent)
+            && !refusedWhileBusy(tvEvent)) {
             c->saveWifiSettings(list.at(0).toString(), list.at(1).toString(), list.at(2).toInt(), list.at(3).toInt());
         }
         return true;
@@ -96,7 +99,7 @@ bool UiEventDispatcher::dispatchSettings(int tvEvent, const QVariant& value)
         }
         return true;
     case E::USER_PRESSED_FORMAT:
-        if (connected() && !refusedWhileLocked(tvEvent)) {
+        if (connected() && !refusedWhileLocked(tvEvent) && !refusedWhileBusy(tvEvent)) {
             c->formatFileSystem();
         }
         return true;

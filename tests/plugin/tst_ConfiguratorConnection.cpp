@@ -209,6 +209,68 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(!rig.configurator->getDevice()->isBusy(), 3 * chainTimeoutMs);
     }
 
+    // What the program knows of passwords belongs to the installation it came from. Units 1 and 2 secured with
+    // 1a2b, then another installation (a lone unit 0) on the link: it is judged by its own stored password only.
+    // Without one it takes a save; with its own c0de, c0de opens it and 1a2b does not, in every run.
+    void passwordsBelongToTheirInstallation_data()
+    {
+        QTest::addColumn<QByteArray>("ownPassword");
+        QTest::newRow("without a password") << QByteArray();
+        QTest::newRow("with its own password") << QByteArray("c0de");
+    }
+
+    void passwordsBelongToTheirInstallation()
+    {
+        QFETCH(QByteArray, ownPassword);
+        Rig rig;
+        rig.simulateInstallation();
+        rig.hid->setPresent(true);
+        QVERIFY(rig.findUnit());
+        Configurator& configurator = *rig.configurator;
+        QTRY_VERIFY_WITH_TIMEOUT(!configurator.getDevice()->isBusy(), chainTimeoutMs);
+        QSignalSpy written(&configurator, &Configurator::passwordWritten);
+        configurator.uiEventHappened(TvEvents::SET_PASSWORD, QVariantList { QStringLiteral("1a2b"), 2 });
+        QTRY_VERIFY_WITH_TIMEOUT(!written.isEmpty(), chainTimeoutMs);
+        QVERIFY(written.first().at(0).toBool());
+        QCOMPARE(rig.unit.file(1, QStringLiteral("passwd.txt")), passwordFile("1a2b"));
+        QVERIFY(configurator.getPasswordSecured().value(1));
+        QVERIFY(configurator.getPasswordSecured().value(2));
+
+        rig.simulateUnits({ { 0, { Type::MM, Type::PM, Type::CM, Type::DM } } });
+        if (!ownPassword.isEmpty()) {
+            rig.unit.setFile(0, QStringLiteral("passwd.txt"), passwordFile(ownPassword));
+        }
+        QSignalSpy found(&configurator, &Configurator::foundControlUnit);
+        rig.hid->unplugFor(10);
+        QVERIFY(found.wait(chainTimeoutMs));
+        QCOMPARE(found.first().at(0).toInt(), 0);
+        QTRY_VERIFY_WITH_TIMEOUT(!configurator.getDevice()->isBusy(), chainTimeoutMs);
+        QCOMPARE(configurator.getPasswordSecured().value(0), !ownPassword.isEmpty());
+        QVERIFY(!configurator.getPasswordSecured().value(1));
+        QVERIFY(!configurator.getPasswordSecured().value(2));
+
+        QSignalSpy checked(&configurator, &Configurator::passwordChecked);
+        configurator.uiEventHappened(TvEvents::CHECK_PASSWORD, QStringLiteral("1a2b"));
+        QCOMPARE(checked.size(), 1);
+        QVERIFY2(!checked.last().at(0).toBool(), "the password of the installation before opens this one");
+        if (!ownPassword.isEmpty()) {
+            configurator.uiEventHappened(TvEvents::CHECK_PASSWORD, QString::fromLatin1(ownPassword));
+            QVERIFY2(checked.last().at(0).toBool(), "the installation's own password is refused");
+        }
+
+        QVERIFY(rig.load());
+        QSignalSpy status(&configurator, &Configurator::updateControlUnitStatus);
+        QSignalSpy messages(&configurator, &Configurator::newStatusMessage);
+        configurator.uiEventHappened(TvEvents::USER_PRESSED_SAVE, QVariant());
+        QVERIFY(!texts(messages).contains(QStringLiteral("#UnitLockedByPassword")));
+        QCOMPARE(statuses(status).value(0), MetaModule::SAVING);
+        QVERIFY(!rig.unit.hasFile(0, QStringLiteral("main.c")));
+        QTRY_VERIFY_WITH_TIMEOUT(texts(messages).contains(QStringLiteral("#EndWritingRAWData")), 3 * chainTimeoutMs);
+        QVERIFY(rig.unit.hasFile(0, QStringLiteral("main.c")));
+        QVERIFY(!statuses(status).contains(MetaModule::SAVING_FAILED));
+        QTRY_VERIFY_WITH_TIMEOUT(!configurator.getDevice()->isBusy(), 3 * chainTimeoutMs);
+    }
+
     // Reading the units again, as the control panel's load button does, shows what the units hold: a data point and
     // a group added in the views but never written are gone, and the next save would not write them.
     void readingAgainDropsWhatTheUnitsDoNotHold()

@@ -3,7 +3,10 @@
 #include "FrameViewRig.h"
 
 #include <QDataStream>
+#include <QQmlApplicationEngine>
+#include <QQmlComponent>
 #include <QQuickItem>
+#include <QQuickWindow>
 #include <QTemporaryDir>
 
 #include "model/eventgroups/Configuration.h"
@@ -144,6 +147,92 @@ private slots:
         QVERIFY(rig.find("restoreButton2"));
         const QList<QQuickItem*> all = rig.findAll("restoreAllButton");
         QCOMPARE(QSet<QQuickItem*>(all.cbegin(), all.cend()).size(), 1);
+        QVERIFY2(rig.warnings().isEmpty(), qPrintable(rig.warnings().join('\n')));
+    }
+
+    // The unit takes one request at a time. A password set or deleted, or a save to the unit, sent while another
+    // request runs, is refused and ends there with one status that ends it, as failed: the start page and the
+    // header's control panel are usable again at once, and the same request goes through once the unit is free.
+    void refusedRequestEndsWithAUsablePage_data()
+    {
+        QTest::addColumn<QString>("request");
+        QTest::newRow("set password") << "set password";
+        QTest::newRow("delete password") << "delete password";
+        QTest::newRow("save to unit") << "save to unit";
+    }
+
+    void refusedRequestEndsWithAUsablePage()
+    {
+        QFETCH(QString, request);
+        QQuickItem* page = startPageWithTheUnit();
+        QVERIFY(page);
+        QmlViewRig& rig = frameRig.qml();
+        Configurator* plugin = frameRig.sim->configurator.get();
+        // The header's control panel beside the page, in the same engine.
+        QQmlComponent component(rig.engine(), QUrl(FrameViewRig::folder + "ControlPanel.qml"));
+        std::unique_ptr<QObject> created(component.create(rig.context()));
+        auto* panel = qobject_cast<QQuickItem*>(created.get());
+        QVERIFY2(panel, qPrintable(component.errorString()));
+        panel->setParentItem(rig.window()->contentItem());
+        QQuickItem* box = rig.find("passwordFoldingBox");
+        QVERIFY(box);
+        box->setProperty("isBoxOpen", true);
+        QQuickItem* button = nullptr;
+        if (request == "set password") {
+            rig.find("passwordField", box)->setProperty("text", "c0ffee42");
+            rig.find("passwordRepeatField", box)->setProperty("text", "c0ffee42");
+            button = rig.find("passwordSaveButton", box);
+        } else if (request == "delete password") {
+            box->setProperty("isPasswordSecured", true);
+            button = rig.find("passwordDeleteButton", box);
+        }
+        const auto send = [&]() {
+            if (button) {
+                QVERIFY(button->isVisible() && button->isEnabled());
+                QVERIFY(QMetaObject::invokeMethod(button, "clicked"));
+            } else {
+                QVERIFY(QMetaObject::invokeMethod(panel, "save"));
+            }
+        };
+
+        // Another request holds the unit: a read of its password file, which the unit answers late.
+        SimFault late;
+        late.kind = SimFault::LateAnswer;
+        late.match = Device::readFileRequest(Device::namedFileCommand, QStringLiteral("passwd.txt"), 0);
+        late.delayMs = 2000;
+        frameRig.sim->unit.addFault(late);
+        plugin->getDevice()->getPassword(0);
+        QVERIFY(plugin->getDevice()->isBusy());
+
+        QSignalSpy status(plugin, &Configurator::updateControlUnitStatus);
+        QSignalSpy messages(plugin, &Configurator::newStatusMessage);
+        send();
+        QCOMPARE(statuses(status), QList<MetaModule::Status> { MetaModule::SAVING_FAILED });
+        QVERIFY(texts(messages).contains(QCoreApplication::translate("Configurator", "#DeviceBusy")));
+        QVERIFY(page->property("isEnabled").toBool());
+        QVERIFY(rig.find("startControlUnitBox")->property("isBoxOpen").toBool());
+        QVERIFY(panel->isEnabled());
+        if (button) {
+            QVERIFY(button->isEnabled());
+        }
+        QVERIFY(plugin->getDevice()->isBusy());
+
+        QTRY_VERIFY_WITH_TIMEOUT(!plugin->getDevice()->isBusy(), chainTimeoutMs);
+        if (button) {
+            // Asked again once the unit is free, the request runs to its own end. The read that held the unit told
+            // the page that the unit has no password: for the delete it gets one again.
+            if (request == "delete password") {
+                for (int canId : { 1, 2 }) {
+                    frameRig.sim->unit.setFile(canId, QStringLiteral("passwd.txt"), QByteArray(128, 'a'));
+                }
+                box->setProperty("isPasswordSecured", true);
+            }
+            status.clear();
+            send();
+            QTRY_VERIFY_WITH_TIMEOUT(statuses(status).contains(MetaModule::PASSWORD_SAVED), chainTimeoutMs);
+            QVERIFY(!statuses(status).contains(MetaModule::SAVING_FAILED));
+            QTRY_VERIFY(page->property("isEnabled").toBool());
+        }
         QVERIFY2(rig.warnings().isEmpty(), qPrintable(rig.warnings().join('\n')));
     }
 

@@ -279,6 +279,110 @@ private slots:
         QCOMPARE(modes(), standard);
     }
 
+    // Whether a drive module's line may join a group depends on the group's kind and the module's operation mode:
+    // ventilation and weather groups take it in standard operation only, KNX groups in standard and KNX operation.
+    // A cell, a row and a column keep that one rule alike: a row or column adds only what its cells could tick,
+    // leaves the drive module's operation mode alone where its line may not join, and a second click still empties
+    // the row or column though a line of it was never added.
+    void matrixEditsKeepTheCellRule_data()
+    {
+        QTest::addColumn<QString>("edit");
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<int>("mode");
+        QTest::addColumn<bool>("selectable");
+        const QList<QPair<int, const char*>> modes { { StandardModuleModel::STANDARD, "standard" },
+            { StandardModuleModel::MAGNETIC_CLAMP, "magnetic clamp" },
+            { StandardModuleModel::GAS_PRESSURE, "gas pressure" }, { StandardModuleModel::KNX_MODE, "knx" } };
+        const QList<QPair<int, const char*>> kinds { { EventGroupModel::VENT, "vent" },
+            { EventGroupModel::WEATHER, "weather" }, { EventGroupModel::KNX, "knx" } };
+        for (const char* edit : { "cell", "row", "column" }) {
+            for (const auto& kind : kinds) {
+                for (const auto& mode : modes) {
+                    const bool selectable = mode.first == StandardModuleModel::STANDARD
+                        || (kind.first == EventGroupModel::KNX && mode.first == StandardModuleModel::KNX_MODE);
+                    QTest::addRow("%s, %s group, %s", edit, kind.second, mode.second)
+                        << QString(edit) << kind.first << mode.first << selectable;
+                }
+            }
+        }
+    }
+
+    void matrixEditsKeepTheCellRule()
+    {
+        QFETCH(QString, edit);
+        QFETCH(int, kind);
+        QFETCH(int, mode);
+        QFETCH(bool, selectable);
+        Configurator* plugin = freshPlugin(true);
+        QVector<QSharedPointer<StandardModuleModel>> drives;
+        for (const auto& model : ModuleManager::instance()->getModules(0)) {
+            if (model->getType() == Type::DM) {
+                model->setConfigItem(StandardModuleModel::DM_OPERATION_MODE, mode, true);
+                drives.append(model);
+            }
+        }
+        QCOMPARE(drives.size(), 2);
+        const auto groupType = static_cast<EventGroupModel::Type>(kind);
+        const int uiId = newGroup(plugin, groupType);
+        const auto group = EventGroupManager::instance()->getEventGroupController(uiId)->getModel();
+        const int first = int(drives.first()->getModuleId());
+        auto* factory = qobject_cast<MatrixModelFactory*>(plugin->property("matrixModels").value<QObject*>());
+        QVERIFY(factory);
+        QScopedPointer<QAbstractItemModel> cells(
+            qobject_cast<QAbstractItemModel*>(factory->getActuators(0, first, uiId, groupType)));
+        QVERIFY(cells);
+        const auto role = [&cells](const QByteArray& name) { return cells->roleNames().key(name, -1); };
+        int driveCell = -1;
+        for (int row = 0; row < cells->rowCount(); ++row) {
+            if (cells->data(cells->index(row, 0), role("types")).value<QVector<int>>().value(0)
+                == SensorActuator::DRIVE_LINE) {
+                driveCell = row;
+            }
+        }
+        QVERIFY(driveCell >= 0);
+        QCOMPARE(cells->data(cells->index(driveCell, 0), role("enabled")).toBool(), selectable);
+
+        const auto click = [&](bool add) {
+            if (edit == "cell") {
+                // The view offers a disabled cell no click; a write that reaches it anyway changes nothing.
+                cells->setData(cells->index(driveCell, 0), add, role("checked"));
+            } else if (edit == "row") {
+                plugin->uiEventHappened(TvEvents::USER_PRESSED_MATRIX_ROW, QVariantList { 0, first, uiId });
+            } else {
+                plugin->uiEventHappened(TvEvents::USER_PRESSED_MATRIX_COLUMN,
+                    QVariantList { QVariant(QVariantList { SensorActuator::DRIVE_LINE }), uiId, 0 });
+            }
+        };
+        const auto modes = [&drives]() {
+            QList<int> result;
+            for (const auto& drive : drives) {
+                result << drive->getConfigItem(StandardModuleModel::DM_OPERATION_MODE).toInt();
+            }
+            return result;
+        };
+        const int clicked = edit == "column" ? 2 : 1;
+
+        click(true);
+        const int lines = group->getActuatorsFromType({ SensorActuator::DRIVE_LINE }).size();
+        QCOMPARE(lines, selectable ? clicked : 0);
+        QList<int> expectedModes { mode, mode };
+        if (selectable && groupType == EventGroupModel::KNX) {
+            for (int i = 0; i < clicked; ++i) {
+                expectedModes[i] = StandardModuleModel::KNX_MODE;
+            }
+        }
+        QCOMPARE(modes(), expectedModes);
+        QCOMPARE(cells->data(cells->index(driveCell, 0), role("checked")).toBool(), selectable);
+
+        click(false);
+        QCOMPARE(membersOf(uiId), 0);
+        if (selectable && groupType == EventGroupModel::KNX) {
+            // Once no KNX group drives them, the modules return to standard operation.
+            expectedModes = { StandardModuleModel::STANDARD, clicked == 2 ? int(StandardModuleModel::STANDARD) : mode };
+        }
+        QCOMPARE(modes(), expectedModes);
+    }
+
     void matrixOfUnknownModuleOrGroupOnlyRefreshes()
     {
         Configurator* plugin = freshPlugin(true);
