@@ -155,6 +155,7 @@ void PrintManager::resetPassState(const QVector<QSharedPointer<Configuration>>& 
         });
     std::fill(std::begin(groupCounts), std::end(groupCounts), 0);
     bguListed = false;
+    owedPage = OwedPage();
 }
 
 void PrintManager::writeReport(
@@ -254,6 +255,8 @@ int PrintManager::paintReport(
 
     status(tr("#WriteEventGroups"));
     writeEventGroups(sortedConfigurations, painter, writer, page);
+    // A page the last line advance ran into holds nothing: it is not begun.
+    owedPage = OwedPage();
     return page;
 }
 
@@ -297,6 +300,7 @@ void PrintManager::drawFooter(int page, QPainter* painter)
 
 void PrintManager::drawHeading(QString text, QPainter* painter, int y)
 {
+    beginOwedPage(painter);
     painter->setFont(fonts.heading);
     if (counting) {
         return;
@@ -317,6 +321,29 @@ void PrintManager::advanceLine(
     y += step;
     if (y >= bottomY) {
         y = topY;
+        owedPage = { true, writer, &page, title };
+        painter->setFont(font);
+    }
+}
+
+void PrintManager::beginOwedPage(QPainter* painter)
+{
+    if (!owedPage.owed) {
+        return;
+    }
+    // Beginning the page settles what is owed: work from a copy.
+    const OwedPage owed = owedPage;
+    const QFont font = painter->font();
+    startPage(owed.writer, *owed.page, owed.title, painter);
+    painter->setFont(font);
+}
+
+void PrintManager::keepRoomBelow(
+    int room, int& y, QPainter* painter, QPdfWriter* writer, int& page, const QString& title)
+{
+    if (y + room >= bottomY) {
+        const QFont font = painter->font();
+        y = topY;
         startPage(writer, page, title, painter);
         painter->setFont(font);
     }
@@ -324,6 +351,8 @@ void PrintManager::advanceLine(
 
 void PrintManager::nextWriterPage(QPdfWriter* writer)
 {
+    // A page a line advance owed and nothing was drawn on is this one.
+    owedPage = OwedPage();
     // Without a writer the pages are only being counted.
     if (writer) {
         writer->newPage();
@@ -410,6 +439,10 @@ void PrintManager::drawWrappedText(
 void PrintManager::drawLabelValue(
     QPainter* painter, int y, const QString& label, int labelX, const QString& value, int valueX, int endX)
 {
+    if (label.isEmpty() && value.isEmpty()) {
+        return;
+    }
+    beginOwedPage(painter);
     if (counting) {
         return;
     }
@@ -431,11 +464,12 @@ void PrintManager::drawLabelValue(
 
 void PrintManager::drawClipped(QPainter* painter, int x, int y, const QString& text, int endX)
 {
-    if (counting || text.isEmpty()) {
+    const int right = qMin(endX, x + wrapWidth(x));
+    if (text.isEmpty() || x >= right) {
         return;
     }
-    const int right = qMin(endX, x + wrapWidth(x));
-    if (x >= right) {
+    beginOwedPage(painter);
+    if (counting) {
         return;
     }
     if (textAdvance(painter, text) <= right - x) {
@@ -462,7 +496,11 @@ int PrintManager::textAdvance(QPainter* painter, const QString& text)
 
 void PrintManager::drawAt(QPainter* painter, int x, int y, const QString& text)
 {
-    if (counting || text.isEmpty()) {
+    if (text.isEmpty()) {
+        return;
+    }
+    beginOwedPage(painter);
+    if (counting) {
         return;
     }
     painter->drawText(x, y, text);
@@ -519,11 +557,9 @@ void PrintManager::fillCoverSheet(QPainter* painter, int& page, QPdfWriter* writ
 void PrintManager::writeCoverBlock(const QString& label, const QString& title, const QString& value, int& y,
     QPainter* painter, QPdfWriter* writer, int& page)
 {
-    // A long value may have filled the page: the next block begins on a new one rather than over the footer.
-    if (y >= bottomY) {
-        y = topY;
-        startPage(writer, page, title, painter);
-    }
+    // A long value may have filled the page: the next block begins on a new one rather than over the footer, and
+    // its label stands with the first two lines of its value.
+    keepRoomBelow(2 * 250, y, painter, writer, page, title);
     drawHeading(label, painter, y);
     advanceLine(y, painter, writer, page, title, valueFont(), 250);
     painter->setFont(valueFont());

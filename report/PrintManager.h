@@ -118,6 +118,10 @@ private:
     void resetPassState(const QVector<QSharedPointer<Configuration>>& configurations);
     void status(const QString& message);
     void startPage(QPdfWriter* writer, int& page, const QString& title, QPainter* painter);
+    // Begins the page a line advance owes, if any, before something is drawn on it; the painter keeps its font.
+    void beginOwedPage(QPainter* painter);
+    // Begins a new page unless room units below y are left on this one, so a heading stands with its first lines.
+    void keepRoomBelow(int room, int& y, QPainter* painter, QPdfWriter* writer, int& page, const QString& title);
     void nextWriterPage(QPdfWriter* writer);
     // Draws text word-wrapped from the top-left (x, y) within the printable width, line by line, breaking pages
     // as a line would run over the footer; y ends below the last line.
@@ -234,6 +238,15 @@ private:
     QString footerVersion;
     qint64 footerMinute = 0;
     QVector<DrawnText>* drawnTextLog = nullptr;
+    // The page a line advance ran into. It begins only when something is drawn on it, so a section that ends
+    // exactly at the bottom leaves no page that holds header and footer alone.
+    struct OwedPage
+    {
+        bool owed = false;
+        QPdfWriter* writer = nullptr;
+        int* page = nullptr;
+        QString title;
+    } owedPage;
     // Width of the writer's printable area in device units; set when a pass begins.
     int pageWidth = 0;
     QString pathError;

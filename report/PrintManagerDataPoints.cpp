@@ -68,6 +68,8 @@ void PrintManager::writeBusBguDataPoints(
     int y = topY;
     const QMetaEnum modes = QMetaEnum::fromType<DataPointContainerModel::Type>();
     for (const auto& container : containers) {
+        // The heading stands with the container's first two lines.
+        keepRoomBelow(2 * 250, y, painter, writer, page, title);
         drawHeading(container->getName(), painter, y);
         advanceLine(y, painter, writer, page, title, valueFont(), 250);
         drawLabelValue(painter, y, text("type"), leftX,
@@ -99,6 +101,7 @@ void PrintManager::writeKnxDataPoints(
                                     : QSharedPointer<StandardModuleModel>();
         // Without its module in the registry the heading keeps the module id and the container's name.
         const QString moduleName = module ? module->getModuleName() : QString();
+        keepRoomBelow(2 * 250, y, painter, writer, page, title);
         drawHeading(moduleName + QString::number(SensorActuatorCommon::signedByte(container->getModuleId()))
                 + QLatin1Char(' ') + container->getName(),
             painter, y);

@@ -62,12 +62,22 @@ void PrintManager::writeEventGroupsOfType(QVector<QSharedPointer<EventGroupModel
     const QString title = project + QStringLiteral(" - ") + text(EventGroupModel::typeKey(type));
     startPage(writer, page, title, painter);
     int y = topY;
+    // A group without a name of its own is called as the views call it: its kind and its place among the kind's
+    // groups.
+    static const QHash<int, const char*> kindWords = { { EventGroupModel::SHEV, "shevGroup" },
+        { EventGroupModel::VENT, "ventGroup" }, { EventGroupModel::WEATHER, "weatherGroup" },
+        { EventGroupModel::NOTIFICATION, "notifyGroup" }, { EventGroupModel::KNX, "knxgroup" } };
+    int number = 0;
     for (const auto& group : groups) {
-        if (y >= bottomY) {
-            y = topY;
-            startPage(writer, page, title, painter);
+        ++number;
+        // The heading stands on the page of the group's first lines: the member lists begin two lines below it, a
+        // group without members prints its priority four lines below it.
+        keepRoomBelow(5 * 250, y, painter, writer, page, title);
+        QString name = group->getName();
+        if (name.isEmpty()) {
+            name = text(kindWords.value(type, "")) + QLatin1Char(' ') + QString::number(number);
         }
-        drawHeading(group->getName(), painter, y);
+        drawHeading(name, painter, y);
         advanceLine(y, painter, writer, page, title, valueFont(), 250);
         painter->setFont(valueFont());
         writeGroupSensors(group, painter, y, controlUnitNames, writer, page, title, configCount);

@@ -64,6 +64,8 @@ void PrintManager::writeModuleConstructions(
         if (y != topY && y - ascent + wrappedHeight(unitLine, leftX, painter) > bottomY) {
             newPage();
         }
+        // A page the last line advance ran into begins with the name.
+        beginOwedPage(painter);
         const int namePage = page;
         int below = y - ascent;
         drawWrappedText(unitLine, leftX, below, painter, writer, page, title);
@@ -181,11 +183,8 @@ void PrintManager::writeLiveData(QSharedPointer<StandardModuleModel> module, QPa
     const int type = module->getType();
     const QVariantMap moduleData = liveData.value(module->getModuleId());
     for (const QString& section : liveDataSections.value(type)) {
-        // The heading needs the room of itself and one line under it.
-        if (y >= bottomY) {
-            y = topY;
-            startPage(writer, page, pageTitle, painter);
-        }
+        // The heading stands with its first two lines.
+        keepRoomBelow(2 * 250, y, painter, writer, page, pageTitle);
         drawHeading(text(section), painter, y);
         const QVariantMap sectionData = moduleData.value(section).toMap();
         int handled = 0;
@@ -245,10 +244,7 @@ bool PrintManager::isSpecificValuePrinted(int item, const QHash<M::ConfigItems, 
 void PrintManager::writeSpecificValues(QSharedPointer<StandardModuleModel> module, QPainter* painter, int& y,
     QPdfWriter* writer, int& page, QString pageTitle)
 {
-    if (y >= bottomY) {
-        y = topY;
-        startPage(writer, page, pageTitle, painter);
-    }
+    keepRoomBelow(2 * 250, y, painter, writer, page, pageTitle);
     drawHeading(QCoreApplication::translate("QObject", "#SpecificValues"), painter, y);
     painter->setFont(valueFont());
     int type = module->getType();

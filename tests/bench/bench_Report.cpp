@@ -2,7 +2,8 @@
 // power module, control module and 47 more), a KNX and a bus-detector data point per unit, the default event groups
 // and live data for every module. Prints the time and processor time of createReport (median of the rounds), the
 // engine floor (the same PDF engine writing the same pages with the same texts at the same places, without the
-// report's logic) measured in the same run, the pages written and the peak memory.
+// report's logic) and the pre-shaped floor (that engine writing the same glyph runs, shaped before the clock starts)
+// measured in the same run, the pages written and the peak memory.
 //
 // Not a test: run build/<tree>/tests/bench/bench_Report by hand, preferably from a build without sanitizers.
 
@@ -16,13 +17,16 @@
 #include "report/MetaDataModel.h"
 #include "report/PrintManager.h"
 
+#include <QBuffer>
 #include <QElapsedTimer>
 #include <QFileInfo>
+#include <QGlyphRun>
 #include <QGuiApplication>
 #include <QPageSize>
 #include <QPainter>
 #include <QPdfWriter>
 #include <QTemporaryDir>
+#include <QTextLayout>
 #include <QTextStream>
 
 #include <cstdlib>
@@ -72,6 +76,57 @@ void writeFloor(const QString& path, const QVector<PrintManager::DrawnText>& dra
             painter.setFont(item.font);
         }
         painter.drawText(item.position, item.text);
+    }
+}
+
+// The floor's texts shaped before the clock starts, as glyph runs placed where the report draws the texts.
+struct ShapedText
+{
+    bool newPage = false;
+    QPointF position;
+    QList<QGlyphRun> runs;
+};
+
+QVector<ShapedText> shapeTexts(const QVector<PrintManager::DrawnText>& drawn)
+{
+    // Shaped for the writer's resolution, so the runs are the ones drawText would make.
+    QBuffer sink;
+    sink.open(QIODevice::WriteOnly);
+    QPdfWriter device(&sink);
+    device.setPageSize(QPageSize(QPageSize::A4));
+    QVector<ShapedText> shaped;
+    shaped.reserve(drawn.size());
+    for (const auto& item : drawn) {
+        if (item.newPage) {
+            shaped.append({ true, QPointF(), {} });
+            continue;
+        }
+        QTextLayout layout(item.text, item.font, &device);
+        layout.beginLayout();
+        QTextLine line = layout.createLine();
+        line.setNumColumns(item.text.size());
+        layout.endLayout();
+        // The runs stand on the line's base line at the ascent below the layout's top.
+        shaped.append({ false, QPointF(item.position) - QPointF(0, line.ascent()), layout.glyphRuns() });
+    }
+    return shaped;
+}
+
+// The same engine writing the same pages from pre-shaped glyph runs: the engine's cost without text shaping.
+void writeShapedFloor(const QString& path, const QVector<ShapedText>& shaped)
+{
+    QPdfWriter writer(path);
+    writer.setTitle(QStringLiteral("Tevarin KLV5200-Report"));
+    writer.setPageSize(QPageSize(QPageSize::A4));
+    QPainter painter(&writer);
+    for (const auto& item : shaped) {
+        if (item.newPage) {
+            writer.newPage();
+            continue;
+        }
+        for (const QGlyphRun& run : item.runs) {
+            painter.drawGlyphRun(item.position, run);
+        }
     }
 }
 
@@ -129,6 +184,8 @@ int main(int argc, char* argv[])
     QVector<double> reportCpuMs;
     QVector<double> floorMs;
     QVector<double> floorCpuMs;
+    QVector<double> shapedMs;
+    QVector<double> shapedCpuMs;
     int pages = 0;
     QElapsedTimer timer;
     // The texts one report draws, page by page: the engine's floor is writing just these with the same engine.
@@ -138,7 +195,9 @@ int main(int argc, char* argv[])
         report.setDrawnTextLog(&drawn);
         report.createReport(documents, liveData);
     }
-    // Rounds alternate between the report and the floor, so both meet the same load.
+    const QVector<ShapedText> shaped = shapeTexts(drawn);
+    const QString shapedPath = folder.filePath(QStringLiteral("shaped.pdf"));
+    // Rounds alternate between the report and the floors, so all meet the same load.
     for (int round = 0; round < rounds; ++round) {
         {
             PrintManager report(path, &meta, true);
@@ -154,6 +213,11 @@ int main(int argc, char* argv[])
         writeFloor(floorPath, drawn);
         floorMs.append(timer.nsecsElapsed() / 1e6);
         floorCpuMs.append(processCpuMs() - cpuStart);
+        const double shapedCpuStart = processCpuMs();
+        timer.start();
+        writeShapedFloor(shapedPath, shaped);
+        shapedMs.append(timer.nsecsElapsed() / 1e6);
+        shapedCpuMs.append(processCpuMs() - shapedCpuStart);
     }
     int moduleCount = 0;
     for (const auto& unit : all) {
@@ -172,6 +236,10 @@ int main(int argc, char* argv[])
         << "\n";
     out << "report / engine floor " << BenchMeasure::median(reportMs) / BenchMeasure::median(floorMs) << " (processor "
         << BenchMeasure::median(reportCpuMs) / BenchMeasure::median(floorCpuMs) << ")\n";
+    out << "pre-shaped floor ms " << BenchMeasure::median(shapedMs) << ", processor ms "
+        << BenchMeasure::median(shapedCpuMs) << ", file bytes " << QFileInfo(shapedPath).size() << "\n";
+    out << "pre-shaped floor / engine floor " << BenchMeasure::median(shapedMs) / BenchMeasure::median(floorMs)
+        << " (processor " << BenchMeasure::median(shapedCpuMs) / BenchMeasure::median(floorCpuMs) << ")\n";
     double load[3] = { 0, 0, 0 };
     if (getloadavg(load, 3) == 3) {
         out << "load average " << load[0] << " " << load[1] << " " << load[2] << "\n";

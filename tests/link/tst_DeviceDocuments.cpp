@@ -21,7 +21,10 @@
 #include "model/modules/BatteryPacks.h"
 #include "picoc/PicoCInterpreter.h"
 
+#include <QDir>
 #include <QFile>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QSignalSpy>
 #include <QStandardPaths>
 #include <QtTest>
@@ -280,6 +283,8 @@ private slots:
     void readRefusesADocumentOfAnotherOrNoUnit();
     void loneUnitReadsTheDocumentRestoredOntoIt();
     void readTheSimulatedInstallation();
+    void everyFixtureReadSavedAndReadBack_data();
+    void everyFixtureReadSavedAndReadBack();
     void canAddressChangeKeepsTheTimers();
     void eventLogPaddingOverUsb();
 };
@@ -714,6 +719,96 @@ void tst_DeviceDocuments::readTheSimulatedInstallation()
         QCOMPARE(unitComposition(registries, canId), (QStringList { "66:66", "3:65", "22:0", "1:1", "7:2" }));
     }
     QCOMPARE(unitComposition(registries, 4), (QStringList { "66:66", "3:65", "22:0", "1:1", "1:2" }));
+}
+
+void tst_DeviceDocuments::everyFixtureReadSavedAndReadBack_data()
+{
+    QTest::addColumn<QString>("fixture");
+    QTest::addColumn<QString>("quiet");
+    const QDir folder(PELTO_TEST_DATA_DIR "/sim");
+    const QStringList fixtures = folder.entryList({ "*.json" }, QDir::Files, QDir::Name);
+    QVERIFY(fixtures.size() >= 4);
+    for (const QString& fixture : fixtures) {
+        QTest::newRow(qPrintable(fixture)) << folder.filePath(fixture) << QString();
+    }
+    // A unit that leaves what it may unacknowledged still takes a save: only the bootloader parameter of the
+    // module parameter writes goes unanswered.
+    for (const QString quiet : { "acks", "empty-acks" }) {
+        QTest::newRow(qPrintable("frame-installation.json, quiet " + quiet))
+            << folder.filePath("frame-installation.json") << quiet;
+    }
+}
+
+void tst_DeviceDocuments::everyFixtureReadSavedAndReadBack()
+{
+    // Each fixture pelto-sim serves can be read, saved to unchanged and read back as it was.
+    QFETCH(QString, fixture);
+    QFETCH(QString, quiet);
+    Rig rig(SimLink::Tcp);
+    QString error;
+    QVERIFY2(rig.link.unit().loadFixtureFile(fixture, &error), qPrintable(error));
+    rig.link.unit().setRestartAwayMs(100);
+    if (!quiet.isEmpty()) {
+        QVERIFY(rig.link.unit().setQuiet(quiet));
+    }
+    QVERIFY(rig.open());
+
+    // A read into the registries that stand at the time; count becomes the installation's last CAN address.
+    const auto readInstallation = [&rig](int* count) {
+        rig.events.clear();
+        rig.eventValues.clear();
+        rig.device->loadConfiguration();
+        QTRY_VERIFY_WITH_TIMEOUT(!rig.device->isBusy(), 2 * chainTimeoutMs);
+        QCOMPARE(rig.events.value(rig.events.size() - 1), int(TvEvents::CONFIGURATION_LOADED));
+        *count = rig.eventValues.last().toInt();
+    };
+    // What a read gives: every unit's modules in their stored form, its data points, and the groups.
+    const auto describeInstallation = [](Registries& registries) {
+        QStringList lines;
+        for (char canId : registries.modules->getSortedModuleControllers().keys()) {
+            for (const auto& module : registries.modules->getModules(canId)) {
+                lines << QString::number(canId) + ": "
+                        + QJsonDocument(QJsonObject::fromVariantMap(storedForm(module))).toJson(QJsonDocument::Compact);
+            }
+            for (const auto& container : registries.dataPoints->getDataPointsOfCanId(canId)) {
+                lines << QString::number(canId) + ": data point " + container->getName();
+            }
+        }
+        return lines + describeGroups(registries.groups->getEventGroups());
+    };
+
+    QStringList read;
+    int count = 0;
+    {
+        Registries registries;
+        readInstallation(&count);
+        if (QTest::currentTestFailed()) {
+            return;
+        }
+        read = describeInstallation(registries);
+        QVector<QSharedPointer<Configuration>> documents;
+        for (char canId : registries.modules->getSortedModuleControllers().keys()) {
+            documents << document(registries, canId);
+        }
+        QVERIFY(!documents.isEmpty());
+        rig.statuses.clear();
+        rig.events.clear();
+        rig.device->saveConfiguration(documents, static_cast<char>(count));
+        // A save ends with the unit's restart, a failed one with its status text.
+        QTRY_VERIFY_WITH_TIMEOUT(rig.restarted || !rig.statuses.filter("Failed").isEmpty(), 4 * chainTimeoutMs);
+        QVERIFY2(rig.restarted && rig.statuses.filter("Failed").isEmpty(), qPrintable(rig.statuses.join('\n')));
+        QCOMPARE(rig.statuses.count("#EndWritingRAWData"), documents.size());
+        QTRY_VERIFY_WITH_TIMEOUT(!rig.device->isBusy(), chainTimeoutMs);
+    }
+
+    Registries again;
+    int countAgain = 0;
+    readInstallation(&countAgain);
+    if (QTest::currentTestFailed()) {
+        return;
+    }
+    QCOMPARE(countAgain, count);
+    QCOMPARE(describeInstallation(again), read);
 }
 
 void tst_DeviceDocuments::canAddressChangeKeepsTheTimers()

@@ -282,7 +282,8 @@ void tst_SimCatalogue::fixtureDescribesTheInstallation()
         const QJsonObject sc = QJsonDocument::fromJson(unit.file(canId, "sc.jsn")).object();
         QCOMPARE(sc.value("canadr").toInt(), canId);
         QVERIFY(unit.hasFile(canId, "meta.txt"));
-        QCOMPARE(unit.unit(canId).modules.size(), 2);
+        // The power module, the control module and two more.
+        QCOMPARE(unit.unit(canId).modules.size(), 4);
     }
     // CAN id 0 addresses the connected unit.
     QCOMPARE(unit.file(0, "sc.jsn"), unit.file(1, "sc.jsn"));

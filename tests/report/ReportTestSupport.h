@@ -114,6 +114,35 @@ inline QStringList pdfPageTexts(const QString& path)
     return texts;
 }
 
+// One word of a page as pdftotext -bbox gives it, in points from the page's top-left corner.
+struct Box
+{
+    double xMin;
+    double yMin;
+    double xMax;
+    double yMax;
+    QString text;
+};
+
+// The word boxes of every page.
+inline QList<QList<Box>> wordBoxes(const QString& path)
+{
+    const QString xml = run(QStringLiteral("pdftotext"), { QStringLiteral("-bbox"), path, QStringLiteral("-") });
+    static const QRegularExpression word(QStringLiteral(
+        "<word xMin=\"(-?[\\d.]+)\" yMin=\"(-?[\\d.]+)\" xMax=\"(-?[\\d.]+)\" yMax=\"(-?[\\d.]+)\">([^<]*)</word>"));
+    QList<QList<Box>> pages;
+    for (const QString& page : xml.split(QStringLiteral("<page ")).mid(1)) {
+        QList<Box> boxes;
+        for (auto m = word.globalMatch(page); m.hasNext();) {
+            const auto match = m.next();
+            boxes.append({ match.captured(1).toDouble(), match.captured(2).toDouble(), match.captured(3).toDouble(),
+                match.captured(4).toDouble(), match.captured(5) });
+        }
+        pages.append(boxes);
+    }
+    return pages;
+}
+
 // Every page's footer against the file: page n of the file reads "<page> n <from> total" with the file's own page
 // count as total. Returns the first page that does not, with its text; empty when all do.
 inline QString footerMismatch(const QStringList& pages, const QString& pageWord, const QString& fromWord)

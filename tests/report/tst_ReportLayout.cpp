@@ -13,34 +13,6 @@ using S = SensorActuator::Type;
 
 namespace {
 
-struct Box
-{
-    double xMin;
-    double yMin;
-    double xMax;
-    double yMax;
-    QString text;
-};
-
-// The word boxes of every page, as pdftotext -bbox gives them.
-QList<QList<Box>> wordBoxes(const QString& path)
-{
-    const QString xml = run("pdftotext", { "-bbox", path, "-" });
-    static const QRegularExpression word(
-        "<word xMin=\"([\\d.]+)\" yMin=\"([\\d.]+)\" xMax=\"([\\d.]+)\" yMax=\"([\\d.]+)\">([^<]*)</word>");
-    QList<QList<Box>> pages;
-    for (const QString& page : xml.split("<page ").mid(1)) {
-        QList<Box> boxes;
-        for (auto m = word.globalMatch(page); m.hasNext();) {
-            const auto match = m.next();
-            boxes.append({ match.captured(1).toDouble(), match.captured(2).toDouble(), match.captured(3).toDouble(),
-                match.captured(4).toDouble(), match.captured(5) });
-        }
-        pages.append(boxes);
-    }
-    return pages;
-}
-
 // The first two words of a page whose boxes cross each other; empty when none do.
 QString overprint(const QList<Box>& boxes)
 {

@@ -147,8 +147,10 @@ bool SimControlUnit::takeFault(const QByteArray& request, const QList<SimFault::
         if (!kinds.contains(candidate.kind)) {
             continue;
         }
-        const bool matches = candidate.match.isEmpty() ? SimWireFormat::byteAt(request, 0) != 0x07
-                                                       : request.startsWith(candidate.match);
+        const bool matches = (candidate.match.isEmpty() ? SimWireFormat::byteAt(request, 0) != 0x07
+                                                        : request.startsWith(candidate.match))
+            && (candidate.matchAt.isEmpty()
+                || request.mid(candidate.matchOffset, candidate.matchAt.size()) == candidate.matchAt);
         if (!matches) {
             continue;
         }
@@ -313,6 +315,36 @@ void SimControlUnit::setSilentOnMissingFiles(bool silent)
 {
     std::lock_guard lock(mMutex);
     mState.silentOnMissingFiles = silent;
+}
+
+bool SimControlUnit::setQuiet(const QString& what)
+{
+    const auto everyRequest = [this](SimFault::Kind kind, const QByteArray& match, const QByteArray& matchAt = {}) {
+        SimFault fault;
+        fault.kind = kind;
+        fault.match = match;
+        // A module parameter write: 0x2C 0x05, CAN id, module id, then the parameter's number.
+        fault.matchAt = matchAt;
+        fault.matchOffset = 4;
+        fault.times = -1;
+        addFault(fault);
+    };
+    if (what == QLatin1String("missing-files")) {
+        setSilentOnMissingFiles(true);
+    } else if (what == QLatin1String("live-data")) {
+        everyRequest(SimFault::NoAnswer, QByteArray("\x29\x1E", 2));
+    } else if (what == QLatin1String("acks") || what == QLatin1String("empty-acks")) {
+        const SimFault::Kind kind
+            = what == QLatin1String("acks") ? SimFault::TakenWithoutAnswer : SimFault::ErrorStatus;
+        everyRequest(kind, QByteArray(1, '\x13'));
+        // Of the module parameter writes only the one that sends a module into its bootloader (parameter 101) may
+        // go unacknowledged; every other one is answered.
+        everyRequest(kind, QByteArray("\x2C\x05", 2), QByteArray("\x00\x65", 2));
+        everyRequest(kind, QByteArray("\x2C\x0B", 2));
+    } else {
+        return false;
+    }
+    return true;
 }
 
 void SimControlUnit::setInstallation(int ownCanId, int lastCanAddress)

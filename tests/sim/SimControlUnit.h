@@ -63,6 +63,10 @@ public:
     int restartAwayMs() const;
     void setFormatWord(const QByteArray& word); // empty: any word is accepted
     void setSilentOnMissingFiles(bool silent); // a read of a file the unit does not hold gets no answer
+    // Answers less than the unit can, where the protocol leaves the answer open (pelto-sim's --quiet): "missing-files",
+    // "live-data", "acks" (flash pieces, the bootloader parameter and module firmware blocks carried out unanswered)
+    // or "empty-acks" (the same answered with status 0). False for any other word.
+    bool setQuiet(const QString& what);
 
     // State.
     void setInstallation(int ownCanId, int lastCanAddress);

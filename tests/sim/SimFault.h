@@ -24,6 +24,10 @@ struct SimFault
     };
     Kind kind = NoAnswer;
     QByteArray match;
+    // Bytes the request must also hold at matchOffset: a module parameter's number stands behind the CAN and module
+    // ids, which differ from request to request.
+    QByteArray matchAt;
+    int matchOffset = 0;
     int times = 1; // -1: every matching request
     int delayMs = 0;
     int afterPackets = 1;

@@ -5,7 +5,8 @@
 // With --quiet the unit answers less than it can, as a unit may where the protocol leaves the answer open:
 //   missing-files   a read of a file the unit does not hold gets no answer (instead of an empty file)
 //   live-data       live-data requests get no answer
-//   acks            flash pieces, module parameter writes and module firmware blocks are carried out unanswered
+//   acks            flash pieces, the bootloader parameter (module parameter 101) and module firmware blocks are
+//                   carried out unanswered
 //   empty-acks      the same, answered with status 0
 //
 // Fixture format (every key but "units" may be left out):
@@ -122,25 +123,7 @@ int main(int argc, char* argv[])
         return 1;
     }
     for (const QString& what : quiet) {
-        const auto everyRequest = [&unit](SimFault::Kind kind, const QByteArray& match) {
-            SimFault fault;
-            fault.kind = kind;
-            fault.match = match;
-            fault.times = -1;
-            unit.addFault(fault);
-        };
-        if (what == QLatin1String("missing-files")) {
-            unit.setSilentOnMissingFiles(true);
-        } else if (what == QLatin1String("live-data")) {
-            everyRequest(SimFault::NoAnswer, QByteArray("\x29\x1E", 2));
-        } else if (what == QLatin1String("acks") || what == QLatin1String("empty-acks")) {
-            const SimFault::Kind kind
-                = what == QLatin1String("acks") ? SimFault::TakenWithoutAnswer : SimFault::ErrorStatus;
-            for (const QByteArray& head :
-                { QByteArray(1, '\x13'), QByteArray("\x2C\x05", 2), QByteArray("\x2C\x0B", 2) }) {
-                everyRequest(kind, head);
-            }
-        } else {
+        if (!unit.setQuiet(what)) {
             err << "pelto-sim: unknown --quiet " << what << "\n";
             return 2;
         }
