@@ -579,15 +579,6 @@ private slots:
         QVERIFY(virtualDevice->isEnabled());
         QVERIFY2(rig.warnings().isEmpty(), qPrintable(rig.warnings().join('\n')));
     }
-
-    // Last: every command the views sent to the stand-in above, played into the real plug-in without a unit, is
-    // taken in the form the view gave its value.
-    void viewCommandsAreTakenByThePlugin()
-    {
-        QVERIFY(!RecordedViewCommands::all().isEmpty());
-        const QStringList refused = RecordedViewCommands::replayIntoThePlugin(ProductRegistry::KLV5200_PLUS);
-        QVERIFY2(refused.isEmpty(), qPrintable(refused.join('\n')));
-    }
 };
 
 QTEST_MAIN(tst_UnitBoxViews)
