@@ -2,7 +2,9 @@
 
 #include <QDataStream>
 #include <QDebug>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QSaveFile>
 #include <QSettings>
 #include <QStandardPaths>
@@ -57,8 +59,39 @@ void FileManager::setInstance(FileManager* fileManager)
 
 void FileManager::rememberFolder(const QString& fileUrl)
 {
+    const QString folder = fileUrl.left(fileUrl.lastIndexOf(QLatin1Char('/')) + 1);
+    const QString localFolder = QDir::cleanPath(QUrl(folder).toLocalFile());
+    const QString temporary = QDir::cleanPath(temporaryFilesFolder());
+    if (localFolder == temporary || localFolder.startsWith(temporary + QLatin1Char('/'))) {
+        return;
+    }
     QSettings settings(AppConstants::settingsOrganization, AppConstants::applicationName);
-    settings.setValue(QStringLiteral("editor/lastFilePath"), fileUrl.left(fileUrl.lastIndexOf(QLatin1Char('/')) + 1));
+    settings.setValue(QStringLiteral("editor/lastFilePath"), folder);
+}
+
+QString FileManager::lastFolder()
+{
+    const QSettings settings(AppConstants::settingsOrganization, AppConstants::applicationName);
+    const QVariant stored = settings.value(QStringLiteral("editor/lastFilePath"));
+    if (stored.isValid()) {
+        return stored.toString();
+    }
+    // "C:/" is a root only where drive letters exist, and exists only where that drive does.
+    const QFileInfo driveC(QStringLiteral("C:/"));
+    if (driveC.isRoot() && driveC.exists()) {
+        return QStringLiteral("C:\\");
+    }
+    return QUrl::fromLocalFile(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation)).toString()
+        + QLatin1Char('/');
+}
+
+QString FileManager::withExtension(const QString& fileUrl, const QString& extension)
+{
+    if (fileUrl.isEmpty()
+        || QFileInfo(QUrl(fileUrl).toLocalFile()).suffix().compare(extension, Qt::CaseInsensitive) == 0) {
+        return fileUrl;
+    }
+    return fileUrl + QLatin1Char('.') + extension;
 }
 
 bool FileManager::appendLine(QString text, QString fileUrl)

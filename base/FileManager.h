@@ -36,8 +36,15 @@ public:
     // The program's own folder for temporary files (reports, automatic saves); only files it wrote go there.
     static QString temporaryFilesFolder();
 
-private:
+    // Remembers the folder of a file the user chose as the one the next file dialog starts in; a file in the
+    // temporary files folder was no choice of the user's and changes nothing.
     static void rememberFolder(const QString& fileUrl);
+    // The folder the next file dialog starts in, as a URL string: the folder remembered last, else the root of drive
+    // C, else (where there is no drive C) the user's documents folder.
+    static QString lastFolder();
+    // fileUrl with "." + extension added unless its name already ends in it (in any case): a name typed without it
+    // would give a file that the dialog's filter of that kind hides.
+    static QString withExtension(const QString& fileUrl, const QString& extension);
 
     ProcessSingleton<FileManager> mSingleton { this };
 };

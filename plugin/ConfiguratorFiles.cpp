@@ -249,11 +249,7 @@ QList<int> Configurator::getModuleTypesFromFile(char canId)
 
 void Configurator::saveOrMoveConfigurationFile(const QString& chosenUrl, bool reloadFirst)
 {
-    // A name typed without the extension would give a file that the load dialog's filter hides.
-    QString fileUrl = chosenUrl;
-    if (QFileInfo(QUrl(fileUrl).toLocalFile()).suffix().compare(QStringLiteral("Q7"), Qt::CaseInsensitive) != 0) {
-        fileUrl += QStringLiteral(".Q7");
-    }
+    const QString fileUrl = FileManager::withExtension(chosenUrl, QStringLiteral("Q7"));
     if (!savingForDeviceRemoved) {
         saveConfigurationToFile(fileUrl, reloadFirst, true);
         return;
@@ -272,6 +268,8 @@ void Configurator::moveTemporaryFiles(const QString& fileUrl)
         qCritical() << "no file to move the temporary files to";
         return;
     }
+    // The technician chose this folder; the temporary one the files were written to was no choice.
+    FileManager::rememberFolder(fileUrl);
     // The chosen name without its extension, whatever its length; both files take it.
     const QString suffix = QFileInfo(path).suffix();
     const QString base = suffix.isEmpty() ? path : path.left(path.size() - suffix.size() - 1);

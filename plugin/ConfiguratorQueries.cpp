@@ -7,8 +7,8 @@
 #include <QCryptographicHash>
 #include <QDebug>
 #include <QRandomGenerator64>
-#include <QSettings>
 
+#include "base/FileManager.h"
 #include "base/ThreadHandBack.h"
 #include "managers/ConfigurationCheckService.h"
 #include "managers/DataPointManager.h"
@@ -27,7 +27,7 @@
 
 QString Configurator::getLastFilePath()
 {
-    return QSettings().value(QStringLiteral("editor/lastFilePath"), QStringLiteral("C:\\")).toString();
+    return FileManager::lastFolder();
 }
 
 void Configurator::getReportMetaData()

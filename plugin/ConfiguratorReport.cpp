@@ -10,6 +10,7 @@
 #include <QUrl>
 
 #include "base/AppConstants.h"
+#include "base/FileManager.h"
 #include "managers/ModuleManager.h"
 #include "report/MetaDataModel.h"
 #include "report/PrintManager.h"
@@ -32,12 +33,10 @@ QString userLanguage()
 
 } // namespace
 
-void Configurator::startReport(QString fileUrl, bool isVirtualDevice)
+void Configurator::startReport(QString chosenUrl, bool isVirtualDevice)
 {
-    const int slash = fileUrl.lastIndexOf(QLatin1Char('/'));
-    if (slash >= 0) {
-        QSettings().setValue(QStringLiteral("editor/lastFilePath"), fileUrl.left(slash + 1));
-    }
+    const QString fileUrl = FileManager::withExtension(chosenUrl, QStringLiteral("pdf"));
+    FileManager::rememberFolder(fileUrl);
     // Kept with this controller as its child: a report may still be finishing when the next one is asked for.
     printManager = new PrintManager(fileUrl, metaDataModel, false);
     printManager->setParent(this);

@@ -694,8 +694,13 @@ bool UiEventDispatcher::dispatchBackupsAndFirmware(int tvEvent, const QVariant& 
         }
         return true;
     case E::USER_PRESSED_RESTORE_BACKUP_ALL:
-    case E::USER_PRESSED_RESTORE_BACKUP:
-        if (!scalar(tvEvent, value) || refusedWhileLocked(tvEvent)) {
+    case E::USER_PRESSED_RESTORE_BACKUP: {
+        // The start page's restore buttons send the unit's CAN id alone, the commissioning tool's configuration page
+        // sends it as the only element of a list.
+        QVariant canId = value;
+        if (!(tvEvent == E::USER_PRESSED_RESTORE_BACKUP ? scalarOrOnlyElement(tvEvent, value, canId)
+                                                        : scalar(tvEvent, value))
+            || refusedWhileLocked(tvEvent)) {
             return true;
         }
         if (c->loadedFileMap.isEmpty()) {
@@ -707,8 +712,9 @@ bool UiEventDispatcher::dispatchBackupsAndFirmware(int tvEvent, const QVariant& 
             c->onConnectionErrorOccured();
             return true;
         }
-        c->startRestore(value.toInt(), tvEvent == E::USER_PRESSED_RESTORE_BACKUP_ALL);
+        c->startRestore(canId.toInt(), tvEvent == E::USER_PRESSED_RESTORE_BACKUP_ALL);
         return true;
+    }
     case E::USER_PRESSED_FIRMWARE_UPDATE:
     case E::USER_PRESSED_FORCE_CM_FIRMWARE_UPDATE:
     case E::USER_PRESSED_ALL_FIRMWARE_UPDATE:

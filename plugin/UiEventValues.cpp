@@ -44,6 +44,21 @@ bool scalar(int tvEvent, const QVariant& value)
     return true;
 }
 
+bool scalarOrOnlyElement(int tvEvent, const QVariant& value, QVariant& element)
+{
+    if (!isList(value)) {
+        element = value;
+        return scalar(tvEvent, value);
+    }
+    const QVariantList list = value.toList();
+    if (list.size() != 1) {
+        refuse(tvEvent, "value is no single value");
+        return false;
+    }
+    element = list.first();
+    return scalar(tvEvent, element);
+}
+
 bool fileUrl(int tvEvent, const QVariant& value, QString& url)
 {
     if (!scalar(tvEvent, value) || value.toString().isEmpty() || QUrl(value.toString()).toLocalFile().isEmpty()) {

@@ -16,6 +16,8 @@ bool isList(const QVariant& value);
 bool strictList(int tvEvent, const QVariant& value, int size, QVariantList& list);
 // A single number or text; "" reads as 0 as the views may send it.
 bool scalar(int tvEvent, const QVariant& value);
+// A single number or text, sent alone or as the only element of a list; element is that value.
+bool scalarOrOnlyElement(int tvEvent, const QVariant& value, QVariant& element);
 // A text that names a local file as a URL.
 bool fileUrl(int tvEvent, const QVariant& value, QString& url);
 

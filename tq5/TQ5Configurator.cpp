@@ -1,6 +1,7 @@
 #include "tq5/TQ5Configurator.h"
 
 #include "base/AppConstants.h"
+#include "base/FileManager.h"
 #include "base/HandedOverCall.h"
 #include "report/MetaDataModel.h"
 #include "tq5/TQ5ControlViewModel.h"
@@ -175,8 +176,7 @@ void TQ5Configurator::initializeVirtualDevice()
 
 QString TQ5Configurator::getLastFilePath() const
 {
-    const QSettings settings(AppConstants::settingsOrganization, AppConstants::applicationName);
-    return settings.value(QStringLiteral("editor/lastFilePath"), QStringLiteral("C:\\")).toString();
+    return FileManager::lastFolder();
 }
 
 void TQ5Configurator::getReportMetaData() { }

@@ -155,11 +155,14 @@ ApplicationWindow {
     function openFileDialog(canId, isSaving, isWithLoading, filters, isFolder, folderEvent, isPDF, folder) {
         fileDialogRequest = { "canId": canId, "isSaving": isSaving, "isWithLoading": isWithLoading,
                                      "isFolder": isFolder, "folderEvent": folderEvent, "isPDF": isPDF }
-        fileDialogLoader.active = true
-        var dialog = fileDialogLoader.item
+        var dialog = fileDialogLoader.freshDialog()
         dialog.selectExisting = !isSaving
         dialog.selectFolder = isFolder
         dialog.nameFilters = filters ? filters : []
+        // A new dialog starts where the last file was put, unless the caller names a folder.
+        if (!folder && plugin && typeof plugin.getLastFilePath === "function") {
+            folder = plugin.getLastFilePath()
+        }
         if (folder) {
             dialog.folder = folder
         }
@@ -737,11 +740,9 @@ ApplicationWindow {
         source: Qt.resolvedUrl("AboutDialog.qml")
     }
 
-    Loader {
+    PeltoFileDialogLoader {
         id: fileDialogLoader
         objectName: "fileDialogLoader"
-        active: false
-        source: "PeltoFileDialog.qml"
     }
 
     Connections {

@@ -1,4 +1,7 @@
+#include <QApplication>
+#include <QFileDialog>
 #include <QJSValue>
+#include <QLineEdit>
 #include <QQmlApplicationEngine>
 #include <QQmlContext>
 #include <QQmlPropertyMap>
@@ -7,6 +10,7 @@
 #include <QQuickWindow>
 #include <QSettings>
 #include <QSignalSpy>
+#include <QTemporaryDir>
 #include <QtTest>
 
 #include "FrameLine.h"
@@ -438,6 +442,65 @@ private slots:
         QVERIFY(dialog);
         QVERIFY(QMetaObject::invokeMethod(dialog, "rejected"));
         QCOMPARE(rejected.size(), 1);
+    }
+
+    // Each file dialog starts without a name left in an earlier one: a backup saved as "backup1" (the program adds
+    // ".Q7") must not leave "backup1" in the restore dialog, whose Open refuses a name no file has, and the backup
+    // picked there must not stand in "Save to file", where Enter would overwrite it.
+    void fileDialogsStartWithoutAnEarlierName()
+    {
+        QVERIFY(click(child("KLV5200_PLUS", "foldingBoxHeader")));
+        QTemporaryDir dir;
+        QFile backup(dir.filePath(QStringLiteral("backup1.Q7")));
+        QVERIFY(backup.open(QIODevice::WriteOnly));
+        backup.close();
+        const QString folder = QUrl::fromLocalFile(dir.path()).toString();
+        // The window's dialog as the start page's backup buttons and the control panel open it.
+        const auto open = [this, &folder](bool isSaving) -> QFileDialog* {
+            if (!QMetaObject::invokeMethod(mWindow, "openFileDialog", Q_ARG(QVariant, 0), Q_ARG(QVariant, isSaving),
+                    Q_ARG(QVariant, isSaving), Q_ARG(QVariant, QStringList { QStringLiteral("Q7 (*.Q7)") }),
+                    Q_ARG(QVariant, false), Q_ARG(QVariant, 0), Q_ARG(QVariant, false), Q_ARG(QVariant, folder))) {
+                return nullptr;
+            }
+            QFileDialog* shown = nullptr;
+            QTest::qWaitFor([&shown] {
+                for (QWidget* widget : QApplication::topLevelWidgets()) {
+                    if (auto* dialog = qobject_cast<QFileDialog*>(widget); dialog && dialog->isVisible()) {
+                        shown = dialog;
+                    }
+                }
+                return shown != nullptr;
+            });
+            return shown;
+        };
+        const auto typedName = [](QFileDialog* dialog) {
+            auto* name = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+            return name ? name->text() : QStringLiteral("<no name field>");
+        };
+
+        QFileDialog* create = open(true);
+        QVERIFY(create);
+        QCOMPARE(create->acceptMode(), QFileDialog::AcceptSave);
+        create->selectFile(QStringLiteral("backup1"));
+        QVERIFY(QMetaObject::invokeMethod(create, "accept"));
+        QTRY_VERIFY(!create->isVisible());
+
+        QFileDialog* restore = open(false);
+        QVERIFY(restore);
+        QCOMPARE(restore->acceptMode(), QFileDialog::AcceptOpen);
+        QCOMPARE(typedName(restore), QString());
+        restore->selectFile(dir.filePath(QStringLiteral("backup1.Q7")));
+        QVERIFY(QMetaObject::invokeMethod(restore, "accept"));
+        QTRY_VERIFY(!restore->isVisible());
+
+        QFileDialog* saveToFile = open(true);
+        QVERIFY(saveToFile);
+        QCOMPARE(typedName(saveToFile), QString());
+        QCOMPARE(saveToFile->directoryUrl(), QUrl(folder));
+        saveToFile->reject();
+        QTRY_VERIFY(!saveToFile->isVisible());
+        // The offscreen platform's note on each dialog window it shows, not the window's.
+        gWarnings.removeAll(QStringLiteral("This plugin does not support propagateSizeHints()"));
     }
 
     void pdfReportIsRequestedASecondLater()

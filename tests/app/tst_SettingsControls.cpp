@@ -1,6 +1,7 @@
 // The controls of the unit settings, the report's assembly instructions and the start options, loaded offscreen as
 // the main window loads them: their input checks, the commands they send to the plug-in and how they take the
 // plug-in's answers. Every control also loads before any plug-in exists.
+#include "../plugin/RecordedViewCommands.h"
 #include "QmlViewRig.h"
 
 #include "base/TvEvents.h"
@@ -27,7 +28,11 @@ public:
     QList<Command> commands;
     bool isFirmwareUpToDate = true;
 
-    Q_INVOKABLE void uiEventHappened(int event, QVariant value) { commands.append({ event, value }); }
+    Q_INVOKABLE void uiEventHappened(int event, QVariant value)
+    {
+        commands.append({ event, value });
+        RecordedViewCommands::keep(event, value);
+    }
 
 signals:
     void sendLog(QString log, int canId);
@@ -474,6 +479,15 @@ private slots:
         QCOMPARE(plugin.commands.at(0).event, int(TvEvents::USER_PRESSED_OPEN_KNX_ASSEMBLY_INSTRUCTIONS));
         QCOMPARE(plugin.commands.at(0).value.value<QObject*>(), assembly);
         QVERIFY2(rig.warnings().isEmpty(), qPrintable(rig.warnings().join('\n')));
+    }
+
+    // Last: every command the boxes sent to the stand-in above, played into the real plug-in without a unit, is
+    // taken in the form the box gave its value.
+    void viewCommandsAreTakenByThePlugin()
+    {
+        QVERIFY(!RecordedViewCommands::all().isEmpty());
+        const QStringList refused = RecordedViewCommands::replayIntoThePlugin(ProductRegistry::KLV5200_PLUS);
+        QVERIFY2(refused.isEmpty(), qPrintable(refused.join('\n')));
     }
 };
 

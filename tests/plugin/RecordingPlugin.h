@@ -1,5 +1,6 @@
 #pragma once
 
+#include "RecordedViewCommands.h"
 #include "base/TvEvents.h"
 
 #include <QJSValue>
@@ -16,7 +17,11 @@ class RecordingPlugin : public QObject
     Q_PROPERTY(bool isFirmwareUpToDate MEMBER firmwareUpToDate)
 
 public:
-    Q_INVOKABLE void uiEventHappened(int key, QVariant value) { events << eventText(key, value); }
+    Q_INVOKABLE void uiEventHappened(int key, QVariant value)
+    {
+        events << eventText(key, value);
+        RecordedViewCommands::keep(key, value);
+    }
 
     static QString eventText(int key, const QVariant& value)
     {

@@ -6,6 +6,7 @@
 
 #include "ConfiguratorTestRig.h"
 #include "QmlViewRig.h"
+#include "RecordedViewCommands.h"
 #include "base/QmlValue.h"
 #include "base/TvEvents.h"
 
@@ -24,6 +25,7 @@ public:
     void uiEventHappened(int tvEvent, QVariant value) override
     {
         calls.append(qMakePair(tvEvent, QmlValue::plain(value)));
+        RecordedViewCommands::keep(tvEvent, value);
         if (responder) {
             responder(tvEvent, value);
         }

@@ -5,7 +5,9 @@
 #include "ViewPluginRig.h"
 #include "base/AppConstants.h"
 #include "base/FileManager.h"
+#include "model/eventgroups/Configuration.h"
 
+#include <QDataStream>
 #include <QDir>
 #include <QFile>
 #include <QProcess>
@@ -193,6 +195,79 @@ private slots:
         QVERIFY2(t.rig->warnings().isEmpty(), qPrintable(t.rig->warnings().join('\n')));
     }
 
+    // Configuring a new unit with a file: the file's configuration (here the unit's own with a name and a group of
+    // its own) is imported onto the unit, the unit's settings are saved, and the flow reaches its documentation; the
+    // file's configuration should still be on the unit then.
+    void configureFromFile()
+    {
+        FlowRig t(QStringLiteral("single-unit.json"));
+        QVERIFY(t.central);
+        QVariantMap document = Configuration::parseDocument(t.base.unit.file(0, QStringLiteral("meta.txt")));
+        QVariantList modules = document.value(QStringLiteral("moduleModels")).toList();
+        QVariantMap unitModule = modules.value(0).toMap();
+        QCOMPARE(unitModule.value(QStringLiteral("type")).toInt(), int(Type::MM));
+        QVariantMap names = unitModule.value(QStringLiteral("comVal")).toMap();
+        names.insert(QStringLiteral("0"), QStringLiteral("Plant Room"));
+        unitModule.insert(QStringLiteral("comVal"), names);
+        modules[0] = unitModule;
+        document.insert(QStringLiteral("moduleModels"), modules);
+        QVariantList groups = document.value(QStringLiteral("eventGroupModels")).toList();
+        QVariantMap group = groups.value(0).toMap();
+        group.insert(QStringLiteral("name"), QStringLiteral("Smoke from file"));
+        groups[0] = group;
+        document.insert(QStringLiteral("eventGroupModels"), groups);
+        QTemporaryDir dir;
+        QFile saved(dir.filePath(QStringLiteral("site.Q7")));
+        QVERIFY(saved.open(QIODevice::WriteOnly));
+        QDataStream stream(&saved);
+        stream << QVariantMap { { QStringLiteral("userName"), QString() },
+            { QStringLiteral("windowsversion"), QStringLiteral("1.6.1") },
+            { QStringLiteral("indicatorCanIdsCount"), 0 }, { QStringLiteral("config0"), document } };
+        saved.close();
+        const QString file = QUrl::fromLocalFile(saved.fileName()).toString();
+        const auto unitHoldsTheFile = [&t] {
+            const QByteArray stored = t.base.unit.file(0, QStringLiteral("meta.txt"));
+            return stored.contains("Plant Room") && stored.contains("Smoke from file");
+        };
+        QVERIFY(!unitHoldsTheFile());
+
+        QVERIFY(t.click("configureWithFileButton", "landingPage"));
+        t.find("canCountBox", "generalInfoPage")->setProperty("value", 1);
+        // The file as the page's file dialog hands it over once the technician picked it.
+        t.central->setProperty("fileDialogMode", "loading");
+        call(t.central, "fileDialogAccepted", { file });
+        QCOMPARE(t.current(), t.page("configurationPage"));
+        QQuickItem* configuration = t.page("configurationPage");
+        QTRY_VERIFY_WITH_TIMEOUT(
+            configuration->property("stepsDone").toBool() || configuration->property("hasFailed").toBool(),
+            flowTimeoutMs);
+        t.shoot("vks_flow_file_imported");
+        QVERIFY2(!configuration->property("hasFailed").toBool(), qPrintable(t.plugin->transcript().join('\n')));
+        QCOMPARE(t.find("factoryStep", "configurationPage")->property("finishedText").toString(),
+            QCoreApplication::translate("ConfigurationPage", "#Import configuration from file"));
+        QVERIFY(!t.plugin->events().contains(E::USER_PRESSED_FACTORY_RESET));
+        QVERIFY2(unitHoldsTheFile(), t.base.unit.file(0, QStringLiteral("meta.txt")).constData());
+
+        t.find("passwordField", "configurationPage")->setProperty("text", password);
+        t.find("passwordRepeatField", "configurationPage")->setProperty("text", password);
+        QVERIFY(t.click("configurationNextButton", "configurationPage"));
+        QVERIFY2(t.current() == t.page("savingPage"), qPrintable(t.plugin->transcript().join('\n')));
+        QTRY_VERIFY_WITH_TIMEOUT(t.find("documentButton", "savingPage")->isVisible(), flowTimeoutMs);
+        QVERIFY(t.page("savingPage")->property("isFinished").toBool());
+        QVERIFY(t.base.unit.file(0, QStringLiteral("wificfg.jsn")).contains(password.toUtf8()));
+        // Open fault: the saving page's save of the CAN addresses writes the unit's default configuration
+        // (Configurator::changeCanId), which replaces the configuration imported from the file.
+        QEXPECT_FAIL("", "the CAN-address save replaces the imported configuration with the defaults", Continue);
+        QVERIFY(unitHoldsTheFile());
+
+        QVERIFY(t.click("documentButton", "savingPage"));
+        QTemporaryDir chosen;
+        takeResults(t, chosen.filePath(QStringLiteral("site")));
+        QEXPECT_FAIL("", "the CAN-address save replaces the imported configuration with the defaults", Continue);
+        QVERIFY(unitHoldsTheFile());
+        QVERIFY2(t.rig->warnings().isEmpty(), qPrintable(t.rig->warnings().join('\n')));
+    }
+
     // Documenting a unit from the landing page: it is found and read, reported and saved.
     void documentUnit()
     {
@@ -220,6 +295,15 @@ private slots:
         QVERIFY(!t.plugin->events().contains(E::USER_PRESSED_FACTORY_RESET));
         t.shoot("vks_flow_wrong_can_id");
         QVERIFY2(t.rig->warnings().isEmpty(), qPrintable(t.rig->warnings().join('\n')));
+    }
+
+    // Last: every command the views sent to the stand-in above, played into the real plug-in without a unit, is
+    // taken in the form the view gave its value.
+    void viewCommandsAreTakenByThePlugin()
+    {
+        QVERIFY(!RecordedViewCommands::all().isEmpty());
+        const QStringList refused = RecordedViewCommands::replayIntoThePlugin(ProductRegistry::KLV5200_PLUS_VKS, true);
+        QVERIFY2(refused.isEmpty(), qPrintable(refused.join('\n')));
     }
 };
 

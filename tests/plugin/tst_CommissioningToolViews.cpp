@@ -625,6 +625,15 @@ private slots:
         settings.remove(AppConstants::defaultWifiPasswordKey);
         QVERIFY2(t.rig.views->warnings().isEmpty(), qPrintable(t.rig.views->warnings().join('\n')));
     }
+
+    // Last: every command the views sent to the stand-in above, played into the real plug-in without a unit, is
+    // taken in the form the view gave its value.
+    void viewCommandsAreTakenByThePlugin()
+    {
+        QVERIFY(!RecordedViewCommands::all().isEmpty());
+        const QStringList refused = RecordedViewCommands::replayIntoThePlugin(ProductRegistry::KLV5200_PLUS_VKS, true);
+        QVERIFY2(refused.isEmpty(), qPrintable(refused.join('\n')));
+    }
 };
 
 QTEST_MAIN(tst_CommissioningToolViews)

@@ -64,15 +64,23 @@ private slots:
     {
         QTest::addColumn<QVariant>("stored");
         QTest::addColumn<QString>("expected");
-        QTest::newRow("never saved") << QVariant() << QStringLiteral("C:\\");
-        QTest::newRow("saved folder") << QVariant(QStringLiteral("/home/user/plans/"))
-                                      << QStringLiteral("/home/user/plans/");
+        // Nothing saved yet: the root of drive C, and where there is no such drive the user's documents.
+        const QFileInfo driveC(QStringLiteral("C:/"));
+        QTest::newRow("never saved") << QVariant()
+                                     << (driveC.isRoot() && driveC.exists()
+                                                ? QStringLiteral("C:\\")
+                                                : QUrl::fromLocalFile(QStandardPaths::writableLocation(
+                                                                          QStandardPaths::DocumentsLocation))
+                                                        .toString()
+                                                    + QLatin1Char('/'));
+        QTest::newRow("saved folder") << QVariant(QStringLiteral("file:///home/user/plans/"))
+                                      << QStringLiteral("file:///home/user/plans/");
     }
 
     void lastFilePath()
     {
         QFETCH(QVariant, stored);
-        QSettings settings;
+        QSettings settings(AppConstants::settingsOrganization, AppConstants::applicationName);
         if (stored.isValid()) {
             settings.setValue("editor/lastFilePath", stored);
         } else {

@@ -122,7 +122,7 @@ private slots:
 
         QVERIFY(QFile::exists(path));
         QVERIFY(pdfText(path).contains(QStringLiteral("Harbour Tower")));
-        QCOMPARE(QSettings().value(QStringLiteral("editor/lastFilePath")).toString(),
+        QCOMPARE(mPlugin->getLastFilePath(),
             QUrl::fromLocalFile(mDir.filePath(QStringLiteral("reports"))).toString() + QLatin1Char('/'));
         QCOMPARE(mPlugin->getPrintManager()->getFilePath(), path);
     }
@@ -151,15 +151,21 @@ private slots:
     {
         QTest::addColumn<QString>("url");
         QTest::addColumn<bool>("ok");
-        QTest::newRow("local file") << QUrl::fromLocalFile(mDir.filePath(QStringLiteral("virtual.pdf"))).toString()
-                                    << true;
-        QTest::newRow("no local file") << QStringLiteral("virtual.pdf") << false;
+        // The file the report is written to: the name as chosen, with ".pdf" when it was typed without it.
+        QTest::addColumn<QString>("written");
+        const auto url = [this](const char* name) { return QUrl::fromLocalFile(mDir.filePath(name)).toString(); };
+        QTest::newRow("local file") << url("virtual.pdf") << true << mDir.filePath(QStringLiteral("virtual.pdf"));
+        QTest::newRow("name without extension")
+            << url("report1") << true << mDir.filePath(QStringLiteral("report1.pdf"));
+        QTest::newRow("extension in capitals") << url("r.PDF") << true << mDir.filePath(QStringLiteral("r.PDF"));
+        QTest::newRow("no local file") << QStringLiteral("virtual.pdf") << false << QString();
     }
 
     void reportWithoutUnitData()
     {
         QFETCH(QString, url);
         QFETCH(bool, ok);
+        QFETCH(QString, written);
         mRig->unit.clearRecords();
         QSignalSpy messages(mPlugin, &Configurator::newStatusMessage);
         QSignalSpy status(mPlugin, &Configurator::updateControlUnitStatus);
@@ -171,7 +177,9 @@ private slots:
         QVERIFY(writesOf(mRig->unit, "repMeta.txt").isEmpty());
         QCOMPARE(liveDataRequests(mRig->unit), 0);
         if (ok) {
-            QVERIFY(QFile::exists(QUrl(url).toLocalFile()));
+            QVERIFY2(QFile::exists(written), qPrintable(QDir(mDir.path()).entryList(QDir::Files).join(' ')));
+            QVERIFY(pdfText(written).contains(QStringLiteral("Stair North")));
+            QVERIFY(!QFile::exists(mDir.filePath(QStringLiteral("report1"))));
         }
     }
 
@@ -184,6 +192,9 @@ private slots:
         const QString pdf = FileManager::temporaryFilesFolder() + QStringLiteral("/Report.pdf");
         const QString q7 = FileManager::temporaryFilesFolder() + QStringLiteral("/Report.Q7");
         QVERIFY(QDir(FileManager::temporaryFilesFolder()).removeRecursively());
+        // The next file dialog starts in the last folder the user chose, never in the tool's own hidden one.
+        const QString before = QUrl::fromLocalFile(mDir.path()).toString() + QLatin1Char('/');
+        FileManager::rememberFolder(before + QStringLiteral("earlier.Q7"));
         mRig->unit.clearRecords();
         QSignalSpy status(mPlugin, &Configurator::updateControlUnitStatus);
         QSignalSpy popups(mPlugin, &Configurator::messageSend);
@@ -194,6 +205,7 @@ private slots:
         QVERIFY(liveDataRequests(mRig->unit) > 0);
         mPlugin->uiEventHappened(TvEvents::USER_PRESSED_VKS_SAVE_KONFIG_TO_FILE, QVariant());
         QCOMPARE(statuses(status).last(), MetaModule::SAVING_TO_FILE_SUCCESS);
+        QCOMPARE(mPlugin->getLastFilePath(), before);
 
         QDir().mkpath(mDir.filePath(QStringLiteral("results")));
         const QString chosen = mDir.filePath(QStringLiteral("results/FA-4711"));
@@ -204,6 +216,8 @@ private slots:
             = FileManager::readSavedMap(QUrl::fromLocalFile(chosen + QStringLiteral(".Q7")).toString());
         QCOMPARE(saved.value(QStringLiteral("indicatorCanIdsCount")).toInt(), 3);
         QVERIFY(saved.contains(QStringLiteral("config3")));
+        QCOMPARE(mPlugin->getLastFilePath(),
+            QUrl::fromLocalFile(mDir.filePath(QStringLiteral("results"))).toString() + QLatin1Char('/'));
         QVERIFY(!QFile::exists(pdf));
         QVERIFY(!QFile::exists(q7));
         QVERIFY(popups.isEmpty());

@@ -778,6 +778,15 @@ OptionalPart {
 
 private:
     static int sizes_half() { return 300; }
+
+    // Last: every command the views sent to the stand-in above, played into the real plug-in without a unit, is
+    // taken in the form the view gave its value.
+    void viewCommandsAreTakenByThePlugin()
+    {
+        QVERIFY(!RecordedViewCommands::all().isEmpty());
+        const QStringList refused = RecordedViewCommands::replayIntoThePlugin(ProductRegistry::KLV5200_PLUS);
+        QVERIFY2(refused.isEmpty(), qPrintable(refused.join('\n')));
+    }
 };
 
 QTEST_MAIN(tst_FrameViews)

@@ -236,13 +236,42 @@ private slots:
         QVERIFY2(rig.warnings().isEmpty(), qPrintable(rig.warnings().join('\n')));
     }
 
+    void formatEndsWithAUsablePage_data()
+    {
+        QTest::addColumn<bool>("backupFirst");
+        QTest::newRow("nothing read before") << false;
+        // The backup's read makes the program hold the unit's configuration, so the unit back after the format is
+        // read again instead of only being greeted.
+        QTest::newRow("after creating a backup") << true;
+    }
+
     // After a format the unit restarts and is read again; the page then shows its buttons, enabled, instead of
     // turning its wheel until the user folds it.
     void formatEndsWithAUsablePage()
     {
+        QFETCH(bool, backupFirst);
         QQuickItem* page = startPageWithTheUnit();
         QVERIFY(page);
         QmlViewRig& rig = frameRig.qml();
+        if (backupFirst) {
+            QTemporaryDir dir;
+            const QString backup = QUrl::fromLocalFile(dir.filePath(QStringLiteral("backup1.Q7"))).toString();
+            QSignalSpy dialog(page, SIGNAL(openDialog(int, bool, bool, QVariant, bool, QVariant)));
+            QSignalSpy saved(frameRig.sim->configurator.get(), &Configurator::updateControlUnitStatus);
+            QQuickItem* create = rig.find("createBackupButton");
+            QVERIFY(create && create->isVisible() && create->isEnabled());
+            QVERIFY(QMetaObject::invokeMethod(create, "clicked"));
+            QCOMPARE(dialog.count(), 1);
+            QVERIFY(dialog.first().at(1).toBool());
+            // The main window's answer to the save dialog of a backup.
+            frameRig.sim->configurator->uiEventHappened(
+                TvEvents::USER_PRESSED_SAVE_CONFIGURATION_TO_FILE, QVariantList { backup, true });
+            QTRY_VERIFY_WITH_TIMEOUT(statuses(saved).contains(MetaModule::SAVING_TO_FILE_SUCCESS), chainTimeoutMs);
+            QVERIFY(statuses(saved).contains(MetaModule::LOADED));
+            QVERIFY(QFile::exists(dir.filePath(QStringLiteral("backup1.Q7"))));
+            QTRY_VERIFY(page->property("isEnabled").toBool());
+            QVERIFY(!frameRig.sim->configurator->isInitialLoading());
+        }
         const int formatsBefore = frameRig.sim->unit.formatCount();
         QSignalSpy status(frameRig.sim->configurator.get(), &Configurator::updateControlUnitStatus);
         QQuickItem* format = rig.find("formatButton");

@@ -757,6 +757,15 @@ private slots:
         QCOMPARE(rig.plugin->calls.last().first, int(TvEvents::USER_PRESSED_SYNCH_SYSTEM_TIME));
         QCOMPARE(rig.plugin->calls.last().second.toInt(), 3);
     }
+
+    // Last: every command the views sent to the stand-in above, played into the real plug-in without a unit, is
+    // taken in the form the view gave its value.
+    void viewCommandsAreTakenByThePlugin()
+    {
+        QVERIFY(!RecordedViewCommands::all().isEmpty());
+        const QStringList refused = RecordedViewCommands::replayIntoThePlugin(ProductRegistry::KLV5200_PLUS_VIEW);
+        QVERIFY2(refused.isEmpty(), qPrintable(refused.join('\n')));
+    }
 };
 
 QTEST_MAIN(tst_ViewVariantViews)

@@ -702,7 +702,13 @@ void tst_TQ5Configurator::reportToANonLocalUrlFails()
     QCOMPARE(outcome.at(0).at(0).toString(), QStringLiteral("REPORT_FAILED"));
     QCOMPARE(messagesOf(status), QStringList({ "#StartCreatingPDF", "#ErrorCreatingPDF" }));
     QVERIFY(!appSettings().contains("editor/lastFilePath"));
-    QCOMPARE(plugin.getLastFilePath(), QStringLiteral("C:\\"));
+    // Nothing remembered: the root of drive C, and where there is no such drive the user's documents.
+    const QFileInfo driveC(QStringLiteral("C:/"));
+    QCOMPARE(plugin.getLastFilePath(),
+        driveC.isRoot() && driveC.exists()
+            ? QStringLiteral("C:\\")
+            : QUrl::fromLocalFile(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation)).toString()
+                + QLatin1Char('/'));
 }
 
 void tst_TQ5Configurator::syncDrivesWithoutDeviceDoesNothing()

@@ -477,6 +477,15 @@ Item {
                 startOptions.setLoadingState()
                 startOptions.isUnitBusy = true
                 break
+            case ControlUnitStatus.LOADED:
+                // A unit back after a format (or a restart) is read again once anything was read from it, and that
+                // read, not a new notice of the unit, ends the loading look. The read of a backup goes on to its
+                // save, whose end shows the buttons.
+                if (startOptions.isUnitBusy && !startOptions.isCreatingBackup) {
+                    startOptions.openControlUnit()
+                    startOptions.stopFirmwareRow()
+                }
+                break
             case ControlUnitStatus.SAVING_TO_FILE_SUCCESS:
             case ControlUnitStatus.SAVING_FAILED:
             case ControlUnitStatus.SAVING_TO_FILE_FAIL:

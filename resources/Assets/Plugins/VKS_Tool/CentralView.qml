@@ -3,6 +3,7 @@ import QtQuick.Controls 2.12
 import TvEvents 1.0
 import ControlUnit 1.0
 import "qrc:/Assets/Controls"
+import "qrc:/PresentationLayer"
 
 // The commissioning tool: a fixed sequence of pages that takes the technician from the task through the units'
 // connection, firmware, factory settings, clock and settings to saving and documenting the result. This view
@@ -188,8 +189,7 @@ BasicPluginView {
 
     function openFileDialog(isSaving, filters) {
         fileDialogMode = isSaving ? "saving" : "loading"
-        fileDialogLoader.active = true
-        var dialog = fileDialogLoader.item
+        var dialog = fileDialogLoader.freshDialog()
         dialog.title = isSaving ? qsTr("#Saving") : qsTr("#Loading")
         dialog.selectExisting = !isSaving
         dialog.selectFolder = false
@@ -326,10 +326,8 @@ BasicPluginView {
         }
     }
 
-    Loader {
+    PeltoFileDialogLoader {
         id: fileDialogLoader
-        active: false
-        source: "qrc:/PresentationLayer/PeltoFileDialog.qml"
     }
     Connections {
         target: fileDialogLoader.item
