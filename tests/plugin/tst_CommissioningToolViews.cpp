@@ -658,7 +658,7 @@ private slots:
     }
 
     // In the room the main window gives the tool at its default size, Back and Next stay in sight below the unit's
-    // settings, also once the page says why it refused the password.
+    // settings, also once the page says why it refused the password, and that note comes into sight.
     void buttonsStayInSight()
     {
         ToolRig t(ViewPluginRig::defaultWindow);
@@ -674,11 +674,14 @@ private slots:
         QVERIFY(inSight(next));
         t.enterPasswords(QStringLiteral("short"), QStringLiteral("short"));
         QVERIFY(t.rig.views->click(next));
-        QTRY_VERIFY(t.find("passwordNote", "configurationPage")->isVisible());
+        QQuickItem* note = t.find("passwordNote", "configurationPage");
+        QTRY_VERIFY(note->isVisible());
         QTest::qWait(100);
         t.shoot(QStringLiteral("vks_buttons_in_sight"));
         QVERIFY(inSight(back));
         QVERIFY(inSight(next));
+        // The note on the refused password is in sight too.
+        QTRY_VERIFY(inSight(note));
         QVERIFY2(t.rig.views->warnings().isEmpty(), qPrintable(t.rig.views->warnings().join('\n')));
     }
 };

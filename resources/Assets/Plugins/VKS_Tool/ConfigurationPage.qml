@@ -452,6 +452,12 @@ Item {
         clip: true
         boundsBehavior: Flickable.StopAtBounds
         ScrollBar.vertical: ScrollBar {}
+        // The note on a refused password stands below the fields: it grows the page, which brings it into sight.
+        onContentHeightChanged: {
+            if (page.passwordNote !== "") {
+                contentY = Math.max(0, contentHeight - height)
+            }
+        }
 
         Column {
             id: column
