@@ -367,7 +367,7 @@ ApplicationWindow {
         } else if (product === ProductRegistry.KLV5200_PLUS_VKS) {
             showSplash(false)
             vksToolStarted = true
-            exitMessage = qsTr("#Are you sure you want to close the software?")
+            exitMessage = Qt.binding(function() { return qsTr("#Are you sure you want to close the software?") })
         }
     }
 

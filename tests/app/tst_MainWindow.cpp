@@ -302,29 +302,59 @@ private slots:
         QVERIFY(item("TQ5")->isEnabled());
     }
 
+    void startingAndLeavingAPlugin_data()
+    {
+        QTest::addColumn<QString>("product");
+        QTest::addColumn<int>("language");
+        QTest::addColumn<QString>("startPage");
+        // How each language names the page the back arrow leads to.
+        const QList<QPair<Translator::Type, QString>> startPages
+            = { { Translator::ENGLISH, "start page" }, { Translator::GERMAN, "Startseite" },
+                  { Translator::FRENCH, "page d'accueil" }, { Translator::POLISH, "strony startowej" },
+                  { Translator::RUSSIAN, "начальную страницу" }, { Translator::CHINESE, "起始页" } };
+        for (const char* product : { "KLV5200_PLUS", "KLV5200_PLUS_VKS" }) {
+            for (const auto& startPage : startPages) {
+                QTest::addRow("%s %s", product, qPrintable(Translator::settingsCode(startPage.first)))
+                    << QString::fromLatin1(product) << int(startPage.first) << startPage.second;
+            }
+        }
+    }
+
+    // The back arrow leaves every plug-in, the commissioning tool too, for the start page, and its question says so
+    // in each language.
     void startingAndLeavingAPlugin()
     {
-        QVERIFY(click(child("KLV5200_PLUS", "foldingBoxHeader")));
+        QFETCH(QString, product);
+        QFETCH(int, language);
+        QFETCH(QString, startPage);
+        QVERIFY(click(child(product, "foldingBoxHeader")));
         QVERIFY(mEngine->rootContext()->contextProperty("plugin").value<QObject*>());
-        mPelto->events.clear();
-        QVERIFY(click(child("KLV5200_PLUS", "configureButton")));
-        QCOMPARE(mPelto->eventTexts(), QStringList({ "USER_PRESSED_START_PLUGIN [KLV5200_PLUS,false]" }));
+        // The commissioning tool has no start options: its button starts it.
+        if (product != QLatin1String("KLV5200_PLUS_VKS")) {
+            mPelto->events.clear();
+            QVERIFY(click(child(product, "configureButton")));
+            QCOMPARE(mPelto->eventTexts(), QStringList({ "USER_PRESSED_START_PLUGIN [" + product + ",false]" }));
+        }
         // The plug-in's view arrives through a queued relay.
         QTRY_VERIFY(item("placeholderView"));
         QVERIFY(!item("startPage")->isVisible());
         QTRY_VERIFY(item("backButton")->isEnabled());
 
+        // The language may change while the plug-in is open.
+        mTranslator->setCurrentLanguage(Translator::Type(language));
         mPelto->events.clear();
         QTRY_VERIFY(!item("loadingScreen")->isVisible());
         QVERIFY(click(item("backButton")));
         QVERIFY(mPelto->events.isEmpty()); // only after the user confirms
+        const QString question = child("warningDialog", "popUpText")->property("text").toString();
+        QVERIFY2(question.contains(startPage), qPrintable(question));
         QVERIFY(click(child("warningDialog", "popUpOkButton")));
-        QCOMPARE(mPelto->eventTexts(), QStringList({ "DELETE_TEMP_FILES", "USER_PRESSED_EXIT [KLV5200_PLUS]" }));
+        QCOMPARE(mPelto->eventTexts(), QStringList({ "DELETE_TEMP_FILES", "USER_PRESSED_EXIT [" + product + "]" }));
         QVERIFY(!mPelto->plugin());
         QVERIFY(!mEngine->rootContext()->contextProperty("plugin").value<QObject*>());
         QVERIFY(item("startPage")->isVisible());
         QVERIFY(!item("backButton")->isEnabled());
-        QVERIFY(!item("KLV5200_PLUS")->property("isBoxOpen").toBool());
+        QVERIFY(!item(product)->property("isBoxOpen").toBool());
         QTRY_VERIFY(!item("placeholderView"));
     }
 

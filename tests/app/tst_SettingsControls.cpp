@@ -7,10 +7,13 @@
 #include "base/TvEvents.h"
 
 #include <QDateTime>
+#include <QElapsedTimer>
 #include <QQmlContext>
 #include <QQmlPropertyMap>
 #include <QQuickItem>
+#include <QQuickWindow>
 #include <QSignalSpy>
+#include <QWheelEvent>
 #include <QtTest>
 
 // Stands in for the plug-in controller: records the commands and sends the answers a test asks for.
@@ -417,6 +420,92 @@ private slots:
         QCOMPARE(plugin.commands.at(1).event, int(TvEvents::USER_PRESSED_DELETE_LOG));
         QCOMPARE(plugin.commands.at(1).value.toInt(), 2);
         QCOMPARE(box->property("logText").toString(), QString());
+        QVERIFY2(rig.warnings().isEmpty(), qPrintable(rig.warnings().join('\n')));
+    }
+
+    // The log box in a scrolling sidebar: the wheel over its log scrolls the log while the log has more to show in
+    // that direction, and otherwise the sidebar, as it does everywhere else in the sidebar.
+    void logWheelScrollsWhatHasMoreToShow()
+    {
+        RecordingPlugin plugin;
+        QmlViewRig rig(&plugin);
+        QQuickItem* sidebar
+            = rig.load(QUrl::fromLocalFile(QStringLiteral(PELTO_TEST_DATA_DIR "/app/LogBoxInSidebar.qml")).toString());
+        QVERIFY2(sidebar, qPrintable(rig.warnings().join('\n')));
+        QQuickItem* box = sidebar->property("box").value<QQuickItem*>();
+        QVERIFY(box);
+        QVERIFY(QMetaObject::invokeMethod(box, "open"));
+        QTest::qWait(400);
+        QQuickItem* log = rig.find("logView", box);
+        QVERIFY(log);
+        QVERIFY(log->inherits("QQuickFlickable"));
+        QQuickWindow* window = rig.window();
+        // The sidebar scrolled so that the log stands near its top, with room to scroll either way.
+        const auto placeTheLog = [&] {
+            const QRectF logInSidebar = log->mapRectToItem(sidebar, QRectF(0, 0, log->width(), log->height()));
+            sidebar->setProperty("contentY", sidebar->property("contentY").toDouble() + logInSidebar.top() - 20);
+            QCoreApplication::processEvents();
+        };
+        const auto sidebarY = [&] { return sidebar->property("contentY").toDouble(); };
+        const auto logY = [&] { return log->property("contentY").toDouble(); };
+        QElapsedTimer clock;
+        clock.start();
+        const auto turnWheel = [&](int steps) {
+            const QPointF at = log->mapToScene(QPointF(log->width() / 2, log->height() / 2));
+            QWheelEvent event(at, window->mapToGlobal(at.toPoint()), QPoint(), QPoint(0, 120 * steps), Qt::NoButton,
+                Qt::NoModifier, Qt::NoScrollPhase, false);
+            // Lists tell a new turn of the wheel from the same one by its time.
+            event.setTimestamp(ulong(clock.elapsed()) + 1000);
+            QCoreApplication::sendEvent(window, &event);
+            // The sidebar glides on after a turn; wait until it rests.
+            QTest::qWait(100);
+            QTRY_VERIFY(!sidebar->property("moving").toBool());
+        };
+
+        // An empty log has nothing to show: both ways the wheel scrolls the sidebar.
+        QVERIFY(QMetaObject::invokeMethod(box, "setLogText", Q_ARG(QVariant, QString())));
+        placeTheLog();
+        QVERIFY(sidebarY() > 0);
+        double before = sidebarY();
+        turnWheel(-1);
+        QVERIFY2(sidebarY() > before, qPrintable(QStringLiteral("%1 -> %2").arg(before).arg(sidebarY())));
+        before = sidebarY();
+        turnWheel(1);
+        QVERIFY2(sidebarY() < before, qPrintable(QStringLiteral("%1 -> %2").arg(before).arg(sidebarY())));
+
+        // A long log at its start: down scrolls the log, up the sidebar.
+        QStringList lines;
+        for (int i = 1; i <= 120; ++i) {
+            lines << QStringLiteral("16.12.2026 08:%1 Alarm smoke detector %2")
+                         .arg(i % 60, 2, 10, QLatin1Char('0'))
+                         .arg(i);
+        }
+        QVERIFY(QMetaObject::invokeMethod(box, "setLogText", Q_ARG(QVariant, lines.join('\n'))));
+        QTRY_VERIFY(log->property("contentHeight").toDouble() > 3 * log->height());
+        placeTheLog();
+        log->setProperty("contentY", log->property("originY"));
+        before = sidebarY();
+        turnWheel(-1);
+        QVERIFY(logY() > log->property("originY").toDouble());
+        QCOMPARE(sidebarY(), before);
+        log->setProperty("contentY", log->property("originY"));
+        turnWheel(1);
+        QVERIFY2(sidebarY() < before, qPrintable(QStringLiteral("%1 -> %2").arg(before).arg(sidebarY())));
+        QCOMPARE(logY(), log->property("originY").toDouble());
+
+        // At its end: up scrolls the log, down the sidebar.
+        placeTheLog();
+        const double end
+            = log->property("originY").toDouble() + log->property("contentHeight").toDouble() - log->height();
+        log->setProperty("contentY", end);
+        before = sidebarY();
+        turnWheel(1);
+        QVERIFY(logY() < end);
+        QCOMPARE(sidebarY(), before);
+        log->setProperty("contentY", end);
+        turnWheel(-1);
+        QVERIFY2(sidebarY() > before, qPrintable(QStringLiteral("%1 -> %2").arg(before).arg(sidebarY())));
+        QCOMPARE(logY(), end);
         QVERIFY2(rig.warnings().isEmpty(), qPrintable(rig.warnings().join('\n')));
     }
 

@@ -10,11 +10,30 @@
 #include "base/QmlValue.h"
 #include "base/TvEvents.h"
 
+#include <QFontMetricsF>
 #include <QJsonDocument>
 #include <QMetaEnum>
+#include <QQmlContext>
 #include <functional>
 
 namespace ViewPluginRig {
+
+// The main window opens at this size where the screen allows.
+const QSize defaultWindow(1366, 800);
+
+// The room the main window of that size leaves a plug-in's view: below the header bar, above the footer with the
+// version.
+inline QSizeF pluginArea(QmlViewRig& rig, QSize window = defaultWindow)
+{
+    const auto theme = [&rig](const char* map, const char* name) {
+        return rig.context()->contextProperty(map).value<QObject*>()->property(name).toDouble();
+    };
+    QFont font;
+    font.setPixelSize(qRound(theme("fonts", "seven_pt")));
+    const double footer = QFontMetricsF(font).height() + 2 * theme("margin", "two");
+    const double header = theme("sizes", "clickableSize") * 1.6;
+    return QSizeF(window.width(), window.height() - header - footer);
+}
 
 // The controller with its commands recorded; a responder may answer them in place of a unit.
 class RecordingConfigurator : public Configurator

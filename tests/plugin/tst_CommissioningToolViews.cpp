@@ -168,12 +168,18 @@ struct UnitPlayer
 
 struct ToolRig
 {
-    ToolRig()
-        : rig(ProductRegistry::KLV5200_PLUS_VKS, true)
+    // With a window size, the view takes the room the main window of that size gives it.
+    explicit ToolRig(QSize window = QSize())
+        : rig(ProductRegistry::KLV5200_PLUS_VKS, true, window.isValid() ? window : QSize(1400, 900))
     {
         player.plugin = rig.plugin;
         rig.plugin->responder = [this](int event, QVariant value) { player.answer(event, value); };
-        central = rig.views->load(folder + "CentralView.qml");
+        QVariantMap size;
+        if (window.isValid()) {
+            const QSizeF area = ViewPluginRig::pluginArea(*rig.views, window);
+            size = { { "width", area.width() }, { "height", area.height() } };
+        }
+        central = rig.views->load(folder + "CentralView.qml", size);
         if (central) {
             central->setProperty("savingDelayMs", 20);
             central->setProperty("reportDelayMs", 20);
@@ -214,6 +220,22 @@ struct ToolRig
     UnitPlayer player;
     QQuickItem* central = nullptr;
 };
+
+// Whether the whole item is to be seen: inside the window and inside every box above it that clips, so a user reaches
+// it without scrolling.
+bool inSight(QQuickItem* item)
+{
+    const QRectF rect = item->mapRectToScene(QRectF(0, 0, item->width(), item->height()));
+    if (!QRectF(QPointF(0, 0), item->window()->size()).contains(rect)) {
+        return false;
+    }
+    for (QQuickItem* above = item->parentItem(); above; above = above->parentItem()) {
+        if (above->clip() && !above->mapRectToScene(QRectF(0, 0, above->width(), above->height())).contains(rect)) {
+            return false;
+        }
+    }
+    return true;
+}
 
 void compareGolden(const QString& name, const QStringList& transcript)
 {
@@ -346,7 +368,7 @@ private slots:
         QVERIFY2(t.rig.views->warnings().isEmpty(), qPrintable(t.rig.views->warnings().join('\n')));
     }
 
-    // The Wi-Fi password is entered twice, 8 to 20 characters; the fields start with the order number.
+    // The Wi-Fi password is entered twice, 8 to 20 characters.
     void passwordRules_data()
     {
         QTest::addColumn<QString>("first");
@@ -378,9 +400,6 @@ private slots:
         QVERIFY(t.central);
         startUnits(t, 1);
         QTRY_VERIFY(t.page("configurationPage")->property("stepsDone").toBool());
-        QCOMPARE(t.find("passwordField", "configurationPage")->property("text").toString(), QStringLiteral("FA-4711"));
-        QCOMPARE(
-            t.find("passwordRepeatField", "configurationPage")->property("text").toString(), QStringLiteral("FA-4711"));
         t.enterPasswords(first, second);
         QVERIFY(t.click("configurationNextButton", "configurationPage"));
         QCOMPARE(t.page("configurationPage")->property("passwordNote").toString(),
@@ -571,7 +590,7 @@ private slots:
     }
 
     // The Wi-Fi password fields start with the order number, or without one with the installation's default
-    // password; they stay masked.
+    // password, as long as the page takes it as a password (8 to 20 characters); they stay masked.
     void passwordsStartFilled_data()
     {
         QTest::addColumn<QString>("faNumber");
@@ -586,6 +605,18 @@ private slots:
         QTest::newRow("neither") << ""
                                  << ""
                                  << "";
+        QTest::newRow("order number of 7 characters") << "FA12345"
+                                                      << "Site-Default-7"
+                                                      << "";
+        QTest::newRow("order number of 8 characters") << "FA123456"
+                                                      << "Site-Default-7"
+                                                      << "FA123456";
+        QTest::newRow("order number of 21 characters") << "FA-2027-000000004711X"
+                                                       << "Site-Default-7"
+                                                       << "";
+        QTest::newRow("default password of 7 characters") << ""
+                                                          << "Site-07"
+                                                          << "";
     }
 
     void passwordsStartFilled()
@@ -623,6 +654,34 @@ private slots:
             }
         }
         settings.remove(AppConstants::defaultWifiPasswordKey);
+        QVERIFY2(t.rig.views->warnings().isEmpty(), qPrintable(t.rig.views->warnings().join('\n')));
+    }
+
+    // In the room the main window gives the tool at its default size, Back and Next stay in sight below the unit's
+    // settings, also once the page says why it refused the password, and that note comes into sight.
+    void buttonsStayInSight()
+    {
+        ToolRig t(ViewPluginRig::defaultWindow);
+        QVERIFY(t.central);
+        startUnits(t, 1);
+        QTRY_VERIFY(t.page("configurationPage")->property("stepsDone").toBool());
+        QTest::qWait(400);
+        QQuickItem* back = t.find("configurationBackButton", "configurationPage");
+        QQuickItem* next = t.find("configurationNextButton", "configurationPage");
+        QVERIFY(back && next);
+        QVERIFY(back->isVisible() && next->isVisible());
+        QVERIFY(inSight(back));
+        QVERIFY(inSight(next));
+        t.enterPasswords(QStringLiteral("short"), QStringLiteral("short"));
+        QVERIFY(t.rig.views->click(next));
+        QQuickItem* note = t.find("passwordNote", "configurationPage");
+        QTRY_VERIFY(note->isVisible());
+        QTest::qWait(100);
+        t.shoot(QStringLiteral("vks_buttons_in_sight"));
+        QVERIFY(inSight(back));
+        QVERIFY(inSight(next));
+        // The note on the refused password is in sight too.
+        QTRY_VERIFY(inSight(note));
         QVERIFY2(t.rig.views->warnings().isEmpty(), qPrintable(t.rig.views->warnings().join('\n')));
     }
 

@@ -284,6 +284,77 @@ private slots:
         QVERIFY(!nameRect.intersects(sceneRect(features)));
     }
 
+    void defaultNamesKeepTheirNumber_data()
+    {
+        QTest::addColumn<int>("language");
+        QTest::addColumn<int>("type");
+        QTest::addColumn<QString>("context");
+        QTest::addColumn<QString>("key");
+        struct Kind
+        {
+            const char* tag;
+            EventGroupModel::Type type;
+            const char* context;
+            const char* key;
+        };
+        const Kind kinds[] = { { "SHEV", EventGroupModel::SHEV, "SHEV", "#Shevgroup" },
+            { "vent", EventGroupModel::VENT, "Vent", "#Ventgroup" },
+            { "weather", EventGroupModel::WEATHER, "Weather", "#Weathergroup" },
+            { "notification", EventGroupModel::NOTIFICATION, "Notification", "#Notificationgroup" },
+            { "KNX", EventGroupModel::KNX, "KnxGroup", "#Knxgroup" } };
+        for (Translator::Type language : { Translator::GERMAN, Translator::ENGLISH, Translator::RUSSIAN,
+                 Translator::POLISH, Translator::CHINESE, Translator::FRENCH }) {
+            for (const Kind& kind : kinds) {
+                QTest::addRow("%s %s", qPrintable(Translator::settingsCode(language)), kind.tag)
+                    << int(language) << int(kind.type) << kind.context << kind.key;
+            }
+        }
+    }
+
+    // The groups of a list all carry the same default name and differ only in its number: however the row has to
+    // shorten the name, the number stays in sight.
+    void defaultNamesKeepTheirNumber()
+    {
+        QFETCH(int, language);
+        QFETCH(int, type);
+        QFETCH(QString, context);
+        QFETCH(QString, key);
+        auto* translator = qobject_cast<Translator*>(mRig->context()->contextProperty("translator").value<QObject*>());
+        QVERIFY(translator);
+        translator->setCurrentLanguage(Translator::Type(language));
+        const QString defaultName = QCoreApplication::translate(qPrintable(context), qPrintable(key));
+        QVERIFY2(defaultName != key, qPrintable(defaultName));
+        const auto groupType = static_cast<EventGroupModel::Type>(type);
+        if (!mPlugin->group(groupType)) {
+            mPlugin->plugin()->uiEventHappened(TvEvents::USER_PRESSED_ADD_NEW_EVENTGROUP, type);
+        }
+        QTRY_VERIFY(mPlugin->group(groupType));
+        const auto group = mPlugin->group(groupType);
+        // A list grows past ten groups.
+        const QString name = defaultName + QStringLiteral(" 12");
+        group->getModel()->setName(name);
+        loadList(groupType);
+        // The list as wide as the main view's sidebar gives it.
+        const double sidebarWidth
+            = mRig->context()->contextProperty("sizes").value<QObject*>()->property("eventGroupWidth").toDouble();
+        list()->setWidth(sidebarWidth);
+        QQuickItem* view = row(group->getUiId());
+        QVERIFY(view);
+        QTRY_COMPARE(view->property("groupName").toString(), name);
+        QQuickItem* label = mRig->find("groupNameLabel", view);
+        QVERIFY(label);
+        QTRY_COMPARE(view->width(), sidebarWidth);
+        mRig->grab();
+        QVERIFY(mRig->screenshotIfAsked("groups-default-name-" + QString(QTest::currentDataTag()).replace(' ', '-')));
+        // What the label draws: the name, shortened in the label's own way where it is wider than the label.
+        const QString shown
+            = QFontMetricsF(label->property("font").value<QFont>())
+                  .elidedText(name, Qt::TextElideMode(label->property("elide").toInt()), label->width());
+        QVERIFY2(shown.endsWith(QStringLiteral(" 12")),
+            qPrintable(QStringLiteral("\"%1\" shown as \"%2\" in %3 px").arg(name, shown).arg(label->width())));
+        QCOMPARE(label->property("truncated").toBool(), shown != name);
+    }
+
     // A name too long for its row is shown whole in a hint while the mouse is on it: as the text it is, markup and
     // entities included, never read as markup.
     void groupNameHintShowsTheNameAsItIs_data()

@@ -66,6 +66,8 @@ private slots:
     void loadWithoutPlugin();
     void firmwareRowVersions_data();
     void firmwareRowVersions();
+    void firmwareRowOffersAnUpdateOnlyWithAnImage_data();
+    void firmwareRowOffersAnUpdateOnlyWithAnImage();
     void firmwareRowUpdate_data();
     void firmwareRowUpdate();
     void backupButtons();
@@ -77,25 +79,27 @@ void tst_FlowControls::loadWithoutPlugin_data()
 {
     QTest::addColumn<QString>("file");
     QTest::addColumn<QString>("button");
+    QTest::addColumn<QVariantMap>("properties");
 
     QTest::newRow("backup buttons") << "BackupButtons.qml"
-                                    << "createBackupButton";
+                                    << "createBackupButton" << QVariantMap();
     QTest::newRow("firmware row") << "TvFirmwareUpdateRow.qml"
-                                  << "updateButton";
+                                  << "updateButton" << QVariantMap { { "availableVersion", "1.5.1" } };
     QTest::newRow("load configuration") << "LoadConfigurationButton.qml"
-                                        << "";
+                                        << "" << QVariantMap();
     QTest::newRow("virtual device") << "VirtualDeviceButton.qml"
-                                    << "";
+                                    << "" << QVariantMap();
 }
 
 void tst_FlowControls::loadWithoutPlugin()
 {
     QFETCH(QString, file);
     QFETCH(QString, button);
+    QFETCH(QVariantMap, properties);
 
     // The start page runs before any plug-in exists: the controls load and take clicks without one.
     QmlViewRig rig;
-    QQuickItem* item = rig.load(controls + file);
+    QQuickItem* item = rig.load(controls + file, properties);
     QVERIFY2(item, qPrintable(rig.warnings().join('\n')));
     QVERIFY(item->implicitWidth() > 0 && item->implicitHeight() > 0);
     QVERIFY(button.isEmpty() ? rig.click(item) : rig.click(button));
@@ -169,6 +173,37 @@ void tst_FlowControls::firmwareRowVersions()
     QVERIFY2(rig.warnings().isEmpty(), qPrintable(rig.warnings().join('\n')));
 }
 
+void tst_FlowControls::firmwareRowOffersAnUpdateOnlyWithAnImage_data()
+{
+    QTest::addColumn<QString>("available");
+    QTest::addColumn<bool>("offered");
+    // The program carries no image for the drive-line module: its module reports no available version.
+    QTest::newRow("no image") << "" << false;
+    QTest::newRow("no version") << "0.0.0" << false;
+    QTest::newRow("older image") << "1.5.1" << true;
+    QTest::newRow("same version") << "2.3.5" << true;
+}
+
+// The update button is offered only for a module the program carries an image for.
+void tst_FlowControls::firmwareRowOffersAnUpdateOnlyWithAnImage()
+{
+    QFETCH(QString, available);
+    QFETCH(bool, offered);
+    Rig units;
+    units.configurator = std::make_unique<Configurator>(ProductRegistry::KLV5200_PLUS, false);
+    Configurator* plugin = units.configurator.get();
+    QmlViewRig rig(plugin);
+    QQuickItem* row = rig.load(controls + "TvFirmwareUpdateRow.qml",
+        { { "affiliatedCanId", 1 }, { "affiliatedModuleId", 8 }, { "affiliatedModuleType", int(Type::KXM) } });
+    QVERIFY2(row, qPrintable(rig.warnings().join('\n')));
+    emit plugin->updateFWVersion(1, 8, StandardModuleModel::FIRMWARE_VERSION, QStringLiteral("2.3.5"));
+    emit plugin->updateFWVersion(1, 8, StandardModuleModel::AVAILABLE_FIRMWARE_VERSION, available);
+    QCOMPARE(rig.find("updateButton", row)->isVisible(), offered);
+    QCOMPARE(textOf(rig.find("versionLabel", row)),
+        offered && available != QLatin1String("2.3.5") ? "2.3.5 ---> " + available : QStringLiteral("2.3.5"));
+    QVERIFY2(rig.warnings().isEmpty(), qPrintable(rig.warnings().join('\n')));
+}
+
 void tst_FlowControls::firmwareRowUpdate_data()
 {
     QTest::addColumn<bool>("forced");
@@ -192,7 +227,7 @@ void tst_FlowControls::firmwareRowUpdate()
     QmlViewRig rig(plugin);
     QQuickItem* row = rig.load(controls + "TvFirmwareUpdateRow.qml",
         { { "affiliatedCanId", 2 }, { "affiliatedModuleId", 3 }, { "affiliatedModuleType", int(Type::IDM) },
-            { "isForcedFirmware", forced } });
+            { "isForcedFirmware", forced }, { "availableVersion", "1.6.0" } });
     QVERIFY(row);
     QSignalSpy splash(row, SIGNAL(showSplash()));
     QSignalSpy closeLiveData(plugin, &Configurator::closeLiveDataBox);

@@ -48,19 +48,8 @@ bool inside(QQuickItem* item, QQuickItem* outer)
 const QList<Translator::Type> allLanguages = { Translator::GERMAN, Translator::ENGLISH, Translator::RUSSIAN,
     Translator::POLISH, Translator::CHINESE, Translator::FRENCH };
 
-// The main window opens at this size where the screen allows.
-const QSize defaultWindow(1366, 800);
-
-// The room the main window leaves a plug-in's view at its default size: below the header bar, above the footer with
-// the version.
-QSizeF pluginArea(QmlViewRig& rig)
-{
-    QFont font;
-    font.setPixelSize(qRound(themeValue(rig, "fonts", "seven_pt")));
-    const double footer = QFontMetricsF(font).height() + 2 * themeValue(rig, "margin", "two");
-    const double header = themeValue(rig, "sizes", "clickableSize") * 1.6;
-    return QSizeF(defaultWindow.width(), defaultWindow.height() - header - footer);
-}
+using ViewPluginRig::defaultWindow;
+using ViewPluginRig::pluginArea;
 
 // The module types that have a form or a tile in the view variant, with the names their rows go by.
 const QList<QPair<const char*, int>> moduleTypes = { { "PM", StandardModuleModel::PM },
@@ -256,6 +245,59 @@ private slots:
         QVERIFY(!rectIn(versions, row).intersects(rectIn(button, row)));
         QVERIFY(!rectIn(type, row).intersects(rectIn(button, row)));
         QVERIFY2(rig.warnings().isEmpty(), qPrintable(rig.warnings().join('\n')));
+    }
+
+    void logBoxIsWhole_data() { languages_data(); }
+
+    // The unit's log box, open at the width it gets in the unit's box: its buttons stand whole inside the box (a text
+    // longer than the box takes a second line), at their own font, and the filter's choices keep the font they are
+    // drawn in elsewhere.
+    void logBoxIsWhole()
+    {
+        QFETCH(int, language);
+        QmlViewRig rig;
+        rig.translator()->setCurrentLanguage(Translator::Type(language));
+        QQuickItem* box = rig.load(controls + "LogFoldingBox.qml", { { "width", innerBoxWidth(rig) } });
+        QVERIFY2(box, qPrintable(joined(rig.warnings())));
+        QVERIFY(box->setProperty("headerHeight", themeValue(rig, "sizes", "clickableSize")));
+        QVERIFY(QMetaObject::invokeMethod(box, "open"));
+        QTest::qWait(400);
+        rig.grab();
+        rig.screenshotIfAsked(QStringLiteral("log-box-") + QTest::currentDataTag());
+        QStringList cut = WholeTexts::cutTexts(box);
+        const double buttonFont = themeValue(rig, "fonts", "eight_pt");
+        for (const char* name : { "readLogButton", "exportLogButton", "deleteLogButton" }) {
+            QQuickItem* button = rig.find(QString::fromLatin1(name), box);
+            QVERIFY2(button, name);
+            QQuickItem* label = button->property("contentItem").value<QQuickItem*>();
+            QVERIFY(label);
+            const QString text = label->property("text").toString();
+            QVERIFY2(!text.startsWith(QLatin1Char('#')), qPrintable(text));
+            if (!inside(button, box)) {
+                cut << QStringLiteral("\"%1\" reaches beyond the box").arg(text);
+            }
+            if (label->property("font").value<QFont>().pixelSize() < qRound(buttonFont)) {
+                cut << QStringLiteral("\"%1\" is drawn smaller").arg(text);
+            }
+            if (label->property("contentHeight").toDouble() > button->height() + WholeTexts::slack) {
+                cut << QStringLiteral("\"%1\" is higher than its button").arg(text);
+            }
+        }
+        QQuickItem* filter = rig.find("logFilter", box);
+        QVERIFY(filter);
+        for (QQuickItem* option : rig.findAll("optionText", filter)) {
+            const QString text = option->property("text").toString();
+            const double natural = QFontMetricsF(option->property("font").value<QFont>()).horizontalAdvance(text);
+            // A text that had to be fitted into its choice is drawn narrower than at its font.
+            if (option->property("contentWidth").toDouble() < natural - WholeTexts::slack) {
+                cut << QStringLiteral("\"%1\" is drawn smaller (%2 of %3 px)")
+                           .arg(text)
+                           .arg(option->property("contentWidth").toDouble())
+                           .arg(natural);
+            }
+        }
+        QVERIFY2(cut.isEmpty(), qPrintable(joined(cut)));
+        QVERIFY2(rig.warnings().isEmpty(), qPrintable(joined(rig.warnings())));
     }
 
     void narrowButtonsKeepTheirText_data() { languages_data(); }

@@ -679,6 +679,40 @@ private slots:
         QVERIFY2(rig.views->warnings().isEmpty(), qPrintable(rig.views->warnings().join('\n')));
     }
 
+    void firmwareUpdateOnlyWithAnImage_data()
+    {
+        QTest::addColumn<int>("type");
+        QTest::addColumn<QString>("available");
+        QTest::addColumn<bool>("offered");
+        // The program carries no image for the drive-line module.
+        QTest::newRow("KXM without an image") << int(Type::KXM) << "" << false;
+        QTest::newRow("KXM without a version") << int(Type::KXM) << "0.0.0" << false;
+        QTest::newRow("CM with an image") << int(Type::CM) << "1.6.0" << true;
+    }
+
+    // A module's page offers a firmware update, and names the version it would get, only where there is an image.
+    void firmwareUpdateOnlyWithAnImage()
+    {
+        QFETCH(int, type);
+        QFETCH(QString, available);
+        QFETCH(bool, offered);
+        ViewPluginRig::Rig rig(ProductRegistry::KLV5200_PLUS_VIEW);
+        QQuickItem* view = rig.views->load(folder + "ViewLicenseCentralView.qml");
+        QVERIFY(view);
+        call(view, "openGeneralInfo", { 0, 8, type, "KXM", QVariant::fromValue<QObject*>(nullptr) });
+        QObject* page = view->property("loadedPage").value<QObject*>();
+        QVERIFY(page);
+        call(page, "updateContent", { int(StandardModuleModel::FIRMWARE_VERSION), "2.3.5", 8, type, 0 });
+        call(page, "updateContent", { int(StandardModuleModel::AVAILABLE_FIRMWARE_VERSION), available, 8, type, 0 });
+        QTest::qWait(400);
+        rig.views->screenshotIfAsked(QStringLiteral("view_generalinfo_") + QTest::currentDataTag());
+        auto* pageItem = qobject_cast<QQuickItem*>(page);
+        QVERIFY(rig.views->find("installedFirmware", pageItem)->isVisible());
+        QCOMPARE(rig.views->find("availableFirmware", pageItem)->isVisible(), offered);
+        QCOMPARE(rig.views->find("firmwareUpdateButton", pageItem)->isVisible(), offered);
+        QVERIFY2(rig.views->warnings().isEmpty(), qPrintable(rig.views->warnings().join('\n')));
+    }
+
     // A firmware update started from a page: the pop-up cannot be closed while it runs, and every end of the
     // update, a failure included, gives it back.
     void firmwareWaitHasAnExit_data()

@@ -43,18 +43,46 @@ TvFoldingBox {
         }
     }
 
-    ScrollView {
+    Item {
         width: parent.width
         height: sizes.clickableSize * 0.9 * 5
-        clip: true
-        TextArea {
-            id: logArea
-            objectName: "logArea"
-            readOnly: true
-            textFormat: TextEdit.PlainText
-            wrapMode: TextEdit.Wrap
-            selectByMouse: true
-            font.pixelSize: fonts.seven_pt
+        Flickable {
+            id: logView
+            objectName: "logView"
+            anchors.fill: parent
+            clip: true
+            // The wheel is handed out below, and dragging over the text selects it: the view itself takes neither.
+            // (A scroll view would take the wheel also where its text has nothing more to show.)
+            interactive: false
+            boundsBehavior: Flickable.StopAtBounds
+            ScrollBar.vertical: ScrollBar {}
+            TextArea.flickable: TextArea {
+                id: logArea
+                objectName: "logArea"
+                readOnly: true
+                textFormat: TextEdit.PlainText
+                wrapMode: TextEdit.Wrap
+                selectByMouse: true
+                font.pixelSize: fonts.seven_pt
+            }
+        }
+        // The box stands in the scrolling sidebar: the wheel scrolls the log only while the log has more to show in
+        // that direction, and otherwise goes on to the sidebar.
+        MouseArea {
+            objectName: "logWheelArea"
+            anchors.fill: parent
+            acceptedButtons: Qt.NoButton
+            onWheel: {
+                var step = wheel.pixelDelta.y !== 0 ? wheel.pixelDelta.y
+                                                    : wheel.angleDelta.y / 120 * logArea.font.pixelSize * 3
+                var top = logView.originY
+                var bottom = logView.originY + Math.max(0, logView.contentHeight - logView.height)
+                if ((step > 0 && logView.contentY > top) || (step < 0 && logView.contentY < bottom)) {
+                    logView.contentY = Math.max(top, Math.min(bottom, logView.contentY - step))
+                } else {
+                    wheel.accepted = false
+                }
+            }
         }
     }
     TvLabel {
@@ -84,11 +112,13 @@ TvFoldingBox {
             onClicked: box.rightClick(filter.selectedIndex, box.filterValues[filter.selectedIndex])
         }
     }
+    // No button is wider than the box: a longer text takes a second line instead of running past the box.
     Flow {
         width: parent.width
         spacing: margin.four
         TvLabelButton {
             objectName: "readLogButton"
+            width: Math.min(implicitWidth, parent.width)
             text: qsTr("#ReadLog")
             onClicked: {
                 box.logRequested()
@@ -99,6 +129,7 @@ TvFoldingBox {
         }
         TvLabelButton {
             objectName: "exportLogButton"
+            width: Math.min(implicitWidth, parent.width)
             text: qsTr("#ExportLog")
             onClicked: {
                 if (pelto && pelto.getIsMobile()) {
@@ -113,6 +144,7 @@ TvFoldingBox {
         }
         TvLabelButton {
             objectName: "deleteLogButton"
+            width: Math.min(implicitWidth, parent.width)
             text: qsTr("#DeleteLog")
             onClicked: {
                 logArea.text = ""

@@ -72,7 +72,7 @@ Item {
     // Shows the versions and opens the firmware box when they differ. A version that is not known yet (empty, or
     // the 0.0.0 the row starts with) is no difference: the versions arrive one signal after the other.
     function refreshVersionLabel() {
-        if (VersionNumbers.compare(installedVersion, "0") === 0 || VersionNumbers.compare(availableVersion, "0") === 0
+        if (!VersionNumbers.isKnown(installedVersion) || !VersionNumbers.isKnown(availableVersion)
                 || VersionNumbers.compare(availableVersion, installedVersion) === 0) {
             versionLabel.text = installedVersion
             versionLabel.color = globalColors.TITLE_COLOR
@@ -138,7 +138,8 @@ Item {
             anchors.centerIn: parent
             width: parent.width
             text: qsTr("#Update")
-            visible: !row.isWorking
+            // Only where the program carries an image for the module.
+            visible: !row.isWorking && VersionNumbers.isKnown(row.availableVersion)
             onClicked: {
                 row.showSplash()
                 row.startWorking()

@@ -17,3 +17,9 @@ function compare(first, second) {
     }
     return 0
 }
+
+// Whether the text names a version at all. A module the program carries no image for is left with an empty
+// available version, or the 0.0.0 a module starts with: there is nothing to update it to.
+function isKnown(version) {
+    return version !== undefined && version !== null && String(version) !== "" && compare(version, "0") !== 0
+}

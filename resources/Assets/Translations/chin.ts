@@ -2308,7 +2308,7 @@
     </message>
     <message>
         <source>#Are you sure you want to close the software?</source>
-        <translation>您确定要关闭软件吗？</translation>
+        <translation>是否结束调试并返回起始页？未保存的结果将丢失。</translation>
     </message>
     <message>
         <source>#CM Parameters of CAN-ID %1 could not be loaded. The process was canceled.</source>

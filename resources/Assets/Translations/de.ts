@@ -2308,7 +2308,7 @@
     </message>
     <message>
         <source>#Are you sure you want to close the software?</source>
-        <translation>Möchten Sie die Software wirklich schließen?</translation>
+        <translation>Möchten Sie die Inbetriebnahme beenden und zur Startseite zurückkehren? Nicht übernommene Ergebnisse gehen verloren.</translation>
     </message>
     <message>
         <source>#CM Parameters of CAN-ID %1 could not be loaded. The process was canceled.</source>

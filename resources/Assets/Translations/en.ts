@@ -2308,7 +2308,7 @@
     </message>
     <message>
         <source>#Are you sure you want to close the software?</source>
-        <translation>Are you sure you want to close the software?</translation>
+        <translation>Do you want to end the commissioning and return to the start page? Results that have not been taken will be lost.</translation>
     </message>
     <message>
         <source>#CM Parameters of CAN-ID %1 could not be loaded. The process was canceled.</source>

@@ -2308,7 +2308,7 @@
     </message>
     <message>
         <source>#Are you sure you want to close the software?</source>
-        <translation>Voulez-vous vraiment fermer le logiciel ?</translation>
+        <translation>Voulez-vous terminer la mise en service et revenir à la page d&apos;accueil ? Les résultats non récupérés seront perdus.</translation>
     </message>
     <message>
         <source>#CM Parameters of CAN-ID %1 could not be loaded. The process was canceled.</source>

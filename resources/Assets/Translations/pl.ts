@@ -2308,7 +2308,7 @@
     </message>
     <message>
         <source>#Are you sure you want to close the software?</source>
-        <translation>Czy na pewno chcesz zamknąć oprogramowanie?</translation>
+        <translation>Czy chcesz zakończyć uruchomienie i wrócić do strony startowej? Niezapisane wyniki zostaną utracone.</translation>
     </message>
     <message>
         <source>#CM Parameters of CAN-ID %1 could not be loaded. The process was canceled.</source>

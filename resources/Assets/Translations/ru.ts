@@ -2308,7 +2308,7 @@
     </message>
     <message>
         <source>#Are you sure you want to close the software?</source>
-        <translation>Вы действительно хотите закрыть программу?</translation>
+        <translation>Завершить ввод в эксплуатацию и вернуться на начальную страницу? Несохранённые результаты будут потеряны.</translation>
     </message>
     <message>
         <source>#CM Parameters of CAN-ID %1 could not be loaded. The process was canceled.</source>

@@ -88,9 +88,13 @@ Item {
         central.send(event, value)
     }
 
-    // Both fields start with the order number, or without one with the installation's default password.
+    // Both fields start with the order number, or without one with the installation's default password, but only
+    // with a value this page takes as a password: one it would refuse is left out, and the fields stay empty.
     function presetPasswords() {
         var preset = faNumber !== "" ? faNumber : (plugin ? plugin.getDefaultWifiPassword() : "")
+        if (passwordProblem(preset, preset) !== "") {
+            preset = ""
+        }
         passwordField.text = preset
         repeatField.text = preset
     }
@@ -309,23 +313,24 @@ Item {
         }
     }
 
-    function checkPasswords() {
-        var first = passwordField.text
-        var second = repeatField.text
+    // What is wrong with a Wi-Fi password entered twice, or "" when the page takes it: 8 to 20 characters, twice the
+    // same.
+    function passwordProblem(first, second) {
         if (first.length < 8) {
-            passwordNote = qsTr("#The password is too short. It must be at least 8 characters long.")
-            return false
+            return qsTr("#The password is too short. It must be at least 8 characters long.")
         }
         if (first.length > 20) {
-            passwordNote = qsTr("#The password is too long. It must be at most 20 characters long.")
-            return false
+            return qsTr("#The password is too long. It must be at most 20 characters long.")
         }
         if (first !== second) {
-            passwordNote = qsTr("#The passwords do not match.")
-            return false
+            return qsTr("#The passwords do not match.")
         }
-        passwordNote = ""
-        return true
+        return ""
+    }
+
+    function checkPasswords() {
+        passwordNote = passwordProblem(passwordField.text, repeatField.text)
+        return passwordNote === ""
     }
 
     function next() {
@@ -433,11 +438,26 @@ Item {
         onTriggered: page.failStep()
     }
 
+    // The steps and settings scroll; Back and Next stand below them and stay in sight when the page is too short
+    // for all of it.
     Flickable {
-        anchors.fill: parent
+        id: scroller
+        objectName: "configurationScroller"
+        anchors.top: parent.top
+        anchors.left: parent.left
+        anchors.right: parent.right
         anchors.margins: margin.ten
+        height: Math.max(0, Math.min(contentHeight, page.height - buttonRow.height - 3 * margin.ten))
         contentHeight: column.implicitHeight
         clip: true
+        boundsBehavior: Flickable.StopAtBounds
+        ScrollBar.vertical: ScrollBar {}
+        // The note on a refused password stands below the fields: it grows the page, which brings it into sight.
+        onContentHeightChanged: {
+            if (page.passwordNote !== "") {
+                contentY = Math.max(0, contentHeight - height)
+            }
+        }
 
         Column {
             id: column
@@ -596,23 +616,27 @@ Item {
                     color: globalColors.PRIMARY_SHEV_COLOR
                 }
             }
+        }
+    }
 
-            Row {
-                spacing: margin.ten
-                TvLabelButton {
-                    objectName: "configurationBackButton"
-                    text: qsTr("#Back")
-                    inverted: true
-                    visible: page.searching || !page.blocked
-                    onClicked: page.back()
-                }
-                TvLabelButton {
-                    objectName: "configurationNextButton"
-                    text: qsTr("#Next")
-                    visible: page.stepsDone
-                    onClicked: page.next()
-                }
-            }
+    Row {
+        id: buttonRow
+        anchors.top: scroller.bottom
+        anchors.topMargin: margin.ten
+        anchors.left: scroller.left
+        spacing: margin.ten
+        TvLabelButton {
+            objectName: "configurationBackButton"
+            text: qsTr("#Back")
+            inverted: true
+            visible: page.searching || !page.blocked
+            onClicked: page.back()
+        }
+        TvLabelButton {
+            objectName: "configurationNextButton"
+            text: qsTr("#Next")
+            visible: page.stepsDone
+            onClicked: page.next()
         }
     }
 }

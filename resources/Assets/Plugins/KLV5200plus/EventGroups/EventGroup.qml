@@ -296,7 +296,8 @@ Rectangle {
                     font.bold: true
                     color: globalColors.TITLE_COLOR
                     padding: 0
-                    // A long name is cut with "..." while not edited, and shown whole as a tool tip.
+                    // A long name is cut with "..." in its middle while not edited, so the number at the end of a
+                    // default name still tells the groups apart; the whole name is shown as a tool tip.
                     opacity: readOnly ? 0 : 1
                     background: Rectangle {
                         color: nameField.readOnly ? globalColors.TRANSPARENT : globalColors.LIGHTGREY
@@ -317,7 +318,7 @@ Rectangle {
                     visible: nameField.readOnly
                     text: eventGroup.groupName
                     textFormat: Text.PlainText
-                    elide: Text.ElideRight
+                    elide: Text.ElideMiddle
                     verticalAlignment: Text.AlignVCenter
                     font: nameField.font
                     color: globalColors.TITLE_COLOR

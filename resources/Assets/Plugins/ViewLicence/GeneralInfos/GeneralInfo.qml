@@ -4,6 +4,7 @@ import TvEvents 1.0
 import StandardModuleModel 1.0
 import "qrc:/Assets/Controls"
 import "qrc:/Assets/Controls/UnitDates.js" as UnitDates
+import "qrc:/Assets/Controls/VersionNumbers.js" as VersionNumbers
 
 // The common part of the general-information pages: the module's live inputs, the behaviour of its two
 // ventilation switches and its firmware with the update button. The type pages give the inputs and decide which
@@ -27,6 +28,9 @@ Item {
     property var availableDateValue: undefined
     readonly property string installedDate: dateText(installedDateValue, language)
     readonly property string availableDate: dateText(availableDateValue, language)
+    // The program carries an image for the module (it has none for the drive-line module): only then is an update
+    // offered.
+    readonly property bool hasImage: VersionNumbers.isKnown(availableVersion)
 
     // Each ventilation-switch row: the selected mode, the stop toggle and whether the toggle is offered.
     property int openMode: ModuleModelType.SELF_SUSTAIN
@@ -317,6 +321,7 @@ Item {
             TvLabel {
                 objectName: "availableFirmware"
                 width: firmwareBox.width - margin.ten
+                visible: page.hasImage
                 text: qsTr("#availableFwVersion:") + ": " + page.availableVersion + "\n"
                       + qsTr("#availableFwDate:") + ": " + page.availableDate
                 textFormat: Text.PlainText
@@ -331,6 +336,7 @@ Item {
             Item {
                 width: firmwareBox.width - margin.ten
                 height: sizes.clickableSize
+                visible: page.hasImage || page.isWorking
                 TvLabelButton {
                     objectName: "firmwareUpdateButton"
                     anchors.centerIn: parent
