@@ -3,6 +3,7 @@
 #include "base/AppConstants.h"
 #include "base/FileManager.h"
 #include "base/HandedOverCall.h"
+#include "base/ThreadHandBack.h"
 #include "report/MetaDataModel.h"
 #include "tq5/TQ5ControlViewModel.h"
 #include "tq5/TQ5CoreViewModel.h"
@@ -218,7 +219,8 @@ void TQ5Configurator::transmitBackup()
     // The views show the backup from now on, also when the device does not take it; they are drawn in this
     // thread, so the configuration is replaced here and not on the pool.
     showConfiguration(*backup->configuration());
-    runOnPool([this]() { sendBackup(); });
+    const TQ5Configuration shown = *backup->configuration();
+    runOnPool([this, shown]() { sendBackup(shown); });
 }
 
 void TQ5Configurator::discardBackup()
@@ -278,14 +280,16 @@ void TQ5Configurator::uiEventHappened(int tvEvent, QVariant value)
     case TvEvents::INJECT_VIEW:
         emit injectUiElement(viewPath, false, ProductRegistry::TQ5);
         break;
-    case TvEvents::USER_PRESSED_SAVE:
+    case TvEvents::USER_PRESSED_SAVE: {
         emit showMain();
-        runOnPool([this]() {
-            if (transmit(true)) {
+        const TQ5Configuration shown = *model->configuration();
+        runOnPool([this, shown]() {
+            if (transmit(true, shown)) {
                 post(tr("#ConfigurationTransmitted"));
             }
         });
         break;
+    }
     case TvEvents::USER_PRESSED_RESTART: {
         if (value.userType() == qMetaTypeId<QJSValue>()) {
             value = value.value<QJSValue>().toVariant();
@@ -298,7 +302,7 @@ void TQ5Configurator::uiEventHappened(int tvEvent, QVariant value)
         runOnPool([this]() { reload(); });
         break;
     case TvEvents::USER_PRESSED_FACTORY_RESET:
-        runOnPool([this]() { factoryReset(); });
+        factoryReset();
         break;
     case TvEvents::USER_PRESSED_REFRESH:
         post(QStringLiteral("refresh Status"));
@@ -321,7 +325,8 @@ void TQ5Configurator::uiEventHappened(int tvEvent, QVariant value)
         // The start options ask for a backup of the device ([url, true]); the control panel saves the views.
         const bool isBackup = elementOf(value, 1).toBool();
         if (!url.isEmpty()) {
-            runOnPool([this, url, isBackup]() { saveToFile(url, isBackup); });
+            const TQ5Configuration shown = *model->configuration();
+            runOnPool([this, url, isBackup, shown]() { saveToFile(url, isBackup, shown); });
         }
         break;
     }
@@ -351,13 +356,9 @@ void TQ5Configurator::onHardwareEventHappened(TvEvents::HardwareEvents tvEvent, 
     case TvEvents::CONFIGURATION_LOADED: {
         post(tr("#ControlUnitLoaded"));
         emit controlUnitLoaded();
-        // The check belongs to the main view, where its answer leads to the update: a read from the start
-        // options (a factory reset's or a backup's) leaves it for the user's "configure".
-        bool pending = true;
-        if (mConfiguring && firmwareCheckPending.compare_exchange_strong(pending, false)) {
-            const TQ5Info* info = model->info();
-            emit firmwareCheck(
-                TQ5FirmwareManager::instance()->isUpToDate(info->version, info->releaseDate), QString(), QString());
+        // The information just read reaches the model in the GUI thread: the check reads it there, after it.
+        if (!ThreadHandBack::toOwnThread(this, [this]() { checkFirmwareOnce(); })) {
+            checkFirmwareOnce();
         }
         break;
     }
@@ -382,6 +383,18 @@ void TQ5Configurator::onHardwareEventHappened(TvEvents::HardwareEvents tvEvent, 
     }
     default:
         break;
+    }
+}
+
+void TQ5Configurator::checkFirmwareOnce()
+{
+    // The check belongs to the main view, where its answer leads to the update: a read from the start options (a
+    // factory reset's or a backup's) leaves it for the user's "configure".
+    bool pending = true;
+    if (mConfiguring && firmwareCheckPending.compare_exchange_strong(pending, false)) {
+        const TQ5Info* info = model->info();
+        emit firmwareCheck(
+            TQ5FirmwareManager::instance()->isUpToDate(info->version, info->releaseDate), QString(), QString());
     }
 }
 

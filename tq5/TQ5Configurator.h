@@ -116,24 +116,29 @@ private:
     void post(const QString& text);
 
     // ---- device sequences (TQ5ConfiguratorFlows.cpp) ----
-    // Writes the model to the device, restarts it when asked, reads it back and compares: true only when the
-    // device acknowledged the words and their checksum and the words read back are those written.
-    bool transmit(bool withRestart);
+    // Writes the configuration to the device, restarts it when asked, reads it back and compares: true only when
+    // the device acknowledged the words and their checksum and the words read back are those written. The
+    // configuration is a copy taken in the GUI thread, where the views edit the one they show.
+    bool transmit(bool withRestart, const TQ5Configuration& configuration);
     // Restarts the device and waits until it is found again; the device found since, or null.
     TQ5Device* restartAndWait(bool clearChecksum);
     void restart(bool clearChecksum);
+    // In the GUI thread: the views show the defaults before the transmission starts on the pool.
     void factoryReset();
     void reload();
     void refreshStatus();
     void updateFirmware();
-    // isBackup: the device's configuration is wanted (the start options' backup), not the one the views show.
-    void saveToFile(const QString& url, bool isBackup);
+    // shown: the configuration the views showed when the user asked. isBackup: the device's configuration is
+    // wanted (the start options' backup), not the one the views show.
+    void saveToFile(const QString& url, bool isBackup, const TQ5Configuration& shown);
     // Reads the file; with a device and transmit, the configuration waits as a backup for the user's answer.
     void loadFromFile(const QString& url, bool transmitToDevice);
-    // Transmits the configuration the views show (a backup just put there) and says how it went.
-    void sendBackup();
+    // Transmits the backup the views show now and says how it went.
+    void sendBackup(const TQ5Configuration& backup);
     // Replaces the configuration the views draw and tells them; in the GUI thread only.
     void showConfiguration(const TQ5Configuration& configuration);
+    // Once per program run, with the information the views show; in the GUI thread only.
+    void checkFirmwareOnce();
     void createReport(const QString& url);
     void openAssemblyInstructions(bool knx);
     QStringList describeBackup(TQ5Model* backup) const;

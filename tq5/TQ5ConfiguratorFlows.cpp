@@ -3,6 +3,7 @@
 #include "base/AppConstants.h"
 #include "base/Sleeper.h"
 #include "base/ThreadHandOff.h"
+#include "report/MetaDataModel.h"
 #include "tq5/TQ5ControlViewModel.h"
 #include "tq5/TQ5CoreViewModel.h"
 #include "tq5/TQ5Device.h"
@@ -70,7 +71,7 @@ TQ5Device* TQ5Configurator::restartAndWait(bool clearChecksum)
     return nullptr;
 }
 
-bool TQ5Configurator::transmit(bool withRestart)
+bool TQ5Configurator::transmit(bool withRestart, const TQ5Configuration& configuration)
 {
     TQ5Device* device = getDevice();
     if (!device || mVirtual) {
@@ -81,7 +82,7 @@ bool TQ5Configurator::transmit(bool withRestart)
         emit showSplash(false);
         return false;
     };
-    if (!device->ping() || !device->writeConfiguration()) {
+    if (!device->ping() || !device->writeConfiguration(configuration)) {
         return fail(QCoreApplication::translate("TQ5Configurator", "#ConfigurationNotTransmitted"));
     }
     const auto written = device->words();
@@ -120,9 +121,12 @@ void TQ5Configurator::factoryReset()
         return;
     }
     model->setDefaults();
-    if (transmit(true)) {
-        post(QCoreApplication::translate("TQ5Configurator", "#ConfigurationTransmitted"));
-    }
+    const TQ5Configuration defaults = *model->configuration();
+    runOnPool([this, defaults]() {
+        if (transmit(true, defaults)) {
+            post(QCoreApplication::translate("TQ5Configurator", "#ConfigurationTransmitted"));
+        }
+    });
 }
 
 void TQ5Configurator::reload()
@@ -160,16 +164,24 @@ void TQ5Configurator::updateFirmware()
     emit firmwareUpdated(updated);
 }
 
-void TQ5Configurator::saveToFile(const QString& url, bool isBackup)
+void TQ5Configurator::saveToFile(const QString& url, bool isBackup, const TQ5Configuration& shown)
 {
+    TQ5Model file;
+    *file.configuration() = shown;
     // A backup holds what the device holds. The start options have read nothing from it: a file of the
     // starting values would pass for its settings and, restored, overwrite them. So the device is read first,
     // quietly (no main view waits for it), and without that read there is no backup.
-    if (isBackup && !mVirtual && !(deviceManager && deviceManager->reload(true))) {
-        post(QCoreApplication::translate("TQ5Configurator", "#BackupNotCreated"));
-        return;
+    if (isBackup && !mVirtual) {
+        TQ5Device* device = deviceManager ? deviceManager->currentDevice() : nullptr;
+        if (!device || !deviceManager->reload(true)) {
+            post(QCoreApplication::translate("TQ5Configurator", "#BackupNotCreated"));
+            return;
+        }
+        // The words just read, over the configuration shown: the views get them only later, in their thread.
+        const auto words = device->words();
+        file.unpack(words.data());
     }
-    if (model->saveToFile(url)) {
+    if (file.saveToFile(url)) {
         post(QCoreApplication::translate("TQ5Configurator", "#ConfigurationStored"));
     } else {
         post(QCoreApplication::translate("TQ5Configurator", "#ConfigurationNotStored"));
@@ -212,9 +224,9 @@ void TQ5Configurator::showConfiguration(const TQ5Configuration& configuration)
     emit model->configurationLoaded();
 }
 
-void TQ5Configurator::sendBackup()
+void TQ5Configurator::sendBackup(const TQ5Configuration& backup)
 {
-    if (!transmit(false)) {
+    if (!transmit(false, backup)) {
         return;
     }
     post(QCoreApplication::translate("TQ5Configurator", "#ConfigurationTransmitted"));
@@ -270,7 +282,19 @@ void TQ5Configurator::createReport(const QString& url)
     }
     QSettings settings(AppConstants::settingsOrganization, AppConstants::applicationName);
     settings.setValue(QStringLiteral("editor/lastFilePath"), path);
-    auto* report = new TQ5Report(metaDataModel, model, coreViewModel->intelligentMode());
+    // The report is drawn on the pool while the views may go on editing: it draws a copy of what they show, taken
+    // here, and takes the copy with it when it goes.
+    auto* shown = new TQ5Model;
+    *shown->info() = *model->info();
+    *shown->status() = *model->status();
+    *shown->configuration() = *model->configuration();
+    auto* coverSheet = new MetaDataModel(nullptr);
+    coverSheet->readUnitText(
+        MetaDataModel::unitText(metaDataModel->project(), metaDataModel->customer(), metaDataModel->constructor(),
+            metaDataModel->object(), metaDataModel->serviceDate(), metaDataModel->serviceRepresentative()));
+    auto* report = new TQ5Report(coverSheet, shown, coreViewModel->intelligentMode());
+    shown->setParent(report);
+    coverSheet->setParent(report);
     connect(report, &TQ5Report::newStatusMessage, this, &TQ5Configurator::newStatusMessage, Qt::QueuedConnection);
     connect(
         report, &TQ5Report::finished, this, [this](bool result, QString) { onReportFinished(result); },

@@ -241,7 +241,7 @@ bool TQ5Device::readConfiguration()
     return true;
 }
 
-bool TQ5Device::writeConfiguration()
+bool TQ5Device::writeConfiguration(const TQ5Configuration& configuration)
 {
     std::lock_guard lock(mDeviceLock);
     if (!isConnected()) {
@@ -258,9 +258,7 @@ bool TQ5Device::writeConfiguration()
         return false;
     }
     mWords = words;
-    if (mModel) {
-        mModel->pack(mWords.data());
-    }
+    TQ5Model::pack(configuration, mWords.data());
     quint8 block[8] = {};
     for (int address = 0; address < configurationWords; ++address) {
         const quint16 value = mWords[static_cast<size_t>(address)];

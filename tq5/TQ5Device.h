@@ -7,6 +7,7 @@
 #include <array>
 
 class TQ5Model;
+struct TQ5Configuration;
 class TQ5HidConnection;
 
 // One TQ5 and the commands the plug-in sends it: mode, information, status, the 80 configuration words with
@@ -41,7 +42,8 @@ public:
     bool readInfo();
     bool readStatus();
     bool readConfiguration();
-    bool writeConfiguration();
+    // Writes the given configuration: a copy, taken where the views edit it, since this runs on a pool thread.
+    bool writeConfiguration(const TQ5Configuration& configuration);
     bool restart(bool clearChecksum) override;
     // Starts the teach-in of the six drive lines; progress dots and the closing message come from timers of
     // the calling thread, which must run an event loop.

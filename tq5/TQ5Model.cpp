@@ -1,11 +1,13 @@
 #include "tq5/TQ5Model.h"
 
+#include "base/ThreadHandBack.h"
 #include "base/ThreadHandOff.h"
 
 #include <QBuffer>
 #include <QDataStream>
 #include <QFile>
 #include <QSaveFile>
+#include <QThread>
 #include <QUrl>
 
 #include <cmath>
@@ -149,9 +151,20 @@ TQ5Configuration* TQ5Model::configuration()
     return &mConfiguration;
 }
 
+template <typename Apply> void TQ5Model::inOwnThread(Apply apply)
+{
+    if (!ThreadHandBack::toOwnThread(this, apply)) {
+        apply();
+    }
+}
+
 void TQ5Model::pack(quint16* words) const
 {
-    const TQ5Configuration& c = mConfiguration;
+    pack(mConfiguration, words);
+}
+
+void TQ5Model::pack(const TQ5Configuration& c, quint16* words)
+{
     quint16 modes = 0, flags = 0, core = 0;
     for (int k = 0; k < lines; ++k) {
         const TQ5Control& control = c.controls[static_cast<size_t>(k)];
@@ -184,6 +197,14 @@ void TQ5Model::pack(quint16* words) const
 
 void TQ5Model::unpack(const quint16* words)
 {
+    if (QThread::currentThread() != thread()) {
+        // The words go over whole: the fields the device does not carry (user, identifiers, pins, the file's own
+        // words) stay as the views have them when the words arrive.
+        std::array<quint16, wordCount> given {};
+        std::copy(words, words + wordCount, given.begin());
+        ThreadHandBack::toOwnThread(this, [this, given]() { unpack(given.data()); });
+        return;
+    }
     TQ5Configuration& c = mConfiguration;
     for (int k = 0; k < lines; ++k) {
         TQ5Control& control = c.controls[static_cast<size_t>(k)];
@@ -216,7 +237,6 @@ void TQ5Model::unpack(const quint16* words)
             switcher.bits.setBit(j, words[45 + s] & (1u << (7 + j)));
         }
     }
-    // Parsed on the pool, read by the views in the GUI thread through a queued signal: a hand-over.
     ThreadHandOff::handOver();
     emit configurationLoaded();
 }
@@ -224,16 +244,20 @@ void TQ5Model::unpack(const quint16* words)
 void TQ5Model::parseInfo(const quint8* reply, QString product)
 {
     // The block holds report byte n + 1 at index n.
-    mInfo.product = std::move(product);
-    mInfo.hardwareRevision = reply[2];
-    mInfo.bootloaderVersion = version(reply + 3);
-    mInfo.bootloaderReleaseDate = date(bigEndian(reply + 5));
-    mInfo.version = version(reply + 7);
-    mInfo.releaseDate = date(bigEndian(reply + 9));
-    mInfo.serialNumber
+    TQ5Info info;
+    info.product = std::move(product);
+    info.hardwareRevision = reply[2];
+    info.bootloaderVersion = version(reply + 3);
+    info.bootloaderReleaseDate = date(bigEndian(reply + 5));
+    info.version = version(reply + 7);
+    info.releaseDate = date(bigEndian(reply + 9));
+    info.serialNumber
         = (quint32(reply[11]) << 24) | (quint32(reply[12]) << 16) | (quint32(reply[13]) << 8) | quint32(reply[14]);
-    ThreadHandOff::handOver();
-    emit infoLoaded();
+    inOwnThread([this, info]() {
+        mInfo = info;
+        ThreadHandOff::handOver();
+        emit infoLoaded();
+    });
 }
 
 void TQ5Model::parseStatus(const quint8* reply)
@@ -241,27 +265,31 @@ void TQ5Model::parseStatus(const quint8* reply)
     if (!reply) {
         throw std::invalid_argument("Parameter [bytes] is invalid.");
     }
+    TQ5Status status;
     const quint16 millivolts = bigEndian(reply + 1);
-    mStatus.voltage = static_cast<float>(millivolts / 1000) + static_cast<float>((millivolts % 1000) / 100) / 10.0f;
+    status.voltage = static_cast<float>(millivolts / 1000) + static_cast<float>((millivolts % 1000) / 100) / 10.0f;
     const quint16 drives = bigEndian(reply + 3);
     for (int k = 0; k < lines; ++k) {
-        mStatus.states[static_cast<size_t>(k)] = static_cast<quint8>((drives >> (2 * k)) & 3);
+        status.states[static_cast<size_t>(k)] = static_cast<quint8>((drives >> (2 * k)) & 3);
     }
     const quint16 inputWords[2] = { bigEndian(reply + 6), bigEndian(reply + 8) };
     for (size_t i = 0; i < std::size(inputSources); ++i) {
         const InputSource& source = inputSources[i];
-        mStatus.states[6 + i] = static_cast<quint8>((inputWords[source.word] >> source.shift) & 3);
+        status.states[6 + i] = static_cast<quint8>((inputWords[source.word] >> source.shift) & 3);
     }
     const quint16 errors = bigEndian(reply + 10);
-    mStatus.compositeError = errors & 0x01;
-    mStatus.busError = errors & 0x02;
-    mStatus.undervoltage = errors & 0x04;
-    mStatus.lk3Errors = QBitArray(TQ5Status::lineCount);
+    status.compositeError = errors & 0x01;
+    status.busError = errors & 0x02;
+    status.undervoltage = errors & 0x04;
+    status.lk3Errors = QBitArray(TQ5Status::lineCount);
     for (int k = 0; k < TQ5Status::lineCount; ++k) {
-        mStatus.lk3Errors.setBit(k, errors & (1u << (3 + k)));
+        status.lk3Errors.setBit(k, errors & (1u << (3 + k)));
     }
-    ThreadHandOff::handOver();
-    emit statusLoaded();
+    inOwnThread([this, status]() {
+        mStatus = status;
+        ThreadHandOff::handOver();
+        emit statusLoaded();
+    });
 }
 
 void TQ5Model::setDefaults()

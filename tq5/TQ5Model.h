@@ -10,6 +10,10 @@
 // All the plug-in knows about one TQ5: information, live status and configuration. Turns the configuration
 // into the device's 80 words and back, parses the device's information and status replies and reads and
 // writes "*.TQ5" files. The records keep their addresses for the model's lifetime.
+//
+// The views read the records in place in the model's thread (the GUI thread), so what the device sends changes
+// them only there: called from another thread (a pool task reading the device), unpack and the two parsers take
+// what they were given and apply it in the model's thread later, with their signal.
 class TQ5Model : public QObject
 {
     Q_OBJECT
@@ -36,7 +40,8 @@ public:
 
     // Writes words 0 to 20 and 32 to 68; the others keep what the device sent last.
     void pack(quint16* words) const;
-    // Reads words 0 to 20 and 29 to 68.
+    static void pack(const TQ5Configuration& configuration, quint16* words);
+    // Reads words 0 to 20 and 29 to 68 (all 80 words are given).
     void unpack(const quint16* words);
     // reply: the 15-byte block of the information command (reply code first).
     void parseInfo(const quint8* reply, QString product);
@@ -62,6 +67,10 @@ signals:
     void configurationLoaded();
 
 private:
+    // Runs apply in the model's thread: at once when called there, otherwise later, or never when the model is
+    // gone by then.
+    template <typename Apply> void inOwnThread(Apply apply);
+
     TQ5Info mInfo;
     TQ5Status mStatus;
     TQ5Configuration mConfiguration;

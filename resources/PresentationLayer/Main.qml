@@ -505,11 +505,32 @@ ApplicationWindow {
         anchors.left: parent.left
         anchors.right: parent.right
         anchors.bottom: footer.top
+        // The status box takes its room from the page while it is shown (also while it slides), so it never lies
+        // over the end of a product's start options.
+        anchors.bottomMargin: Math.max(0, statusBox.coveredHeight - footer.height)
         contentWidth: width
-        contentHeight: startColumn.height + margin.ten * 3 + Math.max(0, statusBox.coveredHeight - footer.height)
+        contentHeight: startColumn.height + margin.ten * 3
         clip: true
         boundsBehavior: Flickable.StopAtBounds
         ScrollBar.vertical: ScrollBar {}
+
+        // An open product keeps its start options in view while they open and while the page gets shorter: the
+        // page scrolls as far as it takes to show their end, but never past their top.
+        function keepOpenProductInView() {
+            for (var i = 0; i < productFlow.children.length; ++i) {
+                var product = productFlow.children[i]
+                if (product.visible && product.isBoxOpen) {
+                    var top = product.mapToItem(startPage.contentItem, 0, 0).y
+                    var bottom = top + product.height + margin.ten
+                    if (bottom > contentY + height) {
+                        contentY = Math.max(0, Math.min(bottom - height, top - margin.ten, contentHeight - height))
+                    }
+                    return
+                }
+            }
+        }
+        onHeightChanged: keepOpenProductInView()
+        onContentHeightChanged: keepOpenProductInView()
 
         Column {
             id: startColumn

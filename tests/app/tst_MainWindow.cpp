@@ -399,8 +399,8 @@ private slots:
         }
     }
 
-    // The status box slides over the bottom of the window. While it is shown the start page scrolls far enough to
-    // bring the end of an open product's start options out from under it.
+    // The status box slides in at the bottom of the window. While it is shown the start page ends above it, and an
+    // open product's start options stay in view above it.
     void startPageScrollsOutFromUnderTheStatusBox()
     {
         mWindow->resize(1400, 520);
@@ -410,7 +410,7 @@ private slots:
         QQuickItem* panel = item("statusBoxPanel");
         QVERIFY(item("statusBox")->property("isShown").toBool());
         QQuickItem* page = item("startPage");
-        page->setProperty("contentY", qMax(0.0, page->property("contentHeight").toReal() - page->height()));
+        QVERIFY(page->mapToScene(QPointF(0, page->height())).y() <= panel->mapToScene(QPointF(0, 0)).y() + 1);
         QQuickItem* product = item("KLV5200_PLUS");
         const qreal productBottom = product->mapToScene(QPointF(0, product->height())).y();
         const qreal panelTop = panel->mapToScene(QPointF(0, 0)).y();

@@ -81,7 +81,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
             device.changeMode(TQ5Device::Firmware, true);
             break;
         case 6:
-            device.writeConfiguration();
+            device.writeConfiguration(*model.configuration());
             break;
         case 7:
             device.restart(true);

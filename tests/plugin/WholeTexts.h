@@ -4,8 +4,10 @@
 // wider than the field, and a text whose lines reach outside a box that clips it (a folding box, a pop-up, the
 // window), or outside what a list can be scrolled to.
 
+#include <QFontMetricsF>
 #include <QQuickItem>
 #include <QRectF>
+#include <QRegularExpression>
 #include <QStringList>
 
 namespace WholeTexts {
@@ -132,6 +134,30 @@ inline QStringList cutTexts(QQuickItem* root)
         cut << cutTexts(child);
     }
     return cut;
+}
+
+// The texts below root that break a word inside: in a text that wraps, a word wider than the text breaks where it
+// has no room left, which reads no better than a cut one. Chinese breaks between any two characters.
+inline QStringList brokenWords(QQuickItem* root)
+{
+    QStringList broken;
+    if (!root || !isShown(root)) {
+        return broken;
+    }
+    if (root->inherits("QQuickText") && root->property("wrapMode").toInt() != 0 && root->width() > 0) {
+        const QString text = root->property("text").toString();
+        const QFontMetricsF metrics(root->property("font").value<QFont>());
+        static const QRegularExpression breaks(QStringLiteral("\\s+|(?<=-)"));
+        for (const QString& word : text.split(breaks, Qt::SkipEmptyParts)) {
+            if (word.at(0).script() != QChar::Script_Han && metrics.horizontalAdvance(word) > root->width() + slack) {
+                broken << describe(root, text) + QStringLiteral(" breaks inside \"%1\"").arg(word);
+            }
+        }
+    }
+    for (QQuickItem* child : root->childItems()) {
+        broken << brokenWords(child);
+    }
+    return broken;
 }
 
 } // namespace WholeTexts

@@ -90,15 +90,17 @@ int readThroughTheViews(TQ5Configurator* plugin)
     return sum;
 }
 
-// The GUI thread drawing the views frame after frame while the plug-in's pool tasks run. It does not turn its event
-// loop in between: whatever a task hands over reaches it only there, and a configuration that changes under the
-// views before that is a race. False when a view model was missing.
+// The GUI thread drawing the views frame after frame while the plug-in's pool tasks run, turning its event loop
+// between two frames: whatever a task hands over reaches the views only there, and a configuration that changes
+// under them at any other time is a race. (A device that comes back after a restart is announced there too.)
+// False when a view model was missing.
 bool drawUntilIdle(TQ5Configurator* plugin)
 {
     do {
         if (readThroughTheViews(plugin) < 0) {
             return false;
         }
+        QCoreApplication::processEvents();
     } while (!plugin->isIdle());
     return true;
 }
@@ -120,12 +122,22 @@ private slots:
     void backupIsRefusedWhenTheDeviceWasNotRead();
     void fileSavedFromTheViewHoldsTheEdits();
     void factoryResetLeavesTheFirmwareCheckToConfigure();
-    void loadedFileReachesTheViewsInTheirThread();
-    void restoredBackupReachesTheViewsInTheirThread();
+    void configurationReachesTheViewsInTheirThread_data();
+    void configurationReachesTheViewsInTheirThread();
     void reportOutlivesItsLastSignal_data();
     void reportOutlivesItsLastSignal();
 
 private:
+    // The paths by which a configuration replaces the one the views draw.
+    enum Path
+    {
+        LoadedFile,
+        BackupWithoutDevice,
+        BackupWithDevice,
+        DeviceRead,
+        FactoryReset
+    };
+
     // A controller on the rig's bus that shows its start options and has found the simulated TQ5.
     TQ5Configurator* startOptions(Rig& rig);
     TQ5Configurator* configured(Rig& rig);
@@ -281,61 +293,100 @@ void tst_TQ5ConfiguratorBackups::factoryResetLeavesTheFirmwareCheckToConfigure()
     QCOMPARE(firmware.count(), 1);
 }
 
-void tst_TQ5ConfiguratorBackups::loadedFileReachesTheViewsInTheirThread()
+void tst_TQ5ConfiguratorBackups::configurationReachesTheViewsInTheirThread_data()
 {
-    Rig rig;
-    TQ5Configurator* plugin = configured(rig);
-    QVERIFY(plugin);
-    TQ5Model file;
-    file.setDefaults();
-    for (TQ5Switcher& switcher : file.configuration()->switchers) {
-        switcher.bits.setBit(2);
-    }
-    file.configuration()->coreBits = QBitArray(6, true);
-    file.configuration()->controls[4].autoCloseTime = 45;
-    QVERIFY(file.saveToFile(url("d.TQ5")));
-    SignalRecorder status(plugin, &TQ5Configurator::newStatusMessage);
-
-    const TQ5Configuration* shown = plugin->getModel()->configuration();
-    // The views draw the configuration, bit arrays included, while the file is read; a configuration replaced
-    // under them fails under ThreadSanitizer. A load is quick, so it runs a few times over.
-    for (int load = 0; load < 5; ++load) {
-        plugin->uiEventHappened(TvEvents::USER_PRESSED_LOAD_CONFIGURATION_FROM_FILE, QVariantList { url("d.TQ5") });
-        QVERIFY(drawUntilIdle(plugin));
-        settle(plugin);
-    }
-    QCOMPARE(shown->switchers[23].bits.testBit(2), true);
-    QCOMPARE(shown->coreBits.count(true), 6);
-    QCOMPARE(shown->controls[4].autoCloseTime, quint16(45));
-    QCOMPARE(status.texts().last(), QStringLiteral("#ConfigurationLoaded"));
+    QTest::addColumn<int>("path");
+    QTest::addColumn<int>("runs");
+    // What the views show at the end: switch input 8's bit of line 6, line 5's ventilation time and the number of
+    // general switches that are on.
+    QTest::addColumn<bool>("bitSet");
+    QTest::addColumn<int>("autoClose");
+    QTest::addColumn<int>("coreBitsOn");
+    QTest::addColumn<QString>("message");
+    // A load is quick: it runs a few times over.
+    QTest::newRow("loaded file") << int(LoadedFile) << 5 << true << 45 << 6 << "#ConfigurationLoaded";
+    QTest::newRow("restored backup, device gone")
+        << int(BackupWithoutDevice) << 1 << true << 45 << 6 << "#ConfigurationNotTransmitted";
+    // The transmission is confirmed by a read of the device, which the views then show.
+    QTest::newRow("restored backup, device present")
+        << int(BackupWithDevice) << 1 << true << 45 << 6 << "#ConfigurationTransmitted";
+    QTest::newRow("read from the device") << int(DeviceRead) << 2 << true << 45 << 6 << "#ControlUnitLoaded";
+    QTest::newRow("factory reset") << int(FactoryReset) << 1 << false << 0 << 0 << "#ConfigurationTransmitted";
 }
 
-void tst_TQ5ConfiguratorBackups::restoredBackupReachesTheViewsInTheirThread()
+void tst_TQ5ConfiguratorBackups::configurationReachesTheViewsInTheirThread()
 {
+    QFETCH(int, path);
+    QFETCH(int, runs);
+    QFETCH(bool, bitSet);
+    QFETCH(int, autoClose);
+    QFETCH(int, coreBitsOn);
+    QFETCH(QString, message);
+
     Rig rig;
-    TQ5Configurator* plugin = configured(rig);
-    QVERIFY(plugin);
+    // The configuration of the file, and of the device where it is read from there: switch input 8 acts on
+    // line 6, line 5 closes itself after 45 minutes, every general switch is on.
     TQ5Model file;
     file.setDefaults();
     file.configuration()->switchers[7].bits.setBit(5);
-    file.configuration()->controls[1].autoCloseTime = 120;
-    QVERIFY(file.saveToFile(url("e.TQ5")));
+    file.configuration()->controls[4].autoCloseTime = 45;
+    file.configuration()->coreBits = QBitArray(6, true);
+    QVERIFY(file.saveToFile(url("d.TQ5")));
+    std::array<quint16, TQ5Device::configurationWords> words {};
+    file.pack(words.data());
+    if (path == FactoryReset) {
+        // The device holds it before the reset, so the views show it until the defaults replace it.
+        rig.sim->setConfiguration(QVector<quint16>(words.begin(), words.end()));
+    }
+    TQ5Configurator* plugin = configured(rig);
+    QVERIFY(plugin);
     SignalRecorder status(plugin, &TQ5Configurator::newStatusMessage);
-    QSignalSpy ready(plugin, &TQ5Configurator::backupReady);
-    plugin->uiEventHappened(
-        TvEvents::USER_PRESSED_START_CONFIGURATION_FROM_DIALOG, QVariantList { url("e.TQ5"), 0, true });
-    settle(plugin);
-    QCOMPARE(ready.count(), 1);
+    if (path == DeviceRead) {
+        rig.sim->setConfiguration(QVector<quint16>(words.begin(), words.end()));
+    }
+    const bool isBackup = path == BackupWithoutDevice || path == BackupWithDevice;
+    if (isBackup) {
+        QSignalSpy ready(plugin, &TQ5Configurator::backupReady);
+        plugin->uiEventHappened(
+            TvEvents::USER_PRESSED_START_CONFIGURATION_FROM_DIALOG, QVariantList { url("d.TQ5"), 0, true });
+        settle(plugin);
+        QCOMPARE(ready.count(), 1);
+    }
+    if (path == BackupWithoutDevice) {
+        // Gone before the answer: the transmission fails, and the views show the backup all the same.
+        rig.api->setPlugged(rig.sim, false);
+    }
 
-    // The device is gone before the answer: the transmission fails, and the views show the backup.
-    rig.api->setPlugged(rig.sim, false);
+    // The views draw the configuration, bit arrays included, while the pool works; a configuration replaced
+    // under them fails under the sanitizers.
     const TQ5Configuration* shown = plugin->getModel()->configuration();
-    plugin->transmitBackup();
-    QVERIFY(drawUntilIdle(plugin));
-    settle(plugin);
-    QCOMPARE(shown->switchers[7].bits.testBit(5), true);
-    QCOMPARE(shown->controls[1].autoCloseTime, quint16(120));
-    QVERIFY2(status.texts().contains("#ConfigurationNotTransmitted"), qPrintable(status.texts().join('|')));
+    for (int run = 0; run < runs; ++run) {
+        switch (path) {
+        case LoadedFile:
+            plugin->uiEventHappened(TvEvents::USER_PRESSED_LOAD_CONFIGURATION_FROM_FILE, QVariantList { url("d.TQ5") });
+            break;
+        case BackupWithoutDevice:
+        case BackupWithDevice:
+            plugin->transmitBackup();
+            break;
+        case DeviceRead:
+            plugin->uiEventHappened(TvEvents::USER_PRESSED_LOAD_CONFIG_FROM_DEVICE, QString());
+            break;
+        case FactoryReset:
+            plugin->uiEventHappened(TvEvents::USER_PRESSED_FACTORY_RESET, QString());
+            break;
+        }
+        QVERIFY(drawUntilIdle(plugin));
+        settle(plugin);
+    }
+    QCOMPARE(shown->switchers[7].bits.testBit(5), bitSet);
+    QCOMPARE(shown->controls[4].autoCloseTime, quint16(autoClose));
+    QCOMPARE(shown->coreBits.count(true), coreBitsOn);
+    QVERIFY2(status.texts().contains(message), qPrintable(status.texts().join('|')));
+    if (path == BackupWithDevice || path == FactoryReset) {
+        // The device holds what the views show.
+        QCOMPARE(configurationOf(rig.sim).controls[4].autoCloseTime, quint16(autoClose));
+    }
 }
 
 void tst_TQ5ConfiguratorBackups::reportOutlivesItsLastSignal_data()

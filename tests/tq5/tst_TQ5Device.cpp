@@ -111,7 +111,7 @@ void tst_TQ5Device::goldenRequests()
         QVERIFY(device->readConfiguration());
     } else if (operation == "write") {
         rig.model.configuration()->controls[2].drivelineOffTime = 0x012C;
-        QVERIFY(device->writeConfiguration());
+        QVERIFY(device->writeConfiguration(*rig.model.configuration()));
     } else if (operation == "probe") {
         QVERIFY(device->probe());
     } else if (operation == "info") {
@@ -165,7 +165,7 @@ void tst_TQ5Device::readEditWriteRead()
     c.switchers[23].bits.fill(true);
     c.switchers[23].percent = 55;
     c.coreBytes[0] = 90;
-    QVERIFY(device->writeConfiguration());
+    QVERIFY(device->writeConfiguration(*rig.model.configuration()));
     QVector<quint16> expected = original;
     expected[10] = 4321;
     expected[1] = static_cast<quint16>(original[1] | 0x2000);
@@ -195,7 +195,7 @@ void tst_TQ5Device::freshDeviceObjectWritesTheDevicesOwnWords()
     TQ5Device* device = rig.open();
     QVERIFY(device);
     rig.model.setDefaults();
-    QVERIFY(device->writeConfiguration());
+    QVERIFY(device->writeConfiguration(*rig.model.configuration()));
     const QVector<quint16> written = rig.sim->words();
     for (int i : { 21, 25, 28, 29, 30, 31, 69, 75, 79 }) {
         QCOMPARE(written[i], original[i]);
@@ -289,7 +289,7 @@ void tst_TQ5Device::writeFaults()
     QVERIFY(device);
     rig.model.setDefaults();
     rig.sim->scriptFault(0xA1, occurrence, static_cast<SimTQ5::Fault>(fault));
-    QCOMPARE(device->writeConfiguration(), result);
+    QCOMPARE(device->writeConfiguration(*rig.model.configuration()), result);
     QCOMPARE(rig.sim->count(0xA1), writes);
     QCOMPARE(rig.sim->words().at(80), SimTQ5::checksum(deviceWords()));
 }
@@ -304,7 +304,7 @@ void tst_TQ5Device::writeRepairsAHalfWrittenDevice()
     QVERIFY(device);
     QVERIFY(!device->readConfiguration());
     rig.model.setDefaults();
-    QVERIFY(device->writeConfiguration());
+    QVERIFY(device->writeConfiguration(*rig.model.configuration()));
     QCOMPARE(rig.sim->words().at(80), SimTQ5::checksum(rig.sim->words()));
     QVERIFY(device->readConfiguration());
     // The words the configuration does not own kept the device's values.
@@ -447,7 +447,7 @@ void tst_TQ5Device::commandsWithoutConnectionSendNothing()
     QVERIFY(!device->ping());
     QVERIFY(!device->readInfo());
     QVERIFY(!device->readConfiguration());
-    QVERIFY(!device->writeConfiguration());
+    QVERIFY(!device->writeConfiguration(*rig.model.configuration()));
     QVERIFY(!device->changeMode(TQ5Device::Bootloader, true));
     QVERIFY(!device->restart(true));
     device->readDriveInfos();

@@ -128,6 +128,9 @@ void tst_TQ5DeviceManager::searchesUntilADeviceIsPlugged()
     QSignalSpy status(manager, &TQ5DeviceManager::newStatusMessage);
     onPool([manager]() { manager->reload(false); });
     QCOMPARE(receiver.count(TvEvents::CONFIGURATION_LOADED), 1);
+    // What the device sent reaches the model in the model's own thread, where the views read it.
+    QCOMPARE(rig.model.info()->version, QVersionNumber({ 0, 0, 1, 0 }));
+    QCoreApplication::processEvents();
     QCOMPARE(rig.model.info()->version, QVersionNumber(2, 1, 2));
     QCOMPARE(rig.model.status()->voltage, 24.5f);
     QCOMPARE(messagesOf(status),
@@ -233,6 +236,7 @@ void tst_TQ5DeviceManager::updateFirmwareReloadsAndWatchesAgain()
     QVERIFY(onPool([manager]() { return manager->updateFirmware(); }));
     QCOMPARE(rig.sim->count(0xD3), 1024);
     QCOMPARE(receiver.count(TvEvents::CONFIGURATION_LOADED), 1);
+    QCoreApplication::processEvents();
     QCOMPARE(rig.model.status()->voltage, 24.5f);
     QVERIFY(device->isMonitoring());
     QCOMPARE(manager->currentDevice(), device);

@@ -10,7 +10,8 @@ AbstractButton {
 
     // The widest of the text's pieces at the button's font, lines or words. A narrow button breaks its text between
     // words, and a word wider than the button makes the font smaller rather than break inside the word. Measured
-    // apart from the label, whose size follows the button's width.
+    // apart from the label, whose size follows the button's width, in whole pixels as the font is drawn: scaled
+    // from the theme's fractional size, a word came out a pixel or two too wide and broke all the same.
     function widest(pieces) {
         var found = 0
         for (var i = 0; i < pieces.length; ++i) {
@@ -54,7 +55,8 @@ AbstractButton {
         id: label
         text: button.text
         font.pixelSize: button.widestWord > button.availableWidth && button.availableWidth > 0
-                        ? Math.max(fonts.five_pt, Math.floor(fonts.eight_pt * button.availableWidth / button.widestWord))
+                        ? Math.max(fonts.five_pt, Math.floor(labelMetrics.font.pixelSize * button.availableWidth
+                                                             / button.widestWord))
                         : fonts.eight_pt
         font.bold: true
         color: button.inverted && button.enabled ? globalColors.BUTTON_COLOR : globalColors.BUTTON_TEXT_COLOR

@@ -38,6 +38,7 @@ TvFoldingBox {
     TvHorizontalMultipleToggleButton {
         id: operatingMode
         objectName: "operatingModeToggle"
+        maximumWidth: parent.width
         options: [qsTr("#StandardMode"), qsTr("#IntelligentMode")]
         onSelected: {
             if (!configBox.core) {
@@ -64,6 +65,7 @@ TvFoldingBox {
     TvToggleButton {
         id: networkToggle
         objectName: "networkInterfaceToggle"
+        width: parent.width
         label: qsTr("#UseNetworkInterface")
         ToolTip.visible: hovered
         ToolTip.text: qsTr("#HINT_UseNetworkInterface")
@@ -79,6 +81,7 @@ TvFoldingBox {
     TvToggleButton {
         id: lonToggle
         objectName: "lonToggle"
+        width: parent.width
         visible: networkToggle.checked
         label: qsTr("#LON")
         ToolTip.visible: hovered
@@ -92,6 +95,7 @@ TvFoldingBox {
     TvToggleButton {
         id: knxToggle
         objectName: "knxToggle"
+        width: parent.width
         visible: networkToggle.checked
         label: qsTr("#KNX")
         ToolTip.visible: hovered

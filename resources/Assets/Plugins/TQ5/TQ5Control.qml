@@ -60,6 +60,7 @@ Flow {
             TvToggleButton {
                 id: stopTimeToggle
                 objectName: "stopTimeToggle"
+                width: parent.width
                 visible: controlFlow.standardMode
                 label: qsTr("#UseDrivelineStopTime")
                 ToolTip.visible: hovered
@@ -95,6 +96,7 @@ Flow {
             TvToggleButton {
                 id: autoCloseToggle
                 objectName: "autoCloseToggle"
+                width: parent.width
                 label: qsTr("#UseAutoCloseTime")
                 ToolTip.visible: hovered
                 ToolTip.text: qsTr("#HINT_UseAutoCloseTime")
@@ -129,6 +131,7 @@ Flow {
             TvToggleButton {
                 id: ventilationToggle
                 objectName: "ventilationDisabledToggle"
+                width: parent.width
                 label: qsTr("#VentilationDisabled")
                 ToolTip.visible: hovered
                 ToolTip.text: qsTr("#HINT_VentilationDisabled")
@@ -137,6 +140,7 @@ Flow {
             TvToggleButton {
                 id: startStopToggle
                 objectName: "startStopToggle"
+                width: parent.width
                 label: qsTr("#StartStop")
                 ToolTip.visible: hovered
                 ToolTip.text: qsTr("#HINT_StartStop")

@@ -52,7 +52,8 @@ TvFoldingBox {
                 height: rows * cellHeight
                 interactive: false
                 model: modelData
-                columnWidthProvider: function(column) { return width / 2 }
+                // The row's name is the longer text: a switch input's runs to some twenty letters.
+                columnWidthProvider: function(column) { return column === 0 ? Math.floor(width * 0.65) : width - Math.floor(width * 0.65) }
                 delegate: Rectangle {
                     implicitHeight: sizes.clickableSize * 0.55
                     color: globalColors.CONTENT_BACKGROUND_COLOR
