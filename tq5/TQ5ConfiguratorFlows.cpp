@@ -1,6 +1,7 @@
 #include "tq5/TQ5Configurator.h"
 
 #include "base/AppConstants.h"
+#include "base/HandedOverCall.h"
 #include "base/Sleeper.h"
 #include "base/ThreadHandOff.h"
 #include "report/MetaDataModel.h"
@@ -208,14 +209,10 @@ void TQ5Configurator::loadFromFile(const QString& url, bool transmitToDevice)
         return;
     }
     auto loaded = QSharedPointer<TQ5Configuration>::create(*backup->configuration());
-    ThreadHandOff::handOver();
-    QMetaObject::invokeMethod(
-        this,
-        [this, loaded]() {
-            showConfiguration(*loaded);
-            post(QCoreApplication::translate("TQ5Configurator", "#ConfigurationLoaded"));
-        },
-        Qt::QueuedConnection);
+    ThreadHandOff::post(this, [this, loaded]() {
+        showConfiguration(*loaded);
+        post(QCoreApplication::translate("TQ5Configurator", "#ConfigurationLoaded"));
+    });
 }
 
 void TQ5Configurator::showConfiguration(const TQ5Configuration& configuration)

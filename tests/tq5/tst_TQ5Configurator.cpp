@@ -193,7 +193,8 @@ void tst_TQ5Configurator::startsThroughThePluginInterface()
     QCOMPARE(view.at(0).at(0).toBool(), false);
     QTRY_COMPARE_WITH_TIMEOUT(loaded.count(), 1, 10000);
     QTRY_VERIFY(plugin->isIdle());
-    QCOMPARE(firmware.count(), 1);
+    // The check and the information it reads reach the GUI thread after the read.
+    QTRY_COMPARE(firmware.count(), 1);
     QCOMPARE(plugin->getModel()->info()->version, QVersionNumber(2, 1, 2));
 
     plugin->uiEventHappened(TvEvents::INJECT_VIEW, QVariant());

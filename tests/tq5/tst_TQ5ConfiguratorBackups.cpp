@@ -290,7 +290,8 @@ void tst_TQ5ConfiguratorBackups::factoryResetLeavesTheFirmwareCheckToConfigure()
     loaded.clear();
     plugin->initialize(false);
     QTRY_VERIFY_WITH_TIMEOUT(loaded.count() > 0 && plugin->isIdle(), 10000);
-    QCOMPARE(firmware.count(), 1);
+    // The check reads the information in the GUI thread, once it has reached the model there.
+    QTRY_COMPARE(firmware.count(), 1);
 }
 
 void tst_TQ5ConfiguratorBackups::configurationReachesTheViewsInTheirThread_data()
