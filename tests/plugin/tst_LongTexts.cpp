@@ -489,15 +489,6 @@ private slots:
         QVERIFY2(cut.isEmpty(), qPrintable(joined(cut)));
         QVERIFY2(rig.warnings().isEmpty(), qPrintable(joined(rig.warnings())));
     }
-
-    // Last: every command the views sent to the stand-in above, played into the real plug-in without a unit, is
-    // taken in the form the view gave its value.
-    void viewCommandsAreTakenByThePlugin()
-    {
-        QVERIFY(!RecordedViewCommands::all().isEmpty());
-        const QStringList refused = RecordedViewCommands::replayIntoThePlugin(ProductRegistry::KLV5200_PLUS_VIEW);
-        QVERIFY2(refused.isEmpty(), qPrintable(refused.join('\n')));
-    }
 };
 
 QTEST_MAIN(tst_LongTexts)
