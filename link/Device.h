@@ -74,8 +74,10 @@ public:
     static constexpr int fileNameLength = DeviceProtocol::fileNameLength;
     // CAN addresses of an installation run from 0 to this value; larger counts read from a unit are refused.
     static constexpr int maxCanAddress = DeviceProtocol::maxCanAddress;
-    // The most modules one unit can report (control unit, power module and the modules on its bus).
-    static constexpr int maxModulesPerUnit = 65;
+    // The most modules one unit can hold: its control unit, its power module and a module for each of the 65 bus
+    // module ids below the power module's. A unit built from its parameters can reach it, so a saved file or a
+    // read must take as many.
+    static constexpr int maxModulesPerUnit = 67;
 
     // Composition findings of one unit: kind -> key -> list positions.
     using Findings = QHash<int, QHash<int, QVector<char>>>;

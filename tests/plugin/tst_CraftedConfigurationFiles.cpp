@@ -403,10 +403,13 @@ private slots:
         }
         row("config0 and config1 .. config30")
             << file << unreadable << QStringList() << "unit 0 beside" << -1 << QString();
-        row("66 modules") << editUnit(baseFile, 1, modulesUpTo(Device::maxModulesPerUnit + 1)) << unreadable
-                          << QStringList() << "lists 66 modules" << -1 << QString();
-        row("65 modules") << editUnit(baseFile, 1, modulesUpTo(Device::maxModulesPerUnit)) << QString()
-                          << QStringList { "^unit 1: 66 3 22( 1){62}$" } << QString() << 1 << QString();
+        row("one module more than a unit holds")
+            << editUnit(baseFile, 1, modulesUpTo(Device::maxModulesPerUnit + 1)) << unreadable << QStringList()
+            << QString("lists %1 modules").arg(Device::maxModulesPerUnit + 1) << -1 << QString();
+        row("as many modules as a unit holds")
+            << editUnit(baseFile, 1, modulesUpTo(Device::maxModulesPerUnit)) << QString()
+            << QStringList { QString("^unit 1: 66 3 22( 1){%1}$").arg(Device::maxModulesPerUnit - 3) } << QString() << 1
+            << QString();
         row("no control unit") << editUnit(baseFile, 1,
             [](QVariantMap& unit) {
                 QVariantList modules = unit.value("moduleModels").toList();
