@@ -493,7 +493,8 @@ private slots:
                 return nullptr;
             }
             QFileDialog* shown = nullptr;
-            QTest::qWaitFor([&shown] {
+            // A dialog that never shows leaves `shown` empty, which the caller checks.
+            (void)QTest::qWaitFor([&shown] {
                 for (QWidget* widget : QApplication::topLevelWidgets()) {
                     if (auto* dialog = qobject_cast<QFileDialog*>(widget); dialog && dialog->isVisible()) {
                         shown = dialog;

@@ -6,6 +6,7 @@
 #include "SimControlUnit.h"
 #include "SimLink.h"
 #include "link/Device.h"
+#include "managers/ModuleManager.h"
 
 #include <QSignalSpy>
 #include <QtTest>
@@ -101,5 +102,31 @@ struct SimDeviceRig
     std::unique_ptr<Device> device;
     QStringList statuses;
 };
+
+// The simulated installation of units 1 .. units with a module behind every module id the registry holds for each
+// (the control unit is the simulated unit itself); the connected unit is the last.
+inline void simulateInstallation(SimControlUnit& sim, ModuleManager& modules, int units)
+{
+    for (int canId = 1; canId <= units; ++canId) {
+        SimUnit unit;
+        unit.canId = canId;
+        for (const auto& model : modules.getModules(static_cast<char>(canId))) {
+            if (model->getType() == StandardModuleModel::MM) {
+                continue;
+            }
+            SimModule m;
+            m.moduleId = static_cast<quint8>(model->getModuleId());
+            m.type = model->getType();
+            m.hardwareRevision = 4;
+            m.firmwareVersion = 0x12;
+            m.firmwarePatch = 3;
+            m.firmwareDate = 0x2F7E;
+            unit.modules.insert(m.moduleId, m);
+        }
+        sim.setUnit(unit);
+    }
+    sim.setInstallation(units, units);
+    sim.setRestartAwayMs(100);
+}
 
 } // namespace DeviceTestSupport

@@ -143,31 +143,6 @@ QSharedPointer<Configuration> document(Registries& registries, int canId)
         registries.groups->getEventGroupsOfCanId(unit), registries.dataPoints->getDataPointsOfCanId(unit));
 }
 
-// The simulated units with a module behind every module id of the installation.
-void simulateInstallation(SimControlUnit& sim, const Registries& registries)
-{
-    for (int canId : { 1, 2 }) {
-        SimUnit unit;
-        unit.canId = canId;
-        for (const auto& model : registries.modules->getModules(static_cast<char>(canId))) {
-            if (model->getType() == Type::MM) {
-                continue;
-            }
-            SimModule m;
-            m.moduleId = static_cast<quint8>(model->getModuleId());
-            m.type = model->getType();
-            m.hardwareRevision = 4;
-            m.firmwareVersion = 0x12;
-            m.firmwarePatch = 3;
-            m.firmwareDate = 0x2F7E;
-            unit.modules.insert(m.moduleId, m);
-        }
-        sim.setUnit(unit);
-    }
-    sim.setInstallation(2, 2);
-    sim.setRestartAwayMs(100);
-}
-
 // Each unit's parameter file ("sc.jsn") as the program writes it for the installation.
 void storeParameters(SimControlUnit& sim, const Registries& registries)
 {
@@ -313,7 +288,7 @@ void tst_DeviceDocuments::writeInstallation()
     Registries registries;
     buildInstallation(registries);
     Rig rig(kind);
-    simulateInstallation(rig.link.unit(), registries);
+    simulateInstallation(rig.link.unit(), *registries.modules, 2);
     QVERIFY(rig.open());
     QCOMPARE(rig.device->ownCanId(), 2);
 
@@ -428,7 +403,7 @@ void tst_DeviceDocuments::readInstallation()
         Registries original;
         ConfigurationDeviceModels layer;
         buildInstallation(original);
-        simulateInstallation(rig.link.unit(), original);
+        simulateInstallation(rig.link.unit(), *original.modules, 2);
         for (int canId : { 1, 2 }) {
             const QSharedPointer<Configuration> unit = document(original, canId);
             rig.link.unit().setFile(canId, "sc.jsn",
@@ -477,7 +452,7 @@ void tst_DeviceDocuments::readRefusesAFileThatIsNoDocument()
     {
         Registries original;
         buildInstallation(original);
-        simulateInstallation(rig.link.unit(), original);
+        simulateInstallation(rig.link.unit(), *original.modules, 2);
         storeParameters(rig.link.unit(), original);
         rig.link.unit().setFile(1, "meta.txt", "{\"rules\":[1,2,3]}");
         rig.link.unit().setFile(2, "meta.txt", ConfigurationDeviceModels().documentText(document(original, 2)));
@@ -525,7 +500,7 @@ void tst_DeviceDocuments::readFillsAUnitWhoseDocumentListsNoModules()
     {
         Registries original;
         buildInstallation(original);
-        simulateInstallation(rig.link.unit(), original);
+        simulateInstallation(rig.link.unit(), *original.modules, 2);
         storeParameters(rig.link.unit(), original);
         rig.link.unit().setFile(1, "meta.txt",
             "{\"cCnt\":2,\"cId\":1,\"dataPointModels\":[],\"eventGroupModels\":[],\"moduleModels\":[],\"name\":\"\"}");
@@ -551,7 +526,7 @@ void tst_DeviceDocuments::readRefusesADocumentWithAnotherCanAddress()
     {
         Registries original;
         buildInstallation(original);
-        simulateInstallation(rig.link.unit(), original);
+        simulateInstallation(rig.link.unit(), *original.modules, 2);
         storeParameters(rig.link.unit(), original);
         for (int canId : { 1, 2 }) {
             rig.link.unit().setFile(
@@ -624,7 +599,7 @@ void tst_DeviceDocuments::readRefusesADocumentOfAnotherOrNoUnit()
     {
         Registries original;
         buildInstallation(original);
-        simulateInstallation(rig.link.unit(), original);
+        simulateInstallation(rig.link.unit(), *original.modules, 2);
         storeParameters(rig.link.unit(), original);
         for (int canId : { 1, 2 }) {
             rig.link.unit().setFile(
@@ -818,7 +793,7 @@ void tst_DeviceDocuments::canAddressChangeKeepsTheTimers()
     Registries registries;
     buildInstallation(registries);
     Rig rig(SimLink::Tcp);
-    simulateInstallation(rig.link.unit(), registries);
+    simulateInstallation(rig.link.unit(), *registries.modules, 2);
     QVERIFY(rig.open());
     rig.device->setIsChangingCanId(true);
     rig.device->saveConfiguration({ document(registries, 1) }, 2);

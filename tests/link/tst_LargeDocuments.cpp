@@ -78,30 +78,6 @@ QStringList describe(const Registries& registries, int units)
     return lines + groups;
 }
 
-// The simulated installation of the registries' units: a module behind every module id, the connected unit the last.
-void simulate(SimControlUnit& sim, const Registries& registries, int units)
-{
-    for (int canId = 1; canId <= units; ++canId) {
-        SimUnit unit;
-        unit.canId = canId;
-        for (const auto& model : registries.modules->getModules(static_cast<char>(canId))) {
-            if (model->getType() == Type::MM) {
-                continue;
-            }
-            SimModule module;
-            module.moduleId = static_cast<quint8>(model->getModuleId());
-            module.type = model->getType();
-            module.firmwareVersion = 0x12;
-            module.firmwarePatch = 3;
-            module.firmwareDate = 0x2F7E;
-            unit.modules.insert(module.moduleId, module);
-        }
-        sim.setUnit(unit);
-    }
-    sim.setInstallation(units, units);
-    sim.setRestartAwayMs(100);
-}
-
 // The documents of an installation as the plug-in controller builds them before an upload.
 QVector<QSharedPointer<Configuration>> documents(const Registries& registries, int units)
 {
@@ -207,7 +183,7 @@ void tst_LargeDocuments::writtenAndReadBackWhole()
     {
         Registries original;
         LargestInstallation::build(*original.modules, *original.groups, *original.dataPoints, units);
-        simulate(rig.link.unit(), original, units);
+        simulateInstallation(rig.link.unit(), *original.modules, units);
         QVERIFY(rig.open());
         if (written) {
             rig.device->saveConfiguration(documents(original, units), static_cast<char>(units));
@@ -279,7 +255,7 @@ void tst_LargeDocuments::damagedAnswerIsARefusedDocument()
     {
         Registries original;
         LargestInstallation::build(*original.modules, *original.groups, *original.dataPoints, 2);
-        simulate(rig.link.unit(), original, 2);
+        simulateInstallation(rig.link.unit(), *original.modules, 2);
         ConfigurationDeviceModels layer;
         for (const auto& document : documents(original, 2)) {
             const int canId = document->getCanId();

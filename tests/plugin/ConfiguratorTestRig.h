@@ -65,6 +65,12 @@ inline QList<MetaModule::Status> statuses(const QSignalSpy& spy)
     return result;
 }
 
+// Waits for the end of a load: the status LOADED for one unit or for all.
+inline bool waitForLoaded(const QSignalSpy& status)
+{
+    return QTest::qWaitFor([&status]() { return statuses(status).contains(MetaModule::LOADED); }, chainTimeoutMs);
+}
+
 // The texts a spy recorded in the given argument (a newStatusMessage spy's first), in order.
 inline QStringList texts(const QSignalSpy& spy, int argument = 0)
 {
@@ -245,16 +251,7 @@ struct Rig
     {
         QSignalSpy status(configurator.get(), &Configurator::updateControlUnitStatus);
         configurator->initialize(false);
-        return QTest::qWaitFor(
-            [&status]() {
-                for (const QList<QVariant>& s : status) {
-                    if (s.at(1).value<MetaModule::Status>() == MetaModule::LOADED) {
-                        return true;
-                    }
-                }
-                return false;
-            },
-            chainTimeoutMs);
+        return waitForLoaded(status);
     }
 
     QMap<int, QStringList> loaded() const

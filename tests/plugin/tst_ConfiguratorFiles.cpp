@@ -41,21 +41,6 @@ QByteArray mapBytes(const QVariantMap& map)
     return bytes;
 }
 
-// Waits for the end of a load: the status LOADED for one unit or for all.
-bool waitForLoaded(QSignalSpy& status)
-{
-    return QTest::qWaitFor(
-        [&status]() {
-            for (const QList<QVariant>& s : status) {
-                if (s.at(1).value<MetaModule::Status>() == MetaModule::LOADED) {
-                    return true;
-                }
-            }
-            return false;
-        },
-        chainTimeoutMs);
-}
-
 QStringList describeAll()
 {
     QStringList result;

@@ -37,20 +37,6 @@ void writeMap(const QString& path, const QVariantMap& map)
     stream << map;
 }
 
-bool waitForLoaded(QSignalSpy& status)
-{
-    return QTest::qWaitFor(
-        [&status]() {
-            for (const QList<QVariant>& s : status) {
-                if (s.at(1).value<MetaModule::Status>() == MetaModule::LOADED) {
-                    return true;
-                }
-            }
-            return false;
-        },
-        chainTimeoutMs);
-}
-
 // The registries in a form that compares across plug-ins: each unit's module types, each group's settings and
 // member counts, and a vent group's strokes, speeds and rule months.
 QStringList summary()
