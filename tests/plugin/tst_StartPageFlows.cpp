@@ -191,7 +191,7 @@ private slots:
                 QVERIFY(button->isVisible() && button->isEnabled());
                 QVERIFY(QMetaObject::invokeMethod(button, "clicked"));
             } else {
-                QVERIFY(QMetaObject::invokeMethod(panel, "save"));
+                QVERIFY(QMetaObject::invokeMethod(panel, "save", Q_ARG(QVariant, false)));
             }
         };
 
