@@ -262,6 +262,7 @@ public slots:
     void onFileDeleted(QString fileName, bool isOk);
     void onReceivedAllLiveData(QHash<char, QVariantMap> liveDatas, char canId, bool isLastOne);
     void resetManagerInstances();
+    bool moveHeldUnit(char canId, char canIdsCount);
     void getAllLiveDataForPdfReport();
     void onRestoreBackupFinished();
     void onFormatFinished();
@@ -338,6 +339,9 @@ private:
     bool updatingAllFirmware = false;
     bool savingForDeviceRemoved = false;
     bool deviceRemovedHandled = false;
+    // The connected unit holds the configuration the commissioning tool imported onto it from a file: a later save
+    // of its CAN addresses keeps that configuration instead of writing the defaults.
+    bool holdsImportedConfiguration = false;
     bool isFirmwareUpToDate = false;
     QVariantMap loadedFileMap;
     QMap<char, QString> unreadGroups;

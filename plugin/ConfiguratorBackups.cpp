@@ -127,6 +127,7 @@ bool Configurator::writeSdCardRestoreSets(const QString& folderUrl)
 void Configurator::startRestore(int canId, bool allUnits)
 {
     emit updateControlUnitStatus(canId, MetaModule::SAVING);
+    holdsImportedConfiguration = false;
     if (device->isBusy()) {
         // The device would refuse the read without an answer of its own: the restore ends before it began.
         emit messageSend(text("#DeviceBusy"));

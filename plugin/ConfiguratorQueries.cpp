@@ -284,6 +284,11 @@ void Configurator::changeCanId()
 {
     const char canId = static_cast<char>(operationCanId);
     const char count = static_cast<char>(operationCanIdsCount);
+    if (holdsImportedConfiguration && moveHeldUnit(canId, count)) {
+        // The configuration imported from a file is what the unit should keep: only its addresses change.
+        device->saveConfiguration(getCurrentConfigurations(canId), count);
+        return;
+    }
     device->createModulesFromList(canId, count);
     const QSharedPointer<Configuration> config = createDefaultConfiguration(canId, count, false);
     if (ModuleManager* modules = ModuleManager::instance()) {
@@ -291,6 +296,27 @@ void Configurator::changeCanId()
         modules->addModules(canId, config->getModuleModels());
     }
     device->saveConfiguration({ config }, count);
+}
+
+bool Configurator::moveHeldUnit(char canId, char canIdsCount)
+{
+    ModuleManager* modules = ModuleManager::instance();
+    if (!modules) {
+        return false;
+    }
+    const QHash<char, ModuleManager::ModuleVector> units = modules->getAllModules();
+    if (units.size() != 1) {
+        return false;
+    }
+    const QSharedPointer<ModuleController> controller
+        = modules->getModuleController(units.constBegin().key(), static_cast<char>(StandardModuleModel::MM));
+    if (!controller) {
+        return false;
+    }
+    // Setting the address moves the unit's modules, sensors, actuators and data points along with it.
+    controller->getModel()->setConfigItem(StandardModuleModel::MM_CAN_ADDRESS, int(canId), false);
+    modules->setCanIdsCount(canIdsCount);
+    return true;
 }
 
 // ---- the views' units and groups -------------------------------------------------------------------------------

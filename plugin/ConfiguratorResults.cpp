@@ -143,6 +143,7 @@ void Configurator::handleDeviceRemoved()
         return;
     }
     deviceRemovedHandled = true;
+    holdsImportedConfiguration = false;
     emit newStatusMessage(QCoreApplication::translate("Configurator", "#DeviceRemoved"));
     if (initialLoading) {
         emit deviceRemoved();
@@ -299,6 +300,8 @@ void Configurator::onCMParamsNotReadyForBackup(char canId)
 void Configurator::onRestoreBackupFinished()
 {
     resetManagerInstances();
+    // The commissioning tool reads the imported unit back before it saves the unit's addresses.
+    holdsImportedConfiguration = isVks && operationCanId < 31;
     emit newStatusMessage(QCoreApplication::translate("Configurator", "#EndRestoreBackup"));
     emit finishedRestoreBackup();
     emit updateControlUnitStatus(31, isVks ? MetaModule::SAVED : MetaModule::LOADED);
@@ -317,6 +320,7 @@ void Configurator::onLoadingForBackupFinished()
 
 void Configurator::onStartFactoryReset()
 {
+    holdsImportedConfiguration = false;
     device->setIsFactoryReset(false);
     device->setIsChangingCanId(false);
     device->createModulesFromList(0, 0);
@@ -339,6 +343,7 @@ void Configurator::onWifiSettingReady(QString ssid, QString password)
 
 void Configurator::onFormatFinished()
 {
+    holdsImportedConfiguration = false;
     emit newStatusMessage(QCoreApplication::translate("Configurator", "#Format Finished"));
     emit updateControlUnitStatus(31, MetaModule::FORMATED);
 }

@@ -174,6 +174,7 @@ bool UiEventDispatcher::dispatchViews(int tvEvent, const QVariant& value)
         return true;
     case E::DISCONNECT:
         c->initialLoading = true;
+        c->holdsImportedConfiguration = false;
         return true;
     case E::USER_PRESSED_CREATE_PDF_REPORT_DIALOG:
         emit c->closeLiveDataBox();

@@ -255,16 +255,17 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(t.find("documentButton", "savingPage")->isVisible(), flowTimeoutMs);
         QVERIFY(t.page("savingPage")->property("isFinished").toBool());
         QVERIFY(t.base.unit.file(0, QStringLiteral("wificfg.jsn")).contains(password.toUtf8()));
-        // Open fault: the saving page's save of the CAN addresses writes the unit's default configuration
-        // (Configurator::changeCanId), which replaces the configuration imported from the file.
-        QEXPECT_FAIL("", "the CAN-address save replaces the imported configuration with the defaults", Continue);
-        QVERIFY(unitHoldsTheFile());
+        // The saving page's save of the CAN addresses keeps the configuration imported from the file, at the
+        // single unit's address 0 of 0.
+        QVERIFY2(unitHoldsTheFile(), t.base.unit.file(0, QStringLiteral("meta.txt")).constData());
+        const QJsonObject parameters = QJsonDocument::fromJson(t.base.unit.file(0, QStringLiteral("sc.jsn"))).object();
+        QCOMPARE(parameters.value(QStringLiteral("canadr")).toInt(), 0);
+        QCOMPARE(parameters.value(QStringLiteral("canmcnt")).toInt(), 0);
 
         QVERIFY(t.click("documentButton", "savingPage"));
         QTemporaryDir chosen;
         takeResults(t, chosen.filePath(QStringLiteral("site")));
-        QEXPECT_FAIL("", "the CAN-address save replaces the imported configuration with the defaults", Continue);
-        QVERIFY(unitHoldsTheFile());
+        QVERIFY2(unitHoldsTheFile(), t.base.unit.file(0, QStringLiteral("meta.txt")).constData());
         QVERIFY2(t.rig->warnings().isEmpty(), qPrintable(t.rig->warnings().join('\n')));
     }
 
