@@ -87,7 +87,8 @@ void tst_TQ5Window::editedDriveLineReachesTheDevice()
     QTRY_VERIFY_WITH_TIMEOUT(rig.find("tq5Window"), 10000);
     QQuickItem* splash = rig.find("loadingScreen");
     QTRY_VERIFY_WITH_TIMEOUT(!splash->isVisible() && plugin->isIdle(), 20000);
-    QCOMPARE(plugin->getModel()->info()->version, QVersionNumber(2, 1, 2));
+    // The information read on the pool reaches the model in the GUI thread, just after the read ends.
+    QTRY_COMPARE(plugin->getModel()->info()->version, QVersionNumber(2, 1, 2));
     QTRY_VERIFY(rig.find("saveToUnitIconButton") && rig.find("saveToUnitIconButton")->isVisible());
     // The simulated TQ5's firmware is older than the program's image: the window offers the update once.
     QQuickItem* later = nullptr;
