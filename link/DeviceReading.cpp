@@ -2,12 +2,12 @@
 
 #include "base/Bytes.h"
 #include "base/JsonReader.h"
+#include "base/StoredNumber.h"
 #include "link/Device.h"
 #include "link/DeviceProtocol.h"
 #include "link/JsonInterpreter.h"
 #include "managers/ModuleManager.h"
 #include "model/eventgroups/ConfigurationKeys.h"
-#include "model/eventgroups/DocumentCanId.h"
 
 #include <QCoreApplication>
 #include <QDebug>
@@ -302,15 +302,17 @@ void DeviceReading::onDocumentRead(char canId, int count, const QJsonObject& doc
     // Which unit the document belongs to is settled before anything of it is registered: a document of another unit
     // would put its modules and groups beside that unit's own and leave this one empty.
     // Every document the program writes names its unit: one without is no configuration of a unit.
-    char documentCanId = 0;
+    int storedCanId = 0;
     if (!document.contains(ConfigurationKeys::keyCanId)) {
         refuseDocument(canId, count, QCoreApplication::translate("Configuration", "#MetaDataInvalid"));
         return;
     }
-    if (!DocumentCanId::read(document.value(ConfigurationKeys::keyCanId).toVariant(), &documentCanId)) {
+    // Judged on the value as stored, before a low byte is taken: 257 is no unit 1, 200 no unit -56.
+    if (!StoredNumber::canId(document.value(ConfigurationKeys::keyCanId).toVariant(), storedCanId)) {
         refuseDocument(canId, count, QCoreApplication::translate("Device", "#MetaDataCanIdInvalid"));
         return;
     }
+    char documentCanId = static_cast<char>(storedCanId);
     // In an installation each unit holds its own document. A lone unit may hold that of the unit restored onto it
     // (a single unit's restore writes unit N's document to CAN id 0).
     if (count >= 2 && documentCanId != canId) {
