@@ -153,6 +153,17 @@ void storeParameters(SimControlUnit& sim, const Registries& registries)
     }
 }
 
+// The simulated two-unit installation of the registries: their modules, parameters and each unit's own document.
+void simulateStoredInstallation(SimControlUnit& sim, Registries& original)
+{
+    buildInstallation(original);
+    simulateInstallation(sim, *original.modules, 2);
+    storeParameters(sim, original);
+    for (int canId : { 1, 2 }) {
+        sim.setFile(canId, "meta.txt", ConfigurationDeviceModels().documentText(document(original, canId)));
+    }
+}
+
 QString describe(const AutomationRule& r)
 {
     return QStringLiteral("rule %1 %2:%3 d%4 m%5")
@@ -525,13 +536,7 @@ void tst_DeviceDocuments::readRefusesADocumentWithAnotherCanAddress()
     Rig rig(SimLink::Tcp);
     {
         Registries original;
-        buildInstallation(original);
-        simulateInstallation(rig.link.unit(), *original.modules, 2);
-        storeParameters(rig.link.unit(), original);
-        for (int canId : { 1, 2 }) {
-            rig.link.unit().setFile(
-                canId, "meta.txt", ConfigurationDeviceModels().documentText(document(original, canId)));
-        }
+        simulateStoredInstallation(rig.link.unit(), original);
         QByteArray damaged = rig.link.unit().file(1, "meta.txt");
         QVERIFY(damaged.contains("\"10\":1,"));
         damaged.replace("\"10\":1,", "\"10\":200,");
@@ -598,13 +603,7 @@ void tst_DeviceDocuments::readRefusesADocumentOfAnotherOrNoUnit()
     QStringList unitOneModules;
     {
         Registries original;
-        buildInstallation(original);
-        simulateInstallation(rig.link.unit(), *original.modules, 2);
-        storeParameters(rig.link.unit(), original);
-        for (int canId : { 1, 2 }) {
-            rig.link.unit().setFile(
-                canId, "meta.txt", ConfigurationDeviceModels().documentText(document(original, canId)));
-        }
+        simulateStoredInstallation(rig.link.unit(), original);
         QByteArray other = rig.link.unit().file(from.isEmpty() ? 1 : 2, "meta.txt");
         if (!from.isEmpty()) {
             QVERIFY(other.contains(from));
