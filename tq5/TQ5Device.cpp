@@ -333,7 +333,8 @@ ITQ5Connection* TQ5Device::connection() const
     return mHidConnection;
 }
 
-std::array<quint16, TQ5Device::configurationWords> TQ5Device::words() const
+std::array<quint16, TQ5Device::configurationWords> TQ5Device::words()
 {
+    std::lock_guard lock(mDeviceLock);
     return mWords;
 }

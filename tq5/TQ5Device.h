@@ -56,8 +56,9 @@ public:
     bool flashFirmware();
     bool writeFirmware(QByteArray image);
 
-    // The configuration words as last read or packed.
-    std::array<quint16, configurationWords> words() const;
+    // A copy of the configuration words as last read or packed, taken under the device lock: pool jobs read them
+    // while another job's read or write replaces them.
+    std::array<quint16, configurationWords> words();
 
     // The checksum the device keeps in word 80: the 16-bit wrap-around sum of words 0 to 79.
     static quint16 checksum(const quint16* words);

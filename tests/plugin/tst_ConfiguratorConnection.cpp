@@ -10,6 +10,7 @@
 
 #include <QCryptographicHash>
 #include <QElapsedTimer>
+#include <QPointer>
 
 using namespace ConfiguratorTestRig;
 using Kind = ControllerConnection::Kind;
@@ -82,16 +83,21 @@ private slots:
 
         QStringList seen;
         ITvConnection* last = nullptr;
+        // A loaded machine can lose a link, delete it and open the next one within one turn of the loop, and an
+        // allocator without quarantine (ThreadSanitizer's) hands the new link the old one's address: the link seen
+        // last is still the shared one only while it exists.
+        QPointer<ITvConnection> lastAlive;
         QElapsedTimer clock;
         clock.start();
         while (seen.size() < 13 && clock.elapsed() < 60000) {
             ITvConnection* now = ControllerConnection::shared();
-            if (now && now != last) {
+            if (now && (now != last || !lastAlive)) {
                 seen << QStringLiteral("%1 %2")
                             .arg(ControllerConnection::kindOf(now) == Kind::Tcp ? "tcp" : "hid")
                             .arg(rig.configurator->getReconnectCount());
             }
             last = now;
+            lastAlive = now;
             QTest::qWait(1);
         }
         QCOMPARE(seen,

@@ -238,12 +238,19 @@ bool QmlViewRig::click(QQuickItem* item)
         }
         return true;
     };
+    // A user aims at a control once it stands still: a popup centred on its content moves while its height settles
+    // (a loader filling in, a box folding open), and a click aimed at the first position lands beside the control.
+    const auto centreNow = [item]() { return item->mapToScene(QPointF(item->width() / 2, item->height() / 2)); };
     QElapsedTimer waited;
     waited.start();
-    while (!reachable() && waited.elapsed() < 5000) {
+    QPointF centre = centreNow();
+    int stillTurns = 0;
+    while (waited.elapsed() < 5000 && (!reachable() || stillTurns < 3)) {
         QTest::qWait(10);
+        const QPointF now = centreNow();
+        stillTurns = now == centre ? stillTurns + 1 : 0;
+        centre = now;
     }
-    const QPointF centre = item->mapToScene(QPointF(item->width() / 2, item->height() / 2));
     QTest::mouseClick(item->window(), Qt::LeftButton, Qt::NoModifier, centre.toPoint());
     QCoreApplication::processEvents();
     return true;

@@ -135,7 +135,10 @@ private:
         BackupWithoutDevice,
         BackupWithDevice,
         DeviceRead,
-        FactoryReset
+        FactoryReset,
+        // Two pool jobs at once on the one device: each reads the configuration words another one writes.
+        SaveWhileReading,
+        BackupWhileReading
     };
 
     // A controller on the rig's bus that shows its start options and has found the simulated TQ5.
@@ -304,6 +307,11 @@ void tst_TQ5ConfiguratorBackups::configurationReachesTheViewsInTheirThread_data(
     QTest::addColumn<int>("autoClose");
     QTest::addColumn<int>("coreBitsOn");
     QTest::addColumn<QString>("message");
+    // Which build catches which row: a configuration replaced in a pool thread under the views' bit arrays frees
+    // memory the views still draw, which the AddressSanitizer tree (scripts/test) sees as well. The plain words and
+    // numbers are only raced on, which only the ThreadSanitizer tree (scripts/test-threads) sees: "read from the
+    // device" without the hand-back to the GUI thread, and "save pressed during a read" with the device's words
+    // read outside its lock. "backup taken during a read" shows that the backup holds what the device holds.
     // A load is quick: it runs a few times over.
     QTest::newRow("loaded file") << int(LoadedFile) << 5 << true << 45 << 6 << "#ConfigurationLoaded";
     QTest::newRow("restored backup, device gone")
@@ -313,6 +321,11 @@ void tst_TQ5ConfiguratorBackups::configurationReachesTheViewsInTheirThread_data(
         << int(BackupWithDevice) << 1 << true << 45 << 6 << "#ConfigurationTransmitted";
     QTest::newRow("read from the device") << int(DeviceRead) << 2 << true << 45 << 6 << "#ControlUnitLoaded";
     QTest::newRow("factory reset") << int(FactoryReset) << 1 << false << 0 << 0 << "#ConfigurationTransmitted";
+    // The transmission and the backup read the words the device keeps while a read from the device replaces them.
+    QTest::newRow("save pressed during a read")
+        << int(SaveWhileReading) << 3 << true << 45 << 6 << "#ConfigurationTransmitted";
+    QTest::newRow("backup taken during a read")
+        << int(BackupWhileReading) << 3 << true << 45 << 6 << "#ConfigurationStored";
 }
 
 void tst_TQ5ConfiguratorBackups::configurationReachesTheViewsInTheirThread()
@@ -335,8 +348,9 @@ void tst_TQ5ConfiguratorBackups::configurationReachesTheViewsInTheirThread()
     QVERIFY(file.saveToFile(url("d.TQ5")));
     std::array<quint16, TQ5Device::configurationWords> words {};
     file.pack(words.data());
-    if (path == FactoryReset) {
-        // The device holds it before the reset, so the views show it until the defaults replace it.
+    if (path == FactoryReset || path == SaveWhileReading || path == BackupWhileReading) {
+        // The device holds it before the reset, so the views show it until the defaults replace it; the views
+        // show it from the start where it is read and written at once.
         rig.sim->setConfiguration(QVector<quint16>(words.begin(), words.end()));
     }
     TQ5Configurator* plugin = configured(rig);
@@ -376,6 +390,17 @@ void tst_TQ5ConfiguratorBackups::configurationReachesTheViewsInTheirThread()
         case FactoryReset:
             plugin->uiEventHappened(TvEvents::USER_PRESSED_FACTORY_RESET, QString());
             break;
+        // The read comes second: it waits for the device while the other job holds it, and replaces the words
+        // just as that job goes on to read them.
+        case SaveWhileReading:
+            plugin->uiEventHappened(TvEvents::USER_PRESSED_SAVE, QString());
+            plugin->uiEventHappened(TvEvents::USER_PRESSED_LOAD_CONFIG_FROM_DEVICE, QString());
+            break;
+        case BackupWhileReading:
+            plugin->uiEventHappened(
+                TvEvents::USER_PRESSED_SAVE_CONFIGURATION_TO_FILE, QVariantList { url("backup.TQ5"), true });
+            plugin->uiEventHappened(TvEvents::USER_PRESSED_LOAD_CONFIG_FROM_DEVICE, QString());
+            break;
         }
         QVERIFY(drawUntilIdle(plugin));
         settle(plugin);
@@ -384,9 +409,15 @@ void tst_TQ5ConfiguratorBackups::configurationReachesTheViewsInTheirThread()
     QCOMPARE(shown->controls[4].autoCloseTime, quint16(autoClose));
     QCOMPARE(shown->coreBits.count(true), coreBitsOn);
     QVERIFY2(status.texts().contains(message), qPrintable(status.texts().join('|')));
-    if (path == BackupWithDevice || path == FactoryReset) {
+    if (path == BackupWithDevice || path == FactoryReset || path == SaveWhileReading) {
         // The device holds what the views show.
         QCOMPARE(configurationOf(rig.sim).controls[4].autoCloseTime, quint16(autoClose));
+    }
+    if (path == BackupWhileReading) {
+        // The backup holds what the device holds.
+        const TQ5Configuration backup = configurationOf(url("backup.TQ5"));
+        QCOMPARE(backup.controls[4].autoCloseTime, quint16(autoClose));
+        QCOMPARE(backup.switchers[7].bits.testBit(5), bitSet);
     }
 }
 
