@@ -22,11 +22,20 @@ void Configurator::continueReload()
         pendingReload = PendingReload::AfterPassword;
         return;
     }
-    startReload();
+    // The views show the loading look since the unit was found, unless a secured unit had them ask for its password
+    // (entered before the probe ended, or entered earlier): they are told again.
+    if (passwords.secured().key(true, -1) >= 0) {
+        startReload();
+        return;
+    }
+    pendingReload = PendingReload::None;
+    device->stopMonitoring();
+    device->loadConfiguration();
 }
 
 void Configurator::startReload()
 {
+    // The views left their loading look to ask for the password.
     pendingReload = PendingReload::None;
     emit updateControlUnitStatus(0, MetaModule::LOADING);
     device->stopMonitoring();
