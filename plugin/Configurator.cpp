@@ -382,9 +382,7 @@ void Configurator::handleNewControlUnit(IDevice* foundDevice)
         deviceRemovedHandled = false;
         return;
     }
-    emit updateControlUnitStatus(0, MetaModule::LOADING);
-    device->stopMonitoring();
-    device->loadConfiguration();
+    reloadFoundInstallation();
 }
 
 void Configurator::wireDevice()
@@ -432,10 +430,9 @@ void Configurator::wireDevice()
 void Configurator::identifyInstallation()
 {
     // The installation probed now is judged by its own stored passwords only: what was read from the units found
-    // before (their hashes, which of them were secured) and a password entered for them neither lock nor open it.
-    passwordAccepted = false;
-    passwordSecured.clear();
-    passwordHashes.clear();
+    // before (their hashes, which of them were secured) and a password entered for them neither lock nor open it,
+    // unless its unit gives back the digest the password was entered for.
+    passwords.newInstallation();
     device->checkForBootloader(0, false);
 }
 

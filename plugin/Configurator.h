@@ -21,6 +21,7 @@
 #include "model/modules/SensorActuator.h"
 #include "model/modules/StandardModuleModel.h"
 #include "plugin/ControllerConnection.h"
+#include "plugin/InstallationPasswords.h"
 #include "plugin/UiEventDispatcher.h"
 
 class Configuration;
@@ -82,7 +83,7 @@ public:
     int getReconnectCount() const { return reconnectCount; }
     bool isViewPluginStarted() const { return viewPluginStarted; }
     bool isVirtualPluginStarted() const { return virtualPluginStarted; }
-    QHash<char, bool> getPasswordSecured() const { return passwordSecured; }
+    QHash<char, bool> getPasswordSecured() const { return passwords.secured(); }
 
     // ---- shared routines of the flows (ConfiguratorQueries.cpp) ----
     QVector<QSharedPointer<Configuration>> getCurrentConfigurations(char canId);
@@ -304,6 +305,9 @@ public slots:
     Q_INVOKABLE bool getIsConnectionTCP();
     Q_INVOKABLE bool containsModuleOfType(int canId, StandardModuleModel::ModuleType modType);
     Q_INVOKABLE QString getControlUnitName(int canId);
+    // A unit of the installation on the link holds a password the user has not entered: changes of the units are
+    // refused, and a view that finds the installation asks for it.
+    Q_INVOKABLE bool isLockedByPassword() const;
 
 private:
     // The common start of setting clocks; false without a unit.
@@ -327,8 +331,12 @@ private:
     void requestFirstSystemTime();
     void applyConfigurationFile(const QVariantMap& map, bool showUnits);
     FileManager* fileManager();
-    // Changes of the unit are refused while it is locked by a password that was not entered.
-    bool isLockedByPassword() const;
+    // A unit found again after a configuration was read is probed as a newly found installation first, and read
+    // once it is known (and, when secured, once its password is entered) (ConfiguratorInstallation.cpp).
+    void reloadFoundInstallation();
+    void continueReload();
+    void startReload();
+    void abandonReload();
 
     bool viewPluginStarted = false;
     bool virtualPluginStarted = false;
@@ -347,8 +355,16 @@ private:
     QMap<char, QString> unreadGroups;
     ProductRegistry::Products product;
     Device* device = nullptr;
-    QHash<char, bool> passwordSecured;
-    QHash<char, QString> passwordHashes;
+    // Per CAN id whether the unit holds a password and its digest (passwordSecured, passwordHashes), and which of
+    // them the user entered.
+    InstallationPasswords passwords;
+    enum class PendingReload
+    {
+        None,
+        AfterIdentification,
+        AfterPassword
+    };
+    PendingReload pendingReload = PendingReload::None;
     QString pendingFilePath;
     MetaDataModel* metaDataModel = nullptr;
     QHash<char, QHash<char, QVariantMap>> reportLiveData;
@@ -362,8 +378,6 @@ private:
     int reconnectCount = 0;
     int reconnectLimit = 5;
     int maxControlUnits = 30;
-    // The password the user entered matched the unit's; until then changes of a secured unit are refused.
-    bool passwordAccepted = false;
     // Waits between the loss of a link and its replacement, so an absent unit is not hammered.
     QTimer* reconnectTimer = nullptr;
     ControllerConnection::Kind pendingKind = ControllerConnection::Kind::UsbHid;

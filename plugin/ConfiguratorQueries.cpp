@@ -4,7 +4,6 @@
 #include "plugin/Configurator.h"
 
 #include <QCoreApplication>
-#include <QCryptographicHash>
 #include <QDebug>
 #include <QRandomGenerator64>
 
@@ -516,22 +515,14 @@ void Configurator::restartLiveData(QVariant value)
 void Configurator::checkPassword(QString input)
 {
     emit newStatusMessage(QCoreApplication::translate("Configurator", "#CheckPassword"));
-    const QString hash = QString::fromLatin1(
-        QCryptographicHash::hash(QByteArray::fromHex(input.toUtf8()), QCryptographicHash::Keccak_512).toHex());
-    bool isCorrect = false;
-    for (auto it = passwordHashes.cbegin(); it != passwordHashes.cend(); ++it) {
-        isCorrect = hash.compare(it.value(), Qt::CaseInsensitive) == 0;
-    }
-    passwordAccepted = isCorrect;
+    const bool isCorrect = passwords.check(input);
     emit passwordChecked(isCorrect);
+    if (isCorrect && pendingReload == PendingReload::AfterPassword) {
+        startReload();
+    }
 }
 
 bool Configurator::isLockedByPassword() const
 {
-    for (auto it = passwordSecured.cbegin(); it != passwordSecured.cend(); ++it) {
-        if (it.value() && !passwordAccepted) {
-            return true;
-        }
-    }
-    return false;
+    return passwords.isLocked();
 }

@@ -176,6 +176,7 @@ void Configurator::onDeviceOperationFailed(Device::Operation operation, QString 
         endFirmwareRun(statusKey);
         break;
     case Device::Operation::Identifying:
+        abandonReload();
         // Offline work needs no unit: one that cannot be identified does not interrupt it with a message.
         if (!virtualPluginStarted) {
             emit messageSend(statusKey);
@@ -193,6 +194,10 @@ void Configurator::onDeviceOperationFailed(Device::Operation operation, QString 
 
 void Configurator::onModuleInfosReady(QHash<StandardModuleModel::ConfigItems, QVariant> infos)
 {
+    if (pendingReload == PendingReload::AfterIdentification) {
+        continueReload();
+        return;
+    }
     FirmwareManager* firmware = FirmwareManager::instance();
     if (!firmware) {
         return;
@@ -224,17 +229,18 @@ void Configurator::onModuleInfosReady(QHash<StandardModuleModel::ConfigItems, QV
 
 void Configurator::onPasswordReady(char canId, QString password, bool wasSaved)
 {
-    passwordSecured[canId] = !password.isEmpty();
-    if (!password.isEmpty()) {
-        passwordHashes[canId] = password;
+    if (wasSaved) {
+        passwords.unitWritten(canId, password);
+        return;
     }
-    if (!wasSaved) {
-        emit isPasswordSecured(canId, !password.isEmpty());
-    }
+    passwords.unitRead(canId, password);
+    emit isPasswordSecured(canId, !password.isEmpty());
 }
 
 void Configurator::onPasswordWritten(bool isSuccessful)
 {
+    // The password the user just had written to every unit counts as entered for them.
+    passwords.writeEnded(isSuccessful);
     emit passwordWritten(isSuccessful);
     emit updateControlUnitStatus(31, isSuccessful ? MetaModule::PASSWORD_SAVED : MetaModule::SAVING_FAILED);
 }
@@ -254,8 +260,7 @@ void Configurator::onFileDeleted(QString fileName, bool isOk)
         }
         emit newStatusMessage(QCoreApplication::translate("Configurator", "#PasswordDeleted"));
         emit updateControlUnitStatus(31, MetaModule::PASSWORD_SAVED);
-        passwordSecured.clear();
-        passwordHashes.clear();
+        passwords.allDeleted();
     }
 }
 

@@ -64,9 +64,9 @@ private slots:
     void loadWithoutPlugin_data()
     {
         QTest::addColumn<QString>("control");
-        for (const char* name : { "AssemblyButton", "PasswordFoldingBox", "PasswordOverlay", "WifiSettingsFoldingBox",
-                 "SystemTimeFoldingBox", "LogFoldingBox", "MaintenanceFoldingBox", "CanAddressesFoldingBox",
-                 "MessageFoldingBox", "FactorySettingsButton" }) {
+        for (const char* name : { "AssemblyButton", "PasswordFoldingBox", "PasswordOverlay",
+                 "InstallationPasswordOverlay", "WifiSettingsFoldingBox", "SystemTimeFoldingBox", "LogFoldingBox",
+                 "MaintenanceFoldingBox", "CanAddressesFoldingBox", "MessageFoldingBox", "FactorySettingsButton" }) {
             QTest::newRow(name) << QString::fromLatin1(name);
         }
     }

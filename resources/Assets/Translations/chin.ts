@@ -4064,6 +4064,13 @@ Please use a USB connection to update the firmware.</source>
     </message>
 </context>
 <context>
+    <name>InstallationPasswordOverlay</name>
+    <message>
+        <source>#The passwords do not match.</source>
+        <translation>密码不一致。</translation>
+    </message>
+</context>
+<context>
     <name>PasswordOverlay</name>
     <message>
         <source>#PleaseEnterYourPassword</source>

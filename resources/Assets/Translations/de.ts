@@ -4064,6 +4064,13 @@ Bitte verwenden Sie eine USB-Verbindung, um die Firmware zu aktualisieren.</tran
     </message>
 </context>
 <context>
+    <name>InstallationPasswordOverlay</name>
+    <message>
+        <source>#The passwords do not match.</source>
+        <translation>Die Passwörter stimmen nicht überein.</translation>
+    </message>
+</context>
+<context>
     <name>PasswordOverlay</name>
     <message>
         <source>#PleaseEnterYourPassword</source>

@@ -4064,6 +4064,13 @@ Please use a USB connection to update the firmware.</translation>
     </message>
 </context>
 <context>
+    <name>InstallationPasswordOverlay</name>
+    <message>
+        <source>#The passwords do not match.</source>
+        <translation>The passwords do not match.</translation>
+    </message>
+</context>
+<context>
     <name>PasswordOverlay</name>
     <message>
         <source>#PleaseEnterYourPassword</source>

@@ -4064,6 +4064,13 @@ Veuillez utiliser une connexion USB pour mettre à jour le firmware.</translatio
     </message>
 </context>
 <context>
+    <name>InstallationPasswordOverlay</name>
+    <message>
+        <source>#The passwords do not match.</source>
+        <translation>Les mots de passe ne correspondent pas.</translation>
+    </message>
+</context>
+<context>
     <name>PasswordOverlay</name>
     <message>
         <source>#PleaseEnterYourPassword</source>

@@ -4064,6 +4064,13 @@ Do aktualizacji użyj połączenia USB.</translation>
     </message>
 </context>
 <context>
+    <name>InstallationPasswordOverlay</name>
+    <message>
+        <source>#The passwords do not match.</source>
+        <translation>Hasła nie są zgodne.</translation>
+    </message>
+</context>
+<context>
     <name>PasswordOverlay</name>
     <message>
         <source>#PleaseEnterYourPassword</source>

@@ -147,6 +147,12 @@ BasicPluginView {
         }
     }
 
+    // The password of an installation found on the link while this view is open, asked for here.
+    InstallationPasswordOverlay {
+        z: 3
+        onShown: base.showSplash(false)
+    }
+
     PopUpOkAndCancel {
         id: removedDialog
         objectName: "removedUnitDialog"

@@ -78,9 +78,10 @@ Item {
         unitBox.isBoxOpen = true
     }
 
-    // Opens the unit's box, unless it is secured: then only the way back is offered until the password is given.
+    // Opens the unit's box, unless it is secured by a password not entered yet: then only the way back is offered
+    // until the password is given. A unit back on its link with the password entered before stays open.
     function openControlUnit() {
-        if (password.item && password.item.isPasswordSecured && !isCreatingBackup) {
+        if (plugin && plugin.isLockedByPassword() && !isCreatingBackup) {
             enableCancel(true)
             stopSpinner()
             isPasswordLocked = true
@@ -509,7 +510,7 @@ Item {
             }
             password.set("message", isSecured ? qsTr("#Control unit secured.") : "")
             password.set("isPasswordSecured", isSecured)
-            overlay.visible = isSecured
+            overlay.visible = isSecured && plugin.isLockedByPassword()
         }
         function onPasswordChecked(isCorrect) {
             if (isCorrect) {

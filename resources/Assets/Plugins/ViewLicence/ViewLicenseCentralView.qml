@@ -138,6 +138,12 @@ BasicPluginView {
         onUpdateInfos: view.updateGeneralInfo(type, status, modId, modType, canId)
     }
 
+    // The password of an installation found on the link while this view is open, asked for here.
+    InstallationPasswordOverlay {
+        z: 3
+        onShown: view.showSplash(false)
+    }
+
     PopUpOk {
         id: messagePopup
         objectName: "firmwareNotSupportedPopup"

@@ -1,0 +1,53 @@
+// A unit announced again after a configuration was read: a restart, a short loss of the link, or another installation
+// put on the link. It is probed as a newly found installation before anything is read from it, so that it is judged
+// by its own passwords and read with its own CAN ids, never with those of the installation before.
+#include "plugin/Configurator.h"
+
+void Configurator::reloadFoundInstallation()
+{
+    emit updateControlUnitStatus(0, MetaModule::LOADING);
+    device->stopMonitoring();
+    // A unit that answers the probe as a bootloader ends the probe without its information: nothing is read then.
+    connect(device, &Device::bootloaderDetected, this, &Configurator::abandonReload, Qt::UniqueConnection);
+    pendingReload = PendingReload::AfterIdentification;
+    identifyInstallation();
+}
+
+void Configurator::continueReload()
+{
+    // Nothing of a secured installation is read before its password is entered where the user is (the views ask for
+    // it on its isPasswordSecured). The commissioning tool has no place to enter one: it reads as before, and a
+    // locked unit refuses its saves there as on its first reading.
+    if (passwords.isLocked() && !isVks) {
+        pendingReload = PendingReload::AfterPassword;
+        return;
+    }
+    // The views show the loading look since the unit was found, unless a secured unit had them ask for its password
+    // (entered before the probe ended, or entered earlier): they are told again.
+    if (passwords.secured().key(true, -1) >= 0) {
+        startReload();
+        return;
+    }
+    pendingReload = PendingReload::None;
+    device->stopMonitoring();
+    device->loadConfiguration();
+}
+
+void Configurator::startReload()
+{
+    // The views left their loading look to ask for the password.
+    pendingReload = PendingReload::None;
+    emit updateControlUnitStatus(0, MetaModule::LOADING);
+    device->stopMonitoring();
+    device->loadConfiguration();
+}
+
+void Configurator::abandonReload()
+{
+    if (pendingReload == PendingReload::None) {
+        return;
+    }
+    // The views wait for the end of the read that never began.
+    pendingReload = PendingReload::None;
+    emit updateControlUnitStatus(31, MetaModule::SAVING_FAILED);
+}

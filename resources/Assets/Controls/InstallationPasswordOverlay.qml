@@ -1,0 +1,38 @@
+import QtQuick 2.12
+
+// Asks, over a view of a read configuration, for the password of the installation found on the link while that view
+// is open (another one, or the same one with another password): the plug-in reads nothing of it until the password
+// is entered. It shows only while the plug-in keeps the installation locked, so a unit back after a short loss of
+// its link, with the password entered before, is not asked again.
+PasswordOverlay {
+    id: prompt
+
+    // The overlay came up: the view's loading look must not hide it.
+    signal shown()
+
+    objectName: "installationPasswordOverlay"
+    visible: false
+
+    Connections {
+        target: plugin
+        ignoreUnknownSignals: true
+        function onIsPasswordSecured(canId, isSecured) {
+            prompt.passwordMessage = ""
+            prompt.visible = isSecured && plugin.isLockedByPassword()
+            if (prompt.visible) {
+                prompt.shown()
+            }
+        }
+        function onPasswordChecked(isCorrect) {
+            if (!prompt.visible) {
+                return
+            }
+            if (isCorrect) {
+                prompt.visible = false
+                prompt.passwordMessage = ""
+            } else {
+                prompt.passwordMessage = qsTr("#The passwords do not match.")
+            }
+        }
+    }
+}

@@ -1,0 +1,315 @@
+// The passwords of the units as the plug-in judges them on every path by which an installation reaches it: one found
+// while a read configuration is open is judged by its own passwords and asked for its password in the open view, a
+// unit back on its link with the password entered before stays open, a password the program has just written counts
+// as entered, and every installation pelto-sim serves can be read, saved and read back through the plug-in.
+#include "FrameViewRig.h"
+
+#include <QCryptographicHash>
+#include <QDir>
+#include <QQuickWindow>
+
+using namespace ConfiguratorTestRig;
+
+namespace {
+
+// The password file a unit holds for this password.
+QByteArray passwordFile(const QByteArray& password)
+{
+    return QCryptographicHash::hash(QByteArray::fromHex(password), QCryptographicHash::Keccak_512).toHex();
+}
+
+// The CAN ids whose control-module parameters were asked for in these requests.
+QSet<int> unitsRead(const QList<QByteArray>& requests)
+{
+    QSet<int> canIds;
+    for (const QByteArray& request : requests) {
+        if (request.size() >= 3 && quint8(request.at(0)) == 0x29 && request.at(1) == 0) {
+            canIds.insert(request.at(2));
+        }
+    }
+    return canIds;
+}
+
+// Every unit the registries hold, with its modules and groups.
+QStringList describeRegistries()
+{
+    QStringList lines;
+    QList<char> canIds = ModuleManager::instance()->getModuleTypesPerCanId().keys();
+    std::sort(canIds.begin(), canIds.end());
+    for (char canId : canIds) {
+        lines << QStringLiteral("unit %1").arg(int(canId))
+              << describeUnit(ModuleManager::instance(), EventGroupManager::instance(), canId);
+    }
+    return lines;
+}
+
+// Waits for the reading of the units that follows a status spy's LOADING to end with LOADED.
+bool waitForReloaded(const QSignalSpy& status, int timeoutMs)
+{
+    return QTest::qWaitFor(
+        [&status]() {
+            const QList<MetaModule::Status> seen = statuses(status);
+            const int loading = seen.lastIndexOf(MetaModule::LOADING);
+            return loading >= 0 && seen.indexOf(MetaModule::LOADED, loading) > loading;
+        },
+        timeoutMs);
+}
+
+} // namespace
+
+class tst_ConfiguratorPasswords : public QObject
+{
+    Q_OBJECT
+
+private:
+    FrameViewRig frameRig;
+
+private slots:
+    void initTestCase()
+    {
+        QStandardPaths::setTestModeEnabled(true);
+        qRegisterMetaType<MetaModule::Status>();
+    }
+
+    void cleanup() { frameRig.reset(); }
+
+    // Units 1 and 2 of one installation, unit 1 secured with 1a2b, entered and read into the registries; then, while
+    // that configuration is open, the link is lost and the unit found again. Another installation (a lone unit 0)
+    // or the same unit with a password changed meanwhile is not read until its own password is entered, and no
+    // password entered before opens it; it is read with its own CAN ids only. The same unit with the same password,
+    // or another installation without one, is read again at once. Each ends with a save that reaches the unit.
+    void installationFoundWhileLoaded_data()
+    {
+        QTest::addColumn<bool>("anotherInstallation");
+        QTest::addColumn<QByteArray>("passwordAfter");
+        QTest::addColumn<bool>("asked");
+        QTest::newRow("another installation with its own password") << true << QByteArray("c0de") << true;
+        QTest::newRow("another installation without a password") << true << QByteArray() << false;
+        QTest::newRow("the same unit after a link loss") << false << QByteArray("1a2b") << false;
+        QTest::newRow("the same unit with another password") << false << QByteArray("c0de") << true;
+    }
+
+    void installationFoundWhileLoaded()
+    {
+        QFETCH(bool, anotherInstallation);
+        QFETCH(QByteArray, passwordAfter);
+        QFETCH(bool, asked);
+        Rig rig;
+        rig.simulateInstallation();
+        rig.unit.setFile(1, QStringLiteral("passwd.txt"), passwordFile("1a2b"));
+        rig.hid->setPresent(true);
+        QVERIFY(rig.findUnit());
+        Configurator& configurator = *rig.configurator;
+        QTRY_VERIFY_WITH_TIMEOUT(!configurator.getDevice()->isBusy(), chainTimeoutMs);
+        QVERIFY(configurator.isLockedByPassword());
+        QSignalSpy checked(&configurator, &Configurator::passwordChecked);
+        configurator.uiEventHappened(TvEvents::CHECK_PASSWORD, QStringLiteral("1a2b"));
+        QVERIFY(checked.last().at(0).toBool());
+        QVERIFY(rig.load());
+        QTRY_VERIFY_WITH_TIMEOUT(!configurator.getDevice()->isBusy(), chainTimeoutMs);
+
+        int ownCanId = 1;
+        if (anotherInstallation) {
+            rig.simulateUnits({ { 0, { Type::MM, Type::PM, Type::CM, Type::DM } } });
+            ownCanId = 0;
+        }
+        if (passwordAfter.isEmpty()) {
+            QVERIFY(!rig.unit.hasFile(ownCanId, QStringLiteral("passwd.txt")));
+        } else {
+            rig.unit.setFile(ownCanId, QStringLiteral("passwd.txt"), passwordFile(passwordAfter));
+        }
+        rig.unit.clearRecords();
+        QSignalSpy status(&configurator, &Configurator::updateControlUnitStatus);
+        QSignalSpy secured(&configurator, &Configurator::isPasswordSecured);
+        rig.hid->unplugFor(10);
+        QTRY_VERIFY_WITH_TIMEOUT(!secured.isEmpty(), chainTimeoutMs);
+        QCOMPARE(secured.last().at(1).toBool(), !passwordAfter.isEmpty());
+
+        if (asked) {
+            // Identified, and then nothing more until its password is entered.
+            QTRY_VERIFY_WITH_TIMEOUT(!configurator.getDevice()->isBusy(), chainTimeoutMs);
+            QTest::qWait(300);
+            QVERIFY(configurator.isLockedByPassword());
+            QVERIFY2(unitsRead(rig.unit.receivedRequests()).isEmpty(), "a secured installation was read");
+            QVERIFY(!statuses(status).contains(MetaModule::LOADED));
+            QSignalSpy messages(&configurator, &Configurator::newStatusMessage);
+            configurator.uiEventHappened(TvEvents::USER_PRESSED_SAVE, QVariantList { false });
+            QVERIFY(texts(messages).contains(QStringLiteral("#UnitLockedByPassword")));
+            QVERIFY(!rig.unit.hasFile(ownCanId, QStringLiteral("main.c")));
+            configurator.uiEventHappened(TvEvents::CHECK_PASSWORD, QStringLiteral("1a2b"));
+            QVERIFY2(!checked.last().at(0).toBool(), "the password entered before opens the unit");
+            QVERIFY(configurator.isLockedByPassword());
+            configurator.uiEventHappened(TvEvents::CHECK_PASSWORD, QString::fromLatin1(passwordAfter));
+            QVERIFY2(checked.last().at(0).toBool(), "the unit's own password is refused");
+        }
+        QVERIFY(waitForReloaded(status, 2 * chainTimeoutMs));
+        QVERIFY(!configurator.isLockedByPassword());
+        if (anotherInstallation) {
+            QCOMPARE(describeUnit(ModuleManager::instance(), EventGroupManager::instance(), 0), rig.expected.value(0));
+            QCOMPARE(unitsRead(rig.unit.receivedRequests()), QSet<int> { 0 });
+            QVERIFY(ModuleManager::instance()->getModules(1).isEmpty());
+        } else {
+            QCOMPARE(rig.loaded(), rig.expected);
+        }
+
+        QTRY_VERIFY_WITH_TIMEOUT(!configurator.getDevice()->isBusy(), chainTimeoutMs);
+        rig.unit.setFile(ownCanId, QStringLiteral("main.c"), QByteArray("old"));
+        status.clear();
+        QSignalSpy messages(&configurator, &Configurator::newStatusMessage);
+        configurator.uiEventHappened(TvEvents::USER_PRESSED_SAVE, QVariantList { false });
+        QTRY_VERIFY_WITH_TIMEOUT(texts(messages).contains(QStringLiteral("#EndWritingRAWData")), 3 * chainTimeoutMs);
+        QVERIFY(!texts(messages).contains(QStringLiteral("#UnitLockedByPassword")));
+        QVERIFY(rig.unit.file(ownCanId, QStringLiteral("main.c")) != "old");
+        QVERIFY(!statuses(status).contains(MetaModule::SAVING_FAILED));
+        QTRY_VERIFY_WITH_TIMEOUT(!configurator.getDevice()->isBusy(), 3 * chainTimeoutMs);
+    }
+
+    // A password set on the start page counts as entered for the units it was written to: "Create configuration"
+    // and "Save to unit" then reach the units, and after the restart that ends the save they are read again without
+    // being asked for it.
+    void passwordWrittenCountsAsEntered_data()
+    {
+        QTest::addColumn<bool>("loneUnit");
+        QTest::newRow("units 1 and 2") << false;
+        QTest::newRow("a lone unit 0") << true;
+    }
+
+    void passwordWrittenCountsAsEntered()
+    {
+        QFETCH(bool, loneUnit);
+        Rig rig;
+        if (loneUnit) {
+            rig.simulateUnits({ { 0, { Type::MM, Type::PM, Type::CM, Type::DM } } });
+        } else {
+            rig.simulateInstallation();
+        }
+        QVERIFY(rig.findUnit());
+        Configurator& configurator = *rig.configurator;
+        QTRY_VERIFY_WITH_TIMEOUT(!configurator.getDevice()->isBusy(), chainTimeoutMs);
+        QVERIFY(!configurator.isLockedByPassword());
+
+        QSignalSpy written(&configurator, &Configurator::passwordWritten);
+        configurator.uiEventHappened(
+            TvEvents::SET_PASSWORD, QVariantList { QStringLiteral("c0ffee42"), loneUnit ? 0 : 2 });
+        QTRY_VERIFY_WITH_TIMEOUT(!written.isEmpty(), chainTimeoutMs);
+        QVERIFY(written.first().at(0).toBool());
+        const int ownCanId = loneUnit ? 0 : 1;
+        QCOMPARE(rig.unit.file(ownCanId, QStringLiteral("passwd.txt")), passwordFile("c0ffee42"));
+        QVERIFY(!configurator.isLockedByPassword());
+
+        QVERIFY(rig.load());
+        QTRY_VERIFY_WITH_TIMEOUT(!configurator.getDevice()->isBusy(), chainTimeoutMs);
+        QSignalSpy status(&configurator, &Configurator::updateControlUnitStatus);
+        QSignalSpy messages(&configurator, &Configurator::newStatusMessage);
+        configurator.uiEventHappened(TvEvents::USER_PRESSED_SAVE, QVariantList { false });
+        QVERIFY(!texts(messages).contains(QStringLiteral("#UnitLockedByPassword")));
+        QCOMPARE(statuses(status).value(0), MetaModule::SAVING);
+        // The unit restarts at the end of the save, comes back with the password written, and is read again.
+        QVERIFY(waitForReloaded(status, 3 * chainTimeoutMs));
+        QVERIFY(texts(messages).contains(QStringLiteral("#EndWritingRAWData")));
+        QVERIFY(rig.unit.hasFile(ownCanId, QStringLiteral("main.c")));
+        QVERIFY(!statuses(status).contains(MetaModule::SAVING_FAILED));
+        QVERIFY(!configurator.isLockedByPassword());
+        QTRY_VERIFY_WITH_TIMEOUT(!configurator.getDevice()->isBusy(), chainTimeoutMs);
+    }
+
+    // The installation of the main view gets another password while its link is lost: back on the link, the main
+    // view asks for it over the configuration, refuses a wrong one with a message, and with the right one the
+    // installation is read into the sidebar again.
+    void openViewAsksForThePassword()
+    {
+        QObject* model = frameRig.frameInstallationInTheSidebar();
+        QVERIFY(model);
+        QmlViewRig& rig = frameRig.qml();
+        Configurator* plugin = frameRig.sim->configurator.get();
+        QQuickItem* overlay = rig.find("installationPasswordOverlay");
+        QVERIFY(overlay);
+        QVERIFY(!overlay->isVisible());
+        QTRY_VERIFY_WITH_TIMEOUT(!plugin->getDevice()->isBusy(), chainTimeoutMs);
+
+        frameRig.sim->unit.setFile(1, QStringLiteral("passwd.txt"), passwordFile("c0de"));
+        QSignalSpy secured(plugin, &Configurator::isPasswordSecured);
+        frameRig.sim->server.dropClients();
+        QTRY_VERIFY_WITH_TIMEOUT(!secured.isEmpty(), chainTimeoutMs);
+        QTRY_VERIFY(overlay->isVisible());
+        QVERIFY(rig.screenshotIfAsked(QStringLiteral("installation-password")));
+        // The loss of the link was told in a dialog of its own; the user closes it and finds the password asked for.
+        if (auto* removed = rig.window()->findChild<QObject*>(QStringLiteral("removedUnitDialog"))) {
+            QMetaObject::invokeMethod(removed, "close");
+            QTRY_VERIFY(!removed->property("opened").toBool());
+        }
+
+        QQuickItem* field = rig.find("overlayPasswordField", overlay);
+        QQuickItem* ok = rig.find("overlayOkButton", overlay);
+        QVERIFY(field && ok);
+        field->setProperty("text", "1a2b");
+        QVERIFY(QMetaObject::invokeMethod(ok, "clicked"));
+        QTRY_VERIFY(rig.find("overlayPasswordMessage", overlay)->isVisible());
+        QVERIFY(overlay->isVisible());
+
+        QSignalSpy status(plugin, &Configurator::updateControlUnitStatus);
+        field->setProperty("text", "c0de");
+        QVERIFY(QMetaObject::invokeMethod(ok, "clicked"));
+        QTRY_VERIFY(!overlay->isVisible());
+        QVERIFY(waitForReloaded(status, 2 * chainTimeoutMs));
+        const QList<QPair<int, int>> expected { { 1, 2 }, { 2, 2 } };
+        QTRY_COMPARE(FrameViewRig::boxNumbers(model), expected);
+        QVERIFY2(rig.warnings().isEmpty(), qPrintable(rig.warnings().join('\n')));
+    }
+
+    // Every installation pelto-sim serves is found, opened with the password the development notes give for it,
+    // read, saved to unchanged and, once back from the restart that ends the save, read as it was.
+    void everyFixtureReadSavedAndReadBack_data()
+    {
+        QTest::addColumn<QString>("fixture");
+        QTest::addColumn<QString>("password");
+        const QDir folder(PELTO_TEST_DATA_DIR "/sim");
+        const QStringList fixtures = folder.entryList({ "*.json" }, QDir::Files, QDir::Name);
+        QVERIFY(fixtures.size() >= 4);
+        const QMap<QString, QString> passwords { { QStringLiteral("installation.json"), QStringLiteral("1234") } };
+        for (const QString& fixture : fixtures) {
+            QTest::newRow(qPrintable(fixture)) << folder.filePath(fixture) << passwords.value(fixture);
+        }
+    }
+
+    void everyFixtureReadSavedAndReadBack()
+    {
+        QFETCH(QString, fixture);
+        QFETCH(QString, password);
+        Rig rig;
+        QString error;
+        QVERIFY2(rig.unit.loadFixtureFile(fixture, &error), qPrintable(error));
+        rig.unit.setRestartAwayMs(100);
+        QVERIFY(rig.findUnit());
+        Configurator& configurator = *rig.configurator;
+        QTRY_VERIFY_WITH_TIMEOUT(!configurator.getDevice()->isBusy(), chainTimeoutMs);
+        QCOMPARE(configurator.isLockedByPassword(), !password.isEmpty());
+        if (!password.isEmpty()) {
+            QSignalSpy checked(&configurator, &Configurator::passwordChecked);
+            configurator.uiEventHappened(TvEvents::CHECK_PASSWORD, password);
+            QVERIFY2(checked.last().at(0).toBool(), "the fixture's password is refused");
+            QVERIFY(!configurator.isLockedByPassword());
+        }
+
+        QVERIFY(rig.load());
+        const QStringList read = describeRegistries();
+        QVERIFY(!read.isEmpty());
+        QTRY_VERIFY_WITH_TIMEOUT(!configurator.getDevice()->isBusy(), chainTimeoutMs);
+        QSignalSpy status(&configurator, &Configurator::updateControlUnitStatus);
+        QSignalSpy messages(&configurator, &Configurator::newStatusMessage);
+        QSignalSpy question(&configurator, &Configurator::confirmReplacingGroups);
+        configurator.uiEventHappened(TvEvents::USER_PRESSED_SAVE, QVariantList { false });
+        QVERIFY(question.isEmpty());
+        // The save ends with the restart of the units, after which they are read again.
+        QVERIFY2(waitForReloaded(status, 4 * chainTimeoutMs), qPrintable(texts(messages).join('\n')));
+        QVERIFY2(!statuses(status).contains(MetaModule::SAVING_FAILED), qPrintable(texts(messages).join('\n')));
+        QCOMPARE(texts(messages).count(QStringLiteral("#EndWritingRAWData")),
+            read.filter(QRegularExpression(QStringLiteral("^unit "))).size());
+        QVERIFY(!configurator.isLockedByPassword());
+        QCOMPARE(describeRegistries(), read);
+        QTRY_VERIFY_WITH_TIMEOUT(!configurator.getDevice()->isBusy(), chainTimeoutMs);
+    }
+};
+
+QTEST_MAIN(tst_ConfiguratorPasswords)
+#include "tst_ConfiguratorPasswords.moc"
