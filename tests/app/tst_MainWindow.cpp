@@ -14,6 +14,8 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <ctime>
+
 #include "FrameLine.h"
 #include "PlaceholderPlugins.h"
 #include "app/AppSetup.h"
@@ -21,6 +23,7 @@
 #include "app/Theme.h"
 #include "app/Translator.h"
 #include "base/AppConstants.h"
+#include "base/Clock.h"
 #include "base/TvColors.h"
 
 namespace {
@@ -712,6 +715,47 @@ private slots:
         QCOMPARE(warnings.size(), 1);
         QVERIFY2(warnings.first().contains(what + " not loaded:"), qPrintable(warnings.first()));
         QCOMPARE(mWindow->property("selectedPlugin").value<QObject*>(), nullptr);
+    }
+
+    // The status box writes its dates the way the UI language does, in the user's time zone: at 02:30 UTC on
+    // 17 December it is still 16 December five hours west of UTC.
+    void statusBoxDatesFollowTheUiLanguage_data()
+    {
+        QTest::addColumn<int>("language");
+        QTest::addColumn<QString>("stamp");
+        QTest::newRow("German") << int(Translator::GERMAN) << "16.12.26 21:30";
+        QTest::newRow("Russian") << int(Translator::RUSSIAN) << "16.12.2026 21:30";
+        QTest::newRow("Polish") << int(Translator::POLISH) << "16.12.2026 21:30";
+        QTest::newRow("French") << int(Translator::FRENCH) << "16/12/2026 21:30";
+        QTest::newRow("English") << int(Translator::ENGLISH) << "16/12/2026 21:30";
+    }
+
+    void statusBoxDatesFollowTheUiLanguage()
+    {
+        QFETCH(int, language);
+        QFETCH(QString, stamp);
+        const QByteArray zone = qgetenv("TZ");
+        const bool hadZone = qEnvironmentVariableIsSet("TZ");
+        qputenv("TZ", "EST5");
+        tzset();
+        Clock::setSource([] { return QDateTime(QDate(2026, 12, 17), QTime(2, 30), Qt::UTC); });
+        mTranslator->setCurrentLanguage(static_cast<Translator::Type>(language));
+        emit mPelto->newStatusMessage("Saving");
+        Clock::setSource({});
+        if (hadZone) {
+            qputenv("TZ", zone);
+        } else {
+            qunsetenv("TZ");
+        }
+        tzset();
+        auto* lines = item("statusBox")->property("lines").value<QObject*>();
+        QVERIFY(lines);
+        QJSValue last;
+        QVERIFY(QMetaObject::invokeMethod(
+            lines, "get", Q_RETURN_ARG(QJSValue, last), Q_ARG(int, lines->property("count").toInt() - 1)));
+        const QString line = last.property("line").toString();
+        QVERIFY2(line.startsWith(stamp + " "), qPrintable(line));
+        QVERIFY2(line.endsWith(" Saving"), qPrintable(line));
     }
 
     void statusBoxJoinsAtSignLines()
