@@ -22,6 +22,8 @@ private:
     std::unique_ptr<VirtualPlugin> mPlugin;
     std::unique_ptr<QmlViewRig> mRig;
     QQuickItem* mHarness = nullptr;
+    // The default names as each language's rows showed them, per kind of group.
+    QHash<int, QHash<int, QString>> mShownDefaultNames;
 
     QQuickItem* list() const { return mHarness->property("list").value<QQuickItem*>(); }
 
@@ -206,7 +208,7 @@ private slots:
                                                          << "Alte Brandgruppe 3";
         QTest::newRow("default name without a number") << "Brandgruppe Nord"
                                                        << "Brandgruppe Nord";
-        QTest::newRow("another language's default name") << "Groupe désenfumage 12"
+        QTest::newRow("another language's default name") << "Désenfumage 12"
                                                          << "Shevgroup 12";
     }
 
@@ -346,13 +348,21 @@ private slots:
         QTRY_COMPARE(view->width(), sidebarWidth);
         mRig->grab();
         QVERIFY(mRig->screenshotIfAsked("groups-default-name-" + QString(QTest::currentDataTag()).replace(' ', '-')));
-        // What the label draws: the name, shortened in the label's own way where it is wider than the label.
-        const QString shown
-            = QFontMetricsF(label->property("font").value<QFont>())
-                  .elidedText(name, Qt::TextElideMode(label->property("elide").toInt()), label->width());
+        // What the label draws: its text, shortened in the label's own way where it is wider than the label.
+        const QString shown = QFontMetricsF(label->property("font").value<QFont>())
+                                  .elidedText(label->property("text").toString(),
+                                      Qt::TextElideMode(label->property("elide").toInt()), label->width());
         QVERIFY2(shown.endsWith(QStringLiteral(" 12")),
             qPrintable(QStringLiteral("\"%1\" shown as \"%2\" in %3 px").arg(name, shown).arg(label->width())));
-        QCOMPARE(label->property("truncated").toBool(), shown != name);
+        QCOMPARE(label->property("shortened").toBool(), shown != name);
+        // The kind stays readable too: no two kinds of groups look alike in one language.
+        QHash<int, QString>& shownKinds = mShownDefaultNames[language];
+        for (auto other = shownKinds.cbegin(); other != shownKinds.cend(); ++other) {
+            QVERIFY2(other.value() != shown,
+                qPrintable(
+                    QStringLiteral("kinds %1 and %2 both shown as \"%3\"").arg(other.key()).arg(type).arg(shown)));
+        }
+        shownKinds.insert(type, shown);
     }
 
     // A name too long for its row is shown whole in a hint while the mouse is on it: as the text it is, markup and

@@ -311,17 +311,37 @@ Rectangle {
                         }
                     }
                 }
+                // A name that ends in a number (as every default name does) keeps the number whole and is cut at the
+                // end of the words before it: their beginning tells the kinds of groups apart, where a cut in the
+                // middle left only words they share ("Группа…ения 12" for two kinds). Other names are cut in the
+                // middle.
                 Text {
                     id: nameLabel
                     objectName: "groupNameLabel"
+                    readonly property var numbered: /^(.*\S)(\s+\d+)$/.exec(eventGroup.groupName)
+                    // Whether the name is shown shortened, the whole of it then in the hint.
+                    readonly property bool shortened: truncated || text !== eventGroup.groupName
                     anchors.fill: nameField
                     visible: nameField.readOnly
-                    text: eventGroup.groupName
+                    text: numbered ? nameWords.elidedText + numbered[2] : eventGroup.groupName
                     textFormat: Text.PlainText
                     elide: Text.ElideMiddle
                     verticalAlignment: Text.AlignVCenter
                     font: nameField.font
                     color: globalColors.TITLE_COLOR
+                }
+                TextMetrics {
+                    id: nameNumber
+                    font: nameField.font
+                    text: nameLabel.numbered ? nameLabel.numbered[2] : ""
+                }
+                TextMetrics {
+                    id: nameWords
+                    font: nameField.font
+                    text: nameLabel.numbered ? nameLabel.numbered[1] : ""
+                    elide: Text.ElideRight
+                    // A pixel to spare: the label's own middle cut must find nothing left to cut.
+                    elideWidth: Math.max(0, nameLabel.width - nameNumber.advanceWidth - 1)
                 }
                 MouseArea {
                     id: nameEditArea
@@ -331,7 +351,7 @@ Rectangle {
                     hoverEnabled: true
                     TvToolTip {
                         objectName: "groupNameHint"
-                        visible: nameEditArea.containsMouse && nameLabel.truncated
+                        visible: nameEditArea.containsMouse && nameLabel.shortened
                         text: eventGroup.groupName
                     }
                     onClicked: {
