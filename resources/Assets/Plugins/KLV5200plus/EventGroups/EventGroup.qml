@@ -516,23 +516,29 @@ Rectangle {
         x: parent ? (parent.width - width) / 2 : 0
         y: parent ? Math.max(0, (parent.height - height) / 2) : 0
         width: sizes.popupSize * 0.6
-        // The whole column, its button included, when the window is high enough; otherwise it scrolls, and shows so.
+        // The whole column when the window is high enough; otherwise the options scroll, and show so, above their
+        // button, which stays in sight.
         padding: margin.ten
-        height: parent ? Math.min(parent.height - 50, optionsColumn.implicitHeight + topPadding + bottomPadding) : 0
+        height: parent ? Math.min(parent.height - 50, optionsColumn.implicitHeight + margin.four + optionsCloseButton.height
+                                                      + topPadding + bottomPadding) : 0
         background: TvDialogBackground {}
 
         Flickable {
             id: optionsFlickable
-            anchors.fill: parent
+            anchors.top: parent.top
+            width: parent.width
+            height: parent.height - optionsCloseButton.height - margin.four
             contentHeight: optionsColumn.implicitHeight
             clip: true
+            readonly property bool overflows: contentHeight > height
             ScrollBar.vertical: ScrollBar {
-                policy: optionsFlickable.contentHeight > optionsFlickable.height ? ScrollBar.AlwaysOn
-                                                                                 : ScrollBar.AsNeeded
+                id: optionsScrollBar
+                policy: optionsFlickable.overflows ? ScrollBar.AlwaysOn : ScrollBar.AsNeeded
             }
             Column {
                 id: optionsColumn
-                width: parent.width
+                // Clear of the scroll bar when there is one.
+                width: parent.width - (optionsFlickable.overflows ? optionsScrollBar.width + margin.four : 0)
                 spacing: margin.four
                 Row {
                     spacing: margin.four
@@ -561,13 +567,15 @@ Rectangle {
                     width: parent.width
                     group: eventGroup
                 }
-                // Every edit here applies at once: the button only closes the options.
-                TvLabelButton {
-                    objectName: "optionsCloseButton"
-                    text: qsTr("#Close")
-                    onClicked: optionsPopup.close()
-                }
             }
+        }
+        // Every edit here applies at once: the button only closes the options.
+        TvLabelButton {
+            id: optionsCloseButton
+            objectName: "optionsCloseButton"
+            anchors.bottom: parent.bottom
+            text: qsTr("#Close")
+            onClicked: optionsPopup.close()
         }
     }
 }
