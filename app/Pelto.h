@@ -7,6 +7,7 @@
 #include <QTextStream>
 #include <functional>
 
+#include "app/SaveDialogSuffix.h"
 #include "app/UpdateManager.h"
 #include "base/IPlugin.h"
 #include "base/ITvEventsReceiver.h"
@@ -92,4 +93,6 @@ private:
     QPointer<QQmlContext> mContext;
     QFile mStatusLog;
     QTextStream mStatusStream;
+    // The window's file dialogs ask about the file they will write.
+    SaveDialogSuffix mSaveDialogSuffix;
 };

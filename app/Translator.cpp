@@ -1,12 +1,14 @@
 #include "app/Translator.h"
 
 #include <QCoreApplication>
+#include <QLibraryInfo>
 #include <QLocale>
 #include <QQmlApplicationEngine>
 #include <QQmlContext>
 #include <QSettings>
 
 #include "base/AppConstants.h"
+#include "base/Clock.h"
 
 namespace {
 const QString languageKey = QStringLiteral("translator/language");
@@ -29,6 +31,7 @@ Translator::~Translator()
 {
     if (QCoreApplication::instance()) {
         QCoreApplication::removeTranslator(&mTranslator);
+        QCoreApplication::removeTranslator(&mQtTranslator);
     }
 }
 
@@ -41,6 +44,7 @@ void Translator::setCurrentLanguage(Translator::Type language)
 {
     // Removed even when empty, so a translator installed empty before is never listed twice.
     QCoreApplication::removeTranslator(&mTranslator);
+    QCoreApplication::removeTranslator(&mQtTranslator);
     switch (language) {
     case GERMAN:
     case ENGLISH:
@@ -60,7 +64,18 @@ void Translator::setCurrentLanguage(Translator::Type language)
     if (!mTranslator.load(cataloguePath(language))) {
         qCritical() << "couldn't load the catalogue" << cataloguePath(language);
     }
-    // Installed even when empty: the keys themselves are then shown.
+    // Qt's texts are English in Qt itself; for another language its catalogue comes from Qt's installation, and
+    // where that is missing Qt's texts stay English.
+    const QString qtFolder = QLibraryInfo::location(QLibraryInfo::TranslationsPath);
+    if (language == ENGLISH) {
+        // Nothing to install.
+    } else if (mQtTranslator.load(locale(language), QStringLiteral("qtbase"), QStringLiteral("_"), qtFolder)) {
+        QCoreApplication::installTranslator(&mQtTranslator);
+    } else {
+        qInfo().noquote() << "Qt's own texts stay English: no catalogue qtbase_" + locale(language).name() << "in"
+                          << qtFolder;
+    }
+    // Installed even when empty: the keys themselves are then shown. Installed last, so it is asked first.
     QCoreApplication::installTranslator(&mTranslator);
     if (mEngine) {
         mEngine->retranslate();
@@ -91,6 +106,30 @@ QStringList Translator::translationsOf(const QString& context, const QString& ke
         }
     }
     return texts;
+}
+
+QString Translator::timeStamp() const
+{
+    return locale(currentLanguage()).toString(Clock::now().toLocalTime(), QLocale::ShortFormat);
+}
+
+QLocale Translator::locale(Type language)
+{
+    switch (language) {
+    case GERMAN:
+        return QLocale(QLocale::German, QLocale::Germany);
+    case RUSSIAN:
+        return QLocale(QLocale::Russian, QLocale::Russia);
+    case POLISH:
+        return QLocale(QLocale::Polish, QLocale::Poland);
+    case CHINESE:
+        return QLocale(QLocale::Chinese, QLocale::China);
+    case FRENCH:
+        return QLocale(QLocale::French, QLocale::France);
+    case ENGLISH:
+        break;
+    }
+    return QLocale(QLocale::English, QLocale::UnitedKingdom);
 }
 
 QString Translator::settingsCode(Type language)

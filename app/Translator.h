@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QLocale>
 #include <QObject>
 #include <QTranslator>
 
@@ -38,7 +39,13 @@ public:
     // written in any of them).
     Q_INVOKABLE QStringList translationsOf(const QString& context, const QString& key) const;
 
+    // The current date and time as the status box shows it: in the user's time zone, written the way the UI
+    // language writes dates.
+    Q_INVOKABLE QString timeStamp() const;
+
     static QString settingsCode(Type language);
+    // The locale whose dates and Qt's own texts go with the language ("zh_CN" for CHINESE).
+    static QLocale locale(Type language);
     static QString cataloguePath(Type language);
     static Type fromSettingsCode(const QString& code);
     // Language for a system locale name such as "de_AT"; only the listed names count.
@@ -52,5 +59,7 @@ signals:
 private:
     QQmlApplicationEngine* mEngine;
     QTranslator mTranslator;
+    // Qt's own texts (the file dialog's "Look in", its question about replacing a file) in the same language.
+    QTranslator mQtTranslator;
     QQmlContext* mContext;
 };

@@ -148,7 +148,10 @@ void Configurator::exportLog(const QString& logText, const QString& fileUrl)
         return;
     }
     emit newStatusMessage(QCoreApplication::translate("Configurator", "#ExportLogFile"));
-    if (!files->appendLine(logText, fileUrl)) {
+    // The export is a text file as the dialog's filter shows it, and the dialog has asked whether to replace the
+    // file of that name: it is replaced, not added to.
+    if (!files->writeText(
+            (logText + QLatin1Char('\n')).toUtf8(), FileManager::withExtension(fileUrl, QStringLiteral("txt")))) {
         emit newStatusMessage(QCoreApplication::translate("Configurator", "#ExportLogFileFailed"));
     }
     emit disableSplash();

@@ -163,10 +163,7 @@ ApplicationWindow {
         if (!folder && plugin && typeof plugin.getLastFilePath === "function") {
             folder = plugin.getLastFilePath()
         }
-        if (folder) {
-            dialog.folder = folder
-        }
-        dialog.open()
+        dialog.openIn(folder)
     }
 
     function fileDialogAccepted(url) {

@@ -26,7 +26,10 @@ Item {
                 lineModel.append({ "line": text.substring(1) })
             }
         } else {
-            lineModel.append({ "line": new Date().toLocaleString(Qt.locale(), Locale.ShortFormat) + " " + text })
+            // Dates are written the way the UI language writes them.
+            var stamp = typeof translator !== "undefined" && translator ? translator.timeStamp()
+                                                                          : new Date().toLocaleString(Qt.locale(), Locale.ShortFormat)
+            lineModel.append({ "line": stamp + " " + text })
         }
         // The list is made with the first message: the start page has none.
         listLoader.active = true

@@ -7,6 +7,10 @@
 #include "base/AppConstants.h"
 #include "base/FileManager.h"
 
+#include <csignal>
+#include <functional>
+#include <sys/resource.h>
+
 namespace {
 
 QString urlOf(const QString& path)
@@ -61,6 +65,8 @@ int MessageCounter::sCount = 0;
 QtMessageHandler MessageCounter::sPrevious = nullptr;
 
 } // namespace
+
+Q_DECLARE_METATYPE(std::function<bool(FileManager&, const QString&)>)
 
 class TestFileManager : public QObject
 {
@@ -175,6 +181,44 @@ private slots:
         QVERIFY(!files.appendLine("a", url));
         QTest::ignoreMessage(QtCriticalMsg, "couldn't open file");
         QVERIFY(!files.writeText("a", QStringLiteral("relative/path.txt")));
+    }
+
+    // A write that fails after its file was opened (the disk fills up) leaves the file as it was. A cap on the size
+    // of written files stops the write for any user, root included, where a read-only file or folder would not.
+    void failedReplaceKeepsTheOldFile_data()
+    {
+        using Write = std::function<bool(FileManager&, const QString&)>;
+        QTest::addColumn<Write>("write");
+        const QByteArray big(256 * 1024, 'x');
+        QTest::newRow("writeText") << Write(
+            [big](FileManager& files, const QString& url) { return files.writeText(big, url); });
+        QTest::newRow("writeMap") << Write([big](FileManager& files, const QString& url) {
+            return files.writeMap({ { "big", big } }, url);
+        });
+    }
+
+    void failedReplaceKeepsTheOldFile()
+    {
+        using Write = std::function<bool(FileManager&, const QString&)>;
+        QFETCH(Write, write);
+        FileManager files;
+        const QString path = mDir.filePath("kept.Q7");
+        const QByteArray old("the file the user had");
+        writeAll(path, old);
+        rlimit before {};
+        QCOMPARE(getrlimit(RLIMIT_FSIZE, &before), 0);
+        rlimit capped = before;
+        capped.rlim_cur = 64 * 1024;
+        // Past the cap a write fails with EFBIG instead of ending the process.
+        const auto previousHandler = std::signal(SIGXFSZ, SIG_IGN);
+        QCOMPARE(setrlimit(RLIMIT_FSIZE, &capped), 0);
+        QTest::ignoreMessage(QtCriticalMsg, QRegularExpression("couldn't write file"));
+        const bool written = write(files, urlOf(path));
+        setrlimit(RLIMIT_FSIZE, &before);
+        std::signal(SIGXFSZ, previousHandler);
+        QVERIFY(!written);
+        QCOMPARE(readAll(path), old);
+        QCOMPARE(QDir(mDir.path()).entryList(QDir::Files).filter("kept"), QStringList { "kept.Q7" });
     }
 
     void appendLineKeepsOrder()

@@ -2,6 +2,7 @@
 #include <QFileDialog>
 #include <QJSValue>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QQmlApplicationEngine>
 #include <QQmlContext>
 #include <QQmlPropertyMap>
@@ -13,6 +14,8 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <ctime>
+
 #include "FrameLine.h"
 #include "PlaceholderPlugins.h"
 #include "app/AppSetup.h"
@@ -20,6 +23,7 @@
 #include "app/Theme.h"
 #include "app/Translator.h"
 #include "base/AppConstants.h"
+#include "base/Clock.h"
 #include "base/TvColors.h"
 
 namespace {
@@ -481,9 +485,6 @@ private slots:
     {
         QVERIFY(click(child("KLV5200_PLUS", "foldingBoxHeader")));
         QTemporaryDir dir;
-        QFile backup(dir.filePath(QStringLiteral("backup1.Q7")));
-        QVERIFY(backup.open(QIODevice::WriteOnly));
-        backup.close();
         const QString folder = QUrl::fromLocalFile(dir.path()).toString();
         // The window's dialog as the start page's backup buttons and the control panel open it.
         const auto open = [this, &folder](bool isSaving) -> QFileDialog* {
@@ -515,6 +516,10 @@ private slots:
         create->selectFile(QStringLiteral("backup1"));
         QVERIFY(QMetaObject::invokeMethod(create, "accept"));
         QTRY_VERIFY(!create->isVisible());
+        // The backup the program then writes.
+        QFile backup(dir.filePath(QStringLiteral("backup1.Q7")));
+        QVERIFY(backup.open(QIODevice::WriteOnly));
+        backup.close();
 
         QFileDialog* restore = open(false);
         QVERIFY(restore);
@@ -531,6 +536,68 @@ private slots:
         saveToFile->reject();
         QTRY_VERIFY(!saveToFile->isVisible());
         // The offscreen platform's note on each dialog window it shows, not the window's.
+        gWarnings.removeAll(QStringLiteral("This plugin does not support propagateSizeHints()"));
+    }
+
+    // A file dialog opens in the folder it is given from its first use on, and a name typed without its extension
+    // is asked about as the file that will be written: "site" when "site.Q7" is there.
+    void saveDialogOpensInItsFolderAndAsksAboutTheFileWritten_data()
+    {
+        QTest::addColumn<QString>("filter");
+        QTest::addColumn<QString>("existing");
+        QTest::newRow("configuration") << "Q7 (*.Q7)"
+                                       << "site.Q7";
+        QTest::newRow("report") << "PDF (*.pdf)"
+                                << "site.pdf";
+        QTest::newRow("event log") << "TXT (*.txt)"
+                                   << "site.txt";
+    }
+
+    void saveDialogOpensInItsFolderAndAsksAboutTheFileWritten()
+    {
+        QFETCH(QString, filter);
+        QFETCH(QString, existing);
+        QTemporaryDir dir;
+        QFile file(dir.filePath(existing));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.close();
+        const QString folder = QUrl::fromLocalFile(dir.path()).toString();
+        QVERIFY(QMetaObject::invokeMethod(mWindow, "openFileDialog", Q_ARG(QVariant, 0), Q_ARG(QVariant, true),
+            Q_ARG(QVariant, false), Q_ARG(QVariant, QStringList { filter }), Q_ARG(QVariant, false), Q_ARG(QVariant, 0),
+            Q_ARG(QVariant, false), Q_ARG(QVariant, folder)));
+        QFileDialog* dialog = nullptr;
+        QTRY_VERIFY([&dialog] {
+            for (QWidget* widget : QApplication::topLevelWidgets()) {
+                if (auto* shown = qobject_cast<QFileDialog*>(widget); shown && shown->isVisible()) {
+                    dialog = shown;
+                }
+            }
+            return dialog != nullptr;
+        }());
+        QCOMPARE(dialog->directoryUrl(), QUrl(folder));
+
+        // The question is modal: it is read and answered "No" from inside its own event loop.
+        QStringList questions;
+        QTimer answer;
+        answer.setInterval(20);
+        connect(&answer, &QTimer::timeout, [&questions] {
+            for (QWidget* widget : QApplication::topLevelWidgets()) {
+                if (auto* box = qobject_cast<QMessageBox*>(widget); box && box->isVisible()) {
+                    questions << box->text();
+                    box->done(QMessageBox::No);
+                }
+            }
+        });
+        answer.start();
+        dialog->selectFile(QStringLiteral("site"));
+        QVERIFY(QMetaObject::invokeMethod(dialog, "accept"));
+        answer.stop();
+        QCOMPARE(questions.size(), 1);
+        QVERIFY2(questions.first().startsWith(existing + " "), qPrintable(questions.first()));
+        // "No" keeps the dialog open for another name.
+        QVERIFY(dialog->isVisible());
+        dialog->reject();
+        QTRY_VERIFY(!dialog->isVisible());
         gWarnings.removeAll(QStringLiteral("This plugin does not support propagateSizeHints()"));
     }
 
@@ -648,6 +715,47 @@ private slots:
         QCOMPARE(warnings.size(), 1);
         QVERIFY2(warnings.first().contains(what + " not loaded:"), qPrintable(warnings.first()));
         QCOMPARE(mWindow->property("selectedPlugin").value<QObject*>(), nullptr);
+    }
+
+    // The status box writes its dates the way the UI language does, in the user's time zone: at 02:30 UTC on
+    // 17 December it is still 16 December five hours west of UTC.
+    void statusBoxDatesFollowTheUiLanguage_data()
+    {
+        QTest::addColumn<int>("language");
+        QTest::addColumn<QString>("stamp");
+        QTest::newRow("German") << int(Translator::GERMAN) << "16.12.26 21:30";
+        QTest::newRow("Russian") << int(Translator::RUSSIAN) << "16.12.2026 21:30";
+        QTest::newRow("Polish") << int(Translator::POLISH) << "16.12.2026 21:30";
+        QTest::newRow("French") << int(Translator::FRENCH) << "16/12/2026 21:30";
+        QTest::newRow("English") << int(Translator::ENGLISH) << "16/12/2026 21:30";
+    }
+
+    void statusBoxDatesFollowTheUiLanguage()
+    {
+        QFETCH(int, language);
+        QFETCH(QString, stamp);
+        const QByteArray zone = qgetenv("TZ");
+        const bool hadZone = qEnvironmentVariableIsSet("TZ");
+        qputenv("TZ", "EST5");
+        tzset();
+        Clock::setSource([] { return QDateTime(QDate(2026, 12, 17), QTime(2, 30), Qt::UTC); });
+        mTranslator->setCurrentLanguage(static_cast<Translator::Type>(language));
+        emit mPelto->newStatusMessage("Saving");
+        Clock::setSource({});
+        if (hadZone) {
+            qputenv("TZ", zone);
+        } else {
+            qunsetenv("TZ");
+        }
+        tzset();
+        auto* lines = item("statusBox")->property("lines").value<QObject*>();
+        QVERIFY(lines);
+        QJSValue last;
+        QVERIFY(QMetaObject::invokeMethod(
+            lines, "get", Q_RETURN_ARG(QJSValue, last), Q_ARG(int, lines->property("count").toInt() - 1)));
+        const QString line = last.property("line").toString();
+        QVERIFY2(line.startsWith(stamp + " "), qPrintable(line));
+        QVERIFY2(line.endsWith(" Saving"), qPrintable(line));
     }
 
     void statusBoxJoinsAtSignLines()

@@ -423,6 +423,26 @@ private slots:
         QVERIFY2(rig.warnings().isEmpty(), qPrintable(rig.warnings().join('\n')));
     }
 
+    // The wheel is all the log box's wheel area takes: a click on the log reaches the text, so a word of it can be
+    // selected (and copied) with the mouse.
+    void clickOnTheLogReachesTheText()
+    {
+        RecordingPlugin plugin;
+        QmlViewRig rig(&plugin);
+        QQuickItem* box = rig.load(controls + QStringLiteral("LogFoldingBox.qml"), { { "affiliatedCanId", 2 } });
+        QVERIFY(box);
+        QVERIFY(QMetaObject::invokeMethod(box, "open"));
+        QTest::qWait(400);
+        emit plugin.sendLog(QStringLiteral("alpha beta gamma"), 2);
+        QQuickItem* text = rig.find(QStringLiteral("logArea"), box);
+        QVERIFY(text);
+        const QPointF word = text->mapToScene(
+            QPointF(text->property("leftPadding").toReal() + 4, text->property("topPadding").toReal() + 4));
+        QTest::mouseDClick(rig.window(), Qt::LeftButton, Qt::NoModifier, word.toPoint());
+        QCOMPARE(text->property("selectedText").toString(), QStringLiteral("alpha"));
+        QVERIFY2(rig.warnings().isEmpty(), qPrintable(rig.warnings().join('\n')));
+    }
+
     // The log box in a scrolling sidebar: the wheel over its log scrolls the log while the log has more to show in
     // that direction, and otherwise the sidebar, as it does everywhere else in the sidebar.
     void logWheelScrollsWhatHasMoreToShow()

@@ -144,6 +144,33 @@ private slots:
         QCOMPARE(settings().value("translator/language").toString(), QStringLiteral("EN"));
         QCOMPARE(changed.last().at(0).value<Translator::Type>(), Translator::ENGLISH);
     }
+
+    // Qt's own texts (the file dialog's) follow the UI language; English is Qt's own.
+    void qtTextsFollowTheLanguage_data()
+    {
+        QTest::addColumn<int>("language");
+        QTest::addColumn<QString>("lookIn");
+        QTest::newRow("German") << int(Translator::GERMAN) << QStringLiteral("Suchen in:");
+        QTest::newRow("French") << int(Translator::FRENCH) << QStringLiteral("Voir dans :");
+        QTest::newRow("Polish") << int(Translator::POLISH) << QStringLiteral("Szukaj w:");
+        QTest::newRow("Russian") << int(Translator::RUSSIAN) << QStringLiteral("Перейти к:");
+        QTest::newRow("Chinese") << int(Translator::CHINESE) << QStringLiteral("查找范围：");
+        QTest::newRow("English") << int(Translator::ENGLISH) << QStringLiteral("Look in:");
+    }
+
+    void qtTextsFollowTheLanguage()
+    {
+        QFETCH(int, language);
+        QFETCH(QString, lookIn);
+        settings().setValue("translator/language", "EN");
+        Translator translator(nullptr, nullptr);
+        translator.setCurrentLanguage(static_cast<Translator::Type>(language));
+        QCOMPARE(QCoreApplication::translate("QFileDialog", "Look in:"), lookIn);
+        // The program's own texts still come first.
+        QVERIFY(QCoreApplication::translate("Pelto", "#CancelLoading") != QStringLiteral("#CancelLoading"));
+        translator.setCurrentLanguage(Translator::ENGLISH);
+        QCOMPARE(QCoreApplication::translate("QFileDialog", "Look in:"), QStringLiteral("Look in:"));
+    }
 };
 
 int main(int argc, char* argv[])

@@ -225,7 +225,9 @@ struct ToolRig
 // it without scrolling.
 bool inSight(QQuickItem* item)
 {
-    const QRectF rect = item->mapRectToScene(QRectF(0, 0, item->width(), item->height()));
+    // Half a pixel spare: a field that ends where its scrolling page ends may come out a rounding error below it.
+    const QRectF rect
+        = item->mapRectToScene(QRectF(0, 0, item->width(), item->height())).adjusted(0.5, 0.5, -0.5, -0.5);
     if (!QRectF(QPointF(0, 0), item->window()->size()).contains(rect)) {
         return false;
     }
@@ -682,6 +684,45 @@ private slots:
         QVERIFY(inSight(next));
         // The note on the refused password is in sight too.
         QTRY_VERIFY(inSight(note));
+        QVERIFY2(t.rig.views->warnings().isEmpty(), qPrintable(t.rig.views->warnings().join('\n')));
+    }
+
+    // The unit's settings on a maximised window of a full-HD screen and of a 1366 x 768 laptop screen: each field is
+    // in sight, or the page's scroll bar shows that there is more below (not only while it is scrolled).
+    void settingsInSightOrScrollBarShown_data()
+    {
+        QTest::addColumn<QSize>("window");
+        QTest::newRow("1920 x 1080") << QSize(1920, 1010);
+        QTest::newRow("1366 x 768") << QSize(1366, 700);
+    }
+
+    void settingsInSightOrScrollBarShown()
+    {
+        QFETCH(QSize, window);
+        ToolRig t(window);
+        QVERIFY(t.central);
+        startUnits(t, 1);
+        QTRY_VERIFY(t.page("configurationPage")->property("stepsDone").toBool());
+        QTest::qWait(400);
+        t.shoot(QStringLiteral("vks_settings_") + QString(QTest::currentDataTag()).replace(' ', '_'));
+        QQuickItem* scroller = t.find("configurationScroller", "configurationPage");
+        QVERIFY(scroller);
+        QQuickItem* bar = nullptr;
+        for (QQuickItem* child : scroller->childItems()) {
+            if (child->inherits("QQuickScrollBar")) {
+                bar = child;
+            }
+        }
+        QVERIFY(bar);
+        auto* handle = bar->property("contentItem").value<QQuickItem*>();
+        QVERIFY(handle);
+        const bool barShown = bar->isVisible() && handle->opacity() > 0;
+        for (const char* field : { "pmeCountBox", "batteryBox", "passwordField", "passwordRepeatField" }) {
+            QQuickItem* item = t.find(field, "configurationPage");
+            QVERIFY2(item && item->isVisible(), field);
+            QVERIFY2(inSight(item) || barShown,
+                qPrintable(QStringLiteral("%1 hidden below the page without a scroll bar").arg(field)));
+        }
         QVERIFY2(t.rig.views->warnings().isEmpty(), qPrintable(t.rig.views->warnings().join('\n')));
     }
 

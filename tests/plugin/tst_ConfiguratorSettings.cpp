@@ -347,15 +347,19 @@ private slots:
         QVERIFY2(text.startsWith(QStringLiteral("01.03.2025 14:05:09 \r\n")), qPrintable(text));
         QCOMPARE(log.at(0).at(1).toInt(), 2);
 
-        // Exported twice to the same file: the text stands there twice.
-        const QString url = QUrl::fromLocalFile(mDir.filePath(QStringLiteral("log.txt"))).toString();
+        // Exported twice under a name typed without its extension: one text file of that name with ".txt", holding
+        // the text once (the second export replaces the first, as the dialog asked before it).
+        QFile::remove(mDir.filePath(QStringLiteral("log1")));
+        QFile::remove(mDir.filePath(QStringLiteral("log1.txt")));
+        const QString url = QUrl::fromLocalFile(mDir.filePath(QStringLiteral("log1"))).toString();
         QSignalSpy splash(mPlugin, &Configurator::disableSplash);
         QSignalSpy messages(mPlugin, &Configurator::newStatusMessage);
         mPlugin->uiEventHappened(TvEvents::USER_PRESSED_EXPORT_LOG, QVariantList { text, url });
         mPlugin->uiEventHappened(TvEvents::USER_PRESSED_EXPORT_LOG, QVariantList { text, url });
-        QFile exported(mDir.filePath(QStringLiteral("log.txt")));
+        QVERIFY(!QFile::exists(mDir.filePath(QStringLiteral("log1"))));
+        QFile exported(mDir.filePath(QStringLiteral("log1.txt")));
         QVERIFY(exported.open(QIODevice::ReadOnly));
-        QCOMPARE(QString::fromUtf8(exported.readAll()), (text + "\n").repeated(2));
+        QCOMPARE(QString::fromUtf8(exported.readAll()), text + "\n");
         QCOMPARE(splash.size(), 2);
         QCOMPARE(texts(messages), (QStringList { "#ExportLogFile", "#ExportLogFile" }));
 

@@ -22,6 +22,8 @@ private:
     std::unique_ptr<VirtualPlugin> mPlugin;
     std::unique_ptr<QmlViewRig> mRig;
     QQuickItem* mHarness = nullptr;
+    // The default names as each language's rows showed them, per kind of group.
+    QHash<int, QHash<int, QString>> mShownDefaultNames;
 
     QQuickItem* list() const { return mHarness->property("list").value<QQuickItem*>(); }
 
@@ -193,6 +195,65 @@ private slots:
         QVERIFY(mRig->click("optionsCloseButton"));
     }
 
+    // The options of every kind of group close with a button in sight, in a maximised window of a full-HD screen and
+    // of a 1366 x 768 laptop screen: the options scroll, their button stays.
+    void optionsCloseButtonStaysInSight_data()
+    {
+        QTest::addColumn<int>("type");
+        QTest::addColumn<QSize>("windowSize");
+        const struct
+        {
+            const char* tag;
+            EventGroupModel::Type type;
+        } kinds[] = { { "SHEV", EventGroupModel::SHEV }, { "vent", EventGroupModel::VENT },
+            { "weather", EventGroupModel::WEATHER }, { "notification", EventGroupModel::NOTIFICATION } };
+        for (const auto& kind : kinds) {
+            QTest::addRow("%s 1920 x 1080", kind.tag) << int(kind.type) << QSize(1920, 1010);
+            QTest::addRow("%s 1366 x 768", kind.tag) << int(kind.type) << QSize(1366, 700);
+        }
+    }
+
+    void optionsCloseButtonStaysInSight()
+    {
+        QFETCH(int, type);
+        QFETCH(QSize, windowSize);
+        const auto groupType = static_cast<EventGroupModel::Type>(type);
+        if (!mPlugin->group(groupType)) {
+            mPlugin->plugin()->uiEventHappened(TvEvents::USER_PRESSED_ADD_NEW_EVENTGROUP, type);
+        }
+        QTRY_VERIFY(mPlugin->group(groupType));
+        loadList(groupType);
+        QQuickWindow* window = mRig->window();
+        QVERIFY(window);
+        window->resize(windowSize);
+        QTRY_COMPARE(window->size(), windowSize);
+        QQuickItem* view = row(mPlugin->group(groupType)->getUiId());
+        QVERIFY(view);
+        openRow(view);
+        QVERIFY(mRig->click(mRig->find("groupButton_options", view)));
+        QQuickItem* close = nullptr;
+        QTRY_VERIFY((close = mRig->find("optionsCloseButton")) && close->isVisible());
+        QTest::qWait(300);
+        mRig->grab();
+        QVERIFY(mRig->screenshotIfAsked("groups-options-" + QString(QTest::currentDataTag()).replace(' ', '-')));
+        // Inside the window and inside every clipping item around it.
+        const QRectF button = close->mapRectToScene(QRectF(0, 0, close->width(), close->height()));
+        QVERIFY2(QRectF(0, 0, window->width(), window->height()).contains(button),
+            qPrintable(QStringLiteral("button at %1,%2 beyond the window").arg(button.x()).arg(button.y())));
+        for (QQuickItem* around = close->parentItem(); around; around = around->parentItem()) {
+            if (around->clip()) {
+                const QRectF shown = around->mapRectToScene(QRectF(0, 0, around->width(), around->height()));
+                QVERIFY2(shown.contains(button),
+                    qPrintable(QStringLiteral("button at y %1 cut off by %2 ending at y %3")
+                                   .arg(button.bottom())
+                                   .arg(around->objectName())
+                                   .arg(shown.bottom())));
+            }
+        }
+        QVERIFY(mRig->click(close));
+        QTRY_VERIFY(!close->isVisible());
+    }
+
     // A change of language renames only names that are a default name and a number.
     void languageRename_data()
     {
@@ -206,7 +267,7 @@ private slots:
                                                          << "Alte Brandgruppe 3";
         QTest::newRow("default name without a number") << "Brandgruppe Nord"
                                                        << "Brandgruppe Nord";
-        QTest::newRow("another language's default name") << "Groupe désenfumage 12"
+        QTest::newRow("another language's default name") << "Désenfumage 12"
                                                          << "Shevgroup 12";
     }
 
@@ -346,13 +407,21 @@ private slots:
         QTRY_COMPARE(view->width(), sidebarWidth);
         mRig->grab();
         QVERIFY(mRig->screenshotIfAsked("groups-default-name-" + QString(QTest::currentDataTag()).replace(' ', '-')));
-        // What the label draws: the name, shortened in the label's own way where it is wider than the label.
-        const QString shown
-            = QFontMetricsF(label->property("font").value<QFont>())
-                  .elidedText(name, Qt::TextElideMode(label->property("elide").toInt()), label->width());
+        // What the label draws: its text, shortened in the label's own way where it is wider than the label.
+        const QString shown = QFontMetricsF(label->property("font").value<QFont>())
+                                  .elidedText(label->property("text").toString(),
+                                      Qt::TextElideMode(label->property("elide").toInt()), label->width());
         QVERIFY2(shown.endsWith(QStringLiteral(" 12")),
             qPrintable(QStringLiteral("\"%1\" shown as \"%2\" in %3 px").arg(name, shown).arg(label->width())));
-        QCOMPARE(label->property("truncated").toBool(), shown != name);
+        QCOMPARE(label->property("shortened").toBool(), shown != name);
+        // The kind stays readable too: no two kinds of groups look alike in one language.
+        QHash<int, QString>& shownKinds = mShownDefaultNames[language];
+        for (auto other = shownKinds.cbegin(); other != shownKinds.cend(); ++other) {
+            QVERIFY2(other.value() != shown,
+                qPrintable(
+                    QStringLiteral("kinds %1 and %2 both shown as \"%3\"").arg(other.key()).arg(type).arg(shown)));
+        }
+        shownKinds.insert(type, shown);
     }
 
     // A name too long for its row is shown whole in a hint while the mouse is on it: as the text it is, markup and

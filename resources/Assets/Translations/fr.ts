@@ -3924,28 +3924,28 @@ Veuillez utiliser une connexion USB pour mettre à jour le firmware.</translatio
     <name>SHEVEventGroupModel</name>
     <message>
         <source>#Shevgroup</source>
-        <translation>Groupe désenfumage</translation>
+        <translation>Désenfumage</translation>
     </message>
 </context>
 <context>
     <name>VentEventGroupModel</name>
     <message>
         <source>#Ventgroup</source>
-        <translation>Groupe ventilation</translation>
+        <translation>Ventilation</translation>
     </message>
 </context>
 <context>
     <name>WeatherEventGroupModel</name>
     <message>
         <source>#Weathergroup</source>
-        <translation>Groupe météo</translation>
+        <translation>Météo</translation>
     </message>
 </context>
 <context>
     <name>NotificationEventGroupModel</name>
     <message>
         <source>#Notificationgroup</source>
-        <translation>Groupe notification</translation>
+        <translation>Notification</translation>
     </message>
 </context>
 <context>
@@ -5680,7 +5680,7 @@ Veuillez utiliser une connexion USB pour mettre à jour le firmware.</translatio
     <name>Notification</name>
     <message>
         <source>#Notificationgroup</source>
-        <translation>Groupe notification</translation>
+        <translation>Notification</translation>
     </message>
     <message>
         <source>#s</source>
@@ -5695,7 +5695,7 @@ Veuillez utiliser une connexion USB pour mettre à jour le firmware.</translatio
     <name>SHEV</name>
     <message>
         <source>#Shevgroup</source>
-        <translation>Groupe désenfumage</translation>
+        <translation>Désenfumage</translation>
     </message>
     <message>
         <source>#s</source>
@@ -5819,7 +5819,7 @@ Veuillez utiliser une connexion USB pour mettre à jour le firmware.</translatio
     <name>Vent</name>
     <message>
         <source>#Ventgroup</source>
-        <translation>Groupe ventilation</translation>
+        <translation>Ventilation</translation>
     </message>
     <message>
         <source>#s</source>
@@ -5886,7 +5886,7 @@ Veuillez utiliser une connexion USB pour mettre à jour le firmware.</translatio
     <name>Weather</name>
     <message>
         <source>#Weathergroup</source>
-        <translation>Groupe météo</translation>
+        <translation>Météo</translation>
     </message>
     <message>
         <source>#InvertDirection?</source>

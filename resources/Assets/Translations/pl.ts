@@ -3924,28 +3924,28 @@ Do aktualizacji użyj połączenia USB.</translation>
     <name>SHEVEventGroupModel</name>
     <message>
         <source>#Shevgroup</source>
-        <translation>Grupa oddymiania</translation>
+        <translation>Oddymianie</translation>
     </message>
 </context>
 <context>
     <name>VentEventGroupModel</name>
     <message>
         <source>#Ventgroup</source>
-        <translation>Grupa wentylacji</translation>
+        <translation>Wentylacja</translation>
     </message>
 </context>
 <context>
     <name>WeatherEventGroupModel</name>
     <message>
         <source>#Weathergroup</source>
-        <translation>Grupa pogodowa</translation>
+        <translation>Pogoda</translation>
     </message>
 </context>
 <context>
     <name>NotificationEventGroupModel</name>
     <message>
         <source>#Notificationgroup</source>
-        <translation>Grupa powiadomień</translation>
+        <translation>Powiadomienia</translation>
     </message>
 </context>
 <context>
@@ -5680,7 +5680,7 @@ Do aktualizacji użyj połączenia USB.</translation>
     <name>Notification</name>
     <message>
         <source>#Notificationgroup</source>
-        <translation>Grupa powiadomień</translation>
+        <translation>Powiadomienia</translation>
     </message>
     <message>
         <source>#s</source>
@@ -5695,7 +5695,7 @@ Do aktualizacji użyj połączenia USB.</translation>
     <name>SHEV</name>
     <message>
         <source>#Shevgroup</source>
-        <translation>Grupa oddymiania</translation>
+        <translation>Oddymianie</translation>
     </message>
     <message>
         <source>#s</source>
@@ -5819,7 +5819,7 @@ Do aktualizacji użyj połączenia USB.</translation>
     <name>Vent</name>
     <message>
         <source>#Ventgroup</source>
-        <translation>Grupa wentylacji</translation>
+        <translation>Wentylacja</translation>
     </message>
     <message>
         <source>#s</source>
@@ -5886,7 +5886,7 @@ Do aktualizacji użyj połączenia USB.</translation>
     <name>Weather</name>
     <message>
         <source>#Weathergroup</source>
-        <translation>Grupa pogodowa</translation>
+        <translation>Pogoda</translation>
     </message>
     <message>
         <source>#InvertDirection?</source>

@@ -3924,28 +3924,28 @@ Please use a USB connection to update the firmware.</source>
     <name>SHEVEventGroupModel</name>
     <message>
         <source>#Shevgroup</source>
-        <translation>Группа дымоудаления</translation>
+        <translation>Дымоудаление</translation>
     </message>
 </context>
 <context>
     <name>VentEventGroupModel</name>
     <message>
         <source>#Ventgroup</source>
-        <translation>Группа вентиляции</translation>
+        <translation>Вентиляция</translation>
     </message>
 </context>
 <context>
     <name>WeatherEventGroupModel</name>
     <message>
         <source>#Weathergroup</source>
-        <translation>Погодная группа</translation>
+        <translation>Погода</translation>
     </message>
 </context>
 <context>
     <name>NotificationEventGroupModel</name>
     <message>
         <source>#Notificationgroup</source>
-        <translation>Группа оповещения</translation>
+        <translation>Оповещение</translation>
     </message>
 </context>
 <context>
@@ -5680,7 +5680,7 @@ Please use a USB connection to update the firmware.</source>
     <name>Notification</name>
     <message>
         <source>#Notificationgroup</source>
-        <translation>Группа оповещения</translation>
+        <translation>Оповещение</translation>
     </message>
     <message>
         <source>#s</source>
@@ -5695,7 +5695,7 @@ Please use a USB connection to update the firmware.</source>
     <name>SHEV</name>
     <message>
         <source>#Shevgroup</source>
-        <translation>Группа дымоудаления</translation>
+        <translation>Дымоудаление</translation>
     </message>
     <message>
         <source>#s</source>
@@ -5819,7 +5819,7 @@ Please use a USB connection to update the firmware.</source>
     <name>Vent</name>
     <message>
         <source>#Ventgroup</source>
-        <translation>Группа вентиляции</translation>
+        <translation>Вентиляция</translation>
     </message>
     <message>
         <source>#s</source>
@@ -5886,7 +5886,7 @@ Please use a USB connection to update the firmware.</source>
     <name>Weather</name>
     <message>
         <source>#Weathergroup</source>
-        <translation>Погодная группа</translation>
+        <translation>Погода</translation>
     </message>
     <message>
         <source>#InvertDirection?</source>

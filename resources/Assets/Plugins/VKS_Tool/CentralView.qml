@@ -194,11 +194,7 @@ BasicPluginView {
         dialog.selectExisting = !isSaving
         dialog.selectFolder = false
         dialog.nameFilters = filters
-        var folder = lastFilePath()
-        if (folder !== "") {
-            dialog.folder = folder
-        }
-        dialog.open()
+        dialog.openIn(lastFilePath())
     }
     function fileDialogAccepted(url) {
         if (fileDialogMode === "saving") {

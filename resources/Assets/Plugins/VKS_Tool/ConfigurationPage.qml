@@ -451,7 +451,12 @@ Item {
         contentHeight: column.implicitHeight
         clip: true
         boundsBehavior: Flickable.StopAtBounds
-        ScrollBar.vertical: ScrollBar {}
+        // Shown while the page holds more than its room, not only while it is scrolled: the settings below the fold
+        // are otherwise found only when "Next" complains about them.
+        ScrollBar.vertical: ScrollBar {
+            objectName: "configurationScrollBar"
+            policy: scroller.contentHeight > scroller.height ? ScrollBar.AlwaysOn : ScrollBar.AsNeeded
+        }
         // The note on a refused password stands below the fields: it grows the page, which brings it into sight.
         onContentHeightChanged: {
             if (page.passwordNote !== "") {

@@ -339,7 +339,11 @@ TvFoldingBox {
             set("headerHeight", sizes.clickableSize)
             set("affiliatedCanId", Qt.binding(function() { return box.controlUnitCanId }))
             if (item.openDialog) {
-                item.openDialog.connect(function() { logDialog.active = true; logDialog.item.open() })
+                item.openDialog.connect(function() {
+                    logDialog.active = true
+                    logDialog.item.openIn(plugin && typeof plugin.getLastFilePath === "function"
+                                          ? plugin.getLastFilePath() : "")
+                })
             }
             if (item.logRequested) {
                 item.logRequested.connect(box.logRequested)

@@ -311,17 +311,37 @@ Rectangle {
                         }
                     }
                 }
+                // A name that ends in a number (as every default name does) keeps the number whole and is cut at the
+                // end of the words before it: their beginning tells the kinds of groups apart, where a cut in the
+                // middle left only words they share ("Группа…ения 12" for two kinds). Other names are cut in the
+                // middle.
                 Text {
                     id: nameLabel
                     objectName: "groupNameLabel"
+                    readonly property var numbered: /^(.*\S)(\s+\d+)$/.exec(eventGroup.groupName)
+                    // Whether the name is shown shortened, the whole of it then in the hint.
+                    readonly property bool shortened: truncated || text !== eventGroup.groupName
                     anchors.fill: nameField
                     visible: nameField.readOnly
-                    text: eventGroup.groupName
+                    text: numbered ? nameWords.elidedText + numbered[2] : eventGroup.groupName
                     textFormat: Text.PlainText
                     elide: Text.ElideMiddle
                     verticalAlignment: Text.AlignVCenter
                     font: nameField.font
                     color: globalColors.TITLE_COLOR
+                }
+                TextMetrics {
+                    id: nameNumber
+                    font: nameField.font
+                    text: nameLabel.numbered ? nameLabel.numbered[2] : ""
+                }
+                TextMetrics {
+                    id: nameWords
+                    font: nameField.font
+                    text: nameLabel.numbered ? nameLabel.numbered[1] : ""
+                    elide: Text.ElideRight
+                    // A pixel to spare: the label's own middle cut must find nothing left to cut.
+                    elideWidth: Math.max(0, nameLabel.width - nameNumber.advanceWidth - 1)
                 }
                 MouseArea {
                     id: nameEditArea
@@ -331,7 +351,7 @@ Rectangle {
                     hoverEnabled: true
                     TvToolTip {
                         objectName: "groupNameHint"
-                        visible: nameEditArea.containsMouse && nameLabel.truncated
+                        visible: nameEditArea.containsMouse && nameLabel.shortened
                         text: eventGroup.groupName
                     }
                     onClicked: {
@@ -496,23 +516,29 @@ Rectangle {
         x: parent ? (parent.width - width) / 2 : 0
         y: parent ? Math.max(0, (parent.height - height) / 2) : 0
         width: sizes.popupSize * 0.6
-        // The whole column, its button included, when the window is high enough; otherwise it scrolls, and shows so.
+        // The whole column when the window is high enough; otherwise the options scroll, and show so, above their
+        // button, which stays in sight.
         padding: margin.ten
-        height: parent ? Math.min(parent.height - 50, optionsColumn.implicitHeight + topPadding + bottomPadding) : 0
+        height: parent ? Math.min(parent.height - 50, optionsColumn.implicitHeight + margin.four + optionsCloseButton.height
+                                                      + topPadding + bottomPadding) : 0
         background: TvDialogBackground {}
 
         Flickable {
             id: optionsFlickable
-            anchors.fill: parent
+            anchors.top: parent.top
+            width: parent.width
+            height: parent.height - optionsCloseButton.height - margin.four
             contentHeight: optionsColumn.implicitHeight
             clip: true
+            readonly property bool overflows: contentHeight > height
             ScrollBar.vertical: ScrollBar {
-                policy: optionsFlickable.contentHeight > optionsFlickable.height ? ScrollBar.AlwaysOn
-                                                                                 : ScrollBar.AsNeeded
+                id: optionsScrollBar
+                policy: optionsFlickable.overflows ? ScrollBar.AlwaysOn : ScrollBar.AsNeeded
             }
             Column {
                 id: optionsColumn
-                width: parent.width
+                // Clear of the scroll bar when there is one.
+                width: parent.width - (optionsFlickable.overflows ? optionsScrollBar.width + margin.four : 0)
                 spacing: margin.four
                 Row {
                     spacing: margin.four
@@ -541,13 +567,15 @@ Rectangle {
                     width: parent.width
                     group: eventGroup
                 }
-                // Every edit here applies at once: the button only closes the options.
-                TvLabelButton {
-                    objectName: "optionsCloseButton"
-                    text: qsTr("#Close")
-                    onClicked: optionsPopup.close()
-                }
             }
+        }
+        // Every edit here applies at once: the button only closes the options.
+        TvLabelButton {
+            id: optionsCloseButton
+            objectName: "optionsCloseButton"
+            anchors.bottom: parent.bottom
+            text: qsTr("#Close")
+            onClicked: optionsPopup.close()
         }
     }
 }
