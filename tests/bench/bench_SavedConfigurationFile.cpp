@@ -1,5 +1,5 @@
 // The largest saved configuration file the program can write: 30 control units, each with the most modules a unit
-// can report (the full module set with intelligent drive modules up to 65), a KNX and a bus-detector data point per
+// can report (the full module set with intelligent drive modules up to 67), a KNX and a bus-detector data point per
 // unit, every unit's default groups and 100 further vent groups with rules spanning units. Writes it as the program
 // does, then loads it in a process of its own (reading and checking the file, then the registries filled as the
 // plug-in fills them) and prints the file's size, its share of SavedMapReader::maxFileBytes, the time and the
