@@ -7,7 +7,10 @@
 // The one check of a stored unit configuration, whatever brought it: the unit's own document, a unit of a saved
 // file, a backup or the commissioning tool's import. A configuration that passes can be read as the unit's own
 // without losing or moving anything on the next write; otherwise the first problem is told as a translated text that
-// names the unit and, where there is one, the entry.
+// names the unit and, where there is one, the entry. It checks, in this order: the shape, the unit's CAN id, the list
+// lengths (Configuration::maxModules, maxEventGroups, maxDataPoints), each module entry (a known type, its "cId" the
+// unit's, the control unit's address item the unit's, its id not seen before), a control unit where one is needed,
+// and each group entry's type (SHEV, VENT, WEATHER, NOTIFICATION or KNX as a whole number).
 class UnitConfigurationCheck
 {
 public:
