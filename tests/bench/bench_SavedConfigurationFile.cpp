@@ -48,6 +48,8 @@ qint64 valueCount(const QVariant& value)
             count += valueCount(element);
         }
     } else if (value.userType() == QMetaType::QVariantHash) {
+        // As SavedMapReader counts it.
+        count = SavedMapReader::hashValues;
         for (const QVariant& element : value.toHash()) {
             count += valueCount(element);
         }
@@ -152,18 +154,23 @@ QStringList craftFiles(const QVariantMap& largest, QTextStream& out)
     const qint64 envelopeBytes = savedBytes(envelope);
     const qint64 envelopeValues = valueCount(envelope) - 1;
 
-    // One-entry maps under a key the program ignores: the most values the bounds allow.
-    {
+    // One-entry maps and one-entry hashes (a hash keeps a bucket table besides its entry) under a key the program
+    // ignores: the most values the bounds allow.
+    for (const bool hash : { false, true }) {
         qint64 bytes = envelopeBytes;
         qint64 values = envelopeValues + 1;
         QVariantList notes;
-        const QVariantMap note { { QStringLiteral("k"), 1 } };
+        const QVariant note = hash ? QVariant(QVariantHash { { QStringLiteral("k"), 1 } })
+                                   : QVariant(QVariantMap { { QStringLiteral("k"), 1 } });
         fill(
-            notes, [&note](int) { return QVariant(note); }, std::numeric_limits<int>::max(), bytes, values);
+            notes, [&note](int) { return note; }, std::numeric_limits<int>::max(), bytes, values);
         QVariantMap map = envelope;
         map.insert(QStringLiteral("comment"), notes);
-        const QString path = QDir::temp().filePath(QStringLiteral("bench_crafted_maps.Q7"));
-        if (writeCrafted(path, map, out, QStringLiteral("one-entry maps under an ignored key"))) {
+        const QString path = QDir::temp().filePath(
+            hash ? QStringLiteral("bench_crafted_hashes.Q7") : QStringLiteral("bench_crafted_maps.Q7"));
+        if (writeCrafted(path, map, out,
+                hash ? QStringLiteral("one-entry hashes under an ignored key")
+                     : QStringLiteral("one-entry maps under an ignored key"))) {
             paths << path;
         }
     }
