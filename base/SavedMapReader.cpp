@@ -176,8 +176,10 @@ private:
         if (!readUInt32(type) || !readUInt8(isNull)) {
             return false;
         }
-        // Each value costs far more in memory than its few bytes in the file.
-        if (++mValues > SavedMapReader::maxValues) {
+        // Each value costs far more in memory than its few bytes in the file; a hash also keeps its bucket table,
+        // which makes even a one-entry hash cost as much as three values.
+        mValues += type == QMetaType::QVariantHash ? SavedMapReader::hashValues : 1;
+        if (mValues > SavedMapReader::maxValues) {
             return fail(QStringLiteral("more than %1 values").arg(SavedMapReader::maxValues));
         }
         switch (type) {

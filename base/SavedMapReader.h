@@ -15,13 +15,17 @@ public:
     // Saved configurations nest a handful of levels (file, unit, module or group, item lists).
     static constexpr int maxNesting = 64;
     // The largest file the program writes (bench_SavedConfigurationFile): 30 units, each with the most modules a
-    // unit can report (65), their default groups and 100 further vent groups, which every unit's document holds.
-    static constexpr qint64 largestFileBytes = 92 * 1000 * 1000;
-    static constexpr qint64 largestFileValues = 4600 * 1000;
-    // Twice that, for more groups than those; a larger file is refused before it is read, and one with more values
-    // before Qt reads it, since each value takes several times its bytes in memory.
-    static constexpr qint64 maxFileBytes = 2 * largestFileBytes;
-    static constexpr qint64 maxValues = 2 * largestFileValues;
+    // unit can report (67), their default groups and 100 further vent groups, which every unit's document holds.
+    static constexpr qint64 largestFileBytes = 95200 * 1000;
+    static constexpr qint64 largestFileValues = 4720 * 1000;
+    // What a hash counts as, in values: its bucket table costs about as much as two further values.
+    static constexpr int hashValues = 3;
+    // A fifth more than that: a larger file is refused before it is read, and one with more values before Qt reads
+    // it, since each value takes several times its bytes in memory. Within these bounds no file takes more than a
+    // quarter more memory to load than the largest file the program writes (measured by the bench with the shapes
+    // that cost the most per value: copies of one group come to about a fifth more).
+    static constexpr qint64 maxFileBytes = largestFileBytes * 6 / 5;
+    static constexpr qint64 maxValues = largestFileValues * 6 / 5;
 
     // The map the bytes hold; an empty map with error set (when given) when they are no sound saved map.
     static QVariantMap read(const QByteArray& bytes, QString* error = nullptr);

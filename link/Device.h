@@ -7,6 +7,7 @@
 #include "link/ITvConnection.h"
 #include "link/LinkTimings.h"
 #include "link/RequestFlags.h"
+#include "model/eventgroups/Configuration.h"
 #include "model/modules/SensorActuator.h"
 #include "model/modules/StandardModuleModel.h"
 
@@ -74,10 +75,10 @@ public:
     static constexpr int fileNameLength = DeviceProtocol::fileNameLength;
     // CAN addresses of an installation run from 0 to this value; larger counts read from a unit are refused.
     static constexpr int maxCanAddress = DeviceProtocol::maxCanAddress;
-    // The most modules one unit can hold: its control unit, its power module and a module for each of the 65 bus
-    // module ids below the power module's. A unit built from its parameters can reach it, so a saved file or a
-    // read must take as many.
-    static constexpr int maxModulesPerUnit = 67;
+    // The most modules one unit can hold, the model's one limit: its control unit, its power module and a module for
+    // each of the 65 bus module ids below the power module's. A unit built from its parameters can reach it, so a
+    // saved file or a read must take as many.
+    static constexpr int maxModulesPerUnit = Configuration::maxModules;
 
     // Composition findings of one unit: kind -> key -> list positions.
     using Findings = QHash<int, QHash<int, QVector<char>>>;

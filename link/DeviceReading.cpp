@@ -8,6 +8,7 @@
 #include "link/JsonInterpreter.h"
 #include "managers/ModuleManager.h"
 #include "model/eventgroups/ConfigurationKeys.h"
+#include "model/eventgroups/UnitConfigurationCheck.h"
 
 #include <QCoreApplication>
 #include <QDebug>
@@ -299,27 +300,23 @@ void DeviceReading::readFromParameters(char canId, int count)
 
 void DeviceReading::onDocumentRead(char canId, int count, const QJsonObject& document, const QByteArray& text)
 {
-    // Which unit the document belongs to is settled before anything of it is registered: a document of another unit
-    // would put its modules and groups beside that unit's own and leave this one empty.
-    // Every document the program writes names its unit: one without is no configuration of a unit.
+    // Which unit the document belongs to, and whether it can be read as that unit's at all, is settled before
+    // anything of it is registered: a document of another unit would put its modules and groups beside that unit's
+    // own and leave this one empty. In an installation each unit holds its own document; a lone unit may hold that
+    // of the unit restored onto it (a single unit's restore writes unit N's document to CAN id 0).
+    UnitConfigurationCheck::Place place;
+    place.canId = canId;
+    place.lone = count < 2;
+    place.mayHoldRestored = count < 2;
+    const QVariantMap checked = UnitConfigurationCheck::checkedPart(document);
+    const QString problem = UnitConfigurationCheck::problem(checked, place);
+    if (!problem.isEmpty()) {
+        refuseDocument(canId, count, problem);
+        return;
+    }
     int storedCanId = 0;
-    if (!document.contains(ConfigurationKeys::keyCanId)) {
-        refuseDocument(canId, count, QCoreApplication::translate("Configuration", "#MetaDataInvalid"));
-        return;
-    }
-    // Judged on the value as stored, before a low byte is taken: 257 is no unit 1, 200 no unit -56.
-    if (!StoredNumber::canId(document.value(ConfigurationKeys::keyCanId).toVariant(), storedCanId)) {
-        refuseDocument(canId, count, QCoreApplication::translate("Device", "#MetaDataCanIdInvalid"));
-        return;
-    }
+    StoredNumber::canId(checked.value(ConfigurationKeys::keyCanId), storedCanId);
     char documentCanId = static_cast<char>(storedCanId);
-    // In an installation each unit holds its own document. A lone unit may hold that of the unit restored onto it
-    // (a single unit's restore writes unit N's document to CAN id 0).
-    if (count >= 2 && documentCanId != canId) {
-        refuseDocument(
-            canId, count, QCoreApplication::translate("Device", "#MetaDataOfAnotherUnit %1").arg(int(documentCanId)));
-        return;
-    }
     // The text, not the parsed document, waits for the groups to be read: it is the smallest form of it.
     mMetaData.insert(canId, text);
     mDevice.status(QCoreApplication::translate("Device", "#StartReadingMetaData"));

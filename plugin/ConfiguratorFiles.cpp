@@ -41,16 +41,15 @@ LoadedFile readConfigurationFile(const QString& fileUrl)
 {
     LoadedFile file;
     file.map = FileManager::readSavedMap(fileUrl);
-    file.problem = SavedConfigurationFile::check(file.map);
+    bool inUnit = false;
+    file.problem = SavedConfigurationFile::check(file.map, &inUnit);
     if (!file.problem.isEmpty()) {
         qCritical().noquote() << "configuration file refused:" << file.problem;
         file.message = status("#ConfigurationFileUnreadable");
-        QString typeText;
-        if (SavedConfigurationFile::hasUnknownModuleType(file.map, &typeText)) {
-            // The one refusal the user can act on without the file: a module this program version does not know.
-            file.message += QLatin1Char(' ')
-                + QCoreApplication::translate("Configurator", "#ConfigurationFileModuleTypeUnknown") + QLatin1Char(' ')
-                + (typeText.isEmpty() ? QStringLiteral("\"\"") : typeText);
+        // The user is told which unit and which entry, so a module or group this program version does not know, or
+        // an entry of another unit, can be found in the file.
+        if (inUnit) {
+            file.message += QLatin1Char(' ') + file.problem;
         }
         file.map.clear();
     }

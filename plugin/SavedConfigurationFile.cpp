@@ -2,8 +2,8 @@
 
 #include "base/AppConstants.h"
 #include "base/StoredNumber.h"
-#include "link/Device.h"
 #include "model/eventgroups/Configuration.h"
+#include "model/eventgroups/UnitConfigurationCheck.h"
 
 #include <QSet>
 
@@ -15,7 +15,6 @@ const QString userNameKey = QStringLiteral("userName");
 const QString versionKey = QStringLiteral("windowsversion");
 const QString countKey = QStringLiteral("indicatorCanIdsCount");
 const QString unitKeyPrefix = QStringLiteral("config");
-const QString modulesKey = QStringLiteral("moduleModels");
 const QString groupsKey = QStringLiteral("eventGroupModels");
 
 bool hasType(const QVariantMap& map, const QString& key, QMetaType::Type type)
@@ -77,47 +76,18 @@ QVariantMap SavedConfigurationFile::build(const QString& userName, char canIdsCo
 
 namespace {
 
-// Why the unit stored under the key is not the unit the key names, or an empty text.
+// Why the unit stored under the key cannot be loaded as the unit the key names, or an empty text.
 QString unitProblem(const QVariantMap& map, int id)
 {
+    UnitConfigurationCheck::Place place;
+    place.canId = id;
+    // The layout holds unit 0 only alone.
+    place.lone = id == 0;
+    place.needsControlUnit = true;
     const QString key = SavedConfigurationFile::unitKey(id);
-    if (!hasType(map, key, QMetaType::QVariantMap)) {
-        return QStringLiteral("unit %1 is no configuration").arg(id);
-    }
-    const QVariantMap unit = map.value(key).toMap();
-    // Compared as stored, before a low byte is taken: 200 would else pass for -56 and 256 for 0.
-    const auto storedCanId = unit.constFind(QStringLiteral("cId"));
-    int canId = 0;
-    if (storedCanId != unit.cend() && !StoredNumber::canId(storedCanId.value(), canId)) {
-        return QStringLiteral("unit %1 holds the CAN id %2").arg(id).arg(storedCanId.value().toString());
-    }
-    if (canId != id) {
-        return QStringLiteral("unit %1 holds the document of unit %2").arg(id).arg(canId);
-    }
-    const QVariantList modules = unit.value(modulesKey).toList();
-    if (modules.size() > Device::maxModulesPerUnit) {
-        return QStringLiteral("unit %1 lists %2 modules, more than a unit can report (%3)")
-            .arg(id)
-            .arg(modules.size())
-            .arg(Device::maxModulesPerUnit);
-    }
-    QString typeText;
-    if (Configuration::hasUnknownModuleType(unit, &typeText)) {
-        return QStringLiteral("unit %1 names the module type \"%2\", which the program does not know")
-            .arg(id)
-            .arg(typeText);
-    }
-    if (!Configuration::isConfigurationMap(unit)) {
-        return QStringLiteral("unit %1 is no configuration").arg(id);
-    }
-    // Without it the unit has no CAN address of its own and would be written back as unit 0.
-    const bool hasControlUnit = std::any_of(modules.cbegin(), modules.cend(), [](const QVariant& module) {
-        return module.toMap().value(QStringLiteral("type")).toInt() == StandardModuleModel::MM;
-    });
-    if (!hasControlUnit) {
-        return QStringLiteral("unit %1 holds no control unit").arg(id);
-    }
-    return QString();
+    // Another value under the key would read as an empty map, which names no unit and is refused as such.
+    const QVariantMap unit = hasType(map, key, QMetaType::QVariantMap) ? map.value(key).toMap() : QVariantMap();
+    return UnitConfigurationCheck::problem(unit, place);
 }
 
 // Why the unit keys leave the layouts the program writes, or an empty text. The ids found go to ids.
@@ -154,8 +124,11 @@ QString layoutProblem(const QVariantMap& map, int count, QList<int>& ids)
 
 } // namespace
 
-QString SavedConfigurationFile::check(const QVariantMap& map)
+QString SavedConfigurationFile::check(const QVariantMap& map, bool* inUnit)
 {
+    if (inUnit != nullptr) {
+        *inUnit = false;
+    }
     if (map.isEmpty()) {
         return QStringLiteral("no saved map");
     }
@@ -177,20 +150,13 @@ QString SavedConfigurationFile::check(const QVariantMap& map)
     for (int id : qAsConst(ids)) {
         const QString problem = unitProblem(map, id);
         if (!problem.isEmpty()) {
+            if (inUnit != nullptr) {
+                *inUnit = true;
+            }
             return problem;
         }
     }
     return QString();
-}
-
-bool SavedConfigurationFile::hasUnknownModuleType(const QVariantMap& map, QString* typeText)
-{
-    for (int id : unitIds(map)) {
-        if (Configuration::hasUnknownModuleType(unitMap(map, id), typeText)) {
-            return true;
-        }
-    }
-    return false;
 }
 
 int SavedConfigurationFile::canIdsCount(const QVariantMap& map)

@@ -33,12 +33,10 @@ public:
 
     // Why the map is no saved configuration, or an empty text when it can be loaded: the texts and the count with
     // their types, the count within 0 .. 30, the unit keys in a layout the program writes (count 0: config0; else
-    // config0 alone or any of config1 .. config + count), each unit a configuration whose "cId" is its key's, with
-    // a control unit, at most as many modules as a unit can report and only module types the program knows.
-    static QString check(const QVariantMap& map);
-    // Whether a unit of the map names a module type the program does not know; the first such type's text goes
-    // to typeText (empty for an entry without a type). The user is told which type it is.
-    static bool hasUnknownModuleType(const QVariantMap& map, QString* typeText);
+    // config0 alone or any of config1 .. config + count), and each unit one that the check of a stored unit
+    // configuration passes for its key's unit, with a control unit. inUnit (when given) tells whether the problem
+    // lies in a unit: then it is that check's translated text, which names the unit and the entry for the user.
+    static QString check(const QVariantMap& map, bool* inUnit = nullptr);
 
     static int canIdsCount(const QVariantMap& map);
     static QVariantMap unitMap(const QVariantMap& map, int canId);

@@ -23,9 +23,24 @@ void AutomationRule::deserialize(QVariantMap map)
         qWarning().noquote() << "automation rule: stored months" << stored.value().toString()
                              << "are no whole number; the rule keeps" << months;
     }
-    days = map[QStringLiteral("days")].toInt();
-    hour = map[QStringLiteral("hour")].toInt();
-    minute = map[QStringLiteral("minute")].toInt();
+    // A time the day does not have, or a day bit above Sunday, would reach the unit's timer file as it stands.
+    readWithin(map, QStringLiteral("days"), 0, allDays, days);
+    readWithin(map, QStringLiteral("hour"), 0, 23, hour);
+    readWithin(map, QStringLiteral("minute"), 0, 59, minute);
+}
+
+void AutomationRule::readWithin(const QVariantMap& map, const QString& key, int lowest, int highest, qint32& field)
+{
+    const auto stored = map.constFind(key);
+    int value = 0;
+    if (stored == map.cend()) {
+        field = 0;
+    } else if (StoredNumber::wholeInRange(stored.value(), lowest, highest, value)) {
+        field = value;
+    } else {
+        qWarning().noquote() << "automation rule: stored" << key << stored.value().toString() << "outside" << lowest
+                             << ".." << highest << "; the rule keeps" << field;
+    }
 }
 
 QVariantMap AutomationRule::serialize()

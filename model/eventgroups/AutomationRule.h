@@ -9,6 +9,8 @@ class AutomationRule : public ISerializable
 public:
     // January to December, one bit each from bit 0.
     static constexpr qint32 allMonths = 0xFFF;
+    // Monday to Sunday, one bit each from bit 0.
+    static constexpr qint32 allDays = 0x7F;
 
     AutomationRule() = default;
     AutomationRule(const AutomationRule&) = default;
@@ -32,6 +34,10 @@ public:
     void setTimerId(int timerId);
 
 private:
+    // The stored whole number within lowest .. highest; a missing key reads as 0, anything else is logged and the
+    // field kept.
+    static void readWithin(const QVariantMap& map, const QString& key, int lowest, int highest, qint32& field);
+
     qint32 command = 0;
     qint32 hour = 0;
     qint32 minute = 0;

@@ -24,8 +24,10 @@ class Configuration : public QObject, public ISerializable
     Q_INTERFACES(ISerializable)
 
 public:
-    // Reading never takes more entries than this from one list of a document; the rest is cut with a log line.
-    static constexpr int maxModules = 70;
+    // The most entries one unit's configuration may list; one with more is refused, not cut, by the one check of
+    // a stored unit configuration (UnitConfigurationCheck). A unit holds its control unit, its power module and 65
+    // bus modules.
+    static constexpr int maxModules = 67;
     static constexpr int maxEventGroups = 4096;
     static constexpr int maxDataPoints = 1024;
 
@@ -58,8 +60,9 @@ public:
     // maps. Returns isLoaded().
     bool loadFromObject(const QJsonObject& document);
 
-    // Whether the last read found a configuration; a document that is none leaves the unit not loaded, its
-    // registries untouched, and names the reason as a status key.
+    // Whether the last read found a configuration; a document that is none, or that the check of a stored unit
+    // configuration refuses, leaves the unit not loaded and its registries untouched. The status then tells why: the
+    // check's translated text, or the key "#MetaDataUnreadable" from parseDocument.
     bool isLoaded() const;
     QString getStatusKey() const;
     // A document's bytes as its map; an empty map and the status key "#MetaDataUnreadable" for bytes that are no
@@ -67,11 +70,8 @@ public:
     static QVariantMap parseDocument(const QByteArray& bytes, QString* statusKey = nullptr);
     // The same as the parsed object, for loadFromObject; an empty object where parseDocument gives an empty map.
     static QJsonObject parseDocumentObject(const QByteArray& bytes, QString* statusKey = nullptr);
-    // A map is a configuration when it holds the document's identity and every list it holds is a list.
+    // Whether the map passes the check of a stored unit configuration for the unit it names.
     static bool isConfigurationMap(const QVariantMap& map);
-    // Whether a module entry of the document names a type that no module model has (or none at all); the text of
-    // the first such type, empty when the entry has none, goes to typeText. Such a document is no configuration.
-    static bool hasUnknownModuleType(const QVariantMap& map, QString* typeText = nullptr);
 
     static void deserializeEventGroups(QVariantMap map, QList<QSharedPointer<EventGroupModel>>& groups);
     // The groups of several documents (an installation's units) in one pass: appends each group the list does not
@@ -80,7 +80,8 @@ public:
         const QList<QVariantMap>& documents, QList<QSharedPointer<EventGroupModel>>& groups);
     // The same from the bytes of documents that the first phase has read (an empty text stands for a unit without
     // a document): only the group entries are parsed, and an entry whose text was read before is passed over
-    // unparsed. The bytes are kept between the phases instead of the documents' maps.
+    // unparsed. The bytes are kept between the phases instead of the documents' maps; only documents that passed
+    // the first phase (and with it the check of a stored unit configuration) may be handed in.
     static void deserializeEventGroupTexts(
         const QList<QByteArray>& documents, QList<QSharedPointer<EventGroupModel>>& groups);
     static QList<QSharedPointer<EventGroupModel>> createDefaultEventGroups(
@@ -88,7 +89,6 @@ public:
 
 private:
     // Reading, shared by the map form and the parsed document.
-    void refuseDocument();
     void readIdentity(const QVariant& canIdValue, const QVariant& countValue, const QVariant& nameValue);
     void readModule(QVariantMap m);
     void registerModules();

@@ -4,10 +4,9 @@
 #include "model/eventgroups/Configuration.h"
 
 #include "base/JsonReader.h"
-#include "base/StoredNumber.h"
 #include "model/eventgroups/ConfigurationKeys.h"
 #include "model/eventgroups/IDataPointRegistry.h"
-#include "model/modules/ConfigItemRange.h"
+#include "model/eventgroups/UnitConfigurationCheck.h"
 #include "model/modules/IModuleRegistry.h"
 #include "model/modules/SensorActuatorCommon.h"
 
@@ -24,145 +23,12 @@ using namespace ConfigurationKeys;
 
 namespace {
 
-// How many entries of a list a reader takes: all up to the bound, which cuts a longer list with a log line.
-int boundedCount(int size, const QString& key, int bound)
-{
-    if (size > bound) {
-        qCritical() << "configuration document lists" << size << key << "; reading the first" << bound;
-        return bound;
-    }
-    return size;
-}
-
-QVariantList boundedList(const QVariantMap& map, const QString& key, int bound)
-{
-    const QVariantList list = map[key].toList();
-    return list.mid(0, boundedCount(list.size(), key, bound));
-}
-
-// A document is a configuration when it holds any key of the document's identity or lists, and each list it holds
-// is a list.
-template <typename Has, typename IsList> bool isConfiguration(Has has, IsList isList)
-{
-    bool anyKey = false;
-    for (const QString& key : { keyCanId, keyCount, keyName, keyModules, keyGroups, keyDataPoints }) {
-        anyKey = anyKey || has(key);
-    }
-    if (!anyKey) {
-        return false;
-    }
-    for (const QString& key : { keyModules, keyGroups, keyDataPoints }) {
-        if (has(key) && !isList(key)) {
-            return false;
-        }
-    }
-    return true;
-}
-
-// Why a module entry's stored CAN address cannot be the address of the document's unit: a control unit's item
-// MM_CAN_ADDRESS outside 0..30, or other than the document's "cId". Read as it stands, it would become the unit's
-// CAN id (200 as -56) and go back to the unit with the next write. Empty when the entry holds no such address.
-QString canAddressProblem(const QVariant& documentCanId, const QVariantMap& entry)
-{
-    if (entry.value(QStringLiteral("type")).toInt() != StandardModuleModel::MM) {
-        return QString();
-    }
-    const QVariant stored = entry.value(QStringLiteral("specVal"));
-    const QVariantMap items = stored.userType() == QMetaType::QVariantMap ? stored.toMap() : [&stored]() {
-        QVariantMap map;
-        const QVariantHash hash = stored.toHash();
-        for (auto it = hash.cbegin(); it != hash.cend(); ++it) {
-            map.insert(it.key(), it.value());
-        }
-        return map;
-    }();
-    for (auto it = items.cbegin(); it != items.cend(); ++it) {
-        bool isNumber = false;
-        if (it.key().toInt(&isNumber) != StandardModuleModel::MM_CAN_ADDRESS || !isNumber) {
-            continue;
-        }
-        if (!ConfigItemRange::fits(StandardModuleModel::MM_CAN_ADDRESS, it.value())) {
-            return QStringLiteral("CAN address %1 of the control unit is outside 0..30").arg(it.value().toString());
-        }
-        if (it.value().toDouble() != documentCanId.toDouble()) {
-            return QStringLiteral("CAN address %1 of the control unit is not the document's own %2")
-                .arg(it.value().toString(), documentCanId.toString());
-        }
-    }
-    return QString();
-}
-
-QString canAddressProblem(const QVariantMap& map)
-{
-    // Only the entries that reading takes; the cut is logged where they are read.
-    for (const QVariant& element : map.value(keyModules).toList().mid(0, Configuration::maxModules)) {
-        const QString problem = canAddressProblem(map.value(keyCanId), element.toMap());
-        if (!problem.isEmpty()) {
-            return problem;
-        }
-    }
-    return QString();
-}
-
-QString canAddressProblem(const QJsonObject& document)
-{
-    const QJsonArray modules = document.value(keyModules).toArray();
-    const int count = std::min<int>(modules.size(), Configuration::maxModules);
-    for (int i = 0; i < count; ++i) {
-        const QJsonObject entry = modules.at(i).toObject();
-        // Only the control unit's entries are turned into maps.
-        if (entry.value(QStringLiteral("type")).toInt() != StandardModuleModel::MM) {
-            continue;
-        }
-        const QString problem = canAddressProblem(document.value(keyCanId).toVariant(), entry.toVariantMap());
-        if (!problem.isEmpty()) {
-            return problem;
-        }
-    }
-    return QString();
-}
-
-// The text of a module entry's "type" when no module model has that type: read as another type it would be
-// written back as that type and be lost on the next write. An entry without a type gives an empty text.
-bool isUnknownModuleType(const QVariant* stored, QString& typeText)
-{
-    int type = 0;
-    if (stored != nullptr && StoredNumber::wholeInRange(*stored, 0, 255, type)
-        && StandardModuleModel::isModuleType(type)) {
-        return false;
-    }
-    typeText = stored == nullptr ? QString() : stored->toString();
-    return true;
-}
-
-bool isUnknownModuleType(const QVariantMap& entry, QString& typeText)
-{
-    const auto stored = entry.constFind(QStringLiteral("type"));
-    return isUnknownModuleType(stored == entry.cend() ? nullptr : &stored.value(), typeText);
-}
-
-// Refused as a whole: the unit would lose the module on the next write.
-void refuseForModuleType(const QString& typeText, bool& loaded, QString& statusKey)
-{
-    qCritical().noquote() << "configuration document refused: module type"
-                          << (typeText.isEmpty() ? QStringLiteral("(none)") : typeText)
-                          << "is no module type; the unit is not loaded";
-    loaded = false;
-    statusKey = QString::fromLatin1(QT_TRANSLATE_NOOP("Configuration", "#MetaDataModuleTypeUnknown"));
-}
-
-// Refused as a whole, as a damaged document is: its modules would carry the wrong unit's address.
-void refuseForCanAddress(const QString& problem, bool& loaded, QString& statusKey)
+// Refused as a whole: reading part of it would lose or move something on the next write.
+void refuse(const QString& problem, bool& loaded, QString& status)
 {
     qCritical().noquote() << "configuration document refused:" << problem << "; the unit is not loaded";
     loaded = false;
-    statusKey = QString::fromLatin1(QT_TRANSLATE_NOOP("Configuration", "#MetaDataCanAddressInvalid"));
-}
-
-bool isConfigurationObject(const QJsonObject& object)
-{
-    return isConfiguration([&](const QString& key) { return object.contains(key); },
-        [&](const QString& key) { return object.value(key).isArray(); });
+    status = problem;
 }
 
 // The key under which groups that could be the same land together: what isSameGroup compares besides the
@@ -272,24 +138,7 @@ QVariantMap Configuration::parseDocument(const QByteArray& bytes, QString* statu
 
 bool Configuration::isConfigurationMap(const QVariantMap& map)
 {
-    return isConfiguration([&](const QString& key) { return map.contains(key); },
-               [&](const QString& key) { return map.value(key).userType() == QMetaType::QVariantList; })
-        && canAddressProblem(map).isEmpty() && !hasUnknownModuleType(map);
-}
-
-bool Configuration::hasUnknownModuleType(const QVariantMap& map, QString* typeText)
-{
-    // Only the entries that reading takes; the cut is logged where they are read.
-    for (const QVariant& element : map.value(keyModules).toList().mid(0, maxModules)) {
-        QString text;
-        if (isUnknownModuleType(element.toMap(), text)) {
-            if (typeText != nullptr) {
-                *typeText = text;
-            }
-            return true;
-        }
-    }
-    return false;
+    return UnitConfigurationCheck::problem(map, UnitConfigurationCheck::ownPlace(map)).isEmpty();
 }
 
 void Configuration::loadFromMap(QVariantMap map)
@@ -299,27 +148,19 @@ void Configuration::loadFromMap(QVariantMap map)
 
 void Configuration::deserialize(QVariantMap map)
 {
-    if (!isConfiguration([&](const QString& key) { return map.contains(key); },
-            [&](const QString& key) { return map.value(key).userType() == QMetaType::QVariantList; })) {
-        refuseDocument();
-        return;
-    }
-    const QString addressProblem = canAddressProblem(map);
-    if (!addressProblem.isEmpty()) {
-        refuseForCanAddress(addressProblem, mLoaded, mStatusKey);
-        return;
-    }
-    QString typeText;
-    if (hasUnknownModuleType(map, &typeText)) {
-        refuseForModuleType(typeText, mLoaded, mStatusKey);
+    // The ways in check the unit's configuration for the unit it goes to; the reader checks it for the unit it names,
+    // so nothing unchecked is read.
+    const QString problem = UnitConfigurationCheck::problem(map, UnitConfigurationCheck::ownPlace(map));
+    if (!problem.isEmpty()) {
+        refuse(problem, mLoaded, mStatusKey);
         return;
     }
     readIdentity(map[keyCanId], map[keyCount], map[keyName]);
-    for (const QVariant& element : boundedList(map, keyModules, maxModules)) {
+    for (const QVariant& element : map[keyModules].toList()) {
         readModule(element.toMap());
     }
     registerModules();
-    for (const QVariant& element : boundedList(map, keyDataPoints, maxDataPoints)) {
+    for (const QVariant& element : map[keyDataPoints].toList()) {
         readDataPoint(element.toMap());
     }
     registerDataPoints();
@@ -328,49 +169,23 @@ void Configuration::deserialize(QVariantMap map)
 bool Configuration::loadFromObject(const QJsonObject& document)
 {
     // The same reading as from the map form, with only the entries this phase reads turned into maps.
-    if (!isConfigurationObject(document)) {
-        refuseDocument();
+    const QVariantMap checked = UnitConfigurationCheck::checkedPart(document);
+    const QString problem = UnitConfigurationCheck::problem(checked, UnitConfigurationCheck::ownPlace(checked));
+    if (!problem.isEmpty()) {
+        refuse(problem, mLoaded, mStatusKey);
         return false;
-    }
-    const QString addressProblem = canAddressProblem(document);
-    if (!addressProblem.isEmpty()) {
-        refuseForCanAddress(addressProblem, mLoaded, mStatusKey);
-        return false;
-    }
-    const QJsonArray moduleEntries = document.value(keyModules).toArray();
-    for (int i = 0; i < std::min<int>(moduleEntries.size(), maxModules); ++i) {
-        // Only the type is turned into a value; the entries are read further down.
-        const QJsonObject entry = moduleEntries.at(i).toObject();
-        const QVariant type = entry.value(QStringLiteral("type")).toVariant();
-        QString typeText;
-        if (isUnknownModuleType(entry.contains(QStringLiteral("type")) ? &type : nullptr, typeText)) {
-            refuseForModuleType(typeText, mLoaded, mStatusKey);
-            return false;
-        }
     }
     readIdentity(document.value(keyCanId).toVariant(), document.value(keyCount).toVariant(),
         document.value(keyName).toVariant());
-    const QJsonArray modules = document.value(keyModules).toArray();
-    const int moduleCount = boundedCount(modules.size(), keyModules, maxModules);
-    for (int i = 0; i < moduleCount; ++i) {
-        readModule(modules.at(i).toVariant().toMap());
+    for (const QJsonValue& module : document.value(keyModules).toArray()) {
+        readModule(module.toVariant().toMap());
     }
     registerModules();
-    const QJsonArray dataPoints = document.value(keyDataPoints).toArray();
-    const int dataPointCount = boundedCount(dataPoints.size(), keyDataPoints, maxDataPoints);
-    for (int i = 0; i < dataPointCount; ++i) {
-        readDataPoint(dataPoints.at(i).toVariant().toMap());
+    for (const QJsonValue& dataPoint : document.value(keyDataPoints).toArray()) {
+        readDataPoint(dataPoint.toVariant().toMap());
     }
     registerDataPoints();
     return true;
-}
-
-void Configuration::refuseDocument()
-{
-    // Never read as an empty unit: a later write would push that empty unit to the control unit.
-    qCritical() << "configuration document is no configuration; the unit is not loaded";
-    mLoaded = false;
-    mStatusKey = QString::fromLatin1(QT_TRANSLATE_NOOP("Configuration", "#MetaDataInvalid"));
 }
 
 void Configuration::readIdentity(const QVariant& canIdValue, const QVariant& countValue, const QVariant& nameValue)
@@ -428,7 +243,7 @@ void Configuration::deserializeEventGroups(
         if (!isConfigurationMap(map)) {
             continue;
         }
-        for (const QVariant& element : boundedList(map, keyGroups, maxEventGroups)) {
+        for (const QVariant& element : map.value(keyGroups).toList()) {
             collector.read(element.toMap());
         }
         collector.endDocument();
@@ -447,19 +262,11 @@ void Configuration::deserializeEventGroupTexts(
         if (!JsonReader::topLevelValues(document, &values)) {
             continue;
         }
-        const auto isList = [&](const QString& key) {
-            const auto value = values.constFind(key.toUtf8());
-            return value != values.constEnd() && value->begin < value->end && document.at(value->begin) == '[';
-        };
-        if (!isConfiguration([&](const QString& key) { return values.contains(key.toUtf8()); }, isList)) {
-            continue;
-        }
         QVector<JsonReader::Span> entries;
         const auto list = values.constFind(keyGroups.toUtf8());
         if (list != values.constEnd() && !JsonReader::arrayElements(document, list.value(), &entries)) {
             continue;
         }
-        entries.resize(boundedCount(entries.size(), keyGroups, maxEventGroups));
         for (const JsonReader::Span& entry : qAsConst(entries)) {
             // A view of the document's bytes; the documents outlive the collector.
             const QByteArray text

@@ -136,11 +136,22 @@ void tst_SavedMapReader::damagedStreamsAreRefused_data()
     QTest::newRow("map of 0x7FFFFFFF entries") << be32(0x7FFFFFFF) << QStringLiteral("count 2147483647 exceeds");
     QTest::newRow("string list of 0x10000000 strings")
         << oneEntryHead(QMetaType::QStringList) + be32(0x10000000) << QStringLiteral("count 268435456 exceeds");
-    // Within the byte bound, but more values than twice the largest file the program writes: Qt would make an
-    // object of every empty value.
+    // Within the byte bound, but more values than a fifth more than the largest file the program writes: Qt would
+    // make an object of every empty value.
     QTest::newRow("more values than the bound") << oneEntryHead(QMetaType::QVariantList)
             + be32(quint32(SavedMapReader::maxValues)) + QByteArray(int(SavedMapReader::maxValues) * 5, '\0')
                                                 << QStringLiteral("more than %1 values").arg(SavedMapReader::maxValues);
+    // A hash costs as much as three values: as many one-entry hashes as the bound allows plain maps would take more
+    // than a third more memory than the largest file the program writes.
+    {
+        QByteArray oneEntryHash = be32(QMetaType::QVariantHash) + QByteArray(1, '\0') + be32(1);
+        QDataStream key(&oneEntryHash, QIODevice::Append);
+        key << QStringLiteral("k") << QVariant(1);
+        const quint32 count = quint32(SavedMapReader::maxValues / 3);
+        QTest::newRow("one-entry hashes within the plain bound")
+            << oneEntryHead(QMetaType::QVariantList) + be32(count) + oneEntryHash.repeated(int(count))
+            << QStringLiteral("more than %1 values").arg(SavedMapReader::maxValues);
+    }
     QTest::newRow("30000 nested lists") << nestedLists(30000) << QStringLiteral("nested too deeply");
     QTest::newRow("nesting one level too deep")
         << nestedLists(SavedMapReader::maxNesting) << QStringLiteral("nested too deeply");

@@ -1,9 +1,14 @@
 // The largest saved configuration file the program can write: 30 control units, each with the most modules a unit
-// can report (the full module set with intelligent drive modules up to 65), a KNX and a bus-detector data point per
+// can report (the full module set with intelligent drive modules up to 67), a KNX and a bus-detector data point per
 // unit, every unit's default groups and 100 further vent groups with rules spanning units. Writes it as the program
 // does, then loads it in a process of its own (reading and checking the file, then the registries filled as the
 // plug-in fills them) and prints the file's size, its share of SavedMapReader::maxFileBytes, the time and the
 // process's peak memory.
+//
+// Then it loads, each in a process of its own, crafted files as large as SavedMapReader accepts (the most values, the
+// most bytes) of the shapes that cost the most memory per value: one-entry maps under a key the program ignores,
+// copies of one group in one unit, and distinct groups added to every unit up to the groups a unit may hold. Their
+// peaks are compared with the largest written file's.
 //
 // Not a test: run build/<tree>/tests/bench/bench_SavedConfigurationFile by hand, preferably from a build without
 // sanitizers. With "--load FILE" it only loads that file.
@@ -20,6 +25,7 @@
 #include "plugin/SavedConfigurationFile.h"
 
 #include <QCoreApplication>
+#include <QDataStream>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
@@ -27,6 +33,9 @@
 #include <QProcess>
 #include <QTextStream>
 #include <QUrl>
+
+#include <functional>
+#include <limits>
 
 namespace {
 
@@ -39,6 +48,8 @@ qint64 valueCount(const QVariant& value)
             count += valueCount(element);
         }
     } else if (value.userType() == QMetaType::QVariantHash) {
+        // As SavedMapReader counts it.
+        count = SavedMapReader::hashValues;
         for (const QVariant& element : value.toHash()) {
             count += valueCount(element);
         }
@@ -66,8 +77,11 @@ int load(const QString& path, QTextStream& out)
     const QString problem = SavedConfigurationFile::check(map);
     const double checkMs = timer.nsecsElapsed() / 1e6 - readMs;
     if (!problem.isEmpty()) {
-        out << "refused: " << problem << "\n";
-        return 1;
+        // Refused after it was read: the reader's share of the peak is what such a file costs.
+        out << "read, then refused: " << problem << "\n";
+        out << "read ms " << readMs << "\n";
+        out << "peak resident KiB " << BenchMeasure::peakResidentKiB() << " (at start " << startPeakKiB << ")\n";
+        return 0;
     }
     const QList<int> ids = SavedConfigurationFile::unitIds(map);
     for (int id : ids) {
@@ -91,6 +105,129 @@ int load(const QString& path, QTextStream& out)
     return 0;
 }
 
+// The bytes a value takes in a saved file.
+qint64 savedBytes(const QVariant& value)
+{
+    QByteArray bytes;
+    QDataStream stream(&bytes, QIODevice::WriteOnly);
+    stream << value;
+    return bytes.size();
+}
+
+// Appends copies of the entry made by next(i) to the list until the file's bytes or values would pass the reader's
+// bounds or the count is reached; bytes and values count what the file holds so far.
+int fill(QVariantList& list, const std::function<QVariant(int)>& next, int count, qint64& bytes, qint64& values)
+{
+    int added = 0;
+    for (; added < count; ++added) {
+        const QVariant entry = next(added);
+        const qint64 entryBytes = savedBytes(entry);
+        const qint64 entryValues = valueCount(entry);
+        if (bytes + entryBytes + 64 > SavedMapReader::maxFileBytes
+            || values + entryValues + 8 > SavedMapReader::maxValues) {
+            break;
+        }
+        list.append(entry);
+        bytes += entryBytes;
+        values += entryValues;
+    }
+    return added;
+}
+
+bool writeCrafted(const QString& path, const QVariantMap& map, QTextStream& out, const QString& what)
+{
+    FileManager files(nullptr);
+    if (!files.writeMap(map, QUrl::fromLocalFile(path).toString())) {
+        out << "could not write " << path << "\n";
+        return false;
+    }
+    out << what << ": " << QFileInfo(path).size() << " bytes, " << valueCount(map) - 1 << " values\n";
+    return true;
+}
+
+// The crafted files beside the written one, at the reader's bounds.
+QStringList craftFiles(const QVariantMap& largest, QTextStream& out)
+{
+    QStringList paths;
+    const QVariantMap envelope { { QStringLiteral("userName"), QStringLiteral("bench") },
+        { QStringLiteral("windowsversion"), QStringLiteral("1") }, { QStringLiteral("indicatorCanIdsCount"), 30 } };
+    const qint64 envelopeBytes = savedBytes(envelope);
+    const qint64 envelopeValues = valueCount(envelope) - 1;
+
+    // One-entry maps and one-entry hashes (a hash keeps a bucket table besides its entry) under a key the program
+    // ignores: the most values the bounds allow.
+    for (const bool hash : { false, true }) {
+        qint64 bytes = envelopeBytes;
+        qint64 values = envelopeValues + 1;
+        QVariantList notes;
+        const QVariant note = hash ? QVariant(QVariantHash { { QStringLiteral("k"), 1 } })
+                                   : QVariant(QVariantMap { { QStringLiteral("k"), 1 } });
+        fill(
+            notes, [&note](int) { return note; }, std::numeric_limits<int>::max(), bytes, values);
+        QVariantMap map = envelope;
+        map.insert(QStringLiteral("comment"), notes);
+        const QString path = QDir::temp().filePath(
+            hash ? QStringLiteral("bench_crafted_hashes.Q7") : QStringLiteral("bench_crafted_maps.Q7"));
+        if (writeCrafted(path, map, out,
+                hash ? QStringLiteral("one-entry hashes under an ignored key")
+                     : QStringLiteral("one-entry maps under an ignored key"))) {
+            paths << path;
+        }
+    }
+    const QVariantMap unit1 = largest.value(QStringLiteral("config1")).toMap();
+    QVariantMap group;
+    for (const QVariant& entry : unit1.value(QStringLiteral("eventGroupModels")).toList()) {
+        if (entry.toMap().value(QStringLiteral("sensors")).toList().size()
+            > group.value(QStringLiteral("sensors")).toList().size()) {
+            group = entry.toMap();
+        }
+    }
+    // Copies of one group in one unit, as many as the bounds allow.
+    {
+        QVariantMap map = envelope;
+        QVariantMap unit = unit1;
+        qint64 bytes = envelopeBytes + savedBytes(unit);
+        qint64 values = envelopeValues + valueCount(unit);
+        QVariantList groups = unit.value(QStringLiteral("eventGroupModels")).toList();
+        fill(
+            groups, [&group](int) { return QVariant(group); }, std::numeric_limits<int>::max(), bytes, values);
+        unit.insert(QStringLiteral("eventGroupModels"), groups);
+        map.insert(QStringLiteral("config1"), unit);
+        const QString path = QDir::temp().filePath(QStringLiteral("bench_crafted_copies.Q7"));
+        if (writeCrafted(path, map, out, QStringLiteral("copies of one group in one unit"))) {
+            paths << path;
+        }
+    }
+    // The largest file with distinct groups added to every unit, up to the groups a unit may hold.
+    {
+        QVariantMap map = largest;
+        qint64 bytes = savedBytes(largest);
+        qint64 values = valueCount(largest) - 1;
+        for (int canId = 1; canId <= LargestInstallation::controlUnits; ++canId) {
+            const QString key = SavedConfigurationFile::unitKey(canId);
+            QVariantMap unit = map.value(key).toMap();
+            QVariantList groups = unit.value(QStringLiteral("eventGroupModels")).toList();
+            const int room = Configuration::maxEventGroups - groups.size();
+            const auto named = [&group, canId](int i) {
+                QVariantMap copy = group;
+                copy.insert(QStringLiteral("name"), QStringLiteral("G%1.%2").arg(canId).arg(i));
+                return QVariant(copy);
+            };
+            const int added = fill(groups, named, room, bytes, values);
+            unit.insert(QStringLiteral("eventGroupModels"), groups);
+            map.insert(key, unit);
+            if (added < room) {
+                break;
+            }
+        }
+        const QString path = QDir::temp().filePath(QStringLiteral("bench_crafted_groups.Q7"));
+        if (writeCrafted(path, map, out, QStringLiteral("distinct groups added to the largest file"))) {
+            paths << path;
+        }
+    }
+    return paths;
+}
+
 } // namespace
 
 int main(int argc, char* argv[])
@@ -103,6 +240,7 @@ int main(int argc, char* argv[])
     }
 
     const QString path = QDir::temp().filePath(QStringLiteral("bench_SavedConfigurationFile.Q7"));
+    QStringList crafted;
     {
         BatteryPacks batteryPacks(nullptr);
         ModuleManager modules(nullptr);
@@ -135,6 +273,7 @@ int main(int argc, char* argv[])
         out << "values " << values << "; " << double(values) / SavedMapReader::maxValues * 100
             << " % of SavedMapReader::maxValues (" << SavedMapReader::maxValues << ")\n";
         out << "peak resident KiB while building and writing " << BenchMeasure::peakResidentKiB() << "\n";
+        crafted = craftFiles(map, out);
         ModuleManager::setInstance(nullptr);
         EventGroupManager::setInstance(nullptr);
         DataPointManager::setInstance(nullptr);
@@ -142,10 +281,16 @@ int main(int argc, char* argv[])
     out.flush();
 
     // Loaded in a process of its own, so its peak is that of the load alone.
-    QProcess loader;
-    loader.setProcessChannelMode(QProcess::ForwardedChannels);
-    loader.start(application.applicationFilePath(), { QStringLiteral("--load"), path });
-    loader.waitForFinished(-1);
-    QFile::remove(path);
-    return loader.exitCode();
+    int exitCode = 0;
+    for (const QString& file : QStringList { path } + crafted) {
+        out << "loading " << QFileInfo(file).fileName() << "\n";
+        out.flush();
+        QProcess loader;
+        loader.setProcessChannelMode(QProcess::ForwardedChannels);
+        loader.start(application.applicationFilePath(), { QStringLiteral("--load"), file });
+        loader.waitForFinished(-1);
+        QFile::remove(file);
+        exitCode = exitCode != 0 ? exitCode : loader.exitCode();
+    }
+    return exitCode;
 }

@@ -23,6 +23,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QSignalSpy>
@@ -267,6 +268,7 @@ private slots:
     void readRefusesADocumentWithAnotherCanAddress();
     void readRefusesADocumentOfAnotherOrNoUnit_data();
     void readRefusesADocumentOfAnotherOrNoUnit();
+    void loneUnitReadsTheDocumentRestoredOntoIt_data();
     void loneUnitReadsTheDocumentRestoredOntoIt();
     void readTheSimulatedInstallation();
     void everyFixtureReadSavedAndReadBack_data();
@@ -478,7 +480,7 @@ void tst_DeviceDocuments::readRefusesAFileThatIsNoDocument()
     // A file that is there but no configuration is refused, not taken for a missing one.
     QVERIFY(!rig.statuses.contains("#NoMetaDataAvailable"));
     QVERIFY(rig.statuses.contains("#MetaDataRefused 1"));
-    QCOMPARE(rig.device->refusedDocuments().value(1), QStringLiteral("#MetaDataInvalid"));
+    QCOMPARE(rig.device->refusedDocuments().value(1), QStringLiteral("#UnitConfigurationInvalid 1"));
     QStringList types;
     for (const auto& module : registries.modules->getModules(1)) {
         types << QStringLiteral("%1:%2").arg(int(module->getType())).arg(int(module->getModuleId()));
@@ -544,13 +546,13 @@ void tst_DeviceDocuments::readRefusesADocumentWithAnotherCanAddress()
     }
     Registries registries;
     QVERIFY(rig.open());
-    QTest::ignoreMessage(QtCriticalMsg, QRegularExpression("CAN address"));
+    QTest::ignoreMessage(QtCriticalMsg, QRegularExpression("refused: #UnitConfigurationCanAddressInvalid 1 1 200"));
     rig.device->loadConfiguration();
     QTRY_VERIFY_WITH_TIMEOUT(!rig.device->isBusy(), chainTimeoutMs);
 
     QCOMPARE(rig.events.last(), int(TvEvents::CONFIGURATION_LOADED));
     QVERIFY(rig.statuses.contains("#MetaDataRefused 1"));
-    QCOMPARE(rig.device->refusedDocuments().value(1), QStringLiteral("#MetaDataCanAddressInvalid"));
+    QCOMPARE(rig.device->refusedDocuments().value(1), QStringLiteral("#UnitConfigurationCanAddressInvalid 1 1 200"));
     QCOMPARE(unitComposition(registries, 1), (QStringList { "66:66", "3:65", "22:0", "2:1", "1:2", "1:3" }));
     for (const auto& module : registries.modules->getModules(1)) {
         QCOMPARE(int(module->getCanId()), 1);
@@ -571,23 +573,37 @@ static QStringList withoutPriorities(QStringList groups)
 
 void tst_DeviceDocuments::readRefusesADocumentOfAnotherOrNoUnit_data()
 {
+    QTest::addColumn<SimLink::Kind>("kind");
     QTest::addColumn<QByteArray>("from");
     QTest::addColumn<QByteArray>("to");
+    // Empty: the edited document is sound and read as unit 2's own.
     QTest::addColumn<QString>("reason");
+    const auto tcp = [](const char* name) -> QTestData& { return QTest::newRow(name) << SimLink::Tcp; };
     // An empty "from" puts unit 1's whole document on unit 2.
-    QTest::newRow("unit 1's document") << QByteArray() << QByteArray() << "#MetaDataOfAnotherUnit 1";
-    QTest::newRow("cId 5, no unit of the installation")
-        << QByteArray("\"cId\":2,") << QByteArray("\"cId\":5,") << "#MetaDataOfAnotherUnit 5";
+    tcp("unit 1's document") << QByteArray() << QByteArray() << "#UnitConfigurationOfAnotherUnit 2 1";
+    tcp("cId 5, no unit of the installation")
+        << QByteArray("\"cId\":2,") << QByteArray("\"cId\":5,") << "#UnitConfigurationOfAnotherUnit 2 5";
     // Each of these has 2 as its low byte, or reads as 2 when converted loosely.
-    QTest::newRow("cId 258") << QByteArray("\"cId\":2,") << QByteArray("\"cId\":258,") << "#MetaDataCanIdInvalid";
-    QTest::newRow("cId -254") << QByteArray("\"cId\":2,") << QByteArray("\"cId\":-254,") << "#MetaDataCanIdInvalid";
-    QTest::newRow("cId 2.5") << QByteArray("\"cId\":2,") << QByteArray("\"cId\":2.5,") << "#MetaDataCanIdInvalid";
-    QTest::newRow("cId \"2\"") << QByteArray("\"cId\":2,") << QByteArray("\"cId\":\"2\",") << "#MetaDataCanIdInvalid";
-    QTest::newRow("cId \"abc\"") << QByteArray("\"cId\":2,") << QByteArray("\"cId\":\"abc\",")
-                                 << "#MetaDataCanIdInvalid";
-    QTest::newRow("cId 200") << QByteArray("\"cId\":2,") << QByteArray("\"cId\":200,") << "#MetaDataCanIdInvalid";
-    QTest::newRow("cId true") << QByteArray("\"cId\":2,") << QByteArray("\"cId\":true,") << "#MetaDataCanIdInvalid";
-    QTest::newRow("no cId") << QByteArray("\"cId\":2,") << QByteArray() << "#MetaDataInvalid";
+    for (const char* canId : { "258", "-254", "2.5", "\"2\"", "\"abc\"", "200", "true" }) {
+        const QByteArray stored(canId);
+        tcp(qPrintable("cId " + stored)) << QByteArray("\"cId\":2,") << QByteArray("\"cId\":" + stored + ",")
+                                         << "#UnitConfigurationCanIdInvalid 2 "
+                + QJsonDocument::fromJson("[" + stored + "]").array().at(0).toVariant().toString();
+    }
+    tcp("no cId") << QByteArray("\"cId\":2,") << QByteArray() << "#UnitConfigurationWithoutCanId 2";
+    // The one check on either transport: module entries of another unit, a group type the program does not know,
+    // and the document as written.
+    for (const SimLink::Kind kind : { SimLink::Tcp, SimLink::Hid }) {
+        const QString link = kind == SimLink::Tcp ? "tcp: " : "hid: ";
+        QTest::newRow(qPrintable(link + "modules of unit 1"))
+            << kind << QByteArray("\"cId\":2,\"comVal\"") << QByteArray("\"cId\":1,\"comVal\"")
+            << "#UnitConfigurationModuleOfAnotherUnit 2 1 1";
+        QTest::newRow(qPrintable(link + "group type 99"))
+            << kind << QByteArray("],\"type\":1}") << QByteArray("],\"type\":99}")
+            << "#UnitConfigurationGroupTypeUnknown 2 2 99";
+        QTest::newRow(qPrintable(link + "as written"))
+            << kind << QByteArray("\"cId\":2,") << QByteArray("\"cId\":2,") << QString();
+    }
 }
 
 void tst_DeviceDocuments::readRefusesADocumentOfAnotherOrNoUnit()
@@ -595,10 +611,11 @@ void tst_DeviceDocuments::readRefusesADocumentOfAnotherOrNoUnit()
     // Unit 2 holds a document that names another unit, or no unit at all: it is refused for unit 2 with the reason,
     // before anything of it is registered. Unit 2's modules come from its parameters; unit 1, its modules and its
     // groups stay exactly as its own document has them, and no unit of another CAN id appears.
+    QFETCH(SimLink::Kind, kind);
     QFETCH(QByteArray, from);
     QFETCH(QByteArray, to);
     QFETCH(QString, reason);
-    Rig rig(SimLink::Tcp);
+    Rig rig(kind);
     QStringList unitOneGroups;
     QStringList unitOneModules;
     {
@@ -610,7 +627,8 @@ void tst_DeviceDocuments::readRefusesADocumentOfAnotherOrNoUnit()
             other.replace(from, to);
         }
         rig.link.unit().setFile(2, "meta.txt", other);
-        unitOneGroups = withoutPriorities(describeGroups(document(original, 1)->getEventGroupModels()));
+        unitOneGroups
+            = withoutPriorities(describeGroups(document(original, reason.isEmpty() ? 2 : 1)->getEventGroupModels()));
         unitOneModules = unitComposition(original, 1);
     }
     Registries registries;
@@ -620,6 +638,15 @@ void tst_DeviceDocuments::readRefusesADocumentOfAnotherOrNoUnit()
 
     QCOMPARE(rig.events.last(), int(TvEvents::CONFIGURATION_LOADED));
     QVERIFY(!rig.events.contains(TvEvents::CONTROLUNIT_CONSTRUCTION_DIFFERENT));
+    if (reason.isEmpty()) {
+        QVERIFY(rig.device->refusedDocuments().isEmpty());
+        QVERIFY(rig.device->metaData().contains(2));
+        for (const QString& group : unitOneGroups) {
+            QVERIFY2(withoutPriorities(describeGroups(registries.groups->getEventGroups())).contains(group),
+                qPrintable(group));
+        }
+        return;
+    }
     QCOMPARE(rig.device->refusedDocuments().keys(), QList<char> { 2 });
     QCOMPARE(rig.device->refusedDocuments().value(2), reason);
     QVERIFY(rig.statuses.contains("#MetaDataRefused 2"));
@@ -634,8 +661,17 @@ void tst_DeviceDocuments::readRefusesADocumentOfAnotherOrNoUnit()
     QVERIFY(!rig.device->metaData().contains(2));
 }
 
+void tst_DeviceDocuments::loneUnitReadsTheDocumentRestoredOntoIt_data()
+{
+    QTest::addColumn<bool>("withoutCanId");
+    QTest::newRow("restored document") << false;
+    // An older document that names no unit at all is the lone unit's own, unit 0's, as the reader reads it.
+    QTest::newRow("document without cId") << true;
+}
+
 void tst_DeviceDocuments::loneUnitReadsTheDocumentRestoredOntoIt()
 {
+    QFETCH(bool, withoutCanId);
     // A unit that stands alone holds the document of unit 2 of an installation, as a single unit's restore writes
     // it: the document is read, with its groups, although the unit is read as CAN id 0.
     Rig rig(SimLink::Tcp);
@@ -657,7 +693,12 @@ void tst_DeviceDocuments::loneUnitReadsTheDocumentRestoredOntoIt()
         rig.link.unit().setInstallation(2, 0);
         rig.link.unit().setFile(
             2, "sc.jsn", ModuleManager::buildCmParamsJson(original.modules->getModules(2), 2, 0, 2));
-        rig.link.unit().setFile(2, "meta.txt", ConfigurationDeviceModels().documentText(document(original, 2)));
+        QByteArray stored = ConfigurationDeviceModels().documentText(document(original, 2));
+        if (withoutCanId) {
+            QVERIFY(stored.contains("\"10\":2,"));
+            stored.replace("\"cId\":2,", "").replace("\"10\":2,", "\"10\":0,");
+        }
+        rig.link.unit().setFile(2, "meta.txt", stored);
         // Its own group; the vent group of the installation stands in it too, with members of unit 1 only.
         written = withoutPriorities(describeGroups(document(original, 2)->getEventGroupModels())).filter("RWA Halle");
         QCOMPARE(written.size(), 1);

@@ -361,7 +361,8 @@ private slots:
         QVERIFY(announced.isEmpty());
         bool errorShown = false;
         for (const QList<QVariant>& m : messages) {
-            errorShown = errorShown || m.at(0).toString() == QStringLiteral("#ConfigurationFileUnreadable");
+            // A unit's problem follows, naming the unit and the entry.
+            errorShown = errorShown || m.at(0).toString().startsWith(QStringLiteral("#ConfigurationFileUnreadable"));
         }
         QVERIFY(errorShown);
     }

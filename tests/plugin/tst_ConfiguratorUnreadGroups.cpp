@@ -65,7 +65,7 @@ private slots:
         QVERIFY(rig.load());
         QTRY_VERIFY(!plugin->getDevice()->isBusy());
 
-        QCOMPARE(texts(messages), QStringList { "#GroupsOfUnitNotRead 2 #MetaDataOfAnotherUnit 1" });
+        QCOMPARE(texts(messages), QStringList { "#GroupsOfUnitNotRead 2 #UnitConfigurationOfAnotherUnit 2 1" });
         QCOMPARE(plugin->getUnreadGroups().keys(), QList<char> { 2 });
         QCOMPARE(rig.loaded().value(1), rig.expected.value(1));
         QCOMPARE(rig.loaded().value(2).filter(QRegularExpression("^module ")),

@@ -60,15 +60,18 @@ QStringList summary()
                            .arg(group->getCloseDelay());
         if (const auto vent = group.dynamicCast<Vent>()) {
             QStringList months;
+            QStringList times;
             for (const AutomationRule& rule : vent->getRules()) {
                 months << QString::number(rule.getMonths());
+                times << QStringLiteral("%1:%2 d%3").arg(rule.getHour()).arg(rule.getMinute()).arg(rule.getDays());
             }
-            line += QStringLiteral(", strokes %1/%2/%3, speeds %4/%5, months %6")
+            line += QStringLiteral(", strokes %1/%2/%3, speeds %4/%5, times %6, months %7")
                         .arg(vent->getOpeningStreak())
                         .arg(vent->getClosingStreak())
                         .arg(vent->getKantrixStreak())
                         .arg(vent->getOpeningSpeed())
                         .arg(vent->getClosingSpeed())
+                        .arg(times.join(QLatin1Char(',')))
                         .arg(months.join(QLatin1Char(',')));
         }
         lines << line;
@@ -182,6 +185,61 @@ Edit ruleWithMonths(const QVariant& months)
     };
 }
 
+// The group with one rule at the stored hour, minute and days.
+Edit ruleAt(const QVariant& hour, const QVariant& minute, const QVariant& days)
+{
+    return [=](QVariantMap& group) {
+        QVariantMap rule = AutomationRule().serialize();
+        rule.insert("hour", hour);
+        rule.insert("minute", minute);
+        rule.insert("days", days);
+        group.insert("rules", QVariantList { rule });
+    };
+}
+
+// Every module entry of the unit but the control unit's edited.
+Edit everyModule(const Edit& edit)
+{
+    return [edit](QVariantMap& unit) {
+        QVariantList modules = unit.value("moduleModels").toList();
+        for (QVariant& module : modules) {
+            QVariantMap map = module.toMap();
+            if (map.value("type").toInt() != Type::MM) {
+                edit(map);
+                module = map;
+            }
+        }
+        unit.insert("moduleModels", modules);
+    };
+}
+
+// The first entries of the unit's list under the key edited.
+Edit firstEntries(const QString& key, int count, const Edit& edit)
+{
+    return [=](QVariantMap& unit) {
+        QVariantList entries = unit.value(key).toList();
+        for (int i = 0; i < count && i < entries.size(); ++i) {
+            QVariantMap map = entries.at(i).toMap();
+            edit(map);
+            entries[i] = map;
+        }
+        unit.insert(key, entries);
+    };
+}
+
+// The unit's list under the key with as many empty entries of the form as given.
+Edit entriesOf(const QString& key, int count, const QVariantMap& entry)
+{
+    return [=](QVariantMap& unit) {
+        QVariantList entries;
+        entries.reserve(count);
+        for (int i = 0; i < count; ++i) {
+            entries.append(entry);
+        }
+        unit.insert(key, entries);
+    };
+}
+
 // Unit 1 with further drive modules up to the given number of modules.
 Edit modulesUpTo(int count)
 {
@@ -193,7 +251,8 @@ Edit modulesUpTo(int count)
                 drive = module.toMap();
             }
         }
-        for (int id = modules.size(); modules.size() < count; ++id) {
+        // Bus module ids follow the control module's 0, below the power module's 65.
+        for (int id = modules.size() - 2; modules.size() < count; ++id) {
             drive.insert("id", id);
             modules.append(drive);
         }
@@ -324,8 +383,6 @@ private slots:
         const QVariantMap vent = firstGroup(EventGroupModel::VENT);
         const QVariantMap shev = firstGroup(EventGroupModel::SHEV);
         const QString unreadable = QStringLiteral("#ConfigurationFileUnreadable");
-        const QString typeUnknown = QStringLiteral("#ConfigurationFileModuleTypeUnknown");
-        const QString metaTypeUnknown = QStringLiteral("#MetaDataModuleTypeUnknown");
         const auto row = [](const char* name) -> QTestData& { return QTest::newRow(name); };
 
         row("the program's own file") << baseFile << QString()
@@ -335,8 +392,8 @@ private slots:
         // Keys and the "cId" they hold, compared as stored.
         QVariantMap file = baseFile;
         file.insert("config2", unit1);
-        row("config2 holds unit 1") << file << unreadable << QStringList() << "holds the document of unit 1" << -1
-                                    << QString();
+        row("config2 holds unit 1") << file << "#UnitConfigurationOfAnotherUnit 2 1" << QStringList()
+                                    << "#UnitConfigurationOfAnotherUnit 2 1" << -1 << QString();
         file = baseFile;
         file.insert("config0", editUnit(baseFile, 1, setValue("cId", 0)).value("config1"));
         row("config0 beside config1 and config2")
@@ -368,15 +425,12 @@ private slots:
                 unit.insert("moduleModels", modules);
             };
         };
-        for (int canId : { 200, 31, -1, 257 }) {
-            row(qPrintable(QStringLiteral("cId %1").arg(canId)))
-                << editUnit(baseFile, 1, canIdAlone(canId)) << unreadable << QStringList()
-                << QStringLiteral("unit 1 holds the CAN id %1").arg(canId) << -1 << QString();
+        for (const QVariant& canId :
+            { QVariant(200), QVariant(31), QVariant(-1), QVariant(257), QVariant(1.5), QVariant("1") }) {
+            const QString problem = "#UnitConfigurationCanIdInvalid 1 " + canId.toString();
+            row(qPrintable("cId " + canId.toString() + " " + canId.typeName()))
+                << editUnit(baseFile, 1, canIdAlone(canId)) << problem << QStringList() << problem << -1 << QString();
         }
-        row("cId 1.5") << editUnit(baseFile, 1, canIdAlone(1.5)) << unreadable << QStringList()
-                       << "unit 1 holds the CAN id 1.5" << -1 << QString();
-        row("cId as text") << editUnit(baseFile, 1, canIdAlone("1")) << unreadable << QStringList()
-                           << "unit 1 holds the CAN id 1" << -1 << QString();
         row("cId 1.0") << editUnit(baseFile, 1, canIdAlone(1.0)) << QString() << QStringList { "^unit 1: 66 3 22 1 1$" }
                        << QString() << -1 << QString();
 
@@ -389,9 +443,33 @@ private slots:
         }
         row("config0 and config1 .. config30")
             << file << unreadable << QStringList() << "unit 0 beside" << -1 << QString();
-        row("one module more than a unit holds")
-            << editUnit(baseFile, 1, modulesUpTo(Device::maxModulesPerUnit + 1)) << unreadable << QStringList()
-            << QString("lists %1 modules").arg(Device::maxModulesPerUnit + 1) << -1 << QString();
+        const QString tooMany = QString("#UnitConfigurationTooManyModules 1 %1 %2")
+                                    .arg(Device::maxModulesPerUnit + 1)
+                                    .arg(Device::maxModulesPerUnit);
+        row("one module more than a unit holds") << editUnit(baseFile, 1, modulesUpTo(Device::maxModulesPerUnit + 1))
+                                                 << tooMany << QStringList() << tooMany << 1 << tooMany;
+        // The count is the cause, not the entries it holds.
+        const QString manyModules
+            = "#UnitConfigurationTooManyModules 1 2000000 " + QString::number(Device::maxModulesPerUnit);
+        row("2,000,000 modules") << editUnit(baseFile, 1, entriesOf("moduleModels", 2000000, {})) << manyModules
+                                 << QStringList() << manyModules << -1 << QString();
+        const QString manyGroups = "#UnitConfigurationTooManyGroups 1 4097 4096";
+        row("4097 groups") << editUnit(baseFile, 1, entriesOf("eventGroupModels", 4097, { { "type", 1 } }))
+                           << manyGroups << QStringList() << manyGroups << 1 << manyGroups;
+        const QString manyDataPoints = "#UnitConfigurationTooManyDataPoints 1 1025 1024";
+        row("1025 data points") << editUnit(baseFile, 1, entriesOf("dataPointModels", 1025, {})) << manyDataPoints
+                                << QStringList() << manyDataPoints << 1 << manyDataPoints;
+        row("4096 groups and 1024 data points") << editUnit(baseFile, 1,
+            [](QVariantMap& unit) {
+                QVariantList groups = unit.value("eventGroupModels").toList();
+                const QVariantMap extra { { "type", 1 }, { "name", "Extra" } };
+                while (groups.size() < 4096) {
+                    groups.append(extra);
+                }
+                unit.insert("eventGroupModels", groups);
+                entriesOf("dataPointModels", 1024, {})(unit);
+            }) << QString() << QStringList { groupFact(EventGroupModel::SHEV, "Extra", "0 sensors") }
+                                                << QString() << 1 << QString();
         row("as many modules as a unit holds")
             << editUnit(baseFile, 1, modulesUpTo(Device::maxModulesPerUnit)) << QString()
             << QStringList { QString("^unit 1: 66 3 22( 1){%1}$").arg(Device::maxModulesPerUnit - 3) } << QString() << 1
@@ -401,20 +479,64 @@ private slots:
                 QVariantList modules = unit.value("moduleModels").toList();
                 modules.removeFirst();
                 unit.insert("moduleModels", modules);
-            }) << unreadable << QStringList()
-                               << "holds no control unit" << -1 << QString();
+            }) << "#UnitConfigurationWithoutControlUnit 1"
+                               << QStringList() << "#UnitConfigurationWithoutControlUnit 1" << -1 << QString();
 
-        // Module types no module model has: the message names the type.
-        row("type 9999") << editUnit(baseFile, 1, moduleType(3, 9999)) << typeUnknown + " 9999" << QStringList()
-                         << "module type \"9999\"" << 1 << metaTypeUnknown;
-        row("type 1e308") << editUnit(baseFile, 1, moduleType(3, 1e308)) << typeUnknown + " 1e+308" << QStringList()
-                          << "module type \"1e+308\"" << 1 << metaTypeUnknown;
-        row("type 2.5") << editUnit(baseFile, 1, moduleType(4, 2.5)) << typeUnknown + " 2.5" << QStringList()
-                        << "module type \"2.5\"" << 1 << metaTypeUnknown;
-        row("type missing") << editUnit(baseFile, 1, moduleType(3, QVariant())) << typeUnknown + " \"\""
-                            << QStringList() << "module type \"\"" << 1 << metaTypeUnknown;
-        row("type 9") << editUnit(baseFile, 2, moduleType(4, 9)) << typeUnknown + " 9" << QStringList()
-                      << "module type \"9\"" << 2 << metaTypeUnknown;
+        // Module types no module model has: the message names the unit, the entry and the type.
+        const auto typeRow = [&](const char* name, int unit, int index, const QVariant& type, const QString& shown) {
+            const QString problem
+                = QString("#UnitConfigurationModuleTypeUnknown %1 %2 %3").arg(unit).arg(index + 1).arg(shown);
+            row(name) << editUnit(baseFile, unit, moduleType(index, type)) << problem << QStringList() << problem
+                      << unit << problem;
+        };
+        typeRow("type 9999", 1, 3, 9999, "9999");
+        typeRow("type 1e308", 1, 3, 1e308, "1e+308");
+        typeRow("type 2.5", 1, 4, 2.5, "2.5");
+        typeRow("type missing", 1, 3, QVariant(), "\"\"");
+        typeRow("type 9", 2, 4, 9, "9");
+
+        // Module entries of another unit: each module would be written to the unit its entry names.
+        for (const QVariant& canId : { QVariant(1), QVariant(200), QVariant(2.5) }) {
+            const QString problem = "#UnitConfigurationModuleOfAnotherUnit 2 2 " + canId.toString();
+            row(qPrintable("unit 2's modules name unit " + canId.toString()))
+                << editUnit(baseFile, 2, everyModule(setValue("cId", canId))) << problem << QStringList() << problem
+                << 2 << problem;
+        }
+        row("unit 2's modules name unit 2 as 2.0")
+            << editUnit(baseFile, 2, everyModule(setValue("cId", 2.0))) << QString()
+            << QStringList { "^unit 2: 66 3 22 2 1$" } << QString() << 2 << QString();
+        // Two modules with one id: one would take the other's group members.
+        row("every module id 66") << editUnit(baseFile, 1, everyModule(setValue("id", 66)))
+                                  << "#UnitConfigurationModuleIdTwice 1 2 66" << QStringList()
+                                  << "#UnitConfigurationModuleIdTwice 1 2 66" << 1
+                                  << "#UnitConfigurationModuleIdTwice 1 2 66";
+        const QVariantList unitOneModules = unit1.value("moduleModels").toList();
+        const QString sameId
+            = QString("#UnitConfigurationModuleIdTwice 1 5 %1").arg(unitOneModules.at(3).toMap().value("id").toInt());
+        row("two drive modules with one id") << editUnit(baseFile, 1,
+            firstEntries("moduleModels", 5,
+                [&unitOneModules](QVariantMap& m) {
+                    if (m == unitOneModules.at(4).toMap()) {
+                        m.insert("id", unitOneModules.at(3).toMap().value("id"));
+                    }
+                })) << sameId << QStringList()
+                                             << sameId << 1 << sameId;
+
+        // Event group types the program does not know are refused like module types: read as a plain group, the
+        // registry would drop the group and the next write lose it.
+        for (const QVariant& type :
+            { QVariant(99), QVariant(6), QVariant(0), QVariant(2.5), QVariant("2"), QVariant() }) {
+            const QString shown = type.isValid() ? type.toString() : QStringLiteral("\"\"");
+            const QString problem = "#UnitConfigurationGroupTypeUnknown 1 1 " + shown;
+            row(qPrintable("group type " + shown + " " + (type.isValid() ? type.typeName() : ""))) << editUnit(
+                baseFile, 1, firstEntries("eventGroupModels", 2, [type](QVariantMap& g) {
+                    if (type.isValid()) {
+                        g.insert("type", type);
+                    } else {
+                        g.remove("type");
+                    }
+                })) << problem << QStringList() << problem << 1 << problem;
+        }
 
         // Strokes (percent) and speeds (the views' 0 to 100) outside their range or no whole number: logged, and
         // the group keeps its defaults.
@@ -457,6 +579,41 @@ private slots:
         row("months 2049") << editGroup(baseFile, vent, "Crafted", ruleWithMonths(2049)) << QString()
                            << QStringList { groupFact(EventGroupModel::VENT, "Crafted", ".*months 2049$") } << QString()
                            << 1 << QString();
+
+        // Rule times: a whole number within the day, else logged and the default kept.
+        row("rule at 99:-5 on days 1e10")
+            << editGroup(baseFile, vent, "Crafted", ruleAt(99, -5, 1e10)) << QString()
+            << QStringList { groupFact(EventGroupModel::VENT, "Crafted", ".*times 0:0 d31, months 4095$") }
+            << "stored hour 99 outside 0 .. 23" << 1 << QString();
+        row("rule at 24:60 on days 128") << editGroup(baseFile, vent, "Crafted", ruleAt(24, 60, 128)) << QString()
+                                         << QStringList { groupFact(
+                                                EventGroupModel::VENT, "Crafted", ".*times 0:0 d31, months 4095$") }
+                                         << "stored days 128 outside 0 .. 127" << 1 << QString();
+        row("rule at 23:59 on every day")
+            << editGroup(baseFile, vent, "Crafted", ruleAt(23, 59.0, 127)) << QString()
+            << QStringList { groupFact(EventGroupModel::VENT, "Crafted", ".*times 23:59 d127, months 4095$") }
+            << QString() << 1 << QString();
+
+        // Files that hold what a foreign or older writer stores, read as the program's own.
+        file = baseFile;
+        file.insert("comment", QStringLiteral("written by hand"));
+        row("a key before the units") << file << QString()
+                                      << QStringList { "^unit 1: 66 3 22 1 1$", "^unit 2: 66 3 22 2 1$" } << QString()
+                                      << -1 << QString();
+        file = editUnit(baseFile, 1, [](QVariantMap& unit) {
+            unit.insert("cId", QVariant(1u));
+            everyModule(setValue("cId", QVariant(1u)))(unit);
+        });
+        row("cId and months stored unsigned")
+            << editGroup(file, vent, "Crafted", ruleWithMonths(QVariant(2049u))) << QString()
+            << QStringList { "^unit 1: 66 3 22 1 1$", groupFact(EventGroupModel::VENT, "Crafted", ".*months 2049$") }
+            << QString() << -1 << QString();
+        row("actuators under their older key")
+            << editGroup(baseFile, vent, "Crafted", [](QVariantMap& g) { g.insert("actors", g.take("actuators")); })
+            << QString()
+            << QStringList { groupFact(EventGroupModel::VENT, "Crafted",
+                   QStringLiteral("\\d+ sensors, %1 actuators").arg(vent.value("actuators").toList().size())) }
+            << QString() << 1 << QString();
 
         // Members that name nothing are dropped with a log line; the group stays with its name and rules.
         row("SHEV inputs of unit 9") << editGroup(baseFile, shev, "Crafted", editMembers("sensors", setValue("cId", 9)))

@@ -25,7 +25,7 @@ QVector<int> fullModuleSet();
 void build(ModuleManager& modules, EventGroupManager& groups, DataPointManager& dataPoints, int units = controlUnits,
     const QVector<int>& moduleSet = fullModuleSet());
 int modulesPerUnit();
-// The full set with intelligent drive modules added up to the most modules a unit can report (65): the largest
+// The full set with intelligent drive modules added up to the most modules a unit can report (67): the largest
 // unit that can be read from an installation and saved to a file.
 QVector<int> reportableModuleSet();
 

@@ -53,20 +53,64 @@
 <context>
     <name>Configuration</name>
     <message>
+        <source>#UnitConfigurationInvalid %1</source>
+        <translation>控制器 %1：存储的配置不是有效的配置</translation>
+    </message>
+    <message>
+        <source>#UnitConfigurationWithoutCanId %1</source>
+        <translation>控制器 %1：存储的配置未指明 CAN 地址</translation>
+    </message>
+    <message>
+        <source>#UnitConfigurationCanIdInvalid %1 %2</source>
+        <translation>控制器 %1：存储的配置指明的 CAN 地址 %2 不在 0 到 30 之间</translation>
+    </message>
+    <message>
+        <source>#UnitConfigurationOfAnotherUnit %1 %2</source>
+        <translation>控制器 %1：存储的配置属于控制器 %2</translation>
+    </message>
+    <message>
+        <source>#UnitConfigurationTooManyModules %1 %2 %3</source>
+        <translation>控制器 %1：存储的配置列出了 %2 个模块，超过控制器可容纳的数量（%3）</translation>
+    </message>
+    <message>
+        <source>#UnitConfigurationTooManyGroups %1 %2 %3</source>
+        <translation>控制器 %1：存储的配置列出了 %2 个事件组，超过程序可读取的数量（%3）</translation>
+    </message>
+    <message>
+        <source>#UnitConfigurationTooManyDataPoints %1 %2 %3</source>
+        <translation>控制器 %1：存储的配置列出了 %2 个数据点，超过程序可读取的数量（%3）</translation>
+    </message>
+    <message>
+        <source>#UnitConfigurationModuleTypeUnknown %1 %2 %3</source>
+        <translation>控制器 %1，模块条目 %2：本程序不认识模块类型 %3</translation>
+    </message>
+    <message>
+        <source>#UnitConfigurationModuleOfAnotherUnit %1 %2 %3</source>
+        <translation>控制器 %1，模块条目 %2：该模块属于 CAN 地址 %3</translation>
+    </message>
+    <message>
+        <source>#UnitConfigurationCanAddressInvalid %1 %2 %3</source>
+        <translation>控制器 %1，模块条目 %2：控制器的 CAN 地址 %3 不是其自身的地址</translation>
+    </message>
+    <message>
+        <source>#UnitConfigurationModuleIdTwice %1 %2 %3</source>
+        <translation>控制器 %1，模块条目 %2：模块编号 %3 出现了两次</translation>
+    </message>
+    <message>
+        <source>#UnitConfigurationWithoutControlUnit %1</source>
+        <translation>控制器 %1：存储的配置中没有控制器</translation>
+    </message>
+    <message>
+        <source>#UnitConfigurationGroupTypeUnknown %1 %2 %3</source>
+        <translation>控制器 %1，事件组条目 %2：本程序不认识组类型 %3</translation>
+    </message>
+    <message>
         <source>#MetaDataUnreadable</source>
         <translation>无法读取控制单元中存储的配置</translation>
     </message>
     <message>
         <source>#MetaDataInvalid</source>
         <translation>控制单元中存储的文件不是有效的配置</translation>
-    </message>
-    <message>
-        <source>#MetaDataCanAddressInvalid</source>
-        <translation>控制单元中存储的配置指定的CAN地址与该单元自身的地址不同</translation>
-    </message>
-    <message>
-        <source>#MetaDataModuleTypeUnknown</source>
-        <translation>控制单元中存储的配置包含本程序不认识的类型的模块</translation>
     </message>
 </context>
 <context>
@@ -2925,14 +2969,6 @@ Please use a USB connection to update the firmware.</source>
         <source>#MetaDataIncomplete</source>
         <translation>控制单元中存储的配置接收不完整或已损坏</translation>
     </message>
-    <message>
-        <source>#MetaDataCanIdInvalid</source>
-        <translation>控制单元中存储的配置未指定 0 到 30 之间的CAN地址</translation>
-    </message>
-    <message>
-        <source>#MetaDataOfAnotherUnit %1</source>
-        <translation>控制单元中存储的配置属于控制单元 %1</translation>
-    </message>
 </context>
 <context>
     <name>Configurator</name>
@@ -3078,10 +3114,6 @@ Please use a USB connection to update the firmware.</source>
     <message>
         <source>#ConfigurationFileUnreadable</source>
         <translation>该文件不是可读取的配置文件；已保留当前配置。</translation>
-    </message>
-    <message>
-        <source>#ConfigurationFileModuleTypeUnknown</source>
-        <translation>其中包含本程序不认识的类型的模块：</translation>
     </message>
     <message>
         <source>#LoadConfigurationFromFile</source>

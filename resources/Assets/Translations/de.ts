@@ -53,20 +53,64 @@
 <context>
     <name>Configuration</name>
     <message>
+        <source>#UnitConfigurationInvalid %1</source>
+        <translation>Zentrale %1: die gespeicherte Konfiguration ist keine gültige Konfiguration</translation>
+    </message>
+    <message>
+        <source>#UnitConfigurationWithoutCanId %1</source>
+        <translation>Zentrale %1: die gespeicherte Konfiguration nennt keine CAN-Adresse</translation>
+    </message>
+    <message>
+        <source>#UnitConfigurationCanIdInvalid %1 %2</source>
+        <translation>Zentrale %1: die gespeicherte Konfiguration nennt die CAN-Adresse %2, die keine von 0 bis 30 ist</translation>
+    </message>
+    <message>
+        <source>#UnitConfigurationOfAnotherUnit %1 %2</source>
+        <translation>Zentrale %1: die gespeicherte Konfiguration ist die der Zentrale %2</translation>
+    </message>
+    <message>
+        <source>#UnitConfigurationTooManyModules %1 %2 %3</source>
+        <translation>Zentrale %1: die gespeicherte Konfiguration nennt %2 Module, mehr als eine Zentrale hat (%3)</translation>
+    </message>
+    <message>
+        <source>#UnitConfigurationTooManyGroups %1 %2 %3</source>
+        <translation>Zentrale %1: die gespeicherte Konfiguration nennt %2 Ereignisgruppen, mehr als das Programm liest (%3)</translation>
+    </message>
+    <message>
+        <source>#UnitConfigurationTooManyDataPoints %1 %2 %3</source>
+        <translation>Zentrale %1: die gespeicherte Konfiguration nennt %2 Datenpunkte, mehr als das Programm liest (%3)</translation>
+    </message>
+    <message>
+        <source>#UnitConfigurationModuleTypeUnknown %1 %2 %3</source>
+        <translation>Zentrale %1, Moduleintrag %2: der Modultyp %3 ist diesem Programm unbekannt</translation>
+    </message>
+    <message>
+        <source>#UnitConfigurationModuleOfAnotherUnit %1 %2 %3</source>
+        <translation>Zentrale %1, Moduleintrag %2: das Modul gehört zur CAN-Adresse %3</translation>
+    </message>
+    <message>
+        <source>#UnitConfigurationCanAddressInvalid %1 %2 %3</source>
+        <translation>Zentrale %1, Moduleintrag %2: die CAN-Adresse %3 der Zentrale ist nicht ihre eigene</translation>
+    </message>
+    <message>
+        <source>#UnitConfigurationModuleIdTwice %1 %2 %3</source>
+        <translation>Zentrale %1, Moduleintrag %2: die Modul-ID %3 kommt doppelt vor</translation>
+    </message>
+    <message>
+        <source>#UnitConfigurationWithoutControlUnit %1</source>
+        <translation>Zentrale %1: die gespeicherte Konfiguration enthält keine Zentrale</translation>
+    </message>
+    <message>
+        <source>#UnitConfigurationGroupTypeUnknown %1 %2 %3</source>
+        <translation>Zentrale %1, Ereignisgruppen-Eintrag %2: der Gruppentyp %3 ist diesem Programm unbekannt</translation>
+    </message>
+    <message>
         <source>#MetaDataUnreadable</source>
         <translation>Die auf der Zentrale gespeicherte Konfiguration ist nicht lesbar</translation>
     </message>
     <message>
         <source>#MetaDataInvalid</source>
         <translation>Die auf der Zentrale gespeicherte Datei ist keine gültige Konfiguration</translation>
-    </message>
-    <message>
-        <source>#MetaDataCanAddressInvalid</source>
-        <translation>Die auf der Zentrale gespeicherte Konfiguration nennt eine andere CAN-Adresse als die der Zentrale</translation>
-    </message>
-    <message>
-        <source>#MetaDataModuleTypeUnknown</source>
-        <translation>Die auf der Zentrale gespeicherte Konfiguration enthält ein Modul eines Typs, den dieses Programm nicht kennt</translation>
     </message>
 </context>
 <context>
@@ -2925,14 +2969,6 @@ Bitte verwenden Sie eine USB-Verbindung, um die Firmware zu aktualisieren.</tran
         <source>#MetaDataIncomplete</source>
         <translation>Die auf der Zentrale gespeicherte Konfiguration kam unvollständig oder beschädigt an</translation>
     </message>
-    <message>
-        <source>#MetaDataCanIdInvalid</source>
-        <translation>Die auf der Zentrale gespeicherte Konfiguration nennt keine CAN-Adresse von 0 bis 30</translation>
-    </message>
-    <message>
-        <source>#MetaDataOfAnotherUnit %1</source>
-        <translation>Die auf der Zentrale gespeicherte Konfiguration ist die der Zentrale %1</translation>
-    </message>
 </context>
 <context>
     <name>Configurator</name>
@@ -3078,10 +3114,6 @@ Bitte verwenden Sie eine USB-Verbindung, um die Firmware zu aktualisieren.</tran
     <message>
         <source>#ConfigurationFileUnreadable</source>
         <translation>Die Datei ist keine lesbare Konfigurationsdatei; die aktuelle Konfiguration wurde beibehalten.</translation>
-    </message>
-    <message>
-        <source>#ConfigurationFileModuleTypeUnknown</source>
-        <translation>Sie enthält ein Modul eines Typs, den dieses Programm nicht kennt:</translation>
     </message>
     <message>
         <source>#LoadConfigurationFromFile</source>

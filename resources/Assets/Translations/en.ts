@@ -53,20 +53,64 @@
 <context>
     <name>Configuration</name>
     <message>
+        <source>#UnitConfigurationInvalid %1</source>
+        <translation>Unit %1: the stored configuration is not a valid configuration</translation>
+    </message>
+    <message>
+        <source>#UnitConfigurationWithoutCanId %1</source>
+        <translation>Unit %1: the stored configuration names no CAN address</translation>
+    </message>
+    <message>
+        <source>#UnitConfigurationCanIdInvalid %1 %2</source>
+        <translation>Unit %1: the stored configuration names the CAN address %2, which is none from 0 to 30</translation>
+    </message>
+    <message>
+        <source>#UnitConfigurationOfAnotherUnit %1 %2</source>
+        <translation>Unit %1: the stored configuration is that of unit %2</translation>
+    </message>
+    <message>
+        <source>#UnitConfigurationTooManyModules %1 %2 %3</source>
+        <translation>Unit %1: the stored configuration lists %2 modules, more than a unit holds (%3)</translation>
+    </message>
+    <message>
+        <source>#UnitConfigurationTooManyGroups %1 %2 %3</source>
+        <translation>Unit %1: the stored configuration lists %2 event groups, more than the program reads (%3)</translation>
+    </message>
+    <message>
+        <source>#UnitConfigurationTooManyDataPoints %1 %2 %3</source>
+        <translation>Unit %1: the stored configuration lists %2 data points, more than the program reads (%3)</translation>
+    </message>
+    <message>
+        <source>#UnitConfigurationModuleTypeUnknown %1 %2 %3</source>
+        <translation>Unit %1, module entry %2: the module type %3 is unknown to this program</translation>
+    </message>
+    <message>
+        <source>#UnitConfigurationModuleOfAnotherUnit %1 %2 %3</source>
+        <translation>Unit %1, module entry %2: the module belongs to the CAN address %3</translation>
+    </message>
+    <message>
+        <source>#UnitConfigurationCanAddressInvalid %1 %2 %3</source>
+        <translation>Unit %1, module entry %2: the control unit's CAN address %3 is not the unit's own</translation>
+    </message>
+    <message>
+        <source>#UnitConfigurationModuleIdTwice %1 %2 %3</source>
+        <translation>Unit %1, module entry %2: the module id %3 is listed twice</translation>
+    </message>
+    <message>
+        <source>#UnitConfigurationWithoutControlUnit %1</source>
+        <translation>Unit %1: the stored configuration holds no control unit</translation>
+    </message>
+    <message>
+        <source>#UnitConfigurationGroupTypeUnknown %1 %2 %3</source>
+        <translation>Unit %1, event group entry %2: the group type %3 is unknown to this program</translation>
+    </message>
+    <message>
         <source>#MetaDataUnreadable</source>
         <translation>The configuration stored on the control unit cannot be read</translation>
     </message>
     <message>
         <source>#MetaDataInvalid</source>
         <translation>The file stored on the control unit is not a valid configuration</translation>
-    </message>
-    <message>
-        <source>#MetaDataCanAddressInvalid</source>
-        <translation>The configuration stored on the control unit names another CAN address than the unit's own</translation>
-    </message>
-    <message>
-        <source>#MetaDataModuleTypeUnknown</source>
-        <translation>The configuration stored on the control unit holds a module of a type this program does not know</translation>
     </message>
 </context>
 <context>
@@ -2925,14 +2969,6 @@ Please use a USB connection to update the firmware.</translation>
         <source>#MetaDataIncomplete</source>
         <translation>The configuration stored on the control unit arrived incomplete or damaged</translation>
     </message>
-    <message>
-        <source>#MetaDataCanIdInvalid</source>
-        <translation>The configuration stored on the control unit names no CAN address from 0 to 30</translation>
-    </message>
-    <message>
-        <source>#MetaDataOfAnotherUnit %1</source>
-        <translation>The configuration stored on the control unit is that of control unit %1</translation>
-    </message>
 </context>
 <context>
     <name>Configurator</name>
@@ -3078,10 +3114,6 @@ Please use a USB connection to update the firmware.</translation>
     <message>
         <source>#ConfigurationFileUnreadable</source>
         <translation>The file is no readable configuration file; the current configuration was kept.</translation>
-    </message>
-    <message>
-        <source>#ConfigurationFileModuleTypeUnknown</source>
-        <translation>It holds a module of a type this program does not know:</translation>
     </message>
     <message>
         <source>#LoadConfigurationFromFile</source>

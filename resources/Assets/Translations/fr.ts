@@ -53,20 +53,64 @@
 <context>
     <name>Configuration</name>
     <message>
+        <source>#UnitConfigurationInvalid %1</source>
+        <translation>Centrale %1 : la configuration enregistrée n'est pas une configuration valide</translation>
+    </message>
+    <message>
+        <source>#UnitConfigurationWithoutCanId %1</source>
+        <translation>Centrale %1 : la configuration enregistrée n'indique aucune adresse CAN</translation>
+    </message>
+    <message>
+        <source>#UnitConfigurationCanIdInvalid %1 %2</source>
+        <translation>Centrale %1 : la configuration enregistrée indique l'adresse CAN %2, qui n'est pas comprise entre 0 et 30</translation>
+    </message>
+    <message>
+        <source>#UnitConfigurationOfAnotherUnit %1 %2</source>
+        <translation>Centrale %1 : la configuration enregistrée est celle de la centrale %2</translation>
+    </message>
+    <message>
+        <source>#UnitConfigurationTooManyModules %1 %2 %3</source>
+        <translation>Centrale %1 : la configuration enregistrée contient %2 modules, plus qu'une centrale n'en a (%3)</translation>
+    </message>
+    <message>
+        <source>#UnitConfigurationTooManyGroups %1 %2 %3</source>
+        <translation>Centrale %1 : la configuration enregistrée contient %2 groupes d'événements, plus que le programme n'en lit (%3)</translation>
+    </message>
+    <message>
+        <source>#UnitConfigurationTooManyDataPoints %1 %2 %3</source>
+        <translation>Centrale %1 : la configuration enregistrée contient %2 points de données, plus que le programme n'en lit (%3)</translation>
+    </message>
+    <message>
+        <source>#UnitConfigurationModuleTypeUnknown %1 %2 %3</source>
+        <translation>Centrale %1, entrée de module %2 : le type de module %3 est inconnu de ce programme</translation>
+    </message>
+    <message>
+        <source>#UnitConfigurationModuleOfAnotherUnit %1 %2 %3</source>
+        <translation>Centrale %1, entrée de module %2 : le module appartient à l'adresse CAN %3</translation>
+    </message>
+    <message>
+        <source>#UnitConfigurationCanAddressInvalid %1 %2 %3</source>
+        <translation>Centrale %1, entrée de module %2 : l'adresse CAN %3 de la centrale n'est pas la sienne</translation>
+    </message>
+    <message>
+        <source>#UnitConfigurationModuleIdTwice %1 %2 %3</source>
+        <translation>Centrale %1, entrée de module %2 : l'identifiant de module %3 figure deux fois</translation>
+    </message>
+    <message>
+        <source>#UnitConfigurationWithoutControlUnit %1</source>
+        <translation>Centrale %1 : la configuration enregistrée ne contient aucune centrale</translation>
+    </message>
+    <message>
+        <source>#UnitConfigurationGroupTypeUnknown %1 %2 %3</source>
+        <translation>Centrale %1, entrée de groupe d'événements %2 : le type de groupe %3 est inconnu de ce programme</translation>
+    </message>
+    <message>
         <source>#MetaDataUnreadable</source>
         <translation>La configuration enregistrée sur la centrale est illisible</translation>
     </message>
     <message>
         <source>#MetaDataInvalid</source>
         <translation>Le fichier enregistré sur la centrale n'est pas une configuration valide</translation>
-    </message>
-    <message>
-        <source>#MetaDataCanAddressInvalid</source>
-        <translation>La configuration enregistrée sur la centrale indique une autre adresse CAN que celle de la centrale</translation>
-    </message>
-    <message>
-        <source>#MetaDataModuleTypeUnknown</source>
-        <translation>La configuration enregistrée sur la centrale contient un module d'un type que ce programme ne connaît pas</translation>
     </message>
 </context>
 <context>
@@ -2925,14 +2969,6 @@ Veuillez utiliser une connexion USB pour mettre à jour le firmware.</translatio
         <source>#MetaDataIncomplete</source>
         <translation>La configuration enregistrée sur la centrale est arrivée incomplète ou endommagée</translation>
     </message>
-    <message>
-        <source>#MetaDataCanIdInvalid</source>
-        <translation>La configuration enregistrée sur la centrale n&apos;indique aucune adresse CAN de 0 à 30</translation>
-    </message>
-    <message>
-        <source>#MetaDataOfAnotherUnit %1</source>
-        <translation>La configuration enregistrée sur la centrale est celle de la centrale %1</translation>
-    </message>
 </context>
 <context>
     <name>Configurator</name>
@@ -3078,10 +3114,6 @@ Veuillez utiliser une connexion USB pour mettre à jour le firmware.</translatio
     <message>
         <source>#ConfigurationFileUnreadable</source>
         <translation>Le fichier n'est pas un fichier de configuration lisible ; la configuration actuelle a été conservée.</translation>
-    </message>
-    <message>
-        <source>#ConfigurationFileModuleTypeUnknown</source>
-        <translation>Il contient un module d'un type que ce programme ne connaît pas :</translation>
     </message>
     <message>
         <source>#LoadConfigurationFromFile</source>

@@ -53,20 +53,64 @@
 <context>
     <name>Configuration</name>
     <message>
+        <source>#UnitConfigurationInvalid %1</source>
+        <translation>Centrala %1: zapisana konfiguracja nie jest prawidłową konfiguracją</translation>
+    </message>
+    <message>
+        <source>#UnitConfigurationWithoutCanId %1</source>
+        <translation>Centrala %1: zapisana konfiguracja nie podaje adresu CAN</translation>
+    </message>
+    <message>
+        <source>#UnitConfigurationCanIdInvalid %1 %2</source>
+        <translation>Centrala %1: zapisana konfiguracja podaje adres CAN %2, który nie mieści się w zakresie od 0 do 30</translation>
+    </message>
+    <message>
+        <source>#UnitConfigurationOfAnotherUnit %1 %2</source>
+        <translation>Centrala %1: zapisana konfiguracja należy do centrali %2</translation>
+    </message>
+    <message>
+        <source>#UnitConfigurationTooManyModules %1 %2 %3</source>
+        <translation>Centrala %1: zapisana konfiguracja zawiera %2 modułów, więcej niż może mieć centrala (%3)</translation>
+    </message>
+    <message>
+        <source>#UnitConfigurationTooManyGroups %1 %2 %3</source>
+        <translation>Centrala %1: zapisana konfiguracja zawiera %2 grup zdarzeń, więcej niż odczytuje program (%3)</translation>
+    </message>
+    <message>
+        <source>#UnitConfigurationTooManyDataPoints %1 %2 %3</source>
+        <translation>Centrala %1: zapisana konfiguracja zawiera %2 punktów danych, więcej niż odczytuje program (%3)</translation>
+    </message>
+    <message>
+        <source>#UnitConfigurationModuleTypeUnknown %1 %2 %3</source>
+        <translation>Centrala %1, wpis modułu %2: typ modułu %3 jest temu programowi nieznany</translation>
+    </message>
+    <message>
+        <source>#UnitConfigurationModuleOfAnotherUnit %1 %2 %3</source>
+        <translation>Centrala %1, wpis modułu %2: moduł należy do adresu CAN %3</translation>
+    </message>
+    <message>
+        <source>#UnitConfigurationCanAddressInvalid %1 %2 %3</source>
+        <translation>Centrala %1, wpis modułu %2: adres CAN %3 centrali nie jest jej własnym adresem</translation>
+    </message>
+    <message>
+        <source>#UnitConfigurationModuleIdTwice %1 %2 %3</source>
+        <translation>Centrala %1, wpis modułu %2: identyfikator modułu %3 występuje dwukrotnie</translation>
+    </message>
+    <message>
+        <source>#UnitConfigurationWithoutControlUnit %1</source>
+        <translation>Centrala %1: zapisana konfiguracja nie zawiera centrali</translation>
+    </message>
+    <message>
+        <source>#UnitConfigurationGroupTypeUnknown %1 %2 %3</source>
+        <translation>Centrala %1, wpis grupy zdarzeń %2: typ grupy %3 jest temu programowi nieznany</translation>
+    </message>
+    <message>
         <source>#MetaDataUnreadable</source>
         <translation>Nie można odczytać konfiguracji zapisanej w centrali</translation>
     </message>
     <message>
         <source>#MetaDataInvalid</source>
         <translation>Plik zapisany w centrali nie jest prawidłową konfiguracją</translation>
-    </message>
-    <message>
-        <source>#MetaDataCanAddressInvalid</source>
-        <translation>Konfiguracja zapisana w centrali podaje inny adres CAN niż adres centrali</translation>
-    </message>
-    <message>
-        <source>#MetaDataModuleTypeUnknown</source>
-        <translation>Konfiguracja zapisana w centrali zawiera moduł typu, którego ten program nie zna</translation>
     </message>
 </context>
 <context>
@@ -2925,14 +2969,6 @@ Do aktualizacji użyj połączenia USB.</translation>
         <source>#MetaDataIncomplete</source>
         <translation>Konfiguracja zapisana w centrali dotarła niekompletna lub uszkodzona</translation>
     </message>
-    <message>
-        <source>#MetaDataCanIdInvalid</source>
-        <translation>Konfiguracja zapisana w centrali nie podaje adresu CAN z zakresu od 0 do 30</translation>
-    </message>
-    <message>
-        <source>#MetaDataOfAnotherUnit %1</source>
-        <translation>Konfiguracja zapisana w centrali należy do centrali %1</translation>
-    </message>
 </context>
 <context>
     <name>Configurator</name>
@@ -3078,10 +3114,6 @@ Do aktualizacji użyj połączenia USB.</translation>
     <message>
         <source>#ConfigurationFileUnreadable</source>
         <translation>Plik nie jest czytelnym plikiem konfiguracji; bieżąca konfiguracja została zachowana.</translation>
-    </message>
-    <message>
-        <source>#ConfigurationFileModuleTypeUnknown</source>
-        <translation>Zawiera moduł typu, którego ten program nie zna:</translation>
     </message>
     <message>
         <source>#LoadConfigurationFromFile</source>

@@ -53,20 +53,64 @@
 <context>
     <name>Configuration</name>
     <message>
+        <source>#UnitConfigurationInvalid %1</source>
+        <translation>Блок %1: сохранённая конфигурация недействительна</translation>
+    </message>
+    <message>
+        <source>#UnitConfigurationWithoutCanId %1</source>
+        <translation>Блок %1: в сохранённой конфигурации не указан CAN-адрес</translation>
+    </message>
+    <message>
+        <source>#UnitConfigurationCanIdInvalid %1 %2</source>
+        <translation>Блок %1: в сохранённой конфигурации указан CAN-адрес %2, не входящий в диапазон от 0 до 30</translation>
+    </message>
+    <message>
+        <source>#UnitConfigurationOfAnotherUnit %1 %2</source>
+        <translation>Блок %1: сохранённая конфигурация принадлежит блоку %2</translation>
+    </message>
+    <message>
+        <source>#UnitConfigurationTooManyModules %1 %2 %3</source>
+        <translation>Блок %1: в сохранённой конфигурации %2 модулей, больше, чем может иметь блок (%3)</translation>
+    </message>
+    <message>
+        <source>#UnitConfigurationTooManyGroups %1 %2 %3</source>
+        <translation>Блок %1: в сохранённой конфигурации %2 групп событий, больше, чем читает программа (%3)</translation>
+    </message>
+    <message>
+        <source>#UnitConfigurationTooManyDataPoints %1 %2 %3</source>
+        <translation>Блок %1: в сохранённой конфигурации %2 точек данных, больше, чем читает программа (%3)</translation>
+    </message>
+    <message>
+        <source>#UnitConfigurationModuleTypeUnknown %1 %2 %3</source>
+        <translation>Блок %1, запись модуля %2: тип модуля %3 неизвестен этой программе</translation>
+    </message>
+    <message>
+        <source>#UnitConfigurationModuleOfAnotherUnit %1 %2 %3</source>
+        <translation>Блок %1, запись модуля %2: модуль относится к CAN-адресу %3</translation>
+    </message>
+    <message>
+        <source>#UnitConfigurationCanAddressInvalid %1 %2 %3</source>
+        <translation>Блок %1, запись модуля %2: CAN-адрес блока %3 не является его собственным</translation>
+    </message>
+    <message>
+        <source>#UnitConfigurationModuleIdTwice %1 %2 %3</source>
+        <translation>Блок %1, запись модуля %2: идентификатор модуля %3 указан дважды</translation>
+    </message>
+    <message>
+        <source>#UnitConfigurationWithoutControlUnit %1</source>
+        <translation>Блок %1: сохранённая конфигурация не содержит блока управления</translation>
+    </message>
+    <message>
+        <source>#UnitConfigurationGroupTypeUnknown %1 %2 %3</source>
+        <translation>Блок %1, запись группы событий %2: тип группы %3 неизвестен этой программе</translation>
+    </message>
+    <message>
         <source>#MetaDataUnreadable</source>
         <translation>Конфигурацию, сохранённую в блоке управления, невозможно прочитать</translation>
     </message>
     <message>
         <source>#MetaDataInvalid</source>
         <translation>Файл, сохранённый в блоке управления, не является допустимой конфигурацией</translation>
-    </message>
-    <message>
-        <source>#MetaDataCanAddressInvalid</source>
-        <translation>Конфигурация, сохранённая в блоке управления, указывает другой CAN-адрес, чем адрес блока</translation>
-    </message>
-    <message>
-        <source>#MetaDataModuleTypeUnknown</source>
-        <translation>Конфигурация, сохранённая в блоке управления, содержит модуль типа, неизвестного этой программе</translation>
     </message>
 </context>
 <context>
@@ -2925,14 +2969,6 @@ Please use a USB connection to update the firmware.</source>
         <source>#MetaDataIncomplete</source>
         <translation>Конфигурация, сохранённая в блоке управления, получена неполной или повреждённой</translation>
     </message>
-    <message>
-        <source>#MetaDataCanIdInvalid</source>
-        <translation>Конфигурация, сохранённая в блоке управления, не указывает CAN-адрес от 0 до 30</translation>
-    </message>
-    <message>
-        <source>#MetaDataOfAnotherUnit %1</source>
-        <translation>Конфигурация, сохранённая в блоке управления, принадлежит блоку управления %1</translation>
-    </message>
 </context>
 <context>
     <name>Configurator</name>
@@ -3078,10 +3114,6 @@ Please use a USB connection to update the firmware.</source>
     <message>
         <source>#ConfigurationFileUnreadable</source>
         <translation>Файл не является читаемым файлом конфигурации; текущая конфигурация сохранена.</translation>
-    </message>
-    <message>
-        <source>#ConfigurationFileModuleTypeUnknown</source>
-        <translation>Он содержит модуль типа, неизвестного этой программе:</translation>
     </message>
     <message>
         <source>#LoadConfigurationFromFile</source>

@@ -355,31 +355,37 @@ private slots:
         const QVariantMap broken = Configuration::parseDocument("{\"cId\":1,", &status);
         QCOMPARE(status, QStringLiteral("#MetaDataUnreadable"));
         Configuration unread;
-        QTest::ignoreMessage(QtCriticalMsg, QRegularExpression("is no configuration"));
+        QTest::ignoreMessage(QtCriticalMsg, QRegularExpression("refused: #UnitConfigurationInvalid 0"));
         unread.loadFromMap(broken);
         QVERIFY(!unread.isLoaded());
-        QCOMPARE(unread.getStatusKey(), QStringLiteral("#MetaDataInvalid"));
+        QCOMPARE(unread.getStatusKey(), QStringLiteral("#UnitConfigurationInvalid 0"));
         QCOMPARE(moduleMessages.count(), 0);
         QCOMPARE(dataPointMessages.count(), 0);
 
         Configuration wrongShape;
-        QTest::ignoreMessage(QtCriticalMsg, QRegularExpression("is no configuration"));
+        QTest::ignoreMessage(QtCriticalMsg, QRegularExpression("refused: #UnitConfigurationInvalid 1"));
         wrongShape.loadFromMap(QVariantMap { { "cId", 1 }, { "moduleModels", "x" } });
         QVERIFY(!wrongShape.isLoaded());
         QList<Group> groups;
         Configuration::deserializeEventGroups(QVariantMap { { "eventGroupModels", "x" } }, groups);
         QVERIFY(groups.isEmpty());
 
+        // A CAN id is no unit's unless it is one of 0 .. 30 as stored: -56 is not read as 200, nor 300 as 44.
         Configuration minimal;
+        QTest::ignoreMessage(QtCriticalMsg, QRegularExpression("refused: #UnitConfigurationCanIdInvalid 0 -56"));
         minimal.loadFromMap(Configuration::parseDocument("{\"cId\":-56}"));
-        QVERIFY(minimal.isLoaded());
-        QCOMPARE(int(static_cast<unsigned char>(minimal.getCanId())), 200);
+        QVERIFY(!minimal.isLoaded());
+        Configuration wide;
+        QTest::ignoreMessage(QtCriticalMsg, QRegularExpression("refused: #UnitConfigurationCanIdInvalid 0 300"));
+        wide.loadFromMap(QVariantMap { { "cId", 300 } });
+        QVERIFY(!wide.isLoaded());
+        QCOMPARE(moduleMessages.count(), 0);
+        Configuration small;
+        small.loadFromMap(Configuration::parseDocument("{\"cId\":30}"));
+        QVERIFY(small.isLoaded());
+        QCOMPARE(int(small.getCanId()), 30);
         QCOMPARE(moduleMessages.count(), 1);
         QCOMPARE(dataPointMessages.count(), 1);
-        Configuration wide;
-        wide.loadFromMap(QVariantMap { { "cId", 300 } });
-        QCOMPARE(int(wide.getCanId()), 44);
-        QVERIFY(wide.getEventGroupModels().isEmpty());
     }
 
     // The control unit's CAN address (item 10) is the unit's identity on the bus and is written back to it: a stored
@@ -437,7 +443,7 @@ private slots:
             QSignalSpy registered(&registry, &ModuleManager::newStatusMessage);
             Configuration document;
             if (!loaded) {
-                QTest::ignoreMessage(QtCriticalMsg, QRegularExpression("CAN address"));
+                QTest::ignoreMessage(QtCriticalMsg, QRegularExpression("refused: #UnitConfiguration"));
             }
             if (fromJson) {
                 QCOMPARE(document.loadFromObject(QJsonObject::fromVariantMap(map)), loaded);
@@ -451,7 +457,10 @@ private slots:
                 QVERIFY(unitModel);
                 QCOMPARE(int(static_cast<unsigned char>(unitModel->getCanId())), documentCanId);
             } else {
-                QCOMPARE(document.getStatusKey(), QStringLiteral("#MetaDataCanAddressInvalid"));
+                QVERIFY2(document.getStatusKey().startsWith(documentCanId <= 30
+                                 ? QStringLiteral("#UnitConfigurationCanAddressInvalid %1 1 ").arg(documentCanId)
+                                 : QStringLiteral("#UnitConfigurationCanIdInvalid")),
+                    qPrintable(document.getStatusKey()));
                 QVERIFY(registry.getAllModules().isEmpty());
             }
         }
@@ -477,26 +486,38 @@ private slots:
         unit.insert("specVal", items);
         entries.append(unit);
         for (int i = 0; i < Configuration::maxModules + 10; ++i) {
-            entries.append(make(StandardModuleModel::DM, i % 60)->serialize());
+            entries.append(make(StandardModuleModel::DM, i)->serialize());
         }
         // A control unit that names another unit's CAN address refuses the document: unit 2 is never touched.
         Configuration document;
-        QTest::ignoreMessage(QtCriticalMsg, QRegularExpression("CAN address 2 of the control unit"));
-        document.loadFromMap(QVariantMap { { "cId", 1 }, { "cCnt", 3 }, { "moduleModels", entries } });
+        QTest::ignoreMessage(QtCriticalMsg, QRegularExpression("refused: #UnitConfigurationCanAddressInvalid 1 1 2"));
+        document.loadFromMap(
+            QVariantMap { { "cId", 1 }, { "cCnt", 3 }, { "moduleModels", entries.mid(0, Configuration::maxModules) } });
         QVERIFY(!document.isLoaded());
         QVERIFY(document.getModuleModels().isEmpty());
         QCOMPARE(modules.getModules(2).size(), 2);
         QCOMPARE(modules.getModules(3).size(), 2);
         QCOMPARE(int(modules.getModules(2).first()->getCanId()), 2);
 
-        // With its own address the document is read, up to the bound, and moves no other unit.
+        // With its own address, a list longer than a unit holds is refused, not cut: a cut unit would be written
+        // back without the rest.
         items.insert(QString::number(StandardModuleModel::MM_CAN_ADDRESS), 1);
         unit.insert("specVal", items);
         entries[0] = unit;
-        Configuration bounded;
-        QTest::ignoreMessage(QtCriticalMsg, QRegularExpression("moduleModels"));
-        bounded.loadFromMap(QVariantMap { { "cId", 1 }, { "cCnt", 3 }, { "moduleModels", entries } });
-        QCOMPARE(bounded.getModuleModels().size(), Configuration::maxModules);
+        Configuration tooLong;
+        QTest::ignoreMessage(QtCriticalMsg,
+            QRegularExpression(QStringLiteral("refused: #UnitConfigurationTooManyModules 1 %1 %2")
+                                   .arg(entries.size())
+                                   .arg(Configuration::maxModules)));
+        tooLong.loadFromMap(QVariantMap { { "cId", 1 }, { "cCnt", 3 }, { "moduleModels", entries } });
+        QVERIFY(!tooLong.isLoaded());
+        QVERIFY(modules.getModules(1).isEmpty());
+
+        // As many as a unit holds are read, and move no other unit.
+        Configuration full;
+        full.loadFromMap(
+            QVariantMap { { "cId", 1 }, { "cCnt", 3 }, { "moduleModels", entries.mid(0, Configuration::maxModules) } });
+        QCOMPARE(full.getModuleModels().size(), Configuration::maxModules);
         QCOMPARE(modules.getModules(2).size(), 2);
         QCOMPARE(modules.getModules(3).size(), 2);
         QCOMPARE(int(modules.getModules(2).first()->getCanId()), 2);

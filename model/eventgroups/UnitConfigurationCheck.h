@@ -1,0 +1,40 @@
+#pragma once
+
+#include <QJsonObject>
+#include <QString>
+#include <QVariantMap>
+
+// The one check of a stored unit configuration, whatever brought it: the unit's own document, a unit of a saved
+// file, a backup or the commissioning tool's import. A configuration that passes can be read as the unit's own
+// without losing or moving anything on the next write; otherwise the first problem is told as a translated text that
+// names the unit and, where there is one, the entry. It checks, in this order: the shape, the unit's CAN id, the list
+// lengths (Configuration::maxModules, maxEventGroups, maxDataPoints), each module entry (a known type, its "cId" the
+// unit's, the control unit's address item the unit's, its id not seen before), a control unit where one is needed,
+// and each group entry's type (SHEV, VENT, WEATHER, NOTIFICATION or KNX as a whole number).
+class UnitConfigurationCheck
+{
+public:
+    // Where the configuration is read for.
+    struct Place
+    {
+        // The unit it is read for: the unit asked for its document, or the unit key of a file.
+        int canId = 0;
+        // The installation's only unit: a document without "cId", which this program never writes, is read as the
+        // unit's own, as an older document is.
+        bool lone = false;
+        // A lone unit may hold the document of the unit that was restored onto it.
+        bool mayHoldRestored = false;
+        // A unit of a saved file has nothing else to take its control unit from.
+        bool needsControlUnit = false;
+    };
+
+    // The first problem, or an empty text for a sound configuration.
+    static QString problem(const QVariantMap& unit, const Place& place);
+    // The place a document names itself: its own "cId" (0 without one), taken as a lone unit's. Used where a reader
+    // is handed a document without knowing where it came from.
+    static Place ownPlace(const QVariantMap& unit);
+
+    // What of a parsed document the check reads, as a map: the top-level values, the module entries and each group
+    // entry's "type". The rest of a large document is left as it is.
+    static QVariantMap checkedPart(const QJsonObject& document);
+};
