@@ -1,10 +1,10 @@
 #include "link/ConfigurationDeviceModels.h"
 
+#include "link/TimerNumberCheck.h"
 #include "managers/EventGroupManager.h"
 #include "managers/FirmwareManager.h"
 #include "managers/ModuleManager.h"
 #include "model/eventgroups/Configuration.h"
-#include "model/eventgroups/Vent.h"
 #include "picoc/PicoCInterpreter.h"
 
 bool ConfigurationDeviceModels::loadDocument(const QVariantMap& document, char* canId)
@@ -71,13 +71,8 @@ DeviceModels::Modules ConfigurationDeviceModels::configurationModules(const Unit
 
 void ConfigurationDeviceModels::generateTimerEntries(const Unit& configuration)
 {
-    if (!configuration) {
-        return;
-    }
-    for (const QSharedPointer<EventGroupModel>& group : configuration->getEventGroupModels()) {
-        if (group && group->getType() == EventGroupModel::VENT) {
-            mTimerFileGenerator.generate(dynamic_cast<Vent*>(group.data()));
-        }
+    if (configuration) {
+        mTimerFileGenerator.generateForUnit(*configuration);
     }
 }
 
@@ -100,6 +95,11 @@ QByteArray ConfigurationDeviceModels::mainProgram(const Unit& configuration)
 QByteArray ConfigurationDeviceModels::documentText(const Unit& configuration)
 {
     return configuration ? configuration->documentText() : QByteArray();
+}
+
+QString ConfigurationDeviceModels::writeRefusal(const QVector<Unit>& configurations)
+{
+    return TimerNumberCheck::refusal(configurations);
 }
 
 bool ConfigurationDeviceModels::hasModuleRegistry() const

@@ -22,6 +22,7 @@ public:
     void clearTimerEntries() override;
     QByteArray mainProgram(const Unit& configuration) override;
     QByteArray documentText(const Unit& configuration) override;
+    QString writeRefusal(const QVector<Unit>& configurations) override;
 
     bool hasModuleRegistry() const override;
     Modules unitModules(char canId) const override;

@@ -49,6 +49,9 @@ public:
     virtual void clearTimerEntries() = 0;
     virtual QByteArray mainProgram(const Unit& configuration) = 0;
     virtual QByteArray documentText(const Unit& configuration) = 0;
+    // Why the units cannot be written as they are, as a translated text; empty when they can. A write that gets
+    // a reason stops before its first request.
+    virtual QString writeRefusal(const QVector<Unit>& /*configurations*/) { return QString(); }
 
     // The module registry. Without one a read creates no modules and asks none for its information.
     virtual bool hasModuleRegistry() const = 0;

@@ -28,6 +28,13 @@ void DeviceWriting::saveConfiguration(QVector<DeviceModels::Unit> configurations
     if (!mDevice.beginOperation(Device::Operation::Writing)) {
         return;
     }
+    const QString refusal = mDevice.mModels ? mDevice.mModels->writeRefusal(configurations) : QString();
+    if (!refusal.isEmpty()) {
+        // Nothing of a refused installation reaches any unit: a part written would run beside the old rest.
+        qCritical().noquote() << "write refused:" << refusal;
+        mDevice.failOperation(refusal);
+        return;
+    }
     mDevice.status(QCoreApplication::translate("Device", "#StopLiveData"));
     if (mDevice.mModels) {
         mDevice.mModels->stopLiveData();

@@ -1,6 +1,7 @@
 #include "link/TimerFileGenerator.h"
 
 #include "model/eventgroups/AutomationRule.h"
+#include "model/eventgroups/Configuration.h"
 #include "model/eventgroups/Vent.h"
 #include "picoc/PicoCInterpreter.h"
 
@@ -57,6 +58,38 @@ void TimerFileGenerator::generate(Vent* group)
             }
         }
     }
+}
+
+void TimerFileGenerator::generateForUnit(const Configuration& unit)
+{
+    PicoCInterpreter::timerCounter = 0;
+    for (Vent* group : unitVentGroups(unit)) {
+        generate(group);
+    }
+}
+
+QList<Vent*> TimerFileGenerator::unitVentGroups(const Configuration& unit)
+{
+    QList<Vent*> groups;
+    const char canId = unit.getCanId();
+    for (const QSharedPointer<EventGroupModel>& group : unit.getEventGroupModels()) {
+        if (!group || group->getType() != EventGroupModel::VENT || !group->containsAnySensorWithCanId(canId)) {
+            continue;
+        }
+        if (auto* vent = dynamic_cast<Vent*>(group.data())) {
+            groups.append(vent);
+        }
+    }
+    return groups;
+}
+
+int TimerFileGenerator::unitRuleNumbers(const Configuration& unit)
+{
+    int count = 0;
+    for (const Vent* group : unitVentGroups(unit)) {
+        count += group->getRuleCount();
+    }
+    return count;
 }
 
 QByteArray TimerFileGenerator::toJson() const

@@ -11,6 +11,7 @@
 namespace {
 
 const QString emptyReport = QStringLiteral("empty");
+const QString timerNumbersReport = QStringLiteral("TimerNumbers");
 constexpr int emptyReportValue = 99;
 
 // Only a count above one is a conflict; the views show nothing else.
@@ -59,6 +60,22 @@ void ConfigurationCheckService::startCheckingService()
     if (DataPointManager* dataPoints = DataPointManager::instance()) {
         dataPoints->checkAddressDuplicates();
     }
+    checkTimerNumbers();
+}
+
+void ConfigurationCheckService::setTimerNumberCounter(TimerNumberCounter counter)
+{
+    mTimerNumberCounter = std::move(counter);
+}
+
+void ConfigurationCheckService::checkTimerNumbers()
+{
+    if (!mTimerNumberCounter) {
+        return;
+    }
+    for (const TimerNumbers& unit : mTimerNumberCounter()) {
+        timerNumberChecks.insert(unit.canId, unit);
+    }
 }
 
 void ConfigurationCheckService::getConfigurationChecks()
@@ -89,6 +106,15 @@ void ConfigurationCheckService::getConfigurationChecks()
             StandardModuleModel::NO_MODULE, report.value(3).toInt(), count, report.value(5).toList());
         sentAny = true;
     }
+    QList<int> units = timerNumberChecks.keys();
+    std::sort(units.begin(), units.end());
+    for (int canId : units) {
+        // The rule numbers travel in the output-id place, the delay-timer numbers as the count.
+        const TimerNumbers unit = timerNumberChecks.value(canId);
+        emit sendDataToUI(timerNumbersReport, unit.canId, 0, StandardModuleModel::NO_MODULE, unit.ruleNumbers,
+            unit.delayTimerNumbers, QVariantList { unit.message });
+        sentAny = true;
+    }
     if (!sentAny) {
         emit sendDataToUI(emptyReport, emptyReportValue, emptyReportValue, StandardModuleModel::NO_MODULE,
             emptyReportValue, emptyReportValue, QVariantList());
@@ -102,6 +128,7 @@ void ConfigurationCheckService::clear()
     }
     usageChecks.clear();
     duplicateChecks.clear();
+    timerNumberChecks.clear();
 }
 
 void ConfigurationCheckService::receiveSensorActuatorUsageToCheckService(int count, int canId, int moduleId,

@@ -7,6 +7,9 @@
 #include <QObject>
 #include <QString>
 #include <QVariantList>
+#include <QVector>
+
+#include <functional>
 
 // Collects the configuration conflicts found by the event-group registry (relay outputs used by several groups) and
 // the data-point registry (KNX input, KNX output and bus addresses used more than once), one report per key, and
@@ -22,6 +25,19 @@ class ConfigurationCheckService : public QObject
 public:
     explicit ConfigurationCheckService(QObject* parent);
     ~ConfigurationCheckService() override;
+
+    // A unit whose program needs more timer numbers than its runtime carries, with the finding as a translated text.
+    struct TimerNumbers
+    {
+        int canId = 0;
+        int ruleNumbers = 0;
+        int delayTimerNumbers = 0;
+        QString message;
+    };
+    // Counting a unit's timer numbers takes the program generator, which the owner of the service reaches: it
+    // hands the service the count of the current installation's units that do not fit.
+    using TimerNumberCounter = std::function<QVector<TimerNumbers>()>;
+    void setTimerNumberCounter(TimerNumberCounter counter);
 
     static ConfigurationCheckService* instance();
     static void setInstance(ConfigurationCheckService* service);
@@ -43,10 +59,15 @@ public slots:
         int count, int address, int canId, int moduleId, QVariantList dataPointNames, bool isKNX, bool isOutputAddress);
 
 private:
+    void checkTimerNumbers();
+
     // Key "info;canId;moduleId;outputId" -> [info, canId, moduleId, moduleType, outputId, count, groups, type].
     QHash<QString, QVariantList> usageChecks;
     // Key "kind;canId;moduleId;address" -> [kind, canId, moduleId, address, count, names].
     QHash<QString, QVariantList> duplicateChecks;
+    // Units whose timer numbers do not fit, by CAN id.
+    QHash<int, TimerNumbers> timerNumberChecks;
+    TimerNumberCounter mTimerNumberCounter;
 
     ProcessSingleton<ConfigurationCheckService> mSingleton { this };
 };

@@ -11,6 +11,7 @@
 #include "base/FileManager.h"
 #include "base/QmlValue.h"
 #include "link/LinkTimings.h"
+#include "link/TimerNumberCheck.h"
 #include "managers/ConfigurationCheckService.h"
 #include "managers/DataPointContainerController.h"
 #include "managers/DataPointManager.h"
@@ -474,6 +475,13 @@ void Configurator::resetManagerInstances()
     ConfigurationCheckService::setInstance(nullptr);
     auto* checks = new ConfigurationCheckService(this);
     connect(checks, &ConfigurationCheckService::sendDataToUI, this, &Configurator::sendDataToUI, Qt::UniqueConnection);
+    checks->setTimerNumberCounter([this] {
+        QVector<ConfigurationCheckService::TimerNumbers> findings;
+        for (const TimerNumberCheck::Needs& unit : TimerNumberCheck::unitsBeyondLimit(currentConfigurations(31))) {
+            findings.append({ unit.canId, unit.ruleNumbers, unit.delayTimerNumbers, TimerNumberCheck::message(unit) });
+        }
+        return findings;
+    });
 
     connect(groups, &EventGroupManager::sensorActuatorUsageToCheckService, checks,
         &ConfigurationCheckService::receiveSensorActuatorUsageToCheckService, Qt::UniqueConnection);

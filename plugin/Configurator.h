@@ -87,6 +87,8 @@ public:
 
     // ---- shared routines of the flows (ConfiguratorQueries.cpp) ----
     QVector<QSharedPointer<Configuration>> getCurrentConfigurations(char canId);
+    // The same without the status messages, for the configuration check.
+    QVector<QSharedPointer<Configuration>> currentConfigurations(char canId) const;
     char getCanIdsCount() const;
     QSharedPointer<Configuration> createDefaultConfiguration(char canId, char canIdsCount, bool zeroIds);
     void openControlUnit(char canId);

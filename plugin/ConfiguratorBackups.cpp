@@ -10,11 +10,11 @@
 
 #include "base/FileManager.h"
 #include "link/TimerFileGenerator.h"
+#include "link/TimerNumberCheck.h"
 #include "managers/DataPointManager.h"
 #include "managers/EventGroupManager.h"
 #include "managers/ModuleManager.h"
 #include "model/eventgroups/Configuration.h"
-#include "model/eventgroups/Vent.h"
 #include "picoc/PicoCInterpreter.h"
 #include "plugin/SavedConfigurationFile.h"
 
@@ -100,16 +100,21 @@ bool Configurator::writeSdCardRestoreSets(const QString& folderUrl)
 {
     bool written = true;
     const char canIdsCount = getCanIdsCount();
-    for (const QSharedPointer<Configuration>& configuration : getCurrentConfigurations(31)) {
+    const QVector<QSharedPointer<Configuration>> configurations = getCurrentConfigurations(31);
+    // A set with a program that runs the wrong rules must not reach a card, nor part of the set.
+    const QString refusal = TimerNumberCheck::refusal(configurations);
+    if (!refusal.isEmpty()) {
+        qCritical().noquote() << "SD card set refused:" << refusal;
+        emit newStatusMessage(refusal);
+        emit messageSend(refusal);
+        return false;
+    }
+    for (const QSharedPointer<Configuration>& configuration : configurations) {
         QHash<int, QByteArray> files;
         // The timer file numbers the vent groups' timer events and the program refers to those numbers: the timer
         // file is built first, from the same groups.
         TimerFileGenerator timers;
-        for (const QSharedPointer<EventGroupModel>& group : configuration->getEventGroupModels()) {
-            if (group && group->getType() == EventGroupModel::VENT) {
-                timers.generate(dynamic_cast<Vent*>(group.data()));
-            }
-        }
+        timers.generateForUnit(*configuration);
         const char canId = configuration->getCanId();
         const auto modules = configuration->getModuleModels();
         files.insert(2, configuration->documentText());

@@ -199,6 +199,13 @@ void Configurator::changeControlUnitName(int canId, QString newName)
 QVector<QSharedPointer<Configuration>> Configurator::getCurrentConfigurations(char canId)
 {
     emit newStatusMessage(QCoreApplication::translate("Configurator", "#GetCurrentConfiguration"));
+    const QVector<QSharedPointer<Configuration>> result = currentConfigurations(canId);
+    emit newStatusMessage(QCoreApplication::translate("Configurator", "#GotCurrentConfiguration"));
+    return result;
+}
+
+QVector<QSharedPointer<Configuration>> Configurator::currentConfigurations(char canId) const
+{
     QVector<QSharedPointer<Configuration>> result;
     ModuleManager* modules = ModuleManager::instance();
     EventGroupManager* groups = EventGroupManager::instance();
@@ -213,7 +220,6 @@ QVector<QSharedPointer<Configuration>> Configurator::getCurrentConfigurations(ch
                 unit.value(), groups->getEventGroupsOfCanId(unit.key()), dataPoints->getDataPointsOfCanId(unit.key())));
         }
     }
-    emit newStatusMessage(QCoreApplication::translate("Configurator", "#GotCurrentConfiguration"));
     return result;
 }
 

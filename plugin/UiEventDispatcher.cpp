@@ -562,14 +562,9 @@ void UiEventDispatcher::changePowerModuleSetting(const QVariantList& values)
 
 void UiEventDispatcher::startChecks()
 {
-    if (!ConfigurationCheckService::instance()) {
-        return;
-    }
-    if (EventGroupManager* groups = EventGroupManager::instance()) {
-        groups->onCheckSensorActuatorUsage();
-    }
-    if (DataPointManager* dataPoints = DataPointManager::instance()) {
-        dataPoints->checkAddressDuplicates();
+    // The service asks every registry and counts each unit's timer numbers.
+    if (ConfigurationCheckService* checks = ConfigurationCheckService::instance()) {
+        checks->startCheckingService();
     }
 }
 

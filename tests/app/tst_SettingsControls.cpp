@@ -554,6 +554,15 @@ private slots:
         QCOMPARE(hints->property("count").toInt(), 2);
         emit plugin.sendDataToUI("empty", 0, 0, 0, 0, 0, {});
         QCOMPARE(hints->property("count").toInt(), 0);
+        // A unit that needs too many timer numbers: shown whatever the counts, the finding as its text, once.
+        const QString finding = QStringLiteral("Control unit 2 needs 129 timer numbers for automation rules and 0 for "
+                                               "delays; its program can take at most 128 of each.");
+        emit plugin.sendDataToUI("TimerNumbers", 2, 0, 0, 129, 0, { finding });
+        emit plugin.sendDataToUI("TimerNumbers", 2, 0, 0, 129, 0, { finding });
+        QCOMPARE(hints->property("count").toInt(), 1);
+        QCOMPARE(rig.find(QStringLiteral("hintDescription"))->property("text").toString(), finding);
+        QCOMPARE(rig.find(QStringLiteral("hintElements"))->property("text").toString(), QString());
+        emit plugin.sendDataToUI("empty", 0, 0, 0, 0, 0, {});
         emit plugin.sendDataToUI("DuplicatesKNXOut", 2, 7, 7, 12, 2, { "KNX 1/2/3" });
         emit plugin.clearMessageBox();
         QCOMPARE(hints->property("count").toInt(), 0);

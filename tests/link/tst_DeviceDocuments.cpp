@@ -310,9 +310,9 @@ void tst_DeviceDocuments::writeInstallation()
     QTRY_VERIFY_WITH_TIMEOUT(rig.restarted, 3 * chainTimeoutMs);
     QVERIFY(!rig.device->isBusy());
     SimControlUnit& sim = rig.link.unit();
-    // The parameter file and the timer file of each unit as the control unit expects them. Every vent group stands
-    // in every unit's document, so both timer files list the two rules; unit 2 went first, and its program's delay
-    // timer took number 0 after the rules had drawn 0 and 1, so unit 1's rules carry 1 and 2.
+    // The parameter file and the timer file of each unit as the control unit expects them. Each unit's timer file
+    // holds the rules of the vent groups with a sensor of that unit, numbered from 0: unit 1's two rules carry 0
+    // and 1 although unit 2 went first and its program drew a delay timer; unit 2 has no timed group.
     for (int canId : { 1, 2 }) {
         QCOMPARE(sim.file(canId, "sc.jsn"), golden(QStringLiteral("sc_unit%1.jsn").arg(canId)));
         QCOMPARE(sim.file(canId, "tmr_ev.jsn"), golden(QStringLiteral("tmr_ev_unit%1.jsn").arg(canId)));
@@ -330,7 +330,7 @@ void tst_DeviceDocuments::writeInstallation()
     // Unit 1's program answers the timer events its timer file names; unit 2's has none of the vent group's.
     QVERIFY(sim.file(1, "main.c")
                 .contains("void ch_tmr(){char nr;while(get_tmr(&nr)){switch(nr){"
-                          "case 1:eVG(lcid,0,1,16,ve_0);break;case 2:eVG(lcid,0,2,8,ve_0);break;}}}"));
+                          "case 0:eVG(lcid,0,1,16,ve_0);break;case 1:eVG(lcid,0,2,8,ve_0);break;}}}"));
     QVERIFY(sim.file(2, "main.c").contains("set_del(0,10)"));
     QVERIFY(!sim.file(2, "main.c").contains("ch_tmr"));
 

@@ -113,8 +113,8 @@ public:
 
     QSharedPointer<Configuration> configuration() const { return mConfiguration; }
 
-    // What the write chain does for the unit: the timer file numbers the rules of every vent group, then "main.c"
-    // is generated. The timer file's content goes to timerFile when given.
+    // What the write chain does for the unit: the timer file numbers the rules of the unit's vent groups, then
+    // "main.c" is generated. The timer file's content goes to timerFile when given.
     QByteArray program(QByteArray* timerFile = nullptr) const
     {
         const QByteArray timers = writeTimerFile();
@@ -129,11 +129,7 @@ public:
     QByteArray writeTimerFile() const
     {
         TimerFileGenerator timers;
-        for (const Group& member : mConfiguration->getEventGroupModels()) {
-            if (auto* vent = dynamic_cast<Vent*>(member.data())) {
-                timers.generate(vent);
-            }
-        }
+        timers.generateForUnit(*mConfiguration);
         return timers.toJson();
     }
     QByteArray mainProgram() const { return PicoCInterpreter::createMainProgram(mConfiguration); }

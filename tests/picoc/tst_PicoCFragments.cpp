@@ -196,6 +196,60 @@ void tst_PicoCFragments::fragments_data()
            "eSG(lcid,0,1,16384,sh_0);}else if(mev&16){eSG(lcid,0,2,32768,sh_0);}else if(mev&32){"
            "eVG(lcid,0,1,65536,ve_3);}else if(mev&64){eVG(lcid,0,2,131072,ve_3);}else{eVG(lcid,0,4,0,ve_3);}}"
            "if(5==mid){if(mev&10){eSG(lcid,0,1,16384,sh_0);}}}}";
+    // A break-glass point at address 4 (device 34) that only vent groups 1 and 2 hold: the vent branches open the
+    // block, with "if" rather than "else if".
+    QTest::newRow("checkBdDp: a break-glass point of vent groups only")
+        << std::function<QString()>([] {
+               DataPoint bgu = dataPoint(0, 0, DataPointContainerModel::BUS_DETECTOR, 23, { 4 });
+               bgu->setMode(DataPointContainerModel::BUS_BGU);
+               auto member = [&bgu] {
+                   return dataPointSensor(
+                       bgu, StandardModuleModel::CM, EventGroupModel::VENT, SensorActuator::BUS_DATA_POINT);
+               };
+               Group first = indexed(group(EventGroupModel::VENT, { member() }), 1);
+               Group second = indexed(group(EventGroupModel::VENT, { member() }), 2);
+               QStringList out;
+               PicoCBusDetectorDataPointsInterpreter::createCheckFunction(out, { first, second }, { bgu }, 0);
+               return out.join(QString());
+           })
+        << "void checkBdDp(){char mid,mev;while(get_mmdev(&mid,&mev)){if(34==mid){if(mev&32){"
+           "eVG(lcid,0,1,65536,ve_1);eVG(lcid,0,1,65536,ve_2);}else if(mev&64){eVG(lcid,0,2,131072,ve_1);"
+           "eVG(lcid,0,2,131072,ve_2);}else{eVG(lcid,0,4,0,ve_1);eVG(lcid,0,4,0,ve_2);}}}}";
+    // The vent group's member with the point's ui id sits on CAN id 3: the vent group is no member on unit 0.
+    QTest::newRow("checkBdDp: a member on another CAN id is left out")
+        << std::function<QString()>([] {
+               DataPoint bgu = dataPoint(0, 0, DataPointContainerModel::BUS_DETECTOR, 24, { 1 });
+               bgu->setMode(DataPointContainerModel::BUS_BGU);
+               Group shev = indexed(group(EventGroupModel::SHEV,
+                                        { dataPointSensor(bgu, StandardModuleModel::CM, EventGroupModel::SHEV,
+                                            SensorActuator::BUS_DATA_POINT) }),
+                   0);
+               const SharedSensorActuator elsewhere(new DataPointSensor(3, 0, StandardModuleModel::CM,
+                   EventGroupModel::VENT, SensorActuator::BUS_DATA_POINT, static_cast<uint>(bgu->getUiId())));
+               Group vent = indexed(group(EventGroupModel::VENT, { elsewhere }), 1);
+               QStringList out;
+               PicoCBusDetectorDataPointsInterpreter::createCheckFunction(out, { shev, vent }, { bgu }, 0);
+               return out.join(QString());
+           })
+        << "void checkBdDp(){char mid,mev;while(get_mmdev(&mid,&mev)){if(31==mid){if(mev&8){"
+           "eSG(lcid,0,1,16384,sh_0);}else if(mev&16){eSG(lcid,0,2,32768,sh_0);}}}}";
+    QTest::newRow("checkBdDp: a group that holds the point twice is listed once")
+        << std::function<QString()>([] {
+               DataPoint bgu = dataPoint(0, 0, DataPointContainerModel::BUS_DETECTOR, 25, { 2 });
+               bgu->setMode(DataPointContainerModel::BUS_BGU);
+               auto member = [&bgu] {
+                   return dataPointSensor(
+                       bgu, StandardModuleModel::CM, EventGroupModel::SHEV, SensorActuator::BUS_DATA_POINT);
+               };
+               // Set as a stored list gives it: adding refuses a second equal member.
+               Group shev = indexed(group(EventGroupModel::SHEV), 0);
+               shev->setSensors({ member(), member() });
+               QStringList out;
+               PicoCBusDetectorDataPointsInterpreter::createCheckFunction(out, { shev }, { bgu }, 0);
+               return out.join(QString());
+           })
+        << "void checkBdDp(){char mid,mev;while(get_mmdev(&mid,&mev)){if(32==mid){if(mev&8){"
+           "eSG(lcid,0,1,16384,sh_0);}else if(mev&16){eSG(lcid,0,2,32768,sh_0);}}}}";
     QTest::newRow("checkBdDp without a bus device") << std::function<QString()>([] {
         QStringList out;
         DataPoint plain = dataPoint(0, 0, DataPointContainerModel::BUS_DETECTOR, 1, { 1 });

@@ -32,6 +32,8 @@ private slots:
     void delayedCommandFiresWithItsTimer();
     void blockingInputStopsVentCall();
     void powerBatteryAndMaintenance();
+    void powerFailureBehaviour_data();
+    void powerFailureBehaviour();
     void automationTimerDrivesVentGroup();
     void timerFileMatchesTimerCases_data();
     void timerFileMatchesTimerCases();
@@ -226,6 +228,51 @@ void tst_PicoCProgramRun::powerBatteryAndMaintenance()
     QCOMPARE(calls(log, "^set_all_dms"), QStringList { "set_all_dms(1,0)" });
 }
 
+void tst_PicoCProgramRun::powerFailureBehaviour_data()
+{
+    QTest::addColumn<int>("behaviour");
+    QTest::addColumn<QStringList>("commands");
+
+    // The command and lock for all drive modules when the mains fail, then when they return. The ventilation
+    // behaviours keep the windows where they are and lock the one direction: no opening while ventilation is to
+    // stay closed, no closing while it is to stay open.
+    QTest::newRow("power saving") << int(StandardModuleModel::POWER_SAVING_MODE)
+                                  << QStringList { "set_all_dms(4,3)", "set_all_dms(4,0)" };
+    QTest::newRow("close all windows") << int(StandardModuleModel::CLOSE_ALL_WINDOWS)
+                                       << QStringList { "set_all_dms(2,3)", "set_all_dms(4,0)" };
+    QTest::newRow("open all windows") << int(StandardModuleModel::OPEN_ALL_WINDOWS)
+                                      << QStringList { "set_all_dms(1,3)", "set_all_dms(4,0)" };
+    QTest::newRow("close ventilation: opening locked")
+        << int(StandardModuleModel::CLOSE_VENTILATION) << QStringList { "set_all_dms(4,1)", "set_all_dms(4,0)" };
+    QTest::newRow("open ventilation: closing locked")
+        << int(StandardModuleModel::OPEN_VENTILATION) << QStringList { "set_all_dms(4,2)", "set_all_dms(4,0)" };
+}
+
+void tst_PicoCProgramRun::powerFailureBehaviour()
+{
+    QFETCH(int, behaviour);
+    QFETCH(QStringList, commands);
+
+    BatteryPacks packs(nullptr);
+    BatteryPacks::setInstance(&packs);
+    Module cm = module(StandardModuleModel::CM, 0);
+    Module pm = module(StandardModuleModel::PM, 65);
+    set(pm, StandardModuleModel::PM_POWER_MONITORING, true);
+    set(pm, StandardModuleModel::PM_POWER_FAILURE_BEHAVIOUR, behaviour);
+    QByteArray program;
+    {
+        const Unit unit(0, { cm, pm }, {});
+        program = unit.program();
+    }
+    BatteryPacks::setInstance(nullptr);
+    // The mains fail (state bit 2 clear) and return.
+    const QStringList log = run(program,
+        "passes 10\niomcount 0\niomtype 0 2\npmstates 0 6\n"
+        "events 2 65 2\npmstates 2 4\npmevents 2 1\npmevents 4 0\n"
+        "pmstates 6 6\npmevents 6 1\npmevents 8 0\n");
+    QCOMPARE(calls(log, "^set_all_dms"), commands);
+}
+
 void tst_PicoCProgramRun::automationTimerDrivesVentGroup()
 {
     Module cm = module(StandardModuleModel::CM, 0);
@@ -239,13 +286,13 @@ void tst_PicoCProgramRun::automationTimerDrivesVentGroup()
     // A delay timer too: the program numbers it from 0 again, after the timer file took its numbers.
     shev->setOpenDelay(4);
     const Unit unit(0, { cm }, { shev, vent });
-    // As for a second unit of one upload, the counter does not start at 0.
+    // As for a second unit of one upload: what an earlier unit left in the counter does not shift this unit's numbers.
     PicoCInterpreter::timerCounter = 5;
     QByteArray timerFile;
     const QByteArray program = unit.program(&timerFile);
-    QCOMPARE(timerEvents(timerFile), (QList<int> { 5, 6, 7 }));
+    QCOMPARE(timerEvents(timerFile), (QList<int> { 0, 1, 2 }));
     QVERIFY(program.contains("set_del(0,4)"));
-    const QStringList log = run(program, "passes 8\niomcount 0\niomtype 0 2\ntmr 1 5\ntmr 3 6\ntmr 5 7\n");
+    const QStringList log = run(program, "passes 8\niomcount 0\niomtype 0 2\ntmr 1 0\ntmr 3 1\ntmr 5 2\n");
     QCOMPARE(calls(log, "^eVG"), (QStringList { "eVG(0,0,1,16,ve_1)", "eVG(0,0,2,8,ve_1)", "eVG(0,0,4,32,ve_1)" }));
 }
 

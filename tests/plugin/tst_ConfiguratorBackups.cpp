@@ -7,6 +7,8 @@
 #include "base/Clock.h"
 #include "base/FileManager.h"
 #include "base/TvEvents.h"
+#include "model/eventgroups/AutomationRule.h"
+#include "model/eventgroups/Vent.h"
 #include "plugin/SavedConfigurationFile.h"
 
 #include <QDir>
@@ -14,6 +16,7 @@
 #include <QJsonObject>
 #include <QStandardPaths>
 #include <QTemporaryDir>
+#include <QTranslator>
 
 using namespace ConfiguratorTestRig;
 
@@ -42,6 +45,43 @@ QByteArray bytesOf(const QString& path)
 QStringList entriesOf(const QString& path)
 {
     return QDir(path).entryList(QDir::AllEntries | QDir::NoDotAndDotDot, QDir::Name);
+}
+
+// The distinct "ev" numbers of a timer file, ascending.
+QList<int> timerEvents(const QByteArray& timerFile)
+{
+    QList<int> numbers;
+    for (const QJsonValue& entry : QJsonDocument::fromJson(timerFile).array()) {
+        const int number = entry.toObject().value("ev").toInt();
+        if (!numbers.contains(number)) {
+            numbers << number;
+        }
+    }
+    std::sort(numbers.begin(), numbers.end());
+    return numbers;
+}
+
+QList<int> upTo(int count)
+{
+    QList<int> numbers;
+    for (int number = 0; number < count; ++number) {
+        numbers << number;
+    }
+    return numbers;
+}
+
+// A vent group of the unit's control module with as many timed rules, made as the views make it.
+void addTimedVentGroup(char canId, int rules)
+{
+    const auto group = EventGroupManager::instance()->createEventGroup(EventGroupModel::VENT)->getModel();
+    const auto cm = ModuleManager::instance()->getModule(canId, 0);
+    group->addSensor(
+        cm->getSensorsFromType(EventGroupModel::VENT, SensorActuator::CSM_VENT_SWITCH_EXTERNAL_BUTTON_STOP).value(0));
+    for (int i = 0; i < rules; ++i) {
+        AutomationRule rule;
+        rule.setCommand(1 + i % 3);
+        static_cast<Vent*>(group.data())->addRule(rule);
+    }
 }
 
 } // namespace
@@ -85,6 +125,8 @@ private slots:
     void restore();
     void restoreOfLoneUnit_data();
     void restoreOfLoneUnit();
+    void restoreSetTimerNumbers_data();
+    void restoreSetTimerNumbers();
 };
 
 void tst_ConfiguratorBackups::backupScript()
@@ -398,3 +440,66 @@ void tst_ConfiguratorBackups::restoreOfLoneUnit()
 
 QTEST_GUILESS_MAIN(tst_ConfiguratorBackups)
 #include "tst_ConfiguratorBackups.moc"
+
+void tst_ConfiguratorBackups::restoreSetTimerNumbers_data()
+{
+    QTest::addColumn<int>("secondUnitRules");
+    QTest::addColumn<QString>("refusal");
+
+    QTest::newRow("each unit numbers its own rules") << 3 << QString();
+    QTest::newRow("128 rule numbers on unit 2") << 128 << QString();
+    QTest::newRow("129 rule numbers on unit 2")
+        << 129
+        << QStringLiteral(
+               "Control unit 2 needs 129 timer numbers for automation rules and 0 for delays; its program can "
+               "take at most 128 of each. Remove automation rules or delays of its groups.");
+}
+
+void tst_ConfiguratorBackups::restoreSetTimerNumbers()
+{
+    QFETCH(int, secondUnitRules);
+    QFETCH(QString, refusal);
+
+    QTranslator english;
+    QVERIFY(english.load(QStringLiteral(":/Assets/Translations/en.qm")));
+    QCoreApplication::installTranslator(&english);
+    Configurator* plugin = virtualUnits({ { Type::MM, Type::PM, Type::CM }, { Type::MM, Type::PM, Type::CM } });
+    // Unit 1's timed groups stand first in the installation's list.
+    addTimedVentGroup(1, 2);
+    addTimedVentGroup(2, secondUnitRules - 1);
+    addTimedVentGroup(2, 1);
+    QTemporaryDir dir;
+    QSignalSpy messages(plugin, &Configurator::newStatusMessage);
+    QSignalSpy dialogs(plugin, &Configurator::messageSend);
+    QSignalSpy checks(plugin, &Configurator::sendDataToUI);
+    plugin->uiEventHappened(E::USER_PRESSED_CREATE_BACKUP_FOR_SD_CARD, QVariantList { urlOf(dir.path()) });
+
+    // The configuration check finds what the set refuses.
+    plugin->uiEventHappened(E::USER_PRESSED_START_CHECKING_SERVICE, QVariant());
+    plugin->uiEventHappened(E::USER_PRESSED_GET_CONFIGURATION_CHECKS, QVariant());
+    QTRY_VERIFY(checks.count() > 0);
+    QList<QVariantList> found;
+    for (const QList<QVariant>& check : checks) {
+        if (check.at(0).toString() == QLatin1String("TimerNumbers")) {
+            found << check;
+        }
+    }
+    QCoreApplication::removeTranslator(&english);
+
+    if (!refusal.isEmpty()) {
+        QCOMPARE(entriesOf(dir.path()), QStringList());
+        QVERIFY(texts(messages).contains(refusal));
+        QCOMPARE(texts(dialogs), QStringList { refusal });
+        QCOMPARE(found.size(), 1);
+        QCOMPARE(found.first().at(1).toInt(), 2);
+        QCOMPARE(found.first().at(4).toInt(), 129);
+        QCOMPARE(found.first().at(5).toInt(), 0);
+        QCOMPARE(found.first().at(6).toList(), QVariantList { refusal });
+        return;
+    }
+    QCOMPARE(found.size(), 0);
+    QCOMPARE(texts(dialogs), QStringList());
+    // Each unit's timer file lists its own rules only, numbered from 0.
+    QCOMPARE(timerEvents(bytesOf(dir.filePath("1/tmr_ev.jsn"))), upTo(2));
+    QCOMPARE(timerEvents(bytesOf(dir.filePath("2/tmr_ev.jsn"))), upTo(secondUnitRules));
+}

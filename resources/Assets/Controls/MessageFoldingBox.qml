@@ -23,6 +23,13 @@ TvFoldingBox {
             hints.clear()
             return
         }
+        if (info === "TimerNumbers") {
+            // A unit whose program needs too many timer numbers: the finding arrives as its translated text.
+            if (data && data.length > 0) {
+                showHint(String(data[0]), "")
+            }
+            return
+        }
         if (count <= 1) {
             return
         }
@@ -48,16 +55,21 @@ TvFoldingBox {
         if (!data || data.length === 0) {
             return
         }
+        var lines = []
+        for (var j = 0; j < data.length; ++j) {
+            lines.push("- " + data[j])
+        }
+        showHint(description, lines.join("\n"))
+    }
+
+    // Adds a hint unless the same one is shown already.
+    function showHint(description, elements) {
         for (var i = 0; i < hints.count; ++i) {
             if (hints.get(i).description === description) {
                 return
             }
         }
-        var lines = []
-        for (var j = 0; j < data.length; ++j) {
-            lines.push("- " + data[j])
-        }
-        hints.append({ "description": description, "elements": lines.join("\n") })
+        hints.append({ "description": description, "elements": elements })
         if (useAutoOpen) {
             open()
         }

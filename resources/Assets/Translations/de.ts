@@ -6854,4 +6854,11 @@ Bitte verwenden Sie eine USB-Verbindung, um die Firmware zu aktualisieren.</tran
         <translation>Allgemeine Informationen zu %1</translation>
     </message>
 </context>
+<context>
+    <name>TimerNumberCheck</name>
+    <message>
+        <source>#TimerNumbersBeyondLimit</source>
+        <translation>Steuerzentrale %1 benötigt %2 Timernummern für Automatikregeln und %3 für Verzögerungen; ihr Programm verarbeitet höchstens %4 von jeder Art. Entfernen Sie Automatikregeln oder Verzögerungen ihrer Gruppen.</translation>
+    </message>
+</context>
 </TS>

@@ -6854,4 +6854,11 @@ Please use a USB connection to update the firmware.</translation>
         <translation>General information of %1</translation>
     </message>
 </context>
+<context>
+    <name>TimerNumberCheck</name>
+    <message>
+        <source>#TimerNumbersBeyondLimit</source>
+        <translation>Control unit %1 needs %2 timer numbers for automation rules and %3 for delays; its program can take at most %4 of each. Remove automation rules or delays of its groups.</translation>
+    </message>
+</context>
 </TS>

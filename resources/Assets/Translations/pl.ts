@@ -6854,4 +6854,11 @@ Do aktualizacji użyj połączenia USB.</translation>
         <translation>Informacje ogólne: %1</translation>
     </message>
 </context>
+<context>
+    <name>TimerNumberCheck</name>
+    <message>
+        <source>#TimerNumbersBeyondLimit</source>
+        <translation>Centrala %1 potrzebuje %2 numerów timerów dla reguł automatyki i %3 dla opóźnień; jej program obsługuje najwyżej %4 każdego rodzaju. Usuń reguły automatyki lub opóźnienia jej grup.</translation>
+    </message>
+</context>
 </TS>

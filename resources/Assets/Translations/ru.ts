@@ -6854,4 +6854,11 @@ Please use a USB connection to update the firmware.</source>
         <translation>Общие сведения: %1</translation>
     </message>
 </context>
+<context>
+    <name>TimerNumberCheck</name>
+    <message>
+        <source>#TimerNumbersBeyondLimit</source>
+        <translation>Блоку управления %1 требуется %2 номеров таймеров для правил автоматики и %3 для задержек; его программа поддерживает не более %4 каждого вида. Удалите правила автоматики или задержки его групп.</translation>
+    </message>
+</context>
 </TS>
