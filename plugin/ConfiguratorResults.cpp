@@ -77,7 +77,7 @@ void Configurator::onHardwareEventHappened(TvEvents::HardwareEvents tvEvent, QVa
     }
 }
 
-void Configurator::handleConfigurationLoaded(const QVariant& value)
+void Configurator::handleConfigurationLoaded(const QVariant& value, bool readFromUnits)
 {
     initialLoading = false;
     if (device) {
@@ -97,6 +97,10 @@ void Configurator::handleConfigurationLoaded(const QVariant& value)
     }
     deviceRemovedHandled = false;
     emit updateControlUnitStatus(value.toInt(), MetaModule::LOADED);
+    if (!readFromUnits) {
+        // What the device refused in its last read is no part of a loaded file: the file replaced those groups.
+        return;
+    }
     unreadGroups = device ? device->refusedDocuments() : QMap<char, QString>();
     if (!unreadGroups.isEmpty()) {
         QStringList lines;
@@ -121,6 +125,28 @@ bool Configurator::mayReplaceUnreadGroups(const QVariant& confirmation)
     }
     emit confirmReplacingGroups(
         QCoreApplication::translate("Configurator", "#ReplaceUnreadGroupsQuestion %1").arg(units.join(", ")));
+    return false;
+}
+
+bool Configurator::mayLeaveOutUnreadGroups(
+    const char* questionKey, int tvEvent, QVariantList answerValue, bool confirmed)
+{
+    if (unreadGroups.isEmpty()) {
+        return true;
+    }
+    QStringList units;
+    for (char canId : unreadGroups.keys()) {
+        units << QString::number(canId);
+    }
+    if (confirmed) {
+        // The record stays: the units still hold the groups that this file or set goes without.
+        emit newStatusMessage(
+            QCoreApplication::translate("Configurator", "#SavedWithoutGroupsOfUnits %1").arg(units.join(", ")));
+        return true;
+    }
+    answerValue.append(true);
+    emit confirmSavingWithoutGroups(
+        QCoreApplication::translate("Configurator", questionKey).arg(units.join(", ")), tvEvent, answerValue);
     return false;
 }
 
@@ -150,12 +176,18 @@ void Configurator::handleDeviceRemoved()
         return;
     }
     // What the views held is kept until the user decides whether to save it to a file of their own.
-    saveConfigurationToFile(automaticSaveUrl(), false, false);
+    const bool kept = saveConfigurationToFile(automaticSaveUrl(), false, false);
     emit closeLiveDataBox();
     if (ModuleManager* modules = ModuleManager::instance()) {
         modules->stopLiveData();
     }
-    emit notifyUserDeviceRemoved();
+    if (kept) {
+        emit notifyUserDeviceRemoved();
+    } else {
+        // A read or a backup cut short left nothing to keep: offering a file to save it to would promise what is not
+        // there.
+        emit messageSend(QCoreApplication::translate("Configurator", "#DeviceRemovedNothingKept"));
+    }
     emit deviceRemoved();
 }
 
@@ -315,6 +347,12 @@ void Configurator::onLoadingForBackupFinished()
     }
     const QString fileUrl = pendingFilePath;
     pendingFilePath.clear();
+    // The read just ended: its refused documents are known now, before anything is written or announced.
+    unreadGroups = device->refusedDocuments();
+    if (!mayLeaveOutUnreadGroups("#BackupWithoutUnreadGroupsQuestion %1",
+            TvEvents::USER_PRESSED_SAVE_CONFIGURATION_TO_FILE, QVariantList { fileUrl, false }, false)) {
+        return;
+    }
     saveConfigurationToFile(fileUrl, false, true);
 }
 

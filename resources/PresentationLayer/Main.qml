@@ -148,6 +148,10 @@ ApplicationWindow {
     }
 
     function showDialog(isSaving, filters, isPDF, isWithLoading, isSDCard, folder) {
+        // Callers that save or open a file leave the folder choice out.
+        if (isSDCard === undefined) {
+            isSDCard = false
+        }
         openFileDialog(0, isSaving, isWithLoading, filters, isSDCard, UiEvents.USER_PRESSED_CREATE_BACKUP_ON_SD_CARD,
                        isPDF, folder)
     }
@@ -440,6 +444,15 @@ ApplicationWindow {
             window.showMessage(qsTr("#The used connection doesn't support a firmware update.\nPlease use a USB connection to update the firmware."))
         }
         function onMessageSend(message) { window.showMessage(message) }
+        // A file, backup or SD-card set would go without the groups the program could not read from some units:
+        // only a yes sends the way out again, confirmed.
+        function onConfirmSavingWithoutGroups(question, tvEvent, confirmedValue) {
+            window.openWarning(question, qsTr("#SaveAnyway"), "", function() {
+                if (plugin) {
+                    plugin.uiEventHappened(tvEvent, confirmedValue)
+                }
+            }, null)
+        }
         function onShowSplashRequested(show) { window.showSplash(show) }
         function onCmParamsNotAvailable(canId) {
             window.showMessage(qsTr("#CM Parameters of CAN-ID %1 could not be loaded. The process was canceled.").arg(canId))

@@ -128,6 +128,7 @@ public:
         : mInner(inner)
     {
         connect(inner, &ITvConnection::isConnected, this, &ITvConnection::isConnected);
+        connect(inner, &ITvConnection::lateAnswerDropped, this, &ITvConnection::lateAnswerDropped);
     }
     void writeCommand(QByteArray data, QObject* context, WriteResultCallback callback,
         ErrorResultCallback errorCallback, bool hasChecksum, bool hasPayloadLength, bool isCMParam,
