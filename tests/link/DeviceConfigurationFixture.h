@@ -162,8 +162,8 @@ private:
 
 struct Rig : SimDeviceRig
 {
-    explicit Rig(SimLink::Kind kind)
-        : SimDeviceRig(kind)
+    explicit Rig(SimLink::Kind kind, const LinkTimings& timings = SimLink::fastTimings())
+        : SimDeviceRig(kind, timings)
         , models(QSharedPointer<FakeDocuments>::create())
     {
     }
