@@ -443,6 +443,7 @@ void Configurator::resetManagerInstances()
 {
     // The record of groups not read stays: the units still hold those groups until they are read again, replaced
     // with the user's consent, or a file replaces the model.
+    viewsHoldConfiguration = false;
     EventGroupManager* groups = EventGroupManager::instance();
     if (groups) {
         groups->clear();

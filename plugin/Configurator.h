@@ -348,6 +348,8 @@ private:
     bool updatingAllFirmware = false;
     bool savingForDeviceRemoved = false;
     bool deviceRemovedHandled = false;
+    // The registries hold a whole configuration the views were given: none while a read refills them.
+    bool viewsHoldConfiguration = false;
     // The connected unit holds the configuration the commissioning tool imported onto it from a file: a later save
     // of its CAN addresses keeps that configuration instead of writing the defaults.
     bool holdsImportedConfiguration = false;

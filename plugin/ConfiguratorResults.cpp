@@ -80,6 +80,7 @@ void Configurator::onHardwareEventHappened(TvEvents::HardwareEvents tvEvent, QVa
 void Configurator::handleConfigurationLoaded(const QVariant& value, bool readFromUnits)
 {
     initialLoading = false;
+    viewsHoldConfiguration = true;
     if (device) {
         disconnect(device, &Device::restartSignal, device, &Device::disconnectDevice);
         connect(device, &Device::restartSignal, device, &Device::reconnectDevice,
@@ -176,7 +177,8 @@ void Configurator::handleDeviceRemoved()
         return;
     }
     // What the views held is kept until the user decides whether to save it to a file of their own.
-    const bool kept = saveConfigurationToFile(automaticSaveUrl(), false, false);
+    // A read cut short (a backup's too) left the views empty: what the registries hold of it is no configuration.
+    const bool kept = viewsHoldConfiguration && saveConfigurationToFile(automaticSaveUrl(), false, false);
     emit closeLiveDataBox();
     if (ModuleManager* modules = ModuleManager::instance()) {
         modules->stopLiveData();
