@@ -386,6 +386,20 @@ ApplicationWindow {
 
     Component.onCompleted: announcement.open()
 
+    // A file, backup or SD-card set would go without the groups the plug-in could not read from some units: only a
+    // yes sends the way out again, confirmed. The start page's backup button has no control panel to ask in.
+    Connections {
+        target: plugin
+        ignoreUnknownSignals: true
+        function onConfirmSavingWithoutGroups(question, tvEvent, confirmedValue) {
+            window.openWarning(question, qsTr("#SaveAnyway"), "", function() {
+                if (plugin) {
+                    plugin.uiEventHappened(tvEvent, confirmedValue)
+                }
+            }, null)
+        }
+    }
+
     Connections {
         target: pelto
         function onInjectStartOptions(qmlPath, product) { window.injectStartOptions(qmlPath, product) }
@@ -444,15 +458,6 @@ ApplicationWindow {
             window.showMessage(qsTr("#The used connection doesn't support a firmware update.\nPlease use a USB connection to update the firmware."))
         }
         function onMessageSend(message) { window.showMessage(message) }
-        // A file, backup or SD-card set would go without the groups the program could not read from some units:
-        // only a yes sends the way out again, confirmed.
-        function onConfirmSavingWithoutGroups(question, tvEvent, confirmedValue) {
-            window.openWarning(question, qsTr("#SaveAnyway"), "", function() {
-                if (plugin) {
-                    plugin.uiEventHappened(tvEvent, confirmedValue)
-                }
-            }, null)
-        }
         function onShowSplashRequested(show) { window.showSplash(show) }
         function onCmParamsNotAvailable(canId) {
             window.showMessage(qsTr("#CM Parameters of CAN-ID %1 could not be loaded. The process was canceled.").arg(canId))
