@@ -108,6 +108,8 @@ public:
     // user confirmed (then the status box says which units' groups are missing); otherwise asks the user with
     // questionKey (confirmSavingWithoutGroups, answered with tvEvent and answerValue plus true) and returns false.
     bool mayLeaveOutUnreadGroups(const char* questionKey, int tvEvent, QVariantList answerValue, bool confirmed);
+    // Tells the status box which units' groups a file or set that was just written goes without (none: nothing).
+    void announceSavedWithoutUnreadGroups();
 
     // ---- units and groups in the views ----
     void pushControlUnit(char canId, bool isVirtual, bool isMissing, char canIdsCount);
@@ -330,6 +332,8 @@ private:
     void replaceConnection(ControllerConnection::Replacement replacement);
     void watchSharedConnection();
     // readFromUnits: the device's read ended; a loaded file has no refused documents of its own.
+    // The CAN ids of the units whose groups were not read, as the user reads them ("1, 2").
+    QString unreadUnitsText() const;
     void handleConfigurationLoaded(const QVariant& value, bool readFromUnits = true);
     void handleDeviceRemoved();
     void handleFirmwareUpdateFinished(const QVariant& value);

@@ -267,7 +267,7 @@ void Configurator::saveOrMoveConfigurationFile(const QString& chosenUrl, bool re
     const bool ok = replaceWith(temporaryFilePath(QStringLiteral("Report.Q7")), QUrl(fileUrl).toLocalFile());
     if (ok) {
         // The automatic save was taken as the views held it, also without the groups that were not read.
-        mayLeaveOutUnreadGroups("", TvEvents::USER_PRESSED_SAVE_CONFIGURATION_TO_FILE, {}, true);
+        announceSavedWithoutUnreadGroups();
     }
     emit updateControlUnitStatus(31, ok ? MetaModule::SAVING_TO_FILE_SUCCESS : MetaModule::SAVING_TO_FILE_FAIL);
     emit closeDialog();

@@ -120,12 +120,8 @@ bool Configurator::mayReplaceUnreadGroups(const QVariant& confirmation)
     if (unreadGroups.isEmpty() || (answer.userType() == QMetaType::Bool && answer.toBool())) {
         return true;
     }
-    QStringList units;
-    for (char canId : unreadGroups.keys()) {
-        units << QString::number(canId);
-    }
     emit confirmReplacingGroups(
-        QCoreApplication::translate("Configurator", "#ReplaceUnreadGroupsQuestion %1").arg(units.join(", ")));
+        QCoreApplication::translate("Configurator", "#ReplaceUnreadGroupsQuestion %1").arg(unreadUnitsText()));
     return false;
 }
 
@@ -135,20 +131,32 @@ bool Configurator::mayLeaveOutUnreadGroups(
     if (unreadGroups.isEmpty()) {
         return true;
     }
-    QStringList units;
-    for (char canId : unreadGroups.keys()) {
-        units << QString::number(canId);
-    }
     if (confirmed) {
-        // The record stays: the units still hold the groups that this file or set goes without.
-        emit newStatusMessage(
-            QCoreApplication::translate("Configurator", "#SavedWithoutGroupsOfUnits %1").arg(units.join(", ")));
+        announceSavedWithoutUnreadGroups();
         return true;
     }
     answerValue.append(true);
     emit confirmSavingWithoutGroups(
-        QCoreApplication::translate("Configurator", questionKey).arg(units.join(", ")), tvEvent, answerValue);
+        QCoreApplication::translate("Configurator", questionKey).arg(unreadUnitsText()), tvEvent, answerValue);
     return false;
+}
+
+void Configurator::announceSavedWithoutUnreadGroups()
+{
+    // The record stays: the units still hold the groups that the file or set goes without.
+    if (!unreadGroups.isEmpty()) {
+        emit newStatusMessage(
+            QCoreApplication::translate("Configurator", "#SavedWithoutGroupsOfUnits %1").arg(unreadUnitsText()));
+    }
+}
+
+QString Configurator::unreadUnitsText() const
+{
+    QStringList units;
+    for (char canId : unreadGroups.keys()) {
+        units << QString::number(canId);
+    }
+    return units.join(", ");
 }
 
 void Configurator::requestFirstSystemTime()
