@@ -48,6 +48,7 @@ void Device::setConnection(ITvConnection* connection)
     if (mConnection) {
         disconnect(mConnection, &ITvConnection::isConnected, this, &Device::onConnectionStateChanged);
         disconnect(mConnection, &ITvConnection::writeErrorOccured, this, &Device::onLinkTrouble);
+        disconnect(mConnection, &ITvConnection::lateAnswerDropped, this, nullptr);
     }
     // Requests still under way on the link that goes end with it; their failure says nothing of the unit.
     if (connection != mConnection) {
@@ -57,6 +58,7 @@ void Device::setConnection(ITvConnection* connection)
     if (mConnection) {
         connect(mConnection, &ITvConnection::isConnected, this, &Device::onConnectionStateChanged);
         connect(mConnection, &ITvConnection::writeErrorOccured, this, &Device::onLinkTrouble);
+        connect(mConnection, &ITvConnection::lateAnswerDropped, this, [this]() { ++mLateAnswers; });
     }
 }
 
@@ -68,6 +70,11 @@ void Device::onLinkTrouble()
 int Device::linkTroubles() const
 {
     return mLinkTroubles;
+}
+
+int Device::lateAnswers() const
+{
+    return mLateAnswers;
 }
 
 void Device::onConnectionStateChanged(bool connected)

@@ -365,6 +365,8 @@ private:
     // the probe request is sent, and answered or lost follows.
     void probeUnit(std::function<void()> answered, std::function<void()> lost, bool ofRunningChain = true);
     int linkTroubles() const;
+    // How many late answers the link dropped; a file read compares it before and after.
+    int lateAnswers() const;
     void status(const QString& message);
     void emitEvent(TvEvents::HardwareEvents event, const QVariant& value = QVariant());
 
@@ -381,6 +383,7 @@ private:
     Operation mOperation = Operation::None;
     int mGeneration = 0;
     int mLinkTroubles = 0;
+    int mLateAnswers = 0;
     Modes mModes;
     // Not owned; the plug-in controller replaces connections, and a deleted one must not be called.
     QPointer<ITvConnection> mConnection;

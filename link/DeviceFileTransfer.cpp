@@ -24,10 +24,22 @@ DeviceFileTransfer::DeviceFileTransfer(Device& device)
 void DeviceFileTransfer::readFile(int fileCommand, const QString& fileName, char canId, char carry)
 {
     const int troublesBefore = mDevice.linkTroubles();
+    const int lateBefore = mDevice.lateAnswers();
     mDevice.send(
         DeviceProtocol::readFileRequest(fileCommand, fileName, canId),
-        [this, fileName, canId, carry](const QByteArray& reply) { onReadFileReply(fileName, canId, carry, reply); },
-        [this, fileName, canId, carry, troublesBefore](const QByteArray&) {
+        [this, fileName, canId, carry, lateBefore](const QByteArray& reply) {
+            if (mDevice.lateAnswers() != lateBefore) {
+                onReadFileAnsweredLate(fileName, canId, carry);
+                return;
+            }
+            onReadFileReply(fileName, canId, carry, reply);
+        },
+        [this, fileName, canId, carry, troublesBefore, lateBefore](const QByteArray&) {
+            // The unit holds the file but answered after the read had ended: the link dropped that answer.
+            if (mDevice.lateAnswers() != lateBefore) {
+                onReadFileAnsweredLate(fileName, canId, carry);
+                return;
+            }
             // A unit may leave the read of a file it does not hold unanswered, which the TCP link ends as a failed
             // request. While the unit still answers the probe, the file is not there; otherwise the unit is gone.
             // A read that broke with the line says nothing of the file: taken as missing, a unit's document would
@@ -41,6 +53,17 @@ void DeviceFileTransfer::readFile(int fileCommand, const QString& fileName, char
                 [this, fileName, canId, carry]() { onReadFileFailed(fileName, canId, carry); });
         },
         RequestFlag::PayloadLength);
+}
+
+void DeviceFileTransfer::onReadFileAnsweredLate(const QString& fileName, char canId, char carry)
+{
+    qCritical() << "the answer to reading" << fileName << "came too late";
+    if (fileName == QLatin1String("meta.txt")) {
+        mDevice.mReading->onDocumentAnsweredLate(canId, carry);
+        return;
+    }
+    // Any other file was there but not read: what it holds is unknown, as after a failed read.
+    onReadFileFailed(fileName, canId, carry);
 }
 
 void DeviceFileTransfer::onReadFileReply(const QString& fileName, char canId, char carry, const QByteArray& reply)

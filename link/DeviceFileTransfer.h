@@ -19,6 +19,7 @@ public:
 
 private:
     void onReadFileReply(const QString& fileName, char canId, char carry, const QByteArray& reply);
+    void onReadFileAnsweredLate(const QString& fileName, char canId, char carry);
     void onReadFileFailed(const QString& fileName, char canId, char carry);
     void onWriteFileFailed(const QString& fileName);
     void onWriteFileReply(

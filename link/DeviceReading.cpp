@@ -259,6 +259,16 @@ void DeviceReading::onDocumentFailed(char canId, char carry)
     onNoDocument(canId, carry);
 }
 
+void DeviceReading::onDocumentAnsweredLate(char canId, char carry)
+{
+    if (mDevice.mOperation != Device::Operation::Reading) {
+        return;
+    }
+    // The unit holds a document but sent it too late to be read: taken as missing, its groups would be replaced by
+    // the next write without a word.
+    refuseDocument(canId, carry, QCoreApplication::translate("Device", "#MetaDataAnsweredLate"));
+}
+
 void DeviceReading::onNoDocument(char canId, int count)
 {
     DeviceModels* models = mDevice.mModels.data();

@@ -30,6 +30,8 @@ public:
 
     void onDocumentReply(char canId, char carry, const QByteArray& reply);
     void onDocumentFailed(char canId, char carry);
+    // The unit began its answer only after the read had ended; the link dropped it.
+    void onDocumentAnsweredLate(char canId, char carry);
 
     QVariantMap cmParameters(char canId) const;
     void clearCmParameters();

@@ -51,6 +51,9 @@ signals:
     void isConnected(bool connected);
     void writeErrorOccured();
     void readErrorOccured();
+    // A file read ended without an answer, and the answer that began later was dropped: emitted before that read's
+    // callback runs.
+    void lateAnswerDropped();
 
 public slots:
     virtual void writeCommand(QByteArray data, QObject* context, WriteResultCallback callback,

@@ -19,7 +19,7 @@ class LinkWorkerRelay : public QObject
 public:
     explicit LinkWorkerRelay(QThread* workerThread);
 
-    // Wires the worker's three reports through a new relay owned by the worker's thread object.
+    // Wires the worker's reports through a new relay owned by the worker's thread object.
     template <typename Worker> static void attach(Worker* worker, QThread* workerThread, ITvConnection* connection)
     {
         auto* relay = new LinkWorkerRelay(workerThread);
@@ -27,13 +27,16 @@ public:
             Qt::QueuedConnection);
         connect(worker, &Worker::writeErrorOccured, relay, &LinkWorkerRelay::writeErrorOccured, Qt::QueuedConnection);
         connect(worker, &Worker::readErrorOccured, relay, &LinkWorkerRelay::readErrorOccured, Qt::QueuedConnection);
+        connect(worker, &Worker::lateAnswerDropped, relay, &LinkWorkerRelay::lateAnswerDropped, Qt::QueuedConnection);
         connect(relay, &LinkWorkerRelay::connectionStateChanged, connection, &ITvConnection::isConnected);
         connect(relay, &LinkWorkerRelay::writeErrorOccured, connection, &ITvConnection::writeErrorOccured);
         connect(relay, &LinkWorkerRelay::readErrorOccured, connection, &ITvConnection::readErrorOccured);
+        connect(relay, &LinkWorkerRelay::lateAnswerDropped, connection, &ITvConnection::lateAnswerDropped);
     }
 
 signals:
     void connectionStateChanged(bool ok);
     void writeErrorOccured();
     void readErrorOccured();
+    void lateAnswerDropped();
 };

@@ -121,6 +121,26 @@ void TcpConnectionWorker::discardStaleInput()
     }
 }
 
+bool TcpConnectionWorker::dropLateAnswer(int silenceMs)
+{
+    // Answers name no request: one that begins after its read has ended would be taken for the next request's. So
+    // nothing more is sent until the link has been silent for silenceMs; whatever arrives meanwhile is that late
+    // answer.
+    bool dropped = false;
+    QElapsedTimer streaming;
+    streaming.start();
+    while (waitForData(silenceMs)) {
+        mSocket->readAll();
+        dropped = true;
+        if (streaming.elapsed() > mTimings.replyStreamLimitMs) {
+            // A peer that never falls silent: a new link carries none of it.
+            mSocket->abort();
+            break;
+        }
+    }
+    return dropped;
+}
+
 bool TcpConnectionWorker::startAgainOnFreshLink()
 {
     // The unit assembles a request from its packets by the length the first one announces. Sending the first
@@ -214,6 +234,10 @@ void TcpConnectionWorker::writeCommand(QByteArray data, QObject* context, WriteR
                     // A link that dropped is no silence: the next packet fails and says so.
                     const bool linkUp = mSocket->state() == QAbstractSocket::ConnectedState;
                     if (fileAnswerDue && linkUp) {
+                        if (dropLateAnswer(readTimeout)) {
+                            ThreadHandOff::handOver();
+                            emit lateAnswerDropped();
+                        }
                         fail();
                         return;
                     }

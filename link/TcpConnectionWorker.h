@@ -28,6 +28,8 @@ signals:
     void connectionStateChanged(bool ok);
     void writeErrorOccured();
     void readErrorOccured();
+    // A file read ended by its wait, and the unit's answer began while the link waited for silence: it was dropped.
+    void lateAnswerDropped();
     // Restarts the request-queue timer; connected blocking-queued to it.
     void requestStarted();
 
@@ -44,6 +46,9 @@ private:
     // Waits for data; false on time-out, a closed line or when the thread is asked to stop.
     bool waitForData(int timeoutMs);
     void discardStaleInput();
+    // After a file read that ended by its wait: waits until the link has been silent for silenceMs, dropping what
+    // arrives meanwhile; true when something arrived.
+    bool dropLateAnswer(int silenceMs);
     // Drops the link and connects again before a request of several packets is sent again from its first packet.
     bool startAgainOnFreshLink();
 

@@ -141,6 +141,24 @@ int UsbHidConnectionWorker::readReport(QByteArray& report, int maxLength, int ti
     }
 }
 
+bool UsbHidConnectionWorker::dropLateAnswer(int silenceMs)
+{
+    // Answers name no request: one that begins after its read has ended would be taken for the next request's. So
+    // nothing more is sent until the device has been silent for silenceMs; whatever arrives meanwhile is that late
+    // answer.
+    bool dropped = false;
+    QElapsedTimer streaming;
+    streaming.start();
+    QByteArray report;
+    while (mDevice && readReport(report, inputReportLength, silenceMs) > 0) {
+        dropped = true;
+        if (streaming.elapsed() > mTimings.replyStreamLimitMs) {
+            break;
+        }
+    }
+    return dropped;
+}
+
 void UsbHidConnectionWorker::discardStaleInput()
 {
     // Reports still waiting belong to an earlier request that has ended; they must not count as this one's.
@@ -249,6 +267,10 @@ void UsbHidConnectionWorker::writeCommand(QByteArray data, QObject* context, Wri
                 return;
             }
             if (result == 0) {
+                if (fileAnswerDue && dropLateAnswer(readTimeout)) {
+                    ThreadHandOff::handOver();
+                    emit lateAnswerDropped();
+                }
                 break;
             }
             report.truncate(result);

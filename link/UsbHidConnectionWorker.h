@@ -29,6 +29,8 @@ signals:
     void connectionStateChanged(bool ok);
     void writeErrorOccured();
     void readErrorOccured();
+    // A file read ended by its wait, and the unit's answer began while the link waited for silence: it was dropped.
+    void lateAnswerDropped();
     void requestStarted();
 
 public slots:
@@ -44,6 +46,9 @@ private:
     void closeDevice();
     void releaseLibrary();
     void discardStaleInput();
+    // After a file read that ended by its wait: waits until the link has been silent for silenceMs, dropping what
+    // arrives meanwhile; true when something arrived.
+    bool dropLateAnswer(int silenceMs);
     // One read of at most maxLength bytes, waiting up to timeoutMs in short slices.
     int readReport(QByteArray& report, int maxLength, int timeoutMs);
 

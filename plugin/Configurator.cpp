@@ -439,7 +439,9 @@ void Configurator::identifyInstallation()
 
 void Configurator::resetManagerInstances()
 {
-    unreadGroups.clear();
+    // The record of groups not read stays: the units still hold those groups until they are read again, replaced
+    // with the user's consent, or a file replaces the model.
+    viewsHoldConfiguration = false;
     EventGroupManager* groups = EventGroupManager::instance();
     if (groups) {
         groups->clear();

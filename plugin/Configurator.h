@@ -107,13 +107,20 @@ public:
     // True when a save may go ahead: no unit's groups were left unread, or the value ([true]) says the user agreed to
     // replace them; otherwise asks the user (confirmReplacingGroups) and returns false.
     bool mayReplaceUnreadGroups(const QVariant& confirmation);
+    // The same for a file or an SD-card set, which would go without those groups: true when none are unread or the
+    // user confirmed (then the status box says which units' groups are missing); otherwise asks the user with
+    // questionKey (confirmSavingWithoutGroups, answered with tvEvent and answerValue plus true) and returns false.
+    bool mayLeaveOutUnreadGroups(const char* questionKey, int tvEvent, QVariantList answerValue, bool confirmed);
+    // Tells the status box which units' groups a file or set that was just written goes without (none: nothing).
+    void announceSavedWithoutUnreadGroups();
 
     // ---- units and groups in the views ----
     void pushControlUnit(char canId, bool isVirtual, bool isMissing, char canIdsCount);
     void pushEventGroups(EventGroupModel::Type type);
 
     // ---- saved configuration files (ConfiguratorFiles.cpp) ----
-    void saveConfigurationToFile(QString fileUrl, bool reloadFirst, bool reportStatus);
+    // True when the file was written now (a save that reads the units first writes it later).
+    bool saveConfigurationToFile(QString fileUrl, bool reloadFirst, bool reportStatus);
     // Reads and checks the file on the pool; a sound file then replaces the registries in the GUI thread, a
     // damaged or foreign one leaves them as they are.
     void loadConfigurationFromFile(QString fileUrl, bool showUnits);
@@ -121,7 +128,7 @@ public:
     void readFileForRestore(QString fileUrl);
     QList<int> getModuleTypesFromFile(char canId);
     // Saves to the file, or moves the automatic save there when the user keeps it after losing the unit.
-    void saveOrMoveConfigurationFile(const QString& fileUrl, bool reloadFirst);
+    void saveOrMoveConfigurationFile(const QString& fileUrl, bool reloadFirst, bool confirmed = false);
     void moveTemporaryFiles(const QString& fileUrl);
     void deleteTemporaryFiles(bool withReport);
     // The fixed files live in the program's own temporary folder.
@@ -250,6 +257,9 @@ signals:
     // A save to the units waits for the user: the groups of some units could not be read, and the save would replace
     // the groups those units hold. The question names them; a yes sends USER_PRESSED_SAVE again with [true].
     void confirmReplacingGroups(QString question);
+    // Asked before a file, a backup or an SD-card set goes without the groups that could not be read; a yes sends
+    // tvEvent with confirmedValue.
+    void confirmSavingWithoutGroups(QString question, int tvEvent, QVariantList confirmedValue);
 
 public slots:
     void onPasswordWritten(bool isSuccessful);
@@ -327,7 +337,10 @@ private:
     void identifyInstallation();
     void replaceConnection(ControllerConnection::Replacement replacement);
     void watchSharedConnection();
-    void handleConfigurationLoaded(const QVariant& value);
+    // readFromUnits: the device's read ended; a loaded file has no refused documents of its own.
+    // The CAN ids of the units whose groups were not read, as the user reads them ("1, 2").
+    QString unreadUnitsText() const;
+    void handleConfigurationLoaded(const QVariant& value, bool readFromUnits = true);
     void handleDeviceRemoved();
     void handleFirmwareUpdateFinished(const QVariant& value);
     void requestFirstSystemTime();
@@ -349,6 +362,8 @@ private:
     bool updatingAllFirmware = false;
     bool savingForDeviceRemoved = false;
     bool deviceRemovedHandled = false;
+    // The registries hold a whole configuration the views were given: none while a read refills them.
+    bool viewsHoldConfiguration = false;
     // The connected unit holds the configuration the commissioning tool imported onto it from a file: a later save
     // of its CAN addresses keeps that configuration instead of writing the defaults.
     bool holdsImportedConfiguration = false;

@@ -196,6 +196,8 @@ void Configurator::startRestoreBackupAll()
         emit updateControlUnitStatus(31, isVks ? MetaModule::SAVED : MetaModule::LOADED);
         return;
     }
+    // The file's groups replace those the units held, read or not.
+    unreadGroups.clear();
     QList<QSharedPointer<EventGroupModel>> groups;
     for (int id : ids) {
         Configuration::deserializeEventGroups(SavedConfigurationFile::unitMap(loadedFileMap, id), groups);

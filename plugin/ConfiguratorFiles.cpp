@@ -96,7 +96,7 @@ QString Configurator::automaticSaveUrl()
     return QUrl::fromLocalFile(temporaryFilePath(QStringLiteral("Report.Q7"))).toString();
 }
 
-void Configurator::saveConfigurationToFile(QString fileUrl, bool reloadFirst, bool reportStatus)
+bool Configurator::saveConfigurationToFile(QString fileUrl, bool reloadFirst, bool reportStatus)
 {
     emit newStatusMessage(status("#StartSavingConfigurationToFile"));
     if (reloadFirst) {
@@ -105,7 +105,7 @@ void Configurator::saveConfigurationToFile(QString fileUrl, bool reloadFirst, bo
             if (reportStatus) {
                 emit updateControlUnitStatus(31, MetaModule::SAVING_TO_FILE_FAIL);
             }
-            return;
+            return false;
         }
         if (device->isBusy()) {
             // The device would refuse the read without an answer of its own, and the registries must not be
@@ -114,7 +114,7 @@ void Configurator::saveConfigurationToFile(QString fileUrl, bool reloadFirst, bo
             if (reportStatus) {
                 emit updateControlUnitStatus(31, MetaModule::SAVING_TO_FILE_FAIL);
             }
-            return;
+            return false;
         }
         if (reportStatus) {
             emit updateControlUnitStatus(31, MetaModule::LOADING);
@@ -125,7 +125,7 @@ void Configurator::saveConfigurationToFile(QString fileUrl, bool reloadFirst, bo
         resetManagerInstances();
         device->setIsLoadingForBackup(true);
         device->loadConfiguration();
-        return;
+        return false;
     }
     if (reportStatus) {
         emit updateControlUnitStatus(31, MetaModule::SAVING);
@@ -145,6 +145,7 @@ void Configurator::saveConfigurationToFile(QString fileUrl, bool reloadFirst, bo
         emit updateControlUnitStatus(31, ok ? MetaModule::SAVING_TO_FILE_SUCCESS : MetaModule::SAVING_TO_FILE_FAIL);
         emit newStatusMessage(status("#EndSavingConfigurationToFile"));
     }
+    return ok;
 }
 
 void Configurator::loadConfigurationFromFile(QString fileUrl, bool showUnits)
@@ -207,7 +208,8 @@ void Configurator::applyConfigurationFile(const QVariantMap& map, bool showUnits
         }
         pushControlUnits(true);
     }
-    onHardwareEventHappened(TvEvents::CONFIGURATION_LOADED, QVariant(0));
+    // Announced as a read would be, but the device's refusals of its last read are no part of this file.
+    handleConfigurationLoaded(QVariant(0), false);
 }
 
 char Configurator::loadConfigurationFromMap(QVariantMap unitMap)
@@ -246,16 +248,26 @@ QList<int> Configurator::getModuleTypesFromFile(char canId)
     return types;
 }
 
-void Configurator::saveOrMoveConfigurationFile(const QString& chosenUrl, bool reloadFirst)
+void Configurator::saveOrMoveConfigurationFile(const QString& chosenUrl, bool reloadFirst, bool confirmed)
 {
     const QString fileUrl = FileManager::withExtension(chosenUrl, QStringLiteral("Q7"));
     if (!savingForDeviceRemoved) {
+        // A save that reads the units first asks once that read has ended, about what it found.
+        if (!reloadFirst
+            && !mayLeaveOutUnreadGroups("#SaveFileWithoutUnreadGroupsQuestion %1",
+                TvEvents::USER_PRESSED_SAVE_CONFIGURATION_TO_FILE, QVariantList { fileUrl, false }, confirmed)) {
+            return;
+        }
         saveConfigurationToFile(fileUrl, reloadFirst, true);
         return;
     }
     savingForDeviceRemoved = false;
     // The user confirmed the target in the file dialog: an existing file there is replaced.
     const bool ok = replaceWith(temporaryFilePath(QStringLiteral("Report.Q7")), QUrl(fileUrl).toLocalFile());
+    if (ok) {
+        // The automatic save was taken as the views held it, also without the groups that were not read.
+        announceSavedWithoutUnreadGroups();
+    }
     emit updateControlUnitStatus(31, ok ? MetaModule::SAVING_TO_FILE_SUCCESS : MetaModule::SAVING_TO_FILE_FAIL);
     emit closeDialog();
 }

@@ -77,9 +77,10 @@ void Configurator::onHardwareEventHappened(TvEvents::HardwareEvents tvEvent, QVa
     }
 }
 
-void Configurator::handleConfigurationLoaded(const QVariant& value)
+void Configurator::handleConfigurationLoaded(const QVariant& value, bool readFromUnits)
 {
     initialLoading = false;
+    viewsHoldConfiguration = true;
     if (device) {
         disconnect(device, &Device::restartSignal, device, &Device::disconnectDevice);
         connect(device, &Device::restartSignal, device, &Device::reconnectDevice,
@@ -97,6 +98,10 @@ void Configurator::handleConfigurationLoaded(const QVariant& value)
     }
     deviceRemovedHandled = false;
     emit updateControlUnitStatus(value.toInt(), MetaModule::LOADED);
+    if (!readFromUnits) {
+        // What the device refused in its last read is no part of a loaded file: the file replaced those groups.
+        return;
+    }
     unreadGroups = device ? device->refusedDocuments() : QMap<char, QString>();
     if (!unreadGroups.isEmpty()) {
         QStringList lines;
@@ -115,13 +120,43 @@ bool Configurator::mayReplaceUnreadGroups(const QVariant& confirmation)
     if (unreadGroups.isEmpty() || (answer.userType() == QMetaType::Bool && answer.toBool())) {
         return true;
     }
+    emit confirmReplacingGroups(
+        QCoreApplication::translate("Configurator", "#ReplaceUnreadGroupsQuestion %1").arg(unreadUnitsText()));
+    return false;
+}
+
+bool Configurator::mayLeaveOutUnreadGroups(
+    const char* questionKey, int tvEvent, QVariantList answerValue, bool confirmed)
+{
+    if (unreadGroups.isEmpty()) {
+        return true;
+    }
+    if (confirmed) {
+        announceSavedWithoutUnreadGroups();
+        return true;
+    }
+    answerValue.append(true);
+    emit confirmSavingWithoutGroups(
+        QCoreApplication::translate("Configurator", questionKey).arg(unreadUnitsText()), tvEvent, answerValue);
+    return false;
+}
+
+void Configurator::announceSavedWithoutUnreadGroups()
+{
+    // The record stays: the units still hold the groups that the file or set goes without.
+    if (!unreadGroups.isEmpty()) {
+        emit newStatusMessage(
+            QCoreApplication::translate("Configurator", "#SavedWithoutGroupsOfUnits %1").arg(unreadUnitsText()));
+    }
+}
+
+QString Configurator::unreadUnitsText() const
+{
     QStringList units;
     for (char canId : unreadGroups.keys()) {
         units << QString::number(canId);
     }
-    emit confirmReplacingGroups(
-        QCoreApplication::translate("Configurator", "#ReplaceUnreadGroupsQuestion %1").arg(units.join(", ")));
-    return false;
+    return units.join(", ");
 }
 
 void Configurator::requestFirstSystemTime()
@@ -150,12 +185,19 @@ void Configurator::handleDeviceRemoved()
         return;
     }
     // What the views held is kept until the user decides whether to save it to a file of their own.
-    saveConfigurationToFile(automaticSaveUrl(), false, false);
+    // A read cut short (a backup's too) left the views empty: what the registries hold of it is no configuration.
+    const bool kept = viewsHoldConfiguration && saveConfigurationToFile(automaticSaveUrl(), false, false);
     emit closeLiveDataBox();
     if (ModuleManager* modules = ModuleManager::instance()) {
         modules->stopLiveData();
     }
-    emit notifyUserDeviceRemoved();
+    if (kept) {
+        emit notifyUserDeviceRemoved();
+    } else {
+        // A read or a backup cut short left nothing to keep: offering a file to save it to would promise what is not
+        // there.
+        emit messageSend(QCoreApplication::translate("Configurator", "#DeviceRemovedNothingKept"));
+    }
     emit deviceRemoved();
 }
 
@@ -320,6 +362,12 @@ void Configurator::onLoadingForBackupFinished()
     }
     const QString fileUrl = pendingFilePath;
     pendingFilePath.clear();
+    // The read just ended: its refused documents are known now, before anything is written or announced.
+    unreadGroups = device->refusedDocuments();
+    if (!mayLeaveOutUnreadGroups("#BackupWithoutUnreadGroupsQuestion %1",
+            TvEvents::USER_PRESSED_SAVE_CONFIGURATION_TO_FILE, QVariantList { fileUrl, false }, false)) {
+        return;
+    }
     saveConfigurationToFile(fileUrl, false, true);
 }
 

@@ -633,7 +633,7 @@ bool UiEventDispatcher::dispatchFiles(int tvEvent, const QVariant& value)
     switch (tvEvent) {
     case E::USER_PRESSED_SAVE_CONFIGURATION_TO_FILE:
         if (strictList(tvEvent, value, 2, list) && fileUrl(tvEvent, list.at(0), url)) {
-            c->saveOrMoveConfigurationFile(url, list.at(1).toBool());
+            c->saveOrMoveConfigurationFile(url, list.at(1).toBool(), list.value(2).toBool());
         }
         return true;
     case E::USER_PRESSED_LOAD_CONFIGURATION_FROM_FILE:
@@ -681,6 +681,12 @@ bool UiEventDispatcher::dispatchBackupsAndFirmware(int tvEvent, const QVariant& 
     case E::USER_PRESSED_CREATE_BACKUP_ON_SD_CARD:
     case E::USER_PRESSED_CREATE_BACKUP_FOR_SD_CARD:
         if (strictList(tvEvent, value, 1, list) && fileUrl(tvEvent, list.at(0), url)) {
+            // A restore set makes the unit take the groups shown here in place of those it holds.
+            if (tvEvent == E::USER_PRESSED_CREATE_BACKUP_FOR_SD_CARD
+                && !c->mayLeaveOutUnreadGroups("#SdCardSetWithoutUnreadGroupsQuestion %1", tvEvent,
+                    QVariantList { list.at(0) }, list.value(1).toBool())) {
+                return true;
+            }
             emit c->newStatusMessage(status("#creatingScript"));
             if (tvEvent == E::USER_PRESSED_CREATE_BACKUP_ON_SD_CARD) {
                 c->writeSdCardFileSet(url, 0, {}, 0);

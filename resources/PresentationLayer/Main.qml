@@ -148,6 +148,10 @@ ApplicationWindow {
     }
 
     function showDialog(isSaving, filters, isPDF, isWithLoading, isSDCard, folder) {
+        // Callers that save or open a file leave the folder choice out.
+        if (isSDCard === undefined) {
+            isSDCard = false
+        }
         openFileDialog(0, isSaving, isWithLoading, filters, isSDCard, UiEvents.USER_PRESSED_CREATE_BACKUP_ON_SD_CARD,
                        isPDF, folder)
     }
@@ -378,6 +382,20 @@ ApplicationWindow {
     }
 
     Component.onCompleted: announcement.open()
+
+    // A file, backup or SD-card set would go without the groups the plug-in could not read from some units: only a
+    // yes sends the way out again, confirmed. The start page's backup button has no control panel to ask in.
+    Connections {
+        target: plugin
+        ignoreUnknownSignals: true
+        function onConfirmSavingWithoutGroups(question, tvEvent, confirmedValue) {
+            window.openWarning(question, qsTr("#SaveAnyway"), "", function() {
+                if (plugin) {
+                    plugin.uiEventHappened(tvEvent, confirmedValue)
+                }
+            }, null)
+        }
+    }
 
     Connections {
         target: pelto

@@ -5,6 +5,7 @@
 #include <QMessageBox>
 #include <QQmlApplicationEngine>
 #include <QQmlContext>
+#include <QQmlExpression>
 #include <QQmlPropertyMap>
 #include <QQuickItem>
 #include <QQuickItemGrabResult>
@@ -598,6 +599,33 @@ private slots:
         QVERIFY(dialog->isVisible());
         dialog->reject();
         QTRY_VERIFY(!dialog->isVisible());
+        gWarnings.removeAll(QStringLiteral("This plugin does not support propagateSizeHints()"));
+    }
+
+    // The lost unit's dialog asks for a file as every caller that saves or opens one does, without the folder flag:
+    // the window opens its file dialog for a file, not a folder.
+    void fileDialogForAFileWithoutTheFolderFlag()
+    {
+        QVERIFY(click(child("KLV5200_PLUS", "foldingBoxHeader")));
+        // Called from QML as the dialog calls it, with four arguments.
+        QQmlExpression call(
+            qmlContext(mWindow), mWindow, QStringLiteral("showDialog(true, [\"Q7(*.Q7)\"], false, false)"));
+        call.evaluate();
+        QVERIFY2(!call.hasError(), qPrintable(call.error().toString()));
+        QFileDialog* shown = nullptr;
+        QVERIFY(QTest::qWaitFor([&shown] {
+            for (QWidget* widget : QApplication::topLevelWidgets()) {
+                if (auto* dialog = qobject_cast<QFileDialog*>(widget); dialog && dialog->isVisible()) {
+                    shown = dialog;
+                }
+            }
+            return shown != nullptr;
+        }));
+        QCOMPARE(shown->acceptMode(), QFileDialog::AcceptSave);
+        QVERIFY(shown->fileMode() != QFileDialog::Directory);
+        QCOMPARE(mWindow->property("fileDialogRequest").toMap().value("isFolder").toBool(), false);
+        shown->reject();
+        QTRY_VERIFY(!shown->isVisible());
         gWarnings.removeAll(QStringLiteral("This plugin does not support propagateSizeHints()"));
     }
 

@@ -128,6 +128,7 @@ public:
         : mInner(inner)
     {
         connect(inner, &ITvConnection::isConnected, this, &ITvConnection::isConnected);
+        connect(inner, &ITvConnection::lateAnswerDropped, this, &ITvConnection::lateAnswerDropped);
     }
     void writeCommand(QByteArray data, QObject* context, WriteResultCallback callback,
         ErrorResultCallback errorCallback, bool hasChecksum, bool hasPayloadLength, bool isCMParam,
@@ -161,8 +162,8 @@ private:
 
 struct Rig : SimDeviceRig
 {
-    explicit Rig(SimLink::Kind kind)
-        : SimDeviceRig(kind)
+    explicit Rig(SimLink::Kind kind, const LinkTimings& timings = SimLink::fastTimings())
+        : SimDeviceRig(kind, timings)
         , models(QSharedPointer<FakeDocuments>::create())
     {
     }

@@ -20,6 +20,8 @@ private slots:
     void missingFilesLeftUnanswered();
     void slowDocumentIsStillRead_data();
     void slowDocumentIsStillRead();
+    void documentAnsweredAfterTheWaitIsRefused_data();
+    void documentAnsweredAfterTheWaitIsRefused();
     void refusedParameterPackages_data();
     void refusedParameterPackages();
     void shortenedReads();
@@ -358,6 +360,53 @@ void tst_DeviceConfiguration::slowDocumentIsStillRead()
             modulesOf(rig.registry.getModules(static_cast<char>(canId))), (QStringList { "66:66", "3:65", "1:0" }));
     }
     QCOMPARE(rig.models->calls.count(QStringLiteral("loadDocument 1")), 1);
+}
+
+void tst_DeviceConfiguration::documentAnsweredAfterTheWaitIsRefused_data()
+{
+    addLinkKindRows();
+}
+
+// At the production timings, unit 1 begins its answer to the document read 6 s late, after the read has given up
+// waiting for it. Answers name no request: the late one must not be taken for the next request's. The link stays
+// silent until the unit has been quiet for a read time-out, drops the late answer, and the document counts as
+// refused (its groups were not read), not as missing; unit 2 and its modules get their own answers.
+void tst_DeviceConfiguration::documentAnsweredAfterTheWaitIsRefused()
+{
+    QFETCH(SimLink::Kind, kind);
+    const LinkTimings production;
+    Rig rig(kind, production);
+    SimControlUnit& sim = rig.link.unit();
+    simulateInstallation(sim, 2);
+    SimFault late;
+    late.kind = SimFault::LateAnswer;
+    late.match = metaRead(1);
+    late.delayMs = 6000;
+    QVERIFY(late.delayMs > production.fileAnswerWaitMs);
+    sim.addFault(late);
+    QVERIFY(rig.open());
+    QVERIFY(rig.identify());
+
+    rig.device->loadConfiguration();
+    QTRY_VERIFY_WITH_TIMEOUT(!rig.device->isBusy(), 120000);
+    QCOMPARE(rig.events.last(), int(TvEvents::CONFIGURATION_LOADED));
+    QCOMPARE(rig.device->refusedDocuments().keys(), QList<char> { 1 });
+    QCOMPARE(rig.device->refusedDocuments().value(1), QStringLiteral("#MetaDataAnsweredLate"));
+    QVERIFY(!rig.statuses.contains("#ReadingConfigurationFailed"));
+    QVERIFY2(!rig.statuses.contains("#NoMetaDataAvailable"), qPrintable(rig.statuses.join('|')));
+    // Unit 1 is read from its parameters; unit 2 from its own document, which it was asked for after the silence.
+    QCOMPARE(rig.models->calls.count(QStringLiteral("loadDocument 1")), 0);
+    QCOMPARE(rig.models->calls.count(QStringLiteral("loadDocument 2")), 1);
+    QCOMPARE(modulesOf(rig.registry.getModules(1)), (QStringList { "66:66", "1:0" }));
+    QCOMPARE(modulesOf(rig.registry.getModules(2)), (QStringList { "66:66", "3:65", "1:0" }));
+    const QList<QByteArray> requests = sim.receivedRequests();
+    const QList<qint64> times = sim.receivedRequestTimes();
+    const int documentRead = requests.indexOf(metaRead(1));
+    QVERIFY(documentRead >= 0 && documentRead + 1 < requests.size());
+    QCOMPARE(requests.count(metaRead(1)), 1);
+    // Nothing, not even a probe, went out while the late answer could still be under way.
+    QVERIFY2(times.at(documentRead + 1) - times.at(documentRead) >= late.delayMs + production.readTimeoutMs - 100,
+        qPrintable(QString::number(times.at(documentRead + 1) - times.at(documentRead))));
 }
 
 void tst_DeviceConfiguration::refusedParameterPackages_data()

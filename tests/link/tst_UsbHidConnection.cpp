@@ -3,6 +3,7 @@
 #include "SimControlUnit.h"
 #include "SimHidApi.h"
 #include "SimLogCapture.h"
+#include "link/DeviceProtocol.h"
 #include "link/HidLibraryUsers.h"
 #include "link/LinkTimings.h"
 #include "link/UsbHidConnection.h"
@@ -13,6 +14,7 @@
 #include <QtTest>
 #include <atomic>
 #include <memory>
+#include <mutex>
 
 namespace {
 
@@ -47,6 +49,45 @@ public:
     }
 };
 
+// The simulated device, noting in order each report written ('w') and each read that waits for one ('r'); the
+// looks at what is already waiting, with no wait, are left out.
+class OrderRecordingHidApi : public SimHidApi
+{
+public:
+    using SimHidApi::SimHidApi;
+    int write(Handle device, const QByteArray& report) override
+    {
+        note('w');
+        return SimHidApi::write(device, report);
+    }
+    int readTimeout(Handle device, QByteArray& report, int maxLength, int milliseconds) override
+    {
+        if (milliseconds > 0) {
+            note('r');
+        }
+        return SimHidApi::readTimeout(device, report, maxLength, milliseconds);
+    }
+    QString calls() const
+    {
+        std::lock_guard<std::mutex> lock(mMutex);
+        return mCalls;
+    }
+    void clearCalls()
+    {
+        std::lock_guard<std::mutex> lock(mMutex);
+        mCalls.clear();
+    }
+
+private:
+    void note(char call)
+    {
+        std::lock_guard<std::mutex> lock(mMutex);
+        mCalls += QLatin1Char(call);
+    }
+    mutable std::mutex mMutex;
+    QString mCalls;
+};
+
 } // namespace
 
 class tst_UsbHidConnection : public QObject
@@ -67,6 +108,8 @@ private slots:
     void destroyedConnectionStopsItsThread();
     void endlessAnswerEndsWithError_data();
     void endlessAnswerEndsWithError();
+    void longParameterRequestIsReadAfterItsLastPacket_data();
+    void longParameterRequestIsReadAfterItsLastPacket();
 
 private:
     std::unique_ptr<UsbHidConnection> openConnection(quint16 product = productId);
@@ -392,6 +435,37 @@ void tst_UsbHidConnection::endlessAnswerEndsWithError()
     send(QByteArray("\xF1\x01\x00", 3), ReadAfter);
     QTRY_COMPARE_WITH_TIMEOUT(mRecorder->total(), 2, 10000);
     QCOMPARE(mRecorder->results, QList<QByteArray> { padded("\x01", 63) });
+}
+
+void tst_UsbHidConnection::longParameterRequestIsReadAfterItsLastPacket_data()
+{
+    QTest::addColumn<int>("flags");
+    QTest::newRow("parameter request") << int(CmParam);
+    QTest::newRow("module firmware block") << int(CmParam | ReadAfter | Livedata);
+}
+
+// A control-module parameter request longer than a packet (a module firmware block: 139 bytes, three packets) is
+// answered once, after its last packet: the link reads only then, and the answer is the whole request's.
+void tst_UsbHidConnection::longParameterRequestIsReadAfterItsLastPacket()
+{
+    QFETCH(int, flags);
+    auto api = QSharedPointer<OrderRecordingHidApi>::create(mUnit.get());
+    mApi = api;
+    mConnection = openConnection();
+    QVERIFY(mConnection);
+    const QByteArray data(128, '\x5A');
+    const QByteArray request = DeviceProtocol::moduleBlockRequest(0, DeviceProtocol::moduleBlock(3, 7, 5, data));
+    QVERIFY(request.size() > 2 * 63 && request.size() <= 3 * 63);
+    api->clearCalls();
+    send(request, flags);
+    QTRY_COMPARE_WITH_TIMEOUT(mRecorder->total(), 1, 10000);
+    QCOMPARE(mRecorder->order, QString("r"));
+    const QString calls = api->calls();
+    QVERIFY2(calls.startsWith(QStringLiteral("wwwr")), qPrintable(calls));
+    QCOMPARE(calls.count(QLatin1Char('w')), 3);
+    // The unit took the whole block and said so.
+    QCOMPARE(mUnit->module(0, 3).pages.value(5), data);
+    QVERIFY(!mRecorder->results.first().isEmpty());
 }
 
 QTEST_GUILESS_MAIN(tst_UsbHidConnection)

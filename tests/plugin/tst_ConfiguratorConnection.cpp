@@ -11,6 +11,7 @@
 #include <QCryptographicHash>
 #include <QElapsedTimer>
 #include <QPointer>
+#include <QTemporaryDir>
 
 using namespace ConfiguratorTestRig;
 using Kind = ControllerConnection::Kind;
@@ -416,6 +417,55 @@ private slots:
         QVERIFY(!statuses(status).contains(MetaModule::SAVED));
         QVERIFY(!configurator.getDevice() || !configurator.getDevice()->isBusy());
         disconnect(&rig.server, &SimTcpServer::received, this, nullptr);
+    }
+
+    // The unit is lost after a read, or in the middle of a backup's read, which emptied the views. Only a kept
+    // configuration is offered for a file: after the cut backup the user is told there is nothing to keep.
+    void unitLostOffersTheSaveOnlyWhenKept_data()
+    {
+        QTest::addColumn<bool>("duringBackup");
+        QTest::newRow("after a read") << false;
+        QTest::newRow("during a backup's read") << true;
+    }
+
+    void unitLostOffersTheSaveOnlyWhenKept()
+    {
+        QFETCH(bool, duringBackup);
+        Rig rig;
+        rig.simulateInstallation();
+        QVERIFY(rig.findUnit());
+        QVERIFY(rig.load());
+        Configurator& configurator = *rig.configurator;
+        const QString automatic = Configurator::temporaryFilePath(QStringLiteral("Report.Q7"));
+        QFile::remove(automatic);
+        QSignalSpy removed(&configurator, &Configurator::deviceRemoved);
+        QSignalSpy notified(&configurator, &Configurator::notifyUserDeviceRemoved);
+        QSignalSpy messages(&configurator, &Configurator::messageSend);
+        QTemporaryDir dir;
+        if (duringBackup) {
+            rig.unit.clearRecords();
+            bool gone = false;
+            connect(&rig.server, &SimTcpServer::received, this, [&]() {
+                if (!gone
+                    && rig.unit.receivedRequests().contains(
+                        Device::readFileRequest(Device::namedFileCommand, QStringLiteral("meta.txt"), 1))) {
+                    gone = true;
+                    rig.server.goAway();
+                }
+            });
+            configurator.uiEventHappened(TvEvents::USER_PRESSED_SAVE_CONFIGURATION_TO_FILE,
+                QVariantList { QUrl::fromLocalFile(dir.filePath("backup.Q7")).toString(), true });
+            QTRY_VERIFY_WITH_TIMEOUT(gone, chainTimeoutMs);
+            disconnect(&rig.server, &SimTcpServer::received, this, nullptr);
+        } else {
+            rig.server.goAway();
+        }
+        QTRY_VERIFY_WITH_TIMEOUT(!removed.isEmpty(), 3 * chainTimeoutMs);
+        QCOMPARE(notified.size(), duringBackup ? 0 : 1);
+        QCOMPARE(QFile::exists(automatic), !duringBackup);
+        QCOMPARE(texts(messages).contains("#DeviceRemovedNothingKept"), duringBackup);
+        QVERIFY(!QFile::exists(dir.filePath("backup.Q7")));
+        QFile::remove(automatic);
     }
 
     // In the offline variant the link's state changes nothing: no device, no replacement.

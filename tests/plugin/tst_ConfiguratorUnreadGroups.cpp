@@ -3,8 +3,11 @@
 // And the installation whose documents are larger than a reply header can announce: read, saved and read back whole.
 #include "ConfiguratorTestRig.h"
 #include "LargestInstallation.h"
+#include "base/FileManager.h"
+#include "plugin/SavedConfigurationFile.h"
 
 #include <QStandardPaths>
+#include <QTemporaryDir>
 
 using namespace ConfiguratorTestRig;
 
@@ -33,7 +36,55 @@ bool readAgainAfterSaving(const QSignalSpy& spy)
     return seen.contains(MetaModule::SAVING) && seen.lastIndexOf(MetaModule::LOADED) > seen.indexOf(MetaModule::SAVING);
 }
 
+// The ways a configuration leaves the program towards a unit or a file.
+enum class WayOut
+{
+    SaveToUnit,
+    SaveToFile,
+    CreateBackup,
+    SdCardRestoreSet,
+};
+
+// Unit 2 holds unit 1's document (refused) or no document at all.
+enum class UnitTwoDocument
+{
+    Refused,
+    Missing,
+};
+
+// Starts the way out as its button (or dialog) does.
+void startWayOut(Configurator* plugin, WayOut way, const QString& target)
+{
+    const QString url = QUrl::fromLocalFile(target).toString();
+    switch (way) {
+    case WayOut::SaveToUnit:
+        plugin->uiEventHappened(TvEvents::USER_PRESSED_SAVE, QVariantList { false });
+        break;
+    case WayOut::SaveToFile:
+        plugin->uiEventHappened(TvEvents::USER_PRESSED_SAVE_CONFIGURATION_TO_FILE, QVariantList { url, false });
+        break;
+    case WayOut::CreateBackup:
+        plugin->uiEventHappened(TvEvents::USER_PRESSED_SAVE_CONFIGURATION_TO_FILE, QVariantList { url, true });
+        break;
+    case WayOut::SdCardRestoreSet:
+        plugin->uiEventHappened(TvEvents::USER_PRESSED_CREATE_BACKUP_FOR_SD_CARD, QVariantList { url });
+        break;
+    }
+}
+
+// Whether the way out has put anything where it goes: the unit's files, the file, the SD-card set's folder.
+bool wroteAnything(WayOut way, const SimControlUnit& unit, const QString& target)
+{
+    if (way == WayOut::SaveToUnit) {
+        return anyFileWritten(unit);
+    }
+    return QFileInfo::exists(target);
+}
+
 } // namespace
+
+Q_DECLARE_METATYPE(WayOut)
+Q_DECLARE_METATYPE(UnitTwoDocument)
 
 class tst_ConfiguratorUnreadGroups : public QObject
 {
@@ -124,6 +175,154 @@ private slots:
         QVERIFY(!contains(status, MetaModule::SAVING_FAILED));
         QVERIFY(questions.isEmpty());
         QCOMPARE(Configuration::parseDocument(rig.unit.file(2, "meta.txt")).value("cId").toInt(), 2);
+    }
+
+    void everyWayOutAsksBeforeLeavingGroupsOut_data()
+    {
+        QTest::addColumn<WayOut>("way");
+        QTest::addColumn<UnitTwoDocument>("document");
+        const QList<QPair<const char*, WayOut>> ways { { "save to unit", WayOut::SaveToUnit },
+            { "save to file", WayOut::SaveToFile }, { "create backup", WayOut::CreateBackup },
+            { "SD-card restore set", WayOut::SdCardRestoreSet } };
+        for (const auto& way : ways) {
+            QTest::addRow("%s, refused document", way.first) << way.second << UnitTwoDocument::Refused;
+            QTest::addRow("%s, no document", way.first) << way.second << UnitTwoDocument::Missing;
+        }
+    }
+
+    // Unit 2's groups could not be read. Every way out asks first; without an answer nothing is written, a yes
+    // writes (a file then says it goes without unit 2's groups, and the program still knows they were not read). A
+    // unit without any document has no groups to lose: the way out goes ahead at once.
+    void everyWayOutAsksBeforeLeavingGroupsOut()
+    {
+        QFETCH(WayOut, way);
+        QFETCH(UnitTwoDocument, document);
+        Rig rig;
+        rig.simulateInstallation(2);
+        if (document == UnitTwoDocument::Refused) {
+            rig.unit.setFile(2, "meta.txt", rig.unit.file(1, "meta.txt"));
+        } else {
+            SimUnit unitTwo = rig.unit.unit(2);
+            unitTwo.files.remove(QStringLiteral("meta.txt"));
+            rig.unit.setUnit(unitTwo);
+        }
+        const QByteArray unitTwoDocument = rig.unit.file(2, "meta.txt");
+        QVERIFY(rig.findUnit());
+        Configurator* plugin = rig.configurator.get();
+        QVERIFY(rig.load());
+        QTRY_VERIFY(!plugin->getDevice()->isBusy());
+        const bool refused = document == UnitTwoDocument::Refused;
+        QCOMPARE(plugin->getUnreadGroups().keys(), refused ? QList<char> { 2 } : QList<char> {});
+
+        QTemporaryDir dir;
+        const QString target
+            = way == WayOut::SdCardRestoreSet ? dir.filePath(QStringLiteral("card")) : dir.filePath("backup.Q7");
+        rig.unit.clearRecords();
+        QSignalSpy unitQuestions(plugin, &Configurator::confirmReplacingGroups);
+        QSignalSpy questions(plugin, &Configurator::confirmSavingWithoutGroups);
+        QSignalSpy status(plugin, &Configurator::updateControlUnitStatus);
+        QSignalSpy messages(plugin, &Configurator::newStatusMessage);
+        const auto asked = [&]() { return unitQuestions.size() + questions.size(); };
+        startWayOut(plugin, way, target);
+        if (way == WayOut::CreateBackup) {
+            // The backup reads the units first and asks about what that read found.
+            QTRY_VERIFY_WITH_TIMEOUT(statuses(status).contains(MetaModule::LOADED), chainTimeoutMs);
+            QTRY_VERIFY_WITH_TIMEOUT(!plugin->getDevice()->isBusy(), chainTimeoutMs);
+        }
+        const auto written = [&]() {
+            if (way == WayOut::SaveToUnit) {
+                return readAgainAfterSaving(status);
+            }
+            return wroteAnything(way, rig.unit, target);
+        };
+
+        if (!refused) {
+            QTRY_VERIFY_WITH_TIMEOUT(written(), 3 * chainTimeoutMs);
+            QCOMPARE(asked(), 0);
+            QVERIFY(!contains(status, MetaModule::SAVING_FAILED));
+            QVERIFY(!contains(status, MetaModule::SAVING_TO_FILE_FAIL));
+            QVERIFY(texts(messages).filter("#SavedWithoutGroupsOfUnits").isEmpty());
+            return;
+        }
+
+        QCOMPARE(asked(), 1);
+        const QString question = way == WayOut::SaveToUnit ? texts(unitQuestions).value(0) : texts(questions).value(0);
+        const QMap<WayOut, QString> expectedQuestions { { WayOut::SaveToUnit, "#ReplaceUnreadGroupsQuestion 2" },
+            { WayOut::SaveToFile, "#SaveFileWithoutUnreadGroupsQuestion 2" },
+            { WayOut::CreateBackup, "#BackupWithoutUnreadGroupsQuestion 2" },
+            { WayOut::SdCardRestoreSet, "#SdCardSetWithoutUnreadGroupsQuestion 2" } };
+        QCOMPARE(question, expectedQuestions.value(way));
+        // Nothing is announced as done before the answer, and without one nothing is written.
+        QTest::qWait(500);
+        QVERIFY(!plugin->getDevice()->isBusy());
+        QVERIFY(!wroteAnything(way, rig.unit, target));
+        QVERIFY(!contains(status, MetaModule::SAVING_TO_FILE_SUCCESS));
+        QVERIFY(!contains(status, MetaModule::SAVING));
+        QCOMPARE(rig.unit.file(2, "meta.txt"), unitTwoDocument);
+        QCOMPARE(plugin->getUnreadGroups().keys(), QList<char> { 2 });
+
+        // The yes, as the views send it.
+        if (way == WayOut::SaveToUnit) {
+            plugin->uiEventHappened(TvEvents::USER_PRESSED_SAVE, QVariantList { true });
+        } else {
+            plugin->uiEventHappened(questions.first().at(1).toInt(), questions.first().at(2).toList());
+        }
+        QTRY_VERIFY_WITH_TIMEOUT(written(), 3 * chainTimeoutMs);
+        QTRY_VERIFY_WITH_TIMEOUT(!plugin->getDevice()->isBusy(), chainTimeoutMs);
+        QCOMPARE(asked(), 1);
+        QVERIFY(!contains(status, MetaModule::SAVING_FAILED));
+        if (way == WayOut::SaveToUnit) {
+            // Replaced with the user's consent and read again: unit 2 holds its own document now.
+            QVERIFY(plugin->getUnreadGroups().isEmpty());
+            QCOMPARE(Configuration::parseDocument(rig.unit.file(2, "meta.txt")).value("cId").toInt(), 2);
+            return;
+        }
+        // Unit 2 still holds the groups that were not read; the user is told the file or set goes without them.
+        QCOMPARE(plugin->getUnreadGroups().keys(), QList<char> { 2 });
+        QCOMPARE(texts(messages).filter("#SavedWithoutGroupsOfUnits").value(0),
+            QStringLiteral("#SavedWithoutGroupsOfUnits 2"));
+        QVERIFY(!rig.unit.hasFile(2, "meta.txt") || rig.unit.file(2, "meta.txt") == unitTwoDocument);
+        if (way == WayOut::SdCardRestoreSet) {
+            QVERIFY(QFileInfo::exists(QDir(target).filePath("2/meta.txt")));
+            return;
+        }
+        // The file format is that of any saved file: both units, unit 2 with its modules.
+        QCOMPARE(statuses(status).count(MetaModule::SAVING_TO_FILE_SUCCESS), 1);
+        const QVariantMap saved = FileManager::readSavedMap(QUrl::fromLocalFile(target).toString());
+        QVERIFY2(SavedConfigurationFile::check(saved).isEmpty(), qPrintable(SavedConfigurationFile::check(saved)));
+        QCOMPARE(SavedConfigurationFile::unitIds(saved), (QList<int> { 1, 2 }));
+    }
+
+    // A file loaded after a read that left unit 2's groups unread replaces them: loading it reports no unit whose
+    // groups were not read, and the next save asks nothing.
+    void loadedFileReplacesTheUnreadGroups()
+    {
+        Rig rig;
+        rig.simulateInstallation(2);
+        rig.unit.setFile(2, "meta.txt", rig.unit.file(1, "meta.txt"));
+        QVERIFY(rig.findUnit());
+        Configurator* plugin = rig.configurator.get();
+        QVERIFY(rig.load());
+        QTRY_VERIFY(!plugin->getDevice()->isBusy());
+        QCOMPARE(plugin->getUnreadGroups().keys(), QList<char> { 2 });
+        QTemporaryDir dir;
+        const QString url = QUrl::fromLocalFile(dir.filePath("kept.Q7")).toString();
+        plugin->uiEventHappened(TvEvents::USER_PRESSED_SAVE_CONFIGURATION_TO_FILE, QVariantList { url, false, true });
+        QVERIFY(QFileInfo::exists(dir.filePath("kept.Q7")));
+
+        QSignalSpy messages(plugin, &Configurator::messageSend);
+        QSignalSpy status(plugin, &Configurator::updateControlUnitStatus);
+        plugin->uiEventHappened(TvEvents::USER_PRESSED_LOAD_CONFIGURATION_FROM_FILE, url);
+        QVERIFY(waitForLoaded(status));
+        QVERIFY(texts(messages).filter("#GroupsOfUnitNotRead").isEmpty());
+        QVERIFY(plugin->getUnreadGroups().isEmpty());
+
+        QSignalSpy questions(plugin, &Configurator::confirmReplacingGroups);
+        status.clear();
+        plugin->uiEventHappened(TvEvents::USER_PRESSED_SAVE, QVariantList { false });
+        QVERIFY(questions.isEmpty());
+        QVERIFY(contains(status, MetaModule::SAVING));
+        QTRY_VERIFY_WITH_TIMEOUT(readAgainAfterSaving(status), 3 * chainTimeoutMs);
     }
 
     // Two units of 50 modules with the default groups and a hundred vent groups that span both: each document is

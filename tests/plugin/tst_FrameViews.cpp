@@ -174,8 +174,14 @@ Item {
     QtObject {
         id: stubWindow
         property int fileDialogs: 0
+        property var lastDialog: null
         signal fileDialogRejected()
-        function showDialog(isSaving, filters, isPDF, isWithLoading) { fileDialogs += 1 }
+        // As the main window's: the folder flag and the folder may be left out.
+        function showDialog(isSaving, filters, isPDF, isWithLoading, isSDCard, folder) {
+            fileDialogs += 1
+            lastDialog = { "isSaving": isSaving, "filters": filters, "isPDF": isPDF,
+                           "isFolder": isSDCard === undefined ? false : isSDCard }
+        }
         function showSplash(show) {}
         function showMessage(message) {}
         function enableBackButton(enable) {}
@@ -194,6 +200,10 @@ Item {
         QVERIFY(removed);
         QVERIFY(QMetaObject::invokeMethod(removed, "accepted"));
         QCOMPARE(window->property("fileDialogs").toInt(), 1);
+        const QVariantMap dialog = window->property("lastDialog").toMap();
+        QCOMPARE(dialog.value("isSaving").toBool(), true);
+        QCOMPARE(dialog.value("isFolder").toBool(), false);
+        QCOMPARE(dialog.value("filters").toStringList(), QStringList { "Q7(*.Q7)" });
         QVERIFY(QMetaObject::invokeMethod(window, "fileDialogRejected"));
 
         ModuleManager::instance()->getModule(0, 66)->setConfigItem(

@@ -236,6 +236,34 @@ private slots:
         QVERIFY2(rig.warnings().isEmpty(), qPrintable(rig.warnings().join('\n')));
     }
 
+    // A backup whose read could not read unit 2's groups waits for the user's answer before it writes anything: the
+    // page shows its buttons again meanwhile, and a no leaves it usable without a file.
+    void backupWaitingForAnAnswerLeavesAUsablePage()
+    {
+        QQuickItem* page = startPageWithTheUnit();
+        QVERIFY(page);
+        QmlViewRig& rig = frameRig.qml();
+        frameRig.sim->unit.setFile(
+            2, QStringLiteral("meta.txt"), frameRig.sim->unit.file(1, QStringLiteral("meta.txt")));
+        QTemporaryDir dir;
+        const QString backup = QUrl::fromLocalFile(dir.filePath(QStringLiteral("backup1.Q7"))).toString();
+        Configurator* plugin = frameRig.sim->configurator.get();
+        QSignalSpy questions(plugin, &Configurator::confirmSavingWithoutGroups);
+        QSignalSpy status(plugin, &Configurator::updateControlUnitStatus);
+        QQuickItem* create = rig.find("createBackupButton");
+        QVERIFY(create && create->isVisible() && create->isEnabled());
+        QVERIFY(QMetaObject::invokeMethod(create, "clicked"));
+        // The main window's answer to the save dialog of a backup.
+        plugin->uiEventHappened(TvEvents::USER_PRESSED_SAVE_CONFIGURATION_TO_FILE, QVariantList { backup, true });
+        QTRY_VERIFY(!page->property("isEnabled").toBool());
+        QTRY_COMPARE_WITH_TIMEOUT(questions.size(), 1, chainTimeoutMs);
+        QTRY_VERIFY_WITH_TIMEOUT(page->property("isEnabled").toBool(), chainTimeoutMs);
+        QVERIFY(rig.find("createBackupButton")->isEnabled());
+        QVERIFY(!statuses(status).contains(MetaModule::SAVING_TO_FILE_SUCCESS));
+        QVERIFY(!QFile::exists(dir.filePath(QStringLiteral("backup1.Q7"))));
+        QVERIFY2(rig.warnings().isEmpty(), qPrintable(rig.warnings().join('\n')));
+    }
+
     void formatEndsWithAUsablePage_data()
     {
         QTest::addColumn<bool>("backupFirst");

@@ -437,6 +437,10 @@
         <source>#GotLiveDatas</source>
         <translation>已读取实时数据</translation>
     </message>
+    <message>
+        <source>#MetaDataAnsweredLate</source>
+        <translation>该单元发送其存储的配置太晚，无法读取</translation>
+    </message>
 </context>
 <context>
     <name>KantrixActuator</name>
@@ -2448,6 +2452,10 @@ Please use a USB connection to update the firmware.</source>
         <source>#VKSToolDescription</source>
         <translation>引导式调试</translation>
     </message>
+    <message>
+        <source>#SaveAnyway</source>
+        <translation>仍然保存</translation>
+    </message>
 </context>
 <context>
     <name>PopUpOk</name>
@@ -2979,6 +2987,26 @@ Please use a USB connection to update the firmware.</source>
     <message>
         <source>#ReplaceUnreadGroupsQuestion %1</source>
         <translation>无法读取控制单元 %1 的事件组。保存将用此处显示的事件组替换该单元中存储的事件组。仍要保存吗？</translation>
+    </message>
+    <message>
+        <source>#SaveFileWithoutUnreadGroupsQuestion %1</source>
+        <translation>无法读取控制单元 %1 的事件组。文件将不包含这些事件组。仍要保存文件吗？</translation>
+    </message>
+    <message>
+        <source>#BackupWithoutUnreadGroupsQuestion %1</source>
+        <translation>无法读取控制单元 %1 的事件组。备份将不包含这些事件组，恢复该备份会在单元中替换它们。仍要保存备份吗？</translation>
+    </message>
+    <message>
+        <source>#SdCardSetWithoutUnreadGroupsQuestion %1</source>
+        <translation>无法读取控制单元 %1 的事件组。使用此 SD 卡文件集，该单元将用此处显示的事件组替换其存储的事件组。仍要写入文件集吗？</translation>
+    </message>
+    <message>
+        <source>#SavedWithoutGroupsOfUnits %1</source>
+        <translation>已保存，但不含控制单元 %1 的事件组：无法从该单元读取这些事件组。</translation>
+    </message>
+    <message>
+        <source>#DeviceRemovedNothingKept</source>
+        <translation>在读取控制单元的配置之前与其连接已断开。没有可保留的配置。</translation>
     </message>
 </context>
 <context>

@@ -437,6 +437,10 @@
         <source>#GotLiveDatas</source>
         <translation>Live-Daten gelesen</translation>
     </message>
+    <message>
+        <source>#MetaDataAnsweredLate</source>
+        <translation>die Zentrale hat ihre gespeicherte Konfiguration zu spät gesendet, um gelesen zu werden</translation>
+    </message>
 </context>
 <context>
     <name>KantrixActuator</name>
@@ -2448,6 +2452,10 @@ Bitte verwenden Sie eine USB-Verbindung, um die Firmware zu aktualisieren.</tran
         <source>#VKSToolDescription</source>
         <translation>Geführte Inbetriebnahme</translation>
     </message>
+    <message>
+        <source>#SaveAnyway</source>
+        <translation>Trotzdem speichern</translation>
+    </message>
 </context>
 <context>
     <name>PopUpOk</name>
@@ -2979,6 +2987,26 @@ Bitte verwenden Sie eine USB-Verbindung, um die Firmware zu aktualisieren.</tran
     <message>
         <source>#ReplaceUnreadGroupsQuestion %1</source>
         <translation>Die Ereignisgruppen der Zentrale %1 konnten nicht gelesen werden. Beim Speichern werden die auf der Zentrale gespeicherten Ereignisgruppen durch die hier angezeigten ersetzt. Trotzdem speichern?</translation>
+    </message>
+    <message>
+        <source>#SaveFileWithoutUnreadGroupsQuestion %1</source>
+        <translation>Die Ereignisgruppen der Zentrale %1 konnten nicht gelesen werden. Die Datei wird sie nicht enthalten. Datei trotzdem speichern?</translation>
+    </message>
+    <message>
+        <source>#BackupWithoutUnreadGroupsQuestion %1</source>
+        <translation>Die Ereignisgruppen der Zentrale %1 konnten nicht gelesen werden. Die Sicherung wird sie nicht enthalten, und ihre Wiederherstellung würde sie auf der Zentrale ersetzen. Sicherung trotzdem speichern?</translation>
+    </message>
+    <message>
+        <source>#SdCardSetWithoutUnreadGroupsQuestion %1</source>
+        <translation>Die Ereignisgruppen der Zentrale %1 konnten nicht gelesen werden. Mit diesem SD-Karten-Satz ersetzt die Zentrale ihre gespeicherten Ereignisgruppen durch die hier angezeigten. Satz trotzdem schreiben?</translation>
+    </message>
+    <message>
+        <source>#SavedWithoutGroupsOfUnits %1</source>
+        <translation>Ohne die Ereignisgruppen der Zentrale %1 gespeichert: Sie konnten nicht von der Zentrale gelesen werden.</translation>
+    </message>
+    <message>
+        <source>#DeviceRemovedNothingKept</source>
+        <translation>Die Verbindung zur Zentrale wurde getrennt, bevor ihre Konfiguration gelesen war. Es gibt keine Konfiguration, die aufbewahrt werden kann.</translation>
     </message>
 </context>
 <context>

@@ -437,6 +437,10 @@
         <source>#GotLiveDatas</source>
         <translation>Live data read</translation>
     </message>
+    <message>
+        <source>#MetaDataAnsweredLate</source>
+        <translation>the unit sent its stored configuration too late to be read</translation>
+    </message>
 </context>
 <context>
     <name>KantrixActuator</name>
@@ -2448,6 +2452,10 @@ Please use a USB connection to update the firmware.</translation>
         <source>#VKSToolDescription</source>
         <translation>Guided commissioning</translation>
     </message>
+    <message>
+        <source>#SaveAnyway</source>
+        <translation>Save anyway</translation>
+    </message>
 </context>
 <context>
     <name>PopUpOk</name>
@@ -2979,6 +2987,26 @@ Please use a USB connection to update the firmware.</translation>
     <message>
         <source>#ReplaceUnreadGroupsQuestion %1</source>
         <translation>The event groups of control unit %1 could not be read. Saving replaces the event groups stored on the unit with those shown here. Save anyway?</translation>
+    </message>
+    <message>
+        <source>#SaveFileWithoutUnreadGroupsQuestion %1</source>
+        <translation>The event groups of control unit %1 could not be read. The file will not contain them. Save the file anyway?</translation>
+    </message>
+    <message>
+        <source>#BackupWithoutUnreadGroupsQuestion %1</source>
+        <translation>The event groups of control unit %1 could not be read. The backup will not contain them, and restoring it would replace them on the unit. Save the backup anyway?</translation>
+    </message>
+    <message>
+        <source>#SdCardSetWithoutUnreadGroupsQuestion %1</source>
+        <translation>The event groups of control unit %1 could not be read. With this SD-card set the unit replaces the event groups it stores with those shown here. Write the set anyway?</translation>
+    </message>
+    <message>
+        <source>#SavedWithoutGroupsOfUnits %1</source>
+        <translation>Saved without the event groups of control unit %1: they could not be read from the unit.</translation>
+    </message>
+    <message>
+        <source>#DeviceRemovedNothingKept</source>
+        <translation>The connection to the control unit was lost before its configuration was read. There is no configuration to keep.</translation>
     </message>
 </context>
 <context>

@@ -437,6 +437,10 @@
         <source>#GotLiveDatas</source>
         <translation>Données en direct lues</translation>
     </message>
+    <message>
+        <source>#MetaDataAnsweredLate</source>
+        <translation>la centrale a envoyé sa configuration enregistrée trop tard pour qu&apos;elle soit lue</translation>
+    </message>
 </context>
 <context>
     <name>KantrixActuator</name>
@@ -2448,6 +2452,10 @@ Veuillez utiliser une connexion USB pour mettre à jour le firmware.</translatio
         <source>#VKSToolDescription</source>
         <translation>Mise en service guidée</translation>
     </message>
+    <message>
+        <source>#SaveAnyway</source>
+        <translation>Enregistrer quand même</translation>
+    </message>
 </context>
 <context>
     <name>PopUpOk</name>
@@ -2979,6 +2987,26 @@ Veuillez utiliser une connexion USB pour mettre à jour le firmware.</translatio
     <message>
         <source>#ReplaceUnreadGroupsQuestion %1</source>
         <translation>Les groupes d&apos;événements de la centrale %1 n&apos;ont pas pu être lus. L&apos;enregistrement remplace les groupes d&apos;événements enregistrés sur la centrale par ceux affichés ici. Enregistrer quand même ?</translation>
+    </message>
+    <message>
+        <source>#SaveFileWithoutUnreadGroupsQuestion %1</source>
+        <translation>Les groupes d&apos;événements de la centrale %1 n&apos;ont pas pu être lus. Le fichier ne les contiendra pas. Enregistrer le fichier quand même ?</translation>
+    </message>
+    <message>
+        <source>#BackupWithoutUnreadGroupsQuestion %1</source>
+        <translation>Les groupes d&apos;événements de la centrale %1 n&apos;ont pas pu être lus. La sauvegarde ne les contiendra pas, et sa restauration les remplacerait sur la centrale. Enregistrer la sauvegarde quand même ?</translation>
+    </message>
+    <message>
+        <source>#SdCardSetWithoutUnreadGroupsQuestion %1</source>
+        <translation>Les groupes d&apos;événements de la centrale %1 n&apos;ont pas pu être lus. Avec ce jeu de fichiers pour carte SD, la centrale remplace les groupes d&apos;événements qu&apos;elle enregistre par ceux affichés ici. Écrire le jeu quand même ?</translation>
+    </message>
+    <message>
+        <source>#SavedWithoutGroupsOfUnits %1</source>
+        <translation>Enregistré sans les groupes d&apos;événements de la centrale %1 : ils n&apos;ont pas pu être lus sur la centrale.</translation>
+    </message>
+    <message>
+        <source>#DeviceRemovedNothingKept</source>
+        <translation>La connexion à la centrale a été perdue avant la lecture de sa configuration. Il n&apos;y a aucune configuration à conserver.</translation>
     </message>
 </context>
 <context>

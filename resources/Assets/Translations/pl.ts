@@ -437,6 +437,10 @@
         <source>#GotLiveDatas</source>
         <translation>Dane bieżące odczytane</translation>
     </message>
+    <message>
+        <source>#MetaDataAnsweredLate</source>
+        <translation>centrala wysłała zapisaną konfigurację zbyt późno, aby można ją było odczytać</translation>
+    </message>
 </context>
 <context>
     <name>KantrixActuator</name>
@@ -2448,6 +2452,10 @@ Do aktualizacji użyj połączenia USB.</translation>
         <source>#VKSToolDescription</source>
         <translation>Uruchomienie z przewodnikiem</translation>
     </message>
+    <message>
+        <source>#SaveAnyway</source>
+        <translation>Mimo to zapisz</translation>
+    </message>
 </context>
 <context>
     <name>PopUpOk</name>
@@ -2979,6 +2987,26 @@ Do aktualizacji użyj połączenia USB.</translation>
     <message>
         <source>#ReplaceUnreadGroupsQuestion %1</source>
         <translation>Nie udało się odczytać grup zdarzeń centrali %1. Zapis zastąpi grupy zdarzeń zapisane w centrali grupami widocznymi tutaj. Mimo to zapisać?</translation>
+    </message>
+    <message>
+        <source>#SaveFileWithoutUnreadGroupsQuestion %1</source>
+        <translation>Nie udało się odczytać grup zdarzeń centrali %1. Plik nie będzie ich zawierał. Mimo to zapisać plik?</translation>
+    </message>
+    <message>
+        <source>#BackupWithoutUnreadGroupsQuestion %1</source>
+        <translation>Nie udało się odczytać grup zdarzeń centrali %1. Kopia zapasowa nie będzie ich zawierać, a jej przywrócenie zastąpi je w centrali. Mimo to zapisać kopię zapasową?</translation>
+    </message>
+    <message>
+        <source>#SdCardSetWithoutUnreadGroupsQuestion %1</source>
+        <translation>Nie udało się odczytać grup zdarzeń centrali %1. Z tym zestawem na kartę SD centrala zastąpi zapisane w niej grupy zdarzeń grupami widocznymi tutaj. Mimo to zapisać zestaw?</translation>
+    </message>
+    <message>
+        <source>#SavedWithoutGroupsOfUnits %1</source>
+        <translation>Zapisano bez grup zdarzeń centrali %1: nie udało się ich odczytać z centrali.</translation>
+    </message>
+    <message>
+        <source>#DeviceRemovedNothingKept</source>
+        <translation>Połączenie z centralą zostało przerwane przed odczytaniem jej konfiguracji. Nie ma konfiguracji do zachowania.</translation>
     </message>
 </context>
 <context>

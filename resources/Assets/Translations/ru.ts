@@ -437,6 +437,10 @@
         <source>#GotLiveDatas</source>
         <translation>Текущие данные прочитаны</translation>
     </message>
+    <message>
+        <source>#MetaDataAnsweredLate</source>
+        <translation>блок управления отправил сохранённую конфигурацию слишком поздно, чтобы её можно было прочитать</translation>
+    </message>
 </context>
 <context>
     <name>KantrixActuator</name>
@@ -2448,6 +2452,10 @@ Please use a USB connection to update the firmware.</source>
         <source>#VKSToolDescription</source>
         <translation>Пошаговый ввод в эксплуатацию</translation>
     </message>
+    <message>
+        <source>#SaveAnyway</source>
+        <translation>Всё равно сохранить</translation>
+    </message>
 </context>
 <context>
     <name>PopUpOk</name>
@@ -2979,6 +2987,26 @@ Please use a USB connection to update the firmware.</source>
     <message>
         <source>#ReplaceUnreadGroupsQuestion %1</source>
         <translation>Группы событий блока управления %1 не удалось прочитать. При сохранении группы событий, сохранённые в блоке, будут заменены показанными здесь. Всё равно сохранить?</translation>
+    </message>
+    <message>
+        <source>#SaveFileWithoutUnreadGroupsQuestion %1</source>
+        <translation>Группы событий блока управления %1 не удалось прочитать. Файл не будет их содержать. Всё равно сохранить файл?</translation>
+    </message>
+    <message>
+        <source>#BackupWithoutUnreadGroupsQuestion %1</source>
+        <translation>Группы событий блока управления %1 не удалось прочитать. Резервная копия не будет их содержать, а её восстановление заменит их в блоке. Всё равно сохранить резервную копию?</translation>
+    </message>
+    <message>
+        <source>#SdCardSetWithoutUnreadGroupsQuestion %1</source>
+        <translation>Группы событий блока управления %1 не удалось прочитать. С этим набором для SD-карты блок заменит сохранённые в нём группы событий показанными здесь. Всё равно записать набор?</translation>
+    </message>
+    <message>
+        <source>#SavedWithoutGroupsOfUnits %1</source>
+        <translation>Сохранено без групп событий блока управления %1: их не удалось прочитать из блока.</translation>
+    </message>
+    <message>
+        <source>#DeviceRemovedNothingKept</source>
+        <translation>Соединение с блоком управления было потеряно до чтения его конфигурации. Сохранять нечего.</translation>
     </message>
 </context>
 <context>

@@ -501,6 +501,14 @@ Item {
                 break
             }
         }
+        // The backup's read has ended and the plug-in waits for the user's answer before it writes anything: the
+        // buttons come back; a yes then shows the save as any other.
+        function onConfirmSavingWithoutGroups(question, tvEvent, confirmedValue) {
+            if (startOptions.isCreatingBackup) {
+                startOptions.isCreatingBackup = false
+                startOptions.showStartOptionButtons()
+            }
+        }
         function onIsPasswordSecured(canId, isSecured) {
             if (startOptions.isCreatingBackup) {
                 password.set("message", "")
