@@ -61,6 +61,8 @@ private:
     QQuickItem* panel = nullptr;
     QQuickItem* root = nullptr;
     QObject* units = nullptr;
+    // What the registries held when the installation was read.
+    QStringList loaded;
 
     // The frame fixture's installation read into the main view, the control panel beside it in the same engine and
     // a stand-in main window behind the view.
@@ -120,7 +122,9 @@ private:
     // the value their views give.
     void send(const QString& how, int event, const QVariant& value)
     {
-        if (how == QLatin1String("panel save")) {
+        if (how == QLatin1String("after reading a file")) {
+            frameRig.sim->configurator->uiEventHappened(event, value);
+        } else if (how == QLatin1String("panel save")) {
             QVERIFY(QMetaObject::invokeMethod(panel, "save", Q_ARG(QVariant, false)));
         } else if (how == QLatin1String("panel load")) {
             panel->setProperty("isLoadPending", true);
@@ -196,6 +200,10 @@ private slots:
             << "" << int(E::USER_PRESSED_FORCE_CM_FIRMWARE_UPDATE) << QVariant(0) << failed << true;
         QTest::newRow("firmware of a whole unit")
             << "" << int(E::USER_PRESSED_ALL_FIRMWARE_UPDATE) << QVariant(QVariantList { 1 }) << failed << true;
+        QTest::newRow("restore of a unit from a file")
+            << "after reading a file" << int(E::USER_PRESSED_RESTORE_BACKUP) << QVariant(1) << failed << false;
+        QTest::newRow("restore of all units from a file")
+            << "after reading a file" << int(E::USER_PRESSED_RESTORE_BACKUP_ALL) << QVariant(1) << failed << false;
         QTest::newRow("save to file after reading the units")
             << "" << int(E::USER_PRESSED_SAVE_CONFIGURATION_TO_FILE) << QVariant(QVariantList { file, true })
             << QList<MetaModule::Status> { MetaModule::SAVING_TO_FILE_FAIL } << true;
@@ -208,9 +216,15 @@ private slots:
         QFETCH(QVariant, value);
         QFETCH(QList<MetaModule::Status>, ends);
         QFETCH(bool, message);
-        // A refused request changes nothing: every row works on the installation read once.
-        if (!root) {
+        // A refused request changes nothing: the rows share the installation read once, and read it again only after
+        // a row that changed it or left the views waiting.
+        if (root) {
+            QTRY_VERIFY_WITH_TIMEOUT(!frameRig.sim->configurator->getDevice()->isBusy(), chainTimeoutMs);
+        }
+        if (!root || registries() != loaded || splashShown() || !panel->isEnabled()) {
+            resetRig();
             QVERIFY(mainViewWithPanel());
+            loaded = registries();
         }
         QmlViewRig& rig = frameRig.qml();
         Configurator* plugin = frameRig.sim->configurator.get();
@@ -220,6 +234,17 @@ private slots:
         QVERIFY(!splashShown());
         QVERIFY(panel->isEnabled());
         const QStringList filesBefore = unitFiles();
+        QTemporaryDir dir;
+        if (how == QLatin1String("after reading a file")) {
+            // The restore buttons come with a file read for a restore: the installation saved to a file and read back.
+            const QString file = QUrl::fromLocalFile(dir.filePath(QStringLiteral("restore.Q7"))).toString();
+            QSignalSpy read(plugin, &Configurator::injectRestoreButtons);
+            plugin->uiEventHappened(E::USER_PRESSED_SAVE_CONFIGURATION_TO_FILE, QVariantList { file, false });
+            plugin->uiEventHappened(E::USER_PRESSED_START_CONFIGURATION_FROM_DIALOG, QVariantList { file });
+            QTRY_VERIFY_WITH_TIMEOUT(!read.isEmpty(), chainTimeoutMs);
+            QVERIFY(!splashShown());
+            QVERIFY(panel->isEnabled());
+        }
 
         // Another request holds the unit: a read of its password file, which the unit answers late.
         SimFault late;
@@ -300,7 +325,7 @@ private slots:
         }
         const QString text = QCoreApplication::translate("Configurator", key.toLatin1());
         QVERIFY(text != key);
-        QTRY_VERIFY_WITH_TIMEOUT(texts(boxes).contains(text), 4 * chainTimeoutMs);
+        QTRY_VERIFY_WITH_TIMEOUT(texts(boxes).contains(text), 2 * chainTimeoutMs);
         QVERIFY(clock.elapsed() >= timings.unitReturnTimeoutMs);
         QCOMPARE(texts(boxes), QStringList { text });
         QVERIFY(texts(messages).contains(text));
