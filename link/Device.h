@@ -3,6 +3,7 @@
 #include "base/TvEvents.h"
 #include "link/DeviceModels.h"
 #include "link/DeviceProtocol.h"
+#include "link/DeviceRestart.h"
 #include "link/IDevice.h"
 #include "link/ITvConnection.h"
 #include "link/LinkTimings.h"
@@ -33,7 +34,6 @@ class DeviceFileTransfer;
 class DeviceIdentification;
 class DeviceReading;
 class DeviceWriting;
-class DeviceRestart;
 class DeviceFirmware;
 class DeviceMaintenance;
 class DeviceActions;
@@ -289,6 +289,9 @@ signals:
     void fileDeleted(QString fileName, bool isOk);
     void sendAllLiveData(QHash<char, QVariantMap> liveDatas, char canId, bool isLastOne);
     void restartSignal();
+    // The unit restarted after the request of that kind and its completion was reported; a new link announces the
+    // unit once it is back.
+    void restartCompleted(DeviceRestart::Completion completion);
     void formatFinished();
     void formatFailed();
     // Every chain that ends without success, once, with the status text it showed (never a secret); also a request

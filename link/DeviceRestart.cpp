@@ -24,10 +24,14 @@ bool DeviceRestart::restartConnectedDevice()
     return true;
 }
 
-bool DeviceRestart::startRestart()
+bool DeviceRestart::startRestart(Completion completion)
 {
+    if (completion != Completion::None) {
+        mCompletion = completion;
+    }
     mDevice.status(QCoreApplication::translate("Device", "#RestartConnectedDevice"));
     if (!mDevice.mConnection) {
+        mCompletion = Completion::None;
         return false;
     }
     mIsRestarting = true;
@@ -103,6 +107,7 @@ void DeviceRestart::runCompletion(bool firmwareUpdated)
     } else {
         switch (completion) {
         case Completion::None:
+        case Completion::Configuration:
             break;
         case Completion::Firmware:
             if (firmwareUpdated) {
@@ -132,6 +137,8 @@ void DeviceRestart::runCompletion(bool firmwareUpdated)
         mDevice.emitEvent(TvEvents::CONFIGURATION_SAVED);
     }
     mDevice.endOperation();
+    // Reported before the restart's own notice of the unit, which may announce it at once.
+    emit mDevice.restartCompleted(completion);
     emit mDevice.restartSignal();
 }
 

@@ -15,6 +15,8 @@ public:
     enum class Completion
     {
         None,
+        // The files of a configuration (a save, a CAN-address change, a restore, a factory reset).
+        Configuration,
         Firmware,
         Format,
         Wifi,
@@ -27,7 +29,7 @@ public:
     // A restart of its own: its operation runs until the completion step.
     bool restartConnectedDevice();
     // A restart that ends the running chain (a write): false, with nothing started, without a link.
-    bool startRestart();
+    bool startRestart(Completion completion = Completion::None);
     // Ends the running chain and restarts the unit, completing with completion; false when no restart could
     // start (then nothing is left to complete).
     bool finishAndRestart(Completion completion);

@@ -251,7 +251,7 @@ void DeviceWriting::nextUnitToWrite()
         }
         QThread::msleep(static_cast<unsigned long>(timings.beforeOwnRestartPauseMs));
     }
-    if (!mDevice.mRestart->startRestart()) {
+    if (!mDevice.mRestart->startRestart(DeviceRestart::Completion::Configuration)) {
         failed();
     }
 }

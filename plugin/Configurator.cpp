@@ -179,8 +179,9 @@ void Configurator::deinitialize()
 {
     emit newStatusMessage(tr("#deleteManagerInstances"));
     initialLoading = true;
-    // A unit still awaited after a flash is no longer this plug-in's to report.
+    // A unit still awaited after a flash or a restart is no longer this plug-in's to report.
     stopAwaitingUnit();
+    stopAwaitingRestartedUnit();
     if (device) {
         disconnect(device, &Device::restartSignal, device, &Device::disconnectDevice);
         disconnect(device, &Device::restartSignal, device, &Device::reconnectDevice);
@@ -350,6 +351,7 @@ void Configurator::createDevice()
     connect(connection, &ITvConnection::readErrorOccured, device, &Device::onReadErrorOccured, Qt::UniqueConnection);
     connect(device, &Device::newStatusMessage, this, &Configurator::newStatusMessage, Qt::UniqueConnection);
     connect(device, &Device::operationFailed, this, &Configurator::onDeviceOperationFailed, Qt::UniqueConnection);
+    connect(device, &Device::restartCompleted, this, &Configurator::onRestartCompleted, Qt::UniqueConnection);
 }
 
 void Configurator::handleNewControlUnit(IDevice* foundDevice)
@@ -358,6 +360,10 @@ void Configurator::handleNewControlUnit(IDevice* foundDevice)
         // The link that replaced the one the restarting unit dropped has found it; the restart's own end announces
         // the unit once more, and that notice is the one acted on.
         return;
+    }
+    if (device && device == foundDevice) {
+        // The unit is back after its restart.
+        stopAwaitingRestartedUnit();
     }
     if (updatingAllFirmware) {
         // A unit back between the modules of a run is not read; the run goes on.

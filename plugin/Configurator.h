@@ -189,6 +189,11 @@ public:
     bool isUpdatingAllFirmware() const { return updatingAllFirmware; }
     int pendingFirmwareUpdates() const { return firmwareUpdateQueue.size(); }
 
+    // ---- requests the unit cannot take now, and units that do not come back (ConfiguratorRequestEnds.cpp) ----
+    // The unit takes one request at a time. True when another one runs: the request of that UI event then ends
+    // here, before anything was changed for it, with "#DeviceBusy" and the end its views wait for.
+    bool refusedWhileBusy(int tvEvent);
+
 signals:
     void cmParamsNotAvailable(char canId);
     void closeDialog();
@@ -417,5 +422,11 @@ private:
     QTimer* firmwarePauseTimer = nullptr;
     QTimer* unitReturnTimer = nullptr;
     bool awaitingUnitAfterFlash = false;
+    // ---- the unit's return after the restart that ends a write or a change of its settings ----
+    void onRestartCompleted(DeviceRestart::Completion completion);
+    void stopAwaitingRestartedUnit();
+    QTimer* restartReturnTimer = nullptr;
+    // What the restarted unit was given, as the text that says it did not come back; empty when none is awaited.
+    QString restartReturnText;
     UiEventDispatcher dispatcher { this };
 };

@@ -131,14 +131,11 @@ bool Configurator::writeSdCardRestoreSets(const QString& folderUrl)
 
 void Configurator::startRestore(int canId, bool allUnits)
 {
-    emit updateControlUnitStatus(canId, MetaModule::SAVING);
-    holdsImportedConfiguration = false;
-    if (device->isBusy()) {
-        // The device would refuse the read without an answer of its own: the restore ends before it began.
-        emit messageSend(text("#DeviceBusy"));
-        emit updateControlUnitStatus(31, MetaModule::SAVING_FAILED);
+    if (refusedWhileBusy(TvEvents::USER_PRESSED_RESTORE_BACKUP)) {
         return;
     }
+    emit updateControlUnitStatus(canId, MetaModule::SAVING);
+    holdsImportedConfiguration = false;
     QList<char> canIds;
     if (allUnits) {
         operationCanId = 99;

@@ -107,13 +107,8 @@ bool Configurator::saveConfigurationToFile(QString fileUrl, bool reloadFirst, bo
             }
             return false;
         }
-        if (device->isBusy()) {
-            // The device would refuse the read without an answer of its own, and the registries must not be
-            // emptied under the chain that runs.
-            emit messageSend(status("#DeviceBusy"));
-            if (reportStatus) {
-                emit updateControlUnitStatus(31, MetaModule::SAVING_TO_FILE_FAIL);
-            }
+        // The registries must not be emptied under the chain that runs.
+        if (refusedWhileBusy(TvEvents::USER_PRESSED_SAVE_CONFIGURATION_TO_FILE)) {
             return false;
         }
         if (reportStatus) {

@@ -101,9 +101,8 @@ bool Configurator::flashModule(StandardModuleModel::ModuleType type, char canId,
         endFirmwareRun(text("#connectionErrorOccured"));
         return false;
     }
-    if (device->isBusy()) {
-        // The device refuses a second chain without a result of its own; the update ends here, not flashed.
-        endFirmwareRun(text("#DeviceBusy"));
+    if (refusedWhileBusy(TvEvents::USER_PRESSED_FIRMWARE_UPDATE)) {
+        // The update (or the run) ends here, not flashed.
         return false;
     }
     stopAwaitingUnit();

@@ -75,14 +75,16 @@ void Configurator::saveReportMetaDataToUnits(QString customer, QString construct
 
 void Configurator::startVksReport()
 {
+    if (refusedWhileBusy(TvEvents::USER_PRESSED_VKS_CREATE_PDF_REPORT)) {
+        return;
+    }
     emit updateControlUnitStatus(31, MetaModule::REPORT_STARTED);
     // The same folder as the configuration file beside it: the technician's choice moves both, and leaving the
     // documentation deletes both.
     const QString path = temporaryFilePath(QStringLiteral("Report.pdf"));
     ModuleManager* modules = ModuleManager::instance();
-    if (!modules || !device || device->isBusy()) {
-        // Nothing to report on, or the device would refuse the live-data read without an answer of its own: the
-        // page must not wait for a report that never starts.
+    if (!modules || !device) {
+        // Nothing to report on: the page must not wait for a report that never starts.
         onReportFinished(false, path);
         return;
     }

@@ -310,6 +310,10 @@ void Configurator::onFileDeleted(QString fileName, bool isOk)
 
 void Configurator::getAllLiveDataForPdfReport()
 {
+    // The cover texts were written; another request may have taken the unit since.
+    if (refusedWhileBusy(TvEvents::USER_PRESSED_CREATE_PDF_REPORT)) {
+        return;
+    }
     emit newStatusMessage(QCoreApplication::translate("Configurator", "#GetLiveDatas"));
     device->getAllLiveData(getCurrentConfigurations(31));
 }

@@ -50,27 +50,7 @@ bool UiEventDispatcher::refusedWhileLocked(int tvEvent)
 
 bool UiEventDispatcher::refusedWhileBusy(int tvEvent)
 {
-    Configurator* c = configurator;
-    if (!c->device || !c->device->isBusy()) {
-        return false;
-    }
-    // The device takes one request at a time and refuses another without an end of its own: the views, waiting for
-    // the refused one, would wait for good. It ends here, before the views are told it started, with the end its own
-    // failure has.
-    refuse(tvEvent, "another request runs on the unit");
-    emit c->newStatusMessage(status("#DeviceBusy"));
-    switch (tvEvent) {
-    case E::SET_PASSWORD:
-        c->onPasswordWritten(false);
-        break;
-    case E::DELETE_PASSWORD:
-        c->onFileDeleted(QStringLiteral("passwd.txt"), false);
-        break;
-    default:
-        emit c->updateControlUnitStatus(31, MetaModule::SAVING_FAILED);
-        break;
-    }
-    return true;
+    return configurator->refusedWhileBusy(tvEvent);
 }
 
 void UiEventDispatcher::dispatch(int tvEvent, const QVariant& value)
@@ -99,13 +79,17 @@ bool UiEventDispatcher::dispatchViews(int tvEvent, const QVariant& value)
             false, c->product);
         return true;
     case E::USER_PRESSED_RESTART:
-        if (device) {
+        if (device && !refusedWhileBusy(tvEvent)) {
             device->restartIfConnected();
         }
         return true;
     case E::USER_PRESSED_LOAD_CONFIG_FROM_DEVICE:
         if (!device) {
             refuse(tvEvent, "no unit");
+            return true;
+        }
+        // The registries are emptied for the read only once the unit takes it.
+        if (refusedWhileBusy(tvEvent)) {
             return true;
         }
         emit c->newStatusMessage(status("#StartLoadConfigFromUnit"));
@@ -726,6 +710,9 @@ bool UiEventDispatcher::dispatchBackupsAndFirmware(int tvEvent, const QVariant& 
         if (refusedWhileLocked(tvEvent)) {
             // The views entered their working state with the click; they leave it again.
             emit c->updateControlUnitStatus(31, MetaModule::SAVING_FAILED);
+            return true;
+        }
+        if (refusedWhileBusy(tvEvent)) {
             return true;
         }
         if (tvEvent == E::USER_PRESSED_FORCE_CM_FIRMWARE_UPDATE) {

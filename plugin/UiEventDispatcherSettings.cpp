@@ -16,6 +16,10 @@ bool UiEventDispatcher::dispatchReport(int tvEvent, const QVariant& value)
     switch (tvEvent) {
     case E::USER_PRESSED_CREATE_PDF_REPORT: {
         const QVariantList list = value.toList();
+        // A report of the offline units reads nothing from a unit.
+        if (!list.value(1).toBool() && refusedWhileBusy(tvEvent)) {
+            return true;
+        }
         emit c->newStatusMessage(status("#StartCreatingPDF"));
         emit c->updateControlUnitStatus(31, MetaModule::REPORT_STARTED);
         c->startReport(list.value(0).toString(), list.value(1).toBool());
@@ -58,12 +62,13 @@ bool UiEventDispatcher::dispatchSettings(int tvEvent, const QVariant& value)
         }
         return true;
     case E::CHANGE_WIFI_SETTINGS:
-        if (strictList(tvEvent, value, 2, list) && connected() && !refusedWhileLocked(tvEvent)) {
+        if (strictList(tvEvent, value, 2, list) && connected() && !refusedWhileLocked(tvEvent)
+            && !refusedWhileBusy(tvEvent)) {
             c->changeVksWifiSettings(list.at(0).toString(), list.at(1).toInt());
         }
         return true;
     case E::USER_PRESSED_SYNCH_SYSTEM_TIME:
-        if (connected() && !refusedWhileLocked(tvEvent)) {
+        if (connected() && !refusedWhileLocked(tvEvent) && !refusedWhileBusy(tvEvent)) {
             // A list is [count, summer time] for all units of the count; a CAN id alone, as a unit's own button
             // beside it sends, is that unit alone: read as a count it would set the connected unit's clock.
             if (value.isValid() && !isList(value)) {
@@ -80,7 +85,8 @@ bool UiEventDispatcher::dispatchSettings(int tvEvent, const QVariant& value)
         }
         return true;
     case E::USER_PRESSED_SAVE_MAINTENANCE:
-        if (strictList(tvEvent, value, 3, list) && connected() && !refusedWhileLocked(tvEvent)) {
+        if (strictList(tvEvent, value, 3, list) && connected() && !refusedWhileLocked(tvEvent)
+            && !refusedWhileBusy(tvEvent)) {
             c->saveMaintenance(list.at(0).toInt(), list.at(1).toBool(), list.at(2).toDate());
         }
         return true;

@@ -230,6 +230,9 @@ private slots:
             return stored.contains("Plant Room") && stored.contains("Smoke from file");
         };
         QVERIFY(!unitHoldsTheFile());
+        QSignalSpy messages(t.plugin, &Configurator::newStatusMessage);
+        const QString busy = QCoreApplication::translate("Configurator", "#DeviceBusy");
+        const QString written = QCoreApplication::translate("Device", "#EndWritingRAWData");
 
         QVERIFY(t.click("configureWithFileButton", "landingPage"));
         t.find("canCountBox", "generalInfoPage")->setProperty("value", 1);
@@ -247,12 +250,25 @@ private slots:
             QCoreApplication::translate("ConfigurationPage", "#Import configuration from file"));
         QVERIFY(!t.plugin->events().contains(E::USER_PRESSED_FACTORY_RESET));
         QVERIFY2(unitHoldsTheFile(), t.base.unit.file(0, QStringLiteral("meta.txt")).constData());
+        // The flow asks the unit for nothing it is still busy with.
+        QVERIFY2(!texts(messages).contains(busy), qPrintable(texts(messages).join('\n')));
+        messages.clear();
 
+        // What the plug-in holds of the unit each time a save of the saving step ends and each time the unit has
+        // been read again.
+        QStringList heldNames;
+        const QMetaObject::Connection watch = connect(
+            t.plugin, &Configurator::updateControlUnitStatus, this, [&heldNames, &t](int, MetaModule::Status status) {
+                if (status == MetaModule::SAVED || status == MetaModule::LOADED) {
+                    heldNames << t.plugin->getControlUnitName(0);
+                }
+            });
         t.find("passwordField", "configurationPage")->setProperty("text", password);
         t.find("passwordRepeatField", "configurationPage")->setProperty("text", password);
         QVERIFY(t.click("configurationNextButton", "configurationPage"));
         QVERIFY2(t.current() == t.page("savingPage"), qPrintable(t.plugin->transcript().join('\n')));
         QTRY_VERIFY_WITH_TIMEOUT(t.find("documentButton", "savingPage")->isVisible(), flowTimeoutMs);
+        disconnect(watch);
         QVERIFY(t.page("savingPage")->property("isFinished").toBool());
         QVERIFY(t.base.unit.file(0, QStringLiteral("wificfg.jsn")).contains(password.toUtf8()));
         // The saving page's save of the CAN addresses keeps the configuration imported from the file, at the
@@ -261,11 +277,35 @@ private slots:
         const QJsonObject parameters = QJsonDocument::fromJson(t.base.unit.file(0, QStringLiteral("sc.jsn"))).object();
         QCOMPARE(parameters.value(QStringLiteral("canadr")).toInt(), 0);
         QCOMPARE(parameters.value(QStringLiteral("canmcnt")).toInt(), 0);
+        // The saving step writes the configuration once for the CAN addresses and once with the power module's values,
+        // and is refused nothing.
+        QVERIFY2(!texts(messages).contains(busy), qPrintable(texts(messages).join('\n')));
+        QCOMPARE(texts(messages).count(written), 2);
+        // The plug-in holds the file's configuration throughout, never the unit's defaults.
+        QVERIFY(heldNames.size() >= 3);
+        QVERIFY2(heldNames.count(QStringLiteral("Plant Room")) == heldNames.size(), qPrintable(heldNames.join('|')));
+        QCOMPARE(t.plugin->getControlUnitName(0), QStringLiteral("Plant Room"));
+        QStringList groupNames;
+        for (const auto& group : EventGroupManager::instance()->getEventGroups()) {
+            groupNames << group->getName();
+        }
+        QVERIFY2(groupNames.contains(QStringLiteral("Smoke from file")), qPrintable(groupNames.join('|')));
 
         QVERIFY(t.click("documentButton", "savingPage"));
         QTemporaryDir chosen;
-        takeResults(t, chosen.filePath(QStringLiteral("site")));
+        const QString site = chosen.filePath(QStringLiteral("site"));
+        takeResults(t, site);
         QVERIFY2(unitHoldsTheFile(), t.base.unit.file(0, QStringLiteral("meta.txt")).constData());
+        // What the technician takes away shows the file's configuration as well: the report and the saved file.
+        const QString report = pdfText(site + ".pdf");
+        QVERIFY2(report.contains(QStringLiteral("Plant Room")) && report.contains(QStringLiteral("Smoke from file")),
+            qPrintable(report));
+        const QVariantMap taken = FileManager::readSavedMap(QUrl::fromLocalFile(site + ".Q7").toString());
+        const QByteArray takenDocument
+            = QJsonDocument::fromVariant(taken.value(QStringLiteral("config0"))).toJson(QJsonDocument::Compact);
+        QVERIFY2(takenDocument.contains("Plant Room") && takenDocument.contains("Smoke from file"),
+            takenDocument.constData());
+        QVERIFY2(!texts(messages).contains(busy), qPrintable(texts(messages).join('\n')));
         QVERIFY2(t.rig->warnings().isEmpty(), qPrintable(t.rig->warnings().join('\n')));
     }
 

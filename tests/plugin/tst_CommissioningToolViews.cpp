@@ -99,10 +99,13 @@ struct UnitPlayer
             });
             break;
         case E::USER_PRESSED_RESTORE_BACKUP:
-            // The restore ends as the controller ends it in the commissioning tool.
+            // The restore ends as the controller ends it in the commissioning tool: the unit restarts after the
+            // import and is read again.
             later([this] {
                 status(MetaModule::SAVING);
                 status(MetaModule::SAVED);
+                status(MetaModule::LOADING);
+                status(MetaModule::LOADED);
             });
             break;
         case E::USER_PRESSED_ALL_FIRMWARE_UPDATE:

@@ -105,9 +105,11 @@ private slots:
         QMetaObject::invokeMethod(page, "setLoadingState");
         QVERIFY(!page->property("isEnabled").toBool());
         QVERIFY(!rig.find("startControlUnitBox")->property("isBoxOpen").toBool());
+        // The clock box sets a clock it cannot show while the unit is still being identified; that request is refused
+        // and ends at once, which may show the page's buttons before the unit is announced.
+        QTRY_VERIFY_WITH_TIMEOUT(page->property("isConnectionTCP").toBool(), chainTimeoutMs);
         QTRY_VERIFY_WITH_TIMEOUT(page->property("isEnabled").toBool(), chainTimeoutMs);
         QVERIFY(rig.find("startControlUnitBox")->property("isBoxOpen").toBool());
-        QVERIFY(page->property("isConnectionTCP").toBool());
         QVERIFY(!cancel.isEmpty() && cancel.last().at(0).toBool());
         QQuickItem* start = rig.find("loadConfigurationButton");
         if (!start) {

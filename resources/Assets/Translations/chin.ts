@@ -3228,6 +3228,26 @@ Please use a USB connection to update the firmware.</source>
         <translation>控制单元仍在忙，请稍候</translation>
     </message>
     <message>
+        <source>#UnitNotBackAfterConfigurationWritten</source>
+        <translation>配置已写入控制单元，但控制单元重启后未重新连接。</translation>
+    </message>
+    <message>
+        <source>#UnitNotBackAfterFormat</source>
+        <translation>控制单元的文件系统已格式化，但控制单元重启后未重新连接。</translation>
+    </message>
+    <message>
+        <source>#UnitNotBackAfterWifiWritten</source>
+        <translation>Wi-Fi 设置已写入控制单元，但控制单元重启后未重新连接。</translation>
+    </message>
+    <message>
+        <source>#UnitNotBackAfterSystemTimeSet</source>
+        <translation>控制单元的系统时间已设置，但控制单元重启后未重新连接。</translation>
+    </message>
+    <message>
+        <source>#UnitNotBackAfterMaintenanceSaved</source>
+        <translation>维护日期已写入控制单元，但控制单元重启后未重新连接。</translation>
+    </message>
+    <message>
         <source>#creatingScript</source>
         <translation>正在创建SD卡文件</translation>
     </message>

@@ -3228,6 +3228,26 @@ Bitte verwenden Sie eine USB-Verbindung, um die Firmware zu aktualisieren.</tran
         <translation>Die Zentrale ist noch beschäftigt, bitte warten</translation>
     </message>
     <message>
+        <source>#UnitNotBackAfterConfigurationWritten</source>
+        <translation>Die Konfiguration wurde in die Zentrale geschrieben, aber die Zentrale hat sich nach ihrem Neustart nicht wieder gemeldet.</translation>
+    </message>
+    <message>
+        <source>#UnitNotBackAfterFormat</source>
+        <translation>Das Dateisystem der Zentrale wurde formatiert, aber die Zentrale hat sich nach ihrem Neustart nicht wieder gemeldet.</translation>
+    </message>
+    <message>
+        <source>#UnitNotBackAfterWifiWritten</source>
+        <translation>Die WLAN-Einstellungen wurden in die Zentrale geschrieben, aber die Zentrale hat sich nach ihrem Neustart nicht wieder gemeldet.</translation>
+    </message>
+    <message>
+        <source>#UnitNotBackAfterSystemTimeSet</source>
+        <translation>Die Systemzeit der Zentrale wurde gesetzt, aber die Zentrale hat sich nach ihrem Neustart nicht wieder gemeldet.</translation>
+    </message>
+    <message>
+        <source>#UnitNotBackAfterMaintenanceSaved</source>
+        <translation>Der Wartungstermin wurde in die Zentrale geschrieben, aber die Zentrale hat sich nach ihrem Neustart nicht wieder gemeldet.</translation>
+    </message>
+    <message>
         <source>#creatingScript</source>
         <translation>SD-Karten-Dateien werden erstellt</translation>
     </message>

@@ -3228,6 +3228,26 @@ Please use a USB connection to update the firmware.</translation>
         <translation>The control unit is still busy, please wait</translation>
     </message>
     <message>
+        <source>#UnitNotBackAfterConfigurationWritten</source>
+        <translation>The configuration was written to the control unit, but the control unit did not come back after its restart.</translation>
+    </message>
+    <message>
+        <source>#UnitNotBackAfterFormat</source>
+        <translation>The file system of the control unit was formatted, but the control unit did not come back after its restart.</translation>
+    </message>
+    <message>
+        <source>#UnitNotBackAfterWifiWritten</source>
+        <translation>The Wi-Fi settings were written to the control unit, but the control unit did not come back after its restart.</translation>
+    </message>
+    <message>
+        <source>#UnitNotBackAfterSystemTimeSet</source>
+        <translation>The system time was set on the control unit, but the control unit did not come back after its restart.</translation>
+    </message>
+    <message>
+        <source>#UnitNotBackAfterMaintenanceSaved</source>
+        <translation>The maintenance date was written to the control unit, but the control unit did not come back after its restart.</translation>
+    </message>
+    <message>
         <source>#creatingScript</source>
         <translation>Creating the SD card files</translation>
     </message>

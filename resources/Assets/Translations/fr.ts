@@ -3228,6 +3228,26 @@ Veuillez utiliser une connexion USB pour mettre à jour le firmware.</translatio
         <translation>La centrale est encore occupée, veuillez patienter</translation>
     </message>
     <message>
+        <source>#UnitNotBackAfterConfigurationWritten</source>
+        <translation>La configuration a été écrite dans la centrale, mais la centrale ne s&apos;est pas reconnectée après son redémarrage.</translation>
+    </message>
+    <message>
+        <source>#UnitNotBackAfterFormat</source>
+        <translation>Le système de fichiers de la centrale a été formaté, mais la centrale ne s&apos;est pas reconnectée après son redémarrage.</translation>
+    </message>
+    <message>
+        <source>#UnitNotBackAfterWifiWritten</source>
+        <translation>Les paramètres Wi-Fi ont été écrits dans la centrale, mais la centrale ne s&apos;est pas reconnectée après son redémarrage.</translation>
+    </message>
+    <message>
+        <source>#UnitNotBackAfterSystemTimeSet</source>
+        <translation>L&apos;heure système de la centrale a été réglée, mais la centrale ne s&apos;est pas reconnectée après son redémarrage.</translation>
+    </message>
+    <message>
+        <source>#UnitNotBackAfterMaintenanceSaved</source>
+        <translation>La date de maintenance a été écrite dans la centrale, mais la centrale ne s&apos;est pas reconnectée après son redémarrage.</translation>
+    </message>
+    <message>
         <source>#creatingScript</source>
         <translation>Création des fichiers pour la carte SD</translation>
     </message>

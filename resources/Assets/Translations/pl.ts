@@ -3228,6 +3228,26 @@ Do aktualizacji użyj połączenia USB.</translation>
         <translation>Centrala jest jeszcze zajęta, proszę czekać</translation>
     </message>
     <message>
+        <source>#UnitNotBackAfterConfigurationWritten</source>
+        <translation>Konfiguracja została zapisana w centrali, ale centrala nie połączyła się ponownie po ponownym uruchomieniu.</translation>
+    </message>
+    <message>
+        <source>#UnitNotBackAfterFormat</source>
+        <translation>System plików centrali został sformatowany, ale centrala nie połączyła się ponownie po ponownym uruchomieniu.</translation>
+    </message>
+    <message>
+        <source>#UnitNotBackAfterWifiWritten</source>
+        <translation>Ustawienia Wi-Fi zostały zapisane w centrali, ale centrala nie połączyła się ponownie po ponownym uruchomieniu.</translation>
+    </message>
+    <message>
+        <source>#UnitNotBackAfterSystemTimeSet</source>
+        <translation>Czas systemowy centrali został ustawiony, ale centrala nie połączyła się ponownie po ponownym uruchomieniu.</translation>
+    </message>
+    <message>
+        <source>#UnitNotBackAfterMaintenanceSaved</source>
+        <translation>Termin konserwacji został zapisany w centrali, ale centrala nie połączyła się ponownie po ponownym uruchomieniu.</translation>
+    </message>
+    <message>
         <source>#creatingScript</source>
         <translation>Tworzenie plików karty SD</translation>
     </message>

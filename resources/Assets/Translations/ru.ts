@@ -3228,6 +3228,26 @@ Please use a USB connection to update the firmware.</source>
         <translation>Центральный блок ещё занят, подождите</translation>
     </message>
     <message>
+        <source>#UnitNotBackAfterConfigurationWritten</source>
+        <translation>Конфигурация записана в центральный блок, но после перезапуска центральный блок не подключился снова.</translation>
+    </message>
+    <message>
+        <source>#UnitNotBackAfterFormat</source>
+        <translation>Файловая система центрального блока отформатирована, но после перезапуска центральный блок не подключился снова.</translation>
+    </message>
+    <message>
+        <source>#UnitNotBackAfterWifiWritten</source>
+        <translation>Настройки Wi-Fi записаны в центральный блок, но после перезапуска центральный блок не подключился снова.</translation>
+    </message>
+    <message>
+        <source>#UnitNotBackAfterSystemTimeSet</source>
+        <translation>Системное время центрального блока установлено, но после перезапуска центральный блок не подключился снова.</translation>
+    </message>
+    <message>
+        <source>#UnitNotBackAfterMaintenanceSaved</source>
+        <translation>Дата техобслуживания записана в центральный блок, но после перезапуска центральный блок не подключился снова.</translation>
+    </message>
+    <message>
         <source>#creatingScript</source>
         <translation>Создание файлов для SD-карты</translation>
     </message>

@@ -292,12 +292,11 @@ Item {
                 if (plugin) {
                     plugin.setInitialLoading(false)
                 }
+                // The unit restarts after the reset or the import and is read again once it is back (LOADED); a
+                // read asked for now would find it still busy with the write.
                 if (factoryRequested && !factoryDone) {
                     factoryDone = true
                     factoryStep.finished(true)
-                    if (central.isLoadingFromFile) {
-                        send(UiEvents.USER_PRESSED_LOAD_CONFIG_FROM_DEVICE, "")
-                    }
                 }
             }
             break

@@ -1,0 +1,343 @@
+// The requests the views send to a unit while it cannot take them, and the waits after a unit's restart that it does
+// not come back from: each ends, in the main view of a read installation with its header's control panel beside it,
+// leaving the views usable and the registries as they were.
+#include "FrameViewRig.h"
+
+#include <QElapsedTimer>
+#include <QQmlApplicationEngine>
+#include <QQmlComponent>
+#include <QQmlContext>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QTemporaryDir>
+
+#include "base/TvEvents.h"
+#include "plugin/ConfiguratorTimings.h"
+
+using namespace ConfiguratorTestRig;
+using E = TvEvents::UiEvents;
+
+namespace {
+
+// What the registries hold of every unit, to compare before and after.
+QStringList registries()
+{
+    QStringList lines;
+    ModuleManager* modules = ModuleManager::instance();
+    EventGroupManager* groups = EventGroupManager::instance();
+    if (!modules || !groups) {
+        return { QStringLiteral("no registries") };
+    }
+    for (char canId : modules->getAllModules().keys()) {
+        lines << QStringLiteral("unit %1").arg(int(canId)) << describeUnit(modules, groups, canId);
+    }
+    return lines;
+}
+
+// The window the main view hands its splash and messages to, as the main window offers it.
+const char* standInWindow = R"(
+import QtQuick 2.12
+QtObject {
+    property bool splash: false
+    property int messages: 0
+    property bool backEnabled: true
+    function showSplash(show) { splash = show }
+    function showMessage(message) { messages += 1 }
+    function enableBackButton(enable) { backEnabled = enable }
+    function addControlPanel(path, view) { return null }
+}
+)";
+
+} // namespace
+
+class tst_BusyUnitRequests : public QObject
+{
+    Q_OBJECT
+
+private:
+    FrameViewRig frameRig;
+    std::unique_ptr<QObject> window;
+    std::unique_ptr<QObject> panelObject;
+    QQuickItem* panel = nullptr;
+    QQuickItem* root = nullptr;
+    QObject* units = nullptr;
+    // What the registries held when the installation was read.
+    QStringList loaded;
+
+    // The frame fixture's installation read into the main view, the control panel beside it in the same engine and
+    // a stand-in main window behind the view.
+    bool mainViewWithPanel(int restartAwayMs = -1)
+    {
+        if (!frameRig.frameInstallationPlugin(restartAwayMs)) {
+            return false;
+        }
+        frameRig.view = std::make_unique<QmlViewRig>(frameRig.sim->configurator.get());
+        QmlViewRig& rig = frameRig.qml();
+        root = rig.load(FrameViewRig::folder + "ConfiguratorView.qml");
+        if (!root || !frameRig.sim->load()) {
+            qWarning() << "the installation is not in the main view" << rig.warnings();
+            return false;
+        }
+        units = root->property("controlUnitModel").value<QObject*>();
+        const QList<QPair<int, int>> expected { { 1, 2 }, { 2, 2 } };
+        if (!units || !QTest::qWaitFor([&] { return FrameViewRig::boxNumbers(units) == expected; }, chainTimeoutMs)) {
+            qWarning() << "the sidebar does not show both units";
+            return false;
+        }
+        QQmlComponent windowComponent(rig.engine());
+        windowComponent.setData(standInWindow, QUrl());
+        window.reset(windowComponent.create(rig.context()));
+        QQmlComponent panelComponent(rig.engine(), QUrl(FrameViewRig::folder + "ControlPanel.qml"));
+        panelObject.reset(panelComponent.create(rig.context()));
+        panel = qobject_cast<QQuickItem*>(panelObject.get());
+        if (!window || !panel) {
+            qWarning() << windowComponent.errorString() << panelComponent.errorString();
+            return false;
+        }
+        panel->setParentItem(rig.window()->contentItem());
+        root->setProperty("parentWindow", QVariant::fromValue(window.get()));
+        Configurator* plugin = frameRig.sim->configurator.get();
+        return QTest::qWaitFor([plugin] { return !plugin->getDevice()->isBusy(); }, chainTimeoutMs);
+    }
+
+    // The files the units hold and how often they were formatted.
+    QStringList unitFiles() const
+    {
+        QStringList lines;
+        for (int canId : { 1, 2 }) {
+            for (const char* name :
+                { "main.c", "meta.txt", "sc.jsn", "tmr_ev.jsn", "passwd.txt", "wificfg.jsn", "repMeta.txt" }) {
+                lines << QStringLiteral("%1 %2 %3")
+                             .arg(canId)
+                             .arg(QLatin1String(name))
+                             .arg(QString::fromLatin1(frameRig.sim->unit.file(canId, QLatin1String(name)).toHex()));
+            }
+        }
+        return lines << QStringLiteral("formats %1").arg(frameRig.sim->unit.formatCount());
+    }
+
+    bool splashShown() const { return window->property("splash").toBool(); }
+
+    // Sends the request as its view sends it: the control panel's save and load through the panel, the others with
+    // the value their views give.
+    void send(const QString& how, int event, const QVariant& value)
+    {
+        if (how == QLatin1String("after reading a file")) {
+            frameRig.sim->configurator->uiEventHappened(event, value);
+        } else if (how == QLatin1String("panel save")) {
+            QVERIFY(QMetaObject::invokeMethod(panel, "save", Q_ARG(QVariant, false)));
+        } else if (how == QLatin1String("panel load")) {
+            panel->setProperty("isLoadPending", true);
+            QVERIFY(QMetaObject::invokeMethod(panel, "carryOutPendingPress"));
+        } else {
+            frameRig.sim->configurator->uiEventHappened(event, value);
+        }
+    }
+
+    void resetRig()
+    {
+        panelObject.reset();
+        window.reset();
+        panel = nullptr;
+        root = nullptr;
+        units = nullptr;
+        frameRig.reset();
+        ConfiguratorTimings::setCurrent(ConfiguratorTimings());
+    }
+
+private slots:
+    void cleanupTestCase() { resetRig(); }
+
+    // Every request the views start on a unit, sent while another one holds the unit (a read of its password file
+    // that it answers late): the unit refuses it, and it ends at once with "#DeviceBusy" and the end its views wait
+    // for, without having changed anything. The main view keeps its units and shows no wheel, the control panel is
+    // usable, the registries hold what they held, and the request that held the unit runs to its own end.
+    void refusedRequestEndsAtOnce_data()
+    {
+        QTest::addColumn<QString>("how");
+        QTest::addColumn<int>("event");
+        QTest::addColumn<QVariant>("value");
+        // The statuses the request ends with, in order, and whether a message box tells why.
+        QTest::addColumn<QList<MetaModule::Status>>("ends");
+        QTest::addColumn<bool>("message");
+        const QList<MetaModule::Status> failed { MetaModule::SAVING_FAILED };
+        const QString report = QUrl::fromLocalFile(QDir::temp().filePath(QStringLiteral("busy-report.pdf"))).toString();
+        const QString file = QUrl::fromLocalFile(QDir::temp().filePath(QStringLiteral("busy-backup.Q7"))).toString();
+        QTest::newRow("save to unit") << "panel save" << 0 << QVariant() << failed << false;
+        QTest::newRow("load from unit") << "panel load" << 0 << QVariant()
+                                        << QList<MetaModule::Status> { MetaModule::LOADED } << false;
+        QTest::newRow("set password") << "" << int(E::SET_PASSWORD) << QVariant(QVariantList { "c0ffee42", 2 })
+                                      << failed << false;
+        QTest::newRow("delete password") << "" << int(E::DELETE_PASSWORD) << QVariant(2) << failed << false;
+        QTest::newRow("Wi-Fi of the start page")
+            << "" << int(E::USER_PRESSED_SAVE_WIFI_SETTINGS) << QVariant(QVariantList { "Secret-88", "KLV", 1, 1 })
+            << failed << false;
+        QTest::newRow("Wi-Fi of the commissioning tool")
+            << "" << int(E::CHANGE_WIFI_SETTINGS) << QVariant(QVariantList { "Secret-88", 1 })
+            << QList<MetaModule::Status>() << true;
+        QTest::newRow("clocks of all units")
+            << "" << int(E::USER_PRESSED_SYNCH_SYSTEM_TIME) << QVariant(QVariantList { 2, false }) << failed << false;
+        QTest::newRow("clock of one unit")
+            << "" << int(E::USER_PRESSED_SYNCH_SYSTEM_TIME) << QVariant(1) << failed << false;
+        QTest::newRow("maintenance date") << "" << int(E::USER_PRESSED_SAVE_MAINTENANCE)
+                                          << QVariant(QVariantList { 0, true, QDate(2027, 3, 1) }) << failed << false;
+        QTest::newRow("format") << "" << int(E::USER_PRESSED_FORMAT) << QVariant(QString()) << failed << false;
+        QTest::newRow("factory reset") << "" << int(E::USER_PRESSED_FACTORY_RESET) << QVariant(QString()) << failed
+                                       << false;
+        QTest::newRow("CAN addresses") << "" << int(E::USER_PRESSED_SAVE_CAN_ADDRESSES)
+                                       << QVariant(QVariantList { 1, 2 }) << failed << false;
+        QTest::newRow("commissioning tool's save")
+            << "" << int(E::USER_PRESSED_VKS_SAVE) << QVariant(2) << failed << false;
+        QTest::newRow("report") << "" << int(E::USER_PRESSED_CREATE_PDF_REPORT)
+                                << QVariant(QVariantList { report, false })
+                                << QList<MetaModule::Status> { MetaModule::REPORT_FAILED } << false;
+        QTest::newRow("commissioning tool's report")
+            << "" << int(E::USER_PRESSED_VKS_CREATE_PDF_REPORT) << QVariant(QStringLiteral("FA-1"))
+            << QList<MetaModule::Status> { MetaModule::REPORT_FAILED } << false;
+        QTest::newRow("firmware of a module") << "" << int(E::USER_PRESSED_FIRMWARE_UPDATE)
+                                              << QVariant(QVariantList { int(Type::CM), 1, 66 }) << failed << true;
+        QTest::newRow("firmware of the control module")
+            << "" << int(E::USER_PRESSED_FORCE_CM_FIRMWARE_UPDATE) << QVariant(0) << failed << true;
+        QTest::newRow("firmware of a whole unit")
+            << "" << int(E::USER_PRESSED_ALL_FIRMWARE_UPDATE) << QVariant(QVariantList { 1 }) << failed << true;
+        QTest::newRow("restore of a unit from a file")
+            << "after reading a file" << int(E::USER_PRESSED_RESTORE_BACKUP) << QVariant(1) << failed << false;
+        QTest::newRow("restore of all units from a file")
+            << "after reading a file" << int(E::USER_PRESSED_RESTORE_BACKUP_ALL) << QVariant(1) << failed << false;
+        QTest::newRow("save to file after reading the units")
+            << "" << int(E::USER_PRESSED_SAVE_CONFIGURATION_TO_FILE) << QVariant(QVariantList { file, true })
+            << QList<MetaModule::Status> { MetaModule::SAVING_TO_FILE_FAIL } << true;
+    }
+
+    void refusedRequestEndsAtOnce()
+    {
+        QFETCH(QString, how);
+        QFETCH(int, event);
+        QFETCH(QVariant, value);
+        QFETCH(QList<MetaModule::Status>, ends);
+        QFETCH(bool, message);
+        // A refused request changes nothing: the rows share the installation read once, and read it again only after
+        // a row that changed it or left the views waiting.
+        if (root) {
+            QTRY_VERIFY_WITH_TIMEOUT(!frameRig.sim->configurator->getDevice()->isBusy(), chainTimeoutMs);
+        }
+        if (!root || registries() != loaded || splashShown() || !panel->isEnabled()) {
+            resetRig();
+            QVERIFY(mainViewWithPanel());
+            loaded = registries();
+        }
+        QmlViewRig& rig = frameRig.qml();
+        Configurator* plugin = frameRig.sim->configurator.get();
+        const QList<QPair<int, int>> shownUnits = FrameViewRig::boxNumbers(units);
+        const QStringList before = registries();
+        QVERIFY(before.size() > 10);
+        QVERIFY(!splashShown());
+        QVERIFY(panel->isEnabled());
+        const QStringList filesBefore = unitFiles();
+        QTemporaryDir dir;
+        if (how == QLatin1String("after reading a file")) {
+            // The restore buttons come with a file read for a restore: the installation saved to a file and read back.
+            const QString file = QUrl::fromLocalFile(dir.filePath(QStringLiteral("restore.Q7"))).toString();
+            QSignalSpy read(plugin, &Configurator::injectRestoreButtons);
+            plugin->uiEventHappened(E::USER_PRESSED_SAVE_CONFIGURATION_TO_FILE, QVariantList { file, false });
+            plugin->uiEventHappened(E::USER_PRESSED_START_CONFIGURATION_FROM_DIALOG, QVariantList { file });
+            QTRY_VERIFY_WITH_TIMEOUT(!read.isEmpty(), chainTimeoutMs);
+            QVERIFY(!splashShown());
+            QVERIFY(panel->isEnabled());
+        }
+
+        // Another request holds the unit: a read of its password file, which the unit answers late.
+        SimFault late;
+        late.kind = SimFault::LateAnswer;
+        late.match = Device::readFileRequest(Device::namedFileCommand, QStringLiteral("passwd.txt"), 1);
+        late.delayMs = 1000;
+        frameRig.sim->unit.addFault(late);
+        plugin->getDevice()->getPassword(1);
+        QVERIFY(plugin->getDevice()->isBusy());
+
+        QSignalSpy status(plugin, &Configurator::updateControlUnitStatus);
+        QSignalSpy messages(plugin, &Configurator::newStatusMessage);
+        QSignalSpy boxes(plugin, &Configurator::messageSend);
+        send(how, event, value);
+        QCOMPARE(statuses(status), ends);
+        QVERIFY2(texts(messages).contains(QCoreApplication::translate("Configurator", "#DeviceBusy")),
+            qPrintable(texts(messages).join('|')));
+        QCOMPARE(!boxes.isEmpty(), message);
+        QCOMPARE(registries(), before);
+        QCOMPARE(FrameViewRig::boxNumbers(units), shownUnits);
+        QVERIFY(!splashShown());
+        QVERIFY(panel->isEnabled());
+        QVERIFY(plugin->getDevice()->isBusy());
+
+        // The read that held the unit ends on its own; nothing of the refused request reached the unit.
+        QTRY_VERIFY_WITH_TIMEOUT(!plugin->getDevice()->isBusy(), chainTimeoutMs);
+        QCOMPARE(registries(), before);
+        QVERIFY(!splashShown());
+        QCOMPARE(unitFiles(), filesBefore);
+        QVERIFY2(rig.warnings().isEmpty(), qPrintable(rig.warnings().join('\n')));
+    }
+    // A unit that does not come back from the restart that ends a write, a format or a change of its settings: the
+    // views, which wait for it to be read again, are told after the time a unit is given to come back what was
+    // written and that the unit did not come back; the wheel stops and the control panel is usable again.
+    void unitThatStaysAwayEndsTheWait_data()
+    {
+        QTest::addColumn<QString>("how");
+        QTest::addColumn<int>("event");
+        QTest::addColumn<QVariant>("value");
+        QTest::addColumn<QString>("key");
+        QTest::newRow("save to unit") << "panel save" << 0 << QVariant() << "#UnitNotBackAfterConfigurationWritten";
+        QTest::newRow("format") << "" << int(E::USER_PRESSED_FORMAT) << QVariant(QString())
+                                << "#UnitNotBackAfterFormat";
+        QTest::newRow("Wi-Fi") << "" << int(E::USER_PRESSED_SAVE_WIFI_SETTINGS)
+                               << QVariant(QVariantList { "Secret-88", "KLV", 1, 1 }) << "#UnitNotBackAfterWifiWritten";
+        QTest::newRow("clocks") << "" << int(E::USER_PRESSED_SYNCH_SYSTEM_TIME) << QVariant(QVariantList { 2, false })
+                                << "#UnitNotBackAfterSystemTimeSet";
+        QTest::newRow("maintenance date")
+            << "" << int(E::USER_PRESSED_SAVE_MAINTENANCE) << QVariant(QVariantList { 0, true, QDate(2027, 3, 1) })
+            << "#UnitNotBackAfterMaintenanceSaved";
+    }
+
+    void unitThatStaysAwayEndsTheWait()
+    {
+        QFETCH(QString, how);
+        QFETCH(int, event);
+        QFETCH(QVariant, value);
+        QFETCH(QString, key);
+        resetRig();
+        ConfiguratorTimings timings;
+        timings.unitReturnTimeoutMs = 3000;
+        ConfiguratorTimings::setCurrent(timings);
+        // The unit stays away far longer than the test runs.
+        QVERIFY(mainViewWithPanel(3600000));
+        Configurator* plugin = frameRig.sim->configurator.get();
+        QSignalSpy status(plugin, &Configurator::updateControlUnitStatus);
+        QSignalSpy messages(plugin, &Configurator::newStatusMessage);
+        QSignalSpy boxes(plugin, &Configurator::messageSend);
+        QElapsedTimer clock;
+        clock.start();
+        send(how, event, value);
+        if (statuses(status).contains(MetaModule::SAVING)) {
+            // The format shows its wheel on the start page; the others in the main view.
+            QVERIFY(splashShown());
+            QVERIFY(!panel->isEnabled());
+        } else {
+            QCOMPARE(statuses(status), QList<MetaModule::Status> { MetaModule::FORMATTING });
+        }
+        const QString text = QCoreApplication::translate("Configurator", key.toLatin1());
+        QVERIFY(text != key);
+        QTRY_VERIFY_WITH_TIMEOUT(texts(boxes).contains(text), 2 * chainTimeoutMs);
+        QVERIFY(clock.elapsed() >= timings.unitReturnTimeoutMs);
+        QCOMPARE(texts(boxes), QStringList { text });
+        QVERIFY(texts(messages).contains(text));
+        QCOMPARE(statuses(status).last(), MetaModule::SAVING_FAILED);
+        QVERIFY(!statuses(status).contains(MetaModule::LOADED));
+        QVERIFY(!splashShown());
+        QVERIFY(panel->isEnabled());
+        QVERIFY(!plugin->getDevice()->isBusy());
+        QVERIFY2(frameRig.qml().warnings().isEmpty(), qPrintable(frameRig.qml().warnings().join('\n')));
+        resetRig();
+    }
+};
+
+QTEST_MAIN(tst_BusyUnitRequests)
+#include "tst_BusyUnitRequests.moc"
