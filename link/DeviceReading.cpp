@@ -168,6 +168,18 @@ void DeviceReading::onCmParametersNotAvailable(char canId)
         emit mDevice.cmParamsNotReadyForBackup(canId);
         return;
     }
+    // A factory reset and a change of the CAN addresses are made from these parameters alone: without them nothing
+    // is made, and the read must not go on as a plain read that would end as loaded.
+    if (mDevice.mModes.factoryReset || mDevice.mModes.changingCanId) {
+        const QString reason = mDevice.mModes.factoryReset
+            ? QCoreApplication::translate(
+                "Device", "#The factory reset was not made: the CM parameters of CAN-ID %1 could not be read.")
+            : QCoreApplication::translate(
+                "Device", "#The CAN addresses were not changed: the CM parameters of CAN-ID %1 could not be read.");
+        mDevice.status(text);
+        mDevice.failOperation(reason.arg(int(canId)));
+        return;
+    }
     mDevice.status(text);
     nextUnit(storedUnitCount(0));
 }

@@ -60,8 +60,16 @@ void PrintManager::writeModuleConstructions(
         }
         const QString unitLine = name + QLatin1Char(' ') + signedText(configuration->getCanId());
         const int ascent = painter->fontMetrics().ascent();
-        // A name that wraps is kept on one page with its rows: it begins a new page when it would cross the bottom.
-        if (y != topY && y - ascent + wrappedHeight(unitLine, leftX, painter) > bottomY) {
+        bool hasRows = false;
+        for (const auto& module : configuration->getModuleModels()) {
+            hasRows = hasRows || (module && module->getType() != M::MM);
+        }
+        // The name stands on the page of its unit's first line (its first module row, or for a unit of no modules
+        // its first count line), as a heading does: it begins a new page when it or that line would cross the
+        // bottom.
+        const int nameBottom = y - ascent + wrappedHeight(unitLine, leftX, painter);
+        const int firstLine = qMax(y, nameBottom - rowOffset + 250) + (hasRows ? rowOffset : 750);
+        if (y != topY && (nameBottom > bottomY || firstLine >= bottomY)) {
             newPage();
         }
         // A page the last line advance ran into begins with the name.
@@ -113,6 +121,10 @@ void PrintManager::writeModuleConstructions(
                 }
             }
         }
+    }
+    // The five count lines stand together: when they do not all fit below the last unit, they begin the next page.
+    if (y + 4 * 250 >= bottomY) {
+        newPage();
     }
     for (int i = 0; i < 5; ++i) {
         drawLabelValue(painter, y, text("count") + QLatin1Char(' ') + text(countedGroups[i].key) + QStringLiteral(": "),
@@ -244,9 +256,6 @@ bool PrintManager::isSpecificValuePrinted(int item, const QHash<M::ConfigItems, 
 void PrintManager::writeSpecificValues(QSharedPointer<StandardModuleModel> module, QPainter* painter, int& y,
     QPdfWriter* writer, int& page, QString pageTitle)
 {
-    keepRoomBelow(2 * 250, y, painter, writer, page, pageTitle);
-    drawHeading(QCoreApplication::translate("QObject", "#SpecificValues"), painter, y);
-    painter->setFont(valueFont());
     int type = module->getType();
     if (type == M::SM) {
         type = M::CM;
@@ -254,11 +263,21 @@ void PrintManager::writeSpecificValues(QSharedPointer<StandardModuleModel> modul
         type = M::DM;
     }
     const QHash<M::ConfigItems, QVariant> values = module->getSpecificValues();
-    int printed = 0;
+    QList<M::ConfigItems> items;
     for (M::ConfigItems item : specificValueItems.value(type)) {
-        if (!isSpecificValuePrinted(item, values)) {
-            continue;
+        if (isSpecificValuePrinted(item, values)) {
+            items << item;
         }
+    }
+    // A heading with nothing under it (a module type without specific values) is left out.
+    if (items.isEmpty()) {
+        return;
+    }
+    keepRoomBelow(2 * 250, y, painter, writer, page, pageTitle);
+    drawHeading(QCoreApplication::translate("QObject", "#SpecificValues"), painter, y);
+    painter->setFont(valueFont());
+    int printed = 0;
+    for (M::ConfigItems item : qAsConst(items)) {
         const int column = printed % 2;
         if (column == 0) {
             advanceLine(y, painter, writer, page, pageTitle, valueFont(), 250);

@@ -288,6 +288,10 @@ QString PrintManager::liveDataValueText(QString value, QString key, QSharedPoint
 {
     if (key == QLatin1String("alarm") || key == QLatin1String("fault")) {
         if (module && module->getType() == M::MM) {
+            // A unit that sent no live data reported no state: its line stays empty instead of reading "yes".
+            if (value.isEmpty()) {
+                return QString();
+            }
             return value == QLatin1String("0") ? text("no") : text("yes");
         }
         return text(value);

@@ -550,7 +550,8 @@ void tst_DeviceMaintenance::formatEmptiesFileSystem()
     rig.device->formatFileSystem();
     QTRY_VERIFY_WITH_TIMEOUT(rig.events.contains("restartSignal"), chainTimeoutMs);
     QCOMPARE(rig.events, (QStringList { "formatFinished", "restartSignal" }));
-    QVERIFY(rig.link.unit().unit(0).files.isEmpty());
+    // The unit's control-module parameters outlast the format: the unit goes on reporting its modules.
+    QCOMPARE(rig.link.unit().unit(0).files.keys(), QStringList { "sc.jsn" });
     QCOMPARE(rig.link.unit().formatCount(), 1);
 }
 

@@ -96,7 +96,7 @@ QMap<QString, Entry> catalogue(const SimControlUnit& unit)
     entries["format file system"] = { QByteArray("\x27\x06", 2) + QByteArray("SIMFMT1", 8), None, ResultOnly, "r",
         QByteArray(1, '\x01'), [](const SimControlUnit& u) {
             QCOMPARE(u.formatCount(), 1);
-            QVERIFY(u.unit(0).files.isEmpty());
+            QCOMPARE(u.unit(0).files.keys(), QStringList { "sc.jsn" });
             QVERIFY(!u.unit(2).files.isEmpty());
         } };
     entries["format status poll"]

@@ -1,5 +1,6 @@
 // The flows the start page starts against the simulated installation, driven as the user drives them: the factory
-// reset can be asked for, and a format ends with a page the user can work with again.
+// reset can be asked for, a format ends with a page the user can work with again, and a backup made before a format
+// goes back onto the units.
 #include "FrameViewRig.h"
 
 #include <QDataStream>
@@ -9,7 +10,9 @@
 #include <QQuickWindow>
 #include <QTemporaryDir>
 
+#include "base/FileManager.h"
 #include "model/eventgroups/Configuration.h"
+#include "plugin/SavedConfigurationFile.h"
 
 using namespace ConfiguratorTestRig;
 
@@ -313,6 +316,81 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(page->property("isEnabled").toBool(), chainTimeoutMs);
         QVERIFY(rig.find("startControlUnitBox")->property("isBoxOpen").toBool());
         QVERIFY(rig.find("formatButton")->isEnabled());
+        QVERIFY2(rig.warnings().isEmpty(), qPrintable(rig.warnings().join('\n')));
+    }
+
+    void backupRestoredAfterFormat_data()
+    {
+        QTest::addColumn<QString>("restoreButton");
+        QTest::newRow("restore all CAN-IDs") << "restoreAllButton";
+        QTest::newRow("restore CAN-ID 1") << "restoreButton1";
+    }
+
+    // What the user does to start anew from a backup: the backup reads the units and saves what they store, the
+    // format empties the connected unit, and the backup goes back onto the units. A format leaves the unit's
+    // control-module parameters, so the restore checks the backup against them and writes it.
+    void backupRestoredAfterFormat()
+    {
+        QFETCH(QString, restoreButton);
+        QQuickItem* page = startPageWithTheUnit();
+        QVERIFY(page);
+        QmlViewRig& rig = frameRig.qml();
+        Configurator* plugin = frameRig.sim->configurator.get();
+        SimControlUnit& unit = frameRig.sim->unit;
+        QSignalSpy dialog(page, SIGNAL(openDialog(int, bool, bool, QVariant, bool, QVariant)));
+        QSignalSpy status(plugin, &Configurator::updateControlUnitStatus);
+
+        QTemporaryDir dir;
+        const QString backup = QUrl::fromLocalFile(dir.filePath(QStringLiteral("before-format.Q7"))).toString();
+        QQuickItem* create = rig.find("createBackupButton");
+        QVERIFY(create && create->isVisible() && create->isEnabled());
+        QVERIFY(QMetaObject::invokeMethod(create, "clicked"));
+        QCOMPARE(dialog.count(), 1);
+        QVERIFY(dialog.last().at(1).toBool());
+        plugin->uiEventHappened(TvEvents::USER_PRESSED_SAVE_CONFIGURATION_TO_FILE, QVariantList { backup, true });
+        QTRY_VERIFY_WITH_TIMEOUT(statuses(status).contains(MetaModule::SAVING_TO_FILE_SUCCESS), chainTimeoutMs);
+        QTRY_VERIFY_WITH_TIMEOUT(page->property("isEnabled").toBool(), chainTimeoutMs);
+
+        status.clear();
+        QQuickItem* format = rig.find("formatButton");
+        QVERIFY(format && format->isVisible() && format->isEnabled());
+        QVERIFY(QMetaObject::invokeMethod(format, "clicked"));
+        QVERIFY(acceptWarning(rig, page));
+        QTRY_VERIFY_WITH_TIMEOUT(statuses(status).contains(MetaModule::FORMATED), chainTimeoutMs);
+        QVERIFY(!unit.hasFile(1, QStringLiteral("meta.txt")));
+        QTRY_VERIFY_WITH_TIMEOUT(page->property("isEnabled").toBool(), chainTimeoutMs);
+        QTRY_VERIFY_WITH_TIMEOUT(!plugin->getDevice()->isBusy(), chainTimeoutMs);
+
+        QQuickItem* pick = rig.find("restoreBackupButton");
+        QVERIFY(pick && pick->isVisible() && pick->isEnabled());
+        dialog.clear();
+        QVERIFY(QMetaObject::invokeMethod(pick, "clicked"));
+        QCOMPARE(dialog.count(), 1);
+        QVERIFY(!dialog.last().at(1).toBool());
+        // The main window's answer to the open dialog.
+        plugin->uiEventHappened(TvEvents::USER_PRESSED_START_CONFIGURATION_FROM_DIALOG, QVariantList { backup });
+        QTRY_VERIFY(rig.find(restoreButton));
+        QQuickItem* restore = rig.find(restoreButton);
+        QTRY_VERIFY(restore->isVisible() && restore->isEnabled());
+
+        status.clear();
+        QSignalSpy messages(plugin, &Configurator::newStatusMessage);
+        QSignalSpy notRead(plugin, &Configurator::cmParamsNotAvailable);
+        QSignalSpy finished(plugin, &Configurator::finishedRestoreBackup);
+        QVERIFY(QMetaObject::invokeMethod(restore, "clicked"));
+        QVERIFY(finished.wait(chainTimeoutMs) || !finished.isEmpty());
+        QVERIFY2(notRead.isEmpty(), qPrintable(texts(messages).join('\n')));
+        const QString end = QCoreApplication::translate("Configurator", "#EndRestoreBackup");
+        QVERIFY2(texts(messages).contains(end), qPrintable(texts(messages).mid(texts(messages).size() - 5).join('\n')));
+        QVERIFY(!statuses(status).contains(MetaModule::SAVING_FAILED));
+        // The connected unit holds the backed-up configuration and a program again.
+        const QVariantMap written = Configuration::parseDocument(unit.file(1, "meta.txt"));
+        QVERIFY(Configuration::isConfigurationMap(written));
+        QCOMPARE(written.value("moduleModels"),
+            SavedConfigurationFile::unitMap(FileManager::readSavedMap(backup), 1).value("moduleModels"));
+        QVERIFY(unit.hasFile(1, QStringLiteral("main.c")));
+        QVERIFY(unit.hasFile(1, QStringLiteral("tmr_ev.jsn")));
+        QTRY_VERIFY_WITH_TIMEOUT(page->property("isEnabled").toBool(), chainTimeoutMs);
         QVERIFY2(rig.warnings().isEmpty(), qPrintable(rig.warnings().join('\n')));
     }
 };

@@ -1,11 +1,13 @@
 // Every page of a report carries text between its header and its footer, no heading stands at the foot of a page
-// without the lines it heads, and every event group is headed by a name.
+// without the lines it heads or stands with nothing under it, the overview keeps a unit's name with its first line
+// and its five group counts together, and every event group is headed by a name.
 #include "LargestInstallation.h"
 #include "ReportTestSupport.h"
 #include "base/ReportTextDictionary.h"
 #include "model/modules/BatteryPacks.h"
 
 #include <QTemporaryDir>
+#include <algorithm>
 #include <functional>
 
 using namespace ReportTestSupport;
@@ -160,24 +162,70 @@ private slots:
         for (const char* kind : { "SHEV", "VENT", "WEATHER", "NOTIFICATION", "KNX" }) {
             groupPageTitles << "Tower A - " + dictionary.text(kind);
         }
+        const QString overviewTitle
+            = "Tower A - " + dictionary.text("Configuration") + " " + dictionary.text("Overview");
+        const QString countWord = dictionary.text("count") + " ";
+        QStringList groupCountLabels;
+        for (const char* kind : { "SHEV", "VENT", "WEATHER", "NOTIFICATION", "KNX" }) {
+            groupCountLabels << countWord + dictionary.text(kind) + ":";
+        }
+        // No unit sent live data: its alarm and fault lines stay empty.
+        const QString stateLine = dictionary.text("alarmState") + ": " + dictionary.text("fault") + ":";
+        QList<QPair<int, int>> groupCountLines;
         int groupHeadings = 0;
+        int statePages = 0;
         QList<Line> before;
         for (int page = 0; page < pages.size(); ++page) {
             const QList<Line> lines = bodyLines(pages.at(page));
-            const QString where = QStringLiteral("page %1 of %2 (%3)").arg(page + 1).arg(pages.size());
-            QVERIFY2(!headerText(pages.at(page)).isEmpty(), qPrintable(where.arg(QString())));
-            QVERIFY2(!lines.isEmpty(), qPrintable(where.arg(headerText(pages.at(page)))));
+            const QString header = headerText(pages.at(page));
+            const QString where = QStringLiteral("page %1 of %2 (%3)").arg(page + 1).arg(pages.size()).arg(header);
+            QVERIFY2(!header.isEmpty(), qPrintable(where));
+            QVERIFY2(!lines.isEmpty(), qPrintable(where));
             // A page that goes on with the lines of a heading does not follow one that ends with that heading.
             const QString heading = before.isEmpty() || !before.last().heading ? QString() : before.last().text;
             QVERIFY2(heading.isEmpty() || lines.first().heading,
-                qPrintable(where.arg(headerText(pages.at(page))) + " goes on from the heading " + heading
-                    + " at the foot of the page before"));
+                qPrintable(where + " goes on from the heading " + heading + " at the foot of the page before"));
             before = lines;
-            if (groupPageTitles.contains(headerText(pages.at(page)))) {
+            // Every heading past the cover sheet (whose labels may have no value) has a line below it on its page.
+            // The data-point pages keep the heading's size for their lines, so theirs are not told apart.
+            const bool bodyFont
+                = std::any_of(lines.cbegin(), lines.cend(), [](const Line& line) { return !line.heading; });
+            for (int i = 0; bodyFont && header != headerText(pages.first()) && i < lines.size(); ++i) {
+                QVERIFY2(!lines.at(i).heading || (i + 1 < lines.size() && !lines.at(i + 1).heading),
+                    qPrintable(where + ": nothing under the heading " + lines.at(i).text));
+            }
+            for (const Line& line : lines) {
+                if (line.text.startsWith(dictionary.text("alarmState") + ":")) {
+                    QCOMPARE(line.text, stateLine);
+                    ++statePages;
+                }
+            }
+            if (header == overviewTitle) {
+                // A line that is neither a module row nor a count line is (part of) a unit's name, which never
+                // ends a page: its first row or count line stands below it.
+                const QString last = lines.last().text;
+                QVERIFY2(last.contains("FW-V.:") || last.startsWith(countWord),
+                    qPrintable(where + " ends with the name " + last));
+                for (int i = 0; i < lines.size(); ++i) {
+                    for (const QString& label : groupCountLabels) {
+                        if (lines.at(i).text.startsWith(label)) {
+                            groupCountLines << qMakePair(page, i);
+                        }
+                    }
+                }
+            }
+            if (groupPageTitles.contains(header)) {
                 for (const Line& line : lines) {
                     groupHeadings += line.heading ? 1 : 0;
                 }
             }
+        }
+        QCOMPARE(statePages, units);
+        // The five group counts stand together, one below the other, on one page.
+        QCOMPARE(groupCountLines.size(), 5);
+        for (int i = 1; i < 5; ++i) {
+            QCOMPARE(
+                groupCountLines.at(i), qMakePair(groupCountLines.first().first, groupCountLines.first().second + i));
         }
         // Each group of the printed kinds is headed, also one without a name of its own.
         int groups = 0;
@@ -187,7 +235,8 @@ private slots:
         QCOMPARE(groupHeadings, groups);
     }
 
-    // A group without a name of its own is headed by its kind and its number among the kind's groups.
+    // A group without a name of its own is headed by its kind, as the views name it, and its number among the
+    // kind's groups.
     void unnamedGroupsAreNumbered()
     {
         Language english("en");
@@ -196,6 +245,9 @@ private slots:
         addGroups(installation, EventGroupModel::VENT, 1, "Lueftung");
         addGroups(installation, EventGroupModel::VENT, 2, QString());
         addGroups(installation, EventGroupModel::SHEV, 1, QString());
+        addGroups(installation, EventGroupModel::KNX, 1, QString());
+        addGroups(installation, EventGroupModel::NOTIFICATION, 2, QString());
+        addGroups(installation, EventGroupModel::WEATHER, 1, QString());
         MetaDataModel meta(nullptr);
         const QString path = folder.filePath("numbered.pdf");
         PrintManager manager(path, &meta, true);
@@ -208,7 +260,9 @@ private slots:
                 }
             }
         }
-        QCOMPARE(headings.filter("group"), (QStringList { "SHEV group 1", "Vent group 2", "Vent group 3" }));
+        QCOMPARE(headings.filter("group"),
+            (QStringList { "SHEV group 1", "Weather group 1", "Vent group 2", "Vent group 3", "Notification group 1",
+                "Notification group 2", "KNX group 1" }));
     }
 };
 

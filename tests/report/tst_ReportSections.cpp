@@ -6,7 +6,9 @@
 #include "model/modules/DriveLineActuator.h"
 #include "model/modules/TvSensor.h"
 
+#include <QMetaEnum>
 #include <QTemporaryDir>
+#include <algorithm>
 
 using namespace ReportTestSupport;
 using M = StandardModuleModel;
@@ -34,6 +36,78 @@ QList<Word> pageWords(const QString& path, int page)
         words.append({ match.captured(1).toDouble(), match.captured(2).toDouble(), match.captured(3) });
     }
     return words;
+}
+
+// The specific-value items each module type prints, in their printed order, as the report's tables give them. A
+// sensor module prints the control module's, the drive-module kinds the drive module's.
+const QStringList controlModuleItems { "VENT_MODE_OPEN_BUTTON", "VENT_MODE_CLOSE_BUTTON",
+    "CM_BREAK_GLASS_UNIT_EMG_OPEN_SURVEILLANCE", "CM_BREAK_GLASS_UNIT_EMG_CLOSE_SURVEILLANCE", "CM_EMG_CLOSE_DEADMAN",
+    "CM_ALARM_RESET", "CM_ALARM_RESET_DURATION", "CM_SD_LINE_RESET", "CM_SMOKE_DETECTOR_LINE_1_SURVEILLANCE",
+    "CM_SMOKE_DETECTOR_LINE_2_SURVEILLANCE", "CM_BMZ_SIGNAL_LINE_1", "CM_BMZ_SIGNAL_LINE_2", "R1_SWITCHING_BEHAVIOUR",
+    "R1_SIGNAL_BEHAVIOUR", "R1_TIMER_DURATION", "CM_MAINTENANCE_DATE_TIME", "CM_MAINTENANCE_CM_FAILURE_FLASHING",
+    "CM_MAINTENANCE_CM_FLASHING_LED", "CM_MAINTENANCE_BLOCK_VENTILATION" };
+const QStringList driveModuleItems { "DM_OPERATION_MODE", "DM_DGB_DURATION", "VENT_MODE_OPEN_BUTTON",
+    "VENT_MODE_CLOSE_BUTTON", "DM_RETRIGGERING", "DM_RESTORE_LOWER_PRIORITIES", "DM_SHEV_RUNTIME", "DM_VENT_RUNTIME",
+    "DM_ON_DELAY", "DM_TURN_DELAY", "DM_OFF_DELAY", "DM_NOTIFICATION_CONTACT_1_BLOCKING_MODE",
+    "DM_NOTIFICATION_CONTACT_2_BLOCKING_MODE", "DM_NOTIFICATION_CONTACT_1_OPEN", "DM_NOTIFICATION_CONTACT_2_OPEN",
+    "DM_NOTIFICATION_CONTACT_1_CLOSE", "DM_NOTIFICATION_CONTACT_2_CLOSE", "DM_NOTIFICATION_CONTACT_1_INVERTED",
+    "DM_NOTIFICATION_CONTACT_2_INVERTED", "DM_IGNORE_LOCK_INPUT_AFTER", "DM_ALLOWED_WIND_DIRECTION" };
+QStringList relayItems(int relays)
+{
+    QStringList items;
+    for (int relay = 1; relay <= relays; ++relay) {
+        items << QStringLiteral("R%1_SWITCHING_BEHAVIOUR").arg(relay)
+              << QStringLiteral("R%1_SIGNAL_BEHAVIOUR").arg(relay) << QStringLiteral("R%1_TIMER_DURATION").arg(relay);
+    }
+    return items;
+}
+
+// The drive module's items that stand only in its standard mode.
+const QStringList standardModeItems { "VENT_MODE_OPEN_BUTTON", "VENT_MODE_CLOSE_BUTTON", "DM_RETRIGGERING",
+    "DM_RESTORE_LOWER_PRIORITIES", "DM_SHEV_RUNTIME", "DM_VENT_RUNTIME", "DM_ON_DELAY", "DM_TURN_DELAY", "DM_OFF_DELAY",
+    "DM_NOTIFICATION_CONTACT_1_BLOCKING_MODE", "DM_NOTIFICATION_CONTACT_2_BLOCKING_MODE",
+    "DM_NOTIFICATION_CONTACT_1_OPEN", "DM_NOTIFICATION_CONTACT_2_OPEN", "DM_NOTIFICATION_CONTACT_1_CLOSE",
+    "DM_NOTIFICATION_CONTACT_2_CLOSE", "DM_NOTIFICATION_CONTACT_1_INVERTED", "DM_NOTIFICATION_CONTACT_2_INVERTED" };
+
+M::ConfigItems itemNamed(const QString& name)
+{
+    const QMetaEnum items = QMetaEnum::fromType<M::ConfigItems>();
+    return static_cast<M::ConfigItems>(items.keyToValue(name.toLatin1().constData()));
+}
+
+// The items a section names, in the order their labels stand in it: each label found where it stands as whole
+// words, a label inside a longer one (or inside a value) not counted.
+QStringList labelledItems(const QString& section, const QStringList& candidates, const ReportTextDictionary& dictionary)
+{
+    struct Hit
+    {
+        int from;
+        int to;
+        QString item;
+    };
+    QList<Hit> hits;
+    for (const QString& item : candidates) {
+        const QRegularExpression label(
+            "(?<![\\w-])" + QRegularExpression::escape(dictionary.text(item)) + "(?![\\w-])");
+        for (auto m = label.globalMatch(section); m.hasNext();) {
+            const auto match = m.next();
+            hits.append({ match.capturedStart(), match.capturedEnd(), item });
+        }
+    }
+    QStringList items;
+    for (const Hit& hit : hits) {
+        const bool inner = std::any_of(hits.cbegin(), hits.cend(), [&hit](const Hit& other) {
+            return other.from <= hit.from && other.to >= hit.to && other.to - other.from > hit.to - hit.from;
+        });
+        if (!inner) {
+            items << QString::number(hit.from).rightJustified(8, '0') + ' ' + hit.item;
+        }
+    }
+    items.sort();
+    for (QString& item : items) {
+        item = item.mid(9);
+    }
+    return items;
 }
 
 } // namespace
@@ -202,6 +276,108 @@ private slots:
         }
         QCOMPARE(perLine.values(), QList<int>({ 3, 3, 1 }));
         QVERIFY(cm);
+    }
+
+    // Which specific values a module page shows, by the module's kind and the values its items hold: the items of the
+    // kind's list in their order, without those whose reference value hides them.
+    void specificValuesShown_data()
+    {
+        QTest::addColumn<M::ModuleType>("type");
+        QTest::addColumn<QVariantMap>("values");
+        QTest::addColumn<QStringList>("listed");
+        QTest::addColumn<QStringList>("hidden");
+
+        const QVariantMap standard { { "DM_OPERATION_MODE", 0 }, { "DM_IGNORE_LOCK_INPUT_AFTER", 0 } };
+        const QStringList lockAndGas { "DM_DGB_DURATION", "DM_IGNORE_LOCK_INPUT_AFTER" };
+        QTest::newRow("DM standard") << M::DM << standard << driveModuleItems << lockAndGas;
+        QTest::newRow("DM standard, lock input ignored after 5 s")
+            << M::DM << QVariantMap { { "DM_OPERATION_MODE", 0 }, { "DM_IGNORE_LOCK_INPUT_AFTER", 5 } }
+            << driveModuleItems << QStringList { "DM_DGB_DURATION" };
+        QTest::newRow("DM magnetic clamp")
+            << M::DM << QVariantMap { { "DM_OPERATION_MODE", 1 }, { "DM_IGNORE_LOCK_INPUT_AFTER", 0 } }
+            << driveModuleItems << standardModeItems + lockAndGas;
+        const QVariantMap gasPressure { { "DM_OPERATION_MODE", 2 }, { "DM_IGNORE_LOCK_INPUT_AFTER", 0 } };
+        const QStringList gasHidden = standardModeItems + QStringList { "DM_IGNORE_LOCK_INPUT_AFTER" };
+        QTest::newRow("DM gas pressure") << M::DM << gasPressure << driveModuleItems << gasHidden;
+        QTest::newRow("DMX gas pressure") << M::DMX << gasPressure << driveModuleItems << gasHidden;
+        QTest::newRow("ACVM gas pressure") << M::ACVM << gasPressure << driveModuleItems << gasHidden;
+        QTest::newRow("ACDM standard") << M::ACDM << standard << driveModuleItems << lockAndGas;
+
+        QTest::newRow("CM failure flashing, relay timed")
+            << M::CM
+            << QVariantMap { { "CM_MAINTENANCE_CM_FAILURE_FLASHING", true }, { "R1_SWITCHING_BEHAVIOUR", 2 },
+                   { "R1_SIGNAL_BEHAVIOUR", 3 } }
+            << controlModuleItems << QStringList();
+        QTest::newRow("CM no failure flashing, relay permanent")
+            << M::CM
+            << QVariantMap { { "CM_MAINTENANCE_CM_FAILURE_FLASHING", false }, { "R1_SWITCHING_BEHAVIOUR", 2 },
+                   { "R1_SIGNAL_BEHAVIOUR", 4 } }
+            << controlModuleItems << QStringList { "R1_TIMER_DURATION", "CM_MAINTENANCE_CM_FLASHING_LED" };
+        // The timer follows the signal behaviour alone, also where the signal behaviour itself is not shown.
+        QTest::newRow("SM relay collected")
+            << M::SM
+            << QVariantMap { { "CM_MAINTENANCE_CM_FAILURE_FLASHING", false }, { "R1_SWITCHING_BEHAVIOUR", 1 },
+                   { "R1_SIGNAL_BEHAVIOUR", 3 } }
+            << controlModuleItems << QStringList { "R1_SIGNAL_BEHAVIOUR", "CM_MAINTENANCE_CM_FLASHING_LED" };
+        QTest::newRow("SM failure flashing, relay timed")
+            << M::SM
+            << QVariantMap { { "CM_MAINTENANCE_CM_FAILURE_FLASHING", true }, { "R1_SWITCHING_BEHAVIOUR", 2 },
+                   { "R1_SIGNAL_BEHAVIOUR", 3 } }
+            << controlModuleItems << QStringList();
+
+        // Six relays: collected ones (no signal behaviour; a timer only for a timed signal) and last-wins ones, timed
+        // and permanent.
+        QTest::newRow("RM6 six relays") << M::RM6
+                                        << QVariantMap { { "R1_SWITCHING_BEHAVIOUR", 1 }, { "R1_SIGNAL_BEHAVIOUR", 3 },
+                                               { "R2_SWITCHING_BEHAVIOUR", 2 }, { "R2_SIGNAL_BEHAVIOUR", 3 },
+                                               { "R3_SWITCHING_BEHAVIOUR", 2 }, { "R3_SIGNAL_BEHAVIOUR", 4 },
+                                               { "R4_SWITCHING_BEHAVIOUR", 1 }, { "R4_SIGNAL_BEHAVIOUR", 4 },
+                                               { "R5_SWITCHING_BEHAVIOUR", 2 }, { "R5_SIGNAL_BEHAVIOUR", 3 },
+                                               { "R6_SWITCHING_BEHAVIOUR", 2 }, { "R6_SIGNAL_BEHAVIOUR", 4 } }
+                                        << relayItems(6)
+                                        << QStringList { "R1_SIGNAL_BEHAVIOUR", "R3_TIMER_DURATION",
+                                               "R4_SIGNAL_BEHAVIOUR", "R4_TIMER_DURATION", "R6_TIMER_DURATION" };
+        QTest::newRow("KXM has none") << M::KXM << QVariantMap() << QStringList() << QStringList();
+        QTest::newRow("CCC has none") << M::CCC << QVariantMap() << QStringList() << QStringList();
+    }
+
+    void specificValuesShown()
+    {
+        QFETCH(M::ModuleType, type);
+        QFETCH(QVariantMap, values);
+        QFETCH(QStringList, listed);
+        QFETCH(QStringList, hidden);
+
+        Installation installation;
+        installation.addUnit(1, "Halle", { type });
+        const Module module = installation.modules.getModule(1, 0);
+        QVERIFY(module);
+        for (auto value = values.cbegin(); value != values.cend(); ++value) {
+            module->setConfigItem(itemNamed(value.key()), value.value(), false);
+            QCOMPARE(module->getSpecificValues().value(itemNamed(value.key())), value.value());
+        }
+        MetaDataModel meta(nullptr);
+        meta.setProject("Tower A");
+        const QString path = folder.filePath(QString::fromLatin1(QTest::currentDataTag()) + ".pdf");
+        PrintManager manager(path, &meta, true);
+        manager.createReport({ installation.document(1) }, {});
+        const QStringList pages = pdfPageTexts(path);
+        const int page = pageWith(pages, "Tower A - Halle (1) - " + ModuleManager::moduleTypeName(type) + " (0)");
+        QVERIFY(page > 0);
+        const QString heading = QCoreApplication::translate("QObject", "#SpecificValues");
+        const int from = pages.at(page).indexOf(heading);
+        QStringList expected = listed;
+        for (const QString& item : hidden) {
+            expected.removeAll(item);
+        }
+        if (expected.isEmpty()) {
+            // Nothing to show: no heading either.
+            QCOMPARE(from, -1);
+            return;
+        }
+        QVERIFY2(from >= 0, qPrintable(pages.at(page)));
+        const QString section = pages.at(page).mid(from + heading.size());
+        QCOMPARE(labelledItems(section, listed, *dictionary), expected);
     }
 
     // A virtual unit's power module prints its battery pack, first on the default pack, then on a chosen one.

@@ -187,6 +187,13 @@ private slots:
                                       << "1" << t("yes");
         QTest::newRow("unit fault other") << int(M::MM) << "fault"
                                           << "x" << t("yes");
+        // A unit that sent no live data has no state to print.
+        QTest::newRow("unit alarm empty") << int(M::MM) << "alarm"
+                                          << ""
+                                          << "";
+        QTest::newRow("unit fault empty") << int(M::MM) << "fault"
+                                          << ""
+                                          << "";
         QTest::newRow("module alarm known") << int(M::DM) << "alarm"
                                             << "yes" << t("yes");
         QTest::newRow("module alarm unknown") << int(M::DM) << "alarm"

@@ -165,7 +165,15 @@ SimOutcome SimRequestAnswers::respond(SimInstallation& state, const QByteArray& 
         const bool accepted = sub == 0x06 && (state.formatWord.isEmpty() || word == state.formatWord);
         if (accepted) {
             if (SimUnit* connected = state.unitFor(0)) {
+                // The format empties the file system; the control-module parameters describe the unit's modules,
+                // which stay, so the unit goes on answering them.
+                const QString parameters = QStringLiteral("sc.jsn");
+                const bool hadParameters = connected->files.contains(parameters);
+                const QByteArray kept = connected->files.value(parameters);
                 connected->files.clear();
+                if (hadParameters) {
+                    connected->files.insert(parameters, kept);
+                }
             }
             ++state.formatCount;
         }

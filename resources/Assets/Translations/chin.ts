@@ -134,6 +134,14 @@
 <context>
     <name>Device</name>
     <message>
+        <source>#The factory reset was not made: the CM parameters of CAN-ID %1 could not be read.</source>
+        <translation>未恢复出厂设置：无法读取 CAN-ID %1 的 CM 参数。未写入任何内容。</translation>
+    </message>
+    <message>
+        <source>#The CAN addresses were not changed: the CM parameters of CAN-ID %1 could not be read.</source>
+        <translation>CAN 地址未更改：无法读取 CAN-ID %1 的 CM 参数。未写入任何内容。</translation>
+    </message>
+    <message>
         <source>#CMParameterNotAvailableForCanId</source>
         <translation>控制模块参数不可用，CAN ID</translation>
     </message>

@@ -134,6 +134,14 @@
 <context>
     <name>Device</name>
     <message>
+        <source>#The factory reset was not made: the CM parameters of CAN-ID %1 could not be read.</source>
+        <translation>Die Werkseinstellungen wurden nicht wiederhergestellt: Die CM-Parameter der CAN-ID %1 konnten nicht gelesen werden. Es wurde nichts geschrieben.</translation>
+    </message>
+    <message>
+        <source>#The CAN addresses were not changed: the CM parameters of CAN-ID %1 could not be read.</source>
+        <translation>Die CAN-Adressen wurden nicht geändert: Die CM-Parameter der CAN-ID %1 konnten nicht gelesen werden. Es wurde nichts geschrieben.</translation>
+    </message>
+    <message>
         <source>#CMParameterNotAvailableForCanId</source>
         <translation>Steuermodulparameter nicht verfügbar für CAN-ID</translation>
     </message>

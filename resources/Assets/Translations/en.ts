@@ -134,6 +134,14 @@
 <context>
     <name>Device</name>
     <message>
+        <source>#The factory reset was not made: the CM parameters of CAN-ID %1 could not be read.</source>
+        <translation>The factory reset was not made: the CM parameters of CAN-ID %1 could not be read. Nothing was written.</translation>
+    </message>
+    <message>
+        <source>#The CAN addresses were not changed: the CM parameters of CAN-ID %1 could not be read.</source>
+        <translation>The CAN addresses were not changed: the CM parameters of CAN-ID %1 could not be read. Nothing was written.</translation>
+    </message>
+    <message>
         <source>#CMParameterNotAvailableForCanId</source>
         <translation>Control-module parameters not available for CAN id</translation>
     </message>

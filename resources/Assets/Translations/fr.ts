@@ -134,6 +134,14 @@
 <context>
     <name>Device</name>
     <message>
+        <source>#The factory reset was not made: the CM parameters of CAN-ID %1 could not be read.</source>
+        <translation>La réinitialisation d&apos;usine n&apos;a pas été effectuée : les paramètres CM de l&apos;ID CAN %1 n&apos;ont pas pu être lus. Rien n&apos;a été écrit.</translation>
+    </message>
+    <message>
+        <source>#The CAN addresses were not changed: the CM parameters of CAN-ID %1 could not be read.</source>
+        <translation>Les adresses CAN n&apos;ont pas été modifiées : les paramètres CM de l&apos;ID CAN %1 n&apos;ont pas pu être lus. Rien n&apos;a été écrit.</translation>
+    </message>
+    <message>
         <source>#CMParameterNotAvailableForCanId</source>
         <translation>Paramètres du module de commande indisponibles pour l'ID CAN</translation>
     </message>

@@ -134,6 +134,14 @@
 <context>
     <name>Device</name>
     <message>
+        <source>#The factory reset was not made: the CM parameters of CAN-ID %1 could not be read.</source>
+        <translation>Nie przywrócono ustawień fabrycznych: nie można było odczytać parametrów CM dla CAN-ID %1. Nic nie zostało zapisane.</translation>
+    </message>
+    <message>
+        <source>#The CAN addresses were not changed: the CM parameters of CAN-ID %1 could not be read.</source>
+        <translation>Adresy CAN nie zostały zmienione: nie można było odczytać parametrów CM dla CAN-ID %1. Nic nie zostało zapisane.</translation>
+    </message>
+    <message>
         <source>#CMParameterNotAvailableForCanId</source>
         <translation>Parametry modułu sterującego niedostępne dla CAN ID</translation>
     </message>

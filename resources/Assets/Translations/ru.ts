@@ -134,6 +134,14 @@
 <context>
     <name>Device</name>
     <message>
+        <source>#The factory reset was not made: the CM parameters of CAN-ID %1 could not be read.</source>
+        <translation>Сброс к заводским настройкам не выполнен: не удалось прочитать параметры CM для CAN-ID %1. Ничего не записано.</translation>
+    </message>
+    <message>
+        <source>#The CAN addresses were not changed: the CM parameters of CAN-ID %1 could not be read.</source>
+        <translation>CAN-адреса не изменены: не удалось прочитать параметры CM для CAN-ID %1. Ничего не записано.</translation>
+    </message>
+    <message>
         <source>#CMParameterNotAvailableForCanId</source>
         <translation>Параметры модуля управления недоступны для CAN ID</translation>
     </message>
