@@ -326,6 +326,9 @@ private:
     void handleFirmwareUpdateFinished(const QVariant& value);
     void requestFirstSystemTime();
     void applyConfigurationFile(const QVariantMap& map, bool showUnits);
+    // A save to file that does not happen: the reason, in the user's words, to the status log and the views.
+    void refuseSavingToFile(const QString& reason, bool reportStatus);
+    static QString saveRefusalText(int fault, int faultUnit);
     FileManager* fileManager();
     // Changes of the unit are refused while it is locked by a password that was not entered.
     bool isLockedByPassword() const;

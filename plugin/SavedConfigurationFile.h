@@ -17,6 +17,19 @@ class SavedConfigurationFile
 public:
     static constexpr int maxUnits = 30;
 
+    // What kind of fault check() found: the user is told it in words of the views, the log gets check()'s text.
+    enum class Fault
+    {
+        None,
+        // Not a saved configuration at all: no map, its texts or its count missing or out of range.
+        NotAFile,
+        NoUnit,
+        // The units' CAN ids do not fit the unit count: a unit above it, or unit 0 beside others.
+        Numbering,
+        // One unit's document is not one the program can load; faultUnit names it.
+        Unit,
+    };
+
     static QString unitKey(int canId);
     // The CAN ids of the units the file holds, ascending: each CAN id 0 .. 30 with an entry. The count does not
     // tell them: a lone unit is "config0" whatever its last address, the start page's CAN-address box leaves the
@@ -35,7 +48,7 @@ public:
     // their types, the count within 0 .. 30, the unit keys in a layout the program writes (count 0: config0; else
     // config0 alone or any of config1 .. config + count), each unit a configuration whose "cId" is its key's, with
     // a control unit, at most as many modules as a unit can report and only module types the program knows.
-    static QString check(const QVariantMap& map);
+    static QString check(const QVariantMap& map, Fault* fault = nullptr, int* faultUnit = nullptr);
     // Whether a unit of the map names a module type the program does not know; the first such type's text goes
     // to typeText (empty for an entry without a type). The user is told which type it is.
     static bool hasUnknownModuleType(const QVariantMap& map, QString* typeText);

@@ -2944,6 +2944,26 @@ Please use a USB connection to update the firmware.</source>
         <source>#ReplaceUnreadGroupsQuestion %1</source>
         <translation>无法读取控制单元 %1 的事件组。保存将用此处显示的事件组替换该单元中存储的事件组。仍要保存吗？</translation>
     </message>
+    <message>
+        <source>#SaveToFileNoUnit</source>
+        <translation>配置未保存到文件：没有可保存的控制单元。</translation>
+    </message>
+    <message>
+        <source>#SaveToFileNumbering</source>
+        <translation>配置未保存到文件：控制单元的CAN地址与系统的最后一个CAN地址不符。</translation>
+    </message>
+    <message>
+        <source>#SaveToFileUnit</source>
+        <translation>配置未保存到文件：此控制单元无法按当前状态保存：</translation>
+    </message>
+    <message>
+        <source>#SaveToFileNotWritten</source>
+        <translation>配置未保存：无法写入此文件：</translation>
+    </message>
+    <message>
+        <source>#SaveToFileNoDevice</source>
+        <translation>配置未保存到文件：未连接可从中读取配置的控制单元。</translation>
+    </message>
 </context>
 <context>
     <name>Configurator</name>

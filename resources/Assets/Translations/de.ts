@@ -2944,6 +2944,26 @@ Bitte verwenden Sie eine USB-Verbindung, um die Firmware zu aktualisieren.</tran
         <source>#ReplaceUnreadGroupsQuestion %1</source>
         <translation>Die Ereignisgruppen der Zentrale %1 konnten nicht gelesen werden. Beim Speichern werden die auf der Zentrale gespeicherten Ereignisgruppen durch die hier angezeigten ersetzt. Trotzdem speichern?</translation>
     </message>
+    <message>
+        <source>#SaveToFileNoUnit</source>
+        <translation>Die Konfiguration wurde nicht in die Datei gespeichert: Es gibt keine Zentrale zum Speichern.</translation>
+    </message>
+    <message>
+        <source>#SaveToFileNumbering</source>
+        <translation>Die Konfiguration wurde nicht in die Datei gespeichert: Die CAN-Adressen der Zentralen passen nicht zur letzten CAN-Adresse der Anlage.</translation>
+    </message>
+    <message>
+        <source>#SaveToFileUnit</source>
+        <translation>Die Konfiguration wurde nicht in die Datei gespeichert: Diese Zentrale kann so nicht gespeichert werden:</translation>
+    </message>
+    <message>
+        <source>#SaveToFileNotWritten</source>
+        <translation>Die Konfiguration wurde nicht gespeichert: Diese Datei konnte nicht geschrieben werden:</translation>
+    </message>
+    <message>
+        <source>#SaveToFileNoDevice</source>
+        <translation>Die Konfiguration wurde nicht in die Datei gespeichert: Es ist keine Zentrale verbunden, aus der sie gelesen werden könnte.</translation>
+    </message>
 </context>
 <context>
     <name>Configurator</name>

@@ -2944,6 +2944,26 @@ Please use a USB connection to update the firmware.</translation>
         <source>#ReplaceUnreadGroupsQuestion %1</source>
         <translation>The event groups of control unit %1 could not be read. Saving replaces the event groups stored on the unit with those shown here. Save anyway?</translation>
     </message>
+    <message>
+        <source>#SaveToFileNoUnit</source>
+        <translation>The configuration was not saved to the file: there is no control unit to save.</translation>
+    </message>
+    <message>
+        <source>#SaveToFileNumbering</source>
+        <translation>The configuration was not saved to the file: the CAN addresses of the control units do not fit the last CAN address of the installation.</translation>
+    </message>
+    <message>
+        <source>#SaveToFileUnit</source>
+        <translation>The configuration was not saved to the file: this control unit cannot be stored as it is:</translation>
+    </message>
+    <message>
+        <source>#SaveToFileNotWritten</source>
+        <translation>The configuration was not saved: this file could not be written:</translation>
+    </message>
+    <message>
+        <source>#SaveToFileNoDevice</source>
+        <translation>The configuration was not saved to the file: no control unit is connected to read it from.</translation>
+    </message>
 </context>
 <context>
     <name>Configurator</name>

@@ -2944,6 +2944,26 @@ Veuillez utiliser une connexion USB pour mettre à jour le firmware.</translatio
         <source>#ReplaceUnreadGroupsQuestion %1</source>
         <translation>Les groupes d&apos;événements de la centrale %1 n&apos;ont pas pu être lus. L&apos;enregistrement remplace les groupes d&apos;événements enregistrés sur la centrale par ceux affichés ici. Enregistrer quand même ?</translation>
     </message>
+    <message>
+        <source>#SaveToFileNoUnit</source>
+        <translation>La configuration n'a pas été enregistrée dans le fichier : il n'y a aucune centrale à enregistrer.</translation>
+    </message>
+    <message>
+        <source>#SaveToFileNumbering</source>
+        <translation>La configuration n'a pas été enregistrée dans le fichier : les adresses CAN des centrales ne correspondent pas à la dernière adresse CAN de l'installation.</translation>
+    </message>
+    <message>
+        <source>#SaveToFileUnit</source>
+        <translation>La configuration n'a pas été enregistrée dans le fichier : cette centrale ne peut pas être enregistrée en l'état :</translation>
+    </message>
+    <message>
+        <source>#SaveToFileNotWritten</source>
+        <translation>La configuration n'a pas été enregistrée : ce fichier n'a pas pu être écrit :</translation>
+    </message>
+    <message>
+        <source>#SaveToFileNoDevice</source>
+        <translation>La configuration n'a pas été enregistrée dans le fichier : aucune centrale n'est connectée pour la lire.</translation>
+    </message>
 </context>
 <context>
     <name>Configurator</name>

@@ -2944,6 +2944,26 @@ Do aktualizacji użyj połączenia USB.</translation>
         <source>#ReplaceUnreadGroupsQuestion %1</source>
         <translation>Nie udało się odczytać grup zdarzeń centrali %1. Zapis zastąpi grupy zdarzeń zapisane w centrali grupami widocznymi tutaj. Mimo to zapisać?</translation>
     </message>
+    <message>
+        <source>#SaveToFileNoUnit</source>
+        <translation>Konfiguracja nie została zapisana do pliku: brak centrali do zapisania.</translation>
+    </message>
+    <message>
+        <source>#SaveToFileNumbering</source>
+        <translation>Konfiguracja nie została zapisana do pliku: adresy CAN central nie pasują do ostatniego adresu CAN instalacji.</translation>
+    </message>
+    <message>
+        <source>#SaveToFileUnit</source>
+        <translation>Konfiguracja nie została zapisana do pliku: tej centrali nie można zapisać w obecnej postaci:</translation>
+    </message>
+    <message>
+        <source>#SaveToFileNotWritten</source>
+        <translation>Konfiguracja nie została zapisana: nie można zapisać tego pliku:</translation>
+    </message>
+    <message>
+        <source>#SaveToFileNoDevice</source>
+        <translation>Konfiguracja nie została zapisana do pliku: nie podłączono centrali, z której można ją odczytać.</translation>
+    </message>
 </context>
 <context>
     <name>Configurator</name>

@@ -2944,6 +2944,26 @@ Please use a USB connection to update the firmware.</source>
         <source>#ReplaceUnreadGroupsQuestion %1</source>
         <translation>Группы событий блока управления %1 не удалось прочитать. При сохранении группы событий, сохранённые в блоке, будут заменены показанными здесь. Всё равно сохранить?</translation>
     </message>
+    <message>
+        <source>#SaveToFileNoUnit</source>
+        <translation>Конфигурация не сохранена в файл: нет блока управления для сохранения.</translation>
+    </message>
+    <message>
+        <source>#SaveToFileNumbering</source>
+        <translation>Конфигурация не сохранена в файл: CAN-адреса блоков управления не соответствуют последнему CAN-адресу установки.</translation>
+    </message>
+    <message>
+        <source>#SaveToFileUnit</source>
+        <translation>Конфигурация не сохранена в файл: этот блок управления нельзя сохранить в текущем виде:</translation>
+    </message>
+    <message>
+        <source>#SaveToFileNotWritten</source>
+        <translation>Конфигурация не сохранена: не удалось записать этот файл:</translation>
+    </message>
+    <message>
+        <source>#SaveToFileNoDevice</source>
+        <translation>Конфигурация не сохранена в файл: не подключён блок управления, из которого её можно прочитать.</translation>
+    </message>
 </context>
 <context>
     <name>Configurator</name>
