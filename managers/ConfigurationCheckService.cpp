@@ -59,6 +59,29 @@ void ConfigurationCheckService::startCheckingService()
     if (DataPointManager* dataPoints = DataPointManager::instance()) {
         dataPoints->checkAddressDuplicates();
     }
+    checkAddressRanges();
+}
+
+void ConfigurationCheckService::checkAddressRanges()
+{
+    rangeChecks.clear();
+    if (DataPointManager* dataPoints = DataPointManager::instance()) {
+        for (const DataPointManager::AddressOutOfRange& finding : dataPoints->addressesOutOfRange()) {
+            rangeChecks.append(QVariantList { finding.kind, finding.canId, finding.moduleId, finding.address,
+                finding.maxAddress, finding.dataPointName });
+        }
+    }
+}
+
+bool ConfigurationCheckService::sendAddressRangeFindings()
+{
+    for (const QVariantList& finding : qAsConst(rangeChecks)) {
+        // The address travels in the output-id place and the highest address the field accepts in the count's.
+        emit sendDataToUI(finding.value(0).toString(), finding.value(1).toInt(), finding.value(2).toInt(),
+            StandardModuleModel::NO_MODULE, finding.value(3).toInt(), finding.value(4).toInt(),
+            QVariantList { finding.value(5) });
+    }
+    return !rangeChecks.isEmpty();
 }
 
 void ConfigurationCheckService::getConfigurationChecks()
@@ -89,6 +112,7 @@ void ConfigurationCheckService::getConfigurationChecks()
             StandardModuleModel::NO_MODULE, report.value(3).toInt(), count, report.value(5).toList());
         sentAny = true;
     }
+    sentAny = sendAddressRangeFindings() || sentAny;
     if (!sentAny) {
         emit sendDataToUI(emptyReport, emptyReportValue, emptyReportValue, StandardModuleModel::NO_MODULE,
             emptyReportValue, emptyReportValue, QVariantList());
@@ -102,6 +126,7 @@ void ConfigurationCheckService::clear()
     }
     usageChecks.clear();
     duplicateChecks.clear();
+    rangeChecks.clear();
 }
 
 void ConfigurationCheckService::receiveSensorActuatorUsageToCheckService(int count, int canId, int moduleId,

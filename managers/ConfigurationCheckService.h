@@ -43,10 +43,16 @@ public slots:
         int count, int address, int canId, int moduleId, QVariantList dataPointNames, bool isKNX, bool isOutputAddress);
 
 private:
+    // Data-point addresses that the address field would not accept; sent with the other findings.
+    void checkAddressRanges();
+    bool sendAddressRangeFindings();
+
     // Key "info;canId;moduleId;outputId" -> [info, canId, moduleId, moduleType, outputId, count, groups, type].
     QHash<QString, QVariantList> usageChecks;
     // Key "kind;canId;moduleId;address" -> [kind, canId, moduleId, address, count, names].
     QHash<QString, QVariantList> duplicateChecks;
+    // [kind, canId, moduleId, address, maxAddress, data-point name], in the order found.
+    QVector<QVariantList> rangeChecks;
 
     ProcessSingleton<ConfigurationCheckService> mSingleton { this };
 };

@@ -267,8 +267,9 @@ Item {
             plugin->createVirtualControlUnit({ Type::MM, Type::PM, Type::CM, Type::DM }, false);
         }
         for (int canId = 1; canId <= 4; ++canId) {
-            ModuleManager::instance()->getModule(char(canId), 66)->setConfigItem(
-                StandardModuleModel::NAME, QStringLiteral("unit %1").arg(canId), false);
+            ModuleManager::instance()
+                ->getModule(char(canId), 66)
+                ->setConfigItem(StandardModuleModel::NAME, QStringLiteral("unit %1").arg(canId), false);
         }
         ModuleManager::instance()->removeControlUnit(2, 0, false);
         const QString file = QUrl::fromLocalFile(dir.filePath(QStringLiteral("missing.Q7"))).toString();
@@ -294,7 +295,8 @@ Item {
                 }
                 const auto controlUnit = ModuleManager::instance()->getModule(char(canId), 66);
                 if (isMissing != controlUnit.isNull()) {
-                    qWarning() << "box" << canId << "against the plug-in's units" << ModuleManager::instance()->getAllModules().keys();
+                    qWarning() << "box" << canId << "against the plug-in's units"
+                               << ModuleManager::instance()->getAllModules().keys();
                     return false;
                 }
                 if (!isMissing

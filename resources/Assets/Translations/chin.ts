@@ -4208,6 +4208,22 @@ Please use a USB connection to update the firmware.</source>
         <source>#Messages</source>
         <translation>消息</translation>
     </message>
+    <message>
+        <source>#BusAddressOutOfRange</source>
+        <translation>控制单元不接受的总线探测器地址（1 至 30）</translation>
+    </message>
+    <message>
+        <source>#KnxInputAddressOutOfRange</source>
+        <translation>控制单元不接受的 KNX 输入地址（1 至 24）</translation>
+    </message>
+    <message>
+        <source>#KnxOutputAddressOutOfRange</source>
+        <translation>控制单元不接受的 KNX 输出地址（1 至 24）</translation>
+    </message>
+    <message>
+        <source>#Address</source>
+        <translation>地址</translation>
+    </message>
 </context>
 <context>
     <name>FactorySettingsButton</name>

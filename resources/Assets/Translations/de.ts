@@ -4208,6 +4208,22 @@ Bitte verwenden Sie eine USB-Verbindung, um die Firmware zu aktualisieren.</tran
         <source>#Messages</source>
         <translation>Meldungen</translation>
     </message>
+    <message>
+        <source>#BusAddressOutOfRange</source>
+        <translation>Adresse eines Busmelders, die die Zentrale nicht annimmt (1 bis 30)</translation>
+    </message>
+    <message>
+        <source>#KnxInputAddressOutOfRange</source>
+        <translation>KNX-Eingangsadresse, die die Zentrale nicht annimmt (1 bis 24)</translation>
+    </message>
+    <message>
+        <source>#KnxOutputAddressOutOfRange</source>
+        <translation>KNX-Ausgangsadresse, die die Zentrale nicht annimmt (1 bis 24)</translation>
+    </message>
+    <message>
+        <source>#Address</source>
+        <translation>Adresse</translation>
+    </message>
 </context>
 <context>
     <name>FactorySettingsButton</name>

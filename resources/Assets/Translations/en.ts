@@ -4208,6 +4208,22 @@ Please use a USB connection to update the firmware.</translation>
         <source>#Messages</source>
         <translation>Messages</translation>
     </message>
+    <message>
+        <source>#BusAddressOutOfRange</source>
+        <translation>Bus detector address the unit does not accept (1 to 30)</translation>
+    </message>
+    <message>
+        <source>#KnxInputAddressOutOfRange</source>
+        <translation>KNX input address the unit does not accept (1 to 24)</translation>
+    </message>
+    <message>
+        <source>#KnxOutputAddressOutOfRange</source>
+        <translation>KNX output address the unit does not accept (1 to 24)</translation>
+    </message>
+    <message>
+        <source>#Address</source>
+        <translation>address</translation>
+    </message>
 </context>
 <context>
     <name>FactorySettingsButton</name>

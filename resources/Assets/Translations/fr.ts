@@ -4208,6 +4208,22 @@ Veuillez utiliser une connexion USB pour mettre à jour le firmware.</translatio
         <source>#Messages</source>
         <translation>Messages</translation>
     </message>
+    <message>
+        <source>#BusAddressOutOfRange</source>
+        <translation>Adresse de détecteur bus refusée par la centrale (1 à 30)</translation>
+    </message>
+    <message>
+        <source>#KnxInputAddressOutOfRange</source>
+        <translation>Adresse d'entrée KNX refusée par la centrale (1 à 24)</translation>
+    </message>
+    <message>
+        <source>#KnxOutputAddressOutOfRange</source>
+        <translation>Adresse de sortie KNX refusée par la centrale (1 à 24)</translation>
+    </message>
+    <message>
+        <source>#Address</source>
+        <translation>adresse</translation>
+    </message>
 </context>
 <context>
     <name>FactorySettingsButton</name>

@@ -4208,6 +4208,22 @@ Do aktualizacji użyj połączenia USB.</translation>
         <source>#Messages</source>
         <translation>Komunikaty</translation>
     </message>
+    <message>
+        <source>#BusAddressOutOfRange</source>
+        <translation>Adres czujki magistrali, którego centrala nie przyjmuje (1 do 30)</translation>
+    </message>
+    <message>
+        <source>#KnxInputAddressOutOfRange</source>
+        <translation>Adres wejściowy KNX, którego centrala nie przyjmuje (1 do 24)</translation>
+    </message>
+    <message>
+        <source>#KnxOutputAddressOutOfRange</source>
+        <translation>Adres wyjściowy KNX, którego centrala nie przyjmuje (1 do 24)</translation>
+    </message>
+    <message>
+        <source>#Address</source>
+        <translation>adres</translation>
+    </message>
 </context>
 <context>
     <name>FactorySettingsButton</name>

@@ -4208,6 +4208,22 @@ Please use a USB connection to update the firmware.</source>
         <source>#Messages</source>
         <translation>Сообщения</translation>
     </message>
+    <message>
+        <source>#BusAddressOutOfRange</source>
+        <translation>Адрес шинного извещателя, который блок управления не принимает (от 1 до 30)</translation>
+    </message>
+    <message>
+        <source>#KnxInputAddressOutOfRange</source>
+        <translation>Входной адрес KNX, который блок управления не принимает (от 1 до 24)</translation>
+    </message>
+    <message>
+        <source>#KnxOutputAddressOutOfRange</source>
+        <translation>Выходной адрес KNX, который блок управления не принимает (от 1 до 24)</translation>
+    </message>
+    <message>
+        <source>#Address</source>
+        <translation>адрес</translation>
+    </message>
 </context>
 <context>
     <name>FactorySettingsButton</name>
