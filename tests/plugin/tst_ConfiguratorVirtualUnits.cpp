@@ -268,8 +268,9 @@ private slots:
         QSignalSpy filled(plugin, &Configurator::fillControlUnit);
         if (deleted < 0) {
             plugin->createVirtualControlUnit(unitWithDrives(2), false);
-            const int newId = expected.lastKey();
-            modules->getModule(char(newId), 66)->setConfigItem(StandardModuleModel::NAME, QStringLiteral("new"), false);
+            const auto added = modules->getModule(char(expected.lastKey()), 66);
+            QVERIFY2(added, qPrintable(QStringLiteral("no unit at %1").arg(expected.lastKey())));
+            added->setConfigItem(StandardModuleModel::NAME, QStringLiteral("new"), false);
         } else {
             plugin->deleteVirtualControlUnit(char(deleted));
         }
