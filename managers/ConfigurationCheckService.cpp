@@ -61,6 +61,7 @@ void ConfigurationCheckService::startCheckingService()
         dataPoints->checkAddressDuplicates();
     }
     checkTimerNumbers();
+    checkAddressRanges();
 }
 
 void ConfigurationCheckService::setTimerNumberCounter(TimerNumberCounter counter)
@@ -76,6 +77,28 @@ void ConfigurationCheckService::checkTimerNumbers()
     for (const TimerNumbers& unit : mTimerNumberCounter()) {
         timerNumberChecks.insert(unit.canId, unit);
     }
+}
+
+void ConfigurationCheckService::checkAddressRanges()
+{
+    rangeChecks.clear();
+    if (DataPointManager* dataPoints = DataPointManager::instance()) {
+        for (const DataPointManager::AddressOutOfRange& finding : dataPoints->addressesOutOfRange()) {
+            rangeChecks.append(QVariantList { finding.kind, finding.canId, finding.moduleId, finding.address,
+                finding.maxAddress, finding.dataPointName });
+        }
+    }
+}
+
+bool ConfigurationCheckService::sendAddressRangeFindings()
+{
+    for (const QVariantList& finding : qAsConst(rangeChecks)) {
+        // The address travels in the output-id place and the highest address the field accepts in the count's.
+        emit sendDataToUI(finding.value(0).toString(), finding.value(1).toInt(), finding.value(2).toInt(),
+            StandardModuleModel::NO_MODULE, finding.value(3).toInt(), finding.value(4).toInt(),
+            QVariantList { finding.value(5) });
+    }
+    return !rangeChecks.isEmpty();
 }
 
 void ConfigurationCheckService::getConfigurationChecks()
@@ -115,6 +138,7 @@ void ConfigurationCheckService::getConfigurationChecks()
             unit.delayTimerNumbers, QVariantList { unit.message });
         sentAny = true;
     }
+    sentAny = sendAddressRangeFindings() || sentAny;
     if (!sentAny) {
         emit sendDataToUI(emptyReport, emptyReportValue, emptyReportValue, StandardModuleModel::NO_MODULE,
             emptyReportValue, emptyReportValue, QVariantList());
@@ -129,6 +153,7 @@ void ConfigurationCheckService::clear()
     usageChecks.clear();
     duplicateChecks.clear();
     timerNumberChecks.clear();
+    rangeChecks.clear();
 }
 
 void ConfigurationCheckService::receiveSensorActuatorUsageToCheckService(int count, int canId, int moduleId,

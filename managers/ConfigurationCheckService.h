@@ -60,6 +60,9 @@ public slots:
 
 private:
     void checkTimerNumbers();
+    // Data-point addresses that the address field would not accept; sent with the other findings.
+    void checkAddressRanges();
+    bool sendAddressRangeFindings();
 
     // Key "info;canId;moduleId;outputId" -> [info, canId, moduleId, moduleType, outputId, count, groups, type].
     QHash<QString, QVariantList> usageChecks;
@@ -68,6 +71,8 @@ private:
     // Units whose timer numbers do not fit, by CAN id.
     QHash<int, TimerNumbers> timerNumberChecks;
     TimerNumberCounter mTimerNumberCounter;
+    // [kind, canId, moduleId, address, maxAddress, data-point name], in the order found.
+    QVector<QVariantList> rangeChecks;
 
     ProcessSingleton<ConfigurationCheckService> mSingleton { this };
 };

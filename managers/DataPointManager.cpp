@@ -207,6 +207,28 @@ void DataPointManager::checkAddressDuplicates()
     }
 }
 
+QVector<DataPointManager::AddressOutOfRange> DataPointManager::addressesOutOfRange() const
+{
+    QVector<AddressOutOfRange> found;
+    for (const auto& container : getDataPoints()) {
+        const bool isKnx = container->getProtocol() == DataPointContainerModel::BUS_KNX;
+        const auto report = [&](const QVector<uint>& addresses, const QString& kind) {
+            for (uint address : addresses) {
+                if (!container->isAddressInRange(address)) {
+                    found.append({ kind, SensorActuatorCommon::signedByte(container->getCanId()),
+                        SensorActuatorCommon::signedByte(container->getModuleId()), static_cast<int>(address),
+                        container->getMaxAddresses(), container->getName() });
+                }
+            }
+        };
+        report(container->getAddresses(), isKnx ? QStringLiteral("RangeKNXIn") : QStringLiteral("RangeHSE"));
+        if (isKnx) {
+            report(container->getOutputAddresses(), QStringLiteral("RangeKNXOut"));
+        }
+    }
+    return found;
+}
+
 void DataPointManager::checkAddress(uint address, const QSharedPointer<DataPointContainerModel>& d, bool output)
 {
     int count = 0;

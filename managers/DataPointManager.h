@@ -46,6 +46,19 @@ public:
     // The word is unsigned; it is handed out widened so that every caller sees bit 31 as a positive value.
     qint64 busAddressMask(char canId, char moduleId, int mode) const;
     void checkAddressDuplicates();
+    // An address that the address field would not accept (see DataPointContainerModel::isAddressInRange): a data
+    // point read from a file or a unit may hold one, and the unit would take it for another device's.
+    struct AddressOutOfRange
+    {
+        // "RangeHSE" (bus detector), "RangeKNXIn" or "RangeKNXOut".
+        QString kind;
+        int canId = 0;
+        int moduleId = 0;
+        int address = 0;
+        int maxAddress = 0;
+        QString dataPointName;
+    };
+    QVector<AddressOutOfRange> addressesOutOfRange() const;
 
     // New list models for the data-point views. They have no parent: the QML engine that called takes them over.
     Q_INVOKABLE QObject* getKNXListModel(int canId, int moduleId);

@@ -142,6 +142,7 @@ int ModuleManager::removeModule(char canId, char moduleId)
 void ModuleManager::removeControlUnit(char canId, char loneUnitCanId, bool renumber)
 {
     stopLiveData();
+    const int lastBefore = lastCanAddress();
     {
         std::lock_guard locker(mStoreLock);
         mModuleControllers.remove(canId);
@@ -154,15 +155,8 @@ void ModuleManager::removeControlUnit(char canId, char loneUnitCanId, bool renum
     if (remaining.isEmpty()) {
         return;
     }
-    if (remaining.size() == 1) {
-        if (auto controlUnit = firstControlUnitModule(controllersOf(remaining.first()))) {
-            controlUnit->setConfigItem(StandardModuleModel::MM_CAN_ADDRESS, Bytes::signedByte(loneUnitCanId), true);
-        }
-        setCanIdsCount(0);
-        return;
-    }
     // Ascending order: each unit moves down into the CAN id that the removed unit or its predecessor has just
-    // freed, so units without gaps stay without gaps.
+    // freed. Units that did not answer a read keep their place in the numbering: a gap stays a gap, one lower.
     for (char unitCanId : remaining) {
         if (Bytes::signedByte(unitCanId) <= Bytes::signedByte(canId)) {
             continue;
@@ -171,7 +165,16 @@ void ModuleManager::removeControlUnit(char canId, char loneUnitCanId, bool renum
             controlUnit->setConfigItem(StandardModuleModel::MM_CAN_ADDRESS, Bytes::signedByte(unitCanId) - 1, false);
         }
     }
-    setCanIdsCount(static_cast<char>(remaining.size()));
+    const QVector<char> moved = sortedCanIds();
+    const int last = std::max(lastBefore - 1, static_cast<int>(Bytes::signedByte(moved.last())));
+    if (moved.size() == 1 && last <= 1) {
+        if (auto controlUnit = firstControlUnitModule(controllersOf(moved.first()))) {
+            controlUnit->setConfigItem(StandardModuleModel::MM_CAN_ADDRESS, Bytes::signedByte(loneUnitCanId), true);
+        }
+        setCanIdsCount(0);
+        return;
+    }
+    setCanIdsCount(static_cast<char>(last));
 }
 
 void ModuleManager::clear()
@@ -225,6 +228,18 @@ void ModuleManager::setCanIdsCount(char count)
             emit changeCanIdsCountInUi(canId, count);
         }
     }
+}
+
+int ModuleManager::lastCanAddress() const
+{
+    int last = 0;
+    for (char canId : sortedCanIds()) {
+        last = std::max(last, static_cast<int>(Bytes::signedByte(canId)));
+        if (auto controlUnit = firstControlUnitModule(controllersOf(canId))) {
+            last = std::max(last, controlUnit->getConfigItem(StandardModuleModel::MM_CAN_LAST_ADDRESS).toInt());
+        }
+    }
+    return last;
 }
 
 // Look-ups ------------------------------------------------------------------------------------------------------------

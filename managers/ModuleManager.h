@@ -49,12 +49,17 @@ public:
     void addModule(char canId, QSharedPointer<ModuleController> controller, int index);
     void addModules(char canId, ModuleVector modules) override;
     int removeModule(char canId, char moduleId);
+    // With renumber, the units above the removed one move down by one and the last CAN address goes down by one;
+    // a unit left alone at 1 of 1 becomes the lone unit 0 of 0.
     void removeControlUnit(char canId, char loneUnitCanId, bool renumber);
     void clear();
 
     // CAN ids. False when the unit was not moved: the same CAN id, or a new CAN id that another unit holds.
     bool changeCanId(char oldCanId, char newCanId, char loneUnitCanId, bool renumber) override;
     void setCanIdsCount(char count);
+    // The last CAN address of the installation: the highest count a control unit holds, or the highest CAN id
+    // registered when a unit sits above that count. Units below it that are not registered are missing.
+    int lastCanAddress() const;
 
     // Look-ups; CAN ids and module ids that are not registered give empty results.
     QSharedPointer<StandardModuleModel> getModule(char canId, char moduleId) const override;

@@ -39,11 +39,9 @@ void ShevGroupController::applyUiChange(int item, QVariant value)
         shev->setCanActivateShev(value.toBool());
         if (!value.toBool()) {
             // A group that may not raise the alarm has no use for the alarm's detectors.
-            shev->removeAllSensorsFromType(SensorActuator::SMOKE_DETECTOR_ONE);
-            shev->removeAllSensorsFromType(SensorActuator::SMOKE_DETECTOR_TWO);
-            shev->removeAllSensorsFromType(SensorActuator::SMOKE_DETECTOR_FAULT_ONE);
-            shev->removeAllSensorsFromType(SensorActuator::SMOKE_DETECTOR_FAULT_TWO);
-            shev->removeAllSensorsFromType(SensorActuator::DRIVE_LINE_FAILURE);
+            for (SensorActuator::Type type : Shev::alarmOnlySensorTypes()) {
+                shev->removeAllSensorsFromType(type);
+            }
         }
         break;
     default:

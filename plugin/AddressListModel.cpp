@@ -41,8 +41,14 @@ bool AddressListModel::setData(const QModelIndex& index, const QVariant& value, 
         return false;
     }
     if (role == AddressRole) {
+        // Only what the address field accepts: 0 or a number past the maximum would answer another device.
+        bool isNumber = false;
+        const int number = value.toInt(&isNumber);
+        if (!isNumber || number < 1 || !container->isAddressInRange(static_cast<uint>(number))) {
+            return false;
+        }
         // The delegate that made the edit already shows it; no change notification.
-        const uint address = static_cast<uint>(value.toInt());
+        const uint address = static_cast<uint>(number);
         if (isInput) {
             container->setAddress(index.row(), address);
         } else {

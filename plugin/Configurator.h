@@ -350,6 +350,9 @@ private:
     void handleFirmwareUpdateFinished(const QVariant& value);
     void requestFirstSystemTime();
     void applyConfigurationFile(const QVariantMap& map, bool showUnits);
+    // A save to file that does not happen: the reason, in the user's words, to the status log and the views.
+    void refuseSavingToFile(const QString& reason, bool reportStatus);
+    static QString saveRefusalText(int fault, int faultUnit);
     FileManager* fileManager();
     // A unit found again after a configuration was read is probed as a newly found installation first, and read
     // once it is known (and, when secured, once its password is entered) (ConfiguratorInstallation.cpp).

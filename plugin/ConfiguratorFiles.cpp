@@ -12,6 +12,8 @@
 #include <QSettings>
 #include <QUrl>
 
+#include <algorithm>
+
 #include "base/AppConstants.h"
 #include "base/FileManager.h"
 #include "base/HandedOverCall.h"
@@ -41,14 +43,14 @@ LoadedFile readConfigurationFile(const QString& fileUrl)
 {
     LoadedFile file;
     file.map = FileManager::readSavedMap(fileUrl);
-    bool inUnit = false;
-    file.problem = SavedConfigurationFile::check(file.map, &inUnit);
+    SavedConfigurationFile::Fault fault = SavedConfigurationFile::Fault::None;
+    file.problem = SavedConfigurationFile::check(file.map, &fault);
     if (!file.problem.isEmpty()) {
         qCritical().noquote() << "configuration file refused:" << file.problem;
         file.message = status("#ConfigurationFileUnreadable");
         // The user is told which unit and which entry, so a module or group this program version does not know, or
         // an entry of another unit, can be found in the file.
-        if (inUnit) {
+        if (fault == SavedConfigurationFile::Fault::Unit) {
             file.message += QLatin1Char(' ') + file.problem;
         }
         file.map.clear();
@@ -102,9 +104,7 @@ bool Configurator::saveConfigurationToFile(QString fileUrl, bool reloadFirst, bo
     if (reloadFirst) {
         if (!device) {
             // Nothing to reload from: the file cannot hold what the units store.
-            if (reportStatus) {
-                emit updateControlUnitStatus(31, MetaModule::SAVING_TO_FILE_FAIL);
-            }
+            refuseSavingToFile(status("#SaveToFileNoDevice"), reportStatus);
             return false;
         }
         // The registries must not be emptied under the chain that runs.
@@ -131,16 +131,47 @@ bool Configurator::saveConfigurationToFile(QString fileUrl, bool reloadFirst, bo
         = SavedConfigurationFile::build(settings.value(AppConstants::userNameKey).toString(), getCanIdsCount(),
             getCurrentConfigurations(31), groups ? groups->getEventGroups() : QList<QSharedPointer<EventGroupModel>>());
     // What the program writes, it loads back: a map the load would refuse (one without any unit) is not written.
-    const QString problem = SavedConfigurationFile::check(map);
+    SavedConfigurationFile::Fault fault = SavedConfigurationFile::Fault::None;
+    int faultUnit = -1;
+    const QString problem = SavedConfigurationFile::check(map, &fault, &faultUnit);
     if (!problem.isEmpty()) {
         qCritical().noquote() << "configuration not saved:" << problem;
+        refuseSavingToFile(saveRefusalText(static_cast<int>(fault), faultUnit), reportStatus);
+        return false;
     }
-    const bool ok = problem.isEmpty() && fileManager()->writeMap(map, fileUrl);
+    if (!fileManager()->writeMap(map, fileUrl)) {
+        refuseSavingToFile(
+            status("#SaveToFileNotWritten") + QLatin1Char(' ') + QUrl(fileUrl).toLocalFile(), reportStatus);
+        return false;
+    }
     if (reportStatus) {
-        emit updateControlUnitStatus(31, ok ? MetaModule::SAVING_TO_FILE_SUCCESS : MetaModule::SAVING_TO_FILE_FAIL);
+        emit updateControlUnitStatus(31, MetaModule::SAVING_TO_FILE_SUCCESS);
         emit newStatusMessage(status("#EndSavingConfigurationToFile"));
     }
-    return ok;
+    return true;
+}
+
+QString Configurator::saveRefusalText(int fault, int faultUnit)
+{
+    switch (static_cast<SavedConfigurationFile::Fault>(fault)) {
+    case SavedConfigurationFile::Fault::NoUnit:
+        return status("#SaveToFileNoUnit");
+    case SavedConfigurationFile::Fault::Unit:
+        return status("#SaveToFileUnit") + QLatin1Char(' ') + QString::number(faultUnit);
+    default:
+        // The map is built from the registries: what else is wrong with it is the units' numbering or their count.
+        return status("#SaveToFileNumbering");
+    }
+}
+
+void Configurator::refuseSavingToFile(const QString& reason, bool reportStatus)
+{
+    // The user learns why; the save is not announced as finished, it did not finish.
+    emit newStatusMessage(reason);
+    if (reportStatus) {
+        emit messageSend(reason);
+        emit updateControlUnitStatus(31, MetaModule::SAVING_TO_FILE_FAIL);
+    }
 }
 
 void Configurator::loadConfigurationFromFile(QString fileUrl, bool showUnits)
@@ -198,7 +229,16 @@ void Configurator::applyConfigurationFile(const QVariantMap& map, bool showUnits
         ModuleManager* modules = ModuleManager::instance();
         const QHash<char, QVariantList> types
             = modules ? modules->getModuleTypesPerCanId() : QHash<char, QVariantList>();
-        for (int id : ids) {
+        // In an installation of several, every address from the first to the count gets its box, a unit the file
+        // does not hold as missing, as pushControlUnits fills them.
+        QList<int> shown = ids;
+        for (int id = 1; count >= 2 && id <= count; ++id) {
+            if (!shown.contains(id)) {
+                shown.append(id);
+            }
+        }
+        std::sort(shown.begin(), shown.end());
+        for (int id : qAsConst(shown)) {
             emit initializeControlUnit(id, count, types.value(static_cast<char>(id)), true);
         }
         pushControlUnits(true);
@@ -262,8 +302,10 @@ void Configurator::saveOrMoveConfigurationFile(const QString& chosenUrl, bool re
     if (ok) {
         // The automatic save was taken as the views held it, also without the groups that were not read.
         announceSavedWithoutUnreadGroups();
+        emit updateControlUnitStatus(31, MetaModule::SAVING_TO_FILE_SUCCESS);
+    } else {
+        refuseSavingToFile(status("#SaveToFileNotWritten") + QLatin1Char(' ') + QUrl(fileUrl).toLocalFile(), true);
     }
-    emit updateControlUnitStatus(31, ok ? MetaModule::SAVING_TO_FILE_SUCCESS : MetaModule::SAVING_TO_FILE_FAIL);
     emit closeDialog();
 }
 

@@ -4,6 +4,8 @@
 
 #include <QRandomGenerator64>
 
+#include <algorithm>
+
 #include "managers/ConfigurationCheckService.h"
 #include "managers/DataPointManager.h"
 #include "managers/EventGroupManager.h"
@@ -90,16 +92,22 @@ void Configurator::createVirtualControlUnit(QVariantList moduleTypes, bool withD
     if (!modules) {
         return;
     }
-    const int existing = modules->getAllModules().size();
-    if (existing >= maxControlUnits) {
+    const QList<char> held = modules->getAllModules().keys();
+    // A lone unit at 0 becomes unit 1 beside a second one. Otherwise the new unit comes after the last CAN address
+    // and after every unit held: units that did not answer a read keep their places, and no two units share one.
+    const bool loneUnitAtZero = held.size() == 1 && held.first() == 0;
+    const int lastBefore = modules->lastCanAddress();
+    // The views show a box for each address up to the count as the units hold it, missing or not.
+    const int countBefore = getCanIdsCount();
+    const int newId = held.isEmpty() ? 0 : loneUnitAtZero ? 2 : lastBefore + 1;
+    if (newId > maxControlUnits) {
         emit controlUnitMaxReached(true);
         return;
     }
     emit controlUnitMaxReached(false);
 
-    const char newCanId = static_cast<char>(existing == 0 ? 0 : existing + 1);
-    if (existing == 1) {
-        // A lone unit holds CAN id 0; beside a second one it becomes unit 1.
+    const char newCanId = static_cast<char>(newId);
+    if (loneUnitAtZero) {
         modules->changeCanId(0, 1, 1, false);
         emit changeCanIdInUi(1, 0, 2);
     }
@@ -109,16 +117,15 @@ void Configurator::createVirtualControlUnit(QVariantList moduleTypes, bool withD
     }
     modules->createModules(newCanId, newCanId, types);
 
-    const int units = modules->getAllModules().size();
-    modules->setCanIdsCount(static_cast<char>(units > 1 ? units : 0));
-    emit controlUnitMaxReached(units >= maxControlUnits);
+    modules->setCanIdsCount(newCanId);
+    emit controlUnitMaxReached(newId >= maxControlUnits);
     if (ConfigurationCheckService* checks = ConfigurationCheckService::instance()) {
         checks->clear();
     }
     if (DataPointManager* dataPoints = DataPointManager::instance()) {
         // The data points follow unit 0 when it is renumbered.
         for (const QSharedPointer<DataPointContainerModel>& container : dataPoints->getDataPoints()) {
-            if (existing > 0 && container->getCanId() == 0) {
+            if (loneUnitAtZero && container->getCanId() == 0) {
                 container->setCanId(1);
             }
         }
@@ -126,6 +133,14 @@ void Configurator::createVirtualControlUnit(QVariantList moduleTypes, bool withD
     EventGroupManager* groups = EventGroupManager::instance();
     if (withDefaultGroups && groups) {
         groups->addEventGroups(Configuration::createDefaultEventGroups(modules->getModules(newCanId)));
+    }
+    // Addresses that enter the numbering only now, below the new unit and not held, are shown as missing.
+    const int shownBefore = countBefore >= 2 ? countBefore : 0;
+    for (int id = std::max(1, shownBefore + 1); id < newId; ++id) {
+        if (!held.contains(static_cast<char>(id)) && !(loneUnitAtZero && id == 1)) {
+            emit initializeControlUnit(id, newId, QVariantList(), true);
+            emit fillControlUnit(id, freshUiId(), QString(), QList<int>(), true, true, false, false, false);
+        }
     }
     pushControlUnit(newCanId, true, false, 0);
     modules->loadDataOfAllModules();

@@ -91,7 +91,7 @@ QString unitProblem(const QVariantMap& map, int id)
 }
 
 // Why the unit keys leave the layouts the program writes, or an empty text. The ids found go to ids.
-QString layoutProblem(const QVariantMap& map, int count, QList<int>& ids)
+QString layoutProblem(const QVariantMap& map, int count, QList<int>& ids, SavedConfigurationFile::Fault& fault)
 {
     for (auto it = map.cbegin(); it != map.cend(); ++it) {
         if (!it.key().startsWith(unitKeyPrefix)) {
@@ -102,13 +102,16 @@ QString layoutProblem(const QVariantMap& map, int count, QList<int>& ids)
         // Only the program's own spelling: "config01" or "config+1" would stand beside "config1" as a second copy.
         if (!isNumber || id < 0 || id > SavedConfigurationFile::maxUnits
             || SavedConfigurationFile::unitKey(id) != it.key()) {
+            fault = SavedConfigurationFile::Fault::NotAFile;
             return QStringLiteral("key %1 names no unit").arg(it.key());
         }
         ids.append(id);
     }
     if (ids.isEmpty()) {
+        fault = SavedConfigurationFile::Fault::NoUnit;
         return QStringLiteral("no unit");
     }
+    fault = SavedConfigurationFile::Fault::Numbering;
     // A lone unit is unit 0 whatever the last address; otherwise the units are 1 .. count, where units that did
     // not answer a read are missing.
     if (ids.contains(0)) {
@@ -124,39 +127,43 @@ QString layoutProblem(const QVariantMap& map, int count, QList<int>& ids)
 
 } // namespace
 
-QString SavedConfigurationFile::check(const QVariantMap& map, bool* inUnit)
+QString SavedConfigurationFile::check(const QVariantMap& map, Fault* fault, int* faultUnit)
 {
-    if (inUnit != nullptr) {
-        *inUnit = false;
-    }
+    const auto found = [&](Fault kind, int unit, const QString& problem) {
+        if (fault) {
+            *fault = kind;
+        }
+        if (faultUnit) {
+            *faultUnit = unit;
+        }
+        return problem;
+    };
     if (map.isEmpty()) {
-        return QStringLiteral("no saved map");
+        return found(Fault::NotAFile, -1, QStringLiteral("no saved map"));
     }
     if (!hasType(map, userNameKey, QMetaType::QString) || !hasType(map, versionKey, QMetaType::QString)) {
-        return QStringLiteral("user name or program version missing");
+        return found(Fault::NotAFile, -1, QStringLiteral("user name or program version missing"));
     }
     if (!hasType(map, countKey, QMetaType::Int)) {
-        return QStringLiteral("unit count missing");
+        return found(Fault::NotAFile, -1, QStringLiteral("unit count missing"));
     }
     const int count = map.value(countKey).toInt();
     if (count < 0 || count > maxUnits) {
-        return QStringLiteral("unit count %1 out of range").arg(count);
+        return found(Fault::NotAFile, -1, QStringLiteral("unit count %1 out of range").arg(count));
     }
     QList<int> ids;
-    const QString layout = layoutProblem(map, count, ids);
+    Fault layoutFault = Fault::None;
+    const QString layout = layoutProblem(map, count, ids, layoutFault);
     if (!layout.isEmpty()) {
-        return layout;
+        return found(layoutFault, -1, layout);
     }
     for (int id : qAsConst(ids)) {
         const QString problem = unitProblem(map, id);
         if (!problem.isEmpty()) {
-            if (inUnit != nullptr) {
-                *inUnit = true;
-            }
-            return problem;
+            return found(Fault::Unit, id, problem);
         }
     }
-    return QString();
+    return found(Fault::None, -1, QString());
 }
 
 int SavedConfigurationFile::canIdsCount(const QVariantMap& map)

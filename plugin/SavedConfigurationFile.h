@@ -17,6 +17,19 @@ class SavedConfigurationFile
 public:
     static constexpr int maxUnits = 30;
 
+    // What kind of fault check() found: the user is told it in words of the views, the log gets check()'s text.
+    enum class Fault
+    {
+        None,
+        // Not a saved configuration at all: no map, its texts or its count missing or out of range.
+        NotAFile,
+        NoUnit,
+        // The units' CAN ids do not fit the unit count: a unit above it, or unit 0 beside others.
+        Numbering,
+        // One unit's document is not one the program can load; faultUnit names it.
+        Unit,
+    };
+
     static QString unitKey(int canId);
     // The CAN ids of the units the file holds, ascending: each CAN id 0 .. 30 with an entry. The count does not
     // tell them: a lone unit is "config0" whatever its last address, the start page's CAN-address box leaves the
@@ -34,9 +47,10 @@ public:
     // Why the map is no saved configuration, or an empty text when it can be loaded: the texts and the count with
     // their types, the count within 0 .. 30, the unit keys in a layout the program writes (count 0: config0; else
     // config0 alone or any of config1 .. config + count), and each unit one that the check of a stored unit
-    // configuration passes for its key's unit, with a control unit. inUnit (when given) tells whether the problem
-    // lies in a unit: then it is that check's translated text, which names the unit and the entry for the user.
-    static QString check(const QVariantMap& map, bool* inUnit = nullptr);
+    // configuration passes for its key's unit, with a control unit. fault and faultUnit (when given) tell what kind of
+    // problem it is and, for a problem in a unit (Fault::Unit), which unit: the text is then that check's translated
+    // text, which names the unit and the entry for the user.
+    static QString check(const QVariantMap& map, Fault* fault = nullptr, int* faultUnit = nullptr);
 
     static int canIdsCount(const QVariantMap& map);
     static QVariantMap unitMap(const QVariantMap& map, int canId);

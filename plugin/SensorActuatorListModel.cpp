@@ -5,7 +5,6 @@
 #include "managers/EventGroupManager.h"
 #include "managers/ModuleController.h"
 #include "managers/ModuleManager.h"
-#include "model/eventgroups/Shev.h"
 #include "model/modules/SensorActuatorCommon.h"
 
 #include <algorithm>
@@ -16,13 +15,6 @@ const TvColors& colors()
 {
     static const TvColors instance;
     return instance;
-}
-
-bool isSmokeOrLineFailure(int code)
-{
-    return code == SensorActuator::SMOKE_DETECTOR_ONE || code == SensorActuator::SMOKE_DETECTOR_TWO
-        || code == SensorActuator::SMOKE_DETECTOR_FAULT_ONE || code == SensorActuator::SMOKE_DETECTOR_FAULT_TWO
-        || code == SensorActuator::DRIVE_LINE_FAILURE;
 }
 
 } // namespace
@@ -124,15 +116,10 @@ bool SensorActuatorListModel::isEnabled(int cell) const
     if (codes.isEmpty()) {
         return false;
     }
-    if (groupType == EventGroupModel::SHEV) {
-        const QSharedPointer<EventGroupModel> shevGroup = currentGroup();
-        const auto* shev = qobject_cast<const Shev*>(shevGroup.data());
-        if (shev != nullptr && !shev->canActivateShev()
-            && std::any_of(codes.cbegin(), codes.cend(), isSmokeOrLineFailure)) {
-            return false;
-        }
-    }
-    return true;
+    // The group's own rule, which the row and the column clicks ask as well.
+    const QSharedPointer<EventGroupModel> group = currentGroup();
+    return group.isNull()
+        || std::all_of(codes.cbegin(), codes.cend(), [&](int code) { return group->isSensorTypeSelectable(code); });
 }
 
 QVector<SharedSensorActuator> SensorActuatorListModel::dataPointMembers(int cell, bool actuators) const

@@ -48,7 +48,9 @@ bool SensorListModel::setData(const QModelIndex& index, const QVariant& value, i
     Q_UNUSED(role)
     const int cell = cellOf(index);
     const QSharedPointer<EventGroupModel> editedGroup = currentGroup();
-    if (cell < 0 || editedGroup.isNull()) {
+    // The view offers a disabled cell no click; a write that reaches it anyway changes nothing, as a row or column
+    // click passes it by.
+    if (cell < 0 || editedGroup.isNull() || !isEnabled(cell)) {
         return false;
     }
     const bool add = value.toBool();

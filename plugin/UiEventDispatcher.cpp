@@ -325,14 +325,21 @@ void UiEventDispatcher::toggleMatrixRow(int canId, int moduleId, int groupUiId)
         // them nor waits for them to call itself complete, and leaves them as they are.
         const bool outputsSelectable = modules->isDriveLineSelectable(
             groupModel->getType(), static_cast<char>(canId), static_cast<char>(moduleId));
-        const bool sensorsComplete = groups->addSensorsToEventGroup(groupUiId, model->getSensors());
+        // Likewise the sensors whose cells the group's rule disables.
+        QVector<SharedSensorActuator> sensors;
+        for (const SharedSensorActuator& sensor : model->getSensors()) {
+            if (!sensor.isNull() && groupModel->isSensorTypeSelectable(sensor->type())) {
+                sensors.append(sensor);
+            }
+        }
+        const bool sensorsComplete = groups->addSensorsToEventGroup(groupUiId, sensors);
         const bool actuatorsComplete
             = !outputsSelectable || groups->addActuatorsToEventGroup(groupUiId, model->getActuatorsExceptRelays());
         const bool relaysComplete = !outputsSelectable
             || groups->addRelaysToEventGroup(
                 groupUiId, model->getActuatorsFromTypes(groupModel->getType(), relayTypes));
         if (sensorsComplete && actuatorsComplete && relaysComplete) {
-            for (const SharedSensorActuator& sensor : model->getSensors()) {
+            for (const SharedSensorActuator& sensor : qAsConst(sensors)) {
                 groupModel->removeSensor(sensor);
             }
             if (outputsSelectable) {
@@ -359,12 +366,19 @@ void UiEventDispatcher::toggleMatrixColumn(const QVariantList& types, int groupU
     const auto units = modules->getModuleControllers();
     // A module's output cells are disabled where its drive line may not join the group: the column passes them by,
     // adding and removing alike, as a click on each of its cells would.
+    const QSharedPointer<EventGroupModel> groupModel = group->getModel();
     const auto skipped = [&](char canId, const QSharedPointer<ModuleController>& module) {
         return !isSensorColumn && !modules->isDriveLineSelectable(groupType, canId, module->getModuleId());
     };
+    // A sensor column whose cells the group's rule disables is passed by as well.
+    const auto skippedType
+        = [&](SensorActuator::Type type) { return isSensorColumn && !groupModel->isSensorTypeSelectable(type); };
     bool nothingNew = true;
     for (const QVariant& typeValue : types) {
         const auto type = static_cast<SensorActuator::Type>(typeValue.toInt());
+        if (skippedType(type)) {
+            continue;
+        }
         for (auto unit = units.cbegin(); unit != units.cend(); ++unit) {
             for (const QSharedPointer<ModuleController>& module : unit.value()) {
                 if (skipped(unit.key(), module)) {
@@ -391,9 +405,11 @@ void UiEventDispatcher::toggleMatrixColumn(const QVariantList& types, int groupU
         }
     }
     if (nothingNew) {
-        const QSharedPointer<EventGroupModel> groupModel = group->getModel();
         for (const QVariant& typeValue : types) {
             const auto type = static_cast<SensorActuator::Type>(typeValue.toInt());
+            if (skippedType(type)) {
+                continue;
+            }
             for (auto unit = units.cbegin(); unit != units.cend(); ++unit) {
                 for (const QSharedPointer<ModuleController>& module : unit.value()) {
                     if (skipped(unit.key(), module)) {

@@ -8,6 +8,7 @@
 
 #include <QStringList>
 #include <QtDebug>
+#include <algorithm>
 
 namespace {
 
@@ -142,6 +143,11 @@ QString DataPointContainerModel::getOutputAddressesAsString() const
 int DataPointContainerModel::getMaxAddresses() const
 {
     return mMaxAddresses;
+}
+
+bool DataPointContainerModel::isAddressInRange(uint address) const
+{
+    return address >= 1 && address <= static_cast<uint>(std::max(0, mMaxAddresses));
 }
 
 void DataPointContainerModel::setIsShev(bool isShev)

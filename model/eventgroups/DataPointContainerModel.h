@@ -71,6 +71,9 @@ public:
     QString getAddressesAsString() const;
     QString getOutputAddressesAsString() const;
     int getMaxAddresses() const;
+    // The addresses a data point may hold: 1 up to the maximum, which is also the most addresses it lists (30 on
+    // the bus, 24 for KNX). The address field accepts these and the configuration check reports any other.
+    bool isAddressInRange(uint address) const;
 
     void setIsShev(bool isShev);
     void setIsVent(bool isVent);

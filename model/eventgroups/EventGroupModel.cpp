@@ -125,6 +125,12 @@ void EventGroupModel::setActuators(QVector<SharedSensorActuator> actuators)
     mActuators = std::move(actuators);
 }
 
+bool EventGroupModel::isSensorTypeSelectable(int type) const
+{
+    Q_UNUSED(type)
+    return true;
+}
+
 bool EventGroupModel::addSensor(SharedSensorActuator sensor)
 {
     if (sensor.isNull() || sensor->eventGroupType() != mType) {

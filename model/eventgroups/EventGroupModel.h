@@ -121,6 +121,9 @@ public slots:
     void setActuators(QVector<SharedSensorActuator> actuators);
 
     bool addSensor(SharedSensorActuator sensor);
+    // Whether the matrix offers sensors of this type to the group: its cell is enabled, and a click on the cell, its
+    // row or its column may add them. Every kind takes every type unless it says otherwise.
+    virtual bool isSensorTypeSelectable(int type) const;
     // An edit of the membership: a kind may couple it to the module (a KNX group switches a drive module's operation
     // mode), so every caller reaches the kind's own form. Reading a document, setActuators and removal by position
     // change the list only.

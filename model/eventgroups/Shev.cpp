@@ -46,6 +46,19 @@ void Shev::setCanResetShev(bool canResetShev)
     mCanResetShev = canResetShev;
 }
 
+const QVector<SensorActuator::Type>& Shev::alarmOnlySensorTypes()
+{
+    static const QVector<SensorActuator::Type> types { SensorActuator::SMOKE_DETECTOR_ONE,
+        SensorActuator::SMOKE_DETECTOR_TWO, SensorActuator::SMOKE_DETECTOR_FAULT_ONE,
+        SensorActuator::SMOKE_DETECTOR_FAULT_TWO, SensorActuator::DRIVE_LINE_FAILURE };
+    return types;
+}
+
+bool Shev::isSensorTypeSelectable(int type) const
+{
+    return mCanActivateShev || !alarmOnlySensorTypes().contains(static_cast<SensorActuator::Type>(type));
+}
+
 void Shev::deserialize(QVariantMap map)
 {
     EventGroupModel::deserialize(map);

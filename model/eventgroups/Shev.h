@@ -20,6 +20,11 @@ public:
     bool canResetShev() const;
     void setCanResetShev(bool canResetShev);
 
+    // The sensors that only raise the alarm: smoke detectors, their faults and drive-line failures.
+    static const QVector<SensorActuator::Type>& alarmOnlySensorTypes();
+    // A group that may not raise the alarm has no use for them.
+    bool isSensorTypeSelectable(int type) const override;
+
     void deserialize(QVariantMap map) override;
     QVariantMap serialize() override;
 

@@ -566,6 +566,25 @@ private slots:
         emit plugin.sendDataToUI("DuplicatesKNXOut", 2, 7, 7, 12, 2, { "KNX 1/2/3" });
         emit plugin.clearMessageBox();
         QCOMPARE(hints->property("count").toInt(), 0);
+        // An address outside what its field accepts is a finding of its own, naming the data point that holds it.
+        emit plugin.sendDataToUI("RangeHSE", 2, 0, 0, 0, 30, { "Bus detector 1" });
+        emit plugin.sendDataToUI("RangeKNXOut", 2, 7, 0, 25, 24, { "KNX 1/2/3" });
+        QCOMPARE(hints->property("count").toInt(), 2);
+        QTest::qWait(400);
+        QStringList shown;
+        for (QQuickItem* text : rig.findAll(QStringLiteral("hintDescription"))) {
+            shown << text->property("text").toString();
+        }
+        QVERIFY2(
+            shown.contains(QStringLiteral(
+                "<b>Bus detector address the unit does not accept (1 to 30)</b><br/> CanId 2 ModuleId 0 address 0")),
+            qPrintable(shown.join('|')));
+        QStringList elements;
+        for (QQuickItem* text : rig.findAll(QStringLiteral("hintElements"))) {
+            elements << text->property("text").toString();
+        }
+        QVERIFY2(elements.contains(QStringLiteral("- KNX 1/2/3")), qPrintable(elements.join('|')));
+        emit plugin.clearMessageBox();
         QVERIFY2(rig.warnings().isEmpty(), qPrintable(rig.warnings().join('\n')));
     }
 

@@ -155,6 +155,49 @@ private slots:
         QCOMPARE(runCheck(), expected);
     }
 
+    // An address the address field would not accept (0, or above 30 on the bus and above 24 for KNX), as a file or
+    // an older version may hold it, is reported with the data point that holds it; the field's own limits are not.
+    void addressOutsideTheFieldsRange_data()
+    {
+        QTest::addColumn<int>("protocol");
+        QTest::addColumn<bool>("output");
+        QTest::addColumn<uint>("address");
+        QTest::addColumn<QString>("kind");
+        const int bus = DataPointContainerModel::BUS_DETECTOR;
+        const int knx = DataPointContainerModel::BUS_KNX;
+        QTest::newRow("bus 0") << bus << false << 0u << "RangeHSE";
+        QTest::newRow("bus 31") << bus << false << 31u << "RangeHSE";
+        QTest::newRow("bus 30") << bus << false << 30u << "";
+        QTest::newRow("KNX input 0") << knx << false << 0u << "RangeKNXIn";
+        QTest::newRow("KNX input 25") << knx << false << 25u << "RangeKNXIn";
+        QTest::newRow("KNX input 24") << knx << false << 24u << "";
+        QTest::newRow("KNX output 0") << knx << true << 0u << "RangeKNXOut";
+        QTest::newRow("KNX output 1") << knx << true << 1u << "";
+    }
+
+    void addressOutsideTheFieldsRange()
+    {
+        QFETCH(int, protocol);
+        QFETCH(bool, output);
+        QFETCH(uint, address);
+        QFETCH(QString, kind);
+        buildCleanConfiguration();
+        const auto point
+            = dataPoints->addContainer(2, 7, static_cast<DataPointContainerModel::Protocol>(protocol), "Far")
+                  ->getModel();
+        point->clearAddresses();
+        if (output) {
+            point->addOutputAddress(address);
+        } else {
+            point->addAddress(address);
+        }
+        const int maxAddress = protocol == DataPointContainerModel::BUS_DETECTOR ? 30 : 24;
+        const QVector<Report> expected = kind.isEmpty()
+            ? QVector<Report> { emptyReport }
+            : QVector<Report> { Report { kind, 2, 7, 0, int(address), maxAddress, { "Far" } } };
+        QCOMPARE(runCheck(), expected);
+    }
+
     void fixedConflictDisappearsOnTheNextRun()
     {
         buildCleanConfiguration();

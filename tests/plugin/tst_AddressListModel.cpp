@@ -180,6 +180,44 @@ private slots:
         QCOMPARE(isInput ? container->getOutputAddresses() : container->getAddresses(), Addresses {});
     }
 
+    // An address is written only as the field accepts it: 1 up to the maximum (30 on the bus, 24 for KNX). 0 would
+    // reach the bus as another detector's number, an emptied field as 0.
+    void addressesOnlyWithinTheirRange_data()
+    {
+        QTest::addColumn<int>("protocol");
+        QTest::addColumn<bool>("isInput");
+        QTest::addColumn<QVariant>("value");
+        QTest::addColumn<bool>("accepted");
+        const int bus = DataPointContainerModel::BUS_DETECTOR;
+        const int knx = DataPointContainerModel::BUS_KNX;
+        QTest::newRow("bus 0") << bus << true << QVariant(0) << false;
+        QTest::newRow("bus 1") << bus << true << QVariant(1) << true;
+        QTest::newRow("bus 30") << bus << true << QVariant(30) << true;
+        QTest::newRow("bus 31") << bus << true << QVariant(31) << false;
+        QTest::newRow("bus -1") << bus << true << QVariant(-1) << false;
+        QTest::newRow("bus emptied") << bus << true << QVariant(QString()) << false;
+        QTest::newRow("KNX input 0") << knx << true << QVariant(0) << false;
+        QTest::newRow("KNX input 24") << knx << true << QVariant(24) << true;
+        QTest::newRow("KNX input 25") << knx << true << QVariant(25) << false;
+        QTest::newRow("KNX output 0") << knx << false << QVariant(0) << false;
+        QTest::newRow("KNX output 1") << knx << false << QVariant(1) << true;
+        QTest::newRow("KNX output 25") << knx << false << QVariant(25) << false;
+    }
+
+    void addressesOnlyWithinTheirRange()
+    {
+        QFETCH(int, protocol);
+        QFETCH(bool, isInput);
+        QFETCH(QVariant, value);
+        QFETCH(bool, accepted);
+        const auto container = point(protocol, 5, { 7 }, { 7 });
+        AddressListModel model(container, isInput);
+        QCOMPARE(model.setData(model.index(0), value, AddressListModel::AddressRole), accepted);
+        const uint expected = accepted ? static_cast<uint>(value.toInt()) : 7u;
+        QCOMPARE(listed(model), Addresses { expected });
+        QCOMPARE(isInput ? container->getAddresses() : container->getOutputAddresses(), Addresses { expected });
+    }
+
     // An unknown ui id gives an empty list that ignores every edit; a deleted data point stays readable.
     void unknownAndDeletedDataPoints()
     {

@@ -259,15 +259,24 @@ private slots:
             announcedIds << unit.at(0).toInt();
             QCOMPARE(unit.at(1).toInt(), count);
         }
-        QCOMPARE(announcedIds.mid(0, canIds.size()), canIds);
-        // Each loaded unit is filled in the views as a unit that is there.
-        QSet<int> shown;
-        for (const QList<QVariant>& unit : filled) {
-            if (!unit.at(5).toBool()) {
-                shown << unit.at(0).toInt();
+        // In an installation of several, every address up to the last one gets a box, the units the file does not
+        // hold as missing; a lone unit 0 gets its own box only.
+        QList<int> expectedBoxes = canIds;
+        for (int id = 1; count >= 2 && id <= count; ++id) {
+            if (!expectedBoxes.contains(id)) {
+                expectedBoxes << id;
             }
         }
+        std::sort(expectedBoxes.begin(), expectedBoxes.end());
+        QCOMPARE(announcedIds.mid(0, expectedBoxes.size()), expectedBoxes);
+        // Each loaded unit is filled in the views as a unit that is there, every other box as missing.
+        QSet<int> shown;
+        QSet<int> missing;
+        for (const QList<QVariant>& unit : filled) {
+            (unit.at(5).toBool() ? missing : shown) << unit.at(0).toInt();
+        }
         QCOMPARE(shown, QSet<int>(canIds.cbegin(), canIds.cend()));
+        QCOMPARE(missing + shown, QSet<int>(expectedBoxes.cbegin(), expectedBoxes.cend()));
         QCOMPARE(ModuleManager::instance()->getAllModules().size(), canIds.size());
         for (int canId : canIds) {
             QList<int> loaded;
@@ -432,6 +441,59 @@ private slots:
         plugin->saveConfigurationToFile(urlOf(path), false, true);
         QCOMPARE(status.last().at(1).value<MetaModule::Status>(), MetaModule::SAVING_TO_FILE_FAIL);
         QCOMPARE(bytesOf(path), QByteArray("kept"));
+    }
+
+    // A save that is refused says why in the user's words, not in the check's, and is never announced as
+    // finished; whatever the target held stays.
+    void refusedSaveSaysWhy_data()
+    {
+        QTest::addColumn<QString>("layout");
+        QTest::addColumn<QString>("reason");
+        QTest::newRow("no unit") << "none"
+                                 << "#SaveToFileNoUnit";
+        QTest::newRow("unit above the last address") << "above"
+                                                     << "#SaveToFileNumbering";
+        QTest::newRow("unwritable target") << "unwritable"
+                                           << "#SaveToFileNotWritten";
+        QTest::newRow("nothing to reload from") << "reload"
+                                                << "#SaveToFileNoDevice";
+    }
+
+    void refusedSaveSaysWhy()
+    {
+        QFETCH(QString, layout);
+        QFETCH(QString, reason);
+        Configurator* plugin = freshPlugin();
+        if (layout != QLatin1String("none")) {
+            for (int i = 0; i < 3; ++i) {
+                plugin->createVirtualControlUnit({ Type::MM, Type::PM, Type::CM }, false);
+            }
+        }
+        if (layout == QLatin1String("above")) {
+            ModuleManager::instance()->setCanIdsCount(2);
+        }
+        const QString path = layout == QLatin1String("unwritable")
+            ? dir.filePath(QStringLiteral("no/such/folder/refused.Q7"))
+            : dir.filePath(QStringLiteral("refused.Q7"));
+        if (layout != QLatin1String("unwritable")) {
+            writeBytes(path, QByteArray("kept"));
+        }
+        QSignalSpy status(plugin, &Configurator::updateControlUnitStatus);
+        QSignalSpy messages(plugin, &Configurator::newStatusMessage);
+        QSignalSpy shown(plugin, &Configurator::messageSend);
+        plugin->saveConfigurationToFile(urlOf(path), layout == QLatin1String("reload"), true);
+        QCOMPARE(statuses(status).last(), MetaModule::SAVING_TO_FILE_FAIL);
+        QVERIFY2(!texts(messages).contains(QStringLiteral("#EndSavingConfigurationToFile")),
+            qPrintable(texts(messages).join('|')));
+        QCOMPARE(shown.size(), 1);
+        const QString told = shown.first().at(0).toString();
+        QVERIFY2(told.startsWith(reason), qPrintable(told));
+        QVERIFY(texts(messages).contains(told));
+        if (layout == QLatin1String("unwritable")) {
+            QVERIFY2(told.endsWith(QUrl(urlOf(path)).toLocalFile()), qPrintable(told));
+        } else {
+            QCOMPARE(bytesOf(path), QByteArray("kept"));
+        }
     }
 
     void unwritableTargetFails()

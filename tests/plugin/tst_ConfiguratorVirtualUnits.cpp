@@ -2,9 +2,12 @@
 // units, and how the units are announced to the views.
 #include "ConfiguratorTestRig.h"
 
+#include "base/FileManager.h"
 #include "managers/ModuleController.h"
 
 #include <QJSEngine>
+#include <QTemporaryDir>
+#include <QUrl>
 
 using namespace ConfiguratorTestRig;
 
@@ -28,6 +31,24 @@ int driveModules(int canId)
         count += model->getType() == Type::DM ? 1 : 0;
     }
     return count;
+}
+
+// Units are told apart by their names, which travel with their modules wherever the numbering moves them.
+QString nameOf(int canId)
+{
+    const auto controlUnit = ModuleManager::instance()->getModule(char(canId), 66);
+    return controlUnit ? controlUnit->getConfigItem(StandardModuleModel::NAME).toString() : QString();
+}
+
+using NamedUnits = QMap<int, QString>;
+
+NamedUnits namedUnits()
+{
+    QMap<int, QString> units;
+    for (int canId : unitIds()) {
+        units.insert(canId, nameOf(canId));
+    }
+    return units;
 }
 
 QVariantList unitWithDrives(int drives)
@@ -184,6 +205,173 @@ private slots:
         }
         QCOMPARE(drives, expectedDrives);
         QCOMPARE(int(plugin->getCanIdsCount()), expectedCount);
+    }
+
+    // Units that did not answer a read keep their places: a new unit comes after the last CAN address and after
+    // every unit held, a deleted one takes the units above it one down with the last address, and whatever the
+    // plug-in then holds saves to a file and loads back the same, each address up to the last with its box.
+    void unitsBesideMissingOnes_data()
+    {
+        QTest::addColumn<int>("units");
+        QTest::addColumn<QList<int>>("lost");
+        QTest::addColumn<int>("deleted");
+        QTest::addColumn<NamedUnits>("expected");
+        QTest::addColumn<int>("expectedLast");
+
+        using Units = NamedUnits;
+        // units: created as 1 .. units (a single one as 0), named u1 ..; lost: taken out without renumbering;
+        // deleted: -1 adds a unit (named "new"), else the unit deleted.
+        QTest::newRow("{1,3,4} of 4, add")
+            << 4 << QList<int> { 2 } << -1 << Units { { 1, "u1" }, { 3, "u3" }, { 4, "u4" }, { 5, "new" } } << 5;
+        QTest::newRow("{1,3,4} of 4, delete 1")
+            << 4 << QList<int> { 2 } << 1 << Units { { 2, "u3" }, { 3, "u4" } } << 3;
+        QTest::newRow("{3} of 5, add") << 5 << QList<int> { 1, 2, 4, 5 } << -1 << Units { { 3, "u3" }, { 6, "new" } }
+                                       << 6;
+        QTest::newRow("{0} of 0, add") << 1 << QList<int> {} << -1 << Units { { 1, "u0" }, { 2, "new" } } << 2;
+        QTest::newRow("first missing, add")
+            << 3 << QList<int> { 1 } << -1 << Units { { 2, "u2" }, { 3, "u3" }, { 4, "new" } } << 4;
+        QTest::newRow("first missing, delete 3") << 3 << QList<int> { 1 } << 3 << Units { { 2, "u2" } } << 2;
+        QTest::newRow("first missing, delete 2") << 3 << QList<int> { 1 } << 2 << Units { { 2, "u3" } } << 2;
+        QTest::newRow("middle missing, add")
+            << 3 << QList<int> { 2 } << -1 << Units { { 1, "u1" }, { 3, "u3" }, { 4, "new" } } << 4;
+        QTest::newRow("middle missing, delete 1") << 3 << QList<int> { 2 } << 1 << Units { { 2, "u3" } } << 2;
+        QTest::newRow("middle missing, delete 3") << 3 << QList<int> { 2 } << 3 << Units { { 1, "u1" } } << 2;
+        QTest::newRow("last missing, add")
+            << 3 << QList<int> { 3 } << -1 << Units { { 1, "u1" }, { 2, "u2" }, { 4, "new" } } << 4;
+        QTest::newRow("last missing, delete 1") << 3 << QList<int> { 3 } << 1 << Units { { 1, "u2" } } << 2;
+        QTest::newRow("none missing, delete 2 of 2") << 2 << QList<int> {} << 2 << Units { { 0, "u1" } } << 0;
+        QTest::newRow("none missing, delete 1 of 2") << 2 << QList<int> {} << 1 << Units { { 0, "u2" } } << 0;
+    }
+
+    void unitsBesideMissingOnes()
+    {
+        QFETCH(int, units);
+        QFETCH(QList<int>, lost);
+        QFETCH(int, deleted);
+        QFETCH(NamedUnits, expected);
+        QFETCH(int, expectedLast);
+
+        Configurator* plugin = freshPlugin();
+        for (int i = 0; i < units; ++i) {
+            plugin->createVirtualControlUnit(unitWithDrives(1), false);
+        }
+        ModuleManager* modules = ModuleManager::instance();
+        for (int canId : unitIds()) {
+            modules->getModule(char(canId), 66)
+                ->setConfigItem(StandardModuleModel::NAME, QStringLiteral("u%1").arg(canId), false);
+        }
+        for (int canId : lost) {
+            modules->removeControlUnit(char(canId), 0, false);
+        }
+
+        QSignalSpy announced(plugin, &Configurator::initializeControlUnit);
+        QSignalSpy filled(plugin, &Configurator::fillControlUnit);
+        if (deleted < 0) {
+            plugin->createVirtualControlUnit(unitWithDrives(2), false);
+            const auto added = modules->getModule(char(expected.lastKey()), 66);
+            QVERIFY2(added, qPrintable(QStringLiteral("no unit at %1").arg(expected.lastKey())));
+            added->setConfigItem(StandardModuleModel::NAME, QStringLiteral("new"), false);
+        } else {
+            plugin->deleteVirtualControlUnit(char(deleted));
+        }
+        QCOMPARE(namedUnits(), expected);
+        QCOMPARE(int(plugin->getCanIdsCount()), expectedLast);
+        for (int canId : expected.keys()) {
+            const auto controlUnit = modules->getModule(char(canId), 66);
+            QCOMPARE(controlUnit->getConfigItem(StandardModuleModel::MM_CAN_ADDRESS).toInt(), canId);
+            QCOMPARE(controlUnit->getConfigItem(StandardModuleModel::MM_CAN_LAST_ADDRESS).toInt(), expectedLast);
+            for (const auto& module : modules->getModules(char(canId))) {
+                QCOMPARE(int(module->getCanId()), canId);
+            }
+        }
+        if (deleted < 0) {
+            // The views get a box for the new unit at its own CAN id, and one for each address below it that enters
+            // the numbering only now and holds no unit.
+            QVERIFY(!announced.isEmpty());
+            QCOMPARE(announced.last().at(0).toInt(), expected.lastKey());
+            for (const QList<QVariant>& unit : filled) {
+                QCOMPARE(unit.at(5).toBool(), !expected.contains(unit.at(0).toInt()));
+            }
+        }
+
+        // What the plug-in holds now saves and loads back as it is, with a box for every address up to the last.
+        QTemporaryDir dir;
+        const QString url = QUrl::fromLocalFile(dir.filePath(QStringLiteral("units.Q7"))).toString();
+        QSignalSpy messages(plugin, &Configurator::newStatusMessage);
+        QSignalSpy saved(plugin, &Configurator::updateControlUnitStatus);
+        plugin->saveConfigurationToFile(url, false, true);
+        QCOMPARE(statuses(saved).last(), MetaModule::SAVING_TO_FILE_SUCCESS);
+        QVERIFY(texts(messages).contains(QStringLiteral("#EndSavingConfigurationToFile")));
+
+        plugin = freshPlugin();
+        QSignalSpy status(plugin, &Configurator::updateControlUnitStatus);
+        QSignalSpy loadedBoxes(plugin, &Configurator::initializeControlUnit);
+        QSignalSpy loadedFills(plugin, &Configurator::fillControlUnit);
+        plugin->loadConfigurationFromFile(url, true);
+        QVERIFY(waitForLoaded(status));
+        QCOMPARE(namedUnits(), expected);
+        QCOMPARE(int(plugin->getCanIdsCount()), expectedLast);
+        QList<int> boxes;
+        for (const QList<QVariant>& unit : loadedBoxes) {
+            boxes << unit.at(0).toInt();
+        }
+        QList<int> expectedBoxes = expected.keys();
+        for (int id = 1; expectedLast >= 2 && id <= expectedLast; ++id) {
+            if (!expectedBoxes.contains(id)) {
+                expectedBoxes << id;
+            }
+        }
+        std::sort(expectedBoxes.begin(), expectedBoxes.end());
+        QCOMPARE(boxes, expectedBoxes);
+        QSet<int> missing;
+        for (const QList<QVariant>& unit : loadedFills) {
+            if (unit.at(5).toBool()) {
+                missing << unit.at(0).toInt();
+            }
+        }
+        QCOMPARE(missing.size() + expected.size(), expectedBoxes.size());
+        for (int id : expected.keys()) {
+            QVERIFY(!missing.contains(id));
+        }
+    }
+
+    // A new unit may not pass CAN address 30, whatever units are held below it.
+    void addingStopsAtTheLastAddress_data()
+    {
+        QTest::addColumn<int>("units");
+        QTest::addColumn<int>("lastAddress");
+        QTest::addColumn<bool>("accepted");
+        QTest::addColumn<bool>("maxReached");
+        QTest::newRow("3 units of 29") << 3 << 29 << true << true;
+        QTest::newRow("3 units of 30") << 3 << 30 << false << true;
+        QTest::newRow("3 units of 28") << 3 << 28 << true << false;
+    }
+
+    void addingStopsAtTheLastAddress()
+    {
+        QFETCH(int, units);
+        QFETCH(int, lastAddress);
+        QFETCH(bool, accepted);
+        QFETCH(bool, maxReached);
+        Configurator* plugin = freshPlugin();
+        for (int i = 0; i < units; ++i) {
+            plugin->createVirtualControlUnit(unitWithDrives(1), false);
+        }
+        ModuleManager::instance()->setCanIdsCount(char(lastAddress));
+        const QList<int> before = unitIds();
+        QSignalSpy limit(plugin, &Configurator::controlUnitMaxReached);
+        QSignalSpy announced(plugin, &Configurator::initializeControlUnit);
+        plugin->createVirtualControlUnit(unitWithDrives(1), false);
+        QCOMPARE(limit.last().at(0).toBool(), maxReached);
+        if (accepted) {
+            QCOMPARE(unitIds(), before + QList<int> { lastAddress + 1 });
+            QCOMPARE(int(plugin->getCanIdsCount()), lastAddress + 1);
+        } else {
+            QCOMPARE(limit.size(), 1);
+            QVERIFY(announced.isEmpty());
+            QCOMPARE(unitIds(), before);
+            QCOMPARE(int(plugin->getCanIdsCount()), lastAddress);
+        }
     }
 
     void pushingUnitsShowsGaps()

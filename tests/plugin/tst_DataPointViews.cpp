@@ -125,6 +125,58 @@ private slots:
         QTRY_COMPARE(container->getMode(), int(DataPointContainerModel::SMOKEDETECTOR));
     }
 
+    // An address field takes 1 up to its maximum: 0, which the unit would take for another device, and an emptied
+    // field write nothing, so the data point keeps the address it had.
+    void addressFieldTakesOneToItsMaximum_data()
+    {
+        QTest::addColumn<bool>("isKnx");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<uint>("expected");
+        QTest::newRow("bus 0") << false << "0" << 0u;
+        QTest::newRow("bus emptied") << false << "" << 0u;
+        QTest::newRow("bus 7") << false << "7" << 7u;
+        QTest::newRow("KNX 0") << true << "0" << 0u;
+        QTest::newRow("KNX emptied") << true << "" << 0u;
+        QTest::newRow("KNX 24") << true << "24" << 24u;
+    }
+
+    void addressFieldTakesOneToItsMaximum()
+    {
+        QFETCH(bool, isKnx);
+        QFETCH(QString, typed);
+        QFETCH(uint, expected);
+        QQuickItem* page = loadPage(isKnx);
+        QVERIFY(page);
+        QQuickItem* box = addAndOpen(page, isKnx ? "knxDataPoint" : "busDataPoint");
+        QVERIFY(box);
+        const auto container = onlyDataPoint(isKnx ? knxModuleId : controlModuleId);
+        QVERIFY(container);
+        if (isKnx) {
+            QVERIFY(mRig->click(mRig->find("knxUseWeather", box)));
+            QTRY_VERIFY(mRig->find("knxInputAdd", box) && mRig->find("knxInputAdd", box)->isVisible());
+            QTest::qWait(400);
+        }
+        const QString prefix = isKnx ? QStringLiteral("knxInput") : QStringLiteral("busAddress");
+        const int before = container->getAddresses().size();
+        QVERIFY(mRig->click(mRig->find(prefix + "Add", box)));
+        QTRY_COMPARE(container->getAddresses().size(), before + 1);
+        const int row = before;
+        QTRY_VERIFY(mRig->find(prefix + "Field_" + QString::number(row), box));
+        const uint given = container->getAddresses().at(row);
+        QVERIFY(given >= 1);
+        QQuickItem* field = mRig->find(prefix + "Field_" + QString::number(row), box);
+        if (typed.isEmpty()) {
+            field->forceActiveFocus();
+            QMetaObject::invokeMethod(field, "selectAll");
+            QTest::keyClick(field->window(), Qt::Key_Backspace);
+            QTest::keyClick(field->window(), Qt::Key_Tab);
+        } else {
+            typeInto(field, typed);
+        }
+        QTest::qWait(100);
+        QCOMPARE(container->getAddresses().at(row), expected == 0 ? given : expected);
+    }
+
     // A KNX data point switched from weather to SHEV use only keeps its output addresses and loses its inputs.
     void knxDataPointUses()
     {

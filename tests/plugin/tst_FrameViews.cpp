@@ -265,6 +265,99 @@ Item {
         QVERIFY2(rig.warnings().isEmpty(), qPrintable(rig.warnings().join('\n')));
     }
 
+    // An installation with a unit that did not answer, loaded from its file: the sidebar shows every address up to
+    // the last with its own CAN id, the missing one as missing; a unit added in the panel comes after the last
+    // address, and a unit deleted with its box's button takes the units above it one down. Each box that is there
+    // names the unit the plug-in holds at its CAN id.
+    void sidebarKeepsMissingUnitsInPlace()
+    {
+        // The file: units 1, 3 and 4 of 4, unit 2 missing.
+        Configurator* plugin = frameRig.virtualPlugin();
+        for (int i = 0; i < 4; ++i) {
+            plugin->createVirtualControlUnit({ Type::MM, Type::PM, Type::CM, Type::DM }, false);
+        }
+        for (int canId = 1; canId <= 4; ++canId) {
+            ModuleManager::instance()
+                ->getModule(char(canId), 66)
+                ->setConfigItem(StandardModuleModel::NAME, QStringLiteral("unit %1").arg(canId), false);
+        }
+        ModuleManager::instance()->removeControlUnit(2, 0, false);
+        const QString file = QUrl::fromLocalFile(dir.filePath(QStringLiteral("missing.Q7"))).toString();
+        plugin->saveConfigurationToFile(file, false, false);
+
+        plugin = frameRig.virtualPlugin();
+        QmlViewRig rig(plugin);
+        QQuickItem* view = nullptr;
+        QObject* model = startedVirtualUnit(rig, plugin, view);
+        QVERIFY(model);
+        plugin->uiEventHappened(TvEvents::USER_PRESSED_LOAD_CONFIGURATION_FROM_FILE, file);
+        using Boxes = QList<QPair<int, int>>;
+        QTRY_COMPARE(frameRig.boxNumbers(model), (Boxes { { 1, 4 }, { 2, 4 }, { 3, 4 }, { 4, 4 } }));
+        const auto boxesAgreeWithThePlugin = [&](const QList<int>& missing) {
+            const int count = model->property("count").toInt();
+            for (int i = 1; i < count; ++i) {
+                QObject* box = frameRig.entryAt(model, i);
+                const int canId = box->property("controlUnitCanId").toInt();
+                const bool isMissing = box->property("isMissingControlUnit").toBool();
+                if (isMissing != missing.contains(canId)) {
+                    qWarning() << "box" << canId << "missing:" << isMissing;
+                    return false;
+                }
+                const auto controlUnit = ModuleManager::instance()->getModule(char(canId), 66);
+                if (isMissing != controlUnit.isNull()) {
+                    qWarning() << "box" << canId << "against the plug-in's units"
+                               << ModuleManager::instance()->getAllModules().keys();
+                    return false;
+                }
+                if (!isMissing
+                    && box->property("name").toString()
+                        != controlUnit->getConfigItem(StandardModuleModel::NAME).toString()) {
+                    qWarning() << "box" << canId << "named" << box->property("name").toString();
+                    return false;
+                }
+            }
+            return true;
+        };
+        QTRY_VERIFY(boxesAgreeWithThePlugin({ 2 }));
+        rig.screenshotIfAsked("frame-virtual-unit-missing");
+
+        QVERIFY(addDefaultUnit(rig, model, false, 6));
+        QTRY_COMPARE(frameRig.boxNumbers(model), (Boxes { { 1, 5 }, { 2, 5 }, { 3, 5 }, { 4, 5 }, { 5, 5 } }));
+        QTRY_VERIFY(boxesAgreeWithThePlugin({ 2 }));
+        QCOMPARE(int(plugin->getCanIdsCount()), 5);
+
+        // Unit 1 goes: the missing unit becomes unit 1, units 3, 4 and 5 become 2, 3 and 4 of 4.
+        auto* firstBox = qobject_cast<QQuickItem*>(frameRig.entryAt(model, 1));
+        QVERIFY(firstBox);
+        firstBox->setProperty("isBoxOpen", true);
+        QTRY_VERIFY(rig.find("deleteVirtualUnitButton", firstBox)->isVisible());
+        QTest::qWait(sizes_half());
+        QVERIFY(rig.click(rig.find("deleteVirtualUnitButton", firstBox)));
+        QTest::qWait(sizes_half());
+        QQuickItem* ok = nullptr;
+        for (QQuickItem* button : rig.findAll("popUpOkButton")) {
+            if (button->isVisible()) {
+                ok = button;
+            }
+        }
+        QVERIFY(rig.click(ok));
+        QTRY_COMPARE(frameRig.boxNumbers(model), (Boxes { { 1, 4 }, { 2, 4 }, { 3, 4 }, { 4, 4 } }));
+        QTRY_VERIFY(boxesAgreeWithThePlugin({ 1 }));
+        QCOMPARE(int(plugin->getCanIdsCount()), 4);
+        QCOMPARE(ModuleManager::instance()->getModule(2, 66)->getConfigItem(StandardModuleModel::NAME).toString(),
+            QStringLiteral("unit 3"));
+        rig.screenshotIfAsked("frame-virtual-unit-missing-after-delete");
+
+        // What the sidebar shows saves and loads back the same.
+        QSignalSpy status(plugin, &Configurator::updateControlUnitStatus);
+        plugin->saveConfigurationToFile(file, false, true);
+        QCOMPARE(statuses(status).last(), MetaModule::SAVING_TO_FILE_SUCCESS);
+        plugin->uiEventHappened(TvEvents::USER_PRESSED_LOAD_CONFIGURATION_FROM_FILE, file);
+        QTRY_COMPARE(frameRig.boxNumbers(model), (Boxes { { 1, 4 }, { 2, 4 }, { 3, 4 }, { 4, 4 } }));
+        QTRY_VERIFY(boxesAgreeWithThePlugin({ 1 }));
+        QVERIFY2(rig.warnings().isEmpty(), qPrintable(rig.warnings().join('\n')));
+    }
+
     // A unit's name is given with the mouse and the keyboard: a click on the name puts the cursor there without
     // folding the box, the typed name reaches the unit, and no key goes to another control (a blank pressed the "+"
     // of the unit panel and added a unit).

@@ -383,6 +383,94 @@ private slots:
         QCOMPARE(modes(), expectedModes);
     }
 
+    // A SHEV group that may not raise the alarm takes no smoke detector, smoke-detector fault or drive-line failure:
+    // their cells are disabled, and a click on the row or the column adds none of them either, while the group
+    // that may raise it takes them from every edit alike.
+    void shevEditsKeepTheCellRule_data()
+    {
+        QTest::addColumn<QString>("edit");
+        QTest::addColumn<int>("sensorType");
+        QTest::addColumn<bool>("canActivate");
+        const QList<QPair<int, const char*>> types { { SensorActuator::SMOKE_DETECTOR_ONE, "smoke detector" },
+            { SensorActuator::SMOKE_DETECTOR_FAULT_ONE, "smoke detector fault" },
+            { SensorActuator::DRIVE_LINE_FAILURE, "drive-line failure" } };
+        for (const char* edit : { "cell", "row", "column" }) {
+            for (const auto& type : types) {
+                for (bool canActivate : { true, false }) {
+                    QTest::addRow("%s, %s, %s", edit, type.second, canActivate ? "alarm" : "no alarm")
+                        << QString(edit) << type.first << canActivate;
+                }
+            }
+        }
+    }
+
+    void shevEditsKeepTheCellRule()
+    {
+        QFETCH(QString, edit);
+        QFETCH(int, sensorType);
+        QFETCH(bool, canActivate);
+        Configurator* plugin = freshPlugin(true);
+        const int uiId = newGroup(plugin, EventGroupModel::SHEV);
+        const auto group = EventGroupManager::instance()->getEventGroupController(uiId)->getModel();
+        // As the group's switch sets it: the group is empty, so nothing is removed on the way.
+        EventGroupManager::instance()->getEventGroupController(uiId)->applyUiChange(
+            EventGroupModel::SHEV_CAN_ACTIVATE_SHEV, canActivate);
+        auto* factory = qobject_cast<MatrixModelFactory*>(plugin->property("matrixModels").value<QObject*>());
+        QVERIFY(factory);
+
+        // The first module with a cell of the type.
+        int moduleId = -1;
+        int cell = -1;
+        QScopedPointer<QAbstractItemModel> cells;
+        for (const auto& model : ModuleManager::instance()->getModules(0)) {
+            cells.reset(qobject_cast<QAbstractItemModel*>(
+                factory->getSensors(0, int(model->getModuleId()), uiId, EventGroupModel::SHEV)));
+            QVERIFY(cells);
+            const int typesRole = cells->roleNames().key("types", -1);
+            for (int row = 0; row < cells->rowCount() && cell < 0; ++row) {
+                if (cells->data(cells->index(row, 0), typesRole).value<QVector<int>>().contains(sensorType)) {
+                    cell = row;
+                }
+            }
+            if (cell >= 0) {
+                moduleId = int(model->getModuleId());
+                break;
+            }
+        }
+        QVERIFY2(cell >= 0, "no module of the unit has a cell of the type");
+        const auto role = [&cells](const QByteArray& name) { return cells->roleNames().key(name, -1); };
+        const QVector<int> cellTypes = cells->data(cells->index(cell, 0), role("types")).value<QVector<int>>();
+        QCOMPARE(cells->data(cells->index(cell, 0), role("enabled")).toBool(), canActivate);
+
+        const auto click = [&](bool add) {
+            if (edit == "cell") {
+                cells->setData(cells->index(cell, 0), add, role("checked"));
+            } else if (edit == "row") {
+                plugin->uiEventHappened(TvEvents::USER_PRESSED_MATRIX_ROW, QVariantList { 0, moduleId, uiId });
+            } else {
+                QVariantList types;
+                for (int type : cellTypes) {
+                    types << type;
+                }
+                plugin->uiEventHappened(
+                    TvEvents::USER_PRESSED_MATRIX_COLUMN, QVariantList { QVariant(types), uiId, 1 });
+            }
+        };
+        const auto held = [&]() {
+            int count = 0;
+            for (const auto& sensor : group->getSensors()) {
+                count += sensor->type() == sensorType ? 1 : 0;
+            }
+            return count;
+        };
+
+        click(true);
+        QCOMPARE(held() > 0, canActivate);
+        QCOMPARE(cells->data(cells->index(cell, 0), role("checked")).toBool(), canActivate);
+        click(false);
+        QCOMPARE(held(), 0);
+    }
+
     void matrixOfUnknownModuleOrGroupOnlyRefreshes()
     {
         Configurator* plugin = freshPlugin(true);

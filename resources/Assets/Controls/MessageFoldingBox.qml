@@ -30,11 +30,18 @@ TvFoldingBox {
             }
             return
         }
-        if (count <= 1) {
+        var description
+        var isRange = info === "RangeHSE" || info === "RangeKNXIn" || info === "RangeKNXOut"
+        if (!isRange && count <= 1) {
             return
         }
-        var description
-        if (info === "RelaisUsage") {
+        if (isRange) {
+            // An address the unit would take for another device's: the data point is named below it.
+            var title = info === "RangeHSE" ? qsTr("#BusAddressOutOfRange")
+                      : info === "RangeKNXIn" ? qsTr("#KnxInputAddressOutOfRange") : qsTr("#KnxOutputAddressOutOfRange")
+            description = "<b>" + title + "</b><br/> CanId " + canId + " ModuleId " + moduleId + " "
+                    + qsTr("#Address") + " " + outputId
+        } else if (info === "RelaisUsage") {
             description = "<b>relay usage</b><br/> CanId %1 %2 %3 output %4 is used %5 times".arg(canId)
                 .arg(moduleTypeText(moduleType)).arg(moduleId).arg(outputId).arg(count)
         } else if (info === "DuplicatesKNXOut") {

@@ -3015,6 +3015,24 @@ Please use a USB connection to update the firmware.</source>
     <message>
         <source>#DeviceRemovedNothingKept</source>
         <translation>在读取控制单元的配置之前与其连接已断开。没有可保留的配置。</translation>
+        <source>#SaveToFileNoUnit</source>
+        <translation>配置未保存到文件：没有可保存的控制单元。</translation>
+    </message>
+    <message>
+        <source>#SaveToFileNumbering</source>
+        <translation>配置未保存到文件：控制单元的CAN地址与系统的最后一个CAN地址不符。</translation>
+    </message>
+    <message>
+        <source>#SaveToFileUnit</source>
+        <translation>配置未保存到文件：此控制单元无法按当前状态保存：</translation>
+    </message>
+    <message>
+        <source>#SaveToFileNotWritten</source>
+        <translation>配置未保存：无法写入此文件：</translation>
+    </message>
+    <message>
+        <source>#SaveToFileNoDevice</source>
+        <translation>配置未保存到文件：未连接可从中读取配置的控制单元。</translation>
     </message>
 </context>
 <context>
@@ -4282,6 +4300,22 @@ Please use a USB connection to update the firmware.</source>
     <message>
         <source>#Messages</source>
         <translation>消息</translation>
+    </message>
+    <message>
+        <source>#BusAddressOutOfRange</source>
+        <translation>控制单元不接受的总线探测器地址（1 至 30）</translation>
+    </message>
+    <message>
+        <source>#KnxInputAddressOutOfRange</source>
+        <translation>控制单元不接受的 KNX 输入地址（1 至 24）</translation>
+    </message>
+    <message>
+        <source>#KnxOutputAddressOutOfRange</source>
+        <translation>控制单元不接受的 KNX 输出地址（1 至 24）</translation>
+    </message>
+    <message>
+        <source>#Address</source>
+        <translation>地址</translation>
     </message>
 </context>
 <context>

@@ -3015,6 +3015,24 @@ Bitte verwenden Sie eine USB-Verbindung, um die Firmware zu aktualisieren.</tran
     <message>
         <source>#DeviceRemovedNothingKept</source>
         <translation>Die Verbindung zur Zentrale wurde getrennt, bevor ihre Konfiguration gelesen war. Es gibt keine Konfiguration, die aufbewahrt werden kann.</translation>
+        <source>#SaveToFileNoUnit</source>
+        <translation>Die Konfiguration wurde nicht in die Datei gespeichert: Es gibt keine Zentrale zum Speichern.</translation>
+    </message>
+    <message>
+        <source>#SaveToFileNumbering</source>
+        <translation>Die Konfiguration wurde nicht in die Datei gespeichert: Die CAN-Adressen der Zentralen passen nicht zur letzten CAN-Adresse der Anlage.</translation>
+    </message>
+    <message>
+        <source>#SaveToFileUnit</source>
+        <translation>Die Konfiguration wurde nicht in die Datei gespeichert: Diese Zentrale kann so nicht gespeichert werden:</translation>
+    </message>
+    <message>
+        <source>#SaveToFileNotWritten</source>
+        <translation>Die Konfiguration wurde nicht gespeichert: Diese Datei konnte nicht geschrieben werden:</translation>
+    </message>
+    <message>
+        <source>#SaveToFileNoDevice</source>
+        <translation>Die Konfiguration wurde nicht in die Datei gespeichert: Es ist keine Zentrale verbunden, aus der sie gelesen werden könnte.</translation>
     </message>
 </context>
 <context>
@@ -4282,6 +4300,22 @@ Bitte verwenden Sie eine USB-Verbindung, um die Firmware zu aktualisieren.</tran
     <message>
         <source>#Messages</source>
         <translation>Meldungen</translation>
+    </message>
+    <message>
+        <source>#BusAddressOutOfRange</source>
+        <translation>Adresse eines Busmelders, die die Zentrale nicht annimmt (1 bis 30)</translation>
+    </message>
+    <message>
+        <source>#KnxInputAddressOutOfRange</source>
+        <translation>KNX-Eingangsadresse, die die Zentrale nicht annimmt (1 bis 24)</translation>
+    </message>
+    <message>
+        <source>#KnxOutputAddressOutOfRange</source>
+        <translation>KNX-Ausgangsadresse, die die Zentrale nicht annimmt (1 bis 24)</translation>
+    </message>
+    <message>
+        <source>#Address</source>
+        <translation>Adresse</translation>
     </message>
 </context>
 <context>

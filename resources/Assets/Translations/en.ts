@@ -3015,6 +3015,24 @@ Please use a USB connection to update the firmware.</translation>
     <message>
         <source>#DeviceRemovedNothingKept</source>
         <translation>The connection to the control unit was lost before its configuration was read. There is no configuration to keep.</translation>
+        <source>#SaveToFileNoUnit</source>
+        <translation>The configuration was not saved to the file: there is no control unit to save.</translation>
+    </message>
+    <message>
+        <source>#SaveToFileNumbering</source>
+        <translation>The configuration was not saved to the file: the CAN addresses of the control units do not fit the last CAN address of the installation.</translation>
+    </message>
+    <message>
+        <source>#SaveToFileUnit</source>
+        <translation>The configuration was not saved to the file: this control unit cannot be stored as it is:</translation>
+    </message>
+    <message>
+        <source>#SaveToFileNotWritten</source>
+        <translation>The configuration was not saved: this file could not be written:</translation>
+    </message>
+    <message>
+        <source>#SaveToFileNoDevice</source>
+        <translation>The configuration was not saved to the file: no control unit is connected to read it from.</translation>
     </message>
 </context>
 <context>
@@ -4282,6 +4300,22 @@ Please use a USB connection to update the firmware.</translation>
     <message>
         <source>#Messages</source>
         <translation>Messages</translation>
+    </message>
+    <message>
+        <source>#BusAddressOutOfRange</source>
+        <translation>Bus detector address the unit does not accept (1 to 30)</translation>
+    </message>
+    <message>
+        <source>#KnxInputAddressOutOfRange</source>
+        <translation>KNX input address the unit does not accept (1 to 24)</translation>
+    </message>
+    <message>
+        <source>#KnxOutputAddressOutOfRange</source>
+        <translation>KNX output address the unit does not accept (1 to 24)</translation>
+    </message>
+    <message>
+        <source>#Address</source>
+        <translation>address</translation>
     </message>
 </context>
 <context>

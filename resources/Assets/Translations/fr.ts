@@ -3015,6 +3015,24 @@ Veuillez utiliser une connexion USB pour mettre à jour le firmware.</translatio
     <message>
         <source>#DeviceRemovedNothingKept</source>
         <translation>La connexion à la centrale a été perdue avant la lecture de sa configuration. Il n&apos;y a aucune configuration à conserver.</translation>
+        <source>#SaveToFileNoUnit</source>
+        <translation>La configuration n'a pas été enregistrée dans le fichier : il n'y a aucune centrale à enregistrer.</translation>
+    </message>
+    <message>
+        <source>#SaveToFileNumbering</source>
+        <translation>La configuration n'a pas été enregistrée dans le fichier : les adresses CAN des centrales ne correspondent pas à la dernière adresse CAN de l'installation.</translation>
+    </message>
+    <message>
+        <source>#SaveToFileUnit</source>
+        <translation>La configuration n'a pas été enregistrée dans le fichier : cette centrale ne peut pas être enregistrée en l'état :</translation>
+    </message>
+    <message>
+        <source>#SaveToFileNotWritten</source>
+        <translation>La configuration n'a pas été enregistrée : ce fichier n'a pas pu être écrit :</translation>
+    </message>
+    <message>
+        <source>#SaveToFileNoDevice</source>
+        <translation>La configuration n'a pas été enregistrée dans le fichier : aucune centrale n'est connectée pour la lire.</translation>
     </message>
 </context>
 <context>
@@ -4282,6 +4300,22 @@ Veuillez utiliser une connexion USB pour mettre à jour le firmware.</translatio
     <message>
         <source>#Messages</source>
         <translation>Messages</translation>
+    </message>
+    <message>
+        <source>#BusAddressOutOfRange</source>
+        <translation>Adresse de détecteur bus refusée par la centrale (1 à 30)</translation>
+    </message>
+    <message>
+        <source>#KnxInputAddressOutOfRange</source>
+        <translation>Adresse d'entrée KNX refusée par la centrale (1 à 24)</translation>
+    </message>
+    <message>
+        <source>#KnxOutputAddressOutOfRange</source>
+        <translation>Adresse de sortie KNX refusée par la centrale (1 à 24)</translation>
+    </message>
+    <message>
+        <source>#Address</source>
+        <translation>adresse</translation>
     </message>
 </context>
 <context>

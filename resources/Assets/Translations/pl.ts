@@ -3015,6 +3015,24 @@ Do aktualizacji użyj połączenia USB.</translation>
     <message>
         <source>#DeviceRemovedNothingKept</source>
         <translation>Połączenie z centralą zostało przerwane przed odczytaniem jej konfiguracji. Nie ma konfiguracji do zachowania.</translation>
+        <source>#SaveToFileNoUnit</source>
+        <translation>Konfiguracja nie została zapisana do pliku: brak centrali do zapisania.</translation>
+    </message>
+    <message>
+        <source>#SaveToFileNumbering</source>
+        <translation>Konfiguracja nie została zapisana do pliku: adresy CAN central nie pasują do ostatniego adresu CAN instalacji.</translation>
+    </message>
+    <message>
+        <source>#SaveToFileUnit</source>
+        <translation>Konfiguracja nie została zapisana do pliku: tej centrali nie można zapisać w obecnej postaci:</translation>
+    </message>
+    <message>
+        <source>#SaveToFileNotWritten</source>
+        <translation>Konfiguracja nie została zapisana: nie można zapisać tego pliku:</translation>
+    </message>
+    <message>
+        <source>#SaveToFileNoDevice</source>
+        <translation>Konfiguracja nie została zapisana do pliku: nie podłączono centrali, z której można ją odczytać.</translation>
     </message>
 </context>
 <context>
@@ -4282,6 +4300,22 @@ Do aktualizacji użyj połączenia USB.</translation>
     <message>
         <source>#Messages</source>
         <translation>Komunikaty</translation>
+    </message>
+    <message>
+        <source>#BusAddressOutOfRange</source>
+        <translation>Adres czujki magistrali, którego centrala nie przyjmuje (1 do 30)</translation>
+    </message>
+    <message>
+        <source>#KnxInputAddressOutOfRange</source>
+        <translation>Adres wejściowy KNX, którego centrala nie przyjmuje (1 do 24)</translation>
+    </message>
+    <message>
+        <source>#KnxOutputAddressOutOfRange</source>
+        <translation>Adres wyjściowy KNX, którego centrala nie przyjmuje (1 do 24)</translation>
+    </message>
+    <message>
+        <source>#Address</source>
+        <translation>adres</translation>
     </message>
 </context>
 <context>

@@ -3015,6 +3015,24 @@ Please use a USB connection to update the firmware.</source>
     <message>
         <source>#DeviceRemovedNothingKept</source>
         <translation>Соединение с блоком управления было потеряно до чтения его конфигурации. Сохранять нечего.</translation>
+        <source>#SaveToFileNoUnit</source>
+        <translation>Конфигурация не сохранена в файл: нет блока управления для сохранения.</translation>
+    </message>
+    <message>
+        <source>#SaveToFileNumbering</source>
+        <translation>Конфигурация не сохранена в файл: CAN-адреса блоков управления не соответствуют последнему CAN-адресу установки.</translation>
+    </message>
+    <message>
+        <source>#SaveToFileUnit</source>
+        <translation>Конфигурация не сохранена в файл: этот блок управления нельзя сохранить в текущем виде:</translation>
+    </message>
+    <message>
+        <source>#SaveToFileNotWritten</source>
+        <translation>Конфигурация не сохранена: не удалось записать этот файл:</translation>
+    </message>
+    <message>
+        <source>#SaveToFileNoDevice</source>
+        <translation>Конфигурация не сохранена в файл: не подключён блок управления, из которого её можно прочитать.</translation>
     </message>
 </context>
 <context>
@@ -4282,6 +4300,22 @@ Please use a USB connection to update the firmware.</source>
     <message>
         <source>#Messages</source>
         <translation>Сообщения</translation>
+    </message>
+    <message>
+        <source>#BusAddressOutOfRange</source>
+        <translation>Адрес шинного извещателя, который блок управления не принимает (от 1 до 30)</translation>
+    </message>
+    <message>
+        <source>#KnxInputAddressOutOfRange</source>
+        <translation>Входной адрес KNX, который блок управления не принимает (от 1 до 24)</translation>
+    </message>
+    <message>
+        <source>#KnxOutputAddressOutOfRange</source>
+        <translation>Выходной адрес KNX, который блок управления не принимает (от 1 до 24)</translation>
+    </message>
+    <message>
+        <source>#Address</source>
+        <translation>адрес</translation>
     </message>
 </context>
 <context>

@@ -207,9 +207,9 @@ TvControlPanel {
                 }
                 panel.isSaveRunning = false
                 break
+            // The plug-in tells the user why the file was not saved; a restart of the unit would not help.
             case ControlUnitStatus.SAVING_TO_FILE_FAIL:
                 panel.setBlockingState(false)
-                panel.showError(qsTr("#There was an error creating the Q7 file.Please restart the control unit."))
                 break
             case ControlUnitStatus.REPORT_FAILED:
                 panel.setSaveEnabled(true)

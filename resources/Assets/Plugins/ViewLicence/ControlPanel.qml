@@ -78,9 +78,9 @@ TvControlPanel {
                 panel.setBlockingState(false)
                 panel.errorOccured(qsTr("#When saving an error has occurred.Please restart the control unit."))
                 break
+            // The plug-in tells the user why the file was not saved; a restart of the unit would not help.
             case ControlUnitStatus.SAVING_TO_FILE_FAIL:
                 panel.setBlockingState(false)
-                panel.errorOccured(qsTr("#There was an error creating the Q7 file.Please restart the control unit."))
                 break
             case ControlUnitStatus.REPORT_FAILED:
                 panel.enableSaveAndLoad(true)

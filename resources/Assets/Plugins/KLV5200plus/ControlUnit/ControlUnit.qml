@@ -265,8 +265,10 @@ TvFoldingBox {
                 box.clearMessages()
             }
         }
+        // The count is the installation's: a missing unit, which has no control unit of its own to announce it,
+        // takes it from any unit.
         function onChangeCanIdsCountInUi(canId, count) {
-            if (Number(canId) === box.controlUnitCanId) {
+            if (Number(canId) === box.controlUnitCanId || box.isMissingControlUnit) {
                 box.canIdsCount = Number(count)
             }
         }

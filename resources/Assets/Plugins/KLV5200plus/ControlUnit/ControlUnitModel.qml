@@ -1,8 +1,8 @@
 import QtQuick 2.12
 import QtQml.Models 2.12
 
-// The sidebar's control units: the panel that adds a virtual unit at index 0, then one box per unit. Boxes are
-// numbered by their place once a unit goes, as the units of an installation are.
+// The sidebar's control units: the panel that adds a virtual unit at index 0, then one box per unit in ascending
+// CAN-id order. Each box carries its own unit's CAN id; a unit that did not answer has a box shown as missing.
 ObjectModel {
     id: unitModel
 
@@ -50,7 +50,11 @@ ObjectModel {
         unit.logRequested.connect(unitModel.logRequested)
         unit.configButtonPressed.connect(unitModel.unitConfigButtonPressed)
         unit.nameEdited.connect(function(name) { unitModel.unitNameChanged(name, unit.controlUnitCanId) })
-        append(unit)
+        var index = 1
+        while (index < count && get(index).controlUnitCanId <= canId) {
+            ++index
+        }
+        insert(index, unit)
         return unit
     }
 
@@ -72,24 +76,41 @@ ObjectModel {
         return null
     }
 
-    // Removes the first box with that CAN id and numbers the others by their place: a single unit is CAN id 0 of a
-    // count of 0, several are 1 to n of n.
+    // Removes the first box with that CAN id. As the plug-in renumbers its units, the boxes above it move down by
+    // one and the last CAN address goes down by one, missing units with them; a unit left alone at 1 of 1 becomes
+    // the lone unit 0 of 0, and boxes of missing units alone do not stay.
     function removeUnit(canId) {
         var unit = getUnit(canId)
         if (!unit) {
             return
         }
-        var index = indexOfUnit(unit)
-        remove(index, 1)
+        var last = 0
+        for (var j = 1; j < count; ++j) {
+            last = Math.max(last, get(j).controlUnitCanId, get(j).canIdsCount)
+        }
+        remove(indexOfUnit(unit), 1)
         unit.destroy()
-        var units = count - 1
+        var held = 0
+        for (var k = 1; k < count; ++k) {
+            if (!get(k).isMissingControlUnit) {
+                ++held
+            }
+        }
+        if (held === 0) {
+            removeAllUnits()
+            return
+        }
+        var newLast = Math.max(0, last - 1)
+        var lone = count === 2 && newLast <= 1
         for (var i = 1; i < count; ++i) {
             var box = get(i)
             var oldCanId = box.controlUnitCanId
-            var newCanId = units === 1 ? 0 : i
+            var newCanId = lone ? 0 : oldCanId > canId ? oldCanId - 1 : oldCanId
             box.controlUnitCanId = newCanId
-            box.canIdsCount = units === 1 ? 0 : units
-            canIdChanged(oldCanId, newCanId)
+            box.canIdsCount = lone ? 0 : newLast
+            if (newCanId !== oldCanId) {
+                canIdChanged(oldCanId, newCanId)
+            }
         }
     }
 

@@ -33,12 +33,15 @@ Column {
                 width: sizes.clickableSize * 2
                 text: String(model.address)
                 maxValue: addressList.maxAddresses
-                validator: IntValidator { bottom: 0 }
-                // Every change is written as a number, an entry above the maximum as the maximum.
+                validator: IntValidator { bottom: 1 }
+                // An address from 1 to the maximum is written, an entry above the maximum as the maximum; an
+                // emptied field or 0 writes nothing, as no device answers there.
                 onTextEdited: {
                     clampToMaximum()
-                    model.address = text === "" ? 0 : parseInt(text)
-                    addressList.changed()
+                    if (acceptableInput) {
+                        model.address = parseInt(text)
+                        addressList.changed()
+                    }
                 }
             }
             DeleteButton {
