@@ -293,7 +293,9 @@ void Configurator::saveOrMoveConfigurationFile(const QString& chosenUrl, bool re
                 TvEvents::USER_PRESSED_SAVE_CONFIGURATION_TO_FILE, QVariantList { fileUrl, false }, confirmed)) {
             return;
         }
-        saveConfigurationToFile(fileUrl, reloadFirst, true);
+        if (saveConfigurationToFile(fileUrl, reloadFirst, true)) {
+            announceSavedWithoutUnreadGroups();
+        }
         return;
     }
     savingForDeviceRemoved = false;

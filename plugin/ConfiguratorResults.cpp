@@ -132,7 +132,7 @@ bool Configurator::mayLeaveOutUnreadGroups(
         return true;
     }
     if (confirmed) {
-        announceSavedWithoutUnreadGroups();
+        // Said once the file or set is written: a write that then fails must not have been announced as saved.
         return true;
     }
     answerValue.append(true);
@@ -179,6 +179,9 @@ void Configurator::handleDeviceRemoved()
     }
     deviceRemovedHandled = true;
     holdsImportedConfiguration = false;
+    // A read that waited for the lost unit's password has nothing left to read: a password entered later for the next
+    // installation found must not start it.
+    pendingReload = PendingReload::None;
     emit newStatusMessage(QCoreApplication::translate("Configurator", "#DeviceRemoved"));
     if (initialLoading) {
         emit deviceRemoved();
@@ -372,7 +375,9 @@ void Configurator::onLoadingForBackupFinished()
             TvEvents::USER_PRESSED_SAVE_CONFIGURATION_TO_FILE, QVariantList { fileUrl, false }, false)) {
         return;
     }
-    saveConfigurationToFile(fileUrl, false, true);
+    if (saveConfigurationToFile(fileUrl, false, true)) {
+        announceSavedWithoutUnreadGroups();
+    }
 }
 
 void Configurator::onStartFactoryReset()

@@ -690,8 +690,8 @@ bool UiEventDispatcher::dispatchBackupsAndFirmware(int tvEvent, const QVariant& 
             emit c->newStatusMessage(status("#creatingScript"));
             if (tvEvent == E::USER_PRESSED_CREATE_BACKUP_ON_SD_CARD) {
                 c->writeSdCardFileSet(url, 0, {}, 0);
-            } else {
-                c->writeSdCardRestoreSets(url);
+            } else if (c->writeSdCardRestoreSets(url)) {
+                c->announceSavedWithoutUnreadGroups();
             }
         }
         return true;
