@@ -44,7 +44,7 @@ void SaveDialogSuffix::follow(QFileDialog* dialog)
 {
     const auto apply = [dialog](const QString& filter) {
         const bool savesAFile = dialog->acceptMode() == QFileDialog::AcceptSave
-            && dialog->fileMode() != QFileDialog::Directory && dialog->fileMode() != QFileDialog::DirectoryOnly;
+            && dialog->fileMode() != QFileDialog::Directory && !dialog->testOption(QFileDialog::ShowDirsOnly);
         dialog->setDefaultSuffix(savesAFile ? suffixOfFilter(filter) : QString());
     };
     apply(dialog->selectedNameFilter());
