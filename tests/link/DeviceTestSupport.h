@@ -103,6 +103,35 @@ struct SimDeviceRig
     QStringList statuses;
 };
 
+// The rig with a device that has been through identification, so it knows its CAN id and the unit count; it records
+// the device's events and whether the unit restarted.
+struct IdentifiedDeviceRig : SimDeviceRig
+{
+    explicit IdentifiedDeviceRig(SimLink::Kind kind)
+        : SimDeviceRig(kind)
+    {
+    }
+
+    ~IdentifiedDeviceRig() { device.reset(); }
+
+    bool open()
+    {
+        if (!openDevice()) {
+            return false;
+        }
+        recordEventCodes(device.get(), events, eventValues);
+        QObject::connect(device.get(), &Device::restartSignal, [this]() { restarted = true; });
+        return identify();
+    }
+
+    // Every request as it arrived, repeats included.
+    QList<QByteArray> requests() { return SimDeviceRig::requests(false); }
+
+    QList<int> events;
+    QVariantList eventValues;
+    bool restarted = false;
+};
+
 // The simulated installation of units 1 .. units with a module behind every module id the registry holds for each
 // (the control unit is the simulated unit itself); the connected unit is the last.
 inline void simulateInstallation(SimControlUnit& sim, ModuleManager& modules, int units)

@@ -221,33 +221,7 @@ QVariantMap storedForm(const QSharedPointer<StandardModuleModel>& module)
     return map;
 }
 
-struct Rig : SimDeviceRig
-{
-    explicit Rig(SimLink::Kind kind)
-        : SimDeviceRig(kind)
-    {
-    }
-
-    ~Rig() { device.reset(); }
-
-    // A device that has been through identification, so it knows its CAN id and the unit count.
-    bool open()
-    {
-        if (!openDevice()) {
-            return false;
-        }
-        recordEventCodes(device.get(), events, eventValues);
-        QObject::connect(device.get(), &Device::restartSignal, [this]() { restarted = true; });
-        return identify();
-    }
-
-    // Every request as it arrived, repeats included.
-    QList<QByteArray> requests() { return SimDeviceRig::requests(false); }
-
-    QList<int> events;
-    QVariantList eventValues;
-    bool restarted = false;
-};
+using Rig = IdentifiedDeviceRig;
 
 } // namespace
 

@@ -134,26 +134,7 @@ QStringList runProgram(const QByteArray& program, const QString& script)
     return log;
 }
 
-struct Rig : SimDeviceRig
-{
-    explicit Rig(SimLink::Kind kind)
-        : SimDeviceRig(kind)
-    {
-    }
-    ~Rig() { device.reset(); }
-
-    // A device that has been through identification, so it knows its CAN id and the unit count.
-    bool open()
-    {
-        if (!openDevice()) {
-            return false;
-        }
-        QObject::connect(device.get(), &Device::restartSignal, [this]() { restarted = true; });
-        return identify();
-    }
-
-    bool restarted = false;
-};
+using Rig = IdentifiedDeviceRig;
 
 struct Written
 {
