@@ -8,6 +8,9 @@
 #include "model/eventgroups/Configuration.h"
 #include "model/eventgroups/Vent.h"
 
+#include <QHash>
+#include <QSet>
+
 namespace LargestInstallation {
 
 using Type = StandardModuleModel::ModuleType;
@@ -62,11 +65,26 @@ void build(ModuleManager& modules, EventGroupManager& groups, DataPointManager& 
         dataPoints.addContainer(unit.key(), 0, DataPointContainerModel::BUS_DETECTOR, QStringLiteral("HSE"));
     }
     groups.loadAllEventGroupDefaults(all);
+    // A unit's program carries at most this many rule numbers, and a save refuses more: with few units, where every
+    // group has members in each of them, only the first groups get their rules.
+    constexpr int ruleNumbersPerUnit = 128;
+    QHash<int, int> rulesOfUnit;
     for (int i = 0; i < furtherGroups; ++i) {
         auto controller = groups.createEventGroup(EventGroupModel::VENT);
         auto* vent = dynamic_cast<Vent*>(controller->getModel().data());
         vent->setName(QStringLiteral("Lüftung %1").arg(i));
-        for (int r = 0; r < rulesPerGroup; ++r) {
+        QSet<int> memberUnits;
+        for (int k = 0; k < 3; ++k) {
+            memberUnits.insert(1 + (i + k * 7) % units);
+        }
+        bool rulesFit = true;
+        for (int canId : qAsConst(memberUnits)) {
+            rulesFit = rulesFit && rulesOfUnit.value(canId) + rulesPerGroup <= ruleNumbersPerUnit;
+        }
+        for (int canId : qAsConst(memberUnits)) {
+            rulesOfUnit[canId] += rulesFit ? rulesPerGroup : 0;
+        }
+        for (int r = 0; rulesFit && r < rulesPerGroup; ++r) {
             AutomationRule rule;
             rule.setCommand(1 + r % 3);
             rule.setHour(6 + r);

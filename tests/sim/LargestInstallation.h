@@ -10,7 +10,8 @@ class ModuleManager;
 // The largest installation the program is built for, filled into the given (empty) registries: 30 control units
 // with 50 modules each (control unit, power module, control module, 4 SM, 20 DM, 10 IDM, 4 ACVM, WM, 4 RM6, 2 IMK,
 // 2 KXM), a KNX and a bus-detector data point per unit, the default groups of every unit and 100 further vent
-// groups with 4 rules each and members from three units.
+// groups with 4 rules each (as many as a unit's program carries: with few units the later groups have none) and
+// members from three units.
 namespace LargestInstallation {
 
 constexpr int controlUnits = 30;
