@@ -43,7 +43,7 @@ QVector<TimerNumberCheck::Needs> TimerNumberCheck::unitsBeyondLimit(const QVecto
 
 QString TimerNumberCheck::message(const Needs& needs)
 {
-    return tr("#TimerNumbersBeyondLimit")
+    return tr("#TimerNumbersBeyondLimit %1 %2 %3 %4")
         .arg(needs.canId)
         .arg(needs.ruleNumbers)
         .arg(needs.delayTimerNumbers)

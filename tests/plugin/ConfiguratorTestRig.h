@@ -271,4 +271,15 @@ struct Rig
     int units = 2;
 };
 
+// A fresh plug-in in its offline variant with empty registries, in place of the rig's previous one. The old rig is
+// torn down first: its teardown empties the process's registries and must not run after the new rig has set up.
+inline Configurator* freshVirtualPlugin(std::unique_ptr<Rig>& rig)
+{
+    rig.reset();
+    rig = std::make_unique<Rig>();
+    rig->configurator = std::make_unique<Configurator>(ProductRegistry::KLV5200_PLUS, false);
+    rig->configurator->initializeVirtualDevice();
+    return rig->configurator.get();
+}
+
 } // namespace ConfiguratorTestRig

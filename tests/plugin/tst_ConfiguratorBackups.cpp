@@ -96,13 +96,11 @@ private:
     // A fresh plug-in in its offline variant with the given virtual units.
     Configurator* virtualUnits(const QList<QVariantList>& units)
     {
-        rig = std::make_unique<Rig>();
-        rig->configurator = std::make_unique<Configurator>(ProductRegistry::KLV5200_PLUS, false);
-        rig->configurator->initializeVirtualDevice();
+        Configurator* plugin = freshVirtualPlugin(rig);
         for (const QVariantList& types : units) {
-            rig->configurator->createVirtualControlUnit(types, true);
+            plugin->createVirtualControlUnit(types, true);
         }
-        return rig->configurator.get();
+        return plugin;
     }
 
 private slots:

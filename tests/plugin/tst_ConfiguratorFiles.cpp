@@ -65,10 +65,7 @@ private:
     // A fresh plug-in in its offline variant with empty registries.
     Configurator* freshPlugin()
     {
-        rig = std::make_unique<Rig>();
-        rig->configurator = std::make_unique<Configurator>(ProductRegistry::KLV5200_PLUS, false);
-        rig->configurator->initializeVirtualDevice();
-        return rig->configurator.get();
+        return freshVirtualPlugin(rig);
     }
 
     // Three units: a control unit with two drive modules, one with a sensor module, one with a weather module;

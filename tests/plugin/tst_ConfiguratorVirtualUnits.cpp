@@ -71,10 +71,7 @@ private:
 
     Configurator* freshPlugin()
     {
-        rig = std::make_unique<Rig>();
-        rig->configurator = std::make_unique<Configurator>(ProductRegistry::KLV5200_PLUS, false);
-        rig->configurator->initializeVirtualDevice();
-        return rig->configurator.get();
+        return freshVirtualPlugin(rig);
     }
 
 private slots:

@@ -287,11 +287,7 @@ private:
 
     Configurator* freshPlugin()
     {
-        rig.reset();
-        rig = std::make_unique<Rig>();
-        rig->configurator = std::make_unique<Configurator>(ProductRegistry::KLV5200_PLUS, false);
-        rig->configurator->initializeVirtualDevice();
-        return rig->configurator.get();
+        return freshVirtualPlugin(rig);
     }
 
     // Loads the file into a fresh plug-in that shows one unit with a weather module; the summary after the load.

@@ -67,11 +67,7 @@ class tst_StoredConfigurationWaysIn : public QObject
 
     Configurator* freshPlugin()
     {
-        rig.reset();
-        rig = std::make_unique<Rig>();
-        rig->configurator = std::make_unique<Configurator>(ProductRegistry::KLV5200_PLUS, false);
-        rig->configurator->initializeVirtualDevice();
-        return rig->configurator.get();
+        return freshVirtualPlugin(rig);
     }
 
 private slots:

@@ -6947,7 +6947,7 @@ Please use a USB connection to update the firmware.</source>
 <context>
     <name>TimerNumberCheck</name>
     <message>
-        <source>#TimerNumbersBeyondLimit</source>
+        <source>#TimerNumbersBeyondLimit %1 %2 %3 %4</source>
         <translation>控制单元 %1 需要 %2 个自动化规则定时器编号和 %3 个延时定时器编号；其程序每种最多支持 %4 个。请删除其组中的自动化规则或延时。</translation>
     </message>
 </context>

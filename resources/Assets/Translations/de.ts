@@ -6947,7 +6947,7 @@ Bitte verwenden Sie eine USB-Verbindung, um die Firmware zu aktualisieren.</tran
 <context>
     <name>TimerNumberCheck</name>
     <message>
-        <source>#TimerNumbersBeyondLimit</source>
+        <source>#TimerNumbersBeyondLimit %1 %2 %3 %4</source>
         <translation>Steuerzentrale %1 benötigt %2 Timernummern für Automatikregeln und %3 für Verzögerungen; ihr Programm verarbeitet höchstens %4 von jeder Art. Entfernen Sie Automatikregeln oder Verzögerungen ihrer Gruppen.</translation>
     </message>
 </context>

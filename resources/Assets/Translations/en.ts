@@ -6947,7 +6947,7 @@ Please use a USB connection to update the firmware.</translation>
 <context>
     <name>TimerNumberCheck</name>
     <message>
-        <source>#TimerNumbersBeyondLimit</source>
+        <source>#TimerNumbersBeyondLimit %1 %2 %3 %4</source>
         <translation>Control unit %1 needs %2 timer numbers for automation rules and %3 for delays; its program can take at most %4 of each. Remove automation rules or delays of its groups.</translation>
     </message>
 </context>

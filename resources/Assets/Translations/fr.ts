@@ -6947,7 +6947,7 @@ Veuillez utiliser une connexion USB pour mettre à jour le firmware.</translatio
 <context>
     <name>TimerNumberCheck</name>
     <message>
-        <source>#TimerNumbersBeyondLimit</source>
+        <source>#TimerNumbersBeyondLimit %1 %2 %3 %4</source>
         <translation>L&apos;unité de commande %1 nécessite %2 numéros de minuterie pour les règles d&apos;automatisme et %3 pour les temporisations ; son programme en accepte au plus %4 de chaque sorte. Supprimez des règles d&apos;automatisme ou des temporisations de ses groupes.</translation>
     </message>
 </context>

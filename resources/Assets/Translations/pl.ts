@@ -6947,7 +6947,7 @@ Do aktualizacji użyj połączenia USB.</translation>
 <context>
     <name>TimerNumberCheck</name>
     <message>
-        <source>#TimerNumbersBeyondLimit</source>
+        <source>#TimerNumbersBeyondLimit %1 %2 %3 %4</source>
         <translation>Centrala %1 potrzebuje %2 numerów timerów dla reguł automatyki i %3 dla opóźnień; jej program obsługuje najwyżej %4 każdego rodzaju. Usuń reguły automatyki lub opóźnienia jej grup.</translation>
     </message>
 </context>

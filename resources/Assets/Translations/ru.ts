@@ -6947,7 +6947,7 @@ Please use a USB connection to update the firmware.</source>
 <context>
     <name>TimerNumberCheck</name>
     <message>
-        <source>#TimerNumbersBeyondLimit</source>
+        <source>#TimerNumbersBeyondLimit %1 %2 %3 %4</source>
         <translation>Блоку управления %1 требуется %2 номеров таймеров для правил автоматики и %3 для задержек; его программа поддерживает не более %4 каждого вида. Удалите правила автоматики или задержки его групп.</translation>
     </message>
 </context>
