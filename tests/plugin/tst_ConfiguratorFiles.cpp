@@ -63,10 +63,7 @@ private:
     QTemporaryDir dir;
 
     // A fresh plug-in in its offline variant with empty registries.
-    Configurator* freshPlugin()
-    {
-        return freshVirtualPlugin(rig);
-    }
+    Configurator* freshPlugin() { return freshVirtualPlugin(rig); }
 
     // Three units: a control unit with two drive modules, one with a sensor module, one with a weather module;
     // each with its default groups.

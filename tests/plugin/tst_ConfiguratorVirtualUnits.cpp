@@ -69,10 +69,7 @@ class tst_ConfiguratorVirtualUnits : public QObject
 private:
     std::unique_ptr<Rig> rig;
 
-    Configurator* freshPlugin()
-    {
-        return freshVirtualPlugin(rig);
-    }
+    Configurator* freshPlugin() { return freshVirtualPlugin(rig); }
 
 private slots:
     void cleanup() { rig.reset(); }

@@ -285,10 +285,7 @@ private:
     std::unique_ptr<Rig> rig;
     QTemporaryDir dir;
 
-    Configurator* freshPlugin()
-    {
-        return freshVirtualPlugin(rig);
-    }
+    Configurator* freshPlugin() { return freshVirtualPlugin(rig); }
 
     // Loads the file into a fresh plug-in that shows one unit with a weather module; the summary after the load.
     QStringList loadFile(const QString& path, const QString& refusal)

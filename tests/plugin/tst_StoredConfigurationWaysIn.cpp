@@ -65,10 +65,7 @@ class tst_StoredConfigurationWaysIn : public QObject
     std::unique_ptr<Rig> rig;
     QTemporaryDir dir;
 
-    Configurator* freshPlugin()
-    {
-        return freshVirtualPlugin(rig);
-    }
+    Configurator* freshPlugin() { return freshVirtualPlugin(rig); }
 
 private slots:
     void initTestCase()
