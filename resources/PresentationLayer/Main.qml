@@ -387,7 +387,8 @@ ApplicationWindow {
     Component.onCompleted: announcement.open()
 
     // A file, backup or SD-card set would go without the groups the plug-in could not read from some units: only a
-    // yes sends the way out again, confirmed. The start page's backup button has no control panel to ask in.
+    // yes sends the way out again, confirmed; a no is signalled to the views that wait for that way out. The start
+    // page's backup button has no control panel to ask in.
     Connections {
         target: plugin
         ignoreUnknownSignals: true
