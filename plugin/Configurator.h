@@ -129,6 +129,9 @@ public:
     QList<int> getModuleTypesFromFile(char canId);
     // Saves to the file, or moves the automatic save there when the user keeps it after losing the unit.
     void saveOrMoveConfigurationFile(const QString& fileUrl, bool reloadFirst, bool confirmed = false);
+    // The commissioning tool's configuration file, written to the temporary folder for the technician to take with
+    // the report; confirmed: the user agreed to a file without the groups the last read could not read.
+    void saveCommissioningFile(bool confirmed);
     void moveTemporaryFiles(const QString& fileUrl);
     void deleteTemporaryFiles(bool withReport);
     // The fixed files live in the program's own temporary folder.

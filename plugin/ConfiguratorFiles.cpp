@@ -311,6 +311,18 @@ void Configurator::saveOrMoveConfigurationFile(const QString& chosenUrl, bool re
     emit closeDialog();
 }
 
+void Configurator::saveCommissioningFile(bool confirmed)
+{
+    // The technician takes this file away with the report as the unit's configuration: it asks like any other file.
+    if (!mayLeaveOutUnreadGroups("#SaveFileWithoutUnreadGroupsQuestion %1",
+            TvEvents::USER_PRESSED_VKS_SAVE_KONFIG_TO_FILE, QVariantList {}, confirmed)) {
+        return;
+    }
+    if (saveConfigurationToFile(automaticSaveUrl(), false, true)) {
+        announceSavedWithoutUnreadGroups();
+    }
+}
+
 void Configurator::moveTemporaryFiles(const QString& fileUrl)
 {
     const QString path = QUrl(fileUrl).toLocalFile();

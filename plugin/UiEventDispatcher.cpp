@@ -655,7 +655,18 @@ bool UiEventDispatcher::dispatchFiles(int tvEvent, const QVariant& value)
         c->deleteTemporaryFiles(false);
         return true;
     case E::USER_PRESSED_VKS_SAVE_KONFIG_TO_FILE:
-        c->saveConfigurationToFile(Configurator::automaticSaveUrl(), false, true);
+        // The documentation page sends a single value, which says nothing; the main window's yes to the question
+        // about the groups that were not read comes back as [true], and only that list counts as one.
+        if (isList(value)) {
+            const QVariantList answer = value.toList();
+            if (answer.size() != 1 || answer.first().userType() != QMetaType::Bool || !answer.first().toBool()) {
+                refuse(tvEvent, "no confirmation");
+                return true;
+            }
+            c->saveCommissioningFile(true);
+        } else {
+            c->saveCommissioningFile(false);
+        }
         return true;
     case E::MOVE_FILES:
         if (fileUrl(tvEvent, value, url)) {

@@ -27,6 +27,9 @@ ApplicationWindow {
 
     // The file dialog was closed without a file: whoever waited for one stops waiting.
     signal fileDialogRejected()
+    // The user would not have the way out tvEvent go without the groups that were not read: nothing is written,
+    // and whoever waits for that file stops waiting.
+    signal savingWithoutGroupsDeclined(int tvEvent)
     readonly property var productButtons: [tq5Button, viewButton, fullButton, vksButton]
     // Wide enough for a start page of two columns of six clickable sizes: the page is a folding box inside the
     // button's folding box, and each keeps a margin on either side of its content.
@@ -384,7 +387,8 @@ ApplicationWindow {
     Component.onCompleted: announcement.open()
 
     // A file, backup or SD-card set would go without the groups the plug-in could not read from some units: only a
-    // yes sends the way out again, confirmed. The start page's backup button has no control panel to ask in.
+    // yes sends the way out again, confirmed; a no is signalled to the views that wait for that way out. The start
+    // page's backup button has no control panel to ask in.
     Connections {
         target: plugin
         ignoreUnknownSignals: true
@@ -393,7 +397,9 @@ ApplicationWindow {
                 if (plugin) {
                     plugin.uiEventHappened(tvEvent, confirmedValue)
                 }
-            }, null)
+            }, function() {
+                window.savingWithoutGroupsDeclined(tvEvent)
+            })
         }
     }
 

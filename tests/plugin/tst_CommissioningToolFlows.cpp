@@ -3,6 +3,7 @@
 // saved and documented, and the documents the technician takes land where they were put; a unit that already has a
 // CAN id of its own ends the flow with the tool's note instead of a wheel that never stops.
 #include "ViewPluginRig.h"
+#include "app/Pelto.h"
 #include "base/AppConstants.h"
 #include "base/FileManager.h"
 #include "model/eventgroups/Configuration.h"
@@ -49,10 +50,17 @@ QString pdfText(const QString& path)
     return QString::fromUtf8(process.readAllStandardOutput());
 }
 
-// The tool's views on the real controller, the simulated unit of the fixture plugged in over USB.
+// The tool's views on the real controller, the simulated unit of the fixture plugged in over USB. In the main
+// window, the views are hosted as the program hosts them, with the main window's questions and messages.
 struct FlowRig
 {
-    explicit FlowRig(const QString& fixture)
+    enum Host
+    {
+        OwnWindow,
+        MainWindow,
+    };
+
+    explicit FlowRig(const QString& fixture, Host host = OwnWindow)
     {
         QString error;
         if (!base.unit.loadFixtureFile(QStringLiteral(PELTO_TEST_DATA_DIR "/sim/") + fixture, &error)) {
@@ -68,9 +76,13 @@ struct FlowRig
         // Every command is recorded and then handled by the controller itself.
         plugin->responder = [this](int event, QVariant value) { plugin->Configurator::uiEventHappened(event, value); };
         base.configurator = std::move(recording);
-        plugin->initializeVksTool();
-        rig = std::make_unique<QmlViewRig>(plugin);
-        central = rig->load(views + "CentralView.qml");
+        if (host == MainWindow) {
+            hostInMainWindow();
+        } else {
+            plugin->initializeVksTool();
+            rig = std::make_unique<QmlViewRig>(plugin);
+            central = rig->load(views + "CentralView.qml");
+        }
         if (central) {
             central->setProperty("savingDelayMs", 20);
             central->setProperty("reportDelayMs", 20);
@@ -81,6 +93,37 @@ struct FlowRig
     {
         rig.reset();
         plugin = nullptr;
+    }
+
+    // The main window at its default size, to which the tool's signals are relayed as the application relays them:
+    // it takes the tool's view when the plug-in asks for it, and shows its messages and status lines.
+    void hostInMainWindow()
+    {
+        rig = std::make_unique<QmlViewRig>(plugin, ViewPluginRig::defaultWindow);
+        mainWindow = rig->loadWindow(QStringLiteral("qrc:/PresentationLayer/Main.qml"));
+        if (!mainWindow || !rig->click(rig->find("popUpOkButton", rig->find("announcement")))) {
+            qWarning() << "the main window does not open" << rig->warnings();
+            return;
+        }
+        Pelto* pelto = rig->pelto();
+        QObject::connect(plugin, &Configurator::injectUiElement, pelto, &Pelto::injectUiElement, Qt::QueuedConnection);
+        QObject::connect(plugin, &Configurator::messageSend, pelto, &Pelto::messageSend, Qt::QueuedConnection);
+        QObject::connect(plugin, &Configurator::newStatusMessage, pelto, &Pelto::newStatusMessage);
+        plugin->initializeVksTool();
+        QTest::qWaitFor([this] { return mainWindow->property("selectedPlugin").value<QQuickItem*>() != nullptr; });
+        central = mainWindow->property("selectedPlugin").value<QQuickItem*>();
+    }
+
+    // What a pop-up of the main window shows (its buttons and text), once it was made.
+    QQuickItem* popupContent(const char* name) const
+    {
+        QObject* popup = mainWindow ? mainWindow->contentItem()->findChild<QObject*>(QLatin1String(name)) : nullptr;
+        return popup ? popup->property("contentItem").value<QQuickItem*>() : nullptr;
+    }
+    bool popupOpen(const char* name) const
+    {
+        QObject* popup = mainWindow ? mainWindow->contentItem()->findChild<QObject*>(QLatin1String(name)) : nullptr;
+        return popup && popup->property("opened").toBool();
     }
 
     QQuickItem* page(const char* name) const { return central->property(name).value<QQuickItem*>(); }
@@ -115,6 +158,7 @@ struct FlowRig
     Rig base;
     ViewPluginRig::RecordingConfigurator* plugin = nullptr;
     std::unique_ptr<QmlViewRig> rig;
+    QQuickWindow* mainWindow = nullptr;
     QQuickItem* central = nullptr;
 };
 
@@ -316,6 +360,87 @@ private slots:
         QVERIFY(t.central);
         QVERIFY(t.click("documentButton", "landingPage"));
         QCOMPARE(t.current(), t.page("documentationPage"));
+        QTemporaryDir chosen;
+        takeResults(t, chosen.filePath(QStringLiteral("site")));
+        QVERIFY2(t.rig->warnings().isEmpty(), qPrintable(t.rig->warnings().join('\n')));
+    }
+
+    void documentationAsksBeforeLeavingOutUnreadGroups_data()
+    {
+        QTest::addColumn<bool>("saveAnyway");
+        QTest::newRow("no") << false;
+        QTest::newRow("yes") << true;
+    }
+
+    // Documenting a unit whose stored document cannot be read: its groups are not in the program, so the Q7 file the
+    // technician takes would go without them. The file step asks first and waits for the answer however long it
+    // takes. A no writes nothing and ends the step as failed with the ways back open; a yes writes the file, which the
+    // technician takes as usual, and the status says which unit's groups it lacks.
+    void documentationAsksBeforeLeavingOutUnreadGroups()
+    {
+        QFETCH(bool, saveAnyway);
+        FlowRig t(QStringLiteral("single-unit.json"), FlowRig::MainWindow);
+        QVERIFY(t.central);
+        t.base.unit.setFile(0, QStringLiteral("meta.txt"), QByteArray("{ \"cId\": 0, damaged"));
+        const QString temporary = Configurator::temporaryFilePath(QStringLiteral("Report.Q7"));
+        QSignalSpy questions(t.plugin, &Configurator::confirmSavingWithoutGroups);
+        QSignalSpy status(t.plugin, &Configurator::updateControlUnitStatus);
+        QSignalSpy messages(t.plugin, &Configurator::newStatusMessage);
+        QVERIFY(t.click("documentButton", "landingPage"));
+        QCOMPARE(t.current(), t.page("documentationPage"));
+        // The main window says that the unit's groups were not read; the technician reads it and closes it.
+        QTRY_VERIFY_WITH_TIMEOUT(t.popupOpen("messageDialog"), flowTimeoutMs);
+        QVERIFY(t.rig->click(t.rig->find("popUpOkButton", t.popupContent("messageDialog"))));
+        // The file step asks; a step that ends without a question went on without the technician's word.
+        QQuickItem* page = t.page("documentationPage");
+        QTRY_VERIFY_WITH_TIMEOUT(
+            !questions.isEmpty() || page->property("resultsShown").toBool() || page->property("hasFailed").toBool(),
+            flowTimeoutMs);
+        QCOMPARE(questions.size(), 1);
+        const QString question
+            = QCoreApplication::translate("Configurator", "#SaveFileWithoutUnreadGroupsQuestion %1").arg(0);
+        QCOMPARE(questions.first().at(0).toString(), question);
+        const QString savedWithout
+            = QCoreApplication::translate("Configurator", "#SavedWithoutGroupsOfUnits %1").arg(0);
+        QTRY_VERIFY(t.popupOpen("warningDialog"));
+        QCOMPARE(t.rig->find("popUpText", t.popupContent("warningDialog"))->property("text").toString(), question);
+        QVERIFY(t.find("reportStep", "documentationPage")->property("isFinished").toBool());
+        QQuickItem* fileStep = t.find("fileStep", "documentationPage");
+        // The page waits for the answer and does not give the step up meanwhile, even after its time for a step.
+        t.central->setProperty("stepTimeoutMs", 200);
+        QTest::qWait(1000);
+        QVERIFY(fileStep->property("isSpinning").toBool());
+        QVERIFY(!page->property("hasFailed").toBool());
+        QVERIFY(!QFile::exists(temporary));
+        QVERIFY(!statuses(status).contains(MetaModule::SAVING_TO_FILE_SUCCESS));
+        t.shoot("vks_unread_groups_question");
+
+        if (!saveAnyway) {
+            QVERIFY(t.rig->click(t.rig->find("popUpCancelButton", t.popupContent("warningDialog"))));
+            QTRY_VERIFY(fileStep->property("isFailed").toBool());
+            QCOMPARE(fileStep->property("text").toString(),
+                QCoreApplication::translate("DocumentationPage", "#Saving to file failed"));
+            QVERIFY(!fileStep->property("isSpinning").toBool());
+            QVERIFY(!t.find("takeResultsButton", "documentationPage")->isVisible());
+            QVERIFY(t.rig->find("backButton")->isEnabled());
+            t.shoot("vks_unread_groups_declined");
+            QTest::qWait(500);
+            QVERIFY(!QFile::exists(temporary));
+            QCOMPARE(questions.size(), 1);
+            QVERIFY(!statuses(status).contains(MetaModule::SAVING_TO_FILE_SUCCESS));
+            QVERIFY(!texts(messages).contains(savedWithout));
+            QVERIFY(t.click("documentationOverviewButton", "documentationPage"));
+            QCOMPARE(t.current(), t.page("landingPage"));
+            QVERIFY2(t.rig->warnings().isEmpty(), qPrintable(t.rig->warnings().join('\n')));
+            return;
+        }
+        QVERIFY(t.rig->click(t.rig->find("popUpOkButton", t.popupContent("warningDialog"))));
+        QTRY_VERIFY_WITH_TIMEOUT(t.find("takeResultsButton", "documentationPage")->isVisible(), flowTimeoutMs);
+        QCOMPARE(fileStep->property("text").toString(),
+            QCoreApplication::translate("DocumentationPage", "#Created Q7 file"));
+        QCOMPARE(questions.size(), 1);
+        QCOMPARE(texts(messages).count(savedWithout), 1);
+        t.shoot("vks_unread_groups_saved_anyway");
         QTemporaryDir chosen;
         takeResults(t, chosen.filePath(QStringLiteral("site")));
         QVERIFY2(t.rig->warnings().isEmpty(), qPrintable(t.rig->warnings().join('\n')));

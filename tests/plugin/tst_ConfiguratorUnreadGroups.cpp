@@ -43,6 +43,8 @@ enum class WayOut
     SaveToFile,
     CreateBackup,
     SdCardRestoreSet,
+    // The commissioning tool's configuration file, which its documentation step writes for the technician to take.
+    CommissioningFile,
 };
 
 // Unit 2 holds unit 1's document (refused) or no document at all.
@@ -68,6 +70,10 @@ void startWayOut(Configurator* plugin, WayOut way, const QString& target)
         break;
     case WayOut::SdCardRestoreSet:
         plugin->uiEventHappened(TvEvents::USER_PRESSED_CREATE_BACKUP_FOR_SD_CARD, QVariantList { url });
+        break;
+    case WayOut::CommissioningFile:
+        // The documentation page names no file: the file goes to the tool's own folder.
+        plugin->uiEventHappened(TvEvents::USER_PRESSED_VKS_SAVE_KONFIG_TO_FILE, QString());
         break;
     }
 }
@@ -183,7 +189,8 @@ private slots:
         QTest::addColumn<UnitTwoDocument>("document");
         const QList<QPair<const char*, WayOut>> ways { { "save to unit", WayOut::SaveToUnit },
             { "save to file", WayOut::SaveToFile }, { "create backup", WayOut::CreateBackup },
-            { "SD-card restore set", WayOut::SdCardRestoreSet } };
+            { "SD-card restore set", WayOut::SdCardRestoreSet },
+            { "commissioning tool's file", WayOut::CommissioningFile } };
         for (const auto& way : ways) {
             QTest::addRow("%s, refused document", way.first) << way.second << UnitTwoDocument::Refused;
             QTest::addRow("%s, no document", way.first) << way.second << UnitTwoDocument::Missing;
@@ -215,8 +222,12 @@ private slots:
         QCOMPARE(plugin->getUnreadGroups().keys(), refused ? QList<char> { 2 } : QList<char> {});
 
         QTemporaryDir dir;
-        const QString target
+        QString target
             = way == WayOut::SdCardRestoreSet ? dir.filePath(QStringLiteral("card")) : dir.filePath("backup.Q7");
+        if (way == WayOut::CommissioningFile) {
+            target = Configurator::temporaryFilePath(QStringLiteral("Report.Q7"));
+            QFile::remove(target);
+        }
         rig.unit.clearRecords();
         QSignalSpy unitQuestions(plugin, &Configurator::confirmReplacingGroups);
         QSignalSpy questions(plugin, &Configurator::confirmSavingWithoutGroups);
@@ -250,7 +261,8 @@ private slots:
         const QMap<WayOut, QString> expectedQuestions { { WayOut::SaveToUnit, "#ReplaceUnreadGroupsQuestion 2" },
             { WayOut::SaveToFile, "#SaveFileWithoutUnreadGroupsQuestion 2" },
             { WayOut::CreateBackup, "#BackupWithoutUnreadGroupsQuestion 2" },
-            { WayOut::SdCardRestoreSet, "#SdCardSetWithoutUnreadGroupsQuestion 2" } };
+            { WayOut::SdCardRestoreSet, "#SdCardSetWithoutUnreadGroupsQuestion 2" },
+            { WayOut::CommissioningFile, "#SaveFileWithoutUnreadGroupsQuestion 2" } };
         QCOMPARE(question, expectedQuestions.value(way));
         // Nothing is announced as done before the answer, and without one nothing is written.
         QTest::qWait(500);
@@ -260,6 +272,17 @@ private slots:
         QVERIFY(!contains(status, MetaModule::SAVING));
         QCOMPARE(rig.unit.file(2, "meta.txt"), unitTwoDocument);
         QCOMPARE(plugin->getUnreadGroups().keys(), QList<char> { 2 });
+
+        if (way == WayOut::CommissioningFile) {
+            // Only the main window's yes is taken for one: no other list passes for it.
+            for (const QVariant& other : { QVariant(QVariantList { false }), QVariant(QVariantList { "true" }),
+                     QVariant(QVariantList { true, true }), QVariant(QVariantList {}) }) {
+                plugin->uiEventHappened(TvEvents::USER_PRESSED_VKS_SAVE_KONFIG_TO_FILE, other);
+            }
+            QCOMPARE(questions.size(), 1);
+            QVERIFY(!wroteAnything(way, rig.unit, target));
+            QVERIFY(!contains(status, MetaModule::SAVING));
+        }
 
         // The yes, as the views send it.
         if (way == WayOut::SaveToUnit) {

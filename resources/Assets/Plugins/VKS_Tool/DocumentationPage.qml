@@ -60,13 +60,23 @@ Item {
         central.enableBackButton(true)
     }
 
+    function failFileStep() {
+        fileStep.finishedText = qsTr("#Saving to file failed")
+        fail(fileStep)
+    }
+
+    // The file step has been started and has not ended yet.
+    function isWaitingForFile() {
+        return fileRequested && !resultsShown && !hasFailed
+    }
+
     // The step that runs now; a lost unit or no answer in time ends it.
     function failRunning() {
         if (resultsShown || hasFailed) {
             return
         }
         if (fileStep.isSpinning) {
-            fail(fileStep)
+            failFileStep()
         } else {
             reportStep.finishedText = qsTr("#Creating report failed")
             fail(reportStep)
@@ -106,6 +116,7 @@ Item {
             break
         case ControlUnitStatus.SAVING_TO_FILE_SUCCESS:
             if (fileRequested) {
+                fileStep.finishedText = qsTr("#Created Q7 file")
                 fileStep.finished(true)
                 isBlocked = false
                 resultsShown = true
@@ -114,8 +125,7 @@ Item {
             break
         case ControlUnitStatus.SAVING_TO_FILE_FAIL:
             if (fileRequested) {
-                fileStep.finishedText = qsTr("#Saving to file failed")
-                fail(fileStep)
+                failFileStep()
             }
             break
         }
@@ -124,6 +134,13 @@ Item {
     Connections {
         target: plugin
         ignoreUnknownSignals: true
+        // A file without the groups the read could not take waits for the technician's answer in the main window,
+        // however long that takes.
+        function onConfirmSavingWithoutGroups(question, tvEvent, confirmedValue) {
+            if (page.isAdded && tvEvent === UiEvents.USER_PRESSED_VKS_SAVE_KONFIG_TO_FILE && page.isWaitingForFile()) {
+                watchdog.stop()
+            }
+        }
         function onFoundControlUnit(canId) {
             if (page.isAdded && page.loadingRequired && !page.loadRequested && !page.hasFailed) {
                 page.loadRequested = true
@@ -138,6 +155,17 @@ Item {
         function onDeviceRemoved() {
             if (page.isAdded) {
                 page.failRunning()
+            }
+        }
+    }
+
+    Connections {
+        target: page.central ? page.central.parentWindow : null
+        ignoreUnknownSignals: true
+        // Nothing was written: the file step ends, and the technician goes back or to the overview.
+        function onSavingWithoutGroupsDeclined(tvEvent) {
+            if (page.isAdded && tvEvent === UiEvents.USER_PRESSED_VKS_SAVE_KONFIG_TO_FILE && page.isWaitingForFile()) {
+                page.failFileStep()
             }
         }
     }
