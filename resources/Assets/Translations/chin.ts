@@ -3015,6 +3015,8 @@ Please use a USB connection to update the firmware.</source>
     <message>
         <source>#DeviceRemovedNothingKept</source>
         <translation>在读取控制单元的配置之前与其连接已断开。没有可保留的配置。</translation>
+    </message>
+    <message>
         <source>#SaveToFileNoUnit</source>
         <translation>配置未保存到文件：没有可保存的控制单元。</translation>
     </message>

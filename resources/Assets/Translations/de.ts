@@ -3015,6 +3015,8 @@ Bitte verwenden Sie eine USB-Verbindung, um die Firmware zu aktualisieren.</tran
     <message>
         <source>#DeviceRemovedNothingKept</source>
         <translation>Die Verbindung zur Zentrale wurde getrennt, bevor ihre Konfiguration gelesen war. Es gibt keine Konfiguration, die aufbewahrt werden kann.</translation>
+    </message>
+    <message>
         <source>#SaveToFileNoUnit</source>
         <translation>Die Konfiguration wurde nicht in die Datei gespeichert: Es gibt keine Zentrale zum Speichern.</translation>
     </message>

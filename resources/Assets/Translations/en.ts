@@ -3015,6 +3015,8 @@ Please use a USB connection to update the firmware.</translation>
     <message>
         <source>#DeviceRemovedNothingKept</source>
         <translation>The connection to the control unit was lost before its configuration was read. There is no configuration to keep.</translation>
+    </message>
+    <message>
         <source>#SaveToFileNoUnit</source>
         <translation>The configuration was not saved to the file: there is no control unit to save.</translation>
     </message>

@@ -3015,6 +3015,8 @@ Veuillez utiliser une connexion USB pour mettre à jour le firmware.</translatio
     <message>
         <source>#DeviceRemovedNothingKept</source>
         <translation>La connexion à la centrale a été perdue avant la lecture de sa configuration. Il n&apos;y a aucune configuration à conserver.</translation>
+    </message>
+    <message>
         <source>#SaveToFileNoUnit</source>
         <translation>La configuration n'a pas été enregistrée dans le fichier : il n'y a aucune centrale à enregistrer.</translation>
     </message>

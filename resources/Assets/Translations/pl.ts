@@ -3015,6 +3015,8 @@ Do aktualizacji użyj połączenia USB.</translation>
     <message>
         <source>#DeviceRemovedNothingKept</source>
         <translation>Połączenie z centralą zostało przerwane przed odczytaniem jej konfiguracji. Nie ma konfiguracji do zachowania.</translation>
+    </message>
+    <message>
         <source>#SaveToFileNoUnit</source>
         <translation>Konfiguracja nie została zapisana do pliku: brak centrali do zapisania.</translation>
     </message>

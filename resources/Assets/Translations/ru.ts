@@ -3015,6 +3015,8 @@ Please use a USB connection to update the firmware.</source>
     <message>
         <source>#DeviceRemovedNothingKept</source>
         <translation>Соединение с блоком управления было потеряно до чтения его конфигурации. Сохранять нечего.</translation>
+    </message>
+    <message>
         <source>#SaveToFileNoUnit</source>
         <translation>Конфигурация не сохранена в файл: нет блока управления для сохранения.</translation>
     </message>
