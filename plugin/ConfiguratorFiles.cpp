@@ -286,13 +286,14 @@ QList<int> Configurator::getModuleTypesFromFile(char canId)
 void Configurator::saveOrMoveConfigurationFile(const QString& chosenUrl, bool reloadFirst, bool confirmed)
 {
     const QString fileUrl = FileManager::withExtension(chosenUrl, QStringLiteral("Q7"));
+    // A save that reads the units first asks once that read has ended, about what it found; the automatic save kept
+    // when the unit was lost holds what the views held, so it asks as a save of the views does.
+    if ((!reloadFirst || savingForDeviceRemoved)
+        && !mayLeaveOutUnreadGroups("#SaveFileWithoutUnreadGroupsQuestion %1",
+            TvEvents::USER_PRESSED_SAVE_CONFIGURATION_TO_FILE, QVariantList { fileUrl, false }, confirmed)) {
+        return;
+    }
     if (!savingForDeviceRemoved) {
-        // A save that reads the units first asks once that read has ended, about what it found.
-        if (!reloadFirst
-            && !mayLeaveOutUnreadGroups("#SaveFileWithoutUnreadGroupsQuestion %1",
-                TvEvents::USER_PRESSED_SAVE_CONFIGURATION_TO_FILE, QVariantList { fileUrl, false }, confirmed)) {
-            return;
-        }
         if (saveConfigurationToFile(fileUrl, reloadFirst, true)) {
             announceSavedWithoutUnreadGroups();
         }

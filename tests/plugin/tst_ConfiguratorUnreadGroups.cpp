@@ -45,6 +45,8 @@ enum class WayOut
     SdCardRestoreSet,
     // The commissioning tool's configuration file, which its documentation step writes for the technician to take.
     CommissioningFile,
+    // "Save to file" of the automatic save kept when the unit was lost.
+    SaveToFileAfterUnitLost,
 };
 
 // Unit 2 holds unit 1's document (refused) or no document at all.
@@ -63,6 +65,7 @@ void startWayOut(Configurator* plugin, WayOut way, const QString& target)
         plugin->uiEventHappened(TvEvents::USER_PRESSED_SAVE, QVariantList { false });
         break;
     case WayOut::SaveToFile:
+    case WayOut::SaveToFileAfterUnitLost:
         plugin->uiEventHappened(TvEvents::USER_PRESSED_SAVE_CONFIGURATION_TO_FILE, QVariantList { url, false });
         break;
     case WayOut::CreateBackup:
@@ -190,7 +193,8 @@ private slots:
         const QList<QPair<const char*, WayOut>> ways { { "save to unit", WayOut::SaveToUnit },
             { "save to file", WayOut::SaveToFile }, { "create backup", WayOut::CreateBackup },
             { "SD-card restore set", WayOut::SdCardRestoreSet },
-            { "commissioning tool's file", WayOut::CommissioningFile } };
+            { "commissioning tool's file", WayOut::CommissioningFile },
+            { "save to file after the unit was lost", WayOut::SaveToFileAfterUnitLost } };
         for (const auto& way : ways) {
             QTest::addRow("%s, refused document", way.first) << way.second << UnitTwoDocument::Refused;
             QTest::addRow("%s, no document", way.first) << way.second << UnitTwoDocument::Missing;
@@ -228,6 +232,18 @@ private slots:
             target = Configurator::temporaryFilePath(QStringLiteral("Report.Q7"));
             QFile::remove(target);
         }
+        if (way == WayOut::SaveToFileAfterUnitLost) {
+            const QString automatic = Configurator::temporaryFilePath(QStringLiteral("Report.Q7"));
+            QFile::remove(automatic);
+            QSignalSpy removed(plugin, &Configurator::deviceRemoved);
+            rig.server.goAway();
+            QTRY_VERIFY_WITH_TIMEOUT(!removed.isEmpty(), 3 * chainTimeoutMs);
+            QVERIFY(QFile::exists(automatic));
+            // The lost-unit dialog's "Save to file", before its file dialog.
+            plugin->setIsSavingForDevicedRemoved(true);
+        }
+        // A lost unit leaves no device to ask.
+        const auto busy = [plugin]() { return plugin->getDevice() && plugin->getDevice()->isBusy(); };
         rig.unit.clearRecords();
         QSignalSpy unitQuestions(plugin, &Configurator::confirmReplacingGroups);
         QSignalSpy questions(plugin, &Configurator::confirmSavingWithoutGroups);
@@ -262,11 +278,12 @@ private slots:
             { WayOut::SaveToFile, "#SaveFileWithoutUnreadGroupsQuestion 2" },
             { WayOut::CreateBackup, "#BackupWithoutUnreadGroupsQuestion 2" },
             { WayOut::SdCardRestoreSet, "#SdCardSetWithoutUnreadGroupsQuestion 2" },
-            { WayOut::CommissioningFile, "#SaveFileWithoutUnreadGroupsQuestion 2" } };
+            { WayOut::CommissioningFile, "#SaveFileWithoutUnreadGroupsQuestion 2" },
+            { WayOut::SaveToFileAfterUnitLost, "#SaveFileWithoutUnreadGroupsQuestion 2" } };
         QCOMPARE(question, expectedQuestions.value(way));
         // Nothing is announced as done before the answer, and without one nothing is written.
         QTest::qWait(500);
-        QVERIFY(!plugin->getDevice()->isBusy());
+        QVERIFY(!busy());
         QVERIFY(!wroteAnything(way, rig.unit, target));
         QVERIFY(!contains(status, MetaModule::SAVING_TO_FILE_SUCCESS));
         QVERIFY(!contains(status, MetaModule::SAVING));
@@ -291,7 +308,7 @@ private slots:
             plugin->uiEventHappened(questions.first().at(1).toInt(), questions.first().at(2).toList());
         }
         QTRY_VERIFY_WITH_TIMEOUT(written(), 3 * chainTimeoutMs);
-        QTRY_VERIFY_WITH_TIMEOUT(!plugin->getDevice()->isBusy(), chainTimeoutMs);
+        QTRY_VERIFY_WITH_TIMEOUT(!busy(), chainTimeoutMs);
         QCOMPARE(asked(), 1);
         QVERIFY(!contains(status, MetaModule::SAVING_FAILED));
         if (way == WayOut::SaveToUnit) {
