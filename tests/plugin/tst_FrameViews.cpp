@@ -157,8 +157,17 @@ private slots:
 
     // The removed unit's dialog offers to keep the automatic save under a name of the user's: a file dialog that
     // is cancelled then keeps nothing pending, so the next ordinary save writes the edits made since.
+    void cancelledFileDialogOfTheRemovedUnitKeepsOrdinarySaves_data()
+    {
+        // How the save of the removed unit's dialog ends without a file: the window's signal for it.
+        QTest::addColumn<QString>("cancel");
+        QTest::newRow("file dialog cancelled") << "fileDialogRejected()";
+        QTest::newRow("file without unread groups declined") << "savingWithoutGroupsDeclined(int)";
+    }
+
     void cancelledFileDialogOfTheRemovedUnitKeepsOrdinarySaves()
     {
+        QFETCH(QString, cancel);
         Configurator* plugin = frameRig.virtualPlugin();
         plugin->createVirtualControlUnit({ Type::MM, Type::PM, Type::CM, Type::DM }, true);
         const QString automatic = Configurator::temporaryFilePath(QStringLiteral("Report.Q7"));
@@ -176,6 +185,7 @@ Item {
         property int fileDialogs: 0
         property var lastDialog: null
         signal fileDialogRejected()
+        signal savingWithoutGroupsDeclined(int tvEvent)
         // As the main window's: the folder flag and the folder may be left out.
         function showDialog(isSaving, filters, isPDF, isWithLoading, isSDCard, folder) {
             fileDialogs += 1
@@ -204,7 +214,12 @@ Item {
         QCOMPARE(dialog.value("isSaving").toBool(), true);
         QCOMPARE(dialog.value("isFolder").toBool(), false);
         QCOMPARE(dialog.value("filters").toStringList(), QStringList { "Q7(*.Q7)" });
-        QVERIFY(QMetaObject::invokeMethod(window, "fileDialogRejected"));
+        if (cancel == QLatin1String("fileDialogRejected()")) {
+            QVERIFY(QMetaObject::invokeMethod(window, "fileDialogRejected"));
+        } else {
+            QVERIFY(QMetaObject::invokeMethod(
+                window, "savingWithoutGroupsDeclined", Q_ARG(int, TvEvents::USER_PRESSED_SAVE_CONFIGURATION_TO_FILE)));
+        }
 
         ModuleManager::instance()->getModule(0, 66)->setConfigItem(
             StandardModuleModel::NAME, QStringLiteral("Edited later"), false);

@@ -184,6 +184,12 @@ BasicPluginView {
                 plugin.setIsSavingForDevicedRemoved(false)
             }
         }
+        function onSavingWithoutGroupsDeclined(tvEvent) {
+            // A no to a file without the groups that were not read ends that save as a cancelled dialog does.
+            if (plugin && tvEvent === UiEvents.USER_PRESSED_SAVE_CONFIGURATION_TO_FILE) {
+                plugin.setIsSavingForDevicedRemoved(false)
+            }
+        }
     }
 
     Connections {
