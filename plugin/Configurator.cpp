@@ -382,11 +382,12 @@ void Configurator::handleNewControlUnit(IDevice* foundDevice)
         return;
     }
     resetManagerInstances();
+    // A unit on the link again: its next loss is one of its own and is told again.
+    deviceRemovedHandled = false;
     if (initialLoading) {
         connect(device, &Device::restartSignal, device, &Device::disconnectDevice, Qt::UniqueConnection);
         emit disableCancel();
         wireDevice();
-        deviceRemovedHandled = false;
         return;
     }
     reloadFoundInstallation();

@@ -362,6 +362,7 @@ private:
     void reloadFoundInstallation();
     void continueReload();
     void startReload();
+    void awaitUserWithUnitWatched();
     void abandonReload();
 
     bool viewPluginStarted = false;

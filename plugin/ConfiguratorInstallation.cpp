@@ -20,6 +20,7 @@ void Configurator::continueReload()
     // locked unit refuses its saves there as on its first reading.
     if (passwords.isLocked() && !isVks) {
         pendingReload = PendingReload::AfterPassword;
+        awaitUserWithUnitWatched();
         return;
     }
     // The views show the loading look since the unit was found, unless a secured unit had them ask for its password
@@ -31,6 +32,14 @@ void Configurator::continueReload()
     pendingReload = PendingReload::None;
     device->stopMonitoring();
     device->loadConfiguration();
+}
+
+void Configurator::awaitUserWithUnitWatched()
+{
+    // The link is idle while the views wait for the user, and an idle link notices no loss by itself: the probe
+    // runs meanwhile, so a unit lost or swapped for another installation is reported and found again, and the
+    // password is asked for and checked against the installation on the link now, never one that has gone.
+    device->startMonitoring();
 }
 
 void Configurator::startReload()

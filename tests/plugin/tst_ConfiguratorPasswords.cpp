@@ -164,6 +164,101 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(!configurator.getDevice()->isBusy(), 3 * chainTimeoutMs);
     }
 
+    // While the open configuration waits for the password of the installation found again (a lone unit 0 secured
+    // with c0de, found after units 1 and 2 secured with 1a2b were read), the link is idle. A unit lost then is
+    // reported as any loss while a configuration is open, and no password entered afterwards starts a read. Another
+    // installation put on the link then is asked for its own password: the password of the one that went is
+    // refused, its own is accepted, and only then is it read, with its own CAN ids.
+    void installationLostOrSwappedWhileAskingForPassword_data()
+    {
+        QTest::addColumn<QString>("change");
+        QTest::addColumn<QByteArray>("passwordAfter");
+        QTest::newRow("the unit is lost") << QStringLiteral("lost") << QByteArray();
+        QTest::newRow("another lone unit with another password") << QStringLiteral("lone") << QByteArray("beef");
+        QTest::newRow("the installation read before is back") << QStringLiteral("back") << QByteArray("1a2b");
+    }
+
+    void installationLostOrSwappedWhileAskingForPassword()
+    {
+        QFETCH(QString, change);
+        QFETCH(QByteArray, passwordAfter);
+        Rig rig;
+        rig.simulateInstallation();
+        rig.unit.setFile(1, QStringLiteral("passwd.txt"), passwordFile("1a2b"));
+        rig.hid->setPresent(true);
+        QVERIFY(rig.findUnit());
+        Configurator& configurator = *rig.configurator;
+        QTRY_VERIFY_WITH_TIMEOUT(!configurator.getDevice()->isBusy(), chainTimeoutMs);
+        QSignalSpy checked(&configurator, &Configurator::passwordChecked);
+        configurator.uiEventHappened(TvEvents::CHECK_PASSWORD, QStringLiteral("1a2b"));
+        QVERIFY(rig.load());
+        QTRY_VERIFY_WITH_TIMEOUT(!configurator.getDevice()->isBusy(), chainTimeoutMs);
+
+        rig.simulateUnits({ { 0, { Type::MM, Type::PM, Type::CM, Type::DM } } });
+        rig.unit.setFile(0, QStringLiteral("passwd.txt"), passwordFile("c0de"));
+        QSignalSpy secured(&configurator, &Configurator::isPasswordSecured);
+        rig.hid->unplugFor(10);
+        QTRY_VERIFY_WITH_TIMEOUT(!secured.isEmpty(), chainTimeoutMs);
+        QVERIFY(secured.last().at(1).toBool());
+        QTRY_VERIFY_WITH_TIMEOUT(!configurator.getDevice()->isBusy(), chainTimeoutMs);
+        QVERIFY(configurator.isLockedByPassword());
+
+        secured.clear();
+        QSignalSpy status(&configurator, &Configurator::updateControlUnitStatus);
+        QSignalSpy removed(&configurator, &Configurator::deviceRemoved);
+        QSignalSpy messages(&configurator, &Configurator::newStatusMessage);
+        rig.unit.clearRecords();
+        if (change == QLatin1String("lost")) {
+            rig.hid->setPresent(false);
+            rig.server.goAway();
+            QTRY_VERIFY_WITH_TIMEOUT(!removed.isEmpty(), chainTimeoutMs);
+            QVERIFY(texts(messages).contains(QStringLiteral("#DeviceRemoved")));
+            configurator.uiEventHappened(TvEvents::CHECK_PASSWORD, QStringLiteral("c0de"));
+            QTest::qWait(300);
+            QVERIFY2(!statuses(status).contains(MetaModule::LOADING), "a password started a read of no unit");
+            QVERIFY(!configurator.getDevice()->isBusy());
+            return;
+        }
+
+        int ownCanId = 0;
+        QSet<int> canIds { 0 };
+        if (change == QLatin1String("lone")) {
+            rig.simulateUnits({ { 0, { Type::MM, Type::PM, Type::CM, Type::DM, Type::DM } } });
+        } else {
+            rig.simulateInstallation();
+            ownCanId = 1;
+            canIds = { 1, 2 };
+        }
+        rig.unit.setFile(ownCanId, QStringLiteral("passwd.txt"), passwordFile(passwordAfter));
+        rig.unit.clearRecords();
+        rig.hid->unplugFor(10);
+        QTRY_VERIFY_WITH_TIMEOUT(!secured.isEmpty(), chainTimeoutMs);
+        QVERIFY(secured.last().at(1).toBool());
+        QTRY_VERIFY_WITH_TIMEOUT(!configurator.getDevice()->isBusy(), chainTimeoutMs);
+        QVERIFY(texts(messages).contains(QStringLiteral("#DeviceRemoved")));
+        QVERIFY(configurator.isLockedByPassword());
+        QVERIFY2(unitsRead(rig.unit.receivedRequests()).isEmpty(), "a secured installation was read");
+
+        configurator.uiEventHappened(TvEvents::CHECK_PASSWORD, QStringLiteral("c0de"));
+        QVERIFY2(!checked.last().at(0).toBool(), "the password of the installation that went opens this one");
+        QTest::qWait(300);
+        QVERIFY(unitsRead(rig.unit.receivedRequests()).isEmpty());
+        QVERIFY(configurator.isLockedByPassword());
+        configurator.uiEventHappened(TvEvents::CHECK_PASSWORD, QString::fromLatin1(passwordAfter));
+        QVERIFY2(checked.last().at(0).toBool(), "the unit's own password is refused");
+        QVERIFY(waitForReloaded(status, 2 * chainTimeoutMs));
+        QVERIFY(!configurator.isLockedByPassword());
+        for (int canId : { 0, 1, 2 }) {
+            if (canIds.contains(canId)) {
+                QCOMPARE(describeUnit(ModuleManager::instance(), EventGroupManager::instance(), char(canId)),
+                    rig.expected.value(canId));
+            } else {
+                QVERIFY(ModuleManager::instance()->getModules(char(canId)).isEmpty());
+            }
+        }
+        QTRY_VERIFY_WITH_TIMEOUT(!configurator.getDevice()->isBusy(), chainTimeoutMs);
+    }
+
     // A password set on the start page counts as entered for the units it was written to: "Create configuration"
     // and "Save to unit" then reach the units, and after the restart that ends the save they are read again without
     // being asked for it.
