@@ -196,6 +196,11 @@ public:
     // The unit takes one request at a time. True when another one runs: the request of that UI event then ends
     // here, before anything was changed for it, with "#DeviceBusy" and the end its views wait for.
     bool refusedWhileBusy(int tvEvent);
+    // The same for an installation secured by a password that was not entered, with "#UnitLockedByPassword".
+    bool refusedWhileLocked(int tvEvent);
+    // Nothing of a secured installation is read before its password is entered where the user is; the commissioning
+    // tool has no place to enter one and reads it, its saves refused as on its first reading.
+    bool readWaitsForPassword() const { return passwords.isLocked() && !isVks; }
 
 signals:
     void cmParamsNotAvailable(char canId);
@@ -359,6 +364,8 @@ private:
     FileManager* fileManager();
     // A unit found again after a configuration was read is probed as a newly found installation first, and read
     // once it is known (and, when secured, once its password is entered) (ConfiguratorInstallation.cpp).
+    // Ends the request of a refused UI event as its views expect, saying why.
+    void endRefusedRequest(int tvEvent, const QString& why);
     void reloadFoundInstallation();
     void continueReload();
     void startReload();

@@ -15,10 +15,8 @@ void Configurator::reloadFoundInstallation()
 
 void Configurator::continueReload()
 {
-    // Nothing of a secured installation is read before its password is entered where the user is (the views ask for
-    // it on its isPasswordSecured). The commissioning tool has no place to enter one: it reads as before, and a
-    // locked unit refuses its saves there as on its first reading.
-    if (passwords.isLocked() && !isVks) {
+    // The views ask for the password on the unit's isPasswordSecured.
+    if (readWaitsForPassword()) {
         pendingReload = PendingReload::AfterPassword;
         awaitUserWithUnitWatched();
         return;

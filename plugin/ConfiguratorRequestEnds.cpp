@@ -26,10 +26,27 @@ bool Configurator::refusedWhileBusy(int tvEvent)
         return false;
     }
     // The device takes one request at a time and refuses another with a status text alone; the running one goes on
-    // and reports for itself. The refused one ends here, before the views are told it started and before anything
-    // was changed for it, with the end its views wait for.
+    // and reports for itself.
     qWarning() << "ui event" << tvEvent << "refused: another request runs on the unit";
-    emit newStatusMessage(text("#DeviceBusy"));
+    endRefusedRequest(tvEvent, text("#DeviceBusy"));
+    return true;
+}
+
+bool Configurator::refusedWhileLocked(int tvEvent)
+{
+    if (!passwords.isLocked()) {
+        return false;
+    }
+    qWarning() << "ui event" << tvEvent << "refused: the unit is locked by a password that was not entered";
+    endRefusedRequest(tvEvent, text("#UnitLockedByPassword"));
+    return true;
+}
+
+void Configurator::endRefusedRequest(int tvEvent, const QString& why)
+{
+    // The refused request ends here, before the views are told it started and before anything was changed for it,
+    // with the end its views wait for.
+    emit newStatusMessage(why);
     switch (tvEvent) {
     case E::SET_PASSWORD:
         onPasswordWritten(false);
@@ -43,7 +60,7 @@ bool Configurator::refusedWhileBusy(int tvEvent)
         break;
     case E::CHANGE_WIFI_SETTINGS:
         // The commissioning tool's saving page waits for the settings saved or for a message.
-        emit messageSend(text("#DeviceBusy"));
+        emit messageSend(why);
         break;
     case E::USER_PRESSED_CREATE_PDF_REPORT:
     case E::USER_PRESSED_VKS_CREATE_PDF_REPORT:
@@ -51,14 +68,14 @@ bool Configurator::refusedWhileBusy(int tvEvent)
         break;
     case E::USER_PRESSED_SAVE_CONFIGURATION_TO_FILE:
         // A save to a file that reads the units first: no file is written.
-        emit messageSend(text("#DeviceBusy"));
+        emit messageSend(why);
         emit updateControlUnitStatus(31, MetaModule::SAVING_TO_FILE_FAIL);
         break;
     case E::USER_PRESSED_FIRMWARE_UPDATE:
     case E::USER_PRESSED_FORCE_CM_FIRMWARE_UPDATE:
     case E::USER_PRESSED_ALL_FIRMWARE_UPDATE:
         // Also the next module of a run: the run ends, nothing more is flashed.
-        endFirmwareRun(text("#DeviceBusy"));
+        endFirmwareRun(why);
         break;
     case E::USER_PRESSED_RESTART:
         // Nothing waits for a restart.
@@ -68,7 +85,6 @@ bool Configurator::refusedWhileBusy(int tvEvent)
         emit updateControlUnitStatus(31, MetaModule::SAVING_FAILED);
         break;
     }
-    return true;
 }
 
 // ---- the unit's return after a restart -------------------------------------------------------------------------

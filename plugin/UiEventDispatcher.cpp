@@ -40,12 +40,7 @@ bool UiEventDispatcher::connected() const
 
 bool UiEventDispatcher::refusedWhileLocked(int tvEvent)
 {
-    if (!configurator->isLockedByPassword()) {
-        return false;
-    }
-    refuse(tvEvent, "unit locked by password");
-    emit configurator->newStatusMessage(status("#UnitLockedByPassword"));
-    return true;
+    return configurator->refusedWhileLocked(tvEvent);
 }
 
 bool UiEventDispatcher::refusedWhileBusy(int tvEvent)
@@ -89,7 +84,7 @@ bool UiEventDispatcher::dispatchViews(int tvEvent, const QVariant& value)
             return true;
         }
         // The registries are emptied for the read only once the unit takes it.
-        if (refusedWhileBusy(tvEvent)) {
+        if ((c->readWaitsForPassword() && refusedWhileLocked(tvEvent)) || refusedWhileBusy(tvEvent)) {
             return true;
         }
         emit c->newStatusMessage(status("#StartLoadConfigFromUnit"));
@@ -170,11 +165,7 @@ bool UiEventDispatcher::dispatchViews(int tvEvent, const QVariant& value)
             emit c->updateControlUnitStatus(31, MetaModule::SAVING_FAILED);
             return true;
         }
-        if (refusedWhileLocked(tvEvent)) {
-            emit c->updateControlUnitStatus(31, MetaModule::SAVING_FAILED);
-            return true;
-        }
-        if (refusedWhileBusy(tvEvent) || !c->mayReplaceUnreadGroups(value)) {
+        if (refusedWhileLocked(tvEvent) || refusedWhileBusy(tvEvent) || !c->mayReplaceUnreadGroups(value)) {
             return true;
         }
         emit c->updateControlUnitStatus(31, MetaModule::SAVING);
@@ -734,12 +725,8 @@ bool UiEventDispatcher::dispatchBackupsAndFirmware(int tvEvent, const QVariant& 
         if (tvEvent == E::USER_PRESSED_ALL_FIRMWARE_UPDATE && !strictList(tvEvent, value, 1, list)) {
             return true;
         }
-        if (refusedWhileLocked(tvEvent)) {
-            // The views entered their working state with the click; they leave it again.
-            emit c->updateControlUnitStatus(31, MetaModule::SAVING_FAILED);
-            return true;
-        }
-        if (refusedWhileBusy(tvEvent)) {
+        // The views entered their working state with the click; a refusal makes them leave it again.
+        if (refusedWhileLocked(tvEvent) || refusedWhileBusy(tvEvent)) {
             return true;
         }
         if (tvEvent == E::USER_PRESSED_FORCE_CM_FIRMWARE_UPDATE) {

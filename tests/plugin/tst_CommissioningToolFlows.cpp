@@ -110,7 +110,10 @@ struct FlowRig
         QObject::connect(plugin, &Configurator::messageSend, pelto, &Pelto::messageSend, Qt::QueuedConnection);
         QObject::connect(plugin, &Configurator::newStatusMessage, pelto, &Pelto::newStatusMessage);
         plugin->initializeVksTool();
-        QTest::qWaitFor([this] { return mainWindow->property("selectedPlugin").value<QQuickItem*>() != nullptr; });
+        if (!QTest::qWaitFor(
+                [this] { return mainWindow->property("selectedPlugin").value<QQuickItem*>() != nullptr; })) {
+            qWarning() << "the commissioning tool's view never came";
+        }
         central = mainWindow->property("selectedPlugin").value<QQuickItem*>();
     }
 

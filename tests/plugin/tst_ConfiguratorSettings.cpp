@@ -379,36 +379,59 @@ private slots:
         QVERIFY(texts(messages).contains(QStringLiteral("#LogDeleted")));
     }
 
-    // A unit secured by a password that was not entered takes none of the settings.
+    // A unit secured by a password that was not entered takes none of the settings; each request still ends, with
+    // the end its view waits for, so that no view turns its wheel for good.
     void refusedWhileLocked_data()
     {
         QTest::addColumn<int>("event");
         QTest::addColumn<QVariant>("value");
-        QTest::newRow("set password") << int(TvEvents::SET_PASSWORD) << QVariant(QVariantList { "1a2b", 2 });
-        QTest::newRow("delete password") << int(TvEvents::DELETE_PASSWORD) << QVariant(2);
+        // The statuses the request ends with, and whether a message box tells why.
+        QTest::addColumn<QList<MetaModule::Status>>("ends");
+        QTest::addColumn<bool>("message");
+        const QList<MetaModule::Status> failed { MetaModule::SAVING_FAILED };
+        QTest::newRow("set password") << int(TvEvents::SET_PASSWORD) << QVariant(QVariantList { "1a2b", 2 }) << failed
+                                      << false;
+        QTest::newRow("delete password") << int(TvEvents::DELETE_PASSWORD) << QVariant(2) << failed << false;
         QTest::newRow("wifi") << int(TvEvents::USER_PRESSED_SAVE_WIFI_SETTINGS)
-                              << QVariant(QVariantList { "12345678", "Hall", 1, 1 });
+                              << QVariant(QVariantList { "12345678", "Hall", 1, 1 }) << failed << false;
+        // The commissioning tool's saving page waits for the settings saved or for a message.
         QTest::newRow("commissioning wifi")
-            << int(TvEvents::CHANGE_WIFI_SETTINGS) << QVariant(QVariantList { "12345678", 1 });
-        QTest::newRow("system time") << int(TvEvents::USER_PRESSED_SYNCH_SYSTEM_TIME) << QVariant(QVariantList { 2 });
+            << int(TvEvents::CHANGE_WIFI_SETTINGS) << QVariant(QVariantList { "12345678", 1 })
+            << QList<MetaModule::Status>() << true;
+        QTest::newRow("system time") << int(TvEvents::USER_PRESSED_SYNCH_SYSTEM_TIME) << QVariant(QVariantList { 2 })
+                                     << failed << false;
         QTest::newRow("maintenance") << int(TvEvents::USER_PRESSED_SAVE_MAINTENANCE)
-                                     << QVariant(QVariantList { 0, false, 0 });
-        QTest::newRow("delete log") << int(TvEvents::USER_PRESSED_DELETE_LOG) << QVariant(1);
-        QTest::newRow("format") << int(TvEvents::USER_PRESSED_FORMAT) << QVariant();
+                                     << QVariant(QVariantList { 0, false, 0 }) << failed << false;
+        QTest::newRow("delete log") << int(TvEvents::USER_PRESSED_DELETE_LOG) << QVariant(1) << failed << false;
+        QTest::newRow("format") << int(TvEvents::USER_PRESSED_FORMAT) << QVariant() << failed << false;
+        QTest::newRow("commissioning tool's save")
+            << int(TvEvents::USER_PRESSED_VKS_SAVE) << QVariant(2) << failed << false;
+        // Nothing was emptied and nothing read: the views keep what they show.
+        QTest::newRow("load from unit") << int(TvEvents::USER_PRESSED_LOAD_CONFIG_FROM_DEVICE) << QVariant()
+                                        << QList<MetaModule::Status> { MetaModule::LOADED } << false;
+        QTest::newRow("firmware of a whole unit")
+            << int(TvEvents::USER_PRESSED_ALL_FIRMWARE_UPDATE) << QVariant(QVariantList { 1 }) << failed << true;
     }
 
     void refusedWhileLocked()
     {
         QFETCH(int, event);
         QFETCH(QVariant, value);
+        QFETCH(QList<MetaModule::Status>, ends);
+        QFETCH(bool, message);
         mPlugin->onPasswordReady(1, QString::fromLatin1(digestOf("1a2b")), false);
         mPlugin->checkPassword(QStringLiteral("9999"));
         mRig->unit.clearRecords();
+        const int modules = ModuleManager::instance()->getAllModules().size();
+        QVERIFY(modules > 0);
         QSignalSpy messages(mPlugin, &Configurator::newStatusMessage);
+        QSignalSpy boxes(mPlugin, &Configurator::messageSend);
         QSignalSpy status(mPlugin, &Configurator::updateControlUnitStatus);
         mPlugin->uiEventHappened(event, value);
-        QVERIFY(statuses(status).isEmpty());
-        QCOMPARE(texts(messages), QStringList { QStringLiteral("#UnitLockedByPassword") });
+        QCOMPARE(statuses(status), ends);
+        QCOMPARE(texts(messages).value(0), QStringLiteral("#UnitLockedByPassword"));
+        QCOMPARE(!boxes.isEmpty(), message);
+        QCOMPARE(ModuleManager::instance()->getAllModules().size(), modules);
         QVERIFY(!mPlugin->getDevice()->isBusy());
         QTest::qWait(200);
         for (const QByteArray& request : mRig->unit.receivedRequests()) {
