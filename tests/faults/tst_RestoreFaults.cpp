@@ -122,10 +122,10 @@ private slots:
             QVERIFY(!program.isEmpty() && program != replacedProgram);
             const QVariantMap written
                 = Configuration::parseDocument(mRestored.value(canId).value(QStringLiteral("meta.txt")));
-            const QVariantMap saved = SavedConfigurationFile::unitMap(FileManager::readSavedMap(backupUrl()), canId);
+            const QVariantMap backedUp = SavedConfigurationFile::unitMap(FileManager::readSavedMap(backupUrl()), canId);
             QVERIFY(Configuration::isConfigurationMap(written));
-            QCOMPARE(written.value(QStringLiteral("moduleModels")), saved.value(QStringLiteral("moduleModels")));
-            QCOMPARE(written.value(QStringLiteral("canId")), saved.value(QStringLiteral("canId")));
+            QCOMPARE(written.value(QStringLiteral("moduleModels")), backedUp.value(QStringLiteral("moduleModels")));
+            QCOMPARE(written.value(QStringLiteral("canId")), backedUp.value(QStringLiteral("canId")));
         }
         // The end of a restore leaves the registries empty until the units are read again.
         QCOMPARE(mRig->loaded(), emptyRegistries());

@@ -233,7 +233,7 @@ void tst_SecretsNeverWritten::secretsStayOnTheUnits()
     written.removeDuplicates();
     // What the run must have written, so the search below searches something.
     for (const QString& name :
-        { "work/statusLogger.txt", "files/installation.Q7", "files/card/cmtask.jsn", "files/report.pdf" }) {
+        QStringList { "work/statusLogger.txt", "files/installation.Q7", "files/card/cmtask.jsn", "files/report.pdf" }) {
         QVERIFY2(written.contains(mRoot.filePath(name)), qPrintable(name));
     }
     QVERIFY(!filesBelow(mRoot.filePath("files/restore")).isEmpty());

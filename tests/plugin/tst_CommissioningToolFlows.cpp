@@ -333,8 +333,8 @@ private slots:
         QVERIFY2(heldNames.count(QStringLiteral("Plant Room")) == heldNames.size(), qPrintable(heldNames.join('|')));
         QCOMPARE(t.plugin->getControlUnitName(0), QStringLiteral("Plant Room"));
         QStringList groupNames;
-        for (const auto& group : EventGroupManager::instance()->getEventGroups()) {
-            groupNames << group->getName();
+        for (const auto& shown : EventGroupManager::instance()->getEventGroups()) {
+            groupNames << shown->getName();
         }
         QVERIFY2(groupNames.contains(QStringLiteral("Smoke from file")), qPrintable(groupNames.join('|')));
 

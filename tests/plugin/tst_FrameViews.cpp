@@ -92,7 +92,7 @@ private slots:
             "TvNavigation.qml", "ControlPanel.qml", "TvSidebar.qml", "ModuleList.qml", "ControlUnit/ControlUnit.qml",
             "ControlUnit/ControlUnitList.qml", "ControlUnit/VirtualDevice.qml", "qrc:/Assets/Controls/TvModule.qml",
             "qrc:/Assets/Controls/TvModuleVirtualDevice.qml" };
-        for (const QString& mode : { "none", "virtual", "found" }) {
+        for (const QString& mode : QStringList { "none", "virtual", "found" }) {
             for (const QString& view : views) {
                 QTest::newRow(qPrintable(mode + " " + view)) << view << mode;
             }

@@ -118,7 +118,8 @@ private slots:
         QCOMPARE(tile->property("moduleName").toString(), QString());
 
         QStringList shown;
-        for (const QString& led : { "op", "fail", "alarm", "open", "closed", "prog", "stat", "wind", "rain" }) {
+        for (const QString& led :
+            QStringList { "op", "fail", "alarm", "open", "closed", "prog", "stat", "wind", "rain" }) {
             QQuickItem* item = rig.find("led_" + led);
             if (item) {
                 QCOMPARE(item->property("state").toString(), QStringLiteral("off"));

@@ -300,8 +300,10 @@ private slots:
                 for (const auto& mode : modes) {
                     const bool selectable = mode.first == StandardModuleModel::STANDARD
                         || (kind.first == EventGroupModel::KNX && mode.first == StandardModuleModel::KNX_MODE);
-                    QTest::addRow("%s, %s group, %s", edit, kind.second, mode.second)
-                        << QString(edit) << kind.first << mode.first << selectable;
+                    const QString tag
+                        = QStringLiteral("%1, %2 group, %3")
+                              .arg(QLatin1String(edit), QLatin1String(kind.second), QLatin1String(mode.second));
+                    QTest::newRow(qPrintable(tag)) << QString(edit) << kind.first << mode.first << selectable;
                 }
             }
         }
