@@ -64,6 +64,16 @@ class tst_ConfiguratorPasswords : public QObject
 private:
     FrameViewRig frameRig;
 
+    // The simulated installation, secured by the password 1a2b, found over USB HID and idle.
+    static bool findSecuredInstallation(Rig& rig)
+    {
+        rig.simulateInstallation();
+        rig.unit.setFile(1, QStringLiteral("passwd.txt"), passwordFile("1a2b"));
+        rig.hid->setPresent(true);
+        return rig.findUnit()
+            && QTest::qWaitFor([&rig] { return !rig.configurator->getDevice()->isBusy(); }, chainTimeoutMs);
+    }
+
 private slots:
     void initTestCase()
     {
@@ -95,12 +105,8 @@ private slots:
         QFETCH(QByteArray, passwordAfter);
         QFETCH(bool, asked);
         Rig rig;
-        rig.simulateInstallation();
-        rig.unit.setFile(1, QStringLiteral("passwd.txt"), passwordFile("1a2b"));
-        rig.hid->setPresent(true);
-        QVERIFY(rig.findUnit());
+        QVERIFY(findSecuredInstallation(rig));
         Configurator& configurator = *rig.configurator;
-        QTRY_VERIFY_WITH_TIMEOUT(!configurator.getDevice()->isBusy(), chainTimeoutMs);
         QVERIFY(configurator.isLockedByPassword());
         QSignalSpy checked(&configurator, &Configurator::passwordChecked);
         configurator.uiEventHappened(TvEvents::CHECK_PASSWORD, QStringLiteral("1a2b"));
@@ -183,12 +189,8 @@ private slots:
         QFETCH(QString, change);
         QFETCH(QByteArray, passwordAfter);
         Rig rig;
-        rig.simulateInstallation();
-        rig.unit.setFile(1, QStringLiteral("passwd.txt"), passwordFile("1a2b"));
-        rig.hid->setPresent(true);
-        QVERIFY(rig.findUnit());
+        QVERIFY(findSecuredInstallation(rig));
         Configurator& configurator = *rig.configurator;
-        QTRY_VERIFY_WITH_TIMEOUT(!configurator.getDevice()->isBusy(), chainTimeoutMs);
         QSignalSpy checked(&configurator, &Configurator::passwordChecked);
         configurator.uiEventHappened(TvEvents::CHECK_PASSWORD, QStringLiteral("1a2b"));
         QVERIFY(rig.load());
