@@ -362,10 +362,10 @@ private:
     void refuseSavingToFile(const QString& reason, bool reportStatus);
     static QString saveRefusalText(int fault, int faultUnit);
     FileManager* fileManager();
-    // A unit found again after a configuration was read is probed as a newly found installation first, and read
-    // once it is known (and, when secured, once its password is entered) (ConfiguratorInstallation.cpp).
     // Ends the request of a refused UI event as its views expect, saying why.
     void endRefusedRequest(int tvEvent, const QString& why);
+    // A unit found again after a configuration was read is probed as a newly found installation first, and read
+    // once it is known (and, when secured, once its password is entered) (ConfiguratorInstallation.cpp).
     void reloadFoundInstallation();
     void continueReload();
     void startReload();
