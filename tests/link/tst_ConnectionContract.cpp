@@ -3,6 +3,7 @@
 #include "SimControlUnit.h"
 #include "SimHidApi.h"
 #include "SimLink.h"
+#include "SimTcpServer.h"
 #include "link/DeviceProtocol.h"
 #include "link/ITvConnection.h"
 
@@ -67,6 +68,8 @@ private slots:
     void onePacketControlModuleRequestReadsItsAnswer();
     void backToBackRequestsNeverInterleave_data();
     void backToBackRequestsNeverInterleave();
+    void requestsLeftOnARetiredLinkEnd_data();
+    void requestsLeftOnARetiredLinkEnd();
 };
 
 void tst_ConnectionContract::initTestCase()
@@ -174,6 +177,49 @@ void tst_ConnectionContract::backToBackRequestsNeverInterleave()
     QCOMPARE(recorder.order, QString("rr"));
     QCOMPARE(requestPackets(link), framed(first) + framed(second));
     QCOMPARE(link.unit().receivedRequests(), (QList<QByteArray> { first, second }));
+}
+
+void tst_ConnectionContract::requestsLeftOnARetiredLinkEnd_data()
+{
+    QTest::addColumn<SimLink::Kind>("kind");
+    QTest::addColumn<bool>("unitGone");
+    for (SimLink::Kind kind : kinds) {
+        QTest::addRow("%s, unit silent", kindName(kind)) << kind << false;
+        QTest::addRow("%s, unit gone", kindName(kind)) << kind << true;
+    }
+}
+
+void tst_ConnectionContract::requestsLeftOnARetiredLinkEnd()
+{
+    // The owner retires a link that gave up while requests still wait on it (a restart queued behind another
+    // request of a unit that went away): each of them still ends, in its error callback, and only once.
+    QFETCH(SimLink::Kind, kind);
+    QFETCH(bool, unitGone);
+    LinkTimings timings = contractTimings();
+    timings.tcpReconnectPauseMs = 2000;
+    SimLink link(kind, timings);
+    QVERIFY(link.open());
+    SimFault silence;
+    silence.kind = SimFault::NoAnswer;
+    silence.times = -1;
+    link.unit().addFault(silence);
+    if (unitGone) {
+        if (kind == SimLink::Tcp) {
+            link.tcpServer()->goAway();
+        } else {
+            link.hidApi()->unplugFor(60000);
+        }
+    }
+    SimCallbackRecorder recorder;
+    send(link.connection(), recorder, QByteArray("\xF1\x23\x02", 3), None);
+    send(link.connection(), recorder, QByteArray("\xF1\x01\x00", 3), ReadAfter);
+    send(link.connection(), recorder, QByteArray("\x23\x00", 2), Restart);
+    QTest::qWait(100);
+    QVERIFY(link.close());
+    QTRY_COMPARE_WITH_TIMEOUT(recorder.total(), 3, 5000);
+    QCOMPARE(recorder.order, QString("eee"));
+    QTest::qWait(100);
+    QCOMPARE(recorder.total(), 3);
 }
 
 QTEST_GUILESS_MAIN(tst_ConnectionContract)

@@ -68,9 +68,9 @@ public:
         return view->load(folder + "StartOptions.qml", { { "pluginName", "KLV5200_PLUS" } });
     }
 
-    // The plug-in controller with the installation of the frame fixture found over TCP; a unit told to restart stays
-    // away for restartAwayMs when that is given.
-    Configurator* frameInstallationPlugin(int restartAwayMs = -1)
+    // The plug-in controller with the installation of the frame fixture found over TCP (over USB HID with overUsb); a
+    // unit told to restart stays away for restartAwayMs when that is given.
+    Configurator* frameInstallationPlugin(int restartAwayMs = -1, bool overUsb = false)
     {
         sim = std::make_unique<ConfiguratorTestRig::Rig>();
         serveViews();
@@ -82,6 +82,8 @@ public:
         if (restartAwayMs >= 0) {
             sim->unit.setRestartAwayMs(restartAwayMs);
         }
+        // A unit plugged in over USB is found there first.
+        sim->hid->setPresent(overUsb);
         return sim->findUnit() ? sim->configurator.get() : nullptr;
     }
 

@@ -66,9 +66,9 @@ private:
 
     // The frame fixture's installation read into the main view, the control panel beside it in the same engine and
     // a stand-in main window behind the view.
-    bool mainViewWithPanel(int restartAwayMs = -1)
+    bool mainViewWithPanel(int restartAwayMs = -1, bool overUsb = false)
     {
-        if (!frameRig.frameInstallationPlugin(restartAwayMs)) {
+        if (!frameRig.frameInstallationPlugin(restartAwayMs, overUsb)) {
             return false;
         }
         frameRig.view = std::make_unique<QmlViewRig>(frameRig.sim->configurator.get());
@@ -285,16 +285,38 @@ private slots:
         QTest::addColumn<int>("event");
         QTest::addColumn<QVariant>("value");
         QTest::addColumn<QString>("key");
-        QTest::newRow("save to unit") << "panel save" << 0 << QVariant() << "#UnitNotBackAfterConfigurationWritten";
-        QTest::newRow("format") << "" << int(E::USER_PRESSED_FORMAT) << QVariant(QString())
-                                << "#UnitNotBackAfterFormat";
-        QTest::newRow("Wi-Fi") << "" << int(E::USER_PRESSED_SAVE_WIFI_SETTINGS)
-                               << QVariant(QVariantList { "Secret-88", "KLV", 1, 1 }) << "#UnitNotBackAfterWifiWritten";
-        QTest::newRow("clocks") << "" << int(E::USER_PRESSED_SYNCH_SYSTEM_TIME) << QVariant(QVariantList { 2, false })
-                                << "#UnitNotBackAfterSystemTimeSet";
-        QTest::newRow("maintenance date")
-            << "" << int(E::USER_PRESSED_SAVE_MAINTENANCE) << QVariant(QVariantList { 0, true, QDate(2027, 3, 1) })
-            << "#UnitNotBackAfterMaintenanceSaved";
+        // Where the link goes: "" when the unit drops it on the restart request, as it does; "before the request"
+        // when the unit goes away once the restart was announced, before the request is sent. The unit then comes
+        // back and is found again.
+        QTest::addColumn<QString>("lost");
+        QTest::addColumn<bool>("overUsb");
+        const struct
+        {
+            const char* name;
+            QString how;
+            int event;
+            QVariant value;
+            const char* key;
+        } requests[] = {
+            { "save to unit", "panel save", 0, QVariant(), "#UnitNotBackAfterConfigurationWritten" },
+            { "format", "", int(E::USER_PRESSED_FORMAT), QVariant(QString()), "#UnitNotBackAfterFormat" },
+            { "Wi-Fi", "", int(E::USER_PRESSED_SAVE_WIFI_SETTINGS), QVariant(QVariantList { "Secret-88", "KLV", 1, 1 }),
+                "#UnitNotBackAfterWifiWritten" },
+            { "clocks", "", int(E::USER_PRESSED_SYNCH_SYSTEM_TIME), QVariant(QVariantList { 2, false }),
+                "#UnitNotBackAfterSystemTimeSet" },
+            { "maintenance date", "", int(E::USER_PRESSED_SAVE_MAINTENANCE),
+                QVariant(QVariantList { 0, true, QDate(2027, 3, 1) }), "#UnitNotBackAfterMaintenanceSaved" },
+        };
+        for (const auto& r : requests) {
+            QTest::newRow(r.name) << r.how << r.event << r.value << r.key << QString() << false;
+        }
+        for (const auto& r : requests) {
+            for (bool usb : { false, true }) {
+                const QString link = usb ? QStringLiteral("USB HID") : QStringLiteral("TCP");
+                QTest::newRow(qPrintable(QStringLiteral("%1, gone before the request, %2").arg(r.name, link)))
+                    << r.how << r.event << r.value << r.key << "before the request" << usb;
+            }
+        }
     }
 
     void unitThatStaysAwayEndsTheWait()
@@ -303,16 +325,44 @@ private slots:
         QFETCH(int, event);
         QFETCH(QVariant, value);
         QFETCH(QString, key);
+        QFETCH(QString, lost);
+        QFETCH(bool, overUsb);
         resetRig();
         ConfiguratorTimings timings;
         timings.unitReturnTimeoutMs = 3000;
         ConfiguratorTimings::setCurrent(timings);
         // The unit stays away far longer than the test runs.
-        QVERIFY(mainViewWithPanel(3600000));
+        QVERIFY(mainViewWithPanel(3600000, overUsb));
         Configurator* plugin = frameRig.sim->configurator.get();
+        ConfiguratorTestRig::Rig& sim = *frameRig.sim;
         QSignalSpy status(plugin, &Configurator::updateControlUnitStatus);
         QSignalSpy messages(plugin, &Configurator::newStatusMessage);
         QSignalSpy boxes(plugin, &Configurator::messageSend);
+        // The unit goes away the moment the restart is announced, a monitor interval before its request is sent.
+        const QString restarting = QCoreApplication::translate("Device", "#RestartConnectedDevice");
+        bool away = false;
+        QMetaObject::Connection goAway;
+        if (!lost.isEmpty()) {
+            goAway = connect(plugin, &Configurator::newStatusMessage, this, [&](const QString& message) {
+                if (away || message != restarting) {
+                    return;
+                }
+                away = true;
+                if (overUsb) {
+                    sim.hid->setPresent(false);
+                } else {
+                    sim.server.goAway();
+                }
+                // A request already on the link ahead of the restart's (a probe of the unit, say) is the one that
+                // finds the unit gone and gives the link up, with the restart request still queued behind it.
+                ControllerConnection::shared()->writeCommand(QByteArray(1, '\x07'), nullptr, WriteResultCallback(),
+                    ErrorResultCallback(), false, false, false, true, false, true);
+            });
+        }
+        if (overUsb) {
+            // The unit is reachable over USB HID alone, so it cannot come back on the other kind of link.
+            sim.server.goAway();
+        }
         QElapsedTimer clock;
         clock.start();
         send(how, event, value);
@@ -327,6 +377,7 @@ private slots:
         QVERIFY(text != key);
         QTRY_VERIFY_WITH_TIMEOUT(texts(boxes).contains(text), 2 * chainTimeoutMs);
         QVERIFY(clock.elapsed() >= timings.unitReturnTimeoutMs);
+        QCOMPARE(lost.isEmpty(), !away);
         QCOMPARE(texts(boxes), QStringList { text });
         QVERIFY(texts(messages).contains(text));
         QCOMPARE(statuses(status).last(), MetaModule::SAVING_FAILED);
@@ -334,6 +385,21 @@ private slots:
         QVERIFY(!splashShown());
         QVERIFY(panel->isEnabled());
         QVERIFY(!plugin->getDevice()->isBusy());
+        if (!lost.isEmpty()) {
+            disconnect(goAway);
+            // The unit comes back and is found again on the link that looks for it.
+            sim.unit.clearFaults();
+            sim.unit.resetLink();
+            if (overUsb) {
+                sim.hid->setPresent(true);
+            }
+            QVERIFY(sim.server.listen(sim.server.port()));
+            QTRY_VERIFY_WITH_TIMEOUT(statuses(status).contains(MetaModule::LOADED), 2 * chainTimeoutMs);
+            QVERIFY(texts(messages).contains(QCoreApplication::translate("Configurator", "#ControlUnitFound")));
+            QTRY_VERIFY_WITH_TIMEOUT(!plugin->getDevice()->isBusy(), chainTimeoutMs);
+            QVERIFY(!splashShown());
+            QVERIFY(panel->isEnabled());
+        }
         QVERIFY2(frameRig.qml().warnings().isEmpty(), qPrintable(frameRig.qml().warnings().join('\n')));
         resetRig();
     }
