@@ -23,7 +23,8 @@ Q_DECLARE_METATYPE(SimpleCallback)
 
 // The byte pipe to one control unit. A request is queued with a context object and two callbacks; the
 // transport cuts it into packets of at most 64 bytes (0x02 and 63 request bytes), sends them from its worker
-// thread, collects the answers and calls back in the context object's thread.
+// thread, collects the answers and calls back in the context object's thread. Every request ends in exactly one of
+// its callbacks while its context lives, also one still waiting when the connection is deleted.
 class ITvConnection : public QObject
 {
     Q_OBJECT

@@ -203,7 +203,9 @@ void SimTcpServer::apply(QTcpSocket* socket, const SimOutcome& outcome)
             wire.append(trailer);
         }
         if (answer.delayMs > 0) {
-            QTimer::singleShot(answer.delayMs, this, [guard, wire]() {
+            // A coarse timer (Qt's choice from 2 s on) may fire up to 5 % early: a late answer must come no sooner
+            // than scripted, or a test of the link's wait for it measures the timer instead.
+            QTimer::singleShot(answer.delayMs, Qt::PreciseTimer, this, [guard, wire]() {
                 if (guard && guard->state() == QAbstractSocket::ConnectedState) {
                     guard->write(wire);
                     guard->flush();
@@ -216,7 +218,7 @@ void SimTcpServer::apply(QTcpSocket* socket, const SimOutcome& outcome)
     }
     if (outcome.awayMs >= 0) {
         goAway();
-        QTimer::singleShot(outcome.awayMs, this, [this]() { listen(mPort); });
+        QTimer::singleShot(outcome.awayMs, Qt::PreciseTimer, this, [this]() { listen(mPort); });
     } else if (outcome.disconnect) {
         dropClients();
     }
