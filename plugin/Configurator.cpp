@@ -142,6 +142,11 @@ QString Configurator::variantViewOrFrame(const QString& viewUrl)
 
 void Configurator::initialize(bool isViewOnly)
 {
+    // A unit found a moment ago is still being identified: the start page keeps it and gives its buttons back,
+    // instead of a view that waits for a read the unit refused.
+    if (refusedWhileBusy(TvEvents::USER_PRESSED_START_PLUGIN)) {
+        return;
+    }
     emit loadConfigurationView(isViewOnly);
     // The start page enables its button only once a unit was found; a call without one has nothing to read.
     if (!device) {

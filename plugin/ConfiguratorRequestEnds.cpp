@@ -81,7 +81,8 @@ void Configurator::endRefusedRequest(int tvEvent, const QString& why)
         // Nothing waits for a restart.
         break;
     default:
-        // Saves, restores, the settings stored on the units, clocks and the format.
+        // Saves, restores, the settings stored on the units, clocks, the format, and the start page's read of the
+        // found unit (its buttons come back).
         emit updateControlUnitStatus(31, MetaModule::SAVING_FAILED);
         break;
     }

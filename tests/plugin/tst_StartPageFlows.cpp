@@ -11,6 +11,7 @@
 #include <QTemporaryDir>
 
 #include "base/FileManager.h"
+#include "managers/ModuleManager.h"
 #include "model/eventgroups/Configuration.h"
 #include "plugin/SavedConfigurationFile.h"
 
@@ -162,6 +163,7 @@ private slots:
         QTest::newRow("set password") << "set password";
         QTest::newRow("delete password") << "delete password";
         QTest::newRow("save to unit") << "save to unit";
+        QTest::newRow("create configuration") << "create configuration";
     }
 
     void refusedRequestEndsWithAUsablePage()
@@ -189,10 +191,18 @@ private slots:
             box->setProperty("isPasswordSecured", true);
             button = rig.find("passwordDeleteButton", box);
         }
+        const bool create = request == "create configuration";
+        if (create) {
+            button = rig.find("loadConfigurationButton", page);
+        }
         const auto send = [&]() {
             if (button) {
                 QVERIFY(button->isVisible() && button->isEnabled());
                 QVERIFY(QMetaObject::invokeMethod(button, "clicked"));
+                if (create) {
+                    // What the application does with the button's request once it holds the plug-in.
+                    plugin->initialize(false);
+                }
             } else {
                 QVERIFY(QMetaObject::invokeMethod(panel, "save", Q_ARG(QVariant, false)));
             }
@@ -209,8 +219,13 @@ private slots:
 
         QSignalSpy status(plugin, &Configurator::updateControlUnitStatus);
         QSignalSpy messages(plugin, &Configurator::newStatusMessage);
+        QSignalSpy views(plugin, &Configurator::loadConfigurationView);
+        ModuleManager* modules = ModuleManager::instance();
         send();
         QCOMPARE(statuses(status), QList<MetaModule::Status> { MetaModule::SAVING_FAILED });
+        // The page stays where it is, with the installation it has: nothing was emptied for a read not begun.
+        QCOMPARE(views.count(), 0);
+        QCOMPARE(ModuleManager::instance(), modules);
         QVERIFY(texts(messages).contains(QCoreApplication::translate("Configurator", "#DeviceBusy")));
         QVERIFY(page->property("isEnabled").toBool());
         QVERIFY(rig.find("startControlUnitBox")->property("isBoxOpen").toBool());
@@ -232,6 +247,13 @@ private slots:
             }
             status.clear();
             send();
+            if (create) {
+                QCOMPARE(views.count(), 1);
+                QTRY_VERIFY_WITH_TIMEOUT(statuses(status).contains(MetaModule::LOADED), chainTimeoutMs);
+                QVERIFY(!statuses(status).contains(MetaModule::SAVING_FAILED));
+                QVERIFY2(rig.warnings().isEmpty(), qPrintable(rig.warnings().join('\n')));
+                return;
+            }
             QTRY_VERIFY_WITH_TIMEOUT(statuses(status).contains(MetaModule::PASSWORD_SAVED), chainTimeoutMs);
             QVERIFY(!statuses(status).contains(MetaModule::SAVING_FAILED));
             QTRY_VERIFY(page->property("isEnabled").toBool());
