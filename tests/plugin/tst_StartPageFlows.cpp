@@ -208,6 +208,17 @@ private slots:
             }
         };
 
+        if (create) {
+            // The start page reads the units again after a format, a saved maintenance date or a restart: the page
+            // then holds a read installation, which a refused start must leave as it is.
+            QSignalSpy loaded(plugin, &Configurator::updateControlUnitStatus);
+            plugin->getDevice()->loadConfiguration();
+            QTRY_VERIFY_WITH_TIMEOUT(statuses(loaded).contains(MetaModule::LOADED), chainTimeoutMs);
+            QTRY_VERIFY_WITH_TIMEOUT(!plugin->getDevice()->isBusy(), chainTimeoutMs);
+        }
+        const auto readModules = ModuleManager::instance()->getAllModules();
+        QVERIFY(!create || !readModules.isEmpty());
+
         // Another request holds the unit: a read of its password file, which the unit answers late.
         SimFault late;
         late.kind = SimFault::LateAnswer;
@@ -226,6 +237,7 @@ private slots:
         // The page stays where it is, with the installation it has: nothing was emptied for a read not begun.
         QCOMPARE(views.count(), 0);
         QCOMPARE(ModuleManager::instance(), modules);
+        QCOMPARE(ModuleManager::instance()->getAllModules(), readModules);
         QVERIFY(texts(messages).contains(QCoreApplication::translate("Configurator", "#DeviceBusy")));
         QVERIFY(page->property("isEnabled").toBool());
         QVERIFY(rig.find("startControlUnitBox")->property("isBoxOpen").toBool());
