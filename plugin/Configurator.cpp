@@ -142,8 +142,8 @@ QString Configurator::variantViewOrFrame(const QString& viewUrl)
 
 void Configurator::initialize(bool isViewOnly)
 {
-    // A unit found a moment ago is still being identified: the start page keeps it and gives its buttons back,
-    // instead of a view that waits for a read the unit refused.
+    // Another request holds the unit (the start page's clock read, say): the start page keeps the unit and gives
+    // its buttons back, instead of a view that waits for a read the unit refused.
     if (refusedWhileBusy(TvEvents::USER_PRESSED_START_PLUGIN)) {
         return;
     }
