@@ -774,16 +774,17 @@ void tst_DeviceDocuments::everyFixtureReadSavedAndReadBack()
                     continue;
                 }
                 const QString revision = module->getConfigItem(StandardModuleModel::HARDWARE_REVISION).toString();
+                const QString date = module->getConfigItem(StandardModuleModel::FIRMWARE_DATE).toString();
                 const bool silent = lateMs < 0 && canId == 1 && slowModules.contains(module->getModuleId());
-                const QString expected = silent
-                    ? QString()
-                    : QString::number(
-                        rig.link.unit().unit(canId).modules.value(module->getModuleId()).hardwareRevision);
-                if (silent ? revision == QStringLiteral("0") : revision != expected) {
-                    QFAIL(qPrintable(QStringLiteral("module %1 of unit %2 holds the hardware revision \"%3\"")
-                                         .arg(int(module->getModuleId()))
-                                         .arg(int(canId))
-                                         .arg(revision)));
+                const QString expected = QString::number(
+                    rig.link.unit().unit(canId).modules.value(module->getModuleId()).hardwareRevision);
+                // A failed request hands over zero bytes, which read as firmware dated on no day at all.
+                if (silent ? date.isEmpty() : revision != expected) {
+                    QFAIL(qPrintable(
+                        QStringLiteral("module %1 of unit %2 holds the hardware revision \"%3\", firmware of \"%4\"")
+                            .arg(int(module->getModuleId()))
+                            .arg(int(canId))
+                            .arg(revision, date)));
                 }
             }
         }

@@ -68,8 +68,8 @@ void tst_LateAnswers::everyAnswerReachesOnlyItsRequest_data()
     };
     const QList<Kind> kinds { { "module information", r.moduleInformation, ReadAfter },
         { "CM parameters", r.cmParameters, Checksum | PayloadLength },
-        { "parameter write acknowledgement", r.parameterWrite, CmParam },
-        { "file read", r.fileRead, PayloadLength }, { "file write acknowledgement", r.fileWrite, ReadAfter } };
+        { "parameter write acknowledgement", r.parameterWrite, CmParam }, { "file read", r.fileRead, PayloadLength },
+        { "file write acknowledgement", r.fileWrite, ReadAfter } };
     for (const SimLink::Kind link : { SimLink::Tcp, SimLink::Hid }) {
         for (const Kind& kind : kinds) {
             // How long the transport waits for the answer to begin, and the read time-out after which it counts as
