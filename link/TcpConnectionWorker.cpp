@@ -151,7 +151,8 @@ bool TcpConnectionWorker::keepLateAnswerAway()
     // on the same link that answer would be taken for whatever is sent next: a request sent again would take it for
     // its own and leave its own answer to the request after it. A new link carries no old answer. It also makes the
     // unit drop a half-received request: the unit assembles a request from its packets by the length the first one
-    // announces, and a first packet sent again on the same link would land in the middle of it.
+    // announces, and a first packet sent again on the same link would land in the middle of it. A module that never
+    // answers its information request costs the read time-outs of its four sends (16 s) and four connects.
     mSocket->abort();
     if (!ensureConnected()) {
         return false;

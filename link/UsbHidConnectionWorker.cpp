@@ -167,6 +167,7 @@ void UsbHidConnectionWorker::keepLateAnswerAway()
     // Answers name no request. After a read that got nothing the unit may still answer: sent now, the next request
     // would take that answer for its own. A USB device cannot be asked to forget it, so nothing is sent until the
     // device has been silent for the read time-out the unanswered read had; what comes meanwhile is that answer.
+    // A module that never answers its information request thus costs two read time-outs (8 s) instead of one.
     const int silenceMs = mSilenceDueMs;
     mSilenceDueMs = 0;
     dropLateAnswer(silenceMs);

@@ -43,6 +43,8 @@ private slots:
     void initTestCase();
     void everyAnswerReachesOnlyItsRequest_data();
     void everyAnswerReachesOnlyItsRequest();
+    void lateProbeAnswerReachesNoRequest_data();
+    void lateProbeAnswerReachesNoRequest();
 };
 
 void tst_LateAnswers::initTestCase()
@@ -152,6 +154,38 @@ void tst_LateAnswers::everyAnswerReachesOnlyItsRequest()
         QCOMPARE(unit.file(0, "w.txt"), QByteArray(150, 'w'));
     }
     QCOMPARE(unit.file(0, "t.txt"), QByteArray("the file the unit holds"));
+}
+
+void tst_LateAnswers::lateProbeAnswerReachesNoRequest_data()
+{
+    DeviceTestSupport::addLinkKindRows();
+}
+
+void tst_LateAnswers::lateProbeAnswerReachesNoRequest()
+{
+    // The probe's answer comes after the probe stopped waiting for it, while the request after it reads until the
+    // link is silent.
+    QFETCH(SimLink::Kind, kind);
+    SimLink link(kind, SimLink::fastTimings());
+    QVERIFY(link.open());
+    const Requests r;
+    SimCallbackRecorder ownAnswer;
+    send(link.connection(), r.next, None, ownAnswer);
+    QTRY_COMPARE_WITH_TIMEOUT(ownAnswer.total(), 1, 15000);
+    QCOMPARE(ownAnswer.order, QStringLiteral("r"));
+
+    SimFault fault;
+    fault.kind = SimFault::LateAnswer;
+    fault.match = QByteArray(1, '\x07');
+    fault.delayMs = link.timings().probeReadTimeoutMs + link.timings().readTimeoutMs / 3;
+    link.unit().addFault(fault);
+    SimCallbackRecorder probe;
+    SimCallbackRecorder next;
+    link.connection()->checkConnection(&probe, probe.probeFailed());
+    send(link.connection(), r.next, None, next);
+    QTRY_COMPARE_WITH_TIMEOUT(next.total(), 1, 15000);
+    QCOMPARE(next.order, QStringLiteral("r"));
+    QCOMPARE(next.results.first(), ownAnswer.results.first());
 }
 
 QTEST_GUILESS_MAIN(tst_LateAnswers)
