@@ -232,6 +232,7 @@ void TcpConnectionWorker::writeCommand(QByteArray data, QObject* context, WriteR
 
         if (readThisPacket) {
             bool answered = false;
+            bool waitedAgain = false;
             QElapsedTimer streaming;
             streaming.start();
             for (;;) {
@@ -244,6 +245,13 @@ void TcpConnectionWorker::writeCommand(QByteArray data, QObject* context, WriteR
                     }
                     // A link that dropped is no silence: the next packet fails and says so.
                     const bool linkUp = mSocket->state() == QAbstractSocket::ConnectedState;
+                    if (!answered && morePayload && linkUp && !waitedAgain) {
+                        // Nothing has been sent since this packet, so whatever comes now is its acknowledgement. One
+                        // more read time-out spares a long request its start from the first packet when the unit
+                        // was only slow.
+                        waitedAgain = true;
+                        continue;
+                    }
                     if (!answered) {
                         mAnswerMayFollow = true;
                     }
