@@ -106,9 +106,8 @@ void Configurator::handleConfigurationLoaded(const QVariant& value, bool readFro
     if (!unreadGroups.isEmpty()) {
         QStringList lines;
         for (auto unit = unreadGroups.cbegin(); unit != unreadGroups.cend(); ++unit) {
-            lines << QCoreApplication::translate("Configurator", "#GroupsOfUnitNotRead %1 %2")
-                         .arg(int(unit.key()))
-                         .arg(unit.value());
+            // The reason names the unit.
+            lines << QCoreApplication::translate("Configurator", "#GroupsOfUnitNotRead %1").arg(unit.value());
         }
         emit messageSend(lines.join('\n'));
     }
