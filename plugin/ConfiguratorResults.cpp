@@ -149,6 +149,13 @@ void Configurator::announceSavedWithoutUnreadGroups()
     }
 }
 
+void Configurator::unreadGroupsQuestionDeclined(int tvEvent)
+{
+    // The status box told of the save when it was asked for; without this it would end on a save that never comes.
+    qInfo() << "saving without the groups that were not read declined, event" << tvEvent;
+    emit newStatusMessage(QCoreApplication::translate("Configurator", "#SavingCancelled"));
+}
+
 QString Configurator::unreadUnitsText() const
 {
     QStringList units;

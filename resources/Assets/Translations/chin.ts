@@ -3200,6 +3200,10 @@ Please use a USB connection to update the firmware.</source>
         <translation>正在保存配置</translation>
     </message>
     <message>
+        <source>#SavingCancelled</source>
+        <translation>保存已取消</translation>
+    </message>
+    <message>
         <source>#UnitLockedByPassword</source>
         <translation>控制单元受密码保护：请先输入密码。</translation>
     </message>

@@ -3200,6 +3200,10 @@ Bitte verwenden Sie eine USB-Verbindung, um die Firmware zu aktualisieren.</tran
         <translation>Konfigurationen werden gespeichert</translation>
     </message>
     <message>
+        <source>#SavingCancelled</source>
+        <translation>Speichern abgebrochen</translation>
+    </message>
+    <message>
         <source>#UnitLockedByPassword</source>
         <translation>Die Zentrale ist durch ein Passwort geschützt: Bitte zuerst das Passwort eingeben.</translation>
     </message>

@@ -3200,6 +3200,10 @@ Please use a USB connection to update the firmware.</translation>
         <translation>Saving configurations</translation>
     </message>
     <message>
+        <source>#SavingCancelled</source>
+        <translation>Saving cancelled</translation>
+    </message>
+    <message>
         <source>#UnitLockedByPassword</source>
         <translation>The control unit is protected by a password: enter the password first.</translation>
     </message>

@@ -3200,6 +3200,10 @@ Veuillez utiliser une connexion USB pour mettre à jour le firmware.</translatio
         <translation>Enregistrement des configurations</translation>
     </message>
     <message>
+        <source>#SavingCancelled</source>
+        <translation>Enregistrement annulé</translation>
+    </message>
+    <message>
         <source>#UnitLockedByPassword</source>
         <translation>La centrale est protégée par un mot de passe : saisissez d'abord le mot de passe.</translation>
     </message>

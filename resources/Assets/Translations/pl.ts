@@ -3200,6 +3200,10 @@ Do aktualizacji użyj połączenia USB.</translation>
         <translation>Zapisywanie konfiguracji</translation>
     </message>
     <message>
+        <source>#SavingCancelled</source>
+        <translation>Zapisywanie anulowane</translation>
+    </message>
+    <message>
         <source>#UnitLockedByPassword</source>
         <translation>Centrala jest chroniona hasłem: najpierw wprowadź hasło.</translation>
     </message>

@@ -3200,6 +3200,10 @@ Please use a USB connection to update the firmware.</source>
         <translation>Сохранение конфигураций</translation>
     </message>
     <message>
+        <source>#SavingCancelled</source>
+        <translation>Сохранение отменено</translation>
+    </message>
+    <message>
         <source>#UnitLockedByPassword</source>
         <translation>Блок управления защищён паролем: сначала введите пароль.</translation>
     </message>
