@@ -123,8 +123,8 @@ public:
     char takeNextRestoreCanId();
     QHash<char, Findings> compositionFindings() const;
     QMap<char, QVariantMap> metaData() const;
-    // The units of the last read whose document was there but refused, each with the reason as a translated text:
-    // their modules came from their parameters, their groups could not be read.
+    // The units of the last read whose document was there but refused, each with the reason as a translated text that
+    // names the unit once: their modules came from their parameters, their groups could not be read.
     QMap<char, QString> refusedDocuments() const;
 
     // Writing the configurations of an installation, followed by the restarts.

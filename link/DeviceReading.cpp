@@ -237,7 +237,7 @@ void DeviceReading::onDocumentReply(char canId, char carry, const QByteArray& re
     if (payload.size() % 65536 != announced) {
         qCritical() << "meta.txt of" << int(canId) << "has" << payload.size() << "bytes, its header announces"
                     << announced << "modulo 65536";
-        refuseDocument(canId, carry, QCoreApplication::translate("Device", "#MetaDataIncomplete"));
+        refuseDocument(canId, carry, QCoreApplication::translate("Device", "#MetaDataIncomplete"), ReasonNamesUnit::No);
         return;
     }
     QString error;
@@ -246,7 +246,8 @@ void DeviceReading::onDocumentReply(char canId, char carry, const QByteArray& re
         qCritical().noquote() << "meta.txt of" << int(canId)
                               << "does not parse:" << (error.isEmpty() ? QStringLiteral("not an object") : error)
                               << JsonReader::excerpt(payload);
-        refuseDocument(canId, carry, QCoreApplication::translate("Configuration", "#MetaDataUnreadable"));
+        refuseDocument(
+            canId, carry, QCoreApplication::translate("Configuration", "#MetaDataUnreadable"), ReasonNamesUnit::No);
         return;
     }
     if (parsed.object().isEmpty()) {
@@ -278,7 +279,7 @@ void DeviceReading::onDocumentAnsweredLate(char canId, char carry)
     }
     // The unit holds a document but sent it too late to be read: taken as missing, its groups would be replaced by
     // the next write without a word.
-    refuseDocument(canId, carry, QCoreApplication::translate("Device", "#MetaDataAnsweredLate"));
+    refuseDocument(canId, carry, QCoreApplication::translate("Device", "#MetaDataAnsweredLate"), ReasonNamesUnit::No);
 }
 
 void DeviceReading::onNoDocument(char canId, int count)
@@ -290,10 +291,14 @@ void DeviceReading::onNoDocument(char canId, int count)
     readFromParameters(canId, count);
 }
 
-void DeviceReading::refuseDocument(char canId, int count, const QString& reason)
+void DeviceReading::refuseDocument(char canId, int count, const QString& givenReason, ReasonNamesUnit naming)
 {
     // Refused, not missing: the unit's modules still come from its parameters, but its groups are not read, and the
-    // plug-in asks before a write replaces the groups the unit holds.
+    // plug-in asks before a write replaces the groups the unit holds. Every kept reason names its unit once, so that
+    // whoever shows it says nothing of the unit around it.
+    const QString reason = naming == ReasonNamesUnit::Yes
+        ? givenReason
+        : QCoreApplication::translate("Device", "#StoredConfigurationOfUnit %1 %2").arg(int(canId)).arg(givenReason);
     qCritical().noquote() << "meta.txt of" << int(canId) << "refused:" << reason;
     mDevice.status(QCoreApplication::translate("Device", "#MetaDataRefused") + " " + QString::number(canId));
     mDevice.status(reason);
@@ -333,7 +338,7 @@ void DeviceReading::onDocumentRead(char canId, int count, const QJsonObject& doc
     const QVariantMap checked = UnitConfigurationCheck::checkedPart(document);
     const QString problem = UnitConfigurationCheck::problem(checked, place);
     if (!problem.isEmpty()) {
-        refuseDocument(canId, count, problem);
+        refuseDocument(canId, count, problem, ReasonNamesUnit::Yes);
         return;
     }
     int storedCanId = 0;
@@ -350,9 +355,14 @@ void DeviceReading::onDocumentRead(char canId, int count, const QJsonObject& doc
     }
     if (!models->loadDocumentObject(document, &documentCanId)) {
         // A file that is no configuration (or names a unit address it cannot have) is refused like a damaged one.
-        const QByteArray refusal = models->refusal().toUtf8();
-        refuseDocument(canId, count,
-            QCoreApplication::translate("Configuration", refusal.isEmpty() ? "#MetaDataInvalid" : refusal.constData()));
+        // The registries' refusal is the check's text, which names the unit; without one the file is no configuration.
+        const QString refusal = models->refusal();
+        if (refusal.isEmpty()) {
+            refuseDocument(
+                canId, count, QCoreApplication::translate("Configuration", "#MetaDataInvalid"), ReasonNamesUnit::No);
+        } else {
+            refuseDocument(canId, count, refusal, ReasonNamesUnit::Yes);
+        }
         return;
     }
 

@@ -41,7 +41,8 @@ public:
     // Each unit's document as a map, parsed from its kept text when asked for.
     QMap<char, QVariantMap> metaData() const;
     // The units of the last read whose document was there but refused (damaged, another unit's, no configuration),
-    // with the reason as a translated text; their modules came from their parameters and their groups were not read.
+    // with the reason as a translated text that names the unit once; their modules came from their parameters and
+    // their groups were not read.
     QMap<char, QString> refusedDocuments() const;
 
     // Drops what a failed read left queued.
@@ -57,7 +58,14 @@ private:
     void nextDocument(int count);
     void onDocumentRead(char canId, int count, const QJsonObject& document, const QByteArray& text);
     void onNoDocument(char canId, int count);
-    void refuseDocument(char canId, int count, const QString& reason);
+    // Whether a refusal's reason names the unit itself: the check of a stored configuration does, the reasons of a
+    // document that arrived damaged, late or as no configuration do not.
+    enum class ReasonNamesUnit
+    {
+        No,
+        Yes,
+    };
+    void refuseDocument(char canId, int count, const QString& reason, ReasonNamesUnit naming);
     // A unit without a readable document: its modules from its parameters, then their information.
     void readFromParameters(char canId, int count);
     void applyServiceTime(char canId);

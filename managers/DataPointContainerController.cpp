@@ -12,9 +12,12 @@ DataPointContainerController::DataPointContainerController(
         return;
     }
     const int address = DataPointManager::instance() != nullptr
-        ? DataPointManager::instance()->getFreeAddress(canId, moduleId, protocol)
+        ? DataPointManager::instance()->getFreeAddress(canId, moduleId, protocol, model->getMaxAddresses())
         : 1;
-    model->addAddress(static_cast<uint>(address));
+    // With every address in range in use on the module the point starts without one: the next would answer no device.
+    if (model->isAddressInRange(static_cast<uint>(address))) {
+        model->addAddress(static_cast<uint>(address));
+    }
 }
 
 DataPointContainerController::DataPointContainerController(QSharedPointer<DataPointContainerModel> model)

@@ -149,24 +149,26 @@ QVector<int> DataPointManager::usedAddresses(
     return used;
 }
 
-int DataPointManager::firstFreeAddress(const QVector<int>& used)
+int DataPointManager::firstFreeAddress(const QVector<int>& used, int maxAddress)
 {
-    for (int k = 1; k <= used.size() + 1; ++k) {
+    for (int k = 1; k <= maxAddress; ++k) {
         if (!used.contains(k)) {
             return k;
         }
     }
-    return used.size() + 1;
+    return 0;
 }
 
-int DataPointManager::getFreeAddress(char canId, char moduleId, DataPointContainerModel::Protocol protocol) const
+int DataPointManager::getFreeAddress(
+    char canId, char moduleId, DataPointContainerModel::Protocol protocol, int maxAddress) const
 {
-    return firstFreeAddress(usedAddresses(canId, moduleId, protocol, false));
+    return firstFreeAddress(usedAddresses(canId, moduleId, protocol, false), maxAddress);
 }
 
-int DataPointManager::getFreeOutputAddress(char canId, char moduleId, DataPointContainerModel::Protocol protocol) const
+int DataPointManager::getFreeOutputAddress(
+    char canId, char moduleId, DataPointContainerModel::Protocol protocol, int maxAddress) const
 {
-    return firstFreeAddress(usedAddresses(canId, moduleId, protocol, true));
+    return firstFreeAddress(usedAddresses(canId, moduleId, protocol, true), maxAddress);
 }
 
 qint64 DataPointManager::busAddressMask(char canId, char moduleId, int mode) const

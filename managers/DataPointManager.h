@@ -39,9 +39,13 @@ public:
         int canId, int moduleId, DataPointContainerModel::Protocol protocol) const;
     QVector<QSharedPointer<DataPointContainerModel>> getDataPoints() const;
 
-    int getFreeAddress(char canId, char moduleId, DataPointContainerModel::Protocol protocol) const;
-    int getFreeOutputAddress(char canId, char moduleId, DataPointContainerModel::Protocol protocol) const;
-    static int firstFreeAddress(const QVector<int>& used);
+    // The lowest address from 1 to maxAddress (the container's getMaxAddresses()) that no data point of that unit,
+    // module and protocol uses as an input (output) address; 0 when every one of them is used. An address past the
+    // range would answer no device, so every new address comes from here.
+    int getFreeAddress(char canId, char moduleId, DataPointContainerModel::Protocol protocol, int maxAddress) const;
+    int getFreeOutputAddress(
+        char canId, char moduleId, DataPointContainerModel::Protocol protocol, int maxAddress) const;
+    static int firstFreeAddress(const QVector<int>& used, int maxAddress);
     // One bit per input address in use, address 1 on bit 0; addresses outside 1 to 32 have no bit and are logged.
     // The word is unsigned; it is handed out widened so that every caller sees bit 31 as a positive value.
     qint64 busAddressMask(char canId, char moduleId, int mode) const;

@@ -71,11 +71,15 @@ void AddressListModel::addAddress()
     int address = 1;
     if (DataPointManager* manager = DataPointManager::instance()) {
         const auto protocol = static_cast<DataPointContainerModel::Protocol>(container->getProtocol());
-        address = isInput ? manager->getFreeAddress(container->getCanId(), container->getModuleId(), protocol)
-                          : manager->getFreeOutputAddress(container->getCanId(), container->getModuleId(), protocol);
+        const int max = container->getMaxAddresses();
+        address = isInput
+            ? manager->getFreeAddress(container->getCanId(), container->getModuleId(), protocol, max)
+            : manager->getFreeOutputAddress(container->getCanId(), container->getModuleId(), protocol, max);
     }
     const int count = rowCount();
-    if (count >= container->getMaxAddresses()) {
+    // A full list takes no further address; nor does a module whose data points use every address in range, since
+    // the next would answer no device.
+    if (count >= container->getMaxAddresses() || !container->isAddressInRange(static_cast<uint>(address))) {
         return;
     }
     beginInsertRows(QModelIndex(), count, count);

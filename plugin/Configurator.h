@@ -113,6 +113,9 @@ public:
     bool mayLeaveOutUnreadGroups(const char* questionKey, int tvEvent, QVariantList answerValue, bool confirmed);
     // Tells the status box which units' groups a file or set that was just written goes without (none: nothing).
     void announceSavedWithoutUnreadGroups();
+    // Where the views' no to either question comes back (tvEvent: the way out that asked): the save, file or set is
+    // not made, and the status box says so.
+    Q_INVOKABLE void unreadGroupsQuestionDeclined(int tvEvent);
 
     // ---- units and groups in the views ----
     void pushControlUnit(char canId, bool isVirtual, bool isMissing, char canIdsCount);

@@ -106,9 +106,8 @@ void Configurator::handleConfigurationLoaded(const QVariant& value, bool readFro
     if (!unreadGroups.isEmpty()) {
         QStringList lines;
         for (auto unit = unreadGroups.cbegin(); unit != unreadGroups.cend(); ++unit) {
-            lines << QCoreApplication::translate("Configurator", "#GroupsOfUnitNotRead %1 %2")
-                         .arg(int(unit.key()))
-                         .arg(unit.value());
+            // The reason names the unit.
+            lines << QCoreApplication::translate("Configurator", "#GroupsOfUnitNotRead %1").arg(unit.value());
         }
         emit messageSend(lines.join('\n'));
     }
@@ -148,6 +147,13 @@ void Configurator::announceSavedWithoutUnreadGroups()
         emit newStatusMessage(
             QCoreApplication::translate("Configurator", "#SavedWithoutGroupsOfUnits %1").arg(unreadUnitsText()));
     }
+}
+
+void Configurator::unreadGroupsQuestionDeclined(int tvEvent)
+{
+    // The status box told of the save when it was asked for; without this it would end on a save that never comes.
+    qInfo() << "saving without the groups that were not read declined, event" << tvEvent;
+    emit newStatusMessage(QCoreApplication::translate("Configurator", "#SavingCancelled"));
 }
 
 QString Configurator::unreadUnitsText() const

@@ -398,6 +398,9 @@ ApplicationWindow {
                     plugin.uiEventHappened(tvEvent, confirmedValue)
                 }
             }, function() {
+                if (plugin) {
+                    plugin.unreadGroupsQuestionDeclined(tvEvent)
+                }
                 window.savingWithoutGroupsDeclined(tvEvent)
             })
         }

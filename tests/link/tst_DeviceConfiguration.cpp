@@ -391,7 +391,9 @@ void tst_DeviceConfiguration::documentAnsweredAfterTheWaitIsRefused()
     QTRY_VERIFY_WITH_TIMEOUT(!rig.device->isBusy(), 120000);
     QCOMPARE(rig.events.last(), int(TvEvents::CONFIGURATION_LOADED));
     QCOMPARE(rig.device->refusedDocuments().keys(), QList<char> { 1 });
-    QCOMPARE(rig.device->refusedDocuments().value(1), QStringLiteral("#MetaDataAnsweredLate"));
+    // The reason names the unit, as every refusal's does.
+    QCOMPARE(
+        rig.device->refusedDocuments().value(1), QStringLiteral("#StoredConfigurationOfUnit 1 #MetaDataAnsweredLate"));
     QVERIFY(!rig.statuses.contains("#ReadingConfigurationFailed"));
     QVERIFY2(!rig.statuses.contains("#NoMetaDataAvailable"), qPrintable(rig.statuses.join('|')));
     // Unit 1 is read from its parameters; unit 2 from its own document, which it was asked for after the silence.

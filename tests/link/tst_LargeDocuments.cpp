@@ -235,10 +235,14 @@ void tst_LargeDocuments::damagedAnswerIsARefusedDocument_data()
     QTest::addColumn<QString>("reason");
     const QList<QPair<SimLink::Kind, const char*>> links { { SimLink::Tcp, "tcp" }, { SimLink::Hid, "hid" } };
     for (const auto& link : links) {
-        QTest::addRow("%s, three bytes lost", link.second) << link.first << -3 << QByteArray() << "#MetaDataIncomplete";
-        QTest::addRow("%s, two bytes more", link.second) << link.first << 2 << QByteArray() << "#MetaDataIncomplete";
+        // The reason names unit 2, as every refusal's does.
+        QTest::addRow("%s, three bytes lost", link.second)
+            << link.first << -3 << QByteArray() << "#StoredConfigurationOfUnit 2 #MetaDataIncomplete";
+        QTest::addRow("%s, two bytes more", link.second)
+            << link.first << 2 << QByteArray() << "#StoredConfigurationOfUnit 2 #MetaDataIncomplete";
         QTest::addRow("%s, does not parse", link.second)
-            << link.first << 0 << QByteArray("{\"cId\":2,\"moduleModels\":[") << "#MetaDataUnreadable";
+            << link.first << 0 << QByteArray("{\"cId\":2,\"moduleModels\":[")
+            << "#StoredConfigurationOfUnit 2 #MetaDataUnreadable";
     }
 }
 

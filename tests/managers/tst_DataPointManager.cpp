@@ -52,6 +52,13 @@ private slots:
         QTest::newRow("1 3") << QVector<uint> { 1, 3 } << 2 << qint64(0x5);
         QTest::newRow("1 2 3") << QVector<uint> { 1, 2, 3 } << 4 << qint64(0x7);
         QTest::newRow("1 1") << QVector<uint> { 1, 1 } << 2 << qint64(0x1);
+        // The bus takes addresses 1 to 30: with all of them in use none is free (0), and 31 is never handed out.
+        QVector<uint> all;
+        for (uint a = 1; a <= 30; ++a) {
+            all.append(a);
+        }
+        QTest::newRow("1 to 30") << all << 0 << qint64(0x3FFFFFFF);
+        QTest::newRow("1 to 29") << all.mid(0, 29) << 30 << qint64(0x1FFFFFFF);
         QTest::newRow("1 2 5") << QVector<uint> { 1, 2, 5 } << 3 << qint64(19);
         QTest::newRow("32 on the top bit") << QVector<uint> { 32 } << 1 << qint64(0x80000000LL);
         QTest::newRow("0 and 33 have no bit") << QVector<uint> { 0, 33, 2 } << 1 << qint64(0x2);
@@ -68,7 +75,7 @@ private slots:
             container(2, 0, DataPointContainerModel::BUS_DETECTOR, "other unit", 12, { 1, 2, 3, 4 }),
             container(1, 1, DataPointContainerModel::BUS_DETECTOR, "other module", 13, { 1, 2, 3, 4 }),
             container(1, 0, DataPointContainerModel::BUS_KNX, "knx", 14, { 1, 2, 3, 4 }) });
-        QCOMPARE(manager.getFreeAddress(1, 0, DataPointContainerModel::BUS_DETECTOR), free);
+        QCOMPARE(manager.getFreeAddress(1, 0, DataPointContainerModel::BUS_DETECTOR, 30), free);
         for (uint a : used) {
             if (a < 1 || a > 32) {
                 QTest::ignoreMessage(QtWarningMsg, QRegularExpression("outside 1 to 32"));
@@ -89,7 +96,7 @@ private slots:
         QCOMPARE(manager.getContainerControllers().first()->getUiId(), 7);
         QVERIFY(!manager.getDataPoint(7).isNull());
         QVERIFY(manager.getDataPoint(8).isNull());
-        QCOMPARE(manager.getFreeOutputAddress(1, 3, DataPointContainerModel::BUS_KNX), 1);
+        QCOMPARE(manager.getFreeOutputAddress(1, 3, DataPointContainerModel::BUS_KNX, 24), 1);
         QCOMPARE(manager.getContainerControllersOfModule(1, 3, DataPointContainerModel::BUS_KNX).size(), 1);
         QCOMPARE(manager.getContainerControllersOfModule(1, 3, DataPointContainerModel::BUS_DETECTOR).size(), 0);
 
@@ -109,6 +116,32 @@ private slots:
         QCOMPARE(manager.getDataPoints().size(), 3);
         manager.clear();
         QVERIFY(manager.getDataPoints().isEmpty());
+    }
+
+    void newBusPointTakesAnAddressInRange_data()
+    {
+        QTest::addColumn<int>("lastUsed");
+        QTest::addColumn<QVector<uint>>("expected");
+        QTest::newRow("30 left") << 29 << QVector<uint> { 30 };
+        // The next would be 31, which the address field refuses and which answers no device on the bus.
+        QTest::newRow("range used up") << 30 << QVector<uint> {};
+    }
+
+    // A new bus-detector point of a module whose other points use addresses 1 up to lastUsed.
+    void newBusPointTakesAnAddressInRange()
+    {
+        QFETCH(int, lastUsed);
+        QFETCH(QVector<uint>, expected);
+        DataPointManager manager(nullptr);
+        QVector<uint> used;
+        for (uint a = 1; a <= uint(lastUsed); ++a) {
+            used.append(a);
+        }
+        // Half on one point, half on another: what counts is the module's addresses, not one point's.
+        manager.addDataPoints({ container(1, 2, DataPointContainerModel::BUS_DETECTOR, "a", 20, used.mid(0, 10)),
+            container(1, 2, DataPointContainerModel::BUS_DETECTOR, "b", 21, used.mid(10)) });
+        const auto added = manager.addContainer(1, 2, DataPointContainerModel::BUS_DETECTOR, "HSE");
+        QCOMPARE(added->getModel()->getAddresses(), expected);
     }
 
     // Every checked address is reported; inputs and outputs, protocols, units and modules never clash.

@@ -23,6 +23,13 @@ public:
         RecordedViewCommands::keep(key, value);
     }
 
+    // The answer no to the question about the groups that were not read, kept as "declined KEY".
+    Q_INVOKABLE void unreadGroupsQuestionDeclined(int key)
+    {
+        events << QStringLiteral("declined %1")
+                      .arg(QLatin1String(QMetaEnum::fromType<TvEvents::UiEvents>().valueToKey(key)));
+    }
+
     static QString eventText(int key, const QVariant& value)
     {
         const QMetaEnum keys = QMetaEnum::fromType<TvEvents::UiEvents>();

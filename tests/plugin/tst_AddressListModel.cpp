@@ -24,6 +24,16 @@ QSharedPointer<DataPointContainerModel> point(
     return container;
 }
 
+// Every address from first to last.
+Addresses span(uint first, uint last)
+{
+    Addresses result;
+    for (uint a = first; a <= last; ++a) {
+        result.append(a);
+    }
+    return result;
+}
+
 Addresses listed(const AddressListModel& model)
 {
     Addresses result;
@@ -65,6 +75,20 @@ private slots:
                              << Addresses { 3, 4 };
         QTest::newRow("no registry") << knx << true << Addresses { 1 } << Addresses { 2 } << Addresses {} << false
                                      << Addresses { 1, 1 };
+        // The module's other data points use every other address the field accepts (1 to 24 for KNX, 1 to 30 on
+        // the bus): the first one past it would answer no device, so nothing is added. The last one in range is.
+        QTest::newRow("knx inputs, range used up")
+            << knx << true << Addresses { 1 } << span(2, 24) << Addresses {} << true << Addresses { 1 };
+        QTest::newRow("knx outputs, range used up")
+            << knx << false << Addresses {} << Addresses {} << span(1, 24) << true << Addresses {};
+        QTest::newRow("bus inputs, range used up")
+            << bus << true << Addresses { 1 } << span(2, 30) << Addresses {} << true << Addresses { 1 };
+        QTest::newRow("bus outputs, range used up")
+            << bus << false << Addresses {} << Addresses {} << span(1, 30) << true << Addresses {};
+        QTest::newRow("knx inputs, last address in range free")
+            << knx << true << Addresses { 1 } << span(2, 23) << Addresses {} << true << Addresses { 1, 24 };
+        QTest::newRow("bus inputs, last address in range free")
+            << bus << true << Addresses { 1 } << span(2, 29) << Addresses {} << true << Addresses { 1, 30 };
         QTest::newRow("bus of the can protocol holds none")
             << int(DataPointContainerModel::BUS_CAN) << true << Addresses {} << Addresses {} << Addresses {} << true
             << Addresses {};

@@ -424,6 +424,15 @@ private slots:
             QCOMPARE(fileStep->property("text").toString(),
                 QCoreApplication::translate("DocumentationPage", "#Saving to file failed"));
             QVERIFY(!fileStep->property("isSpinning").toBool());
+            // The status box ends with the save cancelled, not with a save that never comes.
+            const QString cancelled = QCoreApplication::translate("Configurator", "#SavingCancelled");
+            QTRY_COMPARE(texts(messages).value(texts(messages).size() - 1), cancelled);
+            auto* lines = t.rig->find("statusBox")->property("lines").value<QObject*>();
+            QVERIFY(lines);
+            QJSValue last;
+            QTRY_VERIFY(QMetaObject::invokeMethod(lines, "get", Q_RETURN_ARG(QJSValue, last),
+                            Q_ARG(int, lines->property("count").toInt() - 1))
+                && last.property("line").toString().endsWith(" " + cancelled));
             QVERIFY(!t.find("takeResultsButton", "documentationPage")->isVisible());
             QVERIFY(t.rig->find("backButton")->isEnabled());
             t.shoot("vks_unread_groups_declined");

@@ -6,8 +6,10 @@
 #include "base/FileManager.h"
 #include "plugin/SavedConfigurationFile.h"
 
+#include <QScopeGuard>
 #include <QStandardPaths>
 #include <QTemporaryDir>
+#include <QTranslator>
 
 using namespace ConfiguratorTestRig;
 
@@ -125,7 +127,7 @@ private slots:
         QVERIFY(rig.load());
         QTRY_VERIFY(!plugin->getDevice()->isBusy());
 
-        QCOMPARE(texts(messages), QStringList { "#GroupsOfUnitNotRead 2 #UnitConfigurationOfAnotherUnit 2 1" });
+        QCOMPARE(texts(messages), QStringList { "#GroupsOfUnitNotRead #UnitConfigurationOfAnotherUnit 2 1" });
         QCOMPARE(plugin->getUnreadGroups().keys(), QList<char> { 2 });
         QCOMPARE(rig.loaded().value(1), rig.expected.value(1));
         QCOMPARE(rig.loaded().value(2).filter(QRegularExpression("^module ")),
@@ -157,6 +159,50 @@ private slots:
         QCOMPARE(unitTwo.value("cId").toInt(), 2);
         QCOMPARE(Configuration::parseDocument(rig.unit.file(1, "meta.txt")).value("eventGroupModels").toList().size(),
             Configuration::parseDocument(unitOneDocument).value("eventGroupModels").toList().size());
+    }
+
+    void refusedDocumentNamesItsUnitOnce_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<bool>("ofAnotherUnit");
+        for (const char* language : { "de", "ru" }) {
+            // The check of a stored configuration says which unit it checked; a document that does not parse is
+            // refused with a reason that names no unit.
+            QTest::addRow("%s, another unit's document", language) << QString::fromLatin1(language) << true;
+            QTest::addRow("%s, damaged document", language) << QString::fromLatin1(language) << false;
+        }
+    }
+
+    // The dialog about unit 2's refused document, as the user reads it in a language with a catalogue: it names unit
+    // 2 once, and gives the reason, whatever the reason says of the unit itself.
+    void refusedDocumentNamesItsUnitOnce()
+    {
+        QFETCH(QString, language);
+        QFETCH(bool, ofAnotherUnit);
+        QTranslator catalogue;
+        QVERIFY(catalogue.load(QStringLiteral(":/Assets/Translations/%1.qm").arg(language)));
+        QCoreApplication::installTranslator(&catalogue);
+        const auto uninstall = qScopeGuard([&catalogue] { QCoreApplication::removeTranslator(&catalogue); });
+        Rig rig;
+        rig.simulateInstallation(2);
+        rig.unit.setFile(2, "meta.txt", ofAnotherUnit ? rig.unit.file(1, "meta.txt") : QByteArray("{ \"cId\": 2, dam"));
+        QVERIFY(rig.findUnit());
+        Configurator* plugin = rig.configurator.get();
+        QSignalSpy messages(plugin, &Configurator::messageSend);
+        QVERIFY(rig.load());
+        QTRY_VERIFY(!plugin->getDevice()->isBusy());
+        QCOMPARE(plugin->getUnreadGroups().keys(), QList<char> { 2 });
+
+        QCOMPARE(messages.size(), 1);
+        const QString shown = messages.first().first().toString();
+        const QString reason = ofAnotherUnit
+            ? QCoreApplication::translate("Configuration", "#UnitConfigurationOfAnotherUnit %1 %2").arg(2).arg(1)
+            : QCoreApplication::translate("Configuration", "#MetaDataUnreadable");
+        QVERIFY2(!reason.startsWith('#'), qPrintable(reason));
+        QVERIFY2(shown.contains(reason), qPrintable(shown));
+        QVERIFY2(!shown.contains('#'), qPrintable(shown));
+        // Unit 2 is the only unit named by number 2; the other unit's document names unit 1 as its own.
+        QVERIFY2(shown.count(QRegularExpression("(?<!\\d)2(?!\\d)")) == 1, qPrintable(shown));
     }
 
     // A unit without any document keeps what it always had: its modules from its parameters, no dialog, and a save

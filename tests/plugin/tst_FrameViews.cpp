@@ -747,14 +747,15 @@ Item {
     }
 
     // A save the plug-in holds back because groups of a unit could not be read: the question shows the plug-in's text,
-    // a yes sends the save again as confirmed (and its failure counts as a failed save), a no sends nothing.
+    // a yes sends the save again as confirmed (and its failure counts as a failed save), a no sends no save.
     void controlPanelAsksBeforeReplacingUnreadGroups_data()
     {
         QTest::addColumn<QString>("button");
         QTest::addColumn<QStringList>("events");
         QTest::addColumn<int>("savingErrors");
         QTest::newRow("confirmed") << "popUpOkButton" << QStringList { "USER_PRESSED_SAVE [true]" } << 1;
-        QTest::newRow("declined") << "popUpCancelButton" << QStringList() << 0;
+        // The plug-in is told, so that the save it announced ends as cancelled.
+        QTest::newRow("declined") << "popUpCancelButton" << QStringList { "declined USER_PRESSED_SAVE" } << 0;
     }
 
     void controlPanelAsksBeforeReplacingUnreadGroups()

@@ -39,7 +39,13 @@ Row {
         objectName: "replaceGroupsQuestion"
         okText: qsTr("#SaveToUnit")
         onAccepted: panel.replaceGroupsAnswered(true)
-        onRejected: panel.replaceGroupsAnswered(false)
+        onRejected: {
+            // The plug-in announced the save when it was asked for: it ends it as cancelled.
+            if (plugin) {
+                plugin.unreadGroupsQuestionDeclined(UiEvents.USER_PRESSED_SAVE)
+            }
+            panel.replaceGroupsAnswered(false)
+        }
     }
     Connections {
         target: plugin

@@ -449,6 +449,10 @@
         <source>#MetaDataAnsweredLate</source>
         <translation>该单元发送其存储的配置太晚，无法读取</translation>
     </message>
+    <message>
+        <source>#StoredConfigurationOfUnit %1 %2</source>
+        <translation>控制器 %1：%2</translation>
+    </message>
 </context>
 <context>
     <name>KantrixActuator</name>
@@ -2989,8 +2993,8 @@ Please use a USB connection to update the firmware.</source>
 <context>
     <name>Configurator</name>
     <message>
-        <source>#GroupsOfUnitNotRead %1 %2</source>
-        <translation>控制单元 %1：%2。无法读取其事件组；其模块取自其参数。</translation>
+        <source>#GroupsOfUnitNotRead %1</source>
+        <translation>%1。无法读取该控制单元的事件组；其模块取自其参数。</translation>
     </message>
     <message>
         <source>#ReplaceUnreadGroupsQuestion %1</source>
@@ -3194,6 +3198,10 @@ Please use a USB connection to update the firmware.</source>
     <message>
         <source>#SavingConfigurations</source>
         <translation>正在保存配置</translation>
+    </message>
+    <message>
+        <source>#SavingCancelled</source>
+        <translation>保存已取消</translation>
     </message>
     <message>
         <source>#UnitLockedByPassword</source>

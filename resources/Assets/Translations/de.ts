@@ -449,6 +449,10 @@
         <source>#MetaDataAnsweredLate</source>
         <translation>die Zentrale hat ihre gespeicherte Konfiguration zu spät gesendet, um gelesen zu werden</translation>
     </message>
+    <message>
+        <source>#StoredConfigurationOfUnit %1 %2</source>
+        <translation>Zentrale %1: %2</translation>
+    </message>
 </context>
 <context>
     <name>KantrixActuator</name>
@@ -2989,8 +2993,8 @@ Bitte verwenden Sie eine USB-Verbindung, um die Firmware zu aktualisieren.</tran
 <context>
     <name>Configurator</name>
     <message>
-        <source>#GroupsOfUnitNotRead %1 %2</source>
-        <translation>Zentrale %1: %2. Ihre Ereignisgruppen konnten nicht gelesen werden; ihre Module wurden aus ihren Parametern übernommen.</translation>
+        <source>#GroupsOfUnitNotRead %1</source>
+        <translation>%1. Die Ereignisgruppen dieser Zentrale konnten nicht gelesen werden; ihre Module wurden aus ihren Parametern übernommen.</translation>
     </message>
     <message>
         <source>#ReplaceUnreadGroupsQuestion %1</source>
@@ -3194,6 +3198,10 @@ Bitte verwenden Sie eine USB-Verbindung, um die Firmware zu aktualisieren.</tran
     <message>
         <source>#SavingConfigurations</source>
         <translation>Konfigurationen werden gespeichert</translation>
+    </message>
+    <message>
+        <source>#SavingCancelled</source>
+        <translation>Speichern abgebrochen</translation>
     </message>
     <message>
         <source>#UnitLockedByPassword</source>

@@ -449,6 +449,10 @@
         <source>#MetaDataAnsweredLate</source>
         <translation>the unit sent its stored configuration too late to be read</translation>
     </message>
+    <message>
+        <source>#StoredConfigurationOfUnit %1 %2</source>
+        <translation>Unit %1: %2</translation>
+    </message>
 </context>
 <context>
     <name>KantrixActuator</name>
@@ -2989,8 +2993,8 @@ Please use a USB connection to update the firmware.</translation>
 <context>
     <name>Configurator</name>
     <message>
-        <source>#GroupsOfUnitNotRead %1 %2</source>
-        <translation>Control unit %1: %2. Its event groups could not be read; its modules were taken from its parameters.</translation>
+        <source>#GroupsOfUnitNotRead %1</source>
+        <translation>%1. The event groups of this control unit could not be read; its modules were taken from its parameters.</translation>
     </message>
     <message>
         <source>#ReplaceUnreadGroupsQuestion %1</source>
@@ -3194,6 +3198,10 @@ Please use a USB connection to update the firmware.</translation>
     <message>
         <source>#SavingConfigurations</source>
         <translation>Saving configurations</translation>
+    </message>
+    <message>
+        <source>#SavingCancelled</source>
+        <translation>Saving cancelled</translation>
     </message>
     <message>
         <source>#UnitLockedByPassword</source>

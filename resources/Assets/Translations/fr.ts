@@ -449,6 +449,10 @@
         <source>#MetaDataAnsweredLate</source>
         <translation>la centrale a envoyé sa configuration enregistrée trop tard pour qu&apos;elle soit lue</translation>
     </message>
+    <message>
+        <source>#StoredConfigurationOfUnit %1 %2</source>
+        <translation>Centrale %1 : %2</translation>
+    </message>
 </context>
 <context>
     <name>KantrixActuator</name>
@@ -2989,8 +2993,8 @@ Veuillez utiliser une connexion USB pour mettre à jour le firmware.</translatio
 <context>
     <name>Configurator</name>
     <message>
-        <source>#GroupsOfUnitNotRead %1 %2</source>
-        <translation>Centrale %1 : %2. Ses groupes d&apos;événements n&apos;ont pas pu être lus ; ses modules ont été repris de ses paramètres.</translation>
+        <source>#GroupsOfUnitNotRead %1</source>
+        <translation>%1. Les groupes d&apos;événements de cette centrale n&apos;ont pas pu être lus ; ses modules ont été repris de ses paramètres.</translation>
     </message>
     <message>
         <source>#ReplaceUnreadGroupsQuestion %1</source>
@@ -3194,6 +3198,10 @@ Veuillez utiliser une connexion USB pour mettre à jour le firmware.</translatio
     <message>
         <source>#SavingConfigurations</source>
         <translation>Enregistrement des configurations</translation>
+    </message>
+    <message>
+        <source>#SavingCancelled</source>
+        <translation>Enregistrement annulé</translation>
     </message>
     <message>
         <source>#UnitLockedByPassword</source>

@@ -449,6 +449,10 @@
         <source>#MetaDataAnsweredLate</source>
         <translation>centrala wysłała zapisaną konfigurację zbyt późno, aby można ją było odczytać</translation>
     </message>
+    <message>
+        <source>#StoredConfigurationOfUnit %1 %2</source>
+        <translation>Centrala %1: %2</translation>
+    </message>
 </context>
 <context>
     <name>KantrixActuator</name>
@@ -2989,8 +2993,8 @@ Do aktualizacji użyj połączenia USB.</translation>
 <context>
     <name>Configurator</name>
     <message>
-        <source>#GroupsOfUnitNotRead %1 %2</source>
-        <translation>Centrala %1: %2. Nie udało się odczytać jej grup zdarzeń; jej moduły przejęto z jej parametrów.</translation>
+        <source>#GroupsOfUnitNotRead %1</source>
+        <translation>%1. Nie udało się odczytać grup zdarzeń tej centrali; jej moduły przejęto z jej parametrów.</translation>
     </message>
     <message>
         <source>#ReplaceUnreadGroupsQuestion %1</source>
@@ -3194,6 +3198,10 @@ Do aktualizacji użyj połączenia USB.</translation>
     <message>
         <source>#SavingConfigurations</source>
         <translation>Zapisywanie konfiguracji</translation>
+    </message>
+    <message>
+        <source>#SavingCancelled</source>
+        <translation>Zapisywanie anulowane</translation>
     </message>
     <message>
         <source>#UnitLockedByPassword</source>

@@ -449,6 +449,10 @@
         <source>#MetaDataAnsweredLate</source>
         <translation>блок управления отправил сохранённую конфигурацию слишком поздно, чтобы её можно было прочитать</translation>
     </message>
+    <message>
+        <source>#StoredConfigurationOfUnit %1 %2</source>
+        <translation>Блок %1: %2</translation>
+    </message>
 </context>
 <context>
     <name>KantrixActuator</name>
@@ -2989,8 +2993,8 @@ Please use a USB connection to update the firmware.</source>
 <context>
     <name>Configurator</name>
     <message>
-        <source>#GroupsOfUnitNotRead %1 %2</source>
-        <translation>Блок управления %1: %2. Его группы событий не удалось прочитать; его модули взяты из его параметров.</translation>
+        <source>#GroupsOfUnitNotRead %1</source>
+        <translation>%1. Группы событий этого блока управления не удалось прочитать; его модули взяты из его параметров.</translation>
     </message>
     <message>
         <source>#ReplaceUnreadGroupsQuestion %1</source>
@@ -3194,6 +3198,10 @@ Please use a USB connection to update the firmware.</source>
     <message>
         <source>#SavingConfigurations</source>
         <translation>Сохранение конфигураций</translation>
+    </message>
+    <message>
+        <source>#SavingCancelled</source>
+        <translation>Сохранение отменено</translation>
     </message>
     <message>
         <source>#UnitLockedByPassword</source>
