@@ -8,6 +8,7 @@
 #include <QQuickWindow>
 #include <QSGRendererInterface>
 
+#include "app/PointerHold.h"
 #include "app/Translator.h"
 #include "app/UpdateManager.h"
 #include "base/AppConstants.h"
@@ -37,6 +38,7 @@ void registerTypes()
     qRegisterMetaType<UpdateManager::UpdateErrors>("UpdateErrors");
     qmlRegisterUncreatableType<UpdateManager>(
         "UpdateErrors", 1, 0, "UpdateErrors", QStringLiteral("UpdateManager is created by the program"));
+    qmlRegisterType<PointerHold>("PointerHold", 1, 0, "PointerHold");
     // The model enums and the property spy, so plug-in views find them whenever they are loaded.
     ModelQmlTypes::registerQmlTypes();
     ViewListModelFactory::install();

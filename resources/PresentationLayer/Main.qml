@@ -3,6 +3,7 @@ import QtQuick.Controls 2.12
 import QtQuick.Window 2.12
 import TvEvents 1.0
 import ProductRegistry 1.0
+import PointerHold 1.0
 import "../Assets/Controls"
 
 // The one top-level window: the start page with the products, the plug-in's main view, and the pieces around them.
@@ -207,6 +208,7 @@ ApplicationWindow {
     }
 
     function openProduct(button) {
+        button.stopDelayedCancel()
         for (var i = 0; i < productButtons.length; ++i) {
             var other = productButtons[i]
             if (other === button) {
@@ -539,8 +541,16 @@ ApplicationWindow {
         ScrollBar.vertical: ScrollBar {}
 
         // An open product keeps its start options in view while they open and while the page gets shorter: the
-        // page scrolls as far as it takes to show their end, but never past their top.
+        // page scrolls as far as it takes to show their end, but never past their top. While a button of the page is
+        // held down the page does not move (the status box sliding in would carry the control away from under the
+        // pointer, and the release would land on another one); it catches up once the pointer is released.
+        property bool keepInViewPending: false
         function keepOpenProductInView() {
+            if (pagePointer.isHeld) {
+                keepInViewPending = true
+                return
+            }
+            keepInViewPending = false
             for (var i = 0; i < productFlow.children.length; ++i) {
                 var product = productFlow.children[i]
                 if (product.visible && product.isBoxOpen) {
@@ -555,6 +565,16 @@ ApplicationWindow {
         }
         onHeightChanged: keepOpenProductInView()
         onContentHeightChanged: keepOpenProductInView()
+
+        PointerHold {
+            id: pagePointer
+            // Told before the release reaches the control that was pressed: the page moves once it has.
+            onIsHeldChanged: {
+                if (!isHeld && startPage.keepInViewPending) {
+                    Qt.callLater(startPage.keepOpenProductInView)
+                }
+            }
+        }
 
         Column {
             id: startColumn

@@ -17,6 +17,10 @@ TvFoldingBox {
     function requestDelayedCancel() {
         cancelTimer.restart()
     }
+    // Opened again before the fold's cancel went out: the cancel would release the plug-in this opening makes.
+    function stopDelayedCancel() {
+        cancelTimer.stop()
+    }
     function unloadStartOptions() {
         loader.sourceComponent = undefined
     }

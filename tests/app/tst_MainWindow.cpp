@@ -1,4 +1,5 @@
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QFileDialog>
 #include <QJSValue>
 #include <QLineEdit>
@@ -295,16 +296,51 @@ private slots:
         QVERIFY(!item("KLV5200_PLUS")->property("isBoxOpen").toBool());
     }
 
+    void foldingAnOpenProductCancelsItLater_data()
+    {
+        QTest::addColumn<QString>("product");
+        QTest::addColumn<bool>("reopened");
+        QTest::newRow("folded") << "KLV5200_PLUS_VIEW" << false;
+        QTest::newRow("folded and opened again at once") << "KLV5200_PLUS_VIEW" << true;
+        QTest::newRow("full product folded and opened again at once") << "KLV5200_PLUS" << true;
+    }
+
+    // A folded product is cancelled once its box has folded. Opened again before that, it keeps the plug-in the
+    // new opening made: the fold's cancel is off, and the start options reach the plug-in.
     void foldingAnOpenProductCancelsItLater()
     {
-        QVERIFY(click(child("KLV5200_PLUS_VIEW", "foldingBoxHeader")));
+        QFETCH(QString, product);
+        QFETCH(bool, reopened);
+        QVERIFY(click(child(product, "foldingBoxHeader")));
         QVERIFY(mPelto->plugin());
         mPelto->events.clear();
-        QVERIFY(click(child("KLV5200_PLUS_VIEW", "foldingBoxHeader")));
+        QVERIFY(click(child(product, "foldingBoxHeader")));
         QVERIFY(mPelto->events.isEmpty());
-        QTRY_COMPARE(mPelto->eventTexts(), QStringList({ "USER_PRESSED_CANCEL_LOADING [KLV5200_PLUS_VIEW]" }));
-        QVERIFY(!mPelto->plugin());
-        QVERIFY(item("TQ5")->isEnabled());
+        const int cancelDelay = 3 * sizes().value("full").toInt();
+        if (!reopened) {
+            QTRY_COMPARE(mPelto->eventTexts(), QStringList({ "USER_PRESSED_CANCEL_LOADING [" + product + "]" }));
+            QVERIFY(!mPelto->plugin());
+            QVERIFY(item("TQ5")->isEnabled());
+            return;
+        }
+        QElapsedTimer sinceFold;
+        sinceFold.start();
+        // The click waits for the fold to end, a third of the cancel's delay.
+        QVERIFY(click(child(product, "foldingBoxHeader")));
+        QVERIFY2(sinceFold.elapsed() < cancelDelay, "the product was not opened again before its cancel");
+        QObject* plugin = mPelto->plugin();
+        QVERIFY(plugin);
+        QTest::qWait(2 * cancelDelay);
+        QVERIFY2(!mPelto->eventTexts().contains("USER_PRESSED_CANCEL_LOADING [" + product + "]"),
+            qPrintable(mPelto->eventTexts().join('\n')));
+        QCOMPARE(mPelto->plugin(), plugin);
+        QVERIFY(item(product)->property("isBoxOpen").toBool());
+        mPelto->events.clear();
+        QVERIFY(click(child(product, "configureButton")));
+        QCOMPARE(mPelto->eventTexts(),
+            QStringList({ "USER_PRESSED_START_PLUGIN [" + product + ","
+                + (product == QLatin1String("KLV5200_PLUS_VIEW") ? "true" : "false") + "]" }));
+        QTRY_VERIFY(item("placeholderView"));
     }
 
     void startingAndLeavingAPlugin_data()
@@ -438,6 +474,72 @@ private slots:
         QVERIFY(std::any_of(placeholder->calls().cbegin(), placeholder->calls().cend(),
             [](const QString& c) { return c.startsWith("uiEventHappened(32,"); }));
         QVERIFY(!item("loadingScreen")->isVisible());
+    }
+
+    // A message slides the status box in just as the user clicks "Virtual device": the page makes room for the box
+    // but keeps the button where it was pressed until the release, so the click starts the virtual installation.
+    // Once released, the page brings the product's start options out from under the box as before.
+    void statusBoxSlidingInKeepsTheClickedButtonInPlace()
+    {
+        QVERIFY(click(child("KLV5200_PLUS", "foldingBoxHeader")));
+        QQuickItem* button = child("KLV5200_PLUS", "virtualDeviceButton");
+        QVERIFY(button);
+        QTRY_VERIFY(button->isVisible());
+        // The opening's own messages have gone out of view.
+        QObject* statusBox = object("statusBox");
+        QTRY_VERIFY_WITH_TIMEOUT(!statusBox->property("isShown").toBool(), 10000);
+        QQuickItem* panel = item("statusBoxPanel");
+        QTRY_COMPARE(panel->y(), statusBox->property("height").toReal());
+        // A window just high enough to show the product's start options whole, as long as no message is shown.
+        QQuickItem* product = item("KLV5200_PLUS");
+        const qreal productEnd = product->mapToScene(QPointF(0, product->height())).y();
+        const qreal boxHeight = statusBox->property("boxHeight").toReal();
+        mWindow->resize(1400, int(productEnd + item("footer")->height() + boxHeight / 2));
+        QTest::qWait(sizes().value("slow").toInt() + 100);
+        QVERIFY(!statusBox->property("isShown").toBool());
+
+        mPelto->events.clear();
+        emit mPelto->newStatusMessage("Searching");
+        const QPoint aim = button->mapToScene(QPointF(button->width() / 2, button->height() / 2)).toPoint();
+        QTest::mousePress(mWindow, Qt::LeftButton, Qt::NoModifier, aim);
+        // The box slides in while the button is held down, over the end of the start options.
+        QTest::qWait(sizes().value("slow").toInt() + 100);
+        QVERIFY(statusBox->property("isShown").toBool());
+        const QPointF heldAt = button->mapToScene(QPointF(button->width() / 2, button->height() / 2));
+        QVERIFY2((heldAt - QPointF(aim)).manhattanLength() < 2,
+            qPrintable(
+                QStringLiteral("the button moved from %1 to %2 under the pointer").arg(aim.y()).arg(heldAt.y())));
+        QTest::mouseRelease(mWindow, Qt::LeftButton, Qt::NoModifier, aim);
+        QCoreApplication::processEvents();
+        QCOMPARE(mPelto->eventTexts(), QStringList({ "USER_PRESSED_START_PLUGIN [VirtualDevice]" }));
+        QTRY_VERIFY(item("placeholderView"));
+        QVERIFY(item("placeholderView")->property("isVirtualDevice").toBool());
+    }
+
+    // Released anywhere else, the held page catches up: the start options come out from under the status box.
+    void startPageHeldWhileTheStatusBoxSlidesInScrollsOnRelease()
+    {
+        QVERIFY(click(child("KLV5200_PLUS", "foldingBoxHeader")));
+        QObject* statusBox = object("statusBox");
+        QTRY_VERIFY_WITH_TIMEOUT(!statusBox->property("isShown").toBool(), 10000);
+        QQuickItem* panel = item("statusBoxPanel");
+        QTRY_COMPARE(panel->y(), statusBox->property("height").toReal());
+        QQuickItem* product = item("KLV5200_PLUS");
+        const auto productEnd = [product] { return product->mapToScene(QPointF(0, product->height())).y(); };
+        const qreal boxHeight = statusBox->property("boxHeight").toReal();
+        mWindow->resize(1400, int(productEnd() + item("footer")->height() + boxHeight / 2));
+        QTest::qWait(sizes().value("slow").toInt() + 100);
+
+        QQuickItem* title = item("startTitle");
+        const QPoint aim = title->mapToScene(QPointF(title->width() / 2, title->height() / 2)).toPoint();
+        emit mPelto->newStatusMessage("Searching");
+        QTest::mousePress(mWindow, Qt::LeftButton, Qt::NoModifier, aim);
+        QTest::qWait(sizes().value("slow").toInt() + 100);
+        QTest::mouseRelease(mWindow, Qt::LeftButton, Qt::NoModifier, aim);
+        const auto panelTop = [panel] { return panel->mapToScene(QPointF(0, 0)).y(); };
+        QTRY_VERIFY2(productEnd() <= panelTop(),
+            qPrintable(QStringLiteral("the options end at %1 below the box at %2").arg(productEnd()).arg(panelTop())));
+        QVERIFY(statusBox->property("isShown").toBool());
     }
 
     void acceptedFileDialogTellsThePlugin_data()

@@ -5,6 +5,7 @@
 #include "QmlViewRig.h"
 #include "ViewPluginRig.h"
 #include "WholeTexts.h"
+#include "app/Pelto.h"
 #include "app/Translator.h"
 
 #include <QFontMetricsF>
@@ -13,6 +14,7 @@
 #include <QQmlContext>
 #include <QQmlPropertyMap>
 #include <QQuickItem>
+#include <QQuickWindow>
 #include <QRegularExpression>
 #include <QStandardPaths>
 #include <QtTest>
@@ -446,6 +448,87 @@ private slots:
         const QStringList cut = WholeTexts::cutTexts(content->parentItem());
         QVERIFY2(cut.isEmpty(), qPrintable(joined(cut)));
         QVERIFY2(views.warnings().isEmpty(), qPrintable(joined(views.warnings())));
+    }
+
+    void dialogsHoldTheirButtons_data()
+    {
+        QTest::addColumn<int>("language");
+        QTest::addColumn<QString>("view");
+        QTest::addColumn<QString>("dialog");
+        const QString klv = QStringLiteral("qrc:/Assets/Plugins/KLV5200plus/");
+        // Each question of the program built on the shared OK-and-cancel pop-up, in the view that declares it.
+        const QList<QPair<QString, QString>> dialogs
+            = { { klv + "ConfiguratorViewBaseKLV5200Plus.qml", "removedUnitDialog" },
+                  { klv + "ConfiguratorViewBaseKLV5200Plus.qml", "viewWarningDialog" },
+                  { klv + "StartOptions.qml", "startWarningDialog" },
+                  { klv + "ControlUnit/ControlUnit.qml", "deleteVirtualUnitQuestion" },
+                  { klv + "DataPoints/DataPointBox.qml", "dataPointDeleteQuestion" },
+                  { klv + "ControlPanel.qml", "replaceGroupsQuestion" },
+                  { QStringLiteral("qrc:/Assets/Plugins/TQ5/StartOptions.qml"), "factoryResetDialog" },
+                  { QStringLiteral("qrc:/Assets/Plugins/TQ5/StartOptions.qml"), "backupDialog" },
+                  { QStringLiteral("qrc:/Assets/Plugins/VKS_Tool/CentralView.qml"), "vksOptionWarning" },
+                  { QStringLiteral("qrc:/PresentationLayer/Main.qml"), "warningDialog" } };
+        for (Translator::Type language : allLanguages) {
+            for (const auto& dialog : dialogs) {
+                QTest::addRow("%s %s", qPrintable(Translator::settingsCode(language)), qPrintable(dialog.second))
+                    << int(language) << dialog.first << dialog.second;
+            }
+        }
+    }
+
+    // Every OK-and-cancel question, opened in the view that declares it and at the width it gives it: both buttons
+    // stand whole inside the dialog's frame, side by side without covering each other, and their texts are whole.
+    // The window's own question is asked with its longest pair of buttons, those of an unreadable control module.
+    void dialogsHoldTheirButtons()
+    {
+        QFETCH(int, language);
+        QFETCH(QString, view);
+        QFETCH(QString, dialog);
+        QmlViewRig rig;
+        rig.translator()->setCurrentLanguage(Translator::Type(language));
+        QObject* popup = nullptr;
+        if (view.endsWith(QLatin1String("Main.qml"))) {
+            QQuickWindow* window = rig.loadWindow(view);
+            QVERIFY2(window, qPrintable(joined(rig.warnings())));
+            emit rig.pelto()->incompatible();
+            QTRY_VERIFY((popup = window->contentItem()->findChild<QObject*>(dialog)));
+        } else {
+            QQuickItem* root = rig.load(view);
+            QVERIFY2(root, qPrintable(joined(rig.warnings())));
+            popup = root->findChild<QObject*>(dialog);
+            QVERIFY(popup);
+            QVERIFY(QMetaObject::invokeMethod(popup, "open"));
+        }
+        QTRY_VERIFY(popup->property("opened").toBool());
+        auto* frame = popup->property("background").value<QQuickItem*>();
+        QVERIFY(frame);
+        rig.grab();
+        rig.screenshotIfAsked(QStringLiteral("dialog-") + QTest::currentDataTag());
+        QStringList faults;
+        QList<QRectF> buttons;
+        for (const char* name : { "popUpCancelButton", "popUpOkButton" }) {
+            QQuickItem* button = rig.find(QString::fromLatin1(name), frame->parentItem());
+            QVERIFY2(button && button->isVisible(), name);
+            QQuickItem* label = button->property("contentItem").value<QQuickItem*>();
+            QVERIFY(label);
+            const QString text = label->property("text").toString();
+            QVERIFY2(!text.isEmpty() && !text.startsWith(QLatin1Char('#')), qPrintable(text));
+            const QRectF shown = rectIn(button, frame);
+            if (!WholeTexts::within(shown, QRectF(0, 0, frame->width(), frame->height()))) {
+                faults << QStringLiteral("\"%1\" at %2..%3 stands outside the dialog's 0..%4")
+                              .arg(text)
+                              .arg(shown.left())
+                              .arg(shown.right())
+                              .arg(frame->width());
+            }
+            buttons << shown;
+        }
+        if (buttons.at(0).intersects(buttons.at(1))) {
+            faults << QStringLiteral("the buttons cover each other");
+        }
+        faults << WholeTexts::cutTexts(frame->parentItem());
+        QVERIFY2(faults.isEmpty(), qPrintable(joined(faults)));
+        QVERIFY2(rig.warnings().isEmpty(), qPrintable(joined(rig.warnings())));
     }
 
     void settingsBoxesAreWhole_data()

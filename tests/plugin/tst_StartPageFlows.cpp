@@ -2,7 +2,9 @@
 // reset can be asked for, a format ends with a page the user can work with again, and a backup made before a format
 // goes back onto the units.
 #include "FrameViewRig.h"
+#include "WholeTexts.h"
 
+#include <QCryptographicHash>
 #include <QDataStream>
 #include <QQmlApplicationEngine>
 #include <QQmlComponent>
@@ -61,6 +63,67 @@ private:
 
 private slots:
     void cleanup() { frameRig.reset(); }
+
+    // A unit secured by a password keeps the page closed behind the password's overlay. The overlay covers the
+    // unit's box, which it locks, and nothing else: everything it shows lies on it, and "Virtual device" above the
+    // box and "Create on SD card" below it stay in view; the virtual device, which needs no unit, still starts.
+    void passwordOverlayCoversOnlyTheUnitsBox()
+    {
+        ConfiguratorTestRig::Rig& sim = frameRig.simulatedInstallation();
+        sim.unit.setFile(1, QStringLiteral("passwd.txt"),
+            QCryptographicHash::hash(QByteArray::fromHex("1a2b"), QCryptographicHash::Keccak_512).toHex());
+        QQuickItem* page = frameRig.startPage();
+        QVERIFY(page);
+        QmlViewRig& rig = frameRig.qml();
+        QQuickItem* overlay = rig.find("passwordOverlayPart");
+        QVERIFY(overlay);
+        QTRY_VERIFY_WITH_TIMEOUT(overlay->isVisible(), chainTimeoutMs);
+        Configurator* plugin = frameRig.sim->configurator.get();
+        QTRY_VERIFY_WITH_TIMEOUT(!plugin->getDevice()->isBusy(), chainTimeoutMs);
+        // The box folds shut behind the overlay.
+        QTest::qWait(500);
+        rig.grab();
+        QVERIFY(rig.screenshotIfAsked(QStringLiteral("start-page-password")));
+        const auto sceneRect
+            = [](QQuickItem* item) { return item->mapRectToScene(QRectF(0, 0, item->width(), item->height())); };
+        const QRectF covered = sceneRect(overlay);
+        QStringList faults;
+        QQuickItem* box = rig.find("startControlUnitBox");
+        QVERIFY(box);
+        if (!WholeTexts::within(sceneRect(box), covered)) {
+            faults << QStringLiteral("the unit's box is not covered");
+        }
+        for (const char* name : { "overlayPasswordField", "overlayOkButton" }) {
+            QQuickItem* part = rig.find(QString::fromLatin1(name), overlay);
+            QVERIFY2(part && part->isVisible(), name);
+            if (!WholeTexts::within(sceneRect(part), covered)) {
+                faults << QStringLiteral("%1 stands off the overlay").arg(QLatin1String(name));
+            }
+        }
+        for (QQuickItem* shown : overlay->findChildren<QQuickItem*>()) {
+            if (shown->inherits("QQuickImage") && WholeTexts::isShown(shown)
+                && !WholeTexts::within(sceneRect(shown), covered)) {
+                faults << QStringLiteral("the lock stands off the overlay");
+            }
+        }
+        for (const char* name : { "virtualDeviceButton", "createOnSDCardButton" }) {
+            QQuickItem* button = rig.find(QString::fromLatin1(name));
+            QVERIFY2(button && button->isVisible(), name);
+            if (sceneRect(button).intersects(covered)) {
+                faults << QStringLiteral("%1 lies under the overlay").arg(QLatin1String(name));
+            }
+        }
+        QVERIFY2(faults.isEmpty(), qPrintable(faults.join('\n')));
+        QSignalSpy virtualStarted(page, SIGNAL(setVirtual()));
+        QVERIFY(rig.click(rig.find("virtualDeviceButton")));
+        QCOMPARE(virtualStarted.count(), 1);
+        // The controller says aloud what it refuses while the unit is locked; the view itself warns of nothing.
+        QStringList warnings = rig.warnings();
+        warnings.erase(std::remove_if(warnings.begin(), warnings.end(),
+                           [](const QString& warning) { return warning.contains("refused: the unit is locked"); }),
+            warnings.end());
+        QVERIFY2(warnings.isEmpty(), qPrintable(warnings.join('\n')));
+    }
 
     // The factory-settings button wakes with the other buttons once the unit is found, and asks before the reset.
     void factoryResetCanBeAskedFor()

@@ -16,6 +16,9 @@ Rectangle {
     }
 
     objectName: "passwordOverlay"
+    // The room the lock, the field and the button take: a view that covers less than that with the overlay (a
+    // closed box) grows the cover to it, so that the overlay shows them on itself and not over the controls around.
+    implicitHeight: lockColumn.height + margin.ten * 2
     anchors.fill: parent
     color: globalColors.CONTENT_BACKGROUND_COLOR
     opacity: 0.97
@@ -28,6 +31,7 @@ Rectangle {
     }
 
     Column {
+        id: lockColumn
         anchors.centerIn: parent
         spacing: margin.four
         width: sizes.foldingBoxWidth

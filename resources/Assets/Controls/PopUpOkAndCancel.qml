@@ -53,10 +53,21 @@ Popup {
             }
         }
         Row {
+            id: buttonRow
+            // The buttons share the dialog's width, whatever width the view gives it and however long their texts
+            // are in the language shown: each keeps the width its text asks for while both fit, and otherwise at
+            // least half of the row, the longer text taking a second line rather than pushing past the frame.
+            readonly property real room: parent.width - spacing
+            function fitted(own, other) {
+                return own + other <= room ? own : Math.min(own, Math.max(room / 2, room - other))
+            }
+
             anchors.right: parent.right
             spacing: margin.five
             TvLabelButton {
+                id: cancelButton
                 objectName: "popUpCancelButton"
+                width: buttonRow.fitted(implicitWidth, okButton.implicitWidth)
                 text: popup.cancelText
                 inverted: true
                 onClicked: {
@@ -65,7 +76,9 @@ Popup {
                 }
             }
             TvLabelButton {
+                id: okButton
                 objectName: "popUpOkButton"
+                width: buttonRow.fitted(implicitWidth, cancelButton.implicitWidth)
                 text: popup.okText
                 onClicked: {
                     popup.close()

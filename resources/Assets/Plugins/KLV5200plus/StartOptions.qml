@@ -345,6 +345,15 @@ Item {
             }
         }
 
+        // While the overlay locks the closed box, the box's place grows to the overlay's height, so the buttons
+        // below it move down instead of lying under the overlay.
+        Item {
+            objectName: "passwordOverlayRoom"
+            width: parent.width
+            height: overlay.visible ? Math.max(0, overlay.height - unitBox.height - column.spacing) : 0
+            visible: height > 0
+        }
+
         TvLabelButton {
             objectName: "createOnSDCardButton"
             visible: !startOptions.isViewLicense
@@ -356,14 +365,14 @@ Item {
         }
     }
 
-    // Over the whole box while a secured unit waits for its password.
+    // Over the whole box while a secured unit waits for its password, at least as high as what it shows.
     OptionalPart {
         id: overlay
         objectName: "passwordOverlayPart"
         x: unitBox.x
         y: column.y + unitBox.y
         width: unitBox.width
-        height: unitBox.height
+        height: Math.max(unitBox.height, item ? item.implicitHeight : 0)
         z: 2
         visible: false
         partUrl: "qrc:/Assets/Controls/PasswordOverlay.qml"
