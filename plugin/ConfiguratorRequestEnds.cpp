@@ -31,7 +31,7 @@ bool Configurator::refusedByUnitRequestTable(int request, const QVariant& value)
     }
     const bool linked = device && device->hasConnection();
     if (!linked && rule->link == T::Link::Required) {
-        qWarning() << "ui event" << request << "refused: no unit is linked";
+        qWarning() << "ui event" << request << "refused: no unit";
         endRefusedRequest(request, text("#NoUnitConnected"));
         return true;
     }
