@@ -155,6 +155,8 @@ public:
 
     // True while a chain runs; a new one is refused then.
     bool isBusy() const;
+    // The running chain is the identification of the unit, which reads of its clock and password may join.
+    bool isIdentifying() const { return mOperation == Operation::Identifying; }
     // True from a restart of the connected unit until its completion has been reported.
     bool isRestartingUnit() const;
 

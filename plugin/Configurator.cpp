@@ -144,7 +144,7 @@ void Configurator::initialize(bool isViewOnly)
 {
     // Another request holds the unit (the start page's clock read, say): the start page keeps the unit and gives
     // its buttons back, instead of a view that waits for a read the unit refused.
-    if (refusedWhileBusy(TvEvents::USER_PRESSED_START_PLUGIN)) {
+    if (refusedByUnitRequestTable(TvEvents::USER_PRESSED_START_PLUGIN, isViewOnly)) {
         return;
     }
     emit loadConfigurationView(isViewOnly);

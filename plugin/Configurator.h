@@ -80,6 +80,8 @@ public:
     // ---- state the flows and the tests read ----
     Device* getDevice() const { return device; }
     bool isInitialLoading() const { return initialLoading; }
+    // The next file save moves the automatic save kept when the unit was lost.
+    bool isSavingForDeviceRemoved() const { return savingForDeviceRemoved; }
     int getReconnectCount() const { return reconnectCount; }
     bool isViewPluginStarted() const { return viewPluginStarted; }
     bool isVirtualPluginStarted() const { return virtualPluginStarted; }
@@ -196,6 +198,9 @@ public:
     int pendingFirmwareUpdates() const { return firmwareUpdateQueue.size(); }
 
     // ---- requests the unit cannot take now, and units that do not come back (ConfiguratorRequestEnds.cpp) ----
+    // Applies the request's rule of the UnitRequestTable before the request does anything: true when the request
+    // ends here (refused with the end its views wait for, awaiting the unit, or asking the user first).
+    bool refusedByUnitRequestTable(int request, const QVariant& value);
     // The unit takes one request at a time. True when another one runs: the request of that UI event then ends
     // here, before anything was changed for it, with "#DeviceBusy" and the end its views wait for.
     bool refusedWhileBusy(int tvEvent);

@@ -131,9 +131,6 @@ bool Configurator::writeSdCardRestoreSets(const QString& folderUrl)
 
 void Configurator::startRestore(int canId, bool allUnits)
 {
-    if (refusedWhileBusy(TvEvents::USER_PRESSED_RESTORE_BACKUP)) {
-        return;
-    }
     emit updateControlUnitStatus(canId, MetaModule::SAVING);
     holdsImportedConfiguration = false;
     QList<char> canIds;

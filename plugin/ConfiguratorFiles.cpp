@@ -259,7 +259,9 @@ void Configurator::readFileForRestore(QString fileUrl)
 {
     const LoadedFile file = readConfigurationFile(fileUrl);
     if (!file.problem.isEmpty()) {
+        // The views wait for the restore buttons: the reason ends that wait where the user looks.
         emit newStatusMessage(file.message);
+        emit messageSend(file.message);
         return;
     }
     loadedFileMap = file.map;

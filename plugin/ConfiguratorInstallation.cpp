@@ -3,6 +3,8 @@
 // by its own passwords and read with its own CAN ids, never with those of the installation before.
 #include "plugin/Configurator.h"
 
+#include "base/TvEvents.h"
+
 void Configurator::reloadFoundInstallation()
 {
     emit updateControlUnitStatus(0, MetaModule::LOADING);
@@ -44,6 +46,11 @@ void Configurator::startReload()
 {
     // The views left their loading look to ask for the password.
     pendingReload = PendingReload::None;
+    // The read passes the rule of the views' own read: a unit that took another request meanwhile refuses it, and
+    // the views' wait for the read ends.
+    if (refusedByUnitRequestTable(TvEvents::USER_PRESSED_LOAD_CONFIG_FROM_DEVICE, QVariant())) {
+        return;
+    }
     emit updateControlUnitStatus(0, MetaModule::LOADING);
     device->stopMonitoring();
     device->loadConfiguration();

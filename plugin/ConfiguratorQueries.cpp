@@ -2,10 +2,13 @@
 // configurations, default configurations, the CAN-address change, the deletion of a virtual unit, the delayed
 // live-data restart, the password check and the announcement of units and groups to the views.
 #include "plugin/Configurator.h"
+#include "plugin/ConfiguratorTimings.h"
+#include "plugin/UnitRequestTable.h"
 
 #include <QCoreApplication>
 #include <QDebug>
 #include <QRandomGenerator64>
+#include <QTimer>
 
 #include "base/FileManager.h"
 #include "base/ThreadHandBack.h"
@@ -102,7 +105,7 @@ void Configurator::storeLiveDataForViewLicenseView(QVariant type, QVariant statu
 
 void Configurator::triggerAction(int canId, int moduleId, int action)
 {
-    if (virtualPluginStarted || !device) {
+    if (virtualPluginStarted || refusedByUnitRequestTable(UnitRequestTable::TriggerAction, QVariant())) {
         return;
     }
     // Like wink: the request leaves from the device's own thread and the view goes on at once.
@@ -115,7 +118,7 @@ void Configurator::triggerAction(int canId, int moduleId, int action)
 
 void Configurator::triggerSensor(int canId, int moduleId, SensorActuator::Type sensorType)
 {
-    if (virtualPluginStarted || !device) {
+    if (virtualPluginStarted || refusedByUnitRequestTable(UnitRequestTable::TriggerSensor, QVariant())) {
         return;
     }
     device->triggerSensor(static_cast<char>(canId), static_cast<char>(moduleId), sensorType);
@@ -160,7 +163,7 @@ void Configurator::updateFirmware(char canId, char modId)
 
 void Configurator::wink(int canId, int moduleId)
 {
-    if (virtualPluginStarted || !device) {
+    if (virtualPluginStarted || refusedByUnitRequestTable(UnitRequestTable::Wink, QVariant())) {
         return;
     }
     // The device's requests leave from its own thread; the call is handed over and returns at once.
@@ -506,6 +509,12 @@ void Configurator::restartLiveData(QVariant value)
         return;
     }
     modules->stopLiveData();
+    // The polls go beside no other request: a unit that runs one is asked again after the same pause.
+    if (device && device->isBusy()) {
+        QTimer::singleShot(
+            ConfiguratorTimings::current().liveDataRestartDelayMs, this, [this, value]() { restartLiveData(value); });
+        return;
+    }
     const QVariantList list = value.toList();
     const int canId = list.value(0).toInt();
     const int moduleId = list.value(1).toInt();

@@ -75,9 +75,6 @@ void Configurator::saveReportMetaDataToUnits(QString customer, QString construct
 
 void Configurator::startVksReport()
 {
-    if (refusedWhileBusy(TvEvents::USER_PRESSED_VKS_CREATE_PDF_REPORT)) {
-        return;
-    }
     emit updateControlUnitStatus(31, MetaModule::REPORT_STARTED);
     // The same folder as the configuration file beside it: the technician's choice moves both, and leaving the
     // documentation deletes both.

@@ -8,6 +8,8 @@
 
 #include "base/TvEvents.h"
 #include "plugin/ConfiguratorTimings.h"
+#include "plugin/UiEventValues.h"
+#include "plugin/UnitRequestTable.h"
 
 namespace {
 
@@ -19,6 +21,53 @@ QString text(const char* key)
 }
 
 } // namespace
+
+bool Configurator::refusedByUnitRequestTable(int request, const QVariant& value)
+{
+    using T = UnitRequestTable;
+    const T::Rule* rule = T::find(request);
+    if (!rule || (rule->reachesUnit && !rule->reachesUnit(*this, value))) {
+        return false;
+    }
+    const bool linked = device && device->hasConnection();
+    if (!linked && rule->link == T::Link::Required) {
+        qWarning() << "ui event" << request << "refused: no unit";
+        endRefusedRequest(request, text("#NoUnitConnected"));
+        return true;
+    }
+    if ((rule->locked == T::Locked::Refused
+            || (rule->locked == T::Locked::RefusedWhereReadWaits && readWaitsForPassword()))
+        && refusedWhileLocked(request)) {
+        return true;
+    }
+    if ((rule->link == T::Link::Awaited || rule->busy == T::Busy::Awaited) && (!linked || device->isBusy())) {
+        // The one awaited request: the commissioning tool's search, which the next identification of a unit answers.
+        searchRequested = true;
+        return true;
+    }
+    // A request that joins the identification runs beside it as one of its chains; anything else holds the unit.
+    const bool joins = rule->busy == T::Busy::JoinsIdentification && device && device->isIdentifying();
+    if (!joins && refusedWhileBusy(request)) {
+        return true;
+    }
+    switch (rule->unreadGroups) {
+    case T::UnreadGroups::AsksBeforeReplacing:
+        return !mayReplaceUnreadGroups(value);
+    case T::UnreadGroups::AsksBeforeLeavingOut: {
+        // The answer comes back as the request's value with true appended.
+        QVariantList answer = UiEventValues::isList(value) ? value.toList() : QVariantList { value };
+        const bool confirmed = UiEventValues::isList(value) && answer.size() >= 2
+            && answer.last().userType() == QMetaType::Bool && answer.last().toBool();
+        if (confirmed) {
+            answer.removeLast();
+        }
+        return !mayLeaveOutUnreadGroups(rule->question, request, answer, confirmed);
+    }
+    case T::UnreadGroups::NoQuestion:
+        break;
+    }
+    return false;
+}
 
 bool Configurator::refusedWhileBusy(int tvEvent)
 {
@@ -78,7 +127,16 @@ void Configurator::endRefusedRequest(int tvEvent, const QString& why)
         endFirmwareRun(why);
         break;
     case E::USER_PRESSED_RESTART:
-        // Nothing waits for a restart.
+    case E::USER_PRESSED_GET_SYSTEM_TIME:
+    case UnitRequestTable::Wink:
+    case UnitRequestTable::TriggerAction:
+    case UnitRequestTable::TriggerSensor:
+        // Nothing waits for a restart, a clock read or a device action of a module view.
+        break;
+    case E::USER_PRESSED_READ_LOG:
+    case E::USER_PRESSED_DELETE_LOG:
+        // The log box waits for the log, a file deleted or the splash released.
+        emit disableSplash();
         break;
     default:
         // Saves, restores, the settings stored on the units, clocks, the format, and the start page's read of the

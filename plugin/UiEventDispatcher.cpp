@@ -33,24 +33,13 @@ UiEventDispatcher::UiEventDispatcher(Configurator* configurator)
 {
 }
 
-bool UiEventDispatcher::connected() const
-{
-    return configurator->device && configurator->device->hasConnection();
-}
-
-bool UiEventDispatcher::refusedWhileLocked(int tvEvent)
-{
-    return configurator->refusedWhileLocked(tvEvent);
-}
-
-bool UiEventDispatcher::refusedWhileBusy(int tvEvent)
-{
-    return configurator->refusedWhileBusy(tvEvent);
-}
-
 void UiEventDispatcher::dispatch(int tvEvent, const QVariant& value)
 {
     if (tvEvent < 0 || tvEvent > E::USER_PRESSED_SET_MODULE_VALUE) {
+        return;
+    }
+    // Every request that reaches a unit passes its rule first; the cases below hold no guard of their own.
+    if (configurator->refusedByUnitRequestTable(tvEvent, value)) {
         return;
     }
     dispatchViews(tvEvent, value) || dispatchGroups(tvEvent, value) || dispatchModules(tvEvent, value)
@@ -74,19 +63,10 @@ bool UiEventDispatcher::dispatchViews(int tvEvent, const QVariant& value)
             false, c->product);
         return true;
     case E::USER_PRESSED_RESTART:
-        if (device && !refusedWhileBusy(tvEvent)) {
-            device->restartIfConnected();
-        }
+        device->restartIfConnected();
         return true;
     case E::USER_PRESSED_LOAD_CONFIG_FROM_DEVICE:
-        if (!device) {
-            refuse(tvEvent, "no unit");
-            return true;
-        }
         // The registries are emptied for the read only once the unit takes it.
-        if ((c->readWaitsForPassword() && refusedWhileLocked(tvEvent)) || refusedWhileBusy(tvEvent)) {
-            return true;
-        }
         emit c->newStatusMessage(status("#StartLoadConfigFromUnit"));
         emit c->updateControlUnitStatus(31, MetaModule::LOADING);
         device->stopMonitoring();
@@ -95,9 +75,6 @@ bool UiEventDispatcher::dispatchViews(int tvEvent, const QVariant& value)
         return true;
     case E::USER_PRESSED_FACTORY_RESET:
         emit c->newStatusMessage(status("#ResetConfigurationFromUnit"));
-        if (!connected() || refusedWhileLocked(tvEvent) || refusedWhileBusy(tvEvent)) {
-            return true;
-        }
         emit c->updateControlUnitStatus(0, MetaModule::SAVING);
         emit c->newStatusMessage(status("#loadConnectedControlUnitModules"));
         c->initialLoading = true;
@@ -109,8 +86,7 @@ bool UiEventDispatcher::dispatchViews(int tvEvent, const QVariant& value)
         return true;
     case E::USER_PRESSED_SAVE_CAN_ADDRESSES: {
         QVariantList list;
-        if (!strictList(tvEvent, value, 2, list) || !device || refusedWhileLocked(tvEvent)
-            || refusedWhileBusy(tvEvent)) {
+        if (!strictList(tvEvent, value, 2, list)) {
             return true;
         }
         emit c->updateControlUnitStatus(31, MetaModule::SAVING);
@@ -141,15 +117,12 @@ bool UiEventDispatcher::dispatchViews(int tvEvent, const QVariant& value)
         emit c->closeGroups();
         return true;
     case E::START_SEARCHING:
-        c->searchRequested = true;
-        if (device && device->hasConnection() && !device->isBusy()) {
-            // A unit that is already linked is probed now, as the wiring probes a newly linked one: only the probe's
-            // answer announces the unit (foundControlUnit with its CAN ids), which the commissioning tool's pages
-            // wait for. A read of its parameters would announce nothing.
-            c->searchRequested = false;
-            device->clearCmParameters();
-            c->identifyInstallation();
-        }
+        // A unit that is linked and free is probed now, as the wiring probes a newly linked one: only the probe's
+        // answer announces the unit (foundControlUnit with its CAN ids), which the commissioning tool's pages wait for.
+        // A read of its parameters would announce nothing.
+        c->searchRequested = false;
+        device->clearCmParameters();
+        c->identifyInstallation();
         return true;
     case E::DISCONNECT:
         c->initialLoading = true;
@@ -161,23 +134,26 @@ bool UiEventDispatcher::dispatchViews(int tvEvent, const QVariant& value)
     case E::USER_PRESSED_SAVE:
         emit c->newStatusMessage(status("#SavingConfigurations"));
         emit c->closeLiveDataBox();
-        if (!connected()) {
-            emit c->updateControlUnitStatus(31, MetaModule::SAVING_FAILED);
-            return true;
-        }
-        if (refusedWhileLocked(tvEvent) || refusedWhileBusy(tvEvent) || !c->mayReplaceUnreadGroups(value)) {
-            return true;
-        }
         emit c->updateControlUnitStatus(31, MetaModule::SAVING);
         device->saveConfiguration(c->getCurrentConfigurations(31), c->getCanIdsCount());
         return true;
-    case E::USER_PRESSED_VKS_SAVE:
-        if (!scalar(tvEvent, value) || !connected() || refusedWhileLocked(tvEvent) || refusedWhileBusy(tvEvent)) {
+    case E::USER_PRESSED_VKS_SAVE: {
+        QVariantList list;
+        // The unit count alone, or [count, true] once the user agreed to replace the groups that were not read.
+        QVariant count = value;
+        if (isList(value) && !strictList(tvEvent, value, 2, list)) {
+            return true;
+        }
+        if (isList(value)) {
+            count = list.at(0);
+        }
+        if (!scalar(tvEvent, count)) {
             return true;
         }
         emit c->updateControlUnitStatus(31, MetaModule::SAVING);
-        device->saveConfiguration(c->getCurrentConfigurations(31), static_cast<char>(value.toInt()));
+        device->saveConfiguration(c->getCurrentConfigurations(31), static_cast<char>(count.toInt()));
         return true;
+    }
     case E::CHECK_PASSWORD:
         if (scalar(tvEvent, value)) {
             c->checkPassword(value.toString());
@@ -703,17 +679,11 @@ bool UiEventDispatcher::dispatchBackupsAndFirmware(int tvEvent, const QVariant& 
         // sends it as the only element of a list.
         QVariant canId = value;
         if (!(tvEvent == E::USER_PRESSED_RESTORE_BACKUP ? scalarOrOnlyElement(tvEvent, value, canId)
-                                                        : scalar(tvEvent, value))
-            || refusedWhileLocked(tvEvent)) {
+                                                        : scalar(tvEvent, value))) {
             return true;
         }
         if (c->loadedFileMap.isEmpty()) {
             refuse(tvEvent, "no backup file read");
-            return true;
-        }
-        if (!connected()) {
-            refuse(tvEvent, "no unit");
-            c->onConnectionErrorOccured();
             return true;
         }
         c->startRestore(canId.toInt(), tvEvent == E::USER_PRESSED_RESTORE_BACKUP_ALL);
@@ -723,10 +693,6 @@ bool UiEventDispatcher::dispatchBackupsAndFirmware(int tvEvent, const QVariant& 
     case E::USER_PRESSED_FORCE_CM_FIRMWARE_UPDATE:
     case E::USER_PRESSED_ALL_FIRMWARE_UPDATE:
         if (tvEvent == E::USER_PRESSED_ALL_FIRMWARE_UPDATE && !strictList(tvEvent, value, 1, list)) {
-            return true;
-        }
-        // The views entered their working state with the click; a refusal makes them leave it again.
-        if (refusedWhileLocked(tvEvent) || refusedWhileBusy(tvEvent)) {
             return true;
         }
         if (tvEvent == E::USER_PRESSED_FORCE_CM_FIRMWARE_UPDATE) {

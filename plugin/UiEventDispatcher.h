@@ -7,8 +7,8 @@ class Configurator;
 
 // Turns the views' commands (a UI event key and its value) into calls on the Configurator, its device and the
 // registries. Values come from QML and are read defensively: a value that is empty, too short or of the wrong
-// type is refused with a log line and changes nothing. Commands that would change a unit locked by a password
-// that was not entered are refused too, and so are those the unit would refuse because another request runs.
+// type is refused with a log line and changes nothing. A command that reaches a unit first passes its rule of the
+// UnitRequestTable (a link, the password entered, no other request running, the user's word about unread groups).
 class UiEventDispatcher
 {
 public:
@@ -34,9 +34,6 @@ private:
     void loadDefaults(int tvEvent, int canId);
     void changePowerModuleSetting(const QVariantList& values);
     void startChecks();
-    bool refusedWhileLocked(int tvEvent);
-    bool refusedWhileBusy(int tvEvent);
-    bool connected() const;
 
     Configurator* configurator;
 };

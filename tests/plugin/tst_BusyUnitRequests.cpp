@@ -150,8 +150,9 @@ private slots:
 
     // Every request the views start on a unit, sent while another one holds the unit (a read of its password file
     // that it answers late): the unit refuses it, and it ends at once with "#DeviceBusy" and the end its views wait
-    // for, without having changed anything. The main view keeps its units and shows no wheel, the control panel is
-    // usable, the registries hold what they held, and the request that held the unit runs to its own end.
+    // for, without having changed anything; the start page's clock read alone joins that identification and goes on.
+    // The main view keeps its units and shows no wheel, the control panel is usable, the registries hold what they
+    // held, and the request that held the unit runs to its own end.
     void refusedRequestEndsAtOnce_data()
     {
         QTest::addColumn<QString>("how");
@@ -207,6 +208,17 @@ private slots:
         QTest::newRow("save to file after reading the units")
             << "" << int(E::USER_PRESSED_SAVE_CONFIGURATION_TO_FILE) << QVariant(QVariantList { file, true })
             << QList<MetaModule::Status> { MetaModule::SAVING_TO_FILE_FAIL } << true;
+        // The log box waits for the log, a deleted file or its splash released, nothing else.
+        QTest::newRow("read log") << "" << int(E::USER_PRESSED_READ_LOG) << QVariant(1) << QList<MetaModule::Status>()
+                                  << false;
+        QTest::newRow("delete log") << "" << int(E::USER_PRESSED_DELETE_LOG) << QVariant(1)
+                                    << QList<MetaModule::Status>() << false;
+        // Nothing waits for a restart.
+        QTest::newRow("restart") << "" << int(E::USER_PRESSED_RESTART) << QVariant(QString())
+                                 << QList<MetaModule::Status>() << false;
+        // The start page's clock read joins the identification that holds the unit, and goes on.
+        QTest::newRow("clock read") << "" << int(E::USER_PRESSED_GET_SYSTEM_TIME) << QVariant(2)
+                                    << QList<MetaModule::Status>() << false;
     }
 
     void refusedRequestEndsAtOnce()
@@ -258,11 +270,14 @@ private slots:
         QSignalSpy status(plugin, &Configurator::updateControlUnitStatus);
         QSignalSpy messages(plugin, &Configurator::newStatusMessage);
         QSignalSpy boxes(plugin, &Configurator::messageSend);
+        QSignalSpy released(plugin, &Configurator::disableSplash);
+        QSignalSpy clocks(plugin, &Configurator::updateSystemTime);
+        const bool joins = event == E::USER_PRESSED_GET_SYSTEM_TIME;
         send(how, event, value);
         QCOMPARE(statuses(status), ends);
-        QVERIFY2(texts(messages).contains(QCoreApplication::translate("Configurator", "#DeviceBusy")),
-            qPrintable(texts(messages).join('|')));
+        QCOMPARE(texts(messages).contains(QCoreApplication::translate("Configurator", "#DeviceBusy")), !joins);
         QCOMPARE(!boxes.isEmpty(), message);
+        QCOMPARE(!released.isEmpty(), event == E::USER_PRESSED_READ_LOG || event == E::USER_PRESSED_DELETE_LOG);
         QCOMPARE(registries(), before);
         QCOMPARE(FrameViewRig::boxNumbers(units), shownUnits);
         QVERIFY(!splashShown());
@@ -271,6 +286,19 @@ private slots:
 
         // The read that held the unit ends on its own; nothing of the refused request reached the unit.
         QTRY_VERIFY_WITH_TIMEOUT(!plugin->getDevice()->isBusy(), chainTimeoutMs);
+        if (joins) {
+            // Unit 2's clock, beside unit 1's that the identification reads itself.
+            const auto unitTwoClock = [&clocks] {
+                for (const QList<QVariant>& clock : clocks) {
+                    if (clock.at(1).value<char>() == 2) {
+                        return true;
+                    }
+                }
+                return false;
+            };
+            QTRY_VERIFY_WITH_TIMEOUT(unitTwoClock(), chainTimeoutMs);
+        }
+        QVERIFY(!texts(messages).contains(QCoreApplication::translate("Device", "#IdentificationFailed")));
         QCOMPARE(registries(), before);
         QVERIFY(!splashShown());
         QCOMPARE(unitFiles(), filesBefore);

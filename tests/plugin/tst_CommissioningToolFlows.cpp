@@ -458,6 +458,72 @@ private slots:
         QVERIFY2(t.rig->warnings().isEmpty(), qPrintable(t.rig->warnings().join('\n')));
     }
 
+    // Configuring with a file that the check of a stored unit configuration refuses: the file is not imported, the
+    // page's running step fails at once instead of waiting for the file's units, the main window shows the check's
+    // text, and the way back is open.
+    void refusedFileEndsTheStepAtOnce_data()
+    {
+        QTest::addColumn<QString>("list");
+        QTest::addColumn<int>("index");
+        QTest::addColumn<QString>("field");
+        QTest::addColumn<QVariant>("value");
+        QTest::newRow("group type 99") << "eventGroupModels" << 0 << "type" << QVariant(99);
+        QTest::newRow("a module entry of another unit") << "moduleModels" << 1 << "cId" << QVariant(1);
+    }
+
+    void refusedFileEndsTheStepAtOnce()
+    {
+        QFETCH(QString, list);
+        QFETCH(int, index);
+        QFETCH(QString, field);
+        QFETCH(QVariant, value);
+        FlowRig t(QStringLiteral("single-unit.json"), FlowRig::MainWindow);
+        QVERIFY(t.central);
+        QVariantMap document = Configuration::parseDocument(t.base.unit.file(0, QStringLiteral("meta.txt")));
+        QVariantList entries = document.value(list).toList();
+        QVERIFY(entries.size() > index);
+        QVariantMap entry = entries.at(index).toMap();
+        entry.insert(field, value);
+        entries[index] = entry;
+        document.insert(list, entries);
+        QTemporaryDir dir;
+        QFile saved(dir.filePath(QStringLiteral("site.Q7")));
+        QVERIFY(saved.open(QIODevice::WriteOnly));
+        QDataStream stream(&saved);
+        stream << QVariantMap { { QStringLiteral("userName"), QString() },
+            { QStringLiteral("windowsversion"), QStringLiteral("1.6.1") },
+            { QStringLiteral("indicatorCanIdsCount"), 0 }, { QStringLiteral("config0"), document } };
+        saved.close();
+        const QByteArray unitDocument = t.base.unit.file(0, QStringLiteral("meta.txt"));
+        QSignalSpy messages(t.plugin, &Configurator::messageSend);
+        QSignalSpy statusTexts(t.plugin, &Configurator::newStatusMessage);
+
+        QVERIFY(t.click("configureWithFileButton", "landingPage"));
+        t.find("canCountBox", "generalInfoPage")->setProperty("value", 1);
+        t.central->setProperty("fileDialogMode", "loading");
+        call(t.central, "fileDialogAccepted", { QUrl::fromLocalFile(saved.fileName()).toString() });
+        QCOMPARE(t.current(), t.page("configurationPage"));
+        QQuickItem* configuration = t.page("configurationPage");
+        // At once: well within the time a step is given, and before the unit could be configured.
+        QTRY_VERIFY_WITH_TIMEOUT(configuration->property("hasFailed").toBool(), 5000);
+        QCOMPARE(messages.size(), 1);
+        const QString why = messages.first().at(0).toString();
+        // The check's text, as the status box shows it too.
+        QVERIFY(!why.isEmpty());
+        QVERIFY2(texts(statusTexts).contains(why), qPrintable(texts(statusTexts).join('\n')));
+        QTRY_VERIFY(t.popupOpen("messageDialog"));
+        QCOMPARE(t.rig->find("popUpText", t.popupContent("messageDialog"))->property("text").toString(), why);
+        t.shoot("vks_refused_file");
+        QVERIFY(t.rig->click(t.rig->find("popUpOkButton", t.popupContent("messageDialog"))));
+        QVERIFY(!t.plugin->events().contains(E::USER_PRESSED_RESTORE_BACKUP));
+        QVERIFY(!t.plugin->events().contains(E::USER_PRESSED_FACTORY_RESET));
+        QVERIFY(t.rig->find("backButton")->isEnabled());
+        QVERIFY(t.click("configurationBackButton", "configurationPage"));
+        QTRY_VERIFY(t.current() != configuration);
+        QCOMPARE(t.base.unit.file(0, QStringLiteral("meta.txt")), unitDocument);
+        QVERIFY2(t.rig->warnings().isEmpty(), qPrintable(t.rig->warnings().join('\n')));
+    }
+
     // A unit that was configured as unit 2 before is not the new unit the tool configures: the connection step ends
     // with the tool's note and the way back is open.
     void unitWithOwnCanIdIsNotConfigured()

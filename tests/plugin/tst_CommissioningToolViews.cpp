@@ -6,6 +6,9 @@
 #include "ViewPluginRig.h"
 #include "base/AppConstants.h"
 
+#include <QQmlApplicationEngine>
+#include <QQmlComponent>
+#include <QQmlContext>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QSettings>
@@ -45,6 +48,9 @@ struct UnitPlayer
     bool foundBeforeFileRead = false;
     QVariantList unitModules { int(Type::MM), int(Type::PM), int(Type::CM), int(Type::DM) };
     QVariantList fileModules = unitModules;
+    // The last read could not take some units' groups: the save to the units asks first, as the controller does, and
+    // saves once the answer comes back with the yes appended.
+    bool unreadGroups = false;
 
     void status(MetaModule::Status s) { emit plugin->updateControlUnitStatus(31, s); }
 
@@ -65,7 +71,6 @@ struct UnitPlayer
 
     void answer(int event, const QVariant& value)
     {
-        Q_UNUSED(value)
         switch (event) {
         case E::START_SEARCHING:
             if (foundBeforeFileRead) {
@@ -121,9 +126,15 @@ struct UnitPlayer
                 status(MetaModule::LOADED);
             });
             break;
+        case E::USER_PRESSED_VKS_SAVE:
+            if (unreadGroups && value.userType() != QMetaType::QVariantList) {
+                emit plugin->confirmSavingWithoutGroups(
+                    QStringLiteral("#ReplaceUnreadGroupsQuestion 0"), event, QVariantList { value, true });
+                break;
+            }
+            Q_FALLTHROUGH();
         case E::USER_PRESSED_FACTORY_RESET:
         case E::USER_PRESSED_SAVE_CAN_ADDRESSES:
-        case E::USER_PRESSED_VKS_SAVE:
             later([this] {
                 emit plugin->updateControlUnitStatus(0, MetaModule::SAVING);
                 emit plugin->updateControlUnitStatus(0, MetaModule::SAVED);
@@ -451,6 +462,72 @@ private slots:
         QTRY_VERIFY(configuration->property("stepsDone").toBool());
         QVERIFY(!firmware->property("isFailed").toBool());
         QCOMPARE(t.rig.plugin->events().count(E::START_SEARCHING), 2);
+        QVERIFY2(t.rig.views->warnings().isEmpty(), qPrintable(t.rig.views->warnings().join('\n')));
+    }
+
+    // The save to the unit would replace groups the last read could not take: the saving step waits for the
+    // technician's answer in the main window however long it takes. A no ends the step as failed, writes nothing and
+    // opens the way back; a yes saves the unit.
+    void savingAsksBeforeReplacingUnreadGroups_data()
+    {
+        QTest::addColumn<bool>("saveAnyway");
+        QTest::newRow("no") << false;
+        QTest::newRow("yes") << true;
+    }
+
+    void savingAsksBeforeReplacingUnreadGroups()
+    {
+        QFETCH(bool, saveAnyway);
+        ToolRig t;
+        QVERIFY(t.central);
+        // The main window's part: it relays a no to the views, and holds the way back.
+        QQmlComponent component(t.rig.views->engine());
+        component.setData("import QtQuick 2.12\n"
+                          "QtObject {\n"
+                          "    signal savingWithoutGroupsDeclined(int tvEvent)\n"
+                          "    property bool backEnabled: false\n"
+                          "    function enableBackButton(enable) { backEnabled = enable }\n"
+                          "    function showSplash(show) {}\n"
+                          "    function showStatusBox(show) {}\n"
+                          "    function showMessage(message) {}\n"
+                          "}\n",
+            QUrl());
+        std::unique_ptr<QObject> window(component.create(t.rig.views->context()));
+        QVERIFY2(window, qPrintable(component.errorString()));
+        t.central->setProperty("parentWindow", QVariant::fromValue(window.get()));
+        t.player.unreadGroups = true;
+        QSignalSpy questions(t.rig.plugin, &Configurator::confirmSavingWithoutGroups);
+        startUnits(t, 1);
+        QTRY_VERIFY(t.page("configurationPage")->property("stepsDone").toBool());
+        t.enterPasswords(password, password);
+        QVERIFY(t.click("configurationNextButton", "configurationPage"));
+        QQuickItem* saving = t.page("savingPage");
+        QCOMPARE(t.current(), saving);
+        QTRY_VERIFY(!questions.isEmpty());
+        QCOMPARE(questions.first().at(1).toInt(), int(E::USER_PRESSED_VKS_SAVE));
+        QQuickItem* label = t.find("savingLabel", "savingPage");
+        // The page waits for the answer, even past its time for a step.
+        t.central->setProperty("stepTimeoutMs", 200);
+        QTest::qWait(1000);
+        QVERIFY(label->property("isSpinning").toBool());
+        QVERIFY(!saving->property("hasFailed").toBool());
+        window->setProperty("backEnabled", false);
+
+        if (!saveAnyway) {
+            QVERIFY(QMetaObject::invokeMethod(
+                window.get(), "savingWithoutGroupsDeclined", Q_ARG(int, int(E::USER_PRESSED_VKS_SAVE))));
+            QTRY_VERIFY(label->property("isFailed").toBool());
+            QVERIFY(saving->property("hasFailed").toBool());
+            QVERIFY(window->property("backEnabled").toBool());
+            QCOMPARE(t.rig.plugin->events().count(E::USER_PRESSED_VKS_SAVE), 1);
+            QTRY_VERIFY(t.find("savingBackButton", "savingPage")->isVisible());
+        } else {
+            t.rig.plugin->uiEventHappened(E::USER_PRESSED_VKS_SAVE, questions.first().at(2));
+            QTRY_VERIFY(saving->property("isFinished").toBool());
+            QVERIFY(!saving->property("hasFailed").toBool());
+            QTRY_VERIFY(t.find("documentButton", "savingPage")->isVisible());
+        }
+        QCOMPARE(questions.size(), 1);
         QVERIFY2(t.rig.views->warnings().isEmpty(), qPrintable(t.rig.views->warnings().join('\n')));
     }
 

@@ -402,7 +402,9 @@ private slots:
                                      << failed << false;
         QTest::newRow("maintenance") << int(TvEvents::USER_PRESSED_SAVE_MAINTENANCE)
                                      << QVariant(QVariantList { 0, false, 0 }) << failed << false;
-        QTest::newRow("delete log") << int(TvEvents::USER_PRESSED_DELETE_LOG) << QVariant(1) << failed << false;
+        // The log box waits for the log, a deleted file or its splash released.
+        QTest::newRow("delete log") << int(TvEvents::USER_PRESSED_DELETE_LOG) << QVariant(1)
+                                    << QList<MetaModule::Status>() << false;
         QTest::newRow("format") << int(TvEvents::USER_PRESSED_FORMAT) << QVariant() << failed << false;
         QTest::newRow("commissioning tool's save")
             << int(TvEvents::USER_PRESSED_VKS_SAVE) << QVariant(2) << failed << false;
@@ -411,6 +413,24 @@ private slots:
                                         << QList<MetaModule::Status> { MetaModule::LOADED } << false;
         QTest::newRow("firmware of a whole unit")
             << int(TvEvents::USER_PRESSED_ALL_FIRMWARE_UPDATE) << QVariant(QVariantList { 1 }) << failed << true;
+        QTest::newRow("firmware of a module") << int(TvEvents::USER_PRESSED_FIRMWARE_UPDATE)
+                                              << QVariant(QVariantList { int(Type::CM), 1, 66 }) << failed << true;
+        QTest::newRow("control-module firmware")
+            << int(TvEvents::USER_PRESSED_FORCE_CM_FIRMWARE_UPDATE) << QVariant(0) << failed << true;
+        QTest::newRow("factory reset") << int(TvEvents::USER_PRESSED_FACTORY_RESET) << QVariant(QString()) << failed
+                                       << false;
+        QTest::newRow("CAN addresses") << int(TvEvents::USER_PRESSED_SAVE_CAN_ADDRESSES)
+                                       << QVariant(QVariantList { 1, 2 }) << failed << false;
+        QTest::newRow("save to unit") << int(TvEvents::USER_PRESSED_SAVE) << QVariant(false) << failed << false;
+        QTest::newRow("restore of a unit")
+            << int(TvEvents::USER_PRESSED_RESTORE_BACKUP) << QVariant(1) << failed << false;
+        QTest::newRow("restore of all units")
+            << int(TvEvents::USER_PRESSED_RESTORE_BACKUP_ALL) << QVariant(1) << failed << false;
+        // Reads go on: the log and the start page's clock change nothing on the unit.
+        QTest::newRow("read log (goes on)")
+            << int(TvEvents::USER_PRESSED_READ_LOG) << QVariant(1) << QList<MetaModule::Status>() << false;
+        QTest::newRow("clock read (goes on)")
+            << int(TvEvents::USER_PRESSED_GET_SYSTEM_TIME) << QVariant(1) << QList<MetaModule::Status>() << false;
     }
 
     void refusedWhileLocked()
@@ -427,11 +447,25 @@ private slots:
         QSignalSpy messages(mPlugin, &Configurator::newStatusMessage);
         QSignalSpy boxes(mPlugin, &Configurator::messageSend);
         QSignalSpy status(mPlugin, &Configurator::updateControlUnitStatus);
+        QSignalSpy released(mPlugin, &Configurator::disableSplash);
+        QSignalSpy logs(mPlugin, &Configurator::sendLog);
+        QSignalSpy clocks(mPlugin, &Configurator::updateSystemTime);
+        const bool goesOn = event == TvEvents::USER_PRESSED_READ_LOG || event == TvEvents::USER_PRESSED_GET_SYSTEM_TIME;
         mPlugin->uiEventHappened(event, value);
         QCOMPARE(statuses(status), ends);
-        QCOMPARE(texts(messages).value(0), QStringLiteral("#UnitLockedByPassword"));
+        QCOMPARE(texts(messages).contains(QStringLiteral("#UnitLockedByPassword")), !goesOn);
         QCOMPARE(!boxes.isEmpty(), message);
         QCOMPARE(ModuleManager::instance()->getAllModules().size(), modules);
+        if (goesOn) {
+            // The read reaches the unit and ends with its answer.
+            QTRY_VERIFY_WITH_TIMEOUT(!logs.isEmpty() || !clocks.isEmpty(), chainTimeoutMs);
+            QVERIFY(requestsStartingWith(mRig->unit, "\x07") < mRig->unit.receivedRequests().size());
+            QTRY_VERIFY_WITH_TIMEOUT(!mPlugin->getDevice()->isBusy(), chainTimeoutMs);
+            mPlugin->onFileDeleted(QStringLiteral("passwd.txt"), true);
+            return;
+        }
+        QCOMPARE(texts(messages).value(0), QStringLiteral("#UnitLockedByPassword"));
+        QCOMPARE(!released.isEmpty(), event == TvEvents::USER_PRESSED_DELETE_LOG);
         QVERIFY(!mPlugin->getDevice()->isBusy());
         QTest::qWait(200);
         for (const QByteArray& request : mRig->unit.receivedRequests()) {

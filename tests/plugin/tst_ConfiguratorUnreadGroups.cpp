@@ -205,6 +205,54 @@ private slots:
         QVERIFY2(shown.count(QRegularExpression("(?<!\\d)2(?!\\d)")) == 1, qPrintable(shown));
     }
 
+    // The commissioning tool's save to the units asks the same before it replaces the groups it could not read, in the
+    // main window's question about leaving them out: the question carries the save's value with the yes appended,
+    // which the main window sends back. Unanswered, nothing is written; answered yes, the units are written.
+    void commissioningSaveAsksBeforeReplacingUnreadGroups_data()
+    {
+        QTest::addColumn<bool>("confirmed");
+        QTest::newRow("declined") << false;
+        QTest::newRow("confirmed") << true;
+    }
+
+    void commissioningSaveAsksBeforeReplacingUnreadGroups()
+    {
+        QFETCH(bool, confirmed);
+        Rig rig;
+        rig.simulateInstallation(2);
+        const QByteArray unitOneDocument = rig.unit.file(1, "meta.txt");
+        rig.unit.setFile(2, "meta.txt", unitOneDocument);
+        QVERIFY(rig.findUnit());
+        Configurator* plugin = rig.configurator.get();
+        QVERIFY(rig.load());
+        QTRY_VERIFY(!plugin->getDevice()->isBusy());
+        QCOMPARE(plugin->getUnreadGroups().keys(), QList<char> { 2 });
+
+        rig.unit.clearRecords();
+        QSignalSpy questions(plugin, &Configurator::confirmSavingWithoutGroups);
+        QSignalSpy status(plugin, &Configurator::updateControlUnitStatus);
+        plugin->uiEventHappened(TvEvents::USER_PRESSED_VKS_SAVE, 2);
+        QCOMPARE(questions.size(), 1);
+        QCOMPARE(questions.first().at(0).toString(), QStringLiteral("#ReplaceUnreadGroupsQuestion 2"));
+        QCOMPARE(questions.first().at(1).toInt(), int(TvEvents::USER_PRESSED_VKS_SAVE));
+        const QVariantList answer = questions.first().at(2).toList();
+        QCOMPARE(answer, (QVariantList { 2, true }));
+        QVERIFY(!contains(status, MetaModule::SAVING));
+        if (!confirmed) {
+            QTest::qWait(1000);
+            QVERIFY(!plugin->getDevice()->isBusy());
+            QVERIFY(!anyFileWritten(rig.unit));
+            QCOMPARE(rig.unit.file(2, "meta.txt"), unitOneDocument);
+            return;
+        }
+        plugin->uiEventHappened(TvEvents::USER_PRESSED_VKS_SAVE, answer);
+        QTRY_VERIFY_WITH_TIMEOUT(readAgainAfterSaving(status), 3 * chainTimeoutMs);
+        QTRY_VERIFY_WITH_TIMEOUT(!plugin->getDevice()->isBusy(), chainTimeoutMs);
+        QVERIFY(!contains(status, MetaModule::SAVING_FAILED));
+        QCOMPARE(questions.size(), 1);
+        QCOMPARE(Configuration::parseDocument(rig.unit.file(2, "meta.txt")).value("cId").toInt(), 2);
+    }
+
     // A unit without any document keeps what it always had: its modules from its parameters, no dialog, and a save
     // that goes ahead without a question.
     void unitWithoutDocumentSavesWithoutAQuestion()

@@ -3264,6 +3264,10 @@ Please use a USB connection to update the firmware.</source>
         <translation>控制单元仍在忙，请稍候</translation>
     </message>
     <message>
+        <source>#NoUnitConnected</source>
+        <translation>未连接控制单元：未向其发送任何内容。</translation>
+    </message>
+    <message>
         <source>#UnitNotBackAfterConfigurationWritten</source>
         <translation>配置已写入控制单元，但控制单元重启后未重新连接。</translation>
     </message>

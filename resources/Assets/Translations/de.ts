@@ -3264,6 +3264,10 @@ Bitte verwenden Sie eine USB-Verbindung, um die Firmware zu aktualisieren.</tran
         <translation>Die Zentrale ist noch beschäftigt, bitte warten</translation>
     </message>
     <message>
+        <source>#NoUnitConnected</source>
+        <translation>Keine Zentrale verbunden: Es wurde nichts an sie gesendet.</translation>
+    </message>
+    <message>
         <source>#UnitNotBackAfterConfigurationWritten</source>
         <translation>Die Konfiguration wurde in die Zentrale geschrieben, aber die Zentrale hat sich nach ihrem Neustart nicht wieder gemeldet.</translation>
     </message>

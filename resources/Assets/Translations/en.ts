@@ -3264,6 +3264,10 @@ Please use a USB connection to update the firmware.</translation>
         <translation>The control unit is still busy, please wait</translation>
     </message>
     <message>
+        <source>#NoUnitConnected</source>
+        <translation>No control unit is connected: nothing was sent to it.</translation>
+    </message>
+    <message>
         <source>#UnitNotBackAfterConfigurationWritten</source>
         <translation>The configuration was written to the control unit, but the control unit did not come back after its restart.</translation>
     </message>

@@ -3264,6 +3264,10 @@ Veuillez utiliser une connexion USB pour mettre à jour le firmware.</translatio
         <translation>La centrale est encore occupée, veuillez patienter</translation>
     </message>
     <message>
+        <source>#NoUnitConnected</source>
+        <translation>Aucune centrale n&apos;est connectée : rien ne lui a été envoyé.</translation>
+    </message>
+    <message>
         <source>#UnitNotBackAfterConfigurationWritten</source>
         <translation>La configuration a été écrite dans la centrale, mais la centrale ne s&apos;est pas reconnectée après son redémarrage.</translation>
     </message>

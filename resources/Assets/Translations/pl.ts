@@ -3264,6 +3264,10 @@ Do aktualizacji użyj połączenia USB.</translation>
         <translation>Centrala jest jeszcze zajęta, proszę czekać</translation>
     </message>
     <message>
+        <source>#NoUnitConnected</source>
+        <translation>Nie podłączono żadnej centrali: nic do niej nie wysłano.</translation>
+    </message>
+    <message>
         <source>#UnitNotBackAfterConfigurationWritten</source>
         <translation>Konfiguracja została zapisana w centrali, ale centrala nie połączyła się ponownie po ponownym uruchomieniu.</translation>
     </message>

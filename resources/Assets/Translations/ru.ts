@@ -3264,6 +3264,10 @@ Please use a USB connection to update the firmware.</source>
         <translation>Центральный блок ещё занят, подождите</translation>
     </message>
     <message>
+        <source>#NoUnitConnected</source>
+        <translation>Центральный блок не подключён: ему ничего не отправлено.</translation>
+    </message>
+    <message>
         <source>#UnitNotBackAfterConfigurationWritten</source>
         <translation>Конфигурация записана в центральный блок, но после перезапуска центральный блок не подключился снова.</translation>
     </message>

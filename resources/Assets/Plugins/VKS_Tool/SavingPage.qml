@@ -135,8 +135,9 @@ Item {
                 } else if (!valuesSaved) {
                     send(UiEvents.CHANGE_PM_SETTINGS, [ModuleModelType.PM_PME_COUNT, pmeCount, canId])
                     send(UiEvents.CHANGE_PM_SETTINGS, [ModuleModelType.PM_BATTERY_TYPE, batteryType, canId])
-                    send(UiEvents.USER_PRESSED_VKS_SAVE, canCount === 1 ? 0 : canCount)
+                    // Set first: the plug-in may ask about unread groups while the command is sent.
                     valuesSaved = true
+                    send(UiEvents.USER_PRESSED_VKS_SAVE, canCount === 1 ? 0 : canCount)
                 }
             } else if (moreUnits() && !nextUnitShown && !delay.running) {
                 watchdog.stop()
@@ -155,9 +156,21 @@ Item {
         }
     }
 
+    // The configuration's save has been sent and has not ended yet.
+    function isWaitingForSave() {
+        return valuesSaved && !isFinished && !hasFailed
+    }
+
     Connections {
         target: plugin
         ignoreUnknownSignals: true
+        // A save that would replace the groups the read could not take waits for the technician's answer in the main
+        // window, however long that takes.
+        function onConfirmSavingWithoutGroups(question, tvEvent, confirmedValue) {
+            if (page.isAdded && tvEvent === UiEvents.USER_PRESSED_VKS_SAVE && page.isWaitingForSave()) {
+                watchdog.stop()
+            }
+        }
         function onUpdateControlUnitStatus(canId, status) {
             if (page.isAdded) {
                 page.handleStatus(status)
@@ -175,6 +188,17 @@ Item {
         }
         function onDeviceRemoved() {
             if (page.isAdded && !page.isFinished) {
+                page.fail()
+            }
+        }
+    }
+
+    Connections {
+        target: page.central ? page.central.parentWindow : null
+        ignoreUnknownSignals: true
+        // Nothing was written: the saving step ends, and the technician goes back or to the overview.
+        function onSavingWithoutGroupsDeclined(tvEvent) {
+            if (page.isAdded && tvEvent === UiEvents.USER_PRESSED_VKS_SAVE && page.isWaitingForSave()) {
                 page.fail()
             }
         }
