@@ -137,6 +137,7 @@ private:
         return true;
     }
 
+    // Each element is a string of its own in memory, as a list's string value is: each counts as a value.
     bool stringList()
     {
         quint32 elements = 0;
@@ -144,9 +145,18 @@ private:
             return false;
         }
         for (quint32 i = 0; i < elements; ++i) {
-            if (!string()) {
+            if (!countValues(1) || !string()) {
                 return false;
             }
+        }
+        return true;
+    }
+
+    bool countValues(int values)
+    {
+        mValues += values;
+        if (mValues > SavedMapReader::maxValues) {
+            return fail(QStringLiteral("more than %1 values").arg(SavedMapReader::maxValues));
         }
         return true;
     }
@@ -177,10 +187,10 @@ private:
             return false;
         }
         // Each value costs far more in memory than its few bytes in the file; a hash also keeps its bucket table,
-        // which makes even a one-entry hash cost as much as three values.
-        mValues += type == QMetaType::QVariantHash ? SavedMapReader::hashValues : 1;
-        if (mValues > SavedMapReader::maxValues) {
-            return fail(QStringLiteral("more than %1 values").arg(SavedMapReader::maxValues));
+        // which makes even a one-entry hash cost as much as three values. The elements of a container count on
+        // their own, those of a string list too.
+        if (!countValues(type == QMetaType::QVariantHash ? SavedMapReader::hashValues : 1)) {
+            return false;
         }
         switch (type) {
         case QMetaType::UnknownType:

@@ -18,7 +18,8 @@ public:
     // unit can report (67), their default groups and 100 further vent groups, which every unit's document holds.
     static constexpr qint64 largestFileBytes = 95200 * 1000;
     static constexpr qint64 largestFileValues = 4720 * 1000;
-    // What a hash counts as, in values: its bucket table costs about as much as two further values.
+    // What a hash counts as, in values: its bucket table costs about as much as two further values. Every element
+    // of a list, a map, a hash or a string list counts as a value of its own.
     static constexpr int hashValues = 3;
     // A fifth more than that: a larger file is refused before it is read, and one with more values before Qt reads
     // it, since each value takes several times its bytes in memory. Within these bounds no file takes more than a

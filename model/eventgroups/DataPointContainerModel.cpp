@@ -21,16 +21,12 @@ QString joined(const QVector<uint>& addresses)
     return parts.join(QStringLiteral(", "));
 }
 
-QVector<uint> readAddresses(const QVariantList& list, const char* what)
+QVector<uint> readAddresses(const QVariantList& list)
 {
-    if (list.size() > DataPointContainerModel::maxStoredAddresses) {
-        qCritical() << "data point lists" << list.size() << what << "; reading the first"
-                    << DataPointContainerModel::maxStoredAddresses;
-    }
     QVector<uint> result;
-    const int count = qMin(list.size(), DataPointContainerModel::maxStoredAddresses);
-    for (int i = 0; i < count; ++i) {
-        result.append(static_cast<uint>(list.at(i).toInt()));
+    result.reserve(list.size());
+    for (const QVariant& address : list) {
+        result.append(static_cast<uint>(address.toInt()));
     }
     return result;
 }
@@ -355,9 +351,9 @@ void DataPointContainerModel::deserialize(QVariantMap map)
 
     // The elements carry the ui id, so the lists are read after it; one synchronisation per list gives the same
     // elements as one per address.
-    mAddresses = readAddresses(map[QStringLiteral("adr")].toList(), "addresses");
+    mAddresses = readAddresses(map[QStringLiteral("adr")].toList());
     synchronizeGroups();
-    mOutputAddresses = readAddresses(map[QStringLiteral("oadr")].toList(), "output addresses");
+    mOutputAddresses = readAddresses(map[QStringLiteral("oadr")].toList());
     synchronizeGroups();
 }
 

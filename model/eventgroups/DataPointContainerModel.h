@@ -52,7 +52,8 @@ public:
     };
     Q_ENUM(Type)
 
-    // A document never gives a container more addresses than this per list; longer lists are cut with a log line.
+    // A stored container holds at most this many addresses per list; the check of a stored configuration refuses
+    // more.
     static constexpr int maxStoredAddresses = 256;
 
     DataPointContainerModel(char canId, char moduleId, uint protocol, QString name, uint uiId);

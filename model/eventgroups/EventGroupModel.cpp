@@ -519,12 +519,8 @@ void EventGroupModel::logUnresolvedMember(const char* kind, const QVariantMap& s
 
 void EventGroupModel::readSensors(const QVariantList& list)
 {
-    if (list.size() > maxMembers) {
-        qCritical() << "group" << mName << "lists" << list.size() << "sensors; reading the first" << maxMembers;
-    }
-    const int count = qMin(list.size(), maxMembers);
-    for (int i = 0; i < count; ++i) {
-        const QVariantMap stored = list.at(i).toMap();
+    for (const QVariant& element : list) {
+        const QVariantMap stored = element.toMap();
         const SharedSensorActuator sensor = GroupMemberResolver::resolveSensor(stored, mType);
         if (sensor.isNull()) {
             logUnresolvedMember("sensor", stored);
@@ -540,12 +536,8 @@ void EventGroupModel::readSensors(const QVariantList& list)
 
 void EventGroupModel::readActuators(const QVariantList& list)
 {
-    if (list.size() > maxMembers) {
-        qCritical() << "group" << mName << "lists" << list.size() << "actuators; reading the first" << maxMembers;
-    }
-    const int count = qMin(list.size(), maxMembers);
-    for (int i = 0; i < count; ++i) {
-        const QVariantMap stored = list.at(i).toMap();
+    for (const QVariant& element : list) {
+        const QVariantMap stored = element.toMap();
         const SharedSensorActuator actuator = GroupMemberResolver::resolveActuator(stored, mType);
         if (actuator.isNull()) {
             logUnresolvedMember("actuator", stored);

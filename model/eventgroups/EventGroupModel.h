@@ -83,7 +83,7 @@ public:
     };
     Q_ENUM(ConfigItems)
 
-    // A document never holds more members than this per list; longer lists are cut with a log line.
+    // A stored group holds at most this many members per list; the check of a stored configuration refuses more.
     static constexpr int maxMembers = 4096;
 
     explicit EventGroupModel(QString name);

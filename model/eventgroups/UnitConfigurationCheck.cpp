@@ -1,148 +1,160 @@
 #include "model/eventgroups/UnitConfigurationCheck.h"
 
 #include "base/StoredNumber.h"
-#include "model/eventgroups/Configuration.h"
 #include "model/eventgroups/ConfigurationKeys.h"
-#include "model/eventgroups/EventGroupModel.h"
-#include "model/modules/ConfigItemRange.h"
-#include "model/modules/SensorActuatorCommon.h"
-#include "model/modules/StandardModuleModel.h"
+#include "model/eventgroups/StoredConfigurationForm.h"
 
 #include <QCoreApplication>
 #include <QJsonArray>
-#include <QSet>
+
+#include <algorithm>
 
 using namespace ConfigurationKeys;
+using Form = StoredConfigurationForm;
 
 namespace {
 
 const QString typeKey = QStringLiteral("type");
-const QString idKey = QStringLiteral("id");
-const QString itemsKey = QStringLiteral("specVal");
 
 QString text(const char* key)
 {
     return QCoreApplication::translate("Configuration", key);
 }
 
-// A stored value as the user is shown it; a missing one as "".
-QString shown(const QVariantMap& map, const QString& key)
-{
-    const auto it = map.constFind(key);
-    return it == map.cend() ? QStringLiteral("\"\"") : it.value().toString();
-}
-
 // A configuration holds some key of the document's identity or lists, and each list it holds is a list.
 bool isConfiguration(const QVariantMap& unit)
 {
     bool anyKey = false;
-    for (const QString& key : { keyCanId, keyCount, keyName, keyModules, keyGroups, keyDataPoints }) {
+    for (const QString& key : Form::identityKeys()) {
         anyKey = anyKey || unit.contains(key);
+    }
+    for (const Form::List& list : Form::lists()) {
+        anyKey = anyKey || unit.contains(list.key);
     }
     if (!anyKey) {
         return false;
     }
-    for (const QString& key : { keyModules, keyGroups, keyDataPoints }) {
-        if (unit.contains(key) && unit.value(key).userType() != QMetaType::QVariantList) {
+    for (const Form::List& list : Form::lists()) {
+        if (unit.contains(list.key) && unit.value(list.key).userType() != QMetaType::QVariantList) {
             return false;
         }
     }
     return true;
 }
 
-// The module type when it is one a module model has: read as another type, the module would be written back as
-// that type and be lost.
-bool isKnownModuleType(const QVariantMap& entry)
+// Compared as stored, like the unit's own: an entry that belongs to the unit is written back to the unit it names,
+// so an entry of another unit would get this unit's values or move there.
+QString unitProblem(const QVariantMap& entry, int number, const Form::List& list, const Form::Walk& walk)
 {
-    const auto stored = entry.constFind(typeKey);
-    int type = 0;
-    return stored != entry.cend() && StoredNumber::wholeInRange(stored.value(), 0, 255, type)
-        && StandardModuleModel::isModuleType(type);
+    const auto stored = entry.constFind(keyCanId);
+    int entryCanId = 0;
+    if (stored != entry.cend() && !StoredNumber::canId(stored.value(), entryCanId)) {
+        return Form::message(list.ofAnotherUnit, walk).arg(number).arg(stored.value().toString());
+    }
+    return entryCanId == walk.canId ? QString() : Form::message(list.ofAnotherUnit, walk).arg(number).arg(entryCanId);
 }
 
-// A group of another type would be read as a plain group, which the registry drops, and the next write would leave
-// it out.
-bool isKnownGroupType(const QVariantMap& entry)
+bool readsList(const Form::List& list, const QVariantMap& holder)
 {
-    const auto stored = entry.constFind(typeKey);
-    int type = 0;
-    if (stored == entry.cend() || !StoredNumber::wholeInRange(stored.value(), 1, 7, type)) {
-        return false;
-    }
-    switch (type) {
-    case EventGroupModel::SHEV:
-    case EventGroupModel::VENT:
-    case EventGroupModel::WEATHER:
-    case EventGroupModel::NOTIFICATION:
-    case EventGroupModel::KNX:
+    if (list.onlyInType < 0) {
         return true;
-    default:
-        return false;
     }
+    int type = 0;
+    return StoredNumber::wholeInRange(holder.value(typeKey), 0, 255, type) && type == list.onlyInType;
 }
 
-// The control unit's own address item, when the entry holds one.
-const QVariant* storedCanAddress(const QVariantMap& entry, QVariantMap& items)
-{
-    const QVariant stored = entry.value(itemsKey);
-    if (stored.userType() == QMetaType::QVariantMap) {
-        items = stored.toMap();
-    } else {
-        const QVariantHash hash = stored.toHash();
-        for (auto it = hash.cbegin(); it != hash.cend(); ++it) {
-            items.insert(it.key(), it.value());
-        }
-    }
-    for (auto it = items.cbegin(); it != items.cend(); ++it) {
-        bool isNumber = false;
-        if (it.key().toInt(&isNumber) == StandardModuleModel::MM_CAN_ADDRESS && isNumber) {
-            return &it.value();
-        }
-    }
-    return nullptr;
-}
+QString entriesProblem(const QVariantList& entries, const Form::List& list, Form::Walk& walk);
 
-QString moduleProblem(const QVariantMap& entry, int unit, int number, int canId, QSet<int>& ids)
+// The lists inside one entry: each a list within its bound, and its entries sound.
+QString innerListsProblem(const QVariantMap& entry, int number, const Form::List& list, Form::Walk& walk)
 {
-    if (!isKnownModuleType(entry)) {
-        return text("#UnitConfigurationModuleTypeUnknown %1 %2 %3").arg(unit).arg(number).arg(shown(entry, typeKey));
-    }
-    // Compared as stored, like the unit's own: each module is written back to the unit its entry names, so a module
-    // of another unit would get this unit's values.
-    const auto storedCanId = entry.constFind(keyCanId);
-    int moduleCanId = 0;
-    if (storedCanId != entry.cend() && !StoredNumber::canId(storedCanId.value(), moduleCanId)) {
-        return text("#UnitConfigurationModuleOfAnotherUnit %1 %2 %3")
-            .arg(unit)
-            .arg(number)
-            .arg(storedCanId.value().toString());
-    }
-    if (moduleCanId != canId) {
-        return text("#UnitConfigurationModuleOfAnotherUnit %1 %2 %3").arg(unit).arg(number).arg(moduleCanId);
-    }
-    if (entry.value(typeKey).toInt() == StandardModuleModel::MM) {
-        // The control unit's address item becomes the unit's CAN id and goes back to the unit with the next write.
-        QVariantMap items;
-        const QVariant* address = storedCanAddress(entry, items);
-        if (address != nullptr
-            && (!ConfigItemRange::fits(StandardModuleModel::MM_CAN_ADDRESS, *address)
-                || address->toDouble() != double(canId))) {
-            return text("#UnitConfigurationCanAddressInvalid %1 %2 %3").arg(unit).arg(number).arg(address->toString());
+    for (const Form::List& inner : list.lists) {
+        const auto stored = entry.constFind(inner.key);
+        if (stored == entry.cend() || !readsList(inner, entry)) {
+            continue;
+        }
+        walk.path.append(number);
+        QString problem;
+        if (stored.value().userType() != QMetaType::QVariantList) {
+            problem = Form::message(inner.notAList, walk).arg(inner.key);
+        } else if (stored.value().toList().size() > inner.bound) {
+            problem = Form::message(inner.tooMany, walk).arg(stored.value().toList().size()).arg(inner.bound);
+        } else {
+            problem = entriesProblem(stored.value().toList(), inner, walk);
+        }
+        walk.path.removeLast();
+        if (!problem.isEmpty()) {
+            return problem;
         }
     }
-    // Groups name their members by module id: of two modules with one id, one would take the other's members.
-    const int id = SensorActuatorCommon::lowByte(entry.value(idKey).toInt());
-    if (ids.contains(id)) {
-        return text("#UnitConfigurationModuleIdTwice %1 %2 %3").arg(unit).arg(number).arg(id);
-    }
-    ids.insert(id);
     return QString();
 }
 
-QString countProblem(const QVariantMap& unit, int canId, const QString& key, int bound, const char* message)
+QString entriesProblem(const QVariantList& entries, const Form::List& list, Form::Walk& walk)
 {
-    const int size = unit.value(key).toList().size();
-    return size > bound ? text(message).arg(canId).arg(size).arg(bound) : QString();
+    const QSet<int> outerSeen = walk.seen;
+    walk.seen.clear();
+    QString problem;
+    for (int i = 0; i < entries.size() && problem.isEmpty(); ++i) {
+        const QVariantMap entry = entries.at(i).toMap();
+        if (list.entriesOfUnit) {
+            problem = unitProblem(entry, i + 1, list, walk);
+        }
+        if (problem.isEmpty() && list.check != nullptr) {
+            problem = list.check(entry, i + 1, walk);
+        }
+        if (problem.isEmpty()) {
+            problem = innerListsProblem(entry, i + 1, list, walk);
+        }
+    }
+    walk.seen = outerSeen;
+    return problem;
+}
+
+// What of a parsed list the check reads: the entries as the description asks for them, or, for a list beyond its
+// bound, only its count. A value that is no list keeps only that.
+QVariant carried(const QJsonValue& value, const Form::List& list);
+
+QVariant carriedEntry(const QJsonValue& value, const Form::List& list)
+{
+    if (list.wholeEntry) {
+        return value.toObject().toVariantMap();
+    }
+    if (!list.entriesOfUnit && list.checkedKeys.isEmpty() && list.lists.isEmpty()) {
+        return QVariant();
+    }
+    const QJsonObject entry = value.toObject();
+    QVariantMap part;
+    QStringList keys = list.checkedKeys;
+    if (list.entriesOfUnit) {
+        keys.append(keyCanId);
+    }
+    for (const QString& key : qAsConst(keys)) {
+        if (entry.contains(key)) {
+            part.insert(key, entry.value(key).toVariant());
+        }
+    }
+    for (const Form::List& inner : list.lists) {
+        if (entry.contains(inner.key)) {
+            part.insert(inner.key, carried(entry.value(inner.key), inner));
+        }
+    }
+    return part;
+}
+
+QVariant carried(const QJsonValue& value, const Form::List& list)
+{
+    if (!value.isArray()) {
+        return value.isObject() ? QVariant(QVariantMap()) : value.toVariant();
+    }
+    const QJsonArray array = value.toArray();
+    const bool counted = array.size() > list.bound;
+    QVariantList entries;
+    entries.reserve(array.size());
+    for (const QJsonValue& entry : array) {
+        entries.append(counted ? QVariant() : carriedEntry(entry, list));
+    }
+    return entries;
 }
 
 } // namespace
@@ -176,37 +188,29 @@ QString UnitConfigurationCheck::problem(const QVariantMap& unit, const Place& pl
     } else if (canId != place.canId && !place.mayHoldRestored) {
         return text("#UnitConfigurationOfAnotherUnit %1 %2").arg(named).arg(canId);
     }
-    // Refused, not cut: a cut list would be written back without the rest.
-    for (const QString& problem :
-        { countProblem(unit, named, keyModules, Configuration::maxModules, "#UnitConfigurationTooManyModules %1 %2 %3"),
-            countProblem(
-                unit, named, keyGroups, Configuration::maxEventGroups, "#UnitConfigurationTooManyGroups %1 %2 %3"),
-            countProblem(unit, named, keyDataPoints, Configuration::maxDataPoints,
-                "#UnitConfigurationTooManyDataPoints %1 %2 %3") }) {
-        if (!problem.isEmpty()) {
-            return problem;
+    Form::Walk walk;
+    walk.unit = named;
+    walk.canId = canId;
+    // The counts first: a list too long is refused for its length, whatever its entries hold.
+    for (const Form::List& list : Form::lists()) {
+        const int size = unit.value(list.key).toList().size();
+        if (size > list.bound) {
+            return Form::message(list.tooMany, walk).arg(size).arg(list.bound);
         }
     }
-    const QVariantList modules = unit.value(keyModules).toList();
-    QSet<int> ids;
-    bool hasControlUnit = false;
-    for (int i = 0; i < modules.size(); ++i) {
-        const QVariantMap entry = modules.at(i).toMap();
-        const QString problem = moduleProblem(entry, named, i + 1, canId, ids);
+    for (const Form::List& list : Form::lists()) {
+        const QString problem = entriesProblem(unit.value(list.key).toList(), list, walk);
         if (!problem.isEmpty()) {
             return problem;
         }
-        hasControlUnit = hasControlUnit || entry.value(typeKey).toInt() == StandardModuleModel::MM;
     }
     // Without it the unit has no CAN address of its own and would be written back as unit 0.
-    if (place.needsControlUnit && !hasControlUnit) {
-        return text("#UnitConfigurationWithoutControlUnit %1").arg(named);
-    }
-    const QVariantList groups = unit.value(keyGroups).toList();
-    for (int i = 0; i < groups.size(); ++i) {
-        const QVariantMap entry = groups.at(i).toMap();
-        if (!isKnownGroupType(entry)) {
-            return text("#UnitConfigurationGroupTypeUnknown %1 %2 %3").arg(named).arg(i + 1).arg(shown(entry, typeKey));
+    if (place.needsControlUnit) {
+        const QVariantList modules = unit.value(keyModules).toList();
+        const bool hasControlUnit = std::any_of(
+            modules.cbegin(), modules.cend(), [](const QVariant& entry) { return Form::isControlUnit(entry.toMap()); });
+        if (!hasControlUnit) {
+            return text("#UnitConfigurationWithoutControlUnit %1").arg(named);
         }
     }
     return QString();
@@ -214,38 +218,17 @@ QString UnitConfigurationCheck::problem(const QVariantMap& unit, const Place& pl
 
 QVariantMap UnitConfigurationCheck::checkedPart(const QJsonObject& document)
 {
+    // Keys the reader does not know are passed over, whatever they hold.
     QVariantMap part;
-    for (auto it = document.constBegin(); it != document.constEnd(); ++it) {
-        // Keys the reader does not know are passed over, whatever they hold.
-        if (it.key() != keyCanId && it.key() != keyCount && it.key() != keyName && it.key() != keyModules
-            && it.key() != keyGroups && it.key() != keyDataPoints) {
-            continue;
+    for (const QString& key : Form::identityKeys()) {
+        if (document.contains(key)) {
+            part.insert(key, document.value(key).toVariant());
         }
-        if (!it.value().isArray()) {
-            part.insert(it.key(), it.value().toVariant());
-            continue;
+    }
+    for (const Form::List& list : Form::lists()) {
+        if (document.contains(list.key)) {
+            part.insert(list.key, carried(document.value(list.key), list));
         }
-        const QJsonArray list = it.value().toArray();
-        // Only the counts of longer lists matter: their entries are not looked at.
-        const bool isModules = it.key() == keyModules && list.size() <= Configuration::maxModules;
-        const bool isGroups = it.key() == keyGroups && list.size() <= Configuration::maxEventGroups;
-        QVariantList entries;
-        entries.reserve(list.size());
-        for (const QJsonValue& value : list) {
-            if (isModules) {
-                entries.append(value.toObject().toVariantMap());
-            } else if (isGroups) {
-                const QJsonObject group = value.toObject();
-                QVariantMap typeOnly;
-                if (group.contains(typeKey)) {
-                    typeOnly.insert(typeKey, group.value(typeKey).toVariant());
-                }
-                entries.append(typeOnly);
-            } else {
-                entries.append(QVariant());
-            }
-        }
-        part.insert(it.key(), entries);
     }
     return part;
 }

@@ -7,10 +7,10 @@
 // The one check of a stored unit configuration, whatever brought it: the unit's own document, a unit of a saved
 // file, a backup or the commissioning tool's import. A configuration that passes can be read as the unit's own
 // without losing or moving anything on the next write; otherwise the first problem is told as a translated text that
-// names the unit and, where there is one, the entry. It checks, in this order: the shape, the unit's CAN id, the list
-// lengths (Configuration::maxModules, maxEventGroups, maxDataPoints), each module entry (a known type, its "cId" the
-// unit's, the control unit's address item the unit's, its id not seen before), a control unit where one is needed,
-// and each group entry's type (SHEV, VENT, WEATHER, NOTIFICATION or KNX as a whole number).
+// names the unit and, where there is one, the entry. It walks the description of the stored form
+// (StoredConfigurationForm), in this order: the shape, the unit's CAN id, the lengths of the top-level lists, then
+// each list's entries (the unit's "cId" where they belong to the unit, the check of one entry, the lists inside it:
+// each a list, within its bound), and a control unit where one is needed.
 class UnitConfigurationCheck
 {
 public:
@@ -34,7 +34,8 @@ public:
     // is handed a document without knowing where it came from.
     static Place ownPlace(const QVariantMap& unit);
 
-    // What of a parsed document the check reads, as a map: the top-level values, the module entries and each group
-    // entry's "type". The rest of a large document is left as it is.
+    // What of a parsed document the check reads, as a map, taken as the description asks: the identity, the module
+    // entries, of the other entries their "type" and "cId" and the lists inside them (counted). The rest of a large
+    // document is left as it is.
     static QVariantMap checkedPart(const QJsonObject& document);
 };

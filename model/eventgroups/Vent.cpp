@@ -187,14 +187,9 @@ void Vent::deserialize(QVariantMap map)
     GroupDelay::readPercent(map, QStringLiteral("oSpeed"), "speed", mName, mOpeningSpeed);
     GroupDelay::readPercent(map, QStringLiteral("oStreak"), "stroke", mName, mOpeningStreak);
     GroupDelay::readPercent(map, QStringLiteral("kxStreak"), "stroke", mName, mKantrixStreak);
-    const QVariantList rules = map[QStringLiteral("rules")].toList();
-    if (rules.size() > maxRules) {
-        qCritical() << "vent group" << mName << "lists" << rules.size() << "rules; reading the first" << maxRules;
-    }
-    const int count = qMin(rules.size(), maxRules);
-    for (int i = 0; i < count; ++i) {
+    for (const QVariant& stored : map[QStringLiteral("rules")].toList()) {
         AutomationRule rule;
-        rule.deserialize(rules.at(i).toMap());
+        rule.deserialize(stored.toMap());
         mRules.append(rule);
     }
 }

@@ -11,7 +11,7 @@
 class Vent : public EventGroupModel
 {
 public:
-    // A document never gives a group more rules than this; longer lists are cut with a log line.
+    // A stored group holds at most this many rules; the check of a stored configuration refuses more.
     static constexpr int maxRules = 1024;
 
     explicit Vent(QString name);

@@ -141,6 +141,16 @@ void tst_SavedMapReader::damagedStreamsAreRefused_data()
     QTest::newRow("more values than the bound") << oneEntryHead(QMetaType::QVariantList)
             + be32(quint32(SavedMapReader::maxValues)) + QByteArray(int(SavedMapReader::maxValues) * 5, '\0')
                                                 << QStringLiteral("more than %1 values").arg(SavedMapReader::maxValues);
+    // Each string of a string list is a value of its own in memory: as many one-character strings as the bound
+    // allows values, in one list under one key, are refused like as many values.
+    {
+        QByteArray oneCharacter = be32(2);
+        oneCharacter.append('\0').append('a');
+        const quint32 count = quint32(SavedMapReader::maxValues);
+        QTest::newRow("one-character strings in one string list")
+            << oneEntryHead(QMetaType::QStringList) + be32(count) + oneCharacter.repeated(int(count))
+            << QStringLiteral("more than %1 values").arg(SavedMapReader::maxValues);
+    }
     // A hash costs as much as three values: as many one-entry hashes as the bound allows plain maps would take more
     // than a third more memory than the largest file the program writes.
     {

@@ -7,8 +7,8 @@
 //
 // Then it loads, each in a process of its own, crafted files as large as SavedMapReader accepts (the most values, the
 // most bytes) of the shapes that cost the most memory per value: one-entry maps under a key the program ignores,
-// copies of one group in one unit, and distinct groups added to every unit up to the groups a unit may hold. Their
-// peaks are compared with the largest written file's.
+// one-character strings in one string list under such a key, copies of one group in one unit, and distinct groups
+// added to every unit up to the groups a unit may hold. Their peaks are compared with the largest written file's.
 //
 // Not a test: run build/<tree>/tests/bench/bench_SavedConfigurationFile by hand, preferably from a build without
 // sanitizers. With "--load FILE" it only loads that file.
@@ -34,6 +34,7 @@
 #include <QTextStream>
 #include <QUrl>
 
+#include <algorithm>
 #include <functional>
 #include <limits>
 
@@ -57,6 +58,9 @@ qint64 valueCount(const QVariant& value)
         for (const QVariant& element : value.toList()) {
             count += valueCount(element);
         }
+    } else if (value.userType() == QMetaType::QStringList) {
+        // As SavedMapReader counts it: every string of the list on its own.
+        count += value.toStringList().size();
     }
     return count;
 }
@@ -171,6 +175,24 @@ QStringList craftFiles(const QVariantMap& largest, QTextStream& out)
         if (writeCrafted(path, map, out,
                 hash ? QStringLiteral("one-entry hashes under an ignored key")
                      : QStringLiteral("one-entry maps under an ignored key"))) {
+            paths << path;
+        }
+    }
+    // One string list of one-character strings under a key the program ignores: the most strings the bounds allow.
+    {
+        const qint64 room = std::min(SavedMapReader::maxValues - envelopeValues - 8,
+            (SavedMapReader::maxFileBytes - envelopeBytes - 64) / savedBytes(QStringList { QStringLiteral("a") }));
+        QStringList strings;
+        strings.reserve(int(room));
+        for (qint64 i = 0; i < room; ++i) {
+            // Distinct objects, as the reader makes them.
+            strings.append(QString(QChar(QLatin1Char('a' + char(i % 26)))));
+        }
+        QVariantMap map = envelope;
+        map.insert(QStringLiteral("comment"), strings);
+        const QString path = QDir::temp().filePath(QStringLiteral("bench_crafted_strings.Q7"));
+        if (writeCrafted(
+                path, map, out, QStringLiteral("one-character strings in one string list under an ignored key"))) {
             paths << path;
         }
     }

@@ -460,7 +460,8 @@ private slots:
                     groups.append(extra);
                 }
                 unit.insert("eventGroupModels", groups);
-                entriesOf("dataPointModels", 1024, {})(unit);
+                // Each data point names the unit it is stored under.
+                entriesOf("dataPointModels", 1024, { { "cId", 1 } })(unit);
             }) << QString() << QStringList { groupFact(EventGroupModel::SHEV, "Extra", "0 sensors") }
                                                 << QString() << 1 << QString();
         row("as many modules as a unit holds")

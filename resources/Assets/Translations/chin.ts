@@ -81,6 +81,30 @@
         <translation>控制器 %1：存储的配置列出了 %2 个数据点，超过程序可读取的数量（%3）</translation>
     </message>
     <message>
+        <source>#UnitConfigurationDataPointOfAnotherUnit %1 %2 %3</source>
+        <translation>控制器 %1，数据点条目 %2：该数据点属于 CAN 地址 %3</translation>
+    </message>
+    <message>
+        <source>#UnitConfigurationTooManyMembers %1 %2 %3 %4</source>
+        <translation>控制器 %1，事件组条目 %2：该组的一个列表列出了 %3 个成员，超过程序可读取的数量（%4）</translation>
+    </message>
+    <message>
+        <source>#UnitConfigurationTooManyRules %1 %2 %3 %4</source>
+        <translation>控制器 %1，事件组条目 %2：该组列出了 %3 条时间规则，超过程序可读取的数量（%4）</translation>
+    </message>
+    <message>
+        <source>#UnitConfigurationTooManyAddresses %1 %2 %3 %4</source>
+        <translation>控制器 %1，数据点条目 %2：该数据点的一个列表列出了 %3 个地址，超过程序可读取的数量（%4）</translation>
+    </message>
+    <message>
+        <source>#UnitConfigurationGroupListInvalid %1 %2 %3</source>
+        <translation>控制器 %1，事件组条目 %2：该组的 %3 不是列表</translation>
+    </message>
+    <message>
+        <source>#UnitConfigurationDataPointListInvalid %1 %2 %3</source>
+        <translation>控制器 %1，数据点条目 %2：该数据点的 %3 不是列表</translation>
+    </message>
+    <message>
         <source>#UnitConfigurationModuleTypeUnknown %1 %2 %3</source>
         <translation>控制器 %1，模块条目 %2：本程序不认识模块类型 %3</translation>
     </message>

@@ -81,6 +81,30 @@
         <translation>Zentrale %1: die gespeicherte Konfiguration nennt %2 Datenpunkte, mehr als das Programm liest (%3)</translation>
     </message>
     <message>
+        <source>#UnitConfigurationDataPointOfAnotherUnit %1 %2 %3</source>
+        <translation>Zentrale %1, Datenpunkteintrag %2: der Datenpunkt gehört zur CAN-Adresse %3</translation>
+    </message>
+    <message>
+        <source>#UnitConfigurationTooManyMembers %1 %2 %3 %4</source>
+        <translation>Zentrale %1, Ereignisgruppen-Eintrag %2: die Gruppe nennt %3 Mitglieder in einer Liste, mehr als das Programm liest (%4)</translation>
+    </message>
+    <message>
+        <source>#UnitConfigurationTooManyRules %1 %2 %3 %4</source>
+        <translation>Zentrale %1, Ereignisgruppen-Eintrag %2: die Gruppe nennt %3 Zeitregeln, mehr als das Programm liest (%4)</translation>
+    </message>
+    <message>
+        <source>#UnitConfigurationTooManyAddresses %1 %2 %3 %4</source>
+        <translation>Zentrale %1, Datenpunkteintrag %2: der Datenpunkt nennt %3 Adressen in einer Liste, mehr als das Programm liest (%4)</translation>
+    </message>
+    <message>
+        <source>#UnitConfigurationGroupListInvalid %1 %2 %3</source>
+        <translation>Zentrale %1, Ereignisgruppen-Eintrag %2: %3 der Gruppe ist keine Liste</translation>
+    </message>
+    <message>
+        <source>#UnitConfigurationDataPointListInvalid %1 %2 %3</source>
+        <translation>Zentrale %1, Datenpunkteintrag %2: %3 des Datenpunkts ist keine Liste</translation>
+    </message>
+    <message>
         <source>#UnitConfigurationModuleTypeUnknown %1 %2 %3</source>
         <translation>Zentrale %1, Moduleintrag %2: der Modultyp %3 ist diesem Programm unbekannt</translation>
     </message>

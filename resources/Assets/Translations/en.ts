@@ -81,6 +81,30 @@
         <translation>Unit %1: the stored configuration lists %2 data points, more than the program reads (%3)</translation>
     </message>
     <message>
+        <source>#UnitConfigurationDataPointOfAnotherUnit %1 %2 %3</source>
+        <translation>Unit %1, data point entry %2: the data point belongs to the CAN address %3</translation>
+    </message>
+    <message>
+        <source>#UnitConfigurationTooManyMembers %1 %2 %3 %4</source>
+        <translation>Unit %1, event group entry %2: the group lists %3 members in one list, more than the program reads (%4)</translation>
+    </message>
+    <message>
+        <source>#UnitConfigurationTooManyRules %1 %2 %3 %4</source>
+        <translation>Unit %1, event group entry %2: the group lists %3 time rules, more than the program reads (%4)</translation>
+    </message>
+    <message>
+        <source>#UnitConfigurationTooManyAddresses %1 %2 %3 %4</source>
+        <translation>Unit %1, data point entry %2: the data point lists %3 addresses in one list, more than the program reads (%4)</translation>
+    </message>
+    <message>
+        <source>#UnitConfigurationGroupListInvalid %1 %2 %3</source>
+        <translation>Unit %1, event group entry %2: the group's %3 is not a list</translation>
+    </message>
+    <message>
+        <source>#UnitConfigurationDataPointListInvalid %1 %2 %3</source>
+        <translation>Unit %1, data point entry %2: the data point's %3 is not a list</translation>
+    </message>
+    <message>
         <source>#UnitConfigurationModuleTypeUnknown %1 %2 %3</source>
         <translation>Unit %1, module entry %2: the module type %3 is unknown to this program</translation>
     </message>

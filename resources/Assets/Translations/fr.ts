@@ -81,6 +81,30 @@
         <translation>Centrale %1 : la configuration enregistrée contient %2 points de données, plus que le programme n'en lit (%3)</translation>
     </message>
     <message>
+        <source>#UnitConfigurationDataPointOfAnotherUnit %1 %2 %3</source>
+        <translation>Centrale %1, entrée de point de données %2 : le point de données appartient à l'adresse CAN %3</translation>
+    </message>
+    <message>
+        <source>#UnitConfigurationTooManyMembers %1 %2 %3 %4</source>
+        <translation>Centrale %1, entrée de groupe d'événements %2 : le groupe contient %3 membres dans une liste, plus que le programme n'en lit (%4)</translation>
+    </message>
+    <message>
+        <source>#UnitConfigurationTooManyRules %1 %2 %3 %4</source>
+        <translation>Centrale %1, entrée de groupe d'événements %2 : le groupe contient %3 règles horaires, plus que le programme n'en lit (%4)</translation>
+    </message>
+    <message>
+        <source>#UnitConfigurationTooManyAddresses %1 %2 %3 %4</source>
+        <translation>Centrale %1, entrée de point de données %2 : le point de données contient %3 adresses dans une liste, plus que le programme n'en lit (%4)</translation>
+    </message>
+    <message>
+        <source>#UnitConfigurationGroupListInvalid %1 %2 %3</source>
+        <translation>Centrale %1, entrée de groupe d'événements %2 : %3 du groupe n'est pas une liste</translation>
+    </message>
+    <message>
+        <source>#UnitConfigurationDataPointListInvalid %1 %2 %3</source>
+        <translation>Centrale %1, entrée de point de données %2 : %3 du point de données n'est pas une liste</translation>
+    </message>
+    <message>
         <source>#UnitConfigurationModuleTypeUnknown %1 %2 %3</source>
         <translation>Centrale %1, entrée de module %2 : le type de module %3 est inconnu de ce programme</translation>
     </message>

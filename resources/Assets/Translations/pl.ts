@@ -81,6 +81,30 @@
         <translation>Centrala %1: zapisana konfiguracja zawiera %2 punktów danych, więcej niż odczytuje program (%3)</translation>
     </message>
     <message>
+        <source>#UnitConfigurationDataPointOfAnotherUnit %1 %2 %3</source>
+        <translation>Centrala %1, wpis punktu danych %2: punkt danych należy do adresu CAN %3</translation>
+    </message>
+    <message>
+        <source>#UnitConfigurationTooManyMembers %1 %2 %3 %4</source>
+        <translation>Centrala %1, wpis grupy zdarzeń %2: grupa zawiera %3 członków na jednej liście, więcej niż odczytuje program (%4)</translation>
+    </message>
+    <message>
+        <source>#UnitConfigurationTooManyRules %1 %2 %3 %4</source>
+        <translation>Centrala %1, wpis grupy zdarzeń %2: grupa zawiera %3 reguł czasowych, więcej niż odczytuje program (%4)</translation>
+    </message>
+    <message>
+        <source>#UnitConfigurationTooManyAddresses %1 %2 %3 %4</source>
+        <translation>Centrala %1, wpis punktu danych %2: punkt danych zawiera %3 adresów na jednej liście, więcej niż odczytuje program (%4)</translation>
+    </message>
+    <message>
+        <source>#UnitConfigurationGroupListInvalid %1 %2 %3</source>
+        <translation>Centrala %1, wpis grupy zdarzeń %2: %3 grupy nie jest listą</translation>
+    </message>
+    <message>
+        <source>#UnitConfigurationDataPointListInvalid %1 %2 %3</source>
+        <translation>Centrala %1, wpis punktu danych %2: %3 punktu danych nie jest listą</translation>
+    </message>
+    <message>
         <source>#UnitConfigurationModuleTypeUnknown %1 %2 %3</source>
         <translation>Centrala %1, wpis modułu %2: typ modułu %3 jest temu programowi nieznany</translation>
     </message>

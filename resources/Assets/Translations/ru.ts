@@ -81,6 +81,30 @@
         <translation>Блок %1: в сохранённой конфигурации %2 точек данных, больше, чем читает программа (%3)</translation>
     </message>
     <message>
+        <source>#UnitConfigurationDataPointOfAnotherUnit %1 %2 %3</source>
+        <translation>Блок %1, запись точки данных %2: точка данных относится к CAN-адресу %3</translation>
+    </message>
+    <message>
+        <source>#UnitConfigurationTooManyMembers %1 %2 %3 %4</source>
+        <translation>Блок %1, запись группы событий %2: в одном списке группы %3 участников, больше, чем читает программа (%4)</translation>
+    </message>
+    <message>
+        <source>#UnitConfigurationTooManyRules %1 %2 %3 %4</source>
+        <translation>Блок %1, запись группы событий %2: у группы %3 правил времени, больше, чем читает программа (%4)</translation>
+    </message>
+    <message>
+        <source>#UnitConfigurationTooManyAddresses %1 %2 %3 %4</source>
+        <translation>Блок %1, запись точки данных %2: в одном списке точки данных %3 адресов, больше, чем читает программа (%4)</translation>
+    </message>
+    <message>
+        <source>#UnitConfigurationGroupListInvalid %1 %2 %3</source>
+        <translation>Блок %1, запись группы событий %2: %3 группы не является списком</translation>
+    </message>
+    <message>
+        <source>#UnitConfigurationDataPointListInvalid %1 %2 %3</source>
+        <translation>Блок %1, запись точки данных %2: %3 точки данных не является списком</translation>
+    </message>
+    <message>
         <source>#UnitConfigurationModuleTypeUnknown %1 %2 %3</source>
         <translation>Блок %1, запись модуля %2: тип модуля %3 неизвестен этой программе</translation>
     </message>

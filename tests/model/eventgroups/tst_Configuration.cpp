@@ -6,6 +6,7 @@
 #include "model/eventgroups/Configuration.h"
 #include "model/eventgroups/KnxGroup.h"
 #include "model/eventgroups/Shev.h"
+#include "model/eventgroups/StoredConfigurationForm.h"
 #include "model/eventgroups/Vent.h"
 #include "model/modules/AnalogInputSensor.h"
 #include "model/modules/SensorActuatorCommon.h"
@@ -15,6 +16,7 @@
 #include "model/modules/VentSwitchSensor.h"
 #include "plugin/SavedConfigurationFile.h"
 
+#include <QJsonDocument>
 #include <QSignalSpy>
 #include <QtTest>
 #include <algorithm>
@@ -386,6 +388,98 @@ private slots:
         QCOMPARE(int(small.getCanId()), 30);
         QCOMPARE(moduleMessages.count(), 1);
         QCOMPARE(dataPointMessages.count(), 1);
+    }
+
+    // Every list of the stored form, as its description names them, at the top level and inside the entries: a value
+    // of another shape under its key (a text, a map, a number) is no list the reader could read. It is refused, not
+    // read as an empty list, which the next write would send without the entries: the whole configuration when the
+    // list is one of the unit's, else naming the entry that holds it. From the map, from the parsed JSON, and in the
+    // groups' second phase.
+    void everyStoredListMustBeAList_data()
+    {
+        QTest::addColumn<QStringList>("keys");
+        QTest::addColumn<QVariant>("value");
+        QTest::addColumn<QString>("refusal");
+
+        const QVector<QPair<QVariant, const char*>> shapes { { QVariant(QStringLiteral("x")), "a text" },
+            { QVariant(QVariantMap { { "a", 1 } }), "a map" }, { QVariant(5), "a number" },
+            { QVariant(QVariantList()), "an empty list" } };
+        for (const StoredConfigurationForm::List& list : StoredConfigurationForm::lists()) {
+            for (const auto& shape : shapes) {
+                const bool sound = shape.first.userType() == QMetaType::QVariantList;
+                QTest::newRow(qPrintable(list.key + " as " + shape.second))
+                    << QStringList { list.key } << shape.first
+                    << (sound ? QString() : QStringLiteral("#UnitConfigurationInvalid 1"));
+            }
+            // The lists inside the first entry of a sound unit's list.
+            for (const StoredConfigurationForm::List& inner : list.lists) {
+                QString refusal;
+                if (list.key == QLatin1String("eventGroupModels")) {
+                    refusal = "#UnitConfigurationGroupListInvalid 1 1 " + inner.key;
+                } else if (list.key == QLatin1String("dataPointModels")) {
+                    refusal = "#UnitConfigurationDataPointListInvalid 1 1 " + inner.key;
+                } else {
+                    QFAIL(qPrintable("no refusal known for the lists inside " + list.key));
+                }
+                for (const auto& shape : shapes) {
+                    const bool sound = shape.first.userType() == QMetaType::QVariantList;
+                    QTest::newRow(qPrintable(list.key + "/" + inner.key + " as " + shape.second))
+                        << QStringList { list.key, inner.key } << shape.first << (sound ? QString() : refusal);
+                }
+            }
+        }
+    }
+
+    void everyStoredListMustBeAList()
+    {
+        QFETCH(QStringList, keys);
+        QFETCH(QVariant, value);
+        QFETCH(QString, refusal);
+
+        // A sound unit 1 with one entry in each list: its control unit, a vent group and a bus data point.
+        QVariantMap unit { { "cId", 1 }, { "cCnt", 0 }, { "name", "Nord" },
+            { "moduleModels", QVariantList { make(StandardModuleModel::MM, 66, 1)->serialize() } },
+            { "eventGroupModels", QVariantList { Vent(QStringLiteral("Lüftung")).serialize() } },
+            { "dataPointModels",
+                QVariantList {
+                    DataPointContainerModel(1, 0, DataPointContainerModel::BUS_DETECTOR, "Bus", 7).serialize() } } };
+        QVERIFY2(unit.contains(keys.first()), qPrintable("no sound entry for " + keys.first()));
+        if (keys.size() == 1) {
+            unit.insert(keys.first(), value);
+        } else {
+            QVariantList entries = unit.value(keys.first()).toList();
+            QVariantMap entry = entries.first().toMap();
+            entry.insert(keys.last(), value);
+            entries.first() = entry;
+            unit.insert(keys.first(), entries);
+        }
+
+        ModuleManager modules(nullptr);
+        DataPointManager dataPoints(nullptr);
+        QSignalSpy moduleMessages(&modules, &ModuleManager::newStatusMessage);
+        const auto expectRefusal = [&refusal]() {
+            if (!refusal.isEmpty()) {
+                QTest::ignoreMessage(
+                    QtCriticalMsg, QRegularExpression("refused: " + QRegularExpression::escape(refusal)));
+            }
+        };
+        expectRefusal();
+        Configuration fromMap;
+        fromMap.loadFromMap(unit);
+        QCOMPARE(fromMap.isLoaded(), refusal.isEmpty());
+        QCOMPARE(fromMap.getStatusKey(), refusal);
+
+        expectRefusal();
+        Configuration fromJson;
+        const QByteArray text = QJsonDocument(QJsonObject::fromVariantMap(unit)).toJson(QJsonDocument::Compact);
+        QCOMPARE(fromJson.loadFromObject(Configuration::parseDocumentObject(text)), refusal.isEmpty());
+        QCOMPARE(fromJson.getStatusKey(), refusal);
+        // Nothing of a refused unit is registered.
+        QCOMPARE(moduleMessages.count(), refusal.isEmpty() ? 2 : 0);
+
+        QList<Group> groups;
+        Configuration::deserializeEventGroups(unit, groups);
+        QCOMPARE(groups.size(), refusal.isEmpty() ? unit.value("eventGroupModels").toList().size() : 0);
     }
 
     // The control unit's CAN address (item 10) is the unit's identity on the bus and is written back to it: a stored

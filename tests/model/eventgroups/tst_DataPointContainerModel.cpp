@@ -1,5 +1,6 @@
 #include "managers/ModuleManager.h"
 #include "model/eventgroups/DataPointContainerModel.h"
+#include "model/eventgroups/UnitConfigurationCheck.h"
 #include "model/modules/StandardModuleModel.h"
 
 #include <QJsonDocument>
@@ -126,15 +127,25 @@ private slots:
                        "\"uiId\":200,\"vMode\":11}"));
     }
 
-    void readingIsBounded()
+    // The addresses of a stored data point are bounded by the check of the stored configuration, which refuses a
+    // longer list naming the unit, the data point entry and the limit; the reader reads every address it is handed.
+    void addressesAreBoundedByTheCheck()
     {
         QVariantList many;
         for (int i = 0; i < DataPointContainerModel::maxStoredAddresses + 3; ++i) {
             many.append(i + 1);
         }
+        for (const QString key : { "adr", "oadr" }) {
+            QVariantMap entry = DataPointContainerModel(1, 0, DataPointContainerModel::BUS_KNX, "KNX", 3).serialize();
+            entry.insert(key, many);
+            const QVariantMap own { { "cId", 1 }, { "dataPointModels", QVariantList { entry } } };
+            QCOMPARE(UnitConfigurationCheck::problem(own, UnitConfigurationCheck::ownPlace(own)),
+                QStringLiteral("#UnitConfigurationTooManyAddresses 1 1 %1 %2")
+                    .arg(DataPointContainerModel::maxStoredAddresses + 3)
+                    .arg(DataPointContainerModel::maxStoredAddresses));
+        }
         DataPointContainerModel container;
-        QTest::ignoreMessage(QtCriticalMsg, QRegularExpression("data point lists"));
-        container.deserialize(QVariantMap { { "adr", many } });
+        container.deserialize(QVariantMap { { "adr", many.mid(0, DataPointContainerModel::maxStoredAddresses) } });
         QCOMPARE(container.getAddresses().size(), DataPointContainerModel::maxStoredAddresses);
     }
 };

@@ -2,6 +2,7 @@
 #include "model/eventgroups/KnxGroup.h"
 #include "model/eventgroups/Notification.h"
 #include "model/eventgroups/Shev.h"
+#include "model/eventgroups/UnitConfigurationCheck.h"
 #include "model/eventgroups/Vent.h"
 #include "model/eventgroups/Weather.h"
 #include "model/modules/DataPointActuator.h"
@@ -251,16 +252,27 @@ private slots:
         }
     }
 
-    // A document cannot make a group hold more rules than the bound.
-    void rulesAreBounded()
+    // The rules of a stored group are bounded by the check of the stored configuration, which refuses a longer list
+    // naming the unit, the group entry and the limit; the reader then reads every rule it is handed, so what was
+    // admitted is written back whole.
+    void rulesAreBoundedByTheCheck()
     {
         QVariantList rules;
         for (int i = 0; i < Vent::maxRules + 5; ++i) {
             rules.append(AutomationRule().serialize());
         }
+        QVariantMap entry = Vent(QString {}).serialize();
+        entry.insert("rules", rules);
+        const QVariantMap unit { { "cId", 1 }, { "eventGroupModels", QVariantList { entry } } };
+        QCOMPARE(UnitConfigurationCheck::problem(unit, UnitConfigurationCheck::ownPlace(unit)),
+            QStringLiteral("#UnitConfigurationTooManyRules 1 1 %1 %2").arg(Vent::maxRules + 5).arg(Vent::maxRules));
+        // The same list in a group of another kind is not read, and not judged.
+        entry.insert("type", int(EventGroupModel::SHEV));
+        const QVariantMap shev { { "cId", 1 }, { "eventGroupModels", QVariantList { entry } } };
+        QCOMPARE(UnitConfigurationCheck::problem(shev, UnitConfigurationCheck::ownPlace(shev)), QString());
+
         Vent vent(QString {});
-        QTest::ignoreMessage(QtCriticalMsg, QRegularExpression("rules; reading the first"));
-        vent.deserialize(QVariantMap { { "rules", rules } });
+        vent.deserialize(QVariantMap { { "rules", rules.mid(0, Vent::maxRules) } });
         QCOMPARE(vent.getRuleCount(), Vent::maxRules);
     }
 };

@@ -1,0 +1,68 @@
+#pragma once
+
+#include <QSet>
+#include <QString>
+#include <QStringList>
+#include <QVariantMap>
+#include <QVector>
+
+// The stored form of one unit's configuration as its check (UnitConfigurationCheck) walks it: every list the form
+// holds, at the top level and inside the entries, with its key, the most entries the program reads, whether its
+// entries belong to the unit and so name it in "cId", what of an entry the check reads and the check of one entry.
+// The readers read what the check admitted and cut nothing themselves, so a list added to the stored form is bounded,
+// checked and carried out of a parsed document once it is described here.
+class StoredConfigurationForm
+{
+public:
+    // Where the check stands while it walks the lists.
+    struct Walk
+    {
+        // The unit the messages name (the unit asked for, or the unit key of a file).
+        int unit = 0;
+        // The unit the entries that belong to it must name.
+        int canId = 0;
+        // The numbers (from 1) of the entries that hold the list being walked, outermost first.
+        QVector<int> path;
+        // What the entries of the list walked so far carry, for a check that tells them apart (module ids).
+        QSet<int> seen;
+    };
+    // The first problem of one entry besides its "cId" and its lists, as a translated text, or an empty text. The
+    // entry's number (from 1) follows the walk's path in the message.
+    using EntryCheck = QString (*)(const QVariantMap& entry, int number, Walk& walk);
+
+    struct List
+    {
+        QString key;
+        // The most entries the program reads; a longer list is refused, not cut: a cut list would be written back
+        // without the rest.
+        int bound = 0;
+        // The entries belong to the unit and are written back to the unit their "cId" names, so each must name the
+        // unit it is stored under. Entries that refer to others (group members) may name any unit.
+        bool entriesOfUnit = false;
+        // Read only from an entry of this "type" (-1: from every entry); elsewhere the readers pass it over.
+        int onlyInType = -1;
+        // Messages, translated in the context "Configuration", each with the unit and the numbers of the holding
+        // entries first: the list too long (then the count and the bound), a value that is no list (then the key;
+        // for a top-level list the whole configuration is no configuration instead) and an entry of another unit
+        // (then the entry's number and the unit it names).
+        const char* tooMany = nullptr;
+        const char* notAList = nullptr;
+        const char* ofAnotherUnit = nullptr;
+        // What of an entry the check reads besides its lists: the whole entry, or these keys.
+        bool wholeEntry = false;
+        QStringList checkedKeys;
+        EntryCheck check = nullptr;
+        // The lists inside each entry.
+        QVector<List> lists;
+    };
+
+    // The lists of a unit's configuration, in the order they are checked.
+    static const QVector<List>& lists();
+    // The keys of the unit's identity, which hold no list.
+    static const QStringList& identityKeys();
+    // The translated message with the unit and the numbers of the holding entries filled in; the caller fills in
+    // the rest.
+    static QString message(const char* key, const Walk& walk);
+    // Whether a module entry is the unit's control unit, which a unit of a saved file needs.
+    static bool isControlUnit(const QVariantMap& moduleEntry);
+};
