@@ -43,7 +43,8 @@ QList<int> memberCounts(const QByteArray& document)
 {
     QList<int> counts;
     for (const QJsonValue& group : QJsonDocument::fromJson(document).object().value("eventGroupModels").toArray()) {
-        counts << group.toObject().value("sensors").toArray().size() + group.toObject().value("actuators").toArray().size();
+        counts << group.toObject().value("sensors").toArray().size()
+                + group.toObject().value("actuators").toArray().size();
     }
     std::sort(counts.begin(), counts.end());
     return counts;
@@ -165,7 +166,8 @@ private slots:
         QCOMPARE(qobject_cast<UsbHidConnection*>(ControllerConnection::shared()) != nullptr, usb);
         Configurator* plugin = rig.configurator.get();
         QSignalSpy shown(plugin, &Configurator::fillControlUnit);
-        QSignalSpy events(plugin->getDevice(), QOverload<TvEvents::HardwareEvents, QVariant>::of(&Device::eventHappened));
+        QSignalSpy events(
+            plugin->getDevice(), QOverload<TvEvents::HardwareEvents, QVariant>::of(&Device::eventHappened));
         QSignalSpy status(plugin, &Configurator::updateControlUnitStatus);
         plugin->initialize(true);
         QVERIFY(waitForLoaded(status));
@@ -178,9 +180,12 @@ private slots:
                 continue;
             }
             const QString name = QString::number(int(model->getModuleId()));
-            QVERIFY2(model->getConfigItem(StandardModuleModel::FIRMWARE_VERSION).toString() == "2.3.5", qPrintable(name));
+            QVERIFY2(
+                model->getConfigItem(StandardModuleModel::FIRMWARE_VERSION).toString() == "2.3.5", qPrintable(name));
             QVERIFY2(model->getConfigItem(StandardModuleModel::HARDWARE_REVISION).toString() == "1", qPrintable(name));
         }
+        // Its document is read, not refused and replaced by the unit's parameters.
+        QVERIFY(plugin->getDevice()->refusedDocuments().isEmpty());
         bool partLoaded = false;
         for (const QList<QVariant>& event : events) {
             if (event.at(0).value<TvEvents::HardwareEvents>() == TvEvents::CONFIGURATION_PART_LOADED) {
@@ -193,8 +198,7 @@ private slots:
             // The unit's own service date reaches its control module.
             const auto controlModule = ModuleManager::instance()->getModule(0, 0);
             QVERIFY(controlModule->getConfigItem(StandardModuleModel::CM_MAINTENANCE_ENABLED).toBool());
-            QCOMPARE(
-                controlModule->getConfigItem(StandardModuleModel::CM_MAINTENANCE_DATE_TIME).toDateTime().date(),
+            QCOMPARE(controlModule->getConfigItem(StandardModuleModel::CM_MAINTENANCE_DATE_TIME).toDateTime().date(),
                 serviceDate);
             // The document's groups keep every member, on the unit read.
             QCOMPARE(registeredMemberCounts(), memberCounts(document));
@@ -215,8 +219,7 @@ private slots:
 
         // Saved to the unit and read back: the same installation.
         const QMap<int, QStringList> before = registeredModules();
-        const QStringList describedBefore
-            = describeUnit(ModuleManager::instance(), EventGroupManager::instance(), 0);
+        const QStringList describedBefore = describeUnit(ModuleManager::instance(), EventGroupManager::instance(), 0);
         // The view variant reads the unit's clock once it is loaded; the save waits for that to end.
         QTRY_VERIFY_WITH_TIMEOUT(!plugin->getDevice()->isBusy(), chainTimeoutMs);
         status.clear();
@@ -227,7 +230,9 @@ private slots:
         QVERIFY(!statuses(status).contains(MetaModule::SAVING_FAILED));
         QCOMPARE(describe(registeredModules()), describe(before));
         QCOMPARE(describeUnit(ModuleManager::instance(), EventGroupManager::instance(), 0), describedBefore);
-        QVERIFY(!ModuleManager::instance()->getModule(0, 4)->getConfigItem(StandardModuleModel::FIRMWARE_VERSION)
+        QVERIFY(!ModuleManager::instance()
+                     ->getModule(0, 4)
+                     ->getConfigItem(StandardModuleModel::FIRMWARE_VERSION)
                      .toString()
                      .isEmpty());
     }
