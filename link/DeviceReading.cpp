@@ -355,7 +355,9 @@ void DeviceReading::onDocumentRead(char canId, int count, const QJsonObject& doc
         readModuleInformation(canId, count, {});
         return;
     }
-    if (!models->loadDocumentObject(readDocument, nullptr)) {
+    // The document now names the unit it is read as: its modules are registered under canId.
+    char documentCanId = canId;
+    if (!models->loadDocumentObject(readDocument, &documentCanId)) {
         // A file that is no configuration (or names a unit address it cannot have) is refused like a damaged one.
         const QByteArray refusal = models->refusal().toUtf8();
         refuseDocument(canId, count,
