@@ -2,16 +2,16 @@
 
 #include "base/Bytes.h"
 #include "base/JsonReader.h"
-#include "base/StoredNumber.h"
 #include "link/Device.h"
 #include "link/DeviceProtocol.h"
 #include "link/JsonInterpreter.h"
 #include "managers/ModuleManager.h"
-#include "model/eventgroups/ConfigurationKeys.h"
+#include "model/eventgroups/DocumentCanId.h"
 #include "model/eventgroups/UnitConfigurationCheck.h"
 
 #include <QCoreApplication>
 #include <QDebug>
+#include <QJsonDocument>
 #include <QTimer>
 #include <QWeakPointer>
 
@@ -341,11 +341,18 @@ void DeviceReading::onDocumentRead(char canId, int count, const QJsonObject& doc
         refuseDocument(canId, count, problem, ReasonNamesUnit::Yes);
         return;
     }
-    int storedCanId = 0;
-    StoredNumber::canId(checked.value(ConfigurationKeys::keyCanId), storedCanId);
-    char documentCanId = static_cast<char>(storedCanId);
+    // A lone unit is read as the CAN id the program reads it under everywhere else (without a document, in the
+    // views, when it is saved), whichever unit its document names: its own address or the unit restored onto it.
+    // Read under the id the document names, its modules would sit where no request, view or repair looks.
+    QJsonObject readDocument = document;
+    QByteArray readText = text;
+    const int namedCanId = DocumentCanId::named(document);
+    if (place.lone && namedCanId >= 0 && namedCanId != canId) {
+        readDocument = DocumentCanId::moved(document, namedCanId, canId);
+        readText = QJsonDocument(readDocument).toJson(QJsonDocument::Compact);
+    }
     // The text, not the parsed document, waits for the groups to be read: it is the smallest form of it.
-    mMetaData.insert(canId, text);
+    mMetaData.insert(canId, readText);
     mDevice.status(QCoreApplication::translate("Device", "#StartReadingMetaData"));
     mDevice.status(QCoreApplication::translate("Device", "#DeserializingMetaData"));
     DeviceModels* models = mDevice.mModels.data();
@@ -353,7 +360,9 @@ void DeviceReading::onDocumentRead(char canId, int count, const QJsonObject& doc
         readModuleInformation(canId, count, {});
         return;
     }
-    if (!models->loadDocumentObject(document, &documentCanId)) {
+    // The document now names the unit it is read as: its modules are registered under canId.
+    char documentCanId = canId;
+    if (!models->loadDocumentObject(readDocument, &documentCanId)) {
         // A file that is no configuration (or names a unit address it cannot have) is refused like a damaged one.
         // The registries' refusal is the check's text, which names the unit; without one the file is no configuration.
         const QString refusal = models->refusal();
@@ -366,20 +375,19 @@ void DeviceReading::onDocumentRead(char canId, int count, const QJsonObject& doc
         return;
     }
 
-    const QVariantMap reference = cmParameters(mDevice.mModes.restoringSingleUnit ? 0 : documentCanId);
+    const QVariantMap reference = cmParameters(mDevice.mModes.restoringSingleUnit ? 0 : canId);
     const QVector<int> types = ModuleManager::getModuleTypesFromCmParams(reference);
-    if (models->unitModules(documentCanId).isEmpty() && !types.isEmpty()) {
+    if (models->unitModules(canId).isEmpty() && !types.isEmpty()) {
         // A document that lists no modules for a unit whose parameters list some would read as an empty unit, and
         // the next write would put that empty configuration over the unit. Its modules come from its parameters,
         // as for a unit without a document; they are the composition the unit reports, so there is nothing to compare.
         qWarning() << "meta.txt of" << int(canId) << "lists no modules; they are read from the unit's parameters";
         mDevice.status(QCoreApplication::translate("Device", "#CreateModules"));
-        models->addModulesFromParameters(documentCanId, static_cast<char>(count), reference);
+        models->addModulesFromParameters(canId, static_cast<char>(count), reference);
         mCompositionFindings.remove(canId);
     } else {
         mCompositionFindings.insert(canId,
-            checkModuleComposition(
-                canId, static_cast<char>(count < 2 ? 0 : count), models->unitModules(documentCanId), types));
+            checkModuleComposition(canId, static_cast<char>(count < 2 ? 0 : count), models->unitModules(canId), types));
     }
     applyServiceTime(canId);
     if (mDevice.mModes.changingCanId) {

@@ -209,7 +209,9 @@ void tst_DeviceConfiguration::readStartsClean()
     rig.events.clear();
     rig.device->loadConfiguration();
     QTRY_VERIFY_WITH_TIMEOUT(!rig.device->isBusy(), chainTimeoutMs);
-    QCOMPARE(rig.events, QList<int> { TvEvents::CONFIGURATION_LOADED });
+    // A lone unit is read as CAN id 0, though its document names 1: its modules' information is read there.
+    QCOMPARE(rig.events, (QList<int> { TvEvents::CONFIGURATION_PART_LOADED, TvEvents::CONFIGURATION_LOADED }));
+    QCOMPARE(modulesOf(rig.registry.getModules(0)), (QStringList { "66:66", "3:65", "1:0" }));
     QCOMPARE(rig.device->metaData().keys(), QList<char> { 0 });
     QCOMPARE(rig.device->compositionFindings().keys(), QList<char> { 0 });
     QVERIFY(rig.device->compositionFindings().value(0).isEmpty());

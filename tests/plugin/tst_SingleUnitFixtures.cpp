@@ -1,8 +1,9 @@
 // The simulated single-unit installations under tests/data/sim hold what the program itself writes to a unit: the
 // configuration document and the control-module parameters are made here by the program's own writers and the
 // fixtures must match them byte for byte (PELTO_WRITE_GOLDEN=1 writes them again after a deliberate change). One
-// unit is CAN id 0 of 0, as the commissioning tool finds a new unit; the other was configured as unit 2 of 2
-// before and answers as CAN id 2.
+// unit is CAN id 0 of 0, as the commissioning tool finds a new unit; one was configured as unit 2 of 2 before and
+// answers as CAN id 2; one is a lone unit whose own CAN address is 2 (its parameters and its document name 2, and
+// no other unit).
 #include "ConfiguratorTestRig.h"
 #include "SimGoldenFile.h"
 #include "base/Clock.h"
@@ -100,6 +101,7 @@ private slots:
         QTest::addColumn<int>("count");
         QTest::newRow("CAN id 0 of 0") << "single-unit.json" << 0 << 0;
         QTest::newRow("CAN id 2 of 2") << "single-unit-can2.json" << 2 << 2;
+        QTest::newRow("lone unit at CAN address 2") << "lone-unit-can2.json" << 2 << 0;
     }
 
     void fixtureHoldsWhatTheProgramWrites()
