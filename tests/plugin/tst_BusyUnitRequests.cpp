@@ -142,6 +142,7 @@ private:
         root = nullptr;
         units = nullptr;
         frameRig.reset();
+        frameRig.linkTimings.reset();
         ConfiguratorTimings::setCurrent(ConfiguratorTimings());
     }
 
@@ -342,10 +343,17 @@ private slots:
         ConfiguratorTimings timings;
         timings.unitReturnTimeoutMs = 3000;
         ConfiguratorTimings::setCurrent(timings);
+        // A link takes a read time-out to give up a request the unit leaves unanswered, and a TCP link many pauses
+        // to give up reconnecting: longer here than the completion delay and a monitor interval, as they are with
+        // the units' own timings, so that a wait counted from the link's giving up shows.
+        LinkTimings linkTimings = SimLink::fastTimings();
+        linkTimings.readTimeoutMs = 4000;
+        linkTimings.probeReadTimeoutMs = 4000;
+        linkTimings.tcpReconnectPauseMs = 500;
+        frameRig.linkTimings = linkTimings;
         // The unit stays away far longer than the test runs, unless it is to be lost while identified.
         const bool lostWhileIdentified = lost == QLatin1String("while identified");
         QVERIFY(mainViewWithPanel(lostWhileIdentified ? 100 : 3600000, overUsb));
-        const LinkTimings linkTimings = LinkTimings::current();
         Configurator* plugin = frameRig.sim->configurator.get();
         ConfiguratorTestRig::Rig& sim = *frameRig.sim;
         QSignalSpy status(plugin, &Configurator::updateControlUnitStatus);
@@ -421,6 +429,7 @@ private slots:
         // The bound, with room for a loaded machine that is still far below a link's tries to reach the unit.
         const qint64 boundMs
             = timings.unitReturnTimeoutMs + linkTimings.cascadeDelayMs + linkTimings.monitorIntervalMs + 1500;
+        qDebug() << "ended" << endMs - requestMs << "ms after the restart request";
         QVERIFY2(endMs - requestMs <= boundMs,
             qPrintable(QStringLiteral("ended %1 ms after the restart request").arg(endMs - requestMs)));
         QCOMPARE(lost.isEmpty(), !away);
