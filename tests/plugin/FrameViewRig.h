@@ -77,10 +77,10 @@ public:
     Configurator* frameInstallationPlugin(int restartAwayMs = -1, bool overUsb = false)
     {
         sim = std::make_unique<ConfiguratorTestRig::Rig>();
+        serveViews();
         if (linkTimings) {
             LinkTimings::setCurrent(*linkTimings);
         }
-        serveViews();
         QString error;
         if (!sim->unit.loadFixtureFile(PELTO_TEST_DATA_DIR "/sim/frame-installation.json", &error)) {
             qWarning() << error;
