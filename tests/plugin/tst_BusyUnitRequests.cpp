@@ -420,6 +420,7 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(texts(boxes).contains(text), 2 * chainTimeoutMs);
         const qint64 endMs = clock.elapsed();
         disconnect(announced);
+        disconnect(goAway);
         QVERIFY(announcedMs >= 0);
         const qint64 requestMs = announcedMs + linkTimings.monitorIntervalMs;
         // The unit is given its whole time, unless it was back and is lost again while identified.
@@ -452,7 +453,6 @@ private slots:
         // The return of a unit lost while identified is left out: whether it is found again within the wait below
         // still varies from run to run over TCP.
         if (!lost.isEmpty() && !lostWhileIdentified) {
-            disconnect(goAway);
             // The unit comes back and is found again on the link that looks for it.
             sim.unit.clearFaults();
             sim.unit.resetLink();
