@@ -173,6 +173,11 @@ bool Device::isRestartingUnit() const
     return mRestart->isAwaitingCompletion();
 }
 
+bool Device::giveUpRestartRequest()
+{
+    return mRestart->giveUpRequest();
+}
+
 bool Device::beginOperation(Operation operation)
 {
     if (mOperation != Operation::None) {

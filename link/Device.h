@@ -159,6 +159,10 @@ public:
     bool isIdentifying() const { return mOperation == Operation::Identifying; }
     // True from a restart of the connected unit until its completion has been reported.
     bool isRestartingUnit() const;
+    // The restart request the link still holds is taken as ended: the completion follows as after a unit that
+    // dropped its link. A link that keeps trying to reach a unit which does not come back would otherwise hold the
+    // restart, and whoever waits for the unit, for as long as its reconnecting takes. False when no request is open.
+    bool giveUpRestartRequest();
 
     int ownCanId() const;
     int canIdsCount() const;
@@ -291,6 +295,9 @@ signals:
     void fileDeleted(QString fileName, bool isOk);
     void sendAllLiveData(QHash<char, QVariantMap> liveDatas, char canId, bool isLastOne);
     void restartSignal();
+    // The connected unit's own restart request went out, for a restart that completes the given kind: the unit is
+    // given its time to come back from this moment on.
+    void restartRequestSent(DeviceRestart::Completion completion);
     // The unit restarted after the request of that kind and its completion was reported; a new link announces the
     // unit once it is back.
     void restartCompleted(DeviceRestart::Completion completion);

@@ -7,6 +7,7 @@
 
 #include <QCoreApplication>
 #include <QDebug>
+#include <QStringList>
 #include <QTimer>
 
 namespace {
@@ -49,6 +50,7 @@ void DeviceMaintenance::writePassword(const QString& password, char canIdsCount)
     }
     mDevice.mPendingCanIds = DeviceProtocol::unitList(canIdsCount);
     mPasswordAllWritten = true;
+    mPasswordHolders.clear();
     mDevice.writeFile(DeviceProtocol::namedFileCommand, QStringLiteral("passwd.txt"), digest.toLatin1(),
         mDevice.mPendingCanIds.takeFirst(), 0);
 }
@@ -58,16 +60,21 @@ void DeviceMaintenance::onPasswordWritten(char canId, const QByteArray& data, co
     if (mDevice.mOperation != Device::Operation::Maintenance) {
         return;
     }
-    // One unit that did not store it means the installation does not have the new password.
-    mPasswordAllWritten = mPasswordAllWritten && !reply.isEmpty() && reply.at(0) != 0;
-    emit mDevice.passwordReady(canId, QString::fromLatin1(data), true);
+    // One unit that did not store it means the installation does not have the new password. Only a unit that
+    // stored it holds the new digest; one that refused it keeps the digest it had.
+    const bool stored = !reply.isEmpty() && reply.at(0) != 0;
+    mPasswordAllWritten = mPasswordAllWritten && stored;
+    if (stored) {
+        mPasswordHolders << canId;
+        emit mDevice.passwordReady(canId, QString::fromLatin1(data), true);
+    }
     if (mDevice.mPendingCanIds.isEmpty()) {
         if (mPasswordAllWritten) {
             mDevice.endOperation();
             emit mDevice.passwordWritten(true);
             mDevice.status(QCoreApplication::translate("Device", "#PasswordSaved"));
         } else {
-            mDevice.endOperationFailed(QCoreApplication::translate("Device", "#SavePasswordFailed"));
+            mDevice.endOperationFailed(passwordWriteFailedText());
             emit mDevice.passwordWritten(false);
         }
         return;
@@ -82,8 +89,22 @@ void DeviceMaintenance::onPasswordWriteFailed()
     if (mDevice.mOperation != Device::Operation::Maintenance) {
         return;
     }
-    mDevice.failOperation(QCoreApplication::translate("Device", "#SavePasswordFailed"));
+    mDevice.failOperation(passwordWriteFailedText());
     emit mDevice.passwordWritten(false);
+}
+
+QString DeviceMaintenance::passwordWriteFailedText() const
+{
+    if (mPasswordHolders.isEmpty()) {
+        return QCoreApplication::translate("Device", "#SavePasswordFailed");
+    }
+    // The units now hold different passwords: the user needs to know which of them has the new one (by CAN id; the
+    // password itself is never shown).
+    QStringList canIds;
+    for (char canId : mPasswordHolders) {
+        canIds << QString::number(int(canId));
+    }
+    return QCoreApplication::translate("Device", "#SavePasswordOnlyOnUnits %1").arg(canIds.join(QStringLiteral(", ")));
 }
 
 void DeviceMaintenance::deletePasswords(char canIdsCount)

@@ -2,6 +2,7 @@
 
 #include <QByteArray>
 #include <QDate>
+#include <QList>
 #include <QString>
 
 class Device;
@@ -42,9 +43,13 @@ private:
     void sendFormatPoll();
     void onFormatPollEnded(bool answered);
     void formatFailed();
+    // The end of a password write that did not reach every unit, naming the units that stored it.
+    QString passwordWriteFailedText() const;
 
     Device& mDevice;
     bool mPasswordAllWritten = true;
+    // The units of the running password write that confirmed storing it, in the order written.
+    QList<char> mPasswordHolders;
     bool mDeletingPasswords = false;
     QByteArray mFormatWord = QByteArray("CLEARFS", 7) + QByteArray(1, '\0');
 };

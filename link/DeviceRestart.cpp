@@ -4,6 +4,7 @@
 #include "link/DeviceFirmware.h"
 
 #include <QCoreApplication>
+#include <QDebug>
 #include <QPointer>
 #include <QTimer>
 
@@ -35,6 +36,7 @@ bool DeviceRestart::startRestart(Completion completion)
         return false;
     }
     mIsRestarting = true;
+    mRequestSent = false;
     mRequestEnded = false;
     mAwaitingCompletion = true;
     mDevice.mMonitorTimer->stop();
@@ -58,14 +60,27 @@ void DeviceRestart::sendRestartRequest()
 {
     // The unit usually drops the link without answering; one that answers has restarted all the same.
     const QPointer<ITvConnection> link = mDevice.mConnection;
+    const int request = ++mRequestCount;
+    mRequestSent = true;
+    emit mDevice.restartRequestSent(mCompletion);
     mDevice.send(
-        QByteArray("\x23\x00", 2), [this, link](const QByteArray&) { onRestartRequestEnded(link); },
-        [this, link](const QByteArray&) { onRestartRequestEnded(link); }, RequestFlag::Restart);
+        QByteArray("\x23\x00", 2), [this, link, request](const QByteArray&) { onRestartRequestEnded(link, request); },
+        [this, link, request](const QByteArray&) { onRestartRequestEnded(link, request); }, RequestFlag::Restart);
 }
 
-void DeviceRestart::onRestartRequestEnded(const QPointer<ITvConnection>& link)
+bool DeviceRestart::giveUpRequest()
 {
-    if (mRequestEnded) {
+    if (!mAwaitingCompletion || !mRequestSent || mRequestEnded) {
+        return false;
+    }
+    qCritical() << "the restart request is given up: the unit did not come back";
+    onRestartRequestEnded(mDevice.mConnection, mRequestCount);
+    return true;
+}
+
+void DeviceRestart::onRestartRequestEnded(const QPointer<ITvConnection>& link, int request)
+{
+    if (mRequestEnded || request != mRequestCount) {
         return;
     }
     mRequestEnded = true;

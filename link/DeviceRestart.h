@@ -36,6 +36,9 @@ public:
     // Asks another unit of the installation to restart, after the monitor interval.
     void restartDevice(char canId);
 
+    // Takes the restart request still on the link as ended (Device::giveUpRestartRequest).
+    bool giveUpRequest();
+
     bool isRestarting() const;
     // From the start of a restart until its completion has run.
     bool isAwaitingCompletion() const;
@@ -44,12 +47,15 @@ public:
 
 private:
     void sendRestartRequest();
-    void onRestartRequestEnded(const QPointer<ITvConnection>& link);
+    void onRestartRequestEnded(const QPointer<ITvConnection>& link, int request);
     void runCompletion(bool firmwareUpdated);
 
     Device& mDevice;
     bool mIsRestarting = false;
+    bool mRequestSent = false;
     bool mRequestEnded = false;
+    // Counts the restart requests sent: the late end of one that was given up must not end the next.
+    int mRequestCount = 0;
     bool mAwaitingCompletion = false;
     Completion mCompletion = Completion::None;
 };

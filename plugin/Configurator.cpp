@@ -356,6 +356,7 @@ void Configurator::createDevice()
     connect(connection, &ITvConnection::readErrorOccured, device, &Device::onReadErrorOccured, Qt::UniqueConnection);
     connect(device, &Device::newStatusMessage, this, &Configurator::newStatusMessage, Qt::UniqueConnection);
     connect(device, &Device::operationFailed, this, &Configurator::onDeviceOperationFailed, Qt::UniqueConnection);
+    connect(device, &Device::restartRequestSent, this, &Configurator::onRestartRequestSent, Qt::UniqueConnection);
     connect(device, &Device::restartCompleted, this, &Configurator::onRestartCompleted, Qt::UniqueConnection);
 }
 
@@ -367,17 +368,19 @@ void Configurator::handleNewControlUnit(IDevice* foundDevice)
         return;
     }
     if (device && device == foundDevice) {
-        // The unit is back after its restart.
-        stopAwaitingRestartedUnit();
+        // The unit is back after its restart; it is identified next.
+        holdRestartWaitUntilIdentified();
     }
     if (updatingAllFirmware) {
         // A unit back between the modules of a run is not read; the run goes on.
+        stopAwaitingRestartedUnit();
         onUnitBackDuringRun();
         return;
     }
     if (!initialLoading && device && device == foundDevice && device->isBusy()) {
         // The unit announced again while a chain of its own runs (its link came back during a read): a second read
         // would be refused, and emptying the registries under the running one would make it fail.
+        stopAwaitingRestartedUnit();
         return;
     }
     stopAwaitingUnit();
@@ -393,6 +396,10 @@ void Configurator::handleNewControlUnit(IDevice* foundDevice)
         connect(device, &Device::restartSignal, device, &Device::disconnectDevice, Qt::UniqueConnection);
         emit disableCancel();
         wireDevice();
+        if (!device->isBusy()) {
+            // Not identified now (the commissioning tool waits for its search): nothing is left to wait for.
+            stopAwaitingRestartedUnit();
+        }
         return;
     }
     reloadFoundInstallation();
@@ -411,6 +418,8 @@ void Configurator::wireDevice()
     connect(device, &Device::cmParamsReady, this, &Configurator::changeCanId, Qt::UniqueConnection);
     connect(device, &Device::incompatible, this, &Configurator::incompatible, Qt::UniqueConnection);
     connect(device, &Device::bootloaderDetected, this, &Configurator::bootloaderDetected, Qt::UniqueConnection);
+    // A restarted unit that answers from its boot loader is back, though not to be read.
+    connect(device, &Device::bootloaderDetected, this, &Configurator::stopAwaitingRestartedUnit, Qt::UniqueConnection);
     connect(device, &Device::formatFinished, this, &Configurator::onFormatFinished, Qt::UniqueConnection);
     connect(device, &Device::formatFailed, this, &Configurator::formatFailed, Qt::UniqueConnection);
     connect(device, &Device::connectionError, this, &Configurator::onConnectionErrorOccured, Qt::UniqueConnection);

@@ -445,10 +445,18 @@ private:
     QTimer* unitReturnTimer = nullptr;
     bool awaitingUnitAfterFlash = false;
     // ---- the unit's return after the restart that ends a write or a change of its settings ----
+    void onRestartRequestSent(DeviceRestart::Completion completion);
     void onRestartCompleted(DeviceRestart::Completion completion);
+    void onRestartReturnTimeout();
+    // The unit announced itself again: its wait ends once it is identified, or with its text when it is lost first.
+    void holdRestartWaitUntilIdentified();
+    // Tells the views that the restarted unit did not come back; false when no restarted unit is awaited.
+    bool endRestartWait();
     void stopAwaitingRestartedUnit();
     QTimer* restartReturnTimer = nullptr;
     // What the restarted unit was given, as the text that says it did not come back; empty when none is awaited.
     QString restartReturnText;
+    // The time given to the unit is over, and the restart's completion is still awaited.
+    bool restartReturnOverdue = false;
     UiEventDispatcher dispatcher { this };
 };

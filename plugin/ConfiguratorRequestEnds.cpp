@@ -7,6 +7,7 @@
 #include <QTimer>
 
 #include "base/TvEvents.h"
+#include "link/LinkTimings.h"
 #include "plugin/ConfiguratorTimings.h"
 #include "plugin/UiEventValues.h"
 #include "plugin/UnitRequestTable.h"
@@ -148,55 +149,105 @@ void Configurator::endRefusedRequest(int tvEvent, const QString& why)
 
 // ---- the unit's return after a restart -------------------------------------------------------------------------
 
-void Configurator::onRestartCompleted(DeviceRestart::Completion completion)
+namespace {
+
+// The text that says the unit did not come back after the write of that kind; none when no view waits for it.
+const char* notBackKey(DeviceRestart::Completion completion)
 {
-    const char* key = nullptr;
     switch (completion) {
     case DeviceRestart::Completion::Configuration:
-        key = "#UnitNotBackAfterConfigurationWritten";
-        break;
+        return "#UnitNotBackAfterConfigurationWritten";
     case DeviceRestart::Completion::Format:
-        key = "#UnitNotBackAfterFormat";
-        break;
+        return "#UnitNotBackAfterFormat";
     case DeviceRestart::Completion::Wifi:
-        key = "#UnitNotBackAfterWifiWritten";
-        break;
+        return "#UnitNotBackAfterWifiWritten";
     case DeviceRestart::Completion::SystemTime:
-        key = "#UnitNotBackAfterSystemTimeSet";
-        break;
+        return "#UnitNotBackAfterSystemTimeSet";
     case DeviceRestart::Completion::Maintenance:
-        key = "#UnitNotBackAfterMaintenanceSaved";
-        break;
+        return "#UnitNotBackAfterMaintenanceSaved";
     case DeviceRestart::Completion::Firmware:
         // A flashed unit is awaited by the firmware flow itself.
     case DeviceRestart::Completion::None:
         // A restart of its own leaves no view waiting.
+        break;
+    }
+    return nullptr;
+}
+
+} // namespace
+
+void Configurator::onRestartRequestSent(DeviceRestart::Completion completion)
+{
+    const char* key = notBackKey(completion);
+    if (!key) {
         return;
     }
-    // The views wait for the unit to be read again once its new link announces it; a unit that stays away ends that
-    // wait after the same time a flashed unit is given.
+    // The views wait for the unit to be read again once its new link announces it. The time the unit is given runs
+    // from its restart request, whatever its link does meanwhile: a link that keeps reconnecting to a unit that
+    // stays away must not stretch the wait by its own tries.
     restartReturnText = text(key);
+    restartReturnOverdue = false;
     if (!restartReturnTimer) {
         restartReturnTimer = new QTimer(this);
         restartReturnTimer->setSingleShot(true);
-        connect(restartReturnTimer, &QTimer::timeout, this, [this]() {
-            if (restartReturnText.isEmpty()) {
-                return;
-            }
-            const QString message = restartReturnText;
-            stopAwaitingRestartedUnit();
-            qCritical() << "the restarted unit did not come back";
-            emit newStatusMessage(message);
-            emit messageSend(message);
-            emit updateControlUnitStatus(31, MetaModule::SAVING_FAILED);
-        });
+        connect(restartReturnTimer, &QTimer::timeout, this, &Configurator::onRestartReturnTimeout);
     }
     restartReturnTimer->start(ConfiguratorTimings::current().unitReturnTimeoutMs);
+}
+
+void Configurator::onRestartReturnTimeout()
+{
+    if (restartReturnText.isEmpty()) {
+        return;
+    }
+    if (!restartReturnOverdue && device && device->isRestartingUnit()) {
+        // The restart has not completed yet: a link that still holds its request (trying to reach the unit again)
+        // gives it up, and the restart completes after its usual delay. The wait ends then, or after that delay and
+        // a monitor interval should the completion not come.
+        device->giveUpRestartRequest();
+        restartReturnOverdue = true;
+        const LinkTimings timings = LinkTimings::current();
+        restartReturnTimer->start(timings.cascadeDelayMs + timings.monitorIntervalMs);
+        return;
+    }
+    endRestartWait();
+}
+
+void Configurator::onRestartCompleted(DeviceRestart::Completion)
+{
+    // The completion of a restart whose unit is overdue: the views learn now that it did not come back.
+    if (restartReturnOverdue) {
+        endRestartWait();
+    }
+}
+
+void Configurator::holdRestartWaitUntilIdentified()
+{
+    // The unit is back; it counts as back once it has been identified, as a unit lost before that has not come back.
+    restartReturnOverdue = false;
+    if (restartReturnTimer) {
+        restartReturnTimer->stop();
+    }
+}
+
+bool Configurator::endRestartWait()
+{
+    if (restartReturnText.isEmpty()) {
+        return false;
+    }
+    const QString message = restartReturnText;
+    stopAwaitingRestartedUnit();
+    qCritical() << "the restarted unit did not come back";
+    emit newStatusMessage(message);
+    emit messageSend(message);
+    emit updateControlUnitStatus(31, MetaModule::SAVING_FAILED);
+    return true;
 }
 
 void Configurator::stopAwaitingRestartedUnit()
 {
     restartReturnText.clear();
+    restartReturnOverdue = false;
     if (restartReturnTimer) {
         restartReturnTimer->stop();
     }

@@ -227,6 +227,12 @@ void Configurator::onDeviceOperationFailed(Device::Operation operation, QString 
         endFirmwareRun(statusKey);
         break;
     case Device::Operation::Identifying:
+        if (endRestartWait()) {
+            // A unit lost before its identification after the restart that ended a write has not come back: that is
+            // what the views are told, not that an identification failed.
+            pendingReload = PendingReload::None;
+            break;
+        }
         abandonReload();
         // Offline work needs no unit: one that cannot be identified does not interrupt it with a message.
         if (!virtualPluginStarted) {
@@ -245,6 +251,8 @@ void Configurator::onDeviceOperationFailed(Device::Operation operation, QString 
 
 void Configurator::onModuleInfosReady(QHash<StandardModuleModel::ConfigItems, QVariant> infos)
 {
+    // The identification of a restarted unit ended: it is back.
+    stopAwaitingRestartedUnit();
     if (pendingReload == PendingReload::AfterIdentification) {
         continueReload();
         return;

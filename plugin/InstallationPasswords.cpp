@@ -55,17 +55,17 @@ void InstallationPasswords::allDeleted()
 
 bool InstallationPasswords::check(const QString& input)
 {
+    // The units of one installation may hold different passwords (a write that reached some of them): each password
+    // opens the units that hold it, and the user enters them one after the other. A password is entered only while
+    // a unit holds it; a wrong one leaves what was entered before, so the order of the entries does not matter.
     const QString hash = digestOf(input);
-    bool isCorrect = false;
     for (auto it = passwordHashes.cbegin(); it != passwordHashes.cend(); ++it) {
-        isCorrect = hash.compare(it.value(), Qt::CaseInsensitive) == 0;
+        if (passwordSecured.value(it.key()) && hash.compare(it.value(), Qt::CaseInsensitive) == 0) {
+            enteredDigests.insert(hash);
+            return true;
+        }
     }
-    if (isCorrect) {
-        enteredDigests.insert(hash);
-    } else {
-        enteredDigests.clear();
-    }
-    return isCorrect;
+    return false;
 }
 
 bool InstallationPasswords::isLocked() const

@@ -21,8 +21,9 @@ public:
     void writeEnded(bool isSuccessful);
     // Every unit confirmed the delete of its password.
     void allDeleted();
-    // The password the user typed, compared with the stored digests; the last comparison decides, and no stored
-    // digest means no match. A match counts as entered, a mismatch takes back what was entered before.
+    // The password the user typed, compared with the digests of the units that hold a password: it matches when one
+    // of them holds it, and then counts as entered for every unit that holds it. No stored digest means no match;
+    // a mismatch takes nothing back of what was entered before.
     bool check(const QString& input);
     // A unit holds a password the user has not entered.
     bool isLocked() const;

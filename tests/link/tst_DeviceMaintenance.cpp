@@ -317,21 +317,33 @@ void tst_DeviceMaintenance::passwordResultCombinesUnits_data()
 {
     QTest::addColumn<QList<int>>("replies"); // reply byte per unit; -1: the transfer fails
     QTest::addColumn<QStringList>("expectedEvents");
+    // The status the write ends with: a failure names the units that stored the new password.
+    QTest::addColumn<QString>("end");
 
+    // Only a unit that stored the password holds it now.
     QTest::newRow("all stored") << QList<int> { 1, 1,
-        1 } << QStringList { "passwordReady 1 1", "passwordReady 2 1", "passwordReady 3 1", "passwordWritten 1" };
-    QTest::newRow("a unit before the last refused") << QList<int> { 1, 0,
-        1 } << QStringList { "passwordReady 1 1", "passwordReady 2 1", "passwordReady 3 1", "passwordWritten 0" };
-    QTest::newRow("first unit refused") << QList<int> { 0, 1,
-        1 } << QStringList { "passwordReady 1 1", "passwordReady 2 1", "passwordReady 3 1", "passwordWritten 0" };
+        1 } << QStringList { "passwordReady 1 1", "passwordReady 2 1", "passwordReady 3 1", "passwordWritten 1" }
+                                << "#PasswordSaved";
+    QTest::newRow("a unit before the last refused")
+        << QList<int> { 1, 0, 1 } << QStringList { "passwordReady 1 1", "passwordReady 3 1", "passwordWritten 0" }
+        << "#SavePasswordOnlyOnUnits 1, 3";
+    QTest::newRow("first unit refused") << QList<int> { 0, 1, 1 }
+                                        << QStringList { "passwordReady 2 1", "passwordReady 3 1", "passwordWritten 0" }
+                                        << "#SavePasswordOnlyOnUnits 2, 3";
+    QTest::newRow("every unit refused") << QList<int> { 0, 0, 0 } << QStringList { "passwordWritten 0" }
+                                        << "#SavePasswordFailed";
     QTest::newRow("transfer to the second unit fails")
-        << QList<int> { 1, -1, 1 } << QStringList { "passwordReady 1 1", "passwordWritten 0" };
+        << QList<int> { 1, -1, 1 } << QStringList { "passwordReady 1 1", "passwordWritten 0" }
+        << "#SavePasswordOnlyOnUnits 1";
+    QTest::newRow("transfer to the first unit fails")
+        << QList<int> { -1, 1, 1 } << QStringList { "passwordWritten 0" } << "#SavePasswordFailed";
 }
 
 void tst_DeviceMaintenance::passwordResultCombinesUnits()
 {
     QFETCH(QList<int>, replies);
     QFETCH(QStringList, expectedEvents);
+    QFETCH(QString, end);
 
     ScriptRig rig;
     int next = 0;
@@ -343,6 +355,7 @@ void tst_DeviceMaintenance::passwordResultCombinesUnits()
     QTRY_VERIFY_WITH_TIMEOUT(rig.events.filter("passwordWritten").size() == 1, chainTimeoutMs);
     QTest::qWait(50);
     QCOMPARE(rig.events, expectedEvents);
+    QCOMPARE(rig.statuses.value(rig.statuses.size() - 1), end);
     QVERIFY(!rig.device->isBusy());
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 // What the tests of the KLV5200 frame views share: the plug-in controller in the offline variant, for the simulated
 // installation, or for the installation that pelto-sim serves (the frame fixture) read into the sidebar of the
 // main view; and the look-ups into the views' QML models.
@@ -19,6 +21,8 @@ public:
     // Declared before the view so that the view, which holds the plug-in as "plugin", goes first.
     std::unique_ptr<ConfiguratorTestRig::Rig> sim;
     std::unique_ptr<QmlViewRig> view;
+    // The link timings the next frameInstallationPlugin finds its unit with, instead of the rig's own.
+    std::optional<LinkTimings> linkTimings;
 
     // The view of the last load, then the plug-in and the simulated units.
     void reset()
@@ -74,6 +78,9 @@ public:
     {
         sim = std::make_unique<ConfiguratorTestRig::Rig>();
         serveViews();
+        if (linkTimings) {
+            LinkTimings::setCurrent(*linkTimings);
+        }
         QString error;
         if (!sim->unit.loadFixtureFile(PELTO_TEST_DATA_DIR "/sim/frame-installation.json", &error)) {
             qWarning() << error;

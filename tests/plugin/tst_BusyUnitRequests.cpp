@@ -142,6 +142,7 @@ private:
         root = nullptr;
         units = nullptr;
         frameRig.reset();
+        frameRig.linkTimings.reset();
         ConfiguratorTimings::setCurrent(ConfiguratorTimings());
     }
 
@@ -305,8 +306,11 @@ private slots:
         QVERIFY2(rig.warnings().isEmpty(), qPrintable(rig.warnings().join('\n')));
     }
     // A unit that does not come back from the restart that ends a write, a format or a change of its settings: the
-    // views, which wait for it to be read again, are told after the time a unit is given to come back what was
-    // written and that the unit did not come back; the wheel stops and the control panel is usable again.
+    // views, which wait for it to be read again, are told what was written and that the unit did not come back; the
+    // wheel stops and the control panel is usable again. The time the unit is given counts from its restart request,
+    // sent a monitor interval after the restart is announced, on either link, however long the link then tries to
+    // reach it: the wait ends by that request + the unit's time + the restart's completion delay + a monitor
+    // interval. A unit that comes back and is lost while it is identified has not come back either.
     void unitThatStaysAwayEndsTheWait_data()
     {
         QTest::addColumn<QString>("how");
@@ -314,8 +318,9 @@ private slots:
         QTest::addColumn<QVariant>("value");
         QTest::addColumn<QString>("key");
         // Where the link goes: "" when the unit drops it on the restart request, as it does; "before the request"
-        // when the unit goes away once the restart was announced, before the request is sent. The unit then comes
-        // back and is found again.
+        // when the unit goes away once the restart was announced, before the request is sent; "while identified"
+        // when the unit comes back from its restart and goes away while it is identified. The unit then comes back
+        // and is found again.
         QTest::addColumn<QString>("lost");
         QTest::addColumn<bool>("overUsb");
         const struct
@@ -345,6 +350,13 @@ private slots:
                     << r.how << r.event << r.value << r.key << "before the request" << usb;
             }
         }
+        for (bool usb : { false, true }) {
+            const QString link = usb ? QStringLiteral("USB HID") : QStringLiteral("TCP");
+            QTest::newRow(
+                qPrintable(QStringLiteral("save to unit, lost while identified after the restart, %1").arg(link)))
+                << requests[0].how << requests[0].event << requests[0].value << requests[0].key << "while identified"
+                << usb;
+        }
     }
 
     void unitThatStaysAwayEndsTheWait()
@@ -359,18 +371,49 @@ private slots:
         ConfiguratorTimings timings;
         timings.unitReturnTimeoutMs = 3000;
         ConfiguratorTimings::setCurrent(timings);
-        // The unit stays away far longer than the test runs.
-        QVERIFY(mainViewWithPanel(3600000, overUsb));
+        // A TCP link takes many pauses to give up reconnecting to a unit that went: longer here than the completion
+        // delay and a monitor interval, as it is with the units' own timings, so that a wait counted from the link's
+        // giving up shows.
+        useViewTimings();
+        LinkTimings linkTimings = LinkTimings::current();
+        linkTimings.tcpReconnectPauseMs = 500;
+        if (lost == QLatin1String("before the request")) {
+            frameRig.linkTimings = linkTimings;
+        }
+        // The unit stays away far longer than the test runs, unless it is to be lost while identified.
+        const bool lostWhileIdentified = lost == QLatin1String("while identified");
+        QVERIFY(mainViewWithPanel(lostWhileIdentified ? 100 : 3600000, overUsb));
         Configurator* plugin = frameRig.sim->configurator.get();
         ConfiguratorTestRig::Rig& sim = *frameRig.sim;
         QSignalSpy status(plugin, &Configurator::updateControlUnitStatus);
         QSignalSpy messages(plugin, &Configurator::newStatusMessage);
         QSignalSpy boxes(plugin, &Configurator::messageSend);
-        // The unit goes away the moment the restart is announced, a monitor interval before its request is sent.
+        // The unit goes away the moment the restart is announced, a monitor interval before its request is sent, or
+        // once it is back and being identified.
         const QString restarting = QCoreApplication::translate("Device", "#RestartConnectedDevice");
+        QElapsedTimer clock;
+        qint64 announcedMs = -1;
+        QMetaObject::Connection announced
+            = connect(plugin, &Configurator::newStatusMessage, this, [&](const QString& message) {
+                  if (announcedMs < 0 && message == restarting) {
+                      announcedMs = clock.elapsed();
+                  }
+              });
         bool away = false;
         QMetaObject::Connection goAway;
-        if (!lost.isEmpty()) {
+        if (lostWhileIdentified) {
+            goAway = connect(plugin, &Configurator::updateControlUnitStatus, this, [&](int, MetaModule::Status s) {
+                if (away || announcedMs < 0 || s != MetaModule::LOADING) {
+                    return;
+                }
+                away = true;
+                if (overUsb) {
+                    sim.hid->setPresent(false);
+                } else {
+                    sim.server.goAway();
+                }
+            });
+        } else if (!lost.isEmpty()) {
             goAway = connect(plugin, &Configurator::newStatusMessage, this, [&](const QString& message) {
                 if (away || message != restarting) {
                     return;
@@ -391,7 +434,6 @@ private slots:
             // The unit is reachable over USB HID alone, so it cannot come back on the other kind of link.
             sim.server.goAway();
         }
-        QElapsedTimer clock;
         clock.start();
         send(how, event, value);
         if (statuses(status).contains(MetaModule::SAVING)) {
@@ -404,17 +446,41 @@ private slots:
         const QString text = QCoreApplication::translate("Configurator", key.toLatin1());
         QVERIFY(text != key);
         QTRY_VERIFY_WITH_TIMEOUT(texts(boxes).contains(text), 2 * chainTimeoutMs);
-        QVERIFY(clock.elapsed() >= timings.unitReturnTimeoutMs);
+        const qint64 endMs = clock.elapsed();
+        disconnect(announced);
+        disconnect(goAway);
+        QVERIFY(announcedMs >= 0);
+        const qint64 requestMs = announcedMs + linkTimings.monitorIntervalMs;
+        // The unit is given its whole time, unless it was back and is lost again while identified.
+        if (!lostWhileIdentified) {
+            QVERIFY2(endMs - announcedMs >= timings.unitReturnTimeoutMs,
+                qPrintable(QStringLiteral("ended %1 ms after the restart was announced").arg(endMs - announcedMs)));
+        }
+        // The bound, with room for a loaded machine that is still far below a link's tries to reach the unit.
+        const qint64 boundMs
+            = timings.unitReturnTimeoutMs + linkTimings.cascadeDelayMs + linkTimings.monitorIntervalMs + 1500;
+        qDebug() << "ended" << endMs - requestMs << "ms after the restart request";
+        QVERIFY2(endMs - requestMs <= boundMs,
+            qPrintable(QStringLiteral("ended %1 ms after the restart request").arg(endMs - requestMs)));
         QCOMPARE(lost.isEmpty(), !away);
-        QCOMPARE(texts(boxes), QStringList { text });
+        QVERIFY2(texts(boxes).value(0) == text, qPrintable(texts(boxes).join('|')));
+        if (lostWhileIdentified) {
+            // The loss of the unit is told as any loss is, after the wait's end; no identification failed.
+            QVERIFY2(texts(boxes).size() <= 2, qPrintable(texts(boxes).join('|')));
+            QVERIFY2(!texts(boxes).contains(QCoreApplication::translate("Device", "#IdentificationFailed")),
+                qPrintable(texts(boxes).join('|')));
+        } else {
+            QCOMPARE(texts(boxes), QStringList { text });
+        }
         QVERIFY(texts(messages).contains(text));
         QCOMPARE(statuses(status).last(), MetaModule::SAVING_FAILED);
         QVERIFY(!statuses(status).contains(MetaModule::LOADED));
         QVERIFY(!splashShown());
         QVERIFY(panel->isEnabled());
         QVERIFY(!plugin->getDevice()->isBusy());
-        if (!lost.isEmpty()) {
-            disconnect(goAway);
+        // The return of a unit lost while identified is left out: whether it is found again within the wait below
+        // still varies from run to run over TCP.
+        if (!lost.isEmpty() && !lostWhileIdentified) {
             // The unit comes back and is found again on the link that looks for it.
             sim.unit.clearFaults();
             sim.unit.resetLink();

@@ -3,6 +3,7 @@
 // unit back on its link with the password entered before stays open, a password the program has just written counts
 // as entered, and every installation pelto-sim serves can be read, saved and read back through the plug-in.
 #include "FrameViewRig.h"
+#include "SimLogCapture.h"
 
 #include <QCryptographicHash>
 #include <QDir>
@@ -308,6 +309,80 @@ private slots:
         QVERIFY(!statuses(status).contains(MetaModule::SAVING_FAILED));
         QVERIFY(!configurator.isLockedByPassword());
         QTRY_VERIFY_WITH_TIMEOUT(!configurator.getDevice()->isBusy(), chainTimeoutMs);
+    }
+
+    // A password write that reaches unit 1 and not unit 2 (which does not answer it) leaves the installation with
+    // two passwords: unit 1 holds the new one, unit 2 the one written before. The failure says which units hold the
+    // new one; each password is accepted, a wrong one takes nothing back, and once both are entered, in either order,
+    // the installation is open. No password or digest reaches the log, the status texts or the messages.
+    void passwordWrittenToSomeUnits_data()
+    {
+        QTest::addColumn<QStringList>("entered");
+        QTest::newRow("the new password first") << QStringList { "1a1a1a1a", "2b2b2b2b" };
+        QTest::newRow("the former password first") << QStringList { "2b2b2b2b", "1a1a1a1a" };
+    }
+
+    void passwordWrittenToSomeUnits()
+    {
+        QFETCH(QStringList, entered);
+        SimLogCapture logs;
+        Rig rig;
+        rig.simulateInstallation();
+        QVERIFY(rig.findUnit());
+        Configurator& configurator = *rig.configurator;
+        QTRY_VERIFY_WITH_TIMEOUT(!configurator.getDevice()->isBusy(), chainTimeoutMs);
+        QSignalSpy messages(&configurator, &Configurator::newStatusMessage);
+        QSignalSpy boxes(&configurator, &Configurator::messageSend);
+        QSignalSpy written(&configurator, &Configurator::passwordWritten);
+        configurator.uiEventHappened(TvEvents::SET_PASSWORD, QVariantList { QStringLiteral("2b2b2b2b"), 2 });
+        QTRY_VERIFY_WITH_TIMEOUT(!written.isEmpty(), chainTimeoutMs);
+        QVERIFY(written.last().at(0).toBool());
+        QTRY_VERIFY_WITH_TIMEOUT(!configurator.getDevice()->isBusy(), chainTimeoutMs);
+
+        // Unit 2 leaves the first packet of every write to it unanswered: the link gives the write up, and the unit
+        // forgets the part it had.
+        SimFault silent;
+        silent.kind = SimFault::LatePacketAnswer;
+        silent.afterPackets = 1;
+        silent.delayMs = 3000;
+        silent.match = QByteArray("\x29\x3F\x02", 3);
+        silent.times = -1;
+        rig.unit.addFault(silent);
+        written.clear();
+        configurator.uiEventHappened(TvEvents::SET_PASSWORD, QVariantList { QStringLiteral("1a1a1a1a"), 2 });
+        QTRY_VERIFY_WITH_TIMEOUT(!written.isEmpty(), chainTimeoutMs);
+        QVERIFY(!written.last().at(0).toBool());
+        QTRY_VERIFY_WITH_TIMEOUT(!configurator.getDevice()->isBusy(), chainTimeoutMs);
+        rig.unit.clearFaults();
+        QCOMPARE(rig.unit.file(1, QStringLiteral("passwd.txt")), passwordFile("1a1a1a1a"));
+        QCOMPARE(rig.unit.file(2, QStringLiteral("passwd.txt")), passwordFile("2b2b2b2b"));
+        QVERIFY2(configurator.isLockedByPassword(), "a password written to one unit only opens the installation");
+
+        QSignalSpy checked(&configurator, &Configurator::passwordChecked);
+        configurator.uiEventHappened(TvEvents::CHECK_PASSWORD, entered.at(0));
+        QCOMPARE(checked.size(), 1);
+        QVERIFY2(checked.last().at(0).toBool(), "the password of one unit is refused");
+        configurator.uiEventHappened(TvEvents::CHECK_PASSWORD, QStringLiteral("ffff"));
+        QVERIFY(!checked.last().at(0).toBool());
+        configurator.uiEventHappened(TvEvents::CHECK_PASSWORD, entered.at(1));
+        QVERIFY2(checked.last().at(0).toBool(), "the password of the other unit is refused");
+        QVERIFY2(!configurator.isLockedByPassword(), "both passwords entered, and the installation is still locked");
+        configurator.uiEventHappened(TvEvents::CHECK_PASSWORD, QStringLiteral("ffff"));
+        QVERIFY(!checked.last().at(0).toBool());
+        QVERIFY2(!configurator.isLockedByPassword(), "a wrong password locked the installation again");
+
+        // The failure names unit 1 as the one holding the new password, in the status box and in a message.
+        const QString failure
+            = QCoreApplication::translate("Device", "#SavePasswordOnlyOnUnits %1").arg(QStringLiteral("1"));
+        QVERIFY2(texts(messages).contains(failure), qPrintable(texts(messages).join('|')));
+        QVERIFY2(texts(boxes).contains(failure), qPrintable(texts(boxes).join('|')));
+        const QStringList seen = logs.messages() + texts(messages) + texts(boxes);
+        for (const QByteArray& secret :
+            { QByteArray("1a1a1a1a"), QByteArray("2b2b2b2b"), passwordFile("1a1a1a1a"), passwordFile("2b2b2b2b") }) {
+            for (const QString& line : seen) {
+                QVERIFY2(!line.contains(QString::fromLatin1(secret), Qt::CaseInsensitive), qPrintable(line));
+            }
+        }
     }
 
     // The installation of the main view gets another password while its link is lost: back on the link, the main

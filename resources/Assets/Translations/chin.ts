@@ -398,6 +398,10 @@
         <translation>未能在所有控制器上保存密码</translation>
     </message>
     <message>
+        <source>#SavePasswordOnlyOnUnits %1</source>
+        <translation>未能在所有控制器上保存密码。以下控制器现在使用新密码：%1</translation>
+    </message>
+    <message>
         <source>#SavePasswordNextUnit</source>
         <translation>正在下一个控制器上保存密码</translation>
     </message>

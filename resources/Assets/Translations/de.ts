@@ -398,6 +398,10 @@
         <translation>Das Passwort konnte nicht auf jeder Zentrale gespeichert werden</translation>
     </message>
     <message>
+        <source>#SavePasswordOnlyOnUnits %1</source>
+        <translation>Das Passwort konnte nicht auf jeder Zentrale gespeichert werden. Diese Zentralen haben jetzt das neue Passwort: %1</translation>
+    </message>
+    <message>
         <source>#SavePasswordNextUnit</source>
         <translation>Passwort wird auf der nächsten Zentrale gespeichert</translation>
     </message>

@@ -398,6 +398,10 @@
         <translation>The password could not be saved on every control unit</translation>
     </message>
     <message>
+        <source>#SavePasswordOnlyOnUnits %1</source>
+        <translation>The password could not be saved on every control unit. These control units now hold the new password: %1</translation>
+    </message>
+    <message>
         <source>#SavePasswordNextUnit</source>
         <translation>Saving the password on the next control unit</translation>
     </message>

@@ -398,6 +398,10 @@
         <translation>Nie udało się zapisać hasła we wszystkich centralach</translation>
     </message>
     <message>
+        <source>#SavePasswordOnlyOnUnits %1</source>
+        <translation>Nie udało się zapisać hasła we wszystkich centralach. Nowe hasło mają teraz te centrale: %1</translation>
+    </message>
+    <message>
         <source>#SavePasswordNextUnit</source>
         <translation>Zapisywanie hasła w następnej centrali</translation>
     </message>

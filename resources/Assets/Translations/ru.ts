@@ -398,6 +398,10 @@
         <translation>Не удалось сохранить пароль на всех централях</translation>
     </message>
     <message>
+        <source>#SavePasswordOnlyOnUnits %1</source>
+        <translation>Не удалось сохранить пароль на всех централях. Новый пароль теперь у этих централей: %1</translation>
+    </message>
+    <message>
         <source>#SavePasswordNextUnit</source>
         <translation>Сохранение пароля на следующей централи</translation>
     </message>

@@ -1,0 +1,78 @@
+// The passwords of an installation whose units hold different ones, as a password write that reached only some of
+// its units leaves them: each password opens the units that hold it, whatever the order the user enters them in and
+// whatever the CAN ids (the units are kept in a hash, whose order must not decide anything).
+#include "plugin/InstallationPasswords.h"
+
+#include <QtTest>
+
+class tst_InstallationPasswords : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    // Unit "first" holds the digest of 1a, unit "second" that of 2b; the first unit's digest was read from it, the
+    // second's written by the program in a write that failed on another unit, so neither counts as entered. The user
+    // enters both, in either order, with a wrong password between and after them.
+    void eachUnitsPasswordInTurnUnlocks_data()
+    {
+        QTest::addColumn<int>("first");
+        QTest::addColumn<int>("second");
+        QTest::addColumn<QStringList>("entered");
+        const QList<QPair<int, int>> units { { 1, 2 }, { 2, 1 }, { 0, 5 }, { 5, 0 }, { 3, 17 }, { 17, 3 }, { 30, 9 } };
+        for (const auto& pair : units) {
+            for (const QStringList& order : { QStringList { "1a", "2b" }, QStringList { "2b", "1a" } }) {
+                QTest::newRow(qPrintable(
+                    QStringLiteral("units %1 and %2, %3 first").arg(pair.first).arg(pair.second).arg(order.first())))
+                    << pair.first << pair.second << order;
+            }
+        }
+    }
+
+    void eachUnitsPasswordInTurnUnlocks()
+    {
+        QFETCH(int, first);
+        QFETCH(int, second);
+        QFETCH(QStringList, entered);
+        InstallationPasswords passwords;
+        passwords.newInstallation();
+        passwords.unitRead(char(first), InstallationPasswords::digestOf(QStringLiteral("1a")));
+        passwords.unitWritten(char(second), InstallationPasswords::digestOf(QStringLiteral("2b")));
+        passwords.writeEnded(false);
+        QVERIFY(passwords.isLocked());
+
+        QVERIFY(!passwords.check(QStringLiteral("ffff")));
+        QVERIFY(passwords.isLocked());
+        QVERIFY2(passwords.check(entered.at(0)), "the password of one of the units is refused");
+        QVERIFY2(passwords.isLocked(), "one unit's password opens a unit that holds another one");
+        QVERIFY(!passwords.check(QStringLiteral("ffff")));
+        QVERIFY2(passwords.check(entered.at(1)), "the password of the other unit is refused");
+        QVERIFY2(!passwords.isLocked(), "both units' passwords entered, and the installation is still locked");
+
+        // A wrong password, and the first one again, take nothing back.
+        QVERIFY(!passwords.check(QStringLiteral("ffff")));
+        QVERIFY(!passwords.isLocked());
+        QVERIFY(passwords.check(entered.at(0)));
+        QVERIFY(!passwords.isLocked());
+    }
+
+    // Units holding the same password are opened by one entry; units holding none by none.
+    void sharedAndMissingPasswords()
+    {
+        InstallationPasswords passwords;
+        passwords.newInstallation();
+        QVERIFY(!passwords.check(QStringLiteral("1a")));
+        QVERIFY(!passwords.isLocked());
+        passwords.unitRead(0, QString());
+        for (char canId : { 1, 2, 3 }) {
+            passwords.unitWritten(canId, InstallationPasswords::digestOf(QStringLiteral("1a")));
+        }
+        passwords.writeEnded(false);
+        QVERIFY(passwords.isLocked());
+        QVERIFY(!passwords.check(QStringLiteral("2b")));
+        QVERIFY(passwords.check(QStringLiteral("1A")));
+        QVERIFY(!passwords.isLocked());
+    }
+};
+
+QTEST_GUILESS_MAIN(tst_InstallationPasswords)
+#include "tst_InstallationPasswords.moc"
