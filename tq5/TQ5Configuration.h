@@ -24,6 +24,22 @@ struct TQ5Configuration
         }
     }
 
+    // A copy that shares no data with this one. Its strings and bit arrays share their data with their copies and
+    // copy it only when one of them is written, inside Qt, where the thread checker cannot see the copy's hand-over:
+    // a configuration that goes to another thread goes as such a copy, so that a write on one side (the views
+    // setting a bit) never leaves the other side's release of the shared data looking like a free under a read.
+    TQ5Configuration unshared() const
+    {
+        TQ5Configuration copy = *this;
+        copy.userName = QString(userName.constData(), userName.size());
+        copy.programVersion = QString(programVersion.constData(), programVersion.size());
+        copy.coreBits = QBitArray::fromBits(coreBits.bits(), coreBits.size());
+        for (TQ5Switcher& switcher : copy.switchers) {
+            switcher.bits = QBitArray::fromBits(switcher.bits.bits(), switcher.bits.size());
+        }
+        return copy;
+    }
+
     QString userName;
     QString programVersion;
     std::array<TQ5Control, lineCount> controls {};

@@ -219,8 +219,7 @@ void TQ5Configurator::transmitBackup()
     // The views show the backup from now on, also when the device does not take it; they are drawn in this
     // thread, so the configuration is replaced here and not on the pool.
     showConfiguration(*backup->configuration());
-    const TQ5Configuration shown = *backup->configuration();
-    runOnPool([this, shown]() { sendBackup(shown); });
+    runOnPoolWith(*backup->configuration(), [this](const TQ5Configuration& shown) { sendBackup(shown); });
 }
 
 void TQ5Configurator::discardBackup()
@@ -266,6 +265,12 @@ void TQ5Configurator::runOnPool(std::function<void()> job)
     ThreadHandOff::run([task, job = std::move(job)]() { job(); });
 }
 
+void TQ5Configurator::runOnPoolWith(
+    const TQ5Configuration& configuration, std::function<void(const TQ5Configuration&)> job)
+{
+    runOnPool([own = configuration.unshared(), job = std::move(job)]() { job(own); });
+}
+
 void TQ5Configurator::post(const QString& text)
 {
     emit newStatusMessage(text);
@@ -282,8 +287,7 @@ void TQ5Configurator::uiEventHappened(int tvEvent, QVariant value)
         break;
     case TvEvents::USER_PRESSED_SAVE: {
         emit showMain();
-        const TQ5Configuration shown = *model->configuration();
-        runOnPool([this, shown]() {
+        runOnPoolWith(*model->configuration(), [this](const TQ5Configuration& shown) {
             if (transmit(true, shown)) {
                 post(tr("#ConfigurationTransmitted"));
             }
@@ -325,8 +329,8 @@ void TQ5Configurator::uiEventHappened(int tvEvent, QVariant value)
         // The start options ask for a backup of the device ([url, true]); the control panel saves the views.
         const bool isBackup = elementOf(value, 1).toBool();
         if (!url.isEmpty()) {
-            const TQ5Configuration shown = *model->configuration();
-            runOnPool([this, url, isBackup, shown]() { saveToFile(url, isBackup, shown); });
+            runOnPoolWith(*model->configuration(),
+                [this, url, isBackup](const TQ5Configuration& shown) { saveToFile(url, isBackup, shown); });
         }
         break;
     }

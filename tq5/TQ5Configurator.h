@@ -113,6 +113,9 @@ private:
 
     // Starts job on the global pool as one of this controller's tasks.
     void runOnPool(std::function<void()> job);
+    // Starts job on the pool with a copy of the configuration that shares no data with the one given (the views',
+    // which the GUI thread goes on reading and writing).
+    void runOnPoolWith(const TQ5Configuration& configuration, std::function<void(const TQ5Configuration&)> job);
     void post(const QString& text);
 
     // ---- device sequences (TQ5ConfiguratorFlows.cpp) ----

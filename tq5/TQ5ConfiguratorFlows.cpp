@@ -122,8 +122,7 @@ void TQ5Configurator::factoryReset()
         return;
     }
     model->setDefaults();
-    const TQ5Configuration defaults = *model->configuration();
-    runOnPool([this, defaults]() {
+    runOnPoolWith(*model->configuration(), [this](const TQ5Configuration& defaults) {
         if (transmit(true, defaults)) {
             post(QCoreApplication::translate("TQ5Configurator", "#ConfigurationTransmitted"));
         }
@@ -217,7 +216,9 @@ void TQ5Configurator::loadFromFile(const QString& url, bool transmitToDevice)
 
 void TQ5Configurator::showConfiguration(const TQ5Configuration& configuration)
 {
-    *model->configuration() = configuration;
+    // The configuration comes from a file or a backup read on the pool, whose copies may be let go there: the views
+    // get one that shares nothing with them.
+    *model->configuration() = configuration.unshared();
     emit model->configurationLoaded();
 }
 

@@ -390,7 +390,12 @@ void tst_DeviceConfiguration::documentAnsweredAfterTheWaitIsRefused()
     QVERIFY(rig.identify());
 
     rig.device->loadConfiguration();
-    QTRY_VERIFY_WITH_TIMEOUT(!rig.device->isBusy(), 120000);
+    // The read waits out the late answer and the silence after it, then goes on at the production pauses: about
+    // half a minute on a loaded machine. A read that never ends fails at this bound; a QTRY macro would go on
+    // waiting twice as long again after its time-out before it fails.
+    const int bound = late.delayMs + production.readTimeoutMs + 3 * chainTimeoutMs;
+    QVERIFY2(QTest::qWaitFor([&rig] { return !rig.device->isBusy(); }, bound), qPrintable(rig.statuses.join('|')));
+    QVERIFY(!rig.events.isEmpty());
     QCOMPARE(rig.events.last(), int(TvEvents::CONFIGURATION_LOADED));
     QCOMPARE(rig.device->refusedDocuments().keys(), QList<char> { 1 });
     // The reason names the unit, as every refusal's does.

@@ -282,4 +282,50 @@ inline Configurator* freshVirtualPlugin(std::unique_ptr<Rig>& rig)
     return rig->configurator.get();
 }
 
+// The CAN ids whose control-module parameters were asked for in these requests: what a configuration read asks each
+// unit first, and identifying an installation never does.
+inline QSet<int> unitsRead(const QList<QByteArray>& requests)
+{
+    QSet<int> canIds;
+    for (const QByteArray& request : requests) {
+        if (request.size() >= 3 && quint8(request.at(0)) == 0x29 && request.at(1) == 0) {
+            canIds.insert(request.at(2));
+        }
+    }
+    return canIds;
+}
+
+// Identifies the linked, idle installation once more, as a search does, and then reads it as the user's load button
+// does. Empty when the installation was announced without any read starting, and the user's read then ended with
+// the installation loaded; otherwise what went wrong.
+inline QString identifiedAgainThenRead(Rig& rig)
+{
+    Configurator& configurator = *rig.configurator;
+    if (!QTest::qWaitFor([&configurator] { return !configurator.getDevice()->isBusy(); }, chainTimeoutMs)) {
+        return QStringLiteral("the unit stays busy");
+    }
+    rig.unit.clearRecords();
+    QSignalSpy found(&configurator, &Configurator::foundControlUnit);
+    configurator.uiEventHappened(TvEvents::START_SEARCHING, QVariant());
+    // A read would start in place of the announcement.
+    const auto readStarted = [&rig] { return !unitsRead(rig.unit.receivedRequests()).isEmpty(); };
+    const bool ended
+        = QTest::qWaitFor([&found, &readStarted] { return !found.isEmpty() || readStarted(); }, chainTimeoutMs);
+    if (readStarted()) {
+        return QStringLiteral("identifying the installation started a read nobody asked for");
+    }
+    if (!ended) {
+        return QStringLiteral("the installation identified again was not announced");
+    }
+    QSignalSpy status(&configurator, &Configurator::updateControlUnitStatus);
+    QSignalSpy messages(&configurator, &Configurator::newStatusMessage);
+    const bool loaded = rig.load();
+    // A refused read ends with the message alone, and the read that holds the unit would end loaded all the same.
+    if (!texts(messages).contains(QStringLiteral("#InitializeConfigurator"))
+        || statuses(status).contains(MetaModule::SAVING_FAILED) || !loaded) {
+        return QStringLiteral("the user's read did not end loaded: ") + texts(messages).join('|');
+    }
+    return QString();
+}
+
 } // namespace ConfiguratorTestRig

@@ -278,6 +278,45 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(!configurator.getDevice()->isBusy(), 3 * chainTimeoutMs);
     }
 
+    // An installation without a password, read, loses its link and is found again over the same kind of link: it is
+    // read again at once. Identified once more afterwards (a search, or a unit back between firmware modules), it is
+    // announced and nothing is read that nobody asked for; the user's own read then goes ahead.
+    void installationFoundAgainIsIdentifiedAgainWithoutARead_data()
+    {
+        QTest::addColumn<Kind>("kind");
+        QTest::newRow("usb") << Kind::UsbHid;
+        QTest::newRow("tcp") << Kind::Tcp;
+    }
+
+    void installationFoundAgainIsIdentifiedAgainWithoutARead()
+    {
+        QFETCH(Kind, kind);
+        Rig rig;
+        rig.simulateInstallation();
+        rig.hid->setPresent(kind == Kind::UsbHid);
+        QVERIFY(rig.findUnit());
+        Configurator& configurator = *rig.configurator;
+        QVERIFY(!configurator.isLockedByPassword());
+        QVERIFY(rig.load());
+        QTRY_VERIFY_WITH_TIMEOUT(!configurator.getDevice()->isBusy(), chainTimeoutMs);
+
+        rig.unit.clearRecords();
+        QSignalSpy status(&configurator, &Configurator::updateControlUnitStatus);
+        if (kind == Kind::UsbHid) {
+            rig.hid->unplugFor(10);
+        } else {
+            rig.server.dropClients();
+        }
+        QTRY_VERIFY_WITH_TIMEOUT(statuses(status).contains(MetaModule::LOADED), 2 * chainTimeoutMs);
+        const QSet<int> read = unitsRead(rig.unit.receivedRequests());
+        QVERIFY(read.contains(1) && read.contains(2));
+        QCOMPARE(rig.loaded(), rig.expected);
+
+        const QString again = identifiedAgainThenRead(rig);
+        QVERIFY2(again.isEmpty(), qPrintable(again));
+        QCOMPARE(rig.loaded(), rig.expected);
+    }
+
     // Reading the units again, as the control panel's load button does, shows what the units hold: a data point and
     // a group added in the views but never written are gone, and the next save would not write them.
     void readingAgainDropsWhatTheUnitsDoNotHold()

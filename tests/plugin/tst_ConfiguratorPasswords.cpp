@@ -1,7 +1,8 @@
 // The passwords of the units as the plug-in judges them on every path by which an installation reaches it: one found
 // while a read configuration is open is judged by its own passwords and asked for its password in the open view, a
 // unit back on its link with the password entered before stays open, a password the program has just written counts
-// as entered, and every installation pelto-sim serves can be read, saved and read back through the plug-in.
+// as entered, an installation found again and read is identified again without a read nobody asked for, and every
+// installation pelto-sim serves can be read, saved and read back through the plug-in.
 #include "FrameViewRig.h"
 #include "SimLogCapture.h"
 
@@ -17,18 +18,6 @@ namespace {
 QByteArray passwordFile(const QByteArray& password)
 {
     return QCryptographicHash::hash(QByteArray::fromHex(password), QCryptographicHash::Keccak_512).toHex();
-}
-
-// The CAN ids whose control-module parameters were asked for in these requests.
-QSet<int> unitsRead(const QList<QByteArray>& requests)
-{
-    QSet<int> canIds;
-    for (const QByteArray& request : requests) {
-        if (request.size() >= 3 && quint8(request.at(0)) == 0x29 && request.at(1) == 0) {
-            canIds.insert(request.at(2));
-        }
-    }
-    return canIds;
 }
 
 // Every unit the registries hold, with its modules and groups.
@@ -88,7 +77,8 @@ private slots:
     // that configuration is open, the link is lost and the unit found again. Another installation (a lone unit 0)
     // or the same unit with a password changed meanwhile is not read until its own password is entered, and no
     // password entered before opens it; it is read with its own CAN ids only. The same unit with the same password,
-    // or another installation without one, is read again at once. Each ends with a save that reaches the unit.
+    // or another installation without one, is read again at once. Identified once more afterwards, none is read
+    // unasked and the user's own read goes ahead. Each ends with a save that reaches the unit.
     void installationFoundWhileLoaded_data()
     {
         QTest::addColumn<bool>("anotherInstallation");
@@ -158,6 +148,11 @@ private slots:
         } else {
             QCOMPARE(rig.loaded(), rig.expected);
         }
+        // The installation found again is an installation like any other: identified once more (a search), it is
+        // not read unasked, and the user's own read goes ahead.
+        const QString again = identifiedAgainThenRead(rig);
+        QVERIFY2(again.isEmpty(), qPrintable(again));
+        QVERIFY(!configurator.isLockedByPassword());
 
         QTRY_VERIFY_WITH_TIMEOUT(!configurator.getDevice()->isBusy(), chainTimeoutMs);
         rig.unit.setFile(ownCanId, QStringLiteral("main.c"), QByteArray("old"));

@@ -427,6 +427,56 @@ private slots:
         QCOMPARE(SavedConfigurationFile::unitIds(saved), (QList<int> { 1, 2 }));
     }
 
+    void backupAsksAboutWhatItsOwnReadRefused_data()
+    {
+        QTest::addColumn<bool>("refusedAtFirst");
+        QTest::newRow("refused only when the backup reads") << false;
+        QTest::newRow("refused only when first read") << true;
+    }
+
+    // The units are read, and then unit 2's document changes: unit 2 is given unit 1's document (refused when read),
+    // or its own back. A backup reads the units again and asks about what its own read refused, not about what the
+    // first read did: about unit 2 in the first case; in the second it asks nothing and writes both units.
+    void backupAsksAboutWhatItsOwnReadRefused()
+    {
+        QFETCH(bool, refusedAtFirst);
+        Rig rig;
+        rig.simulateInstallation(2);
+        const QByteArray ownDocument = rig.unit.file(2, "meta.txt");
+        const QByteArray foreignDocument = rig.unit.file(1, "meta.txt");
+        if (refusedAtFirst) {
+            rig.unit.setFile(2, "meta.txt", foreignDocument);
+        }
+        QVERIFY(rig.findUnit());
+        Configurator* plugin = rig.configurator.get();
+        QVERIFY(rig.load());
+        QTRY_VERIFY_WITH_TIMEOUT(!plugin->getDevice()->isBusy(), chainTimeoutMs);
+        QCOMPARE(plugin->getUnreadGroups().keys(), refusedAtFirst ? QList<char> { 2 } : QList<char> {});
+
+        rig.unit.setFile(2, "meta.txt", refusedAtFirst ? ownDocument : foreignDocument);
+        QTemporaryDir dir;
+        const QString target = dir.filePath("backup.Q7");
+        QSignalSpy questions(plugin, &Configurator::confirmSavingWithoutGroups);
+        QSignalSpy status(plugin, &Configurator::updateControlUnitStatus);
+        startWayOut(plugin, WayOut::CreateBackup, target);
+        // The backup's read ends with the question or with the file.
+        QTRY_VERIFY_WITH_TIMEOUT(!questions.isEmpty() || QFileInfo::exists(target), 2 * chainTimeoutMs);
+        QTRY_VERIFY_WITH_TIMEOUT(!plugin->getDevice()->isBusy(), chainTimeoutMs);
+        if (refusedAtFirst) {
+            QVERIFY2(questions.isEmpty(), qPrintable(texts(questions).join('|')));
+            QVERIFY(plugin->getUnreadGroups().isEmpty());
+            QTRY_COMPARE(statuses(status).count(MetaModule::SAVING_TO_FILE_SUCCESS), 1);
+            const QVariantMap saved = FileManager::readSavedMap(QUrl::fromLocalFile(target).toString());
+            QCOMPARE(SavedConfigurationFile::unitIds(saved), (QList<int> { 1, 2 }));
+            return;
+        }
+        QCOMPARE(texts(questions), QStringList { "#BackupWithoutUnreadGroupsQuestion 2" });
+        QTest::qWait(500);
+        QVERIFY(!QFileInfo::exists(target));
+        QVERIFY(!statuses(status).contains(MetaModule::SAVING_TO_FILE_SUCCESS));
+        QCOMPARE(plugin->getUnreadGroups().keys(), QList<char> { 2 });
+    }
+
     // A file loaded after a read that left unit 2's groups unread replaces them: loading it reports no unit whose
     // groups were not read, and the next save asks nothing.
     void loadedFileReplacesTheUnreadGroups()

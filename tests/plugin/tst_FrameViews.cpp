@@ -8,6 +8,8 @@
 #include "base/FileManager.h"
 #include "base/TvEvents.h"
 
+#include <QApplication>
+#include <QFileDialog>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QRandomGenerator>
@@ -905,6 +907,47 @@ private:
         QVERIFY(!RecordedViewCommands::all().isEmpty());
         const QStringList refused = RecordedViewCommands::replayIntoThePlugin(ProductRegistry::KLV5200_PLUS);
         QVERIFY2(refused.isEmpty(), qPrintable(refused.join('\n')));
+    }
+
+private slots:
+    // Last of the suite: the file dialog is a window of its own that outlives the view, and the views of later tests
+    // would no longer take the popups' clicks.
+    // The control-unit page of a found unit: its log box opened and "Export log" clicked as a user does. The window's
+    // file dialog then shows, to save a text file, and nothing in the page complains; cancelled, it goes away.
+    void exportLogOpensTheFileDialog()
+    {
+        Configurator* plugin = frameRig.foundPlugin();
+        QVERIFY(plugin);
+        QmlViewRig rig(plugin);
+        QQuickItem* page = rig.load(FrameViewRig::folder + "ControlUnit/ControlUnit.qml");
+        QVERIFY2(page, qPrintable(rig.warnings().join('\n')));
+        // The unit's box open (the middle of its header is its name's field), then the log box on its header.
+        page->setProperty("isBoxOpen", true);
+        QQuickItem* logBox = nullptr;
+        QVERIFY(QTest::qWaitFor([&rig, &logBox] { return (logBox = rig.find("logFoldingBox")) != nullptr; }));
+        QTRY_VERIFY(logBox->isVisible());
+        QVERIFY(rig.click(rig.find("foldingBoxHeader", logBox)));
+        QQuickItem* exportButton = rig.find("exportLogButton", logBox);
+        QVERIFY(exportButton);
+        QTRY_VERIFY(exportButton->isVisible());
+        const auto shownDialog = []() -> QFileDialog* {
+            for (QWidget* widget : QApplication::topLevelWidgets()) {
+                if (auto* dialog = qobject_cast<QFileDialog*>(widget); dialog && dialog->isVisible()) {
+                    return dialog;
+                }
+            }
+            return nullptr;
+        };
+        QVERIFY(!shownDialog());
+        QVERIFY(rig.click(exportButton));
+        QFileDialog* dialog = nullptr;
+        const bool shown = QTest::qWaitFor([&dialog, &shownDialog] { return (dialog = shownDialog()) != nullptr; });
+        QVERIFY2(shown, qPrintable(rig.warnings().join('\n')));
+        QCOMPARE(dialog->acceptMode(), QFileDialog::AcceptSave);
+        QCOMPARE(dialog->nameFilters(), QStringList { QStringLiteral("TXT (*.txt)") });
+        dialog->reject();
+        QTRY_VERIFY(!dialog->isVisible());
+        QVERIFY2(rig.warnings().isEmpty(), qPrintable(rig.warnings().join('\n')));
     }
 };
 

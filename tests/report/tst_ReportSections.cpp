@@ -110,6 +110,97 @@ QStringList labelledItems(const QString& section, const QStringList& candidates,
     return items;
 }
 
+// The lines of a page top to bottom, each with its words left to right. A word stands on the line of the topmost
+// word whose height its middle lies within (a heading's larger letters reach higher than the words beside them).
+QList<QList<Box>> linesOf(QList<Box> boxes)
+{
+    std::sort(boxes.begin(), boxes.end(), [](const Box& a, const Box& b) { return a.yMin < b.yMin; });
+    QList<QList<Box>> lines;
+    for (const Box& box : boxes) {
+        if (lines.isEmpty() || (box.yMin + box.yMax) / 2 > lines.last().first().yMax) {
+            lines.append(QList<Box>());
+        }
+        lines.last().append(box);
+    }
+    for (QList<Box>& line : lines) {
+        std::sort(line.begin(), line.end(), [](const Box& a, const Box& b) { return a.xMin < b.xMin; });
+    }
+    return lines;
+}
+
+// Where a text's words begin on a line: the left edge of its first word, or -1 where the line does not hold them.
+double startOf(const QList<Box>& line, const QString& text)
+{
+    const QStringList words = text.split(' ', Qt::SkipEmptyParts);
+    for (int i = 0; i + words.size() <= line.size(); ++i) {
+        bool all = true;
+        for (int w = 0; w < words.size() && all; ++w) {
+            all = line.at(i + w).text == words.at(w);
+        }
+        if (all) {
+            return line.at(i).xMin;
+        }
+    }
+    return -1;
+}
+
+QString lineText(const QList<Box>& line)
+{
+    QStringList words;
+    for (const Box& box : line) {
+        words << box.text;
+    }
+    return words.join(' ');
+}
+
+// The labelled values of a section stand in two columns, filled a line at a time: the first value on the line below
+// the heading at the heading's left edge, the second beside it in the right-hand column, the third on the next line
+// at the left edge again, and so on; an odd last value stands alone on its line. Returns the first line that does not,
+// with what it holds; empty when all do.
+QString pairMismatch(const QList<Box>& page, const QString& heading, const QStringList& labels)
+{
+    const QList<QList<Box>> lines = linesOf(page);
+    int headingLine = -1;
+    for (int i = 0; i < lines.size(); ++i) {
+        if (startOf(lines.at(i), heading) >= 0) {
+            headingLine = i;
+        }
+    }
+    if (headingLine < 0) {
+        return QStringLiteral("no heading");
+    }
+    const QList<Box>& top = lines.at(headingLine);
+    if (lineText(top) != heading) {
+        return QStringLiteral("the heading's line holds more: ") + lineText(top);
+    }
+    const double left = top.first().xMin;
+    double right = -1;
+    for (int pair = 0; pair * 2 < labels.size(); ++pair) {
+        if (headingLine + 1 + pair >= lines.size()) {
+            return QStringLiteral("no line for %1").arg(labels.at(pair * 2));
+        }
+        const QList<Box>& line = lines.at(headingLine + 1 + pair);
+        const QString shown = QStringLiteral("line %1: %2").arg(pair + 1).arg(lineText(line));
+        if (qAbs(startOf(line, labels.at(pair * 2)) - left) > 1.0 || qAbs(line.first().xMin - left) > 1.0) {
+            return shown + QStringLiteral(" (left: %1)").arg(labels.at(pair * 2));
+        }
+        if (pair * 2 + 1 == labels.size()) {
+            // The odd last value: nothing stands in the right-hand column.
+            if (right >= 0 && line.last().xMin >= right - 1.0) {
+                return shown + QStringLiteral(" (right-hand column not empty)");
+            }
+            break;
+        }
+        const double x = startOf(line, labels.at(pair * 2 + 1));
+        // The right-hand column stands well to the right of the left one, at the same place on every line.
+        if (x < left + 200 || (right >= 0 && qAbs(x - right) > 1.0)) {
+            return shown + QStringLiteral(" (right: %1 at %2)").arg(labels.at(pair * 2 + 1)).arg(x);
+        }
+        right = x;
+    }
+    return QString();
+}
+
 } // namespace
 
 // A report of two control units with one module of each type, data points and groups, read back page by page.
@@ -378,6 +469,15 @@ private slots:
         QVERIFY2(from >= 0, qPrintable(pages.at(page)));
         const QString section = pages.at(page).mid(from + heading.size());
         QCOMPARE(labelledItems(section, listed, *dictionary), expected);
+
+        // Where they stand: pairs of label and value, two to a line below the heading, for an odd number of values
+        // as for an even one.
+        QStringList labels;
+        for (const QString& item : expected) {
+            labels << dictionary->text(item);
+        }
+        const QString mismatch = pairMismatch(wordBoxes(path).value(page), heading, labels);
+        QVERIFY2(mismatch.isEmpty(), qPrintable(QStringLiteral("%1 values: %2").arg(labels.size()).arg(mismatch)));
     }
 
     // A virtual unit's power module prints its battery pack, first on the default pack, then on a chosen one.
