@@ -52,13 +52,12 @@ private slots:
         for (int i = 0; i < 4096; ++i) {
             const char canId = static_cast<char>(i / 64);
             const char moduleId = static_cast<char>(i % 64);
-            QVERIFY(group.addSensor(SharedSensorActuator(
-                new SmokeDetectorSensor(canId, moduleId, StandardModuleModel::CM, 1))));
+            QVERIFY(group.addSensor(
+                SharedSensorActuator(new SmokeDetectorSensor(canId, moduleId, StandardModuleModel::CM, 1))));
             QVERIFY(group.addActuator(SharedSensorActuator(
                 new DriveLineActuator(canId, moduleId, StandardModuleModel::DM, EventGroupModel::SHEV))));
         }
-        QVERIFY(!group.addSensor(
-            SharedSensorActuator(new SmokeDetectorSensor(64, 0, StandardModuleModel::CM, 1))));
+        QVERIFY(!group.addSensor(SharedSensorActuator(new SmokeDetectorSensor(64, 0, StandardModuleModel::CM, 1))));
         QVERIFY(!group.addActuator(
             SharedSensorActuator(new DriveLineActuator(64, 0, StandardModuleModel::DM, EventGroupModel::SHEV))));
         QCOMPARE(group.getSensors().size(), 4096);
