@@ -99,7 +99,9 @@ QByteArray ConfigurationDeviceModels::documentText(const Unit& configuration)
 
 QString ConfigurationDeviceModels::writeRefusal(const QVector<Unit>& configurations)
 {
-    return TimerNumberCheck::refusal(configurations);
+    const QString stored = Configuration::writeRefusal(configurations);
+    const QString timers = TimerNumberCheck::refusal(configurations);
+    return stored.isEmpty() || timers.isEmpty() ? stored + timers : stored + QLatin1Char(' ') + timers;
 }
 
 bool ConfigurationDeviceModels::hasModuleRegistry() const

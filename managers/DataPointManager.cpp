@@ -3,6 +3,8 @@
 #include "base/ThreadHandBack.h"
 #include "managers/EventGroupManager.h"
 #include "managers/IViewListModelFactory.h"
+#include "model/eventgroups/ConfigurationKeys.h"
+#include "model/eventgroups/StoredConfigurationForm.h"
 #include "model/modules/SensorActuatorCommon.h"
 
 #include <QMetaObject>
@@ -41,6 +43,13 @@ void DataPointManager::addDataPoints(QVector<QSharedPointer<DataPointContainerMo
 QSharedPointer<DataPointContainerController> DataPointManager::addContainer(
     char canId, char moduleId, DataPointContainerModel::Protocol protocol, QString name)
 {
+    // A data point more than the unit's stored form keeps would make its saved document unreadable.
+    const auto ofUnit = std::count_if(containers.cbegin(), containers.cend(), [canId](const auto& controller) {
+        return !controller->getModel().isNull() && controller->getModel()->getCanId() == canId;
+    });
+    if (ofUnit >= StoredConfigurationForm::bound({ ConfigurationKeys::keyDataPoints })) {
+        return nullptr;
+    }
     QSharedPointer<DataPointContainerController> controller(
         new DataPointContainerController(canId, moduleId, protocol, std::move(name)));
     containers.append(controller);

@@ -10,7 +10,9 @@
 #include "managers/VentGroupController.h"
 #include "managers/WeatherGroupController.h"
 #include "model/eventgroups/Configuration.h"
+#include "model/eventgroups/ConfigurationKeys.h"
 #include "model/eventgroups/KnxGroup.h"
+#include "model/eventgroups/StoredConfigurationForm.h"
 #include "model/eventgroups/Vent.h"
 #include "model/modules/DataPointActuator.h"
 #include "model/modules/DataPointSensor.h"
@@ -164,7 +166,9 @@ void EventGroupManager::addEventGroups(QList<QSharedPointer<EventGroupModel>> gr
 QSharedPointer<EventGroupController> EventGroupManager::createEventGroup(EventGroupModel::Type type)
 {
     QSharedPointer<EventGroupController> controller;
-    if (vectorOf(type) != nullptr) {
+    // A group more than a unit's stored form keeps would make every saved document unreadable.
+    if (vectorOf(type) != nullptr
+        && getEventGroupControllers().size() < StoredConfigurationForm::bound({ ConfigurationKeys::keyGroups })) {
         controller = controllerFor(EventGroupModel::getNewModel(type, QString()));
     }
     addEventGroup(type, controller);
@@ -406,8 +410,7 @@ bool EventGroupManager::addAutomationRuleTo(int eventGroupId)
     if (vent == nullptr) {
         return false;
     }
-    vent->addRule(AutomationRule());
-    return true;
+    return vent->addRule(AutomationRule());
 }
 
 // ---- Membership -------------------------------------------------------------------------------------------------

@@ -1,5 +1,8 @@
 #include "plugin/AutomationListModel.h"
 
+#include "model/eventgroups/ConfigurationKeys.h"
+#include "model/eventgroups/StoredConfigurationForm.h"
+#include "model/eventgroups/Vent.h"
 #include <QtDebug>
 
 AutomationListModel::AutomationListModel(QSharedPointer<Vent> vent)
@@ -60,6 +63,10 @@ void AutomationListModel::addNewRule()
         return;
     }
     const int n = vent->getRuleCount();
+    if (n >= StoredConfigurationForm::bound({ ConfigurationKeys::keyGroups, QStringLiteral("rules") })) {
+        // A rule more would make the saved group unreadable.
+        return;
+    }
     beginInsertRows(QModelIndex(), n, n);
     vent->addRule(AutomationRule());
     endInsertRows();

@@ -102,7 +102,11 @@ bool Configurator::writeSdCardRestoreSets(const QString& folderUrl)
     const char canIdsCount = getCanIdsCount();
     const QVector<QSharedPointer<Configuration>> configurations = getCurrentConfigurations(31);
     // A set with a program that runs the wrong rules must not reach a card, nor part of the set.
-    const QString refusal = TimerNumberCheck::refusal(configurations);
+    // Nor a document the unit would refuse to read.
+    QString refusal = Configuration::writeRefusal(configurations);
+    if (refusal.isEmpty()) {
+        refusal = TimerNumberCheck::refusal(configurations);
+    }
     if (!refusal.isEmpty()) {
         qCritical().noquote() << "SD card set refused:" << refusal;
         emit newStatusMessage(refusal);

@@ -72,6 +72,9 @@ public:
     static QJsonObject parseDocumentObject(const QByteArray& bytes, QString* statusKey = nullptr);
     // Whether the map passes the check of a stored unit configuration for the unit it names.
     static bool isConfigurationMap(const QVariantMap& map);
+    // Why the documents of these units would be refused when read back (the check's texts, one after the other), or
+    // an empty text: what the program writes to a unit or a card, it must read again.
+    static QString writeRefusal(const QVector<QSharedPointer<Configuration>>& units);
 
     static void deserializeEventGroups(QVariantMap map, QList<QSharedPointer<EventGroupModel>>& groups);
     // The groups of several documents (an installation's units) in one pass: appends each group the list does not

@@ -15,6 +15,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QSet>
+#include <QStringList>
 #include <QtDebug>
 
 #include <algorithm>
@@ -139,6 +140,22 @@ QVariantMap Configuration::parseDocument(const QByteArray& bytes, QString* statu
 bool Configuration::isConfigurationMap(const QVariantMap& map)
 {
     return UnitConfigurationCheck::problem(map, UnitConfigurationCheck::ownPlace(map)).isEmpty();
+}
+
+QString Configuration::writeRefusal(const QVector<QSharedPointer<Configuration>>& units)
+{
+    QStringList problems;
+    for (const QSharedPointer<Configuration>& unit : units) {
+        if (unit.isNull()) {
+            continue;
+        }
+        const QVariantMap checked = UnitConfigurationCheck::checkedPart(parseDocumentObject(unit->documentText()));
+        const QString problem = UnitConfigurationCheck::problem(checked, UnitConfigurationCheck::ownPlace(checked));
+        if (!problem.isEmpty()) {
+            problems.append(problem);
+        }
+    }
+    return problems.join(QLatin1Char(' '));
 }
 
 void Configuration::loadFromMap(QVariantMap map)

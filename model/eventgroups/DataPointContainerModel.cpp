@@ -1,5 +1,7 @@
 #include "model/eventgroups/DataPointContainerModel.h"
 
+#include "model/eventgroups/ConfigurationKeys.h"
+#include "model/eventgroups/StoredConfigurationForm.h"
 #include "model/modules/IModuleRegistry.h"
 #include "model/modules/SensorActuatorCommon.h"
 #include "model/modules/StandardModuleModel.h"
@@ -58,12 +60,20 @@ DataPointContainerModel::DataPointContainerModel(QObject* parent)
 
 void DataPointContainerModel::addAddress(uint address)
 {
+    if (mAddresses.size()
+        >= StoredConfigurationForm::bound({ ConfigurationKeys::keyDataPoints, QStringLiteral("adr") })) {
+        return;
+    }
     mAddresses.append(address);
     synchronizeGroups();
 }
 
 void DataPointContainerModel::addOutputAddress(uint address)
 {
+    if (mOutputAddresses.size()
+        >= StoredConfigurationForm::bound({ ConfigurationKeys::keyDataPoints, QStringLiteral("oadr") })) {
+        return;
+    }
     mOutputAddresses.append(address);
     synchronizeGroups();
 }

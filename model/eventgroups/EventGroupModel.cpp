@@ -1,10 +1,12 @@
 #include "model/eventgroups/EventGroupModel.h"
 
+#include "model/eventgroups/ConfigurationKeys.h"
 #include "model/eventgroups/GroupDelay.h"
 #include "model/eventgroups/GroupMemberResolver.h"
 #include "model/eventgroups/KnxGroup.h"
 #include "model/eventgroups/Notification.h"
 #include "model/eventgroups/Shev.h"
+#include "model/eventgroups/StoredConfigurationForm.h"
 #include "model/eventgroups/Vent.h"
 #include "model/eventgroups/Weather.h"
 #include "model/modules/SensorActuatorCommon.h"
@@ -142,6 +144,11 @@ bool EventGroupModel::addSensor(SharedSensorActuator sensor)
             return false;
         }
     }
+    if (mSensors.size()
+        >= StoredConfigurationForm::bound({ ConfigurationKeys::keyGroups, QStringLiteral("sensors") })) {
+        qCritical() << "the group holds as many sensors as its stored form keeps";
+        return false;
+    }
     mSensors.append(sensor);
     return true;
 }
@@ -160,6 +167,11 @@ bool EventGroupModel::addActuator(SharedSensorActuator actuator)
         if (existing->equals(actuator)) {
             return false;
         }
+    }
+    if (mActuators.size()
+        >= StoredConfigurationForm::bound({ ConfigurationKeys::keyGroups, QStringLiteral("actuators") })) {
+        qCritical() << "the group holds as many actuators as its stored form keeps";
+        return false;
     }
     mActuators.append(actuator);
     return true;

@@ -24,6 +24,9 @@ bool KnxGroup::addActuator(SharedSensorActuator actuator)
         return EventGroupModel::addActuator(actuator);
     }
     const bool added = EventGroupModel::addActuator(actuator);
+    if (!added && !containsActuator(actuator)) {
+        return false;
+    }
     IModuleRegistry* modules = IModuleRegistry::instance();
     if (!isDriveModuleType(actuator->moduleType()) || modules == nullptr) {
         return added;

@@ -182,6 +182,29 @@ const QVector<StoredConfigurationForm::List>& StoredConfigurationForm::lists()
     return described;
 }
 
+int StoredConfigurationForm::bound(const QStringList& path)
+{
+    const QVector<List>* level = &lists();
+    const List* found = nullptr;
+    for (const QString& key : path) {
+        if (level == nullptr) {
+            return 0;
+        }
+        found = nullptr;
+        for (const List& list : *level) {
+            if (list.key == key) {
+                found = &list;
+                break;
+            }
+        }
+        if (found == nullptr) {
+            return 0;
+        }
+        level = &found->lists;
+    }
+    return found == nullptr ? 0 : found->bound;
+}
+
 const QStringList& StoredConfigurationForm::identityKeys()
 {
     static const QStringList keys { keyCanId, keyCount, keyName };

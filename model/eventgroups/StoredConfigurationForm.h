@@ -58,6 +58,9 @@ public:
 
     // The lists of a unit's configuration, in the order they are checked.
     static const QVector<List>& lists();
+    // The bound of the list at this path of keys from the top ("groups", "rules"), or 0 for a path the form does not
+    // describe. The program's own adders grow a list only up to it, so what it saves is what it reads again.
+    static int bound(const QStringList& path);
     // The keys of the unit's identity, which hold no list.
     static const QStringList& identityKeys();
     // The translated message with the unit and the numbers of the holding entries filled in; the caller fills in

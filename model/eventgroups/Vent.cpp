@@ -1,6 +1,8 @@
 #include "model/eventgroups/Vent.h"
 
+#include "model/eventgroups/ConfigurationKeys.h"
 #include "model/eventgroups/GroupDelay.h"
+#include "model/eventgroups/StoredConfigurationForm.h"
 
 #include <QtDebug>
 
@@ -110,9 +112,13 @@ void Vent::setKantrixStreak(int kantrixStreak)
     mKantrixStreak = kantrixStreak;
 }
 
-void Vent::addRule(AutomationRule rule)
+bool Vent::addRule(AutomationRule rule)
 {
+    if (mRules.size() >= StoredConfigurationForm::bound({ ConfigurationKeys::keyGroups, QStringLiteral("rules") })) {
+        return false;
+    }
     mRules.append(rule);
+    return true;
 }
 
 AutomationRule Vent::getRule(int i) const

@@ -35,7 +35,8 @@ public:
     int getKantrixStreak() const;
     void setKantrixStreak(int kantrixStreak);
 
-    void addRule(AutomationRule rule);
+    // Refused (false) when the group holds as many rules as its stored form keeps.
+    bool addRule(AutomationRule rule);
     // A rule outside the list is logged and read as a default rule.
     AutomationRule getRule(int i) const;
     QList<AutomationRule> getRules() const;
