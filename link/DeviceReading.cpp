@@ -433,13 +433,7 @@ void DeviceReading::readNextModuleInformation(char canId, int count)
     // The callback is destroyed in the link's worker thread: it holds the module weakly, so the last reference
     // to a model is never dropped there.
     const QWeakPointer<StandardModuleModel> weakModule = module;
-    const auto next = [this, weakModule, canId, count](const QByteArray& reply) {
-        if (mDevice.mOperation != Device::Operation::Reading) {
-            return;
-        }
-        if (const QSharedPointer<StandardModuleModel> target = weakModule.toStrongRef()) {
-            onModuleInformationReply(*target, reply);
-        }
+    const auto next = [this, canId, count]() {
         if (mModuleQueue.isEmpty()) {
             mDevice.emitEvent(TvEvents::CONFIGURATION_PART_LOADED, static_cast<int>(canId));
             finishReading(count);
@@ -447,8 +441,25 @@ void DeviceReading::readNextModuleInformation(char canId, int count)
             readNextModuleInformation(canId, count);
         }
     };
-    // A module that does not answer is left without its information, like one that answers nothing.
-    mDevice.send(request, next, next, RequestFlag::ReadAfterChunkWrite);
+    const auto answered = [this, weakModule, next](const QByteArray& reply) {
+        if (mDevice.mOperation != Device::Operation::Reading) {
+            return;
+        }
+        if (const QSharedPointer<StandardModuleModel> target = weakModule.toStrongRef()) {
+            onModuleInformationReply(*target, reply);
+        }
+        next();
+    };
+    // A module that does not answer is left without its information and the read goes on: the bytes a failed
+    // request hands over are no answer of the module's.
+    const auto unanswered = [this, next](const QByteArray&) {
+        if (mDevice.mOperation != Device::Operation::Reading) {
+            return;
+        }
+        qWarning() << "no module information";
+        next();
+    };
+    mDevice.send(request, answered, unanswered, RequestFlag::ReadAfterChunkWrite);
 }
 
 void DeviceReading::onModuleInformationReply(StandardModuleModel& module, const QByteArray& reply)

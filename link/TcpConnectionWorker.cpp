@@ -64,6 +64,7 @@ bool TcpConnectionWorker::ensureConnected()
         mSocket->connectToHost(mHost, mPort, QIODevice::ReadWrite, QAbstractSocket::AnyIPProtocol);
         if (mSocket->waitForConnected(mTimings.tcpConnectWaitMs)) {
             mFailedConnects = 0;
+            mAnswerMayFollow = false;
             return true;
         }
         ++mFailedConnects;
@@ -141,12 +142,17 @@ bool TcpConnectionWorker::dropLateAnswer(int silenceMs)
     return dropped;
 }
 
-bool TcpConnectionWorker::startAgainOnFreshLink()
+bool TcpConnectionWorker::keepLateAnswerAway()
 {
-    // The unit assembles a request from its packets by the length the first one announces. Sending the first
-    // packet again on the same link would land in the middle of the half-received request, and the unit would
-    // store a mixture of both attempts as if it were the file; an answer still under way would also be taken for
-    // the new attempt's. A new link makes the unit drop the half-received request and carries no old answer.
+    if (!mAnswerMayFollow) {
+        return true;
+    }
+    // Answers name no request. After a send that got no usable answer the unit may still answer it at any time, and
+    // on the same link that answer would be taken for whatever is sent next: a request sent again would take it for
+    // its own and leave its own answer to the request after it. A new link carries no old answer. It also makes the
+    // unit drop a half-received request: the unit assembles a request from its packets by the length the first one
+    // announces, and a first packet sent again on the same link would land in the middle of it. A module that never
+    // answers its information request costs the read time-outs of its four sends (16 s) and four connects.
     mSocket->abort();
     if (!ensureConnected()) {
         return false;
@@ -200,6 +206,11 @@ void TcpConnectionWorker::writeCommand(QByteArray data, QObject* context, WriteR
             fail();
             return;
         }
+        // Every packet, of every request, waits until no answer to an earlier send can still come on the link.
+        if (mSocket->state() == QAbstractSocket::ConnectedState && !keepLateAnswerAway()) {
+            fail();
+            return;
+        }
         const QByteArray packet = QByteArray(1, packetLead) + data.mid(offset, packetPayload);
         const bool morePayload = offset + packetPayload < data.size();
         if (!sendPacket(packet)) {
@@ -221,6 +232,7 @@ void TcpConnectionWorker::writeCommand(QByteArray data, QObject* context, WriteR
 
         if (readThisPacket) {
             bool answered = false;
+            bool waitedAgain = false;
             QElapsedTimer streaming;
             streaming.start();
             for (;;) {
@@ -233,7 +245,19 @@ void TcpConnectionWorker::writeCommand(QByteArray data, QObject* context, WriteR
                     }
                     // A link that dropped is no silence: the next packet fails and says so.
                     const bool linkUp = mSocket->state() == QAbstractSocket::ConnectedState;
+                    if (!answered && morePayload && linkUp && !waitedAgain) {
+                        // Nothing has been sent since this packet, so whatever comes now is its acknowledgement. One
+                        // more read time-out spares a long request its start from the first packet when the unit
+                        // was only slow.
+                        waitedAgain = true;
+                        continue;
+                    }
+                    if (!answered) {
+                        mAnswerMayFollow = true;
+                    }
                     if (fileAnswerDue && linkUp) {
+                        // The silence tells the device whether the unit answered late; an answer later still is
+                        // kept from the next request by the rule above.
                         if (dropLateAnswer(readTimeout)) {
                             ThreadHandOff::handOver();
                             emit lateAnswerDropped();
@@ -275,13 +299,18 @@ void TcpConnectionWorker::writeCommand(QByteArray data, QObject* context, WriteR
                     break;
                 }
             }
-            if (!relaxed && receiveBuffer.isEmpty()) {
+            if (!relaxed && (receiveBuffer.isEmpty() || !answered)) {
+                // A packet of a longer request left unanswered counts as much as an empty answer.
                 qCritical() << "receiveBuffer is empty - resetting loop";
                 startOver = true;
             }
         }
 
         if (startOver) {
+            // Whatever made the attempt unusable, more of its answer may follow: the next send, of this request or
+            // of the next one, goes out on a new link. A link that dropped meanwhile fails the next packet and the
+            // request with it, as any lost link does.
+            mAnswerMayFollow = true;
             if (++restarts > mTimings.tcpMaxRequestRestarts) {
                 qCritical() << "No usable answer, giving up the request.";
                 if (data.size() > packetPayload) {
@@ -291,12 +320,8 @@ void TcpConnectionWorker::writeCommand(QByteArray data, QObject* context, WriteR
                 fail();
                 return;
             }
-            // A link that dropped meanwhile fails the next packet and the request with it, as any lost link does.
-            const bool linkUp = mSocket->state() == QAbstractSocket::ConnectedState;
-            if (data.size() > packetPayload && linkUp && !startAgainOnFreshLink()) {
-                fail();
-                return;
-            }
+            // What the attempt before collected is no part of the answer to this one.
+            receiveBuffer.clear();
             offset = 0;
         } else {
             offset += packetPayload;
@@ -320,12 +345,17 @@ void TcpConnectionWorker::checkConnection(QObject* context, SimpleCallback callb
             callback();
         }
     };
+    if (mSocket->state() == QAbstractSocket::ConnectedState && !keepLateAnswerAway()) {
+        fail();
+        return;
+    }
     discardStaleInput();
     if (!sendPacket(QByteArray("\x02\x07", 2))) {
         fail();
         return;
     }
     if (!waitForData(mTimings.probeReadTimeoutMs)) {
+        mAnswerMayFollow = true;
         fail();
         return;
     }

@@ -49,8 +49,9 @@ private:
     // After a file read that ended by its wait: waits until the link has been silent for silenceMs, dropping what
     // arrives meanwhile; true when something arrived.
     bool dropLateAnswer(int silenceMs);
-    // Drops the link and connects again before a request of several packets is sent again from its first packet.
-    bool startAgainOnFreshLink();
+    // Before anything is sent: when an earlier send was left without a usable answer, drops the link and connects
+    // again, so that answer can never arrive as another request's. False when no new link could be made.
+    bool keepLateAnswerAway();
 
     QTimer* mQueueTimer;
     QString mHost;
@@ -58,4 +59,6 @@ private:
     LinkTimings mTimings;
     QTcpSocket* mSocket = nullptr;
     int mFailedConnects = 0;
+    // A send was left without a usable answer, which may still come on this link.
+    bool mAnswerMayFollow = false;
 };

@@ -159,6 +159,20 @@ bool UsbHidConnectionWorker::dropLateAnswer(int silenceMs)
     return dropped;
 }
 
+void UsbHidConnectionWorker::keepLateAnswerAway()
+{
+    if (mSilenceDueMs <= 0) {
+        return;
+    }
+    // Answers name no request. After a read that got nothing the unit may still answer: sent now, the next request
+    // would take that answer for its own. A USB device cannot be asked to forget it, so nothing is sent until the
+    // device has been silent for the read time-out the unanswered read had; what comes meanwhile is that answer.
+    // A module that never answers its information request thus costs two read time-outs (8 s) instead of one.
+    const int silenceMs = mSilenceDueMs;
+    mSilenceDueMs = 0;
+    dropLateAnswer(silenceMs);
+}
+
 void UsbHidConnectionWorker::discardStaleInput()
 {
     // Reports still waiting belong to an earlier request that has ended; they must not count as this one's.
@@ -203,10 +217,16 @@ void UsbHidConnectionWorker::writeCommand(QByteArray data, QObject* context, Wri
     const bool singleRead = isCMParam || readAfterChunkWrite;
     // A unit looks a file up before it answers, and leaves the read of one it does not hold unanswered.
     const bool isFileRead = DeviceProtocol::isFileReadRequest(data);
-    discardStaleInput();
 
     for (int offset = 0; offset < data.size(); offset += packetPayload) {
         if (!mDevice || LinkWorkerSupport::interrupted()) {
+            fail();
+            return;
+        }
+        // Every packet, of every request, waits until no answer to an earlier send can still come.
+        keepLateAnswerAway();
+        discardStaleInput();
+        if (!mDevice) {
             fail();
             return;
         }
@@ -232,6 +252,7 @@ void UsbHidConnectionWorker::writeCommand(QByteArray data, QObject* context, Wri
         }
         QElapsedTimer streaming;
         streaming.start();
+        bool answered = false;
         for (;;) {
             if (!mDevice) {
                 fail();
@@ -267,12 +288,19 @@ void UsbHidConnectionWorker::writeCommand(QByteArray data, QObject* context, Wri
                 return;
             }
             if (result == 0) {
-                if (fileAnswerDue && dropLateAnswer(readTimeout)) {
-                    ThreadHandOff::handOver();
-                    emit lateAnswerDropped();
+                if (fileAnswerDue) {
+                    // Waited for at once: the device learns whether the unit answered late.
+                    if (dropLateAnswer(readTimeout)) {
+                        ThreadHandOff::handOver();
+                        emit lateAnswerDropped();
+                    }
+                } else if (!answered && !isRestart) {
+                    // A unit that restarts answers nothing later; any other may.
+                    mSilenceDueMs = readTimeout;
                 }
                 break;
             }
+            answered = true;
             report.truncate(result);
             const int statusIndex = isCMParam ? 1 : 0;
             if (report.size() <= statusIndex || report.at(statusIndex) == 0) {
@@ -309,12 +337,16 @@ void UsbHidConnectionWorker::checkConnection(QObject* context, SimpleCallback ca
         fail();
         return;
     }
-    if (mHidApi->write(mDevice, QByteArray("\x02\x07", 2)) < 0) {
+    keepLateAnswerAway();
+    discardStaleInput();
+    if (!mDevice || mHidApi->write(mDevice, QByteArray("\x02\x07", 2)) < 0) {
         fail();
         return;
     }
     if (mDevice) {
         QByteArray answer;
-        readReport(answer, 2, mTimings.probeReadTimeoutMs);
+        if (readReport(answer, 2, mTimings.probeReadTimeoutMs) == 0) {
+            mSilenceDueMs = mTimings.probeReadTimeoutMs;
+        }
     }
 }

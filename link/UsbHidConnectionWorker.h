@@ -46,6 +46,9 @@ private:
     void closeDevice();
     void releaseLibrary();
     void discardStaleInput();
+    // Before anything is sent: when an earlier read got nothing, waits until the device has been silent for that
+    // read's time-out and drops what came meanwhile.
+    void keepLateAnswerAway();
     // After a file read that ended by its wait: waits until the link has been silent for silenceMs, dropping what
     // arrives meanwhile; true when something arrived.
     bool dropLateAnswer(int silenceMs);
@@ -63,5 +66,7 @@ private:
     LinkTimings mTimings;
     IHidApi::Handle mDevice = nullptr;
     bool mConnected = false;
+    // The time-out of a read that got nothing, whose answer may still come; 0 when none is outstanding.
+    int mSilenceDueMs = 0;
     bool mLibraryInUse = false;
 };

@@ -714,18 +714,28 @@ void tst_DeviceDocuments::everyFixtureReadSavedAndReadBack_data()
 {
     QTest::addColumn<QString>("fixture");
     QTest::addColumn<QString>("quiet");
+    // Unit 1's modules whose information request is answered lateMs late (once), or never when lateMs is -1.
+    QTest::addColumn<QList<int>>("slowModules");
+    QTest::addColumn<int>("lateMs");
     const QDir folder(PELTO_TEST_DATA_DIR "/sim");
     const QStringList fixtures = folder.entryList({ "*.json" }, QDir::Files, QDir::Name);
     QVERIFY(fixtures.size() >= 4);
     for (const QString& fixture : fixtures) {
-        QTest::newRow(qPrintable(fixture)) << folder.filePath(fixture) << QString();
+        QTest::newRow(qPrintable(fixture)) << folder.filePath(fixture) << QString() << QList<int>() << 0;
     }
+    const QString frame = folder.filePath("frame-installation.json");
     // A unit that leaves what it may unacknowledged still takes a save: only the bootloader parameter of the
     // module parameter writes goes unanswered.
     for (const QString quiet : { "acks", "empty-acks" }) {
-        QTest::newRow(qPrintable("frame-installation.json, quiet " + quiet))
-            << folder.filePath("frame-installation.json") << quiet;
+        QTest::newRow(qPrintable("frame-installation.json, quiet " + quiet)) << frame << quiet << QList<int>() << 0;
     }
+    // The answer of unit 1's last module comes after the read time-out of the test link: it belongs to a send that
+    // was given up and must reach no request, neither the one sent again nor the next unit's document read.
+    QTest::newRow("frame-installation.json, module information 300 ms late")
+        << frame << QString() << QList<int> { 7 } << 300;
+    // Modules that never answer are read without their information, and the read still ends in time.
+    QTest::newRow("frame-installation.json, three modules silent")
+        << frame << QString() << QList<int> { 2, 3, 5 } << -1;
 }
 
 void tst_DeviceDocuments::everyFixtureReadSavedAndReadBack()
@@ -733,6 +743,8 @@ void tst_DeviceDocuments::everyFixtureReadSavedAndReadBack()
     // Each fixture pelto-sim serves can be read, saved to unchanged and read back as it was.
     QFETCH(QString, fixture);
     QFETCH(QString, quiet);
+    QFETCH(QList<int>, slowModules);
+    QFETCH(int, lateMs);
     Rig rig(SimLink::Tcp);
     QString error;
     QVERIFY2(rig.link.unit().loadFixtureFile(fixture, &error), qPrintable(error));
@@ -741,6 +753,42 @@ void tst_DeviceDocuments::everyFixtureReadSavedAndReadBack()
         QVERIFY(rig.link.unit().setQuiet(quiet));
     }
     QVERIFY(rig.open());
+    const auto addModuleFaults = [&rig, &slowModules, lateMs]() {
+        for (int moduleId : slowModules) {
+            QVERIFY(rig.link.unit().unit(1).modules.contains(moduleId));
+            SimFault fault;
+            fault.kind = lateMs < 0 ? SimFault::NoAnswer : SimFault::LateAnswer;
+            fault.match = bytes({ 0x2C, 0x07, 1, moduleId });
+            fault.times = lateMs < 0 ? -1 : 1;
+            fault.delayMs = std::max(0, lateMs);
+            rig.link.unit().addFault(fault);
+        }
+    };
+    addModuleFaults();
+    // Every module holds the information its own unit gave, and one that never answered holds none (not that of a
+    // failed request).
+    const auto checkModuleInformation = [&rig, &slowModules, lateMs](Registries& registries) {
+        for (char canId : registries.modules->getSortedModuleControllers().keys()) {
+            for (const auto& module : registries.modules->getModules(canId)) {
+                if (module->getType() == StandardModuleModel::MM) {
+                    continue;
+                }
+                const QString revision = module->getConfigItem(StandardModuleModel::HARDWARE_REVISION).toString();
+                const QString date = module->getConfigItem(StandardModuleModel::FIRMWARE_DATE).toString();
+                const bool silent = lateMs < 0 && canId == 1 && slowModules.contains(module->getModuleId());
+                const QString expected = QString::number(
+                    rig.link.unit().unit(canId).modules.value(module->getModuleId()).hardwareRevision);
+                // A failed request hands over zero bytes, which read as firmware dated on no day at all.
+                if (silent ? date.isEmpty() : revision != expected) {
+                    QFAIL(qPrintable(
+                        QStringLiteral("module %1 of unit %2 holds the hardware revision \"%3\", firmware of \"%4\"")
+                            .arg(int(module->getModuleId()))
+                            .arg(int(canId))
+                            .arg(revision, date)));
+                }
+            }
+        }
+    };
 
     // A read into the registries that stand at the time; count becomes the installation's last CAN address.
     const auto readInstallation = [&rig](int* count) {
@@ -775,6 +823,10 @@ void tst_DeviceDocuments::everyFixtureReadSavedAndReadBack()
             return;
         }
         read = describeInstallation(registries);
+        checkModuleInformation(registries);
+        if (QTest::currentTestFailed()) {
+            return;
+        }
         QVector<QSharedPointer<Configuration>> documents;
         for (char canId : registries.modules->getSortedModuleControllers().keys()) {
             documents << document(registries, canId);
@@ -792,12 +844,14 @@ void tst_DeviceDocuments::everyFixtureReadSavedAndReadBack()
 
     Registries again;
     int countAgain = 0;
+    addModuleFaults();
     readInstallation(&countAgain);
     if (QTest::currentTestFailed()) {
         return;
     }
     QCOMPARE(countAgain, count);
     QCOMPARE(describeInstallation(again), read);
+    checkModuleInformation(again);
 }
 
 void tst_DeviceDocuments::canAddressChangeKeepsTheTimers()

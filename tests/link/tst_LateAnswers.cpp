@@ -1,0 +1,192 @@
+// Answers name no request: an answer that comes after its read has ended must reach no other request, on either
+// transport, whatever the request and however late the answer.
+
+#include "DeviceTestSupport.h"
+#include "LinkTestData.h"
+#include "SimCallbackRecorder.h"
+#include "SimControlUnit.h"
+#include "SimLink.h"
+#include "link/DeviceProtocol.h"
+
+#include <QtTest>
+
+namespace {
+
+using namespace LinkTestData;
+
+// What a unit answers in time to each request of the table, and to the request sent after it.
+struct Requests
+{
+    QByteArray moduleInformation = bytes({ 0x2C, 0x07, 0, 1 });
+    QByteArray cmParameters = bytes({ 0x29, 0x00, 0 });
+    QByteArray parameterWrite = DeviceProtocol::parameterWriteRequest(0, 1, 1003, 5);
+    QByteArray fileRead = DeviceProtocol::readFileRequest(DeviceProtocol::namedFileCommand, "t.txt", 0);
+    QByteArray fileWrite
+        = DeviceProtocol::writeFileRequest(DeviceProtocol::namedFileCommand, "w.txt", QByteArray(150, 'w'), 0);
+    // Answered at once; it reads until the link is silent, so an answer arriving meanwhile would be taken into it.
+    QByteArray next = bytes({ 0xF1, 0x01, 0x00 });
+};
+
+void send(ITvConnection* connection, const QByteArray& request, int flags, SimCallbackRecorder& recorder)
+{
+    connection->writeCommand(request, &recorder, recorder.result(), recorder.error(), flags & Checksum,
+        flags & PayloadLength, flags & CmParam, flags & ReadAfter, flags & Restart, flags & Livedata);
+}
+
+} // namespace
+
+class tst_LateAnswers : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void everyAnswerReachesOnlyItsRequest_data();
+    void everyAnswerReachesOnlyItsRequest();
+    void lateProbeAnswerReachesNoRequest_data();
+    void lateProbeAnswerReachesNoRequest();
+};
+
+void tst_LateAnswers::initTestCase()
+{
+    qRegisterMetaType<SimLink::Kind>();
+}
+
+void tst_LateAnswers::everyAnswerReachesOnlyItsRequest_data()
+{
+    QTest::addColumn<SimLink::Kind>("kind");
+    QTest::addColumn<QByteArray>("request");
+    QTest::addColumn<int>("flags");
+    QTest::addColumn<int>("lateMs");
+    QTest::addColumn<bool>("inside"); // the answer comes before the transport stops waiting for it
+
+    const Requests r;
+    const LinkTimings t = SimLink::fastTimings();
+    struct Kind
+    {
+        const char* name;
+        QByteArray request;
+        int flags;
+    };
+    const QList<Kind> kinds { { "module information", r.moduleInformation, ReadAfter },
+        { "CM parameters", r.cmParameters, Checksum | PayloadLength },
+        { "parameter write acknowledgement", r.parameterWrite, CmParam }, { "file read", r.fileRead, PayloadLength },
+        { "file write acknowledgement", r.fileWrite, ReadAfter } };
+    for (const SimLink::Kind link : { SimLink::Tcp, SimLink::Hid }) {
+        for (const Kind& kind : kinds) {
+            // How long the transport waits for the answer to begin, and the read time-out after which it counts as
+            // silent.
+            const bool hidParameter = link == SimLink::Hid && (kind.flags & CmParam);
+            const int readTimeout = hidParameter ? t.hidCmParamReadTimeoutMs : t.readTimeoutMs;
+            const int wait = DeviceProtocol::isFileReadRequest(kind.request) ? t.fileAnswerWaitMs : readTimeout;
+            const QString row = QString(link == SimLink::Tcp ? "tcp, " : "hid, ") + kind.name;
+            QTest::newRow(qPrintable(row + ", inside the time-out"))
+                << link << kind.request << kind.flags << wait / 3 << true;
+            // The next request would go out as soon as the read has ended, before this answer comes.
+            QTest::newRow(qPrintable(row + ", past the time-out"))
+                << link << kind.request << kind.flags << wait + readTimeout / 3 << false;
+            // The next request, answered at once, would still be reading when this answer comes.
+            QTest::newRow(qPrintable(row + ", after the next request went out"))
+                << link << kind.request << kind.flags << wait + 2 * readTimeout / 3 << false;
+        }
+    }
+}
+
+void tst_LateAnswers::everyAnswerReachesOnlyItsRequest()
+{
+    QFETCH(SimLink::Kind, kind);
+    QFETCH(QByteArray, request);
+    QFETCH(int, flags);
+    QFETCH(int, lateMs);
+    QFETCH(bool, inside);
+
+    SimLink link(kind, SimLink::fastTimings());
+    SimControlUnit& unit = link.unit();
+    SimModule module;
+    module.moduleId = 1;
+    module.type = 1;
+    module.hardwareRevision = 3;
+    unit.setModule(0, module);
+    unit.setFile(0, "t.txt", QByteArray("the file the unit holds"));
+    QVERIFY(link.open());
+    const Requests r;
+
+    // What the unit answers to each when nothing is late.
+    SimCallbackRecorder ownAnswer;
+    SimCallbackRecorder nextAnswer;
+    send(link.connection(), request, flags, ownAnswer);
+    send(link.connection(), r.next, None, nextAnswer);
+    QTRY_COMPARE_WITH_TIMEOUT(ownAnswer.total() + nextAnswer.total(), 2, 15000);
+    QCOMPARE(ownAnswer.order + nextAnswer.order, QStringLiteral("rr"));
+    QVERIFY(!ownAnswer.results.first().isEmpty());
+    QVERIFY(!nextAnswer.results.first().isEmpty());
+
+    SimFault fault;
+    fault.kind = SimFault::LateAnswer;
+    fault.match = request.left(DeviceProtocol::isFileReadRequest(request) ? request.size() : 3);
+    fault.delayMs = lateMs;
+    unit.addFault(fault);
+    SimCallbackRecorder late;
+    SimCallbackRecorder next;
+    SimCallbackRecorder again;
+    send(link.connection(), request, flags, late);
+    send(link.connection(), r.next, None, next);
+    send(link.connection(), request, flags, again);
+    QTRY_COMPARE_WITH_TIMEOUT(late.total() + next.total() + again.total(), 3, 20000);
+
+    // The late request got its own answer, or failed: over USB HID it may end with the part of its answer that came
+    // in time (nothing, or the acknowledgements of the packets before the last).
+    QCOMPARE(late.total(), 1);
+    if (late.order == "r") {
+        QVERIFY2(ownAnswer.results.first().startsWith(late.results.first()), late.results.first().toHex().constData());
+    }
+    if (inside) {
+        QCOMPARE(late.order, QStringLiteral("r"));
+        QCOMPARE(late.results.first(), ownAnswer.results.first());
+    }
+    // The requests after it got their own answers, nothing more and nothing less.
+    QCOMPARE(next.order, QStringLiteral("r"));
+    QCOMPARE(next.results.first(), nextAnswer.results.first());
+    QCOMPARE(again.order, QStringLiteral("r"));
+    QCOMPARE(again.results.first(), ownAnswer.results.first());
+    // The unit holds what it was sent.
+    if (request == r.fileWrite) {
+        QCOMPARE(unit.file(0, "w.txt"), QByteArray(150, 'w'));
+    }
+    QCOMPARE(unit.file(0, "t.txt"), QByteArray("the file the unit holds"));
+}
+
+void tst_LateAnswers::lateProbeAnswerReachesNoRequest_data()
+{
+    DeviceTestSupport::addLinkKindRows();
+}
+
+void tst_LateAnswers::lateProbeAnswerReachesNoRequest()
+{
+    // The probe's answer comes after the probe stopped waiting for it, while the request after it reads until the
+    // link is silent.
+    QFETCH(SimLink::Kind, kind);
+    SimLink link(kind, SimLink::fastTimings());
+    QVERIFY(link.open());
+    const Requests r;
+    SimCallbackRecorder ownAnswer;
+    send(link.connection(), r.next, None, ownAnswer);
+    QTRY_COMPARE_WITH_TIMEOUT(ownAnswer.total(), 1, 15000);
+    QCOMPARE(ownAnswer.order, QStringLiteral("r"));
+
+    SimFault fault;
+    fault.kind = SimFault::LateAnswer;
+    fault.match = QByteArray(1, '\x07');
+    fault.delayMs = link.timings().probeReadTimeoutMs + link.timings().readTimeoutMs / 3;
+    link.unit().addFault(fault);
+    SimCallbackRecorder probe;
+    SimCallbackRecorder next;
+    link.connection()->checkConnection(&probe, probe.probeFailed());
+    send(link.connection(), r.next, None, next);
+    QTRY_COMPARE_WITH_TIMEOUT(next.total(), 1, 15000);
+    QCOMPARE(next.order, QStringLiteral("r"));
+    QCOMPARE(next.results.first(), ownAnswer.results.first());
+}
+
+QTEST_GUILESS_MAIN(tst_LateAnswers)
+#include "tst_LateAnswers.moc"
