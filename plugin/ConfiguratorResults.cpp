@@ -251,6 +251,8 @@ void Configurator::onDeviceOperationFailed(Device::Operation operation, QString 
 
 void Configurator::onModuleInfosReady(QHash<StandardModuleModel::ConfigItems, QVariant> infos)
 {
+    // The password read as CAN id 0 is the connected unit's: from now on it is kept under that unit's own id.
+    passwords.connectedUnitIs(static_cast<char>(infos.value(StandardModuleModel::MM_CAN_ADDRESS).toInt()));
     // The identification of a restarted unit ended: it is back.
     stopAwaitingRestartedUnit();
     if (pendingReload == PendingReload::AfterIdentification) {

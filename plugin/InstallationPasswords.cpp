@@ -9,10 +9,34 @@ void InstallationPasswords::newInstallation()
     writtenDigests.clear();
     passwordSecured.clear();
     passwordHashes.clear();
+    connectedCanId = 0;
 }
 
-void InstallationPasswords::unitRead(char canId, const QString& digest)
+void InstallationPasswords::connectedUnitIs(char canId)
 {
+    if (canId == connectedCanId) {
+        return;
+    }
+    connectedCanId = canId;
+    // What was kept for the connected unit as CAN id 0 is what was last read or written to it.
+    if (passwordSecured.contains(0)) {
+        passwordSecured[canId] = passwordSecured.take(0);
+    }
+    if (passwordHashes.contains(0)) {
+        passwordHashes[canId] = passwordHashes.take(0);
+    } else if (passwordSecured.contains(canId) && !passwordSecured.value(canId)) {
+        passwordHashes.remove(canId);
+    }
+}
+
+char InstallationPasswords::unitKey(char canId) const
+{
+    return canId == 0 ? connectedCanId : canId;
+}
+
+void InstallationPasswords::unitRead(char rawCanId, const QString& digest)
+{
+    const char canId = unitKey(rawCanId);
     const QString stored = digest.toLower();
     passwordSecured[canId] = !stored.isEmpty();
     if (!stored.isEmpty()) {
@@ -28,8 +52,9 @@ void InstallationPasswords::unitRead(char canId, const QString& digest)
     enteredBefore.clear();
 }
 
-void InstallationPasswords::unitWritten(char canId, const QString& digest)
+void InstallationPasswords::unitWritten(char rawCanId, const QString& digest)
 {
+    const char canId = unitKey(rawCanId);
     const QString stored = digest.toLower();
     passwordSecured[canId] = !stored.isEmpty();
     if (stored.isEmpty()) {

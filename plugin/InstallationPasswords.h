@@ -14,6 +14,10 @@ public:
     // Another installation, or the same one after its link was lost, is about to be probed: what was read from the
     // units before goes. An entered password stays entered only for a unit whose read gives its digest back.
     void newInstallation();
+    // The CAN id of the unit the link reaches, once its identification told it. That unit is read as CAN id 0 before
+    // its own id is known and written under its own id in an installation of several units: both name one unit,
+    // kept under its own id, so that a digest read first can never outlive one written since.
+    void connectedUnitIs(char canId);
     // The digest the unit stores, as read; empty when the unit holds no password.
     void unitRead(char canId, const QString& digest);
     // The digest written to the unit by the program; it counts as entered once the whole write succeeded.
@@ -36,6 +40,10 @@ public:
     static QString digestOf(const QString& input);
 
 private:
+    // The key the unit of this CAN id is kept under.
+    char unitKey(char canId) const;
+
+    char connectedCanId = 0;
     QHash<char, bool> passwordSecured;
     QHash<char, QString> passwordHashes;
     QSet<QString> enteredDigests;

@@ -257,6 +257,58 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(!configurator.getDevice()->isBusy(), chainTimeoutMs);
     }
 
+    // Units 1 and 2 secured with 1a2b, entered; the password is then changed to c0de on both, or deleted on both.
+    // The connected unit is one unit of the installation, however the identification and the write name it: the
+    // old password no longer opens anything after a change, the new one does, and after a delete nothing is locked
+    // and no password matches.
+    void changedPasswordReplacesTheOldOne_data()
+    {
+        QTest::addColumn<bool>("deleted");
+        QTest::newRow("changed") << false;
+        QTest::newRow("deleted") << true;
+    }
+
+    void changedPasswordReplacesTheOldOne()
+    {
+        QFETCH(bool, deleted);
+        Rig rig;
+        rig.simulateInstallation();
+        rig.unit.setFile(1, QStringLiteral("passwd.txt"), passwordFile("1a2b"));
+        rig.unit.setFile(2, QStringLiteral("passwd.txt"), passwordFile("1a2b"));
+        rig.hid->setPresent(true);
+        QVERIFY(rig.findUnit());
+        Configurator& configurator = *rig.configurator;
+        QTRY_VERIFY_WITH_TIMEOUT(!configurator.getDevice()->isBusy(), chainTimeoutMs);
+        QVERIFY(configurator.isLockedByPassword());
+        QSignalSpy checked(&configurator, &Configurator::passwordChecked);
+        configurator.uiEventHappened(TvEvents::CHECK_PASSWORD, QStringLiteral("1a2b"));
+        QVERIFY(checked.last().at(0).toBool());
+        QVERIFY(!configurator.isLockedByPassword());
+
+        if (deleted) {
+            QSignalSpy removed(&configurator, &Configurator::fileDeleted);
+            configurator.uiEventHappened(TvEvents::DELETE_PASSWORD, 2);
+            QTRY_VERIFY_WITH_TIMEOUT(!removed.isEmpty(), chainTimeoutMs);
+            QVERIFY(removed.last().at(1).toBool());
+            QVERIFY(!rig.unit.hasFile(1, QStringLiteral("passwd.txt")));
+            QVERIFY(!rig.unit.hasFile(2, QStringLiteral("passwd.txt")));
+        } else {
+            QSignalSpy written(&configurator, &Configurator::passwordWritten);
+            configurator.uiEventHappened(TvEvents::SET_PASSWORD, QVariantList { QStringLiteral("c0de"), 2 });
+            QTRY_VERIFY_WITH_TIMEOUT(!written.isEmpty(), chainTimeoutMs);
+            QVERIFY(written.last().at(0).toBool());
+            QCOMPARE(rig.unit.file(1, QStringLiteral("passwd.txt")), passwordFile("c0de"));
+            QCOMPARE(rig.unit.file(2, QStringLiteral("passwd.txt")), passwordFile("c0de"));
+        }
+        QTRY_VERIFY_WITH_TIMEOUT(!configurator.getDevice()->isBusy(), chainTimeoutMs);
+        QVERIFY(!configurator.isLockedByPassword());
+        configurator.uiEventHappened(TvEvents::CHECK_PASSWORD, QStringLiteral("1a2b"));
+        QVERIFY2(!checked.last().at(0).toBool(), "the old password still matches");
+        configurator.uiEventHappened(TvEvents::CHECK_PASSWORD, QStringLiteral("c0de"));
+        QCOMPARE(checked.last().at(0).toBool(), !deleted);
+        QVERIFY(!configurator.isLockedByPassword());
+    }
+
     // A password set on the start page counts as entered for the units it was written to: "Create configuration"
     // and "Save to unit" then reach the units, and after the restart that ends the save they are read again without
     // being asked for it.

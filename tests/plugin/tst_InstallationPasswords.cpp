@@ -72,6 +72,36 @@ private slots:
         QVERIFY(passwords.check(QStringLiteral("1A")));
         QVERIFY(!passwords.isLocked());
     }
+
+    // The connected unit is read as CAN id 0 and, once its identification told its id, written under that id (1 of
+    // units 1 and 2): it is one unit, and only what it was last given counts. A write that reached it alone leaves
+    // unit 2 on the old password.
+    void connectedUnitKeptOnce_data()
+    {
+        QTest::addColumn<bool>("secondWritten");
+        QTest::newRow("written to both") << true;
+        QTest::newRow("written to the connected unit only") << false;
+    }
+
+    void connectedUnitKeptOnce()
+    {
+        QFETCH(bool, secondWritten);
+        InstallationPasswords passwords;
+        passwords.newInstallation();
+        passwords.unitRead(0, InstallationPasswords::digestOf(QStringLiteral("1a")));
+        passwords.connectedUnitIs(1);
+        passwords.unitRead(2, InstallationPasswords::digestOf(QStringLiteral("1a")));
+        QVERIFY(passwords.check(QStringLiteral("1a")));
+        passwords.unitWritten(1, InstallationPasswords::digestOf(QStringLiteral("2b")));
+        if (secondWritten) {
+            passwords.unitWritten(2, InstallationPasswords::digestOf(QStringLiteral("2b")));
+        }
+        passwords.writeEnded(secondWritten);
+        QCOMPARE(passwords.hashes().size(), 2);
+        QCOMPARE(passwords.check(QStringLiteral("1a")), !secondWritten);
+        QVERIFY(passwords.check(QStringLiteral("2b")));
+        QVERIFY(!passwords.isLocked());
+    }
 };
 
 QTEST_GUILESS_MAIN(tst_InstallationPasswords)
