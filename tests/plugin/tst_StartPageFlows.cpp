@@ -43,6 +43,27 @@ private:
         return page;
     }
 
+    // What the controller refused of the views' requests: a page asks on its own for nothing it would be refused.
+    static QStringList& refusals()
+    {
+        static QStringList refused;
+        return refused;
+    }
+
+    static QtMessageHandler& previousHandler()
+    {
+        static QtMessageHandler handler = nullptr;
+        return handler;
+    }
+
+    static void recordRefusals(QtMsgType type, const QMessageLogContext& context, const QString& message)
+    {
+        if (type == QtWarningMsg && message.contains(QLatin1String(" refused: "))) {
+            refusals() << message;
+        }
+        previousHandler()(type, context, message);
+    }
+
     static QObject* warningOf(QQuickItem* page) { return page->property("warningDialog").value<QObject*>(); }
 
     // Accepts the start page's warning dialog with its OK button.
@@ -62,6 +83,8 @@ private:
     }
 
 private slots:
+    void initTestCase() { previousHandler() = qInstallMessageHandler(recordRefusals); }
+    void init() { refusals().clear(); }
     void cleanup() { frameRig.reset(); }
 
     // A unit secured by a password keeps the page closed behind the password's overlay. The overlay covers the
@@ -117,12 +140,57 @@ private slots:
         QSignalSpy virtualStarted(page, SIGNAL(setVirtual()));
         QVERIFY(rig.click(rig.find("virtualDeviceButton")));
         QCOMPARE(virtualStarted.count(), 1);
-        // The controller says aloud what it refuses while the unit is locked; the view itself warns of nothing.
-        QStringList warnings = rig.warnings();
-        warnings.erase(std::remove_if(warnings.begin(), warnings.end(),
-                           [](const QString& warning) { return warning.contains("refused: the unit is locked"); }),
-            warnings.end());
-        QVERIFY2(warnings.isEmpty(), qPrintable(warnings.join('\n')));
+        // The unit's clock reads invalid and a locked unit takes no setting: the page asks for nothing it would be
+        // refused, so neither the view nor the controller has anything to warn of.
+        QVERIFY2(rig.warnings().isEmpty(), qPrintable(rig.warnings().join('\n')));
+        QVERIFY2(refusals().isEmpty(), qPrintable(refusals().join('\n')));
+    }
+
+    // The password may be read after the unit is found (a unit's own read, a unit back on its link): the page closes
+    // behind the overlay as when it was read first, and what works on the unit is shut until the password is given;
+    // a read that finds no password any more opens it again.
+    void passwordReadAfterTheUnitLocksThePage()
+    {
+        QQuickItem* page = startPageWithTheUnit();
+        QVERIFY(page);
+        QmlViewRig& rig = frameRig.qml();
+        QQuickItem* overlay = rig.find("passwordOverlayPart");
+        QQuickItem* box = rig.find("startControlUnitBox");
+        QQuickItem* sdCard = rig.find("createOnSDCardButton");
+        QVERIFY(overlay && box && sdCard);
+        QTRY_VERIFY(sdCard->isEnabled());
+        QVERIFY(!overlay->isVisible());
+        Configurator* plugin = frameRig.sim->configurator.get();
+        const QString digest = QString::fromLatin1(
+            QCryptographicHash::hash(QByteArray::fromHex("1a2b"), QCryptographicHash::Keccak_512).toHex());
+        emit plugin->getDevice()->passwordReady(1, digest, false);
+        QTRY_VERIFY(overlay->isVisible());
+        QStringList open;
+        if (!page->property("isPasswordLocked").toBool()) {
+            open << QStringLiteral("the page is not locked");
+        }
+        if (box->property("isBoxOpen").toBool()) {
+            open << QStringLiteral("the unit's box stays open");
+        }
+        for (const char* name : { "createOnSDCardButton", "loadConfigurationPart", "backupButtonsPart", "formatButton",
+                 "factorySettingsPart" }) {
+            QQuickItem* item = rig.find(QString::fromLatin1(name));
+            if (item && item->isEnabled()) {
+                open << QStringLiteral("%1 stays enabled").arg(QLatin1String(name));
+            }
+        }
+        QVERIFY2(open.isEmpty(), qPrintable(open.join('\n')));
+        QSignalSpy dialogs(page, SIGNAL(openDialog(int, bool, bool, QVariant, bool, QVariant)));
+        rig.click(sdCard);
+        QCOMPARE(dialogs.count(), 0);
+        QQuickItem* virtualDevice = rig.find("virtualDeviceButton");
+        QVERIFY(virtualDevice && virtualDevice->isEnabled());
+
+        emit plugin->getDevice()->passwordReady(1, QString(), false);
+        QTRY_VERIFY(!overlay->isVisible());
+        QTRY_VERIFY(sdCard->isEnabled());
+        QVERIFY(!page->property("isPasswordLocked").toBool());
+        QVERIFY2(rig.warnings().isEmpty(), qPrintable(rig.warnings().join('\n')));
     }
 
     // The factory-settings button wakes with the other buttons once the unit is found, and asks before the reset.

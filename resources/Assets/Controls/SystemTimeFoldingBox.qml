@@ -28,6 +28,12 @@ TvFoldingBox {
         }
     }
 
+    // A unit locked by a password not entered takes no setting: the controller refuses it. The box then only shows
+    // the PC's time; it reads the unit's clock again when the user opens it, and sets it then.
+    function isUnitLocked() {
+        return !!plugin && typeof plugin.isLockedByPassword === "function" && plugin.isLockedByPassword()
+    }
+
     function updateSystemTime(timeList) {
         var day = Number(timeList[0])
         var month = Number(timeList[1])
@@ -38,6 +44,8 @@ TvFoldingBox {
         summerTimeToggle.checked = timeList.length > 7 && Boolean(timeList[7])
         if (valid) {
             showTime(time)
+        } else if (isUnitLocked()) {
+            showTime(new Date())
         } else {
             synchronize()
         }
