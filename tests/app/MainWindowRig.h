@@ -96,6 +96,7 @@ protected slots:
         mTheme.reset();
         QVERIFY2(warnings.isEmpty(), qPrintable("warnings:\n" + warnings.join('\n')));
     }
+
 protected:
     // Every warning of the run; a QML view must load and work without one.
     static QStringList& warningsOfRun()

@@ -29,7 +29,13 @@ private:
     // The start page of the full configurator once the simulated unit is found and its buttons are shown.
     QQuickItem* startPageWithTheUnit()
     {
-        frameRig.simulatedInstallation();
+        ConfiguratorTestRig::Rig& sim = frameRig.simulatedInstallation();
+        // Clocks that read as a date: one that does not is set at once, which restarts the unit under the flow.
+        for (int canId = 1; canId <= sim.units; ++canId) {
+            SimUnit unit = sim.unit.unit(canId);
+            unit.clock = QByteArray("\x1E\x14\x0A\x0E\x03\x1A\x06", 7);
+            sim.unit.setUnit(unit);
+        }
         QQuickItem* page = frameRig.startPage();
         if (!page || !QTest::qWaitFor([page] { return page->property("isEnabled").toBool(); }, chainTimeoutMs)) {
             return nullptr;
@@ -191,6 +197,54 @@ private slots:
         QTRY_VERIFY(sdCard->isEnabled());
         QVERIFY(!page->property("isPasswordLocked").toBool());
         QVERIFY2(rig.warnings().isEmpty(), qPrintable(rig.warnings().join('\n')));
+    }
+
+    // A unit whose clock reads as no date gets the PC's time on its own, without a click. The clock is read while
+    // the unit is still being identified, and the unit takes one request at a time: the set waits until the unit
+    // is free, then goes once. Nothing is refused, the user is told of no busy unit, and the unit, which restarts
+    // for the new time and is read again, is not set a second time.
+    void invalidClockIsSetOnceTheUnitIsFree()
+    {
+        ConfiguratorTestRig::Rig& sim = frameRig.simulatedInstallation();
+        for (int canId = 1; canId <= sim.units; ++canId) {
+            SimUnit unit = sim.unit.unit(canId);
+            unit.clock = QByteArray(7, '\0');
+            sim.unit.setUnit(unit);
+        }
+        // The page as FrameViewRig::startPage() makes it, with the status texts heard from the start.
+        sim.configurator = std::make_unique<Configurator>(ProductRegistry::KLV5200_PLUS, false);
+        Configurator* plugin = sim.configurator.get();
+        QSignalSpy messages(plugin, &Configurator::newStatusMessage);
+        frameRig.view = std::make_unique<QmlViewRig>(plugin);
+        QQuickItem* page
+            = frameRig.view->load(FrameViewRig::folder + "StartOptions.qml", { { "pluginName", "KLV5200_PLUS" } });
+        QVERIFY(page);
+        const auto clockSets = [&sim]() {
+            QList<int> canIds;
+            for (const QByteArray& request : sim.unit.receivedRequests()) {
+                if (request.startsWith(QByteArray("\xF1\x02", 2)) && request.size() > 2) {
+                    canIds << static_cast<unsigned char>(request.at(2));
+                }
+            }
+            return canIds;
+        };
+        QTRY_VERIFY_WITH_TIMEOUT(!clockSets().isEmpty(), chainTimeoutMs);
+        // The set restarts the unit, which is found and read again: its clock then reads as a date.
+        QTRY_VERIFY_WITH_TIMEOUT(page->property("isEnabled").toBool() && plugin->getDevice()
+                && !plugin->getDevice()->isBusy() && sim.unit.unit(1).restarts > 0,
+            chainTimeoutMs);
+        QTest::qWait(3000);
+        QTRY_VERIFY_WITH_TIMEOUT(plugin->getDevice() && !plugin->getDevice()->isBusy(), chainTimeoutMs);
+        const QList<int> sets = clockSets();
+        QCOMPARE(QSet<int>(sets.begin(), sets.end()).size(), sets.size());
+        for (const int canId : sets) {
+            const QByteArray clock = sim.unit.unit(canId).clock;
+            QVERIFY2(clock.at(3) != 0 && clock.at(4) != 0, qPrintable(clock.toHex()));
+        }
+        QVERIFY2(refusals().isEmpty(), qPrintable(refusals().join('\n')));
+        QVERIFY(!texts(messages).contains(QCoreApplication::translate("Configurator", "#DeviceBusy")));
+        QVERIFY(!texts(messages).contains(QCoreApplication::translate("Device", "#DeviceBusy")));
+        QVERIFY2(frameRig.qml().warnings().isEmpty(), qPrintable(frameRig.qml().warnings().join('\n')));
     }
 
     // The factory-settings button wakes with the other buttons once the unit is found, and asks before the reset.

@@ -327,6 +327,11 @@ Item {
                         partUrl: "qrc:/Assets/Controls/SystemTimeFoldingBox.qml"
                         onLoaded: {
                             set("width", width)
+                            // A clock the box sets on its own waits for the unit the page shows, free of other work.
+                            set("isUnitReady", Qt.binding(function() {
+                                return startOptions.isEnabled && !startOptions.isUnitBusy
+                                        && !startOptions.isPasswordLocked
+                            }))
                             // The box shows the unit's clock: it is asked for each time the user opens the box.
                             if (item.isBoxOpenChanged) {
                                 item.isBoxOpenChanged.connect(function() {
