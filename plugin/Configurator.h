@@ -341,6 +341,9 @@ public slots:
     // A unit of the installation on the link holds a password the user has not entered: changes of the units are
     // refused, and a view that finds the installation asks for it.
     Q_INVOKABLE bool isLockedByPassword() const;
+    // Another request runs on the unit (its identification among them): a request sent now would be refused. A view
+    // that asks on its own waits until this is false.
+    Q_INVOKABLE bool isUnitBusy() const;
 
 private:
     // The common start of setting clocks; false without a unit.

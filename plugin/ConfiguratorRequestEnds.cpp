@@ -70,9 +70,14 @@ bool Configurator::refusedByUnitRequestTable(int request, const QVariant& value)
     return false;
 }
 
+bool Configurator::isUnitBusy() const
+{
+    return device && device->isBusy();
+}
+
 bool Configurator::refusedWhileBusy(int tvEvent)
 {
-    if (!device || !device->isBusy()) {
+    if (!isUnitBusy()) {
         return false;
     }
     // The device takes one request at a time and refuses another with a status text alone; the running one goes on

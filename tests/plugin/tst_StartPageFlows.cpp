@@ -29,7 +29,13 @@ private:
     // The start page of the full configurator once the simulated unit is found and its buttons are shown.
     QQuickItem* startPageWithTheUnit()
     {
-        frameRig.simulatedInstallation();
+        ConfiguratorTestRig::Rig& sim = frameRig.simulatedInstallation();
+        // Clocks that read as a date: one that does not is set at once, which restarts the unit under the flow.
+        for (int canId = 1; canId <= sim.units; ++canId) {
+            SimUnit unit = sim.unit.unit(canId);
+            unit.clock = QByteArray("\x1E\x14\x0A\x0E\x03\x1A\x06", 7);
+            sim.unit.setUnit(unit);
+        }
         QQuickItem* page = frameRig.startPage();
         if (!page || !QTest::qWaitFor([page] { return page->property("isEnabled").toBool(); }, chainTimeoutMs)) {
             return nullptr;
@@ -41,6 +47,27 @@ private:
             return nullptr;
         }
         return page;
+    }
+
+    // What the controller refused of the views' requests: a page asks on its own for nothing it would be refused.
+    static QStringList& refusals()
+    {
+        static QStringList refused;
+        return refused;
+    }
+
+    static QtMessageHandler& previousHandler()
+    {
+        static QtMessageHandler handler = nullptr;
+        return handler;
+    }
+
+    static void recordRefusals(QtMsgType type, const QMessageLogContext& context, const QString& message)
+    {
+        if (type == QtWarningMsg && message.contains(QLatin1String(" refused: "))) {
+            refusals() << message;
+        }
+        previousHandler()(type, context, message);
     }
 
     static QObject* warningOf(QQuickItem* page) { return page->property("warningDialog").value<QObject*>(); }
@@ -62,6 +89,8 @@ private:
     }
 
 private slots:
+    void initTestCase() { previousHandler() = qInstallMessageHandler(recordRefusals); }
+    void init() { refusals().clear(); }
     void cleanup() { frameRig.reset(); }
 
     // A unit secured by a password keeps the page closed behind the password's overlay. The overlay covers the
@@ -117,12 +146,105 @@ private slots:
         QSignalSpy virtualStarted(page, SIGNAL(setVirtual()));
         QVERIFY(rig.click(rig.find("virtualDeviceButton")));
         QCOMPARE(virtualStarted.count(), 1);
-        // The controller says aloud what it refuses while the unit is locked; the view itself warns of nothing.
-        QStringList warnings = rig.warnings();
-        warnings.erase(std::remove_if(warnings.begin(), warnings.end(),
-                           [](const QString& warning) { return warning.contains("refused: the unit is locked"); }),
-            warnings.end());
-        QVERIFY2(warnings.isEmpty(), qPrintable(warnings.join('\n')));
+        // The unit's clock reads invalid and a locked unit takes no setting: the page asks for nothing it would be
+        // refused, so neither the view nor the controller has anything to warn of.
+        QVERIFY2(rig.warnings().isEmpty(), qPrintable(rig.warnings().join('\n')));
+        QVERIFY2(refusals().isEmpty(), qPrintable(refusals().join('\n')));
+    }
+
+    // The password may be read after the unit is found (a unit's own read, a unit back on its link): the page closes
+    // behind the overlay as when it was read first, and what works on the unit is shut until the password is given;
+    // a read that finds no password any more opens it again.
+    void passwordReadAfterTheUnitLocksThePage()
+    {
+        QQuickItem* page = startPageWithTheUnit();
+        QVERIFY(page);
+        QmlViewRig& rig = frameRig.qml();
+        QQuickItem* overlay = rig.find("passwordOverlayPart");
+        QQuickItem* box = rig.find("startControlUnitBox");
+        QQuickItem* sdCard = rig.find("createOnSDCardButton");
+        QVERIFY(overlay && box && sdCard);
+        QTRY_VERIFY(sdCard->isEnabled());
+        QVERIFY(!overlay->isVisible());
+        Configurator* plugin = frameRig.sim->configurator.get();
+        const QString digest = QString::fromLatin1(
+            QCryptographicHash::hash(QByteArray::fromHex("1a2b"), QCryptographicHash::Keccak_512).toHex());
+        emit plugin->getDevice()->passwordReady(1, digest, false);
+        QTRY_VERIFY(overlay->isVisible());
+        QStringList open;
+        if (!page->property("isPasswordLocked").toBool()) {
+            open << QStringLiteral("the page is not locked");
+        }
+        if (box->property("isBoxOpen").toBool()) {
+            open << QStringLiteral("the unit's box stays open");
+        }
+        for (const char* name : { "createOnSDCardButton", "loadConfigurationPart", "backupButtonsPart", "formatButton",
+                 "factorySettingsPart" }) {
+            QQuickItem* item = rig.find(QString::fromLatin1(name));
+            if (item && item->isEnabled()) {
+                open << QStringLiteral("%1 stays enabled").arg(QLatin1String(name));
+            }
+        }
+        QVERIFY2(open.isEmpty(), qPrintable(open.join('\n')));
+        QSignalSpy dialogs(page, SIGNAL(openDialog(int, bool, bool, QVariant, bool, QVariant)));
+        rig.click(sdCard);
+        QCOMPARE(dialogs.count(), 0);
+        QQuickItem* virtualDevice = rig.find("virtualDeviceButton");
+        QVERIFY(virtualDevice && virtualDevice->isEnabled());
+
+        emit plugin->getDevice()->passwordReady(1, QString(), false);
+        QTRY_VERIFY(!overlay->isVisible());
+        QTRY_VERIFY(sdCard->isEnabled());
+        QVERIFY(!page->property("isPasswordLocked").toBool());
+        QVERIFY2(rig.warnings().isEmpty(), qPrintable(rig.warnings().join('\n')));
+    }
+
+    // A unit whose clock reads as no date gets the PC's time on its own, without a click. The clock is read while
+    // the unit is still being identified, and the unit takes one request at a time: the set waits until the unit
+    // is free, then goes once. Nothing is refused, the user is told of no busy unit, and the unit, which restarts
+    // for the new time and is read again, is not set a second time.
+    void invalidClockIsSetOnceTheUnitIsFree()
+    {
+        ConfiguratorTestRig::Rig& sim = frameRig.simulatedInstallation();
+        for (int canId = 1; canId <= sim.units; ++canId) {
+            SimUnit unit = sim.unit.unit(canId);
+            unit.clock = QByteArray(7, '\0');
+            sim.unit.setUnit(unit);
+        }
+        // The page as FrameViewRig::startPage() makes it, with the status texts heard from the start.
+        sim.configurator = std::make_unique<Configurator>(ProductRegistry::KLV5200_PLUS, false);
+        Configurator* plugin = sim.configurator.get();
+        QSignalSpy messages(plugin, &Configurator::newStatusMessage);
+        frameRig.view = std::make_unique<QmlViewRig>(plugin);
+        QQuickItem* page
+            = frameRig.view->load(FrameViewRig::folder + "StartOptions.qml", { { "pluginName", "KLV5200_PLUS" } });
+        QVERIFY(page);
+        const auto clockSets = [&sim]() {
+            QList<int> canIds;
+            for (const QByteArray& request : sim.unit.receivedRequests()) {
+                if (request.startsWith(QByteArray("\xF1\x02", 2)) && request.size() > 2) {
+                    canIds << static_cast<unsigned char>(request.at(2));
+                }
+            }
+            return canIds;
+        };
+        QTRY_VERIFY_WITH_TIMEOUT(!clockSets().isEmpty(), chainTimeoutMs);
+        // The set restarts the unit, which is found and read again: its clock then reads as a date.
+        QTRY_VERIFY_WITH_TIMEOUT(page->property("isEnabled").toBool() && plugin->getDevice()
+                && !plugin->getDevice()->isBusy() && sim.unit.unit(1).restarts > 0,
+            chainTimeoutMs);
+        QTest::qWait(3000);
+        QTRY_VERIFY_WITH_TIMEOUT(plugin->getDevice() && !plugin->getDevice()->isBusy(), chainTimeoutMs);
+        const QList<int> sets = clockSets();
+        QCOMPARE(QSet<int>(sets.begin(), sets.end()).size(), sets.size());
+        for (const int canId : sets) {
+            const QByteArray clock = sim.unit.unit(canId).clock;
+            QVERIFY2(clock.at(3) != 0 && clock.at(4) != 0, qPrintable(clock.toHex()));
+        }
+        QVERIFY2(refusals().isEmpty(), qPrintable(refusals().join('\n')));
+        QVERIFY(!texts(messages).contains(QCoreApplication::translate("Configurator", "#DeviceBusy")));
+        QVERIFY(!texts(messages).contains(QCoreApplication::translate("Device", "#DeviceBusy")));
+        QVERIFY2(frameRig.qml().warnings().isEmpty(), qPrintable(frameRig.qml().warnings().join('\n')));
     }
 
     // The factory-settings button wakes with the other buttons once the unit is found, and asks before the reset.

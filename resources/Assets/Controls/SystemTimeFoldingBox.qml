@@ -7,6 +7,10 @@ TvFoldingBox {
     id: box
 
     property int canCount: 0
+    // The page the box lies on can take a request of the unit: the unit is found and shown. Alone the box is.
+    property bool isUnitReady: true
+    // A clock read as no date waits here until the unit is free to be set.
+    property bool isSynchronizePending: false
     // The time of day shown; the date stays as the unit reported it.
     property date shownTime: new Date()
 
@@ -22,10 +26,33 @@ TvFoldingBox {
     }
 
     function synchronize() {
+        isSynchronizePending = false
         showTime(new Date())
         if (plugin) {
             plugin.uiEventHappened(UiEvents.USER_PRESSED_SYNCH_SYSTEM_TIME, [canCount, summerTimeToggle.checked])
         }
+    }
+
+    // A unit locked by a password not entered takes no setting: the controller refuses it. The box then only shows
+    // the PC's time; it reads the unit's clock again when the user opens it, and sets it then.
+    function isUnitLocked() {
+        return !!plugin && typeof plugin.isLockedByPassword === "function" && plugin.isLockedByPassword()
+    }
+
+    // The unit takes one request at a time and is still being identified when its clock is read: a set sent then
+    // would be refused.
+    function isUnitFree() {
+        return isUnitReady && !isUnitLocked()
+                && !(!!plugin && typeof plugin.isUnitBusy === "function" && plugin.isUnitBusy())
+    }
+
+    // Sets the clock read as no date once the unit is free, once: the set restarts the unit, which is read again. It
+    // is sent from the event loop, never from within a change of what it waits for.
+    function synchronizeWhenFree() {
+        if (!isSynchronizePending || !isUnitFree()) {
+            return
+        }
+        synchronize()
     }
 
     function updateSystemTime(timeList) {
@@ -36,10 +63,16 @@ TvFoldingBox {
         var valid = timeList.length >= 6 && day !== 0 && month !== 0 && !isNaN(time.getTime())
                 && time.getDate() === day && time.getMonth() === month - 1
         summerTimeToggle.checked = timeList.length > 7 && Boolean(timeList[7])
+        isSynchronizePending = false
         if (valid) {
             showTime(time)
-        } else {
+        } else if (isUnitLocked()) {
+            showTime(new Date())
+        } else if (isUnitFree()) {
             synchronize()
+        } else {
+            showTime(new Date())
+            isSynchronizePending = true
         }
         ticker.restart()
     }
@@ -56,10 +89,26 @@ TvFoldingBox {
         return summerTimeToggle.checked
     }
 
+    // The page opens once the unit's identification has ended: the set goes before anything else can start. Later,
+    // from the event loop: the set itself moves what the page's readiness is bound to.
+    onIsUnitReadyChanged: {
+        if (isUnitReady && isSynchronizePending) {
+            Qt.callLater(synchronizeWhenFree)
+        }
+    }
+
     objectName: "systemTimeFoldingBox"
     name: qsTr("#DateAndTime")
     boxImage: "qrc:/Images/icons/foldingbox/calendar.png"
     boxImageRatio: 1
+
+    // The unit says when it is free only by being asked: the page may open before it is.
+    Timer {
+        interval: 250
+        repeat: true
+        running: box.isSynchronizePending
+        onTriggered: box.synchronizeWhenFree()
+    }
 
     Timer {
         id: ticker

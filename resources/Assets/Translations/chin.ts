@@ -2356,6 +2356,25 @@
     </message>
 </context>
 <context>
+    <name>BootloaderNotice</name>
+    <message>
+        <source>#CM+ is in bootloader mode.
+The firmware may be damaged.
+Please restart the CM+ or perform a firmware update.</source>
+        <translation>CM+ 处于引导加载程序模式。
+固件可能已损坏。
+请重新启动 CM+ 或执行固件更新。</translation>
+    </message>
+    <message>
+        <source>#Restart CM+</source>
+        <translation>重新启动 CM+</translation>
+    </message>
+    <message>
+        <source>#Update CM+</source>
+        <translation>更新 CM+</translation>
+    </message>
+</context>
+<context>
     <name>CompanyHeader</name>
     <message>
         <source>#HINT_ABOUT</source>
@@ -2411,14 +2430,6 @@ Do you want to update it?</source>
 是否要更新？</translation>
     </message>
     <message>
-        <source>#CM+ is in bootloader mode.
-The firmware may be damaged.
-Please restart the CM+ or perform a firmware update.</source>
-        <translation>CM+ 处于引导加载程序模式。
-固件可能已损坏。
-请重新启动 CM+ 或执行固件更新。</translation>
-    </message>
-    <message>
         <source>#Cancel</source>
         <translation>取消</translation>
     </message>
@@ -2465,10 +2476,6 @@ Please restart the CM+ or perform a firmware update.</source>
     <message>
         <source>#OpenDownloadPage</source>
         <translation>打开下载页面</translation>
-    </message>
-    <message>
-        <source>#Restart CM+</source>
-        <translation>重新启动 CM+</translation>
     </message>
     <message>
         <source>#TQ5Description</source>

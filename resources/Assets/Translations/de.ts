@@ -2356,6 +2356,25 @@
     </message>
 </context>
 <context>
+    <name>BootloaderNotice</name>
+    <message>
+        <source>#CM+ is in bootloader mode.
+The firmware may be damaged.
+Please restart the CM+ or perform a firmware update.</source>
+        <translation>Das CM+ befindet sich im Bootloader-Modus.
+Die Firmware ist möglicherweise beschädigt.
+Bitte starten Sie das CM+ neu oder führen Sie ein Firmware-Update durch.</translation>
+    </message>
+    <message>
+        <source>#Restart CM+</source>
+        <translation>CM+ neu starten</translation>
+    </message>
+    <message>
+        <source>#Update CM+</source>
+        <translation>CM+ aktualisieren</translation>
+    </message>
+</context>
+<context>
     <name>CompanyHeader</name>
     <message>
         <source>#HINT_ABOUT</source>
@@ -2411,14 +2430,6 @@ Ohne Update kann das System nicht einwandfrei funktionieren.
 Möchten Sie sie aktualisieren?</translation>
     </message>
     <message>
-        <source>#CM+ is in bootloader mode.
-The firmware may be damaged.
-Please restart the CM+ or perform a firmware update.</source>
-        <translation>Das CM+ befindet sich im Bootloader-Modus.
-Die Firmware ist möglicherweise beschädigt.
-Bitte starten Sie das CM+ neu oder führen Sie ein Firmware-Update durch.</translation>
-    </message>
-    <message>
         <source>#Cancel</source>
         <translation>Abbrechen</translation>
     </message>
@@ -2465,10 +2476,6 @@ Bitte starten Sie das CM+ neu oder führen Sie ein Firmware-Update durch.</trans
     <message>
         <source>#OpenDownloadPage</source>
         <translation>Download-Seite öffnen</translation>
-    </message>
-    <message>
-        <source>#Restart CM+</source>
-        <translation>CM+ neu starten</translation>
     </message>
     <message>
         <source>#TQ5Description</source>

@@ -2356,6 +2356,25 @@
     </message>
 </context>
 <context>
+    <name>BootloaderNotice</name>
+    <message>
+        <source>#CM+ is in bootloader mode.
+The firmware may be damaged.
+Please restart the CM+ or perform a firmware update.</source>
+        <translation>CM+ is in bootloader mode.
+The firmware may be damaged.
+Please restart the CM+ or perform a firmware update.</translation>
+    </message>
+    <message>
+        <source>#Restart CM+</source>
+        <translation>Restart CM+</translation>
+    </message>
+    <message>
+        <source>#Update CM+</source>
+        <translation>Update CM+</translation>
+    </message>
+</context>
+<context>
     <name>CompanyHeader</name>
     <message>
         <source>#HINT_ABOUT</source>
@@ -2411,14 +2430,6 @@ If you do not update, the system cannot function properly.
 Do you want to update it?</translation>
     </message>
     <message>
-        <source>#CM+ is in bootloader mode.
-The firmware may be damaged.
-Please restart the CM+ or perform a firmware update.</source>
-        <translation>CM+ is in bootloader mode.
-The firmware may be damaged.
-Please restart the CM+ or perform a firmware update.</translation>
-    </message>
-    <message>
         <source>#Cancel</source>
         <translation>Cancel</translation>
     </message>
@@ -2465,10 +2476,6 @@ Please restart the CM+ or perform a firmware update.</translation>
     <message>
         <source>#OpenDownloadPage</source>
         <translation>Open the download page</translation>
-    </message>
-    <message>
-        <source>#Restart CM+</source>
-        <translation>Restart CM+</translation>
     </message>
     <message>
         <source>#TQ5Description</source>

@@ -2356,6 +2356,25 @@
     </message>
 </context>
 <context>
+    <name>BootloaderNotice</name>
+    <message>
+        <source>#CM+ is in bootloader mode.
+The firmware may be damaged.
+Please restart the CM+ or perform a firmware update.</source>
+        <translation>Le CM+ est en mode bootloader.
+Le firmware est peut-être endommagé.
+Veuillez redémarrer le CM+ ou effectuer une mise à jour du firmware.</translation>
+    </message>
+    <message>
+        <source>#Restart CM+</source>
+        <translation>Redémarrer le CM+</translation>
+    </message>
+    <message>
+        <source>#Update CM+</source>
+        <translation>Mettre à jour le CM+</translation>
+    </message>
+</context>
+<context>
     <name>CompanyHeader</name>
     <message>
         <source>#HINT_ABOUT</source>
@@ -2411,14 +2430,6 @@ Sans mise à jour, le système ne peut pas fonctionner correctement.
 Voulez-vous le mettre à jour ?</translation>
     </message>
     <message>
-        <source>#CM+ is in bootloader mode.
-The firmware may be damaged.
-Please restart the CM+ or perform a firmware update.</source>
-        <translation>Le CM+ est en mode bootloader.
-Le firmware est peut-être endommagé.
-Veuillez redémarrer le CM+ ou effectuer une mise à jour du firmware.</translation>
-    </message>
-    <message>
         <source>#Cancel</source>
         <translation>Annuler</translation>
     </message>
@@ -2465,10 +2476,6 @@ Veuillez redémarrer le CM+ ou effectuer une mise à jour du firmware.</translat
     <message>
         <source>#OpenDownloadPage</source>
         <translation>Ouvrir la page de téléchargement</translation>
-    </message>
-    <message>
-        <source>#Restart CM+</source>
-        <translation>Redémarrer le CM+</translation>
     </message>
     <message>
         <source>#TQ5Description</source>

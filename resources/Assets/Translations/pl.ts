@@ -2356,6 +2356,25 @@
     </message>
 </context>
 <context>
+    <name>BootloaderNotice</name>
+    <message>
+        <source>#CM+ is in bootloader mode.
+The firmware may be damaged.
+Please restart the CM+ or perform a firmware update.</source>
+        <translation>CM+ jest w trybie bootloadera.
+Oprogramowanie może być uszkodzone.
+Uruchom ponownie CM+ lub wykonaj aktualizację oprogramowania.</translation>
+    </message>
+    <message>
+        <source>#Restart CM+</source>
+        <translation>Uruchom ponownie CM+</translation>
+    </message>
+    <message>
+        <source>#Update CM+</source>
+        <translation>Aktualizuj CM+</translation>
+    </message>
+</context>
+<context>
     <name>CompanyHeader</name>
     <message>
         <source>#HINT_ABOUT</source>
@@ -2411,14 +2430,6 @@ Bez aktualizacji system nie może działać prawidłowo.
 Czy chcesz je zaktualizować?</translation>
     </message>
     <message>
-        <source>#CM+ is in bootloader mode.
-The firmware may be damaged.
-Please restart the CM+ or perform a firmware update.</source>
-        <translation>CM+ jest w trybie bootloadera.
-Oprogramowanie może być uszkodzone.
-Uruchom ponownie CM+ lub wykonaj aktualizację oprogramowania.</translation>
-    </message>
-    <message>
         <source>#Cancel</source>
         <translation>Anuluj</translation>
     </message>
@@ -2465,10 +2476,6 @@ Uruchom ponownie CM+ lub wykonaj aktualizację oprogramowania.</translation>
     <message>
         <source>#OpenDownloadPage</source>
         <translation>Otwórz stronę pobierania</translation>
-    </message>
-    <message>
-        <source>#Restart CM+</source>
-        <translation>Uruchom ponownie CM+</translation>
     </message>
     <message>
         <source>#TQ5Description</source>

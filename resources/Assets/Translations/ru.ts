@@ -2356,6 +2356,25 @@
     </message>
 </context>
 <context>
+    <name>BootloaderNotice</name>
+    <message>
+        <source>#CM+ is in bootloader mode.
+The firmware may be damaged.
+Please restart the CM+ or perform a firmware update.</source>
+        <translation>CM+ находится в режиме загрузчика.
+Прошивка может быть повреждена.
+Перезапустите CM+ или обновите прошивку.</translation>
+    </message>
+    <message>
+        <source>#Restart CM+</source>
+        <translation>Перезапустить CM+</translation>
+    </message>
+    <message>
+        <source>#Update CM+</source>
+        <translation>Обновить CM+</translation>
+    </message>
+</context>
+<context>
     <name>CompanyHeader</name>
     <message>
         <source>#HINT_ABOUT</source>
@@ -2411,14 +2430,6 @@ Do you want to update it?</source>
 Обновить её?</translation>
     </message>
     <message>
-        <source>#CM+ is in bootloader mode.
-The firmware may be damaged.
-Please restart the CM+ or perform a firmware update.</source>
-        <translation>CM+ находится в режиме загрузчика.
-Прошивка может быть повреждена.
-Перезапустите CM+ или обновите прошивку.</translation>
-    </message>
-    <message>
         <source>#Cancel</source>
         <translation>Отмена</translation>
     </message>
@@ -2465,10 +2476,6 @@ Please restart the CM+ or perform a firmware update.</source>
     <message>
         <source>#OpenDownloadPage</source>
         <translation>Открыть страницу загрузки</translation>
-    </message>
-    <message>
-        <source>#Restart CM+</source>
-        <translation>Перезапустить CM+</translation>
     </message>
     <message>
         <source>#TQ5Description</source>

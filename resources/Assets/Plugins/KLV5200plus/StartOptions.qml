@@ -82,14 +82,21 @@ Item {
     // until the password is given. A unit back on its link with the password entered before stays open.
     function openControlUnit() {
         if (plugin && plugin.isLockedByPassword() && !isCreatingBackup) {
-            enableCancel(true)
-            stopSpinner()
-            isPasswordLocked = true
-            unitBox.isBoxOpen = false
-            overlay.visible = true
+            lockForPassword()
             return
         }
         showStartOptionButtons()
+    }
+
+    // The found unit waits for its password: everything that works on it is shut, the way back and the virtual
+    // device stay open.
+    function lockForPassword() {
+        enableAll(false)
+        enableCancel(true)
+        stopSpinner()
+        isPasswordLocked = true
+        unitBox.isBoxOpen = false
+        overlay.visible = true
     }
 
     function stopFirmwareRow() {
@@ -320,6 +327,11 @@ Item {
                         partUrl: "qrc:/Assets/Controls/SystemTimeFoldingBox.qml"
                         onLoaded: {
                             set("width", width)
+                            // A clock the box sets on its own waits for the unit the page shows, free of other work.
+                            set("isUnitReady", Qt.binding(function() {
+                                return startOptions.isEnabled && !startOptions.isUnitBusy
+                                        && !startOptions.isPasswordLocked
+                            }))
                             // The box shows the unit's clock: it is asked for each time the user opens the box.
                             if (item.isBoxOpenChanged) {
                                 item.isBoxOpenChanged.connect(function() {
@@ -527,7 +539,20 @@ Item {
             }
             password.set("message", isSecured ? qsTr("#Control unit secured.") : "")
             password.set("isPasswordSecured", isSecured)
-            overlay.visible = isSecured && plugin.isLockedByPassword()
+            // The password may be read before the unit is found or after it: a page that shows the unit already
+            // closes behind the overlay, one that no longer needs to opens again; one still searching waits for
+            // the unit, whose notice closes or opens it.
+            if (isSecured && plugin.isLockedByPassword()) {
+                if (startOptions.isEnabled) {
+                    startOptions.lockForPassword()
+                }
+                overlay.visible = true
+            } else {
+                overlay.visible = false
+                if (startOptions.isPasswordLocked) {
+                    startOptions.showStartOptionButtons()
+                }
+            }
         }
         function onPasswordChecked(isCorrect) {
             if (isCorrect) {
