@@ -369,7 +369,8 @@ private:
     QString operationName() const;
 
     // A request sent while a chain runs answers that chain only, unless it is none of the chain's (ofRunningChain
-    // false: the registry's live-data poll, which waits its turn on the link).
+    // false: the registry's live-data poll, sent only while no chain runs, whose answer a chain begun meanwhile
+    // leaves to it).
     void send(const QByteArray& data, WriteResultCallback callback, ErrorResultCallback errorCallback,
         RequestFlags flags = {}, bool ofRunningChain = true);
     void sendWithoutContext(const QByteArray& data, RequestFlags flags = {});

@@ -71,9 +71,11 @@ void DeviceFileTransfer::onReadFileReply(const QString& fileName, char canId, ch
     if (fileName == QLatin1String("meta.txt")) {
         mDevice.mReading->onDocumentReply(canId, carry, reply);
     } else if (fileName == QLatin1String("log.bin")) {
+        mDevice.mMaintenance->onFileRead();
         // The log is binary: only the header goes, zero bytes are part of the records.
         emit mDevice.logReady(EventLogDecoder::decode(reply.mid(4)), canId);
     } else if (fileName == QLatin1String("repMeta.txt")) {
+        mDevice.mMaintenance->onFileRead();
         emit mDevice.reportMetaDataReady(mDevice.unpackReply(reply, false));
     } else if (fileName == QLatin1String("passwd.txt")) {
         mDevice.mIdentification->onPasswordRead(canId, reply);
@@ -88,11 +90,9 @@ void DeviceFileTransfer::onReadFileFailed(const QString& fileName, char canId, c
     } else if (fileName == QLatin1String("meta.txt")) {
         mDevice.mReading->onDocumentFailed(canId, carry);
     } else if (fileName == QLatin1String("log.bin")) {
-        mDevice.reportFailure(
-            Device::Operation::Maintenance, QCoreApplication::translate("Device", "#GetLiveLogFailed"));
+        mDevice.mMaintenance->onFileReadFailed(QCoreApplication::translate("Device", "#GetLiveLogFailed"));
     } else if (fileName == QLatin1String("repMeta.txt")) {
-        mDevice.reportFailure(
-            Device::Operation::Maintenance, QCoreApplication::translate("Device", "#ReadReportMetaDataFailed"));
+        mDevice.mMaintenance->onFileReadFailed(QCoreApplication::translate("Device", "#ReadReportMetaDataFailed"));
     }
 }
 

@@ -47,6 +47,12 @@ void DeviceLiveData::onGetLiveData(char canId, char moduleId)
         mDeferredModuleId = moduleId;
         return;
     }
+    if (mDevice.isBusy()) {
+        // Another request holds the unit, which would take the poll's answer for its own or its own for the poll's:
+        // this poll is left out, the next one asks again.
+        qDebug() << "live-data poll left out while" << mDevice.operationName() << "runs";
+        return;
+    }
     if (!mDevice.mConnection || !mDevice.mModels) {
         return;
     }
@@ -62,6 +68,11 @@ void DeviceLiveData::requestLiveData(char canId, const QWeakPointer<StandardModu
     if (!strong) {
         return;
     }
+    if (single && mDevice.isBusy()) {
+        // A repetition of a poll while a request started meanwhile holds the unit: the poll ends here.
+        mRetries = mCollecting ? mRetries : 0;
+        return;
+    }
     QByteArray request("\x29\x1E", 2);
     request.append(canId);
     request.append(strong->getModuleId());
@@ -71,6 +82,11 @@ void DeviceLiveData::requestLiveData(char canId, const QWeakPointer<StandardModu
         [this, canId, module, single](const QByteArray&) {
             // Silence on live data alone (the TCP link ends an unanswered request as failed) is no lost unit while
             // the unit still answers the probe: it counts like an empty answer.
+            if (single && mDevice.isBusy()) {
+                // The request that holds the unit now finds a lost unit itself.
+                mRetries = mCollecting ? mRetries : 0;
+                return;
+            }
             mDevice.probeUnit([this, canId, module, single]() { onLiveDataReply(canId, module, QByteArray(), single); },
                 [this]() { onLinkLost(); }, !single);
         },

@@ -279,6 +279,10 @@ void DeviceMaintenance::formatFailed()
 void DeviceMaintenance::getLiveLog(char canId)
 {
     mDevice.status(QCoreApplication::translate("Device", "#GetLiveLog"));
+    // The read holds the unit until its answer: a request sent beside it would take that answer for its own.
+    if (!mDevice.beginOperation(Device::Operation::Maintenance)) {
+        return;
+    }
     mDevice.readFile(DeviceProtocol::namedFileCommand, QStringLiteral("log.bin"), canId, 0);
 }
 
@@ -290,7 +294,26 @@ void DeviceMaintenance::deleteLogFiles(char canId)
 
 void DeviceMaintenance::readReportMetaData(char canId)
 {
+    if (!mDevice.beginOperation(Device::Operation::Maintenance)) {
+        return;
+    }
     mDevice.readFile(DeviceProtocol::namedFileCommand, QStringLiteral("repMeta.txt"), canId, 0);
+}
+
+void DeviceMaintenance::onFileRead()
+{
+    if (mDevice.mOperation == Device::Operation::Maintenance) {
+        mDevice.endOperation();
+    }
+}
+
+void DeviceMaintenance::onFileReadFailed(const QString& statusKey)
+{
+    if (mDevice.mOperation == Device::Operation::Maintenance) {
+        mDevice.endOperationFailed(statusKey);
+    } else {
+        mDevice.reportFailure(Device::Operation::Maintenance, statusKey);
+    }
 }
 
 void DeviceMaintenance::saveReportMetaData(const QByteArray& data, char canId, char lastCanId)

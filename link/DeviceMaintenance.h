@@ -34,6 +34,9 @@ public:
     void onPasswordWritten(char canId, const QByteArray& data, const QByteArray& reply);
     void onPasswordWriteFailed();
     void onWifiConfigWritten();
+    // The read of the event log or of the report cover data that held the unit has its answer, or failed.
+    void onFileRead();
+    void onFileReadFailed(const QString& statusKey);
     // The password delete chain has had the last unit's answer (or lost the link); true when every unit confirmed.
     void onPasswordsDeleted(bool deletedEverywhere);
 

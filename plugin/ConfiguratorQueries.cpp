@@ -34,6 +34,12 @@ QString Configurator::getLastFilePath()
 
 void Configurator::getReportMetaData()
 {
+    // The main view asks whenever its units were read, also when a read was refused because another request holds
+    // the unit: the cover data then stay as they are rather than go out beside that request.
+    if (!device || !device->hasConnection() || device->isBusy()) {
+        qWarning() << "report cover data not read: no unit, or another request runs on it";
+        return;
+    }
     device->readReportMetaData(getCanIdsCount() > 1 ? 1 : 0);
 }
 

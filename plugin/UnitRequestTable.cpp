@@ -78,10 +78,11 @@ const T::Rule rules[] = {
     { E::CHANGE_WIFI_SETTINGS, Link::Required, Locked::Refused, Busy::Refused, Unread::NoQuestion, nullptr, nullptr },
     { E::USER_PRESSED_VKS_CREATE_PDF_REPORT, Link::Required, Locked::Allowed, Busy::Refused, Unread::NoQuestion,
         nullptr, nullptr },
-    // A wink changes nothing on the unit; teaching a drive line, resetting relays and testing a sensor do.
+    // The module views' tests of the installation (a wink, teaching a drive line, resetting relays, testing a sensor)
+    // change no stored configuration: a technician may run them on a secured installation.
     { T::Wink, Link::Required, Locked::Allowed, Busy::Refused, Unread::NoQuestion, nullptr, nullptr },
-    { T::TriggerAction, Link::Required, Locked::Refused, Busy::Refused, Unread::NoQuestion, nullptr, nullptr },
-    { T::TriggerSensor, Link::Required, Locked::Refused, Busy::Refused, Unread::NoQuestion, nullptr, nullptr },
+    { T::TriggerAction, Link::Required, Locked::Allowed, Busy::Refused, Unread::NoQuestion, nullptr, nullptr },
+    { T::TriggerSensor, Link::Required, Locked::Allowed, Busy::Refused, Unread::NoQuestion, nullptr, nullptr },
 };
 
 } // namespace

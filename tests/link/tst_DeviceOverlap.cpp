@@ -5,8 +5,8 @@
 #include <QTemporaryDir>
 
 // Every operation on a unit started while each other one runs: the second is refused with "#DeviceBusy" (the
-// registry's live-data poll instead waits its turn), and the first runs to its own end, once, with nothing taken
-// away from it.
+// registry's live-data poll is left out instead, and asks again with its next tick), and the first runs to its own
+// end, once, with nothing taken away from it.
 
 namespace {
 
@@ -25,12 +25,14 @@ enum Op
     ReportData,
     LiveData,
     Firmware,
+    LogRead,
+    ReportCoverRead,
     OpCount
 };
 
-const char* const opNames[OpCount]
-    = { "read", "write", "password write", "password delete", "system time", "maintenance", "format", "factory reset",
-          "CAN-address change", "backup restore", "report data", "live data", "firmware" };
+const char* const opNames[OpCount] = { "read", "write", "password write", "password delete", "system time",
+    "maintenance", "format", "factory reset", "CAN-address change", "backup restore", "report data", "live data",
+    "firmware", "log read", "report cover read" };
 
 QByteArray controlModuleImage()
 {
@@ -52,6 +54,18 @@ struct OverlapRig : Rig
         SimControlUnit& sim = link.unit();
         sim.setUnit(simUnit(0, cmParams(0, 0, { 1 }), document(0, { 66, 3, 1 }), 1));
         sim.setFile(0, "passwd.txt", "old");
+        sim.setFile(0, "log.bin", QByteArray(64, '\0'));
+        sim.setFile(0, "repMeta.txt", R"({"customer":"Hall 3"})");
+        // The log and the cover data are one request each: answered a little late, they are still under way when
+        // the others start.
+        for (const char* name : { "log.bin", "repMeta.txt" }) {
+            SimFault late;
+            late.kind = SimFault::LateAnswer;
+            late.match = Device::readFileRequest(Device::namedFileCommand, QString::fromLatin1(name), 0);
+            late.delayMs = 300;
+            late.times = -1;
+            sim.addFault(late);
+        }
         if (!open() || !identify()) {
             return false;
         }
@@ -90,6 +104,8 @@ struct OverlapRig : Rig
         QObject::connect(d, &Device::loadingForRestoreBackupAllFinished, count(BackupRestore));
         QObject::connect(d, &Device::sendAllLiveData, count(ReportData));
         QObject::connect(d, &Device::liveDataChanged, count(LiveData));
+        QObject::connect(d, &Device::logReady, count(LogRead));
+        QObject::connect(d, &Device::reportMetaDataReady, count(ReportCoverRead));
         // A write ends with the restart of the unit, which reports nothing else for it.
         QObject::connect(d, &Device::restartSignal, [this]() { ++restarts; });
         QObject::connect(d, &Device::operationFailed,
@@ -150,6 +166,12 @@ struct OverlapRig : Rig
         case Firmware:
             d.updateFirmware(StandardModuleModel::CM, 0, 66);
             break;
+        case LogRead:
+            d.getLiveLog(0);
+            break;
+        case ReportCoverRead:
+            d.readReportMetaData(0);
+            break;
         case OpCount:
             break;
         }
@@ -188,8 +210,8 @@ void tst_DeviceOverlap::secondOperationWhileFirstRuns_data()
 }
 
 // While the first runs, every operation is started once. All of them are refused but the live-data poll, which is
-// answered in its turn; the first ends once, with its work done on the unit. The live-data poll holds nothing, so
-// during it each other operation runs (on a unit of its own) to its end.
+// left out (the report's collection answers it once it has ended); the first ends once, with its work done on the
+// unit. The live-data poll holds nothing, so during it each other operation runs (on a unit of its own) to its end.
 void tst_DeviceOverlap::secondOperationWhileFirstRuns()
 {
     QFETCH(Op, first);
@@ -241,9 +263,8 @@ void tst_DeviceOverlap::secondOperationWhileFirstRuns()
         }
         int expected = op == first ? 1 : 0;
         if (op == LiveData) {
-            // Answered in its turn; a read replaces the module models, and an answer for a model that is gone
-            // meanwhile is dropped.
-            expected = first == Read && rig.ends[op] == 0 ? 0 : 1;
+            // Only the report's collection puts the poll off until it has ended; beside anything else it is left out.
+            expected = first == ReportData ? 1 : 0;
         }
         QVERIFY2(rig.ends[op] == expected,
             qPrintable(QStringLiteral("%1 ended %2 times").arg(opNames[op]).arg(rig.ends[op])));

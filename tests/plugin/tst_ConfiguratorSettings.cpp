@@ -6,6 +6,7 @@
 #include "base/Clock.h"
 #include "base/FileManager.h"
 #include "base/TvEvents.h"
+#include "link/DeviceProtocol.h"
 
 #include <QCryptographicHash>
 #include <QDirIterator>
@@ -471,6 +472,37 @@ private slots:
         for (const QByteArray& request : mRig->unit.receivedRequests()) {
             QVERIFY2(request.startsWith("\x07"), request.toHex().constData());
         }
+        mPlugin->onFileDeleted(QStringLiteral("passwd.txt"), true);
+    }
+
+    // The module views' tests of the installation change no stored configuration: like a wink, they reach the unit of
+    // a locked installation.
+    void moduleTestsGoOnWhileLocked_data()
+    {
+        QTest::addColumn<int>("action");
+        QTest::addColumn<QByteArray>("head");
+        QTest::newRow("wink") << -1 << QByteArray("\xF1\x0A", 2);
+        QTest::newRow("relay reset") << int(StandardModuleModel::RESET_RELAIS) << QByteArray("\x2C\xFE", 2);
+        QTest::newRow("drive-line teach")
+            << int(StandardModuleModel::TEACH_DRIVE_LINE) << DeviceProtocol::parameterWriteRequest(1, 2, 489, 0);
+    }
+
+    void moduleTestsGoOnWhileLocked()
+    {
+        QFETCH(int, action);
+        QFETCH(QByteArray, head);
+        mPlugin->onPasswordReady(1, QString::fromLatin1(digestOf("1a2b")), false);
+        mPlugin->checkPassword(QStringLiteral("9999"));
+        mRig->unit.clearRecords();
+        QSignalSpy messages(mPlugin, &Configurator::newStatusMessage);
+        if (action < 0) {
+            mPlugin->wink(1, 2);
+        } else {
+            mPlugin->triggerAction(1, 2, action);
+        }
+        QTRY_VERIFY_WITH_TIMEOUT(requestsStartingWith(mRig->unit, head) == 1, chainTimeoutMs);
+        QVERIFY(!texts(messages).contains(QStringLiteral("#UnitLockedByPassword")));
+        QTRY_VERIFY_WITH_TIMEOUT(!mPlugin->getDevice()->isBusy(), chainTimeoutMs);
         mPlugin->onFileDeleted(QStringLiteral("passwd.txt"), true);
     }
 

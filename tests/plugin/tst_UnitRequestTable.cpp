@@ -180,6 +180,9 @@ private slots:
         QTest::addColumn<QString>("holder");
         QTest::newRow("identification") << "identification";
         QTest::newRow("maintenance") << "maintenance";
+        // The log box's read and the main view's read of the report cover data hold the unit as well.
+        QTest::newRow("log read") << "log read";
+        QTest::newRow("report cover read") << "report cover read";
     }
 
     void nothingReachesABusyUnitBesideTheTable()
@@ -192,6 +195,12 @@ private slots:
         if (holder == QLatin1String("identification")) {
             device->getPassword(1);
             QVERIFY(device->isIdentifying());
+        } else if (holder == QLatin1String("log read")) {
+            plugin->uiEventHappened(E::USER_PRESSED_READ_LOG, viewValue(E::USER_PRESSED_READ_LOG, dir));
+            QVERIFY(device->isBusy() && !device->isIdentifying());
+        } else if (holder == QLatin1String("report cover read")) {
+            plugin->getReportMetaData();
+            QVERIFY(device->isBusy() && !device->isIdentifying());
         } else {
             device->saveMaintenance(0, true, QDate(2027, 3, 1));
             QVERIFY(device->isBusy() && !device->isIdentifying());
@@ -238,6 +247,12 @@ private slots:
             "relay reset", [plugin] { plugin->triggerAction(1, 2, StandardModuleModel::RESET_RELAIS); }, false);
         sent(
             "sensor test", [plugin] { plugin->triggerSensor(1, 0, SensorActuator::BREAKING_GLASS_UNIT_OPEN); }, false);
+        // The main view reads the report cover data whenever its units were read, also after a refused read.
+        sent(
+            "report cover read", [plugin] { plugin->getReportMetaData(); }, false);
+        // The module manager's periodic poll of a shown module's live values.
+        sent(
+            "live-data poll", [] { emit ModuleManager::instance()->getLiveData(1, 2); }, false);
         int joined = 0;
         for (int event : qAsConst(events)) {
             const int before = seen;
