@@ -17,16 +17,16 @@ private slots:
         QTest::addColumn<QByteArray>("lists");
         QTest::addColumn<QString>("refusedFor");
 
-        QTest::newRow("data point cId as text") << 2 << QByteArray(R"("dataPointModels":[{"cId":"2"}])")
-                                                << QString("DataPointOfAnotherUnit");
-        QTest::newRow("data point cId as a double") << 2 << QByteArray(R"("dataPointModels":[{"cId":2.0}])")
-                                                    << QString();
-        QTest::newRow("data point cId a fraction") << 2 << QByteArray(R"("dataPointModels":[{"cId":2.5}])")
-                                                   << QString("DataPointOfAnotherUnit");
-        QTest::newRow("data point without cId") << 2 << QByteArray(R"("dataPointModels":[{"adr":[1]}])")
-                                                << QString("DataPointOfAnotherUnit");
-        QTest::newRow("data point no object") << 2 << QByteArray(R"("dataPointModels":[5])")
-                                              << QString("DataPointOfAnotherUnit");
+        QTest::newRow("data point cId as text")
+            << 2 << QByteArray(R"("dataPointModels":[{"cId":"2"}])") << QString("DataPointOfAnotherUnit");
+        QTest::newRow("data point cId as a double")
+            << 2 << QByteArray(R"("dataPointModels":[{"cId":2.0}])") << QString();
+        QTest::newRow("data point cId a fraction")
+            << 2 << QByteArray(R"("dataPointModels":[{"cId":2.5}])") << QString("DataPointOfAnotherUnit");
+        QTest::newRow("data point without cId")
+            << 2 << QByteArray(R"("dataPointModels":[{"adr":[1]}])") << QString("DataPointOfAnotherUnit");
+        QTest::newRow("data point no object")
+            << 2 << QByteArray(R"("dataPointModels":[5])") << QString("DataPointOfAnotherUnit");
         QTest::newRow("addresses an object")
             << 2 << QByteArray(R"("dataPointModels":[{"cId":2,"adr":{"a":1}}])") << QString("ListInvalid");
         QTest::newRow("output addresses a text")
@@ -40,8 +40,8 @@ private slots:
         QTest::newRow("rules of a vent group typed as a double")
             << 2 << (R"("eventGroupModels":[{"type":2.0,"rules":[)" + repeated("{}", 1025) + "]}]")
             << QString("TooManyRules");
-        QTest::newRow("group typed as text") << 2 << QByteArray(R"("eventGroupModels":[{"type":"2"}])")
-                                             << QString("GroupTypeUnknown");
+        QTest::newRow("group typed as text")
+            << 2 << QByteArray(R"("eventGroupModels":[{"type":"2"}])") << QString("GroupTypeUnknown");
         QTest::newRow("members a list of lists")
             << 2 << (R"("eventGroupModels":[{"type":1,"sensors":[)" + repeated("[]", 10) + "]}]") << QString();
     }
