@@ -195,8 +195,6 @@ void UsbHidConnectionWorker::writeCommand(QByteArray data, QObject* context, Wri
     ErrorResultCallback errorCallback, bool hasChecksum, bool hasPayloadLength, bool isCMParam,
     bool readAfterChunkWrite, bool isRestart, bool isLivedata)
 {
-    Q_UNUSED(hasChecksum)
-    Q_UNUSED(hasPayloadLength)
     ThreadHandOff::handOver();
     emit requestStarted();
     ThreadHandOff::takeOver();
@@ -227,6 +225,8 @@ void UsbHidConnectionWorker::writeCommand(QByteArray data, QObject* context, Wri
     // A piece of a flash or of a module's image: a unit need not acknowledge it, and its sender reads of the answer
     // only whether one came.
     const bool answerUnread = isCMParam && readAfterChunkWrite && isLivedata;
+    // An answer read until silence whose header announces its length: one shorter is cut off by a stall.
+    const bool packageReply = (hasChecksum || hasPayloadLength) && !singleRead;
 
     for (int offset = 0; offset < data.size(); offset += packetPayload) {
         if (!mDevice || LinkWorkerSupport::interrupted()) {
@@ -306,6 +306,9 @@ void UsbHidConnectionWorker::writeCommand(QByteArray data, QObject* context, Wri
                     }
                 } else if (!answered && !isRestart) {
                     // A unit that restarts answers nothing later; any other may.
+                    mSilenceDueMs = readTimeout;
+                } else if (packageReply && DeviceProtocol::replyCutShort(receiveBuffer, hasChecksum)) {
+                    // The unit stalled in the middle of its answer: the rest may still come.
                     mSilenceDueMs = readTimeout;
                 }
                 break;
