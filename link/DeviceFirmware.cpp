@@ -245,7 +245,7 @@ void DeviceFirmware::writeNextFlashPiece()
         [this, address](const QByteArray&) {
             failed(QStringLiteral("flash write at 0x%1 lost").arg(address, 8, 16, QLatin1Char('0')));
         },
-        RequestFlag::ControlModuleParameter | RequestFlag::ReadAfterChunkWrite | RequestFlag::LiveData);
+        flashPieceFlags);
 }
 
 // ---- modules -----------------------------------------------------------------------------------------------
@@ -319,8 +319,7 @@ void DeviceFirmware::sendModuleBlock(int page, const QByteArray& image, std::fun
             }
             next(reply);
         },
-        [this, page](const QByteArray&) { failed(QStringLiteral("page %1 lost").arg(page)); },
-        RequestFlag::ControlModuleParameter | RequestFlag::ReadAfterChunkWrite | RequestFlag::LiveData);
+        [this, page](const QByteArray&) { failed(QStringLiteral("page %1 lost").arg(page)); }, flashPieceFlags);
 }
 
 void DeviceFirmware::writeNextModuleBlock()

@@ -64,6 +64,19 @@ QByteArray DeviceProtocol::unpackReply(QByteArray reply, bool withChecksum, Repl
     return removeNulBytes(reply);
 }
 
+bool DeviceProtocol::replyCutShort(const QByteArray& reply, bool withChecksum)
+{
+    if (reply.isEmpty()) {
+        return false;
+    }
+    if (reply.size() < 4) {
+        return true;
+    }
+    ReplyHeader header;
+    const QByteArray payload = unpackReply(reply, withChecksum, &header);
+    return payload.size() < header.length;
+}
+
 quint16 DeviceProtocol::packageSum(const QByteArray& payload, int length)
 {
     quint16 sum = 0;

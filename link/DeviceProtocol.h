@@ -46,6 +46,11 @@ public:
     // 16-bit wrapping sum over the first length bytes of payload (all of them when there are fewer).
     static quint16 packageSum(const QByteArray& payload, int length);
     static QByteArray removeNulBytes(QByteArray bytes);
+    // True when a package reply holds less than its header announces (or not even its whole header): the unit
+    // stalled in the middle of it, and the rest may still come. Measured as the device measures the payload, without
+    // the padding; a payload of 64 KiB or more, whose length the 16-bit header gives only modulo 65536, counts as
+    // whole.
+    static bool replyCutShort(const QByteArray& reply, bool withChecksum);
     // CAN ids visited by an operation over an installation of count units: [0] below 2, else 1 ... count.
     static QList<char> unitList(int canIdsCount);
 

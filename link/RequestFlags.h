@@ -21,3 +21,9 @@ enum class RequestFlag : unsigned
 };
 Q_DECLARE_FLAGS(RequestFlags, RequestFlag)
 Q_DECLARE_OPERATORS_FOR_FLAGS(RequestFlags)
+
+// A piece of a flash or of a module's image. A unit need not acknowledge it and its sender reads only whether an
+// answer came, so a transport owes it no wait for an earlier send's late answer: the transports know it by these
+// flags together, as no other request carries them all.
+constexpr RequestFlags flashPieceFlags
+    = RequestFlag::ControlModuleParameter | RequestFlag::ReadAfterChunkWrite | RequestFlag::LiveData;

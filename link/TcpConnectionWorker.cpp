@@ -165,8 +165,6 @@ void TcpConnectionWorker::writeCommand(QByteArray data, QObject* context, WriteR
     ErrorResultCallback errorCallback, bool hasChecksum, bool hasPayloadLength, bool isCMParam,
     bool readAfterChunkWrite, bool isRestart, bool isLivedata)
 {
-    Q_UNUSED(hasChecksum)
-    Q_UNUSED(hasPayloadLength)
     ThreadHandOff::handOver();
     emit requestStarted();
     ThreadHandOff::takeOver();
@@ -190,6 +188,8 @@ void TcpConnectionWorker::writeCommand(QByteArray data, QObject* context, WriteR
     const int readTimeout = isLivedata ? mTimings.liveDataReadTimeoutMs : mTimings.readTimeoutMs;
     const bool relaxed = isCMParam && isLivedata && !readAfterChunkWrite && !isRestart;
     const bool singleRead = isCMParam || readAfterChunkWrite;
+    // An answer read until silence whose header announces its length: one shorter is cut off by a stall.
+    const bool packageReply = (hasChecksum || hasPayloadLength) && !singleRead;
     // The unit restarts on this request without answering; no answer is its normal end, not a reason to resend.
     const bool isRestartRequest = isRestart && data.at(0) == restartLead;
     // A unit leaves the read of a file it does not hold unanswered. Asking again only gets the same silence
@@ -253,6 +253,9 @@ void TcpConnectionWorker::writeCommand(QByteArray data, QObject* context, WriteR
                         continue;
                     }
                     if (!answered) {
+                        mAnswerMayFollow = true;
+                    } else if (packageReply && DeviceProtocol::replyCutShort(receiveBuffer, hasChecksum)) {
+                        // The unit stalled in the middle of its answer: the rest may still come on this link.
                         mAnswerMayFollow = true;
                     }
                     if (fileAnswerDue && linkUp) {

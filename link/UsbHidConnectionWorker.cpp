@@ -159,9 +159,16 @@ bool UsbHidConnectionWorker::dropLateAnswer(int silenceMs)
     return dropped;
 }
 
-void UsbHidConnectionWorker::keepLateAnswerAway()
+void UsbHidConnectionWorker::keepLateAnswerAway(bool answerUnread)
 {
     if (mSilenceDueMs <= 0) {
+        return;
+    }
+    if (answerUnread) {
+        // A flash piece's answer only tells whether one came: an earlier piece's late acknowledgement taken for its
+        // own changes nothing, so the silence stays owed to the first send whose answer counts (the version asked
+        // after the flash). Waiting before every piece of a unit that acknowledges none would add a read time-out
+        // per piece: half an hour to a 200 KB image.
         return;
     }
     // Answers name no request. After a read that got nothing the unit may still answer: sent now, the next request
@@ -188,8 +195,6 @@ void UsbHidConnectionWorker::writeCommand(QByteArray data, QObject* context, Wri
     ErrorResultCallback errorCallback, bool hasChecksum, bool hasPayloadLength, bool isCMParam,
     bool readAfterChunkWrite, bool isRestart, bool isLivedata)
 {
-    Q_UNUSED(hasChecksum)
-    Q_UNUSED(hasPayloadLength)
     ThreadHandOff::handOver();
     emit requestStarted();
     ThreadHandOff::takeOver();
@@ -217,6 +222,11 @@ void UsbHidConnectionWorker::writeCommand(QByteArray data, QObject* context, Wri
     const bool singleRead = isCMParam || readAfterChunkWrite;
     // A unit looks a file up before it answers, and leaves the read of one it does not hold unanswered.
     const bool isFileRead = DeviceProtocol::isFileReadRequest(data);
+    // A piece of a flash or of a module's image: a unit need not acknowledge it, and its sender reads of the answer
+    // only whether one came.
+    const bool answerUnread = isCMParam && readAfterChunkWrite && isLivedata;
+    // An answer read until silence whose header announces its length: one shorter is cut off by a stall.
+    const bool packageReply = (hasChecksum || hasPayloadLength) && !singleRead;
 
     for (int offset = 0; offset < data.size(); offset += packetPayload) {
         if (!mDevice || LinkWorkerSupport::interrupted()) {
@@ -224,7 +234,7 @@ void UsbHidConnectionWorker::writeCommand(QByteArray data, QObject* context, Wri
             return;
         }
         // Every packet, of every request, waits until no answer to an earlier send can still come.
-        keepLateAnswerAway();
+        keepLateAnswerAway(answerUnread);
         discardStaleInput();
         if (!mDevice) {
             fail();
@@ -296,6 +306,9 @@ void UsbHidConnectionWorker::writeCommand(QByteArray data, QObject* context, Wri
                     }
                 } else if (!answered && !isRestart) {
                     // A unit that restarts answers nothing later; any other may.
+                    mSilenceDueMs = readTimeout;
+                } else if (packageReply && DeviceProtocol::replyCutShort(receiveBuffer, hasChecksum)) {
+                    // The unit stalled in the middle of its answer: the rest may still come.
                     mSilenceDueMs = readTimeout;
                 }
                 break;

@@ -47,8 +47,9 @@ private:
     void releaseLibrary();
     void discardStaleInput();
     // Before anything is sent: when an earlier read got nothing, waits until the device has been silent for that
-    // read's time-out and drops what came meanwhile.
-    void keepLateAnswerAway();
+    // read's time-out and drops what came meanwhile. A send whose answer nobody reads (answerUnread) leaves that
+    // silence owed to the next send whose answer counts.
+    void keepLateAnswerAway(bool answerUnread = false);
     // After a file read that ended by its wait: waits until the link has been silent for silenceMs, dropping what
     // arrives meanwhile; true when something arrived.
     bool dropLateAnswer(int silenceMs);

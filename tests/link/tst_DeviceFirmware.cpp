@@ -2,6 +2,7 @@
 #include "SimControlUnit.h"
 #include "SimDeviceModels.h"
 #include "SimFirmwareImages.h"
+#include "SimHidApi.h"
 #include "SimLink.h"
 #include "SimScriptedConnection.h"
 #include "link/Device.h"
@@ -160,6 +161,8 @@ private slots:
     void failedTransferIsNoSuccess_data();
     void failedTransferIsNoSuccess();
     void silenceAfterTheLineBrokeIsAFailure();
+    void quietUnitCostsNoSilencePerPiece_data();
+    void quietUnitCostsNoSilencePerPiece();
     void notSupportedOverTcp();
 };
 
@@ -510,6 +513,63 @@ void tst_DeviceFirmware::silenceAfterTheLineBrokeIsAFailure()
     QCOMPARE(rig.requestsStartingWith("\x13").size(), 1);
     QVERIFY(!rig.device->isUpdatingFirmware());
     QVERIFY(!rig.device->isBusy());
+}
+
+// A unit that acknowledges no piece of the flash leaves every piece's read to end on its time-out. No silence is owed
+// for each of them before the next piece (a piece's answer only tells whether one came), but the version asked after
+// the flash still gets its own answer, also when the acknowledgements come late.
+void tst_DeviceFirmware::quietUnitCostsNoSilencePerPiece_data()
+{
+    QTest::addColumn<int>("acknowledgementDelay"); // in read time-outs; 0: none at all
+    QTest::newRow("no acknowledgements") << 0;
+    QTest::newRow("every acknowledgement after its read ended") << 2;
+}
+
+void tst_DeviceFirmware::quietUnitCostsNoSilencePerPiece()
+{
+    QFETCH(int, acknowledgementDelay);
+    const QByteArray image = controlModuleImage(56 * 20, 4);
+    // What the reads of an update that gets every acknowledgement wait for nothing, for comparison.
+    const auto silentWait = [&](bool quiet, int& pieces) -> qint64 {
+        Rig rig;
+        if (!rig.open() || !rig.load(FirmwareManager::KLV5200_CM_FLASH, image)) {
+            return -1;
+        }
+        if (quiet) {
+            SimFault fault;
+            fault.kind = acknowledgementDelay == 0 ? SimFault::TakenWithoutAnswer : SimFault::LateAnswer;
+            fault.delayMs = acknowledgementDelay * rig.link.timings().liveDataReadTimeoutMs;
+            fault.match = QByteArray(1, '\x13');
+            fault.times = -1;
+            rig.link.unit().addFault(fault);
+        }
+        QObject::connect(rig.link.connection(), &ITvConnection::requestQueueEmptied, rig.device.get(),
+            &Device::onRequestQueueEmptied);
+        const qint64 before = rig.link.hidApi()->silentWaitMs();
+        rig.device->updateFirmware(StandardModuleModel::CM, 0, 66);
+        if (!rig.waitForRestart() || !rig.events.contains(finished) || !rig.failures.isEmpty()) {
+            qWarning() << "update failed:" << rig.statuses;
+            return -1;
+        }
+        QByteArray expected(rig.link.unit().flash().size(), '\xFF');
+        expected.replace(regionOffset, image.size(), image);
+        if (rig.link.unit().flash() != expected) {
+            return -1;
+        }
+        pieces = rig.requestsStartingWith("\x13").size();
+        return rig.link.hidApi()->silentWaitMs() - before;
+    };
+    int pieces = 0;
+    const qint64 acknowledged = silentWait(false, pieces);
+    QVERIFY(acknowledged >= 0);
+    QCOMPARE(pieces, 20);
+    const qint64 quiet = silentWait(true, pieces);
+    QVERIFY(quiet >= 0);
+    QCOMPARE(pieces, 20);
+    // Each piece's own read waits its time-out; a silence before every piece would double that.
+    const qint64 readTimeout = SimLink::fastTimings().liveDataReadTimeoutMs;
+    QVERIFY2(quiet - acknowledged <= (pieces + 3) * readTimeout,
+        qPrintable(QStringLiteral("waited %1 ms more for %2 pieces").arg(quiet - acknowledged).arg(pieces)));
 }
 
 void tst_DeviceFirmware::notSupportedOverTcp()

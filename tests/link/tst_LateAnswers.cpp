@@ -45,6 +45,8 @@ private slots:
     void everyAnswerReachesOnlyItsRequest();
     void lateProbeAnswerReachesNoRequest_data();
     void lateProbeAnswerReachesNoRequest();
+    void stallInTheMiddleOfAnAnswer_data();
+    void stallInTheMiddleOfAnAnswer();
 };
 
 void tst_LateAnswers::initTestCase()
@@ -186,6 +188,81 @@ void tst_LateAnswers::lateProbeAnswerReachesNoRequest()
     QTRY_COMPARE_WITH_TIMEOUT(next.total(), 1, 15000);
     QCOMPARE(next.order, QStringLiteral("r"));
     QCOMPARE(next.results.first(), ownAnswer.results.first());
+}
+
+// A unit that stalls in the middle of an answer read until silence: the read ends with the part that came, and the rest
+// must reach no later request. The header announces more than came, so the link knows the rest may follow.
+void tst_LateAnswers::stallInTheMiddleOfAnAnswer_data()
+{
+    QTest::addColumn<SimLink::Kind>("kind");
+    QTest::addColumn<QByteArray>("request");
+    QTest::addColumn<int>("flags");
+    QTest::addColumn<int>("lateMs");
+
+    const Requests r;
+    const int readTimeout = SimLink::fastTimings().readTimeoutMs;
+    for (const SimLink::Kind link : { SimLink::Tcp, SimLink::Hid }) {
+        const QString name = link == SimLink::Tcp ? "tcp, " : "hid, ";
+        QTest::newRow(qPrintable(name + "CM parameters, rest past the time-out"))
+            << link << r.cmParameters << int(Checksum | PayloadLength) << readTimeout + readTimeout / 3;
+        QTest::newRow(qPrintable(name + "CM parameters, rest after the next request went out"))
+            << link << r.cmParameters << int(Checksum | PayloadLength) << readTimeout + 2 * readTimeout / 3;
+        QTest::newRow(qPrintable(name + "file read, rest past the time-out"))
+            << link << r.fileRead << int(PayloadLength) << readTimeout + readTimeout / 3;
+        QTest::newRow(qPrintable(name + "file read, rest after the next request went out"))
+            << link << r.fileRead << int(PayloadLength) << readTimeout + 2 * readTimeout / 3;
+    }
+}
+
+void tst_LateAnswers::stallInTheMiddleOfAnAnswer()
+{
+    QFETCH(SimLink::Kind, kind);
+    QFETCH(QByteArray, request);
+    QFETCH(int, flags);
+    QFETCH(int, lateMs);
+
+    SimLink link(kind, SimLink::fastTimings());
+    SimControlUnit& unit = link.unit();
+    unit.setFile(0, "t.txt", QByteArray("the file the unit holds, long enough to be cut in two"));
+    unit.setFile(0, "sc.jsn", QByteArray(R"({"parameters": "the unit's own, long enough to be cut in two"})"));
+    QVERIFY(link.open());
+    const Requests r;
+
+    SimCallbackRecorder ownAnswer;
+    SimCallbackRecorder nextAnswer;
+    send(link.connection(), request, flags, ownAnswer);
+    send(link.connection(), r.next, None, nextAnswer);
+    QTRY_COMPARE_WITH_TIMEOUT(ownAnswer.total() + nextAnswer.total(), 2, 15000);
+    QCOMPARE(ownAnswer.order + nextAnswer.order, QStringLiteral("rr"));
+    QVERIFY(ownAnswer.results.first().size() > 12);
+
+    SimFault fault;
+    fault.kind = SimFault::SplitAnswer;
+    fault.match = request.left(DeviceProtocol::isFileReadRequest(request) ? request.size() : 3);
+    fault.keptBytes = 10; // the header and a little
+    fault.delayMs = lateMs;
+    unit.addFault(fault);
+    SimCallbackRecorder cut;
+    SimCallbackRecorder next;
+    SimCallbackRecorder again;
+    send(link.connection(), request, flags, cut);
+    send(link.connection(), r.next, None, next);
+    send(link.connection(), request, flags, again);
+    QTRY_COMPARE_WITH_TIMEOUT(cut.total() + next.total() + again.total(), 3, 20000);
+
+    // The cut request ends with the part that came (which the device refuses by its header), or fails.
+    QCOMPARE(cut.total(), 1);
+    if (cut.order == "r") {
+        QByteArray part = cut.results.first();
+        while (part.endsWith('\0')) { // the padding of a USB HID report
+            part.chop(1);
+        }
+        QVERIFY(ownAnswer.results.first().startsWith(part));
+    }
+    QCOMPARE(next.order, QStringLiteral("r"));
+    QCOMPARE(next.results.first().toHex(), nextAnswer.results.first().toHex());
+    QCOMPARE(again.order, QStringLiteral("r"));
+    QCOMPARE(again.results.first().toHex(), ownAnswer.results.first().toHex());
 }
 
 QTEST_GUILESS_MAIN(tst_LateAnswers)

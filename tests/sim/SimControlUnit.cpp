@@ -172,9 +172,9 @@ SimOutcome SimControlUnit::handleRequest(const QByteArray& request)
     mRequests.append(request);
     mRequestTimes.append(mClock.elapsed());
     SimFault fault;
-    const QList<SimFault::Kind> kinds
-        = { SimFault::NoAnswer, SimFault::LateAnswer, SimFault::OneByteAnswer, SimFault::BadSum, SimFault::ErrorStatus,
-              SimFault::RestartAndReturn, SimFault::ShortPackage, SimFault::TakenWithoutAnswer, SimFault::ChangedFile };
+    const QList<SimFault::Kind> kinds = { SimFault::NoAnswer, SimFault::LateAnswer, SimFault::OneByteAnswer,
+        SimFault::BadSum, SimFault::ErrorStatus, SimFault::RestartAndReturn, SimFault::ShortPackage,
+        SimFault::TakenWithoutAnswer, SimFault::ChangedFile, SimFault::SplitAnswer };
     if (!takeFault(request, kinds, &fault)) {
         return SimRequestAnswers::respond(mState, request, false);
     }
@@ -215,6 +215,23 @@ SimOutcome SimControlUnit::handleRequest(const QByteArray& request)
             a.payload = a.payload.left(2) + SimWireFormat::toBe16(SimWireFormat::sum16(kept)) + kept;
         }
         return outcome;
+    case SimFault::SplitAnswer: {
+        outcome = SimRequestAnswers::respond(mState, request, false);
+        QList<SimAnswer> split;
+        for (const SimAnswer& a : outcome.answers) {
+            SimAnswer first = a;
+            first.payload = a.payload.left(fault.keptBytes);
+            split.append(first);
+            if (a.payload.size() > fault.keptBytes) {
+                SimAnswer rest = a;
+                rest.payload = a.payload.mid(fault.keptBytes);
+                rest.delayMs = fault.delayMs;
+                split.append(rest);
+            }
+        }
+        outcome.answers = split;
+        return outcome;
+    }
     case SimFault::ChangedFile:
         outcome = SimRequestAnswers::respond(mState, request, false);
         for (SimAnswer& a : outcome.answers) {

@@ -19,6 +19,8 @@ struct SimFault
         LatePacketAnswer, // the answer to packet afterPackets of the request (counted from 1) comes after delayMs
         TakenWithoutAnswer, // the unit carries the request out but answers nothing (a unit that does not
                             // acknowledge what the protocol leaves unanswered)
+        SplitAnswer, // the answer's first keptBytes come at once, the rest after delayMs (a unit that stalls in the
+                     // middle of an answer)
         ChangedFile, // a file read's answer loses its last -changedBytes bytes (or gains changedBytes bytes of
                      // text) on the way, under a header that still announces the file's own length
     };

@@ -174,6 +174,7 @@ int SimHidApi::readTimeout(Handle device, QByteArray& report, int maxLength, int
         }
         if (now >= deadline) {
             report.clear();
+            mSilentWaitMs += std::max(0, milliseconds);
             return 0;
         }
         qint64 wait = deadline - now;
@@ -258,4 +259,10 @@ int SimHidApi::openDevices() const
 {
     std::lock_guard lock(mMutex);
     return mHandles.size();
+}
+
+qint64 SimHidApi::silentWaitMs() const
+{
+    std::lock_guard lock(mMutex);
+    return mSilentWaitMs;
 }

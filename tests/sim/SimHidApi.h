@@ -50,6 +50,9 @@ public:
     int exitCalls() const;
     int exitCallsWithOpenDevices() const; // hid_exit while a device was still open: must stay 0
     int openCalls() const;
+    // Milliseconds that reads waited and got nothing, added up as asked (not as measured, so a busy machine cannot
+    // lengthen it): the silence the program waited for.
+    qint64 silentWaitMs() const;
     int openDevices() const;
 
 private:
@@ -84,4 +87,5 @@ private:
     int mExitCalls = 0;
     int mExitWithOpen = 0;
     int mOpenCalls = 0;
+    qint64 mSilentWaitMs = 0;
 };
