@@ -120,8 +120,7 @@ void DeviceFileTransfer::onWriteFileFailed(const QString& fileName)
     } else if (fileName == QLatin1String("wificfg.jsn") && mDevice.mOperation == Device::Operation::Maintenance) {
         mDevice.failOperation(QCoreApplication::translate("Device", "#SaveWifiSettingsFailed"));
     } else if (fileName == QLatin1String("repMeta.txt")) {
-        mDevice.reportFailure(
-            Device::Operation::Maintenance, QCoreApplication::translate("Device", "#SaveReportMetaDataFailed"));
+        mDevice.mMaintenance->onFileReadFailed(QCoreApplication::translate("Device", "#SaveReportMetaDataFailed"));
     }
 }
 
@@ -139,6 +138,8 @@ void DeviceFileTransfer::onWriteFileReply(
     } else if (fileName == QLatin1String("repMeta.txt")) {
         if (canId == carry) {
             QThread::msleep(static_cast<unsigned long>(mDevice.mTimings.reportMetaDataPauseMs));
+            // The report's collection of live data that follows needs the unit free.
+            mDevice.mMaintenance->onFileRead();
             emit mDevice.saveReportMetaDataFinished();
         }
     }
@@ -150,6 +151,8 @@ void DeviceFileTransfer::deleteFile(int fileCommand, char canId, const QString& 
         if (fileName == QLatin1String("passwd.txt")) {
             mDevice.mPendingCanIds.clear();
             mDevice.mMaintenance->onPasswordsDeleted(false);
+        } else if (fileName == QLatin1String("log.bin")) {
+            mDevice.mMaintenance->onLogDeleted(false);
         } else {
             emit mDevice.fileDeleted(fileName, false);
         }
@@ -165,7 +168,7 @@ void DeviceFileTransfer::deleteFile(int fileCommand, char canId, const QString& 
                 mPasswordsDeleted = true;
                 mDevice.mMaintenance->onPasswordsDeleted(false);
             } else if (fileName == QLatin1String("log.bin")) {
-                emit mDevice.fileDeleted(fileName, false);
+                mDevice.mMaintenance->onLogDeleted(false);
             }
         });
 }
@@ -182,6 +185,6 @@ void DeviceFileTransfer::onDeleteFileReply(const QString& fileName, const QByteA
         mPasswordsDeleted = true;
         mDevice.mMaintenance->onPasswordsDeleted(deleted);
     } else if (fileName == QLatin1String("log.bin")) {
-        emit mDevice.fileDeleted(fileName, byteAt(reply, 0) == 1);
+        mDevice.mMaintenance->onLogDeleted(byteAt(reply, 0) == 1);
     }
 }

@@ -288,6 +288,12 @@ void DeviceMaintenance::getLiveLog(char canId)
 
 void DeviceMaintenance::deleteLogFiles(char canId)
 {
+    // The delete holds the unit until the log's answer; one that cannot go out ends as failed, which the log box
+    // waits for.
+    if (!mDevice.mConnection || !mDevice.beginOperation(Device::Operation::Maintenance)) {
+        emit mDevice.fileDeleted(QStringLiteral("log.bin"), false);
+        return;
+    }
     mDevice.deleteFile(DeviceProtocol::namedFileCommand, canId, QStringLiteral("log.txt"));
     mDevice.deleteFile(DeviceProtocol::namedFileCommand, canId, QStringLiteral("log.bin"));
 }
@@ -298,6 +304,14 @@ void DeviceMaintenance::readReportMetaData(char canId)
         return;
     }
     mDevice.readFile(DeviceProtocol::namedFileCommand, QStringLiteral("repMeta.txt"), canId, 0);
+}
+
+void DeviceMaintenance::onLogDeleted(bool deleted)
+{
+    if (mDevice.mOperation == Device::Operation::Maintenance) {
+        mDevice.endOperation();
+    }
+    emit mDevice.fileDeleted(QStringLiteral("log.bin"), deleted);
 }
 
 void DeviceMaintenance::onFileRead()
@@ -318,8 +332,22 @@ void DeviceMaintenance::onFileReadFailed(const QString& statusKey)
 
 void DeviceMaintenance::saveReportMetaData(const QByteArray& data, char canId, char lastCanId)
 {
+    // The writes to every unit are one chain that holds the unit until the last unit's answer; the first unit's
+    // write begins it, and the later ones belong to it only while it still runs.
+    if (canId <= 1) {
+        if (!mDevice.beginOperation(Device::Operation::Maintenance)) {
+            // The report waits for the end of the write: a refused one ends as failed.
+            mDevice.reportFailure(
+                Device::Operation::Maintenance, QCoreApplication::translate("Device", "#SaveReportMetaDataFailed"));
+            mCoverWriteGeneration = -1;
+            return;
+        }
+        mCoverWriteGeneration = mDevice.mGeneration;
+    } else if (mDevice.mOperation != Device::Operation::Maintenance || mDevice.mGeneration != mCoverWriteGeneration) {
+        return;
+    }
     mDevice.mMonitorTimer->stop();
-    QTimer::singleShot(2 * mDevice.mMonitorTimer->interval(), &mDevice, [this, data, canId, lastCanId]() {
+    mDevice.later(2 * mDevice.mMonitorTimer->interval(), [this, data, canId, lastCanId]() {
         mDevice.writeFile(DeviceProtocol::namedFileCommand, QStringLiteral("repMeta.txt"), data, canId, lastCanId);
     });
 }

@@ -34,9 +34,12 @@ public:
     void onPasswordWritten(char canId, const QByteArray& data, const QByteArray& reply);
     void onPasswordWriteFailed();
     void onWifiConfigWritten();
-    // The read of the event log or of the report cover data that held the unit has its answer, or failed.
+    // The read of the event log or the read or write of the report cover data that held the unit has its (last)
+    // answer, or failed.
     void onFileRead();
     void onFileReadFailed(const QString& statusKey);
+    // The log delete that held the unit has the log's answer, or none.
+    void onLogDeleted(bool deleted);
     // The password delete chain has had the last unit's answer (or lost the link); true when every unit confirmed.
     void onPasswordsDeleted(bool deletedEverywhere);
 
@@ -54,5 +57,7 @@ private:
     // The units of the running password write that confirmed storing it, in the order written.
     QList<char> mPasswordHolders;
     bool mDeletingPasswords = false;
+    // The chain of the running write of the report cover data; -1 when its first write was refused.
+    int mCoverWriteGeneration = -1;
     QByteArray mFormatWord = QByteArray("CLEARFS", 7) + QByteArray(1, '\0');
 };

@@ -27,12 +27,19 @@ enum Op
     Firmware,
     LogRead,
     ReportCoverRead,
+    LogDelete,
+    ReportCoverWrite,
     OpCount
 };
 
 const char* const opNames[OpCount] = { "read", "write", "password write", "password delete", "system time",
     "maintenance", "format", "factory reset", "CAN-address change", "backup restore", "report data", "live data",
-    "firmware", "log read", "report cover read" };
+    "firmware", "log read", "report cover read", "log delete", "report cover write" };
+
+QByteArray coverData()
+{
+    return QByteArrayLiteral(R"({"customer":"Hall 4"})");
+}
 
 QByteArray controlModuleImage()
 {
@@ -66,6 +73,13 @@ struct OverlapRig : Rig
             late.times = -1;
             sim.addFault(late);
         }
+        // So is the write of the cover data (the log delete is two requests, the others start after its first).
+        SimFault lateWrite;
+        lateWrite.kind = SimFault::LateAnswer;
+        lateWrite.match = Device::writeFileRequest(Device::namedFileCommand, "repMeta.txt", coverData(), 0);
+        lateWrite.delayMs = 300;
+        lateWrite.times = -1;
+        sim.addFault(lateWrite);
         if (!open() || !identify()) {
             return false;
         }
@@ -94,7 +108,12 @@ struct OverlapRig : Rig
             });
         QObject::connect(d, &Device::passwordWritten, [this](bool ok) { ends[PasswordWrite] += ok ? 1 : 100; });
         QObject::connect(d, &Device::fileDeleted, [this](const QString& name, bool ok) {
-            ends[PasswordDelete] += name == QLatin1String("passwd.txt") && ok ? 1 : 100;
+            if (name == QLatin1String("log.bin")) {
+                // A refused log delete ends as failed, which the log box waits for.
+                ok ? ++ends[LogDelete] : ++refusedLogDeletes;
+            } else {
+                ends[PasswordDelete] += name == QLatin1String("passwd.txt") && ok ? 1 : 100;
+            }
         });
         QObject::connect(d, &Device::systemTimeSynchronized, count(SystemTime));
         QObject::connect(d, &Device::maintenanceSaved, count(Maintenance));
@@ -106,6 +125,7 @@ struct OverlapRig : Rig
         QObject::connect(d, &Device::liveDataChanged, count(LiveData));
         QObject::connect(d, &Device::logReady, count(LogRead));
         QObject::connect(d, &Device::reportMetaDataReady, count(ReportCoverRead));
+        QObject::connect(d, &Device::saveReportMetaDataFinished, count(ReportCoverWrite));
         // A write ends with the restart of the unit, which reports nothing else for it.
         QObject::connect(d, &Device::restartSignal, [this]() { ++restarts; });
         QObject::connect(d, &Device::operationFailed,
@@ -172,6 +192,12 @@ struct OverlapRig : Rig
         case ReportCoverRead:
             d.readReportMetaData(0);
             break;
+        case LogDelete:
+            d.deleteLogFiles(0);
+            break;
+        case ReportCoverWrite:
+            d.saveReportMetaData(coverData(), 0, 0);
+            break;
         case OpCount:
             break;
         }
@@ -184,6 +210,7 @@ struct OverlapRig : Rig
     FirmwareManager firmware { nullptr };
     int ends[OpCount] = {};
     int restarts = 0;
+    int refusedLogDeletes = 0;
     QStringList failures;
 };
 
@@ -255,7 +282,10 @@ void tst_DeviceOverlap::secondOperationWhileFirstRuns()
     QTest::qWait(3 * rig.link.timings().monitorIntervalMs);
     QTRY_VERIFY_WITH_TIMEOUT(!rig.device->isBusy(), chainTimeoutMs);
 
-    QVERIFY2(rig.failures.isEmpty(), qPrintable(rig.failures.join('|')));
+    // The refused write of the cover data ends as failed, which the report waits for; the refused log delete as a
+    // delete that failed, which the log box waits for.
+    QCOMPARE(rig.failures, QStringList { QStringLiteral("#SaveReportMetaDataFailed") });
+    QCOMPARE(rig.refusedLogDeletes, 1);
     QCOMPARE(rig.statuses.count("#DeviceBusy"), OpCount - 1);
     for (int op = 0; op < OpCount; ++op) {
         if (op == Write) {
@@ -276,6 +306,8 @@ void tst_DeviceOverlap::secondOperationWhileFirstRuns()
     SimControlUnit& sim = rig.link.unit();
     QCOMPARE(sim.hasFile(0, "main.c"), first == Write);
     QCOMPARE(sim.formatCount(), first == Format ? 1 : 0);
+    QCOMPARE(sim.hasFile(0, "log.bin"), first != LogDelete && first != Format);
+    QCOMPARE(sim.file(0, "repMeta.txt") == coverData(), first == ReportCoverWrite);
     QByteArray password = "old";
     if (first == PasswordWrite) {
         password = Device::passwordDigest("abcd").toLatin1();

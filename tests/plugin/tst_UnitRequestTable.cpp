@@ -183,6 +183,9 @@ private slots:
         // The log box's read and the main view's read of the report cover data hold the unit as well.
         QTest::newRow("log read") << "log read";
         QTest::newRow("report cover read") << "report cover read";
+        // So do the log box's delete and the report's write of its cover data, until their answer.
+        QTest::newRow("log delete") << "log delete";
+        QTest::newRow("report cover write") << "report cover write";
     }
 
     void nothingReachesABusyUnitBesideTheTable()
@@ -200,6 +203,12 @@ private slots:
             QVERIFY(device->isBusy() && !device->isIdentifying());
         } else if (holder == QLatin1String("report cover read")) {
             plugin->getReportMetaData();
+            QVERIFY(device->isBusy() && !device->isIdentifying());
+        } else if (holder == QLatin1String("log delete")) {
+            plugin->uiEventHappened(E::USER_PRESSED_DELETE_LOG, viewValue(E::USER_PRESSED_DELETE_LOG, dir));
+            QVERIFY(device->isBusy() && !device->isIdentifying());
+        } else if (holder == QLatin1String("report cover write")) {
+            plugin->saveReportMetaDataToUnits("Hall 3", "Builder", "Object", "2027-03-01", "Service", "Project");
             QVERIFY(device->isBusy() && !device->isIdentifying());
         } else {
             device->saveMaintenance(0, true, QDate(2027, 3, 1));
