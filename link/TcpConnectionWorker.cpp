@@ -232,7 +232,6 @@ void TcpConnectionWorker::writeCommand(QByteArray data, QObject* context, WriteR
 
         if (readThisPacket) {
             bool answered = false;
-            bool waitedAgain = false;
             QElapsedTimer streaming;
             streaming.start();
             for (;;) {
@@ -245,13 +244,6 @@ void TcpConnectionWorker::writeCommand(QByteArray data, QObject* context, WriteR
                     }
                     // A link that dropped is no silence: the next packet fails and says so.
                     const bool linkUp = mSocket->state() == QAbstractSocket::ConnectedState;
-                    if (!answered && morePayload && linkUp && !waitedAgain) {
-                        // Nothing has been sent since this packet, so whatever comes now is its acknowledgement. One
-                        // more read time-out spares a long request its start from the first packet when the unit
-                        // was only slow.
-                        waitedAgain = true;
-                        continue;
-                    }
                     if (!answered) {
                         mAnswerMayFollow = true;
                     } else if (packageReply && DeviceProtocol::replyCutShort(receiveBuffer, hasChecksum)) {
@@ -302,8 +294,10 @@ void TcpConnectionWorker::writeCommand(QByteArray data, QObject* context, WriteR
                     break;
                 }
             }
-            if (!relaxed && (receiveBuffer.isEmpty() || !answered)) {
-                // A packet of a longer request left unanswered counts as much as an empty answer.
+            // A packet in the middle of a request that a slow unit acknowledges late costs nothing: its late
+            // acknowledgement lands among this request's own, and the next request goes out on a new link (the
+            // rule above). Only a request whose first or last packet went unanswered has no answer of its own.
+            if (!relaxed && (receiveBuffer.isEmpty() || (!answered && !morePayload))) {
                 qCritical() << "receiveBuffer is empty - resetting loop";
                 startOver = true;
             }

@@ -303,6 +303,11 @@ void Configurator::changeCanId()
         device->saveConfiguration(getCurrentConfigurations(canId), count);
         return;
     }
+    // The unit's modules come from its parameters alone: what the registry still holds under the new address (the
+    // unit that had it before) must not join them, or the unit's document would name a module twice.
+    if (ModuleManager* modules = ModuleManager::instance()) {
+        modules->clear();
+    }
     device->createModulesFromList(canId, count);
     const QSharedPointer<Configuration> config = createDefaultConfiguration(canId, count, false);
     if (ModuleManager* modules = ModuleManager::instance()) {

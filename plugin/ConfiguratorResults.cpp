@@ -251,8 +251,11 @@ void Configurator::onDeviceOperationFailed(Device::Operation operation, QString 
 
 void Configurator::onModuleInfosReady(QHash<StandardModuleModel::ConfigItems, QVariant> infos)
 {
-    // The password read as CAN id 0 is the connected unit's: from now on it is kept under that unit's own id.
-    passwords.connectedUnitIs(static_cast<char>(infos.value(StandardModuleModel::MM_CAN_ADDRESS).toInt()));
+    // The password read as CAN id 0 is the connected unit's: from now on it is kept under the id the unit is read
+    // and shown under, its own address in an installation of several units, 0 for a lone unit.
+    const bool lone = infos.value(StandardModuleModel::MM_CAN_LAST_ADDRESS).toInt() < 1;
+    passwords.connectedUnitIs(
+        lone ? char(0) : static_cast<char>(infos.value(StandardModuleModel::MM_CAN_ADDRESS).toInt()));
     // The identification of a restarted unit ended: it is back.
     stopAwaitingRestartedUnit();
     if (pendingReload == PendingReload::AfterIdentification) {

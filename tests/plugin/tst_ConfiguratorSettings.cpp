@@ -112,7 +112,8 @@ private slots:
         // Count 0 addresses the connected unit, which is unit 1 here.
         QCOMPARE(mRig->unit.file(1, QStringLiteral("passwd.txt")), digestOf("c0ffee42"));
         QCOMPARE(mRig->unit.file(2, QStringLiteral("passwd.txt")).isEmpty(), count < 2);
-        QVERIFY(mPlugin->getPasswordSecured().value(written.first()));
+        // The connected unit's password is kept under its own id, as the views show it.
+        QVERIFY(mPlugin->getPasswordSecured().value(written.first() == 0 ? 1 : written.first()));
     }
 
     // Texts whose digest would be that of no bytes at all never reach a unit.
