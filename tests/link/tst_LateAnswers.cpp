@@ -33,6 +33,27 @@ void send(ITvConnection* connection, const QByteArray& request, int flags, SimCa
         flags & PayloadLength, flags & CmParam, flags & ReadAfter, flags & Restart, flags & Livedata);
 }
 
+// Sends the request and the next one while nothing is late, and waits for both answers: what the unit answers to each.
+void sendInTime(ITvConnection* connection, const QByteArray& request, int flags, SimCallbackRecorder& ownAnswer,
+    SimCallbackRecorder& nextAnswer)
+{
+    send(connection, request, flags, ownAnswer);
+    send(connection, Requests().next, None, nextAnswer);
+    QTRY_COMPARE_WITH_TIMEOUT(ownAnswer.total() + nextAnswer.total(), 2, 15000);
+    QCOMPARE(ownAnswer.order + nextAnswer.order, QStringLiteral("rr"));
+}
+
+// Sends the request whose answer the unit holds back, the next request and the request again, and waits until each
+// has ended.
+void sendAroundTheHeldAnswer(ITvConnection* connection, const QByteArray& request, int flags, SimCallbackRecorder& held,
+    SimCallbackRecorder& next, SimCallbackRecorder& again)
+{
+    send(connection, request, flags, held);
+    send(connection, Requests().next, None, next);
+    send(connection, request, flags, again);
+    QTRY_COMPARE_WITH_TIMEOUT(held.total() + next.total() + again.total(), 3, 20000);
+}
+
 } // namespace
 
 class tst_LateAnswers : public QObject
@@ -116,10 +137,10 @@ void tst_LateAnswers::everyAnswerReachesOnlyItsRequest()
     // What the unit answers to each when nothing is late.
     SimCallbackRecorder ownAnswer;
     SimCallbackRecorder nextAnswer;
-    send(link.connection(), request, flags, ownAnswer);
-    send(link.connection(), r.next, None, nextAnswer);
-    QTRY_COMPARE_WITH_TIMEOUT(ownAnswer.total() + nextAnswer.total(), 2, 15000);
-    QCOMPARE(ownAnswer.order + nextAnswer.order, QStringLiteral("rr"));
+    sendInTime(link.connection(), request, flags, ownAnswer, nextAnswer);
+    if (QTest::currentTestFailed()) {
+        return;
+    }
     QVERIFY(!ownAnswer.results.first().isEmpty());
     QVERIFY(!nextAnswer.results.first().isEmpty());
 
@@ -131,10 +152,10 @@ void tst_LateAnswers::everyAnswerReachesOnlyItsRequest()
     SimCallbackRecorder late;
     SimCallbackRecorder next;
     SimCallbackRecorder again;
-    send(link.connection(), request, flags, late);
-    send(link.connection(), r.next, None, next);
-    send(link.connection(), request, flags, again);
-    QTRY_COMPARE_WITH_TIMEOUT(late.total() + next.total() + again.total(), 3, 20000);
+    sendAroundTheHeldAnswer(link.connection(), request, flags, late, next, again);
+    if (QTest::currentTestFailed()) {
+        return;
+    }
 
     // The late request got its own answer, or failed: over USB HID it may end with the part of its answer that came
     // in time (nothing, or the acknowledgements of the packets before the last).
@@ -226,14 +247,13 @@ void tst_LateAnswers::stallInTheMiddleOfAnAnswer()
     unit.setFile(0, "t.txt", QByteArray("the file the unit holds, long enough to be cut in two"));
     unit.setFile(0, "sc.jsn", QByteArray(R"({"parameters": "the unit's own, long enough to be cut in two"})"));
     QVERIFY(link.open());
-    const Requests r;
 
     SimCallbackRecorder ownAnswer;
     SimCallbackRecorder nextAnswer;
-    send(link.connection(), request, flags, ownAnswer);
-    send(link.connection(), r.next, None, nextAnswer);
-    QTRY_COMPARE_WITH_TIMEOUT(ownAnswer.total() + nextAnswer.total(), 2, 15000);
-    QCOMPARE(ownAnswer.order + nextAnswer.order, QStringLiteral("rr"));
+    sendInTime(link.connection(), request, flags, ownAnswer, nextAnswer);
+    if (QTest::currentTestFailed()) {
+        return;
+    }
     QVERIFY(ownAnswer.results.first().size() > 12);
 
     SimFault fault;
@@ -245,10 +265,10 @@ void tst_LateAnswers::stallInTheMiddleOfAnAnswer()
     SimCallbackRecorder cut;
     SimCallbackRecorder next;
     SimCallbackRecorder again;
-    send(link.connection(), request, flags, cut);
-    send(link.connection(), r.next, None, next);
-    send(link.connection(), request, flags, again);
-    QTRY_COMPARE_WITH_TIMEOUT(cut.total() + next.total() + again.total(), 3, 20000);
+    sendAroundTheHeldAnswer(link.connection(), request, flags, cut, next, again);
+    if (QTest::currentTestFailed()) {
+        return;
+    }
 
     // The cut request ends with the part that came (which the device refuses by its header), or fails.
     QCOMPARE(cut.total(), 1);

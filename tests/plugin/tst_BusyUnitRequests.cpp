@@ -400,30 +400,28 @@ private slots:
                   }
               });
         bool away = false;
+        const auto takeTheUnitAway = [&] {
+            away = true;
+            if (overUsb) {
+                sim.hid->setPresent(false);
+            } else {
+                sim.server.goAway();
+            }
+        };
         QMetaObject::Connection goAway;
         if (lostWhileIdentified) {
             goAway = connect(plugin, &Configurator::updateControlUnitStatus, this, [&](int, MetaModule::Status s) {
                 if (away || announcedMs < 0 || s != MetaModule::LOADING) {
                     return;
                 }
-                away = true;
-                if (overUsb) {
-                    sim.hid->setPresent(false);
-                } else {
-                    sim.server.goAway();
-                }
+                takeTheUnitAway();
             });
         } else if (!lost.isEmpty()) {
             goAway = connect(plugin, &Configurator::newStatusMessage, this, [&](const QString& message) {
                 if (away || message != restarting) {
                     return;
                 }
-                away = true;
-                if (overUsb) {
-                    sim.hid->setPresent(false);
-                } else {
-                    sim.server.goAway();
-                }
+                takeTheUnitAway();
                 // A request already on the link ahead of the restart's (a probe of the unit, say) is the one that
                 // finds the unit gone and gives the link up, with the restart request still queued behind it.
                 ControllerConnection::shared()->writeCommand(QByteArray(1, '\x07'), nullptr, WriteResultCallback(),

@@ -50,6 +50,20 @@ QString pdfText(const QString& path)
     return QString::fromUtf8(process.readAllStandardOutput());
 }
 
+// Writes a "*.Q7" file holding the one unit's document, as the program saves it; false when it cannot be written.
+bool writeSavedFile(const QString& path, const QVariantMap& document)
+{
+    QFile saved(path);
+    if (!saved.open(QIODevice::WriteOnly)) {
+        return false;
+    }
+    QDataStream stream(&saved);
+    stream << QVariantMap { { QStringLiteral("userName"), QString() },
+        { QStringLiteral("windowsversion"), QStringLiteral("1.6.1") }, { QStringLiteral("indicatorCanIdsCount"), 0 },
+        { QStringLiteral("config0"), document } };
+    return stream.status() == QDataStream::Ok;
+}
+
 // The tool's views on the real controller, the simulated unit of the fixture plugged in over USB. In the main
 // window, the views are hosted as the program hosts them, with the main window's questions and messages.
 struct FlowRig
@@ -264,14 +278,9 @@ private slots:
         groups[0] = group;
         document.insert(QStringLiteral("eventGroupModels"), groups);
         QTemporaryDir dir;
-        QFile saved(dir.filePath(QStringLiteral("site.Q7")));
-        QVERIFY(saved.open(QIODevice::WriteOnly));
-        QDataStream stream(&saved);
-        stream << QVariantMap { { QStringLiteral("userName"), QString() },
-            { QStringLiteral("windowsversion"), QStringLiteral("1.6.1") },
-            { QStringLiteral("indicatorCanIdsCount"), 0 }, { QStringLiteral("config0"), document } };
-        saved.close();
-        const QString file = QUrl::fromLocalFile(saved.fileName()).toString();
+        const QString savedFile = dir.filePath(QStringLiteral("site.Q7"));
+        QVERIFY(writeSavedFile(savedFile, document));
+        const QString file = QUrl::fromLocalFile(savedFile).toString();
         const auto unitHoldsTheFile = [&t] {
             const QByteArray stored = t.base.unit.file(0, QStringLiteral("meta.txt"));
             return stored.contains("Plant Room") && stored.contains("Smoke from file");
@@ -487,13 +496,8 @@ private slots:
         entries[index] = entry;
         document.insert(list, entries);
         QTemporaryDir dir;
-        QFile saved(dir.filePath(QStringLiteral("site.Q7")));
-        QVERIFY(saved.open(QIODevice::WriteOnly));
-        QDataStream stream(&saved);
-        stream << QVariantMap { { QStringLiteral("userName"), QString() },
-            { QStringLiteral("windowsversion"), QStringLiteral("1.6.1") },
-            { QStringLiteral("indicatorCanIdsCount"), 0 }, { QStringLiteral("config0"), document } };
-        saved.close();
+        const QString savedFile = dir.filePath(QStringLiteral("site.Q7"));
+        QVERIFY(writeSavedFile(savedFile, document));
         const QByteArray unitDocument = t.base.unit.file(0, QStringLiteral("meta.txt"));
         QSignalSpy messages(t.plugin, &Configurator::messageSend);
         QSignalSpy statusTexts(t.plugin, &Configurator::newStatusMessage);
@@ -501,7 +505,7 @@ private slots:
         QVERIFY(t.click("configureWithFileButton", "landingPage"));
         t.find("canCountBox", "generalInfoPage")->setProperty("value", 1);
         t.central->setProperty("fileDialogMode", "loading");
-        call(t.central, "fileDialogAccepted", { QUrl::fromLocalFile(saved.fileName()).toString() });
+        call(t.central, "fileDialogAccepted", { QUrl::fromLocalFile(savedFile).toString() });
         QCOMPARE(t.current(), t.page("configurationPage"));
         QQuickItem* configuration = t.page("configurationPage");
         // At once: well within the time a step is given, and before the unit could be configured.

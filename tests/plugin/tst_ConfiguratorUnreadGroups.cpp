@@ -92,6 +92,22 @@ bool wroteAnything(WayOut way, const SimControlUnit& unit, const QString& target
     return QFileInfo::exists(target);
 }
 
+// Two units, unit 2 holding unit 1's document: found, and read until the link is free again, unit 2's groups left
+// unread. Gives unit 1's document and the texts of the messages the read sent.
+void readUnitTwoHoldingUnitOnesDocument(Rig& rig, QByteArray& unitOneDocument, QStringList& messages)
+{
+    rig.simulateInstallation(2);
+    unitOneDocument = rig.unit.file(1, "meta.txt");
+    rig.unit.setFile(2, "meta.txt", unitOneDocument);
+    QVERIFY(rig.findUnit());
+    Configurator* plugin = rig.configurator.get();
+    QSignalSpy sent(plugin, &Configurator::messageSend);
+    QVERIFY(rig.load());
+    QTRY_VERIFY(!plugin->getDevice()->isBusy());
+    QCOMPARE(plugin->getUnreadGroups().keys(), QList<char> { 2 });
+    messages = texts(sent);
+}
+
 } // namespace
 
 Q_DECLARE_METATYPE(WayOut)
@@ -118,17 +134,15 @@ private slots:
     {
         QFETCH(bool, confirmed);
         Rig rig;
-        rig.simulateInstallation(2);
-        const QByteArray unitOneDocument = rig.unit.file(1, "meta.txt");
-        rig.unit.setFile(2, "meta.txt", unitOneDocument);
-        QVERIFY(rig.findUnit());
+        QByteArray unitOneDocument;
+        QStringList messages;
+        readUnitTwoHoldingUnitOnesDocument(rig, unitOneDocument, messages);
+        if (QTest::currentTestFailed()) {
+            return;
+        }
         Configurator* plugin = rig.configurator.get();
-        QSignalSpy messages(plugin, &Configurator::messageSend);
-        QVERIFY(rig.load());
-        QTRY_VERIFY(!plugin->getDevice()->isBusy());
 
-        QCOMPARE(texts(messages), QStringList { "#GroupsOfUnitNotRead #UnitConfigurationOfAnotherUnit 2 1" });
-        QCOMPARE(plugin->getUnreadGroups().keys(), QList<char> { 2 });
+        QCOMPARE(messages, QStringList { "#GroupsOfUnitNotRead #UnitConfigurationOfAnotherUnit 2 1" });
         QCOMPARE(rig.loaded().value(1), rig.expected.value(1));
         QCOMPARE(rig.loaded().value(2).filter(QRegularExpression("^module ")),
             (QStringList { "module 66 type 66", "module 65 type 3", "module 0 type 22", "module 1 type 1" }));
@@ -219,14 +233,13 @@ private slots:
     {
         QFETCH(bool, confirmed);
         Rig rig;
-        rig.simulateInstallation(2);
-        const QByteArray unitOneDocument = rig.unit.file(1, "meta.txt");
-        rig.unit.setFile(2, "meta.txt", unitOneDocument);
-        QVERIFY(rig.findUnit());
+        QByteArray unitOneDocument;
+        QStringList messages;
+        readUnitTwoHoldingUnitOnesDocument(rig, unitOneDocument, messages);
+        if (QTest::currentTestFailed()) {
+            return;
+        }
         Configurator* plugin = rig.configurator.get();
-        QVERIFY(rig.load());
-        QTRY_VERIFY(!plugin->getDevice()->isBusy());
-        QCOMPARE(plugin->getUnreadGroups().keys(), QList<char> { 2 });
 
         rig.unit.clearRecords();
         QSignalSpy questions(plugin, &Configurator::confirmSavingWithoutGroups);

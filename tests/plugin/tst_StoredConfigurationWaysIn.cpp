@@ -4,32 +4,19 @@
 // unit's own document over TCP and USB HID is tried in tst_DeviceDocuments, the cases one by one in
 // tst_CraftedConfigurationFiles.)
 #include "ConfiguratorTestRig.h"
+#include "SavedFileWaysIn.h"
 
-#include "base/FileManager.h"
-#include "base/TvEvents.h"
 #include "plugin/SavedConfigurationFile.h"
 
-#include <QDataStream>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 
 using namespace ConfiguratorTestRig;
+using namespace SavedFileWaysIn;
 
 namespace {
 
-using E = TvEvents::UiEvents;
-
-enum class Way
-{
-    Load,
-    Restore,
-    Import
-};
-
-QString urlOf(const QString& path)
-{
-    return QUrl::fromLocalFile(path).toString();
-}
+using Way = FileWay;
 
 // The file the program saves for two units, each with a control module and a drive module.
 QVariantMap twoUnits;
@@ -65,21 +52,13 @@ class tst_StoredConfigurationWaysIn : public QObject
     std::unique_ptr<Rig> rig;
     QTemporaryDir dir;
 
-    Configurator* freshPlugin() { return freshVirtualPlugin(rig); }
-
 private slots:
     void initTestCase()
     {
         QStandardPaths::setTestModeEnabled(true);
         QVERIFY(dir.isValid());
-        Configurator* plugin = freshPlugin();
-        plugin->createVirtualControlUnit({ Type::MM, Type::PM, Type::CM, Type::DM }, true);
-        plugin->createVirtualControlUnit({ Type::MM, Type::PM, Type::CM, Type::DM }, true);
-        const QString path = dir.filePath("two.Q7");
-        plugin->saveConfigurationToFile(urlOf(path), false, false);
-        twoUnits = FileManager::readSavedMap(urlOf(path));
+        twoUnits = savedTwoUnits(rig, dir.filePath("two.Q7"));
         QCOMPARE(SavedConfigurationFile::unitIds(twoUnits), QList<int>({ 1, 2 }));
-        rig.reset();
     }
 
     void cleanup() { rig.reset(); }
@@ -111,34 +90,11 @@ private slots:
         QFETCH(QVariantMap, file);
         QFETCH(QString, problem);
 
-        const QString path = dir.filePath("crafted.Q7");
-        {
-            QFile out(path);
-            QVERIFY(out.open(QIODevice::WriteOnly));
-            QDataStream stream(&out);
-            stream << file;
+        bool wentOn = false;
+        const QStringList shown = handFile(rig, way, dir.filePath("crafted.Q7"), file, wentOn);
+        if (QTest::currentTestFailed()) {
+            return;
         }
-        Configurator* plugin = freshPlugin();
-        QSignalSpy statusTexts(plugin, &Configurator::newStatusMessage);
-        QSignalSpy status(plugin, &Configurator::updateControlUnitStatus);
-        QSignalSpy announced(plugin, &Configurator::initializeControlUnit);
-        QSignalSpy buttons(plugin, &Configurator::injectRestoreButtons);
-        switch (way) {
-        case Way::Load:
-            plugin->uiEventHappened(E::USER_PRESSED_LOAD_CONFIGURATION_FROM_FILE, urlOf(path));
-            QVERIFY(waitForLoaded(status));
-            break;
-        case Way::Restore:
-            plugin->uiEventHappened(E::USER_PRESSED_START_CONFIGURATION_FROM_DIALOG, QVariantList { urlOf(path) });
-            break;
-        case Way::Import:
-            // As the commissioning tool's central view sends it: the file, the unit's CAN id and the import flag.
-            plugin->uiEventHappened(
-                E::USER_PRESSED_START_CONFIGURATION_FROM_DIALOG, QVariantList { urlOf(path), 0, true });
-            break;
-        }
-        const QStringList shown = texts(statusTexts);
-        const bool wentOn = way == Way::Load ? !announced.isEmpty() : !buttons.isEmpty();
         if (problem.isEmpty()) {
             QVERIFY2(wentOn, qPrintable(shown.join('\n')));
             QVERIFY(shown.filter("#ConfigurationFileUnreadable").isEmpty());

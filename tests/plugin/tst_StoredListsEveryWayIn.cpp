@@ -4,26 +4,23 @@
 // whose entries belong to the unit when it names another unit; the refusal names the unit, the entry and the limit
 // or the unit named. A list added to the description gets its rows here without a new line of test.
 #include "ConfiguratorTestRig.h"
+#include "SavedFileWaysIn.h"
 
-#include "base/FileManager.h"
-#include "base/TvEvents.h"
 #include "link/Device.h"
 #include "model/eventgroups/StoredConfigurationForm.h"
 #include "model/eventgroups/Vent.h"
 #include "plugin/SavedConfigurationFile.h"
 
-#include <QDataStream>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 
 using namespace ConfiguratorTestRig;
+using namespace SavedFileWaysIn;
 using Form = StoredConfigurationForm;
 
 namespace {
-
-using E = TvEvents::UiEvents;
 
 enum class Way
 {
@@ -42,11 +39,6 @@ enum class Crafted
     OverBound,
     OfAnotherUnit
 };
-
-QString urlOf(const QString& path)
-{
-    return QUrl::fromLocalFile(path).toString();
-}
 
 // The unit the crafted configuration is stored under; its entries are made to name unit 1.
 constexpr int craftedUnit = 2;
@@ -208,34 +200,10 @@ class tst_StoredListsEveryWayIn : public QObject
     // Hands the file to the plug-in on the way; the texts it showed, and whether it went on with the file.
     QStringList handFile(Way way, const QVariantMap& file, bool& wentOn)
     {
-        const QString path = dir.filePath("crafted.Q7");
-        {
-            QFile out(path);
-            [&]() { QVERIFY(out.open(QIODevice::WriteOnly)); }();
-            QDataStream stream(&out);
-            stream << file;
-        }
-        Configurator* plugin = freshVirtualPlugin(rig);
-        QSignalSpy statusTexts(plugin, &Configurator::newStatusMessage);
-        QSignalSpy status(plugin, &Configurator::updateControlUnitStatus);
-        QSignalSpy announced(plugin, &Configurator::initializeControlUnit);
-        QSignalSpy buttons(plugin, &Configurator::injectRestoreButtons);
-        switch (way) {
-        case Way::Load:
-            plugin->uiEventHappened(E::USER_PRESSED_LOAD_CONFIGURATION_FROM_FILE, urlOf(path));
-            [&]() { QVERIFY(waitForLoaded(status)); }();
-            break;
-        case Way::Restore:
-            plugin->uiEventHappened(E::USER_PRESSED_START_CONFIGURATION_FROM_DIALOG, QVariantList { urlOf(path) });
-            break;
-        default:
-            // As the commissioning tool's central view sends it: the file, the unit's CAN id and the import flag.
-            plugin->uiEventHappened(
-                E::USER_PRESSED_START_CONFIGURATION_FROM_DIALOG, QVariantList { urlOf(path), 0, true });
-            break;
-        }
-        wentOn = way == Way::Load ? !announced.isEmpty() : !buttons.isEmpty();
-        return texts(statusTexts);
+        const FileWay fileWay = way == Way::Load ? FileWay::Load
+            : way == Way::Restore                ? FileWay::Restore
+                                                 : FileWay::Import;
+        return SavedFileWaysIn::handFile(rig, fileWay, dir.filePath("crafted.Q7"), file, wentOn);
     }
 
 private slots:
@@ -243,14 +211,8 @@ private slots:
     {
         QStandardPaths::setTestModeEnabled(true);
         QVERIFY(dir.isValid());
-        Configurator* plugin = freshVirtualPlugin(rig);
-        plugin->createVirtualControlUnit({ Type::MM, Type::PM, Type::CM, Type::DM }, true);
-        plugin->createVirtualControlUnit({ Type::MM, Type::PM, Type::CM, Type::DM }, true);
-        const QString path = dir.filePath("two.Q7");
-        plugin->saveConfigurationToFile(urlOf(path), false, false);
-        twoUnits = FileManager::readSavedMap(urlOf(path));
+        twoUnits = savedTwoUnits(rig, dir.filePath("two.Q7"));
         QCOMPARE(SavedConfigurationFile::unitIds(twoUnits), QList<int>({ 1, 2 }));
-        rig.reset();
     }
 
     void cleanup() { rig.reset(); }
