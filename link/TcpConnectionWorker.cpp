@@ -6,6 +6,7 @@
 
 #include <QDebug>
 #include <QElapsedTimer>
+#include <QScopeGuard>
 #include <QTcpSocket>
 #include <algorithm>
 
@@ -201,6 +202,11 @@ void TcpConnectionWorker::writeCommand(QByteArray data, QObject* context, WriteR
     QByteArray receiveBuffer;
     int offset = 0;
     int restarts = 0;
+    // A packet in the middle of a request that got no acknowledgement: the unit may still send it, so the next
+    // request goes out on a new link. The rest of this request stays on this one, or the unit would get its
+    // packets without their first.
+    bool ackOwedInRequest = false;
+    const auto owedAfterRequest = qScopeGuard([&]() { mAnswerMayFollow = mAnswerMayFollow || ackOwedInRequest; });
     while (offset < data.size()) {
         if (LinkWorkerSupport::interrupted()) {
             fail();
@@ -244,7 +250,9 @@ void TcpConnectionWorker::writeCommand(QByteArray data, QObject* context, WriteR
                     }
                     // A link that dropped is no silence: the next packet fails and says so.
                     const bool linkUp = mSocket->state() == QAbstractSocket::ConnectedState;
-                    if (!answered) {
+                    if (!answered && morePayload) {
+                        ackOwedInRequest = true;
+                    } else if (!answered) {
                         mAnswerMayFollow = true;
                     } else if (packageReply && DeviceProtocol::replyCutShort(receiveBuffer, hasChecksum)) {
                         // The unit stalled in the middle of its answer: the rest may still come on this link.
@@ -295,8 +303,8 @@ void TcpConnectionWorker::writeCommand(QByteArray data, QObject* context, WriteR
                 }
             }
             // A packet in the middle of a request that a slow unit acknowledges late costs nothing: its late
-            // acknowledgement lands among this request's own, and the next request goes out on a new link (the
-            // rule above). Only a request whose first or last packet went unanswered has no answer of its own.
+            // acknowledgement lands among this request's own. Only a request whose first or last packet went
+            // unanswered has no answer of its own.
             if (!relaxed && (receiveBuffer.isEmpty() || (!answered && !morePayload))) {
                 qCritical() << "receiveBuffer is empty - resetting loop";
                 startOver = true;

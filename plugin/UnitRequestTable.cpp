@@ -47,14 +47,13 @@ const T::Rule rules[] = {
     // The start page's clock box reads the unit's clock as the identification does, and joins a running one.
     { E::USER_PRESSED_GET_SYSTEM_TIME, Link::Required, Locked::Allowed, Busy::JoinsIdentification, Unread::NoQuestion,
         nullptr, nullptr },
-    // A firmware run ends as failed by itself where no unit can be flashed, and goes on after a unit that comes back.
-    { E::USER_PRESSED_FIRMWARE_UPDATE, Link::OwnCheck, Locked::Refused, Busy::Refused, Unread::NoQuestion, nullptr,
+    { E::USER_PRESSED_FIRMWARE_UPDATE, Link::Required, Locked::Refused, Busy::Refused, Unread::NoQuestion, nullptr,
         nullptr },
-    { E::USER_PRESSED_ALL_FIRMWARE_UPDATE, Link::OwnCheck, Locked::Refused, Busy::Refused, Unread::NoQuestion, nullptr,
+    { E::USER_PRESSED_ALL_FIRMWARE_UPDATE, Link::Required, Locked::Refused, Busy::Refused, Unread::NoQuestion, nullptr,
         nullptr },
     { E::USER_PRESSED_SAVE_MAINTENANCE, Link::Required, Locked::Refused, Busy::Refused, Unread::NoQuestion, nullptr,
         nullptr },
-    { E::USER_PRESSED_FORCE_CM_FIRMWARE_UPDATE, Link::OwnCheck, Locked::Refused, Busy::Refused, Unread::NoQuestion,
+    { E::USER_PRESSED_FORCE_CM_FIRMWARE_UPDATE, Link::Required, Locked::Refused, Busy::Refused, Unread::NoQuestion,
         nullptr, nullptr },
     // Reads the units' live values and writes the report's cover texts to them.
     { E::USER_PRESSED_CREATE_PDF_REPORT, Link::Required, Locked::Allowed, Busy::Refused, Unread::NoQuestion, nullptr,

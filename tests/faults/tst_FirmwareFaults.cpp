@@ -242,15 +242,16 @@ private:
         mRig->unit.clearRecords();
     }
 
-    // Once the unit is idle again, reads it as the load button does, so every run starts from the unit's modules. A
-    // unit whose link was made again is read by the controller itself as well; either way the last word is a read.
+    // Once the unit is idle and linked again, reads it as the load button does, so every run starts from the unit's
+    // modules (without a link the button is refused). A unit whose link was made again is read by the controller
+    // itself as well; either way the last word is a read.
     bool reload()
     {
         Configurator& configurator = *mRig->configurator;
         if (!QTest::qWaitFor(
                 [&]() {
                     return configurator.getDevice() && !configurator.getDevice()->isBusy()
-                        && ControllerConnection::shared();
+                        && configurator.getDevice()->hasConnection();
                 },
                 3 * chainTimeoutMs)) {
             return false;

@@ -207,19 +207,17 @@ void tst_FlowControls::firmwareRowOffersAnUpdateOnlyWithAnImage()
 void tst_FlowControls::firmwareRowUpdate_data()
 {
     QTest::addColumn<bool>("forced");
-    QTest::addColumn<int>("startStatus");
-    QTest::addColumn<QString>("startText");
+    QTest::addColumn<int>("event");
 
-    QTest::newRow("module") << false << int(MetaModule::SAVING) << "#StartFirmwareUpdate #ModuleId 3";
+    QTest::newRow("module") << false << int(E::USER_PRESSED_FIRMWARE_UPDATE);
     // The forced update always means the connected unit's control module.
-    QTest::newRow("forced control module") << true << int(MetaModule::LOADING) << "#StartFirmwareUpdate #ModuleId 0";
+    QTest::newRow("forced control module") << true << int(E::USER_PRESSED_FORCE_CM_FIRMWARE_UPDATE);
 }
 
 void tst_FlowControls::firmwareRowUpdate()
 {
     QFETCH(bool, forced);
-    QFETCH(int, startStatus);
-    QFETCH(QString, startText);
+    QFETCH(int, event);
 
     Rig units;
     units.configurator = std::make_unique<Configurator>(ProductRegistry::KLV5200_PLUS, false);
@@ -233,21 +231,23 @@ void tst_FlowControls::firmwareRowUpdate()
     QSignalSpy closeLiveData(plugin, &Configurator::closeLiveDataBox);
     QSignalSpy status(plugin, &Configurator::updateControlUnitStatus);
     QSignalSpy texts(plugin, &Configurator::newStatusMessage);
+    QSignalSpy boxes(plugin, &Configurator::messageSend);
 
+    // No unit is linked: the plug-in refuses the row's request, and says which one it refused.
+    QTest::ignoreMessage(QtWarningMsg, qPrintable(QStringLiteral("ui event %1 refused: no unit").arg(event)));
     QVERIFY(rig.click("updateButton"));
     QCOMPARE(splash.size(), 1);
     QCOMPARE(closeLiveData.size(), 1);
-    QVERIFY(!status.isEmpty());
-    QCOMPARE(status.first().at(0).toInt(), 31);
-    QCOMPARE(status.first().at(1).toInt(), startStatus);
     QStringList posted;
     for (const QList<QVariant>& t : texts) {
         posted << t.at(0).toString();
     }
-    QVERIFY2(posted.contains(translated(startText)), qPrintable(posted.join('\n')));
-    // No unit that can be flashed (none found, or one over TCP): the update ends at once as failed, and the row
-    // leaves its working state.
-    QCOMPARE(status.last().at(1).toInt(), int(MetaModule::SAVING_FAILED));
+    QVERIFY2(posted.contains(translated("#NoUnitConnected")), qPrintable(posted.join('\n')));
+    // The update ends at once as failed, with a box that tells why, and the row leaves its working state.
+    QCOMPARE(status.size(), 1);
+    QCOMPARE(status.first().at(0).toInt(), 31);
+    QCOMPARE(status.first().at(1).toInt(), int(MetaModule::SAVING_FAILED));
+    QCOMPARE(boxes.size(), 1);
     QVERIFY(!row->property("isWorking").toBool());
 
     // A finished update of another unit leaves the row working; its own ends it.
