@@ -4,15 +4,21 @@
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QOpenGLContext>
+#include <QQmlApplicationEngine>
+#include <QQmlContext>
 #include <QQmlEngine>
+#include <QQmlPropertyMap>
 #include <QQuickWindow>
 #include <QSGRendererInterface>
 
+#include "app/Pelto.h"
 #include "app/PointerHold.h"
+#include "app/Theme.h"
 #include "app/Translator.h"
 #include "app/UpdateManager.h"
 #include "base/AppConstants.h"
 #include "base/ProductRegistry.h"
+#include "base/TvColors.h"
 #include "base/TvEvents.h"
 #include "plugin/ModelQmlTypes.h"
 #include "plugin/ViewListModelFactory.h"
@@ -92,6 +98,23 @@ bool chooseSceneGraphBackend()
     qInfo().noquote() << "views drawn by the software scene graph:" << reason;
     QQuickWindow::setSceneGraphBackend(QSGRendererInterface::Software);
     return true;
+}
+
+Translator* installViewContext(QQmlContext* context, Pelto* pelto, const Theme& theme, TvColors* colors)
+{
+    context->setContextProperty(QStringLiteral("buildnumber"), AppConstants::buildNumber);
+    context->setContextProperty(QStringLiteral("versionnumber"), AppConstants::applicationVersion);
+    pelto->setContext(context);
+    context->setContextProperty(QStringLiteral("sizes"), theme.sizes());
+    context->setContextProperty(QStringLiteral("fonts"), theme.fonts());
+    context->setContextProperty(QStringLiteral("margin"), theme.margin());
+    context->setContextProperty(QStringLiteral("radii"), theme.radii());
+    context->setContextProperty(QStringLiteral("pelto"), pelto);
+    context->setContextProperty(QStringLiteral("plugin"), pelto->plugin());
+    auto* translator = new Translator(qobject_cast<QQmlApplicationEngine*>(context->engine()), context);
+    context->setContextProperty(QStringLiteral("translator"), translator);
+    context->setContextProperty(QStringLiteral("globalColors"), colors);
+    return translator;
 }
 
 } // namespace AppSetup

@@ -3,6 +3,12 @@
 #include <QString>
 #include <QStringList>
 
+class Pelto;
+class QQmlContext;
+class Theme;
+class TvColors;
+class Translator;
+
 // Start-up steps that tests run too: the log pattern, the type registrations and the command-line reader.
 namespace AppSetup {
 
@@ -25,5 +31,9 @@ bool hasGraphicsDevice(const QString& deviceFolder);
 // scene graph for our flat views. A backend chosen through the environment (QT_QUICK_BACKEND) stands. Returns true
 // when the software scene graph was chosen.
 bool chooseSceneGraphBackend();
+
+// Gives the views the names they use ("sizes", "pelto", "plugin", "translator", ...), as the program does for its
+// main window; the translator is created for the context's engine. The objects must outlive the context.
+Translator* installViewContext(QQmlContext* context, Pelto* pelto, const Theme& theme, TvColors* colors);
 
 } // namespace AppSetup

@@ -104,22 +104,8 @@ int run(int& argc, char** argv, const QUrl& mainQml, const WindowObserver& obser
     QCoreApplication::setOrganizationName(AppConstants::settingsOrganization);
     QCoreApplication::setOrganizationDomain(AppConstants::organizationDomain);
     QCoreApplication::setApplicationName(AppConstants::applicationName);
-    context->setContextProperty(QStringLiteral("buildnumber"), AppConstants::buildNumber);
-    context->setContextProperty(QStringLiteral("versionnumber"), AppConstants::applicationVersion);
-    pelto->setContext(context);
+    AppSetup::installViewContext(context, pelto, theme, new TvColors(nullptr));
     showSplashStep(splash, pixmap, 7);
-
-    context->setContextProperty(QStringLiteral("sizes"), theme.sizes());
-    context->setContextProperty(QStringLiteral("fonts"), theme.fonts());
-    context->setContextProperty(QStringLiteral("margin"), theme.margin());
-    context->setContextProperty(QStringLiteral("radii"), theme.radii());
-    context->setContextProperty(QStringLiteral("pelto"), pelto);
-
-    context->setContextProperty(QStringLiteral("plugin"), pelto->plugin());
-    auto* translator = new Translator(&engine, context);
-    context->setContextProperty(QStringLiteral("translator"), translator);
-    auto* colors = new TvColors(nullptr);
-    context->setContextProperty(QStringLiteral("globalColors"), colors);
     showSplashStep(splash, pixmap, 8);
 
     engine.load(mainQml);

@@ -318,10 +318,9 @@ void TcpConnectionWorker::writeCommand(QByteArray data, QObject* context, WriteR
             mAnswerMayFollow = true;
             if (++restarts > mTimings.tcpMaxRequestRestarts) {
                 qCritical() << "No usable answer, giving up the request.";
-                if (data.size() > packetPayload) {
-                    // The unit may hold part of this request; dropping the link makes it forget that part.
-                    mSocket->abort();
-                }
+                // The unit may hold part of this request: the next send, request or probe, goes out on a new link
+                // (the rule above), which makes it forget that part. The link itself stays, so the probe the device
+                // sends after a failed request finds a unit that is still there.
                 fail();
                 return;
             }

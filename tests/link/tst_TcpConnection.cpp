@@ -58,6 +58,7 @@ private slots:
     void startedOverFromFirstPacket();
     void probesDoNotPileUp();
     void probeFailsWhenUnitIsGone();
+    void probeAfterAGivenUpUploadFindsTheUnit();
     void destroyedConnectionStopsItsThread();
     void endlessAnswerEndsWithError_data();
     void endlessAnswerEndsWithError();
@@ -487,6 +488,34 @@ void tst_TcpConnection::probeFailsWhenUnitIsGone()
     mServer->goAway();
     mConnection->checkConnection(mRecorder.get(), mRecorder->probeFailed());
     QTRY_COMPARE_WITH_TIMEOUT(mRecorder->probeFailures, 1, 5000);
+}
+
+// An upload whose first packet the unit never acknowledges is given up. The unit is still there: the probe the
+// device sends after a failed request finds it, on a new link that leaves the unit none of the upload's part.
+void tst_TcpConnection::probeAfterAGivenUpUploadFindsTheUnit()
+{
+    mConnection = connectToSim();
+    QVERIFY(mConnection);
+    const QByteArray request = DeviceProtocol::writeFileRequest(31, "t.txt", QByteArray(200, 'x'), 0);
+    QVERIFY(request.size() > 63);
+    mUnit->setFile(0, "t.txt", "old");
+    SimFault fault;
+    fault.kind = SimFault::LatePacketAnswer;
+    fault.match = request.left(2);
+    fault.afterPackets = 1;
+    fault.times = -1;
+    fault.delayMs = 20 * tcpTimings().readTimeoutMs;
+    mUnit->addFault(fault);
+    send(request, ReadAfter);
+    QTRY_COMPARE_WITH_TIMEOUT(mRecorder->total(), 1, 20000);
+    QCOMPARE(mRecorder->order, QString("e"));
+
+    mConnection->checkConnection(mRecorder.get(), mRecorder->probeFailed());
+    QTRY_COMPARE_WITH_TIMEOUT(mUnit->receivedRequests().count(QByteArray(1, '\x07')), 1, 5000);
+    QTest::qWait(300);
+    QCOMPARE(mRecorder->probeFailures, 0);
+    QCOMPARE(mUnit->file(0, "t.txt"), QByteArray("old"));
+    QVERIFY(!mUnit->receivedRequests().contains(request));
 }
 
 void tst_TcpConnection::destroyedConnectionStopsItsThread()

@@ -81,6 +81,19 @@ private:
         return QTest::qWaitFor([model, count]() { return model->property("count").toInt() == count; });
     }
 
+    // The OK button of the question that is shown (every dialog has one, hidden while it is closed); nullptr when
+    // none is shown.
+    static QQuickItem* shownOkButton(const QmlViewRig& rig)
+    {
+        QQuickItem* ok = nullptr;
+        for (QQuickItem* button : rig.findAll("popUpOkButton")) {
+            if (button->isVisible()) {
+                ok = button;
+            }
+        }
+        return ok;
+    }
+
 private slots:
     void cleanup() { frameRig.reset(); }
 
@@ -269,13 +282,7 @@ Item {
         QTest::qWait(sizes_half());
         QCOMPARE(model->property("count").toInt(), 3);
         QCOMPARE(ModuleManager::instance()->getAllModules().size(), 2);
-        QQuickItem* ok = nullptr;
-        for (QQuickItem* button : rig.findAll("popUpOkButton")) {
-            if (button->isVisible()) {
-                ok = button;
-            }
-        }
-        QVERIFY(rig.click(ok));
+        QVERIFY(rig.click(shownOkButton(rig)));
         QTRY_COMPARE(model->property("count").toInt(), 2);
         QTRY_COMPARE(frameRig.boxNumbers(model), (QList<QPair<int, int>>({ { 0, 0 } })));
         QTRY_COMPARE(ModuleManager::instance()->getAllModules().keys(), QList<char>({ 0 }));
@@ -349,15 +356,12 @@ Item {
         firstBox->setProperty("isBoxOpen", true);
         QTRY_VERIFY(rig.find("deleteVirtualUnitButton", firstBox)->isVisible());
         QTest::qWait(sizes_half());
+        QPointer<QObject> question = firstBox->property("deleteQuestion").value<QObject*>();
+        QVERIFY(question);
         QVERIFY(rig.click(rig.find("deleteVirtualUnitButton", firstBox)));
-        QTest::qWait(sizes_half());
-        QQuickItem* ok = nullptr;
-        for (QQuickItem* button : rig.findAll("popUpOkButton")) {
-            if (button->isVisible()) {
-                ok = button;
-            }
-        }
-        QVERIFY(rig.click(ok));
+        // The question opens with an animation, slower on a busy machine: the user answers once it is shown.
+        QTRY_VERIFY(question && question->property("opened").toBool());
+        QVERIFY(rig.click(shownOkButton(rig)));
         QTRY_COMPARE(frameRig.boxNumbers(model), (Boxes { { 1, 4 }, { 2, 4 }, { 3, 4 }, { 4, 4 } }));
         QTRY_VERIFY(boxesAgreeWithThePlugin({ 1 }));
         QCOMPARE(int(plugin->getCanIdsCount()), 4);

@@ -80,18 +80,7 @@ QmlViewRig::QmlViewRig(QObject* plugin, QSize windowSize)
     mTheme.reset(new Theme(96.0, 1920, 1040));
     mColors.reset(new TvColors);
     mPelto.reset(new Pelto);
-    QQmlContext* root = mEngine->rootContext();
-    root->setContextProperty("buildnumber", AppConstants::buildNumber);
-    root->setContextProperty("versionnumber", AppConstants::applicationVersion);
-    mPelto->setContext(root);
-    root->setContextProperty("sizes", mTheme->sizes());
-    root->setContextProperty("fonts", mTheme->fonts());
-    root->setContextProperty("margin", mTheme->margin());
-    root->setContextProperty("radii", mTheme->radii());
-    root->setContextProperty("pelto", mPelto.data());
-    mTranslator.reset(new Translator(mEngine.data(), root));
-    root->setContextProperty("translator", mTranslator.data());
-    root->setContextProperty("globalColors", mColors.data());
+    mTranslator.reset(AppSetup::installViewContext(mEngine->rootContext(), mPelto.data(), *mTheme, mColors.data()));
     setPlugin(plugin);
 }
 
