@@ -8,6 +8,7 @@
 
 #include "app/Translator.h"
 
+#include <QElapsedTimer>
 #include <QQmlContext>
 #include <QQuickItem>
 #include <QQuickWindow>
@@ -22,6 +23,33 @@ namespace {
 QRectF rectIn(QQuickItem* item, QQuickItem* outer)
 {
     return item->mapRectToItem(outer, QRectF(0, 0, item->width(), item->height()));
+}
+
+// Waits until the box and everything below it stand still (a box that folds open grows for a while, longer on a
+// busy machine): the same places for a third of a second. False when they still move after ten seconds.
+bool standsStill(QQuickItem* box)
+{
+    const auto places = [box]() {
+        QList<QRectF> rects { QRectF(0, 0, box->width(), box->height()) };
+        QList<QQuickItem*> pending = box->childItems();
+        while (!pending.isEmpty()) {
+            QQuickItem* item = pending.takeFirst();
+            pending.append(item->childItems());
+            rects.append(item->isVisible() ? rectIn(item, box) : QRectF());
+        }
+        return rects;
+    };
+    QElapsedTimer waited;
+    waited.start();
+    QList<QRectF> before = places();
+    int stillTurns = 0;
+    while (stillTurns < 7 && waited.elapsed() < 10000) {
+        QTest::qWait(50);
+        const QList<QRectF> now = places();
+        stillTurns = now == before ? stillTurns + 1 : 0;
+        before = now;
+    }
+    return stillTurns >= 7;
 }
 
 // The texts below root that are shown: visible, with a text, and able to say whether they are cut.
@@ -466,7 +494,7 @@ private slots:
             QTRY_VERIFY_WITH_TIMEOUT(page->property("isEnabled").toBool(), chainTimeoutMs);
             // The box has opened and its columns stand still.
             QTRY_VERIFY(unitBox->property("isBoxOpen").toBool());
-            QTest::qWait(600);
+            QVERIFY2(standsStill(unitBox), qPrintable(code));
             rig.grab();
             rig.screenshotIfAsked(QStringLiteral("frame-start-page-columns-") + code);
 
