@@ -476,9 +476,7 @@ private slots:
         QVERIFY(!splashShown());
         QVERIFY(panel->isEnabled());
         QVERIFY(!plugin->getDevice()->isBusy());
-        // The return of a unit lost while identified is left out: whether it is found again within the wait below
-        // still varies from run to run over TCP.
-        if (!lost.isEmpty() && !lostWhileIdentified) {
+        if (!lost.isEmpty()) {
             // The unit comes back and is found again on the link that looks for it.
             sim.unit.clearFaults();
             sim.unit.resetLink();
