@@ -2,6 +2,8 @@
 // a start page that stays where the user clicks while the status box slides in.
 #include "MainWindowRig.h"
 
+#include <QDir>
+
 class TestMainWindow : public MainWindowRig
 {
     Q_OBJECT
@@ -116,6 +118,16 @@ private slots:
         QObject* notice = object("bootloaderNotice");
         QVERIFY(notice);
         QTRY_VERIFY(notice->property("opened").toBool());
+        const QString shots = qEnvironmentVariable("PELTO_SCREENSHOTS");
+        if (!shots.isEmpty()) {
+            // For a developer who looks at the notice: the window once the notice has finished opening.
+            QTest::qWait(400);
+            QSharedPointer<QQuickItemGrabResult> grab = mWindow->contentItem()->grabToImage();
+            QVERIFY(grab);
+            QSignalSpy grabbed(grab.data(), &QQuickItemGrabResult::ready);
+            QVERIFY(grabbed.wait(5000));
+            QVERIFY(QDir().mkpath(shots) && grab->image().save(shots + QStringLiteral("/main-bootloader-notice.png")));
+        }
         QVERIFY(click(item(button)));
         QCOMPARE(placeholder->calls().last(), call);
         QTRY_VERIFY(!notice->property("visible").toBool());
