@@ -61,6 +61,7 @@ private slots:
     void probeAfterAGivenUpUploadFindsTheUnit();
     void requestAfterLateAcknowledgements_data();
     void requestAfterLateAcknowledgements();
+    void probeAfterAGivenUpUploadNoticesAGoneUnit();
     void destroyedConnectionStopsItsThread();
     void endlessAnswerEndsWithError_data();
     void endlessAnswerEndsWithError();
@@ -632,6 +633,39 @@ void tst_TcpConnection::requestAfterLateAcknowledgements()
     } else {
         QCOMPARE(held, content);
     }
+}
+
+// An upload given up while the unit is really gone: the probe after it fails as promptly as any probe (its write
+// wait and its read time-out, here with one connect wait for the new link), so the device notices the loss; it does
+// not sit out the reconnect attempts a request makes.
+void tst_TcpConnection::probeAfterAGivenUpUploadNoticesAGoneUnit()
+{
+    LinkTimings timings = tcpTimings();
+    timings.tcpReconnectPauseMs = 1000;
+    mConnection = std::make_unique<TcpConnection>("127.0.0.1", mServer->port(), nullptr, timings);
+    QSignalSpy connected(mConnection.get(), &ITvConnection::isConnected);
+    QVERIFY(connected.wait(5000));
+    QVERIFY(connected.first().first().toBool());
+    const QByteArray request = DeviceProtocol::writeFileRequest(31, "t.txt", QByteArray(200, 'x'), 0);
+    SimFault fault;
+    fault.kind = SimFault::LatePacketAnswer;
+    fault.match = request.left(2);
+    fault.afterPackets = 4;
+    fault.times = -1;
+    fault.delayMs = 20 * tcpTimings().readTimeoutMs;
+    mUnit->addFault(fault);
+    send(request, ReadAfter);
+    QTRY_COMPARE_WITH_TIMEOUT(mRecorder->total(), 1, 20000);
+    QCOMPARE(mRecorder->order, QString("e"));
+
+    mServer->goAway();
+    QElapsedTimer clock;
+    clock.start();
+    mConnection->checkConnection(mRecorder.get(), mRecorder->probeFailed());
+    const int bound = timings.tcpConnectWaitMs + timings.tcpWriteWaitMs + timings.probeReadTimeoutMs;
+    QTRY_COMPARE_WITH_TIMEOUT(
+        mRecorder->probeFailures, 1, 4 * timings.tcpMaxFailedConnects * timings.tcpReconnectPauseMs);
+    QVERIFY2(clock.elapsed() < bound + 2000, qPrintable(QString::number(clock.elapsed())));
 }
 
 void tst_TcpConnection::destroyedConnectionStopsItsThread()
