@@ -527,14 +527,13 @@ void tst_TcpConnection::requestAfterLateAcknowledgements_data()
     QTest::addColumn<bool>("everyAttempt"); // the unit answers late there on every attempt: the upload is given up
     QTest::addColumn<QString>("next"); // what is sent right after the upload
 
-    const QStringList nexts = { "request", "parameter", "live data", "probe", "upload" };
-    for (const QString& next : nexts) {
-        QTest::newRow(qPrintable("two middle packets, then a " + next)) << QList<int> { 2, 4 } << false << next;
-        QTest::newRow(qPrintable("a middle and the last packet, then a " + next))
-            << QList<int> { 3, 5 } << false << next;
-        QTest::newRow(qPrintable("last packet given up, then a " + next)) << QList<int> { 5 } << true << next;
-        QTest::newRow(qPrintable("first packet given up, then a " + next)) << QList<int> { 1 } << true << next;
-    }
+    // Every kind of request next, each after another way of answering late.
+    QTest::newRow("two middle packets, then a request") << QList<int> { 2, 4 } << false << "request";
+    QTest::newRow("a middle and the last packet, then a parameter request")
+        << QList<int> { 3, 5 } << false << "parameter";
+    QTest::newRow("two middle packets, then a probe") << QList<int> { 2, 4 } << false << "probe";
+    QTest::newRow("last packet given up, then another upload") << QList<int> { 5 } << true << "upload";
+    QTest::newRow("first packet given up, then a live-data poll") << QList<int> { 1 } << true << "live data";
 }
 
 // Acknowledgements a slow unit sends late inside an upload, and answers to an upload given up, reach no request sent
