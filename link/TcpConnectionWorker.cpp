@@ -61,11 +61,7 @@ bool TcpConnectionWorker::ensureConnected()
         if (LinkWorkerSupport::interrupted()) {
             return false;
         }
-        mSocket->abort();
-        mSocket->connectToHost(mHost, mPort, QIODevice::ReadWrite, QAbstractSocket::AnyIPProtocol);
-        if (mSocket->waitForConnected(mTimings.tcpConnectWaitMs)) {
-            mFailedConnects = 0;
-            mAnswerMayFollow = false;
+        if (connectOnce()) {
             return true;
         }
         ++mFailedConnects;
@@ -81,6 +77,18 @@ bool TcpConnectionWorker::ensureConnected()
             return false;
         }
     }
+    return true;
+}
+
+bool TcpConnectionWorker::connectOnce()
+{
+    mSocket->abort();
+    mSocket->connectToHost(mHost, mPort, QIODevice::ReadWrite, QAbstractSocket::AnyIPProtocol);
+    if (!mSocket->waitForConnected(mTimings.tcpConnectWaitMs)) {
+        return false;
+    }
+    mFailedConnects = 0;
+    mAnswerMayFollow = false;
     return true;
 }
 
@@ -143,7 +151,7 @@ bool TcpConnectionWorker::dropLateAnswer(int silenceMs)
     return dropped;
 }
 
-bool TcpConnectionWorker::keepLateAnswerAway()
+bool TcpConnectionWorker::keepLateAnswerAway(bool patient)
 {
     if (!mAnswerMayFollow) {
         return true;
@@ -154,8 +162,12 @@ bool TcpConnectionWorker::keepLateAnswerAway()
     // unit drop a half-received request: the unit assembles a request from its packets by the length the first one
     // announces, and a first packet sent again on the same link would land in the middle of it. A module that never
     // answers its information request costs the read time-outs of its four sends (16 s) and four connects.
-    mSocket->abort();
-    if (!ensureConnected()) {
+    if (patient) {
+        mSocket->abort();
+        if (!ensureConnected()) {
+            return false;
+        }
+    } else if (!connectOnce()) {
         return false;
     }
     discardStaleInput();
@@ -213,7 +225,7 @@ void TcpConnectionWorker::writeCommand(QByteArray data, QObject* context, WriteR
             return;
         }
         // Every packet, of every request, waits until no answer to an earlier send can still come on the link.
-        if (mSocket->state() == QAbstractSocket::ConnectedState && !keepLateAnswerAway()) {
+        if (mSocket->state() == QAbstractSocket::ConnectedState && !keepLateAnswerAway(true)) {
             fail();
             return;
         }
@@ -349,7 +361,9 @@ void TcpConnectionWorker::checkConnection(QObject* context, SimpleCallback callb
             callback();
         }
     };
-    if (mSocket->state() == QAbstractSocket::ConnectedState && !keepLateAnswerAway()) {
+    // The probe asks whether the unit is there now: a unit that takes no new link at once is not, and the probe
+    // ends as promptly as one on the link it had instead of sitting out the reconnect attempts a request makes.
+    if (mSocket->state() == QAbstractSocket::ConnectedState && !keepLateAnswerAway(false)) {
         fail();
         return;
     }

@@ -42,6 +42,8 @@ public slots:
 
 private:
     bool ensureConnected();
+    // One attempt at a new link, dropping the one there is.
+    bool connectOnce();
     bool sendPacket(const QByteArray& packet);
     // Waits for data; false on time-out, a closed line or when the thread is asked to stop.
     bool waitForData(int timeoutMs);
@@ -50,8 +52,9 @@ private:
     // arrives meanwhile; true when something arrived.
     bool dropLateAnswer(int silenceMs);
     // Before anything is sent: when an earlier send was left without a usable answer, drops the link and connects
-    // again, so that answer can never arrive as another request's. False when no new link could be made.
-    bool keepLateAnswerAway();
+    // again, so that answer can never arrive as another request's. False when no new link could be made: patient
+    // tries as often as a request reconnects, otherwise once.
+    bool keepLateAnswerAway(bool patient);
 
     QTimer* mQueueTimer;
     QString mHost;

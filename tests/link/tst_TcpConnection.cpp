@@ -59,6 +59,9 @@ private slots:
     void probesDoNotPileUp();
     void probeFailsWhenUnitIsGone();
     void probeAfterAGivenUpUploadFindsTheUnit();
+    void requestAfterLateAcknowledgements_data();
+    void requestAfterLateAcknowledgements();
+    void probeAfterAGivenUpUploadNoticesAGoneUnit();
     void destroyedConnectionStopsItsThread();
     void endlessAnswerEndsWithError_data();
     void endlessAnswerEndsWithError();
@@ -516,6 +519,152 @@ void tst_TcpConnection::probeAfterAGivenUpUploadFindsTheUnit()
     QCOMPARE(mRecorder->probeFailures, 0);
     QCOMPARE(mUnit->file(0, "t.txt"), QByteArray("old"));
     QVERIFY(!mUnit->receivedRequests().contains(request));
+}
+
+void tst_TcpConnection::requestAfterLateAcknowledgements_data()
+{
+    QTest::addColumn<QList<int>>("latePackets"); // counted from 1; the upload below has five packets
+    QTest::addColumn<bool>("everyAttempt"); // the unit answers late there on every attempt: the upload is given up
+    QTest::addColumn<QString>("next"); // what is sent right after the upload
+
+    // Every kind of request next, each after another way of answering late.
+    QTest::newRow("two middle packets, then a request") << QList<int> { 2, 4 } << false << "request";
+    QTest::newRow("a middle and the last packet, then a parameter request")
+        << QList<int> { 3, 5 } << false << "parameter";
+    QTest::newRow("two middle packets, then a probe") << QList<int> { 2, 4 } << false << "probe";
+    QTest::newRow("last packet given up, then another upload") << QList<int> { 5 } << true << "upload";
+    QTest::newRow("first packet given up, then a live-data poll") << QList<int> { 1 } << true << "live data";
+}
+
+// Acknowledgements a slow unit sends late inside an upload, and answers to an upload given up, reach no request sent
+// right after it: that request gets exactly its own answer, and the unit never holds a mixture of two uploads.
+void tst_TcpConnection::requestAfterLateAcknowledgements()
+{
+    QFETCH(QList<int>, latePackets);
+    QFETCH(bool, everyAttempt);
+    QFETCH(QString, next);
+
+    mConnection = connectToSim();
+    QVERIFY(mConnection);
+    const auto upload = [](char first) {
+        QByteArray content;
+        for (int i = 0; i < 280; ++i) {
+            content.append(static_cast<char>(first + i % 53));
+        }
+        return content;
+    };
+    const QByteArray content = upload('A');
+    const QByteArray request = DeviceProtocol::writeFileRequest(31, "t.txt", content, 0);
+    QCOMPARE(request.size(), 300);
+    mUnit->setFile(0, "t.txt", "old");
+    const int readTimeout = tcpTimings().readTimeoutMs;
+    for (int packet : latePackets) {
+        SimFault fault;
+        fault.kind = SimFault::LatePacketAnswer;
+        fault.match = request.left(2);
+        fault.afterPackets = packet;
+        // Only this upload, not the next one.
+        fault.matchAt = request.mid(19, 8);
+        fault.matchOffset = 19;
+        fault.times = everyAttempt ? -1 : 1;
+        // Past the packet's own read, while the rest of the upload or the next request is under way.
+        fault.delayMs = 2 * readTimeout;
+        mUnit->addFault(fault);
+    }
+
+    const QByteArray liveText(R"({"in":1})");
+    const quint16 liveSum = SimControlUnit::sum16(liveText);
+    QByteArray nextRequest = QByteArray("\xF1\x01\x00", 3);
+    QByteArray nextAnswer = QByteArray(1, '\x01') + QByteArray(7, '\0');
+    int nextFlags = None;
+    const QByteArray nextContent = upload('a');
+    if (next == "parameter") {
+        nextRequest = QByteArray("\x2C\x05\x00\x01\x03\xEB\x00\x05", 8);
+        nextAnswer = QByteArray(1, '\x01');
+        nextFlags = CmParam;
+    } else if (next == "live data") {
+        nextRequest = QByteArray("\x29\x1E\x00\x01", 4);
+        nextAnswer = QByteArray("\x00\x08", 2) + char(liveSum >> 8) + char(liveSum & 0xFF) + liveText;
+        nextFlags = Livedata;
+    } else if (next == "upload") {
+        nextRequest = DeviceProtocol::writeFileRequest(31, "t.txt", nextContent, 0);
+        nextAnswer = QByteArray(5, '\x01');
+        nextFlags = ReadAfter;
+    }
+    if (next == "request" || next == "live data") {
+        // Answered late within its time-out: its read stays open while the upload's late answers come.
+        SimFault slow;
+        slow.kind = SimFault::LateAnswer;
+        slow.match = nextRequest.left(2);
+        slow.delayMs = (next == "live data" ? tcpTimings().liveDataReadTimeoutMs : readTimeout) / 2;
+        mUnit->addFault(slow);
+    }
+
+    SimCallbackRecorder nextRecorder;
+    send(request, ReadAfter);
+    if (next == "probe") {
+        mConnection->checkConnection(&nextRecorder, nextRecorder.probeFailed());
+    } else {
+        mConnection->writeCommand(nextRequest, &nextRecorder, nextRecorder.result(), nextRecorder.error(), false, false,
+            nextFlags & CmParam, nextFlags & ReadAfter, false, nextFlags & Livedata);
+    }
+    QTRY_COMPARE_WITH_TIMEOUT(mRecorder->total(), 1, 20000);
+    QCOMPARE(mRecorder->order, QString(everyAttempt ? "e" : "r"));
+    if (next == "probe") {
+        QTRY_COMPARE_WITH_TIMEOUT(mUnit->receivedRequests().count(QByteArray(1, '\x07')), 1, 5000);
+        QTest::qWait(3 * readTimeout);
+        QCOMPARE(nextRecorder.probeFailures, 0);
+    } else {
+        QTRY_COMPARE_WITH_TIMEOUT(nextRecorder.total(), 1, 20000);
+        QCOMPARE(nextRecorder.order, QString("r"));
+        QCOMPARE(nextRecorder.results.first(), nextAnswer);
+    }
+    // Nothing but whole requests reached the unit: no request made of the pieces of two attempts or two uploads.
+    for (const QByteArray& received : mUnit->receivedRequests()) {
+        QVERIFY2(received == request || received == nextRequest || received == QByteArray(1, '\x07'),
+            received.toHex().constData());
+    }
+    const QByteArray held = mUnit->file(0, "t.txt");
+    if (next == "upload") {
+        QCOMPARE(held, nextContent);
+    } else if (everyAttempt) {
+        QVERIFY2(held == content || held == "old", held.constData());
+    } else {
+        QCOMPARE(held, content);
+    }
+}
+
+// An upload given up while the unit is really gone: the probe after it fails as promptly as any probe (its write
+// wait and its read time-out, here with one connect wait for the new link), so the device notices the loss; it does
+// not sit out the reconnect attempts a request makes.
+void tst_TcpConnection::probeAfterAGivenUpUploadNoticesAGoneUnit()
+{
+    LinkTimings timings = tcpTimings();
+    timings.tcpReconnectPauseMs = 1000;
+    mConnection = std::make_unique<TcpConnection>("127.0.0.1", mServer->port(), nullptr, timings);
+    QSignalSpy connected(mConnection.get(), &ITvConnection::isConnected);
+    QVERIFY(connected.wait(5000));
+    QVERIFY(connected.first().first().toBool());
+    const QByteArray request = DeviceProtocol::writeFileRequest(31, "t.txt", QByteArray(200, 'x'), 0);
+    SimFault fault;
+    fault.kind = SimFault::LatePacketAnswer;
+    fault.match = request.left(2);
+    fault.afterPackets = 4;
+    fault.times = -1;
+    fault.delayMs = 20 * tcpTimings().readTimeoutMs;
+    mUnit->addFault(fault);
+    send(request, ReadAfter);
+    QTRY_COMPARE_WITH_TIMEOUT(mRecorder->total(), 1, 20000);
+    QCOMPARE(mRecorder->order, QString("e"));
+
+    mServer->goAway();
+    QElapsedTimer clock;
+    clock.start();
+    mConnection->checkConnection(mRecorder.get(), mRecorder->probeFailed());
+    const int bound = timings.tcpConnectWaitMs + timings.tcpWriteWaitMs + timings.probeReadTimeoutMs;
+    QTRY_COMPARE_WITH_TIMEOUT(
+        mRecorder->probeFailures, 1, 4 * timings.tcpMaxFailedConnects * timings.tcpReconnectPauseMs);
+    QVERIFY2(clock.elapsed() < bound + 2000, qPrintable(QString::number(clock.elapsed())));
 }
 
 void tst_TcpConnection::destroyedConnectionStopsItsThread()

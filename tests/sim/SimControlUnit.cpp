@@ -103,9 +103,14 @@ SimOutcome SimControlUnit::takePacket(const QByteArray& payload, QByteArray wire
             mPending.disconnectAfter = std::max(1, fault.afterPackets);
             mPending.disconnectAwayMs = fault.delayMs;
         }
-        if (takeFault(payload, { SimFault::LatePacketAnswer }, &fault)) {
-            mPending.lateAt = std::max(1, fault.afterPackets);
-            mPending.lateDelayMs = fault.delayMs;
+        // Several faults may each hold back another packet of the request; one for every attempt stops the search
+        // when it comes round again.
+        while (takeFault(payload, { SimFault::LatePacketAnswer }, &fault)) {
+            const int at = std::max(1, fault.afterPackets);
+            if (mPending.lateDelays.contains(at)) {
+                break;
+            }
+            mPending.lateDelays.insert(at, fault.delayMs);
         }
     }
     const int take = std::min(static_cast<int>(payload.size()), mPending.length - mPending.data.size());
@@ -113,7 +118,7 @@ SimOutcome SimControlUnit::takePacket(const QByteArray& payload, QByteArray wire
     ++mPending.packets;
 
     // Answers to this packet are held back when the request was scripted to be answered late here.
-    const int delayMs = mPending.packets == mPending.lateAt ? mPending.lateDelayMs : 0;
+    const int delayMs = mPending.lateDelays.value(mPending.packets, 0);
     const auto delayed = [delayMs](SimOutcome outcome) {
         for (SimAnswer& a : outcome.answers) {
             a.delayMs = std::max(a.delayMs, delayMs);

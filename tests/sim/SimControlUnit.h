@@ -94,8 +94,8 @@ private:
         QByteArray data;
         int disconnectAfter = 0; // 0: no scripted disconnect
         int disconnectAwayMs = 0;
-        int lateAt = 0; // 0: every packet is answered at once
-        int lateDelayMs = 0;
+        // Packets (counted from 1) whose answers come late, with their delays; the others are answered at once.
+        QMap<int, int> lateDelays;
     };
 
     SimOutcome takePacket(const QByteArray& payload, QByteArray wirePacket);
