@@ -214,6 +214,7 @@ void Device::later(int delayMs, std::function<void()> step)
 void Device::failOperation(const QString& statusKey)
 {
     const bool wasReadingOrWriting = mOperation == Operation::Reading || mOperation == Operation::Writing;
+    const bool wasIdentifying = mOperation == Operation::Identifying;
     mPendingCanIds.clear();
     mReading->reset();
     mWriting->reset();
@@ -225,7 +226,10 @@ void Device::failOperation(const QString& statusKey)
         if (mModels) {
             mModels->clearTimerEntries();
         }
-        // A link that is gone is then reported by the probe.
+    }
+    if (wasReadingOrWriting || wasIdentifying) {
+        // A link that is gone is then reported by the probe, and the lost link is replaced by one that looks for
+        // the unit: a unit lost in the middle of its identification is found again once it is back.
         mMonitorTimer->start();
     }
     endOperationFailed(statusKey);

@@ -106,6 +106,8 @@ private slots:
     void overlappingOperationsAreRefused();
     void probeFailureReportedOnce();
     void watchedUnitLostWithItsLink();
+    void unitLostWhileIdentifiedIsReported_data();
+    void unitLostWhileIdentifiedIsReported();
     void errorCollection();
 };
 
@@ -751,6 +753,37 @@ void tst_Device::watchedUnitLostWithItsLink()
     QTest::qWait(100);
     QCOMPARE(rig.events, QStringList { removed });
     QVERIFY(!device.isMonitoring());
+}
+
+void tst_Device::unitLostWhileIdentifiedIsReported_data()
+{
+    QTest::addColumn<SimLink::Kind>("kind");
+    QTest::newRow("tcp") << SimLink::Tcp;
+    QTest::newRow("hid") << SimLink::Hid;
+}
+
+// The link drops in the middle of an identification and the unit stays away: the identification fails, and the
+// unit is then reported lost, so that the link is replaced by one that looks for it until it is back.
+void tst_Device::unitLostWhileIdentifiedIsReported()
+{
+    QFETCH(SimLink::Kind, kind);
+    Rig rig(kind);
+    QVERIFY(rig.open());
+    Device& device = *rig.device;
+    SimFault cut;
+    cut.kind = SimFault::DisconnectMidTransfer;
+    cut.match = bytes({ 0xF1, 0x01 });
+    cut.afterPackets = 1;
+    cut.delayMs = 60000;
+    rig.link.unit().addFault(cut);
+    device.checkForBootloader(0, false);
+    QTRY_VERIFY_WITH_TIMEOUT(!device.isBusy(), 4 * chainTimeoutMs);
+    QVERIFY2(rig.statuses.contains("#IdentificationFailed"), qPrintable(rig.statuses.join('|')));
+
+    const QString removed = QStringLiteral("event %1").arg(int(TvEvents::DEVICE_REMOVED));
+    QTRY_VERIFY_WITH_TIMEOUT(rig.events.contains(removed), chainTimeoutMs);
+    QTest::qWait(2 * rig.link.timings().monitorIntervalMs);
+    QCOMPARE(rig.events.count(removed), 1);
 }
 
 void tst_Device::errorCollection()
