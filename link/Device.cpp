@@ -214,7 +214,6 @@ void Device::later(int delayMs, std::function<void()> step)
 void Device::failOperation(const QString& statusKey)
 {
     const bool wasReadingOrWriting = mOperation == Operation::Reading || mOperation == Operation::Writing;
-    const bool wasIdentifying = mOperation == Operation::Identifying;
     mPendingCanIds.clear();
     mReading->reset();
     mWriting->reset();
@@ -226,10 +225,7 @@ void Device::failOperation(const QString& statusKey)
         if (mModels) {
             mModels->clearTimerEntries();
         }
-    }
-    if (wasReadingOrWriting || wasIdentifying) {
-        // A link that is gone is then reported by the probe, and the lost link is replaced by one that looks for
-        // the unit: a unit lost in the middle of its identification is found again once it is back.
+        // A link that is gone is then reported by the probe.
         mMonitorTimer->start();
     }
     endOperationFailed(statusKey);

@@ -98,6 +98,9 @@ void DeviceIdentification::failed()
     const QString statusKey = QCoreApplication::translate("Device", "#IdentificationFailed");
     // The remaining units of a batch would never be asked for: the batch ends with this unit.
     mDevice.mPendingCanIds.clear();
+    // A unit that is gone is then reported by the probe, as after a failed read or write, and its lost link is
+    // replaced by one that finds it once it is back; a unit that is there only answers the probe.
+    mDevice.startMonitoring();
     if (mChains <= 1) {
         mDevice.endOperationFailed(statusKey);
         return;
