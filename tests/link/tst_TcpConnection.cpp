@@ -69,6 +69,9 @@ private slots:
 private:
     std::unique_ptr<TcpConnection> connectToSim();
     void send(const QByteArray& data, int flags, bool withResult = true, bool withError = true);
+    // Sends an upload of four packets whose given packet the unit answers late on every attempt, until the link
+    // gives it up; returns the upload.
+    QByteArray giveUpAnUpload(int latePacket);
 
     std::unique_ptr<SimControlUnit> mUnit;
     std::unique_ptr<SimTcpServer> mServer;
@@ -107,6 +110,25 @@ std::unique_ptr<TcpConnection> tst_TcpConnection::connectToSim()
         return nullptr;
     }
     return connection;
+}
+
+QByteArray tst_TcpConnection::giveUpAnUpload(int latePacket)
+{
+    const QByteArray request = DeviceProtocol::writeFileRequest(31, "t.txt", QByteArray(200, 'x'), 0);
+    [&]() { QVERIFY(request.size() > 63); }();
+    SimFault fault;
+    fault.kind = SimFault::LatePacketAnswer;
+    fault.match = request.left(2);
+    fault.afterPackets = latePacket;
+    fault.times = -1;
+    fault.delayMs = 20 * tcpTimings().readTimeoutMs;
+    mUnit->addFault(fault);
+    send(request, ReadAfter);
+    [&]() {
+        QTRY_COMPARE_WITH_TIMEOUT(mRecorder->total(), 1, 20000);
+        QCOMPARE(mRecorder->order, QString("e"));
+    }();
+    return request;
 }
 
 void tst_TcpConnection::send(const QByteArray& data, int flags, bool withResult, bool withError)
@@ -499,19 +521,11 @@ void tst_TcpConnection::probeAfterAGivenUpUploadFindsTheUnit()
 {
     mConnection = connectToSim();
     QVERIFY(mConnection);
-    const QByteArray request = DeviceProtocol::writeFileRequest(31, "t.txt", QByteArray(200, 'x'), 0);
-    QVERIFY(request.size() > 63);
     mUnit->setFile(0, "t.txt", "old");
-    SimFault fault;
-    fault.kind = SimFault::LatePacketAnswer;
-    fault.match = request.left(2);
-    fault.afterPackets = 1;
-    fault.times = -1;
-    fault.delayMs = 20 * tcpTimings().readTimeoutMs;
-    mUnit->addFault(fault);
-    send(request, ReadAfter);
-    QTRY_COMPARE_WITH_TIMEOUT(mRecorder->total(), 1, 20000);
-    QCOMPARE(mRecorder->order, QString("e"));
+    const QByteArray request = giveUpAnUpload(1);
+    if (QTest::currentTestFailed()) {
+        return;
+    }
 
     mConnection->checkConnection(mRecorder.get(), mRecorder->probeFailed());
     QTRY_COMPARE_WITH_TIMEOUT(mUnit->receivedRequests().count(QByteArray(1, '\x07')), 1, 5000);
@@ -645,17 +659,10 @@ void tst_TcpConnection::probeAfterAGivenUpUploadNoticesAGoneUnit()
     QSignalSpy connected(mConnection.get(), &ITvConnection::isConnected);
     QVERIFY(connected.wait(5000));
     QVERIFY(connected.first().first().toBool());
-    const QByteArray request = DeviceProtocol::writeFileRequest(31, "t.txt", QByteArray(200, 'x'), 0);
-    SimFault fault;
-    fault.kind = SimFault::LatePacketAnswer;
-    fault.match = request.left(2);
-    fault.afterPackets = 4;
-    fault.times = -1;
-    fault.delayMs = 20 * tcpTimings().readTimeoutMs;
-    mUnit->addFault(fault);
-    send(request, ReadAfter);
-    QTRY_COMPARE_WITH_TIMEOUT(mRecorder->total(), 1, 20000);
-    QCOMPARE(mRecorder->order, QString("e"));
+    giveUpAnUpload(4);
+    if (QTest::currentTestFailed()) {
+        return;
+    }
 
     mServer->goAway();
     QElapsedTimer clock;
