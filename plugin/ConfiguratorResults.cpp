@@ -98,6 +98,16 @@ void Configurator::handleConfigurationLoaded(const QVariant& value, bool readFro
     }
     deviceRemovedHandled = false;
     emit updateControlUnitStatus(value.toInt(), MetaModule::LOADED);
+    if (searchRequested && readFromUnits) {
+        // The commissioning tool's search, kept while the unit was busy with what ends in this read (the restart
+        // after a save, whose unit is read again): the identification that answers it runs once the read is over.
+        QTimer::singleShot(0, this, [this] {
+            if (searchRequested && device && device->hasConnection() && !device->isBusy()) {
+                searchRequested = false;
+                identifyInstallation();
+            }
+        });
+    }
     if (!readFromUnits) {
         // What the device refused in its last read is no part of a loaded file: the file replaced those groups.
         return;

@@ -16,6 +16,7 @@
 #include "plugin/Configurator.h"
 #include "plugin/ConfiguratorTimings.h"
 #include "plugin/UiEventValues.h"
+#include "plugin/UnitRequestTable.h"
 
 namespace {
 
@@ -42,9 +43,14 @@ void UiEventDispatcher::dispatch(int tvEvent, const QVariant& value)
     if (configurator->refusedByUnitRequestTable(tvEvent, value)) {
         return;
     }
+    const int refusedBefore = refusals();
     dispatchViews(tvEvent, value) || dispatchGroups(tvEvent, value) || dispatchModules(tvEvent, value)
         || dispatchUnits(tvEvent, value) || dispatchFiles(tvEvent, value) || dispatchReport(tvEvent, value)
         || dispatchSettings(tvEvent, value) || dispatchBackupsAndFirmware(tvEvent, value);
+    // A request on a unit whose value was refused reached no unit, but its views wait for its end all the same.
+    if (refusals() != refusedBefore && UnitRequestTable::find(tvEvent)) {
+        configurator->endRefusedRequest(tvEvent, status("#RequestValuesIncomplete"));
+    }
 }
 
 bool UiEventDispatcher::dispatchViews(int tvEvent, const QVariant& value)

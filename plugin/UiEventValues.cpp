@@ -11,9 +11,22 @@ QString status(const char* key)
     return QCoreApplication::translate("Configurator", key);
 }
 
+namespace {
+
+// The views' commands are read in the GUI thread only.
+int refused = 0;
+
+} // namespace
+
 void refuse(int tvEvent, const char* why)
 {
+    ++refused;
     qWarning() << "ui event" << tvEvent << "refused:" << why;
+}
+
+int refusals()
+{
+    return refused;
 }
 
 bool isList(const QVariant& value)

@@ -11,6 +11,8 @@ namespace UiEventValues {
 // A status text of the plug-in controller, translated in its context.
 QString status(const char* key);
 void refuse(int tvEvent, const char* why);
+// How many values were refused so far: the dispatcher ends a unit request whose value was refused.
+int refusals();
 bool isList(const QVariant& value);
 // A list of at least size elements (the elements the views always send).
 bool strictList(int tvEvent, const QVariant& value, int size, QVariantList& list);

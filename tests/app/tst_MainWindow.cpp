@@ -400,6 +400,75 @@ private slots:
             qPrintable(QStringLiteral("the options end at %1 below the box at %2").arg(productEnd()).arg(panelTop())));
         QVERIFY(statusBox->property("isShown").toBool());
     }
+
+    // Whatever holds the page, a mouse button or a finger (also one that moves a little as fingers do), the title
+    // stays where it was pressed while the status box slides in; released or cancelled, the page catches up.
+    void startPageStaysUnderAHeldPointer_data()
+    {
+        QTest::addColumn<QString>("pointer");
+        QTest::addColumn<QString>("end");
+        QTest::newRow("mouse, released") << "mouse"
+                                         << "release";
+        QTest::newRow("finger, released") << "finger"
+                                          << "release";
+        QTest::newRow("moving finger, released") << "moving finger"
+                                                 << "release";
+        QTest::newRow("finger, touch cancelled") << "finger"
+                                                 << "cancel";
+        QTest::newRow("moving finger, touch cancelled") << "moving finger"
+                                                        << "cancel";
+    }
+
+    void startPageStaysUnderAHeldPointer()
+    {
+        QFETCH(QString, pointer);
+        QFETCH(QString, end);
+        static QTouchDevice* const touchScreen = QTest::createTouchDevice();
+        QVERIFY(click(child("KLV5200_PLUS", "foldingBoxHeader")));
+        QObject* statusBox = object("statusBox");
+        QTRY_VERIFY_WITH_TIMEOUT(!statusBox->property("isShown").toBool(), 10000);
+        QQuickItem* panel = item("statusBoxPanel");
+        QTRY_COMPARE(panel->y(), statusBox->property("height").toReal());
+        QQuickItem* product = item("KLV5200_PLUS");
+        const auto productEnd = [product] { return product->mapToScene(QPointF(0, product->height())).y(); };
+        const qreal boxHeight = statusBox->property("boxHeight").toReal();
+        mWindow->resize(1400, int(productEnd() + item("footer")->height() + boxHeight / 2));
+        QTest::qWait(sizes().value("slow").toInt() + 100);
+
+        QQuickItem* title = item("startTitle");
+        const auto titleAt = [title] { return title->mapToScene(QPointF(title->width() / 2, title->height() / 2)); };
+        const QPoint aim = titleAt().toPoint();
+        emit mPelto->newStatusMessage("Searching");
+        if (pointer == QLatin1String("mouse")) {
+            QTest::mousePress(mWindow, Qt::LeftButton, Qt::NoModifier, aim);
+        } else {
+            QTest::touchEvent(mWindow, touchScreen).press(0, aim, mWindow);
+        }
+        // A finger on a screen never lies quite still: it moves by a few pixels while the box slides in.
+        const int slow = sizes().value("slow").toInt();
+        for (int step = 1; step <= 4; ++step) {
+            QTest::qWait(slow / 4 + 25);
+            if (pointer == QLatin1String("moving finger")) {
+                QTest::touchEvent(mWindow, touchScreen).move(0, aim + QPoint(step % 2 ? 2 : 0, 1), mWindow);
+            }
+        }
+        QVERIFY(statusBox->property("isShown").toBool());
+        QVERIFY2((titleAt() - QPointF(aim)).manhattanLength() < 2,
+            qPrintable(
+                QStringLiteral("the page moved from %1 to %2 under the held pointer").arg(aim.y()).arg(titleAt().y())));
+        if (pointer == QLatin1String("mouse")) {
+            QTest::mouseRelease(mWindow, Qt::LeftButton, Qt::NoModifier, aim);
+        } else if (end == QLatin1String("release")) {
+            QTest::touchEvent(mWindow, touchScreen).release(0, aim, mWindow);
+        } else {
+            // The system takes the touch away (a gesture of its own, a window that came up).
+            QTouchEvent cancel(QEvent::TouchCancel, touchScreen);
+            QCoreApplication::sendEvent(mWindow, &cancel);
+        }
+        const auto panelTop = [panel] { return panel->mapToScene(QPointF(0, 0)).y(); };
+        QTRY_VERIFY2(productEnd() <= panelTop(),
+            qPrintable(QStringLiteral("the options end at %1 below the box at %2").arg(productEnd()).arg(panelTop())));
+    }
 };
 
 QTEST_MAIN(TestMainWindow)

@@ -65,6 +65,8 @@ private slots:
     void destroyedConnectionStopsItsThread();
     void endlessAnswerEndsWithError_data();
     void endlessAnswerEndsWithError();
+    void completeAnswersKeepTheirLink_data();
+    void completeAnswersKeepTheirLink();
 
 private:
     std::unique_ptr<TcpConnection> connectToSim();
@@ -134,8 +136,8 @@ QByteArray tst_TcpConnection::giveUpAnUpload(int latePacket)
 void tst_TcpConnection::send(const QByteArray& data, int flags, bool withResult, bool withError)
 {
     mConnection->writeCommand(data, mRecorder.get(), withResult ? mRecorder->result() : WriteResultCallback(),
-        withError ? mRecorder->error() : ErrorResultCallback(), false, false, flags & CmParam, flags & ReadAfter,
-        flags & Restart, flags & Livedata);
+        withError ? mRecorder->error() : ErrorResultCallback(), flags & Checksum, flags & PayloadLength,
+        flags & CmParam, flags & ReadAfter, flags & Restart, flags & Livedata);
 }
 
 void tst_TcpConnection::answers_data()
@@ -754,6 +756,58 @@ void tst_TcpConnection::endlessAnswerEndsWithError()
     QTRY_COMPARE_WITH_TIMEOUT(mRecorder->total(), 2, 10000);
     QCOMPARE(mRecorder->results, QList<QByteArray> { QByteArray("ANSWER") });
     QCOMPARE(connections, 2);
+}
+
+// Answers whose header announces their length, read whole, leave nothing owed on the link: the requests after them
+// go out on the same connection. Only an answer cut short sends the next request out on a new one.
+void tst_TcpConnection::completeAnswersKeepTheirLink_data()
+{
+    QTest::addColumn<QByteArray>("request");
+    QTest::addColumn<int>("flags");
+    QTest::addColumn<bool>("firstCutShort");
+    QTest::addColumn<int>("connections");
+
+    const QByteArray fileRead = DeviceProtocol::readFileRequest(DeviceProtocol::namedFileCommand, "t.txt", 0);
+    const QByteArray cmParameters("\x29\x00\x00", 3);
+    for (bool cut : { false, true }) {
+        const char* how = cut ? ", the first cut short" : ", all whole";
+        QTest::newRow(QByteArray("file read, length header").append(how).constData())
+            << fileRead << int(PayloadLength) << cut << (cut ? 2 : 1);
+        QTest::newRow(QByteArray("unit parameters, length and sum").append(how).constData())
+            << cmParameters << int(Checksum | PayloadLength) << cut << (cut ? 2 : 1);
+    }
+}
+
+void tst_TcpConnection::completeAnswersKeepTheirLink()
+{
+    QFETCH(QByteArray, request);
+    QFETCH(int, flags);
+    QFETCH(bool, firstCutShort);
+    QFETCH(int, connections);
+
+    mUnit->setFile(0, "t.txt", QByteArray("the file the unit holds, long enough to be cut in two"));
+    mUnit->setFile(0, "sc.jsn", QByteArray(R"({"parameters": "the unit's own, long enough to be cut in two"})"));
+    mConnection = connectToSim();
+    QVERIFY(mConnection);
+    if (firstCutShort) {
+        // The header and a little; the rest of the answer never comes.
+        SimFault fault;
+        fault.kind = SimFault::ShortPackage;
+        fault.match = request;
+        fault.keptBytes = 10;
+        mUnit->addFault(fault);
+    }
+    for (int sent = 1; sent <= 3; ++sent) {
+        send(request, flags);
+        QTRY_COMPARE_WITH_TIMEOUT(mRecorder->total(), sent, 10000);
+    }
+    // A cut answer ends with the part that came or fails; the ones after it are whole.
+    QCOMPARE(firstCutShort ? mRecorder->order.mid(1) : mRecorder->order,
+        firstCutShort ? QStringLiteral("rr") : QStringLiteral("rrr"));
+    // The whole answers are the file and the parameters as the unit holds them.
+    QVERIFY(mRecorder->results.last().contains("long enough to be cut in two"));
+    QCOMPARE(mRecorder->results.at(1), mRecorder->results.at(2));
+    QCOMPARE(mServer->acceptedConnections(), connections);
 }
 
 QTEST_GUILESS_MAIN(tst_TcpConnection)

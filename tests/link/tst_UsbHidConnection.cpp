@@ -110,6 +110,8 @@ private slots:
     void endlessAnswerEndsWithError();
     void longParameterRequestIsReadAfterItsLastPacket_data();
     void longParameterRequestIsReadAfterItsLastPacket();
+    void silenceWaitedOnlyAfterAMissedRead_data();
+    void silenceWaitedOnlyAfterAMissedRead();
 
 private:
     std::unique_ptr<UsbHidConnection> openConnection(quint16 product = productId);
@@ -466,6 +468,50 @@ void tst_UsbHidConnection::longParameterRequestIsReadAfterItsLastPacket()
     // The unit took the whole block and said so.
     QCOMPARE(mUnit->module(0, 3).pages.value(5), data);
     QVERIFY(!mRecorder->results.first().isEmpty());
+}
+
+// Answers name no request: after a read that got nothing, the next send waits once until the unit has been silent
+// for that read's time-out. A read that got its answer owes no wait, or every request would cost a time-out.
+void tst_UsbHidConnection::silenceWaitedOnlyAfterAMissedRead_data()
+{
+    QTest::addColumn<bool>("probe");
+    QTest::addColumn<bool>("missed");
+    QTest::newRow("probe answered") << true << false;
+    QTest::newRow("probe missed") << true << true;
+    QTest::newRow("request answered") << false << false;
+    QTest::newRow("request missed") << false << true;
+}
+
+void tst_UsbHidConnection::silenceWaitedOnlyAfterAMissedRead()
+{
+    QFETCH(bool, probe);
+    QFETCH(bool, missed);
+    mConnection = openConnection();
+    QVERIFY(mConnection);
+    const QByteArray clockRead("\xF1\x01\x00", 3);
+    const QByteArray first = probe ? QByteArray(1, '\x07') : clockRead;
+    if (missed) {
+        SimFault fault;
+        fault.kind = SimFault::NoAnswer;
+        fault.match = first;
+        mUnit->addFault(fault);
+    }
+    const qint64 before = mApi->silentWaitMs();
+    SimCallbackRecorder probed;
+    if (probe) {
+        mConnection->checkConnection(&probed, probed.probeFailed());
+    } else {
+        send(first, ReadAfter);
+    }
+    // The next request is answered at once and read once: it waits for no silence of its own.
+    send(clockRead, ReadAfter);
+    QTRY_COMPARE_WITH_TIMEOUT(mRecorder->total(), probe ? 1 : 2, 10000);
+    QCOMPARE(mRecorder->order.right(1), QStringLiteral("r"));
+    QCOMPARE(mRecorder->results.last(), padded("\x01", 63));
+    // The missed read's own wait, then the one silence wait before the next request.
+    const int timeout = probe ? fastTimings().probeReadTimeoutMs : fastTimings().readTimeoutMs;
+    // Counted in whole time-outs: a wait may be asked for in parts when it was interrupted by nothing.
+    QCOMPARE(qRound(double(mApi->silentWaitMs() - before) / timeout), missed ? 2 : 0);
 }
 
 QTEST_GUILESS_MAIN(tst_UsbHidConnection)

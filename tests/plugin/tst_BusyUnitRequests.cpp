@@ -476,6 +476,10 @@ private slots:
         QVERIFY(!splashShown());
         QVERIFY(panel->isEnabled());
         QVERIFY(!plugin->getDevice()->isBusy());
+        // The wait has ended for good: neither a restart that completes late nor the wait's own timer tells it again.
+        QTest::qWait(timings.unitReturnTimeoutMs + linkTimings.cascadeDelayMs + 2 * linkTimings.monitorIntervalMs);
+        QCOMPARE(texts(boxes).count(text), 1);
+        QCOMPARE(statuses(status).count(MetaModule::SAVING_FAILED), 1);
         if (!lost.isEmpty()) {
             // The unit comes back and is found again on the link that looks for it.
             sim.unit.clearFaults();
@@ -489,6 +493,15 @@ private slots:
             QTRY_VERIFY_WITH_TIMEOUT(!plugin->getDevice()->isBusy(), chainTimeoutMs);
             QVERIFY(!splashShown());
             QVERIFY(panel->isEnabled());
+            // A restart of the user's own, which no view waits for, comes back without the old message.
+            sim.unit.setRestartAwayMs(100);
+            status.clear();
+            plugin->uiEventHappened(E::USER_PRESSED_RESTART, QVariant());
+            QTRY_VERIFY_WITH_TIMEOUT(statuses(status).contains(MetaModule::LOADED), 2 * chainTimeoutMs);
+            QTRY_VERIFY_WITH_TIMEOUT(!plugin->getDevice()->isBusy(), chainTimeoutMs);
+            QTest::qWait(timings.unitReturnTimeoutMs + linkTimings.cascadeDelayMs + 2 * linkTimings.monitorIntervalMs);
+            QCOMPARE(texts(boxes).count(text), 1);
+            QVERIFY(!statuses(status).contains(MetaModule::SAVING_FAILED));
         }
         QVERIFY2(frameRig.qml().warnings().isEmpty(), qPrintable(frameRig.qml().warnings().join('\n')));
         resetRig();

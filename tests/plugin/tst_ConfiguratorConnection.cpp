@@ -3,6 +3,7 @@
 // bound on links while nothing answers, and failures of the device that must reach the views.
 #include "ConfiguratorTestRig.h"
 
+#include "base/TvEvents.h"
 #include "link/Device.h"
 #include "link/TcpConnection.h"
 #include "link/UsbHidConnection.h"
@@ -505,6 +506,45 @@ private slots:
         QCOMPARE(texts(messages).contains("#DeviceRemovedNothingKept"), duringBackup);
         QVERIFY(!QFile::exists(dir.filePath("backup.Q7")));
         QFile::remove(automatic);
+    }
+
+    // The commissioning tool's search while its unit is busy with the restart that ends a save is kept for the next
+    // identification, which answers it; it is not refused as a request on a busy unit.
+    void searchDuringTheRestartAfterASaveIsAnswered()
+    {
+        Rig rig;
+        rig.simulateUnits({ { 0, { Type::MM, Type::PM, Type::CM, Type::DM } } });
+        rig.configurator = std::make_unique<Configurator>(ProductRegistry::KLV5200_PLUS_VKS, false);
+        Configurator* plugin = rig.configurator.get();
+        QSignalSpy found(plugin, &Configurator::foundControlUnit);
+        plugin->uiEventHappened(TvEvents::START_SEARCHING, QVariant());
+        QTRY_VERIFY_WITH_TIMEOUT(!found.isEmpty(), chainTimeoutMs);
+        QVERIFY(rig.load());
+        QTRY_VERIFY_WITH_TIMEOUT(!plugin->getDevice()->isBusy(), chainTimeoutMs);
+
+        QSignalSpy messages(plugin, &Configurator::newStatusMessage);
+        QSignalSpy status(plugin, &Configurator::updateControlUnitStatus);
+        const QString restarting = QCoreApplication::translate("Device", "#RestartConnectedDevice");
+        bool searched = false;
+        bool linkedAndBusy = false;
+        const QMetaObject::Connection search
+            = connect(plugin, &Configurator::newStatusMessage, this, [&](const QString& message) {
+                  if (searched || message != restarting) {
+                      return;
+                  }
+                  searched = true;
+                  linkedAndBusy = plugin->getDevice()->hasConnection() && plugin->getDevice()->isBusy();
+                  found.clear();
+                  plugin->uiEventHappened(TvEvents::START_SEARCHING, QVariant());
+              });
+        plugin->uiEventHappened(TvEvents::USER_PRESSED_VKS_SAVE, 0);
+        QTRY_VERIFY_WITH_TIMEOUT(searched, chainTimeoutMs);
+        disconnect(search);
+        QVERIFY(linkedAndBusy);
+        QTRY_VERIFY2_WITH_TIMEOUT(!found.isEmpty(), qPrintable(texts(messages).join('|')), 2 * chainTimeoutMs);
+        QVERIFY2(!texts(messages).contains(QCoreApplication::translate("Configurator", "#DeviceBusy")),
+            qPrintable(texts(messages).join('|')));
+        QVERIFY(!statuses(status).contains(MetaModule::SAVING_FAILED));
     }
 
     // In the offline variant the link's state changes nothing: no device, no replacement.

@@ -3299,6 +3299,10 @@ Please use a USB connection to update the firmware.</source>
         <translation>控制单元仍在忙，请稍候</translation>
     </message>
     <message>
+        <source>#RequestValuesIncomplete</source>
+        <translation>请求未执行：其数值不完整。</translation>
+    </message>
+    <message>
         <source>#NoUnitConnected</source>
         <translation>未连接控制单元：未向其发送任何内容。</translation>
     </message>

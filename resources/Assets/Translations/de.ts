@@ -3299,6 +3299,10 @@ Bitte verwenden Sie eine USB-Verbindung, um die Firmware zu aktualisieren.</tran
         <translation>Die Zentrale ist noch beschäftigt, bitte warten</translation>
     </message>
     <message>
+        <source>#RequestValuesIncomplete</source>
+        <translation>Die Anfrage wurde nicht ausgeführt: ihre Werte sind unvollständig.</translation>
+    </message>
+    <message>
         <source>#NoUnitConnected</source>
         <translation>Keine Zentrale verbunden: Es wurde nichts an sie gesendet.</translation>
     </message>

@@ -3299,6 +3299,10 @@ Please use a USB connection to update the firmware.</translation>
         <translation>The control unit is still busy, please wait</translation>
     </message>
     <message>
+        <source>#RequestValuesIncomplete</source>
+        <translation>The request was not carried out: its values are incomplete.</translation>
+    </message>
+    <message>
         <source>#NoUnitConnected</source>
         <translation>No control unit is connected: nothing was sent to it.</translation>
     </message>

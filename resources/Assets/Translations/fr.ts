@@ -3299,6 +3299,10 @@ Veuillez utiliser une connexion USB pour mettre à jour le firmware.</translatio
         <translation>La centrale est encore occupée, veuillez patienter</translation>
     </message>
     <message>
+        <source>#RequestValuesIncomplete</source>
+        <translation>La demande n&apos;a pas été exécutée : ses valeurs sont incomplètes.</translation>
+    </message>
+    <message>
         <source>#NoUnitConnected</source>
         <translation>Aucune centrale n&apos;est connectée : rien ne lui a été envoyé.</translation>
     </message>

@@ -3299,6 +3299,10 @@ Do aktualizacji użyj połączenia USB.</translation>
         <translation>Centrala jest jeszcze zajęta, proszę czekać</translation>
     </message>
     <message>
+        <source>#RequestValuesIncomplete</source>
+        <translation>Żądanie nie zostało wykonane: jego wartości są niekompletne.</translation>
+    </message>
+    <message>
         <source>#NoUnitConnected</source>
         <translation>Nie podłączono żadnej centrali: nic do niej nie wysłano.</translation>
     </message>

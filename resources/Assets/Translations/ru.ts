@@ -3299,6 +3299,10 @@ Please use a USB connection to update the firmware.</source>
         <translation>Центральный блок ещё занят, подождите</translation>
     </message>
     <message>
+        <source>#RequestValuesIncomplete</source>
+        <translation>Запрос не выполнен: его значения неполны.</translation>
+    </message>
+    <message>
         <source>#NoUnitConnected</source>
         <translation>Центральный блок не подключён: ему ничего не отправлено.</translation>
     </message>
