@@ -12,12 +12,13 @@ namespace {
 
 constexpr int controlUnitModuleId = 66;
 
-// The default control-unit name as each of the six catalogues gives it; such a name follows the UI language.
+// The default control-unit name as each of the six catalogues gives it, and the name a unit built from its
+// parameters gets; such a name follows the UI language.
 bool isDefaultControlUnitName(const QString& name)
 {
-    static const QStringList defaults
-        = { QStringLiteral("设备"), QStringLiteral("Zentrale"), QStringLiteral("Controlunit"),
-              QStringLiteral("contrôle central"), QStringLiteral("Centrala"), QStringLiteral("Блок управления") };
+    static const QStringList defaults = { QStringLiteral("设备"), QStringLiteral("Zentrale"),
+        QStringLiteral("Controlunit"), QStringLiteral("contrôle central"), QStringLiteral("Centrala"),
+        QStringLiteral("Блок управления"), QStringLiteral("ControlUnit") };
     return defaults.contains(name);
 }
 
