@@ -58,6 +58,7 @@ Item {
     }
 
     Flickable {
+        id: pointsView
         anchors.top: actions.bottom
         anchors.topMargin: margin.five
         anchors.left: parent.left
@@ -68,8 +69,13 @@ Item {
         contentHeight: points.height
         clip: true
         boundsBehavior: Flickable.StopAtBounds
-        ScrollBar.horizontal: ScrollBar {}
-        ScrollBar.vertical: ScrollBar {}
+        // Boxes beyond the view's edge are found only through a scroll bar that stays in sight.
+        ScrollBar.horizontal: ScrollBar {
+            policy: pointsView.contentWidth > pointsView.width ? ScrollBar.AlwaysOn : ScrollBar.AsNeeded
+        }
+        ScrollBar.vertical: ScrollBar {
+            policy: pointsView.contentHeight > pointsView.height ? ScrollBar.AlwaysOn : ScrollBar.AsNeeded
+        }
 
         Row {
             id: points
