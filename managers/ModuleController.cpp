@@ -74,14 +74,19 @@ void ModuleController::loadData()
     const bool isControlUnit = model->getModuleId() == controlUnitModuleId;
     for (StandardModuleModel::ConfigItems item : sortedItems(model->getCommonValues())) {
         QVariant value = model->getConfigItem(item);
-        if (item == StandardModuleModel::NAME && isControlUnit && isDefaultControlUnitName(value.toString())) {
-            value = tr("#ControlUnit");
+        if (item == StandardModuleModel::NAME && isControlUnit) {
+            value = shownControlUnitName(value.toString());
         }
         pushItem(item, value);
     }
     for (StandardModuleModel::ConfigItems item : sortedItems(model->getSpecificValues())) {
         pushItem(item, model->getConfigItem(item));
     }
+}
+
+QString ModuleController::shownControlUnitName(const QString& name)
+{
+    return isDefaultControlUnitName(name) ? tr("#ControlUnit") : name;
 }
 
 void ModuleController::onPropertyChanged(QVariant propertyValue)
