@@ -236,10 +236,23 @@ private slots:
                 QVERIFY2(bar && bar->isVisible() && bar->property("policy").toInt() == 2 /* ScrollBar.AlwaysOn */,
                     "a box reaches beyond the view's edge, which shows no scroll bar");
             }
-            QQuickItem* arrow = box->property("headerImage").value<QQuickItem*>();
-            QVERIFY(arrow);
-            const double arrowRight = rectIn(arrow, content).right();
-            QVERIFY2(arrowRight <= contentWidth + WholeTexts::slack, "the fold arrow lies beyond the view's reach");
+        }
+        // Scrolled as far as it goes, the last box's fold arrow lies inside the view, clear of the scroll bar across
+        // the view's right edge.
+        const double end
+            = view->property("contentWidth").toDouble() + view->property("rightMargin").toDouble() - view->width();
+        view->setProperty("contentX", qMax(0.0, end));
+        rig.grab();
+        QQuickItem* arrow = boxes.last()->property("headerImage").value<QQuickItem*>();
+        QVERIFY(arrow);
+        const QRectF arrowInView = rectIn(arrow, view);
+        QVERIFY2(
+            arrowInView.right() <= view->width() + WholeTexts::slack, "the fold arrow lies beyond the view's reach");
+        for (QQuickItem* child : view->childItems()) {
+            if (child->inherits("QQuickScrollBar") && child->property("orientation").toInt() == Qt::Vertical
+                && child->isVisible() && child->property("policy").toInt() == 2) {
+                QVERIFY2(!rectIn(child, view).intersects(arrowInView), "the scroll bar lies over the fold arrow");
+            }
         }
         QVERIFY2(rig.warnings().isEmpty(), qPrintable(rig.warnings().join('\n')));
     }
