@@ -12,12 +12,13 @@ namespace {
 
 constexpr int controlUnitModuleId = 66;
 
-// The default control-unit name as each of the six catalogues gives it; such a name follows the UI language.
+// The default control-unit name as each of the six catalogues gives it, and the name a unit built from its
+// parameters gets; such a name follows the UI language.
 bool isDefaultControlUnitName(const QString& name)
 {
-    static const QStringList defaults
-        = { QStringLiteral("设备"), QStringLiteral("Zentrale"), QStringLiteral("Controlunit"),
-              QStringLiteral("contrôle central"), QStringLiteral("Centrala"), QStringLiteral("Блок управления") };
+    static const QStringList defaults = { QStringLiteral("设备"), QStringLiteral("Zentrale"),
+        QStringLiteral("Controlunit"), QStringLiteral("contrôle central"), QStringLiteral("Centrala"),
+        QStringLiteral("Блок управления"), QStringLiteral("ControlUnit") };
     return defaults.contains(name);
 }
 
@@ -73,14 +74,19 @@ void ModuleController::loadData()
     const bool isControlUnit = model->getModuleId() == controlUnitModuleId;
     for (StandardModuleModel::ConfigItems item : sortedItems(model->getCommonValues())) {
         QVariant value = model->getConfigItem(item);
-        if (item == StandardModuleModel::NAME && isControlUnit && isDefaultControlUnitName(value.toString())) {
-            value = tr("#ControlUnit");
+        if (item == StandardModuleModel::NAME && isControlUnit) {
+            value = shownControlUnitName(value.toString());
         }
         pushItem(item, value);
     }
     for (StandardModuleModel::ConfigItems item : sortedItems(model->getSpecificValues())) {
         pushItem(item, model->getConfigItem(item));
     }
+}
+
+QString ModuleController::shownControlUnitName(const QString& name)
+{
+    return isDefaultControlUnitName(name) ? tr("#ControlUnit") : name;
 }
 
 void ModuleController::onPropertyChanged(QVariant propertyValue)

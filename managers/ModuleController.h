@@ -27,6 +27,10 @@ public:
     // Common items, then specific items, each in ascending item order.
     void loadData() override;
 
+    // A control unit's name as the views show it: a default name (a catalogue's, or the one a unit built from its
+    // parameters gets) in the UI language, any other name as it is.
+    static QString shownControlUnitName(const QString& name);
+
 public slots:
     void onPropertyChanged(QVariant propertyValue) override;
 

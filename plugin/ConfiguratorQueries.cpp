@@ -63,7 +63,7 @@ QString Configurator::getControlUnitName(int canId)
     }
     const QSharedPointer<ModuleController> controller
         = manager->getModuleController(static_cast<char>(canId), static_cast<char>(StandardModuleModel::MM));
-    return controller ? controller->getModel()->getModuleName() : QString();
+    return controller ? ModuleController::shownControlUnitName(controller->getModel()->getModuleName()) : QString();
 }
 
 bool Configurator::containsModuleOfType(int canId, StandardModuleModel::ModuleType modType)
@@ -409,8 +409,8 @@ void Configurator::pushControlUnit(char canId, bool isVirtual, bool isMissing, c
     const QSharedPointer<StandardModuleModel> model = controller->getModel();
     const char unit = model->getCanId();
     emit initializeControlUnit(unit, model->getUnitCount(), modules->getModuleTypesPerCanId().value(canId), isVirtual);
-    emit fillControlUnit(unit, controller->getUiId(), model->getModuleName(), modules->getImkIds(canId), isVirtual,
-        isMissing, modules->containsModuleOfType(canId, StandardModuleModel::WM),
+    emit fillControlUnit(unit, controller->getUiId(), ModuleController::shownControlUnitName(model->getModuleName()),
+        modules->getImkIds(canId), isVirtual, isMissing, modules->containsModuleOfType(canId, StandardModuleModel::WM),
         modules->containsModuleOfType(canId, StandardModuleModel::IMK),
         modules->containsModuleOfType(canId, StandardModuleModel::IDM));
 }

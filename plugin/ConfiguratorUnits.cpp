@@ -78,8 +78,9 @@ void Configurator::fillControlUnitOf(
         if (model->getType() != StandardModuleModel::MM) {
             continue;
         }
-        emit fillControlUnit(canId, controller->getUiId(), model->getModuleName(), modules->getImkIds(canId), isVirtual,
-            false, modules->containsModuleOfType(canId, StandardModuleModel::WM),
+        emit fillControlUnit(canId, controller->getUiId(),
+            ModuleController::shownControlUnitName(model->getModuleName()), modules->getImkIds(canId), isVirtual, false,
+            modules->containsModuleOfType(canId, StandardModuleModel::WM),
             modules->containsModuleOfType(canId, StandardModuleModel::IMK),
             modules->containsModuleOfType(canId, StandardModuleModel::IDM));
         return;

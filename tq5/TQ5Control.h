@@ -7,6 +7,8 @@
 // One drive line (X1 to X6) of a TQ5 configuration.
 struct TQ5Control
 {
+    static constexpr int hundredthsPerSecond = 100;
+
     quint16 identifier = 0; // 1 to 6
     quint16 drivelineOffTime = 0; // seconds until the line's supply switches off
     quint16 drivelineStopTime = 0; // run time towards open, hundredths of a second
@@ -17,4 +19,7 @@ struct TQ5Control
     bool startStop = false;
     bool useLK3 = false;
     bool ventilationDisabled = false;
+
+    // The stop time in whole seconds, the unit in which it is edited and documented.
+    int drivelineStopSeconds() const { return int(drivelineStopTime) / hundredthsPerSecond; }
 };

@@ -5,7 +5,6 @@
 namespace {
 
 constexpr int alignRightVCenter = Qt::AlignRight | Qt::AlignVCenter;
-constexpr int hundredthsPerSecond = 100;
 constexpr int secondsPerMinute = 60;
 
 } // namespace
@@ -56,7 +55,7 @@ QVariant TQ5ControlViewModel::data(const QModelIndex& index, int role) const
     case DrivelineOffTimeRole:
         return int(control.drivelineOffTime);
     case DrivelineStopTimeRole:
-        return int(control.drivelineStopTime) / hundredthsPerSecond;
+        return control.drivelineStopSeconds();
     case AutoCloseTimeRole:
         return int(control.autoCloseTime) / secondsPerMinute;
     case PositioningModeRole:
@@ -86,7 +85,7 @@ bool TQ5ControlViewModel::setData(const QModelIndex& index, const QVariant& valu
         control.drivelineOffTime = static_cast<quint16>(value.toInt());
         break;
     case DrivelineStopTimeRole: {
-        const auto stored = static_cast<quint16>(static_cast<quint16>(value.toInt()) * hundredthsPerSecond);
+        const auto stored = static_cast<quint16>(static_cast<quint16>(value.toInt()) * TQ5Control::hundredthsPerSecond);
         if (stored == control.drivelineStopTime) {
             return false;
         }

@@ -112,7 +112,7 @@ void TQ5Report::drawDrivelineSection()
         const int labelX = left ? leftLabelX : rightLabelX;
         const int valueX = left ? leftColumnValueX : rightColumnValueX;
         drawRow(labelX, valueX, y(), 1, tr("#DriveStopTime"),
-            valueText(QString::number(control.drivelineStopTime / 6000), mMinuteUnit));
+            valueText(QString::number(control.drivelineStopSeconds()), mSecondUnit));
         drawRow(labelX, valueX, y(), 2, tr("#AutoCloseTime"),
             valueText(QString::number(control.autoCloseTime), mSecondUnit));
         drawRow(labelX, valueX, y(), 3, tr("#VentilationDisabled"), checkBoxText(control.ventilationDisabled));

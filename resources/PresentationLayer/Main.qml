@@ -541,7 +541,8 @@ ApplicationWindow {
         ScrollBar.vertical: ScrollBar {}
 
         // An open product keeps its start options in view while they open and while the page gets shorter: the
-        // page scrolls as far as it takes to show their end, but never past their top. While a button of the page is
+        // page scrolls down as far as it takes to show their end, but never past their top, and never up: a box
+        // opened further down the start options stays where the user opened it. While a button of the page is
         // held down the page does not move (the status box sliding in would carry the control away from under the
         // pointer, and the release would land on another one); it catches up once the pointer is released.
         property bool keepInViewPending: false
@@ -556,8 +557,9 @@ ApplicationWindow {
                 if (product.visible && product.isBoxOpen) {
                     var top = product.mapToItem(startPage.contentItem, 0, 0).y
                     var bottom = top + product.height + margin.ten
-                    if (bottom > contentY + height) {
-                        contentY = Math.max(0, Math.min(bottom - height, top - margin.ten, contentHeight - height))
+                    var shown = Math.max(0, Math.min(bottom - height, top - margin.ten, contentHeight - height))
+                    if (bottom > contentY + height && shown > contentY) {
+                        contentY = shown
                     }
                     return
                 }

@@ -317,6 +317,36 @@ private slots:
         QVERIFY2(productBottom <= panelTop, qPrintable(QStringLiteral("%1 below %2").arg(productBottom).arg(panelTop)));
     }
 
+    // A product's start options longer than the page, scrolled to the middle: a box opened there makes them longer
+    // still, and the page stays where the user opened it instead of going back to the top of the start options.
+    void startPageStaysAtABoxOpenedFurtherDown()
+    {
+        QVERIFY(click(child("KLV5200_PLUS", "foldingBoxHeader")));
+        mWindow->resize(1366, 420);
+        QQuickItem* page = item("startPage");
+        QQuickItem* product = item("KLV5200_PLUS");
+        QQuickItem* button = nullptr;
+        QTRY_VERIFY((button = child("KLV5200_PLUS", "configureButton")));
+        QQuickItem* options = button;
+        while (options->parentItem() && options->parentItem()->objectName() != QLatin1String("startOptionsLoader")) {
+            options = options->parentItem();
+        }
+        QVERIFY(options->parentItem());
+        // Long start options, so that the page scrolls within them.
+        options->setProperty("implicitHeight", page->height() * 2);
+        QTest::qWait(sizes().value("slow").toInt() + 100);
+        auto* content = page->property("contentItem").value<QQuickItem*>();
+        const qreal top = product->mapToItem(content, QPointF(0, 0)).y();
+        const qreal scrolled = top + page->height() / 2;
+        QVERIFY(scrolled + page->height() < page->property("contentHeight").toReal());
+        page->setProperty("contentY", scrolled);
+        // A box in the middle of the start options opens: they grow below the place in view.
+        options->setProperty("implicitHeight", options->property("implicitHeight").toReal() + page->height() / 2);
+        QTest::qWait(sizes().value("slow").toInt() + 100);
+        const qreal now = page->property("contentY").toReal();
+        QVERIFY2(qAbs(now - scrolled) < 1, qPrintable(QStringLiteral("moved from %1 to %2").arg(scrolled).arg(now)));
+    }
+
     void virtualDeviceOfTheFullProduct()
     {
         QVERIFY(click(child("KLV5200_PLUS", "foldingBoxHeader")));

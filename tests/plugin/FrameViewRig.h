@@ -8,9 +8,11 @@
 
 #include "ConfiguratorTestRig.h"
 #include "QmlViewRig.h"
+#include "app/Translator.h"
 
 #include <QJSValue>
 #include <QQuickItem>
+#include <functional>
 #include <memory>
 
 class FrameViewRig
@@ -23,6 +25,10 @@ public:
     std::unique_ptr<QmlViewRig> view;
     // The link timings the next frameInstallationPlugin finds its unit with, instead of the rig's own.
     std::optional<LinkTimings> linkTimings;
+    // A change the next frameInstallationPlugin makes to the fixture's units before it looks for them.
+    std::function<void(SimControlUnit&)> changeUnits;
+    // The language the next frameInstallationInTheSidebar shows the view in, before the installation is read.
+    std::optional<Translator::Type> language;
 
     // The view of the last load, then the plug-in and the simulated units.
     void reset()
@@ -89,6 +95,9 @@ public:
         if (restartAwayMs >= 0) {
             sim->unit.setRestartAwayMs(restartAwayMs);
         }
+        if (changeUnits) {
+            changeUnits(sim->unit);
+        }
         // A unit plugged in over USB is found there first.
         sim->hid->setPresent(overUsb);
         return sim->findUnit() ? sim->configurator.get() : nullptr;
@@ -103,6 +112,9 @@ public:
             return nullptr;
         }
         view = std::make_unique<QmlViewRig>(sim->configurator.get(), windowSize);
+        if (language) {
+            view->translator()->setCurrentLanguage(*language);
+        }
         QQuickItem* root = view->load(folder + "ConfiguratorView.qml");
         if (!root) {
             qWarning() << "the main view does not load:" << view->warnings();

@@ -137,21 +137,34 @@ inline QStringList cutTexts(QQuickItem* root)
 }
 
 // The texts below root that break a word inside: in a text that wraps, a word wider than the text breaks where it
-// has no room left, which reads no better than a cut one. Chinese breaks between any two characters.
+// has no room left, which reads no better than a cut one. Chinese breaks between any two characters, but a text as
+// short as a word there (four characters at most) stays on one line.
 inline QStringList brokenWords(QQuickItem* root)
 {
     QStringList broken;
     if (!root || !isShown(root)) {
         return broken;
     }
-    if (root->inherits("QQuickText") && root->property("wrapMode").toInt() != 0 && root->width() > 0) {
-        const QString text = root->property("text").toString();
+    // A field that wraps (a text area) breaks its text as a text does, inside its padding.
+    const bool isText = root->inherits("QQuickText") || root->inherits("QQuickTextEdit");
+    const double room
+        = root->width() - root->property("leftPadding").toDouble() - root->property("rightPadding").toDouble();
+    const QString text = root->property("text").toString();
+    if (root->inherits("QQuickTextEdit") && room <= 0 && !text.trimmed().isEmpty()) {
+        broken << describe(root, text) + QStringLiteral(" has no room for its text");
+    } else if (isText && root->property("wrapMode").toInt() != 0 && root->width() > 0) {
         const QFontMetricsF metrics(root->property("font").value<QFont>());
         static const QRegularExpression breaks(QStringLiteral("\\s+|(?<=-)"));
-        for (const QString& word : text.split(breaks, Qt::SkipEmptyParts)) {
-            if (word.at(0).script() != QChar::Script_Han && metrics.horizontalAdvance(word) > root->width() + slack) {
+        const QStringList words = text.split(breaks, Qt::SkipEmptyParts);
+        for (const QString& word : words) {
+            if (word.at(0).script() != QChar::Script_Han && metrics.horizontalAdvance(word) > room + slack) {
                 broken << describe(root, text) + QStringLiteral(" breaks inside \"%1\"").arg(word);
             }
+        }
+        constexpr int shortestChineseSentence = 5;
+        if (words.size() == 1 && words.first().at(0).script() == QChar::Script_Han
+            && words.first().size() < shortestChineseSentence && root->property("lineCount").toInt() > 1) {
+            broken << describe(root, text) + QStringLiteral(" breaks inside \"%1\"").arg(words.first());
         }
     }
     for (QQuickItem* child : root->childItems()) {

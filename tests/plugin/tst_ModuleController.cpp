@@ -146,6 +146,7 @@ private slots:
         QTest::addColumn<QString>("shown");
         QTest::newRow("German default") << "Zentrale" << 66 << "Controlunit";
         QTest::newRow("Chinese default") << "设备" << 66 << "Controlunit";
+        QTest::newRow("built from the unit's parameters") << "ControlUnit" << 66 << "Controlunit";
         QTest::newRow("own name") << "Zentrale 2" << 66 << "Zentrale 2";
         QTest::newRow("not the control unit") << "Zentrale" << 3 << "Zentrale";
     }

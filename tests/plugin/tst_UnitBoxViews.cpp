@@ -9,6 +9,9 @@
 #include "app/Translator.h"
 
 #include <QElapsedTimer>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QQmlContext>
 #include <QQuickItem>
 #include <QQuickWindow>
@@ -252,6 +255,58 @@ private slots:
         }
         QTest::qWait(300);
         rig.screenshotIfAsked("frame-found-installation");
+        QVERIFY2(rig.warnings().isEmpty(), qPrintable(rig.warnings().join('\n')));
+    }
+
+    void unitBuiltFromItsParametersShowsTheCatalogueName_data()
+    {
+        QTest::addColumn<int>("language");
+        QTest::addColumn<bool>("withDocument");
+        for (Translator::Type language : { Translator::GERMAN, Translator::RUSSIAN, Translator::CHINESE }) {
+            const QByteArray code = Translator::settingsCode(language).toLatin1();
+            QTest::addRow("%s, no document", code.constData()) << int(language) << false;
+            QTest::addRow("%s, document of such a unit", code.constData()) << int(language) << true;
+        }
+    }
+
+    // A unit without a stored document gets its modules from its parameters, its control unit named "ControlUnit";
+    // a document saved from such a unit keeps that name. The sidebar shows the unit under the default name of the
+    // language, as it shows an unnamed unit, not in English.
+    void unitBuiltFromItsParametersShowsTheCatalogueName()
+    {
+        QFETCH(int, language);
+        QFETCH(bool, withDocument);
+        frameRig.language = Translator::Type(language);
+        frameRig.changeUnits = [withDocument](SimControlUnit& units) {
+            SimUnit second = units.unit(2);
+            if (withDocument) {
+                QJsonObject document = QJsonDocument::fromJson(second.files.value("meta.txt")).object();
+                QJsonArray modules = document.value("moduleModels").toArray();
+                QJsonObject controlUnit = modules.at(0).toObject();
+                QJsonObject common = controlUnit.value("comVal").toObject();
+                common.insert("0", "ControlUnit");
+                controlUnit.insert("comVal", common);
+                modules.replace(0, controlUnit);
+                document.insert("moduleModels", modules);
+                second.files.insert("meta.txt", QJsonDocument(document).toJson(QJsonDocument::Compact));
+            } else {
+                second.files.remove("meta.txt");
+            }
+            units.setUnit(second);
+        };
+        QObject* model = frameRig.frameInstallationInTheSidebar(QSize(1366, 768));
+        frameRig.changeUnits = nullptr;
+        frameRig.language.reset();
+        QVERIFY(model);
+        QmlViewRig& rig = frameRig.qml();
+        QObject* box = frameRig.entryAt(model, 2);
+        QVERIFY(box);
+        QCOMPARE(box->property("controlUnitCanId").toInt(), 2);
+        const QString shown = QCoreApplication::translate("ControlUnit", "#ControlUnit");
+        QVERIFY(shown != QLatin1String("#ControlUnit") && shown != QLatin1String("Controlunit"));
+        QTRY_COMPARE_WITH_TIMEOUT(box->property("name").toString(), shown, chainTimeoutMs);
+        QTest::qWait(300);
+        rig.screenshotIfAsked(QStringLiteral("frame-sidebar-parameter-unit-") + QTest::currentDataTag());
         QVERIFY2(rig.warnings().isEmpty(), qPrintable(rig.warnings().join('\n')));
     }
 

@@ -48,8 +48,10 @@ void fill(TQ5Model& model)
     c.programVersion = QStringLiteral("1.6.1");
     c.coreBits = QBitArray(6);
     c.coreBits.setBit(4);
-    c.controls[0].drivelineStopTime = 9000;
-    c.controls[1].drivelineStopTime = 30000;
+    c.controls[0].drivelineStopTime = 4500;
+    c.controls[1].drivelineStopTime = 9000;
+    c.controls[4].drivelineStopTime = 30000;
+    c.controls[5].drivelineStopTime = 4599;
     c.controls[0].autoCloseTime = 3600;
     c.controls[2].drivelineOffTime = 123;
     c.controls[3].startStop = true;
@@ -171,9 +173,17 @@ void tst_TQ5Report::drivelinePageValues()
     for (int k = 1; k <= 6; ++k) {
         QVERIFY2(text.contains(QStringLiteral("#Control %1").arg(k)), qPrintable(text));
     }
-    // Stop times of 90 s and 300 s print as whole minutes; the auto-close time stays in seconds.
-    QVERIFY(text.contains(QRegularExpression("#DriveStopTime\\s+1 min")));
-    QVERIFY(text.contains(QRegularExpression("#DriveStopTime\\s+5 min")));
+    // Stop times print in whole seconds, as the drive-line view edits them: 45 s and 90 s keep their seconds, a
+    // fraction of a second is dropped as the view drops it, and nothing prints in minutes (pdftotext may drop the
+    // blank before the unit of a short value).
+    const QRegularExpression stopTimes("#DriveStopTime\\s+(\\d+) ?([a-z]+)");
+    QStringList printed;
+    for (auto match = stopTimes.globalMatch(text); match.hasNext();) {
+        const auto found = match.next();
+        printed << found.captured(1) + QLatin1Char(' ') + found.captured(2);
+    }
+    QCOMPARE(printed, QStringList({ "45 s", "90 s", "0 s", "0 s", "300 s", "45 s" }));
+    QVERIFY2(!text.contains(QRegularExpression("\\bmin\\b")), qPrintable(text));
     QVERIFY(text.contains(QRegularExpression("#AutoCloseTime\\s+3600 s")));
     QVERIFY(text.contains(QRegularExpression("#StartStop\\s+\\[x\\]")));
     QCOMPARE(text.count("#VentilationDisabled"), 6);

@@ -28,9 +28,10 @@ TvFoldingBox {
     // Disconnected or missing: the box stays closed behind the overlay.
     property bool isDisabledUnit: false
     property bool isSpied: false
-    // The names a unit gets by default in the six languages: such a name follows the language.
+    // The names a unit gets by default in the six languages, and the name of a unit built from its parameters:
+    // such a name follows the language.
     readonly property var defaultNames: ["设备", "Zentrale", "Controlunit", "contrôle central", "Centrala",
-                                         "Блок управления"]
+                                         "Блок управления", "ControlUnit"]
     readonly property real rowHeight: sizes.clickableSize * 1.5
 
     signal viewRequested(var view)

@@ -58,6 +58,7 @@ Item {
     }
 
     Flickable {
+        id: pointsView
         anchors.top: actions.bottom
         anchors.topMargin: margin.five
         anchors.left: parent.left
@@ -68,8 +69,18 @@ Item {
         contentHeight: points.height
         clip: true
         boundsBehavior: Flickable.StopAtBounds
-        ScrollBar.horizontal: ScrollBar {}
-        ScrollBar.vertical: ScrollBar {}
+        // Boxes beyond the view's edge are found only through a scroll bar that stays in sight; scrolled to the end,
+        // the last box stands clear of the bar across its edge, fold arrow included.
+        rightMargin: verticalBar.width
+        bottomMargin: horizontalBar.height
+        ScrollBar.horizontal: ScrollBar {
+            id: horizontalBar
+            policy: pointsView.contentWidth > pointsView.width ? ScrollBar.AlwaysOn : ScrollBar.AsNeeded
+        }
+        ScrollBar.vertical: ScrollBar {
+            id: verticalBar
+            policy: pointsView.contentHeight > pointsView.height ? ScrollBar.AlwaysOn : ScrollBar.AsNeeded
+        }
 
         Row {
             id: points

@@ -51,7 +51,9 @@ DataPointBox {
     descriptionRole: "point_description"
     maxAddresses: 24
     boxImage: "qrc:/Images/icons/group/sensor/datapoint/shev/knx.png"
-    featureImages: {
+    // The use icons follow the addresses below the name, so the name keeps the header's width beside the wide KNX
+    // picture.
+    descriptionImages: {
         var icons = []
         if (addToShev) {
             icons.push("qrc:/Images/icons/datapoint/use_shev.png")
