@@ -441,10 +441,9 @@ void DeviceFirmware::onProcessTimeout()
         return;
     }
     mDevice.status(QCoreApplication::translate("Device", "maximum processing count reached - go on with work"));
-    // The update ends here as if the transfer had completed; the version the module reports after the restart
-    // tells whether it took the image.
-    qCritical() << "firmware transfer not complete within the processing limit";
-    finishTransfer();
+    // Part of the image was never sent. The unit is not restarted into it, and nothing reports the update finished:
+    // the version the unit would report proves nothing, as it stands in the image's first pieces.
+    failed(QStringLiteral("transfer not complete within the processing limit"));
 }
 
 // ---- proof of the update -----------------------------------------------------------------------------------

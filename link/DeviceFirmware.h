@@ -11,11 +11,13 @@ class QTimer;
 
 // Firmware updates of the control module and of the modules behind it.
 //
-// Both transfers run as chains: each piece or page goes out once the one before has been answered or its read has
-// timed out. A unit need not acknowledge the pieces, so an empty or missing acknowledgement goes on with the next;
-// only a lost link stops the transfer. The processing limit ends a transfer that has not completed as its last piece
-// would. What the unit did with the pieces is proven afterwards: once the unit is back from its restart, the module
-// has to report the image's firmware version, or the update is reported as not done.
+// Both transfers run as chains: each piece or page goes out once the one before has ended on the link. A piece of the
+// control module's flash is not awaited (the link takes only an acknowledgement that is already there); a module's
+// page ends when it is answered or its read has timed out. A unit need not acknowledge either, so an empty or missing
+// acknowledgement goes on with the next; only a lost link stops the transfer. The unit is restarted only after every
+// piece of the image was sent: the processing limit ends a transfer that has not as failed, without a restart. What
+// the unit did with the pieces is proven afterwards: once the unit is back from its restart, the module has to report
+// the image's firmware version, or the update is reported as not done.
 class DeviceFirmware
 {
 public:

@@ -262,6 +262,11 @@ QByteArray DeviceProtocol::flashWriteRequest(quint32 address, const QByteArray& 
     return request;
 }
 
+bool DeviceProtocol::isFlashWriteRequest(const QByteArray& request)
+{
+    return request.size() == 63 && request.at(0) == '\x13';
+}
+
 QByteArray DeviceProtocol::moduleBlock(char moduleId, int moduleType, int page, const QByteArray& data)
 {
     QByteArray block(4 + modulePageLength, '\xFF');

@@ -68,6 +68,8 @@ public:
     // Firmware: the 63-byte flash write of one piece of at most 56 bytes at address; the 132-byte block of one
     // module page (data padded with 0xFF) and the request that carries it.
     static QByteArray flashWriteRequest(quint32 address, const QByteArray& piece);
+    // Whether request is a flashWriteRequest.
+    static bool isFlashWriteRequest(const QByteArray& request);
     static QByteArray moduleBlock(char moduleId, int moduleType, int page, const QByteArray& data);
     static QByteArray moduleBlockRequest(char canId, const QByteArray& block);
 

@@ -21,6 +21,10 @@ struct LinkTimings
     // link for ever. The largest file a unit holds arrives within a minute or two even over USB HID, so this
     // is a safety net rather than a protocol time, and scaled() leaves it alone.
     int replyStreamLimitMs = 300000;
+    // TCP: an answer read once whose length the request does not fix ends when the link has been quiet this long
+    // after a piece of it. Units that stall in the middle of an answer send the rest within a few tens of
+    // milliseconds; like the limit above it is the unit's pace, not a time-out of the link, and scaled() leaves it.
+    int answerGapMs = 200;
 
     // TCP transport.
     int tcpConnectWaitMs = 2000;

@@ -1,6 +1,7 @@
 #include "link/TcpConnectionWorker.h"
 
 #include "base/ThreadHandOff.h"
+#include "link/AnswerLengths.h"
 #include "link/DeviceProtocol.h"
 #include "link/LinkWorkerSupport.h"
 
@@ -250,11 +251,22 @@ void TcpConnectionWorker::writeCommand(QByteArray data, QObject* context, WriteR
 
         if (readThisPacket) {
             bool answered = false;
+            // An answer may arrive in pieces. One read once is read until it holds the length its request fixes (one
+            // shorter when the read times out is cut short), or, where the length is not fixed, until the link has
+            // been quiet for a short gap after a piece.
+            const int expectedLength
+                = AnswerLengths::expected(data, std::min(offset + packetPayload, static_cast<int>(data.size())));
+            const int packetStart = receiveBuffer.size();
+            const auto packetAnswer = [&]() { return receiveBuffer.size() - packetStart; };
             QElapsedTimer streaming;
             streaming.start();
             for (;;) {
                 const bool fileAnswerDue = isFileRead && !answered && receiveBuffer.isEmpty();
-                if (!waitForData(fileAnswerDue ? mTimings.fileAnswerWaitMs : readTimeout)) {
+                int wait = fileAnswerDue ? mTimings.fileAnswerWaitMs : readTimeout;
+                if (singleRead && answered && expectedLength == AnswerLengths::notFixed) {
+                    wait = mTimings.answerGapMs;
+                }
+                if (!waitForData(wait)) {
                     if (isRestartRequest && offset == 0 && !answered) {
                         mSocket->abort();
                         fail();
@@ -266,9 +278,16 @@ void TcpConnectionWorker::writeCommand(QByteArray data, QObject* context, WriteR
                         ackOwedInRequest = true;
                     } else if (!answered) {
                         mAnswerMayFollow = true;
-                    } else if (packageReply && DeviceProtocol::replyCutShort(receiveBuffer, hasChecksum)) {
+                    } else if (expectedLength != AnswerLengths::notFixed
+                            ? packetAnswer() < expectedLength
+                            : packageReply && DeviceProtocol::replyCutShort(receiveBuffer, hasChecksum)) {
                         // The unit stalled in the middle of its answer: the rest may still come on this link.
-                        mAnswerMayFollow = true;
+                        qCritical() << "Answer cut short.";
+                        if (morePayload) {
+                            ackOwedInRequest = true;
+                        } else {
+                            mAnswerMayFollow = true;
+                        }
                     }
                     if (fileAnswerDue && linkUp) {
                         // The silence tells the device whether the unit answered late; an answer later still is
@@ -310,7 +329,8 @@ void TcpConnectionWorker::writeCommand(QByteArray data, QObject* context, WriteR
                     fail();
                     return;
                 }
-                if (singleRead) {
+                if (singleRead
+                    && (startOver || (expectedLength != AnswerLengths::notFixed && packetAnswer() >= expectedLength))) {
                     break;
                 }
             }

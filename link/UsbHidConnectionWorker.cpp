@@ -225,6 +225,11 @@ void UsbHidConnectionWorker::writeCommand(QByteArray data, QObject* context, Wri
     // A piece of a flash or of a module's image: a unit need not acknowledge it, and its sender reads of the answer
     // only whether one came.
     const bool answerUnread = isCMParam && readAfterChunkWrite && isLivedata;
+    // A piece of the control module's flash is not awaited at all: the bootloader writes it while the next one is on
+    // its way, and a wait for each acknowledgement would cost a unit that sends none a read time-out per piece, which
+    // no processing limit of a whole image allows. Whatever acknowledgement is there already is taken; the rest is
+    // dropped before the next piece.
+    const bool notAwaited = answerUnread && DeviceProtocol::isFlashWriteRequest(data);
     // An answer read until silence whose header announces its length: one shorter is cut off by a stall.
     const bool packageReply = (hasChecksum || hasPayloadLength) && !singleRead;
 
@@ -279,8 +284,8 @@ void UsbHidConnectionWorker::writeCommand(QByteArray data, QObject* context, Wri
             }
             QByteArray report;
             const bool fileAnswerDue = isFileRead && receiveBuffer.isEmpty();
-            const int result
-                = readReport(report, inputReportLength, fileAnswerDue ? mTimings.fileAnswerWaitMs : readTimeout);
+            const int wait = notAwaited ? 0 : fileAnswerDue ? mTimings.fileAnswerWaitMs : readTimeout;
+            const int result = readReport(report, inputReportLength, wait);
             if (result < 0) {
                 if (!isRestart) {
                     qCritical() << "Chunk Read error.";

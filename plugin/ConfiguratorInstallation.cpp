@@ -17,6 +17,12 @@ void Configurator::reloadFoundInstallation()
 
 void Configurator::continueReload()
 {
+    // A request that joined the identification (the start page's clock read) still runs on the unit: the read
+    // waits for it rather than being refused beside it. That chain ends with the unit's information as well, which
+    // comes back here with the unit free, or it fails, which abandons the reload; either ends the views' wait.
+    if (device->isBusy()) {
+        return;
+    }
     // The views ask for the password on the unit's isPasswordSecured.
     if (readWaitsForPassword()) {
         pendingReload = PendingReload::AfterPassword;

@@ -714,28 +714,37 @@ void tst_DeviceDocuments::everyFixtureReadSavedAndReadBack_data()
 {
     QTest::addColumn<QString>("fixture");
     QTest::addColumn<QString>("quiet");
-    // Unit 1's modules whose information request is answered lateMs late (once), or never when lateMs is -1.
+    // Unit 1's modules whose information request is answered lateMs late (once), or never when lateMs is -1; with
+    // keptBytes, the first keptBytes of the answer come at once and the rest lateMs later.
     QTest::addColumn<QList<int>>("slowModules");
     QTest::addColumn<int>("lateMs");
+    QTest::addColumn<int>("keptBytes");
     const QDir folder(PELTO_TEST_DATA_DIR "/sim");
     const QStringList fixtures = folder.entryList({ "*.json" }, QDir::Files, QDir::Name);
     QVERIFY(fixtures.size() >= 4);
     for (const QString& fixture : fixtures) {
-        QTest::newRow(qPrintable(fixture)) << folder.filePath(fixture) << QString() << QList<int>() << 0;
+        QTest::newRow(qPrintable(fixture)) << folder.filePath(fixture) << QString() << QList<int>() << 0 << 0;
     }
     const QString frame = folder.filePath("frame-installation.json");
     // A unit that leaves what it may unacknowledged still takes a save: only the bootloader parameter of the
     // module parameter writes goes unanswered.
     for (const QString quiet : { "acks", "empty-acks" }) {
-        QTest::newRow(qPrintable("frame-installation.json, quiet " + quiet)) << frame << quiet << QList<int>() << 0;
+        QTest::newRow(qPrintable("frame-installation.json, quiet " + quiet))
+            << frame << quiet << QList<int>() << 0 << 0;
     }
     // The answer of unit 1's last module comes after the read time-out of the test link: it belongs to a send that
     // was given up and must reach no request, neither the one sent again nor the next unit's document read.
     QTest::newRow("frame-installation.json, module information 300 ms late")
-        << frame << QString() << QList<int> { 7 } << 300;
+        << frame << QString() << QList<int> { 7 } << 300 << 0;
     // Modules that never answer are read without their information, and the read still ends in time.
     QTest::newRow("frame-installation.json, three modules silent")
-        << frame << QString() << QList<int> { 2, 3, 5 } << -1;
+        << frame << QString() << QList<int> { 2, 3, 5 } << -1 << 0;
+    // Answers in two pieces, the rest within the read time-out: each is read whole, and unit 2's document read after
+    // unit 1's last module gets nothing of it.
+    QTest::newRow("frame-installation.json, last module's information in pieces, rest 20 ms later")
+        << frame << QString() << QList<int> { 7 } << 20 << 3;
+    QTest::newRow("frame-installation.json, module information in pieces, rest 60 ms later")
+        << frame << QString() << QList<int> { 2, 3, 5, 7 } << 60 << 3;
 }
 
 void tst_DeviceDocuments::everyFixtureReadSavedAndReadBack()
@@ -745,6 +754,7 @@ void tst_DeviceDocuments::everyFixtureReadSavedAndReadBack()
     QFETCH(QString, quiet);
     QFETCH(QList<int>, slowModules);
     QFETCH(int, lateMs);
+    QFETCH(int, keptBytes);
     Rig rig(SimLink::Tcp);
     QString error;
     QVERIFY2(rig.link.unit().loadFixtureFile(fixture, &error), qPrintable(error));
@@ -753,18 +763,18 @@ void tst_DeviceDocuments::everyFixtureReadSavedAndReadBack()
         QVERIFY(rig.link.unit().setQuiet(quiet));
     }
     QVERIFY(rig.open());
-    const auto addModuleFaults = [&rig, &slowModules, lateMs]() {
+    const auto addModuleFaults = [&rig, &slowModules, lateMs, keptBytes]() {
         for (int moduleId : slowModules) {
             QVERIFY(rig.link.unit().unit(1).modules.contains(moduleId));
             SimFault fault;
-            fault.kind = lateMs < 0 ? SimFault::NoAnswer : SimFault::LateAnswer;
+            fault.kind = keptBytes > 0 ? SimFault::SplitAnswer : lateMs < 0 ? SimFault::NoAnswer : SimFault::LateAnswer;
             fault.match = bytes({ 0x2C, 0x07, 1, moduleId });
             fault.times = lateMs < 0 ? -1 : 1;
             fault.delayMs = std::max(0, lateMs);
+            fault.keptBytes = keptBytes;
             rig.link.unit().addFault(fault);
         }
     };
-    addModuleFaults();
     // Every module holds the information its own unit gave, and one that never answered holds none (not that of a
     // failed request).
     const auto checkModuleInformation = [&rig, &slowModules, lateMs](Registries& registries) {
@@ -816,6 +826,18 @@ void tst_DeviceDocuments::everyFixtureReadSavedAndReadBack()
 
     QStringList read;
     int count = 0;
+    // What the installation holds, read while every answer comes whole and in time.
+    QStringList held;
+    if (keptBytes > 0) {
+        Registries registries;
+        readInstallation(&count);
+        if (QTest::currentTestFailed()) {
+            return;
+        }
+        held = describeInstallation(registries);
+        QVERIFY(!registries.groups->getEventGroups().isEmpty());
+    }
+    addModuleFaults();
     {
         Registries registries;
         readInstallation(&count);
@@ -823,6 +845,9 @@ void tst_DeviceDocuments::everyFixtureReadSavedAndReadBack()
             return;
         }
         read = describeInstallation(registries);
+        if (keptBytes > 0) {
+            QCOMPARE(read, held);
+        }
         checkModuleInformation(registries);
         if (QTest::currentTestFailed()) {
             return;

@@ -46,8 +46,8 @@ quint16 sum16(const QByteArray& bytes)
 // A simulated unit over USB HID with a device and a firmware store on top; the device's reports in order.
 struct Rig : SimDeviceRig
 {
-    explicit Rig(SimLink::Kind kind = SimLink::Hid)
-        : SimDeviceRig(kind)
+    explicit Rig(SimLink::Kind kind = SimLink::Hid, const LinkTimings& timings = SimLink::fastTimings())
+        : SimDeviceRig(kind, timings)
         , models(QSharedPointer<SimDeviceModels>::create())
     {
         link.unit().setRestartAwayMs(100);
@@ -163,6 +163,8 @@ private slots:
     void silenceAfterTheLineBrokeIsAFailure();
     void quietUnitCostsNoSilencePerPiece_data();
     void quietUnitCostsNoSilencePerPiece();
+    void imageOfRealSizeIsSentWhole_data();
+    void imageOfRealSizeIsSentWhole();
     void notSupportedOverTcp();
 };
 
@@ -570,6 +572,88 @@ void tst_DeviceFirmware::quietUnitCostsNoSilencePerPiece()
     const qint64 readTimeout = SimLink::fastTimings().liveDataReadTimeoutMs;
     QVERIFY2(quiet - acknowledged <= (pieces + 3) * readTimeout,
         qPrintable(QStringLiteral("waited %1 ms more for %2 pieces").arg(quiet - acknowledged).arg(pieces)));
+}
+
+// The shipped control-module image fills the whole program region: 8778 pieces. Every one of them goes out before the
+// unit is restarted, also to a unit that acknowledges none, and the processing limit never ends a transfer as if it
+// had completed: a flash cut short fails without a restart and is never reported as finished, although the version
+// the unit would report stands in the image's first pieces.
+void tst_DeviceFirmware::imageOfRealSizeIsSentWhole_data()
+{
+    QTest::addColumn<int>("acknowledgement");
+    QTest::addColumn<int>("processPollIntervalMs"); // -1: the scaled-down interval of the other tests
+    QTest::addColumn<bool>("whole"); // the whole image can be sent before the processing limit
+
+    QTest::newRow("no acknowledgements") << int(NoAnswers) << -1 << true;
+    QTest::newRow("acknowledged") << int(Acknowledged) << -1 << true;
+    // Polls as fast as the event loop runs: the limit comes after a few hundred of the 8778 pieces.
+    QTest::newRow("processing limit before the last piece") << int(NoAnswers) << 0 << false;
+}
+
+void tst_DeviceFirmware::imageOfRealSizeIsSentWhole()
+{
+    QFETCH(int, acknowledgement);
+    QFETCH(int, processPollIntervalMs);
+    QFETCH(bool, whole);
+
+    const int regionSize = 0x08080000 - 0x08008000;
+    const QByteArray image = controlModuleImage(regionSize, 6);
+    const int pieces = (regionSize + 55) / 56;
+    QCOMPARE(pieces, 8778);
+    LinkTimings timings = SimLink::fastTimings();
+    if (processPollIntervalMs >= 0) {
+        timings.processPollIntervalMs = processPollIntervalMs;
+    }
+    Rig rig(SimLink::Hid, timings);
+    QVERIFY(rig.open());
+    QVERIFY(rig.load(FirmwareManager::KLV5200_CM_FLASH, image));
+    acknowledge(rig.link.unit(), static_cast<Acknowledgement>(acknowledgement), { QByteArray(1, '\x13') });
+    QObject::connect(
+        rig.link.connection(), &ITvConnection::requestQueueEmptied, rig.device.get(), &Device::onRequestQueueEmptied);
+
+    rig.device->updateFirmware(StandardModuleModel::CM, 0, 66);
+    // The pieces go out one event-loop turn after the other: the wait runs an event loop of its own, as the program
+    // does, instead of one that sleeps between its turns.
+    const int limitMs = Device::maxProcessPolls * rig.link.timings().processPollIntervalMs;
+    const auto ended = [&]() { return rig.events.contains("restartSignal") || !rig.failures.isEmpty(); };
+    QEventLoop loop;
+    QTimer check;
+    QObject::connect(&check, &QTimer::timeout, &loop, [&]() {
+        if (ended()) {
+            loop.quit();
+        }
+    });
+    check.start(50);
+    QTimer::singleShot(limitMs + updateTimeoutMs, &loop, &QEventLoop::quit);
+    loop.exec();
+    QVERIFY2(ended(), qPrintable(rig.statuses.join('|')));
+    // Nothing more follows the end.
+    QTest::qWait(2 * rig.link.timings().monitorIntervalMs);
+    const int sent = rig.requestsStartingWith("\x13").size();
+    const bool restartRequested = rig.requests().contains(QByteArray("\x23\x00", 2));
+    if (whole) {
+        QCOMPARE(sent, pieces);
+        QByteArray expected(rig.link.unit().flash().size(), '\xFF');
+        expected.replace(regionOffset, image.size(), image);
+        QVERIFY(rig.link.unit().flash() == expected);
+        QVERIFY(restartRequested);
+        QCOMPARE(rig.events, (QStringList { finished, "restartSignal" }));
+        QVERIFY(rig.failures.isEmpty());
+        QCOMPARE(rig.statuses.last(), QStringLiteral("#FinishedFalshing"));
+    } else {
+        QVERIFY2(sent < pieces, qPrintable(QString::number(sent)));
+        QVERIFY(!restartRequested);
+        QVERIFY(!rig.events.contains(finished));
+        QVERIFY(!rig.events.contains("restartSignal"));
+        QVERIFY(!rig.statuses.contains("#WriteNewFlashFinished"));
+        QVERIFY(!rig.statuses.contains("#FinishedFalshing"));
+        QCOMPARE(rig.failures, QList<Device::Operation> { Device::Operation::Firmware });
+        QCOMPARE(rig.statuses.last(), QStringLiteral("#FirmwareFlashError"));
+        // The unit stays in its bootloader, with the partly written flash it is not started from.
+        QVERIFY(rig.link.unit().bootloaderMode());
+    }
+    QVERIFY(!rig.device->isUpdatingFirmware());
+    QVERIFY(!rig.device->isBusy());
 }
 
 void tst_DeviceFirmware::notSupportedOverTcp()

@@ -54,6 +54,15 @@ void sendAroundTheHeldAnswer(ITvConnection* connection, const QByteArray& reques
     QTRY_COMPARE_WITH_TIMEOUT(held.total() + next.total() + again.total(), 3, 20000);
 }
 
+// The test link's timings with a read time-out that leaves a rest coming 120 ms late well inside it, also on a loaded
+// machine.
+LinkTimings piecesTimings()
+{
+    LinkTimings timings = SimLink::fastTimings();
+    timings.readTimeoutMs = 600;
+    return timings;
+}
+
 } // namespace
 
 class tst_LateAnswers : public QObject
@@ -68,6 +77,8 @@ private slots:
     void lateProbeAnswerReachesNoRequest();
     void stallInTheMiddleOfAnAnswer_data();
     void stallInTheMiddleOfAnAnswer();
+    void answerReadOnceInPieces_data();
+    void answerReadOnceInPieces();
 };
 
 void tst_LateAnswers::initTestCase()
@@ -278,6 +289,93 @@ void tst_LateAnswers::stallInTheMiddleOfAnAnswer()
             part.chop(1);
         }
         QVERIFY(ownAnswer.results.first().startsWith(part));
+    }
+    QCOMPARE(next.order, QStringLiteral("r"));
+    QCOMPARE(next.results.first().toHex(), nextAnswer.results.first().toHex());
+    QCOMPARE(again.order, QStringLiteral("r"));
+    QCOMPARE(again.results.first().toHex(), ownAnswer.results.first().toHex());
+}
+
+// Over TCP an answer may arrive in pieces. A request read once takes its answer whole when the rest follows within the
+// read time-out; when it does not, the answer is cut short, and its rest reaches no later request.
+void tst_LateAnswers::answerReadOnceInPieces_data()
+{
+    QTest::addColumn<QByteArray>("request");
+    QTest::addColumn<int>("flags");
+    QTest::addColumn<int>("keptBytes"); // what comes at once
+    QTest::addColumn<int>("restMs"); // when the rest comes
+    QTest::addColumn<bool>("whole"); // the rest comes before the read time-out
+
+    const Requests r;
+    const int readTimeout = piecesTimings().readTimeoutMs;
+    const QByteArray controlModuleInformation = bytes({ 0x04, 0x00, 0x00, 0x00, 0x00 });
+    const QByteArray systemTime = bytes({ 0xF1, 0x01, 0x00 });
+    for (const int restMs : { 20, 120 }) {
+        const QString after = QStringLiteral(", rest %1 ms later").arg(restMs);
+        QTest::newRow(qPrintable("module information, 3 bytes" + after))
+            << r.moduleInformation << int(ReadAfter) << 3 << restMs << true;
+        QTest::newRow(qPrintable("control-module information, 12 bytes" + after))
+            << controlModuleInformation << int(CmParam | ReadAfter) << 12 << restMs << true;
+        QTest::newRow(qPrintable("system time, 4 bytes" + after))
+            << systemTime << int(ReadAfter) << 4 << restMs << true;
+    }
+    QTest::newRow("module information, 3 bytes, rest past the time-out")
+        << r.moduleInformation << int(ReadAfter) << 3 << readTimeout + readTimeout / 3 << false;
+    QTest::newRow("module information, 3 bytes, rest after the next request went out")
+        << r.moduleInformation << int(ReadAfter) << 3 << readTimeout + 2 * readTimeout / 3 << false;
+    QTest::newRow("control-module information, 12 bytes, rest past the time-out")
+        << controlModuleInformation << int(CmParam | ReadAfter) << 12 << readTimeout + readTimeout / 3 << false;
+}
+
+void tst_LateAnswers::answerReadOnceInPieces()
+{
+    QFETCH(QByteArray, request);
+    QFETCH(int, flags);
+    QFETCH(int, keptBytes);
+    QFETCH(int, restMs);
+    QFETCH(bool, whole);
+
+    SimLink link(SimLink::Tcp, piecesTimings());
+    SimControlUnit& unit = link.unit();
+    SimModule module;
+    module.moduleId = 1;
+    module.type = 1;
+    module.hardwareRevision = 3;
+    module.firmwareVersion = 0x23;
+    module.firmwarePatch = 5;
+    module.firmwareDate = 0x2F7E;
+    unit.setModule(0, module);
+    unit.setWifi("Installation North", "secret-pass");
+    QVERIFY(link.open());
+
+    SimCallbackRecorder ownAnswer;
+    SimCallbackRecorder nextAnswer;
+    sendInTime(link.connection(), request, flags, ownAnswer, nextAnswer);
+    if (QTest::currentTestFailed()) {
+        return;
+    }
+    QVERIFY(ownAnswer.results.first().size() > keptBytes);
+
+    SimFault fault;
+    fault.kind = SimFault::SplitAnswer;
+    fault.match = request.left(3);
+    fault.keptBytes = keptBytes;
+    fault.delayMs = restMs;
+    unit.addFault(fault);
+    SimCallbackRecorder split;
+    SimCallbackRecorder next;
+    SimCallbackRecorder again;
+    sendAroundTheHeldAnswer(link.connection(), request, flags, split, next, again);
+    if (QTest::currentTestFailed()) {
+        return;
+    }
+
+    QCOMPARE(split.order, QStringLiteral("r"));
+    if (whole) {
+        QCOMPARE(split.results.first().toHex(), ownAnswer.results.first().toHex());
+    } else {
+        // Cut short: the part that came, which is shorter than any whole answer.
+        QCOMPARE(split.results.first().toHex(), ownAnswer.results.first().left(keptBytes).toHex());
     }
     QCOMPARE(next.order, QStringLiteral("r"));
     QCOMPARE(next.results.first().toHex(), nextAnswer.results.first().toHex());

@@ -318,6 +318,71 @@ private slots:
         QCOMPARE(rig.loaded(), rig.expected);
     }
 
+    // The start page's clock read joins the identification of an installation found again after its link was lost.
+    // The read that follows that identification waits until the joined clock read has ended, then runs: nothing is
+    // refused, and the views' loading look ends only with the read's own end.
+    void clockReadJoiningTheIdentificationDelaysTheRead_data()
+    {
+        QTest::addColumn<Kind>("kind");
+        QTest::newRow("usb") << Kind::UsbHid;
+        QTest::newRow("tcp") << Kind::Tcp;
+    }
+
+    void clockReadJoiningTheIdentificationDelaysTheRead()
+    {
+        QFETCH(Kind, kind);
+        Rig rig;
+        rig.simulateInstallation();
+        rig.hid->setPresent(kind == Kind::UsbHid);
+        QVERIFY(rig.findUnit());
+        Configurator& configurator = *rig.configurator;
+        QVERIFY(rig.load());
+        QTRY_VERIFY_WITH_TIMEOUT(!configurator.getDevice()->isBusy(), chainTimeoutMs);
+        rig.unit.clearRecords();
+
+        QSignalSpy status(&configurator, &Configurator::updateControlUnitStatus);
+        QSignalSpy messages(&configurator, &Configurator::newStatusMessage);
+        QSignalSpy clocks(&configurator, &Configurator::updateSystemTime);
+        // The clock of unit 2 is asked for while the identification of the installation found again reads the
+        // connected unit's clock, so that the identification's last answer comes before the joined read's.
+        bool loading = false;
+        bool asked = false;
+        QObject receiver;
+        connect(&configurator, &Configurator::updateControlUnitStatus, &receiver,
+            [&](int, MetaModule::Status s) { loading = loading || s == MetaModule::LOADING; });
+        connect(&configurator, &Configurator::updateSystemTime, &receiver, [&](const QVariantList&, char canId) {
+            if (asked || !loading || canId == 2) {
+                return;
+            }
+            asked = true;
+            QVERIFY(configurator.getDevice()->isIdentifying());
+            configurator.uiEventHappened(TvEvents::USER_PRESSED_GET_SYSTEM_TIME, 2);
+        });
+        if (kind == Kind::UsbHid) {
+            rig.hid->unplugFor(10);
+        } else {
+            rig.server.dropClients();
+        }
+        QTRY_VERIFY_WITH_TIMEOUT(asked, 2 * chainTimeoutMs);
+        QTRY_VERIFY_WITH_TIMEOUT(
+            statuses(status).contains(MetaModule::LOADED) || statuses(status).contains(MetaModule::SAVING_FAILED),
+            2 * chainTimeoutMs);
+        QTRY_VERIFY_WITH_TIMEOUT(!configurator.getDevice()->isBusy(), chainTimeoutMs);
+        QVERIFY2(!texts(messages).contains(QCoreApplication::translate("Device", "#DeviceBusy")),
+            qPrintable(texts(messages).join('|')));
+        // Unit 2's clock was read, and the read of the installation ended after it.
+        bool unitTwoClock = false;
+        for (const QList<QVariant>& clock : clocks) {
+            unitTwoClock = unitTwoClock || clock.at(1).value<char>() == 2;
+        }
+        QVERIFY(unitTwoClock);
+        QCOMPARE(statuses(status).first(), MetaModule::LOADING);
+        QCOMPARE(statuses(status).last(), MetaModule::LOADED);
+        QCOMPARE(statuses(status).count(MetaModule::LOADED), 1);
+        QVERIFY(!statuses(status).contains(MetaModule::SAVING_FAILED));
+        QCOMPARE(rig.loaded(), rig.expected);
+    }
+
     // Reading the units again, as the control panel's load button does, shows what the units hold: a data point and
     // a group added in the views but never written are gone, and the next save would not write them.
     void readingAgainDropsWhatTheUnitsDoNotHold()

@@ -538,6 +538,57 @@ private slots:
         QVERIFY2(rig.warnings().isEmpty(), qPrintable(rig.warnings().join('\n')));
     }
 
+    // The start page's firmware row shows the window's loading screen when its update is pressed. Every way that
+    // request ends takes the loading screen away again: a link that cannot flash (TCP) and a unit that refuses the
+    // update because another request holds it.
+    void firmwareRowEndHidesTheLoadingScreen_data()
+    {
+        QTest::addColumn<bool>("busy");
+        QTest::newRow("not supported over TCP") << false;
+        QTest::newRow("refused while the unit is busy") << true;
+    }
+
+    void firmwareRowEndHidesTheLoadingScreen()
+    {
+        QFETCH(bool, busy);
+        QQuickItem* page = startPageWithTheUnit();
+        QVERIFY(page);
+        QmlViewRig& rig = frameRig.qml();
+        Configurator* plugin = frameRig.sim->configurator.get();
+        QQuickItem* box = rig.find("startFirmwareBox");
+        QVERIFY(box);
+        box->setProperty("isBoxOpen", true);
+        QQuickItem* button = rig.find("updateButton", box);
+        QVERIFY(button);
+        QObject* row = button->parentItem() ? button->parentItem()->parentItem() : nullptr;
+        QVERIFY(row && row->property("isWorking").isValid());
+        if (busy) {
+            // Another request holds the unit: a read of its password file, which the unit answers late.
+            SimFault late;
+            late.kind = SimFault::LateAnswer;
+            late.match = Device::readFileRequest(Device::namedFileCommand, QStringLiteral("passwd.txt"), 0);
+            late.delayMs = 2000;
+            frameRig.sim->unit.addFault(late);
+            plugin->getDevice()->getPassword(0);
+            QVERIFY(plugin->getDevice()->isBusy());
+        }
+        QSignalSpy splash(page, SIGNAL(showSplash(bool)));
+        QSignalSpy status(plugin, &Configurator::updateControlUnitStatus);
+        QVERIFY(QMetaObject::invokeMethod(button, "clicked"));
+        QVERIFY(!splash.isEmpty());
+        QCOMPARE(splash.first().first().toBool(), true);
+        const MetaModule::Status end = busy ? MetaModule::SAVING_FAILED : MetaModule::LOADED;
+        QTRY_VERIFY_WITH_TIMEOUT(statuses(status).contains(end), chainTimeoutMs);
+        QTRY_VERIFY(!row->property("isWorking").toBool());
+        QTRY_COMPARE(splash.last().first().toBool(), false);
+        QTRY_VERIFY(page->property("isEnabled").toBool());
+        // Nothing shows it again afterwards.
+        QTest::qWait(500);
+        QCOMPARE(splash.last().first().toBool(), false);
+        QTRY_VERIFY_WITH_TIMEOUT(!plugin->getDevice()->isBusy(), chainTimeoutMs);
+        QVERIFY2(rig.warnings().isEmpty(), qPrintable(rig.warnings().join('\n')));
+    }
+
     void backupRestoredAfterFormat_data()
     {
         QTest::addColumn<QString>("restoreButton");

@@ -296,6 +296,17 @@ Item {
                                 if (item.showSplash) {
                                     item.showSplash.connect(function() { startOptions.showSplash(true) })
                                 }
+                                // However the row's request ends (finished, failed, refused, not supported over
+                                // this link), the row leaves its working state: the loading screen it showed goes
+                                // with it.
+                                var row = item
+                                if (row.isWorkingChanged) {
+                                    row.isWorkingChanged.connect(function() {
+                                        if (!row.isWorking) {
+                                            startOptions.showSplash(false)
+                                        }
+                                    })
+                                }
                             }
                         }
                     }
@@ -487,6 +498,7 @@ Item {
             }
         }
         function onFirmwareUpdateNotSupported() {
+            startOptions.stopFirmwareRow()
             startOptions.openControlUnit()
             startOptions.isConnectionTCP = plugin.getIsConnectionTCP()
             startOptions.enableCancel(true)
