@@ -168,14 +168,13 @@ QString dataPointProblem(const QVariantMap& entry, int number, StoredConfigurati
             .arg(number)
             .arg(shown(entry, moduleIdKey));
     }
+    // Written as an int; older writers gave it unsigned. Either way its 32 bits are the id. A missing one reads as
+    // 0, and so counts as 0.
     const auto stored = entry.constFind(uiIdKey);
-    if (stored == entry.cend()) {
-        return QString();
-    }
-    // Written as an int; older writers gave it unsigned. Either way its 32 bits are the id.
     qint64 uiId = 0;
-    if (!StoredNumber::whole(stored.value(), uiId) || uiId < std::numeric_limits<qint32>::min()
-        || uiId > std::numeric_limits<quint32>::max()) {
+    if (stored != entry.cend()
+        && (!StoredNumber::whole(stored.value(), uiId) || uiId < std::numeric_limits<qint32>::min()
+            || uiId > std::numeric_limits<quint32>::max())) {
         return StoredConfigurationForm::message("#UnitConfigurationDataPointUiIdInvalid %1 %2 %3", walk)
             .arg(number)
             .arg(shown(entry, uiIdKey));
@@ -184,7 +183,7 @@ QString dataPointProblem(const QVariantMap& entry, int number, StoredConfigurati
     if (walk.seen.contains(id)) {
         return StoredConfigurationForm::message("#UnitConfigurationDataPointUiIdTwice %1 %2 %3", walk)
             .arg(number)
-            .arg(shown(entry, uiIdKey));
+            .arg(static_cast<qint64>(uiId));
     }
     walk.seen.insert(id);
     return QString();

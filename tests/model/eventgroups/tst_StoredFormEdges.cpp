@@ -122,6 +122,8 @@ private slots:
         QTest::newRow("data point uiId twice, once unsigned")
             << 2 << QByteArray(R"("dataPointModels":[{"cId":2,"uiId":-1},{"cId":2,"uiId":4294967295}])")
             << QString("#UnitConfigurationDataPointUiIdTwice 2 2 4294967295");
+        QTest::newRow("two data points without uiId") << 2 << QByteArray(R"("dataPointModels":[{"cId":2},{"cId":2}])")
+                                                      << QString("#UnitConfigurationDataPointUiIdTwice 2 2 0");
         QTest::newRow("data point uiId a fraction") << 2 << QByteArray(R"("dataPointModels":[{"cId":2,"uiId":1.5}])")
                                                     << QString("#UnitConfigurationDataPointUiIdInvalid 2 1 1.5");
         QTest::newRow("data point uiId a text") << 2 << QByteArray(R"("dataPointModels":[{"cId":2,"uiId":"x"}])")
