@@ -57,6 +57,9 @@ enum class Crafted
     LongModuleType,
     // A rule entry that is a text of 3 MiB characters.
     LongRule,
+    // A vent group named by 1 MiB characters, with a delay, a rule's hour and a sensor's kind of as many, and a
+    // sensor of a module the unit does not have: read, with what it cannot take logged.
+    LongTextsRead,
 };
 
 // The unit the crafted configuration is stored under.
@@ -64,6 +67,8 @@ constexpr int craftedUnit = 2;
 
 const QString longText(3 * 1024 * 1024, QLatin1Char('q'));
 const QString longShown = QString(64, QLatin1Char('q')) + QStringLiteral("... (3145728 characters)");
+// Four texts of this size stay within the bound of a unit's document.
+const QString mediumText(1024 * 1024, QLatin1Char('m'));
 
 QVariantMap soundDataPoint(int uiId)
 {
@@ -182,6 +187,17 @@ QVariantMap crafted(QVariantMap unit, Crafted kind, Way way, QString& refusal)
         expect("#UnitConfigurationDataPointUiIdTwice %1 %2 %3",
             { craftedUnit, append(unit, dataPoints, soundDataPoint(7)), 7 });
         break;
+    case Crafted::LongTextsRead: {
+        QVariantMap vent = Vent(mediumText).serialize();
+        QVariantMap rule = AutomationRule().serialize();
+        rule.insert("hour", mediumText);
+        vent.insert("rules", QVariantList { rule });
+        vent.insert("oDel", mediumText);
+        vent.insert(
+            "sensors", QVariantList { QVariantMap { { "cId", craftedUnit }, { "mId", 99 }, { "saT", mediumText } } });
+        append(unit, groups, vent);
+        break;
+    }
     case Crafted::LongModuleType: {
         QVariantList entries = unit.value(modules).toList();
         QVariantMap module = entries.last().toMap();
@@ -301,7 +317,8 @@ private slots:
             { Crafted::SensorModuleId300, "sensor mId 300" }, { Crafted::CountMinusOne, "cCnt -1" },
             { Crafted::CountAText, "cCnt a text" }, { Crafted::UiIdTwice, "data point uiId twice" },
             { Crafted::LongModuleType, "module type of 3 MiB characters" },
-            { Crafted::LongRule, "rule entry a text of 3 MiB characters" } };
+            { Crafted::LongRule, "rule entry a text of 3 MiB characters" },
+            { Crafted::LongTextsRead, "texts of 1 MiB characters read" } };
         for (const auto& crafted : cases) {
             addWays(QString::fromLatin1(crafted.second), [&crafted](QTestData& data) { data << crafted.first; });
         }
@@ -334,6 +351,11 @@ private slots:
                 QVERIFY2(
                     shown.contains("#ConfigurationFileUnreadable " + refusal), qPrintable(shown.join('\n').left(2000)));
             }
+        }
+        if (kind == Crafted::LongTextsRead && way != Way::Restore && way != Way::Import) {
+            const auto read = EventGroupManager::instance()->getEventGroups();
+            QVERIFY(std::any_of(read.cbegin(), read.cend(),
+                [](const auto& group) { return group->getName().size() == mediumText.size(); }));
         }
         // What the user and the logs are shown stays short, whatever the stored value's size.
         for (const QString& text : qAsConst(shown)) {
