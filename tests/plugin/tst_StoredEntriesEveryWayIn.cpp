@@ -364,19 +364,26 @@ private slots:
         QVERIFY2(longestLogLine < 1000, qPrintable(QString::number(longestLogLine)));
     }
 
-    // A saved file whose map names a key twice: Qt's reader would keep both, the program would read one of them and
-    // drop the other unseen.
+    // A stored map that names a key twice: Qt's reader of saved files would keep both copies, the program would read
+    // one of them and drop the other unseen; a document is refused by the JSON reader before it is parsed.
     void repeatedKeyIsRefused_data()
     {
-        QTest::addColumn<int>("way");
-        QTest::newRow("load") << int(FileWay::Load);
-        QTest::newRow("restore") << int(FileWay::Restore);
-        QTest::newRow("import") << int(FileWay::Import);
+        QTest::addColumn<Way>("way");
+        addWays(QStringLiteral("a key twice"), [](QTestData&) {});
     }
 
     void repeatedKeyIsRefused()
     {
-        QFETCH(int, way);
+        QFETCH(Way, way);
+        if (isDocumentWay(way)) {
+            QByteArray document
+                = QJsonDocument(QJsonObject::fromVariantMap(storedDocument())).toJson(QJsonDocument::Compact);
+            document.insert(1, "\"cCnt\":2,");
+            QStringList shown;
+            QCOMPARE(readDocument(way, document, shown),
+                QString("#StoredConfigurationOfUnit %1 #MetaDataUnreadable").arg(craftedUnit));
+            return;
+        }
         // The saved file with unit 2's entry written a second time, after the first, with its modules left out.
         QByteArray bytes;
         {
@@ -390,7 +397,7 @@ private slots:
             stream << SavedConfigurationFile::unitKey(craftedUnit) << QVariant(second);
         }
         bool wentOn = true;
-        const QStringList shown = handFileBytes(rig, FileWay(way), dir.filePath("repeated.Q7"), bytes, wentOn);
+        const QStringList shown = handFileBytes(rig, fileWay(way), dir.filePath("repeated.Q7"), bytes, wentOn);
         QVERIFY(!wentOn);
         QVERIFY2(shown.contains("#ConfigurationFileUnreadable #ConfigurationFileKeyRepeated "
                      + SavedConfigurationFile::unitKey(craftedUnit)),
