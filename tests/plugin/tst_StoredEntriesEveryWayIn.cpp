@@ -364,6 +364,44 @@ private slots:
         QVERIFY2(longestLogLine < 1000, qPrintable(QString::number(longestLogLine)));
     }
 
+    // A lone unit at CAN id 0: a data point entry of the wrong kind has no "cId", which a lone unit's entries may
+    // leave out, and would be read as a bus-detector data point of module 0 and go into the unit's program.
+    void loneUnitDataPointOfWrongKind_data()
+    {
+        QTest::addColumn<Way>("way");
+        QTest::addColumn<QVariant>("entry");
+        QTest::addColumn<QString>("shown");
+        const QVector<QPair<Way, const char*>> ways { { Way::Tcp, "tcp" }, { Way::Hid, "hid" } };
+        for (const auto& way : ways) {
+            QTest::newRow(qPrintable(QStringLiteral("%1: a number").arg(way.second)))
+                << way.first << QVariant(5) << "5";
+            QTest::newRow(qPrintable(QStringLiteral("%1: a list").arg(way.second)))
+                << way.first << QVariant(QVariantList { 1, 2 }) << "[...]";
+            QTest::newRow(qPrintable(QStringLiteral("%1: a text").arg(way.second)))
+                << way.first << QVariant("x") << "x";
+        }
+    }
+
+    void loneUnitDataPointOfWrongKind()
+    {
+        QFETCH(Way, way);
+        QFETCH(QVariant, entry);
+        QFETCH(QString, shown);
+        rig.reset();
+        rig = std::make_unique<Rig>();
+        rig->simulateUnits({ { 0, { Type::MM, Type::PM, Type::CM, Type::DM } } });
+        QVariantMap document = QJsonDocument::fromJson(rig->unit.file(0, "meta.txt")).object().toVariantMap();
+        QVERIFY(document.contains("moduleModels"));
+        document.insert("dataPointModels", QVariantList { entry });
+        rig->unit.setFile(0, "meta.txt", QJsonDocument(QJsonObject::fromVariantMap(document)).toJson());
+        rig->hid->setPresent(way == Way::Hid);
+        QVERIFY(rig->findUnit());
+        QVERIFY(rig->load());
+        QCOMPARE(rig->configurator->getDevice()->refusedDocuments().value(0),
+            "#UnitConfigurationDataPointInvalid 0 1 " + shown);
+        QVERIFY(DataPointManager::instance()->getDataPointsOfCanId(0).isEmpty());
+    }
+
     // A stored map that names a key twice: Qt's reader of saved files would keep both copies, the program would read
     // one of them and drop the other unseen; a document is refused by the JSON reader before it is parsed.
     void repeatedKeyIsRefused_data()
