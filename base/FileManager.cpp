@@ -122,8 +122,11 @@ QVariantMap FileManager::readMap(QString fileUrl)
     return readSavedMap(fileUrl);
 }
 
-QVariantMap FileManager::readSavedMap(const QString& fileUrl)
+QVariantMap FileManager::readSavedMap(const QString& fileUrl, QString* repeatedKey)
 {
+    if (repeatedKey != nullptr) {
+        repeatedKey->clear();
+    }
     const QString path = QUrl(fileUrl).toLocalFile();
     if (path.isEmpty()) {
         return {};
@@ -138,7 +141,7 @@ QVariantMap FileManager::readSavedMap(const QString& fileUrl)
     if (file.size() > SavedMapReader::maxFileBytes) {
         problem = QStringLiteral("%1 bytes are more than a saved map holds").arg(file.size());
     } else {
-        map = SavedMapReader::read(file.readAll(), &problem);
+        map = SavedMapReader::read(file.readAll(), &problem, repeatedKey);
     }
     if (!problem.isEmpty()) {
         qCritical().noquote() << "file is not a saved map or is damaged:" << file.fileName() << "-" << problem;

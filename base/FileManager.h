@@ -26,8 +26,9 @@ public:
     bool appendLine(QString text, QString fileUrl);
     // A saved map; empty when the file is missing, truncated or not such a file (never a partial map).
     QVariantMap readMap(QString fileUrl);
-    // The same check without an instance, for readers on pool threads.
-    static QVariantMap readSavedMap(const QString& fileUrl);
+    // The same check without an instance, for readers on pool threads. A file refused for a map that names a key
+    // twice gives that key to repeatedKey (when given).
+    static QVariantMap readSavedMap(const QString& fileUrl, QString* repeatedKey = nullptr);
     // Replaces the file's content with the bytes taken as UTF-8 text.
     bool writeText(QByteArray data, QString fileUrl);
     // Replaces the file's content with the map as a QDataStream.

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "base/InputExcerpt.h"
+
 #include <QByteArray>
 #include <QHash>
 #include <QJsonDocument>
@@ -20,7 +22,7 @@ public:
     // Qt refuses deeper documents anyway; the pre-scan stops there too so its own stack stays small.
     static constexpr int maxNesting = 1024;
     // How much of an unparsable input a log line shows.
-    static constexpr int logExcerptBytes = 64;
+    static constexpr int logExcerptBytes = InputExcerpt::maxCharacters;
 
     // The parsed document; a null document when the bytes are larger than maxBytes, repeat a key within an
     // object, nest deeper than maxNesting or are no JSON. error, when given, then holds a short reason (and is

@@ -1,7 +1,14 @@
 #include "base/SavedMapReader.h"
 
+#include "base/InputExcerpt.h"
+
 #include <QDataStream>
 #include <QMetaType>
+#include <QVector>
+#include <QtEndian>
+
+#include <algorithm>
+#include <cstring>
 
 namespace {
 
@@ -20,6 +27,9 @@ public:
         , mSize(bytes.size())
     {
     }
+
+    // The key that repeated, when that was the problem.
+    const QString& repeatedKey() const { return mRepeatedKey; }
 
     QString run()
     {
@@ -84,7 +94,21 @@ private:
         return true;
     }
 
-    bool bytes(bool evenOnly)
+    // Where a string stands in the bytes.
+    struct Span
+    {
+        qint64 begin = 0;
+        quint32 length = 0;
+    };
+
+    int compare(const Span& a, const Span& b) const
+    {
+        const int common = std::memcmp(mData + a.begin, mData + b.begin, std::min(a.length, b.length));
+        return common != 0 ? common : (a.length < b.length ? -1 : a.length > b.length ? 1 : 0);
+    }
+
+    // Where the bytes stand goes to content, when given; a null string stands as an empty one, as Qt reads it.
+    bool bytes(bool evenOnly, Span* content = nullptr)
     {
         quint32 length = 0;
         if (!readUInt32(length)) {
@@ -96,10 +120,28 @@ private:
         if (evenOnly && (length & 1u) != 0) {
             return fail(QStringLiteral("odd string length"));
         }
-        return skip(length);
+        const qint64 begin = mPos;
+        if (!skip(length)) {
+            return false;
+        }
+        if (content != nullptr) {
+            content->begin = begin;
+            content->length = length;
+        }
+        return true;
     }
 
-    bool string() { return bytes(true); }
+    bool string(Span* content = nullptr) { return bytes(true, content); }
+
+    // The stream holds strings as big-endian UTF-16.
+    QString keyText(const Span& key) const
+    {
+        QString text(int(key.length / 2), Qt::Uninitialized);
+        for (int i = 0; i < text.size(); ++i) {
+            text[i] = QChar(qFromBigEndian<quint16>(mData + key.begin + 2 * i));
+        }
+        return text;
+    }
 
     bool enter(int depth)
     {
@@ -115,11 +157,26 @@ private:
         if (!enter(depth) || !count(entries, minStringBytes + minVariantBytes)) {
             return false;
         }
+        // Qt's reader keeps every copy of a repeated key and the program's readers see only one of them: the other
+        // would be dropped without a word. No map the program writes repeats a key. The keys of the maps being
+        // walked stand on one stack of spans, so a map costs no allocation of its own.
+        const int first = mKeys.size();
         for (quint32 i = 0; i < entries; ++i) {
-            if (!string() || !variant(depth + 1)) {
+            Span key;
+            if (!string(&key) || !variant(depth + 1)) {
                 return false;
             }
+            mKeys.append(key);
         }
+        const auto begin = mKeys.begin() + first;
+        std::sort(begin, mKeys.end(), [this](const Span& a, const Span& b) { return compare(a, b) < 0; });
+        const auto repeated = std::adjacent_find(
+            begin, mKeys.end(), [this](const Span& a, const Span& b) { return compare(a, b) == 0; });
+        if (repeated != mKeys.end()) {
+            mRepeatedKey = keyText(*repeated);
+            return fail(QStringLiteral("key \"%1\" repeats in a map").arg(InputExcerpt::ofText(mRepeatedKey)));
+        }
+        mKeys.resize(first);
         return true;
     }
 
@@ -228,6 +285,8 @@ private:
 
     const uchar* mData;
     qint64 mSize;
+    QString mRepeatedKey;
+    QVector<Span> mKeys;
     qint64 mPos = 0;
     qint64 mValues = 0;
     QString mProblem;
@@ -235,15 +294,23 @@ private:
 
 } // namespace
 
-QString SavedMapReader::check(const QByteArray& bytes)
+QString SavedMapReader::check(const QByteArray& bytes, QString* repeatedKey)
 {
+    if (repeatedKey != nullptr) {
+        repeatedKey->clear();
+    }
     if (bytes.size() > maxFileBytes) {
         return QStringLiteral("%1 bytes are more than a saved map holds").arg(bytes.size());
     }
-    return StructureWalk(bytes).run();
+    StructureWalk walk(bytes);
+    const QString problem = walk.run();
+    if (repeatedKey != nullptr) {
+        *repeatedKey = walk.repeatedKey();
+    }
+    return problem;
 }
 
-QVariantMap SavedMapReader::read(const QByteArray& bytes, QString* error)
+QVariantMap SavedMapReader::read(const QByteArray& bytes, QString* error, QString* repeatedKey)
 {
     const auto refuse = [error](const QString& reason) {
         if (error != nullptr) {
@@ -251,7 +318,7 @@ QVariantMap SavedMapReader::read(const QByteArray& bytes, QString* error)
         }
         return QVariantMap();
     };
-    const QString problem = check(bytes);
+    const QString problem = check(bytes, repeatedKey);
     if (!problem.isEmpty()) {
         return refuse(problem);
     }

@@ -8,7 +8,7 @@
 // reader reserves whatever element count a list or map declares and recurses as deep as the file nests, so a
 // damaged or hostile file could end the program. The stream's structure is walked first, every declared count
 // checked against the bytes that remain, the nesting bounded and only the value types the program writes
-// accepted; Qt reads the bytes only when that walk found nothing wrong.
+// accepted, and no map may name a key twice; Qt reads the bytes only when that walk found nothing wrong.
 class SavedMapReader
 {
 public:
@@ -28,9 +28,10 @@ public:
     static constexpr qint64 maxFileBytes = largestFileBytes * 6 / 5;
     static constexpr qint64 maxValues = largestFileValues * 6 / 5;
 
-    // The map the bytes hold; an empty map with error set (when given) when they are no sound saved map.
-    static QVariantMap read(const QByteArray& bytes, QString* error = nullptr);
+    // The map the bytes hold; an empty map with error set (when given) when they are no sound saved map. A map that
+    // names a key twice is none; the key then goes to repeatedKey (when given), else it is cleared.
+    static QVariantMap read(const QByteArray& bytes, QString* error = nullptr, QString* repeatedKey = nullptr);
 
     // Why the bytes are no sound saved map, or an empty text when they are one.
-    static QString check(const QByteArray& bytes);
+    static QString check(const QByteArray& bytes, QString* repeatedKey = nullptr);
 };

@@ -55,3 +55,18 @@ bool StoredNumber::canId(const QVariant& value, int& canId)
 {
     return wholeInRange(value, 0, highestCanId, canId);
 }
+
+bool StoredNumber::byteId(const QVariant& value, int& id)
+{
+    int stored = 0;
+    if (!wholeInRange(value, -128, 255, stored)) {
+        return false;
+    }
+    id = stored < 0 ? stored + 256 : stored;
+    return true;
+}
+
+bool StoredNumber::unitCount(const QVariant& value, int& count)
+{
+    return wholeInRange(value, 0, highestCanId, count);
+}

@@ -1,5 +1,6 @@
 #include "managers/DataPointManager.h"
 
+#include "base/InputExcerpt.h"
 #include "base/ThreadHandBack.h"
 #include "managers/EventGroupManager.h"
 #include "managers/IViewListModelFactory.h"
@@ -190,7 +191,7 @@ qint64 DataPointManager::busAddressMask(char canId, char moduleId, int mode) con
         for (uint address : container->getAddresses()) {
             if (address < 1 || address > 32) {
                 // The bus has 32 addresses; anything else would land on another address's bit.
-                qWarning() << "bus address" << address << "of data point" << container->getName()
+                qWarning() << "bus address" << address << "of data point" << InputExcerpt::ofText(container->getName())
                            << "is outside 1 to 32 and left out of the address mask";
                 continue;
             }

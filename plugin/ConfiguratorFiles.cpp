@@ -17,6 +17,7 @@
 #include "base/AppConstants.h"
 #include "base/FileManager.h"
 #include "base/HandedOverCall.h"
+#include "base/InputExcerpt.h"
 #include "managers/DataPointManager.h"
 #include "managers/EventGroupManager.h"
 #include "managers/ModuleManager.h"
@@ -42,12 +43,18 @@ struct LoadedFile
 LoadedFile readConfigurationFile(const QString& fileUrl)
 {
     LoadedFile file;
-    file.map = FileManager::readSavedMap(fileUrl);
+    QString repeatedKey;
+    file.map = FileManager::readSavedMap(fileUrl, &repeatedKey);
     SavedConfigurationFile::Fault fault = SavedConfigurationFile::Fault::None;
     file.problem = SavedConfigurationFile::check(file.map, &fault);
     if (!file.problem.isEmpty()) {
         qCritical().noquote() << "configuration file refused:" << file.problem;
         file.message = status("#ConfigurationFileUnreadable");
+        // Of a key the file names twice the program would have read one copy and dropped the other unseen.
+        if (!repeatedKey.isEmpty()) {
+            file.message
+                += QLatin1Char(' ') + status("#ConfigurationFileKeyRepeated %1").arg(InputExcerpt::ofText(repeatedKey));
+        }
         // The user is told which unit and which entry, so a module or group this program version does not know, or
         // an entry of another unit, can be found in the file.
         if (fault == SavedConfigurationFile::Fault::Unit) {

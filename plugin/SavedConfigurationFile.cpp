@@ -1,6 +1,7 @@
 #include "plugin/SavedConfigurationFile.h"
 
 #include "base/AppConstants.h"
+#include "base/InputExcerpt.h"
 #include "base/StoredNumber.h"
 #include "model/eventgroups/Configuration.h"
 #include "model/eventgroups/UnitConfigurationCheck.h"
@@ -103,7 +104,7 @@ QString layoutProblem(const QVariantMap& map, int count, QList<int>& ids, SavedC
         if (!isNumber || id < 0 || id > SavedConfigurationFile::maxUnits
             || SavedConfigurationFile::unitKey(id) != it.key()) {
             fault = SavedConfigurationFile::Fault::NotAFile;
-            return QStringLiteral("key %1 names no unit").arg(it.key());
+            return QStringLiteral("key %1 names no unit").arg(InputExcerpt::ofText(it.key()));
         }
         ids.append(id);
     }

@@ -1,5 +1,6 @@
 #include "model/eventgroups/AutomationRule.h"
 
+#include "base/InputExcerpt.h"
 #include "base/StoredNumber.h"
 
 #include <QtDebug>
@@ -20,7 +21,7 @@ void AutomationRule::deserialize(QVariantMap map)
                    std::numeric_limits<qint32>::max(), storedMonths)) {
         months = storedMonths & allMonths;
     } else {
-        qWarning().noquote() << "automation rule: stored months" << stored.value().toString()
+        qWarning().noquote() << "automation rule: stored months" << InputExcerpt::ofValue(stored.value())
                              << "are no whole number; the rule keeps" << months;
     }
     // A time the day does not have, or a day bit above Sunday, would reach the unit's timer file as it stands.
@@ -38,8 +39,8 @@ void AutomationRule::readWithin(const QVariantMap& map, const QString& key, int 
     } else if (StoredNumber::wholeInRange(stored.value(), lowest, highest, value)) {
         field = value;
     } else {
-        qWarning().noquote() << "automation rule: stored" << key << stored.value().toString() << "outside" << lowest
-                             << ".." << highest << "; the rule keeps" << field;
+        qWarning().noquote() << "automation rule: stored" << key << InputExcerpt::ofValue(stored.value()) << "outside"
+                             << lowest << ".." << highest << "; the rule keeps" << field;
     }
 }
 

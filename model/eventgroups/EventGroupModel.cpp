@@ -1,5 +1,6 @@
 #include "model/eventgroups/EventGroupModel.h"
 
+#include "base/InputExcerpt.h"
 #include "model/eventgroups/ConfigurationKeys.h"
 #include "model/eventgroups/GroupDelay.h"
 #include "model/eventgroups/GroupMemberResolver.h"
@@ -524,9 +525,11 @@ void EventGroupModel::deserialize(QVariantMap map)
 void EventGroupModel::logUnresolvedMember(const char* kind, const QVariantMap& stored) const
 {
     // The group is kept without it, also when no member is left: its name, settings and rules stay the user's.
-    qWarning().noquote() << "group" << mName << ": stored" << kind << stored.value(QStringLiteral("saT")).toString()
-                         << "of unit" << stored.value(QStringLiteral("cId")).toString() << "module"
-                         << stored.value(QStringLiteral("mId")).toString() << "names nothing; it is dropped";
+    qWarning().noquote() << "group" << InputExcerpt::ofText(mName) << ": stored" << kind
+                         << InputExcerpt::ofValue(stored.value(QStringLiteral("saT"))) << "of unit"
+                         << InputExcerpt::ofValue(stored.value(QStringLiteral("cId"))) << "module"
+                         << InputExcerpt::ofValue(stored.value(QStringLiteral("mId")))
+                         << "names nothing; it is dropped";
 }
 
 void EventGroupModel::readSensors(const QVariantList& list)

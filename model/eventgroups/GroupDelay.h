@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/InputExcerpt.h"
 #include "base/StoredNumber.h"
 
 #include <QString>
@@ -26,8 +27,9 @@ inline void readInRange(const QVariantMap& map, const QString& key, const char* 
         return;
     }
     if (!StoredNumber::wholeInRange(stored.value(), lowest, highest, value)) {
-        qWarning().noquote() << "group" << groupName << ": stored" << what << key << stored.value().toString()
-                             << "outside" << QStringLiteral("%1..%2;").arg(lowest).arg(highest) << "it keeps" << value;
+        qWarning().noquote() << "group" << InputExcerpt::ofText(groupName) << ": stored" << what << key
+                             << InputExcerpt::ofValue(stored.value()) << "outside"
+                             << QStringLiteral("%1..%2;").arg(lowest).arg(highest) << "it keeps" << value;
     }
 }
 

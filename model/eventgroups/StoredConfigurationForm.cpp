@@ -1,5 +1,6 @@
 #include "model/eventgroups/StoredConfigurationForm.h"
 
+#include "base/InputExcerpt.h"
 #include "base/StoredNumber.h"
 #include "model/eventgroups/Configuration.h"
 #include "model/eventgroups/ConfigurationKeys.h"
@@ -7,10 +8,11 @@
 #include "model/eventgroups/EventGroupModel.h"
 #include "model/eventgroups/Vent.h"
 #include "model/modules/ConfigItemRange.h"
-#include "model/modules/SensorActuatorCommon.h"
 #include "model/modules/StandardModuleModel.h"
 
 #include <QCoreApplication>
+
+#include <limits>
 
 using namespace ConfigurationKeys;
 
@@ -25,11 +27,27 @@ QString text(const char* key)
     return QCoreApplication::translate("Configuration", key);
 }
 
-// A stored value as the user is shown it; a missing one as "".
+const QString canIdKey = QStringLiteral("cId");
+const QString moduleIdKey = QStringLiteral("mId");
+const QString uiIdKey = QStringLiteral("uiId");
+
 QString shown(const QVariantMap& map, const QString& key)
 {
-    const auto it = map.constFind(key);
-    return it == map.cend() ? QStringLiteral("\"\"") : it.value().toString();
+    return StoredConfigurationForm::shown(map, key);
+}
+
+// The first of the keys whose stored value is no id, or an empty text: an id is never rounded or wrapped into
+// another one (2.5 is no module 3, 300 no module 44).
+QString invalidId(const QVariantMap& entry, const QStringList& keys)
+{
+    for (const QString& key : keys) {
+        const auto stored = entry.constFind(key);
+        int id = 0;
+        if (stored != entry.cend() && !StoredNumber::byteId(stored.value(), id)) {
+            return key;
+        }
+    }
+    return QString();
 }
 
 // The module type when it is one a module model has: read as another type, the module would be written back as
@@ -79,11 +97,16 @@ QString moduleProblem(const QVariantMap& entry, int number, StoredConfigurationF
                 || address->toDouble() != double(walk.canId))) {
             return StoredConfigurationForm::message("#UnitConfigurationCanAddressInvalid %1 %2 %3", walk)
                 .arg(number)
-                .arg(address->toString());
+                .arg(InputExcerpt::ofValue(*address));
         }
     }
+    int id = 0;
+    if (entry.contains(idKey) && !StoredNumber::byteId(entry.value(idKey), id)) {
+        return StoredConfigurationForm::message("#UnitConfigurationModuleIdInvalid %1 %2 %3", walk)
+            .arg(number)
+            .arg(shown(entry, idKey));
+    }
     // Groups name their members by module id: of two modules with one id, one would take the other's members.
-    const int id = SensorActuatorCommon::lowByte(entry.value(idKey).toInt());
     if (walk.seen.contains(id)) {
         return StoredConfigurationForm::message("#UnitConfigurationModuleIdTwice %1 %2 %3", walk).arg(number).arg(id);
     }
@@ -114,24 +137,87 @@ QString groupProblem(const QVariantMap& entry, int number, StoredConfigurationFo
         .arg(shown(entry, typeKey));
 }
 
+// A member names its module by CAN id and module id; a wrapped id would resolve to another module's element.
+QString memberProblem(const char* key, const QVariantMap& entry, int number, StoredConfigurationForm::Walk& walk)
+{
+    const QString invalid = invalidId(entry, { canIdKey, moduleIdKey });
+    if (invalid.isEmpty()) {
+        return QString();
+    }
+    return StoredConfigurationForm::message(key, walk).arg(number).arg(invalid, shown(entry, invalid));
+}
+
+QString sensorProblem(const QVariantMap& entry, int number, StoredConfigurationForm::Walk& walk)
+{
+    return memberProblem(
+        QT_TRANSLATE_NOOP("Configuration", "#UnitConfigurationSensorIdInvalid %1 %2 %3 %4 %5"), entry, number, walk);
+}
+
+QString actuatorProblem(const QVariantMap& entry, int number, StoredConfigurationForm::Walk& walk)
+{
+    return memberProblem(
+        QT_TRANSLATE_NOOP("Configuration", "#UnitConfigurationActuatorIdInvalid %1 %2 %3 %4 %5"), entry, number, walk);
+}
+
+// A data point's module id is never wrapped, and its "uiId" is its name in the registry and in the groups that
+// hold it: of two data points with one "uiId", the groups would find only the first.
+QString dataPointProblem(const QVariantMap& entry, int number, StoredConfigurationForm::Walk& walk)
+{
+    if (!invalidId(entry, { moduleIdKey }).isEmpty()) {
+        return StoredConfigurationForm::message("#UnitConfigurationDataPointIdInvalid %1 %2 %3", walk)
+            .arg(number)
+            .arg(shown(entry, moduleIdKey));
+    }
+    // Written as an int; older writers gave it unsigned. Either way its 32 bits are the id. A missing one reads as
+    // 0, and so counts as 0.
+    const auto stored = entry.constFind(uiIdKey);
+    qint64 uiId = 0;
+    if (stored != entry.cend()
+        && (!StoredNumber::whole(stored.value(), uiId) || uiId < std::numeric_limits<qint32>::min()
+            || uiId > std::numeric_limits<quint32>::max())) {
+        return StoredConfigurationForm::message("#UnitConfigurationDataPointUiIdInvalid %1 %2 %3", walk)
+            .arg(number)
+            .arg(shown(entry, uiIdKey));
+    }
+    const int id = static_cast<int>(static_cast<quint32>(uiId));
+    if (walk.seen.contains(id)) {
+        return StoredConfigurationForm::message("#UnitConfigurationDataPointUiIdTwice %1 %2 %3", walk)
+            .arg(number)
+            .arg(static_cast<qint64>(uiId));
+    }
+    walk.seen.insert(id);
+    return QString();
+}
+
 // A group's members refer to modules, of this unit or another: bounded, never judged by the unit they name.
-StoredConfigurationForm::List members(const QString& key)
+StoredConfigurationForm::List members(const QString& key, bool sensors)
 {
     StoredConfigurationForm::List list;
     list.key = key;
     list.bound = EventGroupModel::maxMembers;
     list.tooMany = QT_TRANSLATE_NOOP("Configuration", "#UnitConfigurationTooManyMembers %1 %2 %3 %4");
     list.notAList = QT_TRANSLATE_NOOP("Configuration", "#UnitConfigurationGroupListInvalid %1 %2 %3");
+    list.entryInvalid = sensors ? QT_TRANSLATE_NOOP("Configuration", "#UnitConfigurationSensorInvalid %1 %2 %3 %4")
+                                : QT_TRANSLATE_NOOP("Configuration", "#UnitConfigurationActuatorInvalid %1 %2 %3 %4");
+    list.checkedKeys = QStringList { canIdKey, moduleIdKey };
+    list.check = sensors ? sensorProblem : actuatorProblem;
     return list;
 }
 
-StoredConfigurationForm::List addresses(const QString& key)
+StoredConfigurationForm::List addresses(const QString& key, bool outputs)
 {
     StoredConfigurationForm::List list;
     list.key = key;
     list.bound = DataPointContainerModel::maxStoredAddresses;
     list.tooMany = QT_TRANSLATE_NOOP("Configuration", "#UnitConfigurationTooManyAddresses %1 %2 %3 %4");
     list.notAList = QT_TRANSLATE_NOOP("Configuration", "#UnitConfigurationDataPointListInvalid %1 %2 %3");
+    // The reader holds an address as an int taken as unsigned: any other value would be rounded or wrapped.
+    list.numberEntries = true;
+    list.lowest = 0;
+    list.highest = std::numeric_limits<qint32>::max();
+    list.entryInvalid = outputs
+        ? QT_TRANSLATE_NOOP("Configuration", "#UnitConfigurationOutputAddressInvalid %1 %2 %3 %4")
+        : QT_TRANSLATE_NOOP("Configuration", "#UnitConfigurationAddressInvalid %1 %2 %3 %4");
     return list;
 }
 
@@ -143,6 +229,7 @@ QVector<StoredConfigurationForm::List> describe()
     modules.entriesOfUnit = true;
     modules.tooMany = QT_TRANSLATE_NOOP("Configuration", "#UnitConfigurationTooManyModules %1 %2 %3");
     modules.ofAnotherUnit = QT_TRANSLATE_NOOP("Configuration", "#UnitConfigurationModuleOfAnotherUnit %1 %2 %3");
+    modules.entryInvalid = QT_TRANSLATE_NOOP("Configuration", "#UnitConfigurationModuleInvalid %1 %2 %3");
     modules.wholeEntry = true;
     modules.check = moduleProblem;
 
@@ -152,16 +239,18 @@ QVector<StoredConfigurationForm::List> describe()
     rules.onlyInType = EventGroupModel::VENT;
     rules.tooMany = QT_TRANSLATE_NOOP("Configuration", "#UnitConfigurationTooManyRules %1 %2 %3 %4");
     rules.notAList = QT_TRANSLATE_NOOP("Configuration", "#UnitConfigurationGroupListInvalid %1 %2 %3");
+    rules.entryInvalid = QT_TRANSLATE_NOOP("Configuration", "#UnitConfigurationRuleInvalid %1 %2 %3 %4");
 
     StoredConfigurationForm::List groups;
     groups.key = keyGroups;
     groups.bound = Configuration::maxEventGroups;
     groups.tooMany = QT_TRANSLATE_NOOP("Configuration", "#UnitConfigurationTooManyGroups %1 %2 %3");
+    groups.entryInvalid = QT_TRANSLATE_NOOP("Configuration", "#UnitConfigurationGroupInvalid %1 %2 %3");
     groups.checkedKeys = QStringList { typeKey };
     groups.check = groupProblem;
     // Older documents named the actuators "actors"; the reader takes that list when "actuators" is empty.
-    groups.lists = { members(QStringLiteral("sensors")), members(QStringLiteral("actuators")),
-        members(QStringLiteral("actors")), rules };
+    groups.lists = { members(QStringLiteral("sensors"), true), members(QStringLiteral("actuators"), false),
+        members(QStringLiteral("actors"), false), rules };
 
     StoredConfigurationForm::List dataPoints;
     dataPoints.key = keyDataPoints;
@@ -169,7 +258,10 @@ QVector<StoredConfigurationForm::List> describe()
     dataPoints.entriesOfUnit = true;
     dataPoints.tooMany = QT_TRANSLATE_NOOP("Configuration", "#UnitConfigurationTooManyDataPoints %1 %2 %3");
     dataPoints.ofAnotherUnit = QT_TRANSLATE_NOOP("Configuration", "#UnitConfigurationDataPointOfAnotherUnit %1 %2 %3");
-    dataPoints.lists = { addresses(QStringLiteral("adr")), addresses(QStringLiteral("oadr")) };
+    dataPoints.entryInvalid = QT_TRANSLATE_NOOP("Configuration", "#UnitConfigurationDataPointInvalid %1 %2 %3");
+    dataPoints.checkedKeys = QStringList { moduleIdKey, uiIdKey };
+    dataPoints.check = dataPointProblem;
+    dataPoints.lists = { addresses(QStringLiteral("adr"), false), addresses(QStringLiteral("oadr"), true) };
 
     return { modules, groups, dataPoints };
 }
@@ -218,6 +310,17 @@ QString StoredConfigurationForm::message(const char* key, const Walk& walk)
         filled = filled.arg(number);
     }
     return filled;
+}
+
+QString StoredConfigurationForm::shown(const QVariantMap& entry, const QString& key)
+{
+    const auto it = entry.constFind(key);
+    return it == entry.cend() ? QStringLiteral("\"\"") : InputExcerpt::ofValue(it.value());
+}
+
+bool StoredConfigurationForm::isMap(const QVariant& entry)
+{
+    return entry.userType() == QMetaType::QVariantMap || entry.userType() == QMetaType::QVariantHash;
 }
 
 bool StoredConfigurationForm::isControlUnit(const QVariantMap& moduleEntry)

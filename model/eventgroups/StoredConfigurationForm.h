@@ -23,7 +23,8 @@ public:
         int canId = 0;
         // The numbers (from 1) of the entries that hold the list being walked, outermost first.
         QVector<int> path;
-        // What the entries of the list walked so far carry, for a check that tells them apart (module ids).
+        // What the entries of the list walked so far carry, for a check that tells them apart (module ids, the
+        // data points' "uiId").
         QSet<int> seen;
     };
     // The first problem of one entry besides its "cId" and its lists, as a translated text, or an empty text. The
@@ -48,6 +49,13 @@ public:
         const char* tooMany = nullptr;
         const char* notAList = nullptr;
         const char* ofAnotherUnit = nullptr;
+        // What an entry is: a map, or a whole number from lowest to highest (an address). An entry of another kind is
+        // refused with entryInvalid (then the entry's number and the entry as shown): read as it stands it would
+        // become an entry of default values, or address 0, and be written back as such.
+        bool numberEntries = false;
+        qint64 lowest = 0;
+        qint64 highest = 0;
+        const char* entryInvalid = nullptr;
         // What of an entry the check reads besides its lists: the whole entry, or these keys.
         bool wholeEntry = false;
         QStringList checkedKeys;
@@ -66,6 +74,10 @@ public:
     // The translated message with the unit and the numbers of the holding entries filled in; the caller fills in
     // the rest.
     static QString message(const char* key, const Walk& walk);
+    // A stored value as a message shows it: at most its first characters and its length, "\"\"" when it is missing.
+    static QString shown(const QVariantMap& entry, const QString& key);
+    // Whether an entry of a list of maps is one: a saved file may hold a hash where JSON gives a map.
+    static bool isMap(const QVariant& entry);
     // Whether a module entry is the unit's control unit, which a unit of a saved file needs.
     static bool isControlUnit(const QVariantMap& moduleEntry);
 };

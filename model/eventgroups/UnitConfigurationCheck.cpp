@@ -1,5 +1,6 @@
 #include "model/eventgroups/UnitConfigurationCheck.h"
 
+#include "base/InputExcerpt.h"
 #include "base/StoredNumber.h"
 #include "model/eventgroups/ConfigurationKeys.h"
 #include "model/eventgroups/StoredConfigurationForm.h"
@@ -49,7 +50,7 @@ QString unitProblem(const QVariantMap& entry, int number, const Form::List& list
     const auto stored = entry.constFind(keyCanId);
     int entryCanId = 0;
     if (stored != entry.cend() && !StoredNumber::canId(stored.value(), entryCanId)) {
-        return Form::message(list.ofAnotherUnit, walk).arg(number).arg(stored.value().toString());
+        return Form::message(list.ofAnotherUnit, walk).arg(number).arg(Form::shown(entry, keyCanId));
     }
     return entryCanId == walk.canId ? QString() : Form::message(list.ofAnotherUnit, walk).arg(number).arg(entryCanId);
 }
@@ -96,7 +97,21 @@ QString entriesProblem(const QVariantList& entries, const Form::List& list, Form
     walk.seen.clear();
     QString problem;
     for (int i = 0; i < entries.size() && problem.isEmpty(); ++i) {
-        const QVariantMap entry = entries.at(i).toMap();
+        // An entry of another kind is refused as such before anything is read of it: read as it stands it would be
+        // an entry of defaults (a rule at midnight, a bus-detector data point of unit 0) or address 0.
+        const QVariant& value = entries.at(i);
+        if (list.numberEntries) {
+            int number = 0;
+            if (!StoredNumber::wholeInRange(value, list.lowest, list.highest, number)) {
+                problem = Form::message(list.entryInvalid, walk).arg(i + 1).arg(InputExcerpt::ofValue(value));
+            }
+            continue;
+        }
+        if (!Form::isMap(value)) {
+            problem = Form::message(list.entryInvalid, walk).arg(i + 1).arg(InputExcerpt::ofValue(value));
+            continue;
+        }
+        const QVariantMap entry = value.toMap();
         if (list.entriesOfUnit) {
             problem = unitProblem(entry, i + 1, list, walk);
         }
@@ -117,11 +132,18 @@ QVariant carried(const QJsonValue& value, const Form::List& list);
 
 QVariant carriedEntry(const QJsonValue& value, const Form::List& list)
 {
+    // Numbers and texts as they stand, since the check shows them; of a list only its kind, however deep it nests.
+    if (value.isArray()) {
+        return QVariantList();
+    }
+    if (!value.isObject()) {
+        return value.toVariant();
+    }
     if (list.wholeEntry) {
         return value.toObject().toVariantMap();
     }
     if (!list.entriesOfUnit && list.checkedKeys.isEmpty() && list.lists.isEmpty()) {
-        return QVariant();
+        return QVariantMap();
     }
     const QJsonObject entry = value.toObject();
     QVariantMap part;
@@ -184,9 +206,14 @@ QString UnitConfigurationCheck::problem(const QVariantMap& unit, const Place& pl
         }
         canId = 0;
     } else if (!StoredNumber::canId(storedCanId.value(), canId)) {
-        return text("#UnitConfigurationCanIdInvalid %1 %2").arg(named).arg(storedCanId.value().toString());
+        return text("#UnitConfigurationCanIdInvalid %1 %2").arg(named).arg(Form::shown(unit, keyCanId));
     } else if (canId != place.canId && !place.mayHoldRestored) {
         return text("#UnitConfigurationOfAnotherUnit %1 %2").arg(named).arg(canId);
+    }
+    // The count of units is read as it stands, never as a low byte: -1 is no installation of 255 units.
+    int count = 0;
+    if (unit.contains(keyCount) && !StoredNumber::unitCount(unit.value(keyCount), count)) {
+        return text("#UnitConfigurationCountInvalid %1 %2").arg(named).arg(Form::shown(unit, keyCount));
     }
     Form::Walk walk;
     walk.unit = named;

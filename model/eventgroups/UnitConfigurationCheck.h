@@ -8,9 +8,9 @@
 // file, a backup or the commissioning tool's import. A configuration that passes can be read as the unit's own
 // without losing or moving anything on the next write; otherwise the first problem is told as a translated text that
 // names the unit and, where there is one, the entry. It walks the description of the stored form
-// (StoredConfigurationForm), in this order: the shape, the unit's CAN id, the lengths of the top-level lists, then
-// each list's entries (the unit's "cId" where they belong to the unit, the check of one entry, the lists inside it:
-// each a list, within its bound), and a control unit where one is needed.
+// (StoredConfigurationForm), in this order: the shape, the unit's CAN id and count, the lengths of the top-level
+// lists, then each list's entries (the entry's kind, the unit's "cId" where they belong to the unit, the check of one
+// entry, the lists inside it: each a list, within its bound), and a control unit where one is needed.
 class UnitConfigurationCheck
 {
 public:
@@ -35,7 +35,8 @@ public:
     static Place ownPlace(const QVariantMap& unit);
 
     // What of a parsed document the check reads, as a map, taken as the description asks: the identity, the module
-    // entries, of the other entries their "type" and "cId" and the lists inside them (counted). The rest of a large
-    // document is left as it is.
+    // entries, of the other entries the keys the description names ("type", "cId", ids) and the lists inside them
+    // (counted), of an entry that is no map its kind (a number or a text as it stands, a list as an empty one). The
+    // rest of a large document is left as it is.
     static QVariantMap checkedPart(const QJsonObject& document);
 };

@@ -44,6 +44,23 @@ QByteArray nestedLists(int levels)
     return bytes;
 }
 
+// A streamed map of the entries in their order, as Qt writes one, whether or not a key repeats.
+QByteArray mapOf(const QVector<QPair<QString, QVariant>>& entries)
+{
+    QByteArray bytes = be32(quint32(entries.size()));
+    QDataStream stream(&bytes, QIODevice::Append);
+    for (const auto& entry : entries) {
+        stream << entry.first << entry.second;
+    }
+    return bytes;
+}
+
+// The streamed map as a value of a map or a list: its type, its null flag and the map.
+QByteArray mapValue(quint32 type, const QByteArray& map)
+{
+    return be32(type) + QByteArray(1, '\0') + map;
+}
+
 long peakResidentKb()
 {
     rusage usage {};
@@ -76,6 +93,8 @@ private slots:
     void readMapRefusesDamagedFile_data();
     void readMapRefusesDamagedFile();
     void fileAboveTheBoundIsRefusedUnread();
+    void repeatedKeysAreRefused_data();
+    void repeatedKeysAreRefused();
 
 private:
     QTemporaryDir mDir;
@@ -236,6 +255,63 @@ void tst_SavedMapReader::fileAboveTheBoundIsRefusedUnread()
     QCOMPARE(FileManager::readSavedMap(QUrl::fromLocalFile(path).toString()), QVariantMap());
     QVERIFY2(peakResidentKb() - before < 16 * 1024, qPrintable(QString::number(peakResidentKb() - before)));
     QFile::remove(path);
+}
+
+void tst_SavedMapReader::repeatedKeysAreRefused_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QString>("repeated");
+
+    const QVariantMap unit { { QStringLiteral("cId"), 1 } };
+    QTest::newRow("unit key twice") << mapOf({ { "config1", unit }, { "config1", QVariantMap() } }) << "config1";
+    QTest::newRow("unit key twice, apart")
+        << mapOf({ { "config1", unit }, { "config2", unit }, { "config1", unit } }) << "config1";
+    // A module entry in a unit's list names its "id" twice.
+    {
+        const QByteArray module = mapOf({ { "id", 2 }, { "type", 7 }, { "id", 3 } });
+        const QByteArray list
+            = be32(QMetaType::QVariantList) + QByteArray(1, '\0') + be32(1) + mapValue(QMetaType::QVariantMap, module);
+        QByteArray unitBytes = be32(1);
+        QDataStream key(&unitBytes, QIODevice::Append);
+        key << QStringLiteral("moduleModels");
+        unitBytes += list;
+        QByteArray file = be32(1);
+        QDataStream fileKey(&file, QIODevice::Append);
+        fileKey << QStringLiteral("config1");
+        file += mapValue(QMetaType::QVariantMap, unitBytes);
+        QTest::newRow("key twice in a nested entry") << file << "id";
+    }
+    {
+        QByteArray file = be32(1);
+        QDataStream fileKey(&file, QIODevice::Append);
+        fileKey << QStringLiteral("specVal");
+        file += mapValue(QMetaType::QVariantHash, mapOf({ { "4", 1 }, { "4", 2 } }));
+        QTest::newRow("key twice in a hash") << file << "4";
+    }
+    QTest::newRow("long key twice") << mapOf(
+        { { QString(3000000, QLatin1Char('k')), 1 }, { QString(3000000, QLatin1Char('k')), 2 } })
+                                    << QString(3000000, QLatin1Char('k'));
+    QTest::newRow("keys that differ") << mapOf({ { "config1", unit }, { "config10", unit }, { "", 1 } }) << QString();
+}
+
+void tst_SavedMapReader::repeatedKeysAreRefused()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(QString, repeated);
+
+    QString error;
+    QString repeatedKey = QStringLiteral("stale");
+    const QVariantMap map = SavedMapReader::read(bytes, &error, &repeatedKey);
+    QCOMPARE(repeatedKey, repeated);
+    if (repeated.isEmpty()) {
+        QVERIFY2(error.isEmpty(), qPrintable(error));
+        QCOMPARE(map.size(), 3);
+        return;
+    }
+    QCOMPARE(map, QVariantMap());
+    QVERIFY2(error.contains("repeats"), qPrintable(error.left(200)));
+    // The log line shows at most the key's first characters and its length.
+    QVERIFY2(error.size() < 200, qPrintable(error.left(200)));
 }
 
 QTEST_GUILESS_MAIN(tst_SavedMapReader)

@@ -40,17 +40,16 @@ inline QVariantMap savedTwoUnits(std::unique_ptr<ConfiguratorTestRig::Rig>& rig,
     return file;
 }
 
-// Writes the file to the path and hands it to a fresh plug-in on the way; the texts it showed, and whether it went on
-// with the file. A failure on the way fails the test.
-inline QStringList handFile(std::unique_ptr<ConfiguratorTestRig::Rig>& rig, FileWay way, const QString& path,
-    const QVariantMap& file, bool& wentOn)
+// Writes the bytes to the path and hands the file to a fresh plug-in on the way; the texts it showed, and whether it
+// went on with the file. A failure on the way fails the test.
+inline QStringList handFileBytes(std::unique_ptr<ConfiguratorTestRig::Rig>& rig, FileWay way, const QString& path,
+    const QByteArray& bytes, bool& wentOn)
 {
     using E = TvEvents::UiEvents;
     {
         QFile out(path);
         [&]() { QVERIFY(out.open(QIODevice::WriteOnly)); }();
-        QDataStream stream(&out);
-        stream << file;
+        [&]() { QCOMPARE(out.write(bytes), qint64(bytes.size())); }();
     }
     Configurator* plugin = ConfiguratorTestRig::freshVirtualPlugin(rig);
     QSignalSpy statusTexts(plugin, &Configurator::newStatusMessage);
@@ -72,6 +71,18 @@ inline QStringList handFile(std::unique_ptr<ConfiguratorTestRig::Rig>& rig, File
     }
     wentOn = way == FileWay::Load ? !announced.isEmpty() : !buttons.isEmpty();
     return ConfiguratorTestRig::texts(statusTexts);
+}
+
+// The same with the map as the program writes it.
+inline QStringList handFile(std::unique_ptr<ConfiguratorTestRig::Rig>& rig, FileWay way, const QString& path,
+    const QVariantMap& file, bool& wentOn)
+{
+    QByteArray bytes;
+    {
+        QDataStream stream(&bytes, QIODevice::WriteOnly);
+        stream << file;
+    }
+    return handFileBytes(rig, way, path, bytes, wentOn);
 }
 
 } // namespace SavedFileWaysIn

@@ -460,8 +460,12 @@ private slots:
                     groups.append(extra);
                 }
                 unit.insert("eventGroupModels", groups);
-                // Each data point names the unit it is stored under.
-                entriesOf("dataPointModels", 1024, { { "cId", 1 } })(unit);
+                // Each data point names the unit it is stored under and has an identifier of its own.
+                QVariantList dataPoints;
+                for (int i = 1; i <= 1024; ++i) {
+                    dataPoints.append(QVariantMap { { "cId", 1 }, { "uiId", i } });
+                }
+                unit.insert("dataPointModels", dataPoints);
             }) << QString() << QStringList { groupFact(EventGroupModel::SHEV, "Extra", "0 sensors") }
                                                 << QString() << 1 << QString();
         row("as many modules as a unit holds")

@@ -129,6 +129,66 @@
         <translation>控制器 %1，事件组条目 %2：本程序不认识组类型 %3</translation>
     </message>
     <message>
+        <source>#UnitConfigurationCountInvalid %1 %2</source>
+        <translation>控制器 %1：保存的配置给出的控制器数量 %2 不是 0 到 30 之间的数</translation>
+    </message>
+    <message>
+        <source>#UnitConfigurationModuleInvalid %1 %2 %3</source>
+        <translation>控制器 %1，模块条目 %2：条目 %3 不是模块</translation>
+    </message>
+    <message>
+        <source>#UnitConfigurationModuleIdInvalid %1 %2 %3</source>
+        <translation>控制器 %1，模块条目 %2：模块编号 %3 不是 0 到 255 之间的整数</translation>
+    </message>
+    <message>
+        <source>#UnitConfigurationGroupInvalid %1 %2 %3</source>
+        <translation>控制器 %1，事件组条目 %2：条目 %3 不是事件组</translation>
+    </message>
+    <message>
+        <source>#UnitConfigurationSensorInvalid %1 %2 %3 %4</source>
+        <translation>控制器 %1，事件组条目 %2，传感器 %3：条目 %4 不是传感器</translation>
+    </message>
+    <message>
+        <source>#UnitConfigurationActuatorInvalid %1 %2 %3 %4</source>
+        <translation>控制器 %1，事件组条目 %2，执行器 %3：条目 %4 不是执行器</translation>
+    </message>
+    <message>
+        <source>#UnitConfigurationSensorIdInvalid %1 %2 %3 %4 %5</source>
+        <translation>控制器 %1，事件组条目 %2，传感器 %3：其 %4 %5 不是 0 到 255 之间的整数</translation>
+    </message>
+    <message>
+        <source>#UnitConfigurationActuatorIdInvalid %1 %2 %3 %4 %5</source>
+        <translation>控制器 %1，事件组条目 %2，执行器 %3：其 %4 %5 不是 0 到 255 之间的整数</translation>
+    </message>
+    <message>
+        <source>#UnitConfigurationRuleInvalid %1 %2 %3 %4</source>
+        <translation>控制器 %1，事件组条目 %2，时间规则 %3：条目 %4 不是时间规则</translation>
+    </message>
+    <message>
+        <source>#UnitConfigurationDataPointInvalid %1 %2 %3</source>
+        <translation>控制器 %1，数据点条目 %2：条目 %3 不是数据点</translation>
+    </message>
+    <message>
+        <source>#UnitConfigurationDataPointIdInvalid %1 %2 %3</source>
+        <translation>控制器 %1，数据点条目 %2：模块编号 %3 不是 0 到 255 之间的整数</translation>
+    </message>
+    <message>
+        <source>#UnitConfigurationDataPointUiIdInvalid %1 %2 %3</source>
+        <translation>控制器 %1，数据点条目 %2：标识 %3 不是 32 位整数</translation>
+    </message>
+    <message>
+        <source>#UnitConfigurationDataPointUiIdTwice %1 %2 %3</source>
+        <translation>控制器 %1，数据点条目 %2：标识 %3 已属于前面的数据点</translation>
+    </message>
+    <message>
+        <source>#UnitConfigurationAddressInvalid %1 %2 %3 %4</source>
+        <translation>控制器 %1，数据点条目 %2，地址 %3：%4 不是 0 到 2147483647 之间的整数</translation>
+    </message>
+    <message>
+        <source>#UnitConfigurationOutputAddressInvalid %1 %2 %3 %4</source>
+        <translation>控制器 %1，数据点条目 %2，输出地址 %3：%4 不是 0 到 2147483647 之间的整数</translation>
+    </message>
+    <message>
         <source>#MetaDataUnreadable</source>
         <translation>无法读取控制单元中存储的配置</translation>
     </message>
@@ -3209,6 +3269,10 @@ Please use a USB connection to update the firmware.</source>
     <message>
         <source>#ConfigurationFileUnreadable</source>
         <translation>该文件不是可读取的配置文件；已保留当前配置。</translation>
+    </message>
+    <message>
+        <source>#ConfigurationFileKeyRepeated %1</source>
+        <translation>（文件两次给出键 %1）</translation>
     </message>
     <message>
         <source>#LoadConfigurationFromFile</source>

@@ -129,6 +129,66 @@
         <translation>Zentrale %1, Ereignisgruppen-Eintrag %2: der Gruppentyp %3 ist diesem Programm unbekannt</translation>
     </message>
     <message>
+        <source>#UnitConfigurationCountInvalid %1 %2</source>
+        <translation>Zentrale %1: die gespeicherte Konfiguration nennt %2 Zentralen, was keine Anzahl von 0 bis 30 ist</translation>
+    </message>
+    <message>
+        <source>#UnitConfigurationModuleInvalid %1 %2 %3</source>
+        <translation>Zentrale %1, Moduleintrag %2: der Eintrag %3 ist kein Modul</translation>
+    </message>
+    <message>
+        <source>#UnitConfigurationModuleIdInvalid %1 %2 %3</source>
+        <translation>Zentrale %1, Moduleintrag %2: die Modul-ID %3 ist keine ganze Zahl von 0 bis 255</translation>
+    </message>
+    <message>
+        <source>#UnitConfigurationGroupInvalid %1 %2 %3</source>
+        <translation>Zentrale %1, Ereignisgruppen-Eintrag %2: der Eintrag %3 ist keine Ereignisgruppe</translation>
+    </message>
+    <message>
+        <source>#UnitConfigurationSensorInvalid %1 %2 %3 %4</source>
+        <translation>Zentrale %1, Ereignisgruppen-Eintrag %2, Sensor %3: der Eintrag %4 ist kein Sensor</translation>
+    </message>
+    <message>
+        <source>#UnitConfigurationActuatorInvalid %1 %2 %3 %4</source>
+        <translation>Zentrale %1, Ereignisgruppen-Eintrag %2, Aktor %3: der Eintrag %4 ist kein Aktor</translation>
+    </message>
+    <message>
+        <source>#UnitConfigurationSensorIdInvalid %1 %2 %3 %4 %5</source>
+        <translation>Zentrale %1, Ereignisgruppen-Eintrag %2, Sensor %3: sein %4 %5 ist keine ganze Zahl von 0 bis 255</translation>
+    </message>
+    <message>
+        <source>#UnitConfigurationActuatorIdInvalid %1 %2 %3 %4 %5</source>
+        <translation>Zentrale %1, Ereignisgruppen-Eintrag %2, Aktor %3: sein %4 %5 ist keine ganze Zahl von 0 bis 255</translation>
+    </message>
+    <message>
+        <source>#UnitConfigurationRuleInvalid %1 %2 %3 %4</source>
+        <translation>Zentrale %1, Ereignisgruppen-Eintrag %2, Zeitregel %3: der Eintrag %4 ist keine Zeitregel</translation>
+    </message>
+    <message>
+        <source>#UnitConfigurationDataPointInvalid %1 %2 %3</source>
+        <translation>Zentrale %1, Datenpunkteintrag %2: der Eintrag %3 ist kein Datenpunkt</translation>
+    </message>
+    <message>
+        <source>#UnitConfigurationDataPointIdInvalid %1 %2 %3</source>
+        <translation>Zentrale %1, Datenpunkteintrag %2: die Modul-ID %3 ist keine ganze Zahl von 0 bis 255</translation>
+    </message>
+    <message>
+        <source>#UnitConfigurationDataPointUiIdInvalid %1 %2 %3</source>
+        <translation>Zentrale %1, Datenpunkteintrag %2: die Kennung %3 ist keine ganze Zahl mit 32 Bit</translation>
+    </message>
+    <message>
+        <source>#UnitConfigurationDataPointUiIdTwice %1 %2 %3</source>
+        <translation>Zentrale %1, Datenpunkteintrag %2: die Kennung %3 gehört schon einem früheren Datenpunkt</translation>
+    </message>
+    <message>
+        <source>#UnitConfigurationAddressInvalid %1 %2 %3 %4</source>
+        <translation>Zentrale %1, Datenpunkteintrag %2, Adresse %3: %4 ist keine ganze Zahl von 0 bis 2147483647</translation>
+    </message>
+    <message>
+        <source>#UnitConfigurationOutputAddressInvalid %1 %2 %3 %4</source>
+        <translation>Zentrale %1, Datenpunkteintrag %2, Ausgangsadresse %3: %4 ist keine ganze Zahl von 0 bis 2147483647</translation>
+    </message>
+    <message>
         <source>#MetaDataUnreadable</source>
         <translation>Die auf der Zentrale gespeicherte Konfiguration ist nicht lesbar</translation>
     </message>
@@ -3209,6 +3269,10 @@ Bitte verwenden Sie eine USB-Verbindung, um die Firmware zu aktualisieren.</tran
     <message>
         <source>#ConfigurationFileUnreadable</source>
         <translation>Die Datei ist keine lesbare Konfigurationsdatei; die aktuelle Konfiguration wurde beibehalten.</translation>
+    </message>
+    <message>
+        <source>#ConfigurationFileKeyRepeated %1</source>
+        <translation>(die Datei nennt den Schlüssel %1 zweimal)</translation>
     </message>
     <message>
         <source>#LoadConfigurationFromFile</source>

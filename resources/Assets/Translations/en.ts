@@ -129,6 +129,66 @@
         <translation>Unit %1, event group entry %2: the group type %3 is unknown to this program</translation>
     </message>
     <message>
+        <source>#UnitConfigurationCountInvalid %1 %2</source>
+        <translation>Unit %1: the stored configuration names %2 units, which is no count from 0 to 30</translation>
+    </message>
+    <message>
+        <source>#UnitConfigurationModuleInvalid %1 %2 %3</source>
+        <translation>Unit %1, module entry %2: the entry %3 is no module</translation>
+    </message>
+    <message>
+        <source>#UnitConfigurationModuleIdInvalid %1 %2 %3</source>
+        <translation>Unit %1, module entry %2: the module id %3 is no whole number from 0 to 255</translation>
+    </message>
+    <message>
+        <source>#UnitConfigurationGroupInvalid %1 %2 %3</source>
+        <translation>Unit %1, event group entry %2: the entry %3 is no event group</translation>
+    </message>
+    <message>
+        <source>#UnitConfigurationSensorInvalid %1 %2 %3 %4</source>
+        <translation>Unit %1, event group entry %2, sensor %3: the entry %4 is no sensor</translation>
+    </message>
+    <message>
+        <source>#UnitConfigurationActuatorInvalid %1 %2 %3 %4</source>
+        <translation>Unit %1, event group entry %2, actuator %3: the entry %4 is no actuator</translation>
+    </message>
+    <message>
+        <source>#UnitConfigurationSensorIdInvalid %1 %2 %3 %4 %5</source>
+        <translation>Unit %1, event group entry %2, sensor %3: its %4 %5 is no whole number from 0 to 255</translation>
+    </message>
+    <message>
+        <source>#UnitConfigurationActuatorIdInvalid %1 %2 %3 %4 %5</source>
+        <translation>Unit %1, event group entry %2, actuator %3: its %4 %5 is no whole number from 0 to 255</translation>
+    </message>
+    <message>
+        <source>#UnitConfigurationRuleInvalid %1 %2 %3 %4</source>
+        <translation>Unit %1, event group entry %2, time rule %3: the entry %4 is no time rule</translation>
+    </message>
+    <message>
+        <source>#UnitConfigurationDataPointInvalid %1 %2 %3</source>
+        <translation>Unit %1, data point entry %2: the entry %3 is no data point</translation>
+    </message>
+    <message>
+        <source>#UnitConfigurationDataPointIdInvalid %1 %2 %3</source>
+        <translation>Unit %1, data point entry %2: the module id %3 is no whole number from 0 to 255</translation>
+    </message>
+    <message>
+        <source>#UnitConfigurationDataPointUiIdInvalid %1 %2 %3</source>
+        <translation>Unit %1, data point entry %2: the identifier %3 is no whole number of 32 bits</translation>
+    </message>
+    <message>
+        <source>#UnitConfigurationDataPointUiIdTwice %1 %2 %3</source>
+        <translation>Unit %1, data point entry %2: the identifier %3 is already that of an earlier data point</translation>
+    </message>
+    <message>
+        <source>#UnitConfigurationAddressInvalid %1 %2 %3 %4</source>
+        <translation>Unit %1, data point entry %2, address %3: %4 is no whole number from 0 to 2147483647</translation>
+    </message>
+    <message>
+        <source>#UnitConfigurationOutputAddressInvalid %1 %2 %3 %4</source>
+        <translation>Unit %1, data point entry %2, output address %3: %4 is no whole number from 0 to 2147483647</translation>
+    </message>
+    <message>
         <source>#MetaDataUnreadable</source>
         <translation>The configuration stored on the control unit cannot be read</translation>
     </message>
@@ -3209,6 +3269,10 @@ Please use a USB connection to update the firmware.</translation>
     <message>
         <source>#ConfigurationFileUnreadable</source>
         <translation>The file is no readable configuration file; the current configuration was kept.</translation>
+    </message>
+    <message>
+        <source>#ConfigurationFileKeyRepeated %1</source>
+        <translation>(the file names the key %1 twice)</translation>
     </message>
     <message>
         <source>#LoadConfigurationFromFile</source>

@@ -129,6 +129,66 @@
         <translation>Centrale %1, entrée de groupe d'événements %2 : le type de groupe %3 est inconnu de ce programme</translation>
     </message>
     <message>
+        <source>#UnitConfigurationCountInvalid %1 %2</source>
+        <translation>Centrale %1 : la configuration enregistrée indique %2 centrales, ce qui n'est pas un nombre de 0 à 30</translation>
+    </message>
+    <message>
+        <source>#UnitConfigurationModuleInvalid %1 %2 %3</source>
+        <translation>Centrale %1, entrée de module %2 : l'entrée %3 n'est pas un module</translation>
+    </message>
+    <message>
+        <source>#UnitConfigurationModuleIdInvalid %1 %2 %3</source>
+        <translation>Centrale %1, entrée de module %2 : l'identifiant de module %3 n'est pas un nombre entier de 0 à 255</translation>
+    </message>
+    <message>
+        <source>#UnitConfigurationGroupInvalid %1 %2 %3</source>
+        <translation>Centrale %1, entrée de groupe d'événements %2 : l'entrée %3 n'est pas un groupe d'événements</translation>
+    </message>
+    <message>
+        <source>#UnitConfigurationSensorInvalid %1 %2 %3 %4</source>
+        <translation>Centrale %1, entrée de groupe d'événements %2, capteur %3 : l'entrée %4 n'est pas un capteur</translation>
+    </message>
+    <message>
+        <source>#UnitConfigurationActuatorInvalid %1 %2 %3 %4</source>
+        <translation>Centrale %1, entrée de groupe d'événements %2, actionneur %3 : l'entrée %4 n'est pas un actionneur</translation>
+    </message>
+    <message>
+        <source>#UnitConfigurationSensorIdInvalid %1 %2 %3 %4 %5</source>
+        <translation>Centrale %1, entrée de groupe d'événements %2, capteur %3 : son %4 %5 n'est pas un nombre entier de 0 à 255</translation>
+    </message>
+    <message>
+        <source>#UnitConfigurationActuatorIdInvalid %1 %2 %3 %4 %5</source>
+        <translation>Centrale %1, entrée de groupe d'événements %2, actionneur %3 : son %4 %5 n'est pas un nombre entier de 0 à 255</translation>
+    </message>
+    <message>
+        <source>#UnitConfigurationRuleInvalid %1 %2 %3 %4</source>
+        <translation>Centrale %1, entrée de groupe d'événements %2, règle horaire %3 : l'entrée %4 n'est pas une règle horaire</translation>
+    </message>
+    <message>
+        <source>#UnitConfigurationDataPointInvalid %1 %2 %3</source>
+        <translation>Centrale %1, entrée de point de données %2 : l'entrée %3 n'est pas un point de données</translation>
+    </message>
+    <message>
+        <source>#UnitConfigurationDataPointIdInvalid %1 %2 %3</source>
+        <translation>Centrale %1, entrée de point de données %2 : l'identifiant de module %3 n'est pas un nombre entier de 0 à 255</translation>
+    </message>
+    <message>
+        <source>#UnitConfigurationDataPointUiIdInvalid %1 %2 %3</source>
+        <translation>Centrale %1, entrée de point de données %2 : l'identifiant %3 n'est pas un nombre entier de 32 bits</translation>
+    </message>
+    <message>
+        <source>#UnitConfigurationDataPointUiIdTwice %1 %2 %3</source>
+        <translation>Centrale %1, entrée de point de données %2 : l'identifiant %3 est déjà celui d'un point de données précédent</translation>
+    </message>
+    <message>
+        <source>#UnitConfigurationAddressInvalid %1 %2 %3 %4</source>
+        <translation>Centrale %1, entrée de point de données %2, adresse %3 : %4 n'est pas un nombre entier de 0 à 2147483647</translation>
+    </message>
+    <message>
+        <source>#UnitConfigurationOutputAddressInvalid %1 %2 %3 %4</source>
+        <translation>Centrale %1, entrée de point de données %2, adresse de sortie %3 : %4 n'est pas un nombre entier de 0 à 2147483647</translation>
+    </message>
+    <message>
         <source>#MetaDataUnreadable</source>
         <translation>La configuration enregistrée sur la centrale est illisible</translation>
     </message>
@@ -3209,6 +3269,10 @@ Veuillez utiliser une connexion USB pour mettre à jour le firmware.</translatio
     <message>
         <source>#ConfigurationFileUnreadable</source>
         <translation>Le fichier n'est pas un fichier de configuration lisible ; la configuration actuelle a été conservée.</translation>
+    </message>
+    <message>
+        <source>#ConfigurationFileKeyRepeated %1</source>
+        <translation>(le fichier nomme la clé %1 deux fois)</translation>
     </message>
     <message>
         <source>#LoadConfigurationFromFile</source>

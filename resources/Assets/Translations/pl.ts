@@ -129,6 +129,66 @@
         <translation>Centrala %1, wpis grupy zdarzeń %2: typ grupy %3 jest temu programowi nieznany</translation>
     </message>
     <message>
+        <source>#UnitConfigurationCountInvalid %1 %2</source>
+        <translation>Centrala %1: zapisana konfiguracja podaje %2 central, co nie jest liczbą od 0 do 30</translation>
+    </message>
+    <message>
+        <source>#UnitConfigurationModuleInvalid %1 %2 %3</source>
+        <translation>Centrala %1, wpis modułu %2: wpis %3 nie jest modułem</translation>
+    </message>
+    <message>
+        <source>#UnitConfigurationModuleIdInvalid %1 %2 %3</source>
+        <translation>Centrala %1, wpis modułu %2: identyfikator modułu %3 nie jest liczbą całkowitą od 0 do 255</translation>
+    </message>
+    <message>
+        <source>#UnitConfigurationGroupInvalid %1 %2 %3</source>
+        <translation>Centrala %1, wpis grupy zdarzeń %2: wpis %3 nie jest grupą zdarzeń</translation>
+    </message>
+    <message>
+        <source>#UnitConfigurationSensorInvalid %1 %2 %3 %4</source>
+        <translation>Centrala %1, wpis grupy zdarzeń %2, czujnik %3: wpis %4 nie jest czujnikiem</translation>
+    </message>
+    <message>
+        <source>#UnitConfigurationActuatorInvalid %1 %2 %3 %4</source>
+        <translation>Centrala %1, wpis grupy zdarzeń %2, element wykonawczy %3: wpis %4 nie jest elementem wykonawczym</translation>
+    </message>
+    <message>
+        <source>#UnitConfigurationSensorIdInvalid %1 %2 %3 %4 %5</source>
+        <translation>Centrala %1, wpis grupy zdarzeń %2, czujnik %3: jego %4 %5 nie jest liczbą całkowitą od 0 do 255</translation>
+    </message>
+    <message>
+        <source>#UnitConfigurationActuatorIdInvalid %1 %2 %3 %4 %5</source>
+        <translation>Centrala %1, wpis grupy zdarzeń %2, element wykonawczy %3: jego %4 %5 nie jest liczbą całkowitą od 0 do 255</translation>
+    </message>
+    <message>
+        <source>#UnitConfigurationRuleInvalid %1 %2 %3 %4</source>
+        <translation>Centrala %1, wpis grupy zdarzeń %2, reguła czasowa %3: wpis %4 nie jest regułą czasową</translation>
+    </message>
+    <message>
+        <source>#UnitConfigurationDataPointInvalid %1 %2 %3</source>
+        <translation>Centrala %1, wpis punktu danych %2: wpis %3 nie jest punktem danych</translation>
+    </message>
+    <message>
+        <source>#UnitConfigurationDataPointIdInvalid %1 %2 %3</source>
+        <translation>Centrala %1, wpis punktu danych %2: identyfikator modułu %3 nie jest liczbą całkowitą od 0 do 255</translation>
+    </message>
+    <message>
+        <source>#UnitConfigurationDataPointUiIdInvalid %1 %2 %3</source>
+        <translation>Centrala %1, wpis punktu danych %2: identyfikator %3 nie jest 32-bitową liczbą całkowitą</translation>
+    </message>
+    <message>
+        <source>#UnitConfigurationDataPointUiIdTwice %1 %2 %3</source>
+        <translation>Centrala %1, wpis punktu danych %2: identyfikator %3 należy już do wcześniejszego punktu danych</translation>
+    </message>
+    <message>
+        <source>#UnitConfigurationAddressInvalid %1 %2 %3 %4</source>
+        <translation>Centrala %1, wpis punktu danych %2, adres %3: %4 nie jest liczbą całkowitą od 0 do 2147483647</translation>
+    </message>
+    <message>
+        <source>#UnitConfigurationOutputAddressInvalid %1 %2 %3 %4</source>
+        <translation>Centrala %1, wpis punktu danych %2, adres wyjściowy %3: %4 nie jest liczbą całkowitą od 0 do 2147483647</translation>
+    </message>
+    <message>
         <source>#MetaDataUnreadable</source>
         <translation>Nie można odczytać konfiguracji zapisanej w centrali</translation>
     </message>
@@ -3209,6 +3269,10 @@ Do aktualizacji użyj połączenia USB.</translation>
     <message>
         <source>#ConfigurationFileUnreadable</source>
         <translation>Plik nie jest czytelnym plikiem konfiguracji; bieżąca konfiguracja została zachowana.</translation>
+    </message>
+    <message>
+        <source>#ConfigurationFileKeyRepeated %1</source>
+        <translation>(plik podaje klucz %1 dwukrotnie)</translation>
     </message>
     <message>
         <source>#LoadConfigurationFromFile</source>

@@ -129,6 +129,66 @@
         <translation>Блок %1, запись группы событий %2: тип группы %3 неизвестен этой программе</translation>
     </message>
     <message>
+        <source>#UnitConfigurationCountInvalid %1 %2</source>
+        <translation>Блок %1: сохранённая конфигурация указывает %2 блоков, что не является числом от 0 до 30</translation>
+    </message>
+    <message>
+        <source>#UnitConfigurationModuleInvalid %1 %2 %3</source>
+        <translation>Блок %1, запись модуля %2: запись %3 не является модулем</translation>
+    </message>
+    <message>
+        <source>#UnitConfigurationModuleIdInvalid %1 %2 %3</source>
+        <translation>Блок %1, запись модуля %2: идентификатор модуля %3 не является целым числом от 0 до 255</translation>
+    </message>
+    <message>
+        <source>#UnitConfigurationGroupInvalid %1 %2 %3</source>
+        <translation>Блок %1, запись группы событий %2: запись %3 не является группой событий</translation>
+    </message>
+    <message>
+        <source>#UnitConfigurationSensorInvalid %1 %2 %3 %4</source>
+        <translation>Блок %1, запись группы событий %2, датчик %3: запись %4 не является датчиком</translation>
+    </message>
+    <message>
+        <source>#UnitConfigurationActuatorInvalid %1 %2 %3 %4</source>
+        <translation>Блок %1, запись группы событий %2, исполнительное устройство %3: запись %4 не является исполнительным устройством</translation>
+    </message>
+    <message>
+        <source>#UnitConfigurationSensorIdInvalid %1 %2 %3 %4 %5</source>
+        <translation>Блок %1, запись группы событий %2, датчик %3: его %4 %5 не является целым числом от 0 до 255</translation>
+    </message>
+    <message>
+        <source>#UnitConfigurationActuatorIdInvalid %1 %2 %3 %4 %5</source>
+        <translation>Блок %1, запись группы событий %2, исполнительное устройство %3: его %4 %5 не является целым числом от 0 до 255</translation>
+    </message>
+    <message>
+        <source>#UnitConfigurationRuleInvalid %1 %2 %3 %4</source>
+        <translation>Блок %1, запись группы событий %2, правило времени %3: запись %4 не является правилом времени</translation>
+    </message>
+    <message>
+        <source>#UnitConfigurationDataPointInvalid %1 %2 %3</source>
+        <translation>Блок %1, запись точки данных %2: запись %3 не является точкой данных</translation>
+    </message>
+    <message>
+        <source>#UnitConfigurationDataPointIdInvalid %1 %2 %3</source>
+        <translation>Блок %1, запись точки данных %2: идентификатор модуля %3 не является целым числом от 0 до 255</translation>
+    </message>
+    <message>
+        <source>#UnitConfigurationDataPointUiIdInvalid %1 %2 %3</source>
+        <translation>Блок %1, запись точки данных %2: идентификатор %3 не является 32-битным целым числом</translation>
+    </message>
+    <message>
+        <source>#UnitConfigurationDataPointUiIdTwice %1 %2 %3</source>
+        <translation>Блок %1, запись точки данных %2: идентификатор %3 уже принадлежит предыдущей точке данных</translation>
+    </message>
+    <message>
+        <source>#UnitConfigurationAddressInvalid %1 %2 %3 %4</source>
+        <translation>Блок %1, запись точки данных %2, адрес %3: %4 не является целым числом от 0 до 2147483647</translation>
+    </message>
+    <message>
+        <source>#UnitConfigurationOutputAddressInvalid %1 %2 %3 %4</source>
+        <translation>Блок %1, запись точки данных %2, выходной адрес %3: %4 не является целым числом от 0 до 2147483647</translation>
+    </message>
+    <message>
         <source>#MetaDataUnreadable</source>
         <translation>Конфигурацию, сохранённую в блоке управления, невозможно прочитать</translation>
     </message>
@@ -3209,6 +3269,10 @@ Please use a USB connection to update the firmware.</source>
     <message>
         <source>#ConfigurationFileUnreadable</source>
         <translation>Файл не является читаемым файлом конфигурации; текущая конфигурация сохранена.</translation>
+    </message>
+    <message>
+        <source>#ConfigurationFileKeyRepeated %1</source>
+        <translation>(файл указывает ключ %1 дважды)</translation>
     </message>
     <message>
         <source>#LoadConfigurationFromFile</source>

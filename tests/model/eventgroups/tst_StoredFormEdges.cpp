@@ -25,8 +25,51 @@ private slots:
             << 2 << QByteArray(R"("dataPointModels":[{"cId":2.5}])") << QString("DataPointOfAnotherUnit");
         QTest::newRow("data point without cId")
             << 2 << QByteArray(R"("dataPointModels":[{"adr":[1]}])") << QString("DataPointOfAnotherUnit");
-        QTest::newRow("data point no object")
-            << 2 << QByteArray(R"("dataPointModels":[5])") << QString("DataPointOfAnotherUnit");
+        // Entries of the wrong kind are refused as such, not read as entries of defaults (in a lone unit a
+        // bus-detector data point of unit 0, elsewhere one said to be of another unit).
+        QTest::newRow("data point a number")
+            << 2 << QByteArray(R"("dataPointModels":[5])") << QString("#UnitConfigurationDataPointInvalid 2 1 5");
+        QTest::newRow("data point a list") << 2 << QByteArray(R"("dataPointModels":[[1,2]])")
+                                           << QString("#UnitConfigurationDataPointInvalid 2 1 [...]");
+        QTest::newRow("data point a text") << 2 << QByteArray(R"("dataPointModels":[{"cId":2},"x"])")
+                                           << QString("#UnitConfigurationDataPointInvalid 2 2 x");
+        QTest::newRow("lone unit's data point a number")
+            << 0 << QByteArray(R"("dataPointModels":[5])") << QString("#UnitConfigurationDataPointInvalid 0 1 5");
+        QTest::newRow("lone unit's data point a list") << 0 << QByteArray(R"("dataPointModels":[[1,2]])")
+                                                       << QString("#UnitConfigurationDataPointInvalid 0 1 [...]");
+        QTest::newRow("lone unit's data point a text")
+            << 0 << QByteArray(R"("dataPointModels":["x"])") << QString("#UnitConfigurationDataPointInvalid 0 1 x");
+        QTest::newRow("module a number") << 2 << QByteArray(R"("moduleModels":[5])")
+                                         << QString("#UnitConfigurationModuleInvalid 2 1 5");
+        QTest::newRow("group a text") << 2 << QByteArray(R"("eventGroupModels":[{"type":1},"x"])")
+                                      << QString("#UnitConfigurationGroupInvalid 2 2 x");
+        QTest::newRow("sensor a number") << 2 << QByteArray(R"("eventGroupModels":[{"type":1,"sensors":[{},5]}])")
+                                         << QString("#UnitConfigurationSensorInvalid 2 1 2 5");
+        QTest::newRow("actuator a text") << 2 << QByteArray(R"("eventGroupModels":[{"type":1,"actuators":["x"]}])")
+                                         << QString("#UnitConfigurationActuatorInvalid 2 1 1 x");
+        QTest::newRow("old actor a list") << 2 << QByteArray(R"("eventGroupModels":[{"type":1,"actors":[[]]}])")
+                                          << QString("#UnitConfigurationActuatorInvalid 2 1 1 [...]");
+        QTest::newRow("rule a number") << 2 << QByteArray(R"("eventGroupModels":[{"type":2,"rules":[{},5]}])")
+                                       << QString("#UnitConfigurationRuleInvalid 2 1 2 5");
+        QTest::newRow("rule a text") << 2 << QByteArray(R"("eventGroupModels":[{"type":2,"rules":["x"]}])")
+                                     << QString("#UnitConfigurationRuleInvalid 2 1 1 x");
+        QTest::newRow("rule a list") << 2 << QByteArray(R"("eventGroupModels":[{"type":2,"rules":[[1,2]]}])")
+                                     << QString("#UnitConfigurationRuleInvalid 2 1 1 [...]");
+        QTest::newRow("rule a list nested 900 deep")
+            << 2 << (R"("eventGroupModels":[{"type":2,"rules":[)" + QByteArray(900, '[') + QByteArray(900, ']') + "]}]")
+            << QString("#UnitConfigurationRuleInvalid 2 1 1 [...]");
+        QTest::newRow("rules of a group that has none are not read")
+            << 2 << QByteArray(R"("eventGroupModels":[{"type":1,"rules":[5]}])") << QString();
+        QTest::newRow("address a text") << 2 << QByteArray(R"("dataPointModels":[{"cId":2,"adr":[3,"x"]}])")
+                                        << QString("#UnitConfigurationAddressInvalid 2 1 2 x");
+        QTest::newRow("address a fraction") << 2 << QByteArray(R"("dataPointModels":[{"cId":2,"adr":[1.5]}])")
+                                            << QString("#UnitConfigurationAddressInvalid 2 1 1 1.5");
+        QTest::newRow("address negative") << 2 << QByteArray(R"("dataPointModels":[{"cId":2,"adr":[-1]}])")
+                                          << QString("#UnitConfigurationAddressInvalid 2 1 1 -1");
+        QTest::newRow("output address a map") << 2 << QByteArray(R"("dataPointModels":[{"cId":2,"oadr":[{}]}])")
+                                              << QString("#UnitConfigurationOutputAddressInvalid 2 1 1 {...}");
+        QTest::newRow("addresses as written")
+            << 2 << QByteArray(R"("dataPointModels":[{"cId":2,"adr":[0,3,30]}])") << QString();
         QTest::newRow("addresses an object")
             << 2 << QByteArray(R"("dataPointModels":[{"cId":2,"adr":{"a":1}}])") << QString("ListInvalid");
         QTest::newRow("output addresses a text")
@@ -43,7 +86,55 @@ private slots:
         QTest::newRow("group typed as text")
             << 2 << QByteArray(R"("eventGroupModels":[{"type":"2"}])") << QString("GroupTypeUnknown");
         QTest::newRow("members a list of lists")
-            << 2 << (R"("eventGroupModels":[{"type":1,"sensors":[)" + repeated("[]", 10) + "]}]") << QString();
+            << 2 << (R"("eventGroupModels":[{"type":1,"sensors":[)" + repeated("[]", 10) + "]}]")
+            << QString("#UnitConfigurationSensorInvalid 2 1 1 [...]");
+        // Values are never rounded or wrapped into others: an id is 0 to 255 (-128 to -1 the writer's signed form
+        // of 128 to 255), a count of units 0 to 30, and no fraction.
+        QTest::newRow("module id a fraction") << 2 << QByteArray(R"("moduleModels":[{"cId":2,"type":3,"id":2.5}])")
+                                              << QString("#UnitConfigurationModuleIdInvalid 2 1 2.5");
+        QTest::newRow("module id 256") << 2 << QByteArray(R"("moduleModels":[{"cId":2,"type":3,"id":256}])")
+                                       << QString("#UnitConfigurationModuleIdInvalid 2 1 256");
+        QTest::newRow("module id -129") << 2 << QByteArray(R"("moduleModels":[{"cId":2,"type":3,"id":-129}])")
+                                        << QString("#UnitConfigurationModuleIdInvalid 2 1 -129");
+        QTest::newRow("module id a text") << 2 << QByteArray(R"("moduleModels":[{"cId":2,"type":3,"id":"3"}])")
+                                          << QString("#UnitConfigurationModuleIdInvalid 2 1 3");
+        QTest::newRow("module ids 255 and -128")
+            << 2 << QByteArray(R"("moduleModels":[{"cId":2,"type":3,"id":255},{"cId":2,"type":1,"id":-128}])")
+            << QString();
+        QTest::newRow("module id 200 twice, once signed")
+            << 2 << QByteArray(R"("moduleModels":[{"cId":2,"type":3,"id":200},{"cId":2,"type":1,"id":-56}])")
+            << QString("#UnitConfigurationModuleIdTwice 2 2 200");
+        QTest::newRow("data point mId 300") << 2 << QByteArray(R"("dataPointModels":[{"cId":2,"mId":300}])")
+                                            << QString("#UnitConfigurationDataPointIdInvalid 2 1 300");
+        QTest::newRow("data point mId a fraction") << 2 << QByteArray(R"("dataPointModels":[{"cId":2,"mId":0.5}])")
+                                                   << QString("#UnitConfigurationDataPointIdInvalid 2 1 0.5");
+        QTest::newRow("data point mId -1") << 2 << QByteArray(R"("dataPointModels":[{"cId":2,"mId":-1}])") << QString();
+        QTest::newRow("sensor mId 300") << 2
+                                        << QByteArray(
+                                               R"("eventGroupModels":[{"type":1,"sensors":[{"cId":2,"mId":300}]}])")
+                                        << QString("#UnitConfigurationSensorIdInvalid 2 1 1 mId 300");
+        QTest::newRow("actuator cId a fraction")
+            << 2 << QByteArray(R"("eventGroupModels":[{"type":1,"actuators":[{"cId":1.5,"mId":1}]}])")
+            << QString("#UnitConfigurationActuatorIdInvalid 2 1 1 cId 1.5");
+        QTest::newRow("data point uiId twice")
+            << 2 << QByteArray(R"("dataPointModels":[{"cId":2,"uiId":7},{"cId":2,"uiId":8},{"cId":2,"uiId":7}])")
+            << QString("#UnitConfigurationDataPointUiIdTwice 2 3 7");
+        QTest::newRow("data point uiId twice, once unsigned")
+            << 2 << QByteArray(R"("dataPointModels":[{"cId":2,"uiId":-1},{"cId":2,"uiId":4294967295}])")
+            << QString("#UnitConfigurationDataPointUiIdTwice 2 2 4294967295");
+        QTest::newRow("two data points without uiId") << 2 << QByteArray(R"("dataPointModels":[{"cId":2},{"cId":2}])")
+                                                      << QString("#UnitConfigurationDataPointUiIdTwice 2 2 0");
+        QTest::newRow("data point uiId a fraction") << 2 << QByteArray(R"("dataPointModels":[{"cId":2,"uiId":1.5}])")
+                                                    << QString("#UnitConfigurationDataPointUiIdInvalid 2 1 1.5");
+        QTest::newRow("data point uiId a text") << 2 << QByteArray(R"("dataPointModels":[{"cId":2,"uiId":"x"}])")
+                                                << QString("#UnitConfigurationDataPointUiIdInvalid 2 1 x");
+        QTest::newRow("count -1") << 2 << QByteArray(R"("cCnt":-1)") << QString("#UnitConfigurationCountInvalid 2 -1");
+        QTest::newRow("count a text") << 2 << QByteArray(R"("cCnt":"x")")
+                                      << QString("#UnitConfigurationCountInvalid 2 x");
+        QTest::newRow("count 31") << 2 << QByteArray(R"("cCnt":31)") << QString("#UnitConfigurationCountInvalid 2 31");
+        QTest::newRow("count a fraction")
+            << 2 << QByteArray(R"("cCnt":2.5)") << QString("#UnitConfigurationCountInvalid 2 2.5");
+        QTest::newRow("count 30") << 2 << QByteArray(R"("cCnt":30)") << QString();
     }
 
     void entries()
@@ -51,7 +142,8 @@ private slots:
         QFETCH(int, unit);
         QFETCH(QByteArray, lists);
         QFETCH(QString, refusedFor);
-        const QByteArray document = "{\"cId\":" + QByteArray::number(unit) + ",\"cCnt\":2," + lists + "}";
+        const QByteArray count = lists.startsWith("\"cCnt\"") ? QByteArray() : QByteArray("\"cCnt\":2,");
+        const QByteArray document = "{\"cId\":" + QByteArray::number(unit) + "," + count + lists + "}";
         const QVariantMap map = QJsonDocument::fromJson(document).toVariant().toMap();
         QVERIFY(!map.isEmpty());
         UnitConfigurationCheck::Place place;
@@ -62,10 +154,65 @@ private slots:
             UnitConfigurationCheck::checkedPart(QJsonDocument::fromJson(document).object()), place);
         if (refusedFor.isEmpty()) {
             QCOMPARE(problem, QString());
+        } else if (refusedFor.startsWith('#')) {
+            QCOMPARE(problem, refusedFor);
         } else {
             QVERIFY2(problem.contains(refusedFor), qPrintable(problem));
         }
         QCOMPARE(partProblem, problem);
+    }
+
+    // A stored value a refusal names is shown by its first 64 characters and its length, wherever it stands: a
+    // value of megabytes would otherwise be copied whole into the dialog, the status box and every log.
+    void hostileTextIsShownShort_data()
+    {
+        QTest::addColumn<QByteArray>("lists");
+        QTest::addColumn<QString>("refusal");
+
+        const QByteArray text = '"' + QByteArray(3 * 1024 * 1024, 'a') + '"';
+        const QString shown = QString(64, 'a') + QStringLiteral("... (3145728 characters)");
+        QTest::newRow("unit cId") << QByteArray(R"("cId":)" + text) << "#UnitConfigurationCanIdInvalid 2 " + shown;
+        QTest::newRow("count") << QByteArray(R"("cId":2,"cCnt":)" + text)
+                               << "#UnitConfigurationCountInvalid 2 " + shown;
+        QTest::newRow("module type") << QByteArray(R"("cId":2,"moduleModels":[{"cId":2,"type":)" + text + "}]")
+                                     << "#UnitConfigurationModuleTypeUnknown 2 1 " + shown;
+        QTest::newRow("module cId") << QByteArray(R"("cId":2,"moduleModels":[{"cId":)" + text + "}]")
+                                    << "#UnitConfigurationModuleOfAnotherUnit 2 1 " + shown;
+        QTest::newRow("module id") << QByteArray(R"("cId":2,"moduleModels":[{"cId":2,"type":3,"id":)" + text + "}]")
+                                   << "#UnitConfigurationModuleIdInvalid 2 1 " + shown;
+        QTest::newRow("control unit address")
+            << QByteArray(R"("cId":2,"moduleModels":[{"cId":2,"type":66,"specVal":{"10":)" + text + "}}]")
+            << "#UnitConfigurationCanAddressInvalid 2 1 " + shown;
+        QTest::newRow("group type") << QByteArray(R"("cId":2,"eventGroupModels":[{"type":)" + text + "}]")
+                                    << "#UnitConfigurationGroupTypeUnknown 2 1 " + shown;
+        QTest::newRow("sensor mId") << QByteArray(R"("cId":2,"eventGroupModels":[{"type":1,"sensors":[{"mId":)" + text
+            + "}]}]") << "#UnitConfigurationSensorIdInvalid 2 1 1 mId " + shown;
+        QTest::newRow("rule") << QByteArray(R"("cId":2,"eventGroupModels":[{"type":2,"rules":[)" + text + "]}]")
+                              << "#UnitConfigurationRuleInvalid 2 1 1 " + shown;
+        QTest::newRow("data point") << QByteArray(R"("cId":2,"dataPointModels":[)" + text + "]")
+                                    << "#UnitConfigurationDataPointInvalid 2 1 " + shown;
+        QTest::newRow("data point cId") << QByteArray(R"("cId":2,"dataPointModels":[{"cId":)" + text + "}]")
+                                        << "#UnitConfigurationDataPointOfAnotherUnit 2 1 " + shown;
+        QTest::newRow("data point uiId") << QByteArray(R"("cId":2,"dataPointModels":[{"cId":2,"uiId":)" + text + "}]")
+                                         << "#UnitConfigurationDataPointUiIdInvalid 2 1 " + shown;
+        QTest::newRow("address") << QByteArray(R"("cId":2,"dataPointModels":[{"cId":2,"adr":[)" + text + "]}]")
+                                 << "#UnitConfigurationAddressInvalid 2 1 1 " + shown;
+    }
+
+    void hostileTextIsShownShort()
+    {
+        QFETCH(QByteArray, lists);
+        QFETCH(QString, refusal);
+        const QByteArray document = "{" + lists + "}";
+        UnitConfigurationCheck::Place place;
+        place.canId = 2;
+        const QString problem
+            = UnitConfigurationCheck::problem(QJsonDocument::fromJson(document).toVariant().toMap(), place);
+        QVERIFY2(problem.size() < 300, qPrintable(problem.left(300)));
+        QCOMPARE(problem, refusal);
+        QCOMPARE(UnitConfigurationCheck::problem(
+                     UnitConfigurationCheck::checkedPart(QJsonDocument::fromJson(document).object()), place),
+            refusal);
     }
 
 private:

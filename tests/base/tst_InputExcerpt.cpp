@@ -1,0 +1,44 @@
+#include <QtTest>
+
+#include "base/InputExcerpt.h"
+
+// A value from outside appears in a message whole when it is short, else by its first 64 characters and its length.
+class tst_InputExcerpt : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void values_data()
+    {
+        QTest::addColumn<QVariant>("value");
+        QTest::addColumn<QString>("shown");
+
+        QTest::newRow("short text") << QVariant("Lüftung 1") << "Lüftung 1";
+        QTest::newRow("64 characters") << QVariant(QString(64, 'a')) << QString(64, 'a');
+        QTest::newRow("65 characters") << QVariant(QString(65, 'a')) << QString(64, 'a') + "... (65 characters)";
+        QTest::newRow("3 MiB characters")
+            << QVariant(QString(3 * 1024 * 1024, 'b')) << QString(64, 'b') + "... (3145728 characters)";
+        QTest::newRow("line breaks and controls") << QVariant("a\nb\x01\u202E") << "a.b..";
+        // The cut never splits a character made of two UTF-16 units.
+        QTest::newRow("pair at the cut") << QVariant(QString(63, 'c') + QString::fromUtf8("😀") + "d")
+                                         << QString(63, 'c') + "... (66 characters)";
+        QTest::newRow("pair within") << QVariant(QString::fromUtf8("😀x")) << QString::fromUtf8("😀x");
+        QTest::newRow("whole number") << QVariant(300) << "300";
+        QTest::newRow("fraction") << QVariant(2.5) << "2.5";
+        QTest::newRow("flag") << QVariant(true) << "true";
+        QTest::newRow("list") << QVariant(QVariantList { QString(100000, 'x'), 1 }) << "[...]";
+        QTest::newRow("map") << QVariant(QVariantMap { { "k", 1 } }) << "{...}";
+        QTest::newRow("hash") << QVariant(QVariantHash { { "k", 1 } }) << "{...}";
+        QTest::newRow("nothing") << QVariant() << "";
+    }
+
+    void values()
+    {
+        QFETCH(QVariant, value);
+        QFETCH(QString, shown);
+        QCOMPARE(InputExcerpt::ofValue(value), shown);
+    }
+};
+
+QTEST_GUILESS_MAIN(tst_InputExcerpt)
+#include "tst_InputExcerpt.moc"

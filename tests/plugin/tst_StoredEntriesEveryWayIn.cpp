@@ -1,0 +1,447 @@
+// Entries of the stored unit configuration of the wrong kind, values the readers would round or wrap, repeated ids
+// and keys, and stored texts of megabytes, on every way a stored configuration comes in: the unit's own document over
+// TCP and over USB HID, loading a "*.Q7" file, a backup to restore and the commissioning tool's import. Each is
+// refused by name, never read as an entry of defaults or as another value, and the refusal shows a stored value by
+// its first characters and its length.
+#include "ConfiguratorTestRig.h"
+#include "SavedFileWaysIn.h"
+
+#include "link/Device.h"
+#include "model/eventgroups/Vent.h"
+#include "plugin/SavedConfigurationFile.h"
+
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+
+using namespace ConfiguratorTestRig;
+using namespace SavedFileWaysIn;
+
+namespace {
+
+enum class Way
+{
+    Tcp,
+    Hid,
+    Load,
+    Restore,
+    Import
+};
+
+bool isDocumentWay(Way way)
+{
+    return way == Way::Tcp || way == Way::Hid;
+}
+
+enum class Crafted
+{
+    // A data point of the unit beside the unit's own entries, as the program writes them.
+    Sound,
+    ModuleANumber,
+    GroupAText,
+    SensorAText,
+    RuleANumber,
+    // A list nested as deep as the way reads: 900 levels in a document, within the saved file's nesting bound.
+    RuleDeepList,
+    DataPointANumber,
+    DataPointAList,
+    AddressAText,
+    ModuleIdFraction,
+    DataPointModuleId300,
+    SensorModuleId300,
+    CountMinusOne,
+    CountAText,
+    UiIdTwice,
+    // A module "type" of 3 MiB characters.
+    LongModuleType,
+    // A rule entry that is a text of 3 MiB characters.
+    LongRule,
+    // A vent group named by 1 MiB characters, with a delay, a rule's hour and a sensor's kind of as many, and a
+    // sensor of a module the unit does not have: read, with what it cannot take logged.
+    LongTextsRead,
+};
+
+// The unit the crafted configuration is stored under.
+constexpr int craftedUnit = 2;
+
+const QString longText(3 * 1024 * 1024, QLatin1Char('q'));
+const QString longShown = QString(64, QLatin1Char('q')) + QStringLiteral("... (3145728 characters)");
+// Four texts of this size stay within the bound of a unit's document.
+const QString mediumText(1024 * 1024, QLatin1Char('m'));
+
+QVariantMap soundDataPoint(int uiId)
+{
+    return QVariantMap { { "desc", "" }, { "name", "Bus" }, { "cId", craftedUnit }, { "mId", 0 }, { "mode", 1 },
+        { "protocol", 0 }, { "isShev", true }, { "isVent", false }, { "isWeather", false }, { "isNotifi", false },
+        { "vMode", 11 }, { "uiId", uiId }, { "adr", QVariantList { 3 } }, { "oadr", QVariantList() } };
+}
+
+QVariant nestedList(int levels)
+{
+    QVariant list = QVariantList();
+    for (int i = 1; i < levels; ++i) {
+        list = QVariantList { list };
+    }
+    return list;
+}
+
+// Appends the entry to the unit's list; its number from 1.
+int append(QVariantMap& unit, const QString& key, const QVariant& entry)
+{
+    QVariantList entries = unit.value(key).toList();
+    entries.append(entry);
+    unit.insert(key, entries);
+    return entries.size();
+}
+
+// The unit's configuration as crafted for the row, and the refusal expected (empty: it is read).
+QVariantMap crafted(QVariantMap unit, Crafted kind, Way way, QString& refusal)
+{
+    const auto expect = [&refusal](const QString& key, const QVariantList& values) {
+        refusal = key;
+        for (const QVariant& value : values) {
+            refusal = refusal.arg(value.toString());
+        }
+    };
+    const QString groups = QStringLiteral("eventGroupModels");
+    const QString dataPoints = QStringLiteral("dataPointModels");
+    const QString modules = QStringLiteral("moduleModels");
+    refusal.clear();
+    switch (kind) {
+    case Crafted::Sound:
+        append(unit, dataPoints, soundDataPoint(7));
+        break;
+    case Crafted::ModuleANumber:
+        expect("#UnitConfigurationModuleInvalid %1 %2 %3", { craftedUnit, append(unit, modules, 5), 5 });
+        break;
+    case Crafted::GroupAText:
+        expect("#UnitConfigurationGroupInvalid %1 %2 %3", { craftedUnit, append(unit, groups, "x"), "x" });
+        break;
+    case Crafted::SensorAText: {
+        QVariantMap group { { "type", 1 }, { "name", "Crafted" }, { "sensors", QVariantList { "x" } } };
+        expect("#UnitConfigurationSensorInvalid %1 %2 %3 %4", { craftedUnit, append(unit, groups, group), 1, "x" });
+        break;
+    }
+    case Crafted::RuleANumber:
+    case Crafted::RuleDeepList:
+    case Crafted::LongRule: {
+        QVariantMap vent = Vent(QStringLiteral("Crafted")).serialize();
+        const QVariant rule = kind == Crafted::RuleANumber ? QVariant(5)
+            : kind == Crafted::LongRule                    ? QVariant(longText)
+                                                           : nestedList(isDocumentWay(way) ? 900 : 40);
+        const QString shown = kind == Crafted::RuleANumber ? QStringLiteral("5")
+            : kind == Crafted::LongRule                    ? longShown
+                                                           : QStringLiteral("[...]");
+        vent.insert("rules", QVariantList { AutomationRule().serialize(), rule });
+        expect("#UnitConfigurationRuleInvalid %1 %2 %3 %4", { craftedUnit, append(unit, groups, vent), 2, shown });
+        break;
+    }
+    case Crafted::DataPointANumber:
+        expect("#UnitConfigurationDataPointInvalid %1 %2 %3", { craftedUnit, append(unit, dataPoints, 5), 5 });
+        break;
+    case Crafted::DataPointAList:
+        expect("#UnitConfigurationDataPointInvalid %1 %2 %3",
+            { craftedUnit, append(unit, dataPoints, QVariantList { 1, 2 }), "[...]" });
+        break;
+    case Crafted::AddressAText: {
+        QVariantMap dataPoint = soundDataPoint(7);
+        dataPoint.insert("adr", QVariantList { 3, "x" });
+        expect("#UnitConfigurationAddressInvalid %1 %2 %3 %4",
+            { craftedUnit, append(unit, dataPoints, dataPoint), 2, "x" });
+        break;
+    }
+    case Crafted::ModuleIdFraction: {
+        QVariantList entries = unit.value(modules).toList();
+        QVariantMap module = entries.last().toMap();
+        module.insert("id", 2.5);
+        entries.last() = module;
+        unit.insert(modules, entries);
+        expect("#UnitConfigurationModuleIdInvalid %1 %2 %3", { craftedUnit, entries.size(), "2.5" });
+        break;
+    }
+    case Crafted::DataPointModuleId300: {
+        QVariantMap dataPoint = soundDataPoint(7);
+        dataPoint.insert("mId", 300);
+        expect(
+            "#UnitConfigurationDataPointIdInvalid %1 %2 %3", { craftedUnit, append(unit, dataPoints, dataPoint), 300 });
+        break;
+    }
+    case Crafted::SensorModuleId300: {
+        QVariantMap sensor { { "cId", craftedUnit }, { "mId", 300 }, { "saT", 1 }, { "uiId", "x" } };
+        QVariantMap group { { "type", 1 }, { "name", "Crafted" }, { "sensors", QVariantList { sensor } } };
+        expect("#UnitConfigurationSensorIdInvalid %1 %2 %3 %4 %5",
+            { craftedUnit, append(unit, groups, group), 1, "mId", 300 });
+        break;
+    }
+    case Crafted::CountMinusOne:
+        unit.insert("cCnt", -1);
+        expect("#UnitConfigurationCountInvalid %1 %2", { craftedUnit, -1 });
+        break;
+    case Crafted::CountAText:
+        unit.insert("cCnt", "x");
+        expect("#UnitConfigurationCountInvalid %1 %2", { craftedUnit, "x" });
+        break;
+    case Crafted::UiIdTwice:
+        append(unit, dataPoints, soundDataPoint(7));
+        expect("#UnitConfigurationDataPointUiIdTwice %1 %2 %3",
+            { craftedUnit, append(unit, dataPoints, soundDataPoint(7)), 7 });
+        break;
+    case Crafted::LongTextsRead: {
+        QVariantMap vent = Vent(mediumText).serialize();
+        QVariantMap rule = AutomationRule().serialize();
+        rule.insert("hour", mediumText);
+        vent.insert("rules", QVariantList { rule });
+        vent.insert("oDel", mediumText);
+        vent.insert(
+            "sensors", QVariantList { QVariantMap { { "cId", craftedUnit }, { "mId", 99 }, { "saT", mediumText } } });
+        append(unit, groups, vent);
+        break;
+    }
+    case Crafted::LongModuleType: {
+        QVariantList entries = unit.value(modules).toList();
+        QVariantMap module = entries.last().toMap();
+        module.insert("type", longText);
+        entries.last() = module;
+        unit.insert(modules, entries);
+        expect("#UnitConfigurationModuleTypeUnknown %1 %2 %3", { craftedUnit, entries.size(), longShown });
+        break;
+    }
+    }
+    return unit;
+}
+
+// The file the program saves for two units, each with a control module, a power module, a control module and a
+// drive module.
+QVariantMap twoUnits;
+
+// The longest line the program logged while it read.
+int longestLogLine = 0;
+QtMessageHandler previousHandler = nullptr;
+
+void measuringHandler(QtMsgType type, const QMessageLogContext& context, const QString& message)
+{
+    longestLogLine = std::max(longestLogLine, int(message.size()));
+    previousHandler(type, context, message.size() > 2000 ? message.left(2000) + QStringLiteral(" [cut]") : message);
+}
+
+} // namespace
+
+Q_DECLARE_METATYPE(Way)
+Q_DECLARE_METATYPE(Crafted)
+
+class tst_StoredEntriesEveryWayIn : public QObject
+{
+    Q_OBJECT
+
+    std::unique_ptr<Rig> rig;
+    QTemporaryDir dir;
+
+    // Reads the installation with unit 2's document replaced by the text; the reason unit 2's document was refused
+    // for, and the texts the plug-in showed.
+    QString readDocument(Way way, const QByteArray& document, QStringList& shown)
+    {
+        // The old rig goes first: its teardown empties the process's registries.
+        rig.reset();
+        rig = std::make_unique<Rig>();
+        rig->simulateInstallation();
+        rig->unit.setFile(craftedUnit, "meta.txt", document);
+        rig->hid->setPresent(way == Way::Hid);
+        QSignalSpy statusTexts(rig->configurator.get(), &Configurator::newStatusMessage);
+        bool read = false;
+        [&]() {
+            QVERIFY(rig->findUnit());
+            QVERIFY(rig->load());
+            read = true;
+        }();
+        shown = texts(statusTexts);
+        if (!read) {
+            return QStringLiteral("not read");
+        }
+        return rig->configurator->getDevice()->refusedDocuments().value(craftedUnit);
+    }
+
+    QVariantMap storedDocument()
+    {
+        rig.reset();
+        rig = std::make_unique<Rig>();
+        rig->simulateInstallation();
+        const QVariantMap stored
+            = QJsonDocument::fromJson(rig->unit.file(craftedUnit, "meta.txt")).object().toVariantMap();
+        rig.reset();
+        return stored;
+    }
+
+    static FileWay fileWay(Way way)
+    {
+        return way == Way::Load ? FileWay::Load : way == Way::Restore ? FileWay::Restore : FileWay::Import;
+    }
+
+    static void addWays(const QString& name, const std::function<void(QTestData&)>& row)
+    {
+        const QVector<QPair<Way, const char*>> ways { { Way::Tcp, "tcp" }, { Way::Hid, "hid" }, { Way::Load, "load" },
+            { Way::Restore, "restore" }, { Way::Import, "import" } };
+        for (const auto& way : ways) {
+            QTestData& data = QTest::newRow(qPrintable(QStringLiteral("%1: %2").arg(way.second, name)));
+            data << way.first;
+            row(data);
+        }
+    }
+
+private slots:
+    void initTestCase()
+    {
+        QStandardPaths::setTestModeEnabled(true);
+        QVERIFY(dir.isValid());
+        twoUnits = savedTwoUnits(rig, dir.filePath("two.Q7"));
+        QCOMPARE(SavedConfigurationFile::unitIds(twoUnits), QList<int>({ 1, 2 }));
+        previousHandler = qInstallMessageHandler(measuringHandler);
+    }
+
+    void cleanupTestCase() { qInstallMessageHandler(previousHandler); }
+
+    void cleanup() { rig.reset(); }
+
+    void entryIsCheckedOnEveryWayIn_data()
+    {
+        QTest::addColumn<Way>("way");
+        QTest::addColumn<Crafted>("kind");
+
+        const QVector<QPair<Crafted, const char*>> cases { { Crafted::Sound, "sound" },
+            { Crafted::ModuleANumber, "module entry a number" }, { Crafted::GroupAText, "group entry a text" },
+            { Crafted::SensorAText, "sensor entry a text" }, { Crafted::RuleANumber, "rule entry a number" },
+            { Crafted::RuleDeepList, "rule entry a deeply nested list" },
+            { Crafted::DataPointANumber, "data point entry a number" },
+            { Crafted::DataPointAList, "data point entry a list" }, { Crafted::AddressAText, "address a text" },
+            { Crafted::ModuleIdFraction, "module id 2.5" }, { Crafted::DataPointModuleId300, "data point mId 300" },
+            { Crafted::SensorModuleId300, "sensor mId 300" }, { Crafted::CountMinusOne, "cCnt -1" },
+            { Crafted::CountAText, "cCnt a text" }, { Crafted::UiIdTwice, "data point uiId twice" },
+            { Crafted::LongModuleType, "module type of 3 MiB characters" },
+            { Crafted::LongRule, "rule entry a text of 3 MiB characters" },
+            { Crafted::LongTextsRead, "texts of 1 MiB characters read" } };
+        for (const auto& crafted : cases) {
+            addWays(QString::fromLatin1(crafted.second), [&crafted](QTestData& data) { data << crafted.first; });
+        }
+    }
+
+    void entryIsCheckedOnEveryWayIn()
+    {
+        QFETCH(Way, way);
+        QFETCH(Crafted, kind);
+
+        QString refusal;
+        QStringList shown;
+        longestLogLine = 0;
+        if (isDocumentWay(way)) {
+            const QVariantMap unit = crafted(storedDocument(), kind, way, refusal);
+            const QByteArray document = QJsonDocument(QJsonObject::fromVariantMap(unit)).toJson(QJsonDocument::Compact);
+            const QString refused = readDocument(way, document, shown);
+            QCOMPARE(refused, refusal);
+        } else {
+            QVariantMap file = twoUnits;
+            file.insert(SavedConfigurationFile::unitKey(craftedUnit),
+                crafted(SavedConfigurationFile::unitMap(twoUnits, craftedUnit), kind, way, refusal));
+            bool wentOn = false;
+            shown = handFile(rig, fileWay(way), dir.filePath("crafted.Q7"), file, wentOn);
+            if (QTest::currentTestFailed()) {
+                return;
+            }
+            QCOMPARE(wentOn, refusal.isEmpty());
+            if (!refusal.isEmpty()) {
+                QVERIFY2(
+                    shown.contains("#ConfigurationFileUnreadable " + refusal), qPrintable(shown.join('\n').left(2000)));
+            }
+        }
+        if (kind == Crafted::LongTextsRead && way != Way::Restore && way != Way::Import) {
+            const auto read = EventGroupManager::instance()->getEventGroups();
+            QVERIFY(std::any_of(read.cbegin(), read.cend(),
+                [](const auto& group) { return group->getName().size() == mediumText.size(); }));
+        }
+        // What the user and the logs are shown stays short, whatever the stored value's size.
+        for (const QString& text : qAsConst(shown)) {
+            QVERIFY2(text.size() < 400, qPrintable(text.left(400)));
+        }
+        QVERIFY2(longestLogLine < 1000, qPrintable(QString::number(longestLogLine)));
+    }
+
+    // A lone unit at CAN id 0: a data point entry of the wrong kind has no "cId", which a lone unit's entries may
+    // leave out, and would be read as a bus-detector data point of module 0 and go into the unit's program.
+    void loneUnitDataPointOfWrongKind_data()
+    {
+        QTest::addColumn<Way>("way");
+        QTest::addColumn<QVariant>("entry");
+        QTest::addColumn<QString>("shown");
+        const QVector<QPair<Way, const char*>> ways { { Way::Tcp, "tcp" }, { Way::Hid, "hid" } };
+        for (const auto& way : ways) {
+            QTest::newRow(qPrintable(QStringLiteral("%1: a number").arg(way.second)))
+                << way.first << QVariant(5) << "5";
+            QTest::newRow(qPrintable(QStringLiteral("%1: a list").arg(way.second)))
+                << way.first << QVariant(QVariantList { 1, 2 }) << "[...]";
+            QTest::newRow(qPrintable(QStringLiteral("%1: a text").arg(way.second)))
+                << way.first << QVariant("x") << "x";
+        }
+    }
+
+    void loneUnitDataPointOfWrongKind()
+    {
+        QFETCH(Way, way);
+        QFETCH(QVariant, entry);
+        QFETCH(QString, shown);
+        rig.reset();
+        rig = std::make_unique<Rig>();
+        rig->simulateUnits({ { 0, { Type::MM, Type::PM, Type::CM, Type::DM } } });
+        QVariantMap document = QJsonDocument::fromJson(rig->unit.file(0, "meta.txt")).object().toVariantMap();
+        QVERIFY(document.contains("moduleModels"));
+        document.insert("dataPointModels", QVariantList { entry });
+        rig->unit.setFile(0, "meta.txt", QJsonDocument(QJsonObject::fromVariantMap(document)).toJson());
+        rig->hid->setPresent(way == Way::Hid);
+        QVERIFY(rig->findUnit());
+        QVERIFY(rig->load());
+        QCOMPARE(rig->configurator->getDevice()->refusedDocuments().value(0),
+            "#UnitConfigurationDataPointInvalid 0 1 " + shown);
+        QVERIFY(DataPointManager::instance()->getDataPointsOfCanId(0).isEmpty());
+    }
+
+    // A stored map that names a key twice: Qt's reader of saved files would keep both copies, the program would read
+    // one of them and drop the other unseen; a document is refused by the JSON reader before it is parsed.
+    void repeatedKeyIsRefused_data()
+    {
+        QTest::addColumn<Way>("way");
+        addWays(QStringLiteral("a key twice"), [](QTestData&) {});
+    }
+
+    void repeatedKeyIsRefused()
+    {
+        QFETCH(Way, way);
+        if (isDocumentWay(way)) {
+            QByteArray document
+                = QJsonDocument(QJsonObject::fromVariantMap(storedDocument())).toJson(QJsonDocument::Compact);
+            document.insert(1, "\"cCnt\":2,");
+            QStringList shown;
+            QCOMPARE(readDocument(way, document, shown),
+                QString("#StoredConfigurationOfUnit %1 #MetaDataUnreadable").arg(craftedUnit));
+            return;
+        }
+        // The saved file with unit 2's entry written a second time, after the first, with its modules left out.
+        QByteArray bytes;
+        {
+            QDataStream stream(&bytes, QIODevice::WriteOnly);
+            stream << quint32(twoUnits.size() + 1);
+            for (auto it = twoUnits.cbegin(); it != twoUnits.cend(); ++it) {
+                stream << it.key() << it.value();
+            }
+            QVariantMap second = SavedConfigurationFile::unitMap(twoUnits, craftedUnit);
+            second.remove("moduleModels");
+            stream << SavedConfigurationFile::unitKey(craftedUnit) << QVariant(second);
+        }
+        bool wentOn = true;
+        const QStringList shown = handFileBytes(rig, fileWay(way), dir.filePath("repeated.Q7"), bytes, wentOn);
+        QVERIFY(!wentOn);
+        QVERIFY2(shown.contains("#ConfigurationFileUnreadable #ConfigurationFileKeyRepeated "
+                     + SavedConfigurationFile::unitKey(craftedUnit)),
+            qPrintable(shown.join('\n')));
+    }
+};
+
+QTEST_MAIN(tst_StoredEntriesEveryWayIn)
+#include "tst_StoredEntriesEveryWayIn.moc"
