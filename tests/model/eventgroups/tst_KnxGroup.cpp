@@ -22,7 +22,7 @@ enum class Release
     DeleteByIdAndType,
     DeleteAllKnxGroups,
     DeleteUnitOfTheSensor,
-    MatrixUntick
+    ViewClearsTheCell
 };
 
 } // namespace
@@ -162,7 +162,7 @@ private slots:
             { "delete by id and type", Release::DeleteByIdAndType },
             { "delete all KNX groups", Release::DeleteAllKnxGroups },
             { "delete the virtual unit of its sensor", Release::DeleteUnitOfTheSensor },
-            { "untick in the matrix", Release::MatrixUntick } };
+            { "the view clears the cell", Release::ViewClearsTheCell } };
         for (const auto& way : ways) {
             for (int mode : { int(StandardModuleModel::STANDARD), int(StandardModuleModel::MAGNETIC_CLAMP),
                      int(StandardModuleModel::GAS_PRESSURE), int(StandardModuleModel::KNX_MODE) }) {
@@ -208,14 +208,14 @@ private slots:
             // What deleting a virtual unit does with the groups: the group loses its only sensor and goes.
             QVERIFY(groups->removeControlUnitFromGroups(2).contains(controller->getUiId()));
             break;
-        case Release::MatrixUntick:
+        case Release::ViewClearsTheCell:
             // The line leaves the group, and the group's view tells its controller of the cleared cell.
             controller->getModel()->EventGroupModel::removeActuator(knxLine);
             controller->onPropertyChanged(
                 QVariantList { EventGroupModel::SENSOR_ACTUATOR, QVariantList { 1, 1, "24;7;1", false } });
             break;
         }
-        if (release != Release::MatrixUntick) {
+        if (release != Release::ViewClearsTheCell) {
             QVERIFY(groups->getEventGroupController(controller->getUiId()).isNull());
         }
         const int expected = mode == StandardModuleModel::KNX_MODE ? int(StandardModuleModel::STANDARD) : mode;
