@@ -172,7 +172,9 @@ void DeviceWriting::writeFiles(char target)
     const char canId = models->configurationCanId(mCurrentUnit);
     mRawFiles.clear();
     mRawFiles.insert(2, models->documentText(mCurrentUnit));
-    mRawFiles.insert(0, ModuleManager::buildCmParamsJson(modules, canId, mCanIdsCount, target));
+    // The bus detectors' masks come from the data points registered under the unit's own id, wherever its files go:
+    // a single restore and an address change send them to the connected unit as CAN id 0.
+    mRawFiles.insert(0, ModuleManager::buildCmParamsJson(modules, canId, mCanIdsCount, canId));
     mRawFiles.insert(1, models->mainProgram(mCurrentUnit));
     mRawFiles.insert(3, models->timerFile());
     mDevice.status(QCoreApplication::translate("Device", "#StartWritingRAWData"));

@@ -213,12 +213,7 @@ void EventGroupManager::deleteEventGroup(int uiId, EventGroupModel::Type type)
                 || knxGroupHoldsModuleOutput(actuator->canId(), actuator->moduleId(), uiId)) {
                 continue;
             }
-            const auto moduleController
-                = ModuleManager::instance()->getModuleController(actuator->canId(), actuator->moduleId());
-            if (!moduleController.isNull()) {
-                moduleController->onPropertyChanged(
-                    QVariantList { StandardModuleModel::DM_OPERATION_MODE, StandardModuleModel::STANDARD });
-            }
+            ModuleManager::instance()->leaveKnxMode(actuator->canId(), actuator->moduleId());
         }
     }
     vector->remove(position);

@@ -48,6 +48,5 @@ void KnxGroupController::onPropertyChanged(QVariant propertyValue)
         && EventGroupManager::instance()->knxGroupHoldsModuleOutput(canId, moduleId, getUiId())) {
         return;
     }
-    controller->onPropertyChanged(
-        QVariantList { StandardModuleModel::DM_OPERATION_MODE, StandardModuleModel::STANDARD });
+    ModuleManager::instance()->leaveKnxMode(canId, moduleId);
 }

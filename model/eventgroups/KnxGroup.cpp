@@ -67,15 +67,7 @@ void KnxGroup::removeActuator(SharedSensorActuator actuator)
         qCritical() << "actuator not found in module";
         return;
     }
-    const QSharedPointer<StandardModuleModel> module = modules->getModule(actuator->canId(), actuator->moduleId());
-    if (module.isNull()) {
-        return;
-    }
-    const QVariant mode = module->getSpecificValues().value(StandardModuleModel::DM_OPERATION_MODE);
-    if (mode.isValid() && mode.toInt() == StandardModuleModel::KNX_MODE) {
-        modules->changeModuleProperty(actuator->canId(), actuator->moduleId(),
-            QVariantList { StandardModuleModel::DM_OPERATION_MODE, StandardModuleModel::STANDARD });
-    }
+    modules->leaveKnxMode(actuator->canId(), actuator->moduleId());
 }
 
 void KnxGroup::deserialize(QVariantMap map)

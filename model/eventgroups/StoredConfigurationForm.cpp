@@ -12,6 +12,7 @@
 
 #include <QCoreApplication>
 
+#include <algorithm>
 #include <limits>
 
 using namespace ConfigurationKeys;
@@ -21,6 +22,10 @@ namespace {
 const QString typeKey = QStringLiteral("type");
 const QString idKey = QStringLiteral("id");
 const QString itemsKey = QStringLiteral("specVal");
+// Module ids of a unit: the numbered modules 0 to 64, then the power module and the control unit itself.
+constexpr int powerModuleId = 65;
+constexpr int controlUnitModuleId = 66;
+constexpr int highestModuleId = controlUnitModuleId;
 
 QString text(const char* key)
 {
@@ -100,8 +105,9 @@ QString moduleProblem(const QVariantMap& entry, int number, StoredConfigurationF
                 .arg(InputExcerpt::ofValue(*address));
         }
     }
+    // A module id is taken as stored: its low byte would name another module (300 reads as 44).
     int id = 0;
-    if (entry.contains(idKey) && !StoredNumber::byteId(entry.value(idKey), id)) {
+    if (entry.contains(idKey) && !StoredNumber::wholeInRange(entry.value(idKey), 0, highestModuleId, id)) {
         return StoredConfigurationForm::message("#UnitConfigurationModuleIdInvalid %1 %2 %3", walk)
             .arg(number)
             .arg(shown(entry, idKey));
@@ -109,6 +115,25 @@ QString moduleProblem(const QVariantMap& entry, int number, StoredConfigurationF
     // Groups name their members by module id: of two modules with one id, one would take the other's members.
     if (walk.seen.contains(id)) {
         return StoredConfigurationForm::message("#UnitConfigurationModuleIdTwice %1 %2 %3", walk).arg(number).arg(id);
+    }
+    const int type = entry.value(typeKey).toInt();
+    if ((id == powerModuleId && type != StandardModuleModel::PM)
+        || (id == controlUnitModuleId && type != StandardModuleModel::MM)) {
+        return StoredConfigurationForm::message("#UnitConfigurationModuleIdInvalid %1 %2 %3", walk)
+            .arg(number)
+            .arg(shown(entry, idKey));
+    }
+    // The registry numbers the other modules 0, 1, 2 ... in list order and leaves the members naming them as they
+    // are: a list numbered otherwise would hand the members to other modules, or drop them, on the next read.
+    if (id < powerModuleId) {
+        const int expected = static_cast<int>(
+            std::count_if(walk.seen.cbegin(), walk.seen.cend(), [](int seen) { return seen < powerModuleId; }));
+        if (id != expected) {
+            return StoredConfigurationForm::message("#UnitConfigurationModuleIdOutOfOrder %1 %2 %3 %4", walk)
+                .arg(number)
+                .arg(id)
+                .arg(expected);
+        }
     }
     walk.seen.insert(id);
     return QString();

@@ -26,4 +26,9 @@ public:
     // Hands a change packet [item, value] to the module through the object that serves its views, so they follow;
     // false when the module is not registered.
     virtual bool changeModuleProperty(char canId, char moduleId, const QVariantList& change) = 0;
+
+    // Hands a drive module that no KNX group drives any more back to standard operation. Only a module in KNX
+    // operation changes: a magnetic-clamp or gas-pressure mode, set by hand or read with the unit, is the
+    // installation's own and stays. True when the module was changed.
+    bool leaveKnxMode(char canId, char moduleId);
 };

@@ -248,6 +248,8 @@ private slots:
     void everyFixtureReadSavedAndReadBack_data();
     void everyFixtureReadSavedAndReadBack();
     void canAddressChangeKeepsTheTimers();
+    void busDetectorMasksOfAUnitWrittenAsCanIdZero_data();
+    void busDetectorMasksOfAUnitWrittenAsCanIdZero();
     void eventLogPaddingOverUsb();
 };
 
@@ -577,6 +579,13 @@ void tst_DeviceDocuments::readRefusesADocumentOfAnotherOrNoUnit_data()
             << "#UnitConfigurationGroupTypeUnknown 2 2 99";
         QTest::newRow(qPrintable(link + "as written"))
             << kind << QByteArray("\"cId\":2,") << QByteArray("\"cId\":2,") << QString();
+        // Module ids unlike the registry's running numbers would hand the members to other modules, or drop them.
+        QTest::newRow(qPrintable(link + "drive module 1 stored as 5"))
+            << kind << QByteArray("\"id\":1,") << QByteArray("\"id\":5,")
+            << "#UnitConfigurationModuleIdOutOfOrder 2 4 5 1";
+        QTest::newRow(qPrintable(link + "drive module 1 stored as 300"))
+            << kind << QByteArray("\"id\":1,") << QByteArray("\"id\":300,")
+            << "#UnitConfigurationModuleIdInvalid 2 4 300";
     }
 }
 
@@ -901,6 +910,56 @@ void tst_DeviceDocuments::canAddressChangeKeepsTheTimers()
                    "{\"ev\":1,\"fday\":1,\"fmon\":6,\"hr\":22,\"lday\":31,\"lmon\":6,\"min\":15,\"wdays\":96}]"));
     QVERIFY(sim.file(2, "main.c")
                 .contains("switch(nr){case 0:eVG(lcid,0,1,16,ve_0);break;case 1:eVG(lcid,0,2,8,ve_0);break;}"));
+}
+
+void tst_DeviceDocuments::busDetectorMasksOfAUnitWrittenAsCanIdZero_data()
+{
+    QTest::addColumn<bool>("changingCanId");
+    QTest::addColumn<int>("canIdsCount");
+
+    QTest::newRow("address change of an imported unit") << true << 2;
+    QTest::newRow("lone unit with CAN id 2") << false << 1;
+}
+
+void tst_DeviceDocuments::busDetectorMasksOfAUnitWrittenAsCanIdZero()
+{
+    // The files of a unit go to the connected unit as CAN id 0 after an address change (without parameter writes)
+    // and for a lone unit. The commissioning tool holds a unit imported at address 0 and gives it its new address 2
+    // as a changed address item does: modules and data points move to 2. The parameter file still carries the masks
+    // of the unit's bus detectors (smoke detectors at 1 and 3, break-glass units at 2 and 5).
+    QFETCH(bool, changingCanId);
+    QFETCH(int, canIdsCount);
+    Registries registries;
+    registries.modules->createModules(0, 0, { Type::MM, Type::PM, Type::CM });
+    const QList<QPair<DataPointContainerModel::Type, uint>> detectors { { DataPointContainerModel::SMOKEDETECTOR, 1 },
+        { DataPointContainerModel::BUS_BGU, 2 }, { DataPointContainerModel::SMOKEDETECTOR, 3 },
+        { DataPointContainerModel::BUS_BGU, 5 } };
+    for (const auto& detector : detectors) {
+        const auto container = registries.dataPoints->addContainer(
+            0, 0, DataPointContainerModel::BUS_DETECTOR, QStringLiteral("Detector %1").arg(detector.second));
+        container->getModel()->setMode(detector.first);
+        container->getModel()->clearAddresses();
+        container->getModel()->addAddress(detector.second);
+    }
+    registries.modules->getModule(0, 66)->setConfigItem(StandardModuleModel::MM_CAN_ADDRESS, 2, false);
+    registries.modules->setCanIdsCount(static_cast<char>(canIdsCount));
+    QCOMPARE(registries.dataPoints->getDataPointsOfCanId(2).size(), detectors.size());
+    Rig rig(SimLink::Tcp);
+    simulateInstallation(rig.link.unit(), *registries.modules, 2);
+    if (canIdsCount == 1) {
+        // The connected unit is the installation's only one.
+        rig.link.unit().setInstallation(2, 0);
+    }
+    QVERIFY(rig.open());
+    rig.device->setIsChangingCanId(changingCanId);
+    rig.device->saveConfiguration({ document(registries, 2) }, static_cast<char>(canIdsCount));
+    QTRY_VERIFY_WITH_TIMEOUT(rig.restarted, 3 * chainTimeoutMs);
+    QTRY_VERIFY_WITH_TIMEOUT(!rig.device->isBusy(), 3 * chainTimeoutMs);
+
+    const QJsonObject parameters = QJsonDocument::fromJson(rig.link.unit().file(2, "sc.jsn")).object();
+    QCOMPARE(parameters.value("canadr").toInt(), 2);
+    QCOMPARE(parameters.value("bus_rm").toInt(), 5);
+    QCOMPARE(parameters.value("bus_hse").toInt(), 18);
 }
 
 void tst_DeviceDocuments::eventLogPaddingOverUsb()

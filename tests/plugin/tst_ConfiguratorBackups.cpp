@@ -7,6 +7,7 @@
 #include "base/Clock.h"
 #include "base/FileManager.h"
 #include "base/TvEvents.h"
+#include "managers/DataPointContainerController.h"
 #include "model/eventgroups/AutomationRule.h"
 #include "model/eventgroups/Vent.h"
 #include "plugin/SavedConfigurationFile.h"
@@ -84,6 +85,22 @@ void addTimedVentGroup(char canId, int rules)
     }
 }
 
+// Bus detectors of a unit's control module: smoke detectors at addresses 1 and 3, break-glass units at 2 and 5.
+// The unit's parameter file carries them as "bus_rm" 1 + 4 = 5 and "bus_hse" 2 + 16 = 18.
+void addBusDetectors(char canId)
+{
+    const QList<QPair<DataPointContainerModel::Type, uint>> detectors { { DataPointContainerModel::SMOKEDETECTOR, 1 },
+        { DataPointContainerModel::BUS_BGU, 2 }, { DataPointContainerModel::SMOKEDETECTOR, 3 },
+        { DataPointContainerModel::BUS_BGU, 5 } };
+    for (const auto& detector : detectors) {
+        const auto container = DataPointManager::instance()->addContainer(
+            canId, 0, DataPointContainerModel::BUS_DETECTOR, QStringLiteral("Detector %1").arg(detector.second));
+        container->getModel()->setMode(detector.first);
+        container->getModel()->clearAddresses();
+        container->getModel()->addAddress(detector.second);
+    }
+}
+
 } // namespace
 
 class tst_ConfiguratorBackups : public QObject
@@ -125,6 +142,8 @@ private slots:
     void restoreOfLoneUnit();
     void restoreSetTimerNumbers_data();
     void restoreSetTimerNumbers();
+    void busDetectorMasksOnEveryWrite_data();
+    void busDetectorMasksOnEveryWrite();
 };
 
 void tst_ConfiguratorBackups::backupScript()
@@ -434,6 +453,57 @@ void tst_ConfiguratorBackups::restoreOfLoneUnit()
     const QJsonObject parameters = QJsonDocument::fromJson(rig->unit.file(0, "sc.jsn")).object();
     QCOMPARE(parameters.value("canadr").toInt(), 0);
     QCOMPARE(parameters.value("canmcnt").toInt(), lastAddress);
+}
+
+void tst_ConfiguratorBackups::busDetectorMasksOnEveryWrite_data()
+{
+    QTest::addColumn<int>("event");
+    QTest::addColumn<QVariant>("value");
+
+    QTest::newRow("save to unit") << int(E::USER_PRESSED_SAVE) << QVariant();
+    QTest::newRow("restore all units") << int(E::USER_PRESSED_RESTORE_BACKUP_ALL) << QVariant(QString());
+    QTest::newRow("restore unit 1 alone") << int(E::USER_PRESSED_RESTORE_BACKUP) << QVariant(1);
+}
+
+// Whichever way a configuration reaches unit 1, its control module keeps watching its bus detectors: the parameter
+// file takes the masks from the unit's own data points, also where the files go to the connected unit as CAN id 0.
+void tst_ConfiguratorBackups::busDetectorMasksOnEveryWrite()
+{
+    QFETCH(int, event);
+    QFETCH(QVariant, value);
+
+    rig = std::make_unique<Rig>();
+    rig->simulateInstallation();
+    QVERIFY(rig->findUnit());
+    QVERIFY(rig->load());
+    Configurator* plugin = rig->configurator.get();
+    addBusDetectors(1);
+    QSignalSpy messages(plugin, &Configurator::newStatusMessage);
+    QSignalSpy status(plugin, &Configurator::updateControlUnitStatus);
+    QSignalSpy errors(plugin, &Configurator::evaluateErrors);
+    if (event == E::USER_PRESSED_SAVE) {
+        plugin->uiEventHappened(event, value);
+        // Both units written; the connected unit then restarts and the installation is read again.
+        QTRY_VERIFY_WITH_TIMEOUT(
+            texts(messages).count("#EndWritingRAWData") == 2 || !errors.isEmpty(), 3 * chainTimeoutMs);
+        QTRY_VERIFY_WITH_TIMEOUT(!plugin->getDevice()->isBusy(), 3 * chainTimeoutMs);
+    } else {
+        QTemporaryDir dir;
+        const QString backup = dir.filePath("backup.Q7");
+        plugin->saveConfigurationToFile(urlOf(backup), false, true);
+        QSignalSpy buttons(plugin, &Configurator::injectRestoreButtons);
+        QSignalSpy finished(plugin, &Configurator::finishedRestoreBackup);
+        plugin->uiEventHappened(E::USER_PRESSED_START_CONFIGURATION_FROM_DIALOG, QVariantList { urlOf(backup) });
+        QCOMPARE(buttons.size(), 1);
+        plugin->uiEventHappened(event, value);
+        QVERIFY(finished.wait(chainTimeoutMs) || !finished.isEmpty());
+        QVERIFY2(texts(messages).contains("#EndRestoreBackup"), qPrintable(texts(messages).join('\n')));
+    }
+    QCOMPARE(errors.size(), 0);
+    const QJsonObject parameters = QJsonDocument::fromJson(rig->unit.file(1, "sc.jsn")).object();
+    QCOMPARE(parameters.value("canadr").toInt(), 1);
+    QCOMPARE(parameters.value("bus_rm").toInt(), 5);
+    QCOMPARE(parameters.value("bus_hse").toInt(), 18);
 }
 
 QTEST_GUILESS_MAIN(tst_ConfiguratorBackups)

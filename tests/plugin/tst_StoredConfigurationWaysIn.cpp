@@ -41,6 +41,47 @@ std::function<void(QVariantMap&)> entry(const QString& key, int index, const QSt
     };
 }
 
+// Unit 1's module `from` renamed `to` together with everything that names it: the group members of unit 1 in every
+// unit's document and unit 1's data points. Only the module list's numbering is then unlike the program's own.
+QVariantMap renamedModule(QVariantMap file, int from, int to)
+{
+    const auto rename = [from, to](QVariantList entries, bool onlyUnitOne) {
+        for (QVariant& entry : entries) {
+            QVariantMap map = entry.toMap();
+            if ((!onlyUnitOne || map.value("cId").toInt() == 1) && map.value("mId").toInt() == from) {
+                map.insert("mId", to);
+            }
+            entry = map;
+        }
+        return entries;
+    };
+    for (int canId : SavedConfigurationFile::unitIds(file)) {
+        QVariantMap unit = SavedConfigurationFile::unitMap(file, canId);
+        QVariantList groups = unit.value("eventGroupModels").toList();
+        for (QVariant& group : groups) {
+            QVariantMap map = group.toMap();
+            map.insert("sensors", rename(map.value("sensors").toList(), true));
+            map.insert("actuators", rename(map.value("actuators").toList(), true));
+            group = map;
+        }
+        unit.insert("eventGroupModels", groups);
+        if (canId == 1) {
+            QVariantList modules = unit.value("moduleModels").toList();
+            for (QVariant& module : modules) {
+                QVariantMap map = module.toMap();
+                if (map.value("id").toInt() == from) {
+                    map.insert("id", to);
+                }
+                module = map;
+            }
+            unit.insert("moduleModels", modules);
+            unit.insert("dataPointModels", rename(unit.value("dataPointModels").toList(), false));
+        }
+        file.insert(SavedConfigurationFile::unitKey(canId), unit);
+    }
+    return file;
+}
+
 } // namespace
 
 Q_DECLARE_METATYPE(Way)
@@ -103,6 +144,55 @@ private slots:
         QVERIFY(!wentOn);
         QVERIFY2(shown.contains("#ConfigurationFileUnreadable " + problem), qPrintable(shown.join('\n')));
     }
+
+    // The program numbers a unit's modules 0, 1, 2 ... in the order of its list, and the group members and data
+    // points name them by those numbers. A list numbered otherwise would hand members to other modules or drop them
+    // once read, so it is refused on every way in, naming the unit, the entry and the id. Unit 1 holds the control
+    // unit (66), the power module (65), the control module (0) and the drive module (1).
+    void moduleIdsOutOfListOrderAreRefused_data()
+    {
+        QTest::addColumn<Way>("way");
+        QTest::addColumn<QVariantMap>("file");
+        QTest::addColumn<QString>("problem");
+
+        const QList<QPair<QString, Way>> ways { { "load", Way::Load }, { "restore", Way::Restore },
+            { "import", Way::Import } };
+        for (const auto& way : ways) {
+            const auto row = [&way](const char* name) -> QTestData& {
+                return QTest::newRow(qPrintable(way.first + ": " + name)) << way.second;
+            };
+            row("drive module listed before the control module")
+                << renamedModule(renamedModule(renamedModule(twoUnits, 1, 7), 0, 1), 7, 0)
+                << "#UnitConfigurationModuleIdOutOfOrder 1 3 1 0";
+            row("drive module 1 renamed 5 with its members")
+                << renamedModule(twoUnits, 1, 5) << "#UnitConfigurationModuleIdOutOfOrder 1 4 5 1";
+            row("drive module id 64") << editedUnit(twoUnits, 1, entry("moduleModels", 3, "id", 64))
+                                      << "#UnitConfigurationModuleIdOutOfOrder 1 4 64 1";
+            row("drive module id 300") << editedUnit(twoUnits, 1, entry("moduleModels", 3, "id", 300))
+                                       << "#UnitConfigurationModuleIdInvalid 1 4 300";
+            row("drive module id -1") << editedUnit(twoUnits, 1, entry("moduleModels", 3, "id", -1))
+                                      << "#UnitConfigurationModuleIdInvalid 1 4 -1";
+            row("drive module id 1.5") << editedUnit(twoUnits, 1, entry("moduleModels", 3, "id", 1.5))
+                                       << "#UnitConfigurationModuleIdInvalid 1 4 1.5";
+            row("drive module id 65") << editedUnit(twoUnits, 1, entry("moduleModels", 3, "id", 65))
+                                      << "#UnitConfigurationModuleIdTwice 1 4 65";
+            row("drive module id 65, no power module") << editedUnit(twoUnits, 1, [](QVariantMap& unit) {
+                QVariantList modules = unit.value("moduleModels").toList();
+                modules.removeAt(1);
+                QVariantMap drive = modules.at(2).toMap();
+                drive.insert("id", 65);
+                modules[2] = drive;
+                unit.insert("moduleModels", modules);
+            }) << "#UnitConfigurationModuleIdInvalid 1 3 65";
+            row("power module id 66") << editedUnit(twoUnits, 1, entry("moduleModels", 1, "id", 66))
+                                      << "#UnitConfigurationModuleIdTwice 1 2 66";
+            row("control unit id 65") << editedUnit(twoUnits, 1, entry("moduleModels", 0, "id", 65))
+                                      << "#UnitConfigurationModuleIdInvalid 1 1 65";
+            row("drive module id 1.0") << editedUnit(twoUnits, 1, entry("moduleModels", 3, "id", 1.0)) << QString();
+        }
+    }
+
+    void moduleIdsOutOfListOrderAreRefused() { fileIsCheckedOnEveryWayIn(); }
 };
 
 QTEST_MAIN(tst_StoredConfigurationWaysIn)

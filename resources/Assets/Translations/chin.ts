@@ -121,6 +121,14 @@
         <translation>控制器 %1，模块条目 %2：模块编号 %3 出现了两次</translation>
     </message>
     <message>
+        <source>#UnitConfigurationModuleIdInvalid %1 %2 %3</source>
+        <translation>控制器 %1，模块条目 %2：%3 不是控制器的模块编号（0 至 64；65 仅用于电源模块，66 仅用于控制器本身）</translation>
+    </message>
+    <message>
+        <source>#UnitConfigurationModuleIdOutOfOrder %1 %2 %3 %4</source>
+        <translation>控制器 %1，模块条目 %2：模块编号 %3 应为 %4；控制器的模块按其模块列表的顺序编号为 0、1、2 ……</translation>
+    </message>
+    <message>
         <source>#UnitConfigurationWithoutControlUnit %1</source>
         <translation>控制器 %1：存储的配置中没有控制器</translation>
     </message>
@@ -135,10 +143,6 @@
     <message>
         <source>#UnitConfigurationModuleInvalid %1 %2 %3</source>
         <translation>控制器 %1，模块条目 %2：条目 %3 不是模块</translation>
-    </message>
-    <message>
-        <source>#UnitConfigurationModuleIdInvalid %1 %2 %3</source>
-        <translation>控制器 %1，模块条目 %2：模块编号 %3 不是 0 到 255 之间的整数</translation>
     </message>
     <message>
         <source>#UnitConfigurationGroupInvalid %1 %2 %3</source>

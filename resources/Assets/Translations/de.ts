@@ -121,6 +121,14 @@
         <translation>Zentrale %1, Moduleintrag %2: die Modul-ID %3 kommt doppelt vor</translation>
     </message>
     <message>
+        <source>#UnitConfigurationModuleIdInvalid %1 %2 %3</source>
+        <translation>Zentrale %1, Moduleintrag %2: %3 ist keine Modul-ID einer Zentrale (0 bis 64; 65 nur für das Netzteilmodul, 66 nur für die Zentrale selbst)</translation>
+    </message>
+    <message>
+        <source>#UnitConfigurationModuleIdOutOfOrder %1 %2 %3 %4</source>
+        <translation>Zentrale %1, Moduleintrag %2: die Modul-ID %3 müsste %4 sein; die Module einer Zentrale werden in der Reihenfolge ihrer Modulliste mit 0, 1, 2 ... nummeriert</translation>
+    </message>
+    <message>
         <source>#UnitConfigurationWithoutControlUnit %1</source>
         <translation>Zentrale %1: die gespeicherte Konfiguration enthält keine Zentrale</translation>
     </message>
@@ -135,10 +143,6 @@
     <message>
         <source>#UnitConfigurationModuleInvalid %1 %2 %3</source>
         <translation>Zentrale %1, Moduleintrag %2: der Eintrag %3 ist kein Modul</translation>
-    </message>
-    <message>
-        <source>#UnitConfigurationModuleIdInvalid %1 %2 %3</source>
-        <translation>Zentrale %1, Moduleintrag %2: die Modul-ID %3 ist keine ganze Zahl von 0 bis 255</translation>
     </message>
     <message>
         <source>#UnitConfigurationGroupInvalid %1 %2 %3</source>

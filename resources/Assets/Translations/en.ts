@@ -121,6 +121,14 @@
         <translation>Unit %1, module entry %2: the module id %3 is listed twice</translation>
     </message>
     <message>
+        <source>#UnitConfigurationModuleIdInvalid %1 %2 %3</source>
+        <translation>Unit %1, module entry %2: %3 is no module id of a unit (0 to 64; 65 only for the power module, 66 only for the control unit)</translation>
+    </message>
+    <message>
+        <source>#UnitConfigurationModuleIdOutOfOrder %1 %2 %3 %4</source>
+        <translation>Unit %1, module entry %2: the module id %3 should be %4; a unit's modules are numbered 0, 1, 2 ... in the order of its module list</translation>
+    </message>
+    <message>
         <source>#UnitConfigurationWithoutControlUnit %1</source>
         <translation>Unit %1: the stored configuration holds no control unit</translation>
     </message>
@@ -135,10 +143,6 @@
     <message>
         <source>#UnitConfigurationModuleInvalid %1 %2 %3</source>
         <translation>Unit %1, module entry %2: the entry %3 is no module</translation>
-    </message>
-    <message>
-        <source>#UnitConfigurationModuleIdInvalid %1 %2 %3</source>
-        <translation>Unit %1, module entry %2: the module id %3 is no whole number from 0 to 255</translation>
     </message>
     <message>
         <source>#UnitConfigurationGroupInvalid %1 %2 %3</source>

@@ -121,6 +121,14 @@
         <translation>Centrale %1, entrée de module %2 : l'identifiant de module %3 figure deux fois</translation>
     </message>
     <message>
+        <source>#UnitConfigurationModuleIdInvalid %1 %2 %3</source>
+        <translation>Centrale %1, entrée de module %2 : %3 n'est pas un identifiant de module d'une centrale (0 à 64 ; 65 seulement pour le module d'alimentation, 66 seulement pour la centrale elle-même)</translation>
+    </message>
+    <message>
+        <source>#UnitConfigurationModuleIdOutOfOrder %1 %2 %3 %4</source>
+        <translation>Centrale %1, entrée de module %2 : l'identifiant de module %3 devrait être %4 ; les modules d'une centrale sont numérotés 0, 1, 2 ... dans l'ordre de leur liste</translation>
+    </message>
+    <message>
         <source>#UnitConfigurationWithoutControlUnit %1</source>
         <translation>Centrale %1 : la configuration enregistrée ne contient aucune centrale</translation>
     </message>
@@ -135,10 +143,6 @@
     <message>
         <source>#UnitConfigurationModuleInvalid %1 %2 %3</source>
         <translation>Centrale %1, entrée de module %2 : l'entrée %3 n'est pas un module</translation>
-    </message>
-    <message>
-        <source>#UnitConfigurationModuleIdInvalid %1 %2 %3</source>
-        <translation>Centrale %1, entrée de module %2 : l'identifiant de module %3 n'est pas un nombre entier de 0 à 255</translation>
     </message>
     <message>
         <source>#UnitConfigurationGroupInvalid %1 %2 %3</source>

@@ -121,6 +121,14 @@
         <translation>Centrala %1, wpis modułu %2: identyfikator modułu %3 występuje dwukrotnie</translation>
     </message>
     <message>
+        <source>#UnitConfigurationModuleIdInvalid %1 %2 %3</source>
+        <translation>Centrala %1, wpis modułu %2: %3 nie jest identyfikatorem modułu centrali (0 do 64; 65 tylko dla modułu zasilania, 66 tylko dla samej centrali)</translation>
+    </message>
+    <message>
+        <source>#UnitConfigurationModuleIdOutOfOrder %1 %2 %3 %4</source>
+        <translation>Centrala %1, wpis modułu %2: identyfikator modułu %3 powinien wynosić %4; moduły centrali są numerowane 0, 1, 2 ... w kolejności ich listy</translation>
+    </message>
+    <message>
         <source>#UnitConfigurationWithoutControlUnit %1</source>
         <translation>Centrala %1: zapisana konfiguracja nie zawiera centrali</translation>
     </message>
@@ -135,10 +143,6 @@
     <message>
         <source>#UnitConfigurationModuleInvalid %1 %2 %3</source>
         <translation>Centrala %1, wpis modułu %2: wpis %3 nie jest modułem</translation>
-    </message>
-    <message>
-        <source>#UnitConfigurationModuleIdInvalid %1 %2 %3</source>
-        <translation>Centrala %1, wpis modułu %2: identyfikator modułu %3 nie jest liczbą całkowitą od 0 do 255</translation>
     </message>
     <message>
         <source>#UnitConfigurationGroupInvalid %1 %2 %3</source>

@@ -121,6 +121,14 @@
         <translation>Блок %1, запись модуля %2: идентификатор модуля %3 указан дважды</translation>
     </message>
     <message>
+        <source>#UnitConfigurationModuleIdInvalid %1 %2 %3</source>
+        <translation>Блок %1, запись модуля %2: %3 не является идентификатором модуля блока (от 0 до 64; 65 только для модуля питания, 66 только для самого блока)</translation>
+    </message>
+    <message>
+        <source>#UnitConfigurationModuleIdOutOfOrder %1 %2 %3 %4</source>
+        <translation>Блок %1, запись модуля %2: идентификатор модуля %3 должен быть %4; модули блока нумеруются 0, 1, 2 ... в порядке их списка</translation>
+    </message>
+    <message>
         <source>#UnitConfigurationWithoutControlUnit %1</source>
         <translation>Блок %1: сохранённая конфигурация не содержит блока управления</translation>
     </message>
@@ -135,10 +143,6 @@
     <message>
         <source>#UnitConfigurationModuleInvalid %1 %2 %3</source>
         <translation>Блок %1, запись модуля %2: запись %3 не является модулем</translation>
-    </message>
-    <message>
-        <source>#UnitConfigurationModuleIdInvalid %1 %2 %3</source>
-        <translation>Блок %1, запись модуля %2: идентификатор модуля %3 не является целым числом от 0 до 255</translation>
     </message>
     <message>
         <source>#UnitConfigurationGroupInvalid %1 %2 %3</source>

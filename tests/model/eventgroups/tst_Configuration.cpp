@@ -579,7 +579,9 @@ private slots:
         items.insert(QString::number(StandardModuleModel::MM_CAN_ADDRESS), 2);
         unit.insert("specVal", items);
         entries.append(unit);
-        for (int i = 0; i < Configuration::maxModules + 10; ++i) {
+        // The power module, then the numbered modules 0 to 64 that a unit holds, and more beyond them.
+        entries.append(make(StandardModuleModel::PM, 65)->serialize());
+        for (int i = 0; i < Configuration::maxModules + 9; ++i) {
             entries.append(make(StandardModuleModel::DM, i)->serialize());
         }
         // A control unit that names another unit's CAN address refuses the document: unit 2 is never touched.

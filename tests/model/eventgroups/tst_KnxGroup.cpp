@@ -15,6 +15,22 @@ int modeOf(const QSharedPointer<StandardModuleModel>& module)
     return module->getConfigItem(StandardModuleModel::DM_OPERATION_MODE).toInt();
 }
 
+// The ways by which a KNX group lets go of a drive line without the line being taken out of it by hand.
+enum class Release
+{
+    DeleteById,
+    DeleteByIdAndType,
+    DeleteAllKnxGroups,
+    DeleteUnitOfTheSensor,
+    ViewClearsTheCell
+};
+
+} // namespace
+
+Q_DECLARE_METATYPE(Release)
+
+namespace {
+
 } // namespace
 
 // A drive module belongs to KNX while any KNX group drives any of its outputs.
@@ -134,6 +150,76 @@ private slots:
         QCOMPARE(modeOf(dm), int(StandardModuleModel::KNX_MODE));
         groups->deleteEventGroup(second->getUiId());
         QCOMPARE(modeOf(dm), int(StandardModuleModel::STANDARD));
+    }
+
+    // A read does not switch modes, so a KNX group read with the unit may hold a drive line of a module in
+    // magnetic-clamp or gas-pressure mode. Letting go of the group hands back only a module in KNX operation.
+    void releasingTheGroupChangesOnlyAModuleInKnxMode_data()
+    {
+        QTest::addColumn<Release>("release");
+        QTest::addColumn<int>("mode");
+        const QList<QPair<const char*, Release>> ways { { "delete by id", Release::DeleteById },
+            { "delete by id and type", Release::DeleteByIdAndType },
+            { "delete all KNX groups", Release::DeleteAllKnxGroups },
+            { "delete the virtual unit of its sensor", Release::DeleteUnitOfTheSensor },
+            { "the view clears the cell", Release::ViewClearsTheCell } };
+        for (const auto& way : ways) {
+            for (int mode : { int(StandardModuleModel::STANDARD), int(StandardModuleModel::MAGNETIC_CLAMP),
+                     int(StandardModuleModel::GAS_PRESSURE), int(StandardModuleModel::KNX_MODE) }) {
+                QTest::newRow(qPrintable(QStringLiteral("%1, mode %2").arg(way.first).arg(mode))) << way.second << mode;
+            }
+        }
+    }
+
+    void releasingTheGroupChangesOnlyAModuleInKnxMode()
+    {
+        QFETCH(Release, release);
+        QFETCH(int, mode);
+        // Unit 2 holds the group's sensor, unit 1 the drive line, as a group read from a document holds them.
+        const auto knx = StandardModuleModel::createModule(StandardModuleModel::IMK, QString(), 0, 2, 0);
+        modules->addModules(
+            2, { StandardModuleModel::createModule(StandardModuleModel::MM, QString(), 66, 2, 0), knx });
+        SharedSensorActuator sensor;
+        for (const SharedSensorActuator& candidate : knx->getSensors()) {
+            if (candidate->eventGroupType() == EventGroupModel::KNX) {
+                sensor = candidate;
+                break;
+            }
+        }
+        QVERIFY(!sensor.isNull());
+        const auto knxLine = dm->getActuator(EventGroupModel::KNX, SensorActuator::DRIVE_LINE);
+        auto controller = groups->createEventGroup(EventGroupModel::KNX);
+        QVERIFY(controller->getModel()->addSensor(sensor));
+        QVERIFY(controller->getModel()->EventGroupModel::addActuator(knxLine));
+        dm->setConfigItem(StandardModuleModel::DM_OPERATION_MODE, mode, false);
+        QCOMPARE(modeOf(dm), mode);
+
+        switch (release) {
+        case Release::DeleteById:
+            groups->deleteEventGroup(controller->getUiId());
+            break;
+        case Release::DeleteByIdAndType:
+            groups->deleteEventGroup(controller->getUiId(), EventGroupModel::KNX);
+            break;
+        case Release::DeleteAllKnxGroups:
+            groups->deleteAllEventGroupsOfType(EventGroupModel::KNX);
+            break;
+        case Release::DeleteUnitOfTheSensor:
+            // What deleting a virtual unit does with the groups: the group loses its only sensor and goes.
+            QVERIFY(groups->removeControlUnitFromGroups(2).contains(controller->getUiId()));
+            break;
+        case Release::ViewClearsTheCell:
+            // The line leaves the group, and the group's view tells its controller of the cleared cell.
+            controller->getModel()->EventGroupModel::removeActuator(knxLine);
+            controller->onPropertyChanged(
+                QVariantList { EventGroupModel::SENSOR_ACTUATOR, QVariantList { 1, 1, "24;7;1", false } });
+            break;
+        }
+        if (release != Release::ViewClearsTheCell) {
+            QVERIFY(groups->getEventGroupController(controller->getUiId()).isNull());
+        }
+        const int expected = mode == StandardModuleModel::KNX_MODE ? int(StandardModuleModel::STANDARD) : mode;
+        QCOMPARE(modeOf(dm), expected);
     }
 
     void controllerSelection_data()

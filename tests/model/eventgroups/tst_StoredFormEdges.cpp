@@ -89,7 +89,7 @@ private slots:
             << 2 << (R"("eventGroupModels":[{"type":1,"sensors":[)" + repeated("[]", 10) + "]}]")
             << QString("#UnitConfigurationSensorInvalid 2 1 1 [...]");
         // Values are never rounded or wrapped into others: an id is 0 to 255 (-128 to -1 the writer's signed form
-        // of 128 to 255), a count of units 0 to 30, and no fraction.
+        // of 128 to 255; a module's own id narrower still), a count of units 0 to 30, and no fraction.
         QTest::newRow("module id a fraction") << 2 << QByteArray(R"("moduleModels":[{"cId":2,"type":3,"id":2.5}])")
                                               << QString("#UnitConfigurationModuleIdInvalid 2 1 2.5");
         QTest::newRow("module id 256") << 2 << QByteArray(R"("moduleModels":[{"cId":2,"type":3,"id":256}])")
@@ -98,12 +98,11 @@ private slots:
                                         << QString("#UnitConfigurationModuleIdInvalid 2 1 -129");
         QTest::newRow("module id a text") << 2 << QByteArray(R"("moduleModels":[{"cId":2,"type":3,"id":"3"}])")
                                           << QString("#UnitConfigurationModuleIdInvalid 2 1 3");
-        QTest::newRow("module ids 255 and -128")
-            << 2 << QByteArray(R"("moduleModels":[{"cId":2,"type":3,"id":255},{"cId":2,"type":1,"id":-128}])")
-            << QString();
-        QTest::newRow("module id 200 twice, once signed")
-            << 2 << QByteArray(R"("moduleModels":[{"cId":2,"type":3,"id":200},{"cId":2,"type":1,"id":-56}])")
-            << QString("#UnitConfigurationModuleIdTwice 2 2 200");
+        // A module id names one of a unit's modules: 0 to 64 in list order, 65 the power module, 66 the unit.
+        QTest::newRow("module id 255") << 2 << QByteArray(R"("moduleModels":[{"cId":2,"type":3,"id":255}])")
+                                       << QString("#UnitConfigurationModuleIdInvalid 2 1 255");
+        QTest::newRow("module id -1") << 2 << QByteArray(R"("moduleModels":[{"cId":2,"type":3,"id":-1}])")
+                                      << QString("#UnitConfigurationModuleIdInvalid 2 1 -1");
         QTest::newRow("data point mId 300") << 2 << QByteArray(R"("dataPointModels":[{"cId":2,"mId":300}])")
                                             << QString("#UnitConfigurationDataPointIdInvalid 2 1 300");
         QTest::newRow("data point mId a fraction") << 2 << QByteArray(R"("dataPointModels":[{"cId":2,"mId":0.5}])")
