@@ -200,7 +200,8 @@ private slots:
         PrintManager manager(QString(), &meta, true);
         QPainter painter(&canvas);
         int y = 0;
-        // Unit 1 counts four (one line more), then a line between the units; unit 2 counts one.
+        // Unit 1 counts five (one line more: the break-glass units are of two modules), then a line between the
+        // units; unit 2 counts one.
         manager.calculateEventGroupsHeight({ group }, 2, y, &painter);
         QCOMPARE(y, 500 + 250 + 250 + 500 + 500 + 1500 + 250);
     }
