@@ -498,21 +498,35 @@ void EventGroupManager::removeActuatorsFromGroups(
 
 QList<int> EventGroupManager::removeControlUnitFromGroups(char canId)
 {
-    for (const QSharedPointer<EventGroupModel>& group : getEventGroups()) {
+    // Only the groups the unit took members from can have become incomplete through it; another unit's group that
+    // has no sensors or drive lines yet, or a group just created, stays the user's work in progress.
+    QList<int> deleted;
+    for (const QSharedPointer<EventGroupController>& controller : getEventGroupControllers()) {
+        const QSharedPointer<EventGroupModel> group = controller->getModel();
+        if (group.isNull()) {
+            continue;
+        }
+        bool held = false;
         const QVector<SharedSensorActuator> sensors = group->getSensors();
         for (int i = sensors.size() - 1; i >= 0; --i) {
             if (sensors.at(i)->canId() == canId) {
                 group->removeSensor(i);
+                held = true;
             }
         }
         const QVector<SharedSensorActuator> actuators = group->getActuators();
         for (int i = actuators.size() - 1; i >= 0; --i) {
             if (actuators.at(i)->canId() == canId) {
                 group->removeActuator(i);
+                held = true;
             }
         }
+        if (held && (group->getSensors().isEmpty() || group->getActuators().isEmpty())) {
+            deleted.append(controller->getUiId());
+            deleteEventGroup(controller->getUiId(), group->getType());
+        }
     }
-    return deleteIncompleteEventGroups();
+    return deleted;
 }
 
 QList<int> EventGroupManager::deleteIncompleteEventGroups()
@@ -761,12 +775,14 @@ void EventGroupManager::onCheckSensorActuatorUsage(SharedSensorActuator sensorAc
             info = QStringLiteral("RelaisUsage");
             typeText = QString::number(sensorActuator->type()) + QStringLiteral("/") + QString::number(givenOutput);
             const auto* relay = dynamic_cast<const SimpleRelayActuator*>(a.data());
+            // Each group that drives the output counts, whatever its name: two groups named alike, or two new
+            // groups without names, drive it twice all the same.
             if (relay != nullptr && a->canId() == sensorActuator->canId() && a->moduleId() == sensorActuator->moduleId()
-                && relay->getOutputId() == givenOutput && a->type() == sensorActuator->type()
-                && !eventgroups.contains(group->getName())) {
+                && relay->getOutputId() == givenOutput && a->type() == sensorActuator->type()) {
                 eventgroups.append(group->getName());
                 outputId = givenOutput;
                 ++count;
+                break;
             }
         }
     }

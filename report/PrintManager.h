@@ -13,6 +13,7 @@
 #include <QObject>
 #include <QPoint>
 #include <QScopedPointer>
+#include <QSet>
 #include <QSharedPointer>
 #include <QString>
 #include <QStringList>
@@ -68,6 +69,9 @@ public:
 
     // Line texts of group members and time-switch rules.
     QString sensorText(SharedSensorActuator sensor);
+    // The text of a sensor in a group's member list; modulesNamed holds the modules whose break-glass unit or vent
+    // switch the list has named.
+    QString listedSensorText(const SharedSensorActuator& sensor, QSet<int>& modulesNamed);
     QString actuatorText(SharedSensorActuator actuator) const;
     QString dataPointName(char canId, QString uiId, int mode) const;
     QStringList monthNames() const;

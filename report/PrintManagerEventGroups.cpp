@@ -35,12 +35,12 @@ void PrintManager::writeEventGroups(
     if (!manager) {
         return;
     }
+    // Every unit is named, also one whose document holds no group: its members may still stand in another unit's
+    // group (a drive line driven from a detector of another unit).
     QMap<char, QString> names;
     for (const auto& configuration : configurations) {
-        if (!configuration->getEventGroupModels().isEmpty()) {
-            const QString name = configuration->getName();
-            names.insert(configuration->getCanId(), name.isEmpty() ? text("ControlUnit") : name);
-        }
+        const QString name = configuration->getName();
+        names.insert(configuration->getCanId(), name.isEmpty() ? text("ControlUnit") : name);
     }
     QHash<int, QVector<QSharedPointer<EventGroupModel>>> byType;
     for (const auto& group : manager->getEventGroups()) {
@@ -120,9 +120,7 @@ void PrintManager::writeGroupMembers(const QSharedPointer<EventGroupModel>& grou
         if (list.isEmpty()) {
             continue;
         }
-        if (sensors) {
-            bguListed = false;
-        }
+        QSet<int> modulesNamed;
         // The label shares its line with the first members only when it ends before their column; a longer one
         // (a long unit name, or the words of some languages) takes a line of its own above them.
         const QString label = controlUnitNames.value(static_cast<char>(c)) + QStringLiteral(" (") + QString::number(c)
@@ -142,7 +140,7 @@ void PrintManager::writeGroupMembers(const QSharedPointer<EventGroupModel>& grou
                 if (isSkippedShevSensor(group->getType(), member->type())) {
                     continue;
                 }
-                line = sensorText(member);
+                line = listedSensorText(member, modulesNamed);
                 if (line.isEmpty()) {
                     continue;
                 }

@@ -106,6 +106,23 @@ QString PrintManager::sensorText(SharedSensorActuator sensor)
     return SensorActuatorCommon::typeKey(type);
 }
 
+QString PrintManager::listedSensorText(const SharedSensorActuator& sensor, QSet<int>& modulesNamed)
+{
+    if (!sensor) {
+        return QString();
+    }
+    // A module's break-glass units, reset switch and vent switches all read as the module's name: one line names
+    // them. The flag that keeps the further ones out is kept apart for each module, so every module is named.
+    const int module
+        = (static_cast<unsigned char>(sensor->canId()) << 8) | static_cast<unsigned char>(sensor->moduleId());
+    bguListed = modulesNamed.contains(module);
+    const QString line = sensorText(sensor);
+    if (bguListed) {
+        modulesNamed.insert(module);
+    }
+    return line;
+}
+
 QString PrintManager::actuatorText(SharedSensorActuator actuator) const
 {
     if (!actuator) {

@@ -100,9 +100,11 @@ void PrintManager::calculateEventGroupsHeight(
                     continue;
                 }
                 int counted = 0;
+                QSet<int> modulesNamed;
                 for (const auto& member : list) {
                     if (sensors) {
-                        if (isSkippedShevSensor(group->getType(), member->type()) || sensorText(member).isEmpty()) {
+                        if (isSkippedShevSensor(group->getType(), member->type())
+                            || listedSensorText(member, modulesNamed).isEmpty()) {
                             continue;
                         }
                     }

@@ -144,14 +144,32 @@ private slots:
         QCOMPARE(runCheck(), expected);
     }
 
+    // A relay output in two groups is a conflict whatever the groups are called: two groups of one name, or two
+    // new groups that have no name yet, as much as two of different names.
+    void relayOutputInTwoGroups_data()
+    {
+        QTest::addColumn<QString>("first");
+        QTest::addColumn<QString>("second");
+        QTest::newRow("Hall and Stairs") << "Hall"
+                                         << "Stairs";
+        QTest::newRow("Hall and Hall") << "Hall"
+                                       << "Hall";
+        QTest::newRow("two without names") << ""
+                                           << "";
+    }
+
     void relayOutputInTwoGroups()
     {
+        QFETCH(QString, first);
+        QFETCH(QString, second);
         buildCleanConfiguration();
-        const auto stairs = groups->getEventGroupControllersOfType(EventGroupModel::NOTIFICATION).last()->getModel();
-        QCOMPARE(stairs->getName(), QStringLiteral("Stairs"));
+        const auto notifications = groups->getEventGroupControllersOfType(EventGroupModel::NOTIFICATION);
+        notifications.first()->getModel()->setName(first);
+        const auto stairs = notifications.last()->getModel();
+        stairs->setName(second);
         stairs->addActuator(relay(1, 2, 1, EventGroupModel::NOTIFICATION));
         const QVector<Report> expected { Report {
-            "RelaisUsage", 1, 2, int(StandardModuleModel::RM6), 1, 2, { "Hall", "Stairs" } } };
+            "RelaisUsage", 1, 2, int(StandardModuleModel::RM6), 1, 2, { first, second } } };
         QCOMPARE(runCheck(), expected);
     }
 

@@ -282,22 +282,50 @@ private slots:
         QVERIFY(manager->addRelaysToEventGroup(12345, { r1 }));
     }
 
+    // Taking a unit out of the groups deletes the groups it left without sensors or without actuators, and only
+    // those: a group of another unit that is not complete yet, or a group just created, stays the user's.
+    void controlUnitRemoval_data()
+    {
+        QTest::addColumn<QList<int>>("sensorUnits");
+        QTest::addColumn<QList<int>>("actuatorUnits");
+        QTest::addColumn<bool>("deleted");
+        QTest::addColumn<int>("sensorsLeft");
+        QTest::addColumn<int>("actuatorsLeft");
+        QTest::newRow("its only sensor was the unit's") << QList<int> { 2 } << QList<int> { 1 } << true << 0 << 1;
+        QTest::newRow("its only actuator was the unit's") << QList<int> { 1 } << QList<int> { 2 } << true << 1 << 0;
+        QTest::newRow("members of another unit remain")
+            << QList<int> { 1, 2 } << QList<int> { 2, 1 } << false << 1 << 1;
+        QTest::newRow("another unit's group without actuators yet")
+            << QList<int> { 1 } << QList<int>() << false << 1 << 0;
+        QTest::newRow("another unit's group without sensors yet")
+            << QList<int>() << QList<int> { 1 } << false << 0 << 1;
+        QTest::newRow("a group just created") << QList<int>() << QList<int>() << false << 0 << 0;
+        QTest::newRow("incomplete before, held a member of the unit")
+            << QList<int> { 2 } << QList<int>() << true << 0 << 0;
+    }
+
     void controlUnitRemoval()
     {
-        auto s0 = manager->getEventGroupController(shev.at(0))->getModel();
-        auto s1 = manager->getEventGroupController(shev.at(1))->getModel();
-        s0->addSensor(smoke(1, 0));
-        s0->addActuator(driveLine(1, 1, EventGroupModel::SHEV));
-        s1->addSensor(smoke(1, 0));
-        s1->addSensor(smoke(2, 0));
-        s1->addActuator(driveLine(2, 1, EventGroupModel::SHEV));
-        const QList<int> deleted = manager->removeControlUnitFromGroups(1);
-        // Every incomplete group goes, also the ones that never had members.
-        QVERIFY(deleted.contains(shev.at(0)));
-        QVERIFY(!deleted.contains(shev.at(1)));
-        QVERIFY(deleted.contains(vent.at(0)));
-        QCOMPARE(manager->rowCount(), 1);
-        QCOMPARE(s1->getSensors().size(), 1);
+        QFETCH(QList<int>, sensorUnits);
+        QFETCH(QList<int>, actuatorUnits);
+        QFETCH(bool, deleted);
+        QFETCH(int, sensorsLeft);
+        QFETCH(int, actuatorsLeft);
+        // The fixture's groups, created and never filled, hold nothing of unit 2 and stay.
+        auto group = manager->createEventGroup(EventGroupModel::SHEV);
+        for (int canId : sensorUnits) {
+            group->getModel()->addSensor(smoke(static_cast<char>(canId), 0));
+        }
+        for (int canId : actuatorUnits) {
+            group->getModel()->addActuator(driveLine(static_cast<char>(canId), 1, EventGroupModel::SHEV));
+        }
+        const int before = manager->getEventGroups().size();
+
+        const QList<int> removed = manager->removeControlUnitFromGroups(2);
+        QCOMPARE(removed, deleted ? QList<int> { group->getUiId() } : QList<int>());
+        QCOMPARE(manager->getEventGroups().size(), before - (deleted ? 1 : 0));
+        QCOMPARE(group->getModel()->getSensors().size(), sensorsLeft);
+        QCOMPARE(group->getModel()->getActuators().size(), actuatorsLeft);
     }
 
     void dataPointRemovalByKind()
@@ -345,39 +373,51 @@ private slots:
         QVERIFY(manager->groupContainsActuator(line, EventGroupModel::KNX, 0));
     }
 
+    // A relay output is counted once for every group that drives it, whatever the groups are called: two groups of
+    // one name, or two new groups without names, use it twice all the same.
     void usageReport_data()
     {
         QTest::addColumn<int>("given");
+        QTest::addColumn<QStringList>("groupNames");
         QTest::addColumn<int>("count");
         QTest::addColumn<QString>("info");
         QTest::addColumn<QVariantList>("names");
         QTest::addColumn<int>("outputId");
         QTest::addColumn<QString>("typeText");
-        QTest::addColumn<bool>("anyActuator");
         QTest::newRow("relay in three groups, two named alike")
-            << 0 << 2 << "RelaisUsage" << QVariantList { "A", "B" } << 2 << "86/2" << true;
-        QTest::newRow("drive line") << 1 << 0 << "SensorUsage" << QVariantList {} << 0 << "" << true;
-        QTest::newRow("relay in no group") << 2 << 0 << "RelaisUsage" << QVariantList {} << 0 << "86/2" << true;
-        QTest::newRow("relay, no actuator anywhere") << 2 << 0 << "SensorUsage" << QVariantList {} << 0 << "" << false;
+            << 0 << QStringList { "A", "B", "A" } << 3 << "RelaisUsage" << QVariantList { "A", "B", "A" } << 2
+            << "86/2";
+        QTest::newRow("relay in two groups of other names")
+            << 0 << QStringList { "Hall", "Stairs" } << 2 << "RelaisUsage" << QVariantList { "Hall", "Stairs" } << 2
+            << "86/2";
+        QTest::newRow("relay in two groups of one name") << 0 << QStringList { "Hall", "Hall" } << 2 << "RelaisUsage"
+                                                         << QVariantList { "Hall", "Hall" } << 2 << "86/2";
+        QTest::newRow("relay in two new groups without names")
+            << 0 << QStringList { "", "" } << 2 << "RelaisUsage" << QVariantList { "", "" } << 2 << "86/2";
+        QTest::newRow("relay in one group")
+            << 0 << QStringList { "Hall" } << 1 << "RelaisUsage" << QVariantList { "Hall" } << 2 << "86/2";
+        QTest::newRow("drive line") << 1 << QStringList { "A", "B", "A" } << 0 << "SensorUsage" << QVariantList {} << 0
+                                    << "";
+        QTest::newRow("relay in no group")
+            << 2 << QStringList { "A", "B", "A" } << 0 << "RelaisUsage" << QVariantList {} << 0 << "86/2";
+        QTest::newRow("relay, no actuator anywhere")
+            << 2 << QStringList() << 0 << "SensorUsage" << QVariantList {} << 0 << "";
     }
 
     void usageReport()
     {
         QFETCH(int, given);
+        QFETCH(QStringList, groupNames);
         QFETCH(int, count);
         QFETCH(QString, info);
         QFETCH(QVariantList, names);
         QFETCH(int, outputId);
         QFETCH(QString, typeText);
-        QFETCH(bool, anyActuator);
         const auto used = relay(1, 2, 2, EventGroupModel::NOTIFICATION);
-        if (anyActuator) {
-            const QStringList groupNames { "A", "B", "A" };
-            for (const QString& name : groupNames) {
-                auto group = manager->createEventGroup(EventGroupModel::NOTIFICATION);
-                group->getModel()->setName(name);
-                group->getModel()->addActuator(given == 2 ? relay(1, 3, 2, EventGroupModel::NOTIFICATION) : used);
-            }
+        for (const QString& name : groupNames) {
+            auto group = manager->createEventGroup(EventGroupModel::NOTIFICATION);
+            group->getModel()->setName(name);
+            group->getModel()->addActuator(given == 2 ? relay(1, 3, 2, EventGroupModel::NOTIFICATION) : used);
         }
         const SharedSensorActuator member = given == 0 ? used
             : given == 1                               ? driveLine(1, 2, EventGroupModel::VENT)

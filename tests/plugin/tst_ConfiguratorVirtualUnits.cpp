@@ -201,6 +201,50 @@ private slots:
         QCOMPARE(int(plugin->getCanIdsCount()), expectedCount);
     }
 
+    // Deleting a unit deletes the groups it leaves without sensors or without actuators, and only those: a group of
+    // another unit that has no drive line yet, and a group just created, stay.
+    void deletingAUnitKeepsTheUnfinishedGroupsOfOthers()
+    {
+        Configurator* plugin = freshPlugin();
+        for (int drives : { 2, 2, 2 }) {
+            plugin->createVirtualControlUnit(unitWithDrives(drives), false);
+        }
+        EventGroupManager* groups = EventGroupManager::instance();
+        const auto module
+            = [](int canId, int moduleId) { return ModuleManager::instance()->getModule(char(canId), char(moduleId)); };
+        const auto driveLine = [&module](int canId, int moduleId) {
+            return module(canId, moduleId)->getActuatorsFromType(EventGroupModel::SHEV, SensorActuator::DRIVE_LINE);
+        };
+        const auto detector
+            = module(1, 0)->getSensorsFromType(EventGroupModel::SHEV, SensorActuator::SMOKE_DETECTOR_ONE);
+        const int vent = groups->createEventGroup(EventGroupModel::VENT)->getUiId();
+        QVERIFY(!groups->addSensorsToEventGroup(vent,
+            module(1, 0)->getSensorsFromType(
+                EventGroupModel::VENT, SensorActuator::CSM_VENT_SWITCH_EXTERNAL_BUTTON_OPEN)));
+        const int created = groups->createEventGroup(EventGroupModel::SHEV)->getUiId();
+        const int emptied = groups->createEventGroup(EventGroupModel::SHEV)->getUiId();
+        QVERIFY(!groups->addSensorsToEventGroup(emptied, detector));
+        QVERIFY(!groups->addActuatorsToEventGroup(emptied, driveLine(3, 1)));
+        const int spanning = groups->createEventGroup(EventGroupModel::SHEV)->getUiId();
+        QVERIFY(!groups->addSensorsToEventGroup(spanning, detector));
+        QVERIFY(!groups->addActuatorsToEventGroup(spanning, driveLine(1, 1) + driveLine(3, 1)));
+
+        QSignalSpy deletedGroups(plugin, &Configurator::groupNeedsToBeDeleted);
+        plugin->uiEventHappened(TvEvents::USER_PRESSED_DELETE_VIRTUAL_CONTROL_UNIT, 3);
+        QTRY_COMPARE(unitIds(), QList<int>({ 1, 2 }));
+        QCOMPARE(deletedGroups.size(), 1);
+        QCOMPARE(deletedGroups.first().at(0).toInt(), emptied);
+        QList<int> kept;
+        for (const auto& controller : groups->getEventGroupControllers()) {
+            kept << controller->getUiId();
+        }
+        std::sort(kept.begin(), kept.end());
+        QList<int> expected { vent, created, spanning };
+        std::sort(expected.begin(), expected.end());
+        QCOMPARE(kept, expected);
+        QCOMPARE(groups->getEventGroupController(spanning)->getModel()->getActuators().size(), 1);
+    }
+
     // Units that did not answer a read keep their places: a new unit comes after the last CAN address and after
     // every unit held, a deleted one takes the units above it one down with the last address, and whatever the
     // plug-in then holds saves to a file and loads back the same, each address up to the last with its box.

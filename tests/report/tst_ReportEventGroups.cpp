@@ -153,6 +153,128 @@ private slots:
         const QString expected = key.isEmpty() ? rest : dictionary->text(key) + " " + rest;
         QCOMPARE(ruleLine, expected);
     }
+
+    // A break-glass unit or vent switch is named once for each module that has one in the group's list: every
+    // module stands in the list, in one unit and across units, and the first module does not hide the others.
+    // The page totals count the lines these names take.
+    void memberListsNameEveryModule_data()
+    {
+        QTest::addColumn<int>("type");
+        QTest::addColumn<QVariantList>("members");
+        QTest::addColumn<QStringList>("named");
+        const auto member = [](int canId, int moduleId, S sensor) {
+            return QVariant(QVariantList { canId, moduleId, int(sensor) });
+        };
+        QTest::newRow("vent switches of two drive modules")
+            << int(EventGroupModel::VENT)
+            << QVariantList { member(1, 2, S::VENT_SWITCH_EXTERNAL_BUTTON_OPEN),
+                   member(1, 3, S::VENT_SWITCH_EXTERNAL_BUTTON_OPEN) }
+            << QStringList { "DM2", "DM3" };
+        QTest::newRow("break-glass units of the control module and the sensor module")
+            << int(EventGroupModel::SHEV)
+            << QVariantList { member(1, 0, S::BREAKING_GLASS_UNIT_OPEN), member(1, 1, S::BREAKING_GLASS_UNIT_OPEN) }
+            << QStringList { "CM0 bgu", "SM1 bgu" };
+        QTest::newRow("vent switches of six drive modules, two lines")
+            << int(EventGroupModel::VENT)
+            << QVariantList { member(1, 2, S::VENT_SWITCH_EXTERNAL_BUTTON_OPEN),
+                   member(1, 3, S::VENT_SWITCH_FRONT_PANEL_OPEN), member(1, 4, S::VENT_SWITCH_EXTERNAL_BUTTON_CLOSE),
+                   member(1, 5, S::VENT_SWITCH_EXTERNAL_BUTTON_OPEN), member(1, 6, S::VENT_SWITCH_FRONT_PANEL_STOP),
+                   member(1, 7, S::VENT_SWITCH_EXTERNAL_BUTTON_OPEN) }
+            << QStringList { "DM2", "DM3", "DM4", "DM5", "DM6", "DM7" };
+        QTest::newRow("one module's break-glass units and reset switch, named once")
+            << int(EventGroupModel::SHEV)
+            << QVariantList { member(1, 0, S::BREAKING_GLASS_UNIT_OPEN), member(1, 0, S::BREAKING_GLASS_UNIT_RESET),
+                   member(1, 0, S::CONTROL_MODULE_RESET_SWITCH) }
+            << QStringList { "CM0 bgu" };
+        QTest::newRow("vent switches of modules of two units")
+            << int(EventGroupModel::VENT)
+            << QVariantList { member(1, 2, S::VENT_SWITCH_EXTERNAL_BUTTON_OPEN),
+                   member(2, 2, S::VENT_SWITCH_EXTERNAL_BUTTON_OPEN) }
+            << QStringList { "DM2", "DM2" };
+    }
+
+    void memberListsNameEveryModule()
+    {
+        QFETCH(int, type);
+        QFETCH(QVariantList, members);
+        QFETCH(QStringList, named);
+        Installation installation;
+        installation.addUnit(1, "Haus1", { M::CM, M::SM, M::DM, M::DM, M::DM, M::DM, M::DM, M::DM });
+        installation.addUnit(2, "Haus2", { M::CM, M::DM, M::DM });
+        for (char unit : { 1, 2 }) {
+            for (const auto& module : installation.modules.getModules(unit)) {
+                if (module->getType() != M::MM && module->getType() != M::PM) {
+                    module->setConfigItem(M::NAME, M::moduleTypeKey(module->getType()), false);
+                }
+            }
+        }
+        // The groups' drive line has a name of its own, so no member list names it by chance.
+        installation.modules.getModule(2, 1)->setConfigItem(M::NAME, "Antrieb", false);
+        QVERIFY(installation.modules.getModule(1, 1)->getModuleName() == "SM");
+        auto group = installation.groups.createEventGroup(static_cast<EventGroupModel::Type>(type))->getModel();
+        group->setName("Gruppe");
+        QVector<SharedSensorActuator> sensors;
+        for (const QVariant& member : members) {
+            const QVariantList m = member.toList();
+            const char canId = static_cast<char>(m.at(0).toInt());
+            const char moduleId = static_cast<char>(m.at(1).toInt());
+            const SharedSensorActuator sensor
+                = installation.modules.getModule(canId, moduleId)
+                      ->getSensorsFromType(static_cast<EventGroupModel::Type>(type), static_cast<S>(m.at(2).toInt()))
+                      .value(0);
+            QVERIFY2(sensor,
+                qPrintable(QStringLiteral("no sensor %1 on module %2").arg(m.at(2).toInt()).arg(int(moduleId))));
+            sensors << sensor;
+        }
+        group->setSensors(sensors);
+        group->setActuators({ SharedSensorActuator(new DriveLineActuator(2, 1, M::DM, type)) });
+
+        const QStringList pages = report(installation, { installation.document(1), installation.document(2) });
+        QVERIFY(!pages.isEmpty());
+        QString groupPages;
+        for (const QString& page : pages) {
+            if (page.contains("Gruppe")) {
+                groupPages += page;
+            }
+        }
+        const QString words = groupPages.simplified();
+        // Each name as often as the row names it: once for each module, in each unit.
+        for (const QString& name : named) {
+            const QStringList parts = name.split(' ');
+            const QString line = parts.size() > 1 ? parts.first() + " " + t(qPrintable(parts.last())) : name;
+            const QRegularExpression once(QStringLiteral("(^|\\s)") + QRegularExpression::escape(line) + "(\\s|$)");
+            QVERIFY2(words.count(once) == named.count(name),
+                qPrintable(QStringLiteral("%1 named %2 times in:\n").arg(line).arg(words.count(once)) + groupPages));
+        }
+        const QString mismatch = footerMismatch(pages, t("page"), t("from"));
+        QVERIFY2(mismatch.isEmpty(), qPrintable(mismatch));
+    }
+
+    // A unit that holds no group of its own, only actuators of another unit's group, is named in that group's list
+    // like every other unit.
+    void unitWithOnlyActuatorsOfOtherGroupsIsNamed()
+    {
+        Installation installation;
+        installation.addUnit(1, "Haus1", { M::CM, M::DM });
+        installation.addUnit(2, "Haus2", { M::CM, M::DM });
+        auto group = installation.groups.createEventGroup(EventGroupModel::SHEV)->getModel();
+        group->setName("RWA Haus1");
+        group->setSensors({ TvSensor::create(S::SMOKE_DETECTOR_ONE, 1, 0, M::CM, EventGroupModel::SHEV, 0) });
+        group->setActuators({ SharedSensorActuator(new DriveLineActuator(2, 1, M::DM, EventGroupModel::SHEV)) });
+        const auto second = installation.document(2);
+        QVERIFY(second->getEventGroupModels().isEmpty());
+
+        const QStringList pages = report(installation, { installation.document(1), second });
+        QVERIFY(!pages.isEmpty());
+        QString groupPages;
+        for (const QString& page : pages) {
+            if (page.contains("RWA Haus1")) {
+                groupPages += page;
+            }
+        }
+        QVERIFY2(groupPages.contains("Haus1 (1) - Sensors"), qPrintable(groupPages));
+        QVERIFY2(groupPages.contains("Haus2 (2) - Actuators"), qPrintable(groupPages));
+    }
 };
 
 QTEST_MAIN(TestReportEventGroups)

@@ -184,8 +184,8 @@ private slots:
         EventGroupManager::setInstance(nullptr);
     }
 
-    // In a SHEV group the break-glass and smoke-detector faults are not counted, and after the first break-glass
-    // unit no further one is; members of two units add a line between them.
+    // In a SHEV group the break-glass and smoke-detector faults are not counted, and a module's break-glass units are
+    // counted once; members of two units add a line between them.
     void shevFilterAndUnits()
     {
         Installation installation;
@@ -200,9 +200,48 @@ private slots:
         PrintManager manager(QString(), &meta, true);
         QPainter painter(&canvas);
         int y = 0;
-        // Unit 1 counts four (one line more), then a line between the units; unit 2 counts one.
+        // Unit 1 counts five (one line more: the break-glass units are of two modules), then a line between the
+        // units; unit 2 counts one.
         manager.calculateEventGroupsHeight({ group }, 2, y, &painter);
         QCOMPARE(y, 500 + 250 + 250 + 500 + 500 + 1500 + 250);
+    }
+
+    // Every module's break-glass unit or vent switch takes a place in the list, three to a line, as the list writer
+    // prints them: four modules' vent switches take two lines where one module's take one.
+    void everyModuleNamedCounts_data()
+    {
+        QTest::addColumn<int>("modules");
+        QTest::addColumn<int>("linesMore");
+        QTest::newRow("one module") << 1 << 0;
+        QTest::newRow("three modules") << 3 << 0;
+        QTest::newRow("four modules") << 4 << 1;
+        QTest::newRow("seven modules") << 7 << 2;
+    }
+
+    void everyModuleNamedCounts()
+    {
+        QFETCH(int, modules);
+        QFETCH(int, linesMore);
+        const auto height = [this](int moduleCount) {
+            auto group = EventGroupModel::getNewModel(EventGroupModel::VENT, "V");
+            QVector<SharedSensorActuator> list;
+            QVector<QSharedPointer<StandardModuleModel>> modules;
+            for (int i = 0; i < moduleCount; ++i) {
+                modules << StandardModuleModel::createModule(M::DM, QString(), static_cast<char>(i), 1, 1);
+                // Two switches of each module: one name for both.
+                for (S type : { S::VENT_SWITCH_EXTERNAL_BUTTON_OPEN, S::VENT_SWITCH_EXTERNAL_BUTTON_CLOSE }) {
+                    list << modules.last()->getSensorsFromType(EventGroupModel::VENT, type).value(0);
+                }
+            }
+            group->setSensors(list);
+            PrintManager manager(QString(), &meta, true);
+            QPainter painter(&canvas);
+            int y = 0;
+            // The list is measured twice, as the pre-pass meets the groups of a report one after the other.
+            manager.calculateEventGroupsHeight({ group, group }, 1, y, &painter);
+            return y;
+        };
+        QCOMPARE(height(modules) - height(1), 2 * 250 * linesMore);
     }
 };
 

@@ -5,6 +5,7 @@
 #include "managers/ModuleManager.h"
 #include "model/eventgroups/Configuration.h"
 #include "model/eventgroups/KnxGroup.h"
+#include "model/eventgroups/Notification.h"
 #include "model/eventgroups/Shev.h"
 #include "model/eventgroups/StoredConfigurationForm.h"
 #include "model/eventgroups/Vent.h"
@@ -748,6 +749,98 @@ private slots:
             second[u] = JsonInterpreter::fromVariantMap(documents.at(u)->serialize());
             QVERIFY2(second[u] == first[u], qPrintable(firstDifference(first[u], second[u])));
         }
+    }
+
+    // A group stored in several units' documents is one group when its copies are equal in every stored field.
+    // Groups that differ in any field stay apart, however alike their names, kinds, priorities and members: two
+    // notification groups "Notificationgroup 2" on one relay output, one of 0 s and one of 60 s, are two groups.
+    // Copies that a write of one unit left different are read as the groups they are now: each kept, none lost.
+    void groupsReadAsThemselves_data()
+    {
+        QTest::addColumn<QList<int>>("unit1Delays");
+        QTest::addColumn<QList<int>>("unit2Delays");
+        QTest::addColumn<QList<int>>("readDelays");
+        QTest::newRow("a group spanning two units") << QList<int> { 0 } << QList<int> { 0 } << QList<int> { 0 };
+        QTest::newRow("two groups of one name, 0 s and 60 s, on one unit")
+            << QList<int> { 0, 60 } << QList<int>() << QList<int> { 0, 60 };
+        QTest::newRow("two groups of one name, both spanning two units")
+            << QList<int> { 0, 60 } << QList<int> { 60, 0 } << QList<int> { 0, 60 };
+        QTest::newRow("copies left different by a write of one unit")
+            << QList<int> { 60 } << QList<int> { 0 } << QList<int> { 0, 60 };
+    }
+
+    void groupsReadAsThemselves()
+    {
+        QFETCH(QList<int>, unit1Delays);
+        QFETCH(QList<int>, unit2Delays);
+        QFETCH(QList<int>, readDelays);
+        ModuleManager modules(nullptr);
+        modules.createModules(1, 2,
+            { StandardModuleModel::MM, StandardModuleModel::PM, StandardModuleModel::CM, StandardModuleModel::DM,
+                StandardModuleModel::RM6 });
+        modules.createModules(2, 2,
+            { StandardModuleModel::MM, StandardModuleModel::PM, StandardModuleModel::CM, StandardModuleModel::DM });
+        // The same sensors and relay output in every group: the drive-line failures of both units and output 1.
+        const auto group = [&modules](int delay) {
+            auto notification = QSharedPointer<Notification>::create(QStringLiteral("Notificationgroup 2"));
+            for (char unit : { 1, 2 }) {
+                notification->addSensor(modules.getModule(unit, 1)->getSensor(
+                    EventGroupModel::NOTIFICATION, SensorActuator::DRIVE_LINE_FAILURE));
+            }
+            notification->addActuator(
+                modules.getModule(1, 2)
+                    ->getActuatorsFromType(EventGroupModel::NOTIFICATION, SensorActuator::RELAY_ONE)
+                    .value(0));
+            notification->setDelay(delay);
+            return notification.staticCast<EventGroupModel>();
+        };
+        QList<QVariantMap> maps;
+        QList<QByteArray> texts;
+        for (const auto& delays : { unit1Delays, unit2Delays }) {
+            const char unit = static_cast<char>(maps.size() + 1);
+            QList<Group> groups;
+            for (int delay : delays) {
+                groups.append(group(delay));
+            }
+            Configuration document(modules.getModules(unit), groups, {});
+            maps.append(document.serialize());
+            texts.append(document.documentText());
+        }
+        QVERIFY(!maps.first().value("eventGroupModels").toList().isEmpty());
+
+        // Each group read as its delay and its member counts.
+        const auto delaysOf = [](const QList<Group>& groups) {
+            QStringList delays;
+            for (const Group& read : groups) {
+                delays.append(QStringLiteral("%1 s, %2 sensors, %3 actuators")
+                                  .arg(qobject_cast<Notification*>(read.data())->getDelay())
+                                  .arg(read->getSensors().size())
+                                  .arg(read->getActuators().size()));
+            }
+            delays.sort();
+            return delays;
+        };
+        QStringList expected;
+        for (int delay : readDelays) {
+            expected.append(QStringLiteral("%1 s, 2 sensors, 1 actuators").arg(delay));
+        }
+        expected.sort();
+        QList<Group> fromMaps;
+        Configuration::deserializeEventGroups(maps, fromMaps);
+        QCOMPARE(delaysOf(fromMaps), expected);
+        QList<Group> documentByDocument;
+        for (const QVariantMap& map : maps) {
+            Configuration::deserializeEventGroups(map, documentByDocument);
+        }
+        QCOMPARE(delaysOf(documentByDocument), expected);
+        QList<Group> fromTexts;
+        Configuration::deserializeEventGroupTexts(texts, fromTexts);
+        QCOMPARE(delaysOf(fromTexts), expected);
+
+        // The registry takes every group read, as the readers hand them over.
+        EventGroupManager registry(nullptr);
+        registry.addEventGroups(fromTexts);
+        QCOMPARE(registry.getEventGroups().size(), readDelays.size());
     }
 };
 

@@ -1,0 +1,309 @@
+// Groups of shapes a new installation has on its way to being finished, written to the simulated units through the
+// plug-in controller's documents and read back: each group comes back as itself, none lost, none merged with another.
+#include "ConfiguratorTestRig.h"
+
+#include "link/Device.h"
+#include "model/eventgroups/Notification.h"
+#include "picoc/PicoCInterpreter.h"
+
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <functional>
+
+using namespace ConfiguratorTestRig;
+using Group = QSharedPointer<EventGroupModel>;
+
+namespace {
+
+// Every group of the registry by its whole stored form, in a fixed order.
+QStringList storedGroups()
+{
+    QStringList result;
+    for (const Group& group : EventGroupManager::instance()->getEventGroups()) {
+        result << QString::fromUtf8(
+            QJsonDocument(QJsonObject::fromVariantMap(group->serialize())).toJson(QJsonDocument::Compact));
+    }
+    result.sort();
+    return result;
+}
+
+QSharedPointer<StandardModuleModel> module(int canId, int moduleId)
+{
+    return ModuleManager::instance()->getModule(static_cast<char>(canId), static_cast<char>(moduleId));
+}
+
+QVector<SharedSensorActuator> sensors(int canId, int moduleId, EventGroupModel::Type type, SensorActuator::Type kind)
+{
+    const auto owner = module(canId, moduleId);
+    return owner.isNull() ? QVector<SharedSensorActuator>() : owner->getSensorsFromType(type, kind);
+}
+
+QVector<SharedSensorActuator> actuators(int canId, int moduleId, EventGroupModel::Type type, SensorActuator::Type kind)
+{
+    const auto owner = module(canId, moduleId);
+    return owner.isNull() ? QVector<SharedSensorActuator>() : owner->getActuatorsFromType(type, kind);
+}
+
+// A new group as the views make one: created, then named after its kind and the number of groups of the kind.
+QSharedPointer<EventGroupController> newGroup(EventGroupModel::Type type, const QString& name)
+{
+    const auto controller = EventGroupManager::instance()->createEventGroup(type);
+    controller->getModel()->setName(name);
+    return controller;
+}
+
+// The groups a row adds to the installation read from the units, through the registry's functions the views use.
+void addGroups(const QString& shape)
+{
+    EventGroupManager* groups = EventGroupManager::instance();
+    const auto driveLine = [](int canId, int moduleId, EventGroupModel::Type type) {
+        return actuators(canId, moduleId, type, SensorActuator::DRIVE_LINE);
+    };
+    if (shape == QLatin1String("SHEV group with only a drive line of unit 1")) {
+        groups->addActuatorsToEventGroup(
+            newGroup(EventGroupModel::SHEV, "SHEV group 3")->getUiId(), driveLine(1, 4, EventGroupModel::SHEV));
+    } else if (shape == QLatin1String("SHEV group with only a drive line of unit 2")) {
+        groups->addActuatorsToEventGroup(
+            newGroup(EventGroupModel::SHEV, "SHEV group 3")->getUiId(), driveLine(2, 1, EventGroupModel::SHEV));
+    } else if (shape == QLatin1String("SHEV group with drive lines of both units, no sensor")) {
+        const int id = newGroup(EventGroupModel::SHEV, "SHEV group 3")->getUiId();
+        groups->addActuatorsToEventGroup(id, driveLine(1, 4, EventGroupModel::SHEV));
+        groups->addActuatorsToEventGroup(id, driveLine(2, 1, EventGroupModel::SHEV));
+    } else if (shape == QLatin1String("SHEV group without members")) {
+        newGroup(EventGroupModel::SHEV, "SHEV group 3");
+    } else if (shape == QLatin1String("SHEV group with a sensor and no actuator")) {
+        groups->addSensorsToEventGroup(newGroup(EventGroupModel::SHEV, "SHEV group 3")->getUiId(),
+            sensors(1, 0, EventGroupModel::SHEV, SensorActuator::SMOKE_DETECTOR_ONE));
+    } else if (shape == QLatin1String("two notification groups of one name, 0 s and 60 s")) {
+        for (int delay : { 0, 60 }) {
+            const auto controller = newGroup(EventGroupModel::NOTIFICATION, "Notificationgroup 2");
+            groups->addSensorsToEventGroup(controller->getUiId(),
+                sensors(1, 4, EventGroupModel::NOTIFICATION, SensorActuator::DRIVE_LINE_FAILURE));
+            groups->addRelaysToEventGroup(controller->getUiId(),
+                actuators(1, 5, EventGroupModel::NOTIFICATION, SensorActuator::RELAY_ONE).mid(0, 1));
+            qobject_cast<Notification*>(controller->getModel().data())->setDelay(delay);
+        }
+    } else if (shape == QLatin1String("two unnamed SHEV groups with only drive lines")) {
+        for (int moduleId : { 3, 4 }) {
+            groups->addActuatorsToEventGroup(
+                newGroup(EventGroupModel::SHEV, QString())->getUiId(), driveLine(1, moduleId, EventGroupModel::SHEV));
+        }
+    } else {
+        QFAIL(qPrintable("no such shape: " + shape));
+    }
+}
+
+// The files of each unit that a write leaves there.
+QMap<QString, QByteArray> writtenFiles(SimControlUnit& unit, int units)
+{
+    QMap<QString, QByteArray> files;
+    for (int canId = 1; canId <= units; ++canId) {
+        for (const char* name : { "meta.txt", "main.c", "tmr_ev.jsn", "sc.jsn" }) {
+            files.insert(QStringLiteral("%1/%2").arg(canId).arg(QLatin1String(name)),
+                unit.file(canId, QString::fromLatin1(name)));
+        }
+    }
+    return files;
+}
+
+} // namespace
+
+class tst_GroupsKeptThroughTheUnits : public QObject
+{
+    Q_OBJECT
+
+    // Unit 1: control module 0, sensor module 1, drive modules 2 to 4 and relay module 5; unit 2: control module 0 and
+    // drive module 1; each unit with its default groups.
+    void simulate(Rig& rig)
+    {
+        rig.units = 2;
+        rig.simulateUnits({ { 1, { Type::MM, Type::PM, Type::CM, Type::SM, Type::DM, Type::DM, Type::DM, Type::RM6 } },
+            { 2, { Type::MM, Type::PM, Type::CM, Type::DM } } });
+    }
+
+    // Starts a write and waits until it ends: the units restart with what they were given, and the program reads
+    // the whole installation back from them. True when the write was taken and the read ended loaded.
+    static bool writtenAndReadBack(Rig& rig, const std::function<void()>& write)
+    {
+        QSignalSpy status(rig.configurator.get(), &Configurator::updateControlUnitStatus);
+        QSignalSpy messages(rig.configurator.get(), &Configurator::newStatusMessage);
+        const QList<Group> before = EventGroupManager::instance()->getEventGroups();
+        write();
+        const bool ended = QTest::qWaitFor(
+            [&status] {
+                return statuses(status).contains(MetaModule::LOADED)
+                    || statuses(status).contains(MetaModule::SAVING_FAILED);
+            },
+            3 * chainTimeoutMs);
+        if (!ended || statuses(status).contains(MetaModule::SAVING_FAILED)) {
+            qWarning() << "the write ended" << statuses(status) << texts(messages);
+            return false;
+        }
+        // The groups now in the registry are the ones read, none of the ones written.
+        for (const Group& group : EventGroupManager::instance()->getEventGroups()) {
+            if (before.contains(group)) {
+                qWarning() << "group" << group->getName() << "was not read back";
+                return false;
+            }
+        }
+        QTest::qWait(300);
+        Device* device = rig.configurator->getDevice();
+        return QTest::qWaitFor([device] { return device->hasConnection() && !device->isBusy(); }, chainTimeoutMs);
+    }
+
+    // The whole installation written as the save button does, and read back.
+    static bool saveAll(Rig& rig)
+    {
+        return writtenAndReadBack(
+            rig, [&rig] { rig.configurator->uiEventHappened(TvEvents::USER_PRESSED_SAVE, QVariant()); });
+    }
+
+    // One unit's document written alone, as a restore of one unit does, and the installation read back.
+    static bool saveOne(Rig& rig, char canId)
+    {
+        return writtenAndReadBack(rig, [&rig, canId] {
+            Configurator& configurator = *rig.configurator;
+            configurator.getDevice()->saveConfiguration(
+                configurator.getCurrentConfigurations(canId), configurator.getCanIdsCount());
+        });
+    }
+
+private slots:
+    void initTestCase()
+    {
+        QStandardPaths::setTestModeEnabled(true);
+        qRegisterMetaType<MetaModule::Status>();
+    }
+
+    // Each shape is written to the units and read back; the registry then holds the same groups, field for field.
+    void writtenAndReadBack_data()
+    {
+        QTest::addColumn<QString>("shape");
+        QTest::addColumn<int>("added");
+        QTest::newRow("SHEV group with only a drive line of unit 1")
+            << "SHEV group with only a drive line of unit 1" << 1;
+        QTest::newRow("SHEV group with only a drive line of unit 2")
+            << "SHEV group with only a drive line of unit 2" << 1;
+        QTest::newRow("SHEV group with drive lines of both units, no sensor")
+            << "SHEV group with drive lines of both units, no sensor" << 1;
+        QTest::newRow("SHEV group without members") << "SHEV group without members" << 1;
+        QTest::newRow("SHEV group with a sensor and no actuator") << "SHEV group with a sensor and no actuator" << 1;
+        QTest::newRow("two notification groups of one name, 0 s and 60 s")
+            << "two notification groups of one name, 0 s and 60 s" << 2;
+        QTest::newRow("two unnamed SHEV groups with only drive lines")
+            << "two unnamed SHEV groups with only drive lines" << 2;
+    }
+
+    void writtenAndReadBack()
+    {
+        QFETCH(QString, shape);
+        QFETCH(int, added);
+        Rig rig;
+        simulate(rig);
+        QVERIFY(rig.findUnit());
+        QVERIFY(rig.load());
+        const int before = EventGroupManager::instance()->getEventGroups().size();
+        addGroups(shape);
+        // Building the documents aligns the groups with their modules' settings (a detector's fault joins its
+        // group): what the units are given is the registry after that.
+        rig.configurator->getCurrentConfigurations(31);
+        const QStringList written = storedGroups();
+        QCOMPARE(written.size(), before + added);
+
+        QVERIFY(saveAll(rig));
+        QCOMPARE(storedGroups(), written);
+    }
+
+    // Copies of one group that spans two units, left different by a write of one unit (the delay changed, then only
+    // unit 2 written, as a restore of one unit does): the units now run two different groups, and both are read
+    // back as they are, neither dropped for the other. Written again as a whole, each stays itself.
+    void copiesLeftDifferentByAWriteOfOneUnit()
+    {
+        Rig rig;
+        simulate(rig);
+        QVERIFY(rig.findUnit());
+        QVERIFY(rig.load());
+        const auto controller = newGroup(EventGroupModel::NOTIFICATION, "Notificationgroup 2");
+        EventGroupManager* groups = EventGroupManager::instance();
+        groups->addSensorsToEventGroup(
+            controller->getUiId(), sensors(1, 4, EventGroupModel::NOTIFICATION, SensorActuator::DRIVE_LINE_FAILURE));
+        groups->addSensorsToEventGroup(
+            controller->getUiId(), sensors(2, 1, EventGroupModel::NOTIFICATION, SensorActuator::DRIVE_LINE_FAILURE));
+        groups->addRelaysToEventGroup(
+            controller->getUiId(), actuators(1, 5, EventGroupModel::NOTIFICATION, SensorActuator::RELAY_ONE).mid(0, 1));
+        QVERIFY(saveAll(rig));
+        const int count = EventGroupManager::instance()->getEventGroups().size();
+
+        const auto read = EventGroupManager::instance()->getEventGroupControllersOfType(EventGroupModel::NOTIFICATION);
+        QCOMPARE(read.size(), 1);
+        qobject_cast<Notification*>(read.first()->getModel().data())->setDelay(60);
+        QVERIFY(saveOne(rig, 2));
+        QCOMPARE(EventGroupManager::instance()->getEventGroups().size(), count + 1);
+        QList<int> delays;
+        for (const auto& copy :
+            EventGroupManager::instance()->getEventGroupControllersOfType(EventGroupModel::NOTIFICATION)) {
+            QCOMPARE(copy->getModel()->getName(), QStringLiteral("Notificationgroup 2"));
+            QCOMPARE(copy->getModel()->getSensors().size(), 2);
+            delays << qobject_cast<Notification*>(copy->getModel().data())->getDelay();
+        }
+        std::sort(delays.begin(), delays.end());
+        QCOMPARE(delays, (QList<int> { 0, 60 }));
+
+        rig.configurator->getCurrentConfigurations(31);
+        const QStringList written = storedGroups();
+        QVERIFY(saveAll(rig));
+        QCOMPARE(storedGroups(), written);
+    }
+
+    // Where every group has a sensor, the documents, programs and timer files the units get are byte for byte those
+    // of documents that hold each unit's groups with a sensor of it and every vent group.
+    void unchangedWhereEveryGroupHasASensor_data()
+    {
+        QTest::addColumn<bool>("defaults");
+        QTest::newRow("groups of their own, rules and a vent group") << false;
+        QTest::newRow("default groups, a relay module") << true;
+    }
+
+    void unchangedWhereEveryGroupHasASensor()
+    {
+        QFETCH(bool, defaults);
+        Rig rig;
+        if (defaults) {
+            simulate(rig);
+        } else {
+            rig.simulateInstallation();
+        }
+        QVERIFY(rig.findUnit());
+        QVERIFY(rig.load());
+        Configurator& configurator = *rig.configurator;
+        ModuleManager* modules = ModuleManager::instance();
+        EventGroupManager* groups = EventGroupManager::instance();
+        DataPointManager* dataPoints = DataPointManager::instance();
+
+        for (const Group& group : groups->getEventGroups()) {
+            QVERIFY2(!group->getSensors().isEmpty(), qPrintable(group->getName()));
+        }
+        QVector<QSharedPointer<Configuration>> bySensors;
+        for (char canId : { 1, 2 }) {
+            bySensors << QSharedPointer<Configuration>::create(modules->getModules(canId),
+                groups->getEventGroupsOfCanId(canId), dataPoints->getDataPointsOfCanId(canId));
+        }
+        const QVector<QSharedPointer<Configuration>> current = configurator.getCurrentConfigurations(31);
+        QMap<QString, QByteArray> written[2];
+        int i = 0;
+        for (const auto& documents : { bySensors, current }) {
+            PicoCInterpreter::resetRegistries();
+            PicoCInterpreter::ledArrayCounter = 0;
+            QVERIFY(writtenAndReadBack(
+                rig, [&] { configurator.getDevice()->saveConfiguration(documents, configurator.getCanIdsCount()); }));
+            written[i++] = writtenFiles(rig.unit, 2);
+        }
+        QVERIFY(!written[0].value("1/main.c").isEmpty());
+        QVERIFY(!written[0].value("1/tmr_ev.jsn").isEmpty());
+        QVERIFY(!written[0].value("2/main.c").isEmpty());
+        QCOMPARE(written[1], written[0]);
+    }
+};
+
+QTEST_MAIN(tst_GroupsKeptThroughTheUnits)
+#include "tst_GroupsKeptThroughTheUnits.moc"
