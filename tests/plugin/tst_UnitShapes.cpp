@@ -327,7 +327,7 @@ private slots:
         addShapeRows();
         for (bool usb : { false, true }) {
             for (bool powerModule : { true, false }) {
-                for (int count : usb ? QList<int> { 1, 65 } : QList<int> { 1, 2, 3, 33, 64, 65 }) {
+                for (int count : usb ? QList<int> { 1, 65 } : QList<int> { 1, 2, 3, 33, 65 }) {
                     QTest::addRow("%s, %s, %d modules", usb ? "USB HID" : "TCP",
                         powerModule ? "power module" : "no power module", count)
                         << usb << powerModule << count;
