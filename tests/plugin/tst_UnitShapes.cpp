@@ -166,37 +166,16 @@ private slots:
     }
     void cleanupTestCase() { Clock::setSource({}); }
 
-    // Every shape through the paths that need no unit: the composition the parameters written of the unit announce
-    // is the unit's own and the check changes nothing; the matrices and the tiles show each module under its id.
-    void everyShape_data()
-    {
-        addShapeRows();
-        for (bool powerModule : { true, false }) {
-            for (int count = 1; count <= ModuleManager::maxModuleListEntries; ++count) {
-                QTest::addRow("%s, %d modules", powerModule ? "power module" : "no power module", count)
-                    << powerModule << count;
-            }
-        }
-    }
-
-    void everyShape()
+    // Every shape through the paths that need no unit, each path on its own: the composition the parameters written
+    // of the unit announce is the unit's own and the check changes nothing; the matrices and the tiles show each
+    // module under its own id.
+    void compositionOfEveryShape_data() { addEveryShapeRows(); }
+    void compositionOfEveryShape()
     {
         QFETCH(bool, powerModule);
         QFETCH(int, count);
-        if (!mViews) {
-            mViews = std::make_unique<ViewPluginRig::Rig>(ProductRegistry::KLV5200_PLUS_VIEW);
-            mPacks = std::make_unique<BatteryPacks>(nullptr);
-            mModules = std::make_unique<ModuleManager>(nullptr);
-            mGroups = std::make_unique<EventGroupManager>(nullptr);
-            mDataPoints = std::make_unique<DataPointManager>(nullptr);
-            mUnitView = mViews->views->load(
-                QStringLiteral("qrc:/Assets/Plugins/ViewLicence/LiveModuleView.qml"), { { "canId", 1 } });
-        }
-        QVERIFY(mUnitView);
-        ModuleManager* modules = ModuleManager::instance();
+        ModuleManager* modules = shapeInRegistry(powerModule, count);
         QVERIFY(modules);
-        modules->clear();
-        modules->createModules(1, 1, shapeTypes(powerModule, count));
         const QStringList expected = expectedModules(powerModule, count);
         QCOMPARE(registered(1), expected);
 
@@ -217,13 +196,31 @@ private slots:
                 << QStringLiteral("%1:%2").arg(int(model->getType())).arg(Bytes::signedByte(model->getModuleId()));
         }
         QCOMPARE(fromParameters, expected);
+    }
 
+    void matricesOfEveryShape_data() { addEveryShapeRows(); }
+    void matricesOfEveryShape()
+    {
+        QFETCH(bool, powerModule);
+        QFETCH(int, count);
+        QVERIFY(shapeInRegistry(powerModule, count));
+        const QStringList expected = expectedModules(powerModule, count);
         for (EventGroupModel::Type groupType : matrixTypes) {
             QCOMPARE(matrixRows(groupType), expectedMatrixRows(expected, groupType));
         }
+    }
 
-        // The tiles: every module but the control unit, each under its own id, so that the module's updates (sent
-        // with its id through its ui id) and a click reach that module.
+    // The tiles: every module but the control unit, each under its own id, so that the module's updates (sent with
+    // its id through its ui id) and a click reach that module.
+    void tilesOfEveryShape_data() { addEveryShapeRows(); }
+    void tilesOfEveryShape()
+    {
+        QFETCH(bool, powerModule);
+        QFETCH(int, count);
+        ModuleManager* modules = shapeInRegistry(powerModule, count);
+        QVERIFY(modules);
+        QVERIFY(mUnitView);
+        const QStringList expected = expectedModules(powerModule, count);
         mViews->plugin->getModulesForOverview(1);
         QStringList tiles;
         QStringList tileTargets;
@@ -234,8 +231,9 @@ private slots:
         for (int i = 0; i < tileModel->property("count").toInt(); ++i) {
             QJSValue tile;
             QVERIFY(QMetaObject::invokeMethod(tileModel, "get", Q_RETURN_ARG(QJSValue, tile), Q_ARG(int, i)));
-            const int moduleId = tile.property("moduleId").toInt();
-            tiles << QStringLiteral("%1:%2").arg(tile.property("moduleType").toInt()).arg(moduleId);
+            tiles << QStringLiteral("%1:%2")
+                         .arg(tile.property("moduleType").toInt())
+                         .arg(tile.property("moduleId").toInt());
             // The module whose controller serves the tile's ui id.
             for (const auto& controller : modules->getModuleControllers().value(1)) {
                 if (controller->getUiId() == tile.property("uiId").toInt()) {
@@ -418,6 +416,37 @@ private slots:
     }
 
 private:
+    static void addEveryShapeRows()
+    {
+        addShapeRows();
+        for (bool powerModule : { true, false }) {
+            for (int count = 1; count <= ModuleManager::maxModuleListEntries; ++count) {
+                QTest::addRow("%s, %d modules", powerModule ? "power module" : "no power module", count)
+                    << powerModule << count;
+            }
+        }
+    }
+
+    // The shape as the registry's only unit, CAN id 1, with the view variant's unit view of it loaded once.
+    ModuleManager* shapeInRegistry(bool powerModule, int count)
+    {
+        if (!mViews) {
+            mViews = std::make_unique<ViewPluginRig::Rig>(ProductRegistry::KLV5200_PLUS_VIEW);
+            mPacks = std::make_unique<BatteryPacks>(nullptr);
+            mModules = std::make_unique<ModuleManager>(nullptr);
+            mGroups = std::make_unique<EventGroupManager>(nullptr);
+            mDataPoints = std::make_unique<DataPointManager>(nullptr);
+            mUnitView = mViews->views->load(
+                QStringLiteral("qrc:/Assets/Plugins/ViewLicence/LiveModuleView.qml"), { { "canId", 1 } });
+        }
+        ModuleManager* modules = ModuleManager::instance();
+        if (modules) {
+            modules->clear();
+            modules->createModules(1, 1, shapeTypes(powerModule, count));
+        }
+        return modules;
+    }
+
     // The views and registries of the shapes that need no unit, gone before a unit is simulated.
     void dropViews()
     {
