@@ -128,6 +128,19 @@ void addShapeRows()
     QTest::addColumn<int>("count");
 }
 
+// The data points of unit 0 as "protocol module name".
+QStringList dataPointsOf(DataPointManager& dataPoints)
+{
+    QStringList result;
+    for (const auto& container : dataPoints.getDataPointsOfCanId(0)) {
+        result << QStringLiteral("data point %1 %2 %3")
+                      .arg(container->getProtocol())
+                      .arg(Bytes::signedByte(container->getModuleId()))
+                      .arg(container->getName());
+    }
+    return result;
+}
+
 // What of a unit's files a save or a restore must give back as it was: the document's modules, groups and data
 // points, and the modules the parameters announce.
 QStringList heldByUnit(const SimControlUnit& unit, int canId)
@@ -149,6 +162,40 @@ QStringList heldByUnit(const SimControlUnit& unit, int canId)
             QString::fromUtf8(QJsonDocument(QJsonArray { parameters.value(key) }).toJson(QJsonDocument::Compact)));
     }
     return held;
+}
+
+// The lone unit 0 of that shape on the simulated unit: its modules, their default groups and two data points, a
+// bus detector on the control module and, where the unit has a KNX module, a KNX data point on it. The rig keeps
+// what the program is to hold of it.
+void simulateShape(Rig& rig, const QVector<int>& types)
+{
+    BatteryPacks packs(nullptr);
+    ModuleManager modules(nullptr);
+    EventGroupManager groups(nullptr);
+    DataPointManager dataPoints(nullptr);
+    modules.createModules(0, 0, types);
+    QList<QSharedPointer<EventGroupModel>> defaults = Configuration::createDefaultEventGroups(modules.getModules(0));
+    groups.addEventGroups(defaults);
+    auto detector = dataPoints.addContainer(0, 0, DataPointContainerModel::BUS_DETECTOR, QStringLiteral("HSE"));
+    detector->getModel()->addAddress(3);
+    for (const auto& module : modules.getModules(0)) {
+        if (module->getType() == Type::IMK) {
+            auto knx = dataPoints.addContainer(
+                0, module->getModuleId(), DataPointContainerModel::BUS_KNX, QStringLiteral("KNX"));
+            knx->getModel()->addAddress(1);
+            knx->getModel()->addOutputAddress(2);
+            knx->getModel()->setIsVent(true);
+            break;
+        }
+    }
+    rig.unit.setUnit(simulatedUnit(0, 0, modules, groups, dataPoints));
+    rig.expected.insert(0, describeUnit(&modules, &groups, 0) << dataPointsOf(dataPoints));
+    rig.unit.setInstallation(0, 0);
+    rig.unit.setRestartAwayMs(100);
+    DataPointManager::setInstance(nullptr);
+    EventGroupManager::setInstance(nullptr);
+    ModuleManager::setInstance(nullptr);
+    BatteryPacks::setInstance(nullptr);
 }
 
 } // namespace
@@ -342,7 +389,7 @@ private slots:
         dropViews();
 
         Rig rig;
-        rig.simulateUnits({ { 0, shapeTypes(powerModule, count) } });
+        simulateShape(rig, shapeTypes(powerModule, count));
         const QStringList expected = expectedModules(powerModule, count);
         const QStringList heldBefore = heldByUnit(rig.unit, 0);
         rig.hid->setPresent(usb);
@@ -358,9 +405,10 @@ private slots:
             if (registered(0) != expected) {
                 return after + ": " + registered(0).join(' ');
             }
-            if (describeUnit(ModuleManager::instance(), EventGroupManager::instance(), 0) != rig.expected.value(0)) {
-                return after + ": "
-                    + describeUnit(ModuleManager::instance(), EventGroupManager::instance(), 0).join('\n');
+            const QStringList held = describeUnit(ModuleManager::instance(), EventGroupManager::instance(), 0)
+                << dataPointsOf(*DataPointManager::instance());
+            if (held != rig.expected.value(0)) {
+                return after + ": " + held.join('\n');
             }
             if (heldByUnit(rig.unit, 0) != heldBefore) {
                 return after + ":\n" + heldByUnit(rig.unit, 0).join('\n');
