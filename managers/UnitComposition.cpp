@@ -40,16 +40,6 @@ UnitComposition::Entries UnitComposition::fromModules(const Modules& modules)
     return entries;
 }
 
-QVector<int> UnitComposition::types(const Entries& entries)
-{
-    QVector<int> result;
-    result.reserve(entries.size());
-    for (const Entry& entry : entries) {
-        result.append(entry.type);
-    }
-    return result;
-}
-
 int UnitComposition::indexOfId(const Entries& entries, int moduleId)
 {
     for (int i = 0; i < entries.size(); ++i) {

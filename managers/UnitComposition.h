@@ -36,7 +36,6 @@ public:
     // The modules as they are, each under its own type and id.
     static Entries fromModules(const Modules& modules);
 
-    static QVector<int> types(const Entries& entries);
     // The place of the module of that id, -1 when there is none.
     static int indexOfId(const Entries& entries, int moduleId);
 
