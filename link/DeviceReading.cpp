@@ -6,6 +6,7 @@
 #include "link/DeviceProtocol.h"
 #include "link/JsonInterpreter.h"
 #include "managers/ModuleManager.h"
+#include "managers/UnitComposition.h"
 #include "model/eventgroups/DocumentCanId.h"
 #include "model/eventgroups/UnitConfigurationCheck.h"
 
@@ -561,33 +562,46 @@ DeviceReading::Findings DeviceReading::checkModuleComposition(
     if (modelCount(StandardModuleModel::IMK) >= 3 || types.count(StandardModuleModel::IMK) >= 3) {
         findings[7][66].append(66);
     }
-    if (models.size() != types.size()) {
+    // Each module is compared with the one the unit reports under the same id, wherever either list holds it.
+    const UnitComposition::Entries reported = UnitComposition::fromTypes(types);
+    const UnitComposition::Entries held = UnitComposition::fromModules(models);
+    if (held.size() != reported.size()) {
         findings[3][66].append(66);
-        const int longer = std::max(models.size(), types.size());
-        for (int i = 0; i < longer; ++i) {
-            if (i >= models.size()) {
-                findings[0][types[i]].append(static_cast<char>(i));
-                if (registry) {
-                    registry->createModule(canId, canIdsCount, static_cast<char>(i - 2),
-                        static_cast<StandardModuleModel::ModuleType>(types[i]), -1);
-                }
-            } else if (i >= types.size()) {
-                findings[1][models[i]->getType()].append(static_cast<char>(i));
-                if (registry) {
-                    registry->removeModule(canId, static_cast<char>(i - 2));
-                }
+    }
+    for (int i = 0; i < held.size(); ++i) {
+        if (UnitComposition::indexOfId(reported, held[i].moduleId) < 0) {
+            findings[1][held[i].type].append(static_cast<char>(i));
+            if (registry) {
+                registry->removeModule(canId, static_cast<char>(held[i].moduleId));
             }
         }
     }
-    const int common = std::min(models.size(), types.size());
-    for (int i = 0; i < common; ++i) {
-        if (models[i] && models[i]->getType() != types[i]) {
-            findings[2][types[i]].append(static_cast<char>(i));
+    for (int i = 0; i < reported.size(); ++i) {
+        const UnitComposition::Entry& entry = reported[i];
+        const auto type = static_cast<StandardModuleModel::ModuleType>(entry.type);
+        const char moduleId = static_cast<char>(entry.moduleId);
+        const int heldAt = UnitComposition::indexOfId(held, entry.moduleId);
+        if (heldAt >= 0 && held[heldAt].type == entry.type) {
+            continue;
+        }
+        if (heldAt >= 0) {
+            findings[2][entry.type].append(static_cast<char>(i));
             if (registry) {
-                const int index = registry->removeModule(canId, static_cast<char>(i - 2));
-                registry->createModule(canId, canIdsCount, static_cast<char>(i - 2),
-                    static_cast<StandardModuleModel::ModuleType>(types[i]), index);
+                const int index = registry->removeModule(canId, moduleId);
+                registry->createModule(canId, canIdsCount, moduleId, type, index);
             }
+            continue;
+        }
+        findings[0][entry.type].append(static_cast<char>(i));
+        if (registry) {
+            // After the module the unit reports before it, so the unit's order is kept for the next write.
+            int index = 0;
+            if (i > 0) {
+                const UnitComposition::Entries now = UnitComposition::fromModules(registry->unitModules(canId));
+                const int previous = UnitComposition::indexOfId(now, reported[i - 1].moduleId);
+                index = previous < 0 ? -1 : previous + 1;
+            }
+            registry->createModule(canId, canIdsCount, moduleId, type, index);
         }
     }
     return findings;

@@ -5,6 +5,7 @@
 #include "managers/LiveDataPoller.h"
 #include "managers/ModuleController.h"
 #include "managers/ParameterFileWriter.h"
+#include "managers/UnitComposition.h"
 #include "model/modules/SensorActuator.h"
 
 #include <QMetaEnum>
@@ -504,11 +505,14 @@ ModuleManager::ModuleVector ModuleManager::createModulesFromCmParams(char canId,
         modules.append(powerModule);
     }
 
-    char moduleId = 0;
+    // The rows are the last entries of the announced list; each module under the id that list gives it.
+    const UnitComposition::Entries entries = UnitComposition::fromParameters(cmParams);
+    int entry = entries.size() - rows.size();
     for (const QVector<int>& row : rows) {
         const auto type = static_cast<StandardModuleModel::ModuleType>(row.at(0));
+        const char moduleId = static_cast<char>(entries.at(entry++).moduleId);
         QSharedPointer<StandardModuleModel> module
-            = StandardModuleModel::createModule(type, moduleTypeName(type), moduleId++, canId, canIdsCount);
+            = StandardModuleModel::createModule(type, moduleTypeName(type), moduleId, canId, canIdsCount);
         module->applyParameterWords(row.mid(1, modconfEntrySize - 1));
         modules.append(module);
     }
@@ -520,9 +524,12 @@ QVector<int> ModuleManager::getModuleTypesFromCmParams(QVariantMap cmParams)
     if (cmParams.isEmpty()) {
         return QVector<int>();
     }
-    // The power module's place is kept whether or not the unit has one: the composition check compares by
-    // position and numbers the modules from the third place on.
-    QVector<int> types { StandardModuleModel::MM, StandardModuleModel::PM };
+    // The power module only where the unit announces one: a unit without it would otherwise be compared with a
+    // power module it does not have.
+    QVector<int> types { StandardModuleModel::MM };
+    if (cmParams[QStringLiteral("pminfo")].toInt() == 1) {
+        types.append(StandardModuleModel::PM);
+    }
     for (const QVector<int>& row : modconfRows(cmParams[QStringLiteral("modconf")])) {
         types.append(row.at(0));
     }
@@ -545,17 +552,9 @@ void ModuleManager::createModule(
 
 void ModuleManager::createModules(char canId, char canIdsCount, QVector<int> moduleTypes)
 {
-    char nextModuleId = 0;
-    for (int type : qAsConst(moduleTypes)) {
-        char moduleId = 0;
-        if (type == StandardModuleModel::PM) {
-            moduleId = powerModuleId;
-        } else if (type == StandardModuleModel::MM) {
-            moduleId = controlUnitModuleId;
-        } else {
-            moduleId = nextModuleId++;
-        }
-        createModule(canId, canIdsCount, moduleId, static_cast<StandardModuleModel::ModuleType>(type), -1);
+    for (const UnitComposition::Entry& entry : UnitComposition::fromTypes(moduleTypes)) {
+        createModule(canId, canIdsCount, static_cast<char>(entry.moduleId),
+            static_cast<StandardModuleModel::ModuleType>(entry.type), -1);
     }
 }
 

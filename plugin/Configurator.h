@@ -264,7 +264,9 @@ signals:
     void evaluateErrors();
     void controlUnitUsage(int canId, bool isEmpty, int uiId);
     void formatFailed();
-    void createModulesInViewLicenseView(QVariantList modules, QVariantList uiIds, int canIdToCompare);
+    // The unit's modules in its order: their types, ui ids and module ids, one entry each, the control unit too.
+    void createModulesInViewLicenseView(
+        QVariantList modules, QVariantList uiIds, int canIdToCompare, QVariantList moduleIds);
     void wifiSettings(QString ssid, QString password);
     void groupNeedsToBeDeleted(int uiId);
     void firmwareUpdateNotSupported();

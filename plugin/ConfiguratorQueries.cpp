@@ -20,6 +20,7 @@
 #include "managers/EventGroupManager.h"
 #include "managers/ModuleController.h"
 #include "managers/ModuleManager.h"
+#include "managers/UnitComposition.h"
 #include "model/eventgroups/Configuration.h"
 #include "model/eventgroups/DataPointContainerModel.h"
 #include "model/eventgroups/Notification.h"
@@ -50,12 +51,15 @@ void Configurator::getModulesForOverview(int canId)
 {
     QVariantList modules;
     QVariantList uiIds;
+    QVariantList moduleIds;
     if (ModuleManager* manager = ModuleManager::instance()) {
         const char unit = static_cast<char>(canId);
         modules = manager->getModuleTypesPerCanId().value(unit);
         uiIds = manager->getModuleUiIdsPerCanId().value(unit);
+        // The tiles take each module's own id: its place in the unit's list says nothing of it.
+        moduleIds = UnitComposition::moduleIds(UnitComposition::fromModules(manager->getModules(unit)));
     }
-    emit createModulesInViewLicenseView(modules, uiIds, canId);
+    emit createModulesInViewLicenseView(modules, uiIds, canId, moduleIds);
 }
 
 QString Configurator::getControlUnitName(int canId)

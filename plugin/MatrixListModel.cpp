@@ -1,6 +1,7 @@
 #include "plugin/MatrixListModel.h"
 
 #include "managers/ModuleManager.h"
+#include "managers/UnitComposition.h"
 #include "model/modules/SensorActuatorCommon.h"
 
 MatrixListModel::MatrixListModel(QSharedPointer<EventGroupModel> group, bool ownsGroup)
@@ -31,10 +32,20 @@ MatrixListModel::Units MatrixListModel::units()
     return modules == nullptr ? Units() : modules->getSortedModuleControllers();
 }
 
-int MatrixListModel::skippedEntries() const
+QVector<QSharedPointer<StandardModuleModel>> MatrixListModel::rowModules(
+    const QVector<QSharedPointer<ModuleController>>& unit) const
 {
     const QSharedPointer<EventGroupModel> matrixGroup = group.toStrongRef();
-    return !matrixGroup.isNull() && matrixGroup->getType() == EventGroupModel::NOTIFICATION ? 1 : 2;
+    const int groupType = matrixGroup.isNull() ? int(EventGroupModel::NONE) : int(matrixGroup->getType());
+    QVector<QSharedPointer<StandardModuleModel>> rows;
+    for (const QSharedPointer<ModuleController>& controller : unit) {
+        const QSharedPointer<StandardModuleModel> module
+            = controller.isNull() ? QSharedPointer<StandardModuleModel>() : controller->getModel();
+        if (!module.isNull() && UnitComposition::isMatrixRow(groupType, module->getType())) {
+            rows.append(module);
+        }
+    }
+    return rows;
 }
 
 int MatrixListModel::rowCount(const QModelIndex& parent) const
@@ -46,11 +57,9 @@ int MatrixListModel::rowCount(const QModelIndex& parent) const
     if (table.isEmpty()) {
         return 0;
     }
-    const int skipped = skippedEntries();
     int rows = table.size() - 1;
     for (const auto& entries : table) {
-        // A unit that lacks its own module or power module still gives no negative count.
-        rows += qMax(0, entries.size() - skipped);
+        rows += rowModules(entries).size();
     }
     return rows;
 }
@@ -79,21 +88,18 @@ QVariant MatrixListModel::data(const QModelIndex& index, int role) const
         return QVariant();
     }
     const Units table = units();
-    const int skipped = skippedEntries();
-    // Walk the units with the row number, each unit giving its entries after the skipped ones and then a separator
-    // (the last unit none).
+    // Walk the units with the row number, each unit giving its module rows and then a separator (the last unit none).
     int remaining = index.row();
     QSharedPointer<StandardModuleModel> module;
     bool separator = false;
     int unitIndex = 0;
     for (auto unit = table.cbegin(); unit != table.cend(); ++unit, ++unitIndex) {
-        const int rowsOfUnit = qMax(0, unit->size() - skipped);
-        if (remaining < rowsOfUnit) {
-            const QSharedPointer<ModuleController>& controller = unit->at(remaining + skipped);
-            module = controller.isNull() ? QSharedPointer<StandardModuleModel>() : controller->getModel();
+        const QVector<QSharedPointer<StandardModuleModel>> rowsOfUnit = rowModules(*unit);
+        if (remaining < rowsOfUnit.size()) {
+            module = rowsOfUnit.at(remaining);
             break;
         }
-        remaining -= rowsOfUnit;
+        remaining -= rowsOfUnit.size();
         const bool last = unitIndex == table.size() - 1;
         if (!last && remaining == 0) {
             separator = true;

@@ -11,7 +11,7 @@
 
 // The rows of one event group's matrix: the modules of every control unit, unit by unit in ascending CAN id, with a
 // separator row between two units. A unit's own module (and, outside notification groups, its power module) is no
-// row. The module registry is read afresh on every call.
+// row, known by its type wherever the unit lists it. The module registry is read afresh on every call.
 //
 // The group is watched, not kept alive: once it is gone the model resets to no rows. A placeholder group is owned.
 // Used from the GUI thread only.
@@ -43,8 +43,9 @@ public:
 private:
     using Units = QMap<char, QVector<QSharedPointer<ModuleController>>>;
 
-    // Leading entries of each unit that are no rows.
-    int skippedEntries() const;
+    // The modules of one unit that are rows of this group's matrix, in the unit's order.
+    QVector<QSharedPointer<StandardModuleModel>> rowModules(
+        const QVector<QSharedPointer<ModuleController>>& unit) const;
     // The units both rowCount and data walk, so the two always agree.
     static Units units();
     void onGroupDestroyed();

@@ -192,13 +192,16 @@ struct Rig : SimDeviceRig
     bool restarted = false;
 };
 
-QByteArray cmParams(int canAddress, int count, const QList<int>& moduleTypes, int serviceTime = 0)
+// A unit's parameters: its further modules and, unless told otherwise, a power module.
+QByteArray cmParams(
+    int canAddress, int count, const QList<int>& moduleTypes, int serviceTime = 0, bool powerModule = true)
 {
     QJsonArray modconf;
     for (int type : moduleTypes) {
         modconf.append(QJsonArray { type, 0, 0, 0, 0, 0 });
     }
-    return json({ { "canadr", canAddress }, { "canmcnt", count }, { "modconf", modconf }, { "srvtime", serviceTime } });
+    return json({ { "canadr", canAddress }, { "canmcnt", count }, { "modconf", modconf }, { "srvtime", serviceTime },
+        { "pminfo", powerModule ? 1 : 0 } });
 }
 
 QByteArray document(int canId, const QList<int>& types)

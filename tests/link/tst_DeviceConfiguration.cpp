@@ -64,6 +64,23 @@ void tst_DeviceConfiguration::compositionCheck_data()
                            << QStringList { "66:66", "3:65", "1:0" };
     QTest::newRow("no reported types") << QVector<int> { 66, 3, 1 } << QVector<int> {} << ""
                                        << QStringList { "66:66", "3:65", "1:0" };
+    // Modules are compared under their own ids: a unit without a power module numbers its modules from 0 all the
+    // same, and a power module listed last is still the power module.
+    QTest::newRow("no power module, equal")
+        << QVector<int> { 66, 22, 1 } << QVector<int> { 66, 22, 1 } << "" << QStringList { "66:66", "22:0", "1:1" };
+    QTest::newRow("no power module, a module appended") << QVector<int> { 66, 22 } << QVector<int> { 66, 22, 1 }
+                                                        << "0:1:2 3:66:66" << QStringList { "66:66", "22:0", "1:1" };
+    QTest::newRow("no power module, a module replaced") << QVector<int> { 66, 22, 1,
+        2 } << QVector<int> { 66, 22, 1, 5 } << "2:5:3" << QStringList { "66:66", "22:0", "1:1", "5:2" };
+    QTest::newRow("no power module, a module gone")
+        << QVector<int> { 66, 22, 1 } << QVector<int> { 66, 22 } << "1:1:2 3:66:66" << QStringList { "66:66", "22:0" };
+    QTest::newRow("a power module the unit does not report") << QVector<int> { 66, 3, 22,
+        1 } << QVector<int> { 66, 22, 1 } << "1:3:1 3:66:66" << QStringList { "66:66", "22:0", "1:1" };
+    QTest::newRow("a power module the model lacks")
+        << QVector<int> { 66, 22, 1 } << QVector<int> { 66, 3, 22, 1 } << "0:3:1 3:66:66"
+        << QStringList { "66:66", "3:65", "22:0", "1:1" };
+    QTest::newRow("power module listed last") << QVector<int> { 66, 22, 1, 3 } << QVector<int> { 66, 3, 22, 1 } << ""
+                                              << QStringList { "66:66", "22:0", "1:1", "3:65" };
     QVector<int> tooMany(Device::maxModulesPerUnit + 1, 1);
     QTest::newRow("more types than a unit can have")
         << QVector<int> { 66, 3, 1 } << tooMany << "" << QStringList { "66:66", "3:65", "1:0" };
@@ -222,7 +239,7 @@ void tst_DeviceConfiguration::unitsWithoutDocument()
     Rig rig(SimLink::Tcp);
     SimControlUnit& sim = rig.link.unit();
     sim.setUnit(simUnit(1, cmParams(1, 3, { 1 }), document(1, { 66, 3, 1 }), 1));
-    sim.setUnit(simUnit(2, cmParams(2, 3, { 1, 2 }), QByteArray(), 2)); // parameters, no document
+    sim.setUnit(simUnit(2, cmParams(2, 3, { 1, 2 }, 0, false), QByteArray(), 2)); // parameters, no document
     sim.setUnit(simUnit(3, QByteArray(), QByteArray(), 0)); // neither
     sim.setInstallation(1, 3);
     QVERIFY(rig.open());
@@ -230,7 +247,7 @@ void tst_DeviceConfiguration::unitsWithoutDocument()
     rig.device->loadConfiguration();
     QTRY_VERIFY_WITH_TIMEOUT(!rig.device->isBusy(), chainTimeoutMs);
 
-    // Built from the parameters: the control unit and the modules of "modconf" (no "pminfo", no power module).
+    // Built from the parameters: the control unit and the modules of "modconf" ("pminfo" 0, no power module).
     QCOMPARE(modulesOf(rig.registry.getModules(2)), (QStringList { "66:66", "1:0", "2:1" }));
     QCOMPARE(rig.events.count(TvEvents::CONTROLUNIT_MISSING), 1);
     const int missing = rig.events.indexOf(TvEvents::CONTROLUNIT_MISSING);
@@ -304,7 +321,7 @@ void tst_DeviceConfiguration::missingFilesLeftUnanswered()
     QTRY_VERIFY_WITH_TIMEOUT(rig.events.contains(TvEvents::CONFIGURATION_LOADED), 2 * chainTimeoutMs);
     QTRY_VERIFY_WITH_TIMEOUT(!rig.device->isBusy(), chainTimeoutMs);
     QCOMPARE(failed.count(), 0);
-    QCOMPARE(modulesOf(rig.registry.getModules(2)), (QStringList { "66:66", "1:0", "2:1" }));
+    QCOMPARE(modulesOf(rig.registry.getModules(2)), (QStringList { "66:66", "3:65", "1:0", "2:1" }));
     QVERIFY(rig.statuses.contains("#NoMetaDataAvailable"));
     QVERIFY(!rig.statuses.contains("#ReadingConfigurationFailed"));
     QVERIFY(!rig.events.contains(TvEvents::DEVICE_REMOVED));
@@ -406,7 +423,7 @@ void tst_DeviceConfiguration::documentAnsweredAfterTheWaitIsRefused()
     // Unit 1 is read from its parameters; unit 2 from its own document, which it was asked for after the silence.
     QCOMPARE(rig.models->calls.count(QStringLiteral("loadDocument 1")), 0);
     QCOMPARE(rig.models->calls.count(QStringLiteral("loadDocument 2")), 1);
-    QCOMPARE(modulesOf(rig.registry.getModules(1)), (QStringList { "66:66", "1:0" }));
+    QCOMPARE(modulesOf(rig.registry.getModules(1)), (QStringList { "66:66", "3:65", "1:0" }));
     QCOMPARE(modulesOf(rig.registry.getModules(2)), (QStringList { "66:66", "3:65", "1:0" }));
     const QList<QByteArray> requests = sim.receivedRequests();
     const QList<qint64> times = sim.receivedRequestTimes();

@@ -92,7 +92,8 @@ private slots:
             QCOMPARE(module->getCanId(), char(2));
         }
         QCOMPARE(modules.first()->getUnitCount(), char(3));
-        QCOMPARE(ModuleManager::getModuleTypesFromCmParams(params), QVector<int>({ 66, 3, 22, 1, 1 }));
+        // Both readers give the same list: a unit that announces no power module is not compared with one.
+        QCOMPARE(ModuleManager::getModuleTypesFromCmParams(params), QVector<int>({ 66, 22, 1, 1 }));
 
         // The power module follows the control unit and takes its monitoring flags from "cmconf1".
         params.insert("pminfo", 1);
@@ -140,7 +141,7 @@ private slots:
         QCOMPARE(bounded.size(), 1 + ModuleManager::maxModuleListEntries);
         QCOMPARE(int(bounded.last()->getModuleId()), 64);
         QTest::ignoreMessage(QtCriticalMsg, QRegularExpression("entries from 65 are ignored"));
-        QCOMPARE(ModuleManager::getModuleTypesFromCmParams({ { "modconf", many } }).size(), 2 + 65);
+        QCOMPARE(ModuleManager::getModuleTypesFromCmParams({ { "modconf", many } }).size(), 1 + 65);
     }
 
     void modulesFromTypes()

@@ -424,7 +424,8 @@ private slots:
         emit rig.plugin->fillControlUnit(
             1, 1, QStringLiteral("Stairwell North"), {}, false, false, false, false, false);
         QTRY_COMPARE(views.findAll(QStringLiteral("unitName")).size(), 1);
-        emit rig.plugin->createModulesInViewLicenseView({ StandardModuleModel::MM, type }, { 0, 0 }, 1);
+        emit rig.plugin->createModulesInViewLicenseView(
+            { StandardModuleModel::MM, type }, { 0, 0 }, 1, { 66, type == StandardModuleModel::PM ? 65 : 0 });
         QQuickItem* tileArea = nullptr;
         QTRY_VERIFY((tileArea = views.find(QStringLiteral("tileArea"))));
         QQuickItem* tile = tileArea->parentItem();

@@ -107,9 +107,9 @@ private slots:
         QTRY_COMPARE(
             rig.views->findAll("unitName").at(0)->property("text").toString(), QStringLiteral("Stair South 1"));
         emit plugin->createModulesInViewLicenseView(
-            { Type::MM, Type::CM, Type::DM, Type::DM, Type::PM }, { 0, 0, 0, 0, 0 }, 1);
-        emit plugin->createModulesInViewLicenseView(
-            { Type::MM, Type::CM, Type::IDM, Type::RM6, Type::WM, Type::IMK }, { 0, 0, 0, 0, 0, 0 }, 2);
+            { Type::MM, Type::CM, Type::DM, Type::DM, Type::PM }, { 0, 0, 0, 0, 0 }, 1, { 66, 0, 1, 2, 65 });
+        emit plugin->createModulesInViewLicenseView({ Type::MM, Type::CM, Type::IDM, Type::RM6, Type::WM, Type::IMK },
+            { 0, 0, 0, 0, 0, 0 }, 2, { 66, 0, 1, 2, 3, 4 });
         QTRY_COMPARE(rig.views->findAll("tileLabel").size(), 9);
         const auto tiles = rig.views->findAll("tileArea");
         for (QQuickItem* area : tiles) {
@@ -217,9 +217,10 @@ private slots:
         ViewPluginRig::Rig rig(ProductRegistry::KLV5200_PLUS_VIEW);
         QQuickItem* unit = rig.views->load(folder + "LiveModuleView.qml", { { "canId", 1 } });
         QVERIFY(unit);
-        emit rig.plugin->createModulesInViewLicenseView({ Type::MM, Type::CM, Type::DM, Type::PM }, { 0, 0, 0, 0 }, 1);
+        emit rig.plugin->createModulesInViewLicenseView(
+            { Type::MM, Type::CM, Type::DM, Type::PM }, { 0, 0, 0, 0 }, 1, { 66, 0, 1, 65 });
         // Another unit's modules leave this one alone.
-        emit rig.plugin->createModulesInViewLicenseView({ Type::MM, Type::WM }, { 0, 0 }, 2);
+        emit rig.plugin->createModulesInViewLicenseView({ Type::MM, Type::WM }, { 0, 0 }, 2, { 66, 0 });
         QTRY_COMPARE(rig.views->findAll("tileArea").size(), 3);
         QStringList found;
         for (QQuickItem* area : rig.views->findAll("tileArea")) {
@@ -238,7 +239,7 @@ private slots:
                          .arg(leds.join(','));
         }
         QCOMPARE(found,
-            QStringList({ "CM+ id -1 unit 1: op,fail,alarm", "DM id 0 unit 1: op,fail,alarm,open,closed",
+            QStringList({ "CM+ id 0 unit 1: op,fail,alarm", "DM id 1 unit 1: op,fail,alarm,open,closed",
                 "PM id 65 unit 1: op,stat,fail" }));
         QVERIFY2(rig.views->warnings().isEmpty(), qPrintable(rig.views->warnings().join('\n')));
     }
@@ -464,7 +465,8 @@ private slots:
         QVERIFY(view);
         emit rig.plugin->fillControlUnit(1, 1, QStringLiteral("Stair North"), {}, false, false, false, false, false);
         QTRY_COMPARE(rig.views->findAll("unitName").size(), 1);
-        emit rig.plugin->createModulesInViewLicenseView({ Type::MM, type }, { 0, 0 }, 1);
+        emit rig.plugin->createModulesInViewLicenseView(
+            { Type::MM, type }, { 0, 0 }, 1, { 66, type == Type::PM ? 65 : 0 });
         QQuickItem* area = nullptr;
         QTRY_VERIFY((area = rig.views->find("tileArea")));
         QVERIFY(rig.views->click(area));

@@ -21,7 +21,8 @@ Item {
     function setModules(can, types) {
         canId = can
         var shown = []
-        for (var i = 1; i < types.length; ++i) {
+        // The control unit has no module view: it is left out by its type, wherever the list holds it.
+        for (var i = 0; i < types.length; ++i) {
             if (moduleViewUrl(Number(types[i])) !== "") {
                 shown.push(Number(types[i]))
             }

@@ -44,11 +44,15 @@ Rectangle {
             showComputerTime()
         }
     }
-    function createTiles(modules, uiIds) {
+    // One tile per module but the control unit, each under the module id the unit's registry gives it.
+    function createTiles(modules, uiIds, moduleIds) {
         tileModel.clear()
-        for (var i = 1; i < modules.length; ++i) {
+        for (var i = 0; i < modules.length; ++i) {
             var type = Number(modules[i])
-            tileModel.append({ "moduleType": type, "moduleId": type === ModuleModelType.PM ? 65 : i - 2,
+            if (type === ModuleModelType.MM || moduleIds[i] === undefined) {
+                continue
+            }
+            tileModel.append({ "moduleType": type, "moduleId": Number(moduleIds[i]),
                                "uiId": Number(uiIds[i]), "unitCanId": unitView.canId })
         }
     }
@@ -69,9 +73,9 @@ Rectangle {
     Connections {
         target: plugin
         ignoreUnknownSignals: true
-        function onCreateModulesInViewLicenseView(modules, uiIds, canIdToCompare) {
+        function onCreateModulesInViewLicenseView(modules, uiIds, canIdToCompare, moduleIds) {
             if (canIdToCompare === unitView.canId) {
-                unitView.createTiles(modules, uiIds)
+                unitView.createTiles(modules, uiIds, moduleIds)
             }
         }
         function onUpdateSystemTime(timeList, canId) {

@@ -59,15 +59,18 @@ Rectangle {
         if (!canAdd(type)) {
             return false
         }
-        var index = moduleEntries.count
-        moduleEntries.append({ "moduleType": type, "moduleId": index - 1 })
+        moduleEntries.append({ "moduleType": type, "moduleId": -1 })
+        renumber()
         return true
     }
 
-    // Module ids follow the list: PM (65) and CM (0) stay, every later entry has its index less one.
+    // The ids the unit will give its modules, by type and not by place: the power module 65, every other module
+    // the next running id from 0 in the list's order.
     function renumber() {
-        for (var i = 2; i < moduleEntries.count; ++i) {
-            moduleEntries.setProperty(i, "moduleId", i - 1)
+        var next = 0
+        for (var i = 0; i < moduleEntries.count; ++i) {
+            var isPowerModule = moduleEntries.get(i).moduleType === ModuleModelType.PM
+            moduleEntries.setProperty(i, "moduleId", isPowerModule ? 65 : next++)
         }
     }
 
