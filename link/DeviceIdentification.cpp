@@ -37,6 +37,7 @@ void DeviceIdentification::checkForBootloader(char canId, bool skipPasswordRead)
                 ended();
                 return;
             }
+            mReadsInstallationPasswords = true;
             mDevice.readFile(DeviceProtocol::namedFileCommand, QStringLiteral("passwd.txt"), canId, 0);
         },
         [this](const QByteArray&) { failed(); }, RequestFlag::ReadAfterChunkWrite);
@@ -140,6 +141,7 @@ void DeviceIdentification::reset()
 {
     mChains = 0;
     mOtherUnits.clear();
+    mReadsInstallationPasswords = false;
     mReadingOtherPasswords = false;
     mControlModuleInfo.clear();
 }
@@ -190,13 +192,16 @@ void DeviceIdentification::onControlModuleInfoReply(const QByteArray& reply)
     // Every unit of the installation asks for its own password before anything is read from it or written to it:
     // the connected unit's file was read above (as CAN id 0), the others' are read before the unit is announced.
     mOtherUnits.clear();
-    if (canIdsCount >= 2) {
+    // Only the identification that read the connected unit's password reads the others'; reading the times of the
+    // units one after the other reads none.
+    if (mReadsInstallationPasswords && canIdsCount >= 2) {
         for (char canId : DeviceProtocol::unitList(canIdsCount)) {
             if (canId != static_cast<char>(ownCanId)) {
                 mOtherUnits.append(canId);
             }
         }
     }
+    mReadsInstallationPasswords = false;
     mReadingOtherPasswords = true;
     readNextPassword();
 }

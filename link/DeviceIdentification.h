@@ -45,6 +45,7 @@ private:
     int mOwnCanId = 0;
     int mCanIdsCount = 0;
     QList<char> mOtherUnits;
+    bool mReadsInstallationPasswords = false;
     bool mReadingOtherPasswords = false;
     QByteArray mControlModuleInfo;
 };

@@ -182,6 +182,30 @@ private slots:
         QCOMPARE(TimerNumberCheck::refusal(plugin->getCurrentConfigurations(31)), QString());
     }
 
+    // Each SHEV group with an input of the unit's break-glass unit and an opening delay takes a delay timer of the
+    // unit's program. The delay set in the group's view stops at the 128 the runtime carries (the view is shown
+    // the delay the group kept); an input of the full unit does not join another delayed group.
+    void delaysStopAtTheUnitsTimerNumbers()
+    {
+        Configurator* plugin = twoUnits();
+        EventGroupManager& groups = *EventGroupManager::instance();
+        const auto delayedGroup = [&groups](char canId, int delay) {
+            const auto controller = groups.createEventGroup(EventGroupModel::SHEV);
+            controller->getModel()->addSensor(breakGlassOf(canId));
+            controller->onPropertyChanged(QVariantList { EventGroupModel::OPEN_DELAY, delay });
+            return controller;
+        };
+        for (int i = 1; i <= TimerNumberCheck::maxNumbers; ++i) {
+            QCOMPARE(delayedGroup(1, i)->getModel()->getOpenDelay(), i);
+        }
+        const auto beyond = delayedGroup(1, 5);
+        QCOMPARE(beyond->getModel()->getOpenDelay(), 0);
+        const auto ofUnit2 = delayedGroup(2, 5);
+        QCOMPARE(ofUnit2->getModel()->getOpenDelay(), 5);
+        QVERIFY(!ofUnit2->getModel()->addSensor(breakGlassOf(1)));
+        QCOMPARE(TimerNumberCheck::refusal(plugin->getCurrentConfigurations(31)), QString());
+    }
+
     // "Save to file" runs the reader's check on the bytes it is about to write: a file larger than the reader takes
     // is refused by name and not written. The map writer refuses a map of more values than the reader takes too.
     void saveRefusesWhatTheReaderRefuses()
