@@ -161,12 +161,15 @@ bool EventGroupModel::addSensor(SharedSensorActuator sensor)
             return false;
         }
     }
+    // Counting builds the units' documents, which add the inputs the modules' settings imply: the group goes back
+    // to what it held before, those included.
+    const QVector<SharedSensorActuator> before = mSensors;
     mSensors.append(sensor);
     if (registry != nullptr && newUnit && (mType == VENT || mOpenDelay != 0 || mCloseDelay != 0)) {
         const QString refusal = registry->timerNumberRefusal(*this);
         if (!refusal.isEmpty()) {
             qWarning().noquote() << "input not added to group" << mName << ":" << refusal;
-            mSensors.removeLast();
+            mSensors = before;
             return false;
         }
     }

@@ -63,10 +63,13 @@ private slots:
         QTest::addColumn<QString>("connectedAfter");
         QTest::addColumn<QString>("secondAfter");
         QTest::addColumn<bool>("locked");
-        QTest::newRow("both back with their passwords") << "1a" << "2b" << false;
+        QTest::newRow("both back with their passwords") << "1a"
+                                                        << "2b" << false;
         QTest::newRow("the connected unit without one") << QString() << "2b" << false;
-        QTest::newRow("unit 2 with the connected unit's") << "1a" << "1a" << false;
-        QTest::newRow("unit 2 with another one") << "1a" << "c0de" << true;
+        QTest::newRow("unit 2 with the connected unit's") << "1a"
+                                                          << "1a" << false;
+        QTest::newRow("unit 2 with another one") << "1a"
+                                                 << "c0de" << true;
     }
 
     void everyUnitBackStaysOpen()
