@@ -162,14 +162,27 @@ bool FileManager::writeText(QByteArray data, QString fileUrl)
     });
 }
 
-bool FileManager::writeMap(QVariantMap map, QString fileUrl)
+bool FileManager::writeMap(QVariantMap map, QString fileUrl, QString* unreadable)
 {
+    QByteArray bytes;
+    QDataStream stream(&bytes, QIODevice::WriteOnly);
+    stream.setVersion(SavedMapReader::streamVersion);
+    stream << map;
+    if (stream.status() != QDataStream::Ok) {
+        qCritical() << "couldn't write file" << fileUrl;
+        return false;
+    }
+    // What is written must be read again: the reader's own check judges the bytes before they replace the file.
+    const QString problem = SavedMapReader::check(bytes);
+    if (unreadable != nullptr) {
+        *unreadable = problem;
+    }
+    if (!problem.isEmpty()) {
+        qCritical().noquote() << "map not written, it could not be read again:" << problem;
+        return false;
+    }
     rememberFolder(fileUrl);
-    return replaceFile(fileUrl, [&map](QSaveFile& file) {
-        QDataStream stream(&file);
-        stream << map;
-        return stream.status() == QDataStream::Ok;
-    });
+    return replaceFile(fileUrl, [&bytes](QSaveFile& file) { return file.write(bytes) == bytes.size(); });
 }
 
 QString FileManager::temporaryFilesFolder()

@@ -31,8 +31,9 @@ public:
     static QVariantMap readSavedMap(const QString& fileUrl, QString* repeatedKey = nullptr);
     // Replaces the file's content with the bytes taken as UTF-8 text.
     bool writeText(QByteArray data, QString fileUrl);
-    // Replaces the file's content with the map as a QDataStream.
-    bool writeMap(QVariantMap map, QString fileUrl);
+    // Replaces the file's content with the map as a QDataStream. A map that readMap would refuse (too large, too
+    // many values) is not written: false, with the reader's reason in unreadable (when given; else it is cleared).
+    bool writeMap(QVariantMap map, QString fileUrl, QString* unreadable = nullptr);
 
     // The program's own folder for temporary files (reports, automatic saves); only files it wrote go there.
     static QString temporaryFilesFolder();

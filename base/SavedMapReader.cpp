@@ -12,8 +12,6 @@
 
 namespace {
 
-// The stream version the program writes with: the default of the Qt 5 library.
-constexpr int streamVersion = QDataStream::Qt_DefaultCompiledVersion;
 constexpr quint32 nullLength = 0xFFFFFFFFu;
 // Smallest encodings: a QVariant is its type and null flag, a string its length.
 constexpr qint64 minVariantBytes = 5;
@@ -323,7 +321,7 @@ QVariantMap SavedMapReader::read(const QByteArray& bytes, QString* error, QStrin
         return refuse(problem);
     }
     QDataStream stream(bytes);
-    stream.setVersion(streamVersion);
+    stream.setVersion(SavedMapReader::streamVersion);
     QVariantMap map;
     stream >> map;
     // The walk and Qt's reader agree on every accepted type; this only guards against a disagreement.

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QDataStream>
 #include <QString>
 #include <QVariantMap>
 
@@ -12,6 +13,8 @@
 class SavedMapReader
 {
 public:
+    // The stream version the program writes and reads with: the default of the Qt 5 library.
+    static constexpr int streamVersion = QDataStream::Qt_DefaultCompiledVersion;
     // Saved configurations nest a handful of levels (file, unit, module or group, item lists).
     static constexpr int maxNesting = 64;
     // The largest file the program writes (bench_SavedConfigurationFile): 30 units, each with the most modules a

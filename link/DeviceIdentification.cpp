@@ -37,6 +37,7 @@ void DeviceIdentification::checkForBootloader(char canId, bool skipPasswordRead)
                 ended();
                 return;
             }
+            mReadsInstallationPasswords = true;
             mDevice.readFile(DeviceProtocol::namedFileCommand, QStringLiteral("passwd.txt"), canId, 0);
         },
         [this](const QByteArray&) { failed(); }, RequestFlag::ReadAfterChunkWrite);
@@ -75,7 +76,33 @@ void DeviceIdentification::onPasswordRead(char canId, const QByteArray& reply)
         started();
     }
     emit mDevice.passwordReady(canId, text, false);
+    if (mReadingOtherPasswords) {
+        readNextPassword();
+        return;
+    }
     sendSystemTimeRequest(canId);
+}
+
+void DeviceIdentification::readNextPassword()
+{
+    if (mOtherUnits.isEmpty()) {
+        mReadingOtherPasswords = false;
+        announce();
+        return;
+    }
+    mDevice.readFile(DeviceProtocol::namedFileCommand, QStringLiteral("passwd.txt"), mOtherUnits.takeFirst(), 0);
+}
+
+void DeviceIdentification::announce()
+{
+    const QByteArray reply = mControlModuleInfo;
+    mControlModuleInfo.clear();
+    // The chain ends before the unit is announced: whoever acts on the announcement (the commissioning tool reads
+    // the unit at once) finds the device free.
+    ended();
+    emit mDevice.moduleInfosReady(DeviceProtocol::moduleInfos(reply));
+    emit mDevice.wifiSettingsReady(
+        DeviceProtocol::zeroEndedText(reply, 10, 20), DeviceProtocol::zeroEndedText(reply, 30, 20));
 }
 
 void DeviceIdentification::started()
@@ -113,6 +140,10 @@ void DeviceIdentification::failed()
 void DeviceIdentification::reset()
 {
     mChains = 0;
+    mOtherUnits.clear();
+    mReadsInstallationPasswords = false;
+    mReadingOtherPasswords = false;
+    mControlModuleInfo.clear();
 }
 
 void DeviceIdentification::sendSystemTimeRequest(char canId)
@@ -157,12 +188,22 @@ void DeviceIdentification::onControlModuleInfoReply(const QByteArray& reply)
     }
     mOwnCanId = ownCanId;
     mCanIdsCount = canIdsCount;
-    // The chain ends before the unit is announced: whoever acts on the announcement (the commissioning tool reads
-    // the unit at once) finds the device free.
-    ended();
-    emit mDevice.moduleInfosReady(DeviceProtocol::moduleInfos(reply));
-    emit mDevice.wifiSettingsReady(
-        DeviceProtocol::zeroEndedText(reply, 10, 20), DeviceProtocol::zeroEndedText(reply, 30, 20));
+    mControlModuleInfo = reply;
+    // Every unit of the installation asks for its own password before anything is read from it or written to it:
+    // the connected unit's file was read above (as CAN id 0), the others' are read before the unit is announced.
+    mOtherUnits.clear();
+    // Only the identification that read the connected unit's password reads the others'; reading the times of the
+    // units one after the other reads none.
+    if (mReadsInstallationPasswords && canIdsCount >= 2) {
+        for (char canId : DeviceProtocol::unitList(canIdsCount)) {
+            if (canId != static_cast<char>(ownCanId)) {
+                mOtherUnits.append(canId);
+            }
+        }
+    }
+    mReadsInstallationPasswords = false;
+    mReadingOtherPasswords = true;
+    readNextPassword();
 }
 
 int DeviceIdentification::ownCanId() const

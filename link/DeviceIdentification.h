@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QList>
 
 class Device;
 
@@ -34,9 +35,17 @@ private:
     void sendSystemTimeRequest(char canId);
     void onSystemTimeReply(char canId, const QByteArray& reply);
     void onControlModuleInfoReply(const QByteArray& reply);
+    // The password files of the installation's other units, one after the other; the unit is announced after the
+    // last.
+    void readNextPassword();
+    void announce();
 
     Device& mDevice;
     int mChains = 0;
     int mOwnCanId = 0;
     int mCanIdsCount = 0;
+    QList<char> mOtherUnits;
+    bool mReadsInstallationPasswords = false;
+    bool mReadingOtherPasswords = false;
+    QByteArray mControlModuleInfo;
 };

@@ -3,9 +3,11 @@
 #include "base/ThreadHandBack.h"
 #include "managers/DataPointManager.h"
 #include "managers/EventGroupManager.h"
+#include "model/eventgroups/Vent.h"
 
 #include <QStringList>
 #include <QThread>
+#include <QtDebug>
 #include <algorithm>
 
 namespace {
@@ -67,6 +69,34 @@ void ConfigurationCheckService::startCheckingService()
 void ConfigurationCheckService::setTimerNumberCounter(TimerNumberCounter counter)
 {
     mTimerNumberCounter = std::move(counter);
+}
+
+QString ConfigurationCheckService::timerNumberRefusal(const EventGroupModel& group)
+{
+    const ConfigurationCheckService* service = instance();
+    if (service == nullptr || !service->mTimerNumberCounter) {
+        return QString();
+    }
+    const QVector<char> units = group.getAllInvolvedCanIds();
+    for (const TimerNumbers& unit : service->mTimerNumberCounter()) {
+        if (units.contains(static_cast<char>(unit.canId))) {
+            return unit.message;
+        }
+    }
+    return QString();
+}
+
+bool ConfigurationCheckService::ruleFits(Vent& vent)
+{
+    if (!vent.addRule(AutomationRule())) {
+        return false;
+    }
+    const QString refusal = timerNumberRefusal(vent);
+    vent.removeRule(vent.getRuleCount() - 1);
+    if (!refusal.isEmpty()) {
+        qWarning().noquote() << "automation rule not added:" << refusal;
+    }
+    return refusal.isEmpty();
 }
 
 void ConfigurationCheckService::checkTimerNumbers()

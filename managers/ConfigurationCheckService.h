@@ -3,6 +3,9 @@
 #include "base/ProcessSingleton.h"
 #include "model/modules/StandardModuleModel.h"
 
+class EventGroupModel;
+class Vent;
+
 #include <QHash>
 #include <QObject>
 #include <QString>
@@ -38,6 +41,13 @@ public:
     // hands the service the count of the current installation's units that do not fit.
     using TimerNumberCounter = std::function<QVector<TimerNumbers>()>;
     void setTimerNumberCounter(TimerNumberCounter counter);
+
+    // The finding for the first unit of the group (a unit of its inputs or outputs) whose timer numbers do not fit
+    // the group as it stands, or an empty text; without a service or a counter nothing is found.
+    static QString timerNumberRefusal(const EventGroupModel& group);
+    // Whether one more automation rule in the vent group keeps the timer numbers of its units within what their
+    // runtime carries: the rule is tried and taken back, and the count that refuses a write decides.
+    static bool ruleFits(Vent& vent);
 
     static ConfigurationCheckService* instance();
     static void setInstance(ConfigurationCheckService* service);

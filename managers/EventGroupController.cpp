@@ -1,6 +1,9 @@
 #include "managers/EventGroupController.h"
 
+#include "managers/ConfigurationCheckService.h"
 #include "model/modules/SensorActuatorCommon.h"
+
+#include <QtDebug>
 
 namespace {
 // Every event-group packet names the "any unit" CAN id and the group pseudo-module.
@@ -67,10 +70,8 @@ void EventGroupController::onPropertyChanged(QVariant propertyValue)
         model->setPriority(value.toInt());
         break;
     case EventGroupModel::OPEN_DELAY:
-        model->setOpenDelay(value.toInt());
-        break;
     case EventGroupModel::CLOSE_DELAY:
-        model->setCloseDelay(value.toInt());
+        setDelay(item, value.toInt());
         break;
     case EventGroupModel::LOAD_DATA:
         loadData();
@@ -78,6 +79,23 @@ void EventGroupController::onPropertyChanged(QVariant propertyValue)
     default:
         applyUiChange(item, value);
         break;
+    }
+}
+
+void EventGroupController::setDelay(int item, int delay)
+{
+    const bool open = item == EventGroupModel::OPEN_DELAY;
+    const int before = open ? model->getOpenDelay() : model->getCloseDelay();
+    open ? model->setOpenDelay(delay) : model->setCloseDelay(delay);
+    // A delay takes timer numbers on the units of the group: one more than their runtime carries would have every
+    // write of the unit refused, so the delay stays as it was and the view shows it again.
+    if (before == 0 && delay != 0) {
+        const QString refusal = ConfigurationCheckService::timerNumberRefusal(*model);
+        if (!refusal.isEmpty()) {
+            qWarning().noquote() << "delay not set:" << refusal;
+            open ? model->setOpenDelay(before) : model->setCloseDelay(before);
+            push(item, before);
+        }
     }
 }
 

@@ -35,6 +35,7 @@ public slots:
 protected:
     // Update packet of a group value; groups belong to no single module.
     void push(int item, const QVariant& value);
+    void setDelay(int item, int delay);
 
     QSharedPointer<EventGroupModel> model;
     bool isOpen = false;

@@ -1,6 +1,7 @@
 #include "managers/EventGroupManager.h"
 
 #include "base/ThreadHandBack.h"
+#include "managers/ConfigurationCheckService.h"
 #include "managers/IViewListModelFactory.h"
 #include "managers/KnxGroupController.h"
 #include "managers/ModuleController.h"
@@ -10,9 +11,7 @@
 #include "managers/VentGroupController.h"
 #include "managers/WeatherGroupController.h"
 #include "model/eventgroups/Configuration.h"
-#include "model/eventgroups/ConfigurationKeys.h"
 #include "model/eventgroups/KnxGroup.h"
-#include "model/eventgroups/StoredConfigurationForm.h"
 #include "model/eventgroups/Vent.h"
 #include "model/modules/DataPointActuator.h"
 #include "model/modules/DataPointSensor.h"
@@ -166,10 +165,15 @@ void EventGroupManager::addEventGroups(QList<QSharedPointer<EventGroupModel>> gr
 QSharedPointer<EventGroupController> EventGroupManager::createEventGroup(EventGroupModel::Type type)
 {
     QSharedPointer<EventGroupController> controller;
-    // A group more than a unit's stored form keeps would make every saved document unreadable.
-    if (vectorOf(type) != nullptr
-        && getEventGroupControllers().size() < StoredConfigurationForm::bound({ ConfigurationKeys::keyGroups })) {
-        controller = controllerFor(EventGroupModel::getNewModel(type, QString()));
+    if (vectorOf(type) != nullptr) {
+        // A group more than a unit's saved document keeps would make that document unreadable.
+        const QSharedPointer<EventGroupModel> model = EventGroupModel::getNewModel(type, QString());
+        const QString refusal = model ? documentGroups().refusalToAdd(*model) : QString();
+        if (refusal.isEmpty()) {
+            controller = controllerFor(model);
+        } else {
+            emit newStatusMessage(refusal);
+        }
     }
     addEventGroup(type, controller);
     return controller;
@@ -371,7 +375,7 @@ QList<QSharedPointer<EventGroupModel>> EventGroupManager::getEventGroupsOfCanId(
 {
     QList<QSharedPointer<EventGroupModel>> result;
     for (const QSharedPointer<EventGroupModel>& model : getEventGroups()) {
-        if (model->containsAnySensorWithCanId(canId) || model->getType() == EventGroupModel::VENT) {
+        if (model->isInDocumentOf(canId)) {
             result.append(model);
         }
     }
@@ -402,7 +406,7 @@ bool EventGroupManager::addAutomationRuleTo(int eventGroupId)
         return false;
     }
     auto* vent = dynamic_cast<Vent*>(controller->getModel().data());
-    if (vent == nullptr) {
+    if (vent == nullptr || !ConfigurationCheckService::ruleFits(*vent)) {
         return false;
     }
     return vent->addRule(AutomationRule());
@@ -719,7 +723,7 @@ QList<QSharedPointer<EventGroupModel>> EventGroupManager::defaultGroupsOrdered(
 void EventGroupManager::loadEventGroupDefaults(char canId, QVector<QSharedPointer<StandardModuleModel>> modules)
 {
     deleteEventGroupsOfControlUnit(canId);
-    addEventGroups(Configuration::createDefaultEventGroups(modules));
+    addNewEventGroups(Configuration::createDefaultEventGroups(modules));
     for (EventGroupModel::Type type : { EventGroupModel::SHEV, EventGroupModel::VENT, EventGroupModel::WEATHER,
              EventGroupModel::NOTIFICATION, EventGroupModel::KNX }) {
         emit eventGroupTypeReady(type);
@@ -729,7 +733,7 @@ void EventGroupManager::loadEventGroupDefaults(char canId, QVector<QSharedPointe
 void EventGroupManager::loadAllEventGroupDefaults(QHash<char, QVector<QSharedPointer<StandardModuleModel>>> modules)
 {
     clear();
-    addEventGroups(defaultGroupsOrdered(modules));
+    addNewEventGroups(defaultGroupsOrdered(modules));
     for (EventGroupModel::Type type : { EventGroupModel::SHEV, EventGroupModel::VENT, EventGroupModel::WEATHER,
              EventGroupModel::NOTIFICATION, EventGroupModel::KNX }) {
         emit eventGroupTypeReady(type);
@@ -746,7 +750,7 @@ void EventGroupManager::loadEventGroupDefaultsOfType(
             kept.append(group);
         }
     }
-    addEventGroups(kept);
+    addNewEventGroups(kept);
     emit eventGroupTypeReady(type);
 }
 

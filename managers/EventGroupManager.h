@@ -2,6 +2,7 @@
 
 #include "base/ProcessSingleton.h"
 #include "managers/EventGroupController.h"
+#include "managers/UnitDocumentGroups.h"
 #include "model/eventgroups/EventGroupModel.h"
 #include "model/eventgroups/IEventGroupRegistry.h"
 #include "model/modules/ITvSensorActuator.h"
@@ -36,6 +37,9 @@ public:
 
     void addEventGroup(EventGroupModel::Type type, QSharedPointer<EventGroupController> controller);
     void addEventGroups(QList<QSharedPointer<EventGroupModel>> groups);
+    // Adds groups the program makes (defaults, the groups of a new unit) one after the other and stops before the
+    // first that a unit's saved document would not keep, telling why; false when it stopped.
+    bool addNewEventGroups(QList<QSharedPointer<EventGroupModel>> groups);
     QSharedPointer<EventGroupController> createEventGroup(EventGroupModel::Type type);
     void deleteEventGroup(int uiId);
     void deleteEventGroup(int uiId, EventGroupModel::Type type);
@@ -81,6 +85,10 @@ public:
     bool groupContainsActuator(SharedSensorActuator actuator, EventGroupModel::Type type, int uiId) const;
     // Whether a KNX group other than the one with that ui id holds any output of that module.
     bool knxGroupHoldsModuleOutput(char canId, char moduleId, int uiId) const override;
+    QString refusalToAddInput(const EventGroupModel& group, char canId) const override;
+    QString timerNumberRefusal(const EventGroupModel& group) const override;
+    // The groups of the registry counted per unit's saved document.
+    UnitDocumentGroups documentGroups() const;
     int countGroupsUsing(char canId, char moduleId, QVector<int> types, EventGroupModel::Type groupType) const;
     int countGroupsUsingDataPoint(char canId, char moduleId, uint uiId, QVector<int> types) const;
     static bool containsMatchingMember(char canId, char moduleId, QVector<int> types,
@@ -104,6 +112,7 @@ public slots:
     void onCheckSensorActuatorUsage();
 
 private:
+    bool holds(const EventGroupModel& group) const;
     QVector<QSharedPointer<EventGroupController>>* vectorOf(EventGroupModel::Type type);
     const QVector<QSharedPointer<EventGroupController>>* vectorOf(EventGroupModel::Type type) const;
     static QList<QSharedPointer<EventGroupModel>> defaultGroupsOrdered(

@@ -1,5 +1,6 @@
 #include "plugin/AutomationListModel.h"
 
+#include "managers/ConfigurationCheckService.h"
 #include "model/eventgroups/ConfigurationKeys.h"
 #include "model/eventgroups/StoredConfigurationForm.h"
 #include "model/eventgroups/Vent.h"
@@ -65,6 +66,11 @@ void AutomationListModel::addNewRule()
     const int n = vent->getRuleCount();
     if (n >= StoredConfigurationForm::bound({ ConfigurationKeys::keyGroups, QStringLiteral("rules") })) {
         // A rule more would make the saved group unreadable.
+        return;
+    }
+    // Nor may it need a timer number more than the runtime of a unit of the group carries: its write would be
+    // refused.
+    if (!ConfigurationCheckService::ruleFits(*vent)) {
         return;
     }
     beginInsertRows(QModelIndex(), n, n);

@@ -146,9 +146,13 @@ bool Configurator::saveConfigurationToFile(QString fileUrl, bool reloadFirst, bo
         refuseSavingToFile(saveRefusalText(static_cast<int>(fault), faultUnit), reportStatus);
         return false;
     }
-    if (!fileManager()->writeMap(map, fileUrl)) {
-        refuseSavingToFile(
-            status("#SaveToFileNotWritten") + QLatin1Char(' ') + QUrl(fileUrl).toLocalFile(), reportStatus);
+    QString unreadable;
+    if (!fileManager()->writeMap(map, fileUrl, &unreadable)) {
+        // A file the load would refuse as too large is not written: the user learns that it is the size.
+        refuseSavingToFile(unreadable.isEmpty()
+                ? status("#SaveToFileNotWritten") + QLatin1Char(' ') + QUrl(fileUrl).toLocalFile()
+                : status("#SaveToFileTooLarge"),
+            reportStatus);
         return false;
     }
     if (reportStatus) {

@@ -133,7 +133,7 @@ void Configurator::createVirtualControlUnit(QVariantList moduleTypes, bool withD
     }
     EventGroupManager* groups = EventGroupManager::instance();
     if (withDefaultGroups && groups) {
-        groups->addEventGroups(Configuration::createDefaultEventGroups(modules->getModules(newCanId)));
+        groups->addNewEventGroups(Configuration::createDefaultEventGroups(modules->getModules(newCanId)));
     }
     // Addresses that enter the numbering only now, below the new unit and not held, are shown as missing.
     const int shownBefore = countBefore >= 2 ? countBefore : 0;

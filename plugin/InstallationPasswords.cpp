@@ -14,6 +14,9 @@ void InstallationPasswords::newInstallation()
 
 void InstallationPasswords::connectedUnitIs(char canId)
 {
+    // Every unit's file was read by now: a unit that came back with a digest entered before took it over, what is
+    // left was entered for another installation.
+    enteredBefore.clear();
     if (canId == connectedCanId) {
         return;
     }
@@ -45,11 +48,10 @@ void InstallationPasswords::unitRead(char rawCanId, const QString& digest)
         passwordHashes.remove(canId);
     }
     // A unit back with the digest the user entered for it stays open (a short loss of the link locks no one out);
-    // with another digest, or none, it is another installation, and what was entered before is forgotten.
+    // what no unit gives back is forgotten once every unit was read (connectedUnitIs).
     if (enteredBefore.contains(stored)) {
         enteredDigests.insert(stored);
     }
-    enteredBefore.clear();
 }
 
 void InstallationPasswords::unitWritten(char rawCanId, const QString& digest)

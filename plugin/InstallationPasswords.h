@@ -14,9 +14,10 @@ public:
     // Another installation, or the same one after its link was lost, is about to be probed: what was read from the
     // units before goes. An entered password stays entered only for a unit whose read gives its digest back.
     void newInstallation();
-    // The CAN id of the unit the link reaches, once its identification told it. That unit is read as CAN id 0 before
-    // its own id is known and written under its own id in an installation of several units: both name one unit,
-    // kept under its own id, so that a digest read first can never outlive one written since.
+    // The CAN id of the unit the link reaches, once its identification told it, after the password file of every
+    // unit of the installation was read. That unit is read as CAN id 0 before its own id is known and written under
+    // its own id in an installation of several units: both name one unit, kept under its own id, so that a digest
+    // read first can never outlive one written since.
     void connectedUnitIs(char canId);
     // The digest the unit stores, as read; empty when the unit holds no password.
     void unitRead(char canId, const QString& digest);
@@ -47,7 +48,7 @@ private:
     QHash<char, bool> passwordSecured;
     QHash<char, QString> passwordHashes;
     QSet<QString> enteredDigests;
-    // Entered for the installation probed before, until its unit's read shows whether it is still the same.
+    // Entered for the installation probed before, until the reads of its units show whether it is still the same.
     QSet<QString> enteredBefore;
     QSet<QString> writtenDigests;
 };

@@ -10,6 +10,7 @@
 #include "model/modules/IModuleRegistry.h"
 #include "model/modules/SensorActuatorCommon.h"
 
+#include <QCoreApplication>
 #include <QHash>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -149,7 +150,16 @@ QString Configuration::writeRefusal(const QVector<QSharedPointer<Configuration>>
         if (unit.isNull()) {
             continue;
         }
-        const QVariantMap checked = UnitConfigurationCheck::checkedPart(parseDocumentObject(unit->documentText()));
+        const QByteArray text = unit->documentText();
+        // The unit's reader refuses a larger document before it parses it.
+        if (text.size() > JsonReader::maxDocumentBytes) {
+            problems.append(QCoreApplication::translate("Configuration", "#UnitConfigurationTooLarge %1 %2 %3")
+                                .arg(SensorActuatorCommon::signedByte(unit->getCanId()))
+                                .arg(text.size())
+                                .arg(JsonReader::maxDocumentBytes));
+            continue;
+        }
+        const QVariantMap checked = UnitConfigurationCheck::checkedPart(parseDocumentObject(text));
         const QString problem = UnitConfigurationCheck::problem(checked, UnitConfigurationCheck::ownPlace(checked));
         if (!problem.isEmpty()) {
             problems.append(problem);

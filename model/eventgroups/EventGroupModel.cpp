@@ -4,6 +4,7 @@
 #include "model/eventgroups/ConfigurationKeys.h"
 #include "model/eventgroups/GroupDelay.h"
 #include "model/eventgroups/GroupMemberResolver.h"
+#include "model/eventgroups/IEventGroupRegistry.h"
 #include "model/eventgroups/KnxGroup.h"
 #include "model/eventgroups/Notification.h"
 #include "model/eventgroups/Shev.h"
@@ -150,7 +151,29 @@ bool EventGroupModel::addSensor(SharedSensorActuator sensor)
         qCritical() << "the group holds as many sensors as its stored form keeps";
         return false;
     }
+    // An input of another unit brings the group into that unit's document, which may hold no group more, and its
+    // rules and delays into that unit's program, which may need no timer number more than its runtime carries.
+    IEventGroupRegistry* registry = IEventGroupRegistry::instance();
+    const bool newUnit = !containsAnySensorWithCanId(sensor->canId());
+    if (registry != nullptr && !isInDocumentOf(sensor->canId())) {
+        const QString refusal = registry->refusalToAddInput(*this, sensor->canId());
+        if (!refusal.isEmpty()) {
+            qWarning().noquote() << "input not added to group" << mName << ":" << refusal;
+            return false;
+        }
+    }
+    // Counting builds the units' documents, which add the inputs the modules' settings imply: the group goes back
+    // to what it held before, those included.
+    const QVector<SharedSensorActuator> before = mSensors;
     mSensors.append(sensor);
+    if (registry != nullptr && newUnit && (mType == VENT || mOpenDelay != 0 || mCloseDelay != 0)) {
+        const QString refusal = registry->timerNumberRefusal(*this);
+        if (!refusal.isEmpty()) {
+            qWarning().noquote() << "input not added to group" << mName << ":" << refusal;
+            mSensors = before;
+            return false;
+        }
+    }
     return true;
 }
 
@@ -407,6 +430,11 @@ QVariantList EventGroupModel::getAllInvolvedCanIdsAsList() const
 bool EventGroupModel::isCan() const
 {
     return getAllInvolvedCanIds().size() > 1;
+}
+
+bool EventGroupModel::isInDocumentOf(char canId) const
+{
+    return mType == VENT || containsAnySensorWithCanId(canId);
 }
 
 bool EventGroupModel::containsAnySensorWithCanId(char canId) const

@@ -150,6 +150,9 @@ public slots:
     QVariantList getAllInvolvedCanIdsAsList() const;
     bool isCan() const;
     bool containsAnySensorWithCanId(char canId) const;
+    // Whether the saved document of that unit holds the group: a vent group is in every unit's document, any other
+    // in the documents of the units of its inputs.
+    bool isInDocumentOf(char canId) const;
     SharedSensorActuator getActuator(int canId, int moduleId, SensorActuator::Type type) const;
     QVector<SharedSensorActuator> getSensorsFromType(QVector<SensorActuator::Type> types) const;
     QVector<SharedSensorActuator> getActuatorsFromType(QVector<SensorActuator::Type> types) const;

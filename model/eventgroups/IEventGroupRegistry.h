@@ -21,4 +21,10 @@ public:
     virtual bool isSensorUsedInGroupType(EventGroupModel::Type type, SharedSensorActuator sensor) const = 0;
     // Whether a KNX group other than the one with that ui id holds any output of that module.
     virtual bool knxGroupHoldsModuleOutput(char canId, char moduleId, int uiId) const = 0;
+    // Why an input of the unit canId may not join the group: the unit's saved document would hold more groups than
+    // a stored unit keeps. Empty when it may, and for a group the registry does not hold (it is counted when added).
+    virtual QString refusalToAddInput(const EventGroupModel& group, char canId) const = 0;
+    // Why the units of the group, as it stands, could not be written: their programs would need more timer numbers
+    // than their runtime carries. Empty when they fit, and for a group the registry does not hold.
+    virtual QString timerNumberRefusal(const EventGroupModel& group) const = 0;
 };

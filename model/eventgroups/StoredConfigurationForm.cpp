@@ -301,25 +301,42 @@ const QVector<StoredConfigurationForm::List>& StoredConfigurationForm::lists()
 
 int StoredConfigurationForm::bound(const QStringList& path)
 {
+    const List* found = list(path);
+    return found == nullptr ? 0 : found->bound;
+}
+
+QString StoredConfigurationForm::tooManyInUnit(const QString& key, int unit, int count)
+{
+    const List* found = list({ key });
+    if (found == nullptr || found->tooMany == nullptr) {
+        return QString();
+    }
+    Walk walk;
+    walk.unit = unit;
+    return message(found->tooMany, walk).arg(count).arg(found->bound);
+}
+
+const StoredConfigurationForm::List* StoredConfigurationForm::list(const QStringList& path)
+{
     const QVector<List>* level = &lists();
     const List* found = nullptr;
     for (const QString& key : path) {
         if (level == nullptr) {
-            return 0;
+            return nullptr;
         }
         found = nullptr;
-        for (const List& list : *level) {
-            if (list.key == key) {
-                found = &list;
+        for (const List& candidate : *level) {
+            if (candidate.key == key) {
+                found = &candidate;
                 break;
             }
         }
         if (found == nullptr) {
-            return 0;
+            return nullptr;
         }
         level = &found->lists;
     }
-    return found == nullptr ? 0 : found->bound;
+    return found;
 }
 
 const QStringList& StoredConfigurationForm::identityKeys()

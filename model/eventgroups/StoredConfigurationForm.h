@@ -69,6 +69,10 @@ public:
     // The bound of the list at this path of keys from the top ("groups", "rules"), or 0 for a path the form does not
     // describe. The program's own adders grow a list only up to it, so what it saves is what it reads again.
     static int bound(const QStringList& path);
+    // The refusal of the check for a top-level list of the unit that holds count entries, beyond its bound.
+    static QString tooManyInUnit(const QString& key, int unit, int count);
+    // The list at this path of keys from the top, or null for a path the form does not describe.
+    static const List* list(const QStringList& path);
     // The keys of the unit's identity, which hold no list.
     static const QStringList& identityKeys();
     // The translated message with the unit and the numbers of the holding entries filled in; the caller fills in

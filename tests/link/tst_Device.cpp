@@ -418,6 +418,11 @@ void tst_Device::identification()
     unit.clock = bytes({ 9, 7, 13, 5, 5, 24, 0x87 });
     unit.maintenanceWord = 0x615E0000;
     sim.setUnit(unit);
+    // The other units of the installation: each one's password is read before the unit is announced.
+    SimUnit third;
+    third.canId = 3;
+    third.files.insert("passwd.txt", "5e6f");
+    sim.setUnit(third);
     sim.setFirmware(0x23, 5, 0x2F7E);
     sim.setWifi(ssid, password);
     QVERIFY(rig.open());
@@ -453,8 +458,12 @@ void tst_Device::identification()
 
     QCOMPARE(rig.requests(),
         (QList<QByteArray> { bytes({ 0x17 }), bytes({ 0x29, 0x1F, 0x00 }) + "passwd.txt" + bytes({ 0 }),
-            bytes({ 0xF1, 0x01, 0x00 }), bytes({ 0x04, 0, 0, 0, 0 }) }));
-    QCOMPARE(order, (QStringList { "password 0 4f3c2a false", "time 0 5,5,24,13,7,9,-121,true", "infos", "wifi" }));
+            bytes({ 0xF1, 0x01, 0x00 }), bytes({ 0x04, 0, 0, 0, 0 }),
+            bytes({ 0x29, 0x1F, 0x01 }) + "passwd.txt" + bytes({ 0 }),
+            bytes({ 0x29, 0x1F, 0x03 }) + "passwd.txt" + bytes({ 0 }) }));
+    QCOMPARE(order,
+        (QStringList { "password 0 4f3c2a false", "time 0 5,5,24,13,7,9,-121,true", "password 1  false",
+            "password 3 5e6f false", "infos", "wifi" }));
     QCOMPARE(device.ownCanId(), 2);
     QCOMPARE(device.canIdsCount(), 3);
     QCOMPARE(infos.value(StandardModuleModel::FIRMWARE_VERSION).toString(), QStringLiteral("2.3.5"));

@@ -312,8 +312,10 @@ void tst_DeviceConfiguration::missingFilesLeftUnanswered()
         return;
     }
     QCOMPARE(failed.count(), 0);
-    QCOMPARE(password.count(), 1);
-    QCOMPARE(password.first(), (QVariantList { QVariant::fromValue(char(0)), QString(), false }));
+    // The connected unit's password file, read as CAN id 0, and unit 2's: neither is there.
+    QCOMPARE(password.count(), 2);
+    QCOMPARE(password.at(0), (QVariantList { QVariant::fromValue(char(0)), QString(), false }));
+    QCOMPARE(password.at(1), (QVariantList { QVariant::fromValue(char(2)), QString(), false }));
     QCOMPARE(infos.count(), 1);
 
     // The whole read goes through; the unit without a document gets its modules from its parameters.

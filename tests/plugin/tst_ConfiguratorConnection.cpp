@@ -199,7 +199,8 @@ private slots:
         QSignalSpy securedAgain(rig.configurator.get(), &Configurator::isPasswordSecured);
         rig.hid->unplugFor(10);
         QVERIFY(found.wait(chainTimeoutMs));
-        QVERIFY(!securedAgain.isEmpty() && securedAgain.last().at(1).toBool());
+        // The connected unit's file is read first (as CAN id 0), then unit 2's, which holds none.
+        QVERIFY(!securedAgain.isEmpty() && securedAgain.first().at(1).toBool());
         QTRY_VERIFY_WITH_TIMEOUT(!rig.configurator->getDevice()->isBusy(), chainTimeoutMs);
 
         QSignalSpy status(rig.configurator.get(), &Configurator::updateControlUnitStatus);

@@ -166,6 +166,78 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(!configurator.getDevice()->isBusy(), 3 * chainTimeoutMs);
     }
 
+    // Units 1 (the connected one) and 2 hold passwords of their own, or one of them none: each unit's password
+    // counts from the identification on, before anything is read or written. While a unit holds a password not
+    // entered, a write is refused; each password opens the unit that holds it, and with every one entered the
+    // installation is read and written. Back on the link after a short loss, every unit is still open.
+    void everyUnitsPasswordCounts_data()
+    {
+        QTest::addColumn<QByteArray>("unit1");
+        QTest::addColumn<QByteArray>("unit2");
+        QTest::newRow("a password on each unit") << QByteArray("1a") << QByteArray("2b");
+        QTest::newRow("a password on the unit not connected only") << QByteArray() << QByteArray("2b");
+        QTest::newRow("a password on the connected unit only") << QByteArray("1a") << QByteArray();
+    }
+
+    void everyUnitsPasswordCounts()
+    {
+        QFETCH(QByteArray, unit1);
+        QFETCH(QByteArray, unit2);
+        const QMap<int, QByteArray> stored { { 1, unit1 }, { 2, unit2 } };
+        Rig rig;
+        rig.simulateInstallation();
+        for (auto it = stored.cbegin(); it != stored.cend(); ++it) {
+            if (!it.value().isEmpty()) {
+                rig.unit.setFile(it.key(), QStringLiteral("passwd.txt"), passwordFile(it.value()));
+            }
+        }
+        rig.hid->setPresent(true);
+        QVERIFY(rig.findUnit());
+        Configurator& configurator = *rig.configurator;
+        QTRY_VERIFY_WITH_TIMEOUT(!configurator.getDevice()->isBusy(), chainTimeoutMs);
+        const QHash<char, bool> secured { { 1, !unit1.isEmpty() }, { 2, !unit2.isEmpty() } };
+        QCOMPARE(configurator.getPasswordSecured(), secured);
+        QVERIFY2(configurator.isLockedByPassword(), "a unit's password does not count");
+
+        // Locked: nothing is written to any unit.
+        QSignalSpy messages(&configurator, &Configurator::newStatusMessage);
+        configurator.uiEventHappened(TvEvents::USER_PRESSED_SAVE, QVariantList { false });
+        QVERIFY(texts(messages).contains(QStringLiteral("#UnitLockedByPassword")));
+        QVERIFY(!rig.unit.hasFile(1, QStringLiteral("main.c")));
+        QVERIFY(!rig.unit.hasFile(2, QStringLiteral("main.c")));
+
+        QSignalSpy checked(&configurator, &Configurator::passwordChecked);
+        configurator.uiEventHappened(TvEvents::CHECK_PASSWORD, QStringLiteral("ffff"));
+        QVERIFY(!checked.last().at(0).toBool());
+        QList<QByteArray> passwords { unit2, unit1 };
+        passwords.removeAll(QByteArray());
+        for (int i = 0; i < passwords.size(); ++i) {
+            QVERIFY(configurator.isLockedByPassword());
+            configurator.uiEventHappened(TvEvents::CHECK_PASSWORD, QString::fromLatin1(passwords.at(i)));
+            QVERIFY2(checked.last().at(0).toBool(), passwords.at(i).constData());
+        }
+        QVERIFY(!configurator.isLockedByPassword());
+        QVERIFY(rig.load());
+        QTRY_VERIFY_WITH_TIMEOUT(!configurator.getDevice()->isBusy(), chainTimeoutMs);
+        messages.clear();
+        configurator.uiEventHappened(TvEvents::USER_PRESSED_SAVE, QVariantList { false });
+        // Each unit's write ends with its own end message.
+        QTRY_VERIFY_WITH_TIMEOUT(texts(messages).count(QStringLiteral("#EndWritingRAWData")) == 2, 3 * chainTimeoutMs);
+        QVERIFY(!texts(messages).contains(QStringLiteral("#UnitLockedByPassword")));
+        QVERIFY(rig.unit.hasFile(1, QStringLiteral("main.c")));
+        QVERIFY(rig.unit.hasFile(2, QStringLiteral("main.c")));
+        QTRY_VERIFY_WITH_TIMEOUT(!configurator.getDevice()->isBusy(), 3 * chainTimeoutMs);
+
+        // A short loss of the link: every unit comes back with the digest entered for it and stays open.
+        QSignalSpy status(&configurator, &Configurator::updateControlUnitStatus);
+        QSignalSpy reported(&configurator, &Configurator::isPasswordSecured);
+        rig.hid->unplugFor(10);
+        QTRY_VERIFY_WITH_TIMEOUT(reported.size() >= 2, chainTimeoutMs);
+        QVERIFY(waitForReloaded(status, 2 * chainTimeoutMs));
+        QCOMPARE(configurator.getPasswordSecured(), secured);
+        QVERIFY2(!configurator.isLockedByPassword(), "a unit back after a short loss asks again");
+    }
+
     // While the open configuration waits for the password of the installation found again (a lone unit 0 secured
     // with c0de, found after units 1 and 2 secured with 1a2b were read), the link is idle. A unit lost then is
     // reported as any loss while a configuration is open, and no password entered afterwards starts a read. Another

@@ -55,6 +55,51 @@ private slots:
         QVERIFY(!passwords.isLocked());
     }
 
+    // Units 1 (connected, read as CAN id 0) and 2 held 1a and 2b, both entered; the link is lost and every unit's
+    // file is read again before the connected unit's id is told. Each unit back with a digest entered before stays
+    // open, whichever unit is read first; a digest never entered locks.
+    void everyUnitBackStaysOpen_data()
+    {
+        QTest::addColumn<QString>("connectedAfter");
+        QTest::addColumn<QString>("secondAfter");
+        QTest::addColumn<bool>("locked");
+        QTest::newRow("both back with their passwords") << "1a"
+                                                        << "2b" << false;
+        QTest::newRow("the connected unit without one") << QString() << "2b" << false;
+        QTest::newRow("unit 2 with the connected unit's") << "1a"
+                                                          << "1a" << false;
+        QTest::newRow("unit 2 with another one") << "1a"
+                                                 << "c0de" << true;
+    }
+
+    void everyUnitBackStaysOpen()
+    {
+        QFETCH(QString, connectedAfter);
+        QFETCH(QString, secondAfter);
+        QFETCH(bool, locked);
+        const auto digest = [](const QString& password) {
+            return password.isEmpty() ? QString() : InstallationPasswords::digestOf(password);
+        };
+        InstallationPasswords passwords;
+        passwords.newInstallation();
+        passwords.unitRead(0, digest("1a"));
+        passwords.unitRead(2, digest("2b"));
+        passwords.connectedUnitIs(1);
+        QVERIFY(passwords.check(QStringLiteral("1a")));
+        QVERIFY(passwords.check(QStringLiteral("2b")));
+        QVERIFY(!passwords.isLocked());
+
+        passwords.newInstallation();
+        passwords.unitRead(0, digest(connectedAfter));
+        passwords.unitRead(2, digest(secondAfter));
+        passwords.connectedUnitIs(1);
+        QCOMPARE(passwords.isLocked(), locked);
+        // What was entered for the installation before counts no more once every unit was read.
+        passwords.unitWritten(2, digest("2b"));
+        passwords.writeEnded(false);
+        QCOMPARE(passwords.isLocked(), connectedAfter != "2b" && secondAfter != "2b");
+    }
+
     // Units holding the same password are opened by one entry; units holding none by none.
     void sharedAndMissingPasswords()
     {

@@ -77,6 +77,10 @@
         <translation>控制器 %1：存储的配置列出了 %2 个事件组，超过程序可读取的数量（%3）</translation>
     </message>
     <message>
+        <source>#UnitConfigurationTooLarge %1 %2 %3</source>
+        <translation>控制器 %1：配置文档将有 %2 字节，超过程序可读取的大小（%3）</translation>
+    </message>
+    <message>
         <source>#UnitConfigurationTooManyDataPoints %1 %2 %3</source>
         <translation>控制器 %1：存储的配置列出了 %2 个数据点，超过程序可读取的数量（%3）</translation>
     </message>
@@ -3134,6 +3138,10 @@ Please use a USB connection to update the firmware.</source>
     <message>
         <source>#SaveToFileNotWritten</source>
         <translation>配置未保存：无法写入此文件：</translation>
+    </message>
+    <message>
+        <source>#SaveToFileTooLarge</source>
+        <translation>配置未保存：文件将超过程序可重新加载的大小。请删除组或成员后再保存。</translation>
     </message>
     <message>
         <source>#SaveToFileNoDevice</source>

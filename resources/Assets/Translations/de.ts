@@ -77,6 +77,10 @@
         <translation>Zentrale %1: die gespeicherte Konfiguration nennt %2 Ereignisgruppen, mehr als das Programm liest (%3)</translation>
     </message>
     <message>
+        <source>#UnitConfigurationTooLarge %1 %2 %3</source>
+        <translation>Zentrale %1: das Konfigurationsdokument hätte %2 Bytes, mehr als das Programm liest (%3)</translation>
+    </message>
+    <message>
         <source>#UnitConfigurationTooManyDataPoints %1 %2 %3</source>
         <translation>Zentrale %1: die gespeicherte Konfiguration nennt %2 Datenpunkte, mehr als das Programm liest (%3)</translation>
     </message>
@@ -3134,6 +3138,10 @@ Bitte verwenden Sie eine USB-Verbindung, um die Firmware zu aktualisieren.</tran
     <message>
         <source>#SaveToFileNotWritten</source>
         <translation>Die Konfiguration wurde nicht gespeichert: Diese Datei konnte nicht geschrieben werden:</translation>
+    </message>
+    <message>
+        <source>#SaveToFileTooLarge</source>
+        <translation>Die Konfiguration wurde nicht gespeichert: Die Datei wäre größer, als das Programm wieder laden kann. Entfernen Sie Gruppen oder Mitglieder und speichern Sie erneut.</translation>
     </message>
     <message>
         <source>#SaveToFileNoDevice</source>

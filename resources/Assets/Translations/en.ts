@@ -77,6 +77,10 @@
         <translation>Unit %1: the stored configuration lists %2 event groups, more than the program reads (%3)</translation>
     </message>
     <message>
+        <source>#UnitConfigurationTooLarge %1 %2 %3</source>
+        <translation>Unit %1: its configuration document would have %2 bytes, more than the program reads (%3)</translation>
+    </message>
+    <message>
         <source>#UnitConfigurationTooManyDataPoints %1 %2 %3</source>
         <translation>Unit %1: the stored configuration lists %2 data points, more than the program reads (%3)</translation>
     </message>
@@ -3134,6 +3138,10 @@ Please use a USB connection to update the firmware.</translation>
     <message>
         <source>#SaveToFileNotWritten</source>
         <translation>The configuration was not saved: this file could not be written:</translation>
+    </message>
+    <message>
+        <source>#SaveToFileTooLarge</source>
+        <translation>The configuration was not saved: the file would be larger than the program can load again. Remove groups or members and save again.</translation>
     </message>
     <message>
         <source>#SaveToFileNoDevice</source>

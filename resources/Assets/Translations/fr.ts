@@ -77,6 +77,10 @@
         <translation>Centrale %1 : la configuration enregistrée contient %2 groupes d'événements, plus que le programme n'en lit (%3)</translation>
     </message>
     <message>
+        <source>#UnitConfigurationTooLarge %1 %2 %3</source>
+        <translation>Centrale %1 : le document de configuration aurait %2 octets, plus que le programme n'en lit (%3)</translation>
+    </message>
+    <message>
         <source>#UnitConfigurationTooManyDataPoints %1 %2 %3</source>
         <translation>Centrale %1 : la configuration enregistrée contient %2 points de données, plus que le programme n'en lit (%3)</translation>
     </message>
@@ -3134,6 +3138,10 @@ Veuillez utiliser une connexion USB pour mettre à jour le firmware.</translatio
     <message>
         <source>#SaveToFileNotWritten</source>
         <translation>La configuration n'a pas été enregistrée : ce fichier n'a pas pu être écrit :</translation>
+    </message>
+    <message>
+        <source>#SaveToFileTooLarge</source>
+        <translation>La configuration n'a pas été enregistrée : le fichier serait plus grand que ce que le programme peut recharger. Supprimez des groupes ou des membres et enregistrez à nouveau.</translation>
     </message>
     <message>
         <source>#SaveToFileNoDevice</source>

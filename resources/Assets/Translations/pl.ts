@@ -77,6 +77,10 @@
         <translation>Centrala %1: zapisana konfiguracja zawiera %2 grup zdarzeń, więcej niż odczytuje program (%3)</translation>
     </message>
     <message>
+        <source>#UnitConfigurationTooLarge %1 %2 %3</source>
+        <translation>Centrala %1: dokument konfiguracji miałby %2 bajtów, więcej niż program odczytuje (%3)</translation>
+    </message>
+    <message>
         <source>#UnitConfigurationTooManyDataPoints %1 %2 %3</source>
         <translation>Centrala %1: zapisana konfiguracja zawiera %2 punktów danych, więcej niż odczytuje program (%3)</translation>
     </message>
@@ -3134,6 +3138,10 @@ Do aktualizacji użyj połączenia USB.</translation>
     <message>
         <source>#SaveToFileNotWritten</source>
         <translation>Konfiguracja nie została zapisana: nie można zapisać tego pliku:</translation>
+    </message>
+    <message>
+        <source>#SaveToFileTooLarge</source>
+        <translation>Konfiguracja nie została zapisana: plik byłby większy, niż program może ponownie wczytać. Usuń grupy lub członków i zapisz ponownie.</translation>
     </message>
     <message>
         <source>#SaveToFileNoDevice</source>

@@ -77,6 +77,10 @@
         <translation>Блок %1: в сохранённой конфигурации %2 групп событий, больше, чем читает программа (%3)</translation>
     </message>
     <message>
+        <source>#UnitConfigurationTooLarge %1 %2 %3</source>
+        <translation>Блок %1: документ конфигурации имел бы %2 байт, больше, чем читает программа (%3)</translation>
+    </message>
+    <message>
         <source>#UnitConfigurationTooManyDataPoints %1 %2 %3</source>
         <translation>Блок %1: в сохранённой конфигурации %2 точек данных, больше, чем читает программа (%3)</translation>
     </message>
@@ -3134,6 +3138,10 @@ Please use a USB connection to update the firmware.</source>
     <message>
         <source>#SaveToFileNotWritten</source>
         <translation>Конфигурация не сохранена: не удалось записать этот файл:</translation>
+    </message>
+    <message>
+        <source>#SaveToFileTooLarge</source>
+        <translation>Конфигурация не сохранена: файл был бы больше, чем программа может снова загрузить. Удалите группы или участников и сохраните снова.</translation>
     </message>
     <message>
         <source>#SaveToFileNoDevice</source>

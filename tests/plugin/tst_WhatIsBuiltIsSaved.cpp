@@ -1,0 +1,268 @@
+// What a user builds with the program's own editing functions the program saves and reads again: every adder of
+// groups, members and rules stops where the refusal of a write would come (the groups of the unit's own document,
+// the timer numbers of its program), and a save refuses by name what the reader of its file or document would.
+#include "ConfiguratorTestRig.h"
+
+#include "base/FileManager.h"
+#include "base/JsonReader.h"
+#include "base/SavedMapReader.h"
+#include "link/TimerNumberCheck.h"
+#include "model/eventgroups/Vent.h"
+#include "plugin/AutomationListModel.h"
+
+#include <QTemporaryDir>
+
+using namespace ConfiguratorTestRig;
+using E = TvEvents::UiEvents;
+
+namespace {
+
+const int maxGroups = 4096;
+
+SharedSensorActuator sensorOf(char canId, EventGroupModel::Type type, SensorActuator::Type sensorType)
+{
+    return ModuleManager::instance()->getModule(canId, 0)->getSensorsFromType(type, sensorType).value(0);
+}
+
+SharedSensorActuator breakGlassOf(char canId)
+{
+    return sensorOf(canId, EventGroupModel::SHEV, SensorActuator::BREAKING_GLASS_UNIT_OPEN);
+}
+
+SharedSensorActuator ventButtonOf(char canId)
+{
+    return sensorOf(canId, EventGroupModel::VENT, SensorActuator::CSM_VENT_SWITCH_EXTERNAL_BUTTON_STOP);
+}
+
+// A vent group of the registry with an input of the unit.
+QSharedPointer<Vent> ventGroupOf(char canId)
+{
+    const auto model = EventGroupManager::instance()->createEventGroup(EventGroupModel::VENT)->getModel();
+    model->addSensor(ventButtonOf(canId));
+    return model.dynamicCast<Vent>();
+}
+
+// Saves the configuration to a file as "Save to file" does; the statuses it reported.
+QList<MetaModule::Status> saveToFile(Configurator& plugin, const QString& path)
+{
+    QSignalSpy status(&plugin, &Configurator::updateControlUnitStatus);
+    plugin.saveConfigurationToFile(QUrl::fromLocalFile(path).toString(), false, true);
+    return statuses(status);
+}
+
+} // namespace
+
+class tst_WhatIsBuiltIsSaved : public QObject
+{
+    Q_OBJECT
+
+private:
+    std::unique_ptr<Rig> rig;
+
+    // The offline variant with virtual units 1 and 2 and no groups.
+    Configurator* twoUnits()
+    {
+        Configurator* plugin = freshVirtualPlugin(rig);
+        plugin->createVirtualControlUnit({ Type::MM, Type::PM, Type::CM, Type::SM, Type::DM }, false);
+        plugin->createVirtualControlUnit({ Type::MM, Type::PM, Type::CM, Type::DM }, false);
+        return plugin;
+    }
+
+private slots:
+    void initTestCase() { QStandardPaths::setTestModeEnabled(true); }
+    void cleanup() { rig.reset(); }
+
+    // One unit's document at the most groups a stored unit keeps, as a file read whole leaves it; unit 2 holds the
+    // group "SHEV hall". Each adder adds only what every unit's document keeps: the unit's own count decides, not
+    // the groups of all units. Afterwards "Save to file" succeeds.
+    void groupsStopAtTheUnitsOwnDocument_data()
+    {
+        QTest::addColumn<int>("fullUnit");
+        QTest::addColumn<QString>("action");
+        QTest::addColumn<bool>("added");
+
+        for (int full : { 1, 2 }) {
+            const QByteArray unit = " (unit " + QByteArray::number(full) + " full)";
+            QTest::newRow("unit 1's input to unit 2's group" + unit) << full << "input" << (full == 2);
+            QTest::newRow("a new vent group" + unit) << full << "vent" << false;
+            // A group without inputs goes into the lowest unit's document of a saved file.
+            QTest::newRow("a new group without inputs" + unit) << full << "empty" << (full == 2);
+            QTest::newRow("a virtual unit with default groups" + unit) << full << "virtual" << false;
+        }
+    }
+
+    void groupsStopAtTheUnitsOwnDocument()
+    {
+        QFETCH(int, fullUnit);
+        QFETCH(QString, action);
+        QFETCH(bool, added);
+        Configurator* plugin = twoUnits();
+        EventGroupManager& groups = *EventGroupManager::instance();
+        const QSharedPointer<EventGroupModel> hall = EventGroupModel::getNewModel(EventGroupModel::SHEV, "SHEV hall");
+        hall->addSensor(breakGlassOf(2));
+        QList<QSharedPointer<EventGroupModel>> read { hall };
+        for (int i = fullUnit == 2 ? 1 : 0; i < maxGroups; ++i) {
+            const auto filler = EventGroupModel::getNewModel(EventGroupModel::SHEV, QString::number(i));
+            filler->addSensor(breakGlassOf(static_cast<char>(fullUnit)));
+            read.append(filler);
+        }
+        groups.addEventGroups(read);
+        QCOMPARE(groups.getEventGroupsOfCanId(static_cast<char>(fullUnit)).size(), maxGroups);
+        const int before = groups.getEventGroups().size();
+
+        bool wasAdded = false;
+        if (action == "input") {
+            wasAdded = hall->addSensor(breakGlassOf(1));
+            QCOMPARE(hall->containsAnySensorWithCanId(1), wasAdded);
+        } else if (action == "vent" || action == "empty") {
+            wasAdded
+                = !groups.createEventGroup(action == "vent" ? EventGroupModel::VENT : EventGroupModel::SHEV).isNull();
+            QCOMPARE(groups.getEventGroups().size(), before + (wasAdded ? 1 : 0));
+        } else {
+            plugin->createVirtualControlUnit({ Type::MM, Type::PM, Type::CM, Type::SM, Type::DM, Type::DM }, true);
+            const int defaults
+                = Configuration::createDefaultEventGroups(ModuleManager::instance()->getModules(3)).size();
+            QVERIFY(defaults > 0);
+            wasAdded = groups.getEventGroups().size() == before + defaults;
+        }
+        QCOMPARE(wasAdded, added);
+
+        for (char canId : ModuleManager::instance()->getAllModules().keys()) {
+            QVERIFY2(groups.getEventGroupsOfCanId(canId).size() <= maxGroups, qPrintable(QString::number(canId)));
+        }
+        QTemporaryDir dir;
+        QSignalSpy messages(plugin, &Configurator::newStatusMessage);
+        const QList<MetaModule::Status> saved = saveToFile(*plugin, dir.filePath("built.Q7"));
+        QVERIFY2(saved.contains(MetaModule::SAVING_TO_FILE_SUCCESS), qPrintable(texts(messages).join('|')));
+        QVERIFY(!FileManager::readSavedMap(QUrl::fromLocalFile(dir.filePath("built.Q7")).toString()).isEmpty());
+    }
+
+    // A unit's program takes 128 timer numbers for the automation rules of the vent groups with an input of the
+    // unit. Both rule adders stop there, a second vent group of the unit takes none, another unit's group takes its
+    // own; an input of the full unit does not join a group with rules. Every unit's write then fits.
+    void rulesStopAtTheUnitsTimerNumbers_data()
+    {
+        QTest::addColumn<bool>("throughListModel");
+        QTest::newRow("the rule list of the view") << true;
+        QTest::newRow("the registry") << false;
+    }
+
+    void rulesStopAtTheUnitsTimerNumbers()
+    {
+        QFETCH(bool, throughListModel);
+        Configurator* plugin = twoUnits();
+        EventGroupManager& groups = *EventGroupManager::instance();
+        const auto add = [&groups, throughListModel](const QSharedPointer<Vent>& vent) {
+            if (throughListModel) {
+                AutomationListModel(vent).addNewRule();
+                return;
+            }
+            for (const auto& controller : groups.getEventGroupControllersOfType(EventGroupModel::VENT)) {
+                if (controller->getModel() == vent) {
+                    groups.addAutomationRuleTo(controller->getUiId());
+                }
+            }
+        };
+        const QSharedPointer<Vent> first = ventGroupOf(1);
+        for (int i = 0; i < TimerNumberCheck::maxNumbers + 2; ++i) {
+            add(first);
+        }
+        QCOMPARE(first->getRuleCount(), TimerNumberCheck::maxNumbers);
+        const QSharedPointer<Vent> second = ventGroupOf(1);
+        add(second);
+        QCOMPARE(second->getRuleCount(), 0);
+        const QSharedPointer<Vent> ofUnit2 = ventGroupOf(2);
+        for (int i = 0; i < 3; ++i) {
+            add(ofUnit2);
+        }
+        QCOMPARE(ofUnit2->getRuleCount(), 3);
+        QVERIFY(!ofUnit2->addSensor(ventButtonOf(1)));
+        QVERIFY(!ofUnit2->containsAnySensorWithCanId(1));
+
+        QCOMPARE(TimerNumberCheck::refusal(plugin->getCurrentConfigurations(31)), QString());
+    }
+
+    // Each SHEV group with an input of the unit's break-glass unit and an opening delay takes a delay timer of the
+    // unit's program. The delay set in the group's view stops at the 128 the runtime carries (the view is shown
+    // the delay the group kept); an input of the full unit does not join another delayed group.
+    void delaysStopAtTheUnitsTimerNumbers()
+    {
+        Configurator* plugin = twoUnits();
+        EventGroupManager& groups = *EventGroupManager::instance();
+        const auto delayedGroup = [&groups](char canId, int delay) {
+            const auto controller = groups.createEventGroup(EventGroupModel::SHEV);
+            controller->getModel()->addSensor(breakGlassOf(canId));
+            controller->onPropertyChanged(QVariantList { EventGroupModel::OPEN_DELAY, delay });
+            return controller;
+        };
+        for (int i = 1; i <= TimerNumberCheck::maxNumbers; ++i) {
+            QCOMPARE(delayedGroup(1, i)->getModel()->getOpenDelay(), i);
+        }
+        const auto beyond = delayedGroup(1, 5);
+        QCOMPARE(beyond->getModel()->getOpenDelay(), 0);
+        const auto ofUnit2 = delayedGroup(2, 5);
+        QCOMPARE(ofUnit2->getModel()->getOpenDelay(), 5);
+        QVERIFY(!ofUnit2->getModel()->addSensor(breakGlassOf(1)));
+        QCOMPARE(TimerNumberCheck::refusal(plugin->getCurrentConfigurations(31)), QString());
+    }
+
+    // "Save to file" runs the reader's check on the bytes it is about to write: a file larger than the reader takes
+    // is refused by name and not written. The map writer refuses a map of more values than the reader takes too.
+    void saveRefusesWhatTheReaderRefuses()
+    {
+        Configurator* plugin = freshVirtualPlugin(rig);
+        plugin->createVirtualControlUnit({ Type::MM, Type::PM, Type::CM, Type::DM }, false);
+        const auto group = EventGroupManager::instance()->createEventGroup(EventGroupModel::SHEV)->getModel();
+        // Stored as UTF-16: two bytes a character.
+        group->setName(QString(static_cast<int>(SavedMapReader::maxFileBytes / 2) + 1, QLatin1Char('x')));
+        QTemporaryDir dir;
+        QSignalSpy messages(plugin, &Configurator::newStatusMessage);
+        const QList<MetaModule::Status> saved = saveToFile(*plugin, dir.filePath("large.Q7"));
+        QVERIFY(!saved.contains(MetaModule::SAVING_TO_FILE_SUCCESS));
+        QVERIFY(saved.contains(MetaModule::SAVING_TO_FILE_FAIL));
+        QVERIFY2(
+            texts(messages).contains(QStringLiteral("#SaveToFileTooLarge")), qPrintable(texts(messages).join('|')));
+        QVERIFY(!QFile::exists(dir.filePath("large.Q7")));
+        group->setName(QStringLiteral("hall"));
+
+        const auto emptyValues = [](qint64 count) {
+            QVariantList values;
+            values.reserve(static_cast<int>(count));
+            for (qint64 i = 0; i < count; ++i) {
+                values.append(QVariant());
+            }
+            return values;
+        };
+        const QVariantMap manyValues { { QStringLiteral("values"), emptyValues(SavedMapReader::maxValues) } };
+        FileManager files;
+        QVERIFY(!files.writeMap(manyValues, QUrl::fromLocalFile(dir.filePath("values.Q7")).toString()));
+        QVERIFY(!QFile::exists(dir.filePath("values.Q7")));
+        QVERIFY(files.writeMap(QVariantMap { { QStringLiteral("values"), emptyValues(10) } },
+            QUrl::fromLocalFile(dir.filePath("small.Q7")).toString()));
+        QVERIFY(!FileManager::readSavedMap(QUrl::fromLocalFile(dir.filePath("small.Q7")).toString()).isEmpty());
+    }
+
+    // A unit's document is read only up to the reader's bound: a larger one is refused by name before an SD-card
+    // set is written, naming the unit and the size.
+    void documentLargerThanTheReaderTakesIsNotWritten()
+    {
+        Configurator* plugin = freshVirtualPlugin(rig);
+        plugin->createVirtualControlUnit({ Type::MM, Type::PM, Type::CM, Type::DM }, false);
+        const auto group = EventGroupManager::instance()->createEventGroup(EventGroupModel::SHEV)->getModel();
+        group->addSensor(breakGlassOf(0));
+        group->setName(QString(static_cast<int>(JsonReader::maxDocumentBytes), QLatin1Char('x')));
+        QTemporaryDir dir;
+        QSignalSpy messages(plugin, &Configurator::newStatusMessage);
+        plugin->uiEventHappened(
+            E::USER_PRESSED_CREATE_BACKUP_FOR_SD_CARD, QVariantList { QUrl::fromLocalFile(dir.path()).toString() });
+        const QStringList seen = texts(messages);
+        const auto refusal = std::find_if(seen.cbegin(), seen.cend(),
+            [](const QString& text) { return text.startsWith(QStringLiteral("#UnitConfigurationTooLarge 0 ")); });
+        QVERIFY2(refusal != seen.cend(), qPrintable(seen.join('|')));
+        QVERIFY(refusal->endsWith(QLatin1Char(' ') + QString::number(JsonReader::maxDocumentBytes)));
+        QVERIFY(QDir(dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot).isEmpty());
+    }
+};
+
+QTEST_GUILESS_MAIN(tst_WhatIsBuiltIsSaved)
+#include "tst_WhatIsBuiltIsSaved.moc"
