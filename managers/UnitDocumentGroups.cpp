@@ -21,14 +21,15 @@ UnitDocumentGroups::UnitDocumentGroups(const QList<QSharedPointer<EventGroupMode
 
 QList<char> UnitDocumentGroups::holding(const EventGroupModel& group, int extraInput) const
 {
+    if (extraInput < 0 || group.getType() == EventGroupModel::VENT) {
+        return group.documentUnits(mUnits);
+    }
+    // With an input of that unit the group stands with its inputs' units, that one among them.
     QList<char> units;
     for (char canId : mUnits) {
-        if (group.isInDocumentOf(canId) || (extraInput >= 0 && canId == static_cast<char>(extraInput))) {
+        if (group.isInDocumentOf(canId) || canId == static_cast<char>(extraInput)) {
             units.append(canId);
         }
-    }
-    if (units.isEmpty()) {
-        units.append(mUnits.first());
     }
     return units;
 }

@@ -7,9 +7,8 @@
 #include <QSharedPointer>
 #include <QString>
 
-// How many groups the saved document of each unit of the installation holds, and whether it keeps one more. Vent
-// groups are in every unit's document, the others in the documents of the units of their inputs
-// (EventGroupModel::isInDocumentOf), and a saved file puts a group that no unit holds into the lowest unit's. A unit
+// How many groups the saved document of each unit of the installation holds, and whether it keeps one more; which
+// documents hold a group is EventGroupModel::documentUnits's to say. A unit
 // holding more groups than the stored form keeps is refused by the check of a stored unit, on saving to a file, to
 // an SD-card set or to the unit: the program's adders ask here first and stop before that refusal.
 class UnitDocumentGroups

@@ -212,51 +212,13 @@ void Configurator::changeControlUnitName(int canId, QString newName)
 
 namespace {
 
-// The groups of one unit's document; units are the CAN ids of the installation.
+// The groups of one unit's document, in the registry's order; units are the CAN ids of the installation.
 QList<QSharedPointer<EventGroupModel>> documentGroups(
     const EventGroupManager& groups, char canId, const QList<char>& units)
 {
-    // A group with a sensor stands where the registry puts it: with its sensors' units, a vent group with every unit.
-    const QList<QSharedPointer<EventGroupModel>> held = groups.getEventGroupsOfCanId(canId);
-    const QList<QSharedPointer<EventGroupModel>> all = groups.getEventGroups();
-    const auto withoutSensor = [](const QSharedPointer<EventGroupModel>& group) {
-        return group->getSensors().isEmpty() && group->getType() != EventGroupModel::VENT;
-    };
-    if (std::none_of(all.cbegin(), all.cend(), withoutSensor)) {
-        return held;
-    }
-    // A group the user has not given a sensor yet would be in no document, and gone after the next read: it stands
-    // with its actuators' units, and one without any member of a unit of the installation with the lowest unit.
-    char lowest = canId;
-    for (char unit : units) {
-        lowest = SensorActuatorCommon::signedByte(unit) < SensorActuatorCommon::signedByte(lowest) ? unit : lowest;
-    }
-    const QSet<const EventGroupModel*> heldHere = [&held] {
-        QSet<const EventGroupModel*> set;
-        for (const auto& group : held) {
-            set.insert(group.data());
-        }
-        return set;
-    }();
     QList<QSharedPointer<EventGroupModel>> result;
-    // In the registry's order, so the groups with a sensor keep their places among each other.
-    for (const QSharedPointer<EventGroupModel>& group : all) {
-        if (heldHere.contains(group.data())) {
-            result.append(group);
-            continue;
-        }
-        if (!withoutSensor(group)) {
-            continue;
-        }
-        bool onAUnit = false;
-        bool here = false;
-        for (const SharedSensorActuator& actuator : group->getActuators()) {
-            if (units.contains(actuator->canId())) {
-                onAUnit = true;
-                here = here || actuator->canId() == canId;
-            }
-        }
-        if (here || (!onAUnit && canId == lowest)) {
+    for (const QSharedPointer<EventGroupModel>& group : groups.getEventGroups()) {
+        if (group->documentUnits(units).contains(canId)) {
             result.append(group);
         }
     }

@@ -1,5 +1,7 @@
 #include "model/eventgroups/EventGroupModel.h"
 
+#include <algorithm>
+
 #include "base/InputExcerpt.h"
 #include "model/eventgroups/ConfigurationKeys.h"
 #include "model/eventgroups/GroupDelay.h"
@@ -435,6 +437,30 @@ bool EventGroupModel::isCan() const
 bool EventGroupModel::isInDocumentOf(char canId) const
 {
     return mType == VENT || containsAnySensorWithCanId(canId);
+}
+
+QList<char> EventGroupModel::documentUnits(const QList<char>& units) const
+{
+    QList<char> result;
+    for (char unit : units) {
+        if (isInDocumentOf(unit)) {
+            result.append(unit);
+        }
+    }
+    if (mType == VENT || !mSensors.isEmpty() || units.isEmpty()) {
+        return result;
+    }
+    for (char unit : units) {
+        const bool holdsAnOutput = std::any_of(mActuators.cbegin(), mActuators.cend(),
+            [unit](const SharedSensorActuator& actuator) { return actuator->canId() == unit; });
+        if (holdsAnOutput) {
+            result.append(unit);
+        }
+    }
+    if (result.isEmpty()) {
+        result.append(*std::min_element(units.cbegin(), units.cend()));
+    }
+    return result;
 }
 
 bool EventGroupModel::containsAnySensorWithCanId(char canId) const

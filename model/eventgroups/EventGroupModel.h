@@ -153,6 +153,11 @@ public slots:
     // Whether the saved document of that unit holds the group: a vent group is in every unit's document, any other
     // in the documents of the units of its inputs.
     bool isInDocumentOf(char canId) const;
+    // Of the installation's units, those whose saved documents hold the group: a vent group every unit's, a group
+    // with inputs its inputs' units'. A group the user has not given an input yet stands with its outputs' units, and
+    // one without any member of a unit of the installation with the lowest unit, so that it is in some document and
+    // comes back with the next read.
+    QList<char> documentUnits(const QList<char>& units) const;
     SharedSensorActuator getActuator(int canId, int moduleId, SensorActuator::Type type) const;
     QVector<SharedSensorActuator> getSensorsFromType(QVector<SensorActuator::Type> types) const;
     QVector<SharedSensorActuator> getActuatorsFromType(QVector<SensorActuator::Type> types) const;
