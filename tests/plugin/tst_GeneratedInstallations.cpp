@@ -1,0 +1,263 @@
+// Installations made up from seeds and built as a user builds them, each taken out of the program and back in every
+// way there is: saved to the simulated units and read back over TCP and over USB HID, saved to a "*.Q7" file and
+// loaded, written as a backup and restored onto all units and onto each unit alone. What comes back must be what went
+// out, group for group, member for member. A failing seed prints the fewest edits that still fail.
+//
+// The seeds run here are fixed; PELTO_GENERATED_SEEDS (a count, or "first-last") and PELTO_GENERATED_UNITS (the most
+// units an installation has) run more, as scripts/generated-installations does.
+#include "ConfiguratorTestRig.h"
+#include "GeneratedInstallation.h"
+
+#include "base/TvEvents.h"
+
+#include <QElapsedTimer>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+
+using namespace ConfiguratorTestRig;
+using GeneratedInstallation::Edit;
+using GeneratedInstallation::Installation;
+
+namespace {
+
+using E = TvEvents::UiEvents;
+
+QString urlOf(const QString& path)
+{
+    return QUrl::fromLocalFile(path).toString();
+}
+
+QList<quint32> seeds()
+{
+    const QString asked = qEnvironmentVariable("PELTO_GENERATED_SEEDS");
+    QList<quint32> result;
+    if (asked.contains('-')) {
+        for (quint32 seed = asked.section('-', 0, 0).toUInt(); seed <= asked.section('-', 1, 1).toUInt(); ++seed) {
+            result << seed;
+        }
+    } else if (!asked.isEmpty()) {
+        for (quint32 seed = 1; seed <= asked.toUInt(); ++seed) {
+            result << seed;
+        }
+    } else {
+        result = { 1, 2, 3, 4 };
+    }
+    return result;
+}
+
+int maxUnits()
+{
+    const int asked = qEnvironmentVariableIntValue("PELTO_GENERATED_UNITS");
+    return asked > 0 ? std::min(asked, 30) : 3;
+}
+
+// Waits for a status, failing at once on any of the failed ones.
+bool waitForStatus(const QSignalSpy& status, MetaModule::Status wanted, int from = 0)
+{
+    const auto seen = [&status, from](MetaModule::Status s) { return statuses(status).mid(from).contains(s); };
+    const bool ended = QTest::qWaitFor(
+        [&] { return seen(wanted) || seen(MetaModule::SAVING_FAILED) || seen(MetaModule::SAVING_TO_FILE_FAIL); },
+        chainTimeoutMs);
+    return ended && seen(wanted);
+}
+
+} // namespace
+
+class tst_GeneratedInstallations : public QObject
+{
+    Q_OBJECT
+
+    QTemporaryDir dir;
+
+    // Reads the units again as the load button does; what the registries then hold.
+    static bool readBack(Configurator* plugin)
+    {
+        if (!QTest::qWaitFor([plugin] { return !plugin->getDevice()->isBusy(); }, 3 * chainTimeoutMs)) {
+            return false;
+        }
+        QSignalSpy status(plugin, &Configurator::updateControlUnitStatus);
+        plugin->uiEventHappened(E::USER_PRESSED_LOAD_CONFIG_FROM_DEVICE, QVariant());
+        return waitForLoaded(status)
+            && QTest::qWaitFor([plugin] { return !plugin->getDevice()->isBusy(); }, 3 * chainTimeoutMs);
+    }
+
+    // Saves to the units as the save button does; empty once they were written, else what the program said.
+    static QString saveToUnits(Configurator* plugin)
+    {
+        QSignalSpy status(plugin, &Configurator::updateControlUnitStatus);
+        QSignalSpy messages(plugin, &Configurator::newStatusMessage);
+        QSignalSpy boxes(plugin, &Configurator::messageSend);
+        plugin->uiEventHappened(E::USER_PRESSED_SAVE, QVariant());
+        // Written, the units restart and are read again: the save ends loaded.
+        if (waitForStatus(status, MetaModule::LOADED)) {
+            return QString();
+        }
+        return QStringLiteral("the save to the units failed: ") + texts(boxes).join('|') + QStringLiteral(" / ")
+            + texts(messages).join('|');
+    }
+
+    static bool restore(Rig& rig, const QString& file, int canId)
+    {
+        Configurator* plugin = rig.configurator.get();
+        if (!QTest::qWaitFor([plugin] { return !plugin->getDevice()->isBusy(); }, 3 * chainTimeoutMs)) {
+            return false;
+        }
+        QSignalSpy finished(plugin, &Configurator::finishedRestoreBackup);
+        QSignalSpy status(plugin, &Configurator::updateControlUnitStatus);
+        plugin->uiEventHappened(E::USER_PRESSED_START_CONFIGURATION_FROM_DIALOG, QVariantList { urlOf(file) });
+        if (canId < 0) {
+            plugin->uiEventHappened(E::USER_PRESSED_RESTORE_BACKUP_ALL, QString());
+        } else {
+            plugin->uiEventHappened(E::USER_PRESSED_RESTORE_BACKUP, canId);
+        }
+        return finished.wait(3 * chainTimeoutMs) && !statuses(status).contains(MetaModule::SAVING_FAILED);
+    }
+
+    // Builds the installation on the simulated units, takes it out and back in the given way, and says what differs
+    // (empty when nothing does).
+    QString roundTrip(const Installation& installation, const QString& way)
+    {
+        QElapsedTimer took;
+        took.start();
+        Rig rig;
+        rig.simulateUnits(installation.units);
+        if (way == QLatin1String("unit over USB HID")) {
+            rig.server.goAway();
+            rig.hid->setPresent(true);
+        }
+        if (!rig.findUnit() || !rig.load()) {
+            return QStringLiteral("the generated units were not read");
+        }
+        Configurator* plugin = rig.configurator.get();
+        if (!GeneratedInstallation::apply(*plugin, installation.edits)) {
+            return QStringLiteral("a group could not be added");
+        }
+        const QStringList before = GeneratedInstallation::canonical();
+        if (qEnvironmentVariableIsSet("PELTO_GENERATED_SHOW")) {
+            qInfo() << "read and edited after" << took.elapsed() << "ms";
+            qInfo().noquote() << installation.describe() << '\n' << before.join('\n');
+        }
+        const QString file = dir.filePath(QStringLiteral("generated.Q7"));
+        QFile::remove(file);
+
+        if (way == QLatin1String("file")) {
+            QSignalSpy saved(plugin, &Configurator::updateControlUnitStatus);
+            plugin->saveConfigurationToFile(urlOf(file), false, true);
+            if (!statuses(saved).contains(MetaModule::SAVING_TO_FILE_SUCCESS)) {
+                return QStringLiteral("the file was not saved");
+            }
+            QSignalSpy status(plugin, &Configurator::updateControlUnitStatus);
+            plugin->loadConfigurationFromFile(urlOf(file), true);
+            if (!waitForLoaded(status)) {
+                return QStringLiteral("the file was not loaded");
+            }
+        } else if (way.startsWith(QLatin1String("unit over"))) {
+            const QString failed = saveToUnits(plugin);
+            if (!failed.isEmpty()) {
+                return failed;
+            }
+            if (!readBack(plugin)) {
+                return QStringLiteral("the units were not read back");
+            }
+        } else {
+            // A backup set of what the program holds, then units that hold something else, restored from it.
+            plugin->saveConfigurationToFile(urlOf(file), false, true);
+            if (!QFile::exists(file)) {
+                return QStringLiteral("the backup was not saved");
+            }
+            const QList<int> canIds = installation.units.keys();
+            const bool each = way == QLatin1String("backup of each unit");
+            const QString failed = each ? saveToUnits(plugin) : QString();
+            if (!failed.isEmpty()) {
+                return failed;
+            }
+            for (int canId : each ? canIds : QList<int> { -1 }) {
+                for (int unit : canIds) {
+                    if (canId < 0 || unit == canId) {
+                        rig.unit.setFile(unit, QStringLiteral("meta.txt"), "{}");
+                        rig.unit.setFile(unit, QStringLiteral("main.c"), "/* replaced */");
+                    }
+                }
+                if (!restore(rig, file, canId)) {
+                    return QStringLiteral("the restore of %1 failed")
+                        .arg(canId < 0 ? QStringLiteral("all units") : QString::number(canId));
+                }
+            }
+            if (!readBack(plugin)) {
+                return QStringLiteral("the units were not read back");
+            }
+        }
+        const QStringList after = GeneratedInstallation::canonical();
+        if (qEnvironmentVariableIsSet("PELTO_GENERATED_SHOW")) {
+            qInfo() << "round trip" << way << "took" << took.elapsed() << "ms";
+        }
+        if (after == before) {
+            return QString();
+        }
+        QStringList differences;
+        for (const QString& line : before) {
+            if (!after.contains(line)) {
+                differences << QStringLiteral("- ") + line;
+            }
+        }
+        for (const QString& line : after) {
+            if (!before.contains(line)) {
+                differences << QStringLiteral("+ ") + line;
+            }
+        }
+        if (differences.isEmpty()) {
+            differences << QStringLiteral("the same lines, repeated differently");
+        }
+        return differences.join('\n');
+    }
+
+private slots:
+    void initTestCase()
+    {
+        QStandardPaths::setTestModeEnabled(true);
+        qRegisterMetaType<MetaModule::Status>();
+        QVERIFY(dir.isValid());
+    }
+
+    void comesBackAsItWent_data()
+    {
+        QTest::addColumn<quint32>("seed");
+        QTest::addColumn<QString>("way");
+        for (quint32 seed : seeds()) {
+            for (const char* way :
+                { "file", "unit over TCP", "unit over USB HID", "backup of all units", "backup of each unit" }) {
+                QTest::newRow(qPrintable(QStringLiteral("seed %1, %2").arg(seed).arg(QLatin1String(way))))
+                    << seed << QString::fromLatin1(way);
+            }
+        }
+    }
+
+    void comesBackAsItWent()
+    {
+        QFETCH(quint32, seed);
+        QFETCH(QString, way);
+        Installation installation = GeneratedInstallation::generate(seed, maxUnits());
+        const QString differences = roundTrip(installation, way);
+        if (differences.isEmpty()) {
+            return;
+        }
+        // Cutting down takes a round trip per edit; it stops where its time is up and prints what it has then.
+        QElapsedTimer cutting;
+        cutting.start();
+        const int askedMs = qEnvironmentVariableIntValue("PELTO_GENERATED_SHRINK_MS");
+        const qint64 budgetMs = askedMs > 0 ? askedMs : 120000;
+        installation.edits = GeneratedInstallation::shrink(installation.edits, [&](const QVector<Edit>& edits) {
+            if (cutting.elapsed() > budgetMs) {
+                return false;
+            }
+            Installation smaller = installation;
+            smaller.edits = edits;
+            return !roundTrip(smaller, way).isEmpty();
+        });
+        QFAIL(qPrintable(QStringLiteral("%1\nsmallest installation that still fails:\n%2\nits differences:\n%3")
+                             .arg(differences, installation.describe(), roundTrip(installation, way))));
+    }
+};
+
+QTEST_GUILESS_MAIN(tst_GeneratedInstallations)
+#include "tst_GeneratedInstallations.moc"
