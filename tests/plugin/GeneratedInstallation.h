@@ -62,6 +62,11 @@ bool apply(Configurator& plugin, const QVector<Edit>& edits);
 // read in.
 QStringList canonical();
 
+// What the report's text (as pdftotext -layout gives it, its pages titled after project) leaves out of the
+// registries: a unit's pages, a group, a unit's name on a group's member list, the module of a member. Empty when it
+// holds them all.
+QStringList reportDifferences(const QString& text, const QString& project);
+
 // The smallest list of edits, cut from the given one, for which stillFails holds (it holds for the given one).
 QVector<Edit> shrink(const QVector<Edit>& edits, const std::function<bool(const QVector<Edit>&)>& stillFails);
 

@@ -1,7 +1,8 @@
 // Installations made up from seeds and built as a user builds them, each taken out of the program and back in every
 // way there is: saved to the simulated units and read back over TCP and over USB HID, saved to a "*.Q7" file and
 // loaded, written as a backup and restored onto all units and onto each unit alone. What comes back must be what went
-// out, group for group, member for member. A failing seed prints the fewest edits that still fail.
+// out, group for group, member for member. The report drawn of it must print every group with the module of each
+// member, under the name of the member's unit. A failing seed prints the fewest edits that still fail.
 //
 // The seeds run here are fixed; PELTO_GENERATED_SEEDS (a count, or "first-last") and PELTO_GENERATED_UNITS (the most
 // units an installation has) run more, as scripts/generated-installations does.
@@ -9,8 +10,10 @@
 #include "GeneratedInstallation.h"
 
 #include "base/TvEvents.h"
+#include "report/MetaDataModel.h"
 
 #include <QElapsedTimer>
+#include <QProcess>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 
@@ -59,6 +62,16 @@ bool waitForStatus(const QSignalSpy& status, MetaModule::Status wanted, int from
         [&] { return seen(wanted) || seen(MetaModule::SAVING_FAILED) || seen(MetaModule::SAVING_TO_FILE_FAIL); },
         chainTimeoutMs);
     return ended && seen(wanted);
+}
+
+QString pdfText(const QString& path)
+{
+    QProcess process;
+    process.start(QStringLiteral("pdftotext"), { QStringLiteral("-layout"), path, QStringLiteral("-") });
+    if (!process.waitForFinished(60000) || process.exitCode() != 0) {
+        return QString();
+    }
+    return QString::fromUtf8(process.readAllStandardOutput());
 }
 
 } // namespace
@@ -113,6 +126,45 @@ class tst_GeneratedInstallations : public QObject
         return finished.wait(3 * chainTimeoutMs) && !statuses(status).contains(MetaModule::SAVING_FAILED);
     }
 
+    // Draws the report as its button does and says which groups, members or units it leaves out (empty when none).
+    QString reportDifferences(Rig& rig)
+    {
+        // The report asks every module for its live values, again and again while it gets none: the simulated units
+        // answer with some for every module the program holds, the control unit and power supply included.
+        const auto held = ModuleManager::instance()->getAllModules();
+        for (auto unit = held.cbegin(); unit != held.cend(); ++unit) {
+            const int canId = unit.key();
+            for (const auto& model : unit.value()) {
+                SimModule module = rig.unit.module(canId, model->getModuleId());
+                module.moduleId = model->getModuleId();
+                module.type = model->getType();
+                module.liveData = "{\"state\":0}";
+                rig.unit.setModule(canId, module);
+            }
+        }
+        Configurator* plugin = rig.configurator.get();
+        const QString path = dir.filePath(QStringLiteral("generated.pdf"));
+        QFile::remove(path);
+        const QString project = QStringLiteral("Generated");
+        plugin->getMetaDataModel()->setProject(project);
+        QSignalSpy status(plugin, &Configurator::updateControlUnitStatus);
+        plugin->uiEventHappened(E::USER_PRESSED_CREATE_PDF_REPORT, QVariantList { urlOf(path), false });
+        if (!QTest::qWaitFor(
+                [&] {
+                    return statuses(status).contains(MetaModule::REPORT_FINISHED)
+                        || statuses(status).contains(MetaModule::REPORT_FAILED);
+                },
+                3 * chainTimeoutMs)
+            || !statuses(status).contains(MetaModule::REPORT_FINISHED)) {
+            return QStringLiteral("the report was not drawn");
+        }
+        const QString text = pdfText(path);
+        if (qEnvironmentVariableIsSet("PELTO_GENERATED_SHOW")) {
+            qInfo().noquote() << text;
+        }
+        return GeneratedInstallation::reportDifferences(text, project).join('\n');
+    }
+
     // Builds the installation on the simulated units, takes it out and back in the given way, and says what differs
     // (empty when nothing does).
     QString roundTrip(const Installation& installation, const QString& way)
@@ -140,6 +192,9 @@ class tst_GeneratedInstallations : public QObject
         const QString file = dir.filePath(QStringLiteral("generated.Q7"));
         QFile::remove(file);
 
+        if (way == QLatin1String("report")) {
+            return reportDifferences(rig);
+        }
         if (way == QLatin1String("file")) {
             QSignalSpy saved(plugin, &Configurator::updateControlUnitStatus);
             plugin->saveConfigurationToFile(urlOf(file), false, true);
@@ -224,8 +279,8 @@ private slots:
         QTest::addColumn<quint32>("seed");
         QTest::addColumn<QString>("way");
         for (quint32 seed : seeds()) {
-            for (const char* way :
-                { "file", "unit over TCP", "unit over USB HID", "backup of all units", "backup of each unit" }) {
+            for (const char* way : { "file", "unit over TCP", "unit over USB HID", "backup of all units",
+                     "backup of each unit", "report" }) {
                 QTest::newRow(qPrintable(QStringLiteral("seed %1, %2").arg(seed).arg(QLatin1String(way))))
                     << seed << QString::fromLatin1(way);
             }
@@ -259,5 +314,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(tst_GeneratedInstallations)
+QTEST_MAIN(tst_GeneratedInstallations)
 #include "tst_GeneratedInstallations.moc"
