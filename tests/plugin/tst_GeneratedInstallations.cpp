@@ -10,6 +10,7 @@
 #include "GeneratedInstallation.h"
 
 #include "base/TvEvents.h"
+#include "model/eventgroups/EventGroupModel.h"
 #include "report/MetaDataModel.h"
 
 #include <QElapsedTimer>
@@ -72,6 +73,44 @@ QString pdfText(const QString& path)
         return QString();
     }
     return QString::fromUtf8(process.readAllStandardOutput());
+}
+
+// One edit as the generator writes it, for the installations kept by hand.
+Edit edit(Edit::Kind kind, int group, int value, int canId = 0, int moduleId = 0, int row = 0)
+{
+    Edit made;
+    made.kind = kind;
+    made.group = group;
+    made.value = value;
+    made.canId = canId;
+    made.moduleId = moduleId;
+    made.row = row;
+    return made;
+}
+
+// Installations of a named shape, each cut down from a seed that the report got wrong, so that the shape is tried
+// whatever the seeds run.
+QMap<QString, Installation> fixedInstallations()
+{
+    using T = StandardModuleModel::ModuleType;
+    QMap<QString, Installation> shapes;
+    Installation twoModules;
+    twoModules.units
+        = { { 1, { T::MM, T::PM, T::CM, T::RM6, T::SM, T::IDM } }, { 2, { T::MM, T::PM, T::CM, T::WM, T::RM6 } } };
+    // The cells give the break-glass reset fault of the control module and the open fault of SM2: both modules are
+    // listed, each with its own line.
+    twoModules.edits = { edit(Edit::NewGroup, 0, EventGroupModel::NOTIFICATION), edit(Edit::Sensor, 0, 0, 1, 0, 1),
+        edit(Edit::Sensor, 0, 0, 1, 2, 4) };
+    shapes.insert(QStringLiteral("report, break-glass faults of two modules of one unit in one group"), twoModules);
+    Installation othersActuator;
+    othersActuator.units = { { 1, { T::MM, T::CM, T::WM, T::DM, T::WM } }, { 2, { T::MM, T::CM, T::DM, T::RM6 } } };
+    // Unit 2 holds nothing but a relay output of the group, with or without unit 1's break-glass unit: its list is
+    // labelled with its name all the same.
+    othersActuator.edits = { edit(Edit::NewGroup, 0, EventGroupModel::SHEV), edit(Edit::Actuator, 0, 0, 2, 2, 3) };
+    shapes.insert(QStringLiteral("report, a relay output of unit 2 alone in a group"), othersActuator);
+    othersActuator.edits.insert(1, edit(Edit::Sensor, 0, 0, 1, 0, 0));
+    shapes.insert(QStringLiteral("report, a relay output of unit 2 in a group of unit 1"), othersActuator);
+    return shapes;
 }
 
 } // namespace
@@ -278,12 +317,18 @@ private slots:
     {
         QTest::addColumn<quint32>("seed");
         QTest::addColumn<QString>("way");
+        QTest::addColumn<QString>("fixed");
         for (quint32 seed : seeds()) {
             for (const char* way : { "file", "unit over TCP", "unit over USB HID", "backup of all units",
                      "backup of each unit", "report" }) {
                 QTest::newRow(qPrintable(QStringLiteral("seed %1, %2").arg(seed).arg(QLatin1String(way))))
-                    << seed << QString::fromLatin1(way);
+                    << seed << QString::fromLatin1(way) << QString();
             }
+        }
+        // Shapes that seeds once gave, kept as they were cut down.
+        const QMap<QString, Installation> kept = fixedInstallations();
+        for (auto shape = kept.cbegin(); shape != kept.cend(); ++shape) {
+            QTest::newRow(qPrintable(shape.key())) << 0u << QStringLiteral("report") << shape.key();
         }
     }
 
@@ -291,7 +336,9 @@ private slots:
     {
         QFETCH(quint32, seed);
         QFETCH(QString, way);
-        Installation installation = GeneratedInstallation::generate(seed, maxUnits());
+        QFETCH(QString, fixed);
+        Installation installation
+            = fixed.isEmpty() ? GeneratedInstallation::generate(seed, maxUnits()) : fixedInstallations().value(fixed);
         const QString differences = roundTrip(installation, way);
         if (differences.isEmpty()) {
             return;
