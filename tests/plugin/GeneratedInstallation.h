@@ -1,0 +1,73 @@
+#pragma once
+
+// Installations made up from a seed, built the way a user builds them: the units' modules as the simulated units
+// report them, then groups of every kind added, named, filled and set through the functions the views call (the
+// dispatcher's commands, the matrix cells, the group controllers, the rule list). What an installation holds is kept
+// as the list of those edits, so that a failing one can be cut down to the fewest edits that still fail, and read in
+// a canonical form that compares across registries: a round trip must give back the same form.
+
+#include <QMap>
+#include <QString>
+#include <QStringList>
+#include <QVector>
+
+#include <functional>
+
+class Configurator;
+
+namespace GeneratedInstallation {
+
+// One change the user makes. Groups are named by the order they were added in; modules by their CAN and module id.
+struct Edit
+{
+    enum Kind
+    {
+        NewGroup, // value: the group kind
+        Name, // group, text
+        Sensor, // group, canId, moduleId, row of the module's sensor cells
+        Actuator, // group, canId, moduleId, row of the module's actuator cells
+        Setting, // group, item, value
+        Rule, // group, value: the rule's hour
+    };
+    Kind kind = NewGroup;
+    int group = 0;
+    int canId = 0;
+    int moduleId = 0;
+    int row = 0;
+    int item = 0;
+    int value = 0;
+    QString text;
+
+    QString describe() const;
+};
+
+struct Installation
+{
+    // CAN ids (0 alone, or 1 .. n) and the module types of each unit, in the order the unit reports them.
+    QMap<int, QVector<int>> units;
+    QVector<Edit> edits;
+
+    QString describe() const;
+};
+
+// The installation of a seed: 1 to maxUnits units, with and without a power module, and the edits on them. Equal
+// names with other settings come about on purpose; two groups equal in every stored value never do.
+Installation generate(quint32 seed, int maxUnits);
+
+// Carries out the edits on the read installation in the plug-in's registries. False when a group could not be added.
+bool apply(Configurator& plugin, const QVector<Edit>& edits);
+
+// What the registries hold, unit by unit, in an order of its own: the modules with their ids and settings, the
+// groups with every stored value and their members, and the data points. Lists compare whatever order they were
+// read in.
+QStringList canonical();
+
+// What the report's text (as pdftotext -layout gives it, its pages titled after project) leaves out of the
+// registries: a unit's pages, a group, a unit's name on a group's member list, the module of a member. Empty when it
+// holds them all.
+QStringList reportDifferences(const QString& text, const QString& project);
+
+// The smallest list of edits, cut from the given one, for which stillFails holds (it holds for the given one).
+QVector<Edit> shrink(const QVector<Edit>& edits, const std::function<bool(const QVector<Edit>&)>& stillFails);
+
+} // namespace GeneratedInstallation

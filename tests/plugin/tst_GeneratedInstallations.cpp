@@ -1,0 +1,365 @@
+// Installations made up from seeds and built as a user builds them, each taken out of the program and back in every
+// way there is: saved to the simulated units and read back over TCP and over USB HID, saved to a "*.Q7" file and
+// loaded, written as a backup and restored onto all units and onto each unit alone. What comes back must be what went
+// out, group for group, member for member. The report drawn of it must print every group with the module of each
+// member, under the name of the member's unit. A failing seed prints the fewest edits that still fail.
+//
+// The seeds run here are fixed; PELTO_GENERATED_SEEDS (a count, or "first-last") and PELTO_GENERATED_UNITS (the most
+// units an installation has) run more, as scripts/generated-installations does.
+#include "ConfiguratorTestRig.h"
+#include "GeneratedInstallation.h"
+
+#include "base/TvEvents.h"
+#include "model/eventgroups/EventGroupModel.h"
+#include "report/MetaDataModel.h"
+
+#include <QElapsedTimer>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+
+using namespace ConfiguratorTestRig;
+using GeneratedInstallation::Edit;
+using GeneratedInstallation::Installation;
+
+namespace {
+
+using E = TvEvents::UiEvents;
+
+QString urlOf(const QString& path)
+{
+    return QUrl::fromLocalFile(path).toString();
+}
+
+QList<quint32> seeds()
+{
+    const QString asked = qEnvironmentVariable("PELTO_GENERATED_SEEDS");
+    QList<quint32> result;
+    if (asked.contains('-')) {
+        for (quint32 seed = asked.section('-', 0, 0).toUInt(); seed <= asked.section('-', 1, 1).toUInt(); ++seed) {
+            result << seed;
+        }
+    } else if (!asked.isEmpty()) {
+        for (quint32 seed = 1; seed <= asked.toUInt(); ++seed) {
+            result << seed;
+        }
+    } else {
+        result = { 1, 2, 3, 4 };
+    }
+    return result;
+}
+
+int maxUnits()
+{
+    const int asked = qEnvironmentVariableIntValue("PELTO_GENERATED_UNITS");
+    return asked > 0 ? std::min(asked, 30) : 3;
+}
+
+// Waits for a status, failing at once on any of the failed ones.
+bool waitForStatus(const QSignalSpy& status, MetaModule::Status wanted, int from = 0)
+{
+    const auto seen = [&status, from](MetaModule::Status s) { return statuses(status).mid(from).contains(s); };
+    const bool ended = QTest::qWaitFor(
+        [&] { return seen(wanted) || seen(MetaModule::SAVING_FAILED) || seen(MetaModule::SAVING_TO_FILE_FAIL); },
+        chainTimeoutMs);
+    return ended && seen(wanted);
+}
+
+QString pdfText(const QString& path)
+{
+    QProcess process;
+    process.start(QStringLiteral("pdftotext"), { QStringLiteral("-layout"), path, QStringLiteral("-") });
+    if (!process.waitForFinished(60000) || process.exitCode() != 0) {
+        return QString();
+    }
+    return QString::fromUtf8(process.readAllStandardOutput());
+}
+
+// One edit as the generator writes it, for the installations kept by hand.
+Edit edit(Edit::Kind kind, int group, int value, int canId = 0, int moduleId = 0, int row = 0)
+{
+    Edit made;
+    made.kind = kind;
+    made.group = group;
+    made.value = value;
+    made.canId = canId;
+    made.moduleId = moduleId;
+    made.row = row;
+    return made;
+}
+
+// Installations of a named shape, each cut down from a seed that the report got wrong, so that the shape is tried
+// whatever the seeds run.
+QMap<QString, Installation> fixedInstallations()
+{
+    using T = StandardModuleModel::ModuleType;
+    QMap<QString, Installation> shapes;
+    Installation twoModules;
+    twoModules.units
+        = { { 1, { T::MM, T::PM, T::CM, T::RM6, T::SM, T::IDM } }, { 2, { T::MM, T::PM, T::CM, T::WM, T::RM6 } } };
+    // The cells give the break-glass reset fault of the control module and the open fault of SM2: both modules are
+    // listed, each with its own line.
+    twoModules.edits = { edit(Edit::NewGroup, 0, EventGroupModel::NOTIFICATION), edit(Edit::Sensor, 0, 0, 1, 0, 1),
+        edit(Edit::Sensor, 0, 0, 1, 2, 4) };
+    shapes.insert(QStringLiteral("report, break-glass faults of two modules of one unit in one group"), twoModules);
+    Installation othersActuator;
+    othersActuator.units = { { 1, { T::MM, T::CM, T::WM, T::DM, T::WM } }, { 2, { T::MM, T::CM, T::DM, T::RM6 } } };
+    // Unit 2 holds nothing but a relay output of the group, with or without unit 1's break-glass unit: its list is
+    // labelled with its name all the same.
+    othersActuator.edits = { edit(Edit::NewGroup, 0, EventGroupModel::SHEV), edit(Edit::Actuator, 0, 0, 2, 2, 3) };
+    shapes.insert(QStringLiteral("report, a relay output of unit 2 alone in a group"), othersActuator);
+    othersActuator.edits.insert(1, edit(Edit::Sensor, 0, 0, 1, 0, 0));
+    shapes.insert(QStringLiteral("report, a relay output of unit 2 in a group of unit 1"), othersActuator);
+    return shapes;
+}
+
+} // namespace
+
+class tst_GeneratedInstallations : public QObject
+{
+    Q_OBJECT
+
+    QTemporaryDir dir;
+
+    // Reads the units again as the load button does; what the registries then hold.
+    static bool readBack(Configurator* plugin)
+    {
+        if (!QTest::qWaitFor([plugin] { return !plugin->getDevice()->isBusy(); }, 3 * chainTimeoutMs)) {
+            return false;
+        }
+        QSignalSpy status(plugin, &Configurator::updateControlUnitStatus);
+        plugin->uiEventHappened(E::USER_PRESSED_LOAD_CONFIG_FROM_DEVICE, QVariant());
+        return waitForLoaded(status)
+            && QTest::qWaitFor([plugin] { return !plugin->getDevice()->isBusy(); }, 3 * chainTimeoutMs);
+    }
+
+    // Saves to the units as the save button does; empty once they were written, else what the program said.
+    static QString saveToUnits(Configurator* plugin)
+    {
+        QSignalSpy status(plugin, &Configurator::updateControlUnitStatus);
+        QSignalSpy messages(plugin, &Configurator::newStatusMessage);
+        QSignalSpy boxes(plugin, &Configurator::messageSend);
+        plugin->uiEventHappened(E::USER_PRESSED_SAVE, QVariant());
+        // Written, the units restart and are read again: the save ends loaded.
+        if (waitForStatus(status, MetaModule::LOADED)) {
+            return QString();
+        }
+        return QStringLiteral("the save to the units failed: ") + texts(boxes).join('|') + QStringLiteral(" / ")
+            + texts(messages).join('|');
+    }
+
+    static bool restore(Rig& rig, const QString& file, int canId)
+    {
+        Configurator* plugin = rig.configurator.get();
+        if (!QTest::qWaitFor([plugin] { return !plugin->getDevice()->isBusy(); }, 3 * chainTimeoutMs)) {
+            return false;
+        }
+        QSignalSpy finished(plugin, &Configurator::finishedRestoreBackup);
+        QSignalSpy status(plugin, &Configurator::updateControlUnitStatus);
+        plugin->uiEventHappened(E::USER_PRESSED_START_CONFIGURATION_FROM_DIALOG, QVariantList { urlOf(file) });
+        if (canId < 0) {
+            plugin->uiEventHappened(E::USER_PRESSED_RESTORE_BACKUP_ALL, QString());
+        } else {
+            plugin->uiEventHappened(E::USER_PRESSED_RESTORE_BACKUP, canId);
+        }
+        return finished.wait(3 * chainTimeoutMs) && !statuses(status).contains(MetaModule::SAVING_FAILED);
+    }
+
+    // Draws the report as its button does and says which groups, members or units it leaves out (empty when none).
+    QString reportDifferences(Rig& rig)
+    {
+        // The report asks every module for its live values, again and again while it gets none: the simulated units
+        // answer with some for every module the program holds, the control unit and power supply included.
+        const auto held = ModuleManager::instance()->getAllModules();
+        for (auto unit = held.cbegin(); unit != held.cend(); ++unit) {
+            const int canId = unit.key();
+            for (const auto& model : unit.value()) {
+                SimModule module = rig.unit.module(canId, model->getModuleId());
+                module.moduleId = model->getModuleId();
+                module.type = model->getType();
+                module.liveData = "{\"state\":0}";
+                rig.unit.setModule(canId, module);
+            }
+        }
+        Configurator* plugin = rig.configurator.get();
+        const QString path = dir.filePath(QStringLiteral("generated.pdf"));
+        QFile::remove(path);
+        const QString project = QStringLiteral("Generated");
+        plugin->getMetaDataModel()->setProject(project);
+        QSignalSpy status(plugin, &Configurator::updateControlUnitStatus);
+        plugin->uiEventHappened(E::USER_PRESSED_CREATE_PDF_REPORT, QVariantList { urlOf(path), false });
+        if (!QTest::qWaitFor(
+                [&] {
+                    return statuses(status).contains(MetaModule::REPORT_FINISHED)
+                        || statuses(status).contains(MetaModule::REPORT_FAILED);
+                },
+                3 * chainTimeoutMs)
+            || !statuses(status).contains(MetaModule::REPORT_FINISHED)) {
+            return QStringLiteral("the report was not drawn");
+        }
+        const QString text = pdfText(path);
+        if (qEnvironmentVariableIsSet("PELTO_GENERATED_SHOW")) {
+            qInfo().noquote() << text;
+        }
+        return GeneratedInstallation::reportDifferences(text, project).join('\n');
+    }
+
+    // Builds the installation on the simulated units, takes it out and back in the given way, and says what differs
+    // (empty when nothing does).
+    QString roundTrip(const Installation& installation, const QString& way)
+    {
+        QElapsedTimer took;
+        took.start();
+        Rig rig;
+        rig.simulateUnits(installation.units);
+        if (way == QLatin1String("unit over USB HID")) {
+            rig.server.goAway();
+            rig.hid->setPresent(true);
+        }
+        if (!rig.findUnit() || !rig.load()) {
+            return QStringLiteral("the generated units were not read");
+        }
+        Configurator* plugin = rig.configurator.get();
+        if (!GeneratedInstallation::apply(*plugin, installation.edits)) {
+            return QStringLiteral("a group could not be added");
+        }
+        const QStringList before = GeneratedInstallation::canonical();
+        if (qEnvironmentVariableIsSet("PELTO_GENERATED_SHOW")) {
+            qInfo() << "read and edited after" << took.elapsed() << "ms";
+            qInfo().noquote() << installation.describe() << '\n' << before.join('\n');
+        }
+        const QString file = dir.filePath(QStringLiteral("generated.Q7"));
+        QFile::remove(file);
+
+        if (way == QLatin1String("report")) {
+            return reportDifferences(rig);
+        }
+        if (way == QLatin1String("file")) {
+            QSignalSpy saved(plugin, &Configurator::updateControlUnitStatus);
+            plugin->saveConfigurationToFile(urlOf(file), false, true);
+            if (!statuses(saved).contains(MetaModule::SAVING_TO_FILE_SUCCESS)) {
+                return QStringLiteral("the file was not saved");
+            }
+            QSignalSpy status(plugin, &Configurator::updateControlUnitStatus);
+            plugin->loadConfigurationFromFile(urlOf(file), true);
+            if (!waitForLoaded(status)) {
+                return QStringLiteral("the file was not loaded");
+            }
+        } else if (way.startsWith(QLatin1String("unit over"))) {
+            const QString failed = saveToUnits(plugin);
+            if (!failed.isEmpty()) {
+                return failed;
+            }
+            if (!readBack(plugin)) {
+                return QStringLiteral("the units were not read back");
+            }
+        } else {
+            // A backup set of what the program holds, then units that hold something else, restored from it.
+            plugin->saveConfigurationToFile(urlOf(file), false, true);
+            if (!QFile::exists(file)) {
+                return QStringLiteral("the backup was not saved");
+            }
+            const QList<int> canIds = installation.units.keys();
+            const bool each = way == QLatin1String("backup of each unit");
+            const QString failed = each ? saveToUnits(plugin) : QString();
+            if (!failed.isEmpty()) {
+                return failed;
+            }
+            for (int canId : each ? canIds : QList<int> { -1 }) {
+                for (int unit : canIds) {
+                    if (canId < 0 || unit == canId) {
+                        rig.unit.setFile(unit, QStringLiteral("meta.txt"), "{}");
+                        rig.unit.setFile(unit, QStringLiteral("main.c"), "/* replaced */");
+                    }
+                }
+                if (!restore(rig, file, canId)) {
+                    return QStringLiteral("the restore of %1 failed")
+                        .arg(canId < 0 ? QStringLiteral("all units") : QString::number(canId));
+                }
+            }
+            if (!readBack(plugin)) {
+                return QStringLiteral("the units were not read back");
+            }
+        }
+        const QStringList after = GeneratedInstallation::canonical();
+        if (qEnvironmentVariableIsSet("PELTO_GENERATED_SHOW")) {
+            qInfo() << "round trip" << way << "took" << took.elapsed() << "ms";
+        }
+        if (after == before) {
+            return QString();
+        }
+        QStringList differences;
+        for (const QString& line : before) {
+            if (!after.contains(line)) {
+                differences << QStringLiteral("- ") + line;
+            }
+        }
+        for (const QString& line : after) {
+            if (!before.contains(line)) {
+                differences << QStringLiteral("+ ") + line;
+            }
+        }
+        if (differences.isEmpty()) {
+            differences << QStringLiteral("the same lines, repeated differently");
+        }
+        return differences.join('\n');
+    }
+
+private slots:
+    void initTestCase()
+    {
+        QStandardPaths::setTestModeEnabled(true);
+        qRegisterMetaType<MetaModule::Status>();
+        QVERIFY(dir.isValid());
+    }
+
+    void comesBackAsItWent_data()
+    {
+        QTest::addColumn<quint32>("seed");
+        QTest::addColumn<QString>("way");
+        QTest::addColumn<QString>("fixed");
+        for (quint32 seed : seeds()) {
+            for (const char* way : { "file", "unit over TCP", "unit over USB HID", "backup of all units",
+                     "backup of each unit", "report" }) {
+                QTest::newRow(qPrintable(QStringLiteral("seed %1, %2").arg(seed).arg(QLatin1String(way))))
+                    << seed << QString::fromLatin1(way) << QString();
+            }
+        }
+        // Shapes that seeds once gave, kept as they were cut down.
+        const QMap<QString, Installation> kept = fixedInstallations();
+        for (auto shape = kept.cbegin(); shape != kept.cend(); ++shape) {
+            QTest::newRow(qPrintable(shape.key())) << 0u << QStringLiteral("report") << shape.key();
+        }
+    }
+
+    void comesBackAsItWent()
+    {
+        QFETCH(quint32, seed);
+        QFETCH(QString, way);
+        QFETCH(QString, fixed);
+        Installation installation
+            = fixed.isEmpty() ? GeneratedInstallation::generate(seed, maxUnits()) : fixedInstallations().value(fixed);
+        const QString differences = roundTrip(installation, way);
+        if (differences.isEmpty()) {
+            return;
+        }
+        // Cutting down takes a round trip per edit; it stops where its time is up and prints what it has then.
+        QElapsedTimer cutting;
+        cutting.start();
+        const int askedMs = qEnvironmentVariableIntValue("PELTO_GENERATED_SHRINK_MS");
+        const qint64 budgetMs = askedMs > 0 ? askedMs : 120000;
+        installation.edits = GeneratedInstallation::shrink(installation.edits, [&](const QVector<Edit>& edits) {
+            if (cutting.elapsed() > budgetMs) {
+                return false;
+            }
+            Installation smaller = installation;
+            smaller.edits = edits;
+            return !roundTrip(smaller, way).isEmpty();
+        });
+        QFAIL(qPrintable(QStringLiteral("%1\nsmallest installation that still fails:\n%2\nits differences:\n%3")
+                             .arg(differences, installation.describe(), roundTrip(installation, way))));
+    }
+};
+
+QTEST_MAIN(tst_GeneratedInstallations)
+#include "tst_GeneratedInstallations.moc"
