@@ -269,7 +269,55 @@ QString Device::operationName() const
     return QString();
 }
 
+void Device::sendJudged(
+    const QByteArray& data, AnswerCallback callback, ErrorResultCallback errorCallback, RequestFlags flags)
+{
+    const RequestAnswerTable::Row* row = answerRow(data, errorCallback);
+    if (!row) {
+        return;
+    }
+    WriteResultCallback judged;
+    if (callback) {
+        judged = [row, callback](const QByteArray& reply) { callback(RequestAnswerTable::judge(*row, reply), reply); };
+    }
+    transmit(data, std::move(judged), std::move(errorCallback), flags, true);
+}
+
 void Device::send(const QByteArray& data, WriteResultCallback callback, ErrorResultCallback errorCallback,
+    RequestFlags flags, bool ofRunningChain)
+{
+    const RequestAnswerTable::Row* row = answerRow(data, errorCallback);
+    if (!row) {
+        return;
+    }
+    if (row->answer == RequestAnswerTable::Answer::Acknowledgement && callback && errorCallback) {
+        // A refusal is no success: a handler that only waits for the answer hears of it as of a failed request.
+        callback = [row, callback, errorCallback](const QByteArray& reply) {
+            if (RequestAnswerTable::judge(*row, reply) == RequestAnswerTable::Verdict::Acknowledged) {
+                callback(reply);
+            } else {
+                qCritical() << "the unit did not acknowledge:" << row->name;
+                errorCallback(reply);
+            }
+        };
+    }
+    transmit(data, std::move(callback), std::move(errorCallback), flags, ofRunningChain);
+}
+
+const RequestAnswerTable::Row* Device::answerRow(const QByteArray& data, const ErrorResultCallback& errorCallback)
+{
+    const RequestAnswerTable::Row* row = RequestAnswerTable::find(data);
+    if (!row) {
+        // Nobody could tell what its answer means.
+        qCritical() << "no answer is known for the request" << data.left(3).toHex(' ') << "- not sent";
+        if (errorCallback) {
+            QTimer::singleShot(0, this, [errorCallback]() { errorCallback(QByteArray()); });
+        }
+    }
+    return row;
+}
+
+void Device::transmit(const QByteArray& data, WriteResultCallback callback, ErrorResultCallback errorCallback,
     RequestFlags flags, bool ofRunningChain)
 {
     if (mOperation != Operation::None && ofRunningChain) {
@@ -306,7 +354,7 @@ void Device::send(const QByteArray& data, WriteResultCallback callback, ErrorRes
 
 void Device::sendWithoutContext(const QByteArray& data, RequestFlags flags)
 {
-    if (mConnection) {
+    if (mConnection && answerRow(data, ErrorResultCallback())) {
         mConnection->writeCommand(data, nullptr, WriteResultCallback(), ErrorResultCallback(),
             flags.testFlag(RequestFlag::Checksum), flags.testFlag(RequestFlag::PayloadLength),
             flags.testFlag(RequestFlag::ControlModuleParameter), flags.testFlag(RequestFlag::ReadAfterChunkWrite),

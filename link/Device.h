@@ -7,6 +7,7 @@
 #include "link/IDevice.h"
 #include "link/ITvConnection.h"
 #include "link/LinkTimings.h"
+#include "link/RequestAnswerTable.h"
 #include "link/RequestFlags.h"
 #include "model/eventgroups/Configuration.h"
 #include "model/modules/SensorActuator.h"
@@ -371,8 +372,19 @@ private:
     // A request sent while a chain runs answers that chain only, unless it is none of the chain's (ofRunningChain
     // false: the registry's live-data poll, sent only while no chain runs, whose answer a chain begun meanwhile
     // leaves to it).
+    //
+    // Every request passes through the RequestAnswerTable: one without a row is not sent and ends in its error
+    // callback. An acknowledgement that the unit refused (or that never came) ends in the error callback too, where
+    // one is set; sendJudged hands the table's verdict to a handler that tells the two apart itself.
     void send(const QByteArray& data, WriteResultCallback callback, ErrorResultCallback errorCallback,
         RequestFlags flags = {}, bool ofRunningChain = true);
+    using AnswerCallback = std::function<void(RequestAnswerTable::Verdict verdict, const QByteArray& reply)>;
+    void sendJudged(
+        const QByteArray& data, AnswerCallback callback, ErrorResultCallback errorCallback, RequestFlags flags = {});
+    // The row of the request; null (and the error callback called) when it has none.
+    const RequestAnswerTable::Row* answerRow(const QByteArray& data, const ErrorResultCallback& errorCallback);
+    void transmit(const QByteArray& data, WriteResultCallback callback, ErrorResultCallback errorCallback,
+        RequestFlags flags, bool ofRunningChain);
     void sendWithoutContext(const QByteArray& data, RequestFlags flags = {});
     // A request that got no answer at all tells apart a unit that is gone from one that has nothing to say to it:
     // the probe request is sent, and answered or lost follows.

@@ -1,6 +1,5 @@
 #include "link/DeviceFileTransfer.h"
 
-#include "base/Bytes.h"
 #include "link/Device.h"
 #include "link/DeviceIdentification.h"
 #include "link/DeviceMaintenance.h"
@@ -13,8 +12,6 @@
 #include <QCoreApplication>
 #include <QDebug>
 #include <QThread>
-
-using Bytes::byteAt;
 
 DeviceFileTransfer::DeviceFileTransfer(Device& device)
     : mDevice(device)
@@ -103,10 +100,11 @@ void DeviceFileTransfer::writeFile(
         qCritical() << "not writing" << fileName << "without content";
         return;
     }
-    mDevice.send(
+    mDevice.sendJudged(
         DeviceProtocol::writeFileRequest(fileCommand, fileName, data, canId),
-        [this, fileName, canId, carry, data](
-            const QByteArray& reply) { onWriteFileReply(fileName, canId, carry, data, reply); },
+        [this, fileName, canId, carry, data](RequestAnswerTable::Verdict verdict, const QByteArray&) {
+            onWriteFileReply(fileName, canId, carry, data, verdict);
+        },
         [this, fileName](const QByteArray&) { onWriteFileFailed(fileName); }, RequestFlag::ReadAfterChunkWrite);
 }
 
@@ -125,16 +123,29 @@ void DeviceFileTransfer::onWriteFileFailed(const QString& fileName)
 }
 
 void DeviceFileTransfer::onWriteFileReply(
-    const QString& fileName, char canId, char carry, const QByteArray& data, const QByteArray& reply)
+    const QString& fileName, char canId, char carry, const QByteArray& data, RequestAnswerTable::Verdict verdict)
 {
+    using Verdict = RequestAnswerTable::Verdict;
+    // A named file is written only where the unit says so; the program file's answer says nothing, and only no
+    // answer at all means it was not written.
+    const bool written = verdict == Verdict::Acknowledged || verdict == Verdict::Answered;
     if (mDevice.mOperation == Device::Operation::Writing && !mDevice.mRestart->isRestarting()
         && (fileName == QLatin1String("sc.jsn") || fileName == QLatin1String("meta.txt")
             || fileName == QLatin1String("main.c") || fileName == QLatin1String("tmr_ev.jsn"))) {
-        mDevice.mWriting->uploadNextFile(fileName);
+        if (verdict == Verdict::Refused) {
+            mDevice.mWriting->fileRefused(fileName);
+        } else if (!written) {
+            onWriteFileFailed(fileName);
+        } else {
+            mDevice.mWriting->uploadNextFile(fileName);
+        }
+    } else if (fileName == QLatin1String("passwd.txt")) {
+        mDevice.mMaintenance->onPasswordWritten(canId, data, written);
+    } else if (!written) {
+        qCritical() << "the unit did not store" << fileName;
+        onWriteFileFailed(fileName);
     } else if (fileName == QLatin1String("wificfg.jsn")) {
         mDevice.mMaintenance->onWifiConfigWritten();
-    } else if (fileName == QLatin1String("passwd.txt")) {
-        mDevice.mMaintenance->onPasswordWritten(canId, data, reply);
     } else if (fileName == QLatin1String("repMeta.txt")) {
         if (canId == carry) {
             QThread::msleep(static_cast<unsigned long>(mDevice.mTimings.reportMetaDataPauseMs));
@@ -158,9 +169,11 @@ void DeviceFileTransfer::deleteFile(int fileCommand, char canId, const QString& 
         }
         return;
     }
-    mDevice.send(
+    mDevice.sendJudged(
         DeviceProtocol::deleteFileRequest(fileCommand, canId, fileName),
-        [this, fileName](const QByteArray& reply) { onDeleteFileReply(fileName, reply); },
+        [this, fileName](RequestAnswerTable::Verdict verdict, const QByteArray&) {
+            onDeleteFileReply(fileName, verdict == RequestAnswerTable::Verdict::Acknowledged);
+        },
         [this, fileName](const QByteArray&) {
             // A delete that never got its answer did not happen as far as anyone can tell.
             if (fileName == QLatin1String("passwd.txt")) {
@@ -173,10 +186,10 @@ void DeviceFileTransfer::deleteFile(int fileCommand, char canId, const QString& 
         });
 }
 
-void DeviceFileTransfer::onDeleteFileReply(const QString& fileName, const QByteArray& reply)
+void DeviceFileTransfer::onDeleteFileReply(const QString& fileName, bool deleted)
 {
     if (fileName == QLatin1String("passwd.txt")) {
-        mPasswordsDeleted = mPasswordsDeleted && byteAt(reply, 0) == 1;
+        mPasswordsDeleted = mPasswordsDeleted && deleted;
         if (!mDevice.mPendingCanIds.isEmpty()) {
             deleteFile(DeviceProtocol::namedFileCommand, mDevice.mPendingCanIds.takeFirst(), fileName);
             return;
@@ -185,6 +198,6 @@ void DeviceFileTransfer::onDeleteFileReply(const QString& fileName, const QByteA
         mPasswordsDeleted = true;
         mDevice.mMaintenance->onPasswordsDeleted(deleted);
     } else if (fileName == QLatin1String("log.bin")) {
-        mDevice.mMaintenance->onLogDeleted(byteAt(reply, 0) == 1);
+        mDevice.mMaintenance->onLogDeleted(deleted);
     }
 }

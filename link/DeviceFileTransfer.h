@@ -1,5 +1,7 @@
 #pragma once
 
+#include "link/RequestAnswerTable.h"
+
 #include <QByteArray>
 #include <QString>
 
@@ -23,8 +25,8 @@ private:
     void onReadFileFailed(const QString& fileName, char canId, char carry);
     void onWriteFileFailed(const QString& fileName);
     void onWriteFileReply(
-        const QString& fileName, char canId, char carry, const QByteArray& data, const QByteArray& reply);
-    void onDeleteFileReply(const QString& fileName, const QByteArray& reply);
+        const QString& fileName, char canId, char carry, const QByteArray& data, RequestAnswerTable::Verdict verdict);
+    void onDeleteFileReply(const QString& fileName, bool deleted);
 
     Device& mDevice;
     // The password is gone from the installation only when every unit of the delete chain confirmed it.

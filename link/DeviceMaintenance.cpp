@@ -55,14 +55,13 @@ void DeviceMaintenance::writePassword(const QString& password, char canIdsCount)
         mDevice.mPendingCanIds.takeFirst(), 0);
 }
 
-void DeviceMaintenance::onPasswordWritten(char canId, const QByteArray& data, const QByteArray& reply)
+void DeviceMaintenance::onPasswordWritten(char canId, const QByteArray& data, bool stored)
 {
     if (mDevice.mOperation != Device::Operation::Maintenance) {
         return;
     }
     // One unit that did not store it means the installation does not have the new password. Only a unit that
     // stored it holds the new digest; one that refused it keeps the digest it had.
-    const bool stored = !reply.isEmpty() && reply.at(0) != 0;
     mPasswordAllWritten = mPasswordAllWritten && stored;
     if (stored) {
         mPasswordHolders << canId;
@@ -188,12 +187,19 @@ void DeviceMaintenance::sendNextSystemTime(bool flag)
     const char canId = mDevice.mPendingCanIds.takeFirst();
     mDevice.status(QCoreApplication::translate("Device", "#setSystemTime") + QStringLiteral(" ")
         + QString::number(static_cast<int>(canId)));
-    mDevice.send(
+    const auto failed
+        = [this]() { mDevice.failOperation(QCoreApplication::translate("Device", "#SetSystemTimeFailed")); };
+    mDevice.sendJudged(
         DeviceProtocol::setSystemTimeRequest(canId, Clock::now(), flag),
-        [this, flag](const QByteArray&) { sendNextSystemTime(flag); },
-        [this](const QByteArray&) {
-            mDevice.failOperation(QCoreApplication::translate("Device", "#SetSystemTimeFailed"));
-        });
+        [this, flag, failed](RequestAnswerTable::Verdict verdict, const QByteArray&) {
+            // The answer is not read; only one that never came leaves the clock unset.
+            if (verdict == RequestAnswerTable::Verdict::Nothing) {
+                failed();
+                return;
+            }
+            sendNextSystemTime(flag);
+        },
+        [failed](const QByteArray&) { failed(); });
 }
 
 void DeviceMaintenance::saveMaintenance(char canIdsCount, bool enabled, const QDate& date)
@@ -214,12 +220,19 @@ void DeviceMaintenance::sendNextMaintenance(bool enabled, const QDate& date)
         mDevice.mRestart->finishAndRestart(DeviceRestart::Completion::Maintenance);
         return;
     }
-    mDevice.send(
+    const auto failed
+        = [this]() { mDevice.failOperation(QCoreApplication::translate("Device", "#SaveMaintenanceFailed")); };
+    mDevice.sendJudged(
         DeviceProtocol::maintenanceRequest(mDevice.mPendingCanIds.takeFirst(), enabled, date),
-        [this, enabled, date](const QByteArray&) { sendNextMaintenance(enabled, date); },
-        [this](const QByteArray&) {
-            mDevice.failOperation(QCoreApplication::translate("Device", "#SaveMaintenanceFailed"));
-        });
+        [this, enabled, date, failed](RequestAnswerTable::Verdict verdict, const QByteArray&) {
+            // As with the clock: only an answer that never came leaves the date unset.
+            if (verdict == RequestAnswerTable::Verdict::Nothing) {
+                failed();
+                return;
+            }
+            sendNextMaintenance(enabled, date);
+        },
+        [failed](const QByteArray&) { failed(); });
 }
 
 // ---- format ------------------------------------------------------------------------------------------------
@@ -232,8 +245,18 @@ void DeviceMaintenance::formatFileSystem()
         return;
     }
     formatPolls = 0;
-    mDevice.send(
-        QByteArray("\x27\x06", 2) + mFormatWord, [this](const QByteArray&) { sendFormatPoll(); },
+    mDevice.sendJudged(
+        QByteArray("\x27\x06", 2) + mFormatWord,
+        [this](RequestAnswerTable::Verdict verdict, const QByteArray&) {
+            // A unit that does not take the confirmation word formats nothing: polling it would take any answer
+            // for a finished format.
+            if (verdict == RequestAnswerTable::Verdict::Refused) {
+                qCritical() << "the unit refused to format its file system";
+                formatFailed();
+                return;
+            }
+            sendFormatPoll();
+        },
         [this](const QByteArray&) { formatFailed(); });
 }
 

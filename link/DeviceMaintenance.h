@@ -31,7 +31,8 @@ public:
     void setFormatConfirmationWord(const QByteArray& word);
     QByteArray formatConfirmationWord() const;
 
-    void onPasswordWritten(char canId, const QByteArray& data, const QByteArray& reply);
+    // stored: the unit acknowledged storing it.
+    void onPasswordWritten(char canId, const QByteArray& data, bool stored);
     void onPasswordWriteFailed();
     void onWifiConfigWritten();
     // The read of the event log or the read or write of the report cover data that held the unit has its (last)

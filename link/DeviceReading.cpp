@@ -182,6 +182,12 @@ void DeviceReading::onCmParametersNotAvailable(char canId)
         return;
     }
     mDevice.status(text);
+    if (canId == 0) {
+        // The connected unit's own parameters give the installation its size: without them the read would end as a
+        // lone unit and the next write would overwrite the units it never saw. It fails as an unanswered read does.
+        mDevice.failOperation(QCoreApplication::translate("Device", "#ReadingConfigurationFailed"));
+        return;
+    }
     nextUnit(storedUnitCount(0));
 }
 

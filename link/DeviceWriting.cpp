@@ -143,12 +143,19 @@ void DeviceWriting::writeNextParameter(QList<QPair<int, int>> parameters, char c
         return;
     }
     const QPair<int, int> parameter = parameters.takeFirst();
-    mDevice.send(
+    mDevice.sendJudged(
         DeviceProtocol::parameterWriteRequest(canId, moduleId, parameter.first, parameter.second),
-        [this, parameters, canId, moduleId](const QByteArray&) {
-            if (mDevice.mOperation == Device::Operation::Writing) {
-                writeNextParameter(parameters, canId, moduleId);
+        [this, parameters, parameter, canId, moduleId](RequestAnswerTable::Verdict verdict, const QByteArray&) {
+            if (mDevice.mOperation != Device::Operation::Writing) {
+                return;
             }
+            // What the answer says is not read, but one that never came (or came as an error) wrote nothing.
+            if (verdict == RequestAnswerTable::Verdict::Nothing) {
+                qCritical() << "parameter" << parameter.first << "of module" << int(moduleId) << "not written";
+                failed();
+                return;
+            }
+            writeNextParameter(parameters, canId, moduleId);
         },
         [this](const QByteArray&) { failed(); }, RequestFlag::ControlModuleParameter);
 }
@@ -263,6 +270,17 @@ void DeviceWriting::failed()
     if (mDevice.mOperation == Device::Operation::Writing) {
         mDevice.failOperation(QCoreApplication::translate("Device", "#WritingConfigurationFailed"));
     }
+}
+
+void DeviceWriting::fileRefused(const QString& fileName)
+{
+    if (mDevice.mOperation != Device::Operation::Writing) {
+        return;
+    }
+    const int canId = mCurrentUnit && mDevice.mModels ? mDevice.mModels->configurationCanId(mCurrentUnit) : mTarget;
+    qCritical() << "unit" << canId << "did not store" << fileName;
+    mDevice.failOperation(QCoreApplication::translate("Device", "#WritingConfigurationFailed") + QStringLiteral(" ")
+        + QCoreApplication::translate("Device", "#UnitRefusedFile %1 %2").arg(canId).arg(fileName));
 }
 
 QHash<int, QByteArray> DeviceWriting::rawFiles() const

@@ -26,6 +26,8 @@ public:
     // True while a unit's files are being uploaded.
     bool isUploading() const;
     void failed();
+    // The unit being written did not store one of its files: the write fails, naming the unit and the file.
+    void fileRefused(const QString& fileName);
     QHash<int, QByteArray> rawFiles() const;
 
     // Drops what a failed write left queued.

@@ -164,13 +164,15 @@ private:
             QCOMPARE(texts(dialogs),
                 betweenModules ? QStringList { QStringLiteral("#IdentificationFailed") } : QStringList());
         }
-        QVERIFY(reload());
+        // The control module's update stopped in its boot loader, which answers no parameters: the read fails (it
+        // never shows a unit without modules), and the user updates the control module by force, as the views offer
+        // it then.
+        const bool inBootloader = mRig->unit.bootloaderMode();
+        QVERIFY(inBootloader ? readFails() : reload());
         QCOMPARE(leftoverFlags(configurator), QStringList());
         mRig->unit.clearFaults();
-        if (ModuleManager::instance()->getModules(0).isEmpty()) {
-            // The control module's update stopped in its boot loader, which has no modules to tell of: the user
-            // updates the control module by force, as the views offer it then.
-            QVERIFY(all && mRig->unit.bootloaderMode());
+        if (inBootloader) {
+            QVERIFY(all);
             QSignalSpy forced(&configurator, &Configurator::updateControlUnitStatus);
             configurator.uiEventHappened(E::USER_PRESSED_FORCE_CM_FIRMWARE_UPDATE, QVariant());
             QVERIFY(QTest::qWaitFor([&]() { return ended(forced, false); }, 3 * chainTimeoutMs));
@@ -263,6 +265,28 @@ private:
             return false;
         }
         return mRig->loadImages();
+    }
+
+    // Reads the unit as reload() does, where nothing can be read: the read ends failed.
+    bool readFails()
+    {
+        Configurator& configurator = *mRig->configurator;
+        if (!QTest::qWaitFor(
+                [&]() {
+                    return configurator.getDevice() && !configurator.getDevice()->isBusy()
+                        && configurator.getDevice()->hasConnection();
+                },
+                3 * chainTimeoutMs)) {
+            return false;
+        }
+        QSignalSpy status(&configurator, &Configurator::updateControlUnitStatus);
+        configurator.uiEventHappened(E::USER_PRESSED_LOAD_CONFIG_FROM_DEVICE, QVariant());
+        const bool failed
+            = QTest::qWaitFor(
+                  [&]() { return !configurator.getDevice()->isBusy() && holds(status, MetaModule::SAVING_FAILED); },
+                  3 * chainTimeoutMs)
+            && !holds(status, MetaModule::LOADED);
+        return failed && mRig->loadImages();
     }
 
     std::unique_ptr<FirmwareRig> mRig;

@@ -439,45 +439,74 @@ void tst_DeviceConfiguration::documentAnsweredAfterTheWaitIsRefused()
 
 void tst_DeviceConfiguration::refusedParameterPackages_data()
 {
+    QTest::addColumn<SimLink::Kind>("kind");
     QTest::addColumn<QByteArray>("parameters");
-    QTest::addColumn<bool>("badSum");
+    // The unit's answer: -1 as it holds the file, else the fault's kind.
+    QTest::addColumn<int>("fault");
     QTest::addColumn<int>("keptBytes");
-    QTest::newRow("unit count beyond any installation") << cmParams(0, 200, { 1 }) << false << -1;
-    QTest::newRow("negative unit count") << cmParams(0, -3, { 1 }) << false << -1;
-    QTest::newRow("bad sum") << cmParams(0, 0, { 1 }) << true << -1;
-    QTest::newRow("sum right, text not JSON") << QByteArray("canmcnt=3") << false << -1;
-    // What arrives is a whole JSON object with its right sum, but the header announced the blanks after it too.
+    // How many reading errors the device records for the answer it judged; -1: not looked at (a one-byte answer is
+    // too short over TCP, while over USB HID it comes in a report padded with zeros, a package of sum 0).
+    QTest::addColumn<int>("recorded");
+
     const QByteArray whole = cmParams(0, 0, { 1 });
-    QTest::newRow("shorter than its header announces")
-        << QByteArray(whole + QByteArray(16, ' ')) << false << int(whole.size());
+    for (const SimLink::Kind kind : { SimLink::Tcp, SimLink::Hid }) {
+        const auto row = [kind](const char* name) -> QTestData& {
+            return QTest::newRow(qPrintable(QStringLiteral("%1: %2").arg(kind == SimLink::Tcp ? "tcp" : "hid", name)))
+                << kind;
+        };
+        row("unit count beyond any installation") << cmParams(0, 200, { 1 }) << -1 << -1 << 0;
+        row("negative unit count") << cmParams(0, -3, { 1 }) << -1 << -1 << 0;
+        row("bad sum") << whole << int(SimFault::BadSum) << -1 << 1;
+        row("sum right, text not JSON") << QByteArray("canmcnt=3") << -1 << -1 << 0;
+        // What arrives is a whole JSON object with its right sum, but the header announced the blanks after it too.
+        row("shorter than its header announces")
+            << QByteArray(whole + QByteArray(16, ' ')) << int(SimFault::ShortPackage) << int(whole.size()) << 1;
+        row("empty parameter file") << QByteArray() << -1 << -1 << 1;
+        row("refused") << whole << int(SimFault::Refused) << -1 << -1;
+        // Over USB HID a read that gets nothing hands over an empty answer, over TCP it fails.
+        row("every answer past the time-out") << whole << int(SimFault::LateAnswer) << -1 << 0;
+    }
 }
 
 void tst_DeviceConfiguration::refusedParameterPackages()
 {
+    // The connected unit's own parameters give the installation its size: a read without them fails, on either link,
+    // as a read that got no answer does, and never ends as a lone unit.
+    QFETCH(SimLink::Kind, kind);
     QFETCH(QByteArray, parameters);
-    QFETCH(bool, badSum);
+    QFETCH(int, fault);
     QFETCH(int, keptBytes);
+    QFETCH(int, recorded);
 
-    Rig rig(SimLink::Hid);
-    rig.link.unit().setUnit(simUnit(0, parameters, document(0, { 66, 3, 1 }), 1));
-    if (badSum || keptBytes >= 0) {
-        SimFault fault;
-        fault.kind = badSum ? SimFault::BadSum : SimFault::ShortPackage;
-        fault.keptBytes = keptBytes;
-        fault.match = bytes({ 0x29, 0x00 });
-        rig.link.unit().addFault(fault);
-    }
+    Rig rig(kind);
+    // An installation of two units, linked to unit 1.
+    rig.link.unit().setUnit(simUnit(1, parameters, document(1, { 66, 3, 1 }), 1));
+    rig.link.unit().setUnit(simUnit(2, cmParams(2, 2, { 1 }), document(2, { 66, 3, 1 }), 1));
+    rig.link.unit().setInstallation(1, 2);
     QVERIFY(rig.open());
+    QVERIFY(rig.identify());
+    if (fault >= 0) {
+        SimFault f;
+        f.kind = static_cast<SimFault::Kind>(fault);
+        f.keptBytes = keptBytes;
+        f.match = bytes({ 0x29, 0x00, 0x00 });
+        f.times = -1;
+        f.delayMs = 4 * rig.link.timings().hidCmParamReadTimeoutMs + 4 * rig.link.timings().readTimeoutMs;
+        rig.link.unit().addFault(f);
+    }
+    QStringList failures;
+    QObject::connect(rig.device.get(), &Device::operationFailed,
+        [&failures](Device::Operation, const QString& statusKey) { failures << statusKey; });
     rig.device->loadConfiguration();
+    QTRY_VERIFY_WITH_TIMEOUT(!failures.isEmpty(), chainTimeoutMs);
     QTRY_VERIFY_WITH_TIMEOUT(!rig.device->isBusy(), chainTimeoutMs);
-    // The unit is read as a single unit without its parameters: no unit list is sized by the refused count.
-    QCOMPARE(
-        rig.requests(), (QList<QByteArray> { bytes({ 0x29, 0, 0 }), metaRead(0), infoRead(0, 65), infoRead(0, 0) }));
-    QVERIFY(rig.statuses.contains("#CMParameterNotAvailableForCanId 0"));
-    QCOMPARE(rig.events.last(), int(TvEvents::CONFIGURATION_LOADED));
-    QCOMPARE(rig.eventValues.last().toInt(), 0);
+    QCOMPARE(failures, QStringList { "#ReadingConfigurationFailed" });
+    QCOMPARE(rig.requests(), QList<QByteArray> { bytes({ 0x29, 0, 0 }) });
+    QVERIFY(!rig.events.contains(int(TvEvents::CONFIGURATION_LOADED)));
     QVERIFY(rig.device->getCmParameters(0).isEmpty());
-    QCOMPARE(rig.device->errors().size(), badSum || keptBytes >= 0 ? 1 : 0);
+    if (recorded >= 0) {
+        QCOMPARE(rig.device->errors().size(), recorded);
+    }
 }
 
 void tst_DeviceConfiguration::shortenedReads()

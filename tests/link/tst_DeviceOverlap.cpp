@@ -73,11 +73,12 @@ struct OverlapRig : Rig
             late.times = -1;
             sim.addFault(late);
         }
-        // So is the write of the cover data (the log delete is two requests, the others start after its first).
+        // So is the write of the cover data (the log delete is two requests, the others start after its first), yet
+        // within its read time-out: an acknowledgement that never came stores nothing.
         SimFault lateWrite;
         lateWrite.kind = SimFault::LateAnswer;
         lateWrite.match = Device::writeFileRequest(Device::namedFileCommand, "repMeta.txt", coverData(), 0);
-        lateWrite.delayMs = 300;
+        lateWrite.delayMs = link.timings().readTimeoutMs / 2;
         lateWrite.times = -1;
         sim.addFault(lateWrite);
         if (!open() || !identify()) {

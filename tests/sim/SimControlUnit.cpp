@@ -103,6 +103,8 @@ SimOutcome SimControlUnit::takePacket(const QByteArray& payload, QByteArray wire
             mPending.disconnectAfter = std::max(1, fault.afterPackets);
             mPending.disconnectAwayMs = fault.delayMs;
         }
+        // A refusal is known from the request's head (its command, the file's name) and answers every packet.
+        mPending.refused = takeFault(payload, { SimFault::Refused }, &fault);
         // Several faults may each hold back another packet of the request; one for every attempt stops the search
         // when it comes round again.
         while (takeFault(payload, { SimFault::LatePacketAnswer }, &fault)) {
@@ -132,16 +134,26 @@ SimOutcome SimControlUnit::takePacket(const QByteArray& payload, QByteArray wire
         mPending = PendingRequest();
         return outcome;
     }
+    const char acknowledgement = mPending.refused ? '\0' : '\x01';
     if (mPending.data.size() < mPending.length) {
         // Every packet but the last of a longer request is acknowledged with one byte, except for parameter
         // requests, which the program reads once, after their last packet.
         if (!SimWireFormat::isCmParamRequest(mPending.data)) {
-            outcome.answers.append(SimRequestAnswers::plain(QByteArray(1, '\x01')));
+            outcome.answers.append(SimRequestAnswers::plain(QByteArray(1, acknowledgement)));
         }
         return delayed(outcome);
     }
     const QByteArray request = mPending.data;
+    const bool refused = mPending.refused;
     mPending = PendingRequest();
+    if (refused) {
+        mRequests.append(request);
+        mRequestTimes.append(mClock.elapsed());
+        outcome.answers.append(SimWireFormat::isCmParamRequest(request)
+                ? SimRequestAnswers::withStatus(QByteArray(1, '\0'), 0)
+                : SimRequestAnswers::plain(QByteArray(1, '\0')));
+        return delayed(outcome);
+    }
     return delayed(handleRequest(request));
 }
 
@@ -259,7 +271,8 @@ SimOutcome SimControlUnit::handleRequest(const QByteArray& request)
         return outcome;
     case SimFault::DisconnectMidTransfer:
     case SimFault::LatePacketAnswer:
-        // Both are taken at a request's first packet, not here.
+    case SimFault::Refused:
+        // These are taken at a request's first packet, not here.
         break;
     }
     return outcome;
@@ -295,6 +308,23 @@ void SimControlUnit::addFault(const SimFault& fault)
 {
     std::lock_guard lock(mMutex);
     mFaults.append(fault);
+}
+
+void SimControlUnit::refuseFileWrite(const QString& name, int times)
+{
+    SimFault fault;
+    fault.kind = SimFault::Refused;
+    fault.match = QByteArray("\x29\x3F", 2);
+    // The name area holds 12 bytes, padded with zeros: the zero after a shorter name keeps "a.txt" from matching
+    // "a.txt2".
+    QByteArray area = name.toLatin1().left(12);
+    if (area.size() < 12) {
+        area.append('\0');
+    }
+    fault.matchAt = area;
+    fault.matchOffset = 7;
+    fault.times = times;
+    addFault(fault);
 }
 
 void SimControlUnit::clearFaults()

@@ -57,6 +57,8 @@ public:
     // Scripting.
     void addFault(const SimFault& fault);
     void clearFaults();
+    // The unit does not store the named file when it is written and answers 0 (times: how many writes; -1 every).
+    void refuseFileWrite(const QString& name, int times = -1);
     void setBootloaderMode(bool on);
     bool bootloaderMode() const;
     void setRestartAwayMs(int ms);
@@ -94,6 +96,7 @@ private:
         QByteArray data;
         int disconnectAfter = 0; // 0: no scripted disconnect
         int disconnectAwayMs = 0;
+        bool refused = false; // a scripted refusal: nothing is carried out, every packet is answered 0
         // Packets (counted from 1) whose answers come late, with their delays; the others are answered at once.
         QMap<int, int> lateDelays;
     };

@@ -23,6 +23,8 @@ struct SimFault
                      // middle of an answer)
         ChangedFile, // a file read's answer loses its last -changedBytes bytes (or gains changedBytes bytes of
                      // text) on the way, under a header that still announces the file's own length
+        Refused, // the unit does not carry the request out and answers byte 0 = 0 (a status answer with status 0):
+                 // a file it will not store, a confirmation word it does not take
     };
     Kind kind = NoAnswer;
     QByteArray match;

@@ -466,6 +466,10 @@
         <translation>未能在所有控制器上保存密码</translation>
     </message>
     <message>
+        <source>#UnitRefusedFile %1 %2</source>
+        <translation>控制器 %1 未保存文件“%2”。</translation>
+    </message>
+    <message>
         <source>#SavePasswordOnlyOnUnits %1</source>
         <translation>未能在所有控制器上保存密码。以下控制器现在使用新密码：%1</translation>
     </message>

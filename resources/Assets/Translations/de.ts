@@ -466,6 +466,10 @@
         <translation>Das Passwort konnte nicht auf jeder Zentrale gespeichert werden</translation>
     </message>
     <message>
+        <source>#UnitRefusedFile %1 %2</source>
+        <translation>Die Zentrale %1 hat die Datei „%2“ nicht gespeichert.</translation>
+    </message>
+    <message>
         <source>#SavePasswordOnlyOnUnits %1</source>
         <translation>Das Passwort konnte nicht auf jeder Zentrale gespeichert werden. Diese Zentralen haben jetzt das neue Passwort: %1</translation>
     </message>

@@ -466,6 +466,10 @@
         <translation>The password could not be saved on every control unit</translation>
     </message>
     <message>
+        <source>#UnitRefusedFile %1 %2</source>
+        <translation>Control unit %1 did not store the file &quot;%2&quot;.</translation>
+    </message>
+    <message>
         <source>#SavePasswordOnlyOnUnits %1</source>
         <translation>The password could not be saved on every control unit. These control units now hold the new password: %1</translation>
     </message>

@@ -466,6 +466,10 @@
         <translation>Le mot de passe n'a pas pu être enregistré sur toutes les centrales</translation>
     </message>
     <message>
+        <source>#UnitRefusedFile %1 %2</source>
+        <translation>La centrale %1 n&apos;a pas enregistré le fichier « %2 ».</translation>
+    </message>
+    <message>
         <source>#SavePasswordOnlyOnUnits %1</source>
         <translation>Le mot de passe n&apos;a pas pu être enregistré sur toutes les centrales. Ces centrales ont maintenant le nouveau mot de passe : %1</translation>
     </message>

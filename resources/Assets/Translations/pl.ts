@@ -466,6 +466,10 @@
         <translation>Nie udało się zapisać hasła we wszystkich centralach</translation>
     </message>
     <message>
+        <source>#UnitRefusedFile %1 %2</source>
+        <translation>Centrala %1 nie zapisała pliku „%2”.</translation>
+    </message>
+    <message>
         <source>#SavePasswordOnlyOnUnits %1</source>
         <translation>Nie udało się zapisać hasła we wszystkich centralach. Nowe hasło mają teraz te centrale: %1</translation>
     </message>

@@ -466,6 +466,10 @@
         <translation>Не удалось сохранить пароль на всех централях</translation>
     </message>
     <message>
+        <source>#UnitRefusedFile %1 %2</source>
+        <translation>Централь %1 не сохранила файл «%2».</translation>
+    </message>
+    <message>
         <source>#SavePasswordOnlyOnUnits %1</source>
         <translation>Не удалось сохранить пароль на всех централях. Новый пароль теперь у этих централей: %1</translation>
     </message>

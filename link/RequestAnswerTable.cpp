@@ -1,0 +1,81 @@
+#include "link/RequestAnswerTable.h"
+
+#include <iterator>
+
+namespace {
+
+using A = RequestAnswerTable::Answer;
+
+const RequestAnswerTable::Row rows[] = {
+    // Also sent without context after the jump to the bootloader; nobody reads that answer.
+    { "bootloader status", "\x17", 1, A::Data, "byte 0 = 1: the unit runs its bootloader" },
+    { "jump to bootloader", "\x25", 1, A::NotRead, "either callback continues the update" },
+    { "restart connected unit", "\x23\x00", 2, A::NotAwaited, "the unit restarts without answering" },
+    { "restart unit", "\xF1\x23", 2, A::NotAwaited, "" },
+    { "format file system", "\x27\x06", 2, A::Acknowledgement, "byte 0 = 0: the unit refused the confirmation word" },
+    { "format status poll", "\x02\x03", 2, A::NotRead, "an answer: the format is done; none: poll again" },
+    { "read CM parameters", "\x29\x00", 2, A::Data, "length, sum, the unit's parameter file" },
+    { "read live data", "\x29\x1E", 2, A::Data, "length, sum, the live values" },
+    { "read named file", "\x29\x1F", 2, A::Data, "4-byte header (bytes 2-3: length), the file; nothing: no file" },
+    { "write named file", "\x29\x3F", 2, A::Acknowledgement, "byte 0 non-zero: written" },
+    // A unit answers the program file's write, but with nothing the program could check it by.
+    { "write program file", "\x29\x21", 2, A::NotRead, "an answer: go on; none: the write failed" },
+    { "delete named file", "\x29\x5F", 2, A::Acknowledgement, "byte 0 non-zero: deleted" },
+    { "read module parameter", "\x2C\x03", 2, A::Data, "bytes 1-2: the value" },
+    { "write module parameter", "\x2C\x05", 2, A::NotRead, "" },
+    { "module information", "\x2C\x07", 2, A::Data, "hardware revision, firmware version and date" },
+    { "start module firmware update", "\x2C\x0D", 2, A::NotRead, "" },
+    { "module firmware block", "\x2C\x0B", 2, A::NotRead, "whether an answer came" },
+    { "restart module", "\x2C\x0F", 2, A::NotRead, "" },
+    { "reset relays", "\x2C\xFE", 2, A::NotAwaited, "" },
+    { "erase control-module flash sector", "\x15", 1, A::NotAwaited, "" },
+    { "write control-module flash", "\x13", 1, A::NotAwaited, "whether an answer came" },
+    { "control-module information", "\x04", 1, A::Data, "CAN ids, maintenance date, firmware, Wi-Fi settings" },
+    { "read system time", "\xF1\x01", 2, A::Data, "bytes 1-7: the unit's date and time" },
+    { "set system time", "\xF1\x02", 2, A::NotRead, "" },
+    { "set maintenance date", "\xF1\x04", 2, A::NotRead, "" },
+    { "trigger event", "\xF1\x09", 2, A::NotAwaited, "" },
+    { "wink", "\xF1\x0A", 2, A::NotAwaited, "" },
+    // The device asks whether a unit that left a request unanswered is still there.
+    { "probe", "\x07", 1, A::NotRead, "an answer: the unit is there" },
+};
+
+} // namespace
+
+const RequestAnswerTable::Row* RequestAnswerTable::find(const QByteArray& request)
+{
+    const Row* best = nullptr;
+    for (const Row& row : ::rows) {
+        if (request.startsWith(QByteArray::fromRawData(row.lead, row.leadLength))
+            && (!best || row.leadLength > best->leadLength)) {
+            best = &row;
+        }
+    }
+    return best;
+}
+
+RequestAnswerTable::Verdict RequestAnswerTable::judge(const Row& row, const QByteArray& reply)
+{
+    switch (row.answer) {
+    case Answer::Acknowledgement:
+        if (reply.isEmpty()) {
+            return Verdict::Nothing;
+        }
+        return reply.at(0) != 0 ? Verdict::Acknowledged : Verdict::Refused;
+    case Answer::Data:
+        return reply.isEmpty() ? Verdict::Nothing : Verdict::Data;
+    case Answer::NotRead:
+    case Answer::NotAwaited:
+        break;
+    }
+    return reply.isEmpty() ? Verdict::Nothing : Verdict::Answered;
+}
+
+QList<const RequestAnswerTable::Row*> RequestAnswerTable::rows()
+{
+    QList<const Row*> list;
+    for (const Row& row : ::rows) {
+        list << &row;
+    }
+    return list;
+}

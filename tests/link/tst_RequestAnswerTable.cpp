@@ -1,0 +1,487 @@
+// What the answer to each request means: every request of the protocol's catalogue, its bytes written here from the
+// catalogue and not taken from the table, has its row; and every request the device waits on is driven, over both
+// transports, against a simulated unit that refuses it, so that no refusal is read as success.
+#include "DeviceConfigurationFixture.h"
+#include "SimFirmwareImages.h"
+#include "base/TvEvents.h"
+#include "link/RequestAnswerTable.h"
+#include "managers/FirmwareManager.h"
+
+#include <QTemporaryDir>
+
+namespace {
+
+using Answer = RequestAnswerTable::Answer;
+using Verdict = RequestAnswerTable::Verdict;
+
+// How the device is made to send the request.
+enum Flow
+{
+    Identify,
+    ReadClock,
+    Read,
+    Write,
+    Format,
+    Wifi,
+    Password,
+    ReportWrite,
+    LogDelete,
+    LiveData,
+    Teach,
+    SystemTime,
+    Maintenance,
+    ModuleFirmware,
+    ControlModuleFirmware,
+};
+
+QByteArray padded(const char* name)
+{
+    return QByteArray(name).leftJustified(12, '\0');
+}
+
+// The rig of the configuration tests with the device's results recorded as words: what it reported as success, and
+// what it reported as failed.
+struct AnswerRig : Rig
+{
+    explicit AnswerRig(SimLink::Kind kind)
+        : Rig(kind)
+    {
+    }
+
+    ~AnswerRig() { device.reset(); }
+
+    bool start()
+    {
+        if (!open()) {
+            return false;
+        }
+        Device* d = device.get();
+        const auto success = [this](const QString& what) { return [this, what]() { successes << what; }; };
+        QObject::connect(d, &Device::wifiSettingsSaved, success("wifiSettingsSaved"));
+        QObject::connect(d, &Device::saveReportMetaDataFinished, success("saveReportMetaDataFinished"));
+        QObject::connect(d, &Device::formatFinished, success("formatFinished"));
+        QObject::connect(d, &Device::systemTimeSynchronized, success("systemTimeSynchronized"));
+        QObject::connect(d, &Device::maintenanceSaved, success("maintenanceSaved"));
+        QObject::connect(d, &Device::restartSignal, success("restartSignal"));
+        QObject::connect(
+            d, &Device::passwordWritten, [this](bool ok) { (ok ? successes : results) << "passwordWritten"; });
+        QObject::connect(d, &Device::fileDeleted, [this](const QString& name, bool ok) {
+            results << QStringLiteral("fileDeleted %1 %2").arg(name, ok ? "true" : "false");
+        });
+        QObject::connect(d, &Device::liveDataChanged, [this](char, char, const QVariantMap& values) {
+            results << QStringLiteral("liveDataChanged %1").arg(values.isEmpty() ? "empty" : "values");
+        });
+        QObject::connect(d, &Device::formatFailed, [this]() { results << "formatFailed"; });
+        // As the plug-in wires it: the end of a control-module flash.
+        QObject::connect(link.connection(), &ITvConnection::requestQueueEmptied, d, &Device::onRequestQueueEmptied);
+        QObject::connect(d, &Device::operationFailed,
+            [this](Device::Operation, const QString& statusKey) { failures << statusKey; });
+        QObject::connect(d, qOverload<TvEvents::HardwareEvents, QVariant>(&Device::eventHappened),
+            [this](TvEvents::HardwareEvents event, const QVariant&) {
+                if (event == TvEvents::CONFIGURATION_SAVED) {
+                    successes << "CONFIGURATION_SAVED";
+                } else if (event == TvEvents::CONFIGURATION_LOADED) {
+                    results << "CONFIGURATION_LOADED";
+                } else if (event == TvEvents::IDM_LEARNING_FINISHED) {
+                    results << "IDM_LEARNING_FINISHED";
+                }
+            });
+        return identify();
+    }
+
+    bool loadFirmware(FirmwareManager::Type type, const QByteArray& content)
+    {
+        const QString path = dir.filePath(QStringLiteral("image%1").arg(static_cast<int>(type)));
+        QFile file(path);
+        if (!file.open(QIODevice::WriteOnly) || file.write(content) != content.size()) {
+            return false;
+        }
+        file.close();
+        firmware->loadFirmware(type, path);
+        return !firmware->getFirmwareImage(type).isEmpty();
+    }
+
+    QTemporaryDir dir;
+    std::unique_ptr<FirmwareManager> firmware = std::make_unique<FirmwareManager>(nullptr);
+    QStringList successes;
+    QStringList results;
+    QStringList failures;
+};
+
+// One unit on its own, CAN id 0: a drive module (id 0) and an IMK (id 3) beside its power module.
+void simulateUnit(SimControlUnit& sim)
+{
+    SimUnit unit = simUnit(0, cmParams(0, 0, { 1 }), document(0, { 66, 3, 1 }), 1);
+    SimModule imk;
+    imk.moduleId = 3;
+    imk.type = StandardModuleModel::IMK;
+    unit.modules.insert(3, imk);
+    unit.files.insert("log.bin", "log");
+    sim.setUnit(unit);
+    sim.setRestartAwayMs(100);
+}
+
+void startFlow(AnswerRig& rig, Flow flow)
+{
+    Device& device = *rig.device;
+    switch (flow) {
+    case Identify:
+        device.checkForBootloader(0, false);
+        break;
+    case ReadClock:
+        device.requestSystemTime(0);
+        break;
+    case Read:
+        device.loadConfiguration();
+        break;
+    case Write: {
+        FakeUnit unit;
+        unit.modules = { module(66, 66, 0), module(3, 65, 0), module(1, 0, 0) };
+        unit.document = document(0, { 66, 3, 1 });
+        unit.program = "int main() { return 0; }";
+        unit.timerEntries = QStringList { "rule" };
+        rig.models->units << unit;
+        device.saveConfiguration(rig.models->handles(), 0);
+        break;
+    }
+    case Format:
+        device.formatFileSystem();
+        break;
+    case Wifi:
+        device.writeWifiConfig(R"({"ssid":"Hall"})", 0);
+        break;
+    case Password:
+        device.writePassword("1234", 0);
+        break;
+    case ReportWrite:
+        device.saveReportMetaData(R"({"customer":"Hall 3"})", 0, 0);
+        break;
+    case LogDelete:
+        device.deleteLogFiles(0);
+        break;
+    case LiveData:
+        rig.registry.addModules(0, { module(1, 0, 0) });
+        device.onGetLiveData(0, 0);
+        break;
+    case Teach:
+        device.triggerAction(0, 0, StandardModuleModel::TEACH_DRIVE_LINE);
+        break;
+    case SystemTime:
+        device.prepareSystemTime(0, false);
+        break;
+    case Maintenance:
+        device.saveMaintenance(0, true, QDate(2031, 5, 15));
+        break;
+    case ModuleFirmware:
+        device.updateFirmware(StandardModuleModel::IMK, 0, 3);
+        break;
+    case ControlModuleFirmware:
+        device.updateFirmware(StandardModuleModel::CM, 0, 66);
+        break;
+    }
+}
+
+} // namespace
+
+class tst_RequestAnswerTable : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { QStandardPaths::setTestModeEnabled(true); }
+
+    void everyRequestHasItsRow_data();
+    void everyRequestHasItsRow();
+    void judgement_data();
+    void judgement();
+    void refusingAnswers_data();
+    void refusingAnswers();
+    void formatWordTheUnitDoesNotTake_data();
+    void formatWordTheUnitDoesNotTake();
+    void programFileAnsweredZeroIsWritten_data();
+    void programFileAnsweredZeroIsWritten();
+};
+
+void tst_RequestAnswerTable::everyRequestHasItsRow_data()
+{
+    QTest::addColumn<QByteArray>("request");
+    QTest::addColumn<int>("answer");
+
+    const auto row = [](const char* name, const QByteArray& request, Answer answer) {
+        QTest::newRow(name) << request << static_cast<int>(answer);
+    };
+    const QByteArray c(1, '\x02');
+    const QByteArray m(1, '\x01');
+    row("bootloader status", bytes({ 0x17 }), Answer::Data);
+    // Sent without anyone waiting for it, the same byte: its answer, if any, is the one above.
+    row("bootloader status, unanswered", bytes({ 0x17 }), Answer::Data);
+    row("jump to bootloader", bytes({ 0x25 }), Answer::NotRead);
+    row("restart connected unit", bytes({ 0x23, 0x00 }), Answer::NotAwaited);
+    row("restart unit", bytes({ 0xF1, 0x23 }) + c, Answer::NotAwaited);
+    row("format file system", bytes({ 0x27, 0x06 }) + QByteArray("CLEARFS", 8), Answer::Acknowledgement);
+    row("format status poll", bytes({ 0x02, 0x03 }) + QByteArray(62, '\0'), Answer::NotRead);
+    row("read CM parameters", bytes({ 0x29, 0x00 }) + c, Answer::Data);
+    row("read live data", bytes({ 0x29, 0x1E }) + c + m, Answer::Data);
+    row("read named file", bytes({ 0x29, 0x1F }) + c + "meta.txt" + '\0', Answer::Data);
+    row("write named file", bytes({ 0x29, 0x3F }) + c + bytes({ 0, 0, 0, 2 }) + padded("sc.jsn") + "{}" + '\0',
+        Answer::Acknowledgement);
+    row("write program file", bytes({ 0x29, 0x21 }) + c + bytes({ 0, 0, 0, 1 }) + "p" + '\0', Answer::NotRead);
+    row("delete named file", bytes({ 0x29, 0x5F }) + c + bytes({ 0, 0, 0, 7 }) + "log.bin" + '\0',
+        Answer::Acknowledgement);
+    row("read module parameter", bytes({ 0x2C, 0x03 }) + c + m + bytes({ 0x01, 0xC3 }), Answer::Data);
+    row("write module parameter", bytes({ 0x2C, 0x05 }) + c + m + bytes({ 0x03, 0xEB, 0, 7 }), Answer::NotRead);
+    row("module information", bytes({ 0x2C, 0x07 }) + c + m, Answer::Data);
+    row("start module firmware update", bytes({ 0x2C, 0x0D }) + c, Answer::NotRead);
+    row("module firmware block", bytes({ 0x2C, 0x0B }) + c + bytes({ 0x00, 0x84, 0, 0 }) + QByteArray(132, '\xFF'),
+        Answer::NotRead);
+    row("restart module", bytes({ 0x2C, 0x0F }) + c, Answer::NotRead);
+    row("reset relays", bytes({ 0x2C, 0xFE }) + c + m, Answer::NotAwaited);
+    row("erase control-module flash sector", bytes({ 0x15, 0x01 }), Answer::NotAwaited);
+    row("write control-module flash",
+        bytes({ 0x13, 0x08, 0x00, 0x80, 0x00, 56 }) + QByteArray(56, '\x11') + bytes({ 0xFF }), Answer::NotAwaited);
+    row("control-module information", bytes({ 0x04, 0, 0, 0, 0 }), Answer::Data);
+    row("read system time", bytes({ 0xF1, 0x01 }) + c, Answer::Data);
+    row("set system time", bytes({ 0xF1, 0x02 }) + c + bytes({ 9, 7, 13, 5, 5, 24, 0x87 }), Answer::NotRead);
+    row("set maintenance date", bytes({ 0xF1, 0x04 }) + c + QByteArray(68, '\0'), Answer::NotRead);
+    row("trigger event", bytes({ 0xF1, 0x09 }) + c + bytes({ 0, 1, 0, 0, 0, 4, 0, 0, 0, 4 }), Answer::NotAwaited);
+    row("wink", bytes({ 0xF1, 0x0A }) + c + m, Answer::NotAwaited);
+}
+
+void tst_RequestAnswerTable::everyRequestHasItsRow()
+{
+    QFETCH(QByteArray, request);
+    QFETCH(int, answer);
+    const RequestAnswerTable::Row* row = RequestAnswerTable::find(request);
+    QVERIFY2(row, qPrintable("no row for " + request.left(3).toHex(' ')));
+    QCOMPARE(static_cast<int>(row->answer), answer);
+    QVERIFY(request.startsWith(QByteArray(row->lead, row->leadLength)));
+}
+
+void tst_RequestAnswerTable::judgement_data()
+{
+    QTest::addColumn<QByteArray>("request");
+    QTest::addColumn<QByteArray>("reply");
+    QTest::addColumn<int>("verdict");
+
+    const QByteArray write = bytes({ 0x29, 0x3F, 0, 0, 0, 0, 1 }) + padded("a") + "x" + '\0';
+    QTest::newRow("acknowledged") << write << bytes({ 0x01 }) << int(Verdict::Acknowledged);
+    // Answers of several packets are collected one after the other: byte 0 is the first answer.
+    QTest::newRow("acknowledged, more answers after it")
+        << write << bytes({ 0x01, 0x00 }) << int(Verdict::Acknowledged);
+    QTest::newRow("refused") << write << bytes({ 0x00 }) << int(Verdict::Refused);
+    QTest::newRow("refused in a padded report") << write << QByteArray(63, '\0') << int(Verdict::Refused);
+    QTest::newRow("no acknowledgement at all") << write << QByteArray() << int(Verdict::Nothing);
+    QTest::newRow("data, whatever its first byte") << bytes({ 0x29, 0x00, 0 }) << bytes({ 0x00 }) << int(Verdict::Data);
+    QTest::newRow("no data") << bytes({ 0x29, 0x00, 0 }) << QByteArray() << int(Verdict::Nothing);
+    QTest::newRow("not read") << bytes({ 0x29, 0x21, 0 }) << bytes({ 0x00 }) << int(Verdict::Answered);
+    QTest::newRow("not read, nothing came") << bytes({ 0x29, 0x21, 0 }) << QByteArray() << int(Verdict::Nothing);
+}
+
+void tst_RequestAnswerTable::judgement()
+{
+    QFETCH(QByteArray, request);
+    QFETCH(QByteArray, reply);
+    QFETCH(int, verdict);
+    const RequestAnswerTable::Row* row = RequestAnswerTable::find(request);
+    QVERIFY(row);
+    QCOMPARE(static_cast<int>(RequestAnswerTable::judge(*row, reply)), verdict);
+}
+
+void tst_RequestAnswerTable::refusingAnswers_data()
+{
+    QTest::addColumn<SimLink::Kind>("kind");
+    QTest::addColumn<int>("flow");
+    // The refused request: it begins with refused, and holds refusedAt at byte 7 where given (a file's name).
+    QTest::addColumn<QByteArray>("refused");
+    QTest::addColumn<QByteArray>("refusedAt");
+    // What follows: "fails <status text>" (the chain ends failed with it and reports no success), "next <bytes>"
+    // (the chain goes on to that request), "result <word>" (the device reports that result) or "ends".
+    QTest::addColumn<QString>("expected");
+
+    struct Case
+    {
+        const char* name;
+        Flow flow;
+        QByteArray refused;
+        QByteArray refusedAt;
+        QString expected;
+        // Firmware updates run over USB HID only.
+        bool hidOnly;
+    };
+    const QList<Case> cases = {
+        // Byte 0 = 0: the unit does not run its bootloader.
+        { "bootloader status", Identify, bytes({ 0x17 }), {}, "next 291f", false },
+        // Byte 0 of the time is no acknowledgement: a one-byte answer is too short over TCP, while over USB HID the
+        // report's padding reads as a time of zeros. Either way the chain ends.
+        { "read system time", ReadClock, bytes({ 0xF1, 0x01 }), {}, "ends", false },
+        { "control-module information", ReadClock, bytes({ 0x04 }), {}, "fails #IdentificationFailed", false },
+        { "read CM parameters of the connected unit", Read, bytes({ 0x29, 0x00 }), {},
+            "fails #ReadingConfigurationFailed", false },
+        // A document that is not there: the modules come from the unit's parameters.
+        { "read named file", Read, bytes({ 0x29, 0x1F }), {}, "next 2c07", false },
+        { "module information", Read, bytes({ 0x2C, 0x07 }), {}, "result CONFIGURATION_LOADED", false },
+        { "write module parameter", Write, bytes({ 0x2C, 0x05 }), {}, "fails #WritingConfigurationFailed", false },
+        { "write named file: sc.jsn", Write, bytes({ 0x29, 0x3F }), padded("sc.jsn").left(7),
+            "fails #WritingConfigurationFailed #UnitRefusedFile 0 sc.jsn", false },
+        { "write named file: meta.txt", Write, bytes({ 0x29, 0x3F }), padded("meta.txt").left(9),
+            "fails #WritingConfigurationFailed #UnitRefusedFile 0 meta.txt", false },
+        { "write named file: tmr_ev.jsn", Write, bytes({ 0x29, 0x3F }), padded("tmr_ev.jsn").left(11),
+            "fails #WritingConfigurationFailed #UnitRefusedFile 0 tmr_ev.jsn", false },
+        { "write named file: wificfg.jsn", Wifi, bytes({ 0x29, 0x3F }), {}, "fails #SaveWifiSettingsFailed", false },
+        { "write named file: repMeta.txt", ReportWrite, bytes({ 0x29, 0x3F }), {}, "fails #SaveReportMetaDataFailed",
+            false },
+        { "write named file: passwd.txt", Password, bytes({ 0x29, 0x3F }), {}, "fails #SavePasswordFailed", false },
+        // The answer is not read: a unit that answers at all goes on to the timer file.
+        { "write program file", Write, bytes({ 0x29, 0x21 }), {}, "next 293f", false },
+        { "delete named file", LogDelete, bytes({ 0x29, 0x5F }), {}, "result fileDeleted log.bin false", false },
+        { "format file system", Format, bytes({ 0x27, 0x06 }), {}, "fails #FormatFailed", false },
+        // An answered poll means the format is done.
+        { "format status poll", Format, bytes({ 0x02, 0x03 }), {}, "next 2300", false },
+        { "read live data", LiveData, bytes({ 0x29, 0x1E }), {}, "result liveDataChanged empty", false },
+        // A read without the value says nothing of the teaching: it is asked again until the reads run out.
+        { "read module parameter", Teach, bytes({ 0x2C, 0x03 }), {}, "result IDM_LEARNING_FINISHED", false },
+        // The clock and the date are not read back; the unit answered, the chain goes on to the restart.
+        { "set system time", SystemTime, bytes({ 0xF1, 0x02 }), {}, "next 2300", false },
+        { "set maintenance date", Maintenance, bytes({ 0xF1, 0x04 }), {}, "next 2300", false },
+        { "start module firmware update", ModuleFirmware, bytes({ 0x2C, 0x0D }), {}, "next 2c05", true },
+        { "module firmware block", ModuleFirmware, bytes({ 0x2C, 0x0B }), {}, "next 2c0f", true },
+        { "restart module", ModuleFirmware, bytes({ 0x2C, 0x0F }), {}, "next 2300", true },
+        { "jump to bootloader", ControlModuleFirmware, bytes({ 0x25 }), {}, "next 15", true },
+    };
+    for (const SimLink::Kind kind : { SimLink::Tcp, SimLink::Hid }) {
+        for (const Case& c : cases) {
+            if (c.hidOnly && kind == SimLink::Tcp) {
+                continue;
+            }
+            QTest::newRow(qPrintable(QStringLiteral("%1: %2").arg(kind == SimLink::Tcp ? "tcp" : "hid", c.name)))
+                << kind << int(c.flow) << c.refused << c.refusedAt << c.expected;
+        }
+    }
+}
+
+void tst_RequestAnswerTable::refusingAnswers()
+{
+    QFETCH(SimLink::Kind, kind);
+    QFETCH(int, flow);
+    QFETCH(QByteArray, refused);
+    QFETCH(QByteArray, refusedAt);
+    QFETCH(QString, expected);
+
+    AnswerRig rig(kind);
+    SimControlUnit& sim = rig.link.unit();
+    simulateUnit(sim);
+    QVERIFY(rig.start());
+    if (flow == ModuleFirmware) {
+        QVERIFY(rig.loadFirmware(
+            FirmwareManager::KLV5200_IMK_FLASH, SimFirmwareImages::intelHex(SimFirmwareImages::firmwareBytes(300, 2))));
+        // A program without EEPROM image (the build's stand-in is never flashed).
+        rig.firmware->loadFirmware(FirmwareManager::KLV5200_IMK_EEP, rig.dir.filePath("missing"));
+    } else if (flow == ControlModuleFirmware) {
+        QVERIFY(rig.loadFirmware(FirmwareManager::KLV5200_CM_FLASH, SimFirmwareImages::controlModuleImage(600, 4)));
+    }
+    SimFault fault;
+    fault.kind = SimFault::Refused;
+    fault.match = refused;
+    fault.matchAt = refusedAt;
+    fault.matchOffset = 7;
+    fault.times = -1;
+    sim.addFault(fault);
+    const int restartsBefore = sim.unit(0).restarts;
+
+    startFlow(rig, static_cast<Flow>(flow));
+    const auto refusedIndex = [&]() {
+        const QList<QByteArray> requests = rig.requests();
+        for (int i = 0; i < requests.size(); ++i) {
+            if (requests.at(i).startsWith(refused)
+                && (refusedAt.isEmpty() || requests.at(i).mid(7, refusedAt.size()) == refusedAt)) {
+                return i;
+            }
+        }
+        return -1;
+    };
+    QTRY_VERIFY_WITH_TIMEOUT(refusedIndex() >= 0, chainTimeoutMs);
+
+    const QString what = expected.section(' ', 0, 0);
+    const QString detail = expected.section(' ', 1);
+    if (what == "fails") {
+        QTRY_VERIFY_WITH_TIMEOUT(!rig.failures.isEmpty(), chainTimeoutMs);
+        QTRY_VERIFY_WITH_TIMEOUT(!rig.device->isBusy(), chainTimeoutMs);
+        QCOMPARE(rig.failures, QStringList { detail });
+        // Nothing after the refusal is taken for done: no success is reported and the unit is not restarted.
+        QTest::qWait(rig.link.timings().cascadeDelayMs + 200);
+        QCOMPARE(rig.successes, QStringList());
+        QCOMPARE(sim.unit(0).restarts, restartsBefore);
+        QVERIFY(!rig.requests().contains(bytes({ 0x23, 0x00 })));
+    } else if (what == "next") {
+        const QByteArray next = QByteArray::fromHex(detail.toLatin1());
+        const auto wentOn = [&]() {
+            const QList<QByteArray> requests = rig.requests();
+            for (int i = refusedIndex() + 1; i < requests.size(); ++i) {
+                if (requests.at(i).startsWith(next)) {
+                    return true;
+                }
+            }
+            return false;
+        };
+        QTRY_VERIFY_WITH_TIMEOUT(wentOn(), chainTimeoutMs);
+    } else if (what == "result") {
+        QTRY_VERIFY_WITH_TIMEOUT(rig.results.contains(detail), chainTimeoutMs);
+        QCOMPARE(rig.failures, QStringList());
+    }
+    // Whatever the chain does, it ends.
+    QTRY_VERIFY_WITH_TIMEOUT(!rig.device->isBusy(), 3 * chainTimeoutMs);
+}
+
+void tst_RequestAnswerTable::formatWordTheUnitDoesNotTake_data()
+{
+    addLinkKindRows();
+}
+
+void tst_RequestAnswerTable::formatWordTheUnitDoesNotTake()
+{
+    QFETCH(SimLink::Kind, kind);
+    AnswerRig rig(kind);
+    SimControlUnit& sim = rig.link.unit();
+    simulateUnit(sim);
+    // The unit takes another word than the device sends: it answers 0 and formats nothing.
+    sim.setFormatWord("OTHERWD");
+    QVERIFY(rig.start());
+    rig.device->formatFileSystem();
+    QTRY_VERIFY_WITH_TIMEOUT(rig.results.contains("formatFailed"), chainTimeoutMs);
+    QTRY_VERIFY_WITH_TIMEOUT(!rig.device->isBusy(), chainTimeoutMs);
+    QTest::qWait(rig.link.timings().cascadeDelayMs + 200);
+    QCOMPARE(rig.failures, QStringList { "#FormatFailed" });
+    QCOMPARE(rig.successes, QStringList());
+    QCOMPARE(sim.formatCount(), 0);
+    QVERIFY(sim.hasFile(0, "log.bin"));
+    QCOMPARE(sim.unit(0).restarts, 0);
+    // Nothing is polled: no answer to a poll could mean a format that never began.
+    QCOMPARE(rig.requests(), QList<QByteArray> { bytes({ 0x27, 0x06 }) + rig.device->formatConfirmationWord() });
+}
+
+void tst_RequestAnswerTable::programFileAnsweredZeroIsWritten_data()
+{
+    addLinkKindRows();
+}
+
+void tst_RequestAnswerTable::programFileAnsweredZeroIsWritten()
+{
+    // The program file's answer is not read: a unit that answers it with 0 has it, and the write goes on to its end.
+    QFETCH(SimLink::Kind, kind);
+    AnswerRig rig(kind);
+    SimControlUnit& sim = rig.link.unit();
+    simulateUnit(sim);
+    QVERIFY(rig.start());
+    SimFault fault;
+    fault.kind = SimFault::ErrorStatus;
+    fault.match = bytes({ 0x29, 0x21 });
+    sim.addFault(fault);
+    startFlow(rig, Write);
+    QTRY_VERIFY_WITH_TIMEOUT(rig.successes.contains("restartSignal"), 3 * chainTimeoutMs);
+    QCOMPARE(rig.failures, QStringList());
+    QVERIFY(sim.hasFile(0, "main.c"));
+    QVERIFY(sim.hasFile(0, "tmr_ev.jsn"));
+}
+
+QTEST_GUILESS_MAIN(tst_RequestAnswerTable)
+#include "tst_RequestAnswerTable.moc"
