@@ -116,9 +116,11 @@ QString moduleProblem(const QVariantMap& entry, int number, StoredConfigurationF
     if (walk.seen.contains(id)) {
         return StoredConfigurationForm::message("#UnitConfigurationModuleIdTwice %1 %2 %3", walk).arg(number).arg(id);
     }
+    // The power module and the control unit have their own ids and no other: under a running id the registry would
+    // number them among the other modules, and another module would take their members.
     const int type = entry.value(typeKey).toInt();
-    if ((id == powerModuleId && type != StandardModuleModel::PM)
-        || (id == controlUnitModuleId && type != StandardModuleModel::MM)) {
+    if ((id == powerModuleId) != (type == StandardModuleModel::PM)
+        || (id == controlUnitModuleId) != (type == StandardModuleModel::MM)) {
         return StoredConfigurationForm::message("#UnitConfigurationModuleIdInvalid %1 %2 %3", walk)
             .arg(number)
             .arg(shown(entry, idKey));

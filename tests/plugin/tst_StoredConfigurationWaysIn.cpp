@@ -189,6 +189,12 @@ private slots:
             row("control unit id 65") << editedUnit(twoUnits, 1, entry("moduleModels", 0, "id", 65))
                                       << "#UnitConfigurationModuleIdInvalid 1 1 65";
             row("drive module id 1.0") << editedUnit(twoUnits, 1, entry("moduleModels", 3, "id", 1.0)) << QString();
+            // The power module and the control unit are known by their own ids alone: under a running id the
+            // registry would number them among the other modules, and the next read would hand their members on.
+            row("power module id 0, the other modules one up with their members") << renamedModule(
+                renamedModule(renamedModule(twoUnits, 1, 2), 0, 1), 65, 0) << "#UnitConfigurationModuleIdInvalid 1 2 0";
+            row("control unit id 0, the other modules one up with their members") << renamedModule(
+                renamedModule(renamedModule(twoUnits, 1, 2), 0, 1), 66, 0) << "#UnitConfigurationModuleIdInvalid 1 1 0";
         }
     }
 

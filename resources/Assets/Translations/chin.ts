@@ -126,7 +126,7 @@
     </message>
     <message>
         <source>#UnitConfigurationModuleIdInvalid %1 %2 %3</source>
-        <translation>控制器 %1，模块条目 %2：%3 不是控制器的模块编号（0 至 64；65 仅用于电源模块，66 仅用于控制器本身）</translation>
+        <translation>控制器 %1，模块条目 %2：%3 不是控制器的模块编号（0 至 64；电源模块只能为 65，控制器本身只能为 66）</translation>
     </message>
     <message>
         <source>#UnitConfigurationModuleIdOutOfOrder %1 %2 %3 %4</source>

@@ -126,7 +126,7 @@
     </message>
     <message>
         <source>#UnitConfigurationModuleIdInvalid %1 %2 %3</source>
-        <translation>Zentrale %1, Moduleintrag %2: %3 ist keine Modul-ID einer Zentrale (0 bis 64; 65 nur für das Netzteilmodul, 66 nur für die Zentrale selbst)</translation>
+        <translation>Zentrale %1, Moduleintrag %2: %3 ist keine Modul-ID einer Zentrale (0 bis 64 für die übrigen Module; das Netzteilmodul 65 und die Zentrale selbst 66, und nur sie)</translation>
     </message>
     <message>
         <source>#UnitConfigurationModuleIdOutOfOrder %1 %2 %3 %4</source>

@@ -126,7 +126,7 @@
     </message>
     <message>
         <source>#UnitConfigurationModuleIdInvalid %1 %2 %3</source>
-        <translation>Unit %1, module entry %2: %3 is no module id of a unit (0 to 64; 65 only for the power module, 66 only for the control unit)</translation>
+        <translation>Unit %1, module entry %2: %3 is no module id of a unit (0 to 64 for the other modules; the power module 65 and the control unit 66, and only they)</translation>
     </message>
     <message>
         <source>#UnitConfigurationModuleIdOutOfOrder %1 %2 %3 %4</source>

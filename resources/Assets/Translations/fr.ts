@@ -126,7 +126,7 @@
     </message>
     <message>
         <source>#UnitConfigurationModuleIdInvalid %1 %2 %3</source>
-        <translation>Centrale %1, entrée de module %2 : %3 n'est pas un identifiant de module d'une centrale (0 à 64 ; 65 seulement pour le module d'alimentation, 66 seulement pour la centrale elle-même)</translation>
+        <translation>Centrale %1, entrée de module %2 : %3 n'est pas un identifiant de module d'une centrale (0 à 64 pour les autres modules ; 65 pour le module d'alimentation et 66 pour la centrale elle-même, et pour eux seuls)</translation>
     </message>
     <message>
         <source>#UnitConfigurationModuleIdOutOfOrder %1 %2 %3 %4</source>

@@ -126,7 +126,7 @@
     </message>
     <message>
         <source>#UnitConfigurationModuleIdInvalid %1 %2 %3</source>
-        <translation>Centrala %1, wpis modułu %2: %3 nie jest identyfikatorem modułu centrali (0 do 64; 65 tylko dla modułu zasilania, 66 tylko dla samej centrali)</translation>
+        <translation>Centrala %1, wpis modułu %2: %3 nie jest identyfikatorem modułu centrali (0 do 64 dla pozostałych modułów; 65 dla modułu zasilania i 66 dla samej centrali, i tylko dla nich)</translation>
     </message>
     <message>
         <source>#UnitConfigurationModuleIdOutOfOrder %1 %2 %3 %4</source>

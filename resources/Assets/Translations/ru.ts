@@ -126,7 +126,7 @@
     </message>
     <message>
         <source>#UnitConfigurationModuleIdInvalid %1 %2 %3</source>
-        <translation>Блок %1, запись модуля %2: %3 не является идентификатором модуля блока (от 0 до 64; 65 только для модуля питания, 66 только для самого блока)</translation>
+        <translation>Блок %1, запись модуля %2: %3 не является идентификатором модуля блока (от 0 до 64 для остальных модулей; 65 для модуля питания и 66 для самого блока, и только для них)</translation>
     </message>
     <message>
         <source>#UnitConfigurationModuleIdOutOfOrder %1 %2 %3 %4</source>
