@@ -69,9 +69,9 @@ public:
 
     // Line texts of group members and time-switch rules.
     QString sensorText(SharedSensorActuator sensor);
-    // The text of a sensor in a group's member list; modulesNamed holds the modules whose break-glass unit or vent
-    // switch the list has named.
-    QString listedSensorText(const SharedSensorActuator& sensor, QSet<int>& modulesNamed);
+    // The text of a sensor in a group's member list; onceLinesNamed holds the break-glass-unit and vent-switch lines
+    // the list has named.
+    QString listedSensorText(const SharedSensorActuator& sensor, QSet<QString>& onceLinesNamed);
     QString actuatorText(SharedSensorActuator actuator) const;
     QString dataPointName(char canId, QString uiId, int mode) const;
     QStringList monthNames() const;

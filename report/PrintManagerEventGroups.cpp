@@ -120,7 +120,7 @@ void PrintManager::writeGroupMembers(const QSharedPointer<EventGroupModel>& grou
         if (list.isEmpty()) {
             continue;
         }
-        QSet<int> modulesNamed;
+        QSet<QString> onceLinesNamed;
         // The label shares its line with the first members only when it ends before their column; a longer one
         // (a long unit name, or the words of some languages) takes a line of its own above them.
         const QString label = controlUnitNames.value(static_cast<char>(c)) + QStringLiteral(" (") + QString::number(c)
@@ -140,7 +140,7 @@ void PrintManager::writeGroupMembers(const QSharedPointer<EventGroupModel>& grou
                 if (isSkippedShevSensor(group->getType(), member->type())) {
                     continue;
                 }
-                line = listedSensorText(member, modulesNamed);
+                line = listedSensorText(member, onceLinesNamed);
                 if (line.isEmpty()) {
                     continue;
                 }

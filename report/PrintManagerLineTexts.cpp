@@ -106,20 +106,23 @@ QString PrintManager::sensorText(SharedSensorActuator sensor)
     return SensorActuatorCommon::typeKey(type);
 }
 
-QString PrintManager::listedSensorText(const SharedSensorActuator& sensor, QSet<int>& modulesNamed)
+QString PrintManager::listedSensorText(const SharedSensorActuator& sensor, QSet<QString>& onceLinesNamed)
 {
     if (!sensor) {
         return QString();
     }
-    // A module's break-glass units, reset switch and vent switches all read as the module's name: one line names
-    // them. The flag that keeps the further ones out is kept apart for each module, so every module is named.
-    const int module
-        = (static_cast<unsigned char>(sensor->canId()) << 8) | static_cast<unsigned char>(sensor->moduleId());
-    bguListed = modulesNamed.contains(module);
+    // A module's break-glass units, reset switch and vent switches all read as one line that names the module: the
+    // list names it once. The line is kept apart for each module and each text, so every module is named, and a
+    // module's break-glass unit open failure does not hide its reset failure.
+    bguListed = false;
     const QString line = sensorText(sensor);
-    if (bguListed) {
-        modulesNamed.insert(module);
+    if (!bguListed) {
+        return line;
     }
+    if (onceLinesNamed.contains(line)) {
+        return QString();
+    }
+    onceLinesNamed.insert(line);
     return line;
 }
 

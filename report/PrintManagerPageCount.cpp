@@ -100,11 +100,11 @@ void PrintManager::calculateEventGroupsHeight(
                     continue;
                 }
                 int counted = 0;
-                QSet<int> modulesNamed;
+                QSet<QString> onceLinesNamed;
                 for (const auto& member : list) {
                     if (sensors) {
                         if (isSkippedShevSensor(group->getType(), member->type())
-                            || listedSensorText(member, modulesNamed).isEmpty()) {
+                            || listedSensorText(member, onceLinesNamed).isEmpty()) {
                             continue;
                         }
                     }

@@ -3,11 +3,15 @@
 #include "ConfiguratorTestRig.h"
 
 #include "link/Device.h"
+#include "link/UsbHidConnection.h"
 #include "model/eventgroups/Notification.h"
 #include "picoc/PicoCInterpreter.h"
 
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <QUrl>
 #include <functional>
 
 using namespace ConfiguratorTestRig;
@@ -253,6 +257,139 @@ private slots:
         const QStringList written = storedGroups();
         QVERIFY(saveAll(rig));
         QCOMPARE(storedGroups(), written);
+    }
+
+    // A lone unit at CAN id 0 is its installation's lowest unit: a group without members and one with only a drive
+    // line stand in its document and come back, over TCP and over USB.
+    void loneUnitZeroKeepsUnfinishedGroups_data()
+    {
+        QTest::addColumn<bool>("usb");
+        QTest::newRow("TCP") << false;
+        QTest::newRow("USB HID") << true;
+    }
+
+    void loneUnitZeroKeepsUnfinishedGroups()
+    {
+        QFETCH(bool, usb);
+        Rig rig;
+        rig.units = 0;
+        rig.simulateUnits({ { 0, { Type::MM, Type::PM, Type::CM, Type::SM, Type::DM, Type::DM, Type::DM } } });
+        rig.hid->setPresent(usb);
+        QVERIFY(rig.findUnit());
+        QCOMPARE(qobject_cast<UsbHidConnection*>(ControllerConnection::shared()) != nullptr, usb);
+        QVERIFY(rig.load());
+        const int before = EventGroupManager::instance()->getEventGroups().size();
+        newGroup(EventGroupModel::SHEV, QStringLiteral("SHEV group 3"));
+        const auto driven = newGroup(EventGroupModel::SHEV, QStringLiteral("SHEV group 4"));
+        EventGroupManager::instance()->addActuatorsToEventGroup(
+            driven->getUiId(), actuators(0, 4, EventGroupModel::SHEV, SensorActuator::DRIVE_LINE));
+        QCOMPARE(driven->getModel()->getActuators().size(), 1);
+        rig.configurator->getCurrentConfigurations(31);
+        const QStringList written = storedGroups();
+        QCOMPARE(written.size(), before + 2);
+        QVERIFY(saveAll(rig));
+        QCOMPARE(storedGroups(), written);
+    }
+
+    // Each shape saved to the units and to a file, then brought back the ways a file comes back: loaded and saved to
+    // the units, or restored to all units or to the connected unit 1 alone; the installation read back holds the
+    // same groups. (A restore of one unit whose file differs from what the other units hold leaves copies of the
+    // groups those units share different: they are read back as two, as a write of one unit leaves them.)
+    void keptThroughTheFile_data()
+    {
+        QTest::addColumn<QString>("shape");
+        QTest::addColumn<int>("way"); // 0: load, then save to the units; 31: restore all units; else the unit
+        const QString across = QStringLiteral("SHEV group with drive lines of both units, no sensor");
+        QTest::newRow("drive lines of both units, loaded, then saved to the units") << across << 0;
+        QTest::newRow("drive lines of both units, restored to all units") << across << 31;
+        QTest::newRow("drive lines of both units, restored to unit 1") << across << 1;
+        QTest::newRow("without members, restored to unit 1") << QStringLiteral("SHEV group without members") << 1;
+    }
+
+    void keptThroughTheFile()
+    {
+        QFETCH(QString, shape);
+        QFETCH(int, way);
+        Rig rig;
+        simulate(rig);
+        QVERIFY(rig.findUnit());
+        QVERIFY(rig.load());
+        addGroups(shape);
+        rig.configurator->getCurrentConfigurations(31);
+        const QStringList written = storedGroups();
+        QVERIFY(saveAll(rig));
+        QCOMPARE(storedGroups(), written);
+        QTemporaryDir dir;
+        const QString url = QUrl::fromLocalFile(dir.filePath(QStringLiteral("installation.Q7"))).toString();
+        Configurator& configurator = *rig.configurator;
+        QSignalSpy saved(&configurator, &Configurator::updateControlUnitStatus);
+        configurator.saveConfigurationToFile(url, false, true);
+        QCOMPARE(saved.last().at(1).value<MetaModule::Status>(), MetaModule::SAVING_TO_FILE_SUCCESS);
+        if (way == 0) {
+            QSignalSpy status(&configurator, &Configurator::updateControlUnitStatus);
+            configurator.loadConfigurationFromFile(url, true);
+            QVERIFY(waitForLoaded(status));
+            QCOMPARE(storedGroups(), written);
+            QVERIFY(saveAll(rig));
+        } else {
+            QSignalSpy finished(&configurator, &Configurator::finishedRestoreBackup);
+            QSignalSpy messages(&configurator, &Configurator::newStatusMessage);
+            configurator.uiEventHappened(TvEvents::USER_PRESSED_START_CONFIGURATION_FROM_DIALOG, QVariantList { url });
+            if (way == 31) {
+                configurator.uiEventHappened(TvEvents::USER_PRESSED_RESTORE_BACKUP_ALL, QString());
+            } else {
+                configurator.uiEventHappened(TvEvents::USER_PRESSED_RESTORE_BACKUP, way);
+            }
+            QVERIFY(finished.wait(3 * chainTimeoutMs) || !finished.isEmpty());
+            QVERIFY2(
+                texts(messages).contains(QStringLiteral("#EndRestoreBackup")), qPrintable(texts(messages).join('|')));
+            Device* device = configurator.getDevice();
+            QVERIFY(QTest::qWaitFor([device] { return device->hasConnection() && !device->isBusy(); }, chainTimeoutMs));
+            // The units hold what was restored; the installation is read from them as the load button does.
+            QVERIFY(rig.load());
+        }
+        QCOMPARE(storedGroups(), written);
+    }
+
+    // A unit's program names a group by a variable that its definitions give; a group the document holds without a
+    // sensor of the unit gets no definition there, so no line of the program may name it either (the unit would
+    // refuse to run a program that names a variable it never declared).
+    void programNamesOnlyDefinedGroups_data()
+    {
+        QTest::addColumn<QString>("shape");
+        QTest::newRow("SHEV group with only a drive line of unit 1") << "SHEV group with only a drive line of unit 1";
+        QTest::newRow("SHEV group with only a drive line of unit 2") << "SHEV group with only a drive line of unit 2";
+        QTest::newRow("SHEV group with drive lines of both units, no sensor")
+            << "SHEV group with drive lines of both units, no sensor";
+        QTest::newRow("SHEV group without members") << "SHEV group without members";
+        QTest::newRow("two unnamed SHEV groups with only drive lines")
+            << "two unnamed SHEV groups with only drive lines";
+    }
+
+    void programNamesOnlyDefinedGroups()
+    {
+        QFETCH(QString, shape);
+        Rig rig;
+        simulate(rig);
+        QVERIFY(rig.findUnit());
+        QVERIFY(rig.load());
+        addGroups(shape);
+        for (const QSharedPointer<Configuration>& configuration : rig.configurator->getCurrentConfigurations(31)) {
+            const QString program = QString::fromUtf8(PicoCInterpreter::createMainProgram(configuration));
+            QSet<QString> defined;
+            const QRegularExpression definition(QStringLiteral("char\\* ([a-z]+_[0-9]+)=\""));
+            for (auto it = definition.globalMatch(program); it.hasNext();) {
+                defined.insert(it.next().captured(1));
+            }
+            const QRegularExpression named(QStringLiteral("\\b(sh_[0-9]+)\\b"));
+            for (auto it = named.globalMatch(program); it.hasNext();) {
+                const QString variable = it.next().captured(1);
+                QVERIFY2(defined.contains(variable),
+                    qPrintable(QStringLiteral("unit %1 names %2 undefined")
+                                   .arg(int(configuration->getCanId()))
+                                   .arg(variable)));
+            }
+        }
     }
 
     // Where every group has a sensor, the documents, programs and timer files the units get are byte for byte those

@@ -186,6 +186,13 @@ private slots:
             << QVariantList { member(1, 0, S::BREAKING_GLASS_UNIT_OPEN), member(1, 0, S::BREAKING_GLASS_UNIT_RESET),
                    member(1, 0, S::CONTROL_MODULE_RESET_SWITCH) }
             << QStringList { "CM0 bgu" };
+        // The failures of one module's break-glass units are two members with texts of their own: naming the module
+        // once must not hide the second failure.
+        QTest::newRow("one module's break-glass unit open and reset failures")
+            << int(EventGroupModel::NOTIFICATION)
+            << QVariantList { member(1, 0, S::BREAKING_GLASS_UNIT_OPEN_FAILURE),
+                   member(1, 0, S::BREAKING_GLASS_UNIT_RESET_FAILURE) }
+            << QStringList { "CM0 bguOpenFailure", "CM0 bguResetFailure" };
         QTest::newRow("vent switches of modules of two units")
             << int(EventGroupModel::VENT)
             << QVariantList { member(1, 2, S::VENT_SWITCH_EXTERNAL_BUTTON_OPEN),
