@@ -402,6 +402,52 @@ private slots:
         QVERIFY(DataPointManager::instance()->getDataPointsOfCanId(0).isEmpty());
     }
 
+    // A data point's "uiId" names it across the installation: the data points of all units stand in one registry,
+    // whose look-ups, removals and groups go by that id alone. Of two units whose data points share one, deleting
+    // unit 2's data point would delete unit 1's, and its addresses would be edited on unit 1's.
+    void uiIdOfAnotherUnitIsRefused_data()
+    {
+        QTest::addColumn<Way>("way");
+        addWays(QStringLiteral("uiId of a data point of unit 1"), [](QTestData&) {});
+    }
+
+    void uiIdOfAnotherUnitIsRefused()
+    {
+        QFETCH(Way, way);
+        const QString refusal
+            = QStringLiteral("#UnitConfigurationDataPointUiIdTwice %1 %2 %3").arg(craftedUnit).arg(1).arg(7);
+        QVariantMap first = soundDataPoint(7);
+        first.insert("cId", 1);
+        if (isDocumentWay(way)) {
+            rig.reset();
+            rig = std::make_unique<Rig>();
+            rig->simulateInstallation();
+            for (int unit : { 1, craftedUnit }) {
+                QVariantMap document
+                    = QJsonDocument::fromJson(rig->unit.file(unit, "meta.txt")).object().toVariantMap();
+                document.insert("dataPointModels", QVariantList { unit == 1 ? first : soundDataPoint(7) });
+                rig->unit.setFile(unit, "meta.txt", QJsonDocument(QJsonObject::fromVariantMap(document)).toJson());
+            }
+            rig->hid->setPresent(way == Way::Hid);
+            QVERIFY(rig->findUnit());
+            QVERIFY(rig->load());
+            QCOMPARE(rig->configurator->getDevice()->refusedDocuments().value(craftedUnit), refusal);
+            QCOMPARE(DataPointManager::instance()->getDataPointsOfCanId(1).size(), 1);
+            return;
+        }
+        QVariantMap file = twoUnits;
+        QVariantMap unit1 = SavedConfigurationFile::unitMap(twoUnits, 1);
+        unit1.insert("dataPointModels", QVariantList { first });
+        file.insert(SavedConfigurationFile::unitKey(1), unit1);
+        QVariantMap unit2 = SavedConfigurationFile::unitMap(twoUnits, craftedUnit);
+        unit2.insert("dataPointModels", QVariantList { soundDataPoint(7) });
+        file.insert(SavedConfigurationFile::unitKey(craftedUnit), unit2);
+        bool wentOn = true;
+        const QStringList shown = handFile(rig, fileWay(way), dir.filePath("uiIds.Q7"), file, wentOn);
+        QVERIFY(!wentOn);
+        QVERIFY2(shown.contains("#ConfigurationFileUnreadable " + refusal), qPrintable(shown.join('\n').left(2000)));
+    }
+
     // A stored map that names a key twice: Qt's reader of saved files would keep both copies, the program would read
     // one of them and drop the other unseen; a document is refused by the JSON reader before it is parsed.
     void repeatedKeyIsRefused_data()
