@@ -2,28 +2,43 @@
 
 #include <algorithm>
 
+namespace {
+
+// Whether the character shows as itself: a line or paragraph separator breaks the line as a line feed does.
+bool shownAsItself(uint code)
+{
+    const QChar::Category category = QChar::category(code);
+    return QChar::isPrint(code) && category != QChar::Separator_Line && category != QChar::Separator_Paragraph;
+}
+
+} // namespace
+
 QString InputExcerpt::ofText(const QString& text)
 {
-    int shown = std::min(text.size(), maxCharacters);
-    // A pair of surrogates is one character: cut before it, not between its halves.
-    if (shown < text.size() && shown > 0 && text.at(shown - 1).isHighSurrogate()) {
-        --shown;
-    }
+    // Characters, not UTF-16 units, are counted and shown: a pair of surrogates is one character and is never cut.
     QString excerpt;
-    excerpt.reserve(shown + 32);
-    for (int i = 0; i < shown; ++i) {
+    excerpt.reserve(2 * maxCharacters + 32);
+    int characters = 0;
+    int i = 0;
+    for (; i < text.size() && characters < maxCharacters; ++i, ++characters) {
         const QChar c = text.at(i);
-        const bool pair = c.isHighSurrogate() && i + 1 < shown && text.at(i + 1).isLowSurrogate();
-        if (pair) {
-            const uint code = QChar::surrogateToUcs4(c, text.at(i + 1));
-            excerpt += QChar::isPrint(code) ? text.mid(i, 2) : QStringLiteral(".");
-            ++i;
+        const bool pair = c.isHighSurrogate() && i + 1 < text.size() && text.at(i + 1).isLowSurrogate();
+        const uint code = pair ? QChar::surrogateToUcs4(c, text.at(i + 1)) : c.unicode();
+        if (shownAsItself(code)) {
+            excerpt += pair ? text.mid(i, 2) : QString(c);
         } else {
-            excerpt += c.isPrint() ? c : QChar(QLatin1Char('.'));
+            excerpt += QLatin1Char('.');
         }
+        i += pair ? 1 : 0;
     }
-    if (shown < text.size()) {
-        excerpt += QStringLiteral("... (%1 characters)").arg(text.size());
+    if (i < text.size()) {
+        // The rest is counted only when there is a rest to count: a value of any size costs one pass.
+        for (; i < text.size(); ++i, ++characters) {
+            if (text.at(i).isHighSurrogate() && i + 1 < text.size() && text.at(i + 1).isLowSurrogate()) {
+                ++i;
+            }
+        }
+        excerpt += QStringLiteral("... (%1 characters)").arg(characters);
     }
     return excerpt;
 }

@@ -50,6 +50,7 @@ void DeviceReading::startReading()
     mCmParameters.clear();
     // Nothing of an earlier read may be taken for this one's.
     mMetaData.clear();
+    mDataPointUiIds.clear();
     mRefusedDocuments.clear();
     mCompositionFindings.clear();
     mDevice.mPendingCanIds.append(0);
@@ -66,6 +67,7 @@ void DeviceReading::getModuleParameter(char canId)
         return;
     }
     mRefusedDocuments.clear();
+    mDataPointUiIds.clear();
     readCmParameters(canId);
 }
 
@@ -310,6 +312,7 @@ void DeviceReading::refuseDocument(char canId, int count, const QString& givenRe
     mDevice.status(QCoreApplication::translate("Device", "#MetaDataRefused") + " " + QString::number(canId));
     mDevice.status(reason);
     mMetaData.remove(canId);
+    mDataPointUiIds.remove(canId);
     mRefusedDocuments.insert(canId, reason);
     readFromParameters(canId, count);
 }
@@ -342,12 +345,21 @@ void DeviceReading::onDocumentRead(char canId, int count, const QJsonObject& doc
     place.canId = canId;
     place.lone = count < 2;
     place.mayHoldRestored = count < 2;
+    // Of the units read before it in this read, never of its own earlier read.
+    QSet<int> otherUnitsUiIds;
+    for (auto unit = mDataPointUiIds.cbegin(); unit != mDataPointUiIds.cend(); ++unit) {
+        if (unit.key() != canId) {
+            otherUnitsUiIds.unite(unit.value());
+        }
+    }
+    place.otherUnitsUiIds = &otherUnitsUiIds;
     const QVariantMap checked = UnitConfigurationCheck::checkedPart(document);
     const QString problem = UnitConfigurationCheck::problem(checked, place);
     if (!problem.isEmpty()) {
         refuseDocument(canId, count, problem, ReasonNamesUnit::Yes);
         return;
     }
+    mDataPointUiIds.insert(canId, UnitConfigurationCheck::dataPointUiIds(checked));
     // A lone unit is read as the CAN id the program reads it under everywhere else (without a document, in the
     // views, when it is saved), whichever unit its document names: its own address or the unit restored onto it.
     // Read under the id the document names, its modules would sit where no request, view or repair looks.

@@ -7,6 +7,7 @@
 #include <QJsonObject>
 #include <QList>
 #include <QMap>
+#include <QSet>
 #include <QVariantMap>
 #include <QVector>
 
@@ -80,6 +81,9 @@ private:
     QList<char> mRestoreCanIds;
     // Each unit's "meta.txt" as read, kept as text between the two phases of reading and after them.
     QMap<char, QByteArray> mMetaData;
+    // The data points' "uiId" of each unit whose document this read took: the registry of data points is one for
+    // all units, so a unit whose document repeats another unit's id is refused.
+    QMap<char, QSet<int>> mDataPointUiIds;
     QHash<char, Findings> mCompositionFindings;
     QMap<char, QString> mRefusedDocuments;
     // The modules still to be asked for their information; held in this thread only.

@@ -77,11 +77,13 @@ QVariantMap SavedConfigurationFile::build(const QString& userName, char canIdsCo
 
 namespace {
 
-// Why the unit stored under the key cannot be loaded as the unit the key names, or an empty text.
-QString unitProblem(const QVariantMap& map, int id)
+// Why the unit stored under the key cannot be loaded as the unit the key names, or an empty text. The data points'
+// ids of the units checked before it are given.
+QString unitProblem(const QVariantMap& map, int id, const QSet<int>& otherUnitsUiIds)
 {
     UnitConfigurationCheck::Place place;
     place.canId = id;
+    place.otherUnitsUiIds = &otherUnitsUiIds;
     // The layout holds unit 0 only alone.
     place.lone = id == 0;
     place.needsControlUnit = true;
@@ -158,11 +160,15 @@ QString SavedConfigurationFile::check(const QVariantMap& map, Fault* fault, int*
     if (!layout.isEmpty()) {
         return found(layoutFault, -1, layout);
     }
+    // In the order of the units, so a data point id that repeats is named at the later unit.
+    std::sort(ids.begin(), ids.end());
+    QSet<int> uiIds;
     for (int id : qAsConst(ids)) {
-        const QString problem = unitProblem(map, id);
+        const QString problem = unitProblem(map, id, uiIds);
         if (!problem.isEmpty()) {
             return found(Fault::Unit, id, problem);
         }
+        uiIds.unite(UnitConfigurationCheck::dataPointUiIds(unitMap(map, id)));
     }
     return found(Fault::None, -1, QString());
 }

@@ -187,7 +187,8 @@ QString actuatorProblem(const QVariantMap& entry, int number, StoredConfiguratio
 }
 
 // A data point's module id is never wrapped, and its "uiId" is its name in the registry and in the groups that
-// hold it: of two data points with one "uiId", the groups would find only the first.
+// hold it: of two data points with one "uiId", of one unit or of two, the groups would find only the first, and
+// removing the second would remove the first.
 QString dataPointProblem(const QVariantMap& entry, int number, StoredConfigurationForm::Walk& walk)
 {
     if (!invalidId(entry, { moduleIdKey }).isEmpty()) {
@@ -195,22 +196,19 @@ QString dataPointProblem(const QVariantMap& entry, int number, StoredConfigurati
             .arg(number)
             .arg(shown(entry, moduleIdKey));
     }
-    // Written as an int; older writers gave it unsigned. Either way its 32 bits are the id. A missing one reads as
-    // 0, and so counts as 0.
-    const auto stored = entry.constFind(uiIdKey);
-    qint64 uiId = 0;
-    if (stored != entry.cend()
-        && (!StoredNumber::whole(stored.value(), uiId) || uiId < std::numeric_limits<qint32>::min()
-            || uiId > std::numeric_limits<quint32>::max())) {
+    int id = 0;
+    if (!StoredConfigurationForm::dataPointUiId(entry, id)) {
         return StoredConfigurationForm::message("#UnitConfigurationDataPointUiIdInvalid %1 %2 %3", walk)
             .arg(number)
             .arg(shown(entry, uiIdKey));
     }
-    const int id = static_cast<int>(static_cast<quint32>(uiId));
-    if (walk.seen.contains(id)) {
+    if (walk.seen.contains(id) || (walk.otherUnitsUiIds != nullptr && walk.otherUnitsUiIds->contains(id))) {
+        // As stored: -1 and 4294967295 are one id.
+        qint64 stored = 0;
+        StoredNumber::whole(entry.value(uiIdKey), stored);
         return StoredConfigurationForm::message("#UnitConfigurationDataPointUiIdTwice %1 %2 %3", walk)
             .arg(number)
-            .arg(static_cast<qint64>(uiId));
+            .arg(stored);
     }
     walk.seen.insert(id);
     return QString();
@@ -365,6 +363,21 @@ QString StoredConfigurationForm::shown(const QVariantMap& entry, const QString& 
 bool StoredConfigurationForm::isMap(const QVariant& entry)
 {
     return entry.userType() == QMetaType::QVariantMap || entry.userType() == QMetaType::QVariantHash;
+}
+
+bool StoredConfigurationForm::dataPointUiId(const QVariantMap& entry, int& uiId)
+{
+    // Written as an int; older writers gave it unsigned. Either way its 32 bits are the id. A missing one reads as
+    // 0, and so counts as 0.
+    const auto stored = entry.constFind(uiIdKey);
+    qint64 number = 0;
+    if (stored != entry.cend()
+        && (!StoredNumber::whole(stored.value(), number) || number < std::numeric_limits<qint32>::min()
+            || number > std::numeric_limits<quint32>::max())) {
+        return false;
+    }
+    uiId = static_cast<int>(static_cast<quint32>(number));
+    return true;
 }
 
 bool StoredConfigurationForm::isControlUnit(const QVariantMap& moduleEntry)

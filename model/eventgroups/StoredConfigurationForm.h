@@ -26,6 +26,9 @@ public:
         // What the entries of the list walked so far carry, for a check that tells them apart (module ids, the
         // data points' "uiId").
         QSet<int> seen;
+        // The data points' "uiId" that the other units' configurations already hold, when given: the registry of
+        // data points is one for all units and finds, edits and removes a data point by that id alone.
+        const QSet<int>* otherUnitsUiIds = nullptr;
     };
     // The first problem of one entry besides its "cId" and its lists, as a translated text, or an empty text. The
     // entry's number (from 1) follows the walk's path in the message.
@@ -82,6 +85,9 @@ public:
     static QString shown(const QVariantMap& entry, const QString& key);
     // Whether an entry of a list of maps is one: a saved file may hold a hash where JSON gives a map.
     static bool isMap(const QVariant& entry);
+    // A data point entry's "uiId" as the registry holds it (32 bits, a missing one as 0); false when the stored value
+    // is no such id.
+    static bool dataPointUiId(const QVariantMap& entry, int& uiId);
     // Whether a module entry is the unit's control unit, which a unit of a saved file needs.
     static bool isControlUnit(const QVariantMap& moduleEntry);
 };

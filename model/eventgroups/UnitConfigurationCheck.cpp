@@ -218,6 +218,7 @@ QString UnitConfigurationCheck::problem(const QVariantMap& unit, const Place& pl
     Form::Walk walk;
     walk.unit = named;
     walk.canId = canId;
+    walk.otherUnitsUiIds = place.otherUnitsUiIds;
     // The counts first: a list too long is refused for its length, whatever its entries hold.
     for (const Form::List& list : Form::lists()) {
         const int size = unit.value(list.key).toList().size();
@@ -241,6 +242,18 @@ QString UnitConfigurationCheck::problem(const QVariantMap& unit, const Place& pl
         }
     }
     return QString();
+}
+
+QSet<int> UnitConfigurationCheck::dataPointUiIds(const QVariantMap& unit)
+{
+    QSet<int> ids;
+    for (const QVariant& entry : unit.value(keyDataPoints).toList()) {
+        int id = 0;
+        if (Form::dataPointUiId(entry.toMap(), id)) {
+            ids.insert(id);
+        }
+    }
+    return ids;
 }
 
 QVariantMap UnitConfigurationCheck::checkedPart(const QJsonObject& document)

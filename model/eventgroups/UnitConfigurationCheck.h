@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QJsonObject>
+#include <QSet>
 #include <QString>
 #include <QVariantMap>
 
@@ -26,6 +27,9 @@ public:
         bool mayHoldRestored = false;
         // A unit of a saved file has nothing else to take its control unit from.
         bool needsControlUnit = false;
+        // The data points' "uiId" that the installation's other units already hold, when given (the units read
+        // before this one): data points of all units are found and removed by that id alone.
+        const QSet<int>* otherUnitsUiIds = nullptr;
     };
 
     // The first problem, or an empty text for a sound configuration.
@@ -33,6 +37,8 @@ public:
     // The place a document names itself: its own "cId" (0 without one), taken as a lone unit's. Used where a reader
     // is handed a document without knowing where it came from.
     static Place ownPlace(const QVariantMap& unit);
+    // The "uiId" of the data points of a configuration that passed the check, as the check counts them.
+    static QSet<int> dataPointUiIds(const QVariantMap& unit);
 
     // What of a parsed document the check reads, as a map, taken as the description asks: the identity, the module
     // entries, of the other entries the keys the description names ("type", "cId", ids) and the lists inside them

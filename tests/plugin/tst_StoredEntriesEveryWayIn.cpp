@@ -8,6 +8,7 @@
 
 #include "link/Device.h"
 #include "model/eventgroups/Vent.h"
+#include "model/modules/SensorActuator.h"
 #include "plugin/SavedConfigurationFile.h"
 
 #include <QJsonDocument>
@@ -400,6 +401,112 @@ private slots:
         QCOMPARE(rig->configurator->getDevice()->refusedDocuments().value(0),
             "#UnitConfigurationDataPointInvalid 0 1 " + shown);
         QVERIFY(DataPointManager::instance()->getDataPointsOfCanId(0).isEmpty());
+    }
+
+    // A data point's "uiId" names it across the installation: the data points of all units stand in one registry,
+    // whose look-ups, removals and groups go by that id alone. Of two units whose data points share one, deleting
+    // unit 2's data point would delete unit 1's, and its addresses would be edited on unit 1's.
+    void uiIdOfAnotherUnitIsRefused_data()
+    {
+        QTest::addColumn<Way>("way");
+        addWays(QStringLiteral("uiId of a data point of unit 1"), [](QTestData&) {});
+    }
+
+    void uiIdOfAnotherUnitIsRefused()
+    {
+        QFETCH(Way, way);
+        const QString refusal
+            = QStringLiteral("#UnitConfigurationDataPointUiIdTwice %1 %2 %3").arg(craftedUnit).arg(1).arg(7);
+        QVariantMap first = soundDataPoint(7);
+        first.insert("cId", 1);
+        if (isDocumentWay(way)) {
+            rig.reset();
+            rig = std::make_unique<Rig>();
+            rig->simulateInstallation();
+            for (int unit : { 1, craftedUnit }) {
+                QVariantMap document
+                    = QJsonDocument::fromJson(rig->unit.file(unit, "meta.txt")).object().toVariantMap();
+                document.insert("dataPointModels", QVariantList { unit == 1 ? first : soundDataPoint(7) });
+                rig->unit.setFile(unit, "meta.txt", QJsonDocument(QJsonObject::fromVariantMap(document)).toJson());
+            }
+            rig->hid->setPresent(way == Way::Hid);
+            QVERIFY(rig->findUnit());
+            QVERIFY(rig->load());
+            QCOMPARE(rig->configurator->getDevice()->refusedDocuments().value(craftedUnit), refusal);
+            QCOMPARE(DataPointManager::instance()->getDataPointsOfCanId(1).size(), 1);
+            return;
+        }
+        QVariantMap file = twoUnits;
+        QVariantMap unit1 = SavedConfigurationFile::unitMap(twoUnits, 1);
+        unit1.insert("dataPointModels", QVariantList { first });
+        file.insert(SavedConfigurationFile::unitKey(1), unit1);
+        QVariantMap unit2 = SavedConfigurationFile::unitMap(twoUnits, craftedUnit);
+        unit2.insert("dataPointModels", QVariantList { soundDataPoint(7) });
+        file.insert(SavedConfigurationFile::unitKey(craftedUnit), unit2);
+        bool wentOn = true;
+        const QStringList shown = handFile(rig, fileWay(way), dir.filePath("uiIds.Q7"), file, wentOn);
+        QVERIFY(!wentOn);
+        QVERIFY2(shown.contains("#ConfigurationFileUnreadable " + refusal), qPrintable(shown.join('\n').left(2000)));
+    }
+
+    // What the program builds with its own editing functions it reads again on every file way: 30 units, each with
+    // bus detectors and a KNX data point, and a vent group of timed rules, as the views make them. No check of the
+    // stored form refuses the writer's own output (ids, counts, kinds, data point ids across the units).
+    void ownInstallationReadsBack_data()
+    {
+        QTest::addColumn<Way>("way");
+        QTest::newRow("load") << Way::Load;
+        QTest::newRow("restore") << Way::Restore;
+        QTest::newRow("import") << Way::Import;
+    }
+
+    void ownInstallationReadsBack()
+    {
+        QFETCH(Way, way);
+        Configurator* plugin = freshVirtualPlugin(rig);
+        constexpr int units = 30;
+        for (int unit = 1; unit <= units; ++unit) {
+            plugin->createVirtualControlUnit({ Type::MM, Type::PM, Type::CM, Type::DM, Type::SM }, true);
+        }
+        DataPointManager* points = DataPointManager::instance();
+        for (int unit = 1; unit <= units; ++unit) {
+            const char canId = static_cast<char>(unit);
+            for (uint address : { 1u, 2u }) {
+                const auto detector = points->addContainer(
+                    canId, 0, DataPointContainerModel::BUS_DETECTOR, QStringLiteral("Detector %1").arg(address));
+                QVERIFY(!detector.isNull());
+                detector->getModel()->setMode(
+                    address == 1 ? DataPointContainerModel::SMOKEDETECTOR : DataPointContainerModel::BUS_BGU);
+                detector->getModel()->clearAddresses();
+                detector->getModel()->addAddress(address);
+            }
+            QVERIFY(!points->addContainer(canId, 0, DataPointContainerModel::BUS_KNX, QStringLiteral("KNX")).isNull());
+            const auto group = EventGroupManager::instance()->createEventGroup(EventGroupModel::VENT)->getModel();
+            const auto cm = ModuleManager::instance()->getModule(canId, 0);
+            QVERIFY(!cm.isNull());
+            group->addSensor(
+                cm->getSensorsFromType(EventGroupModel::VENT, SensorActuator::CSM_VENT_SWITCH_EXTERNAL_BUTTON_STOP)
+                    .value(0));
+            for (int i = 0; i < 3; ++i) {
+                AutomationRule rule;
+                rule.setCommand(1 + i);
+                QVERIFY(static_cast<Vent*>(group.data())->addRule(rule));
+            }
+        }
+        const QString path = dir.filePath("own.Q7");
+        QSignalSpy saved(plugin, &Configurator::newStatusMessage);
+        plugin->saveConfigurationToFile(urlOf(path), false, false);
+        const QVariantMap file = FileManager::readSavedMap(urlOf(path));
+        QCOMPARE(SavedConfigurationFile::unitIds(file).size(), units);
+        QCOMPARE(SavedConfigurationFile::check(file), QString());
+        QFile written(path);
+        QVERIFY(written.open(QIODevice::ReadOnly));
+        bool wentOn = false;
+        const QStringList shown = handFileBytes(rig, fileWay(way), path + ".copy", written.readAll(), wentOn);
+        QVERIFY2(wentOn, qPrintable(shown.join('\n').left(2000)));
+        if (way == Way::Load) {
+            QCOMPARE(DataPointManager::instance()->getContainerControllers().size(), 3 * units);
+        }
     }
 
     // A stored map that names a key twice: Qt's reader of saved files would keep both copies, the program would read
