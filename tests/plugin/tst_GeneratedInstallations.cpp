@@ -1,11 +1,11 @@
 // Installations made up from seeds and built as a user builds them, each taken out of the program and back in every
 // way there is: saved to the simulated units and read back over TCP and over USB HID, saved to a "*.Q7" file and
-// loaded, written as a backup and restored onto all units and onto each unit alone. What comes back must be what went
-// out, group for group, member for member. The report drawn of it must print every group with the module of each
-// member, under the name of the member's unit. A failing seed prints the fewest edits that still fail.
+// loaded, written as a backup and restored onto all units and onto the connected unit alone. What comes back must be
+// what went out, group for group, member for member. The report drawn of it must print every group with the module of
+// each member, under the name of the member's unit. A failing seed prints the fewest edits that still fail.
 //
 // The seeds run here are fixed; PELTO_GENERATED_SEEDS (a count, or "first-last") and PELTO_GENERATED_UNITS (the most
-// units an installation has) run more, as scripts/generated-installations does, with the restore of each unit alone.
+// units an installation has) run more, as scripts/generated-installations does.
 #include "ConfiguratorTestRig.h"
 #include "GeneratedInstallation.h"
 
@@ -262,23 +262,26 @@ class tst_GeneratedInstallations : public QObject
             if (!QFile::exists(file)) {
                 return QStringLiteral("the backup was not saved");
             }
-            const QList<int> canIds = installation.units.keys();
-            const bool each = way == QLatin1String("backup of each unit");
-            const QString failed = each ? saveToUnits(plugin) : QString();
+            // One unit's backup goes onto the unit on the link: the connected unit is restored alone, under the CAN
+            // id the program holds it by (0 for a lone unit).
+            const bool alone = way == QLatin1String("backup of the connected unit alone");
+            const QString failed = alone ? saveToUnits(plugin) : QString();
             if (!failed.isEmpty()) {
                 return failed;
             }
-            for (int canId : each ? canIds : QList<int> { -1 }) {
-                for (int unit : canIds) {
-                    if (canId < 0 || unit == canId) {
-                        rig.unit.setFile(unit, QStringLiteral("meta.txt"), "{}");
-                        rig.unit.setFile(unit, QStringLiteral("main.c"), "/* replaced */");
-                    }
+            const int connected = rig.unit.ownCanId();
+            for (int unit : installation.units.keys()) {
+                if (!alone || unit == connected) {
+                    rig.unit.setFile(unit, QStringLiteral("meta.txt"), "{}");
+                    rig.unit.setFile(unit, QStringLiteral("main.c"), "/* replaced */");
                 }
-                if (!restore(rig, file, canId)) {
-                    return QStringLiteral("the restore of %1 failed")
-                        .arg(canId < 0 ? QStringLiteral("all units") : QString::number(canId));
-                }
+            }
+            const int restored = !alone                                                             ? -1
+                : ModuleManager::instance()->getAllModules().contains(static_cast<char>(connected)) ? connected
+                                                                                                    : 0;
+            if (!restore(rig, file, restored)) {
+                return QStringLiteral("the restore of %1 failed")
+                    .arg(restored < 0 ? QStringLiteral("all units") : QString::number(restored));
             }
             if (!readBack(plugin)) {
                 return QStringLiteral("the units were not read back");
@@ -321,13 +324,8 @@ private slots:
         QTest::addColumn<quint32>("seed");
         QTest::addColumn<QString>("way");
         QTest::addColumn<QString>("fixed");
-        // The restore of each unit alone onto the connected unit is refused today for a composition that differs
-        // although the unit is the one the backup was made of; it runs where PELTO_GENERATED_EACH_UNIT is set (the
-        // script sets it) until that is mended.
-        QList<const char*> ways { "file", "unit over TCP", "unit over USB HID", "backup of all units", "report" };
-        if (qEnvironmentVariableIsSet("PELTO_GENERATED_EACH_UNIT")) {
-            ways.insert(4, "backup of each unit");
-        }
+        const QList<const char*> ways { "file", "unit over TCP", "unit over USB HID", "backup of all units",
+            "backup of the connected unit alone", "report" };
         for (quint32 seed : seeds()) {
             for (const char* way : ways) {
                 QTest::newRow(qPrintable(QStringLiteral("seed %1, %2").arg(seed).arg(QLatin1String(way))))
