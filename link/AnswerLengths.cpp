@@ -7,14 +7,16 @@ struct Row
     quint8 lead;
     int sub; // the second request byte; -1: any
     int length;
+    int shortest = 0; // the fewest bytes of a whole answer whose last fields a unit may leave out; 0: length
 };
 
 // The answers of fixed length, by the request's first bytes. Acknowledgements are one byte; the rest carry data at
 // fixed positions up to their last field.
 const Row rows[] = {
     { 0x17, -1, 1 }, // bootloader status
-    { 0x04, -1, 50 }, // control-module information: up to the end of the Wi-Fi password
-    { 0x13, -1, 1 }, // flash piece
+    // control-module information: up to the end of the Wi-Fi password; a unit may leave out the password, or the Wi-Fi
+    // name and password, and end its answer with the firmware date
+    { 0x04, -1, 50, 10 }, { 0x13, -1, 1 }, // flash piece
     { 0x27, 0x06, 1 }, // format
     { 0x02, 0x03, 1 }, // format status poll
     { 0x29, 0x3F, 1 }, // file write
@@ -35,6 +37,18 @@ const Row rows[] = {
     { 0xF1, 0x23, 1 }, // restart of another unit, passed on by the connected one
 };
 
+const Row* rowOf(const QByteArray& request)
+{
+    const auto lead = static_cast<quint8>(request.at(0));
+    const int sub = request.size() > 1 ? static_cast<quint8>(request.at(1)) : -1;
+    for (const Row& row : rows) {
+        if (row.lead == lead && (row.sub < 0 || row.sub == sub)) {
+            return &row;
+        }
+    }
+    return nullptr;
+}
+
 } // namespace
 
 int AnswerLengths::expected(const QByteArray& request, int packetEnd)
@@ -45,12 +59,18 @@ int AnswerLengths::expected(const QByteArray& request, int packetEnd)
     if (packetEnd < request.size()) {
         return 1;
     }
-    const auto lead = static_cast<quint8>(request.at(0));
-    const int sub = request.size() > 1 ? static_cast<quint8>(request.at(1)) : -1;
-    for (const Row& row : rows) {
-        if (row.lead == lead && (row.sub < 0 || row.sub == sub)) {
-            return row.length;
-        }
+    const Row* row = rowOf(request);
+    return row ? row->length : notFixed;
+}
+
+int AnswerLengths::shortest(const QByteArray& request, int packetEnd)
+{
+    if (request.isEmpty()) {
+        return notFixed;
     }
-    return notFixed;
+    if (packetEnd < request.size()) {
+        return 1;
+    }
+    const Row* row = rowOf(request);
+    return row ? (row->shortest > 0 ? row->shortest : row->length) : notFixed;
 }

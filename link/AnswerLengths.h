@@ -16,4 +16,7 @@ public:
     // The length of the answer to the packet of request that ends at packetEnd (the request's size for its last
     // packet). A packet before the last is acknowledged with one byte, where it is answered at all.
     static int expected(const QByteArray& request, int packetEnd);
+    // The fewest bytes a whole answer to that packet carries: expected(), except where a unit may leave out the
+    // answer's last fields. One that holds them is taken once the link is quiet for a short gap after it.
+    static int shortest(const QByteArray& request, int packetEnd);
 };

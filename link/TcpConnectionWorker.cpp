@@ -252,10 +252,11 @@ void TcpConnectionWorker::writeCommand(QByteArray data, QObject* context, WriteR
         if (readThisPacket) {
             bool answered = false;
             // An answer may arrive in pieces. One read once is read until it holds the length its request fixes (one
-            // shorter when the read times out is cut short), or, where the length is not fixed, until the link has
-            // been quiet for a short gap after a piece.
-            const int expectedLength
-                = AnswerLengths::expected(data, std::min(offset + packetPayload, static_cast<int>(data.size())));
+            // shorter when the read times out is cut short), or, where the length is not fixed or the answer's last
+            // fields may be left out, until the link has been quiet for a short gap after a piece.
+            const int packetEnd = std::min(offset + packetPayload, static_cast<int>(data.size()));
+            const int expectedLength = AnswerLengths::expected(data, packetEnd);
+            const int shortestLength = AnswerLengths::shortest(data, packetEnd);
             const int packetStart = receiveBuffer.size();
             const auto packetAnswer = [&]() { return receiveBuffer.size() - packetStart; };
             QElapsedTimer streaming;
@@ -263,7 +264,8 @@ void TcpConnectionWorker::writeCommand(QByteArray data, QObject* context, WriteR
             for (;;) {
                 const bool fileAnswerDue = isFileRead && !answered && receiveBuffer.isEmpty();
                 int wait = fileAnswerDue ? mTimings.fileAnswerWaitMs : readTimeout;
-                if (singleRead && answered && expectedLength == AnswerLengths::notFixed) {
+                if (singleRead && answered
+                    && (expectedLength == AnswerLengths::notFixed || packetAnswer() >= shortestLength)) {
                     wait = mTimings.answerGapMs;
                 }
                 if (!waitForData(wait)) {
@@ -279,7 +281,7 @@ void TcpConnectionWorker::writeCommand(QByteArray data, QObject* context, WriteR
                     } else if (!answered) {
                         mAnswerMayFollow = true;
                     } else if (expectedLength != AnswerLengths::notFixed
-                            ? packetAnswer() < expectedLength
+                            ? packetAnswer() < shortestLength
                             : packageReply && DeviceProtocol::replyCutShort(receiveBuffer, hasChecksum)) {
                         // The unit stalled in the middle of its answer: the rest may still come on this link.
                         qCritical() << "Answer cut short.";
@@ -288,6 +290,9 @@ void TcpConnectionWorker::writeCommand(QByteArray data, QObject* context, WriteR
                         } else {
                             mAnswerMayFollow = true;
                         }
+                    } else if (expectedLength != AnswerLengths::notFixed && packetAnswer() < expectedLength) {
+                        // Whole without its last fields, which the unit may have left out or may still send.
+                        mAnswerMayFollow = true;
                     }
                     if (fileAnswerDue && linkUp) {
                         // The silence tells the device whether the unit answered late; an answer later still is

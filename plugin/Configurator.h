@@ -361,6 +361,8 @@ private:
     void wireDevice();
     // Probes the linked unit as a newly found installation: it forgets the passwords of the one before.
     void identifyInstallation();
+    // Runs the commissioning tool's search kept while the unit was busy, once the unit is free.
+    void answerKeptSearch();
     void replaceConnection(ControllerConnection::Replacement replacement);
     void watchSharedConnection();
     // readFromUnits: the device's read ended; a loaded file has no refused documents of its own.

@@ -98,15 +98,8 @@ void Configurator::handleConfigurationLoaded(const QVariant& value, bool readFro
     }
     deviceRemovedHandled = false;
     emit updateControlUnitStatus(value.toInt(), MetaModule::LOADED);
-    if (searchRequested && readFromUnits) {
-        // The commissioning tool's search, kept while the unit was busy with what ends in this read (the restart
-        // after a save, whose unit is read again): the identification that answers it runs once the read is over.
-        QTimer::singleShot(0, this, [this] {
-            if (searchRequested && device && device->hasConnection() && !device->isBusy()) {
-                searchRequested = false;
-                identifyInstallation();
-            }
-        });
+    if (readFromUnits) {
+        answerKeptSearch();
     }
     if (!readFromUnits) {
         // What the device refused in its last read is no part of a loaded file: the file replaced those groups.
@@ -220,6 +213,22 @@ void Configurator::handleDeviceRemoved()
     emit deviceRemoved();
 }
 
+void Configurator::answerKeptSearch()
+{
+    if (!searchRequested) {
+        return;
+    }
+    // The commissioning tool's search, kept while the unit was busy with what has just ended (the restart after a
+    // save, whose unit is read again, whether that read succeeds or fails): the identification that answers it runs
+    // once the unit is free. A unit that was lost answers it when it is linked again.
+    QTimer::singleShot(0, this, [this] {
+        if (searchRequested && device && device->hasConnection() && !device->isBusy()) {
+            searchRequested = false;
+            identifyInstallation();
+        }
+    });
+}
+
 void Configurator::onDeviceOperationFailed(Device::Operation operation, QString statusKey)
 {
     // The device has shown the reason in the status box already; here the views leave their running state.
@@ -229,6 +238,7 @@ void Configurator::onDeviceOperationFailed(Device::Operation operation, QString 
     case Device::Operation::Maintenance:
         emit messageSend(statusKey);
         emit updateControlUnitStatus(31, MetaModule::SAVING_FAILED);
+        answerKeptSearch();
         break;
     case Device::Operation::LiveData:
         emit updateControlUnitStatus(31, MetaModule::REPORT_FAILED);

@@ -701,6 +701,10 @@ bool UiEventDispatcher::dispatchBackupsAndFirmware(int tvEvent, const QVariant& 
         if (tvEvent == E::USER_PRESSED_ALL_FIRMWARE_UPDATE && !strictList(tvEvent, value, 1, list)) {
             return true;
         }
+        // A module's row sends its type, CAN id and module id; anything less names no module to flash.
+        if (tvEvent == E::USER_PRESSED_FIRMWARE_UPDATE && !strictList(tvEvent, value, 3, list)) {
+            return true;
+        }
         if (tvEvent == E::USER_PRESSED_FORCE_CM_FIRMWARE_UPDATE) {
             // Always the control module of the connected unit, whatever the views send.
             emit c->updateControlUnitStatus(31, MetaModule::LOADING);

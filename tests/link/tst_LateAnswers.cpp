@@ -6,6 +6,7 @@
 #include "SimCallbackRecorder.h"
 #include "SimControlUnit.h"
 #include "SimLink.h"
+#include "SimLogCapture.h"
 #include "link/DeviceProtocol.h"
 
 #include <QtTest>
@@ -79,6 +80,8 @@ private slots:
     void stallInTheMiddleOfAnAnswer();
     void answerReadOnceInPieces_data();
     void answerReadOnceInPieces();
+    void controlModuleInformationOfEveryLength_data();
+    void controlModuleInformationOfEveryLength();
 };
 
 void tst_LateAnswers::initTestCase()
@@ -381,6 +384,54 @@ void tst_LateAnswers::answerReadOnceInPieces()
     QCOMPARE(next.results.first().toHex(), nextAnswer.results.first().toHex());
     QCOMPARE(again.order, QStringLiteral("r"));
     QCOMPARE(again.results.first().toHex(), ownAnswer.results.first().toHex());
+}
+
+// A unit may answer the control-module information without the Wi-Fi name and password, or without the password: the
+// fields up to the firmware date are its whole answer then. Over TCP it is taken once the link is quiet after it, not
+// waited on for the read time-out and taken as cut short.
+void tst_LateAnswers::controlModuleInformationOfEveryLength_data()
+{
+    QTest::addColumn<int>("length");
+    QTest::newRow("with Wi-Fi name and password") << 50;
+    QTest::newRow("with Wi-Fi name, without password") << 30;
+    QTest::newRow("without Wi-Fi fields") << 10;
+}
+
+void tst_LateAnswers::controlModuleInformationOfEveryLength()
+{
+    QFETCH(int, length);
+
+    // A read time-out far beyond the wait below: an answer taken only once it passed fails the wait.
+    LinkTimings timings = SimLink::fastTimings();
+    timings.readTimeoutMs = 30000;
+    SimLink link(SimLink::Tcp, timings);
+    SimControlUnit& unit = link.unit();
+    unit.setWifi("Installation North", "secret-pass");
+    QVERIFY(link.open());
+    const QByteArray request = bytes({ 0x04, 0x00, 0x00, 0x00, 0x00 });
+    const QByteArray systemTime = bytes({ 0xF1, 0x01, 0x00 });
+
+    SimCallbackRecorder whole;
+    send(link.connection(), request, CmParam | ReadAfter, whole);
+    QTRY_COMPARE_WITH_TIMEOUT(whole.total(), 1, 15000);
+    QCOMPARE(whole.order, QStringLiteral("r"));
+    QCOMPARE(whole.results.first().size(), 50);
+
+    SimFault fault;
+    fault.kind = SimFault::ChangedFile;
+    fault.match = request;
+    fault.changedBytes = length - 50;
+    unit.addFault(fault);
+    SimLogCapture log;
+    SimCallbackRecorder own;
+    SimCallbackRecorder next;
+    send(link.connection(), request, CmParam | ReadAfter, own);
+    send(link.connection(), systemTime, ReadAfter, next);
+    QTRY_COMPARE_WITH_TIMEOUT(own.total() + next.total(), 2, 15000);
+    QCOMPARE(own.order + next.order, QStringLiteral("rr"));
+    QCOMPARE(own.results.first().toHex(), whole.results.first().left(length).toHex());
+    QCOMPARE(next.results.first().size(), 8);
+    QCOMPARE(log.count("Answer cut short."), 0);
 }
 
 QTEST_GUILESS_MAIN(tst_LateAnswers)

@@ -613,6 +613,48 @@ private slots:
         QVERIFY(!statuses(status).contains(MetaModule::SAVING_FAILED));
     }
 
+    // The same search when the read that follows the restart fails while the unit stays linked: the search is
+    // answered once the unit is free, not kept for an identification that never comes.
+    void searchDuringTheRestartIsAnsweredWhenTheReloadFails()
+    {
+        Rig rig;
+        rig.simulateUnits({ { 0, { Type::MM, Type::PM, Type::CM, Type::DM } } });
+        rig.configurator = std::make_unique<Configurator>(ProductRegistry::KLV5200_PLUS_VKS, false);
+        Configurator* plugin = rig.configurator.get();
+        QSignalSpy found(plugin, &Configurator::foundControlUnit);
+        plugin->uiEventHappened(TvEvents::START_SEARCHING, QVariant());
+        QTRY_VERIFY_WITH_TIMEOUT(!found.isEmpty(), chainTimeoutMs);
+        QVERIFY(rig.load());
+        QTRY_VERIFY_WITH_TIMEOUT(!plugin->getDevice()->isBusy(), chainTimeoutMs);
+
+        QSignalSpy messages(plugin, &Configurator::newStatusMessage);
+        QSignalSpy status(plugin, &Configurator::updateControlUnitStatus);
+        const QString restarting = QCoreApplication::translate("Device", "#RestartConnectedDevice");
+        bool searched = false;
+        const QMetaObject::Connection search
+            = connect(plugin, &Configurator::newStatusMessage, this, [&](const QString& message) {
+                  if (searched || message != restarting) {
+                      return;
+                  }
+                  searched = true;
+                  // The unit leaves its parameters unanswered after the restart: the read fails.
+                  SimFault broken;
+                  broken.kind = SimFault::NoAnswer;
+                  broken.match = QByteArray("\x29\x00\x00", 3);
+                  broken.times = -1;
+                  rig.unit.addFault(broken);
+                  found.clear();
+                  plugin->uiEventHappened(TvEvents::START_SEARCHING, QVariant());
+              });
+        plugin->uiEventHappened(TvEvents::USER_PRESSED_VKS_SAVE, 0);
+        QTRY_VERIFY_WITH_TIMEOUT(searched, chainTimeoutMs);
+        disconnect(search);
+        QTRY_VERIFY2_WITH_TIMEOUT(statuses(status).contains(MetaModule::SAVING_FAILED),
+            qPrintable(texts(messages).join('|')), 2 * chainTimeoutMs);
+        QVERIFY(plugin->getDevice()->hasConnection());
+        QTRY_VERIFY2_WITH_TIMEOUT(!found.isEmpty(), qPrintable(texts(messages).join('|')), 2 * chainTimeoutMs);
+    }
+
     // In the offline variant the link's state changes nothing: no device, no replacement.
     void offlineVariantIgnoresTheLink()
     {

@@ -132,6 +132,7 @@ private slots:
             { "maintenance", E::USER_PRESSED_SAVE_MAINTENANCE, Shape::List3 },
             { "wifi", E::USER_PRESSED_SAVE_WIFI_SETTINGS, Shape::List4 },
             { "firmware of a unit", E::USER_PRESSED_ALL_FIRMWARE_UPDATE, Shape::List1 },
+            { "firmware of a module", E::USER_PRESSED_FIRMWARE_UPDATE, Shape::List3 },
         };
         for (const auto& [stateName, state] : { std::pair { "free", UnitState::Free },
                  std::pair { "busy", UnitState::Busy }, std::pair { "locked", UnitState::Locked } }) {
