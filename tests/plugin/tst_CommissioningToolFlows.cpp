@@ -2,6 +2,7 @@
 // simulated single unit, reached over USB HID as the tool reaches a unit. A new unit (CAN id 0 of 0) is configured,
 // saved and documented, and the documents the technician takes land where they were put; a unit that already has a
 // CAN id of its own ends the flow with the tool's note instead of a wheel that never stops.
+#include "PdfText.h"
 #include "ViewPluginRig.h"
 #include "app/Pelto.h"
 #include "base/AppConstants.h"
@@ -40,16 +41,6 @@ QVariant call(QObject* object, const char* method, QVariantList args = {})
 }
 
 // The text a PDF shows, as poppler reads it.
-QString pdfText(const QString& path)
-{
-    QProcess process;
-    process.start(QStringLiteral("pdftotext"), { QStringLiteral("-layout"), path, QStringLiteral("-") });
-    if (!process.waitForFinished(60000) || process.exitCode() != 0) {
-        return QString();
-    }
-    return QString::fromUtf8(process.readAllStandardOutput());
-}
-
 // Writes a "*.Q7" file holding the one unit's document, as the program saves it; false when it cannot be written.
 bool writeSavedFile(const QString& path, const QVariantMap& document)
 {

@@ -574,10 +574,19 @@ private slots:
         QFile::remove(automatic);
     }
 
-    // The commissioning tool's search while its unit is busy with the restart that ends a save is kept for the next
-    // identification, which answers it; it is not refused as a request on a busy unit.
+    // The commissioning tool's search while its unit is busy with the restart that ends a save is kept, not refused
+    // as a request on a busy unit, and answered: by the identification once the unit is read again, or once the unit
+    // is free when that read fails while the unit stays linked.
+    void searchDuringTheRestartAfterASaveIsAnswered_data()
+    {
+        QTest::addColumn<bool>("readFails");
+        QTest::newRow("the unit read again") << false;
+        QTest::newRow("the read after the restart fails") << true;
+    }
+
     void searchDuringTheRestartAfterASaveIsAnswered()
     {
+        QFETCH(bool, readFails);
         Rig rig;
         rig.simulateUnits({ { 0, { Type::MM, Type::PM, Type::CM, Type::DM } } });
         rig.configurator = std::make_unique<Configurator>(ProductRegistry::KLV5200_PLUS_VKS, false);
@@ -600,6 +609,14 @@ private slots:
                   }
                   searched = true;
                   linkedAndBusy = plugin->getDevice()->hasConnection() && plugin->getDevice()->isBusy();
+                  if (readFails) {
+                      // The unit leaves its parameters unanswered after the restart: the read fails.
+                      SimFault broken;
+                      broken.kind = SimFault::NoAnswer;
+                      broken.match = QByteArray("\x29\x00\x00", 3);
+                      broken.times = -1;
+                      rig.unit.addFault(broken);
+                  }
                   found.clear();
                   plugin->uiEventHappened(TvEvents::START_SEARCHING, QVariant());
               });
@@ -607,52 +624,15 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(searched, chainTimeoutMs);
         disconnect(search);
         QVERIFY(linkedAndBusy);
+        if (readFails) {
+            QTRY_VERIFY2_WITH_TIMEOUT(statuses(status).contains(MetaModule::SAVING_FAILED),
+                qPrintable(texts(messages).join('|')), 2 * chainTimeoutMs);
+            QVERIFY(plugin->getDevice()->hasConnection());
+        }
         QTRY_VERIFY2_WITH_TIMEOUT(!found.isEmpty(), qPrintable(texts(messages).join('|')), 2 * chainTimeoutMs);
         QVERIFY2(!texts(messages).contains(QCoreApplication::translate("Configurator", "#DeviceBusy")),
             qPrintable(texts(messages).join('|')));
-        QVERIFY(!statuses(status).contains(MetaModule::SAVING_FAILED));
-    }
-
-    // The same search when the read that follows the restart fails while the unit stays linked: the search is
-    // answered once the unit is free, not kept for an identification that never comes.
-    void searchDuringTheRestartIsAnsweredWhenTheReloadFails()
-    {
-        Rig rig;
-        rig.simulateUnits({ { 0, { Type::MM, Type::PM, Type::CM, Type::DM } } });
-        rig.configurator = std::make_unique<Configurator>(ProductRegistry::KLV5200_PLUS_VKS, false);
-        Configurator* plugin = rig.configurator.get();
-        QSignalSpy found(plugin, &Configurator::foundControlUnit);
-        plugin->uiEventHappened(TvEvents::START_SEARCHING, QVariant());
-        QTRY_VERIFY_WITH_TIMEOUT(!found.isEmpty(), chainTimeoutMs);
-        QVERIFY(rig.load());
-        QTRY_VERIFY_WITH_TIMEOUT(!plugin->getDevice()->isBusy(), chainTimeoutMs);
-
-        QSignalSpy messages(plugin, &Configurator::newStatusMessage);
-        QSignalSpy status(plugin, &Configurator::updateControlUnitStatus);
-        const QString restarting = QCoreApplication::translate("Device", "#RestartConnectedDevice");
-        bool searched = false;
-        const QMetaObject::Connection search
-            = connect(plugin, &Configurator::newStatusMessage, this, [&](const QString& message) {
-                  if (searched || message != restarting) {
-                      return;
-                  }
-                  searched = true;
-                  // The unit leaves its parameters unanswered after the restart: the read fails.
-                  SimFault broken;
-                  broken.kind = SimFault::NoAnswer;
-                  broken.match = QByteArray("\x29\x00\x00", 3);
-                  broken.times = -1;
-                  rig.unit.addFault(broken);
-                  found.clear();
-                  plugin->uiEventHappened(TvEvents::START_SEARCHING, QVariant());
-              });
-        plugin->uiEventHappened(TvEvents::USER_PRESSED_VKS_SAVE, 0);
-        QTRY_VERIFY_WITH_TIMEOUT(searched, chainTimeoutMs);
-        disconnect(search);
-        QTRY_VERIFY2_WITH_TIMEOUT(statuses(status).contains(MetaModule::SAVING_FAILED),
-            qPrintable(texts(messages).join('|')), 2 * chainTimeoutMs);
-        QVERIFY(plugin->getDevice()->hasConnection());
-        QTRY_VERIFY2_WITH_TIMEOUT(!found.isEmpty(), qPrintable(texts(messages).join('|')), 2 * chainTimeoutMs);
+        QCOMPARE(statuses(status).contains(MetaModule::SAVING_FAILED), readFails);
     }
 
     // In the offline variant the link's state changes nothing: no device, no replacement.

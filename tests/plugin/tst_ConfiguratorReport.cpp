@@ -2,6 +2,7 @@
 // stored on every unit, the live data collected, the PDF drawn at the last unit's answer; the report of a virtual
 // unit and of the commissioning tool; the assembly instructions opened through the desktop services.
 #include "ConfiguratorTestRig.h"
+#include "PdfText.h"
 
 #include "base/AppConstants.h"
 #include "base/FileManager.h"
@@ -38,16 +39,6 @@ int liveDataRequests(const SimControlUnit& unit)
         count += request.startsWith("\x29\x1E") ? 1 : 0;
     }
     return count;
-}
-
-QString pdfText(const QString& path)
-{
-    QProcess process;
-    process.start(QStringLiteral("pdftotext"), { QStringLiteral("-layout"), path, QStringLiteral("-") });
-    if (!process.waitForFinished(60000) || process.exitCode() != 0) {
-        return QString();
-    }
-    return QString::fromUtf8(process.readAllStandardOutput());
 }
 
 } // namespace

@@ -8,6 +8,7 @@
 // units an installation has) run more, as scripts/generated-installations does.
 #include "ConfiguratorTestRig.h"
 #include "GeneratedInstallation.h"
+#include "PdfText.h"
 
 #include "base/TvEvents.h"
 #include "model/eventgroups/EventGroupModel.h"
@@ -63,16 +64,6 @@ bool waitForStatus(const QSignalSpy& status, MetaModule::Status wanted, int from
         [&] { return seen(wanted) || seen(MetaModule::SAVING_FAILED) || seen(MetaModule::SAVING_TO_FILE_FAIL); },
         chainTimeoutMs);
     return ended && seen(wanted);
-}
-
-QString pdfText(const QString& path)
-{
-    QProcess process;
-    process.start(QStringLiteral("pdftotext"), { QStringLiteral("-layout"), path, QStringLiteral("-") });
-    if (!process.waitForFinished(60000) || process.exitCode() != 0) {
-        return QString();
-    }
-    return QString::fromUtf8(process.readAllStandardOutput());
 }
 
 // One edit as the generator writes it, for the installations kept by hand.
