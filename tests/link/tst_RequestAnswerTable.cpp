@@ -200,6 +200,8 @@ private slots:
     void formatWordTheUnitDoesNotTake();
     void programFileAnsweredZeroIsWritten_data();
     void programFileAnsweredZeroIsWritten();
+    void secondUnitRefusesItsFile_data();
+    void secondUnitRefusesItsFile();
 };
 
 void tst_RequestAnswerTable::everyRequestHasItsRow_data()
@@ -481,6 +483,67 @@ void tst_RequestAnswerTable::programFileAnsweredZeroIsWritten()
     QCOMPARE(rig.failures, QStringList());
     QVERIFY(sim.hasFile(0, "main.c"));
     QVERIFY(sim.hasFile(0, "tmr_ev.jsn"));
+}
+
+void tst_RequestAnswerTable::secondUnitRefusesItsFile_data()
+{
+    QTest::addColumn<SimLink::Kind>("kind");
+    QTest::addColumn<QString>("file");
+    for (const SimLink::Kind kind : { SimLink::Tcp, SimLink::Hid }) {
+        for (const char* file : { "sc.jsn", "meta.txt", "tmr_ev.jsn" }) {
+            QTest::newRow(qPrintable(QStringLiteral("%1: %2").arg(kind == SimLink::Tcp ? "tcp" : "hid", file)))
+                << kind << QString::fromLatin1(file);
+        }
+    }
+}
+
+// A save of two units, the link at unit 1: unit 1 stores its files, unit 2 refuses one of its own. The save fails
+// naming unit 2 and that file, nothing is reported saved and neither unit is restarted.
+void tst_RequestAnswerTable::secondUnitRefusesItsFile()
+{
+    QFETCH(SimLink::Kind, kind);
+    QFETCH(QString, file);
+
+    AnswerRig rig(kind);
+    SimControlUnit& sim = rig.link.unit();
+    simulateInstallation(sim, 2);
+    sim.setRestartAwayMs(100);
+    QVERIFY(rig.start());
+    for (int canId = 1; canId <= 2; ++canId) {
+        FakeUnit unit;
+        unit.canId = static_cast<char>(canId);
+        unit.modules = { module(66, 66, canId, 2), module(1, 0, canId, 2) };
+        unit.document = document(canId, { 66, 3, 1 });
+        unit.program = "int main() { return 0; }";
+        unit.timerEntries = QStringList { "rule" };
+        rig.models->units << unit;
+    }
+    const QByteArray name = padded(file.toLatin1().constData()).left(file.size() + 1);
+    SimFault fault;
+    fault.kind = SimFault::Refused;
+    fault.match = bytes({ 0x29, 0x3F, 0x02 });
+    fault.matchAt = name;
+    fault.matchOffset = 7;
+    fault.times = -1;
+    sim.addFault(fault);
+    const int restarts1 = sim.unit(1).restarts;
+    const int restarts2 = sim.unit(2).restarts;
+
+    rig.device->saveConfiguration(rig.models->handles(), 2);
+    QTRY_VERIFY_WITH_TIMEOUT(!rig.failures.isEmpty(), 3 * chainTimeoutMs);
+    QTRY_VERIFY_WITH_TIMEOUT(!rig.device->isBusy(), chainTimeoutMs);
+    QCOMPARE(
+        rig.failures, QStringList { QStringLiteral("#WritingConfigurationFailed #UnitRefusedFile 2 %1").arg(file) });
+    QTest::qWait(rig.link.timings().cascadeDelayMs + 200);
+    QCOMPARE(rig.successes, QStringList());
+    QCOMPARE(sim.unit(1).restarts, restarts1);
+    QCOMPARE(sim.unit(2).restarts, restarts2);
+    // Unit 1's files went before unit 2's: the refused file was asked for.
+    bool asked = false;
+    for (const QByteArray& r : rig.requests()) {
+        asked = asked || (r.startsWith(fault.match) && r.mid(7, name.size()) == name);
+    }
+    QVERIFY(asked);
 }
 
 QTEST_GUILESS_MAIN(tst_RequestAnswerTable)
