@@ -202,6 +202,8 @@ private slots:
     void programFileAnsweredZeroIsWritten();
     void secondUnitRefusesItsFile_data();
     void secondUnitRefusesItsFile();
+    void otherUnitsPasswordAnsweredLate_data();
+    void otherUnitsPasswordAnsweredLate();
 };
 
 void tst_RequestAnswerTable::everyRequestHasItsRow_data()
@@ -544,6 +546,53 @@ void tst_RequestAnswerTable::secondUnitRefusesItsFile()
         asked = asked || (r.startsWith(fault.match) && r.mid(7, name.size()) == name);
     }
     QVERIFY(asked);
+}
+
+void tst_RequestAnswerTable::otherUnitsPasswordAnsweredLate_data()
+{
+    QTest::addColumn<SimLink::Kind>("kind");
+    QTest::newRow("tcp") << SimLink::Tcp;
+    QTest::newRow("hid") << SimLink::Hid;
+}
+
+// Unit 2 holds a password, but answers the read of its file only after the read's time-out. Whatever the link makes
+// of the late answer, unit 2 must not be taken for a unit without a password: the identification fails, or it
+// reports unit 2's password.
+void tst_RequestAnswerTable::otherUnitsPasswordAnsweredLate()
+{
+    QFETCH(SimLink::Kind, kind);
+
+    AnswerRig rig(kind);
+    SimControlUnit& sim = rig.link.unit();
+    simulateInstallation(sim, 2);
+    sim.setFile(2, "passwd.txt", "2b2b");
+    QVERIFY(rig.open());
+    SimFault fault;
+    fault.kind = SimFault::LateAnswer;
+    fault.match = bytes({ 0x29, 0x1F, 0x02 }) + "passwd.txt";
+    fault.times = 1;
+    fault.delayMs = 4 * rig.link.timings().readTimeoutMs + 4 * rig.link.timings().hidCmParamReadTimeoutMs;
+    sim.addFault(fault);
+    QList<QPair<int, QString>> passwords;
+    QObject::connect(rig.device.get(), &Device::passwordReady, [&passwords](char canId, const QString& text, bool) {
+        passwords.append({ int(canId), text });
+    });
+    QSignalSpy announced(rig.device.get(), &Device::wifiSettingsReady);
+    QStringList failures;
+    QObject::connect(rig.device.get(), &Device::operationFailed,
+        [&failures](Device::Operation, const QString& statusKey) { failures << statusKey; });
+
+    rig.device->checkForBootloader(0, false);
+    QTRY_VERIFY_WITH_TIMEOUT(!failures.isEmpty() || !announced.isEmpty(), 3 * chainTimeoutMs);
+    QTRY_VERIFY_WITH_TIMEOUT(!rig.device->isBusy(), 3 * chainTimeoutMs);
+    for (const auto& password : qAsConst(passwords)) {
+        if (password.first == 2) {
+            QEXPECT_FAIL(
+                "", "a password file answered late is taken as no password file: unit 2 opens without one", Abort);
+            QVERIFY2(!password.second.isEmpty(), "unit 2 read as a unit without a password");
+        }
+    }
+    QVERIFY(!failures.isEmpty() || passwords.contains({ 2, QStringLiteral("2b2b") }));
 }
 
 QTEST_GUILESS_MAIN(tst_RequestAnswerTable)
