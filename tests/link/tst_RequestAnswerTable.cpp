@@ -202,8 +202,8 @@ private slots:
     void programFileAnsweredZeroIsWritten();
     void secondUnitRefusesItsFile_data();
     void secondUnitRefusesItsFile();
-    void otherUnitsPasswordAnsweredLate_data();
-    void otherUnitsPasswordAnsweredLate();
+    void passwordFileAnsweredLate_data();
+    void passwordFileAnsweredLate();
 };
 
 void tst_RequestAnswerTable::everyRequestHasItsRow_data()
@@ -548,28 +548,37 @@ void tst_RequestAnswerTable::secondUnitRefusesItsFile()
     QVERIFY(asked);
 }
 
-void tst_RequestAnswerTable::otherUnitsPasswordAnsweredLate_data()
+void tst_RequestAnswerTable::passwordFileAnsweredLate_data()
 {
     QTest::addColumn<SimLink::Kind>("kind");
-    QTest::newRow("tcp") << SimLink::Tcp;
-    QTest::newRow("hid") << SimLink::Hid;
+    // 0: a lone unit 0, its own file; 2: unit 2 of two, the link at unit 1.
+    QTest::addColumn<int>("canId");
+    QTest::newRow("tcp: unit 2 of two") << SimLink::Tcp << 2;
+    QTest::newRow("hid: unit 2 of two") << SimLink::Hid << 2;
+    QTest::newRow("tcp: a lone unit 0") << SimLink::Tcp << 0;
+    QTest::newRow("hid: a lone unit 0") << SimLink::Hid << 0;
 }
 
-// Unit 2 holds a password, but answers the read of its file only after the read's time-out. Whatever the link makes
-// of the late answer, unit 2 must not be taken for a unit without a password: the identification fails, or it
-// reports unit 2's password.
-void tst_RequestAnswerTable::otherUnitsPasswordAnsweredLate()
+// A unit holds a password, but answers the read of its file only after the read's time-out. Whatever the link makes
+// of the late answer, the unit must not be taken for one without a password: the identification fails, or it
+// reports the unit's password.
+void tst_RequestAnswerTable::passwordFileAnsweredLate()
 {
     QFETCH(SimLink::Kind, kind);
+    QFETCH(int, canId);
 
     AnswerRig rig(kind);
     SimControlUnit& sim = rig.link.unit();
-    simulateInstallation(sim, 2);
-    sim.setFile(2, "passwd.txt", "2b2b");
+    if (canId == 0) {
+        simulateUnit(sim);
+    } else {
+        simulateInstallation(sim, 2);
+    }
+    sim.setFile(canId, "passwd.txt", "2b2b");
     QVERIFY(rig.open());
     SimFault fault;
     fault.kind = SimFault::LateAnswer;
-    fault.match = bytes({ 0x29, 0x1F, 0x02 }) + "passwd.txt";
+    fault.match = bytes({ 0x29, 0x1F, canId }) + "passwd.txt";
     fault.times = 1;
     fault.delayMs = 4 * rig.link.timings().readTimeoutMs + 4 * rig.link.timings().hidCmParamReadTimeoutMs;
     sim.addFault(fault);
@@ -586,13 +595,13 @@ void tst_RequestAnswerTable::otherUnitsPasswordAnsweredLate()
     QTRY_VERIFY_WITH_TIMEOUT(!failures.isEmpty() || !announced.isEmpty(), 3 * chainTimeoutMs);
     QTRY_VERIFY_WITH_TIMEOUT(!rig.device->isBusy(), 3 * chainTimeoutMs);
     for (const auto& password : qAsConst(passwords)) {
-        if (password.first == 2) {
+        if (password.first == canId) {
             QEXPECT_FAIL(
-                "", "a password file answered late is taken as no password file: unit 2 opens without one", Abort);
-            QVERIFY2(!password.second.isEmpty(), "unit 2 read as a unit without a password");
+                "", "a password file answered late is taken as no password file: the unit opens without one", Abort);
+            QVERIFY2(!password.second.isEmpty(), "the unit read as one without a password");
         }
     }
-    QVERIFY(!failures.isEmpty() || passwords.contains({ 2, QStringLiteral("2b2b") }));
+    QVERIFY(!failures.isEmpty() || passwords.contains({ canId, QStringLiteral("2b2b") }));
 }
 
 QTEST_GUILESS_MAIN(tst_RequestAnswerTable)
