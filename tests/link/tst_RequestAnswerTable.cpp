@@ -204,6 +204,8 @@ private slots:
     void secondUnitRefusesItsFile();
     void passwordFileAnsweredLate_data();
     void passwordFileAnsweredLate();
+    void firstUnitRefusesTheCoverTexts_data();
+    void firstUnitRefusesTheCoverTexts();
 };
 
 void tst_RequestAnswerTable::everyRequestHasItsRow_data()
@@ -602,6 +604,41 @@ void tst_RequestAnswerTable::passwordFileAnsweredLate()
         }
     }
     QVERIFY(!failures.isEmpty() || passwords.contains({ canId, QStringLiteral("2b2b") }));
+}
+
+void tst_RequestAnswerTable::firstUnitRefusesTheCoverTexts_data()
+{
+    QTest::addColumn<SimLink::Kind>("kind");
+    QTest::newRow("tcp") << SimLink::Tcp;
+    QTest::newRow("hid") << SimLink::Hid;
+}
+
+// The report's cover texts go to every unit of two, as the report sends them; unit 1 refuses its file. The write
+// fails, and the later unit's stored file does not turn it into a success the report would go on with.
+void tst_RequestAnswerTable::firstUnitRefusesTheCoverTexts()
+{
+    QFETCH(SimLink::Kind, kind);
+
+    AnswerRig rig(kind);
+    SimControlUnit& sim = rig.link.unit();
+    simulateInstallation(sim, 2);
+    QVERIFY(rig.start());
+    SimFault fault;
+    fault.kind = SimFault::Refused;
+    fault.match = bytes({ 0x29, 0x3F, 0x01 });
+    fault.matchAt = padded("repMeta.txt").left(12);
+    fault.matchOffset = 7;
+    fault.times = -1;
+    sim.addFault(fault);
+
+    const QByteArray texts = R"({"customer":"Hall 3"})";
+    rig.device->saveReportMetaData(texts, 1, 2);
+    rig.device->saveReportMetaData(texts, 2, 2);
+    QTRY_VERIFY_WITH_TIMEOUT(!rig.failures.isEmpty(), 3 * chainTimeoutMs);
+    QTRY_VERIFY_WITH_TIMEOUT(!rig.device->isBusy(), 3 * chainTimeoutMs);
+    QTest::qWait(rig.link.timings().cascadeDelayMs + 1000);
+    QCOMPARE(rig.failures, QStringList { "#SaveReportMetaDataFailed" });
+    QCOMPARE(rig.successes, QStringList());
 }
 
 QTEST_GUILESS_MAIN(tst_RequestAnswerTable)
