@@ -200,6 +200,12 @@ private slots:
     void formatWordTheUnitDoesNotTake();
     void programFileAnsweredZeroIsWritten_data();
     void programFileAnsweredZeroIsWritten();
+    void secondUnitRefusesItsFile_data();
+    void secondUnitRefusesItsFile();
+    void passwordFileAnsweredLate_data();
+    void passwordFileAnsweredLate();
+    void firstUnitRefusesTheCoverTexts_data();
+    void firstUnitRefusesTheCoverTexts();
 };
 
 void tst_RequestAnswerTable::everyRequestHasItsRow_data()
@@ -481,6 +487,158 @@ void tst_RequestAnswerTable::programFileAnsweredZeroIsWritten()
     QCOMPARE(rig.failures, QStringList());
     QVERIFY(sim.hasFile(0, "main.c"));
     QVERIFY(sim.hasFile(0, "tmr_ev.jsn"));
+}
+
+void tst_RequestAnswerTable::secondUnitRefusesItsFile_data()
+{
+    QTest::addColumn<SimLink::Kind>("kind");
+    QTest::addColumn<QString>("file");
+    for (const SimLink::Kind kind : { SimLink::Tcp, SimLink::Hid }) {
+        for (const char* file : { "sc.jsn", "meta.txt", "tmr_ev.jsn" }) {
+            QTest::newRow(qPrintable(QStringLiteral("%1: %2").arg(kind == SimLink::Tcp ? "tcp" : "hid", file)))
+                << kind << QString::fromLatin1(file);
+        }
+    }
+}
+
+// A save of two units, the link at unit 1: unit 1 stores its files, unit 2 refuses one of its own. The save fails
+// naming unit 2 and that file, nothing is reported saved and neither unit is restarted.
+void tst_RequestAnswerTable::secondUnitRefusesItsFile()
+{
+    QFETCH(SimLink::Kind, kind);
+    QFETCH(QString, file);
+
+    AnswerRig rig(kind);
+    SimControlUnit& sim = rig.link.unit();
+    simulateInstallation(sim, 2);
+    sim.setRestartAwayMs(100);
+    QVERIFY(rig.start());
+    for (int canId = 1; canId <= 2; ++canId) {
+        FakeUnit unit;
+        unit.canId = static_cast<char>(canId);
+        unit.modules = { module(66, 66, canId, 2), module(1, 0, canId, 2) };
+        unit.document = document(canId, { 66, 3, 1 });
+        unit.program = "int main() { return 0; }";
+        unit.timerEntries = QStringList { "rule" };
+        rig.models->units << unit;
+    }
+    const QByteArray name = padded(file.toLatin1().constData()).left(file.size() + 1);
+    SimFault fault;
+    fault.kind = SimFault::Refused;
+    fault.match = bytes({ 0x29, 0x3F, 0x02 });
+    fault.matchAt = name;
+    fault.matchOffset = 7;
+    fault.times = -1;
+    sim.addFault(fault);
+    const int restarts1 = sim.unit(1).restarts;
+    const int restarts2 = sim.unit(2).restarts;
+
+    rig.device->saveConfiguration(rig.models->handles(), 2);
+    QTRY_VERIFY_WITH_TIMEOUT(!rig.failures.isEmpty(), 3 * chainTimeoutMs);
+    QTRY_VERIFY_WITH_TIMEOUT(!rig.device->isBusy(), chainTimeoutMs);
+    QCOMPARE(
+        rig.failures, QStringList { QStringLiteral("#WritingConfigurationFailed #UnitRefusedFile 2 %1").arg(file) });
+    QTest::qWait(rig.link.timings().cascadeDelayMs + 200);
+    QCOMPARE(rig.successes, QStringList());
+    QCOMPARE(sim.unit(1).restarts, restarts1);
+    QCOMPARE(sim.unit(2).restarts, restarts2);
+    // Unit 1's files went before unit 2's: the refused file was asked for.
+    bool asked = false;
+    for (const QByteArray& r : rig.requests()) {
+        asked = asked || (r.startsWith(fault.match) && r.mid(7, name.size()) == name);
+    }
+    QVERIFY(asked);
+}
+
+void tst_RequestAnswerTable::passwordFileAnsweredLate_data()
+{
+    QTest::addColumn<SimLink::Kind>("kind");
+    // 0: a lone unit 0, its own file; 2: unit 2 of two, the link at unit 1.
+    QTest::addColumn<int>("canId");
+    QTest::newRow("tcp: unit 2 of two") << SimLink::Tcp << 2;
+    QTest::newRow("hid: unit 2 of two") << SimLink::Hid << 2;
+    QTest::newRow("tcp: a lone unit 0") << SimLink::Tcp << 0;
+    QTest::newRow("hid: a lone unit 0") << SimLink::Hid << 0;
+}
+
+// A unit holds a password, but answers the read of its file only after the read's time-out. Whatever the link makes
+// of the late answer, the unit must not be taken for one without a password: the identification fails, or it
+// reports the unit's password.
+void tst_RequestAnswerTable::passwordFileAnsweredLate()
+{
+    QFETCH(SimLink::Kind, kind);
+    QFETCH(int, canId);
+
+    AnswerRig rig(kind);
+    SimControlUnit& sim = rig.link.unit();
+    if (canId == 0) {
+        simulateUnit(sim);
+    } else {
+        simulateInstallation(sim, 2);
+    }
+    sim.setFile(canId, "passwd.txt", "2b2b");
+    QVERIFY(rig.open());
+    SimFault fault;
+    fault.kind = SimFault::LateAnswer;
+    fault.match = bytes({ 0x29, 0x1F, canId }) + "passwd.txt";
+    fault.times = 1;
+    fault.delayMs = 4 * rig.link.timings().readTimeoutMs + 4 * rig.link.timings().hidCmParamReadTimeoutMs;
+    sim.addFault(fault);
+    QList<QPair<int, QString>> passwords;
+    QObject::connect(rig.device.get(), &Device::passwordReady, [&passwords](char canId, const QString& text, bool) {
+        passwords.append({ int(canId), text });
+    });
+    QSignalSpy announced(rig.device.get(), &Device::wifiSettingsReady);
+    QStringList failures;
+    QObject::connect(rig.device.get(), &Device::operationFailed,
+        [&failures](Device::Operation, const QString& statusKey) { failures << statusKey; });
+
+    rig.device->checkForBootloader(0, false);
+    QTRY_VERIFY_WITH_TIMEOUT(!failures.isEmpty() || !announced.isEmpty(), 3 * chainTimeoutMs);
+    QTRY_VERIFY_WITH_TIMEOUT(!rig.device->isBusy(), 3 * chainTimeoutMs);
+    for (const auto& password : qAsConst(passwords)) {
+        if (password.first == canId) {
+            QEXPECT_FAIL(
+                "", "a password file answered late is taken as no password file: the unit opens without one", Abort);
+            QVERIFY2(!password.second.isEmpty(), "the unit read as one without a password");
+        }
+    }
+    QVERIFY(!failures.isEmpty() || passwords.contains({ canId, QStringLiteral("2b2b") }));
+}
+
+void tst_RequestAnswerTable::firstUnitRefusesTheCoverTexts_data()
+{
+    QTest::addColumn<SimLink::Kind>("kind");
+    QTest::newRow("tcp") << SimLink::Tcp;
+    QTest::newRow("hid") << SimLink::Hid;
+}
+
+// The report's cover texts go to every unit of two, as the report sends them; unit 1 refuses its file. The write
+// fails, and the later unit's stored file does not turn it into a success the report would go on with.
+void tst_RequestAnswerTable::firstUnitRefusesTheCoverTexts()
+{
+    QFETCH(SimLink::Kind, kind);
+
+    AnswerRig rig(kind);
+    SimControlUnit& sim = rig.link.unit();
+    simulateInstallation(sim, 2);
+    QVERIFY(rig.start());
+    SimFault fault;
+    fault.kind = SimFault::Refused;
+    fault.match = bytes({ 0x29, 0x3F, 0x01 });
+    fault.matchAt = padded("repMeta.txt").left(12);
+    fault.matchOffset = 7;
+    fault.times = -1;
+    sim.addFault(fault);
+
+    const QByteArray texts = R"({"customer":"Hall 3"})";
+    rig.device->saveReportMetaData(texts, 1, 2);
+    rig.device->saveReportMetaData(texts, 2, 2);
+    QTRY_VERIFY_WITH_TIMEOUT(!rig.failures.isEmpty(), 3 * chainTimeoutMs);
+    QTRY_VERIFY_WITH_TIMEOUT(!rig.device->isBusy(), 3 * chainTimeoutMs);
+    QTest::qWait(rig.link.timings().cascadeDelayMs + 1000);
+    QCOMPARE(rig.failures, QStringList { "#SaveReportMetaDataFailed" });
+    QCOMPARE(rig.successes, QStringList());
 }
 
 QTEST_GUILESS_MAIN(tst_RequestAnswerTable)
