@@ -598,8 +598,6 @@ void tst_RequestAnswerTable::passwordFileAnsweredLate()
     QTRY_VERIFY_WITH_TIMEOUT(!rig.device->isBusy(), 3 * chainTimeoutMs);
     for (const auto& password : qAsConst(passwords)) {
         if (password.first == canId) {
-            QEXPECT_FAIL(
-                "", "a password file answered late is taken as no password file: the unit opens without one", Abort);
             QVERIFY2(!password.second.isEmpty(), "the unit read as one without a password");
         }
     }
