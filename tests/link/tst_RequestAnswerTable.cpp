@@ -43,8 +43,8 @@ QByteArray padded(const char* name)
 // what it reported as failed.
 struct AnswerRig : Rig
 {
-    explicit AnswerRig(SimLink::Kind kind)
-        : Rig(kind)
+    explicit AnswerRig(SimLink::Kind kind, const LinkTimings& timings = SimLink::fastTimings())
+        : Rig(kind, timings)
     {
     }
 
@@ -204,6 +204,8 @@ private slots:
     void secondUnitRefusesItsFile();
     void passwordFileAnsweredLate_data();
     void passwordFileAnsweredLate();
+    void passwordFileReadAgain_data();
+    void passwordFileReadAgain();
     void firstUnitRefusesTheCoverTexts_data();
     void firstUnitRefusesTheCoverTexts();
 };
@@ -602,6 +604,116 @@ void tst_RequestAnswerTable::passwordFileAnsweredLate()
         }
     }
     QVERIFY(!failures.isEmpty() || passwords.contains({ canId, QStringLiteral("2b2b") }));
+}
+
+// What happens to the second read of a password file whose first read went unanswered.
+enum SecondRead
+{
+    SecondAnsweredLate, // answered within the silence the link keeps after it
+    SecondCut, // the link drops while it waits
+    BothIntoTheProbe, // both reads answered so late that the answer meets the probe that follows the read
+    ProbeCut, // no second read: the link drops during the probe after the first
+    DeviceGoneInProbe, // no second read: the device is closed while the probe after the first waits
+};
+
+void tst_RequestAnswerTable::passwordFileReadAgain_data()
+{
+    QTest::addColumn<SimLink::Kind>("kind");
+    QTest::addColumn<int>("second");
+    for (const auto kind : { SimLink::Tcp, SimLink::Hid }) {
+        const QByteArray name = kind == SimLink::Tcp ? "tcp: " : "hid: ";
+        QTest::newRow(name + "second read answered late") << kind << int(SecondAnsweredLate);
+        QTest::newRow(name + "link cut during the second read") << kind << int(SecondCut);
+        QTest::newRow(name + "both answers meet the probe") << kind << int(BothIntoTheProbe);
+        QTest::newRow(name + "link cut during the probe") << kind << int(ProbeCut);
+        QTest::newRow(name + "device closed during the probe") << kind << int(DeviceGoneInProbe);
+    }
+}
+
+// A lone unit holds a password; its first read goes unanswered and the second one fares as the row says. The
+// identification ends once, and never with the unit taken for one without a password: it fails, or it reports the
+// unit's password.
+void tst_RequestAnswerTable::passwordFileReadAgain()
+{
+    QFETCH(SimLink::Kind, kind);
+    QFETCH(int, second);
+
+    // Wide windows, so that an answer lands where the row puts it on a loaded machine too: the wait for a file's
+    // answer, the silence the link keeps after it, and the probe's wait.
+    LinkTimings timings = SimLink::fastTimings();
+    timings.readTimeoutMs = 2000;
+    timings.liveDataReadTimeoutMs = 2000;
+    AnswerRig rig(kind, timings);
+    SimControlUnit& sim = rig.link.unit();
+    simulateUnit(sim);
+    sim.setFile(0, "passwd.txt", "2b2b");
+    QVERIFY(rig.open());
+    const QByteArray read = bytes({ 0x29, 0x1F, 0x00 }) + "passwd.txt";
+    const int silenceStartsMs = timings.fileAnswerWaitMs;
+    const int probeStartsMs = silenceStartsMs + timings.readTimeoutMs;
+    SimFault fault;
+    fault.match = read;
+    fault.times = 1;
+    if (second == SecondAnsweredLate) {
+        fault.kind = SimFault::NoAnswer;
+        sim.addFault(fault);
+        fault.kind = SimFault::LateAnswer;
+        fault.delayMs = silenceStartsMs + timings.readTimeoutMs / 2;
+        sim.addFault(fault);
+    } else if (second == SecondCut) {
+        fault.kind = SimFault::NoAnswer;
+        sim.addFault(fault);
+        fault.kind = SimFault::DisconnectMidTransfer;
+        fault.skip = 1;
+        fault.delayMs = 500;
+        sim.addFault(fault);
+    } else if (second == BothIntoTheProbe) {
+        fault.kind = SimFault::LateAnswer;
+        fault.times = 2;
+        fault.delayMs = probeStartsMs + timings.liveDataReadTimeoutMs / 2;
+        sim.addFault(fault);
+    } else {
+        fault.kind = SimFault::NoAnswer;
+        sim.addFault(fault);
+        fault.match = bytes({ 0x07 });
+        fault.kind = second == ProbeCut ? SimFault::DisconnectMidTransfer : SimFault::LateAnswer;
+        fault.delayMs = second == ProbeCut ? 500 : timings.liveDataReadTimeoutMs / 2;
+        sim.addFault(fault);
+    }
+    QList<QPair<int, QString>> passwords;
+    QObject::connect(rig.device.get(), &Device::passwordReady, [&passwords](char canId, const QString& text, bool) {
+        passwords.append({ int(canId), text });
+    });
+    QSignalSpy announced(rig.device.get(), &Device::wifiSettingsReady);
+    QStringList failures;
+    QObject::connect(rig.device.get(), &Device::operationFailed,
+        [&failures](Device::Operation, const QString& statusKey) { failures << statusKey; });
+
+    rig.device->checkForBootloader(0, false);
+    const QByteArray readPacket = bytes({ 0x02 }) + read + bytes({ 0x00 });
+    if (second == DeviceGoneInProbe) {
+        QTRY_VERIFY_WITH_TIMEOUT(rig.link.unit().receivedPackets().contains(bytes({ 0x02, 0x07 })), chainTimeoutMs);
+        rig.device.reset();
+        // The probe's answer and anything after it find no device to call back.
+        QTest::qWait(2 * probeStartsMs);
+        QCOMPARE(rig.link.unit().receivedPackets().count(readPacket), 1);
+        return;
+    }
+    QTRY_VERIFY_WITH_TIMEOUT(!failures.isEmpty() || !announced.isEmpty(), 3 * chainTimeoutMs);
+    QTRY_VERIFY_WITH_TIMEOUT(!rig.device->isBusy(), 3 * chainTimeoutMs);
+    // Answers still on their way have come and gone.
+    QTest::qWait(2 * probeStartsMs);
+    QCOMPARE(failures.size() + announced.size(), 1);
+    // The file was asked for a second time only after a probe that the unit answered (a request cut off with the
+    // link is known by its packet only).
+    QCOMPARE(rig.link.unit().receivedPackets().count(readPacket), second == ProbeCut ? 1 : 2);
+    if (second == BothIntoTheProbe) {
+        // Over TCP the answers go down with the link that the probe replaces; over USB HID the probe takes the
+        // answer for its own. Either way the unit seems to be there without the file.
+        QEXPECT_FAIL("", "an answer that comes after the silence kept after the read is not recognised", Abort);
+    }
+    QVERIFY2(!passwords.contains({ 0, QString() }), "the unit read as one without a password");
+    QVERIFY(!failures.isEmpty() || passwords.contains({ 0, QStringLiteral("2b2b") }));
 }
 
 void tst_RequestAnswerTable::firstUnitRefusesTheCoverTexts_data()
