@@ -64,7 +64,7 @@ void DeviceFileTransfer::onReadFileUnanswered(
         return;
     }
     mDevice.probeUnit(
-        [this, fileCommand, fileName, canId, carry, lateBefore, again]() {
+        [this, fileCommand, fileName, canId, carry, troublesBefore, lateBefore, again]() {
             // The file's answer came in while the probe went: the file is there but was not read.
             if (mDevice.lateAnswers() != lateBefore) {
                 onReadFileAnsweredLate(fileName, canId, carry);
@@ -75,6 +75,12 @@ void DeviceFileTransfer::onReadFileUnanswered(
             // the next write: only a second read left unanswered means the file is not there.
             if (!again) {
                 readFileOnce(fileCommand, fileName, canId, carry, true);
+                return;
+            }
+            // The USB link says that the line broke only after the read has ended: a unit back at once answers the
+            // probe, and its file would count as missing.
+            if (mDevice.linkTroubles() != troublesBefore) {
+                onReadFileFailed(fileName, canId, carry);
                 return;
             }
             onReadFileReply(fileName, canId, carry, QByteArray());

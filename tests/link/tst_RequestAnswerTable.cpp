@@ -206,6 +206,8 @@ private slots:
     void passwordFileAnsweredLate();
     void passwordFileReadAgain_data();
     void passwordFileReadAgain();
+    void serviceFileReadAgainCut_data();
+    void serviceFileReadAgainCut();
     void firstUnitRefusesTheCoverTexts_data();
     void firstUnitRefusesTheCoverTexts();
 };
@@ -714,6 +716,59 @@ void tst_RequestAnswerTable::passwordFileReadAgain()
     }
     QVERIFY2(!passwords.contains({ 0, QString() }), "the unit read as one without a password");
     QVERIFY(!failures.isEmpty() || passwords.contains({ 0, QStringLiteral("2b2b") }));
+}
+
+void tst_RequestAnswerTable::serviceFileReadAgainCut_data()
+{
+    QTest::addColumn<SimLink::Kind>("kind");
+    QTest::addColumn<QString>("file");
+    for (const auto kind : { SimLink::Tcp, SimLink::Hid }) {
+        const QString name = kind == SimLink::Tcp ? "tcp: " : "hid: ";
+        for (const QString file : { "log.bin", "repMeta.txt" }) {
+            QTest::newRow(qPrintable(name + file)) << kind << file;
+        }
+    }
+}
+
+// A lone unit holds its event log and its report cover texts. The first read of the file goes unanswered, and the
+// link drops during the second one; the unit is back at once. A read cut with the line says nothing of the file:
+// the read fails, and the log is not shown as one without entries, nor the cover texts as empty.
+void tst_RequestAnswerTable::serviceFileReadAgainCut()
+{
+    QFETCH(SimLink::Kind, kind);
+    QFETCH(QString, file);
+
+    AnswerRig rig(kind);
+    SimControlUnit& sim = rig.link.unit();
+    simulateUnit(sim);
+    sim.setFile(0, "repMeta.txt", R"({"customer":"Hall 3"})");
+    QVERIFY(rig.start());
+    const QByteArray read = bytes({ 0x29, 0x1F, 0x00 }) + file.toLatin1();
+    SimFault fault;
+    fault.match = read;
+    fault.kind = SimFault::NoAnswer;
+    sim.addFault(fault);
+    fault.kind = SimFault::DisconnectMidTransfer;
+    fault.skip = 1;
+    sim.addFault(fault);
+    QStringList ends;
+    QObject::connect(rig.device.get(), &Device::logReady,
+        [&ends](const QString& text, char) { ends << (text.isEmpty() ? "no entries" : "log"); });
+    QObject::connect(rig.device.get(), &Device::reportMetaDataReady,
+        [&ends](const QByteArray& data) { ends << (data.isEmpty() ? "no cover texts" : "cover texts"); });
+
+    if (file == "log.bin") {
+        rig.device->getLiveLog(0);
+    } else {
+        rig.device->readReportMetaData(0);
+    }
+    QTRY_VERIFY_WITH_TIMEOUT(!ends.isEmpty() || !rig.failures.isEmpty(), 3 * chainTimeoutMs);
+    QTRY_VERIFY_WITH_TIMEOUT(!rig.device->isBusy(), 3 * chainTimeoutMs);
+    QTest::qWait(rig.link.timings().fileAnswerWaitMs);
+    QCOMPARE(rig.link.unit().receivedPackets().count(bytes({ 0x02 }) + read + bytes({ 0x00 })), 2);
+    QCOMPARE(ends.size() + rig.failures.size(), 1);
+    QCOMPARE(ends.join(','), QString());
+    QCOMPARE(rig.failures, QStringList { file == "log.bin" ? "#GetLiveLogFailed" : "#ReadReportMetaDataFailed" });
 }
 
 void tst_RequestAnswerTable::firstUnitRefusesTheCoverTexts_data()
