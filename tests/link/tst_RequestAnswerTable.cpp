@@ -613,6 +613,7 @@ enum SecondRead
 {
     SecondAnsweredLate, // answered within the silence the link keeps after it
     SecondCut, // the link drops while it waits
+    FirstIntoTheProbe, // the first read answered so late that the answer meets the probe that follows it
     BothIntoTheProbe, // both reads answered so late that the answer meets the probe that follows the read
     ProbeCut, // no second read: the link drops during the probe after the first
     DeviceGoneInProbe, // no second read: the device is closed while the probe after the first waits
@@ -626,6 +627,7 @@ void tst_RequestAnswerTable::passwordFileReadAgain_data()
         const QByteArray name = kind == SimLink::Tcp ? "tcp: " : "hid: ";
         QTest::newRow(name + "second read answered late") << kind << int(SecondAnsweredLate);
         QTest::newRow(name + "link cut during the second read") << kind << int(SecondCut);
+        QTest::newRow(name + "first answer meets the probe") << kind << int(FirstIntoTheProbe);
         QTest::newRow(name + "both answers meet the probe") << kind << int(BothIntoTheProbe);
         QTest::newRow(name + "link cut during the probe") << kind << int(ProbeCut);
         QTest::newRow(name + "device closed during the probe") << kind << int(DeviceGoneInProbe);
@@ -669,9 +671,9 @@ void tst_RequestAnswerTable::passwordFileReadAgain()
         fault.skip = 1;
         fault.delayMs = 500;
         sim.addFault(fault);
-    } else if (second == BothIntoTheProbe) {
+    } else if (second == FirstIntoTheProbe || second == BothIntoTheProbe) {
         fault.kind = SimFault::LateAnswer;
-        fault.times = 2;
+        fault.times = second == BothIntoTheProbe ? 2 : 1;
         fault.delayMs = probeStartsMs + timings.liveDataReadTimeoutMs / 2;
         sim.addFault(fault);
     } else {
