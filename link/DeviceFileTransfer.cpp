@@ -20,36 +20,72 @@ DeviceFileTransfer::DeviceFileTransfer(Device& device)
 
 void DeviceFileTransfer::readFile(int fileCommand, const QString& fileName, char canId, char carry)
 {
+    readFileOnce(fileCommand, fileName, canId, carry, false);
+}
+
+void DeviceFileTransfer::readFileOnce(int fileCommand, const QString& fileName, char canId, char carry, bool again)
+{
     const int troublesBefore = mDevice.linkTroubles();
     const int lateBefore = mDevice.lateAnswers();
     mDevice.send(
         DeviceProtocol::readFileRequest(fileCommand, fileName, canId),
-        [this, fileName, canId, carry, lateBefore](const QByteArray& reply) {
+        [this, fileCommand, fileName, canId, carry, troublesBefore, lateBefore, again](const QByteArray& reply) {
+            // Even a file the unit does not hold is answered with a header: the USB link hands on a read that got
+            // nothing at all as an empty answer.
+            if (reply.isEmpty()) {
+                onReadFileUnanswered(fileCommand, fileName, canId, carry, troublesBefore, lateBefore, again);
+                return;
+            }
             if (mDevice.lateAnswers() != lateBefore) {
                 onReadFileAnsweredLate(fileName, canId, carry);
                 return;
             }
             onReadFileReply(fileName, canId, carry, reply);
         },
-        [this, fileName, canId, carry, troublesBefore, lateBefore](const QByteArray&) {
-            // The unit holds the file but answered after the read had ended: the link dropped that answer.
+        [this, fileCommand, fileName, canId, carry, troublesBefore, lateBefore, again](const QByteArray&) {
+            onReadFileUnanswered(fileCommand, fileName, canId, carry, troublesBefore, lateBefore, again);
+        },
+        RequestFlag::PayloadLength);
+}
+
+void DeviceFileTransfer::onReadFileUnanswered(
+    int fileCommand, const QString& fileName, char canId, char carry, int troublesBefore, int lateBefore, bool again)
+{
+    // The unit holds the file but answered after the read had ended: the link dropped that answer.
+    if (mDevice.lateAnswers() != lateBefore) {
+        onReadFileAnsweredLate(fileName, canId, carry);
+        return;
+    }
+    // A unit may leave the read of a file it does not hold unanswered, which the TCP link ends as a failed request.
+    // While the unit still answers the probe, the file is not there; otherwise the unit is gone. A read that broke
+    // with the line says nothing of the file: taken as missing, a unit's document would be lost with the next write.
+    if (mDevice.linkTroubles() != troublesBefore) {
+        onReadFileFailed(fileName, canId, carry);
+        return;
+    }
+    mDevice.probeUnit(
+        [this, fileCommand, fileName, canId, carry, troublesBefore, lateBefore, again]() {
+            // The file's answer came in while the probe went: the file is there but was not read.
             if (mDevice.lateAnswers() != lateBefore) {
                 onReadFileAnsweredLate(fileName, canId, carry);
                 return;
             }
-            // A unit may leave the read of a file it does not hold unanswered, which the TCP link ends as a failed
-            // request. While the unit still answers the probe, the file is not there; otherwise the unit is gone.
-            // A read that broke with the line says nothing of the file: taken as missing, a unit's document would
-            // be lost with the next write.
+            // A unit busy with its file system can miss the read's time-out once and still answer the probe. Taken
+            // as missing, a password file would leave a secured unit open and a document would be overwritten with
+            // the next write: only a second read left unanswered means the file is not there.
+            if (!again) {
+                readFileOnce(fileCommand, fileName, canId, carry, true);
+                return;
+            }
+            // The USB link says that the line broke only after the read has ended: a unit back at once answers the
+            // probe, and its file would count as missing.
             if (mDevice.linkTroubles() != troublesBefore) {
                 onReadFileFailed(fileName, canId, carry);
                 return;
             }
-            mDevice.probeUnit(
-                [this, fileName, canId, carry]() { onReadFileReply(fileName, canId, carry, QByteArray()); },
-                [this, fileName, canId, carry]() { onReadFileFailed(fileName, canId, carry); });
+            onReadFileReply(fileName, canId, carry, QByteArray());
         },
-        RequestFlag::PayloadLength);
+        [this, fileName, canId, carry]() { onReadFileFailed(fileName, canId, carry); });
 }
 
 void DeviceFileTransfer::onReadFileAnsweredLate(const QString& fileName, char canId, char carry)

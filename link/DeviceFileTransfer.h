@@ -20,6 +20,9 @@ public:
     void deleteFile(int fileCommand, char canId, const QString& fileName);
 
 private:
+    void readFileOnce(int fileCommand, const QString& fileName, char canId, char carry, bool again);
+    void onReadFileUnanswered(int fileCommand, const QString& fileName, char canId, char carry, int troublesBefore,
+        int lateBefore, bool again);
     void onReadFileReply(const QString& fileName, char canId, char carry, const QByteArray& reply);
     void onReadFileAnsweredLate(const QString& fileName, char canId, char carry);
     void onReadFileFailed(const QString& fileName, char canId, char carry);

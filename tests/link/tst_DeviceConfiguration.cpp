@@ -335,8 +335,8 @@ void tst_DeviceConfiguration::missingFilesLeftUnanswered()
     QCOMPARE(failed.count(), 0);
     QCOMPARE(log.first().at(0).toString(), QString());
 
-    // Silence is the unit's whole answer to the read of a missing file: asking again gets the same silence and
-    // keeps the user waiting, so each missing file is asked for once.
+    // A unit busy with its file system may miss one read's time-out, so a file counts as missing only after a
+    // second read met the same silence; asking more often would only keep the user waiting.
     const QList<QByteArray> silentReads {
         DeviceProtocol::readFileRequest(DeviceProtocol::namedFileCommand, "passwd.txt", 0),
         DeviceProtocol::readFileRequest(DeviceProtocol::namedFileCommand, "meta.txt", 2),
@@ -345,7 +345,7 @@ void tst_DeviceConfiguration::missingFilesLeftUnanswered()
     const QList<QByteArray> received = rig.link.unit().receivedRequests();
     for (const QByteArray& read : silentReads) {
         QVERIFY2(
-            received.count(read) == 1, qPrintable(read.toHex() + " asked " + QString::number(received.count(read))));
+            received.count(read) == 2, qPrintable(read.toHex() + " asked " + QString::number(received.count(read))));
     }
 }
 

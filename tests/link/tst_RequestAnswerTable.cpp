@@ -43,8 +43,8 @@ QByteArray padded(const char* name)
 // what it reported as failed.
 struct AnswerRig : Rig
 {
-    explicit AnswerRig(SimLink::Kind kind)
-        : Rig(kind)
+    explicit AnswerRig(SimLink::Kind kind, const LinkTimings& timings = SimLink::fastTimings())
+        : Rig(kind, timings)
     {
     }
 
@@ -200,6 +200,16 @@ private slots:
     void formatWordTheUnitDoesNotTake();
     void programFileAnsweredZeroIsWritten_data();
     void programFileAnsweredZeroIsWritten();
+    void secondUnitRefusesItsFile_data();
+    void secondUnitRefusesItsFile();
+    void passwordFileAnsweredLate_data();
+    void passwordFileAnsweredLate();
+    void passwordFileReadAgain_data();
+    void passwordFileReadAgain();
+    void serviceFileReadAgainCut_data();
+    void serviceFileReadAgainCut();
+    void firstUnitRefusesTheCoverTexts_data();
+    void firstUnitRefusesTheCoverTexts();
 };
 
 void tst_RequestAnswerTable::everyRequestHasItsRow_data()
@@ -481,6 +491,321 @@ void tst_RequestAnswerTable::programFileAnsweredZeroIsWritten()
     QCOMPARE(rig.failures, QStringList());
     QVERIFY(sim.hasFile(0, "main.c"));
     QVERIFY(sim.hasFile(0, "tmr_ev.jsn"));
+}
+
+void tst_RequestAnswerTable::secondUnitRefusesItsFile_data()
+{
+    QTest::addColumn<SimLink::Kind>("kind");
+    QTest::addColumn<QString>("file");
+    for (const SimLink::Kind kind : { SimLink::Tcp, SimLink::Hid }) {
+        for (const char* file : { "sc.jsn", "meta.txt", "tmr_ev.jsn" }) {
+            QTest::newRow(qPrintable(QStringLiteral("%1: %2").arg(kind == SimLink::Tcp ? "tcp" : "hid", file)))
+                << kind << QString::fromLatin1(file);
+        }
+    }
+}
+
+// A save of two units, the link at unit 1: unit 1 stores its files, unit 2 refuses one of its own. The save fails
+// naming unit 2 and that file, nothing is reported saved and neither unit is restarted.
+void tst_RequestAnswerTable::secondUnitRefusesItsFile()
+{
+    QFETCH(SimLink::Kind, kind);
+    QFETCH(QString, file);
+
+    AnswerRig rig(kind);
+    SimControlUnit& sim = rig.link.unit();
+    simulateInstallation(sim, 2);
+    sim.setRestartAwayMs(100);
+    QVERIFY(rig.start());
+    for (int canId = 1; canId <= 2; ++canId) {
+        FakeUnit unit;
+        unit.canId = static_cast<char>(canId);
+        unit.modules = { module(66, 66, canId, 2), module(1, 0, canId, 2) };
+        unit.document = document(canId, { 66, 3, 1 });
+        unit.program = "int main() { return 0; }";
+        unit.timerEntries = QStringList { "rule" };
+        rig.models->units << unit;
+    }
+    const QByteArray name = padded(file.toLatin1().constData()).left(file.size() + 1);
+    SimFault fault;
+    fault.kind = SimFault::Refused;
+    fault.match = bytes({ 0x29, 0x3F, 0x02 });
+    fault.matchAt = name;
+    fault.matchOffset = 7;
+    fault.times = -1;
+    sim.addFault(fault);
+    const int restarts1 = sim.unit(1).restarts;
+    const int restarts2 = sim.unit(2).restarts;
+
+    rig.device->saveConfiguration(rig.models->handles(), 2);
+    QTRY_VERIFY_WITH_TIMEOUT(!rig.failures.isEmpty(), 3 * chainTimeoutMs);
+    QTRY_VERIFY_WITH_TIMEOUT(!rig.device->isBusy(), chainTimeoutMs);
+    QCOMPARE(
+        rig.failures, QStringList { QStringLiteral("#WritingConfigurationFailed #UnitRefusedFile 2 %1").arg(file) });
+    QTest::qWait(rig.link.timings().cascadeDelayMs + 200);
+    QCOMPARE(rig.successes, QStringList());
+    QCOMPARE(sim.unit(1).restarts, restarts1);
+    QCOMPARE(sim.unit(2).restarts, restarts2);
+    // Unit 1's files went before unit 2's: the refused file was asked for.
+    bool asked = false;
+    for (const QByteArray& r : rig.requests()) {
+        asked = asked || (r.startsWith(fault.match) && r.mid(7, name.size()) == name);
+    }
+    QVERIFY(asked);
+}
+
+void tst_RequestAnswerTable::passwordFileAnsweredLate_data()
+{
+    QTest::addColumn<SimLink::Kind>("kind");
+    // 0: a lone unit 0, its own file; 2: unit 2 of two, the link at unit 1.
+    QTest::addColumn<int>("canId");
+    QTest::newRow("tcp: unit 2 of two") << SimLink::Tcp << 2;
+    QTest::newRow("hid: unit 2 of two") << SimLink::Hid << 2;
+    QTest::newRow("tcp: a lone unit 0") << SimLink::Tcp << 0;
+    QTest::newRow("hid: a lone unit 0") << SimLink::Hid << 0;
+}
+
+// A unit holds a password, but answers the read of its file only after the read's time-out. Whatever the link makes
+// of the late answer, the unit must not be taken for one without a password: the identification fails, or it
+// reports the unit's password.
+void tst_RequestAnswerTable::passwordFileAnsweredLate()
+{
+    QFETCH(SimLink::Kind, kind);
+    QFETCH(int, canId);
+
+    AnswerRig rig(kind);
+    SimControlUnit& sim = rig.link.unit();
+    if (canId == 0) {
+        simulateUnit(sim);
+    } else {
+        simulateInstallation(sim, 2);
+    }
+    sim.setFile(canId, "passwd.txt", "2b2b");
+    QVERIFY(rig.open());
+    SimFault fault;
+    fault.kind = SimFault::LateAnswer;
+    fault.match = bytes({ 0x29, 0x1F, canId }) + "passwd.txt";
+    fault.times = 1;
+    fault.delayMs = 4 * rig.link.timings().readTimeoutMs + 4 * rig.link.timings().hidCmParamReadTimeoutMs;
+    sim.addFault(fault);
+    QList<QPair<int, QString>> passwords;
+    QObject::connect(rig.device.get(), &Device::passwordReady, [&passwords](char canId, const QString& text, bool) {
+        passwords.append({ int(canId), text });
+    });
+    QSignalSpy announced(rig.device.get(), &Device::wifiSettingsReady);
+    QStringList failures;
+    QObject::connect(rig.device.get(), &Device::operationFailed,
+        [&failures](Device::Operation, const QString& statusKey) { failures << statusKey; });
+
+    rig.device->checkForBootloader(0, false);
+    QTRY_VERIFY_WITH_TIMEOUT(!failures.isEmpty() || !announced.isEmpty(), 3 * chainTimeoutMs);
+    QTRY_VERIFY_WITH_TIMEOUT(!rig.device->isBusy(), 3 * chainTimeoutMs);
+    for (const auto& password : qAsConst(passwords)) {
+        if (password.first == canId) {
+            QVERIFY2(!password.second.isEmpty(), "the unit read as one without a password");
+        }
+    }
+    QVERIFY(!failures.isEmpty() || passwords.contains({ canId, QStringLiteral("2b2b") }));
+}
+
+// What happens to the second read of a password file whose first read went unanswered.
+enum SecondRead
+{
+    SecondAnsweredLate, // answered within the silence the link keeps after it
+    SecondCut, // the link drops while it waits
+    FirstIntoTheProbe, // the first read answered so late that the answer meets the probe that follows it
+    BothIntoTheProbe, // both reads answered so late that the answer meets the probe that follows the read
+    ProbeCut, // no second read: the link drops during the probe after the first
+    DeviceGoneInProbe, // no second read: the device is closed while the probe after the first waits
+};
+
+void tst_RequestAnswerTable::passwordFileReadAgain_data()
+{
+    QTest::addColumn<SimLink::Kind>("kind");
+    QTest::addColumn<int>("second");
+    for (const auto kind : { SimLink::Tcp, SimLink::Hid }) {
+        const QByteArray name = kind == SimLink::Tcp ? "tcp: " : "hid: ";
+        QTest::newRow(name + "second read answered late") << kind << int(SecondAnsweredLate);
+        QTest::newRow(name + "link cut during the second read") << kind << int(SecondCut);
+        QTest::newRow(name + "first answer meets the probe") << kind << int(FirstIntoTheProbe);
+        QTest::newRow(name + "both answers meet the probe") << kind << int(BothIntoTheProbe);
+        QTest::newRow(name + "link cut during the probe") << kind << int(ProbeCut);
+        QTest::newRow(name + "device closed during the probe") << kind << int(DeviceGoneInProbe);
+    }
+}
+
+// A lone unit holds a password; its first read goes unanswered and the second one fares as the row says. The
+// identification ends once, and never with the unit taken for one without a password: it fails, or it reports the
+// unit's password.
+void tst_RequestAnswerTable::passwordFileReadAgain()
+{
+    QFETCH(SimLink::Kind, kind);
+    QFETCH(int, second);
+
+    // Wide windows, so that an answer lands where the row puts it on a loaded machine too: the wait for a file's
+    // answer, the silence the link keeps after it, and the probe's wait.
+    LinkTimings timings = SimLink::fastTimings();
+    timings.readTimeoutMs = 2000;
+    timings.liveDataReadTimeoutMs = 2000;
+    AnswerRig rig(kind, timings);
+    SimControlUnit& sim = rig.link.unit();
+    simulateUnit(sim);
+    sim.setFile(0, "passwd.txt", "2b2b");
+    QVERIFY(rig.open());
+    const QByteArray read = bytes({ 0x29, 0x1F, 0x00 }) + "passwd.txt";
+    const int silenceStartsMs = timings.fileAnswerWaitMs;
+    const int probeStartsMs = silenceStartsMs + timings.readTimeoutMs;
+    SimFault fault;
+    fault.match = read;
+    fault.times = 1;
+    if (second == SecondAnsweredLate) {
+        fault.kind = SimFault::NoAnswer;
+        sim.addFault(fault);
+        fault.kind = SimFault::LateAnswer;
+        fault.delayMs = silenceStartsMs + timings.readTimeoutMs / 2;
+        sim.addFault(fault);
+    } else if (second == SecondCut) {
+        fault.kind = SimFault::NoAnswer;
+        sim.addFault(fault);
+        fault.kind = SimFault::DisconnectMidTransfer;
+        fault.skip = 1;
+        fault.delayMs = 500;
+        sim.addFault(fault);
+    } else if (second == FirstIntoTheProbe || second == BothIntoTheProbe) {
+        fault.kind = SimFault::LateAnswer;
+        fault.times = second == BothIntoTheProbe ? 2 : 1;
+        fault.delayMs = probeStartsMs + timings.liveDataReadTimeoutMs / 2;
+        sim.addFault(fault);
+    } else {
+        fault.kind = SimFault::NoAnswer;
+        sim.addFault(fault);
+        fault.match = bytes({ 0x07 });
+        fault.kind = second == ProbeCut ? SimFault::DisconnectMidTransfer : SimFault::LateAnswer;
+        fault.delayMs = second == ProbeCut ? 500 : timings.liveDataReadTimeoutMs / 2;
+        sim.addFault(fault);
+    }
+    QList<QPair<int, QString>> passwords;
+    QObject::connect(rig.device.get(), &Device::passwordReady, [&passwords](char canId, const QString& text, bool) {
+        passwords.append({ int(canId), text });
+    });
+    QSignalSpy announced(rig.device.get(), &Device::wifiSettingsReady);
+    QStringList failures;
+    QObject::connect(rig.device.get(), &Device::operationFailed,
+        [&failures](Device::Operation, const QString& statusKey) { failures << statusKey; });
+
+    rig.device->checkForBootloader(0, false);
+    const QByteArray readPacket = bytes({ 0x02 }) + read + bytes({ 0x00 });
+    if (second == DeviceGoneInProbe) {
+        QTRY_VERIFY_WITH_TIMEOUT(rig.link.unit().receivedPackets().contains(bytes({ 0x02, 0x07 })), chainTimeoutMs);
+        rig.device.reset();
+        // The probe's answer and anything after it find no device to call back.
+        QTest::qWait(2 * probeStartsMs);
+        QCOMPARE(rig.link.unit().receivedPackets().count(readPacket), 1);
+        return;
+    }
+    QTRY_VERIFY_WITH_TIMEOUT(!failures.isEmpty() || !announced.isEmpty(), 3 * chainTimeoutMs);
+    QTRY_VERIFY_WITH_TIMEOUT(!rig.device->isBusy(), 3 * chainTimeoutMs);
+    // Answers still on their way have come and gone.
+    QTest::qWait(2 * probeStartsMs);
+    QCOMPARE(failures.size() + announced.size(), 1);
+    // The file was asked for a second time only after a probe that the unit answered (a request cut off with the
+    // link is known by its packet only).
+    QCOMPARE(rig.link.unit().receivedPackets().count(readPacket), second == ProbeCut ? 1 : 2);
+    if (second == BothIntoTheProbe) {
+        // Over TCP the answers go down with the link that the probe replaces; over USB HID the probe takes the
+        // answer for its own. Either way the unit seems to be there without the file.
+        QEXPECT_FAIL("", "an answer that comes after the silence kept after the read is not recognised", Abort);
+    }
+    QVERIFY2(!passwords.contains({ 0, QString() }), "the unit read as one without a password");
+    QVERIFY(!failures.isEmpty() || passwords.contains({ 0, QStringLiteral("2b2b") }));
+}
+
+void tst_RequestAnswerTable::serviceFileReadAgainCut_data()
+{
+    QTest::addColumn<SimLink::Kind>("kind");
+    QTest::addColumn<QString>("file");
+    for (const auto kind : { SimLink::Tcp, SimLink::Hid }) {
+        const QString name = kind == SimLink::Tcp ? "tcp: " : "hid: ";
+        for (const QString file : { "log.bin", "repMeta.txt" }) {
+            QTest::newRow(qPrintable(name + file)) << kind << file;
+        }
+    }
+}
+
+// A lone unit holds its event log and its report cover texts. The first read of the file goes unanswered, and the
+// link drops during the second one; the unit is back at once. A read cut with the line says nothing of the file:
+// the read fails, and the log is not shown as one without entries, nor the cover texts as empty.
+void tst_RequestAnswerTable::serviceFileReadAgainCut()
+{
+    QFETCH(SimLink::Kind, kind);
+    QFETCH(QString, file);
+
+    AnswerRig rig(kind);
+    SimControlUnit& sim = rig.link.unit();
+    simulateUnit(sim);
+    sim.setFile(0, "repMeta.txt", R"({"customer":"Hall 3"})");
+    QVERIFY(rig.start());
+    const QByteArray read = bytes({ 0x29, 0x1F, 0x00 }) + file.toLatin1();
+    SimFault fault;
+    fault.match = read;
+    fault.kind = SimFault::NoAnswer;
+    sim.addFault(fault);
+    fault.kind = SimFault::DisconnectMidTransfer;
+    fault.skip = 1;
+    sim.addFault(fault);
+    QStringList ends;
+    QObject::connect(rig.device.get(), &Device::logReady,
+        [&ends](const QString& text, char) { ends << (text.isEmpty() ? "no entries" : "log"); });
+    QObject::connect(rig.device.get(), &Device::reportMetaDataReady,
+        [&ends](const QByteArray& data) { ends << (data.isEmpty() ? "no cover texts" : "cover texts"); });
+
+    if (file == "log.bin") {
+        rig.device->getLiveLog(0);
+    } else {
+        rig.device->readReportMetaData(0);
+    }
+    QTRY_VERIFY_WITH_TIMEOUT(!ends.isEmpty() || !rig.failures.isEmpty(), 3 * chainTimeoutMs);
+    QTRY_VERIFY_WITH_TIMEOUT(!rig.device->isBusy(), 3 * chainTimeoutMs);
+    QTest::qWait(rig.link.timings().fileAnswerWaitMs);
+    QCOMPARE(rig.link.unit().receivedPackets().count(bytes({ 0x02 }) + read + bytes({ 0x00 })), 2);
+    QCOMPARE(ends.size() + rig.failures.size(), 1);
+    QCOMPARE(ends.join(','), QString());
+    QCOMPARE(rig.failures, QStringList { file == "log.bin" ? "#GetLiveLogFailed" : "#ReadReportMetaDataFailed" });
+}
+
+void tst_RequestAnswerTable::firstUnitRefusesTheCoverTexts_data()
+{
+    QTest::addColumn<SimLink::Kind>("kind");
+    QTest::newRow("tcp") << SimLink::Tcp;
+    QTest::newRow("hid") << SimLink::Hid;
+}
+
+// The report's cover texts go to every unit of two, as the report sends them; unit 1 refuses its file. The write
+// fails, and the later unit's stored file does not turn it into a success the report would go on with.
+void tst_RequestAnswerTable::firstUnitRefusesTheCoverTexts()
+{
+    QFETCH(SimLink::Kind, kind);
+
+    AnswerRig rig(kind);
+    SimControlUnit& sim = rig.link.unit();
+    simulateInstallation(sim, 2);
+    QVERIFY(rig.start());
+    SimFault fault;
+    fault.kind = SimFault::Refused;
+    fault.match = bytes({ 0x29, 0x3F, 0x01 });
+    fault.matchAt = padded("repMeta.txt").left(12);
+    fault.matchOffset = 7;
+    fault.times = -1;
+    sim.addFault(fault);
+
+    const QByteArray texts = R"({"customer":"Hall 3"})";
+    rig.device->saveReportMetaData(texts, 1, 2);
+    rig.device->saveReportMetaData(texts, 2, 2);
+    QTRY_VERIFY_WITH_TIMEOUT(!rig.failures.isEmpty(), 3 * chainTimeoutMs);
+    QTRY_VERIFY_WITH_TIMEOUT(!rig.device->isBusy(), 3 * chainTimeoutMs);
+    QTest::qWait(rig.link.timings().cascadeDelayMs + 1000);
+    QCOMPARE(rig.failures, QStringList { "#SaveReportMetaDataFailed" });
+    QCOMPARE(rig.successes, QStringList());
 }
 
 QTEST_GUILESS_MAIN(tst_RequestAnswerTable)
