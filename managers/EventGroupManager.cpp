@@ -731,10 +731,11 @@ void EventGroupManager::onCheckSensorActuatorUsage(SharedSensorActuator sensorAc
             typeText = QString::number(sensorActuator->type()) + QStringLiteral("/") + QString::number(givenOutput);
             const auto* relay = dynamic_cast<const SimpleRelayActuator*>(a.data());
             // Each group that drives the output counts, whatever its name: two groups named alike, or two new
-            // groups without names, drive it twice all the same.
+            // groups without names, drive it twice all the same. A group without a name is named as its list
+            // shows it, so that the hint tells the groups apart.
             if (relay != nullptr && a->canId() == sensorActuator->canId() && a->moduleId() == sensorActuator->moduleId()
                 && relay->getOutputId() == givenOutput && a->type() == sensorActuator->type()) {
-                eventgroups.append(group->getName());
+                eventgroups.append(shownName(group));
                 outputId = givenOutput;
                 ++count;
                 break;

@@ -60,6 +60,9 @@ public:
     // Virtual, like the sensor query, so that a test registry can stand in for this one.
     QList<QSharedPointer<EventGroupModel>> getEventGroups() const override;
     QList<QSharedPointer<EventGroupModel>> getEventGroupsOfCanId(char canId) const;
+    // The group's name as the group lists show it: its own, or for a group without one the kind's default name and
+    // the group's place in the kind's list.
+    QString shownName(const QSharedPointer<EventGroupModel>& group) const;
 
     Q_INVOKABLE QObject* getAutomationRules(int eventGroupId);
     Q_INVOKABLE bool addAutomationRuleTo(int eventGroupId);

@@ -352,6 +352,13 @@ ApplicationWindow {
                                       "width": Qt.binding(function() { return pluginArea.width }),
                                       "height": Qt.binding(function() { return pluginArea.height }) })
         if (created === undefined) {
+            // The start this view belonged to ends here, warned about like any view file that does not load: the
+            // loading screen a virtual unit's start showed goes, and without a view in place the window is not on
+            // a virtual unit (a later start on a real unit would otherwise never load its configuration view).
+            showSplash(false)
+            if (!selectedPlugin) {
+                isVirtualDevice = false
+            }
             return
         }
         selectedPlugin = created

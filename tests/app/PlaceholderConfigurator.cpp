@@ -6,13 +6,14 @@ PlaceholderConfigurator::PlaceholderConfigurator(ProductRegistry::Products produ
     : ITvEventsReceiver(parent)
     , mProduct(product)
     , mIsVks(isVks)
+    , mViewPath(PlaceholderPaths::view)
 {
 }
 
 void PlaceholderConfigurator::initialize(bool isViewOnly)
 {
     mCalls << QStringLiteral("initialize(%1)").arg(isViewOnly ? "true" : "false");
-    emit injectUiElement(PlaceholderPaths::view, false, mProduct);
+    emit injectUiElement(mViewPath, false, mProduct);
 }
 
 void PlaceholderConfigurator::loadStartOptions(QString productName, QString pluginFolder)
@@ -30,7 +31,7 @@ void PlaceholderConfigurator::deinitialize()
 void PlaceholderConfigurator::initializeVirtualDevice()
 {
     mCalls << QStringLiteral("initializeVirtualDevice()");
-    emit injectUiElement(PlaceholderPaths::view, true, mProduct);
+    emit injectUiElement(mViewPath, true, mProduct);
 }
 
 void PlaceholderConfigurator::uiEventHappened(int tvEvent, QVariant value)
@@ -52,7 +53,7 @@ void PlaceholderConfigurator::initializeVksTool()
 {
     mCalls << QStringLiteral("initializeVksTool()");
     mIsVks = true;
-    emit injectUiElement(PlaceholderPaths::view, false, mProduct);
+    emit injectUiElement(mViewPath, false, mProduct);
 }
 
 void PlaceholderConfigurator::setViewPluginStarted(bool isStarted)

@@ -22,6 +22,8 @@ public:
 
     QStringList calls() const { return mCalls; }
     ProductRegistry::Products product() const { return mProduct; }
+    // The view it announces when started; a test names one that does not load.
+    void setViewPath(const QString& path) { mViewPath = path; }
 
     void initialize(bool isViewOnly) override;
     void loadStartOptions(QString productName, QString pluginFolder) override;
@@ -54,4 +56,5 @@ private:
     ProductRegistry::Products mProduct;
     bool mIsVks;
     QStringList mCalls;
+    QString mViewPath;
 };

@@ -1,6 +1,7 @@
 // The main window around the products: their buttons and start pages, opening, folding and leaving a plug-in, and
 // a start page that stays where the user clicks while the status box slides in.
 #include "MainWindowRig.h"
+#include "PlaceholderPaths.h"
 
 #include <QDir>
 
@@ -363,6 +364,48 @@ private slots:
         QVERIFY(std::any_of(placeholder->calls().cbegin(), placeholder->calls().cend(),
             [](const QString& c) { return c.startsWith("uiEventHappened(32,"); }));
         QVERIFY(!item("loadingScreen")->isVisible());
+    }
+
+    // A plug-in view that does not load ends the start it belonged to: the warning names it, the loading screen
+    // shown for a virtual unit goes, and the start page stays usable, also for a start on a real unit after it.
+    void pluginViewThatDoesNotLoad_data()
+    {
+        QTest::addColumn<QString>("button");
+        QTest::newRow("virtual device") << "virtualDeviceButton";
+        QTest::newRow("configure") << "configureButton";
+    }
+
+    void pluginViewThatDoesNotLoad()
+    {
+        QFETCH(QString, button);
+        QVERIFY(click(child("KLV5200_PLUS", "foldingBoxHeader")));
+        auto* placeholder = qobject_cast<PlaceholderConfigurator*>(mPelto->plugin());
+        QVERIFY(placeholder);
+        placeholder->setViewPath(QStringLiteral("qrc:/Assets/Plugins/Missing/Missing.qml"));
+        QTRY_VERIFY(child("KLV5200_PLUS", button));
+        QVERIFY(click(child("KLV5200_PLUS", button)));
+        // The view arrives through a queued relay; its warning says it has been tried.
+        const auto notLoaded = [] {
+            for (const QString& warning : warningsOfRun()) {
+                if (warning.contains(QLatin1String("plug-in view not loaded:"))) {
+                    return warning;
+                }
+            }
+            return QString();
+        };
+        QTRY_VERIFY(!notLoaded().isEmpty());
+        warningsOfRun().removeAll(notLoaded());
+        QVERIFY(!item("loadingScreen")->isVisible());
+        QVERIFY(item("startPage")->isVisible());
+        QVERIFY(!item("placeholderView"));
+        QVERIFY(!mWindow->property("isVirtualDevice").toBool());
+
+        // The view is there again: a start on a real unit shows it as a real unit's.
+        placeholder->setViewPath(PlaceholderPaths::view);
+        QVERIFY(click(child("KLV5200_PLUS", "configureButton")));
+        QTRY_VERIFY(item("placeholderView"));
+        QVERIFY(!item("placeholderView")->property("isVirtualDevice").toBool());
+        QVERIFY(!mWindow->property("isVirtualDevice").toBool());
     }
 
     // A message slides the status box in just as the user clicks "Virtual device": the page makes room for the box

@@ -8,6 +8,7 @@
 #include "model/modules/SimpleRelayActuator.h"
 #include "model/modules/SmokeDetectorSensor.h"
 
+#include <QTranslator>
 #include <QtTest>
 
 namespace {
@@ -145,32 +146,43 @@ private slots:
     }
 
     // A relay output in two groups is a conflict whatever the groups are called: two groups of one name, or two
-    // new groups that have no name yet, as much as two of different names.
+    // new groups that have no name yet, as much as two of different names. A group without a name of its own is
+    // named in the hint as the group lists show it: the kind's default name and its place in the kind's list.
     void relayOutputInTwoGroups_data()
     {
         QTest::addColumn<QString>("first");
         QTest::addColumn<QString>("second");
+        QTest::addColumn<QVariantList>("shown");
         QTest::newRow("Hall and Stairs") << "Hall"
-                                         << "Stairs";
+                                         << "Stairs" << QVariantList { "Hall", "Stairs" };
         QTest::newRow("Hall and Hall") << "Hall"
-                                       << "Hall";
+                                       << "Hall" << QVariantList { "Hall", "Hall" };
         QTest::newRow("two without names") << ""
-                                           << "";
+                                           << "" << QVariantList { "Notificationgroup 1", "Notificationgroup 2" };
+        QTest::newRow("first without a name") << ""
+                                              << "Stairs" << QVariantList { "Notificationgroup 1", "Stairs" };
+        QTest::newRow("second without a name") << "Hall"
+                                               << "" << QVariantList { "Hall", "Notificationgroup 2" };
     }
 
     void relayOutputInTwoGroups()
     {
         QFETCH(QString, first);
         QFETCH(QString, second);
+        QFETCH(QVariantList, shown);
+        QTranslator english;
+        QVERIFY(english.load(QStringLiteral(":/Assets/Translations/en.qm")));
+        QVERIFY(QCoreApplication::installTranslator(&english));
         buildCleanConfiguration();
         const auto notifications = groups->getEventGroupControllersOfType(EventGroupModel::NOTIFICATION);
         notifications.first()->getModel()->setName(first);
         const auto stairs = notifications.last()->getModel();
         stairs->setName(second);
         stairs->addActuator(relay(1, 2, 1, EventGroupModel::NOTIFICATION));
-        const QVector<Report> expected { Report {
-            "RelaisUsage", 1, 2, int(StandardModuleModel::RM6), 1, 2, { first, second } } };
-        QCOMPARE(runCheck(), expected);
+        const QVector<Report> expected { Report { "RelaisUsage", 1, 2, int(StandardModuleModel::RM6), 1, 2, shown } };
+        const QVector<Report> got = runCheck();
+        QCoreApplication::removeTranslator(&english);
+        QCOMPARE(got, expected);
     }
 
     // An address the address field would not accept (0, or above 30 on the bus and above 24 for KNX), as a file or

@@ -14,6 +14,7 @@
 
 #include <QAbstractItemModelTester>
 #include <QSignalSpy>
+#include <QTranslator>
 #include <QtTest>
 
 Q_DECLARE_METATYPE(QList<int>)
@@ -392,8 +393,16 @@ private slots:
             << "86/2";
         QTest::newRow("relay in two groups of one name") << 0 << QStringList { "Hall", "Hall" } << 2 << "RelaisUsage"
                                                          << QVariantList { "Hall", "Hall" } << 2 << "86/2";
+        // A group without a name is named as the group lists show it: the kind's name and its place in the list.
         QTest::newRow("relay in two new groups without names")
-            << 0 << QStringList { "", "" } << 2 << "RelaisUsage" << QVariantList { "", "" } << 2 << "86/2";
+            << 0 << QStringList { "", "" } << 2 << "RelaisUsage"
+            << QVariantList { "Notificationgroup 1", "Notificationgroup 2" } << 2 << "86/2";
+        QTest::newRow("relay in a named and a new group")
+            << 0 << QStringList { "Hall", "" } << 2 << "RelaisUsage" << QVariantList { "Hall", "Notificationgroup 2" }
+            << 2 << "86/2";
+        QTest::newRow("relay in three groups, the first and last without names")
+            << 0 << QStringList { "", "Hall", "" } << 3 << "RelaisUsage"
+            << QVariantList { "Notificationgroup 1", "Hall", "Notificationgroup 3" } << 2 << "86/2";
         QTest::newRow("relay in one group")
             << 0 << QStringList { "Hall" } << 1 << "RelaisUsage" << QVariantList { "Hall" } << 2 << "86/2";
         QTest::newRow("drive line") << 1 << QStringList { "A", "B", "A" } << 0 << "SensorUsage" << QVariantList {} << 0
@@ -413,6 +422,9 @@ private slots:
         QFETCH(QVariantList, names);
         QFETCH(int, outputId);
         QFETCH(QString, typeText);
+        QTranslator english;
+        QVERIFY(english.load(QStringLiteral(":/Assets/Translations/en.qm")));
+        QVERIFY(QCoreApplication::installTranslator(&english));
         const auto used = relay(1, 2, 2, EventGroupModel::NOTIFICATION);
         for (const QString& name : groupNames) {
             auto group = manager->createEventGroup(EventGroupModel::NOTIFICATION);
@@ -424,6 +436,7 @@ private slots:
                                                        : relay(1, 2, 2, EventGroupModel::NOTIFICATION);
         QSignalSpy reports(manager.data(), &EventGroupManager::sensorActuatorUsageToCheckService);
         manager->onCheckSensorActuatorUsage(member);
+        QCoreApplication::removeTranslator(&english);
         QCOMPARE(reports.count(), 1);
         const QList<QVariant> r = reports.first();
         QCOMPARE(r.at(0).toInt(), count);
