@@ -378,10 +378,13 @@ void TQ5Configurator::onHardwareEventHappened(TvEvents::HardwareEvents tvEvent, 
             break;
         }
         device->setModel(model);
+        // Announced before it is published: a sequence waiting on the pool for the device's return (a restart, a
+        // transmission) reads it as soon as it sees it, and its lines must not come before the one saying the
+        // device is back.
+        post(tr("#ControlUnitFound") + value.toString());
         // Published only once the device writes into this model: a sequence waiting for the device's return
         // must never read into a device without one.
         mDevice.storeRelease(device);
-        post(tr("#ControlUnitFound") + value.toString());
         emit foundControlUnit(-1, -1, QDateTime::currentDateTime());
         break;
     }

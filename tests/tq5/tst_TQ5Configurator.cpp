@@ -8,6 +8,7 @@
 
 #include <QDesktopServices>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QProcess>
 #include <QQmlContext>
 #include <QQmlEngine>
@@ -15,6 +16,8 @@
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QtTest>
+
+#include <atomic>
 
 using namespace TQ5TestRig;
 
@@ -88,7 +91,9 @@ private slots:
     void failedTransmissionIsNotReportedAsDone();
     void wordThatDidNotStickIsNotConfirmed_data();
     void wordThatDidNotStickIsNotConfirmed();
+    void restartReloadsOnlyWhenTheDeviceCameBack_data();
     void restartReloadsOnlyWhenTheDeviceCameBack();
+    void restartOfAVanishedDeviceReloadsNothing();
     void factoryResetWritesTheDefaults();
     void backupIsTransmittedOnlyAfterTheAnswer();
     void damagedBackupChangesNothing();
@@ -389,19 +394,77 @@ void tst_TQ5Configurator::wordThatDidNotStickIsNotConfirmed()
     QCOMPARE(rig.sim->words().at(80), SimTQ5::checksum(rig.sim->words()));
 }
 
+void tst_TQ5Configurator::restartReloadsOnlyWhenTheDeviceCameBack_data()
+{
+    QTest::addColumn<int>("event");
+    QTest::addColumn<QVariant>("value");
+    QTest::addColumn<QStringList>("expected");
+    // Every flow that restarts the TQ5 and then reads it again.
+    QTest::newRow("restart") << int(TvEvents::USER_PRESSED_RESTART) << QVariant(false)
+                             << QStringList { "#Restarting", "#ControlUnitFound", "#LoadConfiguration", "#Reset",
+                                    "#Restarted" };
+    const QStringList transmitted
+        = { "#ControlUnitFound", "#LoadConfiguration", "#ControlUnitLoaded", "#ConfigurationTransmitted" };
+    QTest::newRow("save") << int(TvEvents::USER_PRESSED_SAVE) << QVariant(QVariantList { false }) << transmitted;
+    QTest::newRow("factory reset") << int(TvEvents::USER_PRESSED_FACTORY_RESET) << QVariant(QString()) << transmitted;
+}
+
 void tst_TQ5Configurator::restartReloadsOnlyWhenTheDeviceCameBack()
+{
+    QFETCH(int, event);
+    QFETCH(QVariant, value);
+    QFETCH(QStringList, expected);
+    Rig rig;
+    TQ5Configurator* plugin = startOnDevice(rig);
+    QVERIFY(plugin);
+    TQ5Device* before = plugin->getDevice();
+    QVERIFY(before);
+
+    // The GUI thread announces the device that came back while the flow waits for it on the pool. The
+    // announcement is held here, ahead of the record, for as long as a flow that could already take up the
+    // device needs to reach its next line: whatever the program lets read the device before it has said the
+    // device is back shows in the record before that line.
+    std::atomic<bool> loading { false };
+    QObject holder;
+    connect(
+        plugin, &TQ5Configurator::newStatusMessage, &holder,
+        [&](const QString& message) {
+            if (message != QLatin1String("#ControlUnitFound") || plugin->getDevice() == before) {
+                return;
+            }
+            QElapsedTimer held;
+            held.start();
+            while (!loading && held.elapsed() < 20000) {
+                QThread::msleep(5);
+            }
+        },
+        Qt::DirectConnection);
+    SignalRecorder status(plugin, &TQ5Configurator::newStatusMessage);
+    connect(
+        plugin, &TQ5Configurator::newStatusMessage, &holder,
+        [&](const QString& message) {
+            if (message == QLatin1String("#LoadConfiguration")) {
+                loading = true;
+            }
+        },
+        Qt::DirectConnection);
+
+    plugin->uiEventHappened(event, value);
+    settle(plugin);
+    // It came back as a new device object; the old one's connection is closed, so the lines of a read that
+    // succeeded are the new one's.
+    QVERIFY(plugin->getDevice() != before);
+    QVERIFY2(inOrder(messagesOf(status), expected), qPrintable(messagesOf(status).join('|')));
+    QCOMPARE(messagesOf(status).count(QStringLiteral("#ControlUnitFound")), 1);
+}
+
+void tst_TQ5Configurator::restartOfAVanishedDeviceReloadsNothing()
 {
     Rig rig;
     SignalRecorder* statusPtr = nullptr;
     TQ5Configurator* plugin = startOnDevice(rig, &statusPtr);
     QVERIFY(plugin);
     QScopedPointer<SignalRecorder> status(statusPtr);
-    status->clear();
-    plugin->uiEventHappened(TvEvents::USER_PRESSED_RESTART, false);
-    settle(plugin);
-    QVERIFY2(inOrder(messagesOf(*status),
-                 { "#Restarting", "#ControlUnitFound", "#LoadConfiguration", "#Reset", "#Restarted" }),
-        qPrintable(messagesOf(*status).join('|')));
 
     // Gone for good: the restart fails, nothing is reloaded, and nothing claims it restarted.
     status->clear();
