@@ -1,12 +1,14 @@
 // What a user builds with the program's own editing functions the program saves and reads again: every adder of
-// groups, members and rules stops where the refusal of a write would come (the groups of the unit's own document,
-// the timer numbers of its program), and a save refuses by name what the reader of its file or document would.
+// groups, members, rules, delays and module settings stops where the refusal of a write would come (the groups of
+// the unit's own document, the timer numbers of its program), and a save refuses by name what the reader of its
+// file or document would.
 #include "ConfiguratorTestRig.h"
 
 #include "base/FileManager.h"
 #include "base/JsonReader.h"
 #include "base/SavedMapReader.h"
 #include "link/TimerNumberCheck.h"
+#include "managers/ModuleController.h"
 #include "model/eventgroups/Vent.h"
 #include "plugin/AutomationListModel.h"
 
@@ -204,6 +206,114 @@ private slots:
         QCOMPARE(ofUnit2->getModel()->getOpenDelay(), 5);
         QVERIFY(!ofUnit2->getModel()->addSensor(breakGlassOf(1)));
         QCOMPARE(TimerNumberCheck::refusal(plugin->getCurrentConfigurations(31)), QString());
+    }
+
+    // A module's setting can have its unit's program hear an input in a delayed group it heard nothing of before:
+    // a break-glass unit's fault that is to raise the alarm starts the delay of a group that may neither raise nor
+    // reset it, where the unit's opening and reset inputs start nothing. With unit 1's program at the 128 delay
+    // timers its runtime carries, such a setting stays as it was, in the module's view (which is shown the value
+    // kept) and set for every unit at once, while unit 2 takes it. Settings that start no delay timer are taken at
+    // the limit, the ten-second reset delay among them: the unit's runtime times it. Every unit's write then fits.
+    void moduleSettingsStopAtTheUnitsTimerNumbers_data()
+    {
+        QTest::addColumn<bool>("everyUnit");
+        QTest::addColumn<int>("canId");
+        QTest::addColumn<int>("item");
+        QTest::addColumn<QVariant>("value");
+        QTest::addColumn<bool>("keptOnUnit1");
+
+        using M = StandardModuleModel;
+        const int openSurveillance = M::CM_BREAK_GLASS_UNIT_EMG_OPEN_SURVEILLANCE;
+        const int resetSurveillance = M::CM_BREAK_GLASS_UNIT_EMG_CLOSE_SURVEILLANCE;
+        const QVariant raises = int(M::SHOW_FAILURE_AND_TRIGGER_SHEV);
+        QTest::newRow("open surveillance raising the alarm") << false << 1 << openSurveillance << raises << true;
+        QTest::newRow("reset surveillance raising the alarm") << false << 1 << resetSurveillance << raises << true;
+        QTest::newRow("reset surveillance evaluating the smoke detectors")
+            << false << 1 << resetSurveillance << QVariant(int(M::SHOW_FAILURE_AND_EVALUATE_SMOKE_DETECTORS)) << true;
+        QTest::newRow("open surveillance off") << false << 1 << openSurveillance << QVariant(int(M::OFF)) << false;
+        QTest::newRow("ten-second reset delay")
+            << false << 1 << int(M::CM_ALARM_RESET_DURATION) << QVariant(int(M::SHEV_10_SEC_OVERRIDE)) << false;
+        QTest::newRow("reset held") << false << 1 << int(M::CM_EMG_CLOSE_DEADMAN) << QVariant(true) << false;
+        QTest::newRow("open surveillance raising the alarm on unit 2")
+            << false << 2 << openSurveillance << raises << false;
+        QTest::newRow("open surveillance raising the alarm, every unit")
+            << true << 1 << openSurveillance << raises << true;
+        QTest::newRow("ten-second reset delay, every unit")
+            << true << 1 << int(M::CM_ALARM_RESET_DURATION) << QVariant(int(M::SHEV_10_SEC_OVERRIDE)) << false;
+    }
+
+    void moduleSettingsStopAtTheUnitsTimerNumbers()
+    {
+        QFETCH(bool, everyUnit);
+        QFETCH(int, canId);
+        QFETCH(int, item);
+        QFETCH(QVariant, value);
+        QFETCH(bool, keptOnUnit1);
+        Configurator* plugin = twoUnits();
+        EventGroupManager& groups = *EventGroupManager::instance();
+        const auto quiet = groups.createEventGroup(EventGroupModel::SHEV);
+        quiet->onPropertyChanged(QVariantList { EventGroupModel::SHEV_CAN_ACTIVATE_SHEV, false });
+        quiet->onPropertyChanged(QVariantList { EventGroupModel::SHEV_CAN_RESET_SHEV, false });
+        for (char unit : { char(1), char(2) }) {
+            QVERIFY(quiet->getModel()->addSensor(breakGlassOf(unit)));
+            QVERIFY(quiet->getModel()->addSensor(
+                sensorOf(unit, EventGroupModel::SHEV, SensorActuator::BREAKING_GLASS_UNIT_RESET)));
+        }
+        quiet->onPropertyChanged(QVariantList { EventGroupModel::OPEN_DELAY, 5 });
+        QCOMPARE(quiet->getModel()->getOpenDelay(), 5);
+        for (int i = 1; i <= TimerNumberCheck::maxNumbers; ++i) {
+            const auto delayed = groups.createEventGroup(EventGroupModel::SHEV);
+            delayed->getModel()->addSensor(breakGlassOf(1));
+            delayed->onPropertyChanged(QVariantList { EventGroupModel::OPEN_DELAY, i });
+            QCOMPARE(delayed->getModel()->getOpenDelay(), i);
+        }
+        const auto unitNeeds = [plugin](char unit) {
+            for (const auto& configuration : plugin->getCurrentConfigurations(31)) {
+                if (configuration->getCanId() == unit) {
+                    return TimerNumberCheck::needs(configuration).delayTimerNumbers;
+                }
+            }
+            return -1;
+        };
+        QCOMPARE(unitNeeds(1), TimerNumberCheck::maxNumbers);
+        QCOMPARE(unitNeeds(2), 0);
+
+        const auto setting = static_cast<StandardModuleModel::ConfigItems>(item);
+        const auto controlModule = [](char unit) { return ModuleManager::instance()->getModule(unit, 0); };
+        const QVariant before = controlModule(1)->getConfigItem(setting);
+        QVERIFY(before != value);
+        if (everyUnit) {
+            plugin->uiEventHappened(E::USER_PRESSED_SET_MODULE_VALUE,
+                QVariantList { canId, QVariantList { int(Type::CM) }, true, item, value });
+            QCOMPARE(controlModule(2)->getConfigItem(setting), value);
+        } else {
+            const auto controller = ModuleManager::instance()->getModuleController(static_cast<char>(canId), 0);
+            QSignalSpy shown(controller.data(), &TvController::changeProperty);
+            controller->onPropertyChanged(QVariantList { item, value });
+            const bool kept = canId == 1 && keptOnUnit1;
+            QCOMPARE(controlModule(static_cast<char>(canId))->getConfigItem(setting), kept ? before : value);
+            if (kept) {
+                QVERIFY(!shown.isEmpty());
+                const QVariantList packet = shown.last().at(1).toList();
+                QCOMPARE(packet.value(0).toInt(), item);
+                QCOMPARE(packet.value(1), before);
+            }
+        }
+        if (everyUnit || canId == 1) {
+            QCOMPARE(controlModule(1)->getConfigItem(setting), keptOnUnit1 ? before : value);
+        }
+        QCOMPARE(TimerNumberCheck::refusal(plugin->getCurrentConfigurations(31)), QString());
+        QCOMPARE(unitNeeds(1), TimerNumberCheck::maxNumbers);
+
+        if (keptOnUnit1) {
+            // Set past the editing functions, as a file read may hold it, the setting takes unit 1 one delay timer
+            // past its runtime. An edit of a unit already past it is not what refuses its write: it is taken.
+            controlModule(1)->setConfigItem(setting, value, true);
+            QCOMPARE(unitNeeds(1), TimerNumberCheck::maxNumbers + 1);
+            ModuleManager::instance()->getModuleController(1, 0)->onPropertyChanged(
+                QVariantList { StandardModuleModel::CM_EMG_CLOSE_DEADMAN, true });
+            QCOMPARE(controlModule(1)->getConfigItem(StandardModuleModel::CM_EMG_CLOSE_DEADMAN), QVariant(true));
+        }
     }
 
     // "Save to file" runs the reader's check on the bytes it is about to write: a file larger than the reader takes
