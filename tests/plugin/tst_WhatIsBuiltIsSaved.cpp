@@ -61,6 +61,30 @@ class tst_WhatIsBuiltIsSaved : public QObject
 private:
     std::unique_ptr<Rig> rig;
 
+    // The delay timers of the unit's program.
+    static int delayTimersOf(Configurator& plugin, char unit)
+    {
+        for (const auto& configuration : plugin.getCurrentConfigurations(31)) {
+            if (configuration->getCanId() == unit) {
+                return TimerNumberCheck::needs(configuration).delayTimerNumbers;
+            }
+        }
+        return -1;
+    }
+
+    // Adds delayed SHEV groups with unit 1's break-glass unit, one delay timer each, through the groups' views until
+    // unit 1's program needs all the delay timers its runtime carries; unit 1's delay timers afterwards.
+    static int fillDelayTimers(Configurator& plugin)
+    {
+        EventGroupManager& groups = *EventGroupManager::instance();
+        for (int i = delayTimersOf(plugin, 1); i < TimerNumberCheck::maxNumbers; ++i) {
+            const auto delayed = groups.createEventGroup(EventGroupModel::SHEV);
+            delayed->getModel()->addSensor(breakGlassOf(1));
+            delayed->onPropertyChanged(QVariantList { EventGroupModel::OPEN_DELAY, 5 });
+        }
+        return delayTimersOf(plugin, 1);
+    }
+
     // The offline variant with virtual units 1 and 2 and no groups.
     Configurator* twoUnits()
     {
@@ -261,21 +285,8 @@ private slots:
         }
         quiet->onPropertyChanged(QVariantList { EventGroupModel::OPEN_DELAY, 5 });
         QCOMPARE(quiet->getModel()->getOpenDelay(), 5);
-        for (int i = 1; i <= TimerNumberCheck::maxNumbers; ++i) {
-            const auto delayed = groups.createEventGroup(EventGroupModel::SHEV);
-            delayed->getModel()->addSensor(breakGlassOf(1));
-            delayed->onPropertyChanged(QVariantList { EventGroupModel::OPEN_DELAY, i });
-            QCOMPARE(delayed->getModel()->getOpenDelay(), i);
-        }
-        const auto unitNeeds = [plugin](char unit) {
-            for (const auto& configuration : plugin->getCurrentConfigurations(31)) {
-                if (configuration->getCanId() == unit) {
-                    return TimerNumberCheck::needs(configuration).delayTimerNumbers;
-                }
-            }
-            return -1;
-        };
-        QCOMPARE(unitNeeds(1), TimerNumberCheck::maxNumbers);
+        QCOMPARE(fillDelayTimers(*plugin), TimerNumberCheck::maxNumbers);
+        const auto unitNeeds = [plugin](char unit) { return delayTimersOf(*plugin, unit); };
         QCOMPARE(unitNeeds(2), 0);
 
         const auto setting = static_cast<StandardModuleModel::ConfigItems>(item);
@@ -314,6 +325,99 @@ private slots:
                 QVariantList { StandardModuleModel::CM_EMG_CLOSE_DEADMAN, true });
             QCOMPARE(controlModule(1)->getConfigItem(StandardModuleModel::CM_EMG_CLOSE_DEADMAN), QVariant(true));
         }
+    }
+
+    // The group's own edits that have a unit's program start a delay timer more: a SHEV group allowed to raise or
+    // reset the alarm starts its delay on the inputs it ignored before, a vent group allowed to open on its opening
+    // buttons, a notification group on every input once it has a delay; a second input of a unit already in a
+    // delayed group starts the delay its first input did not. With unit 1's program at the 128 delay timers its
+    // runtime carries, each such edit is refused (the group's view is shown the value kept); edits that start no
+    // delay timer of unit 1 are taken. Every unit's write then fits.
+    void groupEditsStopAtTheUnitsTimerNumbers_data()
+    {
+        QTest::addColumn<QString>("edit");
+        QTest::addColumn<bool>("refused");
+
+        QTest::newRow("a SHEV group allowed to raise the alarm") << "activate" << true;
+        QTest::newRow("a SHEV group allowed to reset the alarm") << "reset" << true;
+        QTest::newRow("a vent group allowed to open") << "open" << true;
+        QTest::newRow("a vent group without closing delay allowed to close") << "close" << false;
+        QTest::newRow("a notification group's delay") << "delay" << true;
+        QTest::newRow("a notification group's delay, an input of unit 2") << "delay of unit 2" << false;
+        QTest::newRow("an input of unit 1 to a delayed notification group") << "input" << true;
+        QTest::newRow("an opening button of unit 1 to a vent group with its closing button") << "button" << true;
+    }
+
+    void groupEditsStopAtTheUnitsTimerNumbers()
+    {
+        QFETCH(QString, edit);
+        QFETCH(bool, refused);
+        Configurator* plugin = twoUnits();
+        EventGroupManager& groups = *EventGroupManager::instance();
+        using G = EventGroupModel;
+        const auto set = [](const QSharedPointer<EventGroupController>& controller, int item, const QVariant& value) {
+            controller->onPropertyChanged(QVariantList { item, value });
+        };
+        const auto add = [](const QSharedPointer<EventGroupController>& controller, char unit, G::Type groupType,
+                             SensorActuator::Type type) {
+            return controller->getModel()->addSensor(sensorOf(unit, groupType, type));
+        };
+        // Each group as the edit finds it, while unit 1's program has numbers left.
+        QSharedPointer<EventGroupController> group;
+        int item = 0;
+        QVariant value = true;
+        QVariant kept = false;
+        const char inputUnit = edit == "delay of unit 2" ? 2 : 1;
+        if (edit == "activate" || edit == "reset") {
+            group = groups.createEventGroup(G::SHEV);
+            set(group, G::SHEV_CAN_ACTIVATE_SHEV, false);
+            set(group, G::SHEV_CAN_RESET_SHEV, false);
+            QVERIFY(add(group, 1, G::SHEV, SensorActuator::BREAKING_GLASS_UNIT_OPEN));
+            QVERIFY(add(group, 1, G::SHEV, SensorActuator::BREAKING_GLASS_UNIT_RESET));
+            set(group, G::OPEN_DELAY, 5);
+            item = edit == "activate" ? G::SHEV_CAN_ACTIVATE_SHEV : G::SHEV_CAN_RESET_SHEV;
+        } else if (edit == "open" || edit == "close") {
+            group = groups.createEventGroup(G::VENT);
+            set(group, G::VENT_CAN_OPEN_WINDOW, false);
+            set(group, G::VENT_CAN_CLOSE_WINDOW, false);
+            QVERIFY(add(group, 1, G::VENT, SensorActuator::CSM_VENT_SWITCH_EXTERNAL_BUTTON_OPEN));
+            QVERIFY(add(group, 1, G::VENT, SensorActuator::CSM_VENT_SWITCH_EXTERNAL_BUTTON_CLOSE));
+            set(group, G::OPEN_DELAY, 5);
+            item = edit == "open" ? G::VENT_CAN_OPEN_WINDOW : G::VENT_CAN_CLOSE_WINDOW;
+        } else if (edit.startsWith("delay") || edit == "input") {
+            group = groups.createEventGroup(G::NOTIFICATION);
+            const char unit = edit == "input" ? 2 : inputUnit;
+            QVERIFY(add(group, unit, G::NOTIFICATION, SensorActuator::BREAKING_GLASS_UNIT_OPEN_FAILURE));
+            item = G::NOTIFICATION_DELAY;
+            value = 5;
+            kept = 0;
+            if (edit == "input") {
+                set(group, item, value);
+            }
+        } else {
+            group = groups.createEventGroup(G::VENT);
+            QVERIFY(add(group, 1, G::VENT, SensorActuator::CSM_VENT_SWITCH_EXTERNAL_BUTTON_CLOSE));
+            set(group, G::OPEN_DELAY, 5);
+        }
+        QCOMPARE(fillDelayTimers(*plugin), TimerNumberCheck::maxNumbers);
+
+        if (edit == "input") {
+            QCOMPARE(add(group, 1, G::NOTIFICATION, SensorActuator::BREAKING_GLASS_UNIT_OPEN_FAILURE), !refused);
+            QCOMPARE(group->getModel()->containsAnySensorWithCanId(1), !refused);
+        } else if (edit == "button") {
+            QCOMPARE(add(group, 1, G::VENT, SensorActuator::CSM_VENT_SWITCH_EXTERNAL_BUTTON_OPEN), !refused);
+        } else {
+            QSignalSpy shown(group.data(), &TvController::changeProperty);
+            set(group, item, value);
+            shown.clear();
+            group->updateUi();
+            const auto shownValue = std::find_if(shown.cbegin(), shown.cend(),
+                [item](const QList<QVariant>& packet) { return packet.at(1).toList().value(0).toInt() == item; });
+            QVERIFY(shownValue != shown.cend());
+            QCOMPARE(shownValue->at(1).toList().value(1), refused ? kept : value);
+        }
+        QCOMPARE(TimerNumberCheck::refusal(plugin->getCurrentConfigurations(31)), QString());
+        QCOMPARE(delayTimersOf(*plugin, 1), TimerNumberCheck::maxNumbers);
     }
 
     // "Save to file" runs the reader's check on the bytes it is about to write: a file larger than the reader takes
