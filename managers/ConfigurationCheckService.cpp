@@ -73,17 +73,40 @@ void ConfigurationCheckService::setTimerNumberCounter(TimerNumberCounter counter
 
 QString ConfigurationCheckService::timerNumberRefusal(const EventGroupModel& group)
 {
+    return timerNumberRefusal(group.getAllInvolvedCanIds());
+}
+
+QString ConfigurationCheckService::timerNumberRefusal(const QVector<char>& units)
+{
     const ConfigurationCheckService* service = instance();
     if (service == nullptr || !service->mTimerNumberCounter) {
         return QString();
     }
-    const QVector<char> units = group.getAllInvolvedCanIds();
     for (const TimerNumbers& unit : service->mTimerNumberCounter()) {
         if (units.contains(static_cast<char>(unit.canId))) {
             return unit.message;
         }
     }
     return QString();
+}
+
+QString ConfigurationCheckService::settingRefusal(
+    char canId, const std::function<void()>& change, const std::function<void()>& takeBack)
+{
+    change();
+    const QString refusal = timerNumberRefusal(QVector<char> { canId });
+    if (refusal.isEmpty()) {
+        return refusal;
+    }
+    takeBack();
+    // Counting again builds the unit's documents with the settings as they were, which gives the groups back the
+    // inputs those settings imply.
+    if (!timerNumberRefusal(QVector<char> { canId }).isEmpty()) {
+        change();
+        return QString();
+    }
+    qWarning().noquote() << "module setting not changed:" << refusal;
+    return refusal;
 }
 
 bool ConfigurationCheckService::ruleFits(Vent& vent)

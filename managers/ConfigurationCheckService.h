@@ -45,6 +45,14 @@ public:
     // The finding for the first unit of the group (a unit of its inputs or outputs) whose timer numbers do not fit
     // the group as it stands, or an empty text; without a service or a counter nothing is found.
     static QString timerNumberRefusal(const EventGroupModel& group);
+    // The finding for the first of the units whose timer numbers do not fit, or an empty text.
+    static QString timerNumberRefusal(const QVector<char>& units);
+    // Makes a change of the unit's module settings and takes it back when afterwards the unit's program needs more
+    // timer numbers than its runtime carries while before it did not: the count that refuses a write decides. A
+    // unit beyond the limit before keeps the change, which is not what refuses its write. Returns the refusal, or
+    // an empty text when the change stays.
+    static QString settingRefusal(
+        char canId, const std::function<void()>& change, const std::function<void()>& takeBack);
     // Whether one more automation rule in the vent group keeps the timer numbers of its units within what their
     // runtime carries: the rule is tried and taken back, and the count that refuses a write decides.
     static bool ruleFits(Vent& vent);

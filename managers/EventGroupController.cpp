@@ -87,16 +87,24 @@ void EventGroupController::setDelay(int item, int delay)
     const bool open = item == EventGroupModel::OPEN_DELAY;
     const int before = open ? model->getOpenDelay() : model->getCloseDelay();
     open ? model->setOpenDelay(delay) : model->setCloseDelay(delay);
-    // A delay takes timer numbers on the units of the group: one more than their runtime carries would have every
-    // write of the unit refused, so the delay stays as it was and the view shows it again.
+    // A delay takes timer numbers on the units of the group.
     if (before == 0 && delay != 0) {
-        const QString refusal = ConfigurationCheckService::timerNumberRefusal(*model);
-        if (!refusal.isEmpty()) {
-            qWarning().noquote() << "delay not set:" << refusal;
-            open ? model->setOpenDelay(before) : model->setCloseDelay(before);
-            push(item, before);
-        }
+        takenBackPastTimerNumbers(
+            item, before, [this, open, before] { open ? model->setOpenDelay(before) : model->setCloseDelay(before); });
     }
+}
+
+bool EventGroupController::takenBackPastTimerNumbers(
+    int item, const QVariant& kept, const std::function<void()>& takeBack)
+{
+    const QString refusal = ConfigurationCheckService::timerNumberRefusal(*model);
+    if (refusal.isEmpty()) {
+        return false;
+    }
+    qWarning().noquote() << "group edit not kept:" << refusal;
+    takeBack();
+    push(item, kept);
+    return true;
 }
 
 void EventGroupController::applyUiChange(int item, QVariant value)

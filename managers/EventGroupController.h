@@ -7,6 +7,8 @@
 #include <QSharedPointer>
 #include <QVariant>
 
+#include <functional>
+
 // Serves one event group to its view: pushes the group's values and writes the view's edits back into the group.
 // The subclasses add the values of their group kind.
 class EventGroupController : public TvController
@@ -36,6 +38,10 @@ protected:
     // Update packet of a group value; groups belong to no single module.
     void push(int item, const QVariant& value);
     void setDelay(int item, int delay);
+    // After an edit that may have the programs of the group's units start a timer more: when a unit's numbers no
+    // longer fit what its runtime carries, every write of the unit would be refused, so the edit is taken back and
+    // the view is shown the value kept. Whether it was taken back.
+    bool takenBackPastTimerNumbers(int item, const QVariant& kept, const std::function<void()>& takeBack);
 
     QSharedPointer<EventGroupModel> model;
     bool isOpen = false;

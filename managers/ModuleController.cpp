@@ -1,6 +1,7 @@
 #include "managers/ModuleController.h"
 
 #include "base/HandedOverCall.h"
+#include "managers/ConfigurationCheckService.h"
 #include "managers/EventGroupManager.h"
 
 #include <QMetaObject>
@@ -138,9 +139,46 @@ void ModuleController::onPropertyChanged(QVariant propertyValue)
         ThreadHandOff::post(this, [this] { loadData(); });
         break;
     default:
-        model->setConfigItem(static_cast<StandardModuleModel::ConfigItems>(item), value, true);
+        storeEdit(configItem, value);
         break;
     }
+}
+
+void ModuleController::storeEdit(StandardModuleModel::ConfigItems item, const QVariant& value)
+{
+    const QVariant before = model->getConfigItem(item);
+    if (!storeSetting(model->getCanId(), { model }, item, value).isEmpty()) {
+        // The view shows the value kept.
+        pushItem(item, before);
+    }
+}
+
+QString ModuleController::storeSetting(char canId, const QVector<QSharedPointer<StandardModuleModel>>& modules,
+    StandardModuleModel::ConfigItems item, const QVariant& value)
+{
+    QVector<QVariant> before;
+    for (const QSharedPointer<StandardModuleModel>& module : modules) {
+        before.append(module->getConfigItem(item));
+    }
+    const auto change = [&] {
+        for (const QSharedPointer<StandardModuleModel>& module : modules) {
+            module->setConfigItem(item, value, true);
+        }
+    };
+    // A unit's address moves the unit with its groups, so its program keeps its numbers; a value the modules hold
+    // already changes nothing.
+    if (item == StandardModuleModel::MM_CAN_ADDRESS
+        || std::all_of(before.cbegin(), before.cend(), [&value](const QVariant& held) { return held == value; })) {
+        change();
+        return QString();
+    }
+    // A setting can have the unit's program hear an input that starts a delay timer: one more than the unit's
+    // runtime carries would have every write of the unit refused, so the setting stays as it was.
+    return ConfigurationCheckService::settingRefusal(canId, change, [&] {
+        for (int i = 0; i < modules.size(); ++i) {
+            modules.at(i)->setConfigItem(item, before.at(i), true);
+        }
+    });
 }
 
 void ModuleController::pushItem(StandardModuleModel::ConfigItems item, const QVariant& value)

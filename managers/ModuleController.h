@@ -5,6 +5,7 @@
 #include "model/modules/StandardModuleModel.h"
 
 #include <QSharedPointer>
+#include <QVector>
 
 // The controller of one module model: pushes its items to the module's view and stores the view's edits with
 // their effects on the event groups.
@@ -31,6 +32,11 @@ public:
     // parameters gets) in the UI language, any other name as it is.
     static QString shownControlUnitName(const QString& name);
 
+    // Stores a setting in modules of one unit unless it would have the unit's program need more timer numbers than
+    // its runtime carries; then every module keeps its value. Returns the refusal, or an empty text.
+    static QString storeSetting(char canId, const QVector<QSharedPointer<StandardModuleModel>>& modules,
+        StandardModuleModel::ConfigItems item, const QVariant& value);
+
 public slots:
     void onPropertyChanged(QVariant propertyValue) override;
 
@@ -40,6 +46,8 @@ signals:
 
 private:
     void pushItem(StandardModuleModel::ConfigItems item, const QVariant& value);
+    // Stores an edit of the view as storeSetting does; the view of a refused edit is shown the value kept.
+    void storeEdit(StandardModuleModel::ConfigItems item, const QVariant& value);
 
     QSharedPointer<StandardModuleModel> model;
 };

@@ -441,12 +441,15 @@ void ModuleManager::setModuleValue(
         if (!allControlUnits && unitCanId != canId) {
             continue;
         }
+        QVector<QSharedPointer<StandardModuleModel>> modules;
         for (const QSharedPointer<StandardModuleModel>& module : getModules(unitCanId)) {
-            for (int type : qAsConst(types)) {
-                if (type == module->getType()) {
-                    module->setConfigItem(item, value, true);
-                }
+            if (types.contains(module->getType())) {
+                modules.append(module);
             }
+        }
+        // Each unit on its own: a unit whose program the setting would take past its timer numbers keeps it.
+        if (!modules.isEmpty()) {
+            ModuleController::storeSetting(unitCanId, modules, item, value);
         }
     }
 }

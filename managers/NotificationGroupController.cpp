@@ -27,9 +27,15 @@ void NotificationGroupController::applyUiChange(int item, QVariant value)
     case EventGroupModel::NOTIFICATION_IS_SWITCHING_DIRECTION_INVERTED:
         notification->setSwitchingDirectionInverted(value.toBool());
         break;
-    case EventGroupModel::NOTIFICATION_DELAY:
+    case EventGroupModel::NOTIFICATION_DELAY: {
+        const int before = notification->getDelay();
         notification->setDelay(value.toInt());
+        // A delay takes a timer number on each unit of the group's inputs.
+        if (before == 0 && value.toInt() != 0) {
+            takenBackPastTimerNumbers(item, before, [notification] { notification->setDelay(0); });
+        }
         break;
+    }
     default:
         break;
     }

@@ -32,11 +32,22 @@ void ShevGroupController::applyUiChange(int item, QVariant value)
     case EventGroupModel::SHEV_IS_CLOSE_WHEN_RESET:
         shev->setCloseWhenReset(value.toBool());
         break;
-    case EventGroupModel::SHEV_CAN_RESET_SHEV:
+    case EventGroupModel::SHEV_CAN_RESET_SHEV: {
+        const bool before = shev->canResetShev();
         shev->setCanResetShev(value.toBool());
+        // The group then hears the reset inputs it ignored, which start its delay.
+        if (!before && value.toBool()) {
+            takenBackPastTimerNumbers(item, before, [shev] { shev->setCanResetShev(false); });
+        }
         break;
-    case EventGroupModel::SHEV_CAN_ACTIVATE_SHEV:
+    }
+    case EventGroupModel::SHEV_CAN_ACTIVATE_SHEV: {
+        const bool before = shev->canActivateShev();
         shev->setCanActivateShev(value.toBool());
+        // The group then hears the alarm inputs it ignored, which start its delay.
+        if (!before && value.toBool()) {
+            takenBackPastTimerNumbers(item, before, [shev] { shev->setCanActivateShev(false); });
+        }
         if (!value.toBool()) {
             // A group that may not raise the alarm has no use for the alarm's detectors.
             for (SensorActuator::Type type : Shev::alarmOnlySensorTypes()) {
@@ -44,6 +55,7 @@ void ShevGroupController::applyUiChange(int item, QVariant value)
             }
         }
         break;
+    }
     default:
         break;
     }

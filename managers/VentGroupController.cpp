@@ -52,22 +52,34 @@ void VentGroupController::applyUiChange(int item, QVariant value)
     case EventGroupModel::VENT_KANTRIX_STREAK:
         vent->setKantrixStreak(value.toInt());
         break;
-    case EventGroupModel::VENT_CAN_OPEN_WINDOW:
+    case EventGroupModel::VENT_CAN_OPEN_WINDOW: {
+        const bool before = vent->canOpenWindow();
         vent->setCanOpenWindow(value.toBool());
+        // The group then hears the opening buttons it ignored, which start its delay.
+        if (!before && value.toBool()) {
+            takenBackPastTimerNumbers(item, before, [vent] { vent->setCanOpenWindow(false); });
+        }
         if (!value.toBool()) {
             vent->removeAllSensorsFromType(SensorActuator::CSM_VENT_SWITCH_EXTERNAL_BUTTON_OPEN);
             vent->removeAllSensorsFromType(SensorActuator::VENT_SWITCH_EXTERNAL_BUTTON_OPEN);
             vent->removeAllSensorsFromType(SensorActuator::VENT_SWITCH_FRONT_PANEL_OPEN);
         }
         break;
-    case EventGroupModel::VENT_CAN_CLOSE_WINDOW:
+    }
+    case EventGroupModel::VENT_CAN_CLOSE_WINDOW: {
+        const bool before = vent->canCloseWindow();
         vent->setCanCloseWindow(value.toBool());
+        // The group then hears the closing buttons it ignored, which start its delay.
+        if (!before && value.toBool()) {
+            takenBackPastTimerNumbers(item, before, [vent] { vent->setCanCloseWindow(false); });
+        }
         if (!value.toBool()) {
             vent->removeAllSensorsFromType(SensorActuator::CSM_VENT_SWITCH_EXTERNAL_BUTTON_CLOSE);
             vent->removeAllSensorsFromType(SensorActuator::VENT_SWITCH_EXTERNAL_BUTTON_CLOSE);
             vent->removeAllSensorsFromType(SensorActuator::VENT_SWITCH_FRONT_PANEL_CLOSE);
         }
         break;
+    }
     default:
         break;
     }

@@ -267,7 +267,7 @@ void Configuration::applyAlarmResetDuration(const QSharedPointer<StandardModuleM
             = module->getSensor(EventGroupModel::SHEV, SensorActuator::BREAKING_GLASS_UNIT_RESET_10_SECONDS_DELAY);
         for (const auto& group : shevGroups()) {
             if (group->containsSensor(r) && !group->containsSensor(d)) {
-                group->addSensor(d);
+                group->addImpliedSensor(d);
             }
         }
     }
@@ -296,7 +296,7 @@ void Configuration::applySmokeDetectorSurveillance(const QSharedPointer<Standard
         for (const auto& group : shevGroups()) {
             if (active) {
                 if (group->containsSensor(detector) && !group->containsSensor(fault)) {
-                    group->addSensor(fault);
+                    group->addImpliedSensor(fault);
                 }
             } else if (group->containsSensor(detector) && group->containsSensor(fault)) {
                 group->removeSensor(fault);
@@ -332,7 +332,7 @@ void Configuration::applyBreakGlassUnitSurveillance(const QSharedPointer<Standar
             const bool hasFailure = group->containsSensor(failure);
             if (active) {
                 if (hasMain && !hasFailure) {
-                    group->addSensor(failure);
+                    group->addImpliedSensor(failure);
                 } else if (!hasMain && hasFailure) {
                     group->removeSensor(failure);
                 }
@@ -353,7 +353,7 @@ void Configuration::applyAnalogInput(const QSharedPointer<StandardModuleModel>& 
             continue;
         }
         if (use) {
-            group->addSensor(analog);
+            group->addImpliedSensor(analog);
         } else if (group->containsSensor(analog)) {
             group->removeSensor(analog);
         }

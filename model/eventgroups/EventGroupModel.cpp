@@ -91,6 +91,11 @@ void EventGroupModel::setCloseDelay(int closeDelay)
     mCloseDelay = closeDelay;
 }
 
+bool EventGroupModel::isDelayed() const
+{
+    return mOpenDelay != 0 || mCloseDelay != 0;
+}
+
 int EventGroupModel::getUiId() const
 {
     return mUiId;
@@ -137,7 +142,7 @@ bool EventGroupModel::isSensorTypeSelectable(int type) const
     return true;
 }
 
-bool EventGroupModel::addSensor(SharedSensorActuator sensor)
+bool EventGroupModel::takesSensor(const SharedSensorActuator& sensor) const
 {
     if (sensor.isNull() || sensor->eventGroupType() != mType) {
         qCritical() << "trying to add a sensor with wrong eventGroupType";
@@ -151,6 +156,23 @@ bool EventGroupModel::addSensor(SharedSensorActuator sensor)
     if (mSensors.size()
         >= StoredConfigurationForm::bound({ ConfigurationKeys::keyGroups, QStringLiteral("sensors") })) {
         qCritical() << "the group holds as many sensors as its stored form keeps";
+        return false;
+    }
+    return true;
+}
+
+bool EventGroupModel::addImpliedSensor(SharedSensorActuator sensor)
+{
+    if (!takesSensor(sensor)) {
+        return false;
+    }
+    mSensors.append(sensor);
+    return true;
+}
+
+bool EventGroupModel::addSensor(SharedSensorActuator sensor)
+{
+    if (!takesSensor(sensor)) {
         return false;
     }
     // An input of another unit brings the group into that unit's document, which may hold no group more, and its
@@ -168,7 +190,9 @@ bool EventGroupModel::addSensor(SharedSensorActuator sensor)
     // to what it held before, those included.
     const QVector<SharedSensorActuator> before = mSensors;
     mSensors.append(sensor);
-    if (registry != nullptr && newUnit && (mType == VENT || mOpenDelay != 0 || mCloseDelay != 0)) {
+    // A vent group's rules take numbers on each unit of its inputs; a delay on each unit one of whose inputs starts
+    // it, which a second input of a unit may do where its first did not.
+    if (registry != nullptr && ((newUnit && mType == VENT) || isDelayed())) {
         const QString refusal = registry->timerNumberRefusal(*this);
         if (!refusal.isEmpty()) {
             qWarning().noquote() << "input not added to group" << mName << ":" << refusal;

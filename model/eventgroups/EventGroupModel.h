@@ -114,6 +114,9 @@ public slots:
     void setOpenDelay(int openDelay);
     int getCloseDelay() const;
     void setCloseDelay(int closeDelay);
+    // Whether the group holds its calls back by a delay: the program starts a delay timer of its own for it on each
+    // unit whose inputs start it.
+    virtual bool isDelayed() const;
 
     QVector<SharedSensorActuator> getSensors() const;
     QVector<SharedSensorActuator> getActuators() const;
@@ -121,6 +124,10 @@ public slots:
     void setActuators(QVector<SharedSensorActuator> actuators);
 
     bool addSensor(SharedSensorActuator sensor);
+    // An input that the settings of its module imply beside an input of the same module in the group, added as the
+    // unit's documents are built: the count of timer numbers that refuses a write counts it, and no adder's count
+    // is asked (one may be under way, building the documents).
+    bool addImpliedSensor(SharedSensorActuator sensor);
     // Whether the matrix offers sensors of this type to the group: its cell is enabled, and a click on the cell, its
     // row or its column may add them. Every kind takes every type unless it says otherwise.
     virtual bool isSensorTypeSelectable(int type) const;
@@ -182,6 +189,8 @@ protected:
     int mIndex = 0;
 
 private:
+    // Whether the sensor may join the group: of the group's kind, not held yet, within the stored form's bound.
+    bool takesSensor(const SharedSensorActuator& sensor) const;
     void logUnresolvedMember(const char* kind, const QVariantMap& stored) const;
     void readSensors(const QVariantList& list);
     void readActuators(const QVariantList& list);

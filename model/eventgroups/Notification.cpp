@@ -28,6 +28,11 @@ void Notification::setDelay(int delay)
     mDelay = delay;
 }
 
+bool Notification::isDelayed() const
+{
+    return EventGroupModel::isDelayed() || mDelay != 0;
+}
+
 void Notification::deserialize(QVariantMap map)
 {
     EventGroupModel::deserialize(map);

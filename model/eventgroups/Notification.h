@@ -14,6 +14,7 @@ public:
     void setSwitchingDirectionInverted(bool switchingDirectionInverted);
     int getDelay() const;
     void setDelay(int delay);
+    bool isDelayed() const override;
 
     void deserialize(QVariantMap map) override;
     QVariantMap serialize() override;

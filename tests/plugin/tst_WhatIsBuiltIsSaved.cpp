@@ -1,12 +1,14 @@
 // What a user builds with the program's own editing functions the program saves and reads again: every adder of
-// groups, members and rules stops where the refusal of a write would come (the groups of the unit's own document,
-// the timer numbers of its program), and a save refuses by name what the reader of its file or document would.
+// groups, members, rules, delays and module settings stops where the refusal of a write would come (the groups of
+// the unit's own document, the timer numbers of its program), and a save refuses by name what the reader of its
+// file or document would.
 #include "ConfiguratorTestRig.h"
 
 #include "base/FileManager.h"
 #include "base/JsonReader.h"
 #include "base/SavedMapReader.h"
 #include "link/TimerNumberCheck.h"
+#include "managers/ModuleController.h"
 #include "model/eventgroups/Vent.h"
 #include "plugin/AutomationListModel.h"
 
@@ -58,6 +60,30 @@ class tst_WhatIsBuiltIsSaved : public QObject
 
 private:
     std::unique_ptr<Rig> rig;
+
+    // The delay timers of the unit's program.
+    static int delayTimersOf(Configurator& plugin, char unit)
+    {
+        for (const auto& configuration : plugin.getCurrentConfigurations(31)) {
+            if (configuration->getCanId() == unit) {
+                return TimerNumberCheck::needs(configuration).delayTimerNumbers;
+            }
+        }
+        return -1;
+    }
+
+    // Adds delayed SHEV groups with unit 1's break-glass unit, one delay timer each, through the groups' views until
+    // unit 1's program needs all the delay timers its runtime carries; unit 1's delay timers afterwards.
+    static int fillDelayTimers(Configurator& plugin)
+    {
+        EventGroupManager& groups = *EventGroupManager::instance();
+        for (int i = delayTimersOf(plugin, 1); i < TimerNumberCheck::maxNumbers; ++i) {
+            const auto delayed = groups.createEventGroup(EventGroupModel::SHEV);
+            delayed->getModel()->addSensor(breakGlassOf(1));
+            delayed->onPropertyChanged(QVariantList { EventGroupModel::OPEN_DELAY, 5 });
+        }
+        return delayTimersOf(plugin, 1);
+    }
 
     // The offline variant with virtual units 1 and 2 and no groups.
     Configurator* twoUnits()
@@ -204,6 +230,194 @@ private slots:
         QCOMPARE(ofUnit2->getModel()->getOpenDelay(), 5);
         QVERIFY(!ofUnit2->getModel()->addSensor(breakGlassOf(1)));
         QCOMPARE(TimerNumberCheck::refusal(plugin->getCurrentConfigurations(31)), QString());
+    }
+
+    // A module's setting can have its unit's program hear an input in a delayed group it heard nothing of before:
+    // a break-glass unit's fault that is to raise the alarm starts the delay of a group that may neither raise nor
+    // reset it, where the unit's opening and reset inputs start nothing. With unit 1's program at the 128 delay
+    // timers its runtime carries, such a setting stays as it was, in the module's view (which is shown the value
+    // kept) and set for every unit at once, while unit 2 takes it. Settings that start no delay timer are taken at
+    // the limit, the ten-second reset delay among them: the unit's runtime times it. Every unit's write then fits.
+    void moduleSettingsStopAtTheUnitsTimerNumbers_data()
+    {
+        QTest::addColumn<bool>("everyUnit");
+        QTest::addColumn<int>("canId");
+        QTest::addColumn<int>("item");
+        QTest::addColumn<QVariant>("value");
+        QTest::addColumn<bool>("keptOnUnit1");
+
+        using M = StandardModuleModel;
+        const int openSurveillance = M::CM_BREAK_GLASS_UNIT_EMG_OPEN_SURVEILLANCE;
+        const int resetSurveillance = M::CM_BREAK_GLASS_UNIT_EMG_CLOSE_SURVEILLANCE;
+        const QVariant raises = int(M::SHOW_FAILURE_AND_TRIGGER_SHEV);
+        QTest::newRow("open surveillance raising the alarm") << false << 1 << openSurveillance << raises << true;
+        QTest::newRow("reset surveillance raising the alarm") << false << 1 << resetSurveillance << raises << true;
+        QTest::newRow("reset surveillance evaluating the smoke detectors")
+            << false << 1 << resetSurveillance << QVariant(int(M::SHOW_FAILURE_AND_EVALUATE_SMOKE_DETECTORS)) << true;
+        QTest::newRow("open surveillance off") << false << 1 << openSurveillance << QVariant(int(M::OFF)) << false;
+        QTest::newRow("ten-second reset delay")
+            << false << 1 << int(M::CM_ALARM_RESET_DURATION) << QVariant(int(M::SHEV_10_SEC_OVERRIDE)) << false;
+        QTest::newRow("reset held") << false << 1 << int(M::CM_EMG_CLOSE_DEADMAN) << QVariant(true) << false;
+        QTest::newRow("open surveillance raising the alarm on unit 2")
+            << false << 2 << openSurveillance << raises << false;
+        QTest::newRow("open surveillance raising the alarm, every unit")
+            << true << 1 << openSurveillance << raises << true;
+        QTest::newRow("ten-second reset delay, every unit")
+            << true << 1 << int(M::CM_ALARM_RESET_DURATION) << QVariant(int(M::SHEV_10_SEC_OVERRIDE)) << false;
+    }
+
+    void moduleSettingsStopAtTheUnitsTimerNumbers()
+    {
+        QFETCH(bool, everyUnit);
+        QFETCH(int, canId);
+        QFETCH(int, item);
+        QFETCH(QVariant, value);
+        QFETCH(bool, keptOnUnit1);
+        Configurator* plugin = twoUnits();
+        EventGroupManager& groups = *EventGroupManager::instance();
+        const auto quiet = groups.createEventGroup(EventGroupModel::SHEV);
+        quiet->onPropertyChanged(QVariantList { EventGroupModel::SHEV_CAN_ACTIVATE_SHEV, false });
+        quiet->onPropertyChanged(QVariantList { EventGroupModel::SHEV_CAN_RESET_SHEV, false });
+        for (char unit : { char(1), char(2) }) {
+            QVERIFY(quiet->getModel()->addSensor(breakGlassOf(unit)));
+            QVERIFY(quiet->getModel()->addSensor(
+                sensorOf(unit, EventGroupModel::SHEV, SensorActuator::BREAKING_GLASS_UNIT_RESET)));
+        }
+        quiet->onPropertyChanged(QVariantList { EventGroupModel::OPEN_DELAY, 5 });
+        QCOMPARE(quiet->getModel()->getOpenDelay(), 5);
+        QCOMPARE(fillDelayTimers(*plugin), TimerNumberCheck::maxNumbers);
+        const auto unitNeeds = [plugin](char unit) { return delayTimersOf(*plugin, unit); };
+        QCOMPARE(unitNeeds(2), 0);
+
+        const auto setting = static_cast<StandardModuleModel::ConfigItems>(item);
+        const auto controlModule = [](char unit) { return ModuleManager::instance()->getModule(unit, 0); };
+        const QVariant before = controlModule(1)->getConfigItem(setting);
+        QVERIFY(before != value);
+        if (everyUnit) {
+            plugin->uiEventHappened(E::USER_PRESSED_SET_MODULE_VALUE,
+                QVariantList { canId, QVariantList { int(Type::CM) }, true, item, value });
+            QCOMPARE(controlModule(2)->getConfigItem(setting), value);
+        } else {
+            const auto controller = ModuleManager::instance()->getModuleController(static_cast<char>(canId), 0);
+            QSignalSpy shown(controller.data(), &TvController::changeProperty);
+            controller->onPropertyChanged(QVariantList { item, value });
+            const bool kept = canId == 1 && keptOnUnit1;
+            QCOMPARE(controlModule(static_cast<char>(canId))->getConfigItem(setting), kept ? before : value);
+            if (kept) {
+                QVERIFY(!shown.isEmpty());
+                const QVariantList packet = shown.last().at(1).toList();
+                QCOMPARE(packet.value(0).toInt(), item);
+                QCOMPARE(packet.value(1), before);
+            }
+        }
+        if (everyUnit || canId == 1) {
+            QCOMPARE(controlModule(1)->getConfigItem(setting), keptOnUnit1 ? before : value);
+        }
+        QCOMPARE(TimerNumberCheck::refusal(plugin->getCurrentConfigurations(31)), QString());
+        QCOMPARE(unitNeeds(1), TimerNumberCheck::maxNumbers);
+
+        if (keptOnUnit1) {
+            // Set past the editing functions, as a file read may hold it, the setting takes unit 1 one delay timer
+            // past its runtime. An edit of a unit already past it is not what refuses its write: it is taken.
+            controlModule(1)->setConfigItem(setting, value, true);
+            QCOMPARE(unitNeeds(1), TimerNumberCheck::maxNumbers + 1);
+            ModuleManager::instance()->getModuleController(1, 0)->onPropertyChanged(
+                QVariantList { StandardModuleModel::CM_EMG_CLOSE_DEADMAN, true });
+            QCOMPARE(controlModule(1)->getConfigItem(StandardModuleModel::CM_EMG_CLOSE_DEADMAN), QVariant(true));
+        }
+    }
+
+    // The group's own edits that have a unit's program start a delay timer more: a SHEV group allowed to raise or
+    // reset the alarm starts its delay on the inputs it ignored before, a vent group allowed to open on its opening
+    // buttons, a notification group on every input once it has a delay; a second input of a unit already in a
+    // delayed group starts the delay its first input did not. With unit 1's program at the 128 delay timers its
+    // runtime carries, each such edit is refused (the group's view is shown the value kept); edits that start no
+    // delay timer of unit 1 are taken. Every unit's write then fits.
+    void groupEditsStopAtTheUnitsTimerNumbers_data()
+    {
+        QTest::addColumn<QString>("edit");
+        QTest::addColumn<bool>("refused");
+
+        QTest::newRow("a SHEV group allowed to raise the alarm") << "activate" << true;
+        QTest::newRow("a SHEV group allowed to reset the alarm") << "reset" << true;
+        QTest::newRow("a vent group allowed to open") << "open" << true;
+        QTest::newRow("a vent group without closing delay allowed to close") << "close" << false;
+        QTest::newRow("a notification group's delay") << "delay" << true;
+        QTest::newRow("a notification group's delay, an input of unit 2") << "delay of unit 2" << false;
+        QTest::newRow("an input of unit 1 to a delayed notification group") << "input" << true;
+        QTest::newRow("an opening button of unit 1 to a vent group with its closing button") << "button" << true;
+    }
+
+    void groupEditsStopAtTheUnitsTimerNumbers()
+    {
+        QFETCH(QString, edit);
+        QFETCH(bool, refused);
+        Configurator* plugin = twoUnits();
+        EventGroupManager& groups = *EventGroupManager::instance();
+        using G = EventGroupModel;
+        const auto set = [](const QSharedPointer<EventGroupController>& controller, int item, const QVariant& value) {
+            controller->onPropertyChanged(QVariantList { item, value });
+        };
+        const auto add = [](const QSharedPointer<EventGroupController>& controller, char unit, G::Type groupType,
+                             SensorActuator::Type type) {
+            return controller->getModel()->addSensor(sensorOf(unit, groupType, type));
+        };
+        // Each group as the edit finds it, while unit 1's program has numbers left.
+        QSharedPointer<EventGroupController> group;
+        int item = 0;
+        QVariant value = true;
+        QVariant kept = false;
+        const char inputUnit = edit == "delay of unit 2" ? 2 : 1;
+        if (edit == "activate" || edit == "reset") {
+            group = groups.createEventGroup(G::SHEV);
+            set(group, G::SHEV_CAN_ACTIVATE_SHEV, false);
+            set(group, G::SHEV_CAN_RESET_SHEV, false);
+            QVERIFY(add(group, 1, G::SHEV, SensorActuator::BREAKING_GLASS_UNIT_OPEN));
+            QVERIFY(add(group, 1, G::SHEV, SensorActuator::BREAKING_GLASS_UNIT_RESET));
+            set(group, G::OPEN_DELAY, 5);
+            item = edit == "activate" ? G::SHEV_CAN_ACTIVATE_SHEV : G::SHEV_CAN_RESET_SHEV;
+        } else if (edit == "open" || edit == "close") {
+            group = groups.createEventGroup(G::VENT);
+            set(group, G::VENT_CAN_OPEN_WINDOW, false);
+            set(group, G::VENT_CAN_CLOSE_WINDOW, false);
+            QVERIFY(add(group, 1, G::VENT, SensorActuator::CSM_VENT_SWITCH_EXTERNAL_BUTTON_OPEN));
+            QVERIFY(add(group, 1, G::VENT, SensorActuator::CSM_VENT_SWITCH_EXTERNAL_BUTTON_CLOSE));
+            set(group, G::OPEN_DELAY, 5);
+            item = edit == "open" ? G::VENT_CAN_OPEN_WINDOW : G::VENT_CAN_CLOSE_WINDOW;
+        } else if (edit.startsWith("delay") || edit == "input") {
+            group = groups.createEventGroup(G::NOTIFICATION);
+            const char unit = edit == "input" ? 2 : inputUnit;
+            QVERIFY(add(group, unit, G::NOTIFICATION, SensorActuator::BREAKING_GLASS_UNIT_OPEN_FAILURE));
+            item = G::NOTIFICATION_DELAY;
+            value = 5;
+            kept = 0;
+            if (edit == "input") {
+                set(group, item, value);
+            }
+        } else {
+            group = groups.createEventGroup(G::VENT);
+            QVERIFY(add(group, 1, G::VENT, SensorActuator::CSM_VENT_SWITCH_EXTERNAL_BUTTON_CLOSE));
+            set(group, G::OPEN_DELAY, 5);
+        }
+        QCOMPARE(fillDelayTimers(*plugin), TimerNumberCheck::maxNumbers);
+
+        if (edit == "input") {
+            QCOMPARE(add(group, 1, G::NOTIFICATION, SensorActuator::BREAKING_GLASS_UNIT_OPEN_FAILURE), !refused);
+            QCOMPARE(group->getModel()->containsAnySensorWithCanId(1), !refused);
+        } else if (edit == "button") {
+            QCOMPARE(add(group, 1, G::VENT, SensorActuator::CSM_VENT_SWITCH_EXTERNAL_BUTTON_OPEN), !refused);
+        } else {
+            QSignalSpy shown(group.data(), &TvController::changeProperty);
+            set(group, item, value);
+            shown.clear();
+            group->updateUi();
+            const auto shownValue = std::find_if(shown.cbegin(), shown.cend(),
+                [item](const QList<QVariant>& packet) { return packet.at(1).toList().value(0).toInt() == item; });
+            QVERIFY(shownValue != shown.cend());
+            QCOMPARE(shownValue->at(1).toList().value(1), refused ? kept : value);
+        }
+        QCOMPARE(TimerNumberCheck::refusal(plugin->getCurrentConfigurations(31)), QString());
+        QCOMPARE(delayTimersOf(*plugin, 1), TimerNumberCheck::maxNumbers);
     }
 
     // "Save to file" runs the reader's check on the bytes it is about to write: a file larger than the reader takes
