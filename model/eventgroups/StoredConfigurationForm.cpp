@@ -35,6 +35,9 @@ QString text(const char* key)
 const QString canIdKey = QStringLiteral("cId");
 const QString moduleIdKey = QStringLiteral("mId");
 const QString uiIdKey = QStringLiteral("uiId");
+const QString protocolKey = QStringLiteral("protocol");
+// The key older documents stored a data point's protocol under; the reader takes it before "protocol".
+const QString olderProtocolKey = QStringLiteral("group");
 
 QString shown(const QVariantMap& map, const QString& key)
 {
@@ -191,6 +194,16 @@ QString actuatorProblem(const QVariantMap& entry, int number, StoredConfiguratio
 // removing the second would remove the first.
 QString dataPointProblem(const QVariantMap& entry, int number, StoredConfigurationForm::Walk& walk)
 {
+    // The protocol makes the data point a bus detector, a CAN or a KNX data point; any other value would be read as
+    // a bus detector, or as a protocol the program has no data point of.
+    const QString& protocol = entry.contains(olderProtocolKey) ? olderProtocolKey : protocolKey;
+    int kind = 0;
+    if (!StoredNumber::wholeInRange(
+            entry.value(protocol), DataPointContainerModel::BUS_DETECTOR, DataPointContainerModel::BUS_KNX, kind)) {
+        return StoredConfigurationForm::message("#UnitConfigurationDataPointValueInvalid %1 %2 %3 %4", walk)
+            .arg(number)
+            .arg(protocol, shown(entry, protocol));
+    }
     if (!invalidId(entry, { moduleIdKey }).isEmpty()) {
         return StoredConfigurationForm::message("#UnitConfigurationDataPointIdInvalid %1 %2 %3", walk)
             .arg(number)
@@ -284,7 +297,13 @@ QVector<StoredConfigurationForm::List> describe()
     dataPoints.tooMany = QT_TRANSLATE_NOOP("Configuration", "#UnitConfigurationTooManyDataPoints %1 %2 %3");
     dataPoints.ofAnotherUnit = QT_TRANSLATE_NOOP("Configuration", "#UnitConfigurationDataPointOfAnotherUnit %1 %2 %3");
     dataPoints.entryInvalid = QT_TRANSLATE_NOOP("Configuration", "#UnitConfigurationDataPointInvalid %1 %2 %3");
-    dataPoints.checkedKeys = QStringList { moduleIdKey, uiIdKey };
+    // Every data point is written with these; read without them it would be a bus detector of unit 0, module 0 and
+    // id 0. Older documents lack "vMode" and stored the protocol as "group"; the texts, flags and address lists
+    // left out read as empty, as the writer gives them for a data point that has none.
+    dataPoints.requiredKeys = { { canIdKey }, { moduleIdKey }, { protocolKey, olderProtocolKey }, { uiIdKey } };
+    dataPoints.keyMissing = QT_TRANSLATE_NOOP("Configuration", "#UnitConfigurationDataPointKeyMissing %1 %2 %3");
+    dataPoints.valueInvalid = QT_TRANSLATE_NOOP("Configuration", "#UnitConfigurationDataPointValueInvalid %1 %2 %3 %4");
+    dataPoints.checkedKeys = QStringList { moduleIdKey, protocolKey, olderProtocolKey, uiIdKey };
     dataPoints.check = dataPointProblem;
     dataPoints.lists = { addresses(QStringLiteral("adr"), false), addresses(QStringLiteral("oadr"), true) };
 

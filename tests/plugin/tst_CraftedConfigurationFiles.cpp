@@ -463,7 +463,7 @@ private slots:
                 // Each data point names the unit it is stored under and has an identifier of its own.
                 QVariantList dataPoints;
                 for (int i = 1; i <= 1024; ++i) {
-                    dataPoints.append(QVariantMap { { "cId", 1 }, { "uiId", i } });
+                    dataPoints.append(QVariantMap { { "cId", 1 }, { "mId", 0 }, { "protocol", 0 }, { "uiId", i } });
                 }
                 unit.insert("dataPointModels", dataPoints);
             }) << QString() << QStringList { groupFact(EventGroupModel::SHEV, "Extra", "0 sensors") }

@@ -47,6 +47,13 @@ enum class Crafted
     RuleDeepList,
     DataPointANumber,
     DataPointAList,
+    // A map with none of the keys every data point is written with, one without its module id, one whose "cId" is a
+    // text: read as they stand they would be a bus-detector data point of module 0.
+    DataPointEmptyMap,
+    DataPointWithoutModuleId,
+    DataPointCanIdAText,
+    // The protocol under the key older documents stored it by: read.
+    DataPointOlderProtocolKey,
     AddressAText,
     ModuleIdFraction,
     DataPointModuleId300,
@@ -145,6 +152,30 @@ QVariantMap crafted(QVariantMap unit, Crafted kind, Way way, QString& refusal)
         expect("#UnitConfigurationDataPointInvalid %1 %2 %3",
             { craftedUnit, append(unit, dataPoints, QVariantList { 1, 2 }), "[...]" });
         break;
+    case Crafted::DataPointEmptyMap:
+        expect("#UnitConfigurationDataPointKeyMissing %1 %2 %3",
+            { craftedUnit, append(unit, dataPoints, QVariantMap()), "cId" });
+        break;
+    case Crafted::DataPointWithoutModuleId: {
+        QVariantMap dataPoint = soundDataPoint(7);
+        dataPoint.remove("mId");
+        expect("#UnitConfigurationDataPointKeyMissing %1 %2 %3",
+            { craftedUnit, append(unit, dataPoints, dataPoint), "mId" });
+        break;
+    }
+    case Crafted::DataPointCanIdAText: {
+        QVariantMap dataPoint = soundDataPoint(7);
+        dataPoint.insert("cId", QString::number(craftedUnit));
+        expect("#UnitConfigurationDataPointValueInvalid %1 %2 %3 %4",
+            { craftedUnit, append(unit, dataPoints, dataPoint), "cId", craftedUnit });
+        break;
+    }
+    case Crafted::DataPointOlderProtocolKey: {
+        QVariantMap dataPoint = soundDataPoint(7);
+        dataPoint.insert("group", dataPoint.take("protocol"));
+        append(unit, dataPoints, dataPoint);
+        break;
+    }
     case Crafted::AddressAText: {
         QVariantMap dataPoint = soundDataPoint(7);
         dataPoint.insert("adr", QVariantList { 3, "x" });
@@ -313,10 +344,15 @@ private slots:
             { Crafted::SensorAText, "sensor entry a text" }, { Crafted::RuleANumber, "rule entry a number" },
             { Crafted::RuleDeepList, "rule entry a deeply nested list" },
             { Crafted::DataPointANumber, "data point entry a number" },
-            { Crafted::DataPointAList, "data point entry a list" }, { Crafted::AddressAText, "address a text" },
-            { Crafted::ModuleIdFraction, "module id 2.5" }, { Crafted::DataPointModuleId300, "data point mId 300" },
-            { Crafted::SensorModuleId300, "sensor mId 300" }, { Crafted::CountMinusOne, "cCnt -1" },
-            { Crafted::CountAText, "cCnt a text" }, { Crafted::UiIdTwice, "data point uiId twice" },
+            { Crafted::DataPointAList, "data point entry a list" },
+            { Crafted::DataPointEmptyMap, "data point entry an empty map" },
+            { Crafted::DataPointWithoutModuleId, "data point without mId" },
+            { Crafted::DataPointCanIdAText, "data point cId a text" },
+            { Crafted::DataPointOlderProtocolKey, "data point protocol under its older key" },
+            { Crafted::AddressAText, "address a text" }, { Crafted::ModuleIdFraction, "module id 2.5" },
+            { Crafted::DataPointModuleId300, "data point mId 300" }, { Crafted::SensorModuleId300, "sensor mId 300" },
+            { Crafted::CountMinusOne, "cCnt -1" }, { Crafted::CountAText, "cCnt a text" },
+            { Crafted::UiIdTwice, "data point uiId twice" },
             { Crafted::LongModuleType, "module type of 3 MiB characters" },
             { Crafted::LongRule, "rule entry a text of 3 MiB characters" },
             { Crafted::LongTextsRead, "texts of 1 MiB characters read" } };
@@ -365,21 +401,33 @@ private slots:
         QVERIFY2(longestLogLine < 1000, qPrintable(QString::number(longestLogLine)));
     }
 
-    // A lone unit at CAN id 0: a data point entry of the wrong kind has no "cId", which a lone unit's entries may
-    // leave out, and would be read as a bus-detector data point of module 0 and go into the unit's program.
+    // A lone unit at CAN id 0: a data point entry of the wrong kind, or a map without the keys every data point is
+    // written with, has no "cId" that would tell it from the unit's own, and would be read as a bus-detector data
+    // point of module 0 and go into the unit's program.
     void loneUnitDataPointOfWrongKind_data()
     {
         QTest::addColumn<Way>("way");
         QTest::addColumn<QVariant>("entry");
-        QTest::addColumn<QString>("shown");
+        QTest::addColumn<QString>("refusal");
+        QVariantMap withoutCanId = soundDataPoint(7);
+        withoutCanId.remove("cId");
+        QVariantMap asWritten = soundDataPoint(7);
+        asWritten.insert("cId", 0);
+        QVariantMap canIdAText = soundDataPoint(7);
+        canIdAText.insert("cId", "0");
         const QVector<QPair<Way, const char*>> ways { { Way::Tcp, "tcp" }, { Way::Hid, "hid" } };
         for (const auto& way : ways) {
-            QTest::newRow(qPrintable(QStringLiteral("%1: a number").arg(way.second)))
-                << way.first << QVariant(5) << "5";
-            QTest::newRow(qPrintable(QStringLiteral("%1: a list").arg(way.second)))
-                << way.first << QVariant(QVariantList { 1, 2 }) << "[...]";
-            QTest::newRow(qPrintable(QStringLiteral("%1: a text").arg(way.second)))
-                << way.first << QVariant("x") << "x";
+            const auto row = [&way](const char* name) -> QTestData& {
+                return QTest::newRow(qPrintable(QStringLiteral("%1: %2").arg(way.second, name))) << way.first;
+            };
+            row("as written") << QVariant(asWritten) << QString();
+            row("a number") << QVariant(5) << "#UnitConfigurationDataPointInvalid 0 1 5";
+            row("a list") << QVariant(QVariantList { 1, 2 }) << "#UnitConfigurationDataPointInvalid 0 1 [...]";
+            row("a text") << QVariant("x") << "#UnitConfigurationDataPointInvalid 0 1 x";
+            row("an empty map") << QVariant(QVariantMap()) << "#UnitConfigurationDataPointKeyMissing 0 1 cId";
+            row("a map without cId") << QVariant(withoutCanId) << "#UnitConfigurationDataPointKeyMissing 0 1 cId";
+            row("a map whose cId is a text")
+                << QVariant(canIdAText) << "#UnitConfigurationDataPointValueInvalid 0 1 cId 0";
         }
     }
 
@@ -387,7 +435,7 @@ private slots:
     {
         QFETCH(Way, way);
         QFETCH(QVariant, entry);
-        QFETCH(QString, shown);
+        QFETCH(QString, refusal);
         rig.reset();
         rig = std::make_unique<Rig>();
         rig->simulateUnits({ { 0, { Type::MM, Type::PM, Type::CM, Type::DM } } });
@@ -398,9 +446,8 @@ private slots:
         rig->hid->setPresent(way == Way::Hid);
         QVERIFY(rig->findUnit());
         QVERIFY(rig->load());
-        QCOMPARE(rig->configurator->getDevice()->refusedDocuments().value(0),
-            "#UnitConfigurationDataPointInvalid 0 1 " + shown);
-        QVERIFY(DataPointManager::instance()->getDataPointsOfCanId(0).isEmpty());
+        QCOMPARE(rig->configurator->getDevice()->refusedDocuments().value(0), refusal);
+        QCOMPARE(DataPointManager::instance()->getDataPointsOfCanId(0).size(), refusal.isEmpty() ? 1 : 0);
     }
 
     // A data point's "uiId" names it across the installation: the data points of all units stand in one registry,

@@ -189,6 +189,14 @@
         <translation>控制器 %1，数据点条目 %2：标识 %3 已属于前面的数据点</translation>
     </message>
     <message>
+        <source>#UnitConfigurationDataPointKeyMissing %1 %2 %3</source>
+        <translation>控制器 %1，数据点条目 %2：缺少每个数据点都保存的键 %3</translation>
+    </message>
+    <message>
+        <source>#UnitConfigurationDataPointValueInvalid %1 %2 %3 %4</source>
+        <translation>控制器 %1，数据点条目 %2：其键 %3 的值 %4 不是数据点保存时使用的值</translation>
+    </message>
+    <message>
         <source>#UnitConfigurationAddressInvalid %1 %2 %3 %4</source>
         <translation>控制器 %1，数据点条目 %2，地址 %3：%4 不是 0 到 2147483647 之间的整数</translation>
     </message>

@@ -189,6 +189,14 @@
         <translation>Zentrale %1, Datenpunkteintrag %2: die Kennung %3 gehört schon einem früheren Datenpunkt</translation>
     </message>
     <message>
+        <source>#UnitConfigurationDataPointKeyMissing %1 %2 %3</source>
+        <translation>Zentrale %1, Datenpunkteintrag %2: der Schlüssel %3, mit dem jeder Datenpunkt gespeichert wird, fehlt</translation>
+    </message>
+    <message>
+        <source>#UnitConfigurationDataPointValueInvalid %1 %2 %3 %4</source>
+        <translation>Zentrale %1, Datenpunkteintrag %2: der Wert %4 seines Schlüssels %3 ist keiner, mit dem ein Datenpunkt gespeichert wird</translation>
+    </message>
+    <message>
         <source>#UnitConfigurationAddressInvalid %1 %2 %3 %4</source>
         <translation>Zentrale %1, Datenpunkteintrag %2, Adresse %3: %4 ist keine ganze Zahl von 0 bis 2147483647</translation>
     </message>

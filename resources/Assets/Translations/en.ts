@@ -189,6 +189,14 @@
         <translation>Unit %1, data point entry %2: the identifier %3 is already that of an earlier data point</translation>
     </message>
     <message>
+        <source>#UnitConfigurationDataPointKeyMissing %1 %2 %3</source>
+        <translation>Unit %1, data point entry %2: the key %3 every data point is stored with is missing</translation>
+    </message>
+    <message>
+        <source>#UnitConfigurationDataPointValueInvalid %1 %2 %3 %4</source>
+        <translation>Unit %1, data point entry %2: the value %4 of its key %3 is not one a data point is stored with</translation>
+    </message>
+    <message>
         <source>#UnitConfigurationAddressInvalid %1 %2 %3 %4</source>
         <translation>Unit %1, data point entry %2, address %3: %4 is no whole number from 0 to 2147483647</translation>
     </message>

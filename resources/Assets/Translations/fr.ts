@@ -189,6 +189,14 @@
         <translation>Centrale %1, entrée de point de données %2 : l'identifiant %3 est déjà celui d'un point de données précédent</translation>
     </message>
     <message>
+        <source>#UnitConfigurationDataPointKeyMissing %1 %2 %3</source>
+        <translation>Centrale %1, entrée de point de données %2 : la clé %3, avec laquelle tout point de données est enregistré, manque</translation>
+    </message>
+    <message>
+        <source>#UnitConfigurationDataPointValueInvalid %1 %2 %3 %4</source>
+        <translation>Centrale %1, entrée de point de données %2 : la valeur %4 de sa clé %3 n'est pas une valeur avec laquelle un point de données est enregistré</translation>
+    </message>
+    <message>
         <source>#UnitConfigurationAddressInvalid %1 %2 %3 %4</source>
         <translation>Centrale %1, entrée de point de données %2, adresse %3 : %4 n'est pas un nombre entier de 0 à 2147483647</translation>
     </message>

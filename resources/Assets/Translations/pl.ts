@@ -189,6 +189,14 @@
         <translation>Centrala %1, wpis punktu danych %2: identyfikator %3 należy już do wcześniejszego punktu danych</translation>
     </message>
     <message>
+        <source>#UnitConfigurationDataPointKeyMissing %1 %2 %3</source>
+        <translation>Centrala %1, wpis punktu danych %2: brak klucza %3, z którym zapisywany jest każdy punkt danych</translation>
+    </message>
+    <message>
+        <source>#UnitConfigurationDataPointValueInvalid %1 %2 %3 %4</source>
+        <translation>Centrala %1, wpis punktu danych %2: wartość %4 jego klucza %3 nie jest wartością, z którą zapisywany jest punkt danych</translation>
+    </message>
+    <message>
         <source>#UnitConfigurationAddressInvalid %1 %2 %3 %4</source>
         <translation>Centrala %1, wpis punktu danych %2, adres %3: %4 nie jest liczbą całkowitą od 0 do 2147483647</translation>
     </message>

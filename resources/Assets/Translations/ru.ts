@@ -189,6 +189,14 @@
         <translation>Блок %1, запись точки данных %2: идентификатор %3 уже принадлежит предыдущей точке данных</translation>
     </message>
     <message>
+        <source>#UnitConfigurationDataPointKeyMissing %1 %2 %3</source>
+        <translation>Блок %1, запись точки данных %2: отсутствует ключ %3, с которым сохраняется каждая точка данных</translation>
+    </message>
+    <message>
+        <source>#UnitConfigurationDataPointValueInvalid %1 %2 %3 %4</source>
+        <translation>Блок %1, запись точки данных %2: значение %4 его ключа %3 не является значением, с которым сохраняется точка данных</translation>
+    </message>
+    <message>
         <source>#UnitConfigurationAddressInvalid %1 %2 %3 %4</source>
         <translation>Блок %1, запись точки данных %2, адрес %3: %4 не является целым числом от 0 до 2147483647</translation>
     </message>

@@ -18,27 +18,70 @@ private slots:
         QTest::addColumn<QString>("refusedFor");
 
         QTest::newRow("data point cId as text")
-            << 2 << QByteArray(R"("dataPointModels":[{"cId":"2"}])") << QString("DataPointOfAnotherUnit");
+            << 2 << QByteArray(R"("dataPointModels":[{"cId":"2","mId":0,"protocol":0,"uiId":1}])")
+            << QString("#UnitConfigurationDataPointValueInvalid 2 1 cId 2");
         QTest::newRow("data point cId as a double")
-            << 2 << QByteArray(R"("dataPointModels":[{"cId":2.0}])") << QString();
+            << 2 << QByteArray(R"("dataPointModels":[{"cId":2.0,"mId":0,"protocol":0,"uiId":1}])") << QString();
         QTest::newRow("data point cId a fraction")
-            << 2 << QByteArray(R"("dataPointModels":[{"cId":2.5}])") << QString("DataPointOfAnotherUnit");
+            << 2 << QByteArray(R"("dataPointModels":[{"cId":2.5,"mId":0,"protocol":0,"uiId":1}])")
+            << QString("#UnitConfigurationDataPointValueInvalid 2 1 cId 2.5");
+        QTest::newRow("data point cId of another unit")
+            << 2 << QByteArray(R"("dataPointModels":[{"cId":3,"mId":0,"protocol":0,"uiId":1}])")
+            << QString("DataPointOfAnotherUnit 2 1 3");
         QTest::newRow("data point without cId")
-            << 2 << QByteArray(R"("dataPointModels":[{"adr":[1]}])") << QString("DataPointOfAnotherUnit");
+            << 2 << QByteArray(R"("dataPointModels":[{"mId":0,"protocol":0,"uiId":1,"adr":[1]}])")
+            << QString("#UnitConfigurationDataPointKeyMissing 2 1 cId");
         // Entries of the wrong kind are refused as such, not read as entries of defaults (in a lone unit a
         // bus-detector data point of unit 0, elsewhere one said to be of another unit).
         QTest::newRow("data point a number")
             << 2 << QByteArray(R"("dataPointModels":[5])") << QString("#UnitConfigurationDataPointInvalid 2 1 5");
         QTest::newRow("data point a list") << 2 << QByteArray(R"("dataPointModels":[[1,2]])")
                                            << QString("#UnitConfigurationDataPointInvalid 2 1 [...]");
-        QTest::newRow("data point a text") << 2 << QByteArray(R"("dataPointModels":[{"cId":2},"x"])")
-                                           << QString("#UnitConfigurationDataPointInvalid 2 2 x");
+        QTest::newRow("data point a text")
+            << 2 << QByteArray(R"("dataPointModels":[{"cId":2,"mId":0,"protocol":0,"uiId":1},"x"])")
+            << QString("#UnitConfigurationDataPointInvalid 2 2 x");
         QTest::newRow("lone unit's data point a number")
             << 0 << QByteArray(R"("dataPointModels":[5])") << QString("#UnitConfigurationDataPointInvalid 0 1 5");
         QTest::newRow("lone unit's data point a list") << 0 << QByteArray(R"("dataPointModels":[[1,2]])")
                                                        << QString("#UnitConfigurationDataPointInvalid 0 1 [...]");
         QTest::newRow("lone unit's data point a text")
             << 0 << QByteArray(R"("dataPointModels":["x"])") << QString("#UnitConfigurationDataPointInvalid 0 1 x");
+        // A data point is always written with its unit, module, protocol and identifier; without one of them, or
+        // with one of another kind, it would be read as a bus-detector data point of unit 0, module 0, id 0.
+        QTest::newRow("lone unit's data point an empty map")
+            << 0 << QByteArray(R"("dataPointModels":[{}])") << QString("#UnitConfigurationDataPointKeyMissing 0 1 cId");
+        QTest::newRow("data point an empty map")
+            << 2 << QByteArray(R"("dataPointModels":[{}])") << QString("#UnitConfigurationDataPointKeyMissing 2 1 cId");
+        QTest::newRow("lone unit's data point without cId")
+            << 0 << QByteArray(R"("dataPointModels":[{"mId":0,"protocol":0,"uiId":1,"adr":[1]}])")
+            << QString("#UnitConfigurationDataPointKeyMissing 0 1 cId");
+        QTest::newRow("lone unit's data point without mId")
+            << 0 << QByteArray(R"("dataPointModels":[{"cId":0,"protocol":0,"uiId":1,"adr":[1]}])")
+            << QString("#UnitConfigurationDataPointKeyMissing 0 1 mId");
+        QTest::newRow("data point without protocol")
+            << 2 << QByteArray(R"("dataPointModels":[{"cId":2,"mId":0,"uiId":1}])")
+            << QString("#UnitConfigurationDataPointKeyMissing 2 1 protocol");
+        QTest::newRow("data point without uiId")
+            << 2 << QByteArray(R"("dataPointModels":[{"cId":2,"mId":0,"protocol":2}])")
+            << QString("#UnitConfigurationDataPointKeyMissing 2 1 uiId");
+        QTest::newRow("lone unit's data point cId a text")
+            << 0 << QByteArray(R"("dataPointModels":[{"cId":"0","mId":0,"protocol":0,"uiId":1}])")
+            << QString("#UnitConfigurationDataPointValueInvalid 0 1 cId 0");
+        QTest::newRow("data point protocol a text")
+            << 2 << QByteArray(R"("dataPointModels":[{"cId":2,"mId":0,"protocol":"2","uiId":1}])")
+            << QString("#UnitConfigurationDataPointValueInvalid 2 1 protocol 2");
+        QTest::newRow("data point protocol 3")
+            << 2 << QByteArray(R"("dataPointModels":[{"cId":2,"mId":0,"protocol":3,"uiId":1}])")
+            << QString("#UnitConfigurationDataPointValueInvalid 2 1 protocol 3");
+        QTest::newRow("data point older protocol key a fraction")
+            << 2 << QByteArray(R"("dataPointModels":[{"cId":2,"mId":0,"group":1.5,"uiId":1}])")
+            << QString("#UnitConfigurationDataPointValueInvalid 2 1 group 1.5");
+        // Older documents stored the protocol as "group" and had no "vMode"; the texts, flags and lists read as
+        // empty when left out.
+        QTest::newRow("data point protocol under its older key")
+            << 2 << QByteArray(R"("dataPointModels":[{"cId":2,"mId":0,"group":2,"uiId":1}])") << QString();
+        QTest::newRow("lone unit's data point of the keys it needs alone")
+            << 0 << QByteArray(R"("dataPointModels":[{"cId":0,"mId":0,"protocol":0,"uiId":1}])") << QString();
         QTest::newRow("module a number") << 2 << QByteArray(R"("moduleModels":[5])")
                                          << QString("#UnitConfigurationModuleInvalid 2 1 5");
         QTest::newRow("group a text") << 2 << QByteArray(R"("eventGroupModels":[{"type":1},"x"])")
@@ -60,20 +103,27 @@ private slots:
             << QString("#UnitConfigurationRuleInvalid 2 1 1 [...]");
         QTest::newRow("rules of a group that has none are not read")
             << 2 << QByteArray(R"("eventGroupModels":[{"type":1,"rules":[5]}])") << QString();
-        QTest::newRow("address a text") << 2 << QByteArray(R"("dataPointModels":[{"cId":2,"adr":[3,"x"]}])")
-                                        << QString("#UnitConfigurationAddressInvalid 2 1 2 x");
-        QTest::newRow("address a fraction") << 2 << QByteArray(R"("dataPointModels":[{"cId":2,"adr":[1.5]}])")
-                                            << QString("#UnitConfigurationAddressInvalid 2 1 1 1.5");
-        QTest::newRow("address negative") << 2 << QByteArray(R"("dataPointModels":[{"cId":2,"adr":[-1]}])")
-                                          << QString("#UnitConfigurationAddressInvalid 2 1 1 -1");
-        QTest::newRow("output address a map") << 2 << QByteArray(R"("dataPointModels":[{"cId":2,"oadr":[{}]}])")
-                                              << QString("#UnitConfigurationOutputAddressInvalid 2 1 1 {...}");
+        QTest::newRow("address a text")
+            << 2 << QByteArray(R"("dataPointModels":[{"cId":2,"mId":0,"protocol":0,"uiId":1,"adr":[3,"x"]}])")
+            << QString("#UnitConfigurationAddressInvalid 2 1 2 x");
+        QTest::newRow("address a fraction")
+            << 2 << QByteArray(R"("dataPointModels":[{"cId":2,"mId":0,"protocol":0,"uiId":1,"adr":[1.5]}])")
+            << QString("#UnitConfigurationAddressInvalid 2 1 1 1.5");
+        QTest::newRow("address negative")
+            << 2 << QByteArray(R"("dataPointModels":[{"cId":2,"mId":0,"protocol":0,"uiId":1,"adr":[-1]}])")
+            << QString("#UnitConfigurationAddressInvalid 2 1 1 -1");
+        QTest::newRow("output address a map")
+            << 2 << QByteArray(R"("dataPointModels":[{"cId":2,"mId":0,"protocol":0,"uiId":1,"oadr":[{}]}])")
+            << QString("#UnitConfigurationOutputAddressInvalid 2 1 1 {...}");
         QTest::newRow("addresses as written")
-            << 2 << QByteArray(R"("dataPointModels":[{"cId":2,"adr":[0,3,30]}])") << QString();
+            << 2 << QByteArray(R"("dataPointModels":[{"cId":2,"mId":0,"protocol":0,"uiId":1,"adr":[0,3,30]}])")
+            << QString();
         QTest::newRow("addresses an object")
-            << 2 << QByteArray(R"("dataPointModels":[{"cId":2,"adr":{"a":1}}])") << QString("ListInvalid");
+            << 2 << QByteArray(R"("dataPointModels":[{"cId":2,"mId":0,"protocol":0,"uiId":1,"adr":{"a":1}}])")
+            << QString("ListInvalid");
         QTest::newRow("output addresses a text")
-            << 2 << QByteArray(R"("dataPointModels":[{"cId":2,"oadr":"1,2"}])") << QString("ListInvalid");
+            << 2 << QByteArray(R"("dataPointModels":[{"cId":2,"mId":0,"protocol":0,"uiId":1,"oadr":"1,2"}])")
+            << QString("ListInvalid");
         QTest::newRow("old actors list too long")
             << 2 << (R"("eventGroupModels":[{"type":1,"actors":[)" + repeated("{}", 4097) + "]}]")
             << QString("TooManyMembers");
@@ -103,11 +153,14 @@ private slots:
                                        << QString("#UnitConfigurationModuleIdInvalid 2 1 255");
         QTest::newRow("module id -1") << 2 << QByteArray(R"("moduleModels":[{"cId":2,"type":3,"id":-1}])")
                                       << QString("#UnitConfigurationModuleIdInvalid 2 1 -1");
-        QTest::newRow("data point mId 300") << 2 << QByteArray(R"("dataPointModels":[{"cId":2,"mId":300}])")
-                                            << QString("#UnitConfigurationDataPointIdInvalid 2 1 300");
-        QTest::newRow("data point mId a fraction") << 2 << QByteArray(R"("dataPointModels":[{"cId":2,"mId":0.5}])")
-                                                   << QString("#UnitConfigurationDataPointIdInvalid 2 1 0.5");
-        QTest::newRow("data point mId -1") << 2 << QByteArray(R"("dataPointModels":[{"cId":2,"mId":-1}])") << QString();
+        QTest::newRow("data point mId 300")
+            << 2 << QByteArray(R"("dataPointModels":[{"cId":2,"mId":300,"protocol":0,"uiId":1}])")
+            << QString("#UnitConfigurationDataPointIdInvalid 2 1 300");
+        QTest::newRow("data point mId a fraction")
+            << 2 << QByteArray(R"("dataPointModels":[{"cId":2,"mId":0.5,"protocol":0,"uiId":1}])")
+            << QString("#UnitConfigurationDataPointIdInvalid 2 1 0.5");
+        QTest::newRow("data point mId -1")
+            << 2 << QByteArray(R"("dataPointModels":[{"cId":2,"mId":-1,"protocol":0,"uiId":1}])") << QString();
         QTest::newRow("sensor mId 300") << 2
                                         << QByteArray(
                                                R"("eventGroupModels":[{"type":1,"sensors":[{"cId":2,"mId":300}]}])")
@@ -116,17 +169,26 @@ private slots:
             << 2 << QByteArray(R"("eventGroupModels":[{"type":1,"actuators":[{"cId":1.5,"mId":1}]}])")
             << QString("#UnitConfigurationActuatorIdInvalid 2 1 1 cId 1.5");
         QTest::newRow("data point uiId twice")
-            << 2 << QByteArray(R"("dataPointModels":[{"cId":2,"uiId":7},{"cId":2,"uiId":8},{"cId":2,"uiId":7}])")
+            << 2
+            << QByteArray(
+                   R"("dataPointModels":[{"cId":2,"mId":0,"protocol":0,"uiId":7},{"cId":2,"mId":0,"protocol":0,"uiId":8},{"cId":2,"mId":0,"protocol":0,"uiId":7}])")
             << QString("#UnitConfigurationDataPointUiIdTwice 2 3 7");
         QTest::newRow("data point uiId twice, once unsigned")
-            << 2 << QByteArray(R"("dataPointModels":[{"cId":2,"uiId":-1},{"cId":2,"uiId":4294967295}])")
+            << 2
+            << QByteArray(
+                   R"("dataPointModels":[{"cId":2,"mId":0,"protocol":0,"uiId":-1},{"cId":2,"mId":0,"protocol":0,"uiId":4294967295}])")
             << QString("#UnitConfigurationDataPointUiIdTwice 2 2 4294967295");
-        QTest::newRow("two data points without uiId") << 2 << QByteArray(R"("dataPointModels":[{"cId":2},{"cId":2}])")
-                                                      << QString("#UnitConfigurationDataPointUiIdTwice 2 2 0");
-        QTest::newRow("data point uiId a fraction") << 2 << QByteArray(R"("dataPointModels":[{"cId":2,"uiId":1.5}])")
-                                                    << QString("#UnitConfigurationDataPointUiIdInvalid 2 1 1.5");
-        QTest::newRow("data point uiId a text") << 2 << QByteArray(R"("dataPointModels":[{"cId":2,"uiId":"x"}])")
-                                                << QString("#UnitConfigurationDataPointUiIdInvalid 2 1 x");
+        QTest::newRow("data point uiId 0 twice")
+            << 2
+            << QByteArray(
+                   R"("dataPointModels":[{"cId":2,"mId":0,"protocol":0,"uiId":0},{"cId":2,"mId":0,"protocol":0,"uiId":0}])")
+            << QString("#UnitConfigurationDataPointUiIdTwice 2 2 0");
+        QTest::newRow("data point uiId a fraction")
+            << 2 << QByteArray(R"("dataPointModels":[{"cId":2,"mId":0,"protocol":0,"uiId":1.5}])")
+            << QString("#UnitConfigurationDataPointUiIdInvalid 2 1 1.5");
+        QTest::newRow("data point uiId a text")
+            << 2 << QByteArray(R"("dataPointModels":[{"cId":2,"mId":0,"protocol":0,"uiId":"x"}])")
+            << QString("#UnitConfigurationDataPointUiIdInvalid 2 1 x");
         QTest::newRow("count -1") << 2 << QByteArray(R"("cCnt":-1)") << QString("#UnitConfigurationCountInvalid 2 -1");
         QTest::newRow("count a text") << 2 << QByteArray(R"("cCnt":"x")")
                                       << QString("#UnitConfigurationCountInvalid 2 x");
@@ -190,11 +252,17 @@ private slots:
                               << "#UnitConfigurationRuleInvalid 2 1 1 " + shown;
         QTest::newRow("data point") << QByteArray(R"("cId":2,"dataPointModels":[)" + text + "]")
                                     << "#UnitConfigurationDataPointInvalid 2 1 " + shown;
-        QTest::newRow("data point cId") << QByteArray(R"("cId":2,"dataPointModels":[{"cId":)" + text + "}]")
-                                        << "#UnitConfigurationDataPointOfAnotherUnit 2 1 " + shown;
-        QTest::newRow("data point uiId") << QByteArray(R"("cId":2,"dataPointModels":[{"cId":2,"uiId":)" + text + "}]")
+        QTest::newRow("data point cId") << QByteArray(
+            R"("cId":2,"dataPointModels":[{"mId":0,"protocol":0,"uiId":1,"cId":)" + text + "}]")
+                                        << "#UnitConfigurationDataPointValueInvalid 2 1 cId " + shown;
+        QTest::newRow("data point protocol")
+            << QByteArray(R"("cId":2,"dataPointModels":[{"cId":2,"mId":0,"uiId":1,"protocol":)" + text + "}]")
+            << "#UnitConfigurationDataPointValueInvalid 2 1 protocol " + shown;
+        QTest::newRow("data point uiId") << QByteArray(
+            R"("cId":2,"dataPointModels":[{"cId":2,"mId":0,"protocol":0,"uiId":)" + text + "}]")
                                          << "#UnitConfigurationDataPointUiIdInvalid 2 1 " + shown;
-        QTest::newRow("address") << QByteArray(R"("cId":2,"dataPointModels":[{"cId":2,"adr":[)" + text + "]}]")
+        QTest::newRow("address") << QByteArray(
+            R"("cId":2,"dataPointModels":[{"cId":2,"mId":0,"protocol":0,"uiId":1,"adr":[)" + text + "]}]")
                                  << "#UnitConfigurationAddressInvalid 2 1 1 " + shown;
     }
 
