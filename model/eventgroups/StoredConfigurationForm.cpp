@@ -237,6 +237,14 @@ StoredConfigurationForm::List members(const QString& key, bool sensors)
     list.notAList = QT_TRANSLATE_NOOP("Configuration", "#UnitConfigurationGroupListInvalid %1 %2 %3");
     list.entryInvalid = sensors ? QT_TRANSLATE_NOOP("Configuration", "#UnitConfigurationSensorInvalid %1 %2 %3 %4")
                                 : QT_TRANSLATE_NOOP("Configuration", "#UnitConfigurationActuatorInvalid %1 %2 %3 %4");
+    // Every sensor and actuator is written with these seven, and each goes into what the member is: without its unit,
+    // module or id it would name another module's element or none and be dropped, without its type a break-glass
+    // input, without its group kind it would be dropped as of another kind, and a member kept in the group itself
+    // (a data point, a blocking sensor) would be read with module type 0 or another state and written back so.
+    list.requiredKeys = { { canIdKey }, { moduleIdKey }, { QStringLiteral("saT") }, { QStringLiteral("egT") },
+        { QStringLiteral("modT") }, { QStringLiteral("st8") }, { uiIdKey } };
+    list.keyMissing = sensors ? QT_TRANSLATE_NOOP("Configuration", "#UnitConfigurationSensorKeyMissing %1 %2 %3 %4")
+                              : QT_TRANSLATE_NOOP("Configuration", "#UnitConfigurationActuatorKeyMissing %1 %2 %3 %4");
     list.checkedKeys = QStringList { canIdKey, moduleIdKey };
     list.check = sensors ? sensorProblem : actuatorProblem;
     return list;
@@ -268,6 +276,10 @@ QVector<StoredConfigurationForm::List> describe()
     modules.tooMany = QT_TRANSLATE_NOOP("Configuration", "#UnitConfigurationTooManyModules %1 %2 %3");
     modules.ofAnotherUnit = QT_TRANSLATE_NOOP("Configuration", "#UnitConfigurationModuleOfAnotherUnit %1 %2 %3");
     modules.entryInvalid = QT_TRANSLATE_NOOP("Configuration", "#UnitConfigurationModuleInvalid %1 %2 %3");
+    // Every module is written with these; without one it would be a module of unit 0 (in a lone unit the unit's
+    // own), the first numbered module, or of type 0. Its items left out keep the module's own values.
+    modules.requiredKeys = { { canIdKey }, { idKey }, { typeKey } };
+    modules.keyMissing = QT_TRANSLATE_NOOP("Configuration", "#UnitConfigurationModuleKeyMissing %1 %2 %3");
     modules.wholeEntry = true;
     modules.check = moduleProblem;
 

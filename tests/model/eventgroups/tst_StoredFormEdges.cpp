@@ -1,6 +1,7 @@
 #include "model/eventgroups/UnitConfigurationCheck.h"
 
 #include <QJsonDocument>
+#include <QJsonObject>
 #include <QtTest>
 
 // Entries of the stored form in shapes its writer never makes, judged by the one check as the readers would take
@@ -84,10 +85,44 @@ private slots:
             << 0 << QByteArray(R"("dataPointModels":[{"cId":0,"mId":0,"protocol":0,"uiId":1}])") << QString();
         QTest::newRow("module a number") << 2 << QByteArray(R"("moduleModels":[5])")
                                          << QString("#UnitConfigurationModuleInvalid 2 1 5");
+        // A module is always written with its unit, id and type; without one it would be a module of unit 0, the
+        // first numbered module or a module of type 0. Its items read as the module's own when left out.
+        QTest::newRow("module as written")
+            << 2 << QByteArray(R"("moduleModels":[{"cId":2,"id":0,"type":22}])") << QString();
+        QTest::newRow("module an empty map")
+            << 2 << QByteArray(R"("moduleModels":[{}])") << QString("#UnitConfigurationModuleKeyMissing 2 1 cId");
+        QTest::newRow("module without cId") << 2 << QByteArray(R"("moduleModels":[{"id":0,"type":22}])")
+                                            << QString("#UnitConfigurationModuleKeyMissing 2 1 cId");
+        QTest::newRow("lone unit's module without cId") << 0 << QByteArray(R"("moduleModels":[{"id":0,"type":22}])")
+                                                        << QString("#UnitConfigurationModuleKeyMissing 0 1 cId");
+        QTest::newRow("module without id")
+            << 2 << QByteArray(R"("moduleModels":[{"cId":2,"id":0,"type":22},{"cId":2,"type":22}])")
+            << QString("#UnitConfigurationModuleKeyMissing 2 2 id");
+        QTest::newRow("module without type") << 2 << QByteArray(R"("moduleModels":[{"cId":2,"id":0}])")
+                                             << QString("#UnitConfigurationModuleKeyMissing 2 1 type");
         QTest::newRow("group a text") << 2 << QByteArray(R"("eventGroupModels":[{"type":1},"x"])")
                                       << QString("#UnitConfigurationGroupInvalid 2 2 x");
-        QTest::newRow("sensor a number") << 2 << QByteArray(R"("eventGroupModels":[{"type":1,"sensors":[{},5]}])")
+        QTest::newRow("sensor a number") << 2 << (R"("eventGroupModels":[{"type":1,"sensors":[)" + sensor + R"(,5]}])")
                                          << QString("#UnitConfigurationSensorInvalid 2 1 2 5");
+        // A member is always written with the seven keys of its identity; without one it would name another
+        // member (of unit 0, module 0, type 0, of no group kind, with an empty id) or be dropped on reading.
+        QTest::newRow("sensor as written")
+            << 2 << (R"("eventGroupModels":[{"type":1,"sensors":[)" + sensor + "]}]") << QString();
+        QTest::newRow("sensor an empty map") << 2 << QByteArray(R"("eventGroupModels":[{"type":1,"sensors":[{}]}])")
+                                             << QString("#UnitConfigurationSensorKeyMissing 2 1 1 cId");
+        QTest::newRow("lone unit's sensor an empty map")
+            << 0 << QByteArray(R"("eventGroupModels":[{"type":1,"sensors":[{}]}])")
+            << QString("#UnitConfigurationSensorKeyMissing 0 1 1 cId");
+        for (const char* key : { "cId", "mId", "saT", "egT", "modT", "st8", "uiId" }) {
+            QTest::newRow(qPrintable(QStringLiteral("sensor without %1").arg(key)))
+                << 2 << (R"("eventGroupModels":[{"type":1,"sensors":[)" + sensor + "," + without(sensor, key) + "]}]")
+                << QString("#UnitConfigurationSensorKeyMissing 2 1 2 %1").arg(key);
+            QTest::newRow(qPrintable(QStringLiteral("actuator without %1").arg(key)))
+                << 2 << (R"("eventGroupModels":[{"type":2},{"type":2,"actuators":[)" + without(actuator, key) + "]}]")
+                << QString("#UnitConfigurationActuatorKeyMissing 2 2 1 %1").arg(key);
+        }
+        QTest::newRow("old actor an empty map") << 2 << QByteArray(R"("eventGroupModels":[{"type":2,"actors":[{}]}])")
+                                                << QString("#UnitConfigurationActuatorKeyMissing 2 1 1 cId");
         QTest::newRow("actuator a text") << 2 << QByteArray(R"("eventGroupModels":[{"type":1,"actuators":["x"]}])")
                                          << QString("#UnitConfigurationActuatorInvalid 2 1 1 x");
         QTest::newRow("old actor a list") << 2 << QByteArray(R"("eventGroupModels":[{"type":1,"actors":[[]]}])")
@@ -128,7 +163,9 @@ private slots:
             << 2 << (R"("eventGroupModels":[{"type":1,"actors":[)" + repeated("{}", 4097) + "]}]")
             << QString("TooManyMembers");
         QTest::newRow("actors beside actuators too long")
-            << 2 << (R"("eventGroupModels":[{"type":1,"actuators":[{}],"actors":[)" + repeated("{}", 4097) + "]}]")
+            << 2
+            << (R"("eventGroupModels":[{"type":1,"actuators":[)" + actuator + R"(],"actors":[)" + repeated("{}", 4097)
+                   + "]}]")
             << QString("TooManyMembers");
         QTest::newRow("rules of a vent group typed as a double")
             << 2 << (R"("eventGroupModels":[{"type":2.0,"rules":[)" + repeated("{}", 1025) + "]}]")
@@ -162,11 +199,11 @@ private slots:
         QTest::newRow("data point mId -1")
             << 2 << QByteArray(R"("dataPointModels":[{"cId":2,"mId":-1,"protocol":0,"uiId":1}])") << QString();
         QTest::newRow("sensor mId 300") << 2
-                                        << QByteArray(
-                                               R"("eventGroupModels":[{"type":1,"sensors":[{"cId":2,"mId":300}]}])")
+                                        << (R"("eventGroupModels":[{"type":1,"sensors":[)" + with(sensor, "mId", "300")
+                                               + "]}]")
                                         << QString("#UnitConfigurationSensorIdInvalid 2 1 1 mId 300");
         QTest::newRow("actuator cId a fraction")
-            << 2 << QByteArray(R"("eventGroupModels":[{"type":1,"actuators":[{"cId":1.5,"mId":1}]}])")
+            << 2 << (R"("eventGroupModels":[{"type":2,"actuators":[)" + with(actuator, "cId", "1.5") + "]}]")
             << QString("#UnitConfigurationActuatorIdInvalid 2 1 1 cId 1.5");
         QTest::newRow("data point uiId twice")
             << 2
@@ -235,19 +272,20 @@ private slots:
         QTest::newRow("unit cId") << QByteArray(R"("cId":)" + text) << "#UnitConfigurationCanIdInvalid 2 " + shown;
         QTest::newRow("count") << QByteArray(R"("cId":2,"cCnt":)" + text)
                                << "#UnitConfigurationCountInvalid 2 " + shown;
-        QTest::newRow("module type") << QByteArray(R"("cId":2,"moduleModels":[{"cId":2,"type":)" + text + "}]")
+        QTest::newRow("module type") << QByteArray(R"("cId":2,"moduleModels":[{"cId":2,"id":0,"type":)" + text + "}]")
                                      << "#UnitConfigurationModuleTypeUnknown 2 1 " + shown;
-        QTest::newRow("module cId") << QByteArray(R"("cId":2,"moduleModels":[{"cId":)" + text + "}]")
+        QTest::newRow("module cId") << QByteArray(R"("cId":2,"moduleModels":[{"id":0,"type":3,"cId":)" + text + "}]")
                                     << "#UnitConfigurationModuleOfAnotherUnit 2 1 " + shown;
         QTest::newRow("module id") << QByteArray(R"("cId":2,"moduleModels":[{"cId":2,"type":3,"id":)" + text + "}]")
                                    << "#UnitConfigurationModuleIdInvalid 2 1 " + shown;
         QTest::newRow("control unit address")
-            << QByteArray(R"("cId":2,"moduleModels":[{"cId":2,"type":66,"specVal":{"10":)" + text + "}}]")
+            << QByteArray(R"("cId":2,"moduleModels":[{"cId":2,"id":66,"type":66,"specVal":{"10":)" + text + "}}]")
             << "#UnitConfigurationCanAddressInvalid 2 1 " + shown;
         QTest::newRow("group type") << QByteArray(R"("cId":2,"eventGroupModels":[{"type":)" + text + "}]")
                                     << "#UnitConfigurationGroupTypeUnknown 2 1 " + shown;
-        QTest::newRow("sensor mId") << QByteArray(R"("cId":2,"eventGroupModels":[{"type":1,"sensors":[{"mId":)" + text
-            + "}]}]") << "#UnitConfigurationSensorIdInvalid 2 1 1 mId " + shown;
+        QTest::newRow("sensor mId") << (R"("cId":2,"eventGroupModels":[{"type":1,"sensors":[)"
+            + with(sensor, "mId", text) + "]}]")
+                                    << "#UnitConfigurationSensorIdInvalid 2 1 1 mId " + shown;
         QTest::newRow("rule") << QByteArray(R"("cId":2,"eventGroupModels":[{"type":2,"rules":[)" + text + "]}]")
                               << "#UnitConfigurationRuleInvalid 2 1 1 " + shown;
         QTest::newRow("data point") << QByteArray(R"("cId":2,"dataPointModels":[)" + text + "]")
@@ -283,6 +321,27 @@ private slots:
     }
 
 private:
+    // A member as the program writes it: a sensor of a unit's control module in a SHEV group, an actuator of its
+    // drive module in a vent group.
+    const QByteArray sensor = R"({"cId":2,"egT":1,"mId":0,"modT":22,"saT":0,"st8":2,"uiId":"0;1"})";
+    const QByteArray actuator = R"({"cId":2,"egT":2,"mId":3,"modT":1,"saT":24,"st8":0,"uiId":"24;2;1"})";
+
+    // The member with the key's value replaced by the text.
+    static QByteArray with(const QByteArray& member, const char* key, const QByteArray& value)
+    {
+        QJsonObject object = QJsonDocument::fromJson(member).object();
+        object.remove(QLatin1String(key));
+        return "{\"" + QByteArray(key) + "\":" + value + ","
+            + QJsonDocument(object).toJson(QJsonDocument::Compact).mid(1);
+    }
+
+    static QByteArray without(const QByteArray& member, const char* key)
+    {
+        QJsonObject object = QJsonDocument::fromJson(member).object();
+        object.remove(QLatin1String(key));
+        return QJsonDocument(object).toJson(QJsonDocument::Compact);
+    }
+
     static QByteArray repeated(const QByteArray& entry, int count)
     {
         QByteArrayList entries;
