@@ -35,6 +35,9 @@ QString text(const char* key)
 const QString canIdKey = QStringLiteral("cId");
 const QString moduleIdKey = QStringLiteral("mId");
 const QString uiIdKey = QStringLiteral("uiId");
+const QString protocolKey = QStringLiteral("protocol");
+// The key older documents stored a data point's protocol under; the reader takes it before "protocol".
+const QString olderProtocolKey = QStringLiteral("group");
 
 QString shown(const QVariantMap& map, const QString& key)
 {
@@ -191,6 +194,16 @@ QString actuatorProblem(const QVariantMap& entry, int number, StoredConfiguratio
 // removing the second would remove the first.
 QString dataPointProblem(const QVariantMap& entry, int number, StoredConfigurationForm::Walk& walk)
 {
+    // The protocol makes the data point a bus detector, a CAN or a KNX data point; any other value would be read as
+    // a bus detector, or as a protocol the program has no data point of.
+    const QString& protocol = entry.contains(olderProtocolKey) ? olderProtocolKey : protocolKey;
+    int kind = 0;
+    if (!StoredNumber::wholeInRange(
+            entry.value(protocol), DataPointContainerModel::BUS_DETECTOR, DataPointContainerModel::BUS_KNX, kind)) {
+        return StoredConfigurationForm::message("#UnitConfigurationDataPointValueInvalid %1 %2 %3 %4", walk)
+            .arg(number)
+            .arg(protocol, shown(entry, protocol));
+    }
     if (!invalidId(entry, { moduleIdKey }).isEmpty()) {
         return StoredConfigurationForm::message("#UnitConfigurationDataPointIdInvalid %1 %2 %3", walk)
             .arg(number)
@@ -224,6 +237,14 @@ StoredConfigurationForm::List members(const QString& key, bool sensors)
     list.notAList = QT_TRANSLATE_NOOP("Configuration", "#UnitConfigurationGroupListInvalid %1 %2 %3");
     list.entryInvalid = sensors ? QT_TRANSLATE_NOOP("Configuration", "#UnitConfigurationSensorInvalid %1 %2 %3 %4")
                                 : QT_TRANSLATE_NOOP("Configuration", "#UnitConfigurationActuatorInvalid %1 %2 %3 %4");
+    // Every sensor and actuator is written with these seven, and each goes into what the member is: without its unit,
+    // module or id it would name another module's element or none and be dropped, without its type a break-glass
+    // input, without its group kind it would be dropped as of another kind, and a member kept in the group itself
+    // (a data point, a blocking sensor) would be read with module type 0 or another state and written back so.
+    list.requiredKeys = { { canIdKey }, { moduleIdKey }, { QStringLiteral("saT") }, { QStringLiteral("egT") },
+        { QStringLiteral("modT") }, { QStringLiteral("st8") }, { uiIdKey } };
+    list.keyMissing = sensors ? QT_TRANSLATE_NOOP("Configuration", "#UnitConfigurationSensorKeyMissing %1 %2 %3 %4")
+                              : QT_TRANSLATE_NOOP("Configuration", "#UnitConfigurationActuatorKeyMissing %1 %2 %3 %4");
     list.checkedKeys = QStringList { canIdKey, moduleIdKey };
     list.check = sensors ? sensorProblem : actuatorProblem;
     return list;
@@ -255,6 +276,10 @@ QVector<StoredConfigurationForm::List> describe()
     modules.tooMany = QT_TRANSLATE_NOOP("Configuration", "#UnitConfigurationTooManyModules %1 %2 %3");
     modules.ofAnotherUnit = QT_TRANSLATE_NOOP("Configuration", "#UnitConfigurationModuleOfAnotherUnit %1 %2 %3");
     modules.entryInvalid = QT_TRANSLATE_NOOP("Configuration", "#UnitConfigurationModuleInvalid %1 %2 %3");
+    // Every module is written with these; without one it would be a module of unit 0 (in a lone unit the unit's
+    // own), the first numbered module, or of type 0. Its items left out keep the module's own values.
+    modules.requiredKeys = { { canIdKey }, { idKey }, { typeKey } };
+    modules.keyMissing = QT_TRANSLATE_NOOP("Configuration", "#UnitConfigurationModuleKeyMissing %1 %2 %3");
     modules.wholeEntry = true;
     modules.check = moduleProblem;
 
@@ -284,7 +309,13 @@ QVector<StoredConfigurationForm::List> describe()
     dataPoints.tooMany = QT_TRANSLATE_NOOP("Configuration", "#UnitConfigurationTooManyDataPoints %1 %2 %3");
     dataPoints.ofAnotherUnit = QT_TRANSLATE_NOOP("Configuration", "#UnitConfigurationDataPointOfAnotherUnit %1 %2 %3");
     dataPoints.entryInvalid = QT_TRANSLATE_NOOP("Configuration", "#UnitConfigurationDataPointInvalid %1 %2 %3");
-    dataPoints.checkedKeys = QStringList { moduleIdKey, uiIdKey };
+    // Every data point is written with these; read without them it would be a bus detector of unit 0, module 0 and
+    // id 0. Older documents lack "vMode" and stored the protocol as "group"; the texts, flags and address lists
+    // left out read as empty, as the writer gives them for a data point that has none.
+    dataPoints.requiredKeys = { { canIdKey }, { moduleIdKey }, { protocolKey, olderProtocolKey }, { uiIdKey } };
+    dataPoints.keyMissing = QT_TRANSLATE_NOOP("Configuration", "#UnitConfigurationDataPointKeyMissing %1 %2 %3");
+    dataPoints.valueInvalid = QT_TRANSLATE_NOOP("Configuration", "#UnitConfigurationDataPointValueInvalid %1 %2 %3 %4");
+    dataPoints.checkedKeys = QStringList { moduleIdKey, protocolKey, olderProtocolKey, uiIdKey };
     dataPoints.check = dataPointProblem;
     dataPoints.lists = { addresses(QStringLiteral("adr"), false), addresses(QStringLiteral("oadr"), true) };
 

@@ -59,6 +59,16 @@ public:
         qint64 lowest = 0;
         qint64 highest = 0;
         const char* entryInvalid = nullptr;
+        // The keys the writer gives every entry whose missing value would read as a default that makes another entry
+        // (of unit 0, module 0, id 0, of another kind); each with the names older writers stored it under, the one
+        // the messages show first. An entry without one is refused with keyMissing (then the entry's number and the
+        // key). Keys older documents may lack are not among them.
+        QVector<QStringList> requiredKeys;
+        const char* keyMissing = nullptr;
+        // A value of a kind the writer never gives (a "cId" that is no whole number, a data point's protocol) is
+        // refused with this (then the entry's number, the key and the value as shown); without it, a "cId" of the
+        // wrong kind is refused as naming another unit.
+        const char* valueInvalid = nullptr;
         // What of an entry the check reads besides its lists: the whole entry, or these keys.
         bool wholeEntry = false;
         QStringList checkedKeys;

@@ -50,9 +50,26 @@ QString unitProblem(const QVariantMap& entry, int number, const Form::List& list
     const auto stored = entry.constFind(keyCanId);
     int entryCanId = 0;
     if (stored != entry.cend() && !StoredNumber::canId(stored.value(), entryCanId)) {
+        // A text or a fraction names no unit at all.
+        qint64 whole = 0;
+        if (list.valueInvalid != nullptr && !StoredNumber::whole(stored.value(), whole)) {
+            return Form::message(list.valueInvalid, walk).arg(number).arg(keyCanId, Form::shown(entry, keyCanId));
+        }
         return Form::message(list.ofAnotherUnit, walk).arg(number).arg(Form::shown(entry, keyCanId));
     }
     return entryCanId == walk.canId ? QString() : Form::message(list.ofAnotherUnit, walk).arg(number).arg(entryCanId);
+}
+
+// The first key the entry lacks of those every entry of the list is written with, or an empty text.
+QString missingKey(const QVariantMap& entry, const Form::List& list)
+{
+    for (const QStringList& names : list.requiredKeys) {
+        if (std::none_of(
+                names.cbegin(), names.cend(), [&entry](const QString& name) { return entry.contains(name); })) {
+            return names.first();
+        }
+    }
+    return QString();
 }
 
 bool readsList(const Form::List& list, const QVariantMap& holder)
@@ -112,6 +129,11 @@ QString entriesProblem(const QVariantList& entries, const Form::List& list, Form
             continue;
         }
         const QVariantMap entry = value.toMap();
+        const QString missing = missingKey(entry, list);
+        if (!missing.isEmpty()) {
+            problem = Form::message(list.keyMissing, walk).arg(i + 1).arg(missing);
+            continue;
+        }
         if (list.entriesOfUnit) {
             problem = unitProblem(entry, i + 1, list, walk);
         }
@@ -142,7 +164,7 @@ QVariant carriedEntry(const QJsonValue& value, const Form::List& list)
     if (list.wholeEntry) {
         return value.toObject().toVariantMap();
     }
-    if (!list.entriesOfUnit && list.checkedKeys.isEmpty() && list.lists.isEmpty()) {
+    if (!list.entriesOfUnit && list.checkedKeys.isEmpty() && list.requiredKeys.isEmpty() && list.lists.isEmpty()) {
         return QVariantMap();
     }
     const QJsonObject entry = value.toObject();
@@ -150,6 +172,9 @@ QVariant carriedEntry(const QJsonValue& value, const Form::List& list)
     QStringList keys = list.checkedKeys;
     if (list.entriesOfUnit) {
         keys.append(keyCanId);
+    }
+    for (const QStringList& names : list.requiredKeys) {
+        keys.append(names);
     }
     for (const QString& key : qAsConst(keys)) {
         if (entry.contains(key)) {

@@ -648,7 +648,8 @@ void tst_DeviceDocuments::loneUnitReadsTheDocumentRestoredOntoIt_data()
 {
     QTest::addColumn<bool>("withoutCanId");
     QTest::newRow("restored document") << false;
-    // An older document that names no unit at all is the lone unit's own, unit 0's, as the reader reads it.
+    // An older document that does not name its unit is the lone unit's own, unit 0's, as the reader reads it; its
+    // modules and members name their unit, as every entry is written.
     QTest::newRow("document without cId") << true;
 }
 
@@ -679,7 +680,11 @@ void tst_DeviceDocuments::loneUnitReadsTheDocumentRestoredOntoIt()
         QByteArray stored = ConfigurationDeviceModels().documentText(document(original, 2));
         if (withoutCanId) {
             QVERIFY(stored.contains("\"10\":2,"));
-            stored.replace("\"cId\":2,", "").replace("\"10\":2,", "\"10\":0,");
+            stored.replace("\"cId\":2,", "\"cId\":0,").replace("\"10\":2,", "\"10\":0,");
+            QJsonObject withoutOwn = QJsonDocument::fromJson(stored).object();
+            QVERIFY(withoutOwn.contains("cId"));
+            withoutOwn.remove("cId");
+            stored = QJsonDocument(withoutOwn).toJson(QJsonDocument::Compact);
         }
         rig.link.unit().setFile(2, "meta.txt", stored);
         // Its own group; the vent group of the installation stands in it too, with members of unit 1 only.

@@ -463,7 +463,7 @@ private slots:
                 // Each data point names the unit it is stored under and has an identifier of its own.
                 QVariantList dataPoints;
                 for (int i = 1; i <= 1024; ++i) {
-                    dataPoints.append(QVariantMap { { "cId", 1 }, { "uiId", i } });
+                    dataPoints.append(QVariantMap { { "cId", 1 }, { "mId", 0 }, { "protocol", 0 }, { "uiId", i } });
                 }
                 unit.insert("dataPointModels", dataPoints);
             }) << QString() << QStringList { groupFact(EventGroupModel::SHEV, "Extra", "0 sensors") }
@@ -490,7 +490,10 @@ private slots:
         typeRow("type 9999", 1, 3, 9999, "9999");
         typeRow("type 1e308", 1, 3, 1e308, "1e+308");
         typeRow("type 2.5", 1, 4, 2.5, "2.5");
-        typeRow("type missing", 1, 3, QVariant(), "\"\"");
+        // A module is always written with its type: without one it is refused as such, not as a type of its own.
+        const QString typeMissing = "#UnitConfigurationModuleKeyMissing 1 4 type";
+        row("type missing") << editUnit(baseFile, 1, moduleType(3, QVariant())) << typeMissing << QStringList()
+                            << typeMissing << 1 << typeMissing;
         typeRow("type 9", 2, 4, 9, "9");
 
         // Module entries of another unit: each module would be written to the unit its entry names.

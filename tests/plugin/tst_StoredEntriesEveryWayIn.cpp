@@ -47,6 +47,20 @@ enum class Crafted
     RuleDeepList,
     DataPointANumber,
     DataPointAList,
+    // A map with none of the keys every data point is written with, one without its module id, one whose "cId" is a
+    // text: read as they stand they would be a bus-detector data point of module 0.
+    DataPointEmptyMap,
+    DataPointWithoutModuleId,
+    DataPointCanIdAText,
+    // The protocol under the key older documents stored it by: read.
+    DataPointOlderProtocolKey,
+    // Members and modules without one of the keys each is written with: read as they stand they would be dropped,
+    // or be another member or a module of unit 0.
+    SensorEmptyMap,
+    SensorWithoutUiId,
+    ActuatorWithoutModuleId,
+    ModuleWithoutCanId,
+    ModuleWithoutType,
     AddressAText,
     ModuleIdFraction,
     DataPointModuleId300,
@@ -76,6 +90,36 @@ QVariantMap soundDataPoint(int uiId)
     return QVariantMap { { "desc", "" }, { "name", "Bus" }, { "cId", craftedUnit }, { "mId", 0 }, { "mode", 1 },
         { "protocol", 0 }, { "isShev", true }, { "isVent", false }, { "isWeather", false }, { "isNotifi", false },
         { "vMode", 11 }, { "uiId", uiId }, { "adr", QVariantList { 3 } }, { "oadr", QVariantList() } };
+}
+
+// A member as the program writes it: an input of the unit's drive module in a vent group, and its drive line.
+QVariantMap writtenSensor()
+{
+    return QVariantMap { { "cId", craftedUnit }, { "egT", 2 }, { "mId", 3 }, { "modT", 1 }, { "saT", 13 }, { "st8", 2 },
+        { "uiId", "13;1" } };
+}
+
+QVariantMap writtenActuator()
+{
+    return QVariantMap { { "cId", craftedUnit }, { "egT", 2 }, { "mId", 3 }, { "modT", 1 }, { "saT", 24 }, { "st8", 0 },
+        { "uiId", "24;2;1" } };
+}
+
+QVariantMap ventGroup(const QString& key, const QVariantMap& member)
+{
+    const QVariantMap written = key == QStringLiteral("sensors") ? writtenSensor() : writtenActuator();
+    return QVariantMap { { "type", 2 }, { "name", "Crafted" }, { key, QVariantList { written, member } } };
+}
+
+// The unit's last module with the key taken out; its number from 1.
+int lastModuleWithout(QVariantMap& unit, const QString& key)
+{
+    QVariantList entries = unit.value(QStringLiteral("moduleModels")).toList();
+    QVariantMap module = entries.last().toMap();
+    module.remove(key);
+    entries.last() = module;
+    unit.insert(QStringLiteral("moduleModels"), entries);
+    return entries.size();
 }
 
 QVariant nestedList(int levels)
@@ -145,6 +189,56 @@ QVariantMap crafted(QVariantMap unit, Crafted kind, Way way, QString& refusal)
         expect("#UnitConfigurationDataPointInvalid %1 %2 %3",
             { craftedUnit, append(unit, dataPoints, QVariantList { 1, 2 }), "[...]" });
         break;
+    case Crafted::DataPointEmptyMap:
+        expect("#UnitConfigurationDataPointKeyMissing %1 %2 %3",
+            { craftedUnit, append(unit, dataPoints, QVariantMap()), "cId" });
+        break;
+    case Crafted::DataPointWithoutModuleId: {
+        QVariantMap dataPoint = soundDataPoint(7);
+        dataPoint.remove("mId");
+        expect("#UnitConfigurationDataPointKeyMissing %1 %2 %3",
+            { craftedUnit, append(unit, dataPoints, dataPoint), "mId" });
+        break;
+    }
+    case Crafted::DataPointCanIdAText: {
+        QVariantMap dataPoint = soundDataPoint(7);
+        dataPoint.insert("cId", QString::number(craftedUnit));
+        expect("#UnitConfigurationDataPointValueInvalid %1 %2 %3 %4",
+            { craftedUnit, append(unit, dataPoints, dataPoint), "cId", craftedUnit });
+        break;
+    }
+    case Crafted::DataPointOlderProtocolKey: {
+        QVariantMap dataPoint = soundDataPoint(7);
+        dataPoint.insert("group", dataPoint.take("protocol"));
+        append(unit, dataPoints, dataPoint);
+        break;
+    }
+    case Crafted::SensorEmptyMap: {
+        QVariantMap group { { "type", 1 }, { "name", "Crafted" }, { "sensors", QVariantList { QVariantMap() } } };
+        expect(
+            "#UnitConfigurationSensorKeyMissing %1 %2 %3 %4", { craftedUnit, append(unit, groups, group), 1, "cId" });
+        break;
+    }
+    case Crafted::SensorWithoutUiId: {
+        QVariantMap sensor = writtenSensor();
+        sensor.remove("uiId");
+        expect("#UnitConfigurationSensorKeyMissing %1 %2 %3 %4",
+            { craftedUnit, append(unit, groups, ventGroup("sensors", sensor)), 2, "uiId" });
+        break;
+    }
+    case Crafted::ActuatorWithoutModuleId: {
+        QVariantMap actuator = writtenActuator();
+        actuator.remove("mId");
+        expect("#UnitConfigurationActuatorKeyMissing %1 %2 %3 %4",
+            { craftedUnit, append(unit, groups, ventGroup("actuators", actuator)), 2, "mId" });
+        break;
+    }
+    case Crafted::ModuleWithoutCanId:
+        expect("#UnitConfigurationModuleKeyMissing %1 %2 %3", { craftedUnit, lastModuleWithout(unit, "cId"), "cId" });
+        break;
+    case Crafted::ModuleWithoutType:
+        expect("#UnitConfigurationModuleKeyMissing %1 %2 %3", { craftedUnit, lastModuleWithout(unit, "type"), "type" });
+        break;
     case Crafted::AddressAText: {
         QVariantMap dataPoint = soundDataPoint(7);
         dataPoint.insert("adr", QVariantList { 3, "x" });
@@ -169,10 +263,10 @@ QVariantMap crafted(QVariantMap unit, Crafted kind, Way way, QString& refusal)
         break;
     }
     case Crafted::SensorModuleId300: {
-        QVariantMap sensor { { "cId", craftedUnit }, { "mId", 300 }, { "saT", 1 }, { "uiId", "x" } };
-        QVariantMap group { { "type", 1 }, { "name", "Crafted" }, { "sensors", QVariantList { sensor } } };
+        QVariantMap sensor = writtenSensor();
+        sensor.insert("mId", 300);
         expect("#UnitConfigurationSensorIdInvalid %1 %2 %3 %4 %5",
-            { craftedUnit, append(unit, groups, group), 1, "mId", 300 });
+            { craftedUnit, append(unit, groups, ventGroup("sensors", sensor)), 2, "mId", 300 });
         break;
     }
     case Crafted::CountMinusOne:
@@ -194,8 +288,10 @@ QVariantMap crafted(QVariantMap unit, Crafted kind, Way way, QString& refusal)
         rule.insert("hour", mediumText);
         vent.insert("rules", QVariantList { rule });
         vent.insert("oDel", mediumText);
-        vent.insert(
-            "sensors", QVariantList { QVariantMap { { "cId", craftedUnit }, { "mId", 99 }, { "saT", mediumText } } });
+        QVariantMap sensor = writtenSensor();
+        sensor.insert("mId", 99);
+        sensor.insert("saT", mediumText);
+        vent.insert("sensors", QVariantList { sensor });
         append(unit, groups, vent);
         break;
     }
@@ -313,7 +409,16 @@ private slots:
             { Crafted::SensorAText, "sensor entry a text" }, { Crafted::RuleANumber, "rule entry a number" },
             { Crafted::RuleDeepList, "rule entry a deeply nested list" },
             { Crafted::DataPointANumber, "data point entry a number" },
-            { Crafted::DataPointAList, "data point entry a list" }, { Crafted::AddressAText, "address a text" },
+            { Crafted::DataPointAList, "data point entry a list" },
+            { Crafted::DataPointEmptyMap, "data point entry an empty map" },
+            { Crafted::DataPointWithoutModuleId, "data point without mId" },
+            { Crafted::DataPointCanIdAText, "data point cId a text" },
+            { Crafted::DataPointOlderProtocolKey, "data point protocol under its older key" },
+            { Crafted::SensorEmptyMap, "sensor entry an empty map" },
+            { Crafted::SensorWithoutUiId, "sensor without uiId" },
+            { Crafted::ActuatorWithoutModuleId, "actuator without mId" },
+            { Crafted::ModuleWithoutCanId, "module without cId" },
+            { Crafted::ModuleWithoutType, "module without type" }, { Crafted::AddressAText, "address a text" },
             { Crafted::ModuleIdFraction, "module id 2.5" }, { Crafted::DataPointModuleId300, "data point mId 300" },
             { Crafted::SensorModuleId300, "sensor mId 300" }, { Crafted::CountMinusOne, "cCnt -1" },
             { Crafted::CountAText, "cCnt a text" }, { Crafted::UiIdTwice, "data point uiId twice" },
@@ -365,21 +470,33 @@ private slots:
         QVERIFY2(longestLogLine < 1000, qPrintable(QString::number(longestLogLine)));
     }
 
-    // A lone unit at CAN id 0: a data point entry of the wrong kind has no "cId", which a lone unit's entries may
-    // leave out, and would be read as a bus-detector data point of module 0 and go into the unit's program.
+    // A lone unit at CAN id 0: a data point entry of the wrong kind, or a map without the keys every data point is
+    // written with, has no "cId" that would tell it from the unit's own, and would be read as a bus-detector data
+    // point of module 0 and go into the unit's program.
     void loneUnitDataPointOfWrongKind_data()
     {
         QTest::addColumn<Way>("way");
         QTest::addColumn<QVariant>("entry");
-        QTest::addColumn<QString>("shown");
+        QTest::addColumn<QString>("refusal");
+        QVariantMap withoutCanId = soundDataPoint(7);
+        withoutCanId.remove("cId");
+        QVariantMap asWritten = soundDataPoint(7);
+        asWritten.insert("cId", 0);
+        QVariantMap canIdAText = soundDataPoint(7);
+        canIdAText.insert("cId", "0");
         const QVector<QPair<Way, const char*>> ways { { Way::Tcp, "tcp" }, { Way::Hid, "hid" } };
         for (const auto& way : ways) {
-            QTest::newRow(qPrintable(QStringLiteral("%1: a number").arg(way.second)))
-                << way.first << QVariant(5) << "5";
-            QTest::newRow(qPrintable(QStringLiteral("%1: a list").arg(way.second)))
-                << way.first << QVariant(QVariantList { 1, 2 }) << "[...]";
-            QTest::newRow(qPrintable(QStringLiteral("%1: a text").arg(way.second)))
-                << way.first << QVariant("x") << "x";
+            const auto row = [&way](const char* name) -> QTestData& {
+                return QTest::newRow(qPrintable(QStringLiteral("%1: %2").arg(way.second, name))) << way.first;
+            };
+            row("as written") << QVariant(asWritten) << QString();
+            row("a number") << QVariant(5) << "#UnitConfigurationDataPointInvalid 0 1 5";
+            row("a list") << QVariant(QVariantList { 1, 2 }) << "#UnitConfigurationDataPointInvalid 0 1 [...]";
+            row("a text") << QVariant("x") << "#UnitConfigurationDataPointInvalid 0 1 x";
+            row("an empty map") << QVariant(QVariantMap()) << "#UnitConfigurationDataPointKeyMissing 0 1 cId";
+            row("a map without cId") << QVariant(withoutCanId) << "#UnitConfigurationDataPointKeyMissing 0 1 cId";
+            row("a map whose cId is a text")
+                << QVariant(canIdAText) << "#UnitConfigurationDataPointValueInvalid 0 1 cId 0";
         }
     }
 
@@ -387,7 +504,7 @@ private slots:
     {
         QFETCH(Way, way);
         QFETCH(QVariant, entry);
-        QFETCH(QString, shown);
+        QFETCH(QString, refusal);
         rig.reset();
         rig = std::make_unique<Rig>();
         rig->simulateUnits({ { 0, { Type::MM, Type::PM, Type::CM, Type::DM } } });
@@ -398,9 +515,66 @@ private slots:
         rig->hid->setPresent(way == Way::Hid);
         QVERIFY(rig->findUnit());
         QVERIFY(rig->load());
-        QCOMPARE(rig->configurator->getDevice()->refusedDocuments().value(0),
-            "#UnitConfigurationDataPointInvalid 0 1 " + shown);
-        QVERIFY(DataPointManager::instance()->getDataPointsOfCanId(0).isEmpty());
+        QCOMPARE(rig->configurator->getDevice()->refusedDocuments().value(0), refusal);
+        QCOMPARE(DataPointManager::instance()->getDataPointsOfCanId(0).size(), refusal.isEmpty() ? 1 : 0);
+    }
+
+    // A lone unit at CAN id 0: a module without its "cId" would be read as the lone unit's, a member without its keys
+    // would be dropped with a line in the log, or be read as another member.
+    void loneUnitEntryWithoutKey_data()
+    {
+        QTest::addColumn<Way>("way");
+        QTest::addColumn<QString>("key");
+        QTest::addColumn<QString>("missing");
+        const QVector<QPair<Way, const char*>> ways { { Way::Tcp, "tcp" }, { Way::Hid, "hid" } };
+        for (const auto& way : ways) {
+            const auto row = [&way](const char* name) -> QTestData& {
+                return QTest::newRow(qPrintable(QStringLiteral("%1: %2").arg(way.second, name))) << way.first;
+            };
+            row("module without cId") << "moduleModels"
+                                      << "cId";
+            row("module without id") << "moduleModels"
+                                     << "id";
+            row("sensor an empty map") << "sensors"
+                                       << "cId";
+            row("sensor without egT") << "sensors"
+                                      << "egT";
+            row("actuator without saT") << "actuators"
+                                        << "saT";
+        }
+    }
+
+    void loneUnitEntryWithoutKey()
+    {
+        QFETCH(Way, way);
+        QFETCH(QString, key);
+        QFETCH(QString, missing);
+        rig.reset();
+        rig = std::make_unique<Rig>();
+        rig->simulateUnits({ { 0, { Type::MM, Type::PM, Type::CM, Type::DM } } });
+        QVariantMap document = QJsonDocument::fromJson(rig->unit.file(0, "meta.txt")).object().toVariantMap();
+        QString refusal;
+        if (key == QStringLiteral("moduleModels")) {
+            const int number = lastModuleWithout(document, missing);
+            refusal = QStringLiteral("#UnitConfigurationModuleKeyMissing 0 %1 %2").arg(number).arg(missing);
+        } else {
+            QVariantMap member = key == QStringLiteral("sensors") ? writtenSensor() : writtenActuator();
+            member.insert("cId", 0);
+            if (missing == QStringLiteral("cId")) {
+                member.clear();
+            }
+            member.remove(missing);
+            const int group = append(document, QStringLiteral("eventGroupModels"), ventGroup(key, member));
+            refusal = QStringLiteral("#UnitConfiguration%1KeyMissing 0 %2 2 %3")
+                          .arg(key == QStringLiteral("sensors") ? "Sensor" : "Actuator")
+                          .arg(group)
+                          .arg(missing);
+        }
+        rig->unit.setFile(0, "meta.txt", QJsonDocument(QJsonObject::fromVariantMap(document)).toJson());
+        rig->hid->setPresent(way == Way::Hid);
+        QVERIFY(rig->findUnit());
+        QVERIFY(rig->load());
+        QCOMPARE(rig->configurator->getDevice()->refusedDocuments().value(0), refusal);
     }
 
     // A data point's "uiId" names it across the installation: the data points of all units stand in one registry,

@@ -161,6 +161,18 @@
         <translation>控制器 %1，事件组条目 %2，执行器 %3：条目 %4 不是执行器</translation>
     </message>
     <message>
+        <source>#UnitConfigurationModuleKeyMissing %1 %2 %3</source>
+        <translation>控制器 %1，模块条目 %2：缺少每个模块都保存的键 %3</translation>
+    </message>
+    <message>
+        <source>#UnitConfigurationSensorKeyMissing %1 %2 %3 %4</source>
+        <translation>控制器 %1，事件组条目 %2，传感器 %3：缺少每个传感器都保存的键 %4</translation>
+    </message>
+    <message>
+        <source>#UnitConfigurationActuatorKeyMissing %1 %2 %3 %4</source>
+        <translation>控制器 %1，事件组条目 %2，执行器 %3：缺少每个执行器都保存的键 %4</translation>
+    </message>
+    <message>
         <source>#UnitConfigurationSensorIdInvalid %1 %2 %3 %4 %5</source>
         <translation>控制器 %1，事件组条目 %2，传感器 %3：其 %4 %5 不是 0 到 255 之间的整数</translation>
     </message>
@@ -187,6 +199,14 @@
     <message>
         <source>#UnitConfigurationDataPointUiIdTwice %1 %2 %3</source>
         <translation>控制器 %1，数据点条目 %2：标识 %3 已属于前面的数据点</translation>
+    </message>
+    <message>
+        <source>#UnitConfigurationDataPointKeyMissing %1 %2 %3</source>
+        <translation>控制器 %1，数据点条目 %2：缺少每个数据点都保存的键 %3</translation>
+    </message>
+    <message>
+        <source>#UnitConfigurationDataPointValueInvalid %1 %2 %3 %4</source>
+        <translation>控制器 %1，数据点条目 %2：其键 %3 的值 %4 不是数据点保存时使用的值</translation>
     </message>
     <message>
         <source>#UnitConfigurationAddressInvalid %1 %2 %3 %4</source>

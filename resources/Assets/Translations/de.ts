@@ -161,6 +161,18 @@
         <translation>Zentrale %1, Ereignisgruppen-Eintrag %2, Aktor %3: der Eintrag %4 ist kein Aktor</translation>
     </message>
     <message>
+        <source>#UnitConfigurationModuleKeyMissing %1 %2 %3</source>
+        <translation>Zentrale %1, Moduleintrag %2: der Schlüssel %3, mit dem jedes Modul gespeichert wird, fehlt</translation>
+    </message>
+    <message>
+        <source>#UnitConfigurationSensorKeyMissing %1 %2 %3 %4</source>
+        <translation>Zentrale %1, Ereignisgruppen-Eintrag %2, Sensor %3: der Schlüssel %4, mit dem jeder Sensor gespeichert wird, fehlt</translation>
+    </message>
+    <message>
+        <source>#UnitConfigurationActuatorKeyMissing %1 %2 %3 %4</source>
+        <translation>Zentrale %1, Ereignisgruppen-Eintrag %2, Aktor %3: der Schlüssel %4, mit dem jeder Aktor gespeichert wird, fehlt</translation>
+    </message>
+    <message>
         <source>#UnitConfigurationSensorIdInvalid %1 %2 %3 %4 %5</source>
         <translation>Zentrale %1, Ereignisgruppen-Eintrag %2, Sensor %3: sein %4 %5 ist keine ganze Zahl von 0 bis 255</translation>
     </message>
@@ -187,6 +199,14 @@
     <message>
         <source>#UnitConfigurationDataPointUiIdTwice %1 %2 %3</source>
         <translation>Zentrale %1, Datenpunkteintrag %2: die Kennung %3 gehört schon einem früheren Datenpunkt</translation>
+    </message>
+    <message>
+        <source>#UnitConfigurationDataPointKeyMissing %1 %2 %3</source>
+        <translation>Zentrale %1, Datenpunkteintrag %2: der Schlüssel %3, mit dem jeder Datenpunkt gespeichert wird, fehlt</translation>
+    </message>
+    <message>
+        <source>#UnitConfigurationDataPointValueInvalid %1 %2 %3 %4</source>
+        <translation>Zentrale %1, Datenpunkteintrag %2: der Wert %4 seines Schlüssels %3 ist keiner, mit dem ein Datenpunkt gespeichert wird</translation>
     </message>
     <message>
         <source>#UnitConfigurationAddressInvalid %1 %2 %3 %4</source>

@@ -161,6 +161,18 @@
         <translation>Unit %1, event group entry %2, actuator %3: the entry %4 is no actuator</translation>
     </message>
     <message>
+        <source>#UnitConfigurationModuleKeyMissing %1 %2 %3</source>
+        <translation>Unit %1, module entry %2: the key %3 every module is stored with is missing</translation>
+    </message>
+    <message>
+        <source>#UnitConfigurationSensorKeyMissing %1 %2 %3 %4</source>
+        <translation>Unit %1, event group entry %2, sensor %3: the key %4 every sensor is stored with is missing</translation>
+    </message>
+    <message>
+        <source>#UnitConfigurationActuatorKeyMissing %1 %2 %3 %4</source>
+        <translation>Unit %1, event group entry %2, actuator %3: the key %4 every actuator is stored with is missing</translation>
+    </message>
+    <message>
         <source>#UnitConfigurationSensorIdInvalid %1 %2 %3 %4 %5</source>
         <translation>Unit %1, event group entry %2, sensor %3: its %4 %5 is no whole number from 0 to 255</translation>
     </message>
@@ -187,6 +199,14 @@
     <message>
         <source>#UnitConfigurationDataPointUiIdTwice %1 %2 %3</source>
         <translation>Unit %1, data point entry %2: the identifier %3 is already that of an earlier data point</translation>
+    </message>
+    <message>
+        <source>#UnitConfigurationDataPointKeyMissing %1 %2 %3</source>
+        <translation>Unit %1, data point entry %2: the key %3 every data point is stored with is missing</translation>
+    </message>
+    <message>
+        <source>#UnitConfigurationDataPointValueInvalid %1 %2 %3 %4</source>
+        <translation>Unit %1, data point entry %2: the value %4 of its key %3 is not one a data point is stored with</translation>
     </message>
     <message>
         <source>#UnitConfigurationAddressInvalid %1 %2 %3 %4</source>

@@ -161,6 +161,18 @@
         <translation>Centrale %1, entrée de groupe d'événements %2, actionneur %3 : l'entrée %4 n'est pas un actionneur</translation>
     </message>
     <message>
+        <source>#UnitConfigurationModuleKeyMissing %1 %2 %3</source>
+        <translation>Centrale %1, entrée de module %2 : la clé %3, avec laquelle tout module est enregistré, manque</translation>
+    </message>
+    <message>
+        <source>#UnitConfigurationSensorKeyMissing %1 %2 %3 %4</source>
+        <translation>Centrale %1, entrée de groupe d'événements %2, capteur %3 : la clé %4, avec laquelle tout capteur est enregistré, manque</translation>
+    </message>
+    <message>
+        <source>#UnitConfigurationActuatorKeyMissing %1 %2 %3 %4</source>
+        <translation>Centrale %1, entrée de groupe d'événements %2, actionneur %3 : la clé %4, avec laquelle tout actionneur est enregistré, manque</translation>
+    </message>
+    <message>
         <source>#UnitConfigurationSensorIdInvalid %1 %2 %3 %4 %5</source>
         <translation>Centrale %1, entrée de groupe d'événements %2, capteur %3 : son %4 %5 n'est pas un nombre entier de 0 à 255</translation>
     </message>
@@ -187,6 +199,14 @@
     <message>
         <source>#UnitConfigurationDataPointUiIdTwice %1 %2 %3</source>
         <translation>Centrale %1, entrée de point de données %2 : l'identifiant %3 est déjà celui d'un point de données précédent</translation>
+    </message>
+    <message>
+        <source>#UnitConfigurationDataPointKeyMissing %1 %2 %3</source>
+        <translation>Centrale %1, entrée de point de données %2 : la clé %3, avec laquelle tout point de données est enregistré, manque</translation>
+    </message>
+    <message>
+        <source>#UnitConfigurationDataPointValueInvalid %1 %2 %3 %4</source>
+        <translation>Centrale %1, entrée de point de données %2 : la valeur %4 de sa clé %3 n'est pas une valeur avec laquelle un point de données est enregistré</translation>
     </message>
     <message>
         <source>#UnitConfigurationAddressInvalid %1 %2 %3 %4</source>

@@ -161,6 +161,18 @@
         <translation>Centrala %1, wpis grupy zdarzeń %2, element wykonawczy %3: wpis %4 nie jest elementem wykonawczym</translation>
     </message>
     <message>
+        <source>#UnitConfigurationModuleKeyMissing %1 %2 %3</source>
+        <translation>Centrala %1, wpis modułu %2: brak klucza %3, z którym zapisywany jest każdy moduł</translation>
+    </message>
+    <message>
+        <source>#UnitConfigurationSensorKeyMissing %1 %2 %3 %4</source>
+        <translation>Centrala %1, wpis grupy zdarzeń %2, czujnik %3: brak klucza %4, z którym zapisywany jest każdy czujnik</translation>
+    </message>
+    <message>
+        <source>#UnitConfigurationActuatorKeyMissing %1 %2 %3 %4</source>
+        <translation>Centrala %1, wpis grupy zdarzeń %2, element wykonawczy %3: brak klucza %4, z którym zapisywany jest każdy element wykonawczy</translation>
+    </message>
+    <message>
         <source>#UnitConfigurationSensorIdInvalid %1 %2 %3 %4 %5</source>
         <translation>Centrala %1, wpis grupy zdarzeń %2, czujnik %3: jego %4 %5 nie jest liczbą całkowitą od 0 do 255</translation>
     </message>
@@ -187,6 +199,14 @@
     <message>
         <source>#UnitConfigurationDataPointUiIdTwice %1 %2 %3</source>
         <translation>Centrala %1, wpis punktu danych %2: identyfikator %3 należy już do wcześniejszego punktu danych</translation>
+    </message>
+    <message>
+        <source>#UnitConfigurationDataPointKeyMissing %1 %2 %3</source>
+        <translation>Centrala %1, wpis punktu danych %2: brak klucza %3, z którym zapisywany jest każdy punkt danych</translation>
+    </message>
+    <message>
+        <source>#UnitConfigurationDataPointValueInvalid %1 %2 %3 %4</source>
+        <translation>Centrala %1, wpis punktu danych %2: wartość %4 jego klucza %3 nie jest wartością, z którą zapisywany jest punkt danych</translation>
     </message>
     <message>
         <source>#UnitConfigurationAddressInvalid %1 %2 %3 %4</source>

@@ -161,6 +161,18 @@
         <translation>Блок %1, запись группы событий %2, исполнительное устройство %3: запись %4 не является исполнительным устройством</translation>
     </message>
     <message>
+        <source>#UnitConfigurationModuleKeyMissing %1 %2 %3</source>
+        <translation>Блок %1, запись модуля %2: отсутствует ключ %3, с которым сохраняется каждый модуль</translation>
+    </message>
+    <message>
+        <source>#UnitConfigurationSensorKeyMissing %1 %2 %3 %4</source>
+        <translation>Блок %1, запись группы событий %2, датчик %3: отсутствует ключ %4, с которым сохраняется каждый датчик</translation>
+    </message>
+    <message>
+        <source>#UnitConfigurationActuatorKeyMissing %1 %2 %3 %4</source>
+        <translation>Блок %1, запись группы событий %2, исполнительное устройство %3: отсутствует ключ %4, с которым сохраняется каждое исполнительное устройство</translation>
+    </message>
+    <message>
         <source>#UnitConfigurationSensorIdInvalid %1 %2 %3 %4 %5</source>
         <translation>Блок %1, запись группы событий %2, датчик %3: его %4 %5 не является целым числом от 0 до 255</translation>
     </message>
@@ -187,6 +199,14 @@
     <message>
         <source>#UnitConfigurationDataPointUiIdTwice %1 %2 %3</source>
         <translation>Блок %1, запись точки данных %2: идентификатор %3 уже принадлежит предыдущей точке данных</translation>
+    </message>
+    <message>
+        <source>#UnitConfigurationDataPointKeyMissing %1 %2 %3</source>
+        <translation>Блок %1, запись точки данных %2: отсутствует ключ %3, с которым сохраняется каждая точка данных</translation>
+    </message>
+    <message>
+        <source>#UnitConfigurationDataPointValueInvalid %1 %2 %3 %4</source>
+        <translation>Блок %1, запись точки данных %2: значение %4 его ключа %3 не является значением, с которым сохраняется точка данных</translation>
     </message>
     <message>
         <source>#UnitConfigurationAddressInvalid %1 %2 %3 %4</source>

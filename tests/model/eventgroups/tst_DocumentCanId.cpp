@@ -18,7 +18,8 @@ QJsonObject document(int unit, int address, int memberUnit)
         { "specVal", QJsonObject { { addressItem, address }, { "11", 0 } } } };
     const QJsonObject drive { { "type", StandardModuleModel::DM }, { "id", 0 }, { "cId", unit },
         { "specVal", QJsonObject { { addressItem, 7 } } } };
-    const QJsonObject dataPoint { { "cId", unit }, { "addr", QJsonArray { 1, 2 } } };
+    const QJsonObject dataPoint { { "cId", unit }, { "mId", 0 }, { "protocol", 0 }, { "uiId", 1 },
+        { "addr", QJsonArray { 1, 2 } } };
     const QJsonObject group { { "type", 1 },
         { "sensors", QJsonArray { QJsonObject { { "cId", memberUnit }, { "mId", 0 } } } },
         { "actuators", QJsonArray { QJsonObject { { "cId", 4 }, { "mId", 1 } } } } };

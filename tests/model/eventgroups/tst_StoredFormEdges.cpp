@@ -1,6 +1,7 @@
 #include "model/eventgroups/UnitConfigurationCheck.h"
 
 #include <QJsonDocument>
+#include <QJsonObject>
 #include <QtTest>
 
 // Entries of the stored form in shapes its writer never makes, judged by the one check as the readers would take
@@ -18,33 +19,110 @@ private slots:
         QTest::addColumn<QString>("refusedFor");
 
         QTest::newRow("data point cId as text")
-            << 2 << QByteArray(R"("dataPointModels":[{"cId":"2"}])") << QString("DataPointOfAnotherUnit");
+            << 2 << QByteArray(R"("dataPointModels":[{"cId":"2","mId":0,"protocol":0,"uiId":1}])")
+            << QString("#UnitConfigurationDataPointValueInvalid 2 1 cId 2");
         QTest::newRow("data point cId as a double")
-            << 2 << QByteArray(R"("dataPointModels":[{"cId":2.0}])") << QString();
+            << 2 << QByteArray(R"("dataPointModels":[{"cId":2.0,"mId":0,"protocol":0,"uiId":1}])") << QString();
         QTest::newRow("data point cId a fraction")
-            << 2 << QByteArray(R"("dataPointModels":[{"cId":2.5}])") << QString("DataPointOfAnotherUnit");
+            << 2 << QByteArray(R"("dataPointModels":[{"cId":2.5,"mId":0,"protocol":0,"uiId":1}])")
+            << QString("#UnitConfigurationDataPointValueInvalid 2 1 cId 2.5");
+        QTest::newRow("data point cId of another unit")
+            << 2 << QByteArray(R"("dataPointModels":[{"cId":3,"mId":0,"protocol":0,"uiId":1}])")
+            << QString("DataPointOfAnotherUnit 2 1 3");
         QTest::newRow("data point without cId")
-            << 2 << QByteArray(R"("dataPointModels":[{"adr":[1]}])") << QString("DataPointOfAnotherUnit");
+            << 2 << QByteArray(R"("dataPointModels":[{"mId":0,"protocol":0,"uiId":1,"adr":[1]}])")
+            << QString("#UnitConfigurationDataPointKeyMissing 2 1 cId");
         // Entries of the wrong kind are refused as such, not read as entries of defaults (in a lone unit a
         // bus-detector data point of unit 0, elsewhere one said to be of another unit).
         QTest::newRow("data point a number")
             << 2 << QByteArray(R"("dataPointModels":[5])") << QString("#UnitConfigurationDataPointInvalid 2 1 5");
         QTest::newRow("data point a list") << 2 << QByteArray(R"("dataPointModels":[[1,2]])")
                                            << QString("#UnitConfigurationDataPointInvalid 2 1 [...]");
-        QTest::newRow("data point a text") << 2 << QByteArray(R"("dataPointModels":[{"cId":2},"x"])")
-                                           << QString("#UnitConfigurationDataPointInvalid 2 2 x");
+        QTest::newRow("data point a text")
+            << 2 << QByteArray(R"("dataPointModels":[{"cId":2,"mId":0,"protocol":0,"uiId":1},"x"])")
+            << QString("#UnitConfigurationDataPointInvalid 2 2 x");
         QTest::newRow("lone unit's data point a number")
             << 0 << QByteArray(R"("dataPointModels":[5])") << QString("#UnitConfigurationDataPointInvalid 0 1 5");
         QTest::newRow("lone unit's data point a list") << 0 << QByteArray(R"("dataPointModels":[[1,2]])")
                                                        << QString("#UnitConfigurationDataPointInvalid 0 1 [...]");
         QTest::newRow("lone unit's data point a text")
             << 0 << QByteArray(R"("dataPointModels":["x"])") << QString("#UnitConfigurationDataPointInvalid 0 1 x");
+        // A data point is always written with its unit, module, protocol and identifier; without one of them, or
+        // with one of another kind, it would be read as a bus-detector data point of unit 0, module 0, id 0.
+        QTest::newRow("lone unit's data point an empty map")
+            << 0 << QByteArray(R"("dataPointModels":[{}])") << QString("#UnitConfigurationDataPointKeyMissing 0 1 cId");
+        QTest::newRow("data point an empty map")
+            << 2 << QByteArray(R"("dataPointModels":[{}])") << QString("#UnitConfigurationDataPointKeyMissing 2 1 cId");
+        QTest::newRow("lone unit's data point without cId")
+            << 0 << QByteArray(R"("dataPointModels":[{"mId":0,"protocol":0,"uiId":1,"adr":[1]}])")
+            << QString("#UnitConfigurationDataPointKeyMissing 0 1 cId");
+        QTest::newRow("lone unit's data point without mId")
+            << 0 << QByteArray(R"("dataPointModels":[{"cId":0,"protocol":0,"uiId":1,"adr":[1]}])")
+            << QString("#UnitConfigurationDataPointKeyMissing 0 1 mId");
+        QTest::newRow("data point without protocol")
+            << 2 << QByteArray(R"("dataPointModels":[{"cId":2,"mId":0,"uiId":1}])")
+            << QString("#UnitConfigurationDataPointKeyMissing 2 1 protocol");
+        QTest::newRow("data point without uiId")
+            << 2 << QByteArray(R"("dataPointModels":[{"cId":2,"mId":0,"protocol":2}])")
+            << QString("#UnitConfigurationDataPointKeyMissing 2 1 uiId");
+        QTest::newRow("lone unit's data point cId a text")
+            << 0 << QByteArray(R"("dataPointModels":[{"cId":"0","mId":0,"protocol":0,"uiId":1}])")
+            << QString("#UnitConfigurationDataPointValueInvalid 0 1 cId 0");
+        QTest::newRow("data point protocol a text")
+            << 2 << QByteArray(R"("dataPointModels":[{"cId":2,"mId":0,"protocol":"2","uiId":1}])")
+            << QString("#UnitConfigurationDataPointValueInvalid 2 1 protocol 2");
+        QTest::newRow("data point protocol 3")
+            << 2 << QByteArray(R"("dataPointModels":[{"cId":2,"mId":0,"protocol":3,"uiId":1}])")
+            << QString("#UnitConfigurationDataPointValueInvalid 2 1 protocol 3");
+        QTest::newRow("data point older protocol key a fraction")
+            << 2 << QByteArray(R"("dataPointModels":[{"cId":2,"mId":0,"group":1.5,"uiId":1}])")
+            << QString("#UnitConfigurationDataPointValueInvalid 2 1 group 1.5");
+        // Older documents stored the protocol as "group" and had no "vMode"; the texts, flags and lists read as
+        // empty when left out.
+        QTest::newRow("data point protocol under its older key")
+            << 2 << QByteArray(R"("dataPointModels":[{"cId":2,"mId":0,"group":2,"uiId":1}])") << QString();
+        QTest::newRow("lone unit's data point of the keys it needs alone")
+            << 0 << QByteArray(R"("dataPointModels":[{"cId":0,"mId":0,"protocol":0,"uiId":1}])") << QString();
         QTest::newRow("module a number") << 2 << QByteArray(R"("moduleModels":[5])")
                                          << QString("#UnitConfigurationModuleInvalid 2 1 5");
+        // A module is always written with its unit, id and type; without one it would be a module of unit 0, the
+        // first numbered module or a module of type 0. Its items read as the module's own when left out.
+        QTest::newRow("module as written")
+            << 2 << QByteArray(R"("moduleModels":[{"cId":2,"id":0,"type":22}])") << QString();
+        QTest::newRow("module an empty map")
+            << 2 << QByteArray(R"("moduleModels":[{}])") << QString("#UnitConfigurationModuleKeyMissing 2 1 cId");
+        QTest::newRow("module without cId") << 2 << QByteArray(R"("moduleModels":[{"id":0,"type":22}])")
+                                            << QString("#UnitConfigurationModuleKeyMissing 2 1 cId");
+        QTest::newRow("lone unit's module without cId") << 0 << QByteArray(R"("moduleModels":[{"id":0,"type":22}])")
+                                                        << QString("#UnitConfigurationModuleKeyMissing 0 1 cId");
+        QTest::newRow("module without id")
+            << 2 << QByteArray(R"("moduleModels":[{"cId":2,"id":0,"type":22},{"cId":2,"type":22}])")
+            << QString("#UnitConfigurationModuleKeyMissing 2 2 id");
+        QTest::newRow("module without type") << 2 << QByteArray(R"("moduleModels":[{"cId":2,"id":0}])")
+                                             << QString("#UnitConfigurationModuleKeyMissing 2 1 type");
         QTest::newRow("group a text") << 2 << QByteArray(R"("eventGroupModels":[{"type":1},"x"])")
                                       << QString("#UnitConfigurationGroupInvalid 2 2 x");
-        QTest::newRow("sensor a number") << 2 << QByteArray(R"("eventGroupModels":[{"type":1,"sensors":[{},5]}])")
+        QTest::newRow("sensor a number") << 2 << (R"("eventGroupModels":[{"type":1,"sensors":[)" + sensor + R"(,5]}])")
                                          << QString("#UnitConfigurationSensorInvalid 2 1 2 5");
+        // A member is always written with the seven keys of its identity; without one it would name another
+        // member (of unit 0, module 0, type 0, of no group kind, with an empty id) or be dropped on reading.
+        QTest::newRow("sensor as written")
+            << 2 << (R"("eventGroupModels":[{"type":1,"sensors":[)" + sensor + "]}]") << QString();
+        QTest::newRow("sensor an empty map") << 2 << QByteArray(R"("eventGroupModels":[{"type":1,"sensors":[{}]}])")
+                                             << QString("#UnitConfigurationSensorKeyMissing 2 1 1 cId");
+        QTest::newRow("lone unit's sensor an empty map")
+            << 0 << QByteArray(R"("eventGroupModels":[{"type":1,"sensors":[{}]}])")
+            << QString("#UnitConfigurationSensorKeyMissing 0 1 1 cId");
+        for (const char* key : { "cId", "mId", "saT", "egT", "modT", "st8", "uiId" }) {
+            QTest::newRow(qPrintable(QStringLiteral("sensor without %1").arg(key)))
+                << 2 << (R"("eventGroupModels":[{"type":1,"sensors":[)" + sensor + "," + without(sensor, key) + "]}]")
+                << QString("#UnitConfigurationSensorKeyMissing 2 1 2 %1").arg(key);
+            QTest::newRow(qPrintable(QStringLiteral("actuator without %1").arg(key)))
+                << 2 << (R"("eventGroupModels":[{"type":2},{"type":2,"actuators":[)" + without(actuator, key) + "]}]")
+                << QString("#UnitConfigurationActuatorKeyMissing 2 2 1 %1").arg(key);
+        }
+        QTest::newRow("old actor an empty map") << 2 << QByteArray(R"("eventGroupModels":[{"type":2,"actors":[{}]}])")
+                                                << QString("#UnitConfigurationActuatorKeyMissing 2 1 1 cId");
         QTest::newRow("actuator a text") << 2 << QByteArray(R"("eventGroupModels":[{"type":1,"actuators":["x"]}])")
                                          << QString("#UnitConfigurationActuatorInvalid 2 1 1 x");
         QTest::newRow("old actor a list") << 2 << QByteArray(R"("eventGroupModels":[{"type":1,"actors":[[]]}])")
@@ -60,25 +138,34 @@ private slots:
             << QString("#UnitConfigurationRuleInvalid 2 1 1 [...]");
         QTest::newRow("rules of a group that has none are not read")
             << 2 << QByteArray(R"("eventGroupModels":[{"type":1,"rules":[5]}])") << QString();
-        QTest::newRow("address a text") << 2 << QByteArray(R"("dataPointModels":[{"cId":2,"adr":[3,"x"]}])")
-                                        << QString("#UnitConfigurationAddressInvalid 2 1 2 x");
-        QTest::newRow("address a fraction") << 2 << QByteArray(R"("dataPointModels":[{"cId":2,"adr":[1.5]}])")
-                                            << QString("#UnitConfigurationAddressInvalid 2 1 1 1.5");
-        QTest::newRow("address negative") << 2 << QByteArray(R"("dataPointModels":[{"cId":2,"adr":[-1]}])")
-                                          << QString("#UnitConfigurationAddressInvalid 2 1 1 -1");
-        QTest::newRow("output address a map") << 2 << QByteArray(R"("dataPointModels":[{"cId":2,"oadr":[{}]}])")
-                                              << QString("#UnitConfigurationOutputAddressInvalid 2 1 1 {...}");
+        QTest::newRow("address a text")
+            << 2 << QByteArray(R"("dataPointModels":[{"cId":2,"mId":0,"protocol":0,"uiId":1,"adr":[3,"x"]}])")
+            << QString("#UnitConfigurationAddressInvalid 2 1 2 x");
+        QTest::newRow("address a fraction")
+            << 2 << QByteArray(R"("dataPointModels":[{"cId":2,"mId":0,"protocol":0,"uiId":1,"adr":[1.5]}])")
+            << QString("#UnitConfigurationAddressInvalid 2 1 1 1.5");
+        QTest::newRow("address negative")
+            << 2 << QByteArray(R"("dataPointModels":[{"cId":2,"mId":0,"protocol":0,"uiId":1,"adr":[-1]}])")
+            << QString("#UnitConfigurationAddressInvalid 2 1 1 -1");
+        QTest::newRow("output address a map")
+            << 2 << QByteArray(R"("dataPointModels":[{"cId":2,"mId":0,"protocol":0,"uiId":1,"oadr":[{}]}])")
+            << QString("#UnitConfigurationOutputAddressInvalid 2 1 1 {...}");
         QTest::newRow("addresses as written")
-            << 2 << QByteArray(R"("dataPointModels":[{"cId":2,"adr":[0,3,30]}])") << QString();
+            << 2 << QByteArray(R"("dataPointModels":[{"cId":2,"mId":0,"protocol":0,"uiId":1,"adr":[0,3,30]}])")
+            << QString();
         QTest::newRow("addresses an object")
-            << 2 << QByteArray(R"("dataPointModels":[{"cId":2,"adr":{"a":1}}])") << QString("ListInvalid");
+            << 2 << QByteArray(R"("dataPointModels":[{"cId":2,"mId":0,"protocol":0,"uiId":1,"adr":{"a":1}}])")
+            << QString("ListInvalid");
         QTest::newRow("output addresses a text")
-            << 2 << QByteArray(R"("dataPointModels":[{"cId":2,"oadr":"1,2"}])") << QString("ListInvalid");
+            << 2 << QByteArray(R"("dataPointModels":[{"cId":2,"mId":0,"protocol":0,"uiId":1,"oadr":"1,2"}])")
+            << QString("ListInvalid");
         QTest::newRow("old actors list too long")
             << 2 << (R"("eventGroupModels":[{"type":1,"actors":[)" + repeated("{}", 4097) + "]}]")
             << QString("TooManyMembers");
         QTest::newRow("actors beside actuators too long")
-            << 2 << (R"("eventGroupModels":[{"type":1,"actuators":[{}],"actors":[)" + repeated("{}", 4097) + "]}]")
+            << 2
+            << (R"("eventGroupModels":[{"type":1,"actuators":[)" + actuator + R"(],"actors":[)" + repeated("{}", 4097)
+                   + "]}]")
             << QString("TooManyMembers");
         QTest::newRow("rules of a vent group typed as a double")
             << 2 << (R"("eventGroupModels":[{"type":2.0,"rules":[)" + repeated("{}", 1025) + "]}]")
@@ -103,30 +190,42 @@ private slots:
                                        << QString("#UnitConfigurationModuleIdInvalid 2 1 255");
         QTest::newRow("module id -1") << 2 << QByteArray(R"("moduleModels":[{"cId":2,"type":3,"id":-1}])")
                                       << QString("#UnitConfigurationModuleIdInvalid 2 1 -1");
-        QTest::newRow("data point mId 300") << 2 << QByteArray(R"("dataPointModels":[{"cId":2,"mId":300}])")
-                                            << QString("#UnitConfigurationDataPointIdInvalid 2 1 300");
-        QTest::newRow("data point mId a fraction") << 2 << QByteArray(R"("dataPointModels":[{"cId":2,"mId":0.5}])")
-                                                   << QString("#UnitConfigurationDataPointIdInvalid 2 1 0.5");
-        QTest::newRow("data point mId -1") << 2 << QByteArray(R"("dataPointModels":[{"cId":2,"mId":-1}])") << QString();
+        QTest::newRow("data point mId 300")
+            << 2 << QByteArray(R"("dataPointModels":[{"cId":2,"mId":300,"protocol":0,"uiId":1}])")
+            << QString("#UnitConfigurationDataPointIdInvalid 2 1 300");
+        QTest::newRow("data point mId a fraction")
+            << 2 << QByteArray(R"("dataPointModels":[{"cId":2,"mId":0.5,"protocol":0,"uiId":1}])")
+            << QString("#UnitConfigurationDataPointIdInvalid 2 1 0.5");
+        QTest::newRow("data point mId -1")
+            << 2 << QByteArray(R"("dataPointModels":[{"cId":2,"mId":-1,"protocol":0,"uiId":1}])") << QString();
         QTest::newRow("sensor mId 300") << 2
-                                        << QByteArray(
-                                               R"("eventGroupModels":[{"type":1,"sensors":[{"cId":2,"mId":300}]}])")
+                                        << (R"("eventGroupModels":[{"type":1,"sensors":[)" + with(sensor, "mId", "300")
+                                               + "]}]")
                                         << QString("#UnitConfigurationSensorIdInvalid 2 1 1 mId 300");
         QTest::newRow("actuator cId a fraction")
-            << 2 << QByteArray(R"("eventGroupModels":[{"type":1,"actuators":[{"cId":1.5,"mId":1}]}])")
+            << 2 << (R"("eventGroupModels":[{"type":2,"actuators":[)" + with(actuator, "cId", "1.5") + "]}]")
             << QString("#UnitConfigurationActuatorIdInvalid 2 1 1 cId 1.5");
         QTest::newRow("data point uiId twice")
-            << 2 << QByteArray(R"("dataPointModels":[{"cId":2,"uiId":7},{"cId":2,"uiId":8},{"cId":2,"uiId":7}])")
+            << 2
+            << QByteArray(
+                   R"("dataPointModels":[{"cId":2,"mId":0,"protocol":0,"uiId":7},{"cId":2,"mId":0,"protocol":0,"uiId":8},{"cId":2,"mId":0,"protocol":0,"uiId":7}])")
             << QString("#UnitConfigurationDataPointUiIdTwice 2 3 7");
         QTest::newRow("data point uiId twice, once unsigned")
-            << 2 << QByteArray(R"("dataPointModels":[{"cId":2,"uiId":-1},{"cId":2,"uiId":4294967295}])")
+            << 2
+            << QByteArray(
+                   R"("dataPointModels":[{"cId":2,"mId":0,"protocol":0,"uiId":-1},{"cId":2,"mId":0,"protocol":0,"uiId":4294967295}])")
             << QString("#UnitConfigurationDataPointUiIdTwice 2 2 4294967295");
-        QTest::newRow("two data points without uiId") << 2 << QByteArray(R"("dataPointModels":[{"cId":2},{"cId":2}])")
-                                                      << QString("#UnitConfigurationDataPointUiIdTwice 2 2 0");
-        QTest::newRow("data point uiId a fraction") << 2 << QByteArray(R"("dataPointModels":[{"cId":2,"uiId":1.5}])")
-                                                    << QString("#UnitConfigurationDataPointUiIdInvalid 2 1 1.5");
-        QTest::newRow("data point uiId a text") << 2 << QByteArray(R"("dataPointModels":[{"cId":2,"uiId":"x"}])")
-                                                << QString("#UnitConfigurationDataPointUiIdInvalid 2 1 x");
+        QTest::newRow("data point uiId 0 twice")
+            << 2
+            << QByteArray(
+                   R"("dataPointModels":[{"cId":2,"mId":0,"protocol":0,"uiId":0},{"cId":2,"mId":0,"protocol":0,"uiId":0}])")
+            << QString("#UnitConfigurationDataPointUiIdTwice 2 2 0");
+        QTest::newRow("data point uiId a fraction")
+            << 2 << QByteArray(R"("dataPointModels":[{"cId":2,"mId":0,"protocol":0,"uiId":1.5}])")
+            << QString("#UnitConfigurationDataPointUiIdInvalid 2 1 1.5");
+        QTest::newRow("data point uiId a text")
+            << 2 << QByteArray(R"("dataPointModels":[{"cId":2,"mId":0,"protocol":0,"uiId":"x"}])")
+            << QString("#UnitConfigurationDataPointUiIdInvalid 2 1 x");
         QTest::newRow("count -1") << 2 << QByteArray(R"("cCnt":-1)") << QString("#UnitConfigurationCountInvalid 2 -1");
         QTest::newRow("count a text") << 2 << QByteArray(R"("cCnt":"x")")
                                       << QString("#UnitConfigurationCountInvalid 2 x");
@@ -173,28 +272,35 @@ private slots:
         QTest::newRow("unit cId") << QByteArray(R"("cId":)" + text) << "#UnitConfigurationCanIdInvalid 2 " + shown;
         QTest::newRow("count") << QByteArray(R"("cId":2,"cCnt":)" + text)
                                << "#UnitConfigurationCountInvalid 2 " + shown;
-        QTest::newRow("module type") << QByteArray(R"("cId":2,"moduleModels":[{"cId":2,"type":)" + text + "}]")
+        QTest::newRow("module type") << QByteArray(R"("cId":2,"moduleModels":[{"cId":2,"id":0,"type":)" + text + "}]")
                                      << "#UnitConfigurationModuleTypeUnknown 2 1 " + shown;
-        QTest::newRow("module cId") << QByteArray(R"("cId":2,"moduleModels":[{"cId":)" + text + "}]")
+        QTest::newRow("module cId") << QByteArray(R"("cId":2,"moduleModels":[{"id":0,"type":3,"cId":)" + text + "}]")
                                     << "#UnitConfigurationModuleOfAnotherUnit 2 1 " + shown;
         QTest::newRow("module id") << QByteArray(R"("cId":2,"moduleModels":[{"cId":2,"type":3,"id":)" + text + "}]")
                                    << "#UnitConfigurationModuleIdInvalid 2 1 " + shown;
         QTest::newRow("control unit address")
-            << QByteArray(R"("cId":2,"moduleModels":[{"cId":2,"type":66,"specVal":{"10":)" + text + "}}]")
+            << QByteArray(R"("cId":2,"moduleModels":[{"cId":2,"id":66,"type":66,"specVal":{"10":)" + text + "}}]")
             << "#UnitConfigurationCanAddressInvalid 2 1 " + shown;
         QTest::newRow("group type") << QByteArray(R"("cId":2,"eventGroupModels":[{"type":)" + text + "}]")
                                     << "#UnitConfigurationGroupTypeUnknown 2 1 " + shown;
-        QTest::newRow("sensor mId") << QByteArray(R"("cId":2,"eventGroupModels":[{"type":1,"sensors":[{"mId":)" + text
-            + "}]}]") << "#UnitConfigurationSensorIdInvalid 2 1 1 mId " + shown;
+        QTest::newRow("sensor mId") << (R"("cId":2,"eventGroupModels":[{"type":1,"sensors":[)"
+            + with(sensor, "mId", text) + "]}]")
+                                    << "#UnitConfigurationSensorIdInvalid 2 1 1 mId " + shown;
         QTest::newRow("rule") << QByteArray(R"("cId":2,"eventGroupModels":[{"type":2,"rules":[)" + text + "]}]")
                               << "#UnitConfigurationRuleInvalid 2 1 1 " + shown;
         QTest::newRow("data point") << QByteArray(R"("cId":2,"dataPointModels":[)" + text + "]")
                                     << "#UnitConfigurationDataPointInvalid 2 1 " + shown;
-        QTest::newRow("data point cId") << QByteArray(R"("cId":2,"dataPointModels":[{"cId":)" + text + "}]")
-                                        << "#UnitConfigurationDataPointOfAnotherUnit 2 1 " + shown;
-        QTest::newRow("data point uiId") << QByteArray(R"("cId":2,"dataPointModels":[{"cId":2,"uiId":)" + text + "}]")
+        QTest::newRow("data point cId") << QByteArray(
+            R"("cId":2,"dataPointModels":[{"mId":0,"protocol":0,"uiId":1,"cId":)" + text + "}]")
+                                        << "#UnitConfigurationDataPointValueInvalid 2 1 cId " + shown;
+        QTest::newRow("data point protocol")
+            << QByteArray(R"("cId":2,"dataPointModels":[{"cId":2,"mId":0,"uiId":1,"protocol":)" + text + "}]")
+            << "#UnitConfigurationDataPointValueInvalid 2 1 protocol " + shown;
+        QTest::newRow("data point uiId") << QByteArray(
+            R"("cId":2,"dataPointModels":[{"cId":2,"mId":0,"protocol":0,"uiId":)" + text + "}]")
                                          << "#UnitConfigurationDataPointUiIdInvalid 2 1 " + shown;
-        QTest::newRow("address") << QByteArray(R"("cId":2,"dataPointModels":[{"cId":2,"adr":[)" + text + "]}]")
+        QTest::newRow("address") << QByteArray(
+            R"("cId":2,"dataPointModels":[{"cId":2,"mId":0,"protocol":0,"uiId":1,"adr":[)" + text + "]}]")
                                  << "#UnitConfigurationAddressInvalid 2 1 1 " + shown;
     }
 
@@ -215,6 +321,27 @@ private slots:
     }
 
 private:
+    // A member as the program writes it: a sensor of a unit's control module in a SHEV group, an actuator of its
+    // drive module in a vent group.
+    const QByteArray sensor = R"({"cId":2,"egT":1,"mId":0,"modT":22,"saT":0,"st8":2,"uiId":"0;1"})";
+    const QByteArray actuator = R"({"cId":2,"egT":2,"mId":3,"modT":1,"saT":24,"st8":0,"uiId":"24;2;1"})";
+
+    // The member with the key's value replaced by the text.
+    static QByteArray with(const QByteArray& member, const char* key, const QByteArray& value)
+    {
+        QJsonObject object = QJsonDocument::fromJson(member).object();
+        object.remove(QLatin1String(key));
+        return "{\"" + QByteArray(key) + "\":" + value + ","
+            + QJsonDocument(object).toJson(QJsonDocument::Compact).mid(1);
+    }
+
+    static QByteArray without(const QByteArray& member, const char* key)
+    {
+        QJsonObject object = QJsonDocument::fromJson(member).object();
+        object.remove(QLatin1String(key));
+        return QJsonDocument(object).toJson(QJsonDocument::Compact);
+    }
+
     static QByteArray repeated(const QByteArray& entry, int count)
     {
         QByteArrayList entries;
