@@ -181,6 +181,25 @@ void startFlow(AnswerRig& rig, Flow flow)
     }
 }
 
+// What an identification reports: the passwords read, the end of the chain (the Wi-Fi settings come last) and its
+// failures.
+struct IdentificationRecord
+{
+    explicit IdentificationRecord(Device& device)
+        : announced(&device, &Device::wifiSettingsReady)
+    {
+        QObject::connect(&device, &Device::passwordReady, [this](char canId, const QString& text, bool) {
+            passwords.append({ int(canId), text });
+        });
+        QObject::connect(&device, &Device::operationFailed,
+            [this](Device::Operation, const QString& statusKey) { failures << statusKey; });
+    }
+
+    QList<QPair<int, QString>> passwords;
+    QStringList failures;
+    QSignalSpy announced;
+};
+
 } // namespace
 
 class tst_RequestAnswerTable : public QObject
@@ -588,14 +607,10 @@ void tst_RequestAnswerTable::passwordFileAnsweredLate()
     fault.times = 1;
     fault.delayMs = 4 * rig.link.timings().readTimeoutMs + 4 * rig.link.timings().hidCmParamReadTimeoutMs;
     sim.addFault(fault);
-    QList<QPair<int, QString>> passwords;
-    QObject::connect(rig.device.get(), &Device::passwordReady, [&passwords](char canId, const QString& text, bool) {
-        passwords.append({ int(canId), text });
-    });
-    QSignalSpy announced(rig.device.get(), &Device::wifiSettingsReady);
-    QStringList failures;
-    QObject::connect(rig.device.get(), &Device::operationFailed,
-        [&failures](Device::Operation, const QString& statusKey) { failures << statusKey; });
+    IdentificationRecord record(*rig.device);
+    const auto& passwords = record.passwords;
+    const auto& failures = record.failures;
+    const QSignalSpy& announced = record.announced;
 
     rig.device->checkForBootloader(0, false);
     QTRY_VERIFY_WITH_TIMEOUT(!failures.isEmpty() || !announced.isEmpty(), 3 * chainTimeoutMs);
@@ -684,14 +699,10 @@ void tst_RequestAnswerTable::passwordFileReadAgain()
         fault.delayMs = second == ProbeCut ? 500 : timings.liveDataReadTimeoutMs / 2;
         sim.addFault(fault);
     }
-    QList<QPair<int, QString>> passwords;
-    QObject::connect(rig.device.get(), &Device::passwordReady, [&passwords](char canId, const QString& text, bool) {
-        passwords.append({ int(canId), text });
-    });
-    QSignalSpy announced(rig.device.get(), &Device::wifiSettingsReady);
-    QStringList failures;
-    QObject::connect(rig.device.get(), &Device::operationFailed,
-        [&failures](Device::Operation, const QString& statusKey) { failures << statusKey; });
+    IdentificationRecord record(*rig.device);
+    const auto& passwords = record.passwords;
+    const auto& failures = record.failures;
+    const QSignalSpy& announced = record.announced;
 
     rig.device->checkForBootloader(0, false);
     const QByteArray readPacket = bytes({ 0x02 }) + read + bytes({ 0x00 });
