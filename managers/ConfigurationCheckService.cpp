@@ -82,7 +82,9 @@ QString ConfigurationCheckService::timerNumberRefusal(const QVector<char>& units
     if (service == nullptr || !service->mTimerNumberCounter) {
         return QString();
     }
-    for (const TimerNumbers& unit : service->mTimerNumberCounter()) {
+    // Only the units asked about are counted: an edit asks about its own units, and a setting for every unit asks
+    // unit after unit.
+    for (const TimerNumbers& unit : service->mTimerNumberCounter(units)) {
         if (units.contains(static_cast<char>(unit.canId))) {
             return unit.message;
         }
@@ -127,7 +129,7 @@ void ConfigurationCheckService::checkTimerNumbers()
     if (!mTimerNumberCounter) {
         return;
     }
-    for (const TimerNumbers& unit : mTimerNumberCounter()) {
+    for (const TimerNumbers& unit : mTimerNumberCounter({})) {
         timerNumberChecks.insert(unit.canId, unit);
     }
 }
