@@ -79,7 +79,9 @@ QString ConfigurationCheckService::timerNumberRefusal(const EventGroupModel& gro
 QString ConfigurationCheckService::timerNumberRefusal(const QVector<char>& units)
 {
     const ConfigurationCheckService* service = instance();
-    if (service == nullptr || !service->mTimerNumberCounter) {
+    // A group without inputs or outputs has no unit whose program it could take a number of; asking about no unit
+    // would count every unit.
+    if (service == nullptr || !service->mTimerNumberCounter || units.isEmpty()) {
         return QString();
     }
     // Only the units asked about are counted: an edit asks about its own units, and a setting for every unit asks

@@ -329,7 +329,7 @@ private slots:
 
     // A setting for every unit is counted unit by unit, and each count builds the program of the unit it asks about
     // only: counting every unit for each of them grew with the square of the units (30 units took 30 counts of the
-    // whole installation for one setting).
+    // whole installation for one setting). An edit of a group without members asks about no unit.
     void aSettingForEveryUnitCountsEachUnitAlone()
     {
         Configurator* plugin = twoUnits();
@@ -344,6 +344,13 @@ private slots:
                 int(StandardModuleModel::CM_BREAK_GLASS_UNIT_EMG_OPEN_SURVEILLANCE),
                 int(StandardModuleModel::SHOW_FAILURE_AND_TRIGGER_SHEV) });
         QCOMPARE(asked, (QVector<QVector<char>> { { 1 }, { 2 }, { 3 } }));
+
+        // A delay of a group without members takes no unit's numbers and counts no unit.
+        asked.clear();
+        const auto empty = EventGroupManager::instance()->createEventGroup(EventGroupModel::SHEV);
+        empty->onPropertyChanged(QVariantList { EventGroupModel::OPEN_DELAY, 5 });
+        QCOMPARE(empty->getModel()->getOpenDelay(), 5);
+        QCOMPARE(asked, QVector<QVector<char>>());
     }
 
     // The group's own edits that have a unit's program start a delay timer more: a SHEV group allowed to raise or
