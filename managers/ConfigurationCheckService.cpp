@@ -79,10 +79,14 @@ QString ConfigurationCheckService::timerNumberRefusal(const EventGroupModel& gro
 QString ConfigurationCheckService::timerNumberRefusal(const QVector<char>& units)
 {
     const ConfigurationCheckService* service = instance();
-    if (service == nullptr || !service->mTimerNumberCounter) {
+    // A group without inputs or outputs has no unit whose program it could take a number of; asking about no unit
+    // would count every unit.
+    if (service == nullptr || !service->mTimerNumberCounter || units.isEmpty()) {
         return QString();
     }
-    for (const TimerNumbers& unit : service->mTimerNumberCounter()) {
+    // Only the units asked about are counted: an edit asks about its own units, and a setting for every unit asks
+    // unit after unit.
+    for (const TimerNumbers& unit : service->mTimerNumberCounter(units)) {
         if (units.contains(static_cast<char>(unit.canId))) {
             return unit.message;
         }
@@ -127,7 +131,7 @@ void ConfigurationCheckService::checkTimerNumbers()
     if (!mTimerNumberCounter) {
         return;
     }
-    for (const TimerNumbers& unit : mTimerNumberCounter()) {
+    for (const TimerNumbers& unit : mTimerNumberCounter({})) {
         timerNumberChecks.insert(unit.canId, unit);
     }
 }

@@ -38,8 +38,9 @@ public:
         QString message;
     };
     // Counting a unit's timer numbers takes the program generator, which the owner of the service reaches: it
-    // hands the service the count of the current installation's units that do not fit.
-    using TimerNumberCounter = std::function<QVector<TimerNumbers>()>;
+    // hands the service the count of the given units (every unit of the current installation when none is given)
+    // that do not fit, in the order of their CAN ids.
+    using TimerNumberCounter = std::function<QVector<TimerNumbers>(const QVector<char>& units)>;
     void setTimerNumberCounter(TimerNumberCounter counter);
 
     // The finding for the first unit of the group (a unit of its inputs or outputs) whose timer numbers do not fit

@@ -7,6 +7,7 @@
 #include <QTimer>
 #include <QUrl>
 #include <QtQml>
+#include <algorithm>
 
 #include "base/FileManager.h"
 #include "base/QmlValue.h"
@@ -498,9 +499,20 @@ void Configurator::resetManagerInstances()
     ConfigurationCheckService::setInstance(nullptr);
     auto* checks = new ConfigurationCheckService(this);
     connect(checks, &ConfigurationCheckService::sendDataToUI, this, &Configurator::sendDataToUI, Qt::UniqueConnection);
-    checks->setTimerNumberCounter([this] {
+    checks->setTimerNumberCounter([this](const QVector<char>& units) {
+        QVector<QSharedPointer<Configuration>> configurations;
+        if (units.isEmpty()) {
+            configurations = currentConfigurations(31);
+        } else {
+            QVector<char> asked = units;
+            std::sort(asked.begin(), asked.end());
+            asked.erase(std::unique(asked.begin(), asked.end()), asked.end());
+            for (char unit : qAsConst(asked)) {
+                configurations += currentConfigurations(unit);
+            }
+        }
         QVector<ConfigurationCheckService::TimerNumbers> findings;
-        for (const TimerNumberCheck::Needs& unit : TimerNumberCheck::unitsBeyondLimit(currentConfigurations(31))) {
+        for (const TimerNumberCheck::Needs& unit : TimerNumberCheck::unitsBeyondLimit(configurations)) {
             findings.append({ unit.canId, unit.ruleNumbers, unit.delayTimerNumbers, TimerNumberCheck::message(unit) });
         }
         return findings;

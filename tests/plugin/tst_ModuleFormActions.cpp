@@ -1,7 +1,9 @@
 #include "ModuleFormPage.h"
+#include "managers/ConfigurationCheckService.h"
 
 #include <QtTest>
 #include <algorithm>
+#include <atomic>
 
 using M = StandardModuleModel;
 
@@ -154,6 +156,64 @@ private slots:
         QVERIFY(!teach->isEnabled());
         emit plugin.enableModuleActions();
         QVERIFY(teach->isEnabled());
+        QVERIFY2(page.rig.warnings().isEmpty(), qPrintable(page.rig.warnings().join('\n')));
+    }
+
+    // A setting that would take the unit's program past the timer numbers its runtime carries stays as it was, and
+    // the form shows the value kept, also when the user makes the same choice again. The count stands in for the
+    // program generator: it finds unit 0 beyond the limit while the module holds the refused value.
+    void refusedSettingShowsTheValueKept_data()
+    {
+        QTest::addColumn<int>("item");
+        QTest::addColumn<QString>("action");
+        QTest::addColumn<QVariant>("refused");
+        QTest::addColumn<QString>("property");
+        QTest::addColumn<QVariant>("kept");
+        QTest::newRow("choice") << int(M::CM_BREAK_GLASS_UNIT_EMG_OPEN_SURVEILLANCE)
+                                << QStringLiteral("choose:%1").arg(int(M::SHOW_FAILURE_AND_TRIGGER_SHEV))
+                                << QVariant(int(M::SHOW_FAILURE_AND_TRIGGER_SHEV)) << "currentValue"
+                                << QVariant(int(M::SHOW_FAILURE));
+        QTest::newRow("switch") << int(M::CM_EMG_CLOSE_DEADMAN) << "click" << QVariant(true) << "checked"
+                                << QVariant(false);
+    }
+
+    void refusedSettingShowsTheValueKept()
+    {
+        QFETCH(int, item);
+        QFETCH(QString, action);
+        QFETCH(QVariant, refused);
+        QFETCH(QString, property);
+        QFETCH(QVariant, kept);
+        ActionRecorder plugin;
+        ModuleFormPage page(&plugin);
+        QVERIFY(page.open(M::CM));
+        const auto module = page.controller->getModel();
+        const auto setting = static_cast<M::ConfigItems>(item);
+        QCOMPARE(module->getConfigItem(setting), kept);
+        ConfigurationCheckService checks(nullptr);
+        std::atomic<int> counts { 0 };
+        checks.setTimerNumberCounter([module, setting, refused, &counts](const QVector<char>&) {
+            ++counts;
+            QVector<ConfigurationCheckService::TimerNumbers> beyond;
+            if (module->getConfigItem(setting) == refused) {
+                beyond.append({ 0, 0, 129, QStringLiteral("#TimerNumbersBeyondLimit 0 0 129 128") });
+            }
+            return beyond;
+        });
+        QQuickItem* target = page.control(item);
+        QVERIFY(target);
+        for (int attempt = 1; attempt <= 2; ++attempt) {
+            const int before = counts;
+            QVERIFY(page.act(item, action));
+            QTRY_VERIFY(counts >= before + 2);
+            // The value kept comes back to the form after the count.
+            QTRY_VERIFY2(target->property(property.toLatin1()) == kept,
+                qPrintable(QStringLiteral("attempt %1 shows %2")
+                               .arg(attempt)
+                               .arg(target->property(property.toLatin1()).toString())));
+            QCOMPARE(module->getConfigItem(setting), kept);
+        }
+        checks.setTimerNumberCounter({});
         QVERIFY2(page.rig.warnings().isEmpty(), qPrintable(page.rig.warnings().join('\n')));
     }
 

@@ -327,6 +327,32 @@ private slots:
         }
     }
 
+    // A setting for every unit is counted unit by unit, and each count builds the program of the unit it asks about
+    // only: counting every unit for each of them grew with the square of the units (30 units took 30 counts of the
+    // whole installation for one setting). An edit of a group without members asks about no unit.
+    void aSettingForEveryUnitCountsEachUnitAlone()
+    {
+        Configurator* plugin = twoUnits();
+        plugin->createVirtualControlUnit({ Type::MM, Type::PM, Type::CM, Type::DM }, false);
+        QVector<QVector<char>> asked;
+        ConfigurationCheckService::instance()->setTimerNumberCounter([&asked](const QVector<char>& units) {
+            asked.append(units);
+            return QVector<ConfigurationCheckService::TimerNumbers>();
+        });
+        plugin->uiEventHappened(E::USER_PRESSED_SET_MODULE_VALUE,
+            QVariantList { 1, QVariantList { int(Type::CM) }, true,
+                int(StandardModuleModel::CM_BREAK_GLASS_UNIT_EMG_OPEN_SURVEILLANCE),
+                int(StandardModuleModel::SHOW_FAILURE_AND_TRIGGER_SHEV) });
+        QCOMPARE(asked, (QVector<QVector<char>> { { 1 }, { 2 }, { 3 } }));
+
+        // A delay of a group without members takes no unit's numbers and counts no unit.
+        asked.clear();
+        const auto empty = EventGroupManager::instance()->createEventGroup(EventGroupModel::SHEV);
+        empty->onPropertyChanged(QVariantList { EventGroupModel::OPEN_DELAY, 5 });
+        QCOMPARE(empty->getModel()->getOpenDelay(), 5);
+        QCOMPARE(asked, QVector<QVector<char>>());
+    }
+
     // The group's own edits that have a unit's program start a delay timer more: a SHEV group allowed to raise or
     // reset the alarm starts its delay on the inputs it ignored before, a vent group allowed to open on its opening
     // buttons, a notification group on every input once it has a delay; a second input of a unit already in a
