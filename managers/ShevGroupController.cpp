@@ -35,8 +35,10 @@ void ShevGroupController::applyUiChange(int item, QVariant value)
     case EventGroupModel::SHEV_CAN_RESET_SHEV: {
         const bool before = shev->canResetShev();
         shev->setCanResetShev(value.toBool());
-        // The group then hears the reset inputs it ignored, which start its delay.
-        if (!before && value.toBool()) {
+        // The group then hears the reset inputs it ignored, which start its delay. When the other option is off, this
+        // one is all the group can still do (the views switch the two as a pair): it is taken, and the unit's write
+        // refuses it.
+        if (!before && value.toBool() && shev->canActivateShev()) {
             takenBackPastTimerNumbers(item, before, [shev] { shev->setCanResetShev(false); });
         }
         break;
@@ -44,8 +46,10 @@ void ShevGroupController::applyUiChange(int item, QVariant value)
     case EventGroupModel::SHEV_CAN_ACTIVATE_SHEV: {
         const bool before = shev->canActivateShev();
         shev->setCanActivateShev(value.toBool());
-        // The group then hears the alarm inputs it ignored, which start its delay.
-        if (!before && value.toBool()) {
+        // The group then hears the alarm inputs it ignored, which start its delay. When the other option is off, this
+        // one is all the group can still do (the views switch the two as a pair): it is taken, and the unit's write
+        // refuses it.
+        if (!before && value.toBool() && shev->canResetShev()) {
             takenBackPastTimerNumbers(item, before, [shev] { shev->setCanActivateShev(false); });
         }
         if (!value.toBool()) {

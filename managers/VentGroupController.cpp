@@ -55,8 +55,10 @@ void VentGroupController::applyUiChange(int item, QVariant value)
     case EventGroupModel::VENT_CAN_OPEN_WINDOW: {
         const bool before = vent->canOpenWindow();
         vent->setCanOpenWindow(value.toBool());
-        // The group then hears the opening buttons it ignored, which start its delay.
-        if (!before && value.toBool()) {
+        // The group then hears the opening buttons it ignored, which start its delay. When the other option is off,
+        // this one is all the group can still do (the views switch the two as a pair): it is taken, and the unit's
+        // write refuses it.
+        if (!before && value.toBool() && vent->canCloseWindow()) {
             takenBackPastTimerNumbers(item, before, [vent] { vent->setCanOpenWindow(false); });
         }
         if (!value.toBool()) {
@@ -69,8 +71,10 @@ void VentGroupController::applyUiChange(int item, QVariant value)
     case EventGroupModel::VENT_CAN_CLOSE_WINDOW: {
         const bool before = vent->canCloseWindow();
         vent->setCanCloseWindow(value.toBool());
-        // The group then hears the closing buttons it ignored, which start its delay.
-        if (!before && value.toBool()) {
+        // The group then hears the closing buttons it ignored, which start its delay. When the other option is off,
+        // this one is all the group can still do (the views switch the two as a pair): it is taken, and the unit's
+        // write refuses it.
+        if (!before && value.toBool() && vent->canOpenWindow()) {
             takenBackPastTimerNumbers(item, before, [vent] { vent->setCanCloseWindow(false); });
         }
         if (!value.toBool()) {

@@ -9,6 +9,7 @@
 #include "base/SavedMapReader.h"
 #include "link/TimerNumberCheck.h"
 #include "managers/ModuleController.h"
+#include "model/eventgroups/Shev.h"
 #include "model/eventgroups/Vent.h"
 #include "plugin/AutomationListModel.h"
 
@@ -395,21 +396,25 @@ private slots:
         QVariant kept = false;
         const char inputUnit = edit == "delay of unit 2" ? 2 : 1;
         if (edit == "activate" || edit == "reset") {
+            // The views never leave both off: the other one is on, heard on unit 2; unit 1 holds the input the edit
+            // lets the group hear.
             group = groups.createEventGroup(G::SHEV);
-            set(group, G::SHEV_CAN_ACTIVATE_SHEV, false);
-            set(group, G::SHEV_CAN_RESET_SHEV, false);
-            QVERIFY(add(group, 1, G::SHEV, SensorActuator::BREAKING_GLASS_UNIT_OPEN));
-            QVERIFY(add(group, 1, G::SHEV, SensorActuator::BREAKING_GLASS_UNIT_RESET));
-            set(group, G::OPEN_DELAY, 5);
             item = edit == "activate" ? G::SHEV_CAN_ACTIVATE_SHEV : G::SHEV_CAN_RESET_SHEV;
+            set(group, item, false);
+            const auto heard = edit == "activate" ? SensorActuator::BREAKING_GLASS_UNIT_OPEN
+                                                  : SensorActuator::BREAKING_GLASS_UNIT_RESET;
+            const auto other = edit == "activate" ? SensorActuator::BREAKING_GLASS_UNIT_RESET
+                                                  : SensorActuator::BREAKING_GLASS_UNIT_OPEN;
+            QVERIFY(add(group, 1, G::SHEV, heard));
+            QVERIFY(add(group, 2, G::SHEV, other));
+            set(group, G::OPEN_DELAY, 5);
         } else if (edit == "open" || edit == "close") {
             group = groups.createEventGroup(G::VENT);
-            set(group, G::VENT_CAN_OPEN_WINDOW, false);
-            set(group, G::VENT_CAN_CLOSE_WINDOW, false);
+            item = edit == "open" ? G::VENT_CAN_OPEN_WINDOW : G::VENT_CAN_CLOSE_WINDOW;
+            set(group, item, false);
             QVERIFY(add(group, 1, G::VENT, SensorActuator::CSM_VENT_SWITCH_EXTERNAL_BUTTON_OPEN));
             QVERIFY(add(group, 1, G::VENT, SensorActuator::CSM_VENT_SWITCH_EXTERNAL_BUTTON_CLOSE));
             set(group, G::OPEN_DELAY, 5);
-            item = edit == "open" ? G::VENT_CAN_OPEN_WINDOW : G::VENT_CAN_CLOSE_WINDOW;
         } else if (edit.startsWith("delay") || edit == "input") {
             group = groups.createEventGroup(G::NOTIFICATION);
             const char unit = edit == "input" ? 2 : inputUnit;
@@ -444,6 +449,54 @@ private slots:
         }
         QCOMPARE(TimerNumberCheck::refusal(plugin->getCurrentConfigurations(31)), QString());
         QCOMPARE(delayTimersOf(*plugin, 1), TimerNumberCheck::maxNumbers);
+    }
+
+    void pairedOptionsAreNeverBothOff_data()
+    {
+        QTest::addColumn<int>("groupType");
+        QTest::newRow("SHEV: raise off, then reset on") << int(EventGroupModel::SHEV);
+        QTest::newRow("vent: open off, then close on") << int(EventGroupModel::VENT);
+    }
+
+    // The views switch a group's two options as a pair: switching one off switches the other on, so a group can
+    // always do something. The second edit may take the unit past its timer numbers; it is taken all the same (a
+    // group that can do nothing would be worse), and the write then refuses the unit by name.
+    void pairedOptionsAreNeverBothOff()
+    {
+        QFETCH(int, groupType);
+        Configurator* plugin = twoUnits();
+        using G = EventGroupModel;
+        const bool shev = groupType == G::SHEV;
+        const auto group = EventGroupManager::instance()->createEventGroup(G::Type(groupType));
+        const auto set = [&group](int item, const QVariant& value) {
+            group->onPropertyChanged(QVariantList { item, value });
+        };
+        const int first = shev ? G::SHEV_CAN_ACTIVATE_SHEV : G::VENT_CAN_OPEN_WINDOW;
+        const int second = shev ? G::SHEV_CAN_RESET_SHEV : G::VENT_CAN_CLOSE_WINDOW;
+        set(second, false);
+        // The input the first option hears on unit 2; the one the second option will hear on unit 1.
+        QVERIFY(group->getModel()->addSensor(sensorOf(2, G::Type(groupType),
+            shev ? SensorActuator::BREAKING_GLASS_UNIT_OPEN : SensorActuator::CSM_VENT_SWITCH_EXTERNAL_BUTTON_OPEN)));
+        QVERIFY(group->getModel()->addSensor(sensorOf(1, G::Type(groupType),
+            shev ? SensorActuator::BREAKING_GLASS_UNIT_RESET : SensorActuator::CSM_VENT_SWITCH_EXTERNAL_BUTTON_CLOSE)));
+        set(G::OPEN_DELAY, 5);
+        if (!shev) {
+            set(G::CLOSE_DELAY, 5);
+        }
+        QCOMPARE(fillDelayTimers(*plugin), TimerNumberCheck::maxNumbers);
+
+        set(first, false);
+        set(second, true);
+        const auto model = group->getModel();
+        const bool firstOn = shev ? qSharedPointerCast<Shev>(model)->canActivateShev()
+                                  : qSharedPointerCast<Vent>(model)->canOpenWindow();
+        const bool secondOn = shev ? qSharedPointerCast<Shev>(model)->canResetShev()
+                                   : qSharedPointerCast<Vent>(model)->canCloseWindow();
+        QVERIFY2(firstOn || secondOn, "the group was left unable to do anything");
+        QVERIFY(!firstOn);
+        QVERIFY(secondOn);
+        QVERIFY(TimerNumberCheck::refusal(plugin->getCurrentConfigurations(31))
+                    .startsWith(QStringLiteral("#TimerNumbersBeyondLimit 1 ")));
     }
 
     // "Save to file" runs the reader's check on the bytes it is about to write: a file larger than the reader takes
