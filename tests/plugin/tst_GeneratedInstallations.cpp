@@ -217,6 +217,11 @@ class tst_GeneratedInstallations : public QObject
         if (!GeneratedInstallation::apply(*plugin, installation.edits)) {
             return QStringLiteral("a group could not be added");
         }
+        // Every way out builds the units' documents first, and building them aligns the groups themselves with
+        // their modules' settings (a break-glass unit's failure input joins the group of its open input while its
+        // surveillance raises the alarm). An edit aligns them only where it counts timer numbers, so the
+        // installation is compared as that first step leaves it: what is written is then what must come back.
+        plugin->getCurrentConfigurations(31);
         const QStringList before = GeneratedInstallation::canonical();
         if (qEnvironmentVariableIsSet("PELTO_GENERATED_SHOW")) {
             qInfo() << "read and edited after" << took.elapsed() << "ms";

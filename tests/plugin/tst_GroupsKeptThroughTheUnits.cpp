@@ -110,6 +110,21 @@ QMap<QString, QByteArray> writtenFiles(SimControlUnit& unit, int units)
     return files;
 }
 
+// The types of the inputs of the named group, sorted.
+QList<int> inputTypes(const QString& name)
+{
+    QList<int> types;
+    for (const Group& group : EventGroupManager::instance()->getEventGroups()) {
+        if (group->getName() == name) {
+            for (const SharedSensorActuator& sensor : group->getSensors()) {
+                types << int(sensor->type());
+            }
+        }
+    }
+    std::sort(types.begin(), types.end());
+    return types;
+}
+
 } // namespace
 
 class tst_GroupsKeptThroughTheUnits : public QObject
@@ -439,6 +454,72 @@ private slots:
         QVERIFY(!written[0].value("1/tmr_ev.jsn").isEmpty());
         QVERIFY(!written[0].value("2/main.c").isEmpty());
         QCOMPARE(written[1], written[0]);
+    }
+
+    // A break-glass unit's open and reset inputs in a SHEV group bring its failure inputs along while their
+    // surveillance raises the alarm: the writer's documents join them to the group the installation holds, and the
+    // group comes back with them, each way. Surveillance switched off, the next write takes them out again; none
+    // stays behind as a member of its own.
+    void breakGlassFailuresFollowTheSurveillance_data()
+    {
+        QTest::addColumn<QString>("way");
+        QTest::newRow("file") << "file";
+        QTest::newRow("units over TCP") << "units over TCP";
+        QTest::newRow("units over USB HID") << "units over USB HID";
+    }
+
+    void breakGlassFailuresFollowTheSurveillance()
+    {
+        QFETCH(QString, way);
+        Rig rig;
+        simulate(rig);
+        if (way == QLatin1String("units over USB HID")) {
+            rig.server.goAway();
+            rig.hid->setPresent(true);
+        }
+        QVERIFY(rig.findUnit());
+        QVERIFY(rig.load());
+        QTemporaryDir dir;
+        const QString url = QUrl::fromLocalFile(dir.filePath(QStringLiteral("installation.Q7"))).toString();
+        const auto roundTrip = [&]() -> bool {
+            if (way != QLatin1String("file")) {
+                return saveAll(rig);
+            }
+            Configurator& configurator = *rig.configurator;
+            QSignalSpy saved(&configurator, &Configurator::updateControlUnitStatus);
+            configurator.saveConfigurationToFile(url, false, true);
+            if (!statuses(saved).contains(MetaModule::SAVING_TO_FILE_SUCCESS)) {
+                return false;
+            }
+            QSignalSpy status(&configurator, &Configurator::updateControlUnitStatus);
+            configurator.loadConfigurationFromFile(url, true);
+            return waitForLoaded(status);
+        };
+        const int hall = newGroup(EventGroupModel::SHEV, QStringLiteral("Hall"))->getUiId();
+        EventGroupManager* groups = EventGroupManager::instance();
+        for (SensorActuator::Type input :
+            { SensorActuator::BREAKING_GLASS_UNIT_OPEN, SensorActuator::BREAKING_GLASS_UNIT_RESET }) {
+            groups->addSensorsToEventGroup(hall, sensors(2, 0, EventGroupModel::SHEV, input));
+        }
+        groups->addActuatorsToEventGroup(hall, actuators(2, 1, EventGroupModel::SHEV, SensorActuator::DRIVE_LINE));
+        const QList<int> withFailures { SensorActuator::BREAKING_GLASS_UNIT_OPEN,
+            SensorActuator::BREAKING_GLASS_UNIT_RESET, SensorActuator::BREAKING_GLASS_UNIT_OPEN_FAILURE,
+            SensorActuator::BREAKING_GLASS_UNIT_RESET_FAILURE };
+
+        rig.configurator->getCurrentConfigurations(31);
+        QCOMPARE(inputTypes(QStringLiteral("Hall")), withFailures);
+        const QStringList written = storedGroups();
+        QVERIFY(roundTrip());
+        QCOMPARE(storedGroups(), written);
+        QCOMPARE(inputTypes(QStringLiteral("Hall")), withFailures);
+
+        for (StandardModuleModel::ConfigItems item : { StandardModuleModel::CM_BREAK_GLASS_UNIT_EMG_OPEN_SURVEILLANCE,
+                 StandardModuleModel::CM_BREAK_GLASS_UNIT_EMG_CLOSE_SURVEILLANCE }) {
+            module(2, 0)->setConfigItem(item, int(StandardModuleModel::OFF), true);
+        }
+        QVERIFY(roundTrip());
+        QCOMPARE(inputTypes(QStringLiteral("Hall")),
+            (QList<int> { SensorActuator::BREAKING_GLASS_UNIT_OPEN, SensorActuator::BREAKING_GLASS_UNIT_RESET }));
     }
 };
 
