@@ -1,7 +1,8 @@
 // The KNX data point boxes of a KNX module's page as the main view shows them in a window of 1366 x 768, in the
 // languages whose texts are the longest or break differently: two boxes side by side, open, with every use switched
 // on and addresses in both lists. No text of a box may break inside a word or be cut, and every box can be reached:
-// its right edge lies inside the view or the view shows a scroll bar to get there.
+// its right edge lies inside the view or the view shows a scroll bar to get there. The vertical bar is shown exactly
+// while the page's content is taller than the view.
 #include "EditingViewRig.h"
 #include "ViewPluginRig.h"
 #include "WholeTexts.h"
@@ -56,14 +57,31 @@ QQuickItem* flickableAbove(QQuickItem* item)
     return nullptr;
 }
 
-QQuickItem* horizontalScrollBar(QQuickItem* flickable)
+QQuickItem* scrollBar(QQuickItem* flickable, Qt::Orientation orientation)
 {
     for (QQuickItem* child : flickable->childItems()) {
-        if (child->inherits("QQuickScrollBar") && child->property("orientation").toInt() == Qt::Horizontal) {
+        if (child->inherits("QQuickScrollBar") && child->property("orientation").toInt() == orientation) {
             return child;
         }
     }
     return nullptr;
+}
+
+QQuickItem* horizontalScrollBar(QQuickItem* flickable)
+{
+    return scrollBar(flickable, Qt::Horizontal);
+}
+
+// The bar's handle, which the bar shows or fades out.
+QQuickItem* handleOf(QQuickItem* bar)
+{
+    return bar ? bar->property("contentItem").value<QQuickItem*>() : nullptr;
+}
+
+bool handleShown(QQuickItem* bar)
+{
+    QQuickItem* handle = handleOf(bar);
+    return bar && bar->isVisible() && handle && handle->isVisible() && handle->opacity() > 0;
 }
 
 } // namespace
@@ -163,6 +181,29 @@ private:
                                                                                : QStringLiteral("no second address");
     }
 
+    // Whether the view's vertical bar is shown exactly when its content is taller than the view: shown, it keeps its
+    // handle in sight while nobody touches the view; otherwise the handle is out of sight once any fade has ended.
+    // Says what does not hold.
+    static QString verticalBarFollowsContent(QQuickItem* view, const QString& when)
+    {
+        QQuickItem* bar = scrollBar(view, Qt::Vertical);
+        if (!bar) {
+            return QStringLiteral("%1: the view has no vertical scroll bar").arg(when);
+        }
+        const double contentHeight = view->property("contentHeight").toDouble();
+        const QString sizes = QStringLiteral("%1 px of content in %2 px").arg(contentHeight).arg(view->height());
+        if (contentHeight > view->height()) {
+            if (!handleShown(bar) || bar->property("policy").toInt() != 2 /* ScrollBar.AlwaysOn */) {
+                return QStringLiteral("%1 (%2): the vertical scroll bar is not kept shown").arg(when, sizes);
+            }
+            return QString();
+        }
+        if (!QTest::qWaitFor([bar] { return !handleShown(bar); }, 5000)) {
+            return QStringLiteral("%1 (%2): a vertical scroll bar is shown").arg(when, sizes);
+        }
+        return QString();
+    }
+
 private slots:
     void initTestCase() { QStandardPaths::setTestModeEnabled(true); }
 
@@ -254,6 +295,53 @@ private slots:
                 QVERIFY2(!rectIn(child, view).intersects(arrowInView), "the scroll bar lies over the fold arrow");
             }
         }
+        QVERIFY2(rig.warnings().isEmpty(), qPrintable(rig.warnings().join('\n')));
+    }
+
+    void verticalBarShownExactlyWhenContentIsTaller_data() { boxesAreWholeAndReachable_data(); }
+
+    // The page without data points, then with two open boxes that are taller than the view, then with both boxes
+    // folded: the vertical bar follows the content each time.
+    void verticalBarShownExactlyWhenContentIsTaller()
+    {
+        QFETCH(int, language);
+        QmlViewRig& rig = *mRig;
+        rig.translator()->setCurrentLanguage(Translator::Type(language));
+        QQuickItem* page = dataPointPage();
+        QVERIFY2(page, qPrintable(rig.warnings().join('\n')));
+        QQuickItem* view = flickableAbove(rig.find("addDataPoint"));
+        QVERIFY(view);
+        QVERIFY(view->property("contentHeight").toDouble() <= view->height());
+        QString failure = verticalBarFollowsContent(view, "without data points");
+        QVERIFY2(failure.isEmpty(), qPrintable(failure));
+
+        for (int k = 0; k < 2; ++k) {
+            failure = addFullDataPoint(page);
+            QVERIFY2(failure.isEmpty(), qPrintable(failure));
+        }
+        const QList<QQuickItem*> boxes = shownBoxes(rig, page);
+        QCOMPARE(boxes.size(), 2);
+        // The open boxes grow with an animation until they are taller than the view.
+        QTRY_VERIFY2(view->property("contentHeight").toDouble() > view->height(),
+            qPrintable(QStringLiteral("%1 px of content in %2 px")
+                           .arg(view->property("contentHeight").toDouble())
+                           .arg(view->height())));
+        view->setProperty("contentX", 0);
+        rig.grab();
+        failure = verticalBarFollowsContent(view, "two open boxes");
+        QVERIFY2(failure.isEmpty(), qPrintable(failure));
+
+        for (QQuickItem* box : boxes) {
+            QMetaObject::invokeMethod(box, "fold");
+        }
+        // Folded, a box keeps its header alone.
+        for (QQuickItem* box : boxes) {
+            QTRY_VERIFY(box->height() <= box->property("shownHeaderHeight").toDouble());
+        }
+        QVERIFY(view->property("contentHeight").toDouble() <= view->height());
+        rig.grab();
+        failure = verticalBarFollowsContent(view, "two folded boxes");
+        QVERIFY2(failure.isEmpty(), qPrintable(failure));
         QVERIFY2(rig.warnings().isEmpty(), qPrintable(rig.warnings().join('\n')));
     }
 };
