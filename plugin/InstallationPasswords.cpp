@@ -10,13 +10,18 @@ void InstallationPasswords::newInstallation()
     passwordSecured.clear();
     passwordHashes.clear();
     connectedCanId = 0;
+    probed = true;
+    unitsKnown = false;
+    installationUnits.clear();
 }
 
-void InstallationPasswords::connectedUnitIs(char canId)
+void InstallationPasswords::connectedUnitIs(char canId, const QList<char>& units)
 {
     // Every unit's file was read by now: a unit that came back with a digest entered before took it over, what is
     // left was entered for another installation.
     enteredBefore.clear();
+    unitsKnown = true;
+    installationUnits = units;
     if (canId == connectedCanId) {
         return;
     }
@@ -30,6 +35,15 @@ void InstallationPasswords::connectedUnitIs(char canId)
     } else if (passwordSecured.contains(canId) && !passwordSecured.value(canId)) {
         passwordHashes.remove(canId);
     }
+}
+
+void InstallationPasswords::unitsUntold(const QList<char>& units)
+{
+    if (!probed || unitsKnown) {
+        return;
+    }
+    unitsKnown = true;
+    installationUnits = units;
 }
 
 char InstallationPasswords::unitKey(char canId) const
@@ -76,7 +90,10 @@ void InstallationPasswords::writeEnded(bool isSuccessful)
 
 void InstallationPasswords::allDeleted()
 {
-    passwordSecured.clear();
+    // Every unit read or written is open now; one never read stays as it is.
+    for (auto it = passwordSecured.begin(); it != passwordSecured.end(); ++it) {
+        it.value() = false;
+    }
     passwordHashes.clear();
 }
 
@@ -95,10 +112,34 @@ bool InstallationPasswords::check(const QString& input)
     return false;
 }
 
+InstallationPasswords::UnitLock InstallationPasswords::unitLock(char canId) const
+{
+    const char key = unitKey(canId);
+    if (!passwordSecured.contains(key)) {
+        // Nothing probed yet (the offline variant) leaves nothing to lock.
+        return probed ? UnitLock::NotRead : UnitLock::Open;
+    }
+    if (!passwordSecured.value(key)) {
+        return UnitLock::Open;
+    }
+    return enteredDigests.contains(passwordHashes.value(key)) ? UnitLock::Entered : UnitLock::Secured;
+}
+
 bool InstallationPasswords::isLocked() const
 {
+    // Until the identification told the installation's units, any of them may be one not read.
+    if (probed && !unitsKnown) {
+        return true;
+    }
+    for (char canId : installationUnits) {
+        const UnitLock lock = unitLock(canId);
+        if (lock == UnitLock::NotRead || lock == UnitLock::Secured) {
+            return true;
+        }
+    }
+    // A unit written or read beside the installation's list (a password written to units the user named) counts too.
     for (auto it = passwordSecured.cbegin(); it != passwordSecured.cend(); ++it) {
-        if (it.value() && !enteredDigests.contains(passwordHashes.value(it.key()))) {
+        if (unitLock(it.key()) == UnitLock::Secured) {
             return true;
         }
     }
