@@ -104,7 +104,10 @@ void DeviceFileTransfer::onReadFileReply(const QString& fileName, char canId, ch
 {
     // Every file passes the one rule of its length: a missing file is handed on as empty, one cut short or grown on
     // the way fails its read as a read without answer does, and is never handed on as the file.
-    const FileAnswer answer(reply);
+    // The header of the last answer read stays on record, as for every package answer.
+    mDevice.unpackReply(reply, false);
+    const FileAnswer answer(
+        reply, fileName == QLatin1String("log.bin") ? FileAnswer::Content::Binary : FileAnswer::Content::Text);
     if (!answer.isWhole() && !answer.isMissing()) {
         qCritical() << "the answer to reading" << fileName << "of" << int(canId) << "has" << answer.arrived()
                     << "bytes, its header announces" << answer.announced() << "modulo 65536"

@@ -56,7 +56,7 @@ void DeviceIdentification::getPassword(char canId)
         return;
     }
     started();
-    mDevice.readFile(DeviceProtocol::namedFileCommand, QStringLiteral("passwd.txt"), canId, 0);
+    mDevice.readFile(DeviceProtocol::namedFileCommand, QStringLiteral("passwd.txt"), canId, ownRead);
 }
 
 void DeviceIdentification::requestSystemTime(char canId)
@@ -77,13 +77,13 @@ void DeviceIdentification::onPasswordRead(char canId, char carry, const QByteArr
         started();
     }
     emit mDevice.passwordReady(canId, text, false);
-    if (carry == otherUnitOfInstallation) {
+    if (carry == otherUnitOfInstallation && mIdentifiesInstallation) {
         readNextPassword();
         return;
     }
     // The connected unit's password of the installation's chain, or a read of its own: the clock and the
     // control-module information follow.
-    sendSystemTimeRequest(canId, carry == installationChain);
+    sendSystemTimeRequest(canId, carry == installationChain && mIdentifiesInstallation);
 }
 
 void DeviceIdentification::readNextPassword()

@@ -16,7 +16,7 @@ bool onlyZeroBytes(const QByteArray& bytes, int from)
 
 } // namespace
 
-FileAnswer::FileAnswer(const QByteArray& reply)
+FileAnswer::FileAnswer(const QByteArray& reply, Content kind)
 {
     if (reply.isEmpty()) {
         mVerdict = Verdict::Missing;
@@ -44,6 +44,10 @@ FileAnswer::FileAnswer(const QByteArray& reply)
     }
     if (length == 0) {
         mVerdict = Verdict::Missing;
+        return;
+    }
+    if (kind == Content::Text && reply.indexOf('\0', 4) >= 0 && reply.indexOf('\0', 4) < 4 + length) {
+        mVerdict = Verdict::CutShort;
         return;
     }
     mVerdict = Verdict::Whole;

@@ -8,7 +8,9 @@
 // a whole header that announces 0 bytes, says that the unit does not hold the file; an answer that is shorter than its
 // header or than the length announced was cut short, and one that is longer gained bytes on the way. Neither is ever
 // handed on as the file. The USB link hands on whole input reports: the zero bytes that fill the last of them
-// (fewer than one report holds) are no part of the answer.
+// (fewer than one report holds) are no part of the answer. A text file holds no zero byte: one within its announced
+// length stands where bytes of the answer were lost (the fill of a report among them), and such an answer is cut
+// short too.
 //
 // Readers: DeviceFileTransfer (every file read: "meta.txt" for DeviceReading, "passwd.txt" for DeviceIdentification,
 // "log.bin" and "repMeta.txt" for DeviceMaintenance, and the check that a password file is gone after its delete).
@@ -31,7 +33,13 @@ public:
     // of an answer).
     static constexpr int reportFill = 62;
 
-    explicit FileAnswer(const QByteArray& reply);
+    enum class Content
+    {
+        Binary,
+        Text,
+    };
+
+    explicit FileAnswer(const QByteArray& reply, Content kind = Content::Binary);
 
     Verdict verdict() const { return mVerdict; }
     bool isWhole() const { return mVerdict == Verdict::Whole; }

@@ -9,6 +9,7 @@ void InstallationPasswords::newInstallation()
     writtenDigests.clear();
     passwordSecured.clear();
     passwordHashes.clear();
+    readUnits.clear();
     connectedCanId = 0;
     probed = true;
     unitsKnown = false;
@@ -26,6 +27,9 @@ void InstallationPasswords::connectedUnitIs(char canId, const QList<char>& units
         return;
     }
     connectedCanId = canId;
+    if (readUnits.remove(0)) {
+        readUnits.insert(canId);
+    }
     // What was kept for the connected unit as CAN id 0 is what was last read or written to it.
     if (passwordSecured.contains(0)) {
         passwordSecured[canId] = passwordSecured.take(0);
@@ -55,6 +59,7 @@ void InstallationPasswords::unitRead(char rawCanId, const QString& digest)
 {
     const char canId = unitKey(rawCanId);
     const QString stored = digest.toLower();
+    readUnits.insert(canId);
     passwordSecured[canId] = !stored.isEmpty();
     if (!stored.isEmpty()) {
         passwordHashes[canId] = stored;
@@ -90,10 +95,8 @@ void InstallationPasswords::writeEnded(bool isSuccessful)
 
 void InstallationPasswords::allDeleted()
 {
-    // Every unit read or written is open now; one never read stays as it is.
-    for (auto it = passwordSecured.begin(); it != passwordSecured.end(); ++it) {
-        it.value() = false;
-    }
+    // Every unit read is open now; one never read stays as it is.
+    passwordSecured.clear();
     passwordHashes.clear();
 }
 
@@ -115,7 +118,7 @@ bool InstallationPasswords::check(const QString& input)
 InstallationPasswords::UnitLock InstallationPasswords::unitLock(char canId) const
 {
     const char key = unitKey(canId);
-    if (!passwordSecured.contains(key)) {
+    if (!readUnits.contains(key) && !passwordSecured.contains(key)) {
         // Nothing probed yet (the offline variant) leaves nothing to lock.
         return probed ? UnitLock::NotRead : UnitLock::Open;
     }

@@ -79,6 +79,8 @@ private:
     QList<char> installationUnits;
     QHash<char, bool> passwordSecured;
     QHash<char, QString> passwordHashes;
+    // The units whose password file was read in this probe (the connected one under its own id once told).
+    QSet<char> readUnits;
     QSet<QString> enteredDigests;
     // Entered for the installation probed before, until the reads of its units show whether it is still the same.
     QSet<QString> enteredBefore;

@@ -69,6 +69,8 @@ private slots:
             << be32(70000 % 65536) + large << int(V::Whole) << large;
         QTest::newRow("64 KiB and more, cut short")
             << be32(70000 % 65536) + large.left(60000) << int(V::CutShort) << QByteArray();
+        QTest::newRow("three bytes lost under the fill of a report")
+            << be32(10) + text.left(7) + QByteArray(52, '\0') << int(V::Whole) << text.left(7) + QByteArray(3, '\0');
         QTest::newRow("exactly 64 KiB announces 0")
             << be32(0) + large.left(65536) << int(V::Whole) << large.left(65536);
     }
@@ -81,6 +83,10 @@ private slots:
         const FileAnswer answer(reply);
         QCOMPARE(int(answer.verdict()), verdict);
         QCOMPARE(answer.content(), content);
+        // A text holds no zero byte: one among its announced length stands for bytes lost.
+        const FileAnswer text(reply, FileAnswer::Content::Text);
+        const bool zeroInside = content.contains('\0');
+        QCOMPARE(int(text.verdict()), zeroInside ? int(FileAnswer::Verdict::CutShort) : verdict);
     }
 
     // Each file the device reads, answered whole, not there, stalled for good after part of it, grown by five bytes
