@@ -8,6 +8,7 @@
 #include "link/DeviceRestart.h"
 #include "link/DeviceWriting.h"
 #include "link/EventLogDecoder.h"
+#include "link/FileAnswer.h"
 
 #include <QCoreApplication>
 #include <QDebug>
@@ -101,17 +102,35 @@ void DeviceFileTransfer::onReadFileAnsweredLate(const QString& fileName, char ca
 
 void DeviceFileTransfer::onReadFileReply(const QString& fileName, char canId, char carry, const QByteArray& reply)
 {
+    // Every file passes the one rule of its length: a missing file is handed on as empty, one cut short or grown on
+    // the way fails its read as a read without answer does, and is never handed on as the file.
+    // The header of the last answer read stays on record, as for every package answer.
+    mDevice.unpackReply(reply, false);
+    const FileAnswer answer(
+        reply, fileName == QLatin1String("log.bin") ? FileAnswer::Content::Binary : FileAnswer::Content::Text);
+    if (!answer.isWhole() && !answer.isMissing()) {
+        qCritical() << "the answer to reading" << fileName << "of" << int(canId) << "has" << answer.arrived()
+                    << "bytes, its header announces" << answer.announced() << "modulo 65536"
+                    << (answer.verdict() == FileAnswer::Verdict::TooLong ? "(too long)" : "(cut short)");
+        if (fileName == QLatin1String("meta.txt")) {
+            mDevice.mReading->onDocumentIncomplete(canId, carry);
+        } else {
+            onReadFileFailed(fileName, canId, carry);
+        }
+        return;
+    }
+    const QByteArray content = answer.content();
     if (fileName == QLatin1String("meta.txt")) {
-        mDevice.mReading->onDocumentReply(canId, carry, reply);
+        mDevice.mReading->onDocumentReply(canId, carry, content);
     } else if (fileName == QLatin1String("log.bin")) {
         mDevice.mMaintenance->onFileRead();
-        // The log is binary: only the header goes, zero bytes are part of the records.
-        emit mDevice.logReady(EventLogDecoder::decode(reply.mid(4)), canId);
+        // The log is binary: zero bytes are part of the records.
+        emit mDevice.logReady(EventLogDecoder::decode(content), canId);
     } else if (fileName == QLatin1String("repMeta.txt")) {
         mDevice.mMaintenance->onFileRead();
-        emit mDevice.reportMetaDataReady(mDevice.unpackReply(reply, false));
+        emit mDevice.reportMetaDataReady(DeviceProtocol::removeNulBytes(content));
     } else if (fileName == QLatin1String("passwd.txt")) {
-        mDevice.mIdentification->onPasswordRead(canId, reply);
+        mDevice.mIdentification->onPasswordRead(canId, carry, content);
     }
 }
 
@@ -207,7 +226,13 @@ void DeviceFileTransfer::deleteFile(int fileCommand, char canId, const QString& 
     }
     mDevice.sendJudged(
         DeviceProtocol::deleteFileRequest(fileCommand, canId, fileName),
-        [this, fileName](RequestAnswerTable::Verdict verdict, const QByteArray&) {
+        [this, fileName, canId](RequestAnswerTable::Verdict verdict, const QByteArray&) {
+            // A unit answers the delete of a file it does not hold as one it did not carry out. A password file that
+            // is not there is gone all the same: where the delete was not confirmed, the file is read once more.
+            if (fileName == QLatin1String("passwd.txt") && verdict == RequestAnswerTable::Verdict::Refused) {
+                confirmGone(canId, fileName);
+                return;
+            }
             onDeleteFileReply(fileName, verdict == RequestAnswerTable::Verdict::Acknowledged);
         },
         [this, fileName](const QByteArray&) {
@@ -220,6 +245,20 @@ void DeviceFileTransfer::deleteFile(int fileCommand, char canId, const QString& 
                 mDevice.mMaintenance->onLogDeleted(false);
             }
         });
+}
+
+void DeviceFileTransfer::confirmGone(char canId, const QString& fileName)
+{
+    mDevice.send(
+        DeviceProtocol::readFileRequest(DeviceProtocol::namedFileCommand, fileName, canId),
+        [this, fileName, canId](const QByteArray& reply) {
+            const bool gone = FileAnswer(reply).isMissing();
+            if (!gone) {
+                qCritical() << "the unit" << int(canId) << "still holds" << fileName << "after its delete";
+            }
+            onDeleteFileReply(fileName, gone);
+        },
+        [this, fileName](const QByteArray&) { onDeleteFileReply(fileName, false); }, RequestFlag::PayloadLength);
 }
 
 void DeviceFileTransfer::onDeleteFileReply(const QString& fileName, bool deleted)

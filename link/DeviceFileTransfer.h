@@ -29,6 +29,8 @@ private:
     void onWriteFileFailed(const QString& fileName);
     void onWriteFileReply(
         const QString& fileName, char canId, char carry, const QByteArray& data, RequestAnswerTable::Verdict verdict);
+    // Reads a file whose delete the unit did not confirm: deleted when the unit does not hold it.
+    void confirmGone(char canId, const QString& fileName);
     void onDeleteFileReply(const QString& fileName, bool deleted);
 
     Device& mDevice;

@@ -37,8 +37,9 @@ void DeviceIdentification::checkForBootloader(char canId, bool skipPasswordRead)
                 ended();
                 return;
             }
-            mReadsInstallationPasswords = true;
-            mDevice.readFile(DeviceProtocol::namedFileCommand, QStringLiteral("passwd.txt"), canId, 0);
+            // This chain reads every unit's password; a clock read joining it reads none and announces nothing.
+            mIdentifiesInstallation = true;
+            mDevice.readFile(DeviceProtocol::namedFileCommand, QStringLiteral("passwd.txt"), canId, installationChain);
         },
         [this](const QByteArray&) { failed(); }, RequestFlag::ReadAfterChunkWrite);
 }
@@ -55,7 +56,7 @@ void DeviceIdentification::getPassword(char canId)
         return;
     }
     started();
-    mDevice.readFile(DeviceProtocol::namedFileCommand, QStringLiteral("passwd.txt"), canId, 0);
+    mDevice.readFile(DeviceProtocol::namedFileCommand, QStringLiteral("passwd.txt"), canId, ownRead);
 }
 
 void DeviceIdentification::requestSystemTime(char canId)
@@ -65,32 +66,34 @@ void DeviceIdentification::requestSystemTime(char canId)
         return;
     }
     started();
-    sendSystemTimeRequest(canId);
+    sendSystemTimeRequest(canId, false);
 }
 
-void DeviceIdentification::onPasswordRead(char canId, const QByteArray& reply)
+void DeviceIdentification::onPasswordRead(char canId, char carry, const QByteArray& content)
 {
-    const QString text = QString::fromUtf8(DeviceProtocol::removeNulBytes(reply.mid(4)));
+    const QString text = QString::fromUtf8(DeviceProtocol::removeNulBytes(content));
     if (mDevice.mOperation == Device::Operation::None && mDevice.beginOperation(Device::Operation::Identifying)) {
         // A read started on its own goes on to the system time like one of the identification chain.
         started();
     }
     emit mDevice.passwordReady(canId, text, false);
-    if (mReadingOtherPasswords) {
+    if (carry == otherUnitOfInstallation && mIdentifiesInstallation) {
         readNextPassword();
         return;
     }
-    sendSystemTimeRequest(canId);
+    // The connected unit's password of the installation's chain, or a read of its own: the clock and the
+    // control-module information follow.
+    sendSystemTimeRequest(canId, carry == installationChain && mIdentifiesInstallation);
 }
 
 void DeviceIdentification::readNextPassword()
 {
     if (mOtherUnits.isEmpty()) {
-        mReadingOtherPasswords = false;
         announce();
         return;
     }
-    mDevice.readFile(DeviceProtocol::namedFileCommand, QStringLiteral("passwd.txt"), mOtherUnits.takeFirst(), 0);
+    mDevice.readFile(DeviceProtocol::namedFileCommand, QStringLiteral("passwd.txt"), mOtherUnits.takeFirst(),
+        otherUnitOfInstallation);
 }
 
 void DeviceIdentification::announce()
@@ -141,21 +144,22 @@ void DeviceIdentification::reset()
 {
     mChains = 0;
     mOtherUnits.clear();
-    mReadsInstallationPasswords = false;
-    mReadingOtherPasswords = false;
+    mIdentifiesInstallation = false;
     mControlModuleInfo.clear();
 }
 
-void DeviceIdentification::sendSystemTimeRequest(char canId)
+void DeviceIdentification::sendSystemTimeRequest(char canId, bool readsInstallation)
 {
     QByteArray request("\xF1\x01", 2);
     request.append(canId);
     mDevice.send(
-        request, [this, canId](const QByteArray& reply) { onSystemTimeReply(canId, reply); },
+        request,
+        [this, canId, readsInstallation](
+            const QByteArray& reply) { onSystemTimeReply(canId, reply, readsInstallation); },
         [this](const QByteArray&) { failed(); }, RequestFlag::ReadAfterChunkWrite);
 }
 
-void DeviceIdentification::onSystemTimeReply(char canId, const QByteArray& reply)
+void DeviceIdentification::onSystemTimeReply(char canId, const QByteArray& reply, bool readsInstallation)
 {
     const QVariantList list = DeviceProtocol::systemTimeList(reply);
     if (list.isEmpty()) {
@@ -164,13 +168,20 @@ void DeviceIdentification::onSystemTimeReply(char canId, const QByteArray& reply
         return;
     }
     emit mDevice.updateSystemTime(list, canId);
+    // A clock read that joined the identification of the installation ends with its clock: that identification
+    // reads every unit's password and announces the installation once, whatever joins it.
+    if (!readsInstallation && mIdentifiesInstallation) {
+        ended();
+        return;
+    }
     mDevice.send(
-        QByteArray("\x04\x00\x00\x00\x00", 5), [this](const QByteArray& info) { onControlModuleInfoReply(info); },
+        QByteArray("\x04\x00\x00\x00\x00", 5),
+        [this, readsInstallation](const QByteArray& info) { onControlModuleInfoReply(info, readsInstallation); },
         [this](const QByteArray&) { failed(); },
         RequestFlag::ControlModuleParameter | RequestFlag::ReadAfterChunkWrite);
 }
 
-void DeviceIdentification::onControlModuleInfoReply(const QByteArray& reply)
+void DeviceIdentification::onControlModuleInfoReply(const QByteArray& reply, bool readsInstallation)
 {
     if (reply.isEmpty()) {
         emit mDevice.incompatible();
@@ -192,17 +203,15 @@ void DeviceIdentification::onControlModuleInfoReply(const QByteArray& reply)
     // Every unit of the installation asks for its own password before anything is read from it or written to it:
     // the connected unit's file was read above (as CAN id 0), the others' are read before the unit is announced.
     mOtherUnits.clear();
-    // Only the identification that read the connected unit's password reads the others'; reading the times of the
-    // units one after the other reads none.
-    if (mReadsInstallationPasswords && canIdsCount >= 2) {
+    // Only the chain that read the connected unit's password reads the others'; reading the times of the units one
+    // after the other reads none.
+    if (readsInstallation && canIdsCount >= 2) {
         for (char canId : DeviceProtocol::unitList(canIdsCount)) {
             if (canId != static_cast<char>(ownCanId)) {
                 mOtherUnits.append(canId);
             }
         }
     }
-    mReadsInstallationPasswords = false;
-    mReadingOtherPasswords = true;
     readNextPassword();
 }
 

@@ -17,7 +17,13 @@ public:
     void getPassword(char canId);
     void requestSystemTime(char canId);
 
-    void onPasswordRead(char canId, const QByteArray& reply);
+    // The carry a password read goes out with: which chain it belongs to.
+    static constexpr char ownRead = 0;
+    static constexpr char installationChain = 1;
+    static constexpr char otherUnitOfInstallation = 2;
+
+    // The password file's content, its length judged (empty when the unit holds none), with the read's carry.
+    void onPasswordRead(char canId, char carry, const QByteArray& content);
     // One chain ends without success: the status text, operationFailed once, and the batch of units stops.
     void failed();
 
@@ -32,9 +38,10 @@ private:
     bool join();
     void started();
     void ended();
-    void sendSystemTimeRequest(char canId);
-    void onSystemTimeReply(char canId, const QByteArray& reply);
-    void onControlModuleInfoReply(const QByteArray& reply);
+    // readsInstallation: the chain that reads every unit's password and announces the installation.
+    void sendSystemTimeRequest(char canId, bool readsInstallation);
+    void onSystemTimeReply(char canId, const QByteArray& reply, bool readsInstallation);
+    void onControlModuleInfoReply(const QByteArray& reply, bool readsInstallation);
     // The password files of the installation's other units, one after the other; the unit is announced after the
     // last.
     void readNextPassword();
@@ -45,7 +52,7 @@ private:
     int mOwnCanId = 0;
     int mCanIdsCount = 0;
     QList<char> mOtherUnits;
-    bool mReadsInstallationPasswords = false;
-    bool mReadingOtherPasswords = false;
+    // The running identification reads the installation's passwords: it alone announces the installation.
+    bool mIdentifiesInstallation = false;
     QByteArray mControlModuleInfo;
 };

@@ -225,28 +225,15 @@ void DeviceReading::nextDocument(int count)
     mDevice.readFile(DeviceProtocol::namedFileCommand, QStringLiteral("meta.txt"), canId, static_cast<char>(count));
 }
 
-void DeviceReading::onDocumentReply(char canId, char carry, const QByteArray& reply)
+void DeviceReading::onDocumentReply(char canId, char carry, const QByteArray& content)
 {
     if (mDevice.mOperation != Device::Operation::Reading) {
         return;
     }
-    // A unit without the file answers with nothing, or with a header that announces no bytes: no document.
-    if (reply.size() < 4) {
+    // The file's length was judged where every file read is (FileAnswer): a unit without the file gave no content.
+    const QByteArray payload = DeviceProtocol::removeNulBytes(content);
+    if (payload.isEmpty()) {
         onNoDocument(canId, carry);
-        return;
-    }
-    const QByteArray payload = mDevice.unpackReply(reply, false);
-    const int announced = mDevice.expectedLength();
-    if (payload.isEmpty() && announced == 0) {
-        onNoDocument(canId, carry);
-        return;
-    }
-    // The header has 16 bits for the length: a document of 64 KiB or more announces its length modulo 65536. One
-    // that arrived shorter or longer lost or gained bytes on the way, and is never read as if it were whole.
-    if (payload.size() % 65536 != announced) {
-        qCritical() << "meta.txt of" << int(canId) << "has" << payload.size() << "bytes, its header announces"
-                    << announced << "modulo 65536";
-        refuseDocument(canId, carry, QCoreApplication::translate("Device", "#MetaDataIncomplete"), ReasonNamesUnit::No);
         return;
     }
     QString error;
@@ -264,6 +251,16 @@ void DeviceReading::onDocumentReply(char canId, char carry, const QByteArray& re
         return;
     }
     onDocumentRead(canId, carry, parsed.object(), payload);
+}
+
+void DeviceReading::onDocumentIncomplete(char canId, char carry)
+{
+    if (mDevice.mOperation != Device::Operation::Reading) {
+        return;
+    }
+    // A document that arrived shorter or longer than its header announces lost or gained bytes on the way, and is
+    // never read as if it were whole.
+    refuseDocument(canId, carry, QCoreApplication::translate("Device", "#MetaDataIncomplete"), ReasonNamesUnit::No);
 }
 
 void DeviceReading::onDocumentFailed(char canId, char carry)

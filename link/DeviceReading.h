@@ -29,7 +29,10 @@ public:
     Findings checkModuleComposition(
         char canId, char canIdsCount, const DeviceModels::Modules& models, const QVector<int>& types);
 
-    void onDocumentReply(char canId, char carry, const QByteArray& reply);
+    // The document's content as the unit holds it (empty when it holds none), its length already judged.
+    void onDocumentReply(char canId, char carry, const QByteArray& content);
+    // The document's answer was cut short or grew on the way.
+    void onDocumentIncomplete(char canId, char carry);
     void onDocumentFailed(char canId, char carry);
     // The unit began its answer only after the read had ended; the link dropped it.
     void onDocumentAnsweredLate(char canId, char carry);

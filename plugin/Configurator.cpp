@@ -417,6 +417,8 @@ void Configurator::wireDevice()
     connect(device, &Device::loadingForRestoreBackupAllFinished, this, &Configurator::startRestoreBackupAll,
         Qt::UniqueConnection);
     connect(device, &Device::cmParamsReady, this, &Configurator::changeCanId, Qt::UniqueConnection);
+    connect(device, &Device::incompatible, this, &Configurator::onIncompatibleUnit, Qt::UniqueConnection);
+    connect(device, &Device::bootloaderDetected, this, &Configurator::onBootloaderUnit, Qt::UniqueConnection);
     connect(device, &Device::incompatible, this, &Configurator::incompatible, Qt::UniqueConnection);
     connect(device, &Device::bootloaderDetected, this, &Configurator::bootloaderDetected, Qt::UniqueConnection);
     // A restarted unit that answers from its boot loader is back, though not to be read.
@@ -448,6 +450,18 @@ void Configurator::wireDevice()
     }
     searchRequested = false;
     identifyInstallation();
+}
+
+void Configurator::onIncompatibleUnit()
+{
+    // Its identification fails next, which shows the lock: only the connected unit's password was read.
+    passwords.unitsUntold({ 0 });
+}
+
+void Configurator::onBootloaderUnit()
+{
+    passwords.unitsUntold({});
+    emit passwordLockChanged(passwords.isLocked());
 }
 
 void Configurator::identifyInstallation()

@@ -283,6 +283,10 @@ signals:
     // Asked before a file, a backup or an SD-card set goes without the groups that could not be read; a yes sends
     // tvEvent with confirmedValue.
     void confirmSavingWithoutGroups(QString question, int tvEvent, QVariantList confirmedValue);
+    // The lock of the installation on the link as the password boxes show it: told when its identification ends
+    // (every unit read, or the probe failed with units not read) and when a password is entered, written or deleted.
+    // isLocked is isLockedByPassword() then.
+    void passwordLockChanged(bool isLocked);
 
 public slots:
     void onPasswordWritten(bool isSuccessful);
@@ -295,6 +299,10 @@ public slots:
     void onLogReady(QString log, char canId);
     void onReportMetaDataReady(QByteArray data);
     void onPasswordReady(char canId, QString password, bool wasSaved);
+    // The probe of the installation ended without its units told (a unit answering from its bootloader, or one that
+    // gave no control-module information): what its lock is then.
+    void onIncompatibleUnit();
+    void onBootloaderUnit();
     void onFileDeleted(QString fileName, bool isOk);
     void onReceivedAllLiveData(QHash<char, QVariantMap> liveDatas, char canId, bool isLastOne);
     void resetManagerInstances();
@@ -340,8 +348,8 @@ public slots:
     Q_INVOKABLE bool getIsConnectionTCP();
     Q_INVOKABLE bool containsModuleOfType(int canId, StandardModuleModel::ModuleType modType);
     Q_INVOKABLE QString getControlUnitName(int canId);
-    // A unit of the installation on the link holds a password the user has not entered: changes of the units are
-    // refused, and a view that finds the installation asks for it.
+    // A unit of the installation on the link is locked: its password file was not read, or it holds a password the
+    // user has not entered. Changes of the units are refused, and the views' password boxes show.
     Q_INVOKABLE bool isLockedByPassword() const;
     // Another request runs on the unit (its identification among them): a request sent now would be refused. A view
     // that asks on its own waits until this is false.

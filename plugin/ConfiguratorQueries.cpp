@@ -567,6 +567,7 @@ void Configurator::checkPassword(QString input)
     emit newStatusMessage(QCoreApplication::translate("Configurator", "#CheckPassword"));
     const bool isCorrect = passwords.check(input);
     emit passwordChecked(isCorrect);
+    emit passwordLockChanged(passwords.isLocked());
     if (isCorrect && pendingReload == PendingReload::AfterPassword) {
         startReload();
     }

@@ -7,6 +7,7 @@
 #include <QVersionNumber>
 
 #include "base/HandedOverCall.h"
+#include "link/DeviceProtocol.h"
 #include "managers/EventGroupManager.h"
 #include "managers/FirmwareManager.h"
 #include "managers/ModuleController.h"
@@ -247,6 +248,8 @@ void Configurator::onDeviceOperationFailed(Device::Operation operation, QString 
         endFirmwareRun(statusKey);
         break;
     case Device::Operation::Identifying:
+        // Units whose password file was not read stay locked; the password boxes show so.
+        emit passwordLockChanged(passwords.isLocked());
         if (endRestartWait()) {
             // A unit lost before its identification after the restart that ended a write has not come back: that is
             // what the views are told, not that an identification failed.
@@ -273,9 +276,13 @@ void Configurator::onModuleInfosReady(QHash<StandardModuleModel::ConfigItems, QV
 {
     // The password read as CAN id 0 is the connected unit's: from now on it is kept under the id the unit is read
     // and shown under, its own address in an installation of several units, 0 for a lone unit.
-    const bool lone = infos.value(StandardModuleModel::MM_CAN_LAST_ADDRESS).toInt() < 1;
+    const int lastAddress = infos.value(StandardModuleModel::MM_CAN_LAST_ADDRESS).toInt();
+    const bool lone = lastAddress < 1;
     passwords.connectedUnitIs(
-        lone ? char(0) : static_cast<char>(infos.value(StandardModuleModel::MM_CAN_ADDRESS).toInt()));
+        lone ? char(0) : static_cast<char>(infos.value(StandardModuleModel::MM_CAN_ADDRESS).toInt()),
+        DeviceProtocol::unitList(lastAddress));
+    // The identification ended with every unit read: the password boxes show what the installation's lock is now.
+    emit passwordLockChanged(passwords.isLocked());
     // The identification of a restarted unit ended: it is back.
     stopAwaitingRestartedUnit();
     if (pendingReload == PendingReload::AfterIdentification) {
@@ -319,6 +326,11 @@ void Configurator::onPasswordReady(char canId, QString password, bool wasSaved)
     }
     passwords.unitRead(canId, password);
     emit isPasswordSecured(canId, !password.isEmpty());
+    // A read of one unit's password after its installation was identified changes the installation's lock; the
+    // reads of an identification tell it once that ends.
+    if (!passwords.isProbing()) {
+        emit passwordLockChanged(passwords.isLocked());
+    }
 }
 
 void Configurator::onPasswordWritten(bool isSuccessful)
@@ -326,6 +338,7 @@ void Configurator::onPasswordWritten(bool isSuccessful)
     // The password the user just had written to every unit counts as entered for them.
     passwords.writeEnded(isSuccessful);
     emit passwordWritten(isSuccessful);
+    emit passwordLockChanged(passwords.isLocked());
     emit updateControlUnitStatus(31, isSuccessful ? MetaModule::PASSWORD_SAVED : MetaModule::SAVING_FAILED);
 }
 
@@ -345,6 +358,7 @@ void Configurator::onFileDeleted(QString fileName, bool isOk)
         emit newStatusMessage(QCoreApplication::translate("Configurator", "#PasswordDeleted"));
         emit updateControlUnitStatus(31, MetaModule::PASSWORD_SAVED);
         passwords.allDeleted();
+        emit passwordLockChanged(passwords.isLocked());
     }
 }
 

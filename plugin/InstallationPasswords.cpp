@@ -9,18 +9,27 @@ void InstallationPasswords::newInstallation()
     writtenDigests.clear();
     passwordSecured.clear();
     passwordHashes.clear();
+    readUnits.clear();
     connectedCanId = 0;
+    probed = true;
+    unitsKnown = false;
+    installationUnits.clear();
 }
 
-void InstallationPasswords::connectedUnitIs(char canId)
+void InstallationPasswords::connectedUnitIs(char canId, const QList<char>& units)
 {
     // Every unit's file was read by now: a unit that came back with a digest entered before took it over, what is
     // left was entered for another installation.
     enteredBefore.clear();
+    unitsKnown = true;
+    installationUnits = units;
     if (canId == connectedCanId) {
         return;
     }
     connectedCanId = canId;
+    if (readUnits.remove(0)) {
+        readUnits.insert(canId);
+    }
     // What was kept for the connected unit as CAN id 0 is what was last read or written to it.
     if (passwordSecured.contains(0)) {
         passwordSecured[canId] = passwordSecured.take(0);
@@ -32,6 +41,15 @@ void InstallationPasswords::connectedUnitIs(char canId)
     }
 }
 
+void InstallationPasswords::unitsUntold(const QList<char>& units)
+{
+    if (!probed || unitsKnown) {
+        return;
+    }
+    unitsKnown = true;
+    installationUnits = units;
+}
+
 char InstallationPasswords::unitKey(char canId) const
 {
     return canId == 0 ? connectedCanId : canId;
@@ -41,6 +59,7 @@ void InstallationPasswords::unitRead(char rawCanId, const QString& digest)
 {
     const char canId = unitKey(rawCanId);
     const QString stored = digest.toLower();
+    readUnits.insert(canId);
     passwordSecured[canId] = !stored.isEmpty();
     if (!stored.isEmpty()) {
         passwordHashes[canId] = stored;
@@ -76,6 +95,7 @@ void InstallationPasswords::writeEnded(bool isSuccessful)
 
 void InstallationPasswords::allDeleted()
 {
+    // Every unit read is open now; one never read stays as it is.
     passwordSecured.clear();
     passwordHashes.clear();
 }
@@ -95,10 +115,34 @@ bool InstallationPasswords::check(const QString& input)
     return false;
 }
 
+InstallationPasswords::UnitLock InstallationPasswords::unitLock(char canId) const
+{
+    const char key = unitKey(canId);
+    if (!readUnits.contains(key) && !passwordSecured.contains(key)) {
+        // Nothing probed yet (the offline variant) leaves nothing to lock.
+        return probed ? UnitLock::NotRead : UnitLock::Open;
+    }
+    if (!passwordSecured.value(key)) {
+        return UnitLock::Open;
+    }
+    return enteredDigests.contains(passwordHashes.value(key)) ? UnitLock::Entered : UnitLock::Secured;
+}
+
 bool InstallationPasswords::isLocked() const
 {
+    // Until the identification told the installation's units, any of them may be one not read.
+    if (probed && !unitsKnown) {
+        return true;
+    }
+    for (char canId : installationUnits) {
+        const UnitLock lock = unitLock(canId);
+        if (lock == UnitLock::NotRead || lock == UnitLock::Secured) {
+            return true;
+        }
+    }
+    // A unit written or read beside the installation's list (a password written to units the user named) counts too.
     for (auto it = passwordSecured.cbegin(); it != passwordSecured.cend(); ++it) {
-        if (it.value() && !enteredDigests.contains(passwordHashes.value(it.key()))) {
+        if (unitLock(it.key()) == UnitLock::Secured) {
             return true;
         }
     }

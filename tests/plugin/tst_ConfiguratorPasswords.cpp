@@ -504,11 +504,21 @@ private slots:
         }
     }
 
-    // The installation of the main view gets another password while its link is lost: back on the link, the main
-    // view asks for it over the configuration, refuses a wrong one with a message, and with the right one the
-    // installation is read into the sidebar again.
+    // The installation of the main view gets another password while its link is lost, on the connected unit, on
+    // unit 2 (read last) or on both: back on the link, the main view asks for it over the configuration once the
+    // identification ended, whichever unit was read last, refuses a wrong one with a message, and with the right one
+    // the installation is read into the sidebar again.
+    void openViewAsksForThePassword_data()
+    {
+        QTest::addColumn<QList<int>>("secured");
+        QTest::newRow("the connected unit") << QList<int> { 1 };
+        QTest::newRow("unit 2") << QList<int> { 2 };
+        QTest::newRow("both units") << QList<int> { 1, 2 };
+    }
+
     void openViewAsksForThePassword()
     {
+        QFETCH(QList<int>, secured);
         QObject* model = frameRig.frameInstallationInTheSidebar();
         QVERIFY(model);
         QmlViewRig& rig = frameRig.qml();
@@ -518,11 +528,17 @@ private slots:
         QVERIFY(!overlay->isVisible());
         QTRY_VERIFY_WITH_TIMEOUT(!plugin->getDevice()->isBusy(), chainTimeoutMs);
 
-        frameRig.sim->unit.setFile(1, QStringLiteral("passwd.txt"), passwordFile("c0de"));
-        QSignalSpy secured(plugin, &Configurator::isPasswordSecured);
+        for (int canId : secured) {
+            frameRig.sim->unit.setFile(canId, QStringLiteral("passwd.txt"), passwordFile("c0de"));
+        }
+        QSignalSpy reads(plugin, &Configurator::isPasswordSecured);
         frameRig.sim->server.dropClients();
-        QTRY_VERIFY_WITH_TIMEOUT(!secured.isEmpty(), chainTimeoutMs);
-        QTRY_VERIFY(overlay->isVisible());
+        // The identification ends once both units' files were read: the box shows then, and stays.
+        QTRY_VERIFY_WITH_TIMEOUT(reads.size() >= 2, chainTimeoutMs);
+        QTRY_VERIFY_WITH_TIMEOUT(!plugin->getDevice()->isBusy(), chainTimeoutMs);
+        QTest::qWait(200);
+        QVERIFY(plugin->isLockedByPassword());
+        QVERIFY2(overlay->isVisible(), "the password box follows the last unit read");
         QVERIFY(rig.screenshotIfAsked(QStringLiteral("installation-password")));
         // The loss of the link was told in a dialog of its own; the user closes it and finds the password asked for.
         if (auto* removed = rig.window()->findChild<QObject*>(QStringLiteral("removedUnitDialog"))) {

@@ -142,13 +142,14 @@ private slots:
         QCOMPARE(requestsStartingWith(mRig->unit, "\x29\x3F"), 0);
     }
 
-    // The password counts as deleted only when every unit confirmed it.
+    // The password counts as deleted when every unit confirmed it or holds no password file: a file that is not there
+    // is gone too.
     void deletePassword_data()
     {
         QTest::addColumn<bool>("onBothUnits");
         QTest::addColumn<bool>("deleted");
         QTest::newRow("both units confirm") << true << true;
-        QTest::newRow("unit 2 had none to delete") << false << false;
+        QTest::newRow("unit 2 had none to delete") << false << true;
     }
 
     void deletePassword()

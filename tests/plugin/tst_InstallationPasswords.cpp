@@ -38,6 +38,7 @@ private slots:
         passwords.unitRead(char(first), InstallationPasswords::digestOf(QStringLiteral("1a")));
         passwords.unitWritten(char(second), InstallationPasswords::digestOf(QStringLiteral("2b")));
         passwords.writeEnded(false);
+        passwords.connectedUnitIs(0, { char(first), char(second) });
         QVERIFY(passwords.isLocked());
 
         QVERIFY(!passwords.check(QStringLiteral("ffff")));
@@ -84,7 +85,7 @@ private slots:
         passwords.newInstallation();
         passwords.unitRead(0, digest("1a"));
         passwords.unitRead(2, digest("2b"));
-        passwords.connectedUnitIs(1);
+        passwords.connectedUnitIs(1, { 1, 2 });
         QVERIFY(passwords.check(QStringLiteral("1a")));
         QVERIFY(passwords.check(QStringLiteral("2b")));
         QVERIFY(!passwords.isLocked());
@@ -92,7 +93,8 @@ private slots:
         passwords.newInstallation();
         passwords.unitRead(0, digest(connectedAfter));
         passwords.unitRead(2, digest(secondAfter));
-        passwords.connectedUnitIs(1);
+        QVERIFY2(passwords.isLocked(), "units not told yet count as open");
+        passwords.connectedUnitIs(1, { 1, 2 });
         QCOMPARE(passwords.isLocked(), locked);
         // What was entered for the installation before counts no more once every unit was read.
         passwords.unitWritten(2, digest("2b"));
@@ -106,8 +108,9 @@ private slots:
         InstallationPasswords passwords;
         passwords.newInstallation();
         QVERIFY(!passwords.check(QStringLiteral("1a")));
-        QVERIFY(!passwords.isLocked());
         passwords.unitRead(0, QString());
+        passwords.connectedUnitIs(0, { 0 });
+        QVERIFY(!passwords.isLocked());
         for (char canId : { 1, 2, 3 }) {
             passwords.unitWritten(canId, InstallationPasswords::digestOf(QStringLiteral("1a")));
         }
@@ -134,8 +137,8 @@ private slots:
         InstallationPasswords passwords;
         passwords.newInstallation();
         passwords.unitRead(0, InstallationPasswords::digestOf(QStringLiteral("1a")));
-        passwords.connectedUnitIs(1);
         passwords.unitRead(2, InstallationPasswords::digestOf(QStringLiteral("1a")));
+        passwords.connectedUnitIs(1, { 1, 2 });
         QVERIFY(passwords.check(QStringLiteral("1a")));
         passwords.unitWritten(1, InstallationPasswords::digestOf(QStringLiteral("2b")));
         if (secondWritten) {
@@ -146,6 +149,66 @@ private slots:
         QCOMPARE(passwords.check(QStringLiteral("1a")), !secondWritten);
         QVERIFY(passwords.check(QStringLiteral("2b")));
         QVERIFY(!passwords.isLocked());
+    }
+
+    // Each unit is in one of four lock states, and a unit not read is locked like one whose password was not entered:
+    // from the start of the probe until the identification told the units, and for good when it failed before every
+    // unit was read. Nothing probed (the offline variant) locks nothing.
+    void unitNotReadIsLocked_data()
+    {
+        QTest::addColumn<QString>("end");
+        QTest::addColumn<bool>("locked");
+        QTest::newRow("every unit read") << "all" << false;
+        QTest::newRow("failed before the units were told") << "failed" << true;
+        QTest::newRow("unit 3 of the units told not read") << "unit 3 missing" << true;
+        QTest::newRow("a unit in its bootloader") << "bootloader" << false;
+        QTest::newRow("no control-module information, the connected unit open") << "incompatible" << false;
+    }
+
+    void unitNotReadIsLocked()
+    {
+        QFETCH(QString, end);
+        QFETCH(bool, locked);
+        using L = InstallationPasswords::UnitLock;
+        InstallationPasswords passwords;
+        QVERIFY(!passwords.isLocked());
+        QCOMPARE(passwords.unitLock(2), L::Open);
+
+        passwords.newInstallation();
+        QVERIFY2(passwords.isLocked(), "an installation not read yet counts as open");
+        QCOMPARE(passwords.unitLock(0), L::NotRead);
+        if (end == "bootloader") {
+            passwords.unitsUntold({});
+            QCOMPARE(passwords.isLocked(), locked);
+            return;
+        }
+        passwords.unitRead(0, QString());
+        QCOMPARE(passwords.unitLock(0), L::Open);
+        if (end == "incompatible") {
+            passwords.unitsUntold({ 0 });
+            QCOMPARE(passwords.isLocked(), locked);
+            return;
+        }
+        passwords.unitRead(2, InstallationPasswords::digestOf(QStringLiteral("2b")));
+        QCOMPARE(passwords.unitLock(2), L::Secured);
+        QVERIFY(passwords.check(QStringLiteral("2b")));
+        QCOMPARE(passwords.unitLock(2), L::Entered);
+        QCOMPARE(passwords.unitLock(3), L::NotRead);
+        if (end != "failed") {
+            if (end == "all") {
+                passwords.unitRead(3, QString());
+            }
+            passwords.connectedUnitIs(1, { 1, 2, 3 });
+            QCOMPARE(passwords.unitLock(1), L::Open);
+        }
+        QCOMPARE(passwords.isLocked(), locked);
+        // A password entered opens no unit that was not read.
+        QVERIFY(!passwords.check(QStringLiteral("3c")));
+        QCOMPARE(passwords.isLocked(), locked);
+        // Deleting the passwords opens the units read; a unit not read stays locked.
+        passwords.allDeleted();
+        QCOMPARE(passwords.unitLock(2), L::Open);
+        QCOMPARE(passwords.isLocked(), locked);
     }
 };
 

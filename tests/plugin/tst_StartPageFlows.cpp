@@ -152,6 +152,65 @@ private slots:
         QVERIFY2(refusals().isEmpty(), qPrintable(refusals().join('\n')));
     }
 
+    // The start page's overlay follows the installation's lock, not the last unit read: with the connected unit
+    // secured and unit 2, read last, without a password (or the other way round), the page ends the identification
+    // locked behind the overlay, and a wrong password leaves it so. When unit 2's answer is cut short, the
+    // identification fails with unit 2 not read: the overlay shows, and no password opens a unit not read.
+    void startPageLockedWhicheverUnitIsReadLast_data()
+    {
+        QTest::addColumn<int>("secured");
+        QTest::addColumn<bool>("cutShort");
+        QTest::newRow("the connected unit") << 1 << false;
+        QTest::newRow("unit 2, read last") << 2 << false;
+        QTest::newRow("unit 2, its answer cut short") << 2 << true;
+    }
+
+    void startPageLockedWhicheverUnitIsReadLast()
+    {
+        QFETCH(int, secured);
+        QFETCH(bool, cutShort);
+        ConfiguratorTestRig::Rig& sim = frameRig.simulatedInstallation();
+        sim.unit.setFile(secured, QStringLiteral("passwd.txt"),
+            QCryptographicHash::hash(QByteArray::fromHex("1a2b"), QCryptographicHash::Keccak_512).toHex());
+        if (cutShort) {
+            SimFault fault;
+            fault.kind = SimFault::SplitAnswer;
+            fault.match = Device::readFileRequest(Device::namedFileCommand, QStringLiteral("passwd.txt"), 2);
+            fault.keptBytes = 4;
+            fault.delayMs = 2 * chainTimeoutMs;
+            sim.unit.addFault(fault);
+        }
+        QQuickItem* page = frameRig.startPage();
+        QVERIFY(page);
+        QmlViewRig& rig = frameRig.qml();
+        Configurator* plugin = frameRig.sim->configurator.get();
+        QSignalSpy found(plugin, &Configurator::foundControlUnit);
+        QSignalSpy messages(plugin, &Configurator::messageSend);
+        QSignalSpy reads(plugin, &Configurator::isPasswordSecured);
+        QTRY_VERIFY_WITH_TIMEOUT(!found.isEmpty() || !messages.isEmpty(), chainTimeoutMs);
+        QCOMPARE(found.isEmpty(), cutShort);
+        QCOMPARE(reads.size(), cutShort ? 1 : 2);
+        QTRY_VERIFY_WITH_TIMEOUT(!plugin->getDevice()->isBusy(), chainTimeoutMs);
+        QTest::qWait(200);
+        QQuickItem* overlay = rig.find("passwordOverlayPart");
+        QVERIFY(overlay);
+        QVERIFY(plugin->isLockedByPassword());
+        QVERIFY2(overlay->isVisible(), "the overlay follows the last unit read");
+        QVERIFY(cutShort || page->property("isPasswordLocked").toBool());
+        plugin->uiEventHappened(TvEvents::CHECK_PASSWORD, QStringLiteral("ffff"));
+        QVERIFY(overlay->isVisible());
+        plugin->uiEventHappened(TvEvents::CHECK_PASSWORD, QStringLiteral("1a2b"));
+        if (cutShort) {
+            QTest::qWait(200);
+            QVERIFY2(overlay->isVisible(), "a password opens a unit not read");
+            QVERIFY(plugin->isLockedByPassword());
+            return;
+        }
+        QTRY_VERIFY(!overlay->isVisible());
+        QVERIFY(!page->property("isPasswordLocked").toBool());
+        QVERIFY2(rig.warnings().isEmpty(), qPrintable(rig.warnings().join('\n')));
+    }
+
     // The password may be read after the unit is found (a unit's own read, a unit back on its link): the page closes
     // behind the overlay as when it was read first, and what works on the unit is shut until the password is given;
     // a read that finds no password any more opens it again.

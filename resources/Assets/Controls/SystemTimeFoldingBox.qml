@@ -39,17 +39,28 @@ TvFoldingBox {
         return !!plugin && typeof plugin.isLockedByPassword === "function" && plugin.isLockedByPassword()
     }
 
+    function isUnitBusy() {
+        return !!plugin && typeof plugin.isUnitBusy === "function" && plugin.isUnitBusy()
+    }
+
     // The unit takes one request at a time and is still being identified when its clock is read: a set sent then
     // would be refused.
     function isUnitFree() {
-        return isUnitReady && !isUnitLocked()
-                && !(!!plugin && typeof plugin.isUnitBusy === "function" && plugin.isUnitBusy())
+        return isUnitReady && !isUnitLocked() && !isUnitBusy()
     }
 
     // Sets the clock read as no date once the unit is free, once: the set restarts the unit, which is read again. It
-    // is sent from the event loop, never from within a change of what it waits for.
+    // is sent from the event loop, never from within a change of what it waits for. Units not read yet count as
+    // locked while they are identified: only a unit still locked once that ended is left unset.
     function synchronizeWhenFree() {
-        if (!isSynchronizePending || !isUnitFree()) {
+        if (!isSynchronizePending) {
+            return
+        }
+        if (isUnitReady && !isUnitBusy() && isUnitLocked()) {
+            isSynchronizePending = false
+            return
+        }
+        if (!isUnitFree()) {
             return
         }
         synchronize()
@@ -66,7 +77,7 @@ TvFoldingBox {
         isSynchronizePending = false
         if (valid) {
             showTime(time)
-        } else if (isUnitLocked()) {
+        } else if (isUnitLocked() && !isUnitBusy()) {
             showTime(new Date())
         } else if (isUnitFree()) {
             synchronize()

@@ -546,15 +546,20 @@ Item {
             if (startOptions.isCreatingBackup) {
                 password.set("message", "")
                 password.set("isPasswordSecured", false)
-                overlay.visible = false
                 return
             }
             password.set("message", isSecured ? qsTr("#Control unit secured.") : "")
             password.set("isPasswordSecured", isSecured)
-            // The password may be read before the unit is found or after it: a page that shows the unit already
-            // closes behind the overlay, one that no longer needs to opens again; one still searching waits for
-            // the unit, whose notice closes or opens it.
-            if (isSecured && plugin.isLockedByPassword()) {
+        }
+        // The overlay follows the installation's lock alone, told once its identification ended and after every
+        // password entered, never one unit's read: a page that shows the unit already closes behind it, one that no
+        // longer needs it opens again; one still searching waits for the unit, whose notice closes or opens it.
+        function onPasswordLockChanged(isLocked) {
+            if (startOptions.isCreatingBackup) {
+                overlay.visible = false
+                return
+            }
+            if (isLocked) {
                 if (startOptions.isEnabled) {
                     startOptions.lockForPassword()
                 }
@@ -567,12 +572,15 @@ Item {
             }
         }
         function onPasswordChecked(isCorrect) {
-            if (isCorrect) {
-                overlay.visible = false
-                overlay.set("passwordMessage", "")
-                startOptions.showStartOptionButtons()
-            } else {
+            // A password that opens some units of an installation whose others hold another one leaves it locked.
+            if (!isCorrect) {
                 overlay.set("passwordMessage", qsTr("#The passwords do not match."))
+                return
+            }
+            overlay.set("passwordMessage", "")
+            if (!plugin.isLockedByPassword()) {
+                overlay.visible = false
+                startOptions.showStartOptionButtons()
             }
         }
         function onPasswordWritten(isSuccessful) {

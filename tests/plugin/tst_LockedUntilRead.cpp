@@ -1,0 +1,187 @@
+// A unit stays locked until its password file was read or its password entered, however the identification of its
+// installation ends: every unit read, a password file's answer cut short, a read failed, a clock read joining the
+// identification, the link lost between two units' reads. After each end, none of the requests that change a unit
+// (save, delete log, delete passwords, format, restore, firmware) reaches a unit while one is secured or not read,
+// and the plug-in tells the password boxes that the installation is locked. Over both links, the real Device against
+// the simulated installation.
+#include "ConfiguratorTestRig.h"
+#include "link/DeviceProtocol.h"
+
+#include <QCryptographicHash>
+
+using namespace ConfiguratorTestRig;
+
+namespace {
+
+using E = TvEvents::UiEvents;
+
+QByteArray passwordFile(const QByteArray& password)
+{
+    return QCryptographicHash::hash(QByteArray::fromHex(password), QCryptographicHash::Keccak_512).toHex();
+}
+
+// The read of a unit's password file, as it goes out.
+QByteArray passwordRead(int canId)
+{
+    return QByteArray("\x29\x1F", 2) + char(canId) + QByteArray("passwd.txt") + QByteArray(1, '\0');
+}
+
+// How often each unit's password file was asked for.
+QMap<int, int> passwordReads(const QList<QByteArray>& requests)
+{
+    QMap<int, int> reads;
+    for (const QByteArray& request : requests) {
+        if (request.size() > 3 && request.startsWith(QByteArray("\x29\x1F", 2))
+            && request.mid(3).startsWith("passwd")) {
+            ++reads[request.at(2)];
+        }
+    }
+    return reads;
+}
+
+// A request that identifies or probes a unit; anything else would change or read a unit for a request.
+bool identifiesOnly(const QByteArray& request)
+{
+    const auto byte = [&request](int i) { return i < request.size() ? quint8(request.at(i)) : quint8(0xFF); };
+    return byte(0) == 0x07 || byte(0) == 0x17 || byte(0) == 0x04 || (byte(0) == 0xF1 && byte(1) == 0x01)
+        || (byte(0) == 0x29 && byte(1) == 0x1F && request.mid(3).startsWith("passwd"));
+}
+
+struct Request
+{
+    const char* name;
+    int event;
+    QVariant value;
+};
+
+const QList<Request> requests()
+{
+    return {
+        { "save", E::USER_PRESSED_SAVE, QVariantList { false } },
+        { "delete log", E::USER_PRESSED_DELETE_LOG, 2 },
+        { "delete passwords", E::DELETE_PASSWORD, 3 },
+        { "format", E::USER_PRESSED_FORMAT, QString() },
+        { "restore", E::USER_PRESSED_RESTORE_BACKUP, QVariantList { QStringLiteral("file:///nowhere.Q7"), 2 } },
+        { "firmware", E::USER_PRESSED_FIRMWARE_UPDATE, QVariantList { int(Type::DM), 2, 1 } },
+    };
+}
+
+} // namespace
+
+class tst_LockedUntilRead : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase()
+    {
+        QStandardPaths::setTestModeEnabled(true);
+        qRegisterMetaType<MetaModule::Status>();
+    }
+
+    void nothingReachesALockedUnit_data()
+    {
+        QTest::addColumn<bool>("usb");
+        QTest::addColumn<QString>("end");
+        for (const bool usb : { true, false }) {
+            for (const char* end : { "every unit read", "a read cut short", "a read failed", "a clock read joining",
+                     "the link lost between two units' reads" }) {
+                QTest::newRow(qPrintable(QStringLiteral("%1, %2").arg(usb ? "USB HID" : "TCP", end)))
+                    << usb << QString::fromLatin1(end);
+            }
+        }
+    }
+
+    // Units 1 (connected) to 3, unit 2 secured; with a clock read joining, units 1 to 6 with units 5 and 6 secured,
+    // and the clock read sent once unit 2's password was read. The answer to unit 2's password file (a digest of 128
+    // characters) is cut short after its header, comes after its read ended, or its read breaks the link.
+    void nothingReachesALockedUnit()
+    {
+        QFETCH(bool, usb);
+        QFETCH(QString, end);
+        Rig rig;
+        const bool joining = end == "a clock read joining";
+        const int units = joining ? 6 : 3;
+        rig.simulateInstallation(units);
+        const QList<int> secured = joining ? QList<int> { 5, 6 } : QList<int> { 2 };
+        for (int canId : secured) {
+            rig.unit.setFile(canId, QStringLiteral("passwd.txt"), passwordFile("c0de"));
+        }
+        const int beyondEveryWait = 4 * LinkTimings::current().fileAnswerWaitMs;
+        SimFault fault;
+        fault.match = passwordRead(2);
+        if (end == "a read cut short") {
+            fault.kind = SimFault::SplitAnswer;
+            fault.keptBytes = 4;
+            fault.delayMs = beyondEveryWait;
+        } else if (end == "a read failed") {
+            fault.kind = SimFault::LateAnswer;
+            fault.delayMs = LinkTimings::current().fileAnswerWaitMs + LinkTimings::current().readTimeoutMs / 2;
+        } else if (end == "the link lost between two units' reads") {
+            fault.kind = SimFault::RestartAndReturn;
+            fault.delayMs = beyondEveryWait;
+        }
+        const bool identificationFails = end != "every unit read" && !joining;
+        if (identificationFails) {
+            rig.unit.addFault(fault);
+        }
+        rig.hid->setPresent(usb);
+
+        rig.configurator = std::make_unique<Configurator>(ProductRegistry::KLV5200_PLUS, false);
+        Configurator& configurator = *rig.configurator;
+        QSignalSpy lock(&configurator, &Configurator::passwordLockChanged);
+        QSignalSpy found(&configurator, &Configurator::foundControlUnit);
+        QSignalSpy wifi(&configurator, &Configurator::wifiSettings);
+        QSignalSpy messages(&configurator, &Configurator::newStatusMessage);
+        if (joining) {
+            connect(&configurator, &Configurator::isPasswordSecured, &configurator, [&configurator](int canId) {
+                if (canId == 2) {
+                    configurator.uiEventHappened(E::USER_PRESSED_GET_SYSTEM_TIME, 1);
+                }
+            });
+        }
+        // The identification's end: the installation announced, or its failure.
+        QVERIFY(QTest::qWaitFor(
+            [&] { return !found.isEmpty() || texts(messages).contains(QStringLiteral("#IdentificationFailed")); },
+            3 * chainTimeoutMs));
+        QVERIFY2(found.isEmpty() == identificationFails, qPrintable(texts(messages).join('|')));
+        QVERIFY(!lock.isEmpty());
+        QVERIFY2(lock.last().at(0).toBool(), "the password boxes are told the installation is open");
+        QVERIFY(configurator.isLockedByPassword());
+
+        // Every request that changes a unit is refused, before anything goes out.
+        const int before = rig.unit.receivedRequests().size();
+        for (const Request& request : requests()) {
+            messages.clear();
+            configurator.uiEventHappened(request.event, request.value);
+            const QStringList seen = texts(messages);
+            QVERIFY2(seen.contains(QStringLiteral("#UnitLockedByPassword"))
+                    || (identificationFails && seen.contains(QStringLiteral("#NoUnitConnected"))),
+                qPrintable(QStringLiteral("%1: %2").arg(request.name, seen.join('|'))));
+        }
+        if (!identificationFails) {
+            // Every unit's password was read once, whatever joined the identification, which ended once.
+            QTRY_VERIFY_WITH_TIMEOUT(!configurator.getDevice()->isBusy(), chainTimeoutMs);
+            QMap<int, int> once;
+            for (char canId : DeviceProtocol::unitList(units)) {
+                once.insert(canId == 1 ? 0 : canId, 1);
+            }
+            QCOMPARE(passwordReads(rig.unit.receivedRequests()), once);
+            QCOMPARE(found.size(), 1);
+            QCOMPARE(wifi.size(), 1);
+        }
+        QTest::qWait(300);
+        const QList<QByteArray> after = rig.unit.receivedRequests().mid(before);
+        for (const QByteArray& request : after) {
+            QVERIFY2(identifiesOnly(request), qPrintable(request.left(8).toHex(' ')));
+        }
+        QVERIFY(!rig.unit.hasFile(1, QStringLiteral("main.c")));
+        QVERIFY(rig.unit.hasFile(3, QStringLiteral("meta.txt")));
+        for (int canId : secured) {
+            QVERIFY(rig.unit.hasFile(canId, QStringLiteral("passwd.txt")));
+        }
+    }
+};
+
+QTEST_GUILESS_MAIN(tst_LockedUntilRead)
+#include "tst_LockedUntilRead.moc"
