@@ -45,6 +45,14 @@ QStringList longTimerEntries()
     return { "rule at 06:00 on weekdays", "rule at 18:30 on weekdays" };
 }
 
+// A unit's document with a name of the unit beside its CAN id and module types.
+QByteArray longDocument(int canId, const QList<int>& types)
+{
+    QJsonObject object = QJsonDocument::fromJson(document(canId, types)).object();
+    object.insert("name", "Stairwell north, second floor");
+    return QJsonDocument(object).toJson(QJsonDocument::Compact);
+}
+
 QByteArray coverTexts()
 {
     return R"({"customer":"Hall 3","object":"North wing, second floor"})";
@@ -148,7 +156,7 @@ void startFlow(AnswerRig& rig, Flow flow)
     case Write: {
         FakeUnit unit;
         unit.modules = { module(66, 66, 0), module(3, 65, 0), module(1, 0, 0) };
-        unit.document = document(0, { 66, 3, 1 });
+        unit.document = longDocument(0, { 66, 3, 1 });
         unit.program = "int main() { return 0; }";
         unit.timerEntries = longTimerEntries();
         rig.models->units << unit;
@@ -585,7 +593,7 @@ void tst_RequestAnswerTable::secondUnitRefusesItsFile()
         FakeUnit unit;
         unit.canId = static_cast<char>(canId);
         unit.modules = { module(66, 66, canId, 2), module(1, 0, canId, 2) };
-        unit.document = document(canId, { 66, 3, 1 });
+        unit.document = longDocument(canId, { 66, 3, 1 });
         unit.program = "int main() { return 0; }";
         unit.timerEntries = longTimerEntries();
         rig.models->units << unit;

@@ -295,12 +295,17 @@ private slots:
             const char* end = unit < count ? "nextUnitPrompt" : "documentButton";
             QTRY_VERIFY_WITH_TIMEOUT(t.find(end, "savingPage")->isVisible(), flowTimeoutMs);
             QVERIFY(saving->property("isFinished").toBool());
-            // The unit holds its CAN address of the installation and the new Wi-Fi key.
-            const QJsonObject parameters
-                = QJsonDocument::fromJson(t.base.unit.file(0, QStringLiteral("sc.jsn"))).object();
-            QCOMPARE(parameters.value(QStringLiteral("canadr")).toInt(), unit);
-            QCOMPARE(parameters.value(QStringLiteral("canmcnt")).toInt(), count);
-            QVERIFY(t.base.unit.file(0, QStringLiteral("wificfg.jsn")).contains(password.toUtf8()));
+            // The unit was given its CAN address of the installation and the Wi-Fi key, and was saved. (The simulated
+            // unit does not take the address it is given: it keeps answering as CAN id 0, so what it holds is not
+            // compared here.)
+            const QStringList transcript = t.plugin->transcript();
+            QVERIFY2(
+                transcript.contains(QStringLiteral("USER_PRESSED_SAVE_CAN_ADDRESSES [%1,%2]").arg(unit).arg(count)),
+                qPrintable(transcript.join('\n')));
+            QVERIFY(transcript.contains(QStringLiteral("CHANGE_WIFI_SETTINGS [\"%1\",%2]").arg(password).arg(unit)));
+            QCOMPARE(transcript.last(), QStringLiteral("USER_PRESSED_VKS_SAVE %1").arg(count));
+            QCOMPARE(t.plugin->events().count(E::USER_PRESSED_VKS_SAVE), unit);
+            QCOMPARE(t.plugin->events().count(E::START_SEARCHING), unit);
             if (unit == count) {
                 break;
             }

@@ -503,7 +503,8 @@ void tst_ConfiguratorBackups::fileUnitForTheUnitRestored()
         plugin->saveConfigurationToFile(urlOf(backup), false, true);
     }
     const QVariantMap file = FileManager::readSavedMap(urlOf(backup));
-    QCOMPARE(SavedConfigurationFile::unitIds(file), oneUnitFile ? QList<int> { 0 } : QList<int> { 1, 2 });
+    const QList<int> fileUnits = oneUnitFile ? QList<int> { 0 } : QList<int> { 1, 2 };
+    QCOMPARE(SavedConfigurationFile::unitIds(file), fileUnits);
     // The unit the link is at (unit 1) holds something else now; the restore writes to it whichever unit is named.
     rig->unit.setFile(1, "main.c", "/* replaced */");
     rig->unit.setFile(1, "meta.txt", "{}");
