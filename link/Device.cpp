@@ -278,7 +278,8 @@ void Device::sendJudged(
     }
     WriteResultCallback judged;
     if (callback) {
-        judged = [row, callback](const QByteArray& reply) { callback(RequestAnswerTable::judge(*row, reply), reply); };
+        judged = [row, data, callback](
+                     const QByteArray& reply) { callback(RequestAnswerTable::judge(*row, data, reply), reply); };
     }
     transmit(data, std::move(judged), std::move(errorCallback), flags, true);
 }
@@ -292,8 +293,8 @@ void Device::send(const QByteArray& data, WriteResultCallback callback, ErrorRes
     }
     if (row->answer == RequestAnswerTable::Answer::Acknowledgement && callback && errorCallback) {
         // A refusal is no success: a handler that only waits for the answer hears of it as of a failed request.
-        callback = [row, callback, errorCallback](const QByteArray& reply) {
-            if (RequestAnswerTable::judge(*row, reply) == RequestAnswerTable::Verdict::Acknowledged) {
+        callback = [row, data, callback, errorCallback](const QByteArray& reply) {
+            if (RequestAnswerTable::judge(*row, data, reply) == RequestAnswerTable::Verdict::Acknowledged) {
                 callback(reply);
             } else {
                 qCritical() << "the unit did not acknowledge:" << row->name;

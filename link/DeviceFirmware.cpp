@@ -225,17 +225,25 @@ void DeviceFirmware::writeNextFlashPiece()
     }
     const int index = mNextPiece++;
     const quint32 address = DeviceProtocol::programRegionStart + static_cast<quint32>(index * length);
-    mDevice.send(
+    mDevice.sendJudged(
         DeviceProtocol::flashWriteRequest(address, mImage.mid(index * length, length)),
-        [this, address](const QByteArray& reply) {
+        [this, address](RequestAnswerTable::Verdict verdict, const QByteArray&) {
             if (!mUpdatingControlModule) {
+                return;
+            }
+            const QString at = QStringLiteral("0x%1").arg(address, 8, 16, QLatin1Char('0'));
+            if (verdict == RequestAnswerTable::Verdict::Refused) {
+                // The unit said it did not take the piece (this one, or one before it whose answer came late): the
+                // flash holds something else there, and neither a restart into it nor the version the unit reports
+                // afterwards (which stands in the image's first pieces) could make that good.
+                failed(QStringLiteral("flash write at %1 refused").arg(at));
                 return;
             }
             // A unit need not acknowledge a piece; whether the flash took the image shows in the version it
             // reports after its restart.
-            if (reply.isEmpty()) {
+            if (verdict == RequestAnswerTable::Verdict::Nothing) {
                 if (lineBroke()) {
-                    failed(QStringLiteral("link broken at flash write 0x%1").arg(address, 8, 16, QLatin1Char('0')));
+                    failed(QStringLiteral("link broken at flash write %1").arg(at));
                     return;
                 }
                 qDebug() << "flash write at" << Qt::hex << address << "not acknowledged";

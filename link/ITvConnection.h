@@ -38,6 +38,8 @@ public:
     // reply is no answer: the transports end the request with its error callback.
     static constexpr qint64 replyHeaderBytes = 4;
     static constexpr qint64 packetBytes = 64;
+    // Request bytes in one packet (after its lead byte 0x02).
+    static constexpr int packetPayload = 63;
     static constexpr qint64 maxReplyBytes = JsonReader::maxDocumentBytes + replyHeaderBytes + packetBytes;
 
     // Registers the callback types under their names so they travel through queued invocations.

@@ -1,5 +1,8 @@
 #include "link/RequestAnswerTable.h"
 
+#include "link/ITvConnection.h"
+
+#include <algorithm>
 #include <iterator>
 
 namespace {
@@ -29,7 +32,9 @@ const RequestAnswerTable::Row rows[] = {
     { "restart module", "\x2C\x0F", 2, A::NotRead, "" },
     { "reset relays", "\x2C\xFE", 2, A::NotAwaited, "" },
     { "erase control-module flash sector", "\x15", 1, A::NotAwaited, "" },
-    { "write control-module flash", "\x13", 1, A::NotAwaited, "whether an answer came" },
+    // Not waited for, but an answer that is there is read: a piece the unit refused fails the flash.
+    { "write control-module flash", "\x13", 1, A::Acknowledgement,
+        "byte 0 = 0: the unit refused the piece; nothing: not acknowledged, the flash goes on" },
     { "control-module information", "\x04", 1, A::Data, "CAN ids, maintenance date, firmware, Wi-Fi settings" },
     { "read system time", "\xF1\x01", 2, A::Data, "bytes 1-7: the unit's date and time" },
     { "set system time", "\xF1\x02", 2, A::NotRead, "" },
@@ -54,14 +59,29 @@ const RequestAnswerTable::Row* RequestAnswerTable::find(const QByteArray& reques
     return best;
 }
 
-RequestAnswerTable::Verdict RequestAnswerTable::judge(const Row& row, const QByteArray& reply)
+int RequestAnswerTable::packets(const QByteArray& request)
+{
+    return std::max(
+        1, static_cast<int>((request.size() + ITvConnection::packetPayload - 1) / ITvConnection::packetPayload));
+}
+
+RequestAnswerTable::Verdict RequestAnswerTable::judge(
+    const Row& row, const QByteArray& request, const QByteArray& reply)
 {
     switch (row.answer) {
-    case Answer::Acknowledgement:
+    case Answer::Acknowledgement: {
         if (reply.isEmpty()) {
             return Verdict::Nothing;
         }
-        return reply.at(0) != 0 ? Verdict::Acknowledged : Verdict::Refused;
+        // A unit that takes a file's first packets and refuses its last one has not stored the file.
+        const int acknowledgements = std::min(packets(request), static_cast<int>(reply.size()));
+        for (int i = 0; i < acknowledgements; ++i) {
+            if (reply.at(i) == 0) {
+                return Verdict::Refused;
+            }
+        }
+        return Verdict::Acknowledged;
+    }
     case Answer::Data:
         return reply.isEmpty() ? Verdict::Nothing : Verdict::Data;
     case Answer::NotRead:

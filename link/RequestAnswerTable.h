@@ -46,7 +46,12 @@ public:
 
     // The row of the request, or null when it has none.
     static const Row* find(const QByteArray& request);
-    // The answer as the row reads it: an acknowledgement is judged by byte 0, other answers by whether one came.
-    static Verdict judge(const Row& row, const QByteArray& reply);
+    // The answer to request as the row reads it: an acknowledgement is judged by byte 0, other answers by whether one
+    // came. A request sent in several packets is acknowledged packet by packet: the transports hand on one
+    // acknowledgement byte per packet, in order (a packet whose acknowledgement never came adds none), and a single 0
+    // among them is a refusal, wherever it stands.
+    static Verdict judge(const Row& row, const QByteArray& request, const QByteArray& reply);
+    // How many packets the transports cut request into.
+    static int packets(const QByteArray& request);
     static QList<const Row*> rows();
 };

@@ -15,7 +15,7 @@ namespace {
 
 std::atomic<int> liveWorkers { 0 };
 
-constexpr int packetPayload = 63;
+constexpr int packetPayload = ITvConnection::packetPayload;
 constexpr char packetLead = 0x02;
 constexpr char restartLead = '#';
 

@@ -1,6 +1,7 @@
 #include "link/UsbHidConnectionWorker.h"
 
 #include "base/ThreadHandOff.h"
+#include "link/AnswerLengths.h"
 #include "link/DeviceProtocol.h"
 #include "link/HidLibraryUsers.h"
 #include "link/LinkWorkerSupport.h"
@@ -14,7 +15,7 @@ namespace {
 
 std::atomic<int> liveWorkers { 0 };
 
-constexpr int packetPayload = 63;
+constexpr int packetPayload = ITvConnection::packetPayload;
 constexpr char packetLead = 0x02;
 constexpr int inputReportLength = 64;
 constexpr int readSliceMs = 100;
@@ -180,15 +181,20 @@ void UsbHidConnectionWorker::keepLateAnswerAway(bool answerUnread)
     dropLateAnswer(silenceMs);
 }
 
-void UsbHidConnectionWorker::discardStaleInput()
+bool UsbHidConnectionWorker::discardStaleInput(bool refusalsCount)
 {
     // Reports still waiting belong to an earlier request that has ended; they must not count as this one's.
     QByteArray report;
+    bool refusal = false;
     for (int i = 0; i < maxStaleReports && mDevice; ++i) {
-        if (mHidApi->readTimeout(mDevice, report, inputReportLength, 0) <= 0) {
+        const int result = mHidApi->readTimeout(mDevice, report, inputReportLength, 0);
+        if (result <= 0) {
             break;
         }
+        // A flash piece's answer carries its status behind the marker, as every control-module parameter answer does.
+        refusal = refusal || (refusalsCount && result > 1 && report.at(1) == 0);
     }
+    return refusal;
 }
 
 void UsbHidConnectionWorker::writeCommand(QByteArray data, QObject* context, WriteResultCallback callback,
@@ -232,6 +238,14 @@ void UsbHidConnectionWorker::writeCommand(QByteArray data, QObject* context, Wri
     const bool notAwaited = answerUnread && DeviceProtocol::isFlashWriteRequest(data);
     // An answer read until silence whose header announces its length: one shorter is cut off by a stall.
     const bool packageReply = (hasChecksum || hasPayloadLength) && !singleRead;
+    // A flash piece's acknowledgement that came only after its read is found among the stale reports before the next
+    // piece: a refusal there is handed on with this piece's answer, so that the flash fails one piece late rather
+    // than never.
+    const bool earlierPieceAnswers = notAwaited && mFlashPieceBefore;
+    // A request of several packets whose every packet is answered (a file's write): each answer acknowledges its
+    // packet.
+    const bool packetsAcknowledged = singleRead && !isCMParam && data.size() > packetPayload;
+    mFlashPieceBefore = notAwaited;
 
     for (int offset = 0; offset < data.size(); offset += packetPayload) {
         if (!mDevice || LinkWorkerSupport::interrupted()) {
@@ -240,7 +254,10 @@ void UsbHidConnectionWorker::writeCommand(QByteArray data, QObject* context, Wri
         }
         // Every packet, of every request, waits until no answer to an earlier send can still come.
         keepLateAnswerAway(answerUnread);
-        discardStaleInput();
+        if (discardStaleInput(earlierPieceAnswers)) {
+            qCritical() << "Error response for an earlier flash piece.";
+            receiveBuffer.append('\0');
+        }
         if (!mDevice) {
             fail();
             return;
@@ -323,11 +340,26 @@ void UsbHidConnectionWorker::writeCommand(QByteArray data, QObject* context, Wri
             const int statusIndex = isCMParam ? 1 : 0;
             if (report.size() <= statusIndex || report.at(statusIndex) == 0) {
                 qCritical() << "Error response for chunk.";
+                if (notAwaited && report.size() > statusIndex) {
+                    // A flash piece is answered to say whether the unit took it: its refusal is handed on as the
+                    // acknowledgement 0, where an empty answer would read as a piece that was not acknowledged.
+                    receiveBuffer.append('\0');
+                }
                 ThreadHandOff::handOver();
                 emit readErrorOccured();
                 break;
             }
-            receiveBuffer.append(report.mid(statusIndex + 1));
+            QByteArray answer = report.mid(statusIndex + 1);
+            if (packetsAcknowledged) {
+                // A report is padded to its full length; of a packet's acknowledgement only its own bytes count, so
+                // that the packets' acknowledgements stand one after the other as they do over TCP.
+                const int own
+                    = AnswerLengths::expected(data, std::min(offset + packetPayload, static_cast<int>(data.size())));
+                if (own != AnswerLengths::notFixed) {
+                    answer.truncate(own);
+                }
+            }
+            receiveBuffer.append(answer);
             if (singleRead) {
                 break;
             }

@@ -45,7 +45,9 @@ public slots:
 private:
     void closeDevice();
     void releaseLibrary();
-    void discardStaleInput();
+    // Drops the reports still waiting; true when one of them is a flash piece's refusal (its status byte 0), which
+    // is looked for only while a flash is written (refusalsCount).
+    bool discardStaleInput(bool refusalsCount = false);
     // Before anything is sent: when an earlier read got nothing, waits until the device has been silent for that
     // read's time-out and drops what came meanwhile. A send whose answer nobody reads (answerUnread) leaves that
     // silence owed to the next send whose answer counts.
@@ -69,5 +71,7 @@ private:
     bool mConnected = false;
     // The time-out of a read that got nothing, whose answer may still come; 0 when none is outstanding.
     int mSilenceDueMs = 0;
+    // The last request was a piece of the control module's flash: an answer still waiting is that piece's.
+    bool mFlashPieceBefore = false;
     bool mLibraryInUse = false;
 };

@@ -132,6 +132,9 @@ public:
     char loadConfigurationFromMap(QVariantMap unitMap);
     void readFileForRestore(QString fileUrl);
     QList<int> getModuleTypesFromFile(char canId);
+    // Answers the views' question for the module types of unit canId in the file read for a restore: the types, or,
+    // when the file holds no unit for it (the restore of that unit would be refused), the reason.
+    void sendModulesFromFile(char canId);
     // Saves to the file, or moves the automatic save there when the user keeps it after losing the unit.
     void saveOrMoveConfigurationFile(const QString& fileUrl, bool reloadFirst, bool confirmed = false);
     // The commissioning tool's configuration file, written to the temporary folder for the technician to take with
@@ -206,6 +209,11 @@ public:
     bool refusedWhileBusy(int tvEvent);
     // The same for an installation secured by a password that was not entered, with "#UnitLockedByPassword".
     bool refusedWhileLocked(int tvEvent);
+    // Refuses (and ends) a request that writes every unit while a unit of the installation is missing.
+    bool refusedWithUnitMissing(int tvEvent);
+    // The units of an installation of several (1 .. its last address) that the model holds no modules of: they did
+    // not answer the last read. The views show them as missing; a save of every unit is refused while there is one.
+    QList<char> missingUnits() const;
     // Nothing of a secured installation is read before its password is entered where the user is; the commissioning
     // tool has no place to enter one and reads it, its saves refused as on its first reading.
     bool readWaitsForPassword() const { return passwords.isLocked() && !isVks; }

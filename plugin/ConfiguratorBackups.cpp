@@ -175,10 +175,26 @@ void Configurator::startRestoreBackupAll()
     for (int id : ids) {
         loadConfigurationFromMap(SavedConfigurationFile::unitMap(loadedFileMap, id));
     }
+    // The file's unit that goes onto the unit to restore, by the rule the module types shown for it follow.
+    const int restoredUnit = singleUnit ? SavedConfigurationFile::unitFor(loadedFileMap, operationCanId) : 31;
+    const auto refuse = [this](const QString& reason) {
+        // Nothing was written: the restore ends failed with its reason, never as saved or loaded. The next write
+        // goes to the units by their own addresses again.
+        device->setIsRestoringSingleUnit(false);
+        resetManagerInstances();
+        emit newStatusMessage(reason);
+        emit messageSend(reason);
+        emit finishedRestoreBackup();
+        emit updateControlUnitStatus(31, MetaModule::SAVING_FAILED);
+    };
+    const QString notInFile = text("#RestoreBackupUnitNotInFile %1").arg(singleUnit ? operationCanId : 31);
+    if (restoredUnit < 0) {
+        refuse(notInFile);
+        return;
+    }
     bool ok = true;
     if (singleUnit) {
-        ok = ids.contains(operationCanId)
-            && checkModuleComposition(static_cast<char>(operationCanId), static_cast<char>(count));
+        ok = checkModuleComposition(static_cast<char>(restoredUnit), static_cast<char>(count));
     } else {
         // Every unit is checked, so the views can show the differences of all of them.
         for (int id : ids) {
@@ -187,11 +203,7 @@ void Configurator::startRestoreBackupAll()
     }
     if (!ok) {
         emit evaluateErrors();
-        resetManagerInstances();
-        // The message says that nothing was written; a "finished" after it would report the failure as success.
-        emit newStatusMessage(text("#RestoreBackupCompositionDiffers"));
-        emit finishedRestoreBackup();
-        emit updateControlUnitStatus(31, isVks ? MetaModule::SAVED : MetaModule::LOADED);
+        refuse(text("#RestoreBackupCompositionDiffers"));
         return;
     }
     // The file's groups replace those the units held, read or not.
@@ -204,10 +216,16 @@ void Configurator::startRestoreBackupAll()
     if (EventGroupManager* manager = EventGroupManager::instance()) {
         manager->addEventGroups(groups);
     }
+    const QVector<QSharedPointer<Configuration>> configurations
+        = getCurrentConfigurations(static_cast<char>(restoredUnit));
+    if (configurations.isEmpty()) {
+        // A write of no unit would end in the restart that reports it saved.
+        refuse(notInFile);
+        return;
+    }
     device->setIsRestoringSingleUnit(singleUnit);
     // The parameter read ended the restore mode; the upload's final restart reports the end of the restore only
     // with it set again.
     device->setIsLoadingForRestore(true);
-    device->saveConfiguration(
-        getCurrentConfigurations(static_cast<char>(singleUnit ? operationCanId : 31)), static_cast<char>(count));
+    device->saveConfiguration(configurations, static_cast<char>(count));
 }

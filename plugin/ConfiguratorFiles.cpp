@@ -285,15 +285,29 @@ void Configurator::readFileForRestore(QString fileUrl)
 
 QList<int> Configurator::getModuleTypesFromFile(char canId)
 {
-    // A file of one unit answers with that unit (unit 0, or a lone unit at its local address), whatever CAN id the
-    // views ask for.
-    const QList<int> ids = SavedConfigurationFile::unitIds(loadedFileMap);
-    const QVariantMap unit = SavedConfigurationFile::unitMap(loadedFileMap, ids.size() == 1 ? ids.first() : canId);
+    // The unit the restore of canId would write (a file of one unit stands for any unit); none: no types.
+    const int fileUnit = SavedConfigurationFile::unitFor(loadedFileMap, canId);
+    if (fileUnit < 0) {
+        return {};
+    }
+    const QVariantMap unit = SavedConfigurationFile::unitMap(loadedFileMap, fileUnit);
     QList<int> types;
     for (const QVariant& module : unit.value(QStringLiteral("moduleModels")).toList()) {
         types.append(module.toMap().value(QStringLiteral("type")).toInt());
     }
     return types;
+}
+
+void Configurator::sendModulesFromFile(char canId)
+{
+    if (SavedConfigurationFile::unitFor(loadedFileMap, canId) < 0) {
+        // No types to compare: an empty list would read as a unit whose modules differ from the file's.
+        const QString why = status("#RestoreBackupUnitNotInFile %1").arg(int(canId));
+        emit newStatusMessage(why);
+        emit messageSend(why);
+        return;
+    }
+    emit receiveModulesFromFile(toVariantList(getModuleTypesFromFile(canId)));
 }
 
 void Configurator::saveOrMoveConfigurationFile(const QString& chosenUrl, bool reloadFirst, bool confirmed)

@@ -41,6 +41,9 @@ bool Configurator::refusedByUnitRequestTable(int request, const QVariant& value)
         && refusedWhileLocked(request)) {
         return true;
     }
+    if (rule->units == T::Units::EveryUnitRead && refusedWithUnitMissing(request)) {
+        return true;
+    }
     if ((rule->link == T::Link::Awaited || rule->busy == T::Busy::Awaited) && (!linked || device->isBusy())) {
         // The one awaited request: the commissioning tool's search, which the next identification of a unit answers.
         searchRequested = true;
@@ -94,6 +97,17 @@ bool Configurator::refusedWhileLocked(int tvEvent)
     }
     qWarning() << "ui event" << tvEvent << "refused: the unit is locked by a password that was not entered";
     endRefusedRequest(tvEvent, text("#UnitLockedByPassword"));
+    return true;
+}
+
+bool Configurator::refusedWithUnitMissing(int tvEvent)
+{
+    const QList<char> missing = missingUnits();
+    if (missing.isEmpty()) {
+        return false;
+    }
+    qWarning() << "ui event" << tvEvent << "refused: unit" << int(missing.first()) << "was not read";
+    endRefusedRequest(tvEvent, text("#SaveRefusedUnitMissing %1").arg(int(missing.first())));
     return true;
 }
 

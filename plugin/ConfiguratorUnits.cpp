@@ -33,26 +33,13 @@ void Configurator::pushControlUnits(bool isVirtual)
         return;
     }
     const QHash<char, ModuleManager::ControllerVector> units = modules->getModuleControllers();
-    int count = 0;
-    for (auto unit = units.cbegin(); unit != units.cend() && count == 0; ++unit) {
-        for (const QSharedPointer<ModuleController>& controller : unit.value()) {
-            if (controller->getModel()->getType() == StandardModuleModel::MM) {
-                count = controller->getModel()->getConfigItem(StandardModuleModel::MM_CAN_LAST_ADDRESS).toInt();
-                break;
-            }
-        }
-    }
     if (units.isEmpty()) {
         return;
     }
     // Every unit that is there, at whatever CAN id it holds (a lone unit may sit at its local address below any last
     // address), and in an installation of several each address up to the last one that holds no unit, as missing.
     QList<char> canIds = units.keys();
-    for (int id = 1; count >= 2 && id <= count; ++id) {
-        if (!canIds.contains(static_cast<char>(id))) {
-            canIds.append(static_cast<char>(id));
-        }
-    }
+    canIds.append(missingUnits());
     for (char canId : sortCanIds(canIds)) {
         if (units.contains(canId)) {
             fillControlUnitOf(canId, units.value(canId), false, isVirtual);
@@ -60,6 +47,23 @@ void Configurator::pushControlUnits(bool isVirtual)
             emit fillControlUnit(canId, freshUiId(), QString(), QList<int>(), isVirtual, true, false, false, false);
         }
     }
+}
+
+QList<char> Configurator::missingUnits() const
+{
+    QList<char> missing;
+    ModuleManager* modules = ModuleManager::instance();
+    if (!modules) {
+        return missing;
+    }
+    const QHash<char, ModuleManager::ControllerVector> units = modules->getModuleControllers();
+    const int count = getCanIdsCount();
+    for (int id = 1; count >= 2 && id <= count; ++id) {
+        if (!units.contains(static_cast<char>(id)) || units.value(static_cast<char>(id)).isEmpty()) {
+            missing.append(static_cast<char>(id));
+        }
+    }
+    return missing;
 }
 
 void Configurator::fillControlUnitOf(

@@ -182,3 +182,12 @@ QVariantMap SavedConfigurationFile::unitMap(const QVariantMap& map, int canId)
 {
     return map.value(unitKey(canId)).toMap();
 }
+
+int SavedConfigurationFile::unitFor(const QVariantMap& map, int canId)
+{
+    const QList<int> ids = unitIds(map);
+    if (ids.size() == 1) {
+        return ids.first();
+    }
+    return ids.contains(canId) ? canId : -1;
+}

@@ -53,5 +53,10 @@ public:
     static QString check(const QVariantMap& map, Fault* fault = nullptr, int* faultUnit = nullptr);
 
     static int canIdsCount(const QVariantMap& map);
+    // The CAN id of the file's unit that is taken for unit canId, or -1 when the file holds none for it: a file of one
+    // unit is taken for whichever unit it is put onto (the commissioning tool imports it onto each new unit, which is
+    // CAN id 0 of 0 until its addresses are saved); a file of several units gives each unit its own. The module types
+    // shown for a unit and the restore of that unit both go by it.
+    static int unitFor(const QVariantMap& map, int canId);
     static QVariantMap unitMap(const QVariantMap& map, int canId);
 };

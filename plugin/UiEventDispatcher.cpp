@@ -589,8 +589,7 @@ bool UiEventDispatcher::dispatchUnits(int tvEvent, const QVariant& value)
         return true;
     case E::GET_MODULES_FROM_FILE:
         if (scalar(tvEvent, value)) {
-            emit c->receiveModulesFromFile(
-                Configurator::toVariantList(c->getModuleTypesFromFile(static_cast<char>(value.toInt()))));
+            c->sendModulesFromFile(static_cast<char>(value.toInt()));
         }
         return true;
     default:

@@ -31,7 +31,7 @@ const T::Rule rules[] = {
     { E::USER_PRESSED_START_PLUGIN, Link::OwnCheck, Locked::Allowed, Busy::Refused, Unread::NoQuestion, nullptr,
         nullptr },
     { E::USER_PRESSED_SAVE, Link::Required, Locked::Refused, Busy::Refused, Unread::AsksBeforeReplacing, nullptr,
-        nullptr },
+        nullptr, T::Units::EveryUnitRead },
     { E::USER_PRESSED_RESTART, Link::Required, Locked::Allowed, Busy::Refused, Unread::NoQuestion, nullptr, nullptr },
     // The configuration read; the commissioning tool reads a secured unit, whose saves stay refused.
     { E::USER_PRESSED_LOAD_CONFIG_FROM_DEVICE, Link::Required, Locked::RefusedWhereReadWaits, Busy::Refused,

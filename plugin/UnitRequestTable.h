@@ -55,6 +55,16 @@ public:
         AsksBeforeLeavingOut,
     };
 
+    enum class Units
+    {
+        // Whatever units the configuration holds.
+        Any,
+        // Writes every unit of the installation: refused while a unit of it did not answer the last read, whose
+        // modules and groups the model does not hold (its drive lines would leave the groups of the other units, and
+        // its own groups would go back empty).
+        EveryUnitRead,
+    };
+
     struct Rule
     {
         int request;
@@ -66,6 +76,7 @@ public:
         const char* question;
         // Null when the request always reaches a unit; else whether this value makes it reach one.
         bool (*reachesUnit)(const Configurator& configurator, const QVariant& value);
+        Units units = Units::Any;
     };
 
     // The rule of the request, or null: it reaches no unit.

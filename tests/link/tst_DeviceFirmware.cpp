@@ -160,6 +160,8 @@ private slots:
     void refusedBeforeAnythingIsSent();
     void failedTransferIsNoSuccess_data();
     void failedTransferIsNoSuccess();
+    void refusedPieceFailsTheFlash_data();
+    void refusedPieceFailsTheFlash();
     void silenceAfterTheLineBrokeIsAFailure();
     void quietUnitCostsNoSilencePerPiece_data();
     void quietUnitCostsNoSilencePerPiece();
@@ -217,7 +219,6 @@ void tst_DeviceFirmware::controlModuleUpdate_data()
     }
     const QByteArray versioned = controlModuleImage(600, 4);
     QTest::newRow("image with its version, acknowledged") << versioned << eleven << int(Acknowledged) << true;
-    QTest::newRow("image with its version, empty acknowledgements") << versioned << eleven << int(EmptyAnswers) << true;
     QTest::newRow("image with its version, no acknowledgements") << versioned << eleven << int(NoAnswers) << true;
 }
 
@@ -485,6 +486,62 @@ void tst_DeviceFirmware::failedTransferIsNoSuccess()
     QTRY_COMPARE_WITH_TIMEOUT(rig.events.count("restartSignal"), 2, updateTimeoutMs);
     QVERIFY(!rig.events.contains(finished));
     QCOMPARE(rig.failures.size(), 1);
+}
+
+void tst_DeviceFirmware::refusedPieceFailsTheFlash_data()
+{
+    // The pieces (counted from 1) of an 11-piece image that the unit answers with status 0, as a unit that does not
+    // take them does; the simulated unit then leaves that piece of its flash as it was.
+    QTest::addColumn<QList<int>>("refused");
+    QTest::newRow("piece 3") << QList<int> { 3 };
+    QTest::newRow("piece 10") << QList<int> { 10 };
+    // Answered with status 0 while it takes them: the answer says no, and it is believed.
+    QTest::newRow("every piece") << QList<int> { 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11 };
+}
+
+// A piece whose answer is there and refuses it fails the flash at once: the unit is not restarted into an image it
+// does not hold whole, and nothing reports the update finished. (A piece with no answer moves on, as the rows of
+// controlModuleUpdate show.)
+void tst_DeviceFirmware::refusedPieceFailsTheFlash()
+{
+    QFETCH(QList<int>, refused);
+
+    Rig rig;
+    QVERIFY(rig.open());
+    const QByteArray image = controlModuleImage(600, 4);
+    QVERIFY(rig.load(FirmwareManager::KLV5200_CM_FLASH, image));
+    QObject::connect(
+        rig.link.connection(), &ITvConnection::requestQueueEmptied, rig.device.get(), &Device::onRequestQueueEmptied);
+    if (refused.size() == 11) {
+        acknowledge(rig.link.unit(), EmptyAnswers, { QByteArray(1, '\x13') });
+    } else {
+        SimFault fault;
+        fault.kind = SimFault::Refused;
+        fault.match = QByteArray(1, '\x13');
+        fault.skip = refused.first() - 1;
+        rig.link.unit().addFault(fault);
+    }
+
+    rig.device->updateFirmware(StandardModuleModel::CM, 0, 66);
+    QVERIFY(QTest::qWaitFor([&rig]() { return !rig.failures.isEmpty(); }, updateTimeoutMs));
+    QTRY_VERIFY_WITH_TIMEOUT(!rig.device->isBusy(), updateTimeoutMs);
+    QTest::qWait(rig.link.timings().cascadeDelayMs + 2 * rig.link.timings().monitorIntervalMs);
+
+    QCOMPARE(rig.failures, QList<Device::Operation> { Device::Operation::Firmware });
+    QVERIFY2(rig.statuses.contains("#FirmwareFlashError"), qPrintable(rig.statuses.join('|')));
+    QVERIFY(!rig.statuses.contains("#FinishedFalshing"));
+    QVERIFY(!rig.statuses.contains("#WriteNewFlashFinished"));
+    QVERIFY(!rig.events.contains(finished));
+    QVERIFY(!rig.events.contains("restartSignal"));
+    // No restart into the flash, and no piece after the refused one (its answer was there when it was read).
+    QVERIFY(!rig.requests().contains(QByteArray("\x23\x00", 2)));
+    QCOMPARE(rig.requestsStartingWith("\x13").size(), refused.first());
+    QVERIFY(!rig.device->isUpdatingFirmware());
+    if (refused.size() == 1) {
+        // The refused piece is not in the unit's flash.
+        const int piece = refused.first() - 1;
+        QVERIFY(rig.link.unit().flash().mid(regionOffset + 56 * piece, 56) != image.mid(56 * piece, 56));
+    }
 }
 
 // A unit need not acknowledge the pieces of the flash, but its silence after the line broke in the transfer is no sign

@@ -39,6 +39,25 @@ QByteArray padded(const char* name)
     return QByteArray(name).leftJustified(12, '\0');
 }
 
+// Contents long enough that their file goes to the unit in several packets, each acknowledged on its own.
+QStringList longTimerEntries()
+{
+    return { "rule at 06:00 on weekdays", "rule at 18:30 on weekdays" };
+}
+
+// A unit's document with a name of the unit beside its CAN id and module types.
+QByteArray longDocument(int canId, const QList<int>& types)
+{
+    QJsonObject object = QJsonDocument::fromJson(document(canId, types)).object();
+    object.insert("name", "Stairwell north, second floor");
+    return QJsonDocument(object).toJson(QJsonDocument::Compact);
+}
+
+QByteArray coverTexts()
+{
+    return R"({"customer":"Hall 3","object":"North wing, second floor"})";
+}
+
 // The rig of the configuration tests with the device's results recorded as words: what it reported as success, and
 // what it reported as failed.
 struct AnswerRig : Rig
@@ -137,9 +156,9 @@ void startFlow(AnswerRig& rig, Flow flow)
     case Write: {
         FakeUnit unit;
         unit.modules = { module(66, 66, 0), module(3, 65, 0), module(1, 0, 0) };
-        unit.document = document(0, { 66, 3, 1 });
+        unit.document = longDocument(0, { 66, 3, 1 });
         unit.program = "int main() { return 0; }";
-        unit.timerEntries = QStringList { "rule" };
+        unit.timerEntries = longTimerEntries();
         rig.models->units << unit;
         device.saveConfiguration(rig.models->handles(), 0);
         break;
@@ -148,13 +167,13 @@ void startFlow(AnswerRig& rig, Flow flow)
         device.formatFileSystem();
         break;
     case Wifi:
-        device.writeWifiConfig(R"({"ssid":"Hall"})", 0);
+        device.writeWifiConfig(R"({"ssid":"Hall 3, north wing","pwd":"a key long enough"})", 0);
         break;
     case Password:
         device.writePassword("1234", 0);
         break;
     case ReportWrite:
-        device.saveReportMetaData(R"({"customer":"Hall 3"})", 0, 0);
+        device.saveReportMetaData(coverTexts(), 0, 0);
         break;
     case LogDelete:
         device.deleteLogFiles(0);
@@ -266,8 +285,10 @@ void tst_RequestAnswerTable::everyRequestHasItsRow_data()
     row("restart module", bytes({ 0x2C, 0x0F }) + c, Answer::NotRead);
     row("reset relays", bytes({ 0x2C, 0xFE }) + c + m, Answer::NotAwaited);
     row("erase control-module flash sector", bytes({ 0x15, 0x01 }), Answer::NotAwaited);
+    // Not waited for, but a refusal that is there fails the flash.
     row("write control-module flash",
-        bytes({ 0x13, 0x08, 0x00, 0x80, 0x00, 56 }) + QByteArray(56, '\x11') + bytes({ 0xFF }), Answer::NotAwaited);
+        bytes({ 0x13, 0x08, 0x00, 0x80, 0x00, 56 }) + QByteArray(56, '\x11') + bytes({ 0xFF }),
+        Answer::Acknowledgement);
     row("control-module information", bytes({ 0x04, 0, 0, 0, 0 }), Answer::Data);
     row("read system time", bytes({ 0xF1, 0x01 }) + c, Answer::Data);
     row("set system time", bytes({ 0xF1, 0x02 }) + c + bytes({ 9, 7, 13, 5, 5, 24, 0x87 }), Answer::NotRead);
@@ -304,6 +325,23 @@ void tst_RequestAnswerTable::judgement_data()
     QTest::newRow("no data") << bytes({ 0x29, 0x00, 0 }) << QByteArray() << int(Verdict::Nothing);
     QTest::newRow("not read") << bytes({ 0x29, 0x21, 0 }) << bytes({ 0x00 }) << int(Verdict::Answered);
     QTest::newRow("not read, nothing came") << bytes({ 0x29, 0x21, 0 }) << QByteArray() << int(Verdict::Nothing);
+    // A file of 100 bytes goes in two packets (120 request bytes), each acknowledged: one acknowledgement per packet.
+    const QByteArray twoPackets
+        = bytes({ 0x29, 0x3F, 0, 0, 0, 0, 100 }) + padded("passwd.txt") + QByteArray(100, 'a') + '\0';
+    QTest::newRow("two packets, both acknowledged")
+        << twoPackets << bytes({ 0x01, 0x01 }) << int(Verdict::Acknowledged);
+    QTest::newRow("two packets, the last refused") << twoPackets << bytes({ 0x01, 0x00 }) << int(Verdict::Refused);
+    QTest::newRow("two packets, the first refused") << twoPackets << bytes({ 0x00, 0x01 }) << int(Verdict::Refused);
+    // A packet in the middle whose acknowledgement never came leaves the others to tell.
+    QTest::newRow("two packets, one acknowledgement") << twoPackets << bytes({ 0x01 }) << int(Verdict::Acknowledged);
+    const QByteArray threePackets
+        = bytes({ 0x29, 0x3F, 0, 0, 0, 0, 130 }) + padded("sc.jsn") + QByteArray(130, 'a') + '\0';
+    QTest::newRow("three packets answered 1, 1, 0")
+        << threePackets << bytes({ 0x01, 0x01, 0x00 }) << int(Verdict::Refused);
+    // A flash piece refused: the transport hands on the acknowledgement 0.
+    const QByteArray piece = bytes({ 0x13, 0x08, 0x00, 0x80, 0x00, 56 }) + QByteArray(56, '\x11') + bytes({ 0xFF });
+    QTest::newRow("flash piece refused") << piece << bytes({ 0x00 }) << int(Verdict::Refused);
+    QTest::newRow("flash piece not acknowledged") << piece << QByteArray() << int(Verdict::Nothing);
 }
 
 void tst_RequestAnswerTable::judgement()
@@ -313,7 +351,7 @@ void tst_RequestAnswerTable::judgement()
     QFETCH(int, verdict);
     const RequestAnswerTable::Row* row = RequestAnswerTable::find(request);
     QVERIFY(row);
-    QCOMPARE(static_cast<int>(RequestAnswerTable::judge(*row, reply)), verdict);
+    QCOMPARE(static_cast<int>(RequestAnswerTable::judge(*row, request, reply)), verdict);
 }
 
 void tst_RequestAnswerTable::refusingAnswers_data()
@@ -326,6 +364,8 @@ void tst_RequestAnswerTable::refusingAnswers_data()
     // What follows: "fails <status text>" (the chain ends failed with it and reports no success), "next <bytes>"
     // (the chain goes on to that request), "result <word>" (the device reports that result) or "ends".
     QTest::addColumn<QString>("expected");
+    // Only the last packet of the request is refused; the others are acknowledged.
+    QTest::addColumn<bool>("atEnd");
 
     struct Case
     {
@@ -382,8 +422,14 @@ void tst_RequestAnswerTable::refusingAnswers_data()
             if (c.hidOnly && kind == SimLink::Tcp) {
                 continue;
             }
-            QTest::newRow(qPrintable(QStringLiteral("%1: %2").arg(kind == SimLink::Tcp ? "tcp" : "hid", c.name)))
-                << kind << int(c.flow) << c.refused << c.refusedAt << c.expected;
+            const QString name = QStringLiteral("%1: %2").arg(kind == SimLink::Tcp ? "tcp" : "hid", c.name);
+            QTest::newRow(qPrintable(name)) << kind << int(c.flow) << c.refused << c.refusedAt << c.expected << false;
+            // A named file goes in several packets: a unit that takes every packet but refuses the last has not
+            // stored it, and the write ends as the refusal of every packet does.
+            if (c.refused.startsWith(bytes({ 0x29, 0x3F }))) {
+                QTest::newRow(qPrintable(name + ", last packet refused"))
+                    << kind << int(c.flow) << c.refused << c.refusedAt << c.expected << true;
+            }
         }
     }
 }
@@ -395,6 +441,7 @@ void tst_RequestAnswerTable::refusingAnswers()
     QFETCH(QByteArray, refused);
     QFETCH(QByteArray, refusedAt);
     QFETCH(QString, expected);
+    QFETCH(bool, atEnd);
 
     AnswerRig rig(kind);
     SimControlUnit& sim = rig.link.unit();
@@ -409,7 +456,7 @@ void tst_RequestAnswerTable::refusingAnswers()
         QVERIFY(rig.loadFirmware(FirmwareManager::KLV5200_CM_FLASH, SimFirmwareImages::controlModuleImage(600, 4)));
     }
     SimFault fault;
-    fault.kind = SimFault::Refused;
+    fault.kind = atEnd ? SimFault::RefusedAtEnd : SimFault::Refused;
     fault.match = refused;
     fault.matchAt = refusedAt;
     fault.matchOffset = 7;
@@ -429,6 +476,9 @@ void tst_RequestAnswerTable::refusingAnswers()
         return -1;
     };
     QTRY_VERIFY_WITH_TIMEOUT(refusedIndex() >= 0, chainTimeoutMs);
+    if (atEnd) {
+        QVERIFY(RequestAnswerTable::packets(rig.requests().at(refusedIndex())) > 1);
+    }
 
     const QString what = expected.section(' ', 0, 0);
     const QString detail = expected.section(' ', 1);
@@ -516,10 +566,12 @@ void tst_RequestAnswerTable::secondUnitRefusesItsFile_data()
 {
     QTest::addColumn<SimLink::Kind>("kind");
     QTest::addColumn<QString>("file");
+    QTest::addColumn<bool>("atEnd");
     for (const SimLink::Kind kind : { SimLink::Tcp, SimLink::Hid }) {
         for (const char* file : { "sc.jsn", "meta.txt", "tmr_ev.jsn" }) {
-            QTest::newRow(qPrintable(QStringLiteral("%1: %2").arg(kind == SimLink::Tcp ? "tcp" : "hid", file)))
-                << kind << QString::fromLatin1(file);
+            const QString name = QStringLiteral("%1: %2").arg(kind == SimLink::Tcp ? "tcp" : "hid", file);
+            QTest::newRow(qPrintable(name)) << kind << QString::fromLatin1(file) << false;
+            QTest::newRow(qPrintable(name + ", last packet refused")) << kind << QString::fromLatin1(file) << true;
         }
     }
 }
@@ -530,6 +582,7 @@ void tst_RequestAnswerTable::secondUnitRefusesItsFile()
 {
     QFETCH(SimLink::Kind, kind);
     QFETCH(QString, file);
+    QFETCH(bool, atEnd);
 
     AnswerRig rig(kind);
     SimControlUnit& sim = rig.link.unit();
@@ -540,14 +593,14 @@ void tst_RequestAnswerTable::secondUnitRefusesItsFile()
         FakeUnit unit;
         unit.canId = static_cast<char>(canId);
         unit.modules = { module(66, 66, canId, 2), module(1, 0, canId, 2) };
-        unit.document = document(canId, { 66, 3, 1 });
+        unit.document = longDocument(canId, { 66, 3, 1 });
         unit.program = "int main() { return 0; }";
-        unit.timerEntries = QStringList { "rule" };
+        unit.timerEntries = longTimerEntries();
         rig.models->units << unit;
     }
     const QByteArray name = padded(file.toLatin1().constData()).left(file.size() + 1);
     SimFault fault;
-    fault.kind = SimFault::Refused;
+    fault.kind = atEnd ? SimFault::RefusedAtEnd : SimFault::Refused;
     fault.match = bytes({ 0x29, 0x3F, 0x02 });
     fault.matchAt = name;
     fault.matchOffset = 7;
@@ -568,7 +621,10 @@ void tst_RequestAnswerTable::secondUnitRefusesItsFile()
     // Unit 1's files went before unit 2's: the refused file was asked for.
     bool asked = false;
     for (const QByteArray& r : rig.requests()) {
-        asked = asked || (r.startsWith(fault.match) && r.mid(7, name.size()) == name);
+        if (r.startsWith(fault.match) && r.mid(7, name.size()) == name) {
+            asked = true;
+            QVERIFY(RequestAnswerTable::packets(r) > 1);
+        }
     }
     QVERIFY(asked);
 }
@@ -787,8 +843,11 @@ void tst_RequestAnswerTable::serviceFileReadAgainCut()
 void tst_RequestAnswerTable::firstUnitRefusesTheCoverTexts_data()
 {
     QTest::addColumn<SimLink::Kind>("kind");
-    QTest::newRow("tcp") << SimLink::Tcp;
-    QTest::newRow("hid") << SimLink::Hid;
+    QTest::addColumn<bool>("atEnd");
+    QTest::newRow("tcp") << SimLink::Tcp << false;
+    QTest::newRow("hid") << SimLink::Hid << false;
+    QTest::newRow("tcp, last packet refused") << SimLink::Tcp << true;
+    QTest::newRow("hid, last packet refused") << SimLink::Hid << true;
 }
 
 // The report's cover texts go to every unit of two, as the report sends them; unit 1 refuses its file. The write
@@ -796,20 +855,21 @@ void tst_RequestAnswerTable::firstUnitRefusesTheCoverTexts_data()
 void tst_RequestAnswerTable::firstUnitRefusesTheCoverTexts()
 {
     QFETCH(SimLink::Kind, kind);
+    QFETCH(bool, atEnd);
 
     AnswerRig rig(kind);
     SimControlUnit& sim = rig.link.unit();
     simulateInstallation(sim, 2);
     QVERIFY(rig.start());
     SimFault fault;
-    fault.kind = SimFault::Refused;
+    fault.kind = atEnd ? SimFault::RefusedAtEnd : SimFault::Refused;
     fault.match = bytes({ 0x29, 0x3F, 0x01 });
     fault.matchAt = padded("repMeta.txt").left(12);
     fault.matchOffset = 7;
     fault.times = -1;
     sim.addFault(fault);
 
-    const QByteArray texts = R"({"customer":"Hall 3"})";
+    const QByteArray texts = coverTexts();
     rig.device->saveReportMetaData(texts, 1, 2);
     rig.device->saveReportMetaData(texts, 2, 2);
     QTRY_VERIFY_WITH_TIMEOUT(!rig.failures.isEmpty(), 3 * chainTimeoutMs);

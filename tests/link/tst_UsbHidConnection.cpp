@@ -331,8 +331,9 @@ void tst_UsbHidConnection::peerLostMidRequestReportsAndRecovers()
     send(fileWrite(250), ReadAfter);
     QTRY_COMPARE_WITH_TIMEOUT(mRecorder->total(), 1, 10000);
     QCOMPARE(mRecorder->order, QString("e"));
-    // The acknowledgement of the first packet is what had arrived.
-    QCOMPARE(mRecorder->errors.first(), padded("\x01", 63));
+    // The acknowledgement of the first packet is what had arrived: of a packet of a write in several packets only the
+    // acknowledgement's own byte is kept, not the report's padding.
+    QCOMPARE(mRecorder->errors.first(), QByteArray("\x01"));
     QCOMPARE(readErrors.count(), 1);
 
     send(QByteArray("\xF1\x01\x00", 3), ReadAfter);

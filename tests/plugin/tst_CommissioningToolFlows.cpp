@@ -18,6 +18,7 @@
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QUrl>
+#include <algorithm>
 
 using E = TvEvents::UiEvents;
 using namespace ConfiguratorTestRig;
@@ -244,6 +245,91 @@ private slots:
         QVERIFY(t.click("documentButton", "savingPage"));
         QTemporaryDir chosen;
         takeResults(t, chosen.filePath(QStringLiteral("FA-4711")));
+        QVERIFY2(t.rig->warnings().isEmpty(), qPrintable(t.rig->warnings().join('\n')));
+    }
+
+    void severalUnits_data()
+    {
+        QTest::addColumn<int>("count");
+        // Whether "Next" is pressed only once the unit plugged in is linked, or at once, before the link to it is up.
+        QTest::addColumn<bool>("nextOnceLinked");
+        QTest::newRow("two units, next at once") << 2 << false;
+        QTest::newRow("two units, next once linked") << 2 << true;
+        QTest::newRow("three units, next at once") << 3 << false;
+    }
+
+    // Several new units, one after the other on the same cable: each is found, runs its steps and is saved with its
+    // CAN address; after each but the last the technician unplugs it, plugs in a fresh unit (CAN id 0 of 0) and
+    // presses "Next". Nothing but the simulated unit and the user's clicks drives the flow.
+    void severalUnits()
+    {
+        QFETCH(int, count);
+        QFETCH(bool, nextOnceLinked);
+        const QString fixture = QStringLiteral("single-unit.json");
+        FlowRig t(fixture);
+        QVERIFY(t.central);
+        QSignalSpy messages(t.plugin, &Configurator::newStatusMessage);
+        QSignalSpy removed(t.plugin, &Configurator::deviceRemoved);
+        QVERIFY(t.click("configureStandardButton", "landingPage"));
+        t.find("canCountBox", "generalInfoPage")->setProperty("value", count);
+        QVERIFY(t.click("generalNextButton", "generalInfoPage"));
+        QQuickItem* configuration = t.page("configurationPage");
+        QQuickItem* saving = t.page("savingPage");
+        for (int unit = 1; unit <= count; ++unit) {
+            QCOMPARE(t.current(), configuration);
+            QTRY_VERIFY_WITH_TIMEOUT(
+                configuration->property("stepsDone").toBool() || configuration->property("hasFailed").toBool(),
+                flowTimeoutMs);
+            QVERIFY2(!configuration->property("hasFailed").toBool(), qPrintable(t.plugin->transcript().join('\n')));
+            QVERIFY(t.text("configurationTopic", "configurationPage")
+                        .endsWith(QCoreApplication::translate("ConfigurationPage", "#Control unit %1 of %2")
+                                      .arg(unit)
+                                      .arg(count)));
+            if (unit == 2) {
+                t.shoot(QStringLiteral("vks_flow_unit_2_of_%1").arg(count));
+            }
+            t.find("passwordField", "configurationPage")->setProperty("text", password);
+            t.find("passwordRepeatField", "configurationPage")->setProperty("text", password);
+            QVERIFY(t.click("configurationNextButton", "configurationPage"));
+            QCOMPARE(t.current(), saving);
+            const char* end = unit < count ? "nextUnitPrompt" : "documentButton";
+            QTRY_VERIFY_WITH_TIMEOUT(t.find(end, "savingPage")->isVisible(), flowTimeoutMs);
+            QVERIFY(saving->property("isFinished").toBool());
+            // The unit was given its CAN address of the installation and the Wi-Fi key, and was saved. (The simulated
+            // unit does not take the address it is given: it keeps answering as CAN id 0, so what it holds is not
+            // compared here.)
+            const QStringList transcript = t.plugin->transcript();
+            QVERIFY2(
+                transcript.contains(QStringLiteral("USER_PRESSED_SAVE_CAN_ADDRESSES [%1,%2]").arg(unit).arg(count)),
+                qPrintable(transcript.join('\n')));
+            QVERIFY(transcript.contains(QStringLiteral("CHANGE_WIFI_SETTINGS [\"%1\",%2]").arg(password).arg(unit)));
+            QCOMPARE(transcript.last(), QStringLiteral("USER_PRESSED_VKS_SAVE %1").arg(count));
+            QCOMPARE(t.plugin->events().count(E::USER_PRESSED_VKS_SAVE), unit);
+            QCOMPARE(t.plugin->events().count(E::START_SEARCHING), unit);
+            if (unit == count) {
+                break;
+            }
+            // The saved unit is unplugged and a fresh one plugged in.
+            const int removals = removed.size();
+            t.base.hid->setPresent(false);
+            QTRY_VERIFY_WITH_TIMEOUT(removed.size() > removals, flowTimeoutMs);
+            QString error;
+            QVERIFY2(t.base.unit.loadFixtureFile(QStringLiteral(PELTO_TEST_DATA_DIR "/sim/") + fixture, &error),
+                qPrintable(error));
+            t.base.unit.setRestartAwayMs(100);
+            messages.clear();
+            t.base.hid->setPresent(true);
+            if (nextOnceLinked) {
+                const QString linked = QCoreApplication::translate("Configurator", "#ControlUnitFound");
+                QTRY_VERIFY_WITH_TIMEOUT(
+                    std::any_of(messages.cbegin(), messages.cend(),
+                        [&linked](const QList<QVariant>& m) { return m.value(0).toString() == linked; }),
+                    flowTimeoutMs);
+            }
+            QVERIFY(t.click("savingNextButton", "savingPage"));
+        }
+        QVERIFY(t.click("documentButton", "savingPage"));
+        QCOMPARE(t.current(), t.page("documentationPage"));
         QVERIFY2(t.rig->warnings().isEmpty(), qPrintable(t.rig->warnings().join('\n')));
     }
 

@@ -51,6 +51,8 @@ struct UnitPlayer
     // The last read could not take some units' groups: the save to the units asks first, as the controller does, and
     // saves once the answer comes back with the yes appended.
     bool unreadGroups = false;
+    // The controller refuses the import with this reason (empty: it imports the file).
+    QString restoreRefusal;
 
     void status(MetaModule::Status s) { emit plugin->updateControlUnitStatus(31, s); }
 
@@ -104,6 +106,17 @@ struct UnitPlayer
             });
             break;
         case E::USER_PRESSED_RESTORE_BACKUP:
+            if (!restoreRefusal.isEmpty()) {
+                // A refused restore ends as the controller ends it: its reason, then the failure.
+                later([this] {
+                    status(MetaModule::SAVING);
+                    emit plugin->newStatusMessage(restoreRefusal);
+                    emit plugin->messageSend(restoreRefusal);
+                    emit plugin->finishedRestoreBackup();
+                    status(MetaModule::SAVING_FAILED);
+                });
+                break;
+            }
             // The restore ends as the controller ends it in the commissioning tool: the unit restarts after the
             // import and is read again.
             later([this] {
@@ -351,9 +364,8 @@ private slots:
                 t.shoot(QStringLiteral("vks_next_unit_%1").arg(unit));
                 QVERIFY(t.click("savingNextButton", "savingPage"));
                 QCOMPARE(t.current(), t.page("configurationPage"));
-                // No new search: the next unit is found when it is plugged in.
-                QCOMPARE(t.rig.plugin->events().count(E::START_SEARCHING), 1);
-                emit t.rig.plugin->foundControlUnit(0, 0, QDate(2027, 1, 1));
+                // "Next" searches for the unit plugged in; the unit's answer to that search finds it.
+                QCOMPARE(t.rig.plugin->events().count(E::START_SEARCHING), unit + 1);
             }
         }
         QTRY_VERIFY(t.find("documentButton", "savingPage")->isVisible());
@@ -637,6 +649,35 @@ private slots:
                                         .arg(chosen == 1 ? 0 : 1)));
         QCOMPARE(t.find("factoryStep", "configurationPage")->property("finishedText").toString(),
             QCoreApplication::translate("ConfigurationPage", "#Import configuration from file"));
+        QVERIFY2(t.rig.views->warnings().isEmpty(), qPrintable(t.rig.views->warnings().join('\n')));
+    }
+
+    // The controller refuses the import (here: the file holds no configuration for the unit): the import step is shown
+    // failed with the controller's reason beneath it, nothing goes on to the clock, and the way back is open.
+    void refusedImportShowsItsReason()
+    {
+        ToolRig t;
+        QVERIFY(t.central);
+        t.player.fileUnits = 0;
+        t.player.restoreRefusal = QCoreApplication::translate("Configurator", "#RestoreBackupUnitNotInFile %1").arg(0);
+        QVERIFY(t.click("configureWithFileButton", "landingPage"));
+        t.find("canCountBox", "generalInfoPage")->setProperty("value", 1);
+        t.central->setProperty("fileDialogMode", "loading");
+        call(t.central, "fileDialogAccepted", { QStringLiteral("file:///tmp/pelto-results/site.Q7") });
+        QCOMPARE(t.current(), t.page("configurationPage"));
+        QQuickItem* configuration = t.page("configurationPage");
+        QQuickItem* factory = t.find("factoryStep", "configurationPage");
+        QTRY_VERIFY(configuration->property("hasFailed").toBool());
+        QVERIFY(factory->property("isFailed").toBool());
+        QVERIFY(!factory->property("isFinished").toBool());
+        const QString shown = factory->property("text").toString();
+        QVERIFY2(shown.startsWith(QCoreApplication::translate("ConfigurationPage", "#Import configuration from file")),
+            qPrintable(shown));
+        QVERIFY2(shown.contains(t.player.restoreRefusal), qPrintable(shown));
+        QVERIFY(!configuration->property("stepsDone").toBool());
+        QVERIFY(!t.rig.plugin->events().contains(E::USER_PRESSED_SYNCH_SYSTEM_TIME));
+        QVERIFY(t.find("configurationBackButton", "configurationPage")->isVisible());
+        t.shoot("vks_import_refused");
         QVERIFY2(t.rig.views->warnings().isEmpty(), qPrintable(t.rig.views->warnings().join('\n')));
     }
 

@@ -140,6 +140,8 @@ private slots:
     void restore();
     void restoreOfLoneUnit_data();
     void restoreOfLoneUnit();
+    void fileUnitForTheUnitRestored_data();
+    void fileUnitForTheUnitRestored();
     void restoreSetTimerNumbers_data();
     void restoreSetTimerNumbers();
     void busDetectorMasksOnEveryWrite_data();
@@ -370,6 +372,10 @@ void tst_ConfiguratorBackups::restore()
         QCOMPARE(errors.size(), 1);
         QVERIFY(texts.contains("#RestoreBackupCompositionDiffers"));
         QVERIFY2(!texts.contains("#EndRestoreBackup"), qPrintable(texts.join('\n')));
+        // It ends failed, never as loaded or saved.
+        QVERIFY(statuses(status).contains(MetaModule::SAVING_FAILED));
+        QVERIFY(!statuses(status).contains(MetaModule::LOADED));
+        QVERIFY(!statuses(status).contains(MetaModule::SAVED));
         // Nothing was written to any unit.
         QCOMPARE(rig->unit.file(1, "main.c"), QByteArray("/* replaced */"));
         QCOMPARE(rig->unit.file(1, "meta.txt"), QByteArray("{}"));
@@ -453,6 +459,107 @@ void tst_ConfiguratorBackups::restoreOfLoneUnit()
     const QJsonObject parameters = QJsonDocument::fromJson(rig->unit.file(0, "sc.jsn")).object();
     QCOMPARE(parameters.value("canadr").toInt(), 0);
     QCOMPARE(parameters.value("canmcnt").toInt(), lastAddress);
+}
+
+void tst_ConfiguratorBackups::fileUnitForTheUnitRestored_data()
+{
+    // The file: one lone unit (config0) with the modules of unit 1 of the installation, or the installation's own file
+    // of units 1 and 2.
+    QTest::addColumn<bool>("oneUnitFile");
+    QTest::addColumn<int>("restoredCanId");
+    QTest::addColumn<bool>("taken");
+    QTest::newRow("one-unit file onto unit 1 of two") << true << 1 << true;
+    QTest::newRow("one-unit file onto unit 2 of two") << true << 2 << true;
+    QTest::newRow("two-unit file onto unit 3") << false << 3 << false;
+}
+
+// The module types the views are shown for a unit and the restore of that unit go by one rule: a file of one unit
+// is taken for whichever unit it is put onto, a file of several gives each unit its own. A restore the rule refuses
+// writes nothing and ends failed with its reason, never as loaded or saved.
+void tst_ConfiguratorBackups::fileUnitForTheUnitRestored()
+{
+    QFETCH(bool, oneUnitFile);
+    QFETCH(int, restoredCanId);
+    QFETCH(bool, taken);
+
+    const QList<int> firstTypes { int(Type::MM), int(Type::PM), int(Type::CM), int(Type::SM), int(Type::DM),
+        int(Type::DM) };
+    QTemporaryDir dir;
+    const QString backup = dir.filePath("backup.Q7");
+    if (oneUnitFile) {
+        rig = std::make_unique<Rig>();
+        rig->simulateUnits({ { 0, { Type::MM, Type::PM, Type::CM, Type::SM, Type::DM, Type::DM } } });
+        QVERIFY(rig->findUnit());
+        QVERIFY(rig->load());
+        rig->configurator->saveConfigurationToFile(urlOf(backup), false, true);
+        rig.reset();
+    }
+    rig = std::make_unique<Rig>();
+    rig->simulateInstallation();
+    QVERIFY(rig->findUnit());
+    QVERIFY(rig->load());
+    Configurator* plugin = rig->configurator.get();
+    if (!oneUnitFile) {
+        plugin->saveConfigurationToFile(urlOf(backup), false, true);
+    }
+    const QVariantMap file = FileManager::readSavedMap(urlOf(backup));
+    const QList<int> fileUnits = oneUnitFile ? QList<int> { 0 } : QList<int> { 1, 2 };
+    QCOMPARE(SavedConfigurationFile::unitIds(file), fileUnits);
+    // The unit the link is at (unit 1) holds something else now; the restore writes to it whichever unit is named.
+    rig->unit.setFile(1, "main.c", "/* replaced */");
+    rig->unit.setFile(1, "meta.txt", "{}");
+    const QMap<QString, QByteArray> firstBefore = rig->unit.unit(1).files;
+    const QMap<QString, QByteArray> secondBefore = rig->unit.unit(2).files;
+
+    QSignalSpy types(plugin, &Configurator::receiveModulesFromFile);
+    QSignalSpy boxes(plugin, &Configurator::messageSend);
+    QSignalSpy finished(plugin, &Configurator::finishedRestoreBackup);
+    QSignalSpy messages(plugin, &Configurator::newStatusMessage);
+    QSignalSpy status(plugin, &Configurator::updateControlUnitStatus);
+    plugin->uiEventHappened(E::USER_PRESSED_START_CONFIGURATION_FROM_DIALOG, QVariantList { urlOf(backup) });
+    plugin->uiEventHappened(E::GET_MODULES_FROM_FILE, restoredCanId);
+    const QString notInFile
+        = QCoreApplication::translate("Configurator", "#RestoreBackupUnitNotInFile %1").arg(restoredCanId);
+    if (taken) {
+        QCOMPARE(types.size(), 1);
+        QList<int> shown;
+        for (const QVariant& type : types.first().at(0).toList()) {
+            shown << type.toInt();
+        }
+        QCOMPARE(shown, firstTypes);
+    } else {
+        // No types to compare, but the reason.
+        QCOMPARE(types.size(), 0);
+        QCOMPARE(boxes.size(), 1);
+        QCOMPARE(boxes.first().at(0).toString(), notInFile);
+    }
+    boxes.clear();
+    rig->unit.clearRecords();
+    plugin->uiEventHappened(E::USER_PRESSED_RESTORE_BACKUP, restoredCanId);
+    QVERIFY(finished.wait(chainTimeoutMs) || !finished.isEmpty());
+    if (!taken) {
+        QVERIFY2(texts(messages).contains(notInFile), qPrintable(texts(messages).join('\n')));
+        QVERIFY(!texts(messages).contains("#RestoreBackupCompositionDiffers"));
+        QCOMPARE(boxes.size(), 1);
+        QCOMPARE(boxes.first().at(0).toString(), notInFile);
+        QCOMPARE(statuses(status).last(), MetaModule::SAVING_FAILED);
+        QVERIFY(!statuses(status).contains(MetaModule::LOADED));
+        QVERIFY(!statuses(status).contains(MetaModule::SAVED));
+        QTest::qWait(2 * LinkTimings::current().monitorIntervalMs + 200);
+        QCOMPARE(rig->unit.unit(1).files, firstBefore);
+        QCOMPARE(rig->unit.unit(2).files, secondBefore);
+        QVERIFY(!plugin->getDevice()->isRestoringSingleUnit());
+        return;
+    }
+    QVERIFY2(texts(messages).contains("#EndRestoreBackup"), qPrintable(texts(messages).join('\n')));
+    QCOMPARE(boxes.size(), 0);
+    QVERIFY(!statuses(status).contains(MetaModule::SAVING_FAILED));
+    // The connected unit holds the file's unit.
+    const QVariantMap written = Configuration::parseDocument(rig->unit.file(1, "meta.txt"));
+    QVERIFY(Configuration::isConfigurationMap(written));
+    QCOMPARE(written.value("moduleModels"), SavedConfigurationFile::unitMap(file, 0).value("moduleModels"));
+    QVERIFY(rig->unit.file(1, "main.c") != QByteArray("/* replaced */"));
+    QCOMPARE(rig->unit.unit(2).files, secondBefore);
 }
 
 void tst_ConfiguratorBackups::busDetectorMasksOnEveryWrite_data()

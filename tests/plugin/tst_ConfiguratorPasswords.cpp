@@ -570,12 +570,17 @@ private slots:
     {
         QTest::addColumn<QString>("fixture");
         QTest::addColumn<QString>("password");
+        // The unit of the installation that is not there to answer the read (0: none).
+        QTest::addColumn<int>("missingUnit");
         const QDir folder(PELTO_TEST_DATA_DIR "/sim");
         const QStringList fixtures = folder.entryList({ "*.json" }, QDir::Files, QDir::Name);
         QVERIFY(fixtures.size() >= 4);
         const QMap<QString, QString> passwords { { QStringLiteral("installation.json"), QStringLiteral("1234") } };
+        // A unit that was CAN id 2 of 2, alone on the link: unit 1 of its installation does not answer.
+        const QMap<QString, int> missing { { QStringLiteral("single-unit-can2.json"), 1 } };
         for (const QString& fixture : fixtures) {
-            QTest::newRow(qPrintable(fixture)) << folder.filePath(fixture) << passwords.value(fixture);
+            QTest::newRow(qPrintable(fixture))
+                << folder.filePath(fixture) << passwords.value(fixture) << missing.value(fixture);
         }
     }
 
@@ -583,6 +588,7 @@ private slots:
     {
         QFETCH(QString, fixture);
         QFETCH(QString, password);
+        QFETCH(int, missingUnit);
         Rig rig;
         QString error;
         QVERIFY2(rig.unit.loadFixtureFile(fixture, &error), qPrintable(error));
@@ -607,6 +613,17 @@ private slots:
         QSignalSpy question(&configurator, &Configurator::confirmReplacingGroups);
         configurator.uiEventHappened(TvEvents::USER_PRESSED_SAVE, QVariantList { false });
         QVERIFY(question.isEmpty());
+        if (missingUnit > 0) {
+            // A save of the installation while one of its units did not answer the read is refused before anything
+            // is written; the units are as they were read.
+            QCOMPARE(statuses(status), QList<MetaModule::Status> { MetaModule::SAVING_FAILED });
+            QVERIFY2(texts(messages).contains(QStringLiteral("#SaveRefusedUnitMissing %1").arg(missingUnit)),
+                qPrintable(texts(messages).join('\n')));
+            QVERIFY(!texts(messages).contains(QStringLiteral("#EndWritingRAWData")));
+            QVERIFY(!configurator.getDevice()->isBusy());
+            QCOMPARE(describeRegistries(), read);
+            return;
+        }
         // The save ends with the restart of the units, after which they are read again.
         QVERIFY2(waitForReloaded(status, 4 * chainTimeoutMs), qPrintable(texts(messages).join('\n')));
         QVERIFY2(!statuses(status).contains(MetaModule::SAVING_FAILED), qPrintable(texts(messages).join('\n')));

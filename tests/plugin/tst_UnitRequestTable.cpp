@@ -357,6 +357,50 @@ private slots:
         QVERIFY(!plugin->getDevice()->isBusy());
     }
 
+    void refusedWithUnitMissing_data()
+    {
+        QTest::addColumn<int>("event");
+        // The unit of the two the last read left without modules (it did not answer), or 0 for none.
+        QTest::addColumn<int>("missing");
+        QTest::addColumn<bool>("refused");
+        // The save that writes every unit is refused while one of them is missing, whatever the views offer.
+        QTest::newRow("save, unit 2 missing") << int(E::USER_PRESSED_SAVE) << 2 << true;
+        QTest::newRow("save, unit 1 missing") << int(E::USER_PRESSED_SAVE) << 1 << true;
+        QTest::newRow("save, every unit read") << int(E::USER_PRESSED_SAVE) << 0 << false;
+    }
+
+    // A save of the units sent while one unit of the installation did not answer the last read (its modules and groups
+    // are not in the model): it would leave that unit's drive lines out of the other units' groups for good and write
+    // its groups back empty. It ends refused, with its reason, before anything reaches a unit.
+    void refusedWithUnitMissing()
+    {
+        QFETCH(int, event);
+        QFETCH(int, missing);
+        QFETCH(bool, refused);
+        QVERIFY(readInstallation());
+        Configurator* plugin = rig->configurator.get();
+        if (missing > 0) {
+            // What a read leaves of a unit that gave neither its parameters nor its document: no module of it.
+            ModuleManager::instance()->removeControlUnit(static_cast<char>(missing), 0, false);
+            QVERIFY(ModuleManager::instance()->getModules(static_cast<char>(missing)).isEmpty());
+        }
+        QSignalSpy messages(plugin, &Configurator::newStatusMessage);
+        QSignalSpy status(plugin, &Configurator::updateControlUnitStatus);
+        plugin->uiEventHappened(event, viewValue(event, dir));
+        const QString why = QCoreApplication::translate("Configurator", "#SaveRefusedUnitMissing %1").arg(missing);
+        if (refused) {
+            QCOMPARE(statuses(status), QList<MetaModule::Status> { MetaModule::SAVING_FAILED });
+            QVERIFY2(texts(messages).contains(why), qPrintable(texts(messages).join('|')));
+            QVERIFY(!plugin->getDevice()->isBusy());
+            QTest::qWait(2 * LinkTimings::current().monitorIntervalMs + 200);
+            QVERIFY(standIn->requests.isEmpty());
+        } else {
+            QVERIFY(statuses(status).contains(MetaModule::SAVING));
+            QVERIFY(!statuses(status).contains(MetaModule::SAVING_FAILED));
+            QTRY_VERIFY_WITH_TIMEOUT(!standIn->requests.isEmpty(), chainTimeoutMs);
+        }
+    }
+
     // Every rule of the table is one of a request the views send; the direct actions of the module views have rules
     // of their own.
     void tableNamesItsRequestsOnce()

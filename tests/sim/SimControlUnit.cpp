@@ -105,6 +105,7 @@ SimOutcome SimControlUnit::takePacket(const QByteArray& payload, QByteArray wire
         }
         // A refusal is known from the request's head (its command, the file's name) and answers every packet.
         mPending.refused = takeFault(payload, { SimFault::Refused }, &fault);
+        mPending.refusedAtEnd = !mPending.refused && takeFault(payload, { SimFault::RefusedAtEnd }, &fault);
         // Several faults may each hold back another packet of the request; one for every attempt stops the search
         // when it comes round again.
         while (takeFault(payload, { SimFault::LatePacketAnswer }, &fault)) {
@@ -144,7 +145,7 @@ SimOutcome SimControlUnit::takePacket(const QByteArray& payload, QByteArray wire
         return delayed(outcome);
     }
     const QByteArray request = mPending.data;
-    const bool refused = mPending.refused;
+    const bool refused = mPending.refused || mPending.refusedAtEnd;
     mPending = PendingRequest();
     if (refused) {
         mRequests.append(request);
@@ -272,6 +273,7 @@ SimOutcome SimControlUnit::handleRequest(const QByteArray& request)
     case SimFault::DisconnectMidTransfer:
     case SimFault::LatePacketAnswer:
     case SimFault::Refused:
+    case SimFault::RefusedAtEnd:
         // These are taken at a request's first packet, not here.
         break;
     }

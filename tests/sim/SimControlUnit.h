@@ -97,6 +97,7 @@ private:
         int disconnectAfter = 0; // 0: no scripted disconnect
         int disconnectAwayMs = 0;
         bool refused = false; // a scripted refusal: nothing is carried out, every packet is answered 0
+        bool refusedAtEnd = false; // nothing is carried out; every packet is acknowledged but the last, answered 0
         // Packets (counted from 1) whose answers come late, with their delays; the others are answered at once.
         QMap<int, int> lateDelays;
     };

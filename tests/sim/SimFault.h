@@ -25,6 +25,8 @@ struct SimFault
                      // text) on the way, under a header that still announces the file's own length
         Refused, // the unit does not carry the request out and answers byte 0 = 0 (a status answer with status 0):
                  // a file it will not store, a confirmation word it does not take
+        RefusedAtEnd, // as Refused, but every packet of the request is acknowledged but its last, which is answered 0
+                      // (a unit that finds out only once the whole file is there that it cannot store it)
     };
     Kind kind = NoAnswer;
     QByteArray match;

@@ -3439,6 +3439,14 @@ Please use a USB connection to update the firmware.</source>
         <translation>控制单元的模块与备份不一致。未写入任何内容。</translation>
     </message>
     <message>
+        <source>#SaveRefusedUnitMissing %1</source>
+        <translation>未保存：控制单元 %1 在上次读取时没有应答。请先重新从控制单元加载配置。</translation>
+    </message>
+    <message>
+        <source>#RestoreBackupUnitNotInFile %1</source>
+        <translation>备份中没有控制单元 %1 的配置。未写入任何内容。</translation>
+    </message>
+    <message>
         <source>#The log has no entries.</source>
         <translation>日志中没有条目。</translation>
     </message>

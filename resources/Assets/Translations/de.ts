@@ -3439,6 +3439,14 @@ Bitte verwenden Sie eine USB-Verbindung, um die Firmware zu aktualisieren.</tran
         <translation>Die Module der Zentralen weichen von der Sicherung ab. Es wurde nichts geschrieben.</translation>
     </message>
     <message>
+        <source>#SaveRefusedUnitMissing %1</source>
+        <translation>Nicht gespeichert: Zentrale %1 hat beim letzten Lesen nicht geantwortet. Laden Sie die Konfiguration zuerst erneut aus den Zentralen.</translation>
+    </message>
+    <message>
+        <source>#RestoreBackupUnitNotInFile %1</source>
+        <translation>Die Sicherung enthält keine Konfiguration für Zentrale %1. Es wurde nichts geschrieben.</translation>
+    </message>
+    <message>
         <source>#The log has no entries.</source>
         <translation>Das Protokoll enthält keine Einträge.</translation>
     </message>

@@ -3439,6 +3439,14 @@ Please use a USB connection to update the firmware.</translation>
         <translation>The modules of the control units differ from the backup. Nothing was written.</translation>
     </message>
     <message>
+        <source>#SaveRefusedUnitMissing %1</source>
+        <translation>Not saved: control unit %1 did not answer the last read. Load the configuration from the units again first.</translation>
+    </message>
+    <message>
+        <source>#RestoreBackupUnitNotInFile %1</source>
+        <translation>The backup holds no configuration for control unit %1. Nothing was written.</translation>
+    </message>
+    <message>
         <source>#The log has no entries.</source>
         <translation>The log has no entries.</translation>
     </message>

@@ -3439,6 +3439,14 @@ Veuillez utiliser une connexion USB pour mettre à jour le firmware.</translatio
         <translation>Les modules des centrales diffèrent de la sauvegarde. Rien n'a été écrit.</translation>
     </message>
     <message>
+        <source>#SaveRefusedUnitMissing %1</source>
+        <translation>Non enregistré : la centrale %1 n&apos;a pas répondu à la dernière lecture. Chargez d&apos;abord à nouveau la configuration depuis les centrales.</translation>
+    </message>
+    <message>
+        <source>#RestoreBackupUnitNotInFile %1</source>
+        <translation>La sauvegarde ne contient aucune configuration pour la centrale %1. Rien n'a été écrit.</translation>
+    </message>
+    <message>
         <source>#The log has no entries.</source>
         <translation>Le journal ne contient aucune entrée.</translation>
     </message>

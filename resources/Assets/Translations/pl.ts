@@ -3439,6 +3439,14 @@ Do aktualizacji użyj połączenia USB.</translation>
         <translation>Moduły central różnią się od kopii zapasowej. Nic nie zostało zapisane.</translation>
     </message>
     <message>
+        <source>#SaveRefusedUnitMissing %1</source>
+        <translation>Nie zapisano: centrala %1 nie odpowiedziała przy ostatnim odczycie. Najpierw ponownie wczytaj konfigurację z central.</translation>
+    </message>
+    <message>
+        <source>#RestoreBackupUnitNotInFile %1</source>
+        <translation>Kopia zapasowa nie zawiera konfiguracji centrali %1. Nic nie zostało zapisane.</translation>
+    </message>
+    <message>
         <source>#The log has no entries.</source>
         <translation>Dziennik nie zawiera wpisów.</translation>
     </message>

@@ -3439,6 +3439,14 @@ Please use a USB connection to update the firmware.</source>
         <translation>Модули центральных блоков отличаются от резервной копии. Ничего не записано.</translation>
     </message>
     <message>
+        <source>#SaveRefusedUnitMissing %1</source>
+        <translation>Не сохранено: центральный блок %1 не ответил при последнем чтении. Сначала снова загрузите конфигурацию из центральных блоков.</translation>
+    </message>
+    <message>
+        <source>#RestoreBackupUnitNotInFile %1</source>
+        <translation>Резервная копия не содержит конфигурации центрального блока %1. Ничего не записано.</translation>
+    </message>
+    <message>
         <source>#The log has no entries.</source>
         <translation>Журнал не содержит записей.</translation>
     </message>

@@ -124,7 +124,7 @@ BasicPluginView {
         configurationPage.faNumber = faNumber
         configurationPage.isLoadingFromFile = isLoadingFromFile
         addPage(configurationPage)
-        configurationPage.startConnectionSpinningWheel(false)
+        configurationPage.startConnectionSpinningWheel()
     }
     // From the configuration page to the saving of its unit.
     function startSaving(password) {
@@ -150,7 +150,7 @@ BasicPluginView {
             configurationPage.setToFinish()
         }
     }
-    // The next unit after one was saved: its configuration page, without a new search.
+    // The next unit after one was saved: its configuration page, which searches for the unit plugged in.
     function nextUnit() {
         currentCan = currentCan + 1
         removePage(savingPage)
@@ -159,7 +159,7 @@ BasicPluginView {
         configurationPage.faNumber = faNumber
         configurationPage.isLoadingFromFile = isLoadingFromFile
         swipe.currentIndex = pageIndex(configurationPage)
-        configurationPage.startConnectionSpinningWheel(true)
+        configurationPage.startConnectionSpinningWheel()
     }
     function showModulePage(types) {
         modulePage.setModules(currentCan, types)
@@ -173,7 +173,7 @@ BasicPluginView {
         configurationPage.faNumber = faNumber
         configurationPage.isLoadingFromFile = isLoadingFromFile
         swipe.currentIndex = pageIndex(configurationPage)
-        configurationPage.startConnectionSpinningWheel(false)
+        configurationPage.startConnectionSpinningWheel()
     }
     function showDocumentation(fromLanding) {
         documentationPage.initPage()

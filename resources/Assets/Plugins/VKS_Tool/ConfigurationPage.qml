@@ -99,16 +99,16 @@ Item {
         repeatField.text = preset
     }
 
-    function startConnectionSpinningWheel(nextUnit) {
+    // Every unit is searched for, the next one after a saved unit too: the controller probes a unit only when a search
+    // asks for it, so a unit plugged in for "Next" is found by this search (at once, or as soon as it is linked).
+    function startConnectionSpinningWheel() {
         connectionStep.processingText = qsTr("#Connecting control unit %1 of %2").arg(canId).arg(canCount)
         connectionStep.finishedText = qsTr("#Connected to control unit %1 of %2").arg(canId).arg(canCount)
         searching = true
         waitingForUnit = true
         hasFailed = false
         presetPasswords()
-        if (!nextUnit) {
-            send(UiEvents.START_SEARCHING, "")
-        }
+        send(UiEvents.START_SEARCHING, "")
         connectionStep.startStopSpinningWheel(true)
         watchdog.restart()
     }
@@ -141,8 +141,8 @@ Item {
         central.enableBackButton(true)
     }
 
-    // The step that runs now is marked failed and the page waits no longer.
-    function failStep() {
+    // The step that runs now is marked failed and the page waits no longer; a reason given stands below its name.
+    function failStep(reason) {
         if (!isAdded || stepsDone || hasFailed || !searchingOrWorking()) {
             return
         }
@@ -151,6 +151,7 @@ Item {
             if (steps[i].isSpinning) {
                 // The step is named as it ran; the mark and the note say that it did not finish.
                 steps[i].finishedText = steps[i].processingText
+                        + (reason !== undefined && String(reason) !== "" ? "\n" + String(reason) : "")
                 steps[i].failed()
                 break
             }
@@ -425,7 +426,7 @@ Item {
             }
         }
         // A firmware or device error the unit reported, or the unit went away: the running step failed.
-        function onMessageSend(message) { if (page.isAdded) page.failStep() }
+        function onMessageSend(message) { if (page.isAdded) page.failStep(message) }
         function onDeviceRemoved() { if (page.isAdded) page.failStep() }
         function onNotifyUserDeviceRemoved() { if (page.isAdded) page.failStep() }
     }
