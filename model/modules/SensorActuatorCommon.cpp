@@ -4,6 +4,7 @@
 #include "model/modules/StandardModuleModel.h"
 
 #include <QMetaEnum>
+#include <QStringList>
 
 QString SensorActuatorCommon::typeKey(int type)
 {
@@ -77,4 +78,18 @@ QVariantMap SensorActuatorCommon::baseMap(const ITvSensorActuator& element)
     map.insert(QStringLiteral("modT"), element.moduleType());
     map.insert(QStringLiteral("uiId"), element.uiId());
     return map;
+}
+
+QString SensorActuatorCommon::memberPart(const QString& uiId)
+{
+    const int slash = uiId.indexOf(QLatin1Char('/'));
+    if (slash < 0) {
+        return uiId;
+    }
+    // After the slash: unit, module, then the output's own fields.
+    const QStringList fields = uiId.mid(slash + 1).split(QLatin1Char(';'));
+    if (fields.size() < 3) {
+        return uiId;
+    }
+    return uiId.left(slash + 1) + fields.mid(2).join(QLatin1Char(';'));
 }
