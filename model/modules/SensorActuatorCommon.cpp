@@ -86,9 +86,10 @@ QString SensorActuatorCommon::memberPart(const QString& uiId)
     if (slash < 0) {
         return uiId;
     }
-    // After the slash: unit, module, then the output's own fields.
+    // After the slash: unit, module, output, group kind and function. The older form without unit and module
+    // ("26/" output ";" [kind ";"] function) is left as it is.
     const QStringList fields = uiId.mid(slash + 1).split(QLatin1Char(';'));
-    if (fields.size() < 3) {
+    if (fields.size() != 5) {
         return uiId;
     }
     return uiId.left(slash + 1) + fields.mid(2).join(QLatin1Char(';'));

@@ -320,8 +320,8 @@ public:
 
     // Decodes the words read back from a control unit into the items they carry; the base has none.
     virtual void applyParameterWords(const QVector<int>& words);
-    // The module's words for the control module's module list; empty when the module contributes none. Reads
-    // items only.
+    // The module's words for the control module's module list; empty when it has none (its row then carries
+    // zeros). Reads items only.
     virtual QVector<int> encodeParameterWords();
     // Remove the first element equal to the argument; nothing when there is none.
     virtual void removeSensor(SharedSensorActuator sensor);
