@@ -127,6 +127,11 @@ void DeviceReading::onCmParameterReply(char canId, const QByteArray& reply)
         onCmParametersNotAvailable(canId);
         return;
     }
+    const int unknownType = UnitComposition::typeWithoutModel(parameters);
+    if (unknownType >= 0) {
+        refuseParameters(canId, unknownType);
+        return;
+    }
     mCmParameters.insert(canId, payload);
     if (unitAddress != canId && unitAddress >= 0 && unitAddress <= DeviceProtocol::maxCanAddress) {
         mCmParameters.insert(static_cast<char>(unitAddress), payload);
@@ -191,6 +196,23 @@ void DeviceReading::onCmParametersNotAvailable(char canId)
         return;
     }
     nextUnit(storedUnitCount(0));
+}
+
+void DeviceReading::refuseParameters(char canId, int moduleType)
+{
+    // The unit holds a module the program has no model of. Read without it, the unit's next write would leave it out
+    // and move every module after it to another id; so nothing of the unit is read, and nothing is written over it.
+    const QString reason
+        = QCoreApplication::translate("Device", "#UnitModuleTypeUnknown %1 %2").arg(int(canId)).arg(moduleType);
+    qCritical().noquote() << "CM parameters of" << int(canId) << "refused: module type" << moduleType << "has no model";
+    if (mDevice.mModes.loadingForRestore) {
+        mDevice.mModes.loadingForRestore = false;
+        mRestoreCanIds.clear();
+        mDevice.endOperationFailed(reason);
+        emit mDevice.cmParamsNotReadyForBackup(canId);
+        return;
+    }
+    mDevice.failOperation(reason);
 }
 
 int DeviceReading::storedUnitCount(char canId) const

@@ -57,6 +57,8 @@ private:
     void readCmParameters(char canId);
     void onCmParameterReply(char canId, const QByteArray& reply);
     void onCmParametersNotAvailable(char canId);
+    // A unit whose parameters announce a module type without a model: the read ends, naming the unit and the type.
+    void refuseParameters(char canId, int moduleType);
     int storedUnitCount(char canId) const;
     void nextUnit(int count);
     void nextDocument(int count);

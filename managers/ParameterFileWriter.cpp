@@ -59,6 +59,9 @@ const std::initializer_list<std::pair<const char*, int>> fixedValues = {
 constexpr int smokeDetectorMode = 2;
 constexpr int busBreakGlassUnitMode = 1;
 
+// The words after the type in a row of the module list; the reader takes these five.
+constexpr int wordsPerRow = 5;
+
 // A value the module really holds; an item it lacks leaves the file's default in place.
 bool heldItem(const Module& module, StandardModuleModel::ConfigItems item, QVariant& value)
 {
@@ -173,8 +176,10 @@ QByteArray ParameterFileWriter::cmParameters(
         object.insert(QLatin1String("bus_hse"), dataPoints->busAddressMask(dataPointCanId, 0, busBreakGlassUnitMode));
     }
 
-    // The module list of the control module: one integer row per module that has parameter words. The power
-    // module's single word travels in "cmconf1" instead; the control unit itself has no row.
+    // The module list of the control module: one integer row per module the unit holds. The power module's single
+    // word travels in "cmconf1" instead; the control unit itself has no row. A module without words (a CCC) still
+    // has its row, with five words of 0: the unit numbers its modules by their rows, so a module left out would
+    // move every module after it to another id, and its settings and group members with it.
     QJsonArray moduleRows;
     for (const Module& module : qAsConst(modules)) {
         if (module.isNull() || module->getType() == StandardModuleModel::MM) {
@@ -186,13 +191,13 @@ QByteArray ParameterFileWriter::cmParameters(
             object.insert(QLatin1String("cmconf1"), flags);
             continue;
         }
-        if (words.isEmpty()) {
-            continue;
-        }
         QJsonArray row;
         row.append(static_cast<int>(module->getType()));
         for (int word : words) {
             row.append(word);
+        }
+        for (int filler = words.size(); filler < wordsPerRow; ++filler) {
+            row.append(0);
         }
         moduleRows.append(row);
     }

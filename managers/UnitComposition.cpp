@@ -40,6 +40,16 @@ UnitComposition::Entries UnitComposition::fromModules(const Modules& modules)
     return entries;
 }
 
+int UnitComposition::typeWithoutModel(const QVariantMap& cmParameters)
+{
+    for (int type : ModuleManager::getModuleTypesFromCmParams(cmParameters)) {
+        if (!StandardModuleModel::hasModel(type)) {
+            return type;
+        }
+    }
+    return -1;
+}
+
 int UnitComposition::indexOfId(const Entries& entries, int moduleId)
 {
     for (int i = 0; i < entries.size(); ++i) {

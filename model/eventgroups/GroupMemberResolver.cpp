@@ -33,19 +33,22 @@ bool isSensorObject(const SharedSensorActuator& element)
     return dynamic_cast<const TvSensor*>(element.data()) != nullptr;
 }
 
-// The module's element that the stored map names: identifier, type and group kind must match; among several that
-// do, the one whose own map is the stored one. Compared as JSON, so numbers read back from a file match; a single
-// match needs no comparing, since it is taken either way.
+// The module's element that the stored map names: the module is the one its "cId" and "mId" name, so within it
+// the element is found by what tells it from the module's others: its identifier without the unit and module that
+// a relay output's identifier also names (a lone unit's document may name another CAN id, moved to the unit's own
+// before it is read), its type and its group kind. Among several that match, the one whose own map is the stored
+// one. Compared as JSON, so numbers read back from a file match; a single match needs no comparing, since it is
+// taken either way.
 SharedSensorActuator findInModule(
     const QSharedPointer<StandardModuleModel>& module, const QVariantMap& stored, int groupType, bool sensor)
 {
-    const QString uiId = stored[QStringLiteral("uiId")].toString();
+    const QString uiId = SensorActuatorCommon::memberPart(stored[QStringLiteral("uiId")].toString());
     const int type = stored[QStringLiteral("saT")].toInt();
     QVector<SharedSensorActuator> matches;
     // Sensors, then actuators, as the module lists them, without joining the two lists for every member.
     for (const QVector<SharedSensorActuator>& elements : { module->getSensors(), module->getActuators() }) {
         for (const SharedSensorActuator& element : elements) {
-            if (isSensorObject(element) == sensor && element->uiId() == uiId
+            if (isSensorObject(element) == sensor && SensorActuatorCommon::memberPart(element->uiId()) == uiId
                 && static_cast<int>(element->type()) == type && element->eventGroupType() == groupType) {
                 matches.append(element);
             }

@@ -65,7 +65,7 @@ bool isKnownModuleType(const QVariantMap& entry)
     const auto stored = entry.constFind(typeKey);
     int type = 0;
     return stored != entry.cend() && StoredNumber::wholeInRange(stored.value(), 0, 255, type)
-        && StandardModuleModel::isModuleType(type);
+        && StandardModuleModel::hasModel(type);
 }
 
 // The control unit's own address item, when the entry holds one.

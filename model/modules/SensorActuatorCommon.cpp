@@ -4,6 +4,7 @@
 #include "model/modules/StandardModuleModel.h"
 
 #include <QMetaEnum>
+#include <QStringList>
 
 QString SensorActuatorCommon::typeKey(int type)
 {
@@ -77,4 +78,19 @@ QVariantMap SensorActuatorCommon::baseMap(const ITvSensorActuator& element)
     map.insert(QStringLiteral("modT"), element.moduleType());
     map.insert(QStringLiteral("uiId"), element.uiId());
     return map;
+}
+
+QString SensorActuatorCommon::memberPart(const QString& uiId)
+{
+    const int slash = uiId.indexOf(QLatin1Char('/'));
+    if (slash < 0) {
+        return uiId;
+    }
+    // After the slash: unit, module, output, group kind and function. The older form without unit and module
+    // ("26/" output ";" [kind ";"] function) is left as it is.
+    const QStringList fields = uiId.mid(slash + 1).split(QLatin1Char(';'));
+    if (fields.size() != 5) {
+        return uiId;
+    }
+    return uiId.left(slash + 1) + fields.mid(2).join(QLatin1Char(';'));
 }

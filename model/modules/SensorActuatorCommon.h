@@ -30,6 +30,12 @@ public:
 
     static bool equals(const ITvSensorActuator& self, const SharedSensorActuator& other);
 
+    // The part of an identifier that tells an element from the others of its module. A relay output's identifier
+    // ("85/2;0;1;1;4") also names its unit and module, which a stored member names in its own "cId" and "mId" and
+    // which change when the unit or the module moves: "85/2;0;1;1;4" gives "85/1;1;4". Every other form names
+    // neither and is returned as it is.
+    static QString memberPart(const QString& uiId);
+
     // The seven keys every sensor and actuator writes.
     static QVariantMap baseMap(const ITvSensorActuator& element);
 };

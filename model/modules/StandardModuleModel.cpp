@@ -176,8 +176,14 @@ QSharedPointer<StandardModuleModel> StandardModuleModel::createModule(
     case CCC:
         return Module(new CCCModule(name, moduleId, canId));
     default:
-        return QSharedPointer<StandardModuleModel>(new StandardModuleModel());
+        break;
     }
+    // Every way in refuses a type without a model before it gets here. Should one slip through, it stays a plain
+    // module of its own type and id: never a second control unit under the unit's own.
+    qCritical() << "no module model of type" << int(type) << "for module" << int(moduleId);
+    auto plain = QSharedPointer<StandardModuleModel>(new StandardModuleModel(name, moduleId, canId));
+    plain->type = type;
+    return plain;
 }
 
 bool StandardModuleModel::isDriveModuleType(int moduleType)
@@ -197,6 +203,29 @@ bool StandardModuleModel::isDriveModuleType(int moduleType)
 bool StandardModuleModel::isModuleType(int moduleType)
 {
     return QMetaEnum::fromType<ModuleType>().valueToKey(moduleType) != nullptr;
+}
+
+bool StandardModuleModel::hasModel(int moduleType)
+{
+    switch (moduleType) {
+    case DM:
+    case SM:
+    case PM:
+    case DMX:
+    case WM:
+    case RM6:
+    case IMK:
+    case IDM:
+    case KXM:
+    case ACVM:
+    case ACDM:
+    case CM:
+    case MM:
+    case CCC:
+        return true;
+    default:
+        return false;
+    }
 }
 
 QString StandardModuleModel::moduleTypeKey(int moduleType)

@@ -293,7 +293,8 @@ public:
     explicit StandardModuleModel(QObject* parent = nullptr);
     ~StandardModuleModel() override;
 
-    // The model of the right class for a module type; a plain model without items for a type without class.
+    // The model of the right class for a module type; for a type without model (see hasModel) a plain model of that
+    // type and id with the common items only.
     // canIdsCount is used only by the control unit.
     static QSharedPointer<StandardModuleModel> createModule(
         ModuleType type, QString name, char moduleId, char canId, char canIdsCount);
@@ -302,8 +303,11 @@ public:
     static QString moduleTypeKey(int moduleType);
     // The modules that drive a window: DM, DMX, IDM, ACVM and ACDM. Each carries a drive line and its failure input.
     static bool isDriveModuleType(int moduleType);
-    // Whether the code is one of ModuleType: the types createModule makes a model of (NO_MODULE a plain one).
+    // Whether the code is one of ModuleType.
     static bool isModuleType(int moduleType);
+    // Whether createModule has a model of that type. A unit or a stored configuration that holds a module of another
+    // type is refused where it comes in (naming the unit and the type): no model could write it back as it is.
+    static bool hasModel(int moduleType);
 
     // Parameter words. Encoders build their flag words with setBit and byte-packed words with packBytes.
     static int setBit(int word, ushort mask, bool on);
@@ -316,8 +320,8 @@ public:
 
     // Decodes the words read back from a control unit into the items they carry; the base has none.
     virtual void applyParameterWords(const QVector<int>& words);
-    // The module's words for the control module's module list; empty when the module contributes none. Reads
-    // items only.
+    // The module's words for the control module's module list; empty when it has none (its row then carries
+    // zeros). Reads items only.
     virtual QVector<int> encodeParameterWords();
     // Remove the first element equal to the argument; nothing when there is none.
     virtual void removeSensor(SharedSensorActuator sensor);

@@ -205,7 +205,9 @@ private slots:
         QCOMPARE(parse(JsonInterpreter::cmParameters(modules, 0, 1, 0)).value("srvtime").toInt(), srvtime);
     }
 
-    // Rows are integer arrays in vector order; modules without words and the control unit give no row.
+    // Rows are integer arrays in vector order, one for every module but the control unit, each of the type and five
+    // words: a module without words (a CCC) or with fewer has its row all the same, filled with 0, since the reader
+    // numbers the modules by their rows and takes six numbers of each.
     void moduleRows()
     {
         const Modules modules {
@@ -216,10 +218,12 @@ private slots:
         };
         const QByteArray text = JsonInterpreter::cmParameters(modules, 0, 1, 0);
         QVERIFY2(text.contains("\"loglev\":1,"), text.constData());
-        QVERIFY2(text.endsWith("\"modconf\":[[6,1,0,7],[1,-1,65535]],\"ntcnt\":16,\"ntrev\":3,\"ntzyk\":119,"
-                               "\"pmdel\":0,\"pminfo\":0,\"rmkval\":25000,\"rtccal\":255,\"savetime\":0,"
-                               "\"sdres\":200,\"sdrrec\":50,\"srvtime\":0,\"vb24hi\":36000,\"vb24lo\":16000,"
-                               "\"wmdeloff\":1200,\"wmdelon\":20}"),
+        QVERIFY2(
+            text.endsWith(
+                "\"modconf\":[[6,1,0,7,0,0],[2,0,0,0,0,0],[1,-1,65535,0,0,0]],\"ntcnt\":16,\"ntrev\":3,\"ntzyk\":119,"
+                "\"pmdel\":0,\"pminfo\":0,\"rmkval\":25000,\"rtccal\":255,\"savetime\":0,"
+                "\"sdres\":200,\"sdrrec\":50,\"srvtime\":0,\"vb24hi\":36000,\"vb24lo\":16000,"
+                "\"wmdeloff\":1200,\"wmdelon\":20}"),
             text.constData());
     }
 

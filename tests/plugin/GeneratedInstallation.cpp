@@ -11,6 +11,7 @@
 #include "plugin/AutomationListModel.h"
 #include "plugin/Configurator.h"
 #include "plugin/MatrixModelFactory.h"
+#include "plugin/SensorActuatorListModel.h"
 
 #include <QAbstractItemModel>
 #include <QJsonArray>
@@ -30,7 +31,7 @@ using Type = StandardModuleModel::ModuleType;
 using Group = EventGroupModel;
 
 // The bus modules a generated unit draws from.
-const QVector<int> busModules { Type::SM, Type::DM, Type::DM, Type::IDM, Type::WM, Type::RM6 };
+const QVector<int> busModules { Type::SM, Type::DM, Type::DM, Type::IDM, Type::WM, Type::RM6, Type::CCC };
 
 // The group kinds a user adds; each of the matrix kinds edits its members in the matrix.
 const QVector<int> groupKinds { Group::SHEV, Group::VENT, Group::WEATHER, Group::NOTIFICATION, Group::KNX };
@@ -121,6 +122,8 @@ QString Edit::describe() const
         return QStringLiteral("group %1 setting %2 = %3").arg(group).arg(item).arg(value);
     case Rule:
         return QStringLiteral("group %1 rule at %2 h").arg(group).arg(value);
+    case Relay:
+        return QStringLiteral("group %1 relay output of unit %2 module %3").arg(group).arg(canId).arg(moduleId);
     }
     return QString();
 }
@@ -134,6 +137,9 @@ QString Installation::describe() const
             types << QString::number(type);
         }
         lines << QStringLiteral("unit %1: modules %2").arg(unit.key()).arg(types.join(' '));
+    }
+    if (loneAddress != 0) {
+        lines << QStringLiteral("the lone unit at CAN address %1").arg(loneAddress);
     }
     for (const Edit& edit : edits) {
         lines << edit.describe();
@@ -223,6 +229,23 @@ Installation generate(quint32 seed, int maxUnits)
             }
         }
     }
+    // A lone unit at another CAN address than 0, whose document names that address, with the control module's
+    // relay output in a group of each kind that has one (drawn last, so that the seeds keep the rest of their
+    // installations).
+    if (lone && random.bounded(2) == 0) {
+        installation.loneAddress = 2;
+        int group = groupCount;
+        for (int kind : { Group::SHEV, Group::VENT, Group::WEATHER, Group::NOTIFICATION }) {
+            Edit added;
+            added.kind = Edit::NewGroup;
+            added.group = group;
+            added.value = kind;
+            Edit relay;
+            relay.kind = Edit::Relay;
+            relay.group = group++;
+            installation.edits << added << relay;
+        }
+    }
     return installation;
 }
 
@@ -278,6 +301,21 @@ bool apply(Configurator& plugin, const QVector<Edit>& edits)
         case Edit::Setting:
             controller->applyUiChange(edit.item, edit.value);
             break;
+        case Edit::Relay: {
+            std::unique_ptr<QObject> cells(
+                matrix.getActuators(edit.canId, edit.moduleId, uiId, kinds.value(edit.group)));
+            auto* model = qobject_cast<QAbstractItemModel*>(cells.get());
+            for (int i = 0; model && i < model->rowCount(); ++i) {
+                const QModelIndex cell = model->index(i, 0);
+                const QVector<int> codes = model->data(cell, SensorActuatorListModel::TypesRole).value<QVector<int>>();
+                const bool relay = std::any_of(codes.cbegin(), codes.cend(),
+                    [](int code) { return code >= SensorActuator::RELAY_ONE && code <= SensorActuator::RELAY_SIX; });
+                if (relay && model->setData(cell, true, Qt::EditRole)) {
+                    break;
+                }
+            }
+            break;
+        }
         case Edit::Rule: {
             const QSharedPointer<Vent> vent = controller->getModel().dynamicCast<Vent>();
             if (vent) {
@@ -290,6 +328,58 @@ bool apply(Configurator& plugin, const QVector<Edit>& edits)
         }
     }
     return true;
+}
+
+namespace {
+
+QJsonValue atAddress(const QJsonValue& value, int canId);
+
+QJsonObject objectAtAddress(QJsonObject object, int canId)
+{
+    for (auto it = object.begin(); it != object.end(); ++it) {
+        if (it.key() == QLatin1String("cId") && it.value().toInt(-1) == 0) {
+            it.value() = canId;
+        } else if (it.key() == QLatin1String("uiId") && it.value().toString().contains(QLatin1Char('/'))) {
+            // "85/0;4;1;1;4": the unit stands between the slash and the first semicolon.
+            QString identifier = it.value().toString();
+            const int slash = identifier.indexOf(QLatin1Char('/'));
+            const int semicolon = identifier.indexOf(QLatin1Char(';'), slash);
+            identifier.replace(slash + 1, semicolon - slash - 1, QString::number(canId));
+            it.value() = identifier;
+        } else {
+            it.value() = atAddress(it.value(), canId);
+        }
+    }
+    // The control unit's entry holds its address as an item too.
+    if (object.value(QLatin1String("type")).toInt() == Type::MM && object.contains(QLatin1String("specVal"))) {
+        QJsonObject items = object.value(QLatin1String("specVal")).toObject();
+        items.insert(QString::number(StandardModuleModel::MM_CAN_ADDRESS), canId);
+        object.insert(QLatin1String("specVal"), items);
+    }
+    return object;
+}
+
+QJsonValue atAddress(const QJsonValue& value, int canId)
+{
+    if (value.isObject()) {
+        return objectAtAddress(value.toObject(), canId);
+    }
+    if (value.isArray()) {
+        QJsonArray array = value.toArray();
+        for (auto it = array.begin(); it != array.end(); ++it) {
+            *it = atAddress(*it, canId);
+        }
+        return array;
+    }
+    return value;
+}
+
+} // namespace
+
+QByteArray documentAtAddress(const QByteArray& document, int canId)
+{
+    const QJsonObject moved = objectAtAddress(QJsonDocument::fromJson(document).object(), canId);
+    return QJsonDocument(moved).toJson(QJsonDocument::Compact);
 }
 
 QStringList canonical()

@@ -28,6 +28,7 @@ struct Edit
         Actuator, // group, canId, moduleId, row of the module's actuator cells
         Setting, // group, item, value
         Rule, // group, value: the rule's hour
+        Relay, // group, canId, moduleId: the module's first relay output the group's matrix offers
     };
     Kind kind = NewGroup;
     int group = 0;
@@ -46,6 +47,8 @@ struct Installation
     // CAN ids (0 alone, or 1 .. n) and the module types of each unit, in the order the unit reports them.
     QMap<int, QVector<int>> units;
     QVector<Edit> edits;
+    // The CAN address a lone unit (CAN id 0 in the program) has on its bus; its document names that address.
+    int loneAddress = 0;
 
     QString describe() const;
 };
@@ -56,6 +59,10 @@ Installation generate(quint32 seed, int maxUnits);
 
 // Carries out the edits on the read installation in the plug-in's registries. False when a group could not be added.
 bool apply(Configurator& plugin, const QVector<Edit>& edits);
+
+// A lone unit's document as a unit at that CAN address holds it: every CAN id 0 it names, in the "cId" keys, the
+// control unit's address item and the relay outputs' identifiers, names the address instead.
+QByteArray documentAtAddress(const QByteArray& document, int canId);
 
 // What the registries hold, unit by unit, in an order of its own: the modules with their ids and settings, the
 // groups with every stored value and their members, and the data points. Lists compare whatever order they were

@@ -15,6 +15,8 @@
 #include "report/MetaDataModel.h"
 
 #include <QElapsedTimer>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QProcess>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -104,6 +106,24 @@ QMap<QString, Installation> fixedInstallations()
     return shapes;
 }
 
+// A lone unit at CAN address 2 with CCC modules first, in the middle and last, and the control module's relay
+// output in a group of each kind that has one, whatever the seeds draw: it goes every way.
+Installation loneUnitAtAddress()
+{
+    using T = StandardModuleModel::ModuleType;
+    Installation lone;
+    lone.units = { { 0, { T::MM, T::PM, T::CCC, T::CM, T::RM6, T::CCC, T::DM, T::CCC } } };
+    lone.loneAddress = 2;
+    int group = 0;
+    for (int kind :
+        { EventGroupModel::SHEV, EventGroupModel::VENT, EventGroupModel::WEATHER, EventGroupModel::NOTIFICATION }) {
+        lone.edits << edit(Edit::NewGroup, group, kind) << edit(Edit::Relay, group, 0, 0, 1)
+                   << edit(Edit::Relay, group, 0, 0, 2) << edit(Edit::Actuator, group, 0, 0, 4, 0);
+        ++group;
+    }
+    return lone;
+}
+
 } // namespace
 
 class tst_GeneratedInstallations : public QObject
@@ -137,6 +157,21 @@ class tst_GeneratedInstallations : public QObject
         }
         return QStringLiteral("the save to the units failed: ") + texts(boxes).join('|') + QStringLiteral(" / ")
             + texts(messages).join('|');
+    }
+
+    // The simulated lone unit moved to that CAN address: its parameters and its document name the address, as a
+    // unit there holds them.
+    static void moveLoneUnit(Rig& rig, int address)
+    {
+        SimUnit unit = rig.unit.unit(0);
+        unit.canId = address;
+        QJsonObject parameters = QJsonDocument::fromJson(unit.files.value(QStringLiteral("sc.jsn"))).object();
+        parameters.insert(QStringLiteral("canadr"), address);
+        unit.files.insert(QStringLiteral("sc.jsn"), QJsonDocument(parameters).toJson(QJsonDocument::Compact));
+        unit.files.insert(QStringLiteral("meta.txt"),
+            GeneratedInstallation::documentAtAddress(unit.files.value(QStringLiteral("meta.txt")), address));
+        rig.unit.setUnit(unit);
+        rig.unit.setInstallation(address, 0);
     }
 
     static bool restore(Rig& rig, const QString& file, int canId)
@@ -206,6 +241,9 @@ class tst_GeneratedInstallations : public QObject
         took.start();
         Rig rig;
         rig.simulateUnits(installation.units);
+        if (installation.loneAddress != 0) {
+            moveLoneUnit(rig, installation.loneAddress);
+        }
         if (way == QLatin1String("unit over USB HID")) {
             rig.server.goAway();
             rig.hid->setPresent(true);
@@ -226,6 +264,20 @@ class tst_GeneratedInstallations : public QObject
         if (qEnvironmentVariableIsSet("PELTO_GENERATED_SHOW")) {
             qInfo() << "read and edited after" << took.elapsed() << "ms";
             qInfo().noquote() << installation.describe() << '\n' << before.join('\n');
+        }
+        if (installation.loneAddress != 0) {
+            // What was made is written to the lone unit, which then holds it under its own address (as a unit there
+            // does), and read back: every member of it comes back at CAN id 0, its relay outputs among them.
+            const QString failed = saveToUnits(plugin);
+            if (!failed.isEmpty()) {
+                return failed;
+            }
+            const int address = installation.loneAddress;
+            rig.unit.setFile(address, QStringLiteral("meta.txt"),
+                GeneratedInstallation::documentAtAddress(rig.unit.file(address, QStringLiteral("meta.txt")), address));
+            if (!readBack(plugin)) {
+                return QStringLiteral("the lone unit at CAN address %1 was not read back").arg(address);
+            }
         }
         const QString file = dir.filePath(QStringLiteral("generated.Q7"));
         QFile::remove(file);
@@ -333,6 +385,10 @@ private slots:
         for (auto shape = kept.cbegin(); shape != kept.cend(); ++shape) {
             QTest::newRow(qPrintable(shape.key())) << 0u << QStringLiteral("report") << shape.key();
         }
+        for (const char* way : ways) {
+            QTest::newRow(qPrintable(QStringLiteral("lone unit at CAN address 2, %1").arg(QLatin1String(way))))
+                << 0u << QString::fromLatin1(way) << QStringLiteral("lone");
+        }
     }
 
     void comesBackAsItWent()
@@ -340,8 +396,9 @@ private slots:
         QFETCH(quint32, seed);
         QFETCH(QString, way);
         QFETCH(QString, fixed);
-        Installation installation
-            = fixed.isEmpty() ? GeneratedInstallation::generate(seed, maxUnits()) : fixedInstallations().value(fixed);
+        Installation installation = fixed.isEmpty() ? GeneratedInstallation::generate(seed, maxUnits())
+            : fixed == QLatin1String("lone")        ? loneUnitAtAddress()
+                                                    : fixedInstallations().value(fixed);
         const QString differences = roundTrip(installation, way);
         if (differences.isEmpty()) {
             return;

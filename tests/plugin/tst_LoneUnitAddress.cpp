@@ -30,6 +30,12 @@ QByteArray documentOfLoneUnit(int canId)
     modules.createModules(id, 0, { Type::MM, Type::PM, Type::CM, Type::SM, Type::DM, Type::DM });
     QList<QSharedPointer<EventGroupModel>> defaults = Configuration::createDefaultEventGroups(modules.getModules(id));
     groups.addEventGroups(defaults);
+    // A group with the control module's relay output, whose identifier names the unit too.
+    auto shev = groups.createEventGroup(EventGroupModel::SHEV)->getModel();
+    shev->addSensor(
+        modules.getModule(id, 0)->getSensor(EventGroupModel::SHEV, SensorActuator::BREAKING_GLASS_UNIT_OPEN));
+    shev->addActuator(modules.getModule(id, 0)->getActuator(EventGroupModel::SHEV, SensorActuator::RELAY_ONE));
+    shev->addActuator(modules.getModule(id, 2)->getActuator(EventGroupModel::SHEV, SensorActuator::DRIVE_LINE));
     const QByteArray document = simulatedUnit(canId, 0, modules, groups, dataPoints).files.value("meta.txt");
     DataPointManager::setInstance(nullptr);
     EventGroupManager::setInstance(nullptr);
@@ -153,6 +159,24 @@ private slots:
             unit.files.remove("meta.txt");
         } else if (documentCanId != 2) {
             unit.files.insert("meta.txt", documentOfLoneUnit(documentCanId));
+        } else {
+            // The unit's own SHEV group also drives the control module's relay output, named as the unit at address
+            // 2 names it.
+            QJsonObject stored = QJsonDocument::fromJson(unit.files.value("meta.txt")).object();
+            QJsonArray groups = stored.value("eventGroupModels").toArray();
+            for (auto it = groups.begin(); it != groups.end(); ++it) {
+                QJsonObject group = (*it).toObject();
+                if (group.value("type").toInt() != EventGroupModel::SHEV) {
+                    continue;
+                }
+                QJsonArray actuators = group.value("actuators").toArray();
+                actuators.append(QJsonObject { { "cId", 2 }, { "egT", 1 }, { "mId", 0 }, { "modT", 22 }, { "saT", 85 },
+                    { "st8", 0 }, { "uiId", "85/2;0;1;1;4" }, { "func", 4 }, { "oId", 1 } });
+                group.insert("actuators", actuators);
+                *it = group;
+            }
+            stored.insert("eventGroupModels", groups);
+            unit.files.insert("meta.txt", QJsonDocument(stored).toJson(QJsonDocument::Compact));
         }
         const QByteArray document = unit.files.value("meta.txt");
         if (documentCanId >= 0) {
@@ -200,8 +224,15 @@ private slots:
             QVERIFY(controlModule->getConfigItem(StandardModuleModel::CM_MAINTENANCE_ENABLED).toBool());
             QCOMPARE(controlModule->getConfigItem(StandardModuleModel::CM_MAINTENANCE_DATE_TIME).toDateTime().date(),
                 serviceDate);
-            // The document's groups keep every member, on the unit read.
+            // The document's groups keep every member, on the unit read, the relay output among them.
             QCOMPARE(registeredMemberCounts(), memberCounts(document));
+            bool relayHeld = false;
+            for (const auto& group : EventGroupManager::instance()->getEventGroups()) {
+                for (const auto& actuator : group->getActuators()) {
+                    relayHeld = relayHeld || actuator->type() == SensorActuator::RELAY_ONE;
+                }
+            }
+            QVERIFY(relayHeld);
             QCOMPARE(memberCanIds(), QSet<int> { 0 });
         }
 

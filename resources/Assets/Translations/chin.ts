@@ -254,6 +254,10 @@
         <translation>CAN 地址未更改：无法读取 CAN-ID %1 的 CM 参数。未写入任何内容。</translation>
     </message>
     <message>
+        <source>#UnitModuleTypeUnknown %1 %2</source>
+        <translation>控制单元 %1 包含本程序未知的类型 %2 模块。未读取该控制单元，也不会向其写入任何内容。</translation>
+    </message>
+    <message>
         <source>#CMParameterNotAvailableForCanId</source>
         <translation>控制模块参数不可用，CAN ID</translation>
     </message>

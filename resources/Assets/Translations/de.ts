@@ -254,6 +254,10 @@
         <translation>Die CAN-Adressen wurden nicht geändert: Die CM-Parameter der CAN-ID %1 konnten nicht gelesen werden. Es wurde nichts geschrieben.</translation>
     </message>
     <message>
+        <source>#UnitModuleTypeUnknown %1 %2</source>
+        <translation>Zentrale %1 enthält ein Modul vom Typ %2, den dieses Programm nicht kennt. Die Zentrale wurde nicht gelesen, und es wird nichts auf sie geschrieben.</translation>
+    </message>
+    <message>
         <source>#CMParameterNotAvailableForCanId</source>
         <translation>Steuermodulparameter nicht verfügbar für CAN-ID</translation>
     </message>

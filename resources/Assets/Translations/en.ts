@@ -254,6 +254,10 @@
         <translation>The CAN addresses were not changed: the CM parameters of CAN-ID %1 could not be read. Nothing was written.</translation>
     </message>
     <message>
+        <source>#UnitModuleTypeUnknown %1 %2</source>
+        <translation>Unit %1 holds a module of type %2, which this program does not know. The unit was not read, and nothing is written to it.</translation>
+    </message>
+    <message>
         <source>#CMParameterNotAvailableForCanId</source>
         <translation>Control-module parameters not available for CAN id</translation>
     </message>

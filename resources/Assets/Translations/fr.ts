@@ -254,6 +254,10 @@
         <translation>Les adresses CAN n&apos;ont pas été modifiées : les paramètres CM de l&apos;ID CAN %1 n&apos;ont pas pu être lus. Rien n&apos;a été écrit.</translation>
     </message>
     <message>
+        <source>#UnitModuleTypeUnknown %1 %2</source>
+        <translation>La centrale %1 contient un module de type %2, inconnu de ce programme. La centrale n'a pas été lue et rien n'y est écrit.</translation>
+    </message>
+    <message>
         <source>#CMParameterNotAvailableForCanId</source>
         <translation>Paramètres du module de commande indisponibles pour l'ID CAN</translation>
     </message>

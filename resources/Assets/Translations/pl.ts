@@ -254,6 +254,10 @@
         <translation>Adresy CAN nie zostały zmienione: nie można było odczytać parametrów CM dla CAN-ID %1. Nic nie zostało zapisane.</translation>
     </message>
     <message>
+        <source>#UnitModuleTypeUnknown %1 %2</source>
+        <translation>Centrala %1 zawiera moduł typu %2, którego ten program nie zna. Centrala nie została odczytana i nic nie zostanie na nią zapisane.</translation>
+    </message>
+    <message>
         <source>#CMParameterNotAvailableForCanId</source>
         <translation>Parametry modułu sterującego niedostępne dla CAN ID</translation>
     </message>

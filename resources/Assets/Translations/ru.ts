@@ -254,6 +254,10 @@
         <translation>CAN-адреса не изменены: не удалось прочитать параметры CM для CAN-ID %1. Ничего не записано.</translation>
     </message>
     <message>
+        <source>#UnitModuleTypeUnknown %1 %2</source>
+        <translation>Централь %1 содержит модуль типа %2, неизвестного этой программе. Централь не прочитана, и на неё ничего не записывается.</translation>
+    </message>
+    <message>
         <source>#CMParameterNotAvailableForCanId</source>
         <translation>Параметры модуля управления недоступны для CAN ID</translation>
     </message>

@@ -1,10 +1,46 @@
 #include "SensorActuatorElements.h"
+#include "model/modules/SensorActuatorCommon.h"
 
 class TestSensorActuator : public QObject
 {
     Q_OBJECT
 
 private slots:
+    // What tells a stored member from the others of its module: a relay output's identifier without the unit and the
+    // module it also names, which the member's "cId" and "mId" name and a move changes; every other form as it is.
+    void memberPart_data()
+    {
+        QTest::addColumn<QString>("uiId");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("relay output 1 of module 0 on unit 2") << "85/2;0;1;1;4"
+                                                              << "85/1;1;4";
+        QTest::newRow("the same output on unit 0") << "85/0;0;1;1;4"
+                                                   << "85/1;1;4";
+        QTest::newRow("unit and module as signed bytes") << "87/-56;-1;3;2;1"
+                                                         << "87/3;2;1";
+        QTest::newRow("an output outside 1 to 6") << "26/1;4;9;5;4"
+                                                  << "26/9;5;4";
+        QTest::newRow("older form without unit and module") << "26/3;1;2"
+                                                            << "26/3;1;2";
+        QTest::newRow("older form without kind") << "26/3;2"
+                                                 << "26/3;2";
+        QTest::newRow("form B") << "23;1;1"
+                                << "23;1;1";
+        QTest::newRow("form C") << "9;2"
+                                << "9;2";
+        QTest::newRow("data point") << "-12"
+                                    << "-12";
+        QTest::newRow("empty") << ""
+                               << "";
+    }
+
+    void memberPart()
+    {
+        QFETCH(QString, uiId);
+        QFETCH(QString, expected);
+        QCOMPARE(SensorActuatorCommon::memberPart(uiId), expected);
+    }
+
     // Every code through all four factories: which class comes back, and whether it carries the identity asked for.
     void factories_data()
     {

@@ -158,12 +158,21 @@ private slots:
         QCOMPARE(unit->getCanId(), char(2));
         QCOMPARE(unit->getUnitCount(), char(3));
 
-        const auto unknown
-            = StandardModuleModel::createModule(static_cast<StandardModuleModel::ModuleType>(9), "X", 4, 1, 0);
-        QCOMPARE(unknown->metaObject(), &StandardModuleModel::staticMetaObject);
-        QCOMPARE(unknown->getType(), StandardModuleModel::MM);
-        QVERIFY(unknown->getCommonValues().isEmpty());
-        QCOMPARE(unknown->getModuleName(), QString());
+        // A type without a model (the ways in refuse it before) never becomes a second control unit: a plain model
+        // of its own type, id and unit.
+        for (int type : { 0, 9, 13 }) {
+            const auto unknown
+                = StandardModuleModel::createModule(static_cast<StandardModuleModel::ModuleType>(type), "X", 4, 1, 0);
+            QVERIFY(!StandardModuleModel::hasModel(type));
+            QCOMPARE(unknown->metaObject(), &StandardModuleModel::staticMetaObject);
+            QCOMPARE(int(unknown->getType()), type);
+            QCOMPARE(unknown->getModuleId(), char(4));
+            QCOMPARE(unknown->getCanId(), char(1));
+            QCOMPARE(unknown->getModuleName(), QStringLiteral("X"));
+        }
+        for (int type : { 1, 2, 3, 4, 5, 6, 7, 8, 10, 11, 12, 22, 66, 100 }) {
+            QVERIFY2(StandardModuleModel::hasModel(type), qPrintable(QString::number(type)));
+        }
     }
 
     void moduleNameFallsBackToTheTypeKey_data()
