@@ -751,22 +751,43 @@ private slots:
         }
     }
 
-    // A group stored in several units' documents is one group when its copies are equal in every stored field.
-    // Groups that differ in any field stay apart, however alike their names, kinds, priorities and members: two
+    // A group stored in several units' documents is one group when its copies are equal in every value the user set.
+    // Groups that differ in any such value stay apart, however alike their names, kinds, priorities and members: two
     // notification groups "Notificationgroup 2" on one relay output, one of 0 s and one of 60 s, are two groups.
-    // Copies that a write of one unit left different are read as the groups they are now: each kept, none lost.
+    // Copies that a write of one unit left different are read as the groups they are now: each kept, none lost. The
+    // priority is the registry's own number, given again at every write: copies apart only there are one group. The
+    // entries of one document are each a group, also two equal ones; copies in two documents pair one to one.
     void groupsReadAsThemselves_data()
     {
         QTest::addColumn<QList<int>>("unit1Delays");
         QTest::addColumn<QList<int>>("unit2Delays");
         QTest::addColumn<QList<int>>("readDelays");
-        QTest::newRow("a group spanning two units") << QList<int> { 0 } << QList<int> { 0 } << QList<int> { 0 };
+        QTest::addColumn<QList<int>>("unit1Priorities");
+        QTest::addColumn<QList<int>>("unit2Priorities");
+        const QList<int> none;
+        QTest::newRow("a group spanning two units")
+            << QList<int> { 0 } << QList<int> { 0 } << QList<int> { 0 } << none << none;
         QTest::newRow("two groups of one name, 0 s and 60 s, on one unit")
-            << QList<int> { 0, 60 } << QList<int>() << QList<int> { 0, 60 };
+            << QList<int> { 0, 60 } << QList<int>() << QList<int> { 0, 60 } << none << none;
         QTest::newRow("two groups of one name, both spanning two units")
-            << QList<int> { 0, 60 } << QList<int> { 60, 0 } << QList<int> { 0, 60 };
+            << QList<int> { 0, 60 } << QList<int> { 60, 0 } << QList<int> { 0, 60 } << none << none;
         QTest::newRow("copies left different by a write of one unit")
-            << QList<int> { 60 } << QList<int> { 0 } << QList<int> { 0, 60 };
+            << QList<int> { 60 } << QList<int> { 0 } << QList<int> { 0, 60 } << none << none;
+        QTest::newRow("copies apart only in their priority")
+            << QList<int> { 0 } << QList<int> { 0 } << QList<int> { 0 } << QList<int> { 5 } << QList<int> { 3 };
+        QTest::newRow("two equal groups in one document")
+            << QList<int> { 0, 0 } << QList<int>() << QList<int> { 0, 0 } << none << none;
+        QTest::newRow("two equal groups but for their priority in one document")
+            << QList<int> { 0, 0 } << QList<int>() << QList<int> { 0, 0 } << QList<int> { 2, 1 } << none;
+        QTest::newRow("two equal groups, both spanning two units")
+            << QList<int> { 0, 0 } << QList<int> { 0, 0 } << QList<int> { 0, 0 } << none << none;
+        QTest::newRow("two equal groups spanning two units, renumbered in one")
+            << QList<int> { 0, 0 } << QList<int> { 0, 0 } << QList<int> { 0, 0 } << QList<int> { 4, 3 }
+            << QList<int> { 2, 1 };
+        QTest::newRow("two equal groups in one document, one of them in the other")
+            << QList<int> { 0, 0 } << QList<int> { 0 } << QList<int> { 0, 0 } << none << none;
+        QTest::newRow("one group in one document, two equal ones in the other")
+            << QList<int> { 0 } << QList<int> { 0, 0 } << QList<int> { 0, 0 } << none << QList<int> { 1, 1 };
     }
 
     void groupsReadAsThemselves()
@@ -774,6 +795,8 @@ private slots:
         QFETCH(QList<int>, unit1Delays);
         QFETCH(QList<int>, unit2Delays);
         QFETCH(QList<int>, readDelays);
+        QFETCH(QList<int>, unit1Priorities);
+        QFETCH(QList<int>, unit2Priorities);
         ModuleManager modules(nullptr);
         modules.createModules(1, 2,
             { StandardModuleModel::MM, StandardModuleModel::PM, StandardModuleModel::CM, StandardModuleModel::DM,
@@ -798,9 +821,11 @@ private slots:
         QList<QByteArray> texts;
         for (const auto& delays : { unit1Delays, unit2Delays }) {
             const char unit = static_cast<char>(maps.size() + 1);
+            const QList<int>& priorities = unit == 1 ? unit1Priorities : unit2Priorities;
             QList<Group> groups;
             for (int delay : delays) {
                 groups.append(group(delay));
+                groups.last()->setPriority(priorities.value(groups.size() - 1));
             }
             Configuration document(modules.getModules(unit), groups, {});
             maps.append(document.serialize());
