@@ -223,6 +223,19 @@ Installation generate(quint32 seed, int maxUnits)
             }
         }
     }
+    // Now and then a group made again as another was made: two groups equal in every value the user set stand in
+    // the same documents. Drawn last, so the rest of a seed's installation stays as it was.
+    if (random.bounded(3) == 0) {
+        const int copied = int(random.bounded(quint32(groupCount)));
+        const QVector<Edit> made = installation.edits;
+        for (const Edit& edit : made) {
+            if (edit.group == copied) {
+                Edit again = edit;
+                again.group = groupCount;
+                installation.edits << again;
+            }
+        }
+    }
     return installation;
 }
 
