@@ -139,8 +139,10 @@ class tst_GeneratedInstallations : public QObject
 
     QTemporaryDir dir;
 
-    // Reads the units again as the load button does; what the registries then hold.
-    static bool readBack(Configurator* plugin)
+    // Reads the units again as the load button does; what the registries then hold. The press empties the registries
+    // before the link takes the read, and a status of the chain before may still be on its way: the read has ended
+    // once every unit is registered again and the link is idle.
+    static bool readBack(Configurator* plugin, int units)
     {
         if (!QTest::qWaitFor([plugin] { return !plugin->getDevice()->isBusy(); }, 3 * installationWaitMs)) {
             return false;
@@ -148,7 +150,12 @@ class tst_GeneratedInstallations : public QObject
         QSignalSpy status(plugin, &Configurator::updateControlUnitStatus);
         plugin->uiEventHappened(E::USER_PRESSED_LOAD_CONFIG_FROM_DEVICE, QVariant());
         return waitForLoaded(status, installationWaitMs)
-            && QTest::qWaitFor([plugin] { return !plugin->getDevice()->isBusy(); }, 3 * installationWaitMs);
+            && QTest::qWaitFor(
+                [plugin, units] {
+                    return ModuleManager::instance() != nullptr
+                        && ModuleManager::instance()->getAllModules().size() >= units && !plugin->getDevice()->isBusy();
+                },
+                3 * installationWaitMs);
     }
 
     // Saves to the units as the save button does; empty once they were written, else what the program said.
@@ -277,7 +284,7 @@ class tst_GeneratedInstallations : public QObject
             if (!failed.isEmpty()) {
                 return failed;
             }
-            if (!readBack(plugin)) {
+            if (!readBack(plugin, int(installation.units.size()))) {
                 return QStringLiteral("the units were not read back");
             }
         } else {
@@ -322,7 +329,7 @@ class tst_GeneratedInstallations : public QObject
                 return QStringLiteral("the restore of %1 failed")
                     .arg(restored < 0 ? QStringLiteral("all units") : QString::number(restored));
             }
-            if (!readBack(plugin)) {
+            if (!readBack(plugin, int(installation.units.size()))) {
                 return QStringLiteral("the units were not read back");
             }
         }
