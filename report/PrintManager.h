@@ -70,7 +70,7 @@ public:
     // Line texts of group members and time-switch rules.
     QString sensorText(SharedSensorActuator sensor);
     // The text of a sensor in a group's member list; onceLinesNamed holds the break-glass-unit and vent-switch lines
-    // the list has named.
+    // the list has named, each with its module: the drawing and the page count pass the same set along.
     QString listedSensorText(const SharedSensorActuator& sensor, QSet<QString>& onceLinesNamed);
     QString actuatorText(SharedSensorActuator actuator) const;
     QString dataPointName(char canId, QString uiId, int mode) const;

@@ -119,10 +119,14 @@ QString PrintManager::listedSensorText(const SharedSensorActuator& sensor, QSet<
     if (!bguListed) {
         return line;
     }
-    if (onceLinesNamed.contains(line)) {
+    // Kept by the module and the text together: two modules' names may read alike with their numbers ("Room 11" of
+    // DM 2 and "Room 1" of DM 12 both give "Room 112"), and each module still gets its line.
+    const QString named = QString::number(static_cast<int>(sensor->canId())) + QLatin1Char('\x1f')
+        + QString::number(static_cast<int>(sensor->moduleId())) + QLatin1Char('\x1f') + line;
+    if (onceLinesNamed.contains(named)) {
         return QString();
     }
-    onceLinesNamed.insert(line);
+    onceLinesNamed.insert(named);
     return line;
 }
 

@@ -9,6 +9,8 @@ class AutomationRule : public ISerializable
 public:
     // January to December, one bit each from bit 0.
     static constexpr qint32 allMonths = 0xFFF;
+    // The actions: 0 none (a new rule), 1 open, 2 close, 3 block.
+    static constexpr qint32 highestCommand = 3;
     // Monday to Sunday, one bit each from bit 0.
     static constexpr qint32 allDays = 0x7F;
 

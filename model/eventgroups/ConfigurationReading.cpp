@@ -34,18 +34,19 @@ void refuse(const QString& problem, bool& loaded, QString& status)
 }
 
 // The key under which groups that could be the same land together: what isSameGroup compares besides the
-// members.
+// members and the settings of the kind.
 QString sameGroupKey(const EventGroupModel& group)
 {
-    return QString::number(group.getType()) + QLatin1Char('\x1f') + QString::number(group.getPriority())
-        + QLatin1Char('\x1f') + QString::number(group.getUiId()) + QLatin1Char('\x1f')
-        + QString::number(group.getSensors().size()) + QLatin1Char('\x1f')
+    return QString::number(group.getType()) + QLatin1Char('\x1f') + QString::number(group.getUiId())
+        + QLatin1Char('\x1f') + QString::number(group.getSensors().size()) + QLatin1Char('\x1f')
         + QString::number(group.getActuators().size()) + QLatin1Char('\x1f') + group.getName();
 }
 
-// The second phase over any number of documents: entries equal to one read before are passed over before they
-// are read, and a group read is appended unless the list holds the same group already (isEventGroupInList, looked
-// up by the fields it compares instead of walking the list).
+// The second phase over any number of documents. A group that spans several units, and every vent group, stands in
+// each of their documents: the copies in different documents are one group. The entries of one document are each
+// a group of their own, also two equal ones, which the user made as two. So each document's groups pair one to one
+// with the groups listed before (isSameGroup), and only those that find no partner join the list: two equal groups
+// that stand in several documents stay two.
 class GroupCollector
 {
 public:
@@ -57,37 +58,63 @@ public:
         }
     }
 
-    // A group that spans several units stands in each of their documents, entry for entry the same. An entry
-    // equal to one read before would give a group equal to that one, which the list then drops; it is passed
-    // over before it is read. Entries are sorted into buckets by a few cheap fields and compared whole only there.
-    void read(const QVariantMap& m)
+    // Most documents repeat the shared groups' entries as they stand. An entry identical to one of an earlier
+    // document (the same entry id) is the copy of the group read from it, as long as this document has not paired
+    // that group yet; then it is passed over before it is read.
+    bool pairCopy(int entryId)
     {
+        for (EventGroupModel* listed : mFromEntry.value(entryId)) {
+            if (!mPaired.contains(listed)) {
+                mPaired.insert(listed);
+                return true;
+            }
+        }
+        return false;
+    }
+
+    void read(const QVariantMap& m, int entryId)
+    {
+        QSharedPointer<EventGroupModel> group
+            = EventGroupModel::getNewModel(static_cast<EventGroupModel::Type>(m[QStringLiteral("type")].toInt()), {});
+        group->deserialize(m);
+        EventGroupModel* partner = unpairedPartner(*group);
+        if (partner != nullptr) {
+            mPaired.insert(partner);
+            remember(entryId, partner);
+        } else {
+            mRead.append({ group, entryId });
+        }
+    }
+
+    // The groups of one document that are copies of none listed join the list after all its entries are read.
+    void endDocument()
+    {
+        for (const auto& read : qAsConst(mRead)) {
+            mGroups.append(read.first);
+            index(read.first);
+            remember(read.second, read.first.data());
+        }
+        mRead.clear();
+        mPaired.clear();
+    }
+
+    // The id of a map entry: equal maps share one.
+    int mapEntryId(const QVariantMap& m)
+    {
+        // Sorted into buckets by a few cheap fields and compared whole only there.
         const QString bucketKey = m.value(QStringLiteral("type")).toString() + QLatin1Char('\x1f')
             + m.value(QStringLiteral("prio")).toString() + QLatin1Char('\x1f')
             + m.value(QStringLiteral("name")).toString() + QLatin1Char('\x1f')
             + QString::number(m.value(QStringLiteral("sensors")).toList().size()) + QLatin1Char('\x1f')
             + QString::number(m.value(QStringLiteral("actuators")).toList().size());
-        QVector<QVariantMap>& bucket = mSeen[bucketKey];
-        if (std::find(bucket.cbegin(), bucket.cend(), m) != bucket.cend()) {
-            return;
-        }
-        bucket.append(m);
-        QSharedPointer<EventGroupModel> group
-            = EventGroupModel::getNewModel(static_cast<EventGroupModel::Type>(m[QStringLiteral("type")].toInt()), {});
-        group->deserialize(m);
-        mRead.append(group);
-    }
-
-    // The groups of one document join the list after all its entries are read.
-    void endDocument()
-    {
-        for (const auto& group : qAsConst(mRead)) {
-            if (!isInList(group)) {
-                mGroups.append(group);
-                index(group);
+        QVector<QPair<QVariantMap, int>>& bucket = mMapIds[bucketKey];
+        for (const auto& seen : qAsConst(bucket)) {
+            if (seen.first == m) {
+                return seen.second;
             }
         }
-        mRead.clear();
+        bucket.append({ m, mNextEntryId });
+        return mNextEntryId++;
     }
 
 private:
@@ -98,19 +125,40 @@ private:
         }
     }
 
-    bool isInList(const QSharedPointer<EventGroupModel>& group) const
+    void remember(int entryId, EventGroupModel* listed)
     {
-        if (group.isNull()) {
-            return false;
+        QVector<EventGroupModel*>& fromEntry = mFromEntry[entryId];
+        if (!fromEntry.contains(listed)) {
+            fromEntry.append(listed);
         }
-        const auto bucket = mListed.constFind(sameGroupKey(*group));
-        return bucket != mListed.constEnd() && EventGroupModel::isEventGroupInList(group, bucket.value());
+    }
+
+    // The first group listed before that is the same group and that no other entry of this document is a copy of.
+    EventGroupModel* unpairedPartner(const EventGroupModel& group) const
+    {
+        const auto bucket = mListed.constFind(sameGroupKey(group));
+        if (bucket == mListed.constEnd()) {
+            return nullptr;
+        }
+        for (const QSharedPointer<EventGroupModel>& listed : bucket.value()) {
+            if (!mPaired.contains(listed.data()) && listed->isSameGroup(group)) {
+                return listed.data();
+            }
+        }
+        return nullptr;
     }
 
     QList<QSharedPointer<EventGroupModel>>& mGroups;
+    // The listed groups by sameGroupKey.
     QHash<QString, QList<QSharedPointer<EventGroupModel>>> mListed;
-    QHash<QString, QVector<QVariantMap>> mSeen;
-    QList<QSharedPointer<EventGroupModel>> mRead;
+    // The listed groups read from, or paired with, the entry of an id.
+    QHash<int, QVector<EventGroupModel*>> mFromEntry;
+    // The listed groups an entry of the document being read is a copy of.
+    QSet<const EventGroupModel*> mPaired;
+    // The groups of the document being read that are copies of none listed, with their entry's id.
+    QVector<QPair<QSharedPointer<EventGroupModel>, int>> mRead;
+    QHash<QString, QVector<QPair<QVariantMap, int>>> mMapIds;
+    int mNextEntryId = 0;
 };
 
 } // namespace
@@ -271,7 +319,11 @@ void Configuration::deserializeEventGroups(
             continue;
         }
         for (const QVariant& element : map.value(keyGroups).toList()) {
-            collector.read(element.toMap());
+            const QVariantMap entry = element.toMap();
+            const int entryId = collector.mapEntryId(entry);
+            if (!collector.pairCopy(entryId)) {
+                collector.read(entry, entryId);
+            }
         }
         collector.endDocument();
     }
@@ -281,9 +333,9 @@ void Configuration::deserializeEventGroupTexts(
     const QList<QByteArray>& documents, QList<QSharedPointer<EventGroupModel>>& groups)
 {
     GroupCollector collector(groups);
-    // The texts of the entries already read: most documents repeat the shared groups' entries byte for byte, and
-    // those are passed over before anything is parsed. Entries equal only in meaning are still found as maps.
-    QSet<QByteArray> readTexts;
+    // Identical entry texts share an id, so that a copy of an entry read before is paired before anything is parsed.
+    // The keys are views of the documents' bytes; the documents outlive the collector.
+    QHash<QByteArray, int> entryIds;
     for (const QByteArray& document : documents) {
         QHash<QByteArray, JsonReader::Span> values;
         if (!JsonReader::topLevelValues(document, &values)) {
@@ -295,15 +347,18 @@ void Configuration::deserializeEventGroupTexts(
             continue;
         }
         for (const JsonReader::Span& entry : qAsConst(entries)) {
-            // A view of the document's bytes; the documents outlive the collector.
             const QByteArray text
                 = QByteArray::fromRawData(document.constData() + entry.begin, entry.end - entry.begin);
-            if (readTexts.contains(text)) {
+            const auto known = entryIds.constFind(text);
+            // Ids of texts count down from -1, apart from those of maps.
+            const int entryId = known != entryIds.constEnd() ? known.value() : -1 - entryIds.size();
+            if (known == entryIds.constEnd()) {
+                entryIds.insert(text, entryId);
+            }
+            if (collector.pairCopy(entryId)) {
                 continue;
             }
-            readTexts.insert(text);
-            const QJsonDocument parsed = JsonReader::parse(text);
-            collector.read(parsed.object().toVariantMap());
+            collector.read(JsonReader::parse(text).object().toVariantMap(), entryId);
         }
         collector.endDocument();
     }

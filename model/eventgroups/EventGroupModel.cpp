@@ -356,21 +356,22 @@ bool EventGroupModel::equals(const EventGroupModel& other) const
 
 bool EventGroupModel::isSameGroup(const EventGroupModel& other) const
 {
+    // The priority is no part of it: the registry numbers every vent, weather and SHEV group again whenever a group
+    // is added or moved, so the copies of one group in two units' documents differ there after a write to one unit.
     // The numbers first: most groups differ there, before any name is compared.
-    if (getUiId() != other.getUiId() || getType() != other.getType() || getPriority() != other.getPriority()
-        || mSensors.size() != other.mSensors.size() || mActuators.size() != other.mActuators.size()
-        || getName() != other.getName() || !allHavePartners(mSensors, other.mSensors)
-        || !allHavePartners(mActuators, other.mActuators)) {
+    if (getUiId() != other.getUiId() || getType() != other.getType() || mSensors.size() != other.mSensors.size()
+        || mActuators.size() != other.mActuators.size() || getName() != other.getName()
+        || !allHavePartners(mSensors, other.mSensors) || !allHavePartners(mActuators, other.mActuators)) {
         return false;
     }
-    // Only copies of one group are one group: two groups alike in all the above but apart in a delay, a flag, a
-    // speed or a rule are two groups (notification and KNX groups all have priority 0, and the views name new groups
-    // by their count, so equal names come about on their own).
+    // Only copies of one group are one group: two groups alike in all the above but apart in a value the user set (a
+    // delay, a flag, a speed or a rule) are two groups (notification and KNX groups all have priority 0, and the views
+    // name new groups by their count, so equal names come about on their own).
     QVariantMap own = const_cast<EventGroupModel*>(this)->serialize();
     QVariantMap others = const_cast<EventGroupModel&>(other).serialize();
-    for (const QString& members : { QStringLiteral("sensors"), QStringLiteral("actuators") }) {
-        own.remove(members);
-        others.remove(members);
+    for (const QString& derived : { QStringLiteral("sensors"), QStringLiteral("actuators"), QStringLiteral("prio") }) {
+        own.remove(derived);
+        others.remove(derived);
     }
     return own == others;
 }

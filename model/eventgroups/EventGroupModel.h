@@ -143,7 +143,8 @@ public slots:
     bool containsActuator(SharedSensorActuator actuator) const;
 
     bool equals(const EventGroupModel& other) const;
-    // The registry's duplicate test: same name, ui id, kind, priority and the same members.
+    // Whether the two are copies of one group: the same ui id, kind and members and the same values the user set; the
+    // priority the registry numbers is no part of it.
     bool isSameGroup(const EventGroupModel& other) const;
     static bool isEventGroupInList(
         QSharedPointer<EventGroupModel> group, const QList<QSharedPointer<EventGroupModel>>& groups);

@@ -2,6 +2,7 @@
 
 #include "base/InputExcerpt.h"
 #include "base/StoredNumber.h"
+#include "model/eventgroups/AutomationRule.h"
 #include "model/eventgroups/Configuration.h"
 #include "model/eventgroups/ConfigurationKeys.h"
 #include "model/eventgroups/DataPointContainerModel.h"
@@ -36,6 +37,9 @@ const QString canIdKey = QStringLiteral("cId");
 const QString moduleIdKey = QStringLiteral("mId");
 const QString uiIdKey = QStringLiteral("uiId");
 const QString protocolKey = QStringLiteral("protocol");
+const QString nameKey = QStringLiteral("name");
+const QString ruleCommandKey = QStringLiteral("command");
+const QString ruleMonthsKey = QStringLiteral("months");
 // The key older documents stored a data point's protocol under; the reader takes it before "protocol".
 const QString olderProtocolKey = QStringLiteral("group");
 
@@ -167,6 +171,47 @@ QString groupProblem(const QVariantMap& entry, int number, StoredConfigurationFo
         .arg(shown(entry, typeKey));
 }
 
+// A group's name is a text: anything else would be read as an empty name, or as the text of a number, and written
+// back so.
+QString groupValueProblem(const QVariantMap& entry, int number, StoredConfigurationForm::Walk& walk)
+{
+    const auto name = entry.constFind(nameKey);
+    if (name != entry.cend() && name.value().userType() != QMetaType::QString) {
+        return StoredConfigurationForm::message("#UnitConfigurationGroupValueInvalid %1 %2 %3 %4", walk)
+            .arg(number)
+            .arg(nameKey, shown(entry, nameKey));
+    }
+    return QString();
+}
+
+QString groupEntryProblem(const QVariantMap& entry, int number, StoredConfigurationForm::Walk& walk)
+{
+    const QString problem = groupProblem(entry, number, walk);
+    return problem.isEmpty() ? groupValueProblem(entry, number, walk) : problem;
+}
+
+// A rule's command is one of the actions the views offer (0, a rule without one, as a new rule is written); its
+// months are the twelve month bits. Read otherwise, a command would reach the unit's program as no action or as
+// none the program knows, and month bits above December would be dropped.
+QString ruleProblem(const QVariantMap& entry, int number, StoredConfigurationForm::Walk& walk)
+{
+    const struct
+    {
+        QString key;
+        int highest;
+    } values[] = { { ruleCommandKey, AutomationRule::highestCommand }, { ruleMonthsKey, AutomationRule::allMonths } };
+    for (const auto& value : values) {
+        const auto stored = entry.constFind(value.key);
+        int read = 0;
+        if (stored != entry.cend() && !StoredNumber::wholeInRange(stored.value(), 0, value.highest, read)) {
+            return StoredConfigurationForm::message("#UnitConfigurationRuleValueInvalid %1 %2 %3 %4 %5", walk)
+                .arg(number)
+                .arg(value.key, shown(entry, value.key));
+        }
+    }
+    return QString();
+}
+
 // A member names its module by CAN id and module id; a wrapped id would resolve to another module's element.
 QString memberProblem(const char* key, const QVariantMap& entry, int number, StoredConfigurationForm::Walk& walk)
 {
@@ -290,14 +335,16 @@ QVector<StoredConfigurationForm::List> describe()
     rules.tooMany = QT_TRANSLATE_NOOP("Configuration", "#UnitConfigurationTooManyRules %1 %2 %3 %4");
     rules.notAList = QT_TRANSLATE_NOOP("Configuration", "#UnitConfigurationGroupListInvalid %1 %2 %3");
     rules.entryInvalid = QT_TRANSLATE_NOOP("Configuration", "#UnitConfigurationRuleInvalid %1 %2 %3 %4");
+    rules.checkedKeys = QStringList { ruleCommandKey, ruleMonthsKey };
+    rules.check = ruleProblem;
 
     StoredConfigurationForm::List groups;
     groups.key = keyGroups;
     groups.bound = Configuration::maxEventGroups;
     groups.tooMany = QT_TRANSLATE_NOOP("Configuration", "#UnitConfigurationTooManyGroups %1 %2 %3");
     groups.entryInvalid = QT_TRANSLATE_NOOP("Configuration", "#UnitConfigurationGroupInvalid %1 %2 %3");
-    groups.checkedKeys = QStringList { typeKey };
-    groups.check = groupProblem;
+    groups.checkedKeys = QStringList { typeKey, nameKey };
+    groups.check = groupEntryProblem;
     // Older documents named the actuators "actors"; the reader takes that list when "actuators" is empty.
     groups.lists = { members(QStringLiteral("sensors"), true), members(QStringLiteral("actuators"), false),
         members(QStringLiteral("actors"), false), rules };

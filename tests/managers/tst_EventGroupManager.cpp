@@ -175,7 +175,8 @@ private slots:
         QCOMPARE(names, (QStringList { "1", "2", "3", "0" }));
     }
 
-    // Two groups alike in name, kind, priority and counts but with other members are two groups.
+    // Two groups alike in name, kind, priority and counts but with other members are two groups; copies apart only in
+    // the priority the registry numbers are one.
     void listDuplicateTestComparesMembers()
     {
         auto a = EventGroupModel::getNewModel(EventGroupModel::KNX, QString());
@@ -188,6 +189,10 @@ private slots:
         QVERIFY(!EventGroupManager::isEventGroupInList(b, list));
         QVERIFY(EventGroupManager::isEventGroupInList(c, list));
         QVERIFY(!EventGroupManager::isEventGroupInList(c, {}));
+        c->setPriority(a->getPriority() + 7);
+        QVERIFY(EventGroupManager::isEventGroupInList(c, list));
+        c->setDescription(QStringLiteral("set by the user"));
+        QVERIFY(!EventGroupManager::isEventGroupInList(c, list));
     }
 
     void deletion()

@@ -27,6 +27,7 @@
 
 #include <QSignalSpy>
 #include <QtTest>
+#include <algorithm>
 #include <memory>
 
 namespace ConfiguratorTestRig {
@@ -35,6 +36,13 @@ using Type = StandardModuleModel::ModuleType;
 
 // How long finding and reading a unit may take at the most under the sanitizers.
 const int chainTimeoutMs = 30000;
+
+// How long a chain over a whole installation may take: reading, saving and restoring take their time for each unit
+// (a save over TCP some seconds a unit under the sanitizers), so the wait grows with the units.
+inline int installationTimeoutMs(int units)
+{
+    return chainTimeoutMs * std::max(1, units);
+}
 
 // The simulated units answer from the test's own thread, which also lays out and draws the views under the
 // sanitizers: on a loaded machine a view can keep it busy for seconds. A view test against a found unit lets the
@@ -66,9 +74,9 @@ inline QList<MetaModule::Status> statuses(const QSignalSpy& spy)
 }
 
 // Waits for the end of a load: the status LOADED for one unit or for all.
-inline bool waitForLoaded(const QSignalSpy& status)
+inline bool waitForLoaded(const QSignalSpy& status, int timeoutMs = chainTimeoutMs)
 {
-    return QTest::qWaitFor([&status]() { return statuses(status).contains(MetaModule::LOADED); }, chainTimeoutMs);
+    return QTest::qWaitFor([&status]() { return statuses(status).contains(MetaModule::LOADED); }, timeoutMs);
 }
 
 // The texts a spy recorded in the given argument (a newStatusMessage spy's first), in order.
@@ -247,11 +255,11 @@ struct Rig
     }
 
     // Reads the whole installation as the start page's load button does; true once it is loaded.
-    bool load()
+    bool load(int timeoutMs = chainTimeoutMs)
     {
         QSignalSpy status(configurator.get(), &Configurator::updateControlUnitStatus);
         configurator->initialize(false);
-        return waitForLoaded(status);
+        return waitForLoaded(status, timeoutMs);
     }
 
     QMap<int, QStringList> loaded() const

@@ -229,12 +229,27 @@ Installation generate(quint32 seed, int maxUnits)
             }
         }
     }
+    int nextGroup = groupCount;
+    // Now and then a group made again as another was made: two groups equal in every value the user set stand in
+    // the same documents. Drawn last, so the rest of a seed's installation stays as it was.
+    if (random.bounded(3) == 0) {
+        const int copied = int(random.bounded(quint32(groupCount)));
+        const QVector<Edit> made = installation.edits;
+        for (const Edit& edit : made) {
+            if (edit.group == copied) {
+                Edit again = edit;
+                again.group = nextGroup;
+                installation.edits << again;
+            }
+        }
+        ++nextGroup;
+    }
     // A lone unit at another CAN address than 0, whose document names that address, with the control module's
     // relay output in a group of each kind that has one (drawn last, so that the seeds keep the rest of their
     // installations).
     if (lone && random.bounded(2) == 0) {
         installation.loneAddress = 2;
-        int group = groupCount;
+        int group = nextGroup;
         for (int kind : { Group::SHEV, Group::VENT, Group::WEATHER, Group::NOTIFICATION }) {
             Edit added;
             added.kind = Edit::NewGroup;

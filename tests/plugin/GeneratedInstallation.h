@@ -54,7 +54,8 @@ struct Installation
 };
 
 // The installation of a seed: 1 to maxUnits units, with and without a power module, and the edits on them. Equal
-// names with other settings come about on purpose; two groups equal in every stored value never do.
+// names with other settings come about on purpose, and so do two groups equal in every value the user set: a group
+// the user made twice, or groups left as they come (a new notification or KNX group has no name and no members).
 Installation generate(quint32 seed, int maxUnits);
 
 // Carries out the edits on the read installation in the plug-in's registries. False when a group could not be added.

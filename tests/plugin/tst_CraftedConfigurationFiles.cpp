@@ -570,13 +570,15 @@ private slots:
             << QStringList { groupFact(EventGroupModel::VENT, "Crafted", ".*strokes 40/100/0, speeds 0/55") }
             << QString() << 1 << QString();
 
-        // Months: only whole numbers count, and of them the twelve month bits.
-        row("months 1e10") << editGroup(baseFile, vent, "Crafted", ruleWithMonths(1e10)) << QString()
-                           << QStringList { groupFact(EventGroupModel::VENT, "Crafted", ".*months 4095$") }
-                           << "stored months 1e+10" << 1 << QString();
-        row("months 2049.7") << editGroup(baseFile, vent, "Crafted", ruleWithMonths(2049.7)) << QString()
-                             << QStringList { groupFact(EventGroupModel::VENT, "Crafted", ".*months 4095$") }
-                             << "stored months 2049.7" << 1 << QString();
+        // Months: only whole numbers of the twelve month bits; anything else is refused by name, never cut or kept
+        // as another value.
+        for (const QVariant& months : { QVariant(2049.7), QVariant(0x1FFF), QVariant(-1) }) {
+            const QString problem
+                = "#UnitConfigurationRuleValueInvalid 1 1 1 months " + QString::number(months.toDouble());
+            row(qPrintable("months " + months.toString()))
+                << editGroup(baseFile, vent, "Crafted", ruleWithMonths(months)) << problem << QStringList() << problem
+                << 1 << problem;
+        }
         row("months 2049") << editGroup(baseFile, vent, "Crafted", ruleWithMonths(2049)) << QString()
                            << QStringList { groupFact(EventGroupModel::VENT, "Crafted", ".*months 2049$") } << QString()
                            << 1 << QString();

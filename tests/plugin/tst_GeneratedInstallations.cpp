@@ -58,13 +58,16 @@ int maxUnits()
     return asked > 0 ? std::min(asked, 30) : 3;
 }
 
+// How long a chain over the installation being tried may take.
+int installationWaitMs = chainTimeoutMs;
+
 // Waits for a status, failing at once on any of the failed ones.
 bool waitForStatus(const QSignalSpy& status, MetaModule::Status wanted, int from = 0)
 {
     const auto seen = [&status, from](MetaModule::Status s) { return statuses(status).mid(from).contains(s); };
     const bool ended = QTest::qWaitFor(
         [&] { return seen(wanted) || seen(MetaModule::SAVING_FAILED) || seen(MetaModule::SAVING_TO_FILE_FAIL); },
-        chainTimeoutMs);
+        installationWaitMs);
     return ended && seen(wanted);
 }
 
@@ -124,6 +127,30 @@ Installation loneUnitAtAddress()
     return lone;
 }
 
+// Two groups equal in every value the user set, in one unit's document: each is a group of its own on every way.
+QMap<QString, Installation> equalGroupInstallations()
+{
+    using T = StandardModuleModel::ModuleType;
+    QMap<QString, Installation> shapes;
+    Installation installation;
+    installation.units = { { 1, { T::MM, T::PM, T::CM, T::SM, T::RM6 } }, { 2, { T::MM, T::CM, T::DM } } };
+    for (int kind : { int(EventGroupModel::NOTIFICATION), int(EventGroupModel::KNX) }) {
+        const QString name = EventGroupModel::typeKey(kind);
+        // Added and left as they come: no name, no members.
+        installation.edits = { edit(Edit::NewGroup, 0, kind), edit(Edit::NewGroup, 1, kind) };
+        shapes.insert(QStringLiteral("two %1 groups as they come").arg(name), installation);
+        // Both named alike, with the same input and relay output.
+        for (int group : { 0, 1 }) {
+            Edit named = edit(Edit::Name, group, 0);
+            named.text = QStringLiteral("Hall");
+            installation.edits << named << edit(Edit::Sensor, group, 0, 1, 0, 0)
+                               << edit(Edit::Actuator, group, 0, 1, 2, 0);
+        }
+        shapes.insert(QStringLiteral("two %1 groups named Hall on one input and output").arg(name), installation);
+    }
+    return shapes;
+}
+
 } // namespace
 
 class tst_GeneratedInstallations : public QObject
@@ -132,16 +159,23 @@ class tst_GeneratedInstallations : public QObject
 
     QTemporaryDir dir;
 
-    // Reads the units again as the load button does; what the registries then hold.
-    static bool readBack(Configurator* plugin)
+    // Reads the units again as the load button does; what the registries then hold. The press empties the registries
+    // before the link takes the read, and a status of the chain before may still be on its way: the read has ended
+    // once every unit is registered again and the link is idle.
+    static bool readBack(Configurator* plugin, int units)
     {
-        if (!QTest::qWaitFor([plugin] { return !plugin->getDevice()->isBusy(); }, 3 * chainTimeoutMs)) {
+        if (!QTest::qWaitFor([plugin] { return !plugin->getDevice()->isBusy(); }, 3 * installationWaitMs)) {
             return false;
         }
         QSignalSpy status(plugin, &Configurator::updateControlUnitStatus);
         plugin->uiEventHappened(E::USER_PRESSED_LOAD_CONFIG_FROM_DEVICE, QVariant());
-        return waitForLoaded(status)
-            && QTest::qWaitFor([plugin] { return !plugin->getDevice()->isBusy(); }, 3 * chainTimeoutMs);
+        return waitForLoaded(status, installationWaitMs)
+            && QTest::qWaitFor(
+                [plugin, units] {
+                    return ModuleManager::instance() != nullptr
+                        && ModuleManager::instance()->getAllModules().size() >= units && !plugin->getDevice()->isBusy();
+                },
+                3 * installationWaitMs);
     }
 
     // Saves to the units as the save button does; empty once they were written, else what the program said.
@@ -177,7 +211,7 @@ class tst_GeneratedInstallations : public QObject
     static bool restore(Rig& rig, const QString& file, int canId)
     {
         Configurator* plugin = rig.configurator.get();
-        if (!QTest::qWaitFor([plugin] { return !plugin->getDevice()->isBusy(); }, 3 * chainTimeoutMs)) {
+        if (!QTest::qWaitFor([plugin] { return !plugin->getDevice()->isBusy(); }, 3 * installationWaitMs)) {
             return false;
         }
         QSignalSpy finished(plugin, &Configurator::finishedRestoreBackup);
@@ -190,7 +224,7 @@ class tst_GeneratedInstallations : public QObject
             plugin->uiEventHappened(E::USER_PRESSED_RESTORE_BACKUP, canId);
         }
         // A restore refused for a composition that differs ends finished as well, with its message.
-        return finished.wait(3 * chainTimeoutMs) && !statuses(status).contains(MetaModule::SAVING_FAILED)
+        return finished.wait(3 * installationWaitMs) && !statuses(status).contains(MetaModule::SAVING_FAILED)
             && !texts(messages).contains(QStringLiteral("#RestoreBackupCompositionDiffers"));
     }
 
@@ -222,7 +256,7 @@ class tst_GeneratedInstallations : public QObject
                     return statuses(status).contains(MetaModule::REPORT_FINISHED)
                         || statuses(status).contains(MetaModule::REPORT_FAILED);
                 },
-                3 * chainTimeoutMs)
+                3 * installationWaitMs)
             || !statuses(status).contains(MetaModule::REPORT_FINISHED)) {
             return QStringLiteral("the report was not drawn");
         }
@@ -239,6 +273,7 @@ class tst_GeneratedInstallations : public QObject
     {
         QElapsedTimer took;
         took.start();
+        installationWaitMs = installationTimeoutMs(installation.units.size());
         Rig rig;
         rig.simulateUnits(installation.units);
         if (installation.loneAddress != 0) {
@@ -248,7 +283,7 @@ class tst_GeneratedInstallations : public QObject
             rig.server.goAway();
             rig.hid->setPresent(true);
         }
-        if (!rig.findUnit() || !rig.load()) {
+        if (!rig.findUnit() || !rig.load(installationWaitMs)) {
             return QStringLiteral("the generated units were not read");
         }
         Configurator* plugin = rig.configurator.get();
@@ -260,7 +295,7 @@ class tst_GeneratedInstallations : public QObject
         // surveillance raises the alarm). An edit aligns them only where it counts timer numbers, so the
         // installation is compared as that first step leaves it: what is written is then what must come back.
         plugin->getCurrentConfigurations(31);
-        const QStringList before = GeneratedInstallation::canonical();
+        QStringList before = GeneratedInstallation::canonical();
         if (qEnvironmentVariableIsSet("PELTO_GENERATED_SHOW")) {
             qInfo() << "read and edited after" << took.elapsed() << "ms";
             qInfo().noquote() << installation.describe() << '\n' << before.join('\n');
@@ -293,7 +328,7 @@ class tst_GeneratedInstallations : public QObject
             }
             QSignalSpy status(plugin, &Configurator::updateControlUnitStatus);
             plugin->loadConfigurationFromFile(urlOf(file), true);
-            if (!waitForLoaded(status)) {
+            if (!waitForLoaded(status, installationWaitMs)) {
                 return QStringLiteral("the file was not loaded");
             }
         } else if (way.startsWith(QLatin1String("unit over"))) {
@@ -301,7 +336,7 @@ class tst_GeneratedInstallations : public QObject
             if (!failed.isEmpty()) {
                 return failed;
             }
-            if (!readBack(plugin)) {
+            if (!readBack(plugin, int(installation.units.size()))) {
                 return QStringLiteral("the units were not read back");
             }
         } else {
@@ -312,7 +347,22 @@ class tst_GeneratedInstallations : public QObject
             }
             // One unit's backup goes onto the unit on the link: the connected unit is restored alone, under the CAN
             // id the program holds it by (0 for a lone unit).
-            const bool alone = way == QLatin1String("backup of the connected unit alone");
+            const bool alone = way.contains(QLatin1String("connected unit"));
+            if (way == QLatin1String("backup, a vent group added, the connected unit restored alone")) {
+                // The units hold the installation and one vent group more, numbered among the others; the
+                // connected unit alone gets the backup back. The other units' documents keep the vent group.
+                QSignalSpy added(plugin, &Configurator::addNewEventGroup);
+                plugin->uiEventHappened(E::USER_PRESSED_ADD_NEW_EVENTGROUP, int(EventGroupModel::VENT));
+                if (added.isEmpty()) {
+                    return QStringLiteral("the vent group was not added");
+                }
+                plugin->uiEventHappened(E::USER_PRESSED_UPDATE_EVENTGROUP_NAME,
+                    QVariantList { added.first().at(1).toInt(), QStringLiteral("Added") });
+                plugin->getCurrentConfigurations(31);
+                if (installation.units.size() > 1) {
+                    before = GeneratedInstallation::canonical();
+                }
+            }
             const QString failed = alone ? saveToUnits(plugin) : QString();
             if (!failed.isEmpty()) {
                 return failed;
@@ -331,7 +381,7 @@ class tst_GeneratedInstallations : public QObject
                 return QStringLiteral("the restore of %1 failed")
                     .arg(restored < 0 ? QStringLiteral("all units") : QString::number(restored));
             }
-            if (!readBack(plugin)) {
+            if (!readBack(plugin, int(installation.units.size()))) {
                 return QStringLiteral("the units were not read back");
             }
         }
@@ -373,7 +423,8 @@ private slots:
         QTest::addColumn<QString>("way");
         QTest::addColumn<QString>("fixed");
         const QList<const char*> ways { "file", "unit over TCP", "unit over USB HID", "backup of all units",
-            "backup of the connected unit alone", "report" };
+            "backup of the connected unit alone", "backup, a vent group added, the connected unit restored alone",
+            "report" };
         for (quint32 seed : seeds()) {
             for (const char* way : ways) {
                 QTest::newRow(qPrintable(QStringLiteral("seed %1, %2").arg(seed).arg(QLatin1String(way))))
@@ -381,6 +432,13 @@ private slots:
             }
         }
         // Shapes that seeds once gave, kept as they were cut down.
+        const QMap<QString, Installation> equal = equalGroupInstallations();
+        for (auto shape = equal.cbegin(); shape != equal.cend(); ++shape) {
+            for (const char* way : { "file", "unit over TCP", "backup of all units" }) {
+                QTest::newRow(qPrintable(QStringLiteral("%1, %2").arg(shape.key(), QLatin1String(way))))
+                    << 0u << QString::fromLatin1(way) << shape.key();
+            }
+        }
         const QMap<QString, Installation> kept = fixedInstallations();
         for (auto shape = kept.cbegin(); shape != kept.cend(); ++shape) {
             QTest::newRow(qPrintable(shape.key())) << 0u << QStringLiteral("report") << shape.key();
@@ -396,9 +454,10 @@ private slots:
         QFETCH(quint32, seed);
         QFETCH(QString, way);
         QFETCH(QString, fixed);
-        Installation installation = fixed.isEmpty() ? GeneratedInstallation::generate(seed, maxUnits())
-            : fixed == QLatin1String("lone")        ? loneUnitAtAddress()
-                                                    : fixedInstallations().value(fixed);
+        Installation installation = fixed.isEmpty()     ? GeneratedInstallation::generate(seed, maxUnits())
+            : fixed == QLatin1String("lone")            ? loneUnitAtAddress()
+            : equalGroupInstallations().contains(fixed) ? equalGroupInstallations().value(fixed)
+                                                        : fixedInstallations().value(fixed);
         const QString differences = roundTrip(installation, way);
         if (differences.isEmpty()) {
             return;

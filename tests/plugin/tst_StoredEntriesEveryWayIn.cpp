@@ -72,6 +72,12 @@ enum class Crafted
     LongModuleType,
     // A rule entry that is a text of 3 MiB characters.
     LongRule,
+    // Rule values beyond what a rule takes, and a group name that is no text: read, they would be changed in silence
+    // (months cut to twelve bits, a command of no action, an empty name).
+    RuleMonthsBeyondDecember,
+    RuleCommandNine,
+    RuleCommandAText,
+    GroupNameAList,
     // A vent group named by 1 MiB characters, with a delay, a rule's hour and a sensor's kind of as many, and a
     // sensor of a module the unit does not have: read, with what it cannot take logged.
     LongTextsRead,
@@ -180,6 +186,29 @@ QVariantMap crafted(QVariantMap unit, Crafted kind, Way way, QString& refusal)
                                                            : QStringLiteral("[...]");
         vent.insert("rules", QVariantList { AutomationRule().serialize(), rule });
         expect("#UnitConfigurationRuleInvalid %1 %2 %3 %4", { craftedUnit, append(unit, groups, vent), 2, shown });
+        break;
+    }
+    case Crafted::RuleMonthsBeyondDecember:
+    case Crafted::RuleCommandNine:
+    case Crafted::RuleCommandAText: {
+        QVariantMap vent = Vent(QStringLiteral("Crafted")).serialize();
+        QVariantMap rule = AutomationRule().serialize();
+        const QString key
+            = kind == Crafted::RuleMonthsBeyondDecember ? QStringLiteral("months") : QStringLiteral("command");
+        const QVariant value = kind == Crafted::RuleMonthsBeyondDecember ? QVariant(0x1FFF)
+            : kind == Crafted::RuleCommandNine                           ? QVariant(9)
+                                                                         : QVariant(QStringLiteral("close"));
+        rule.insert(key, value);
+        vent.insert("rules", QVariantList { AutomationRule().serialize(), rule });
+        expect("#UnitConfigurationRuleValueInvalid %1 %2 %3 %4 %5",
+            { craftedUnit, append(unit, groups, vent), 2, key, value.toString() });
+        break;
+    }
+    case Crafted::GroupNameAList: {
+        QVariantMap vent = Vent(QStringLiteral("Crafted")).serialize();
+        vent.insert("name", QVariantList { "Hall" });
+        expect("#UnitConfigurationGroupValueInvalid %1 %2 %3 %4",
+            { craftedUnit, append(unit, groups, vent), "name", "[...]" });
         break;
     }
     case Crafted::DataPointANumber:
@@ -424,6 +453,8 @@ private slots:
             { Crafted::CountAText, "cCnt a text" }, { Crafted::UiIdTwice, "data point uiId twice" },
             { Crafted::LongModuleType, "module type of 3 MiB characters" },
             { Crafted::LongRule, "rule entry a text of 3 MiB characters" },
+            { Crafted::RuleMonthsBeyondDecember, "rule months 0x1FFF" }, { Crafted::RuleCommandNine, "rule command 9" },
+            { Crafted::RuleCommandAText, "rule command a text" }, { Crafted::GroupNameAList, "group name a list" },
             { Crafted::LongTextsRead, "texts of 1 MiB characters read" } };
         for (const auto& crafted : cases) {
             addWays(QString::fromLatin1(crafted.second), [&crafted](QTestData& data) { data << crafted.first; });

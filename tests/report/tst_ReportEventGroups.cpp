@@ -162,6 +162,8 @@ private slots:
         QTest::addColumn<int>("type");
         QTest::addColumn<QVariantList>("members");
         QTest::addColumn<QStringList>("named");
+        // Unit 1's modules named otherwise than by their kind, by module id.
+        QTest::addColumn<QVariantMap>("renamed");
         const auto member = [](int canId, int moduleId, S sensor) {
             return QVariant(QVariantList { canId, moduleId, int(sensor) });
         };
@@ -169,35 +171,41 @@ private slots:
             << int(EventGroupModel::VENT)
             << QVariantList { member(1, 2, S::VENT_SWITCH_EXTERNAL_BUTTON_OPEN),
                    member(1, 3, S::VENT_SWITCH_EXTERNAL_BUTTON_OPEN) }
-            << QStringList { "DM2", "DM3" };
+            << QStringList { "DM2", "DM3" } << QVariantMap();
         QTest::newRow("break-glass units of the control module and the sensor module")
             << int(EventGroupModel::SHEV)
             << QVariantList { member(1, 0, S::BREAKING_GLASS_UNIT_OPEN), member(1, 1, S::BREAKING_GLASS_UNIT_OPEN) }
-            << QStringList { "CM0 bgu", "SM1 bgu" };
+            << QStringList { "CM0 bgu", "SM1 bgu" } << QVariantMap();
         QTest::newRow("vent switches of six drive modules, two lines")
             << int(EventGroupModel::VENT)
             << QVariantList { member(1, 2, S::VENT_SWITCH_EXTERNAL_BUTTON_OPEN),
                    member(1, 3, S::VENT_SWITCH_FRONT_PANEL_OPEN), member(1, 4, S::VENT_SWITCH_EXTERNAL_BUTTON_CLOSE),
                    member(1, 5, S::VENT_SWITCH_EXTERNAL_BUTTON_OPEN), member(1, 6, S::VENT_SWITCH_FRONT_PANEL_STOP),
                    member(1, 7, S::VENT_SWITCH_EXTERNAL_BUTTON_OPEN) }
-            << QStringList { "DM2", "DM3", "DM4", "DM5", "DM6", "DM7" };
+            << QStringList { "DM2", "DM3", "DM4", "DM5", "DM6", "DM7" } << QVariantMap();
         QTest::newRow("one module's break-glass units and reset switch, named once")
             << int(EventGroupModel::SHEV)
             << QVariantList { member(1, 0, S::BREAKING_GLASS_UNIT_OPEN), member(1, 0, S::BREAKING_GLASS_UNIT_RESET),
                    member(1, 0, S::CONTROL_MODULE_RESET_SWITCH) }
-            << QStringList { "CM0 bgu" };
+            << QStringList { "CM0 bgu" } << QVariantMap();
         // The failures of one module's break-glass units are two members with texts of their own: naming the module
         // once must not hide the second failure.
         QTest::newRow("one module's break-glass unit open and reset failures")
             << int(EventGroupModel::NOTIFICATION)
             << QVariantList { member(1, 0, S::BREAKING_GLASS_UNIT_OPEN_FAILURE),
                    member(1, 0, S::BREAKING_GLASS_UNIT_RESET_FAILURE) }
-            << QStringList { "CM0 bguOpenFailure", "CM0 bguResetFailure" };
+            << QStringList { "CM0 bguOpenFailure", "CM0 bguResetFailure" } << QVariantMap();
         QTest::newRow("vent switches of modules of two units")
             << int(EventGroupModel::VENT)
             << QVariantList { member(1, 2, S::VENT_SWITCH_EXTERNAL_BUTTON_OPEN),
                    member(2, 2, S::VENT_SWITCH_EXTERNAL_BUTTON_OPEN) }
-            << QStringList { "DM2", "DM2" };
+            << QStringList { "DM2", "DM2" } << QVariantMap();
+        // Module 2 named "Room11" and module 12 named "Room1" both read "Room112": each module keeps its line.
+        QTest::newRow("vent switches of two modules whose lines read alike")
+            << int(EventGroupModel::VENT)
+            << QVariantList { member(1, 2, S::VENT_SWITCH_EXTERNAL_BUTTON_OPEN),
+                   member(1, 12, S::VENT_SWITCH_EXTERNAL_BUTTON_OPEN) }
+            << QStringList { "Room112", "Room112" } << QVariantMap { { "2", "Room11" }, { "12", "Room1" } };
     }
 
     void memberListsNameEveryModule()
@@ -205,8 +213,10 @@ private slots:
         QFETCH(int, type);
         QFETCH(QVariantList, members);
         QFETCH(QStringList, named);
+        QFETCH(QVariantMap, renamed);
         Installation installation;
-        installation.addUnit(1, "Haus1", { M::CM, M::SM, M::DM, M::DM, M::DM, M::DM, M::DM, M::DM });
+        installation.addUnit(
+            1, "Haus1", { M::CM, M::SM, M::DM, M::DM, M::DM, M::DM, M::DM, M::DM, M::DM, M::DM, M::DM, M::DM, M::DM });
         installation.addUnit(2, "Haus2", { M::CM, M::DM, M::DM });
         for (char unit : { 1, 2 }) {
             for (const auto& module : installation.modules.getModules(unit)) {
@@ -214,6 +224,10 @@ private slots:
                     module->setConfigItem(M::NAME, M::moduleTypeKey(module->getType()), false);
                 }
             }
+        }
+        for (auto name = renamed.cbegin(); name != renamed.cend(); ++name) {
+            installation.modules.getModule(1, static_cast<char>(name.key().toInt()))
+                ->setConfigItem(M::NAME, name.value(), false);
         }
         // The groups' drive line has a name of its own, so no member list names it by chance.
         installation.modules.getModule(2, 1)->setConfigItem(M::NAME, "Antrieb", false);

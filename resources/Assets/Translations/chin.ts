@@ -185,6 +185,14 @@
         <translation>控制器 %1，事件组条目 %2，时间规则 %3：条目 %4 不是时间规则</translation>
     </message>
     <message>
+        <source>#UnitConfigurationGroupValueInvalid %1 %2 %3 %4</source>
+        <translation>控制器 %1，事件组条目 %2：其 %3 %4 不是文本</translation>
+    </message>
+    <message>
+        <source>#UnitConfigurationRuleValueInvalid %1 %2 %3 %4 %5</source>
+        <translation>控制器 %1，事件组条目 %2，时间规则 %3：其 %4 %5 不是规则接受的值</translation>
+    </message>
+    <message>
         <source>#UnitConfigurationDataPointInvalid %1 %2 %3</source>
         <translation>控制器 %1，数据点条目 %2：条目 %3 不是数据点</translation>
     </message>

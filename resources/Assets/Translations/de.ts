@@ -185,6 +185,14 @@
         <translation>Zentrale %1, Ereignisgruppen-Eintrag %2, Zeitregel %3: der Eintrag %4 ist keine Zeitregel</translation>
     </message>
     <message>
+        <source>#UnitConfigurationGroupValueInvalid %1 %2 %3 %4</source>
+        <translation>Zentrale %1, Ereignisgruppen-Eintrag %2: sein Wert %3 %4 ist kein Text</translation>
+    </message>
+    <message>
+        <source>#UnitConfigurationRuleValueInvalid %1 %2 %3 %4 %5</source>
+        <translation>Zentrale %1, Ereignisgruppen-Eintrag %2, Zeitregel %3: ihr Wert %4 %5 ist keiner, den die Regel annimmt</translation>
+    </message>
+    <message>
         <source>#UnitConfigurationDataPointInvalid %1 %2 %3</source>
         <translation>Zentrale %1, Datenpunkteintrag %2: der Eintrag %3 ist kein Datenpunkt</translation>
     </message>

@@ -185,6 +185,14 @@
         <translation>Unit %1, event group entry %2, time rule %3: the entry %4 is no time rule</translation>
     </message>
     <message>
+        <source>#UnitConfigurationGroupValueInvalid %1 %2 %3 %4</source>
+        <translation>Unit %1, event group entry %2: its %3 %4 is no text</translation>
+    </message>
+    <message>
+        <source>#UnitConfigurationRuleValueInvalid %1 %2 %3 %4 %5</source>
+        <translation>Unit %1, event group entry %2, time rule %3: its %4 %5 is no value the rule takes</translation>
+    </message>
+    <message>
         <source>#UnitConfigurationDataPointInvalid %1 %2 %3</source>
         <translation>Unit %1, data point entry %2: the entry %3 is no data point</translation>
     </message>

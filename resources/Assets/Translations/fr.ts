@@ -185,6 +185,14 @@
         <translation>Centrale %1, entrée de groupe d'événements %2, règle horaire %3 : l'entrée %4 n'est pas une règle horaire</translation>
     </message>
     <message>
+        <source>#UnitConfigurationGroupValueInvalid %1 %2 %3 %4</source>
+        <translation>Centrale %1, entrée de groupe d'événements %2 : sa valeur %3 %4 n'est pas un texte</translation>
+    </message>
+    <message>
+        <source>#UnitConfigurationRuleValueInvalid %1 %2 %3 %4 %5</source>
+        <translation>Centrale %1, entrée de groupe d'événements %2, règle horaire %3 : sa valeur %4 %5 n'est pas admise par la règle</translation>
+    </message>
+    <message>
         <source>#UnitConfigurationDataPointInvalid %1 %2 %3</source>
         <translation>Centrale %1, entrée de point de données %2 : l'entrée %3 n'est pas un point de données</translation>
     </message>

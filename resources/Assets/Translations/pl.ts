@@ -185,6 +185,14 @@
         <translation>Centrala %1, wpis grupy zdarzeń %2, reguła czasowa %3: wpis %4 nie jest regułą czasową</translation>
     </message>
     <message>
+        <source>#UnitConfigurationGroupValueInvalid %1 %2 %3 %4</source>
+        <translation>Centrala %1, wpis grupy zdarzeń %2: jego wartość %3 %4 nie jest tekstem</translation>
+    </message>
+    <message>
+        <source>#UnitConfigurationRuleValueInvalid %1 %2 %3 %4 %5</source>
+        <translation>Centrala %1, wpis grupy zdarzeń %2, reguła czasowa %3: jej wartość %4 %5 nie jest dozwolona w regule</translation>
+    </message>
+    <message>
         <source>#UnitConfigurationDataPointInvalid %1 %2 %3</source>
         <translation>Centrala %1, wpis punktu danych %2: wpis %3 nie jest punktem danych</translation>
     </message>

@@ -185,6 +185,14 @@
         <translation>Блок %1, запись группы событий %2, правило времени %3: запись %4 не является правилом времени</translation>
     </message>
     <message>
+        <source>#UnitConfigurationGroupValueInvalid %1 %2 %3 %4</source>
+        <translation>Блок %1, запись группы событий %2: значение %3 %4 не является текстом</translation>
+    </message>
+    <message>
+        <source>#UnitConfigurationRuleValueInvalid %1 %2 %3 %4 %5</source>
+        <translation>Блок %1, запись группы событий %2, правило времени %3: значение %4 %5 недопустимо для правила</translation>
+    </message>
+    <message>
         <source>#UnitConfigurationDataPointInvalid %1 %2 %3</source>
         <translation>Блок %1, запись точки данных %2: запись %3 не является точкой данных</translation>
     </message>

@@ -136,6 +136,34 @@ private slots:
         QTest::newRow("rule a list nested 900 deep")
             << 2 << (R"("eventGroupModels":[{"type":2,"rules":[)" + QByteArray(900, '[') + QByteArray(900, ']') + "]}]")
             << QString("#UnitConfigurationRuleInvalid 2 1 1 [...]");
+        // A rule's command is no action (0, as a new rule is written), open, close or block; its months are the twelve
+        // month bits. A group's name is a text. Anything else would be read as another value.
+        for (const char* value : { "0", "1", "3", "2.0" }) {
+            QTest::newRow(qPrintable(QStringLiteral("rule command %1").arg(value)))
+                << 2 << (R"("eventGroupModels":[{"type":2,"rules":[{"command":)" + QByteArray(value) + "}]}]")
+                << QString();
+        }
+        for (const char* value : { "4", "9", "-1", "1.5", "\"close\"", "true" }) {
+            QTest::newRow(qPrintable(QStringLiteral("rule command %1").arg(value)))
+                << 2 << (R"("eventGroupModels":[{"type":2,"rules":[{},{"command":)" + QByteArray(value) + "}]}]")
+                << QString("#UnitConfigurationRuleValueInvalid 2 1 2 command %1").arg(QString(value).remove('"'));
+        }
+        for (const char* value : { "0", "4095" }) {
+            QTest::newRow(qPrintable(QStringLiteral("rule months %1").arg(value)))
+                << 2 << (R"("eventGroupModels":[{"type":2,"rules":[{"months":)" + QByteArray(value) + "}]}]")
+                << QString();
+        }
+        for (const char* value : { "4096", "8191", "-1", "\"4095\"" }) {
+            QTest::newRow(qPrintable(QStringLiteral("rule months %1").arg(value)))
+                << 2 << (R"("eventGroupModels":[{"type":2,"rules":[{"months":)" + QByteArray(value) + "}]}]")
+                << QString("#UnitConfigurationRuleValueInvalid 2 1 1 months %1").arg(QString(value).remove('"'));
+        }
+        QTest::newRow("group name a list") << 2 << QByteArray(R"("eventGroupModels":[{"type":5,"name":["Hall"]}])")
+                                           << QString("#UnitConfigurationGroupValueInvalid 2 1 name [...]");
+        QTest::newRow("group name a number") << 2 << QByteArray(R"("eventGroupModels":[{"type":5,"name":12}])")
+                                             << QString("#UnitConfigurationGroupValueInvalid 2 1 name 12");
+        QTest::newRow("group name a text")
+            << 2 << QByteArray(R"("eventGroupModels":[{"type":5,"name":"Hall"}])") << QString();
         QTest::newRow("rules of a group that has none are not read")
             << 2 << QByteArray(R"("eventGroupModels":[{"type":1,"rules":[5]}])") << QString();
         QTest::newRow("address a text")
