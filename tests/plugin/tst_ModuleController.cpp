@@ -137,8 +137,8 @@ private slots:
         QCOMPARE(items, QList<int>({ 0, 1, 2, 3, 4, 5, 55, 62, 68, 69 }));
     }
 
-    // A control unit with a default name shows the name of the current language after LOAD_DATA; the stored name
-    // and the first push of a new view keep it.
+    // A control unit with a default name shows the name of the current language after LOAD_DATA and in the first
+    // push of a new view (what a unit box gets when it opens); the stored name keeps it.
     void defaultControlUnitNameFollowsTheLanguage_data()
     {
         QTest::addColumn<QString>("name");
@@ -170,8 +170,9 @@ private slots:
         QCOMPARE(packet(pushes.at(0)).at(1), QVariant(shown));
         QCOMPARE(unit->getName(), name);
 
-        controller.pushConfigItem(StandardModuleModel::NAME);
-        QCOMPARE(packet(pushes.last()).at(1), QVariant(name));
+        QCOMPARE(controller.pushConfigItem(StandardModuleModel::NAME), QVariant(shown));
+        QCOMPARE(packet(pushes.last()).at(1), QVariant(shown));
+        QCOMPARE(unit->getName(), name);
         QCoreApplication::removeTranslator(&english);
     }
 

@@ -368,7 +368,9 @@ Rectangle {
                 textFormat: Text.PlainText
                 font.pixelSize: fonts.seven_pt
                 color: globalColors.DARKGREY
-                elide: Text.ElideRight
+                // Every unit with its CAN id, in whole words: a cut line hid the units at its end, and with them
+                // the CAN ids that tell two units of the same name apart.
+                wrapMode: Text.Wrap
                 visible: text !== ""
             }
             Flow {
