@@ -240,7 +240,18 @@ private:
 private slots:
     void cleanup() { frameRig.reset(); }
 
-    void namesInTheSidebarTheGroupsAndTheMatrix_data() { addLanguages(); }
+    void namesInTheSidebarTheGroupsAndTheMatrix_data()
+    {
+        QTest::addColumn<int>("language");
+        QTest::addColumn<QString>("catalogueName");
+        QTest::addColumn<double>("dpi");
+        // Most desks, and the program under Xvfb, where the Russian name broke inside its second word.
+        for (double dpi : { 96.0, 100.0 }) {
+            QTest::addRow("de, %g dpi", dpi) << int(Translator::GERMAN) << QStringLiteral("Zentrale") << dpi;
+            QTest::addRow("ru, %g dpi", dpi) << int(Translator::RUSSIAN) << QStringLiteral("Блок управления") << dpi;
+            QTest::addRow("zh, %g dpi", dpi) << int(Translator::CHINESE) << QStringLiteral("设备") << dpi;
+        }
+    }
 
     // Unit 2 is stored as "ControlUnit", unit 1 gets a name the user types. Each box, closed, opened (when its
     // controller pushes the stored name) and closed again, shows the catalogue's name or the typed one, whole; the
@@ -250,8 +261,10 @@ private slots:
     {
         QFETCH(int, language);
         QFETCH(QString, catalogueName);
-        const QByteArray tag = QTest::currentDataTag();
+        QFETCH(double, dpi);
+        const QString tag = QString::fromLatin1(QTest::currentDataTag()).remove(',').replace(' ', '-');
         frameRig.language = Translator::Type(language);
+        frameRig.dpi = dpi;
         frameRig.changeUnits = [](SimControlUnit& units) { storeUnitName(units, 2, QStringLiteral("ControlUnit")); };
         QObject* model = frameRig.frameInstallationInTheSidebar(QSize(1366, 768));
         frameRig.changeUnits = nullptr;
