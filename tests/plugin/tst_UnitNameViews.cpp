@@ -83,6 +83,8 @@ QString lineBreakInsideAWord(QQuickItem* field)
 // Why the unit box's name field does not show name whole, or "".
 QString fieldShowsWhole(QmlViewRig& rig, QQuickItem* box, const QString& name)
 {
+    // Laid out as the window draws it: the field lays its text out when the window is polished for drawing.
+    rig.grab();
     QQuickItem* field = rig.find("foldingBoxNameField", box);
     if (!field || !field->isVisible()) {
         return QStringLiteral("no name field");
@@ -133,6 +135,7 @@ QString labelShowsWhole(QQuickItem* label, QQuickItem* holder)
 // left off, marked with "…"), on one line and not elided, and the CAN id after it, whole, inside the tile.
 QString tileShowsUnit(QmlViewRig& rig, QQuickItem* row, const QString& name, int canId)
 {
+    rig.grab();
     QQuickItem* label = rig.find("matrixRowLabel", row);
     QQuickItem* id = rig.find("matrixRowCanId", row);
     if (!label || !id || !label->isVisible() || !id->isVisible()) {
@@ -228,6 +231,8 @@ private:
     // waits until it stands still.
     static bool toggle(QmlViewRig& rig, QQuickItem* box, bool open)
     {
+        // Drawn first, as a user sees it before clicking: the click goes to what the window shows.
+        rig.grab();
         if (box->property("isBoxOpen").toBool() != open
             && !rig.click(box->property("headerImage").value<QQuickItem*>())) {
             return false;
@@ -357,6 +362,7 @@ private slots:
         const QString units = typedName + " (1), " + catalogueName + " (2)";
         QTRY_COMPARE_WITH_TIMEOUT(description->property("text").toString(), units, chainTimeoutMs);
         QTest::qWait(600);
+        rig.grab();
         rig.screenshotIfAsked("unit-name-group-and-matrix-" + tag);
         const QString descriptionWhole = labelShowsWhole(description, row);
         QVERIFY2(descriptionWhole.isEmpty(), qPrintable(descriptionWhole));
@@ -440,6 +446,7 @@ private slots:
         QTRY_COMPARE_WITH_TIMEOUT(views.findAll("unitName").size(), 2, chainTimeoutMs);
         QTRY_VERIFY_WITH_TIMEOUT(views.findAll("tileArea").size() >= 8, chainTimeoutMs);
         QTest::qWait(600);
+        views.grab();
         views.screenshotIfAsked(QStringLiteral("unit-name-view-variant-") + QTest::currentDataTag());
         QStringList shown;
         for (QQuickItem* name : views.findAll("unitName")) {
