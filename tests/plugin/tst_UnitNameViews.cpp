@@ -386,6 +386,15 @@ private slots:
             fieldShowsWhole(rig, stored, otherName).isEmpty(), qPrintable(fieldShowsWhole(rig, stored, otherName)));
         rig.screenshotIfAsked("unit-name-language-changed-" + tag);
         QVERIFY2(fieldShowsWhole(rig, typed, typedName).isEmpty(), qPrintable(fieldShowsWhole(rig, typed, typedName)));
+        // The group's row names the units as their boxes do now.
+        QTRY_COMPARE_WITH_TIMEOUT(
+            description->property("text").toString(), typedName + " (1), " + otherName + " (2)", chainTimeoutMs);
+        // Back to the first language with the box open: its controller pushes the name again, and the row follows.
+        QVERIFY(toggle(rig, stored, true));
+        rig.translator()->setCurrentLanguage(Translator::Type(language));
+        QTRY_VERIFY2_WITH_TIMEOUT(fieldShowsWhole(rig, stored, catalogueName).isEmpty(),
+            qPrintable(fieldShowsWhole(rig, stored, catalogueName)), chainTimeoutMs);
+        QTRY_COMPARE_WITH_TIMEOUT(description->property("text").toString(), units, chainTimeoutMs);
         QVERIFY2(rig.warnings().isEmpty(), qPrintable(rig.warnings().join('\n')));
     }
 

@@ -240,6 +240,17 @@ Rectangle {
             eventGroup.rebuildShortDescription()
         }
     }
+    // A unit's box shows another name (a default name follows the language): the row names its units as the
+    // boxes do.
+    Connections {
+        target: parentWindow && parentWindow.controlUnitModel ? parentWindow.controlUnitModel : null
+        ignoreUnknownSignals: true
+        function onShownNameChanged(canId) {
+            if (eventGroup.controlUnitsInUse.indexOf(canId) >= 0) {
+                eventGroup.rebuildShortDescription()
+            }
+        }
+    }
     Connections {
         target: translator
         ignoreUnknownSignals: true
