@@ -88,7 +88,9 @@ QString ModuleController::shownControlUnitName(const QString& name)
 QVariant ModuleController::shownValue(StandardModuleModel::ConfigItems item, const QVariant& value) const
 {
     if (item == StandardModuleModel::NAME && model->getModuleId() == controlUnitModuleId) {
-        return shownControlUnitName(value.toString());
+        // A cleared name shows as the unit's display name (the default name and the CAN id), as the sidebar's
+        // first fill and the matrix show it.
+        return shownControlUnitName(value.toString().isEmpty() ? model->getModuleName() : value.toString());
     }
     return value;
 }

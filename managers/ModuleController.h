@@ -46,7 +46,8 @@ signals:
 
 private:
     void pushItem(StandardModuleModel::ConfigItems item, const QVariant& value);
-    // The value as every push shows it: the control unit's name through shownControlUnitName, the rest as stored.
+    // The value as every push shows it: the control unit's name (its display name when cleared) through
+    // shownControlUnitName, the rest as stored.
     QVariant shownValue(StandardModuleModel::ConfigItems item, const QVariant& value) const;
     // Stores an edit of the view as storeSetting does; the view of a refused edit is shown the value kept.
     void storeEdit(StandardModuleModel::ConfigItems item, const QVariant& value);

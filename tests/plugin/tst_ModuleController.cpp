@@ -176,6 +176,30 @@ private slots:
         QCoreApplication::removeTranslator(&english);
     }
 
+    // A unit whose name the user cleared is shown as the default name and its CAN id, in every push as in the
+    // sidebar and the matrix (getModuleName), never as an empty title.
+    void clearedControlUnitNameIsShownWithItsCanId()
+    {
+        QTranslator english;
+        QVERIFY(english.load(QStringLiteral(":/Assets/Translations/en.qm")));
+        QCoreApplication::installTranslator(&english);
+        const QSharedPointer<StandardModuleModel> unit(new MetaModule(QStringLiteral("Treppe"), 66, 3, 1));
+        ModuleController controller(unit);
+        controller.onPropertyChanged(QVariantList({ StandardModuleModel::NAME, QString() }));
+        QCOMPARE(unit->getName(), QString());
+        QSignalSpy pushes(&controller, &TvController::changeProperty);
+        QCOMPARE(controller.pushConfigItem(StandardModuleModel::NAME), QVariant(QStringLiteral("Controlunit 3")));
+        controller.onPropertyChanged(QVariantList({ StandardModuleModel::LOAD_DATA, QString() }));
+        QTRY_VERIFY(pushes.count() >= 6);
+        for (const QList<QVariant>& push : pushes) {
+            if (packet(push).at(0) == QVariant(0)) {
+                QCOMPARE(packet(push).at(1), QVariant(QStringLiteral("Controlunit 3")));
+            }
+        }
+        QCOMPARE(unit->getName(), QString());
+        QCoreApplication::removeTranslator(&english);
+    }
+
     void loadDataRequestIsNotStored()
     {
         const QSharedPointer<StandardModuleModel> module(new DriveProbe);
