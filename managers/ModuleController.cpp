@@ -62,7 +62,7 @@ QVariant ModuleController::pushConfigItem(int item)
     if (!model->getCommonValues().contains(configItem) && !model->getSpecificValues().contains(configItem)) {
         return QVariant(-1);
     }
-    const QVariant value = model->getConfigItem(configItem);
+    const QVariant value = shownValue(configItem, model->getConfigItem(configItem));
     pushItem(configItem, value);
     return value;
 }
@@ -72,13 +72,8 @@ void ModuleController::loadData()
     if (!model) {
         return;
     }
-    const bool isControlUnit = model->getModuleId() == controlUnitModuleId;
     for (StandardModuleModel::ConfigItems item : sortedItems(model->getCommonValues())) {
-        QVariant value = model->getConfigItem(item);
-        if (item == StandardModuleModel::NAME && isControlUnit) {
-            value = shownControlUnitName(value.toString());
-        }
-        pushItem(item, value);
+        pushItem(item, shownValue(item, model->getConfigItem(item)));
     }
     for (StandardModuleModel::ConfigItems item : sortedItems(model->getSpecificValues())) {
         pushItem(item, model->getConfigItem(item));
@@ -88,6 +83,16 @@ void ModuleController::loadData()
 QString ModuleController::shownControlUnitName(const QString& name)
 {
     return isDefaultControlUnitName(name) ? tr("#ControlUnit") : name;
+}
+
+QVariant ModuleController::shownValue(StandardModuleModel::ConfigItems item, const QVariant& value) const
+{
+    if (item == StandardModuleModel::NAME && model->getModuleId() == controlUnitModuleId) {
+        // A cleared name shows as the unit's display name (the default name and the CAN id), as the sidebar's
+        // first fill and the matrix show it.
+        return shownControlUnitName(value.toString().isEmpty() ? model->getModuleName() : value.toString());
+    }
+    return value;
 }
 
 void ModuleController::onPropertyChanged(QVariant propertyValue)

@@ -21,8 +21,8 @@ public:
     // The model's CAN id (for the control unit, its address item).
     char getCanId() const;
 
-    // Pushes one item of the module to the view and returns its value; -1 and nothing pushed for an item the
-    // module does not hold.
+    // Pushes one item of the module to the view and returns the value pushed; -1 and nothing pushed for an item the
+    // module does not hold. A control unit's name is pushed as the views show it, as loadData pushes it.
     QVariant pushConfigItem(int item);
 
     // Common items, then specific items, each in ascending item order.
@@ -46,6 +46,9 @@ signals:
 
 private:
     void pushItem(StandardModuleModel::ConfigItems item, const QVariant& value);
+    // The value as every push shows it: the control unit's name (its display name when cleared) through
+    // shownControlUnitName, the rest as stored.
+    QVariant shownValue(StandardModuleModel::ConfigItems item, const QVariant& value) const;
     // Stores an edit of the view as storeSetting does; the view of a refused edit is shown the value kept.
     void storeEdit(StandardModuleModel::ConfigItems item, const QVariant& value);
 

@@ -29,6 +29,8 @@ public:
     std::function<void(SimControlUnit&)> changeUnits;
     // The language the next frameInstallationInTheSidebar shows the view in, before the installation is read.
     std::optional<Translator::Type> language;
+    // The screen's dots per inch the next frameInstallationInTheSidebar lays the view out for.
+    double dpi = 96.0;
 
     // The view of the last load, then the plug-in and the simulated units.
     void reset()
@@ -111,7 +113,7 @@ public:
         if (!frameInstallationPlugin(restartAwayMs)) {
             return nullptr;
         }
-        view = std::make_unique<QmlViewRig>(sim->configurator.get(), windowSize);
+        view = std::make_unique<QmlViewRig>(sim->configurator.get(), windowSize, dpi);
         if (language) {
             view->translator()->setCurrentLanguage(*language);
         }

@@ -140,7 +140,10 @@ private slots:
             // Outside notification groups the power module has no row at all.
             return;
         }
-        const QString label = mRig->find("matrixRowLabel", mRig->find(row))->property("text").toString();
+        // The name and, after it, the CAN id in a text of its own.
+        QQuickItem* canId = mRig->find("matrixRowCanId", mRig->find(row));
+        const QString label = mRig->find("matrixRowLabel", mRig->find(row))->property("text").toString()
+            + (canId && canId->isVisible() ? " " + canId->property("text").toString() : QString());
         const QString unitLabel = mPlugin->plugin()->getControlUnitName(0) + " (0)";
         QCOMPARE(label == unitLabel, carriesName);
     }

@@ -137,8 +137,8 @@ private slots:
         QCOMPARE(items, QList<int>({ 0, 1, 2, 3, 4, 5, 55, 62, 68, 69 }));
     }
 
-    // A control unit with a default name shows the name of the current language after LOAD_DATA; the stored name
-    // and the first push of a new view keep it.
+    // A control unit with a default name shows the name of the current language after LOAD_DATA and in the first
+    // push of a new view (what a unit box gets when it opens); the stored name keeps it.
     void defaultControlUnitNameFollowsTheLanguage_data()
     {
         QTest::addColumn<QString>("name");
@@ -170,8 +170,33 @@ private slots:
         QCOMPARE(packet(pushes.at(0)).at(1), QVariant(shown));
         QCOMPARE(unit->getName(), name);
 
-        controller.pushConfigItem(StandardModuleModel::NAME);
-        QCOMPARE(packet(pushes.last()).at(1), QVariant(name));
+        QCOMPARE(controller.pushConfigItem(StandardModuleModel::NAME), QVariant(shown));
+        QCOMPARE(packet(pushes.last()).at(1), QVariant(shown));
+        QCOMPARE(unit->getName(), name);
+        QCoreApplication::removeTranslator(&english);
+    }
+
+    // A unit whose name the user cleared is shown as the default name and its CAN id, in every push as in the
+    // sidebar and the matrix (getModuleName), never as an empty title.
+    void clearedControlUnitNameIsShownWithItsCanId()
+    {
+        QTranslator english;
+        QVERIFY(english.load(QStringLiteral(":/Assets/Translations/en.qm")));
+        QCoreApplication::installTranslator(&english);
+        const QSharedPointer<StandardModuleModel> unit(new MetaModule(QStringLiteral("Treppe"), 66, 3, 1));
+        ModuleController controller(unit);
+        controller.onPropertyChanged(QVariantList({ StandardModuleModel::NAME, QString() }));
+        QCOMPARE(unit->getName(), QString());
+        QSignalSpy pushes(&controller, &TvController::changeProperty);
+        QCOMPARE(controller.pushConfigItem(StandardModuleModel::NAME), QVariant(QStringLiteral("Controlunit 3")));
+        controller.onPropertyChanged(QVariantList({ StandardModuleModel::LOAD_DATA, QString() }));
+        QTRY_VERIFY(pushes.count() >= 6);
+        for (const QList<QVariant>& push : pushes) {
+            if (packet(push).at(0) == QVariant(0)) {
+                QCOMPARE(packet(push).at(1), QVariant(QStringLiteral("Controlunit 3")));
+            }
+        }
+        QCOMPARE(unit->getName(), QString());
         QCoreApplication::removeTranslator(&english);
     }
 

@@ -59,7 +59,7 @@ void collectItems(QQuickItem* item, const QString& objectName, QList<QQuickItem*
 
 } // namespace
 
-QmlViewRig::QmlViewRig(QObject* plugin, QSize windowSize)
+QmlViewRig::QmlViewRig(QObject* plugin, QSize windowSize, double dpi)
     : mWindowSize(windowSize)
 {
     QStandardPaths::setTestModeEnabled(true);
@@ -77,7 +77,7 @@ QmlViewRig::QmlViewRig(QObject* plugin, QSize windowSize)
         .setValue("translator/language", qEnvironmentVariable("PELTO_SCREENSHOT_LANGUAGE", QStringLiteral("EN")));
     mEngine.reset(new QQmlApplicationEngine);
     connect(mEngine.data(), &QQmlEngine::warnings, this, &QmlViewRig::recordErrors);
-    mTheme.reset(new Theme(96.0, 1920, 1040));
+    mTheme.reset(new Theme(dpi, 1920, 1040));
     mColors.reset(new TvColors);
     mPelto.reset(new Pelto);
     mTranslator.reset(AppSetup::installViewContext(mEngine->rootContext(), mPelto.data(), *mTheme, mColors.data()));

@@ -27,7 +27,9 @@ class QmlViewRig : public QObject
     Q_OBJECT
 
 public:
-    explicit QmlViewRig(QObject* plugin = nullptr, QSize windowSize = QSize(1400, 900));
+    // The theme sizes its texts and boxes for a screen of dpi dots per inch: 96 as most desks, the program under
+    // Xvfb measures about 100, where texts break their lines elsewhere.
+    explicit QmlViewRig(QObject* plugin = nullptr, QSize windowSize = QSize(1400, 900), double dpi = 96.0);
     ~QmlViewRig() override;
 
     QQmlApplicationEngine* engine() const;

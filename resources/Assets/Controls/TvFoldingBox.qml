@@ -105,12 +105,14 @@ Rectangle {
             anchors.verticalCenter: parent.verticalCenter
             spacing: margin.one
 
-            // The title's longest word alone, at the largest size up to the title size at which it fits the line.
+            // The title's longest word alone, at the largest size up to the title size at which it fits the line
+            // (inside the field's padding, in the field's font, when the name is edited in place).
             // Lines break at blanks and after hyphens; Chinese and Japanese break between any two characters, so
             // their characters count as no word.
             Text {
                 id: longestWord
-                width: parent.width
+                // The field's cursor takes a pixel of the line beside the text.
+                width: box.isNameEditable ? parent.width - nameFieldLoader.padding - 2 : parent.width
                 height: 0
                 visible: false
                 text: {
@@ -124,7 +126,7 @@ Rectangle {
                 }
                 textFormat: Text.PlainText
                 font.pixelSize: fonts.ten_pt
-                font.bold: true
+                font.bold: !box.isNameEditable
                 fontSizeMode: Text.HorizontalFit
                 minimumPixelSize: fonts.eight_pt
             }
@@ -146,6 +148,8 @@ Rectangle {
             }
             // Made only for a box whose name can be edited: most boxes show their name as text.
             Loader {
+                id: nameFieldLoader
+                readonly property real padding: item ? item.leftPadding + item.rightPadding : 0
                 width: parent.width
                 active: box.isNameEditable
                 visible: active
@@ -158,7 +162,9 @@ Rectangle {
                     textFormat: TextEdit.PlainText
                     wrapMode: TextEdit.Wrap
                     selectByMouse: true
-                    font.pixelSize: fonts.ten_pt
+                    // A word longer than the field makes the name smaller rather than be broken inside, as the
+                    // title does.
+                    font.pixelSize: longestWord.text !== "" ? longestWord.fontInfo.pixelSize : fonts.ten_pt
                     background: Rectangle {
                         color: globalColors.CONTENT_BACKGROUND_COLOR
                         border.width: nameField.activeFocus ? 2 : 1

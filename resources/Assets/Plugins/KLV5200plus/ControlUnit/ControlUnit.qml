@@ -28,10 +28,6 @@ TvFoldingBox {
     // Disconnected or missing: the box stays closed behind the overlay.
     property bool isDisabledUnit: false
     property bool isSpied: false
-    // The names a unit gets by default in the six languages, and the name of a unit built from its parameters:
-    // such a name follows the language.
-    readonly property var defaultNames: ["设备", "Zentrale", "Controlunit", "contrôle central", "Centrala",
-                                         "Блок управления", "ControlUnit"]
     readonly property real rowHeight: sizes.clickableSize * 1.5
 
     signal viewRequested(var view)
@@ -187,6 +183,7 @@ TvFoldingBox {
         case ModuleModelType.MM_LOGFILTER:
             logBox.call("setLogFilter", [value])
             break
+        // The controller pushes the name as the views show it: a default name in the UI language.
         case ModuleModelType.NAME:
             name = String(value)
             break
@@ -292,10 +289,15 @@ TvFoldingBox {
         target: translator
         ignoreUnknownSignals: true
         function onCurrentLanguageChanged() {
+            // The plug-in decides how a name is shown (a default name in the new language, any other as it is);
+            // a box that was never named keeps its translated default by itself.
             if (box.isBoxOpen) {
                 box.valueChanged(ModuleModelType.LOAD_DATA, "")
-            } else if (box.defaultNames.indexOf(box.name) >= 0) {
-                box.name = qsTr("#ControlUnit")
+            } else if (plugin && typeof plugin.getControlUnitName === "function") {
+                var shown = plugin.getControlUnitName(box.controlUnitCanId)
+                if (shown !== "") {
+                    box.name = shown
+                }
             }
         }
     }

@@ -18,6 +18,9 @@ ObjectModel {
     signal unitConfigButtonPressed()
     signal unitsCleared()
     signal unitNameChanged(var name, var canId)
+    // Any change of the name a box shows (an edit, a push of its controller, a change of language): the group
+    // rows read their units' names from the boxes.
+    signal shownNameChanged(var canId)
     signal canIdChanged(int from, int to)
     // The add panel's load buttons: the view shows the splash screen and the control panel hides save and load.
     signal virtualUnitRequested()
@@ -50,6 +53,7 @@ ObjectModel {
         unit.logRequested.connect(unitModel.logRequested)
         unit.configButtonPressed.connect(unitModel.unitConfigButtonPressed)
         unit.nameEdited.connect(function(name) { unitModel.unitNameChanged(name, unit.controlUnitCanId) })
+        unit.nameChanged.connect(function() { unitModel.shownNameChanged(unit.controlUnitCanId) })
         var index = 1
         while (index < count && get(index).controlUnitCanId <= canId) {
             ++index

@@ -240,6 +240,17 @@ Rectangle {
             eventGroup.rebuildShortDescription()
         }
     }
+    // A unit's box shows another name (a default name follows the language): the row names its units as the
+    // boxes do.
+    Connections {
+        target: parentWindow && parentWindow.controlUnitModel ? parentWindow.controlUnitModel : null
+        ignoreUnknownSignals: true
+        function onShownNameChanged(canId) {
+            if (eventGroup.controlUnitsInUse.indexOf(canId) >= 0) {
+                eventGroup.rebuildShortDescription()
+            }
+        }
+    }
     Connections {
         target: translator
         ignoreUnknownSignals: true
@@ -368,7 +379,9 @@ Rectangle {
                 textFormat: Text.PlainText
                 font.pixelSize: fonts.seven_pt
                 color: globalColors.DARKGREY
-                elide: Text.ElideRight
+                // Every unit with its CAN id, in whole words: a cut line hid the units at its end, and with them
+                // the CAN ids that tell two units of the same name apart.
+                wrapMode: Text.Wrap
                 visible: text !== ""
             }
             Flow {

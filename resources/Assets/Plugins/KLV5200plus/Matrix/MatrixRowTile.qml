@@ -18,12 +18,21 @@ Rectangle {
     // The unit's own row, and in notification groups its power module, carry the control unit's name.
     readonly property bool carriesUnitName: modId === 0 || (groupType === 5 && modId === 65)
 
+    // The unit's name as the plug-in shows it, in whole words: words are left off at the end (marked with "…")
+    // until the rest fits the line at the smallest size; only a first word that fits no line is cut inside.
     function label() {
-        if (carriesUnitName) {
-            var unit = plugin ? plugin.getControlUnitName(canId) : ""
-            return unit + " (" + canId + ")"
+        if (!carriesUnitName) {
+            return modId + ": " + moduleName
         }
-        return modId + ": " + moduleName
+        var name = plugin ? plugin.getControlUnitName(canId) : ""
+        var room = labelRow.width - canIdRoom.advanceWidth("(" + canId + ")") - labelRow.spacing
+        var words = name.split(" ")
+        var shown = name
+        while (words.length > 1 && smallestLabel.advanceWidth(shown) > room) {
+            words.pop()
+            shown = words.join(" ") + "…"
+        }
+        return shown
     }
 
     width: sizes.matrixModulesColumWidth
@@ -48,21 +57,54 @@ Rectangle {
             color: globalColors.BUTTON_TEXT_COLOR
         }
     }
+    FontMetrics {
+        id: smallestLabel
+        font.pixelSize: fonts.six_pt
+        font.bold: true
+    }
+    FontMetrics {
+        id: canIdRoom
+        font.pixelSize: fonts.seven_pt
+        font.bold: true
+    }
     Column {
         anchors.left: kindMark.right
         anchors.leftMargin: margin.two
         anchors.right: parent.right
         anchors.rightMargin: margin.two
         anchors.verticalCenter: parent.verticalCenter
-        Text {
-            objectName: "matrixRowLabel"
+        // The unit's CAN id stands after its name and is never cut: it tells two units of the same name apart.
+        Item {
+            id: labelRow
+            readonly property real spacing: margin.one
             width: parent.width
-            text: tile.label()
-            textFormat: Text.PlainText
-            elide: Text.ElideRight
-            font.pixelSize: fonts.seven_pt
-            font.bold: true
-            color: globalColors.TITLE_COLOR
+            height: nameLabel.height
+            Text {
+                id: nameLabel
+                objectName: "matrixRowLabel"
+                width: tile.carriesUnitName ? labelRow.width - canIdRoom.advanceWidth(canIdLabel.text) - labelRow.spacing
+                                            : labelRow.width
+                text: tile.label()
+                textFormat: Text.PlainText
+                elide: Text.ElideRight
+                fontSizeMode: tile.carriesUnitName ? Text.HorizontalFit : Text.FixedSize
+                minimumPixelSize: fonts.six_pt
+                font.pixelSize: fonts.seven_pt
+                font.bold: true
+                color: globalColors.TITLE_COLOR
+            }
+            Text {
+                id: canIdLabel
+                objectName: "matrixRowCanId"
+                x: nameLabel.contentWidth + labelRow.spacing
+                anchors.baseline: nameLabel.baseline
+                visible: tile.carriesUnitName
+                text: "(" + tile.canId + ")"
+                textFormat: Text.PlainText
+                font.pixelSize: nameLabel.fontInfo.pixelSize
+                font.bold: true
+                color: globalColors.TITLE_COLOR
+            }
         }
         Text {
             width: parent.width
