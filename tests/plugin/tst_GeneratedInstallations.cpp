@@ -233,6 +233,9 @@ class tst_GeneratedInstallations : public QObject
         if (way == QLatin1String("report")) {
             return reportDifferences(rig);
         }
+        if (way == QLatin1String("matrix clicks and a unit deleted")) {
+            return GeneratedInstallation::clickAndDeleteDifferences(*plugin).join('\n');
+        }
         if (way == QLatin1String("file")) {
             QSignalSpy saved(plugin, &Configurator::updateControlUnitStatus);
             plugin->saveConfigurationToFile(urlOf(file), false, true);
@@ -321,7 +324,7 @@ private slots:
         QTest::addColumn<QString>("way");
         QTest::addColumn<QString>("fixed");
         const QList<const char*> ways { "file", "unit over TCP", "unit over USB HID", "backup of all units",
-            "backup of the connected unit alone", "report" };
+            "backup of the connected unit alone", "report", "matrix clicks and a unit deleted" };
         for (quint32 seed : seeds()) {
             for (const char* way : ways) {
                 QTest::newRow(qPrintable(QStringLiteral("seed %1, %2").arg(seed).arg(QLatin1String(way))))
