@@ -26,12 +26,10 @@ ActuatorListModel::ActuatorListModel(int canId, int modId, QSharedPointer<EventG
 
 bool ActuatorListModel::isEnabled(int cell) const
 {
-    // The header stands for every module's cells: no one module's drive line decides whether it can be clicked.
     ModuleManager* modules = ModuleManager::instance();
     return SensorActuatorListModel::isEnabled(cell) && modules != nullptr
-        && (isHeaderRow()
-            || modules->isDriveLineSelectable(
-                groupType, SensorActuatorCommon::lowByte(canId), SensorActuatorCommon::lowByte(modId)));
+        && modules->isDriveLineSelectable(
+            groupType, SensorActuatorCommon::lowByte(canId), SensorActuatorCommon::lowByte(modId));
 }
 
 bool ActuatorListModel::isMultiStateCell(int cell) const

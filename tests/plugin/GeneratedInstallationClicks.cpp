@@ -46,15 +46,20 @@ QString memberText(const QVariant& member)
     return QString::fromUtf8(QJsonDocument(QJsonObject::fromVariantMap(member.toMap())).toJson(QJsonDocument::Compact));
 }
 
-Members membersOf(const Group& group)
+Members membersOf(Group& group)
 {
     Members members;
+    const QVariantMap stored = group.serialize();
+    for (const QVariant& sensor : stored.value(QStringLiteral("sensors")).toList()) {
+        members.sensors.insert(memberText(sensor));
+    }
+    for (const QVariant& actuator : stored.value(QStringLiteral("actuators")).toList()) {
+        members.actuators.insert(memberText(actuator));
+    }
     for (const SharedSensorActuator& sensor : group.getSensors()) {
-        members.sensors.insert(memberText(sensor->serialize()));
         members.sensorUnits.append(sensor->canId());
     }
     for (const SharedSensorActuator& actuator : group.getActuators()) {
-        members.actuators.insert(memberText(actuator->serialize()));
         members.actuatorUnits.append(actuator->canId());
     }
     return members;

@@ -3,6 +3,9 @@
 // the header.
 #include "EditingViewRig.h"
 
+#include <QJSValue>
+#include <QPointer>
+
 using namespace EditingViewRig;
 
 class tst_MatrixView : public QObject
@@ -16,6 +19,22 @@ private:
     static QVariantMap receiver(const QSharedPointer<EventGroupController>& group)
     {
         return { { "uiId", group->getUiId() }, { "groupType", int(group->getModel()->getType()) } };
+    }
+
+    // The button of the actuator header whose column starts with the code.
+    QQuickItem* actuatorHeader(int code) const
+    {
+        for (QQuickItem* item : itemsStartingWith(mRig->find("matrixActuatorHeader"), QString())) {
+            QVariant types = item->property("types");
+            if (types.userType() == qMetaTypeId<QJSValue>()) {
+                types = types.value<QJSValue>().toVariant();
+            }
+            const QVector<int> codes = types.canConvert<QVector<int>>() ? types.value<QVector<int>>() : QVector<int>();
+            if (item->property("isSensor") == QVariant(false) && !codes.isEmpty() && codes.first() == code) {
+                return item;
+            }
+        }
+        return nullptr;
     }
 
     QQuickItem* loadMatrix()
@@ -118,10 +137,10 @@ private slots:
         QTest::addColumn<QString>("header");
         QTest::addColumn<bool>("isSensor");
         QTest::newRow("SHEV break-glass units") << int(EventGroupModel::SHEV) << "breakingGlassUnitHeader" << true;
-        QTest::newRow("SHEV drive lines") << int(EventGroupModel::SHEV) << "driveLineHeader" << false;
+        QTest::newRow("SHEV drive lines") << int(EventGroupModel::SHEV) << "" << false;
         QTest::newRow("vent switches") << int(EventGroupModel::VENT) << "ventilationHeader" << true;
-        QTest::newRow("vent drive lines") << int(EventGroupModel::VENT) << "driveLineHeader" << false;
-        QTest::newRow("weather drive lines") << int(EventGroupModel::WEATHER) << "driveLineHeader" << false;
+        QTest::newRow("vent drive lines") << int(EventGroupModel::VENT) << "" << false;
+        QTest::newRow("weather drive lines") << int(EventGroupModel::WEATHER) << "" << false;
         QTest::newRow("notification drive-line failures")
             << int(EventGroupModel::NOTIFICATION) << "drivelineFailureHeader" << true;
         QTest::newRow("KNX first inputs") << int(EventGroupModel::KNX) << "knxOneHeader" << true;
@@ -154,11 +173,15 @@ private slots:
         QCOMPARE(members(), 0);
         QQuickItem* view = loadMatrix();
         view->setProperty("eventGroupReceiver", receiver(group));
-        QTRY_VERIFY(mRig->find(header));
-        QVERIFY(mRig->click(header));
+        // The actuator headers carry no object name (their cells stand for no one module's drive line): found by the
+        // types they send.
+        QQuickItem* headerCell = nullptr;
+        QTRY_VERIFY(headerCell = isSensor ? mRig->find(header) : actuatorHeader(SensorActuator::DRIVE_LINE));
+        QVERIFY(mRig->click(headerCell));
         QTRY_VERIFY2(members() > 0, "the header click put nothing into the group");
         // Every enabled cell of the column is ticked now, in every row; after the second click none is.
         const QString cellName = header == "knxOneHeader" ? QStringLiteral("knxCheckBoxOne")
+            : header.isEmpty()                            ? QStringLiteral("driveLineCheckBox")
                                                           : QString(header).replace("Header", "CheckBox");
         QList<bool> states;
         const auto allAre = [&](bool ticked) {
@@ -179,7 +202,11 @@ private slots:
         };
         QTRY_VERIFY2(allAre(true), qPrintable(shown()));
         QVERIFY(mRig->screenshotIfAsked("matrix-header-" + QString(QTest::currentDataTag()).replace(' ', '-')));
-        QVERIFY(mRig->click(header));
+        // The click made the header anew: the button clicked before is gone.
+        QPointer<QQuickItem> clicked(headerCell);
+        QTRY_VERIFY(clicked.isNull());
+        QTRY_VERIFY(headerCell = isSensor ? mRig->find(header) : actuatorHeader(SensorActuator::DRIVE_LINE));
+        QVERIFY(mRig->click(headerCell));
         QTRY_COMPARE(members(), 0);
         QTRY_VERIFY2(allAre(false), qPrintable(shown()));
     }
