@@ -135,9 +135,13 @@ QList<QPair<int, int>> modulesOf(const QList<int>& canIds)
 // One click on the group's row or column: a click that meets a bound takes nothing out, and where it adds nothing
 // changes nothing at all; any other click leaves its enabled cells all ticked or all clear. A click changes no other
 // group, except that a KNX group's drive line leaves the vent groups.
-void checkClick(Configurator& plugin, const QString& what, int uiId, int kind, const std::function<void()>& click,
+bool checkClick(Configurator& plugin, const QString& what, int uiId, int kind, const std::function<void()>& click,
     const std::function<QString()>& mixed, QStringList& found)
 {
+    // Building the units' documents aligns the groups with their modules' settings (a break-glass unit's failure
+    // input goes with its open input), and an edit that counts timer numbers builds them: aligned first, a click
+    // shows only what it changed itself.
+    plugin.getCurrentConfigurations(31);
     const QStringList before = canonical();
     const QMap<int, Members> membersBefore = allMembers();
     QSignalSpy messages(&plugin, &Configurator::newStatusMessage);
@@ -145,7 +149,8 @@ void checkClick(Configurator& plugin, const QString& what, int uiId, int kind, c
     const QMap<int, Members> membersAfter = allMembers();
     const Members own = membersBefore.value(uiId);
     const Members ownAfter = membersAfter.value(uiId);
-    if (boundRefusal(messages)) {
+    const bool refused = boundRefusal(messages);
+    if (refused) {
         if (!ownAfter.holdsAllOf(own)) {
             found << what + QStringLiteral(": refused at a bound, and took members out");
         } else if (ownAfter == own && canonical() != before) {
@@ -158,13 +163,26 @@ void checkClick(Configurator& plugin, const QString& what, int uiId, int kind, c
         }
     }
     if (kind == Group::KNX) {
-        return;
+        return refused;
     }
     for (auto group = membersBefore.cbegin(); group != membersBefore.cend(); ++group) {
         if (group.key() != uiId && !(membersAfter.value(group.key()) == group.value())) {
-            found << what + QStringLiteral(": changed group %1 as well").arg(group.key());
+            const Members& after = membersAfter[group.key()];
+            QStringList changes;
+            for (const QString& member : group.value().sensors + group.value().actuators) {
+                if (!after.sensors.contains(member) && !after.actuators.contains(member)) {
+                    changes << QStringLiteral("- ") + member;
+                }
+            }
+            for (const QString& member : after.sensors + after.actuators) {
+                if (!group.value().sensors.contains(member) && !group.value().actuators.contains(member)) {
+                    changes << QStringLiteral("+ ") + member;
+                }
+            }
+            found << what + QStringLiteral(": changed group %1 as well: %2").arg(group.key()).arg(changes.join(' '));
         }
     }
+    return refused;
 }
 
 } // namespace
@@ -251,7 +269,7 @@ QStringList clickAndDeleteDifferences(Configurator& plugin)
                                          .arg(module.first)
                                          .arg(module.second)
                                          .arg(click);
-                checkClick(
+                const bool refused = checkClick(
                     plugin, what, group.first, group.second,
                     [&] {
                         plugin.uiEventHappened(TvEvents::USER_PRESSED_MATRIX_ROW,
@@ -266,6 +284,10 @@ QStringList clickAndDeleteDifferences(Configurator& plugin)
                         return inputs.isEmpty() && outputs.isEmpty() ? QString() : inputs + outputs;
                     },
                     found);
+                // The control module's vent switches would give the group's rule a timer number more.
+                if (atTheBound && group.first == atTheBound->getUiId() && module.second == 0 && !refused) {
+                    found << what + QStringLiteral(": an input of the full unit was not refused");
+                }
             }
         }
     }
@@ -273,6 +295,7 @@ QStringList clickAndDeleteDifferences(Configurator& plugin)
     // The highest unit deleted: a group goes only when that took the last of a kind of member it had.
     if (canIds.size() > 1) {
         const int deleted = canIds.last();
+        plugin.getCurrentConfigurations(31);
         const QMap<int, Members> before = allMembers();
         plugin.uiEventHappened(TvEvents::USER_PRESSED_DELETE_VIRTUAL_CONTROL_UNIT, deleted);
         for (auto group = before.cbegin(); group != before.cend(); ++group) {
