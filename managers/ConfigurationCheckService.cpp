@@ -14,6 +14,7 @@ namespace {
 
 const QString emptyReport = QStringLiteral("empty");
 const QString timerNumbersReport = QStringLiteral("TimerNumbers");
+const QString rulesWithoutInputsReport = QStringLiteral("RulesWithoutInputs");
 constexpr int emptyReportValue = 99;
 
 // Only a count above one is a conflict; the views show nothing else.
@@ -64,6 +65,22 @@ void ConfigurationCheckService::startCheckingService()
     }
     checkTimerNumbers();
     checkAddressRanges();
+    checkRulesWithoutInputs();
+}
+
+void ConfigurationCheckService::checkRulesWithoutInputs()
+{
+    rulesWithoutInputs.clear();
+    const EventGroupManager* groups = EventGroupManager::instance();
+    if (groups == nullptr) {
+        return;
+    }
+    for (const QSharedPointer<EventGroupModel>& group : groups->getEventGroups()) {
+        const auto* vent = dynamic_cast<const Vent*>(group.data());
+        if (vent != nullptr && vent->getRuleCount() > 0 && vent->getSensors().isEmpty()) {
+            rulesWithoutInputs.append(groups->shownName(group));
+        }
+    }
 }
 
 void ConfigurationCheckService::setTimerNumberCounter(TimerNumberCounter counter)
@@ -196,6 +213,12 @@ void ConfigurationCheckService::getConfigurationChecks()
         sentAny = true;
     }
     sentAny = sendAddressRangeFindings() || sentAny;
+    if (!rulesWithoutInputs.isEmpty()) {
+        // Shown whatever the count: the group names follow as the lines of the hint.
+        emit sendDataToUI(rulesWithoutInputsReport, 0, 0, StandardModuleModel::NO_MODULE, 0, rulesWithoutInputs.size(),
+            rulesWithoutInputs);
+        sentAny = true;
+    }
     if (!sentAny) {
         emit sendDataToUI(emptyReport, emptyReportValue, emptyReportValue, StandardModuleModel::NO_MODULE,
             emptyReportValue, emptyReportValue, QVariantList());
@@ -211,6 +234,7 @@ void ConfigurationCheckService::clear()
     duplicateChecks.clear();
     timerNumberChecks.clear();
     rangeChecks.clear();
+    rulesWithoutInputs.clear();
 }
 
 void ConfigurationCheckService::receiveSensorActuatorUsageToCheckService(int count, int canId, int moduleId,

@@ -82,6 +82,9 @@ private:
     // Data-point addresses that the address field would not accept; sent with the other findings.
     void checkAddressRanges();
     bool sendAddressRangeFindings();
+    // Vent groups with automation rules and no inputs: a unit's program runs a vent group only where the group
+    // hears an input, so these rules run nowhere though every write takes them.
+    void checkRulesWithoutInputs();
 
     // Key "info;canId;moduleId;outputId" -> [info, canId, moduleId, moduleType, outputId, count, groups, type].
     QHash<QString, QVariantList> usageChecks;
@@ -92,6 +95,8 @@ private:
     TimerNumberCounter mTimerNumberCounter;
     // [kind, canId, moduleId, address, maxAddress, data-point name], in the order found.
     QVector<QVariantList> rangeChecks;
+    // The shown names of the vent groups whose rules cannot run, in the registry's order.
+    QVariantList rulesWithoutInputs;
 
     ProcessSingleton<ConfigurationCheckService> mSingleton { this };
 };

@@ -414,7 +414,19 @@ bool EventGroupManager::addAutomationRuleTo(int eventGroupId)
 
 // ---- Membership -------------------------------------------------------------------------------------------------
 
-bool EventGroupManager::addSensorsToEventGroup(int uiId, QVector<SharedSensorActuator> sensors)
+namespace {
+
+// The first refusal at a bound that the user reads of one adder's members.
+void keepFirstRefusal(QString* refusal, const EventGroupModel& group)
+{
+    if (refusal != nullptr && refusal->isEmpty()) {
+        *refusal = group.lastRefusal();
+    }
+}
+
+} // namespace
+
+bool EventGroupManager::addSensorsToEventGroup(int uiId, QVector<SharedSensorActuator> sensors, QString* refusal)
 {
     const auto controller = getEventGroupController(uiId);
     if (controller.isNull() || controller->getModel().isNull()) {
@@ -425,11 +437,12 @@ bool EventGroupManager::addSensorsToEventGroup(int uiId, QVector<SharedSensorAct
         if (controller->getModel()->addSensor(sensor)) {
             result = false;
         }
+        keepFirstRefusal(refusal, *controller->getModel());
     }
     return result;
 }
 
-bool EventGroupManager::addActuatorsToEventGroup(int uiId, QVector<SharedSensorActuator> actuators)
+bool EventGroupManager::addActuatorsToEventGroup(int uiId, QVector<SharedSensorActuator> actuators, QString* refusal)
 {
     const auto controller = getEventGroupController(uiId);
     if (controller.isNull() || controller->getModel().isNull()) {
@@ -442,14 +455,30 @@ bool EventGroupManager::addActuatorsToEventGroup(int uiId, QVector<SharedSensorA
             continue;
         }
         if (actuator->eventGroupType() == model->getType() && !model->containsActuator(actuator)) {
-            model->addActuator(actuator);
-            result = false;
+            if (model->addActuator(actuator)) {
+                result = false;
+            }
+            keepFirstRefusal(refusal, *model);
         }
     }
     return result;
 }
 
-bool EventGroupManager::addRelaysToEventGroup(int uiId, QVector<SharedSensorActuator> relays)
+bool EventGroupManager::containsRelay(const EventGroupModel& group, const SharedSensorActuator& relay)
+{
+    const auto* relayOutput = dynamic_cast<const SimpleRelayActuator*>(relay.data());
+    for (const SharedSensorActuator& existing : group.getActuatorsFromType({ relay->type() })) {
+        const auto* existingOutput = dynamic_cast<const SimpleRelayActuator*>(existing.data());
+        if (existing->canId() == relay->canId() && existing->moduleId() == relay->moduleId()
+            && existingOutput != nullptr && relayOutput != nullptr
+            && existingOutput->getOutputId() == relayOutput->getOutputId()) {
+            return true;
+        }
+    }
+    return false;
+}
+
+bool EventGroupManager::addRelaysToEventGroup(int uiId, QVector<SharedSensorActuator> relays, QString* refusal)
 {
     const auto controller = getEventGroupController(uiId);
     if (controller.isNull() || controller->getModel().isNull()) {
@@ -461,20 +490,11 @@ bool EventGroupManager::addRelaysToEventGroup(int uiId, QVector<SharedSensorActu
         if (relay.isNull() || relay->eventGroupType() != model->getType()) {
             continue;
         }
-        const auto* relayOutput = dynamic_cast<const SimpleRelayActuator*>(relay.data());
-        bool present = false;
-        for (const SharedSensorActuator& existing : model->getActuatorsFromType({ relay->type() })) {
-            const auto* existingOutput = dynamic_cast<const SimpleRelayActuator*>(existing.data());
-            if (existing->canId() == relay->canId() && existing->moduleId() == relay->moduleId()
-                && existingOutput != nullptr && relayOutput != nullptr
-                && existingOutput->getOutputId() == relayOutput->getOutputId()) {
-                present = true;
-                break;
+        if (!containsRelay(*model, relay)) {
+            if (model->addActuator(relay)) {
+                result = false;
             }
-        }
-        if (!present) {
-            model->addActuator(relay);
-            result = false;
+            keepFirstRefusal(refusal, *model);
         }
     }
     return result;
@@ -502,30 +522,30 @@ void EventGroupManager::removeActuatorsFromGroups(
 
 QList<int> EventGroupManager::removeControlUnitFromGroups(char canId)
 {
-    // Only the groups the unit took members from can have become incomplete through it; another unit's group that
-    // has no sensors or drive lines yet, or a group just created, stays the user's work in progress.
+    // A group goes only when the unit took the last of a kind of member it had: all its inputs, or all its outputs.
+    // Another unit's group that has no sensors or drive lines yet, a group just created, or a group without inputs
+    // that keeps an output of another unit stays the user's work in progress.
     QList<int> deleted;
     for (const QSharedPointer<EventGroupController>& controller : getEventGroupControllers()) {
         const QSharedPointer<EventGroupModel> group = controller->getModel();
         if (group.isNull()) {
             continue;
         }
-        bool held = false;
         const QVector<SharedSensorActuator> sensors = group->getSensors();
         for (int i = sensors.size() - 1; i >= 0; --i) {
             if (sensors.at(i)->canId() == canId) {
                 group->removeSensor(i);
-                held = true;
             }
         }
         const QVector<SharedSensorActuator> actuators = group->getActuators();
         for (int i = actuators.size() - 1; i >= 0; --i) {
             if (actuators.at(i)->canId() == canId) {
                 group->removeActuator(i);
-                held = true;
             }
         }
-        if (held && (group->getSensors().isEmpty() || group->getActuators().isEmpty())) {
+        const bool emptied = (!sensors.isEmpty() && group->getSensors().isEmpty())
+            || (!actuators.isEmpty() && group->getActuators().isEmpty());
+        if (emptied) {
             deleted.append(controller->getUiId());
             deleteEventGroup(controller->getUiId(), group->getType());
         }

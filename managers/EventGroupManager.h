@@ -68,9 +68,13 @@ public:
     Q_INVOKABLE bool addAutomationRuleTo(int eventGroupId);
 
     // Membership.
-    bool addSensorsToEventGroup(int uiId, QVector<SharedSensorActuator> sensors);
-    bool addActuatorsToEventGroup(int uiId, QVector<SharedSensorActuator> actuators);
-    bool addRelaysToEventGroup(int uiId, QVector<SharedSensorActuator> relays);
+    // True when nothing was added: every member was held already, of another kind, or refused. A refusal at a
+    // bound of the units' documents or programs, the first of the call, goes to refusal when one is given.
+    bool addSensorsToEventGroup(int uiId, QVector<SharedSensorActuator> sensors, QString* refusal = nullptr);
+    bool addActuatorsToEventGroup(int uiId, QVector<SharedSensorActuator> actuators, QString* refusal = nullptr);
+    bool addRelaysToEventGroup(int uiId, QVector<SharedSensorActuator> relays, QString* refusal = nullptr);
+    // Whether the group holds that relay output: matched by type, unit, module and output number.
+    static bool containsRelay(const EventGroupModel& group, const SharedSensorActuator& relay);
     void removeSensorsFromGroups(
         char canId, char moduleId, SensorActuator::Type sensorType, EventGroupModel::Type groupType);
     // Every group of the kind, whatever unit its sensors sit on: a drive line whose module can no longer serve
@@ -89,6 +93,8 @@ public:
     // Whether a KNX group other than the one with that ui id holds any output of that module.
     bool knxGroupHoldsModuleOutput(char canId, char moduleId, int uiId) const override;
     QString refusalToAddInput(const EventGroupModel& group, char canId) const override;
+    QList<char> documentUnitsOf(const EventGroupModel& group) const override;
+    QString refusalToMove(const EventGroupModel& group, const QList<char>& unitsBefore) const override;
     QString timerNumberRefusal(const EventGroupModel& group) const override;
     // The groups of the registry counted per unit's saved document.
     UnitDocumentGroups documentGroups() const;

@@ -49,6 +49,17 @@ QString EventGroupManager::refusalToAddInput(const EventGroupModel& group, char 
     return holds(group) ? documentGroups().refusalToAddInput(group, canId) : QString();
 }
 
+QList<char> EventGroupManager::documentUnitsOf(const EventGroupModel& group) const
+{
+    const ModuleManager* modules = ModuleManager::instance();
+    return group.documentUnits(modules ? modules->getAllModules().keys() : QList<char>());
+}
+
+QString EventGroupManager::refusalToMove(const EventGroupModel& group, const QList<char>& unitsBefore) const
+{
+    return holds(group) ? documentGroups().refusalToMove(group, unitsBefore) : QString();
+}
+
 QString EventGroupManager::timerNumberRefusal(const EventGroupModel& group) const
 {
     return holds(group) ? ConfigurationCheckService::timerNumberRefusal(group) : QString();

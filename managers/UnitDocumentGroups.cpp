@@ -56,6 +56,18 @@ QString UnitDocumentGroups::refusalToAddInput(const EventGroupModel& group, char
     return refusal(holding(group), holding(group, static_cast<unsigned char>(canId)));
 }
 
+QString UnitDocumentGroups::refusalToMove(const EventGroupModel& group, const QList<char>& unitsBefore) const
+{
+    const int bound = StoredConfigurationForm::bound({ ConfigurationKeys::keyGroups });
+    for (char canId : holding(group)) {
+        const int count = mCounts.value(canId);
+        if (!unitsBefore.contains(canId) && count > bound) {
+            return StoredConfigurationForm::tooManyInUnit(ConfigurationKeys::keyGroups, canId, count);
+        }
+    }
+    return QString();
+}
+
 void UnitDocumentGroups::add(const EventGroupModel& group)
 {
     for (char canId : holding(group)) {

@@ -23,6 +23,9 @@ public:
     // document keeps it.
     QString refusalToAdd(const EventGroupModel& group) const;
     QString refusalToAddInput(const EventGroupModel& group, char canId) const;
+    // The check's refusal for the first unit whose document holds too many groups now that the group, counted as it
+    // stands, came into it from the documents of unitsBefore; empty when every document keeps it.
+    QString refusalToMove(const EventGroupModel& group, const QList<char>& unitsBefore) const;
     // Counts a group added.
     void add(const EventGroupModel& group);
 

@@ -62,7 +62,8 @@ bool SensorListModel::setData(const QModelIndex& index, const QVariant& value, i
         if (add) {
             editedGroup->addSensor(sensor);
         } else {
-            editedGroup->removeSensor(sensor);
+            // Taking out the last input may be refused where the group would come into a full unit's document.
+            editedGroup->takeOutSensor(sensor);
         }
     }
     refreshControlUnitUsage();

@@ -23,10 +23,6 @@ namespace {
 using E = TvEvents::UiEvents;
 using namespace UiEventValues;
 
-const QVector<SensorActuator::Type> relayTypes { SensorActuator::RELAY, SensorActuator::RELAY_ONE,
-    SensorActuator::RELAY_TWO, SensorActuator::RELAY_THREE, SensorActuator::RELAY_FOUR, SensorActuator::RELAY_FIVE,
-    SensorActuator::RELAY_SIX };
-
 } // namespace
 
 UiEventDispatcher::UiEventDispatcher(Configurator* configurator)
@@ -235,11 +231,12 @@ bool UiEventDispatcher::dispatchGroups(int tvEvent, const QVariant& value)
         return true;
     case E::USER_PRESSED_MATRIX_COLUMN:
         if (strictList(tvEvent, value, 3, list)) {
-            if (!isList(list.at(0))) {
-                refuse(tvEvent, "column types are no list");
+            QVariantList types;
+            if (!codeList(list.at(0), types)) {
+                refuse(tvEvent, "column types are no list of type codes");
                 return true;
             }
-            toggleMatrixColumn(list.at(0).toList(), list.at(1).toInt(), list.at(2).toInt() != 0);
+            toggleMatrixColumn(types, list.at(1).toInt(), list.at(2).toInt() != 0);
         }
         return true;
     default:
@@ -279,130 +276,6 @@ void UiEventDispatcher::addEventGroup(int groupType)
             QVariantList { 0 }, true, QString(), 0, parameter);
     }
     emit c->groupsLoaded();
-}
-
-void UiEventDispatcher::toggleMatrixRow(int canId, int moduleId, int groupUiId)
-{
-    EventGroupManager* groups = EventGroupManager::instance();
-    ModuleManager* modules = ModuleManager::instance();
-    const QSharedPointer<EventGroupController> group
-        = groups ? groups->getEventGroupController(groupUiId) : QSharedPointer<EventGroupController>();
-    const QSharedPointer<ModuleController> module = modules
-        ? modules->getModuleController(static_cast<char>(canId), static_cast<char>(moduleId))
-        : QSharedPointer<ModuleController>();
-    // An unknown group has no type to choose the module's inputs and outputs by: only the matrix is refreshed.
-    if (group && module) {
-        const QSharedPointer<StandardModuleModel> model = module->getModel();
-        const QSharedPointer<EventGroupModel> groupModel = group->getModel();
-        // The row's output cells are disabled where its drive line may not join the group: the row neither adds
-        // them nor waits for them to call itself complete, and leaves them as they are.
-        const bool outputsSelectable = modules->isDriveLineSelectable(
-            groupModel->getType(), static_cast<char>(canId), static_cast<char>(moduleId));
-        // Likewise the sensors whose cells the group's rule disables.
-        QVector<SharedSensorActuator> sensors;
-        for (const SharedSensorActuator& sensor : model->getSensors()) {
-            if (!sensor.isNull() && groupModel->isSensorTypeSelectable(sensor->type())) {
-                sensors.append(sensor);
-            }
-        }
-        const bool sensorsComplete = groups->addSensorsToEventGroup(groupUiId, sensors);
-        const bool actuatorsComplete
-            = !outputsSelectable || groups->addActuatorsToEventGroup(groupUiId, model->getActuatorsExceptRelays());
-        const bool relaysComplete = !outputsSelectable
-            || groups->addRelaysToEventGroup(
-                groupUiId, model->getActuatorsFromTypes(groupModel->getType(), relayTypes));
-        if (sensorsComplete && actuatorsComplete && relaysComplete) {
-            for (const SharedSensorActuator& sensor : qAsConst(sensors)) {
-                groupModel->removeSensor(sensor);
-            }
-            if (outputsSelectable) {
-                for (const SharedSensorActuator& actuator : model->getActuators()) {
-                    groupModel->removeActuator(actuator);
-                }
-            }
-        }
-    }
-    emit configurator->refreshMatrix();
-}
-
-void UiEventDispatcher::toggleMatrixColumn(const QVariantList& types, int groupUiId, bool isSensorColumn)
-{
-    EventGroupManager* groups = EventGroupManager::instance();
-    ModuleManager* modules = ModuleManager::instance();
-    const QSharedPointer<EventGroupController> group
-        = groups ? groups->getEventGroupController(groupUiId) : QSharedPointer<EventGroupController>();
-    if (!group || !modules) {
-        emit configurator->refreshMatrix();
-        return;
-    }
-    const EventGroupModel::Type groupType = group->getModel()->getType();
-    const auto units = modules->getModuleControllers();
-    // A module's output cells are disabled where its drive line may not join the group: the column passes them by,
-    // adding and removing alike, as a click on each of its cells would.
-    const QSharedPointer<EventGroupModel> groupModel = group->getModel();
-    const auto skipped = [&](char canId, const QSharedPointer<ModuleController>& module) {
-        return !isSensorColumn && !modules->isDriveLineSelectable(groupType, canId, module->getModuleId());
-    };
-    // A sensor column whose cells the group's rule disables is passed by as well.
-    const auto skippedType
-        = [&](SensorActuator::Type type) { return isSensorColumn && !groupModel->isSensorTypeSelectable(type); };
-    bool nothingNew = true;
-    for (const QVariant& typeValue : types) {
-        const auto type = static_cast<SensorActuator::Type>(typeValue.toInt());
-        if (skippedType(type)) {
-            continue;
-        }
-        for (auto unit = units.cbegin(); unit != units.cend(); ++unit) {
-            for (const QSharedPointer<ModuleController>& module : unit.value()) {
-                if (skipped(unit.key(), module)) {
-                    continue;
-                }
-                const QSharedPointer<StandardModuleModel> model = module->getModel();
-                bool complete = false;
-                if (!isSensorColumn) {
-                    const auto list = model->getActuatorsFromType(groupType, type);
-                    if (type == SensorActuator::KNX_DATA_POINT_ACTUATOR) {
-                        complete = false;
-                    } else if (relayTypes.contains(type)) {
-                        complete = groups->addRelaysToEventGroup(groupUiId, list);
-                    } else {
-                        complete = groups->addActuatorsToEventGroup(groupUiId, list);
-                    }
-                } else if (type == SensorActuator::BUS_DATA_POINT || type == SensorActuator::KNX_DATA_POINT_SENSOR) {
-                    complete = false;
-                } else {
-                    complete = groups->addSensorsToEventGroup(groupUiId, model->getSensorsFromType(groupType, type));
-                }
-                nothingNew = nothingNew && complete;
-            }
-        }
-    }
-    if (nothingNew) {
-        for (const QVariant& typeValue : types) {
-            const auto type = static_cast<SensorActuator::Type>(typeValue.toInt());
-            if (skippedType(type)) {
-                continue;
-            }
-            for (auto unit = units.cbegin(); unit != units.cend(); ++unit) {
-                for (const QSharedPointer<ModuleController>& module : unit.value()) {
-                    if (skipped(unit.key(), module)) {
-                        continue;
-                    }
-                    const QSharedPointer<StandardModuleModel> model = module->getModel();
-                    if (isSensorColumn) {
-                        for (const SharedSensorActuator& sensor : model->getSensorsFromType(groupType, type)) {
-                            groupModel->removeSensor(sensor);
-                        }
-                    } else {
-                        for (const SharedSensorActuator& actuator : model->getActuatorsFromType(groupType, type)) {
-                            groupModel->removeActuator(actuator);
-                        }
-                    }
-                }
-            }
-        }
-    }
-    emit configurator->refreshMatrix();
 }
 
 void UiEventDispatcher::loadDefaults(int tvEvent, int canId)

@@ -3,6 +3,9 @@
 #include <QCoreApplication>
 #include <QDebug>
 #include <QUrl>
+#include <QVector>
+
+#include <algorithm>
 
 namespace UiEventValues {
 
@@ -32,6 +35,25 @@ int refusals()
 bool isList(const QVariant& value)
 {
     return value.userType() == QMetaType::QVariantList || value.userType() == QMetaType::QStringList;
+}
+
+bool codeList(const QVariant& value, QVariantList& codes)
+{
+    codes.clear();
+    if (isList(value)) {
+        codes = value.toList();
+    } else if (value.userType() == qMetaTypeId<QVector<int>>()) {
+        for (int code : value.value<QVector<int>>()) {
+            codes.append(code);
+        }
+    } else {
+        return false;
+    }
+    return std::all_of(codes.cbegin(), codes.cend(), [](const QVariant& code) {
+        bool number = false;
+        code.toInt(&number);
+        return number;
+    });
 }
 
 bool strictList(int tvEvent, const QVariant& value, int size, QVariantList& list)

@@ -16,6 +16,9 @@ int refusals();
 bool isList(const QVariant& value);
 // A list of at least size elements (the elements the views always send).
 bool strictList(int tvEvent, const QVariant& value, int size, QVariantList& list);
+// A list of type codes: a list, or the vector of codes a matrix model gives a header, which QML hands on as it is.
+// Every code is a number.
+bool codeList(const QVariant& value, QVariantList& codes);
 // A single number or text; "" reads as 0 as the views may send it.
 bool scalar(int tvEvent, const QVariant& value);
 // A single number or text, sent alone or as the only element of a list; element is that value.

@@ -172,6 +172,7 @@ bool EventGroupModel::addImpliedSensor(SharedSensorActuator sensor)
 
 bool EventGroupModel::addSensor(SharedSensorActuator sensor)
 {
+    mLastRefusal.clear();
     if (!takesSensor(sensor)) {
         return false;
     }
@@ -183,6 +184,7 @@ bool EventGroupModel::addSensor(SharedSensorActuator sensor)
         const QString refusal = registry->refusalToAddInput(*this, sensor->canId());
         if (!refusal.isEmpty()) {
             qWarning().noquote() << "input not added to group" << mName << ":" << refusal;
+            mLastRefusal = refusal;
             return false;
         }
     }
@@ -197,6 +199,7 @@ bool EventGroupModel::addSensor(SharedSensorActuator sensor)
         if (!refusal.isEmpty()) {
             qWarning().noquote() << "input not added to group" << mName << ":" << refusal;
             mSensors = before;
+            mLastRefusal = refusal;
             return false;
         }
     }
@@ -205,6 +208,7 @@ bool EventGroupModel::addSensor(SharedSensorActuator sensor)
 
 bool EventGroupModel::addActuator(SharedSensorActuator actuator)
 {
+    mLastRefusal.clear();
     if (actuator.isNull()) {
         qCritical() << "actuator given was null";
         return false;
@@ -223,8 +227,42 @@ bool EventGroupModel::addActuator(SharedSensorActuator actuator)
         qCritical() << "the group holds as many actuators as its stored form keeps";
         return false;
     }
+    // While it has no inputs, a group other than a vent group stands with its outputs' units: an output of another
+    // unit brings it into that unit's document.
+    IEventGroupRegistry* registry = IEventGroupRegistry::instance();
+    const bool moves = registry != nullptr && mType != VENT && mSensors.isEmpty()
+        && std::none_of(mActuators.cbegin(), mActuators.cend(),
+            [&actuator](const SharedSensorActuator& held) { return held->canId() == actuator->canId(); });
+    const QList<char> unitsBefore = moves ? registry->documentUnitsOf(*this) : QList<char>();
+    const QVector<SharedSensorActuator> before = mActuators;
     mActuators.append(actuator);
-    return true;
+    return !moves || keepsTheDocumentsBound(unitsBefore, mSensors, before);
+}
+
+bool EventGroupModel::takeOutSensor(SharedSensorActuator sensor)
+{
+    mLastRefusal.clear();
+    IEventGroupRegistry* registry = IEventGroupRegistry::instance();
+    const QList<char> unitsBefore = registry != nullptr ? registry->documentUnitsOf(*this) : QList<char>();
+    const QVector<SharedSensorActuator> before = mSensors;
+    removeSensor(sensor);
+    // Without its last input a group other than a vent group goes to its outputs' units' documents.
+    const bool moves = registry != nullptr && mType != VENT && mSensors.isEmpty() && !before.isEmpty();
+    return !moves || keepsTheDocumentsBound(unitsBefore, before, mActuators);
+}
+
+bool EventGroupModel::keepsTheDocumentsBound(const QList<char>& unitsBefore,
+    const QVector<SharedSensorActuator>& sensors, const QVector<SharedSensorActuator>& actuators)
+{
+    const QString refusal = IEventGroupRegistry::instance()->refusalToMove(*this, unitsBefore);
+    if (refusal.isEmpty()) {
+        return true;
+    }
+    qWarning().noquote() << "members of group" << mName << "not changed:" << refusal;
+    mSensors = sensors;
+    mActuators = actuators;
+    mLastRefusal = refusal;
+    return false;
 }
 
 namespace {

@@ -137,6 +137,14 @@ public slots:
     virtual bool addActuator(SharedSensorActuator actuator);
     void removeSensor(SharedSensorActuator sensor);
     void removeSensor(int index);
+    // The user's edit that takes an input out: refused, and the group left as it was, when the group then stands in
+    // a unit's document that keeps no group more (a group without inputs stands with its outputs' units). False
+    // when refused; true otherwise, also when the group did not hold the input.
+    bool takeOutSensor(SharedSensorActuator sensor);
+    // Why the last add of a member or takeOutSensor was refused at a bound of the units' documents or programs,
+    // as the check that refuses a write names it; empty when it was not refused there (a member the group holds
+    // already, or one of another kind, is no refusal the user needs to read).
+    QString lastRefusal() const { return mLastRefusal; }
     virtual void removeActuator(SharedSensorActuator actuator);
     void removeActuator(int index);
     bool containsSensor(SharedSensorActuator sensor) const;
@@ -190,6 +198,12 @@ protected:
     int mIndex = 0;
 
 private:
+    // Refuses the change just made, which moved the group out of the documents of unitsBefore, when a document it
+    // came into keeps no group more; restores the members then.
+    bool keepsTheDocumentsBound(const QList<char>& unitsBefore, const QVector<SharedSensorActuator>& sensors,
+        const QVector<SharedSensorActuator>& actuators);
+
+    QString mLastRefusal;
     // Whether the sensor may join the group: of the group's kind, not held yet, within the stored form's bound.
     bool takesSensor(const SharedSensorActuator& sensor) const;
     void logUnresolvedMember(const char* kind, const QVariantMap& stored) const;

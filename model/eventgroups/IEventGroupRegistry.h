@@ -24,6 +24,12 @@ public:
     // Why an input of the unit canId may not join the group: the unit's saved document would hold more groups than
     // a stored unit keeps. Empty when it may, and for a group the registry does not hold (it is counted when added).
     virtual QString refusalToAddInput(const EventGroupModel& group, char canId) const = 0;
+    // The installation's units whose saved documents hold the group as it stands now.
+    virtual QList<char> documentUnitsOf(const EventGroupModel& group) const = 0;
+    // Why the group, changed since it stood in the documents of unitsBefore, may not stand where it stands now: a
+    // document it came into would hold more groups than a stored unit keeps. Empty when it may, and for a group the
+    // registry does not hold.
+    virtual QString refusalToMove(const EventGroupModel& group, const QList<char>& unitsBefore) const = 0;
     // Why the units of the group, as it stands, could not be written: their programs would need more timer numbers
     // than their runtime carries. Empty when they fit, and for a group the registry does not hold.
     virtual QString timerNumberRefusal(const EventGroupModel& group) const = 0;

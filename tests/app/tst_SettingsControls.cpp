@@ -585,6 +585,13 @@ private slots:
         }
         QVERIFY2(elements.contains(QStringLiteral("- KNX 1/2/3")), qPrintable(elements.join('|')));
         emit plugin.clearMessageBox();
+        // Vent groups whose rules run on no unit: shown for one group as for several, each named on a line.
+        emit plugin.sendDataToUI("RulesWithoutInputs", 0, 0, 0, 0, 1, { "Atrium" });
+        QCOMPARE(hints->property("count").toInt(), 1);
+        QCOMPARE(rig.find(QStringLiteral("hintDescription"))->property("text").toString(),
+            QStringLiteral("<b>Vent groups whose automation rules run on no control unit (give each an input)</b>"));
+        QCOMPARE(rig.find(QStringLiteral("hintElements"))->property("text").toString(), QStringLiteral("- Atrium"));
+        emit plugin.clearMessageBox();
         QVERIFY2(rig.warnings().isEmpty(), qPrintable(rig.warnings().join('\n')));
     }
 

@@ -3,7 +3,10 @@
 #include "managers/ConfigurationCheckService.h"
 #include "managers/DataPointManager.h"
 #include "managers/EventGroupManager.h"
+#include "model/eventgroups/AutomationRule.h"
+#include "model/eventgroups/Vent.h"
 #include "model/modules/CANFailureSensor.h"
+#include "model/modules/DataPointSensor.h"
 #include "model/modules/DriveLineActuator.h"
 #include "model/modules/SimpleRelayActuator.h"
 #include "model/modules/SmokeDetectorSensor.h"
@@ -225,6 +228,47 @@ private slots:
         const QVector<Report> expected = kind.isEmpty()
             ? QVector<Report> { emptyReport }
             : QVector<Report> { Report { kind, 2, 7, 0, int(address), maxAddress, { "Far" } } };
+        QCOMPARE(runCheck(), expected);
+    }
+
+    // A unit's program runs a vent group only where the group hears an input: a vent group with automation rules
+    // and no input is named as one whose rules cannot run, whatever its outputs; one with an input, or without
+    // rules, is not.
+    void ventRulesWithoutInputs_data()
+    {
+        QTest::addColumn<bool>("input");
+        QTest::addColumn<bool>("output");
+        QTest::addColumn<int>("rules");
+        QTest::addColumn<bool>("named");
+        QTest::newRow("drive lines only, two rules") << false << true << 2 << true;
+        QTest::newRow("no members, one rule") << false << false << 1 << true;
+        QTest::newRow("an input and drive lines, two rules") << true << true << 2 << false;
+        QTest::newRow("an input only, one rule") << true << false << 1 << false;
+        QTest::newRow("drive lines only, no rule") << false << true << 0 << false;
+    }
+
+    void ventRulesWithoutInputs()
+    {
+        QFETCH(bool, input);
+        QFETCH(bool, output);
+        QFETCH(int, rules);
+        QFETCH(bool, named);
+        buildCleanConfiguration();
+        auto vent = addGroup(EventGroupModel::VENT, "Atrium");
+        if (input) {
+            QVERIFY(vent->addSensor(SharedSensorActuator(new DataPointSensor(
+                1, 3, StandardModuleModel::IMK, EventGroupModel::VENT, SensorActuator::KNX_DATA_POINT_SENSOR, 7))));
+        }
+        if (output) {
+            QVERIFY(vent->addActuator(driveLine(1, 1, EventGroupModel::VENT)));
+            QVERIFY(vent->addActuator(driveLine(2, 1, EventGroupModel::VENT)));
+        }
+        for (int i = 0; i < rules; ++i) {
+            QVERIFY(vent.dynamicCast<Vent>()->addRule(AutomationRule()));
+        }
+        const QVector<Report> expected = named
+            ? QVector<Report> { Report { "RulesWithoutInputs", 0, 0, 0, 0, 1, { "Atrium" } } }
+            : QVector<Report> { emptyReport };
         QCOMPARE(runCheck(), expected);
     }
 

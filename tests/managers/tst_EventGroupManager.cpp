@@ -308,6 +308,11 @@ private slots:
         QTest::newRow("a group just created") << QList<int>() << QList<int>() << false << 0 << 0;
         QTest::newRow("incomplete before, held a member of the unit")
             << QList<int> { 2 } << QList<int>() << true << 0 << 0;
+        // A kind of member the group never had cannot be taken from it: only a kind the deletion emptied counts.
+        QTest::newRow("no inputs yet, outputs of both units") << QList<int>() << QList<int> { 2, 1 } << false << 0 << 1;
+        QTest::newRow("no outputs yet, inputs of both units") << QList<int> { 1, 2 } << QList<int>() << false << 1 << 0;
+        QTest::newRow("no inputs yet, its only output was the unit's")
+            << QList<int>() << QList<int> { 2 } << true << 0 << 0;
     }
 
     void controlUnitRemoval()

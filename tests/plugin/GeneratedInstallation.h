@@ -75,6 +75,13 @@ QStringList canonical();
 // holds them all.
 QStringList reportDifferences(const QString& text, const QString& project);
 
+// Clicks, on the installation as it stands, every header of every group twice, then every row of the lowest unit
+// twice for every group once that unit is at its timer numbers, then deletes the highest unit. Each click is compared
+// before and after: one refused at a bound takes nothing out and, adding nothing, changes nothing; any other leaves
+// its cells all ticked or all clear; none changes another group. The deletion takes only the groups it left without
+// a kind of member they had. What went otherwise, one line each (GeneratedInstallationClicks.cpp).
+QStringList clickAndDeleteDifferences(Configurator& plugin);
+
 // The smallest list of edits, cut from the given one, for which stillFails holds (it holds for the given one).
 QVector<Edit> shrink(const QVector<Edit>& edits, const std::function<bool(const QVector<Edit>&)>& stillFails);
 

@@ -320,6 +320,9 @@ class tst_GeneratedInstallations : public QObject
         if (way == QLatin1String("report")) {
             return reportDifferences(rig);
         }
+        if (way == QLatin1String("matrix clicks and a unit deleted")) {
+            return GeneratedInstallation::clickAndDeleteDifferences(*plugin).join('\n');
+        }
         if (way == QLatin1String("file")) {
             QSignalSpy saved(plugin, &Configurator::updateControlUnitStatus);
             plugin->saveConfigurationToFile(urlOf(file), false, true);
@@ -424,7 +427,7 @@ private slots:
         QTest::addColumn<QString>("fixed");
         const QList<const char*> ways { "file", "unit over TCP", "unit over USB HID", "backup of all units",
             "backup of the connected unit alone", "backup, a vent group added, the connected unit restored alone",
-            "report" };
+            "report", "matrix clicks and a unit deleted" };
         for (quint32 seed : seeds()) {
             for (const char* way : ways) {
                 QTest::newRow(qPrintable(QStringLiteral("seed %1, %2").arg(seed).arg(QLatin1String(way))))

@@ -3,6 +3,9 @@
 // the header.
 #include "EditingViewRig.h"
 
+#include <QJSValue>
+#include <QPointer>
+
 using namespace EditingViewRig;
 
 class tst_MatrixView : public QObject
@@ -16,6 +19,22 @@ private:
     static QVariantMap receiver(const QSharedPointer<EventGroupController>& group)
     {
         return { { "uiId", group->getUiId() }, { "groupType", int(group->getModel()->getType()) } };
+    }
+
+    // The button of the actuator header whose column starts with the code.
+    QQuickItem* actuatorHeader(int code) const
+    {
+        for (QQuickItem* item : itemsStartingWith(mRig->find("matrixActuatorHeader"), QString())) {
+            QVariant types = item->property("types");
+            if (types.userType() == qMetaTypeId<QJSValue>()) {
+                types = types.value<QJSValue>().toVariant();
+            }
+            const QVector<int> codes = types.canConvert<QVector<int>>() ? types.value<QVector<int>>() : QVector<int>();
+            if (item->property("isSensor") == QVariant(false) && !codes.isEmpty() && codes.first() == code) {
+                return item;
+            }
+        }
+        return nullptr;
     }
 
     QQuickItem* loadMatrix()
@@ -108,6 +127,88 @@ private slots:
         QVERIFY(mRig->click(box));
         QTRY_COMPARE(box->property("checked").toBool(), wasChecked);
         QCOMPARE(members(), before);
+    }
+
+    // A column header clicked as a user would puts every enabled cell of its column into a new group of each kind,
+    // and a second click takes them all out again.
+    void headerClickTogglesTheColumn_data()
+    {
+        QTest::addColumn<int>("type");
+        QTest::addColumn<QString>("header");
+        QTest::addColumn<bool>("isSensor");
+        QTest::newRow("SHEV break-glass units") << int(EventGroupModel::SHEV) << "breakingGlassUnitHeader" << true;
+        QTest::newRow("SHEV drive lines") << int(EventGroupModel::SHEV) << "" << false;
+        QTest::newRow("vent switches") << int(EventGroupModel::VENT) << "ventilationHeader" << true;
+        QTest::newRow("vent drive lines") << int(EventGroupModel::VENT) << "" << false;
+        QTest::newRow("weather drive lines") << int(EventGroupModel::WEATHER) << "" << false;
+        QTest::newRow("notification drive-line failures")
+            << int(EventGroupModel::NOTIFICATION) << "drivelineFailureHeader" << true;
+        QTest::newRow("KNX first inputs") << int(EventGroupModel::KNX) << "knxOneHeader" << true;
+    }
+
+    void headerClickTogglesTheColumn()
+    {
+        QFETCH(int, type);
+        QFETCH(QString, header);
+        QFETCH(bool, isSensor);
+        mPlugin = std::make_unique<VirtualPlugin>();
+        mRig = std::make_unique<QmlViewRig>(mPlugin->plugin());
+        const auto kind = EventGroupModel::Type(type);
+        QSet<int> before;
+        for (const auto& controller : mPlugin->plugin()->getGroupControllersOfType(kind)) {
+            before.insert(controller->getUiId());
+        }
+        mPlugin->plugin()->uiEventHappened(TvEvents::USER_PRESSED_ADD_NEW_EVENTGROUP, type);
+        QSharedPointer<EventGroupController> group;
+        QTRY_VERIFY([&]() {
+            for (const auto& controller : mPlugin->plugin()->getGroupControllersOfType(kind)) {
+                if (!before.contains(controller->getUiId())) {
+                    group = controller;
+                }
+            }
+            return !group.isNull();
+        }());
+        const auto model = group->getModel();
+        const auto members = [&]() { return isSensor ? model->getSensors().size() : model->getActuators().size(); };
+        QCOMPARE(members(), 0);
+        QQuickItem* view = loadMatrix();
+        view->setProperty("eventGroupReceiver", receiver(group));
+        // The actuator headers carry no object name (their cells stand for no one module's drive line): found by the
+        // types they send.
+        QQuickItem* headerCell = nullptr;
+        QTRY_VERIFY(headerCell = isSensor ? mRig->find(header) : actuatorHeader(SensorActuator::DRIVE_LINE));
+        QVERIFY(mRig->click(headerCell));
+        QTRY_VERIFY2(members() > 0, "the header click put nothing into the group");
+        // Every enabled cell of the column is ticked now, in every row; after the second click none is.
+        const QString cellName = header == "knxOneHeader" ? QStringLiteral("knxCheckBoxOne")
+            : header.isEmpty()                            ? QStringLiteral("driveLineCheckBox")
+                                                          : QString(header).replace("Header", "CheckBox");
+        QList<bool> states;
+        const auto allAre = [&](bool ticked) {
+            states.clear();
+            for (QQuickItem* box : itemsStartingWith(view, cellName)) {
+                if (box->objectName() == cellName && box->isEnabled() && box->isVisible()) {
+                    states << box->property("checked").toBool();
+                }
+            }
+            return !states.isEmpty() && !states.contains(!ticked);
+        };
+        const auto shown = [&states]() {
+            QStringList texts;
+            for (bool state : qAsConst(states)) {
+                texts << (state ? "ticked" : "clear");
+            }
+            return texts.join(' ');
+        };
+        QTRY_VERIFY2(allAre(true), qPrintable(shown()));
+        QVERIFY(mRig->screenshotIfAsked("matrix-header-" + QString(QTest::currentDataTag()).replace(' ', '-')));
+        // The click made the header anew: the button clicked before is gone.
+        QPointer<QQuickItem> clicked(headerCell);
+        QTRY_VERIFY(clicked.isNull());
+        QTRY_VERIFY(headerCell = isSensor ? mRig->find(header) : actuatorHeader(SensorActuator::DRIVE_LINE));
+        QVERIFY(mRig->click(headerCell));
+        QTRY_COMPARE(members(), 0);
+        QTRY_VERIFY2(allAre(false), qPrintable(shown()));
     }
 
     // The module row of the unit carries the unit's name; in notification groups the power module's row too.

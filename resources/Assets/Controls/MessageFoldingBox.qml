@@ -1,7 +1,8 @@
 import QtQuick 2.12
 import QtQuick.Controls 2.12
 
-// The hints of the configuration check: relays used more than once and addresses given twice.
+// The hints of the configuration check: relays used more than once, addresses given twice, and vent groups whose
+// automation rules cannot run for want of an input.
 TvFoldingBox {
     id: box
 
@@ -27,6 +28,17 @@ TvFoldingBox {
             // A unit whose program needs too many timer numbers: the finding arrives as its translated text.
             if (data && data.length > 0) {
                 showHint(String(data[0]), "")
+            }
+            return
+        }
+        if (info === "RulesWithoutInputs") {
+            // Vent groups whose automation rules run on no unit, named one a line, whatever their number.
+            var groups = []
+            for (var k = 0; data && k < data.length; ++k) {
+                groups.push("- " + data[k])
+            }
+            if (groups.length > 0) {
+                showHint("<b>" + qsTr("#RulesWithoutInputs") + "</b>", groups.join("\n"))
             }
             return
         }

@@ -4479,6 +4479,10 @@ Please use a USB connection to update the firmware.</source>
         <translation>控制单元不接受的总线探测器地址（1 至 30）</translation>
     </message>
     <message>
+        <source>#RulesWithoutInputs</source>
+        <translation>自动化规则不在任何控制单元上运行的通风组（请为每组添加输入）</translation>
+    </message>
+    <message>
         <source>#KnxInputAddressOutOfRange</source>
         <translation>控制单元不接受的 KNX 输入地址（1 至 24）</translation>
     </message>

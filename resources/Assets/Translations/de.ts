@@ -4479,6 +4479,10 @@ Bitte verwenden Sie eine USB-Verbindung, um die Firmware zu aktualisieren.</tran
         <translation>Adresse eines Busmelders, die die Zentrale nicht annimmt (1 bis 30)</translation>
     </message>
     <message>
+        <source>#RulesWithoutInputs</source>
+        <translation>Lüftungsgruppen, deren Automatikregeln auf keiner Zentrale laufen (jeder einen Eingang geben)</translation>
+    </message>
+    <message>
         <source>#KnxInputAddressOutOfRange</source>
         <translation>KNX-Eingangsadresse, die die Zentrale nicht annimmt (1 bis 24)</translation>
     </message>

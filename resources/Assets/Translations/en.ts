@@ -4479,6 +4479,10 @@ Please use a USB connection to update the firmware.</translation>
         <translation>Bus detector address the unit does not accept (1 to 30)</translation>
     </message>
     <message>
+        <source>#RulesWithoutInputs</source>
+        <translation>Vent groups whose automation rules run on no control unit (give each an input)</translation>
+    </message>
+    <message>
         <source>#KnxInputAddressOutOfRange</source>
         <translation>KNX input address the unit does not accept (1 to 24)</translation>
     </message>

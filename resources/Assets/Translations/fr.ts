@@ -4479,6 +4479,10 @@ Veuillez utiliser une connexion USB pour mettre à jour le firmware.</translatio
         <translation>Adresse de détecteur bus refusée par la centrale (1 à 30)</translation>
     </message>
     <message>
+        <source>#RulesWithoutInputs</source>
+        <translation>Groupes de ventilation dont les règles d&apos;automatisation ne s&apos;exécutent sur aucune centrale (donnez une entrée à chacun)</translation>
+    </message>
+    <message>
         <source>#KnxInputAddressOutOfRange</source>
         <translation>Adresse d'entrée KNX refusée par la centrale (1 à 24)</translation>
     </message>

@@ -4479,6 +4479,10 @@ Do aktualizacji użyj połączenia USB.</translation>
         <translation>Adres czujki magistrali, którego centrala nie przyjmuje (1 do 30)</translation>
     </message>
     <message>
+        <source>#RulesWithoutInputs</source>
+        <translation>Grupy wentylacji, których reguły automatyki nie działają na żadnej centrali (nadaj każdej wejście)</translation>
+    </message>
+    <message>
         <source>#KnxInputAddressOutOfRange</source>
         <translation>Adres wejściowy KNX, którego centrala nie przyjmuje (1 do 24)</translation>
     </message>

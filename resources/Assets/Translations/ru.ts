@@ -4479,6 +4479,10 @@ Please use a USB connection to update the firmware.</source>
         <translation>Адрес шинного извещателя, который блок управления не принимает (от 1 до 30)</translation>
     </message>
     <message>
+        <source>#RulesWithoutInputs</source>
+        <translation>Группы проветривания, правила автоматики которых не выполняются ни на одном блоке управления (добавьте каждой вход)</translation>
+    </message>
+    <message>
         <source>#KnxInputAddressOutOfRange</source>
         <translation>Входной адрес KNX, который блок управления не принимает (от 1 до 24)</translation>
     </message>
