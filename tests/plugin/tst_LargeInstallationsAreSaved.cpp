@@ -2,7 +2,8 @@
 // and loaded back whole: vent groups are copied into every unit's document, so the file grows with units x groups x
 // members far beyond one unit's document, and the file's reader must hold what the units hold.
 //
-// The shapes are large (files of 100 MB and more); under the sanitizers each row takes a minute or more.
+// The shapes are large (files of 100 MB and more): under the sanitizers, where one takes some four minutes, only the
+// first runs; the release tree (scripts/test-release) runs them all.
 #include "ConfiguratorTestRig.h"
 
 #include "LargestInstallation.h"
@@ -15,12 +16,26 @@
 #include <QFileInfo>
 #include <QTemporaryDir>
 
+#include <optional>
+
 using namespace ConfiguratorTestRig;
 using E = TvEvents::UiEvents;
 
 namespace {
 
 constexpr int units = 30;
+// The load of such a file takes minutes under the sanitizers on a loaded machine: a bound that ends a hang, no timing.
+constexpr int loadBoundMs = 15 * 60 * 1000;
+
+#if defined(__has_feature)
+#if __has_feature(address_sanitizer)
+constexpr bool sanitized = true;
+#else
+constexpr bool sanitized = false;
+#endif
+#else
+constexpr bool sanitized = false;
+#endif
 constexpr int driveModules = 47;
 
 // A unit of 50 modules: its own module, the power module, the control module and 47 drive modules.
@@ -33,12 +48,17 @@ QVariantList driveUnit()
     return types;
 }
 
-// Adds a vent group as the group list's add button does; its id, or -1 when the adder stopped.
-int addVentGroup(Configurator& plugin)
+// Adds a vent group as the group list's add button does; its id, or none when the adder stopped.
+std::optional<int> addVentGroup(Configurator& plugin)
 {
     QSignalSpy added(&plugin, &Configurator::addNewEventGroup);
+    QSignalSpy refused(EventGroupManager::instance(), &EventGroupManager::newStatusMessage);
     plugin.uiEventHappened(E::USER_PRESSED_ADD_NEW_EVENTGROUP, int(EventGroupModel::VENT));
-    return added.isEmpty() ? -1 : added.first().at(1).toInt();
+    if (added.isEmpty()) {
+        qWarning() << "no group added:" << texts(refused);
+        return std::nullopt;
+    }
+    return added.first().at(1).toInt();
 }
 
 // Ticks the drive line cell of the module's row in the group's matrix, as a click on it does.
@@ -117,6 +137,9 @@ private slots:
         QTest::addColumn<int>("groups");
 
         QTest::newRow("17 vent groups over every drive line") << "column" << 17;
+        if (sanitized) {
+            return;
+        }
         // The reader used to refuse the file at 16 groups a unit.
         QTest::newRow("20 vent groups of each unit over its drive lines") << "own" << 20;
         QTest::newRow("largest installation with 900 further vent groups") << "largest" << 900;
@@ -131,8 +154,9 @@ private slots:
             LargestInstallation::build(
                 *ModuleManager::instance(), *EventGroupManager::instance(), *DataPointManager::instance());
             for (int i = 0; i < groups; ++i) {
-                const int group = addVentGroup(*plugin);
-                QVERIFY2(group >= 0, qPrintable(QString::number(i)));
+                const std::optional<int> added = addVentGroup(*plugin);
+                QVERIFY2(added, qPrintable(QString::number(i)));
+                const int group = *added;
                 const char canId = static_cast<char>(i % units + 1);
                 const QVector<char> drives = driveModulesOf(canId);
                 QVERIFY(drives.size() >= 2);
@@ -146,8 +170,9 @@ private slots:
             QCOMPARE(ModuleManager::instance()->getAllModules().size(), units);
             if (shape == "column") {
                 for (int i = 0; i < groups; ++i) {
-                    const int group = addVentGroup(*plugin);
-                    QVERIFY(group >= 0);
+                    const std::optional<int> added = addVentGroup(*plugin);
+                    QVERIFY(added);
+                    const int group = *added;
                     plugin->uiEventHappened(E::USER_PRESSED_MATRIX_COLUMN,
                         QVariantList { QVariant(QVariantList { SensorActuator::DRIVE_LINE }), group, 0 });
                     QCOMPARE(EventGroupManager::instance()
@@ -160,8 +185,9 @@ private slots:
             } else {
                 for (int i = 0; i < groups; ++i) {
                     for (int unit = 1; unit <= units; ++unit) {
-                        const int group = addVentGroup(*plugin);
-                        QVERIFY(group >= 0);
+                        const std::optional<int> added = addVentGroup(*plugin);
+                        QVERIFY(added);
+                        const int group = *added;
                         for (char module : driveModulesOf(static_cast<char>(unit))) {
                             QVERIFY(tickDriveLine(*plugin, static_cast<char>(unit), module, group));
                         }
@@ -187,7 +213,10 @@ private slots:
 
         QSignalSpy loaded(plugin, &Configurator::updateControlUnitStatus);
         plugin->loadConfigurationFromFile(QUrl::fromLocalFile(path).toString(), true);
-        QVERIFY2(waitForLoaded(loaded), qPrintable(texts(messages).join('|')));
+        QVERIFY2(QTest::qWaitFor([&loaded]() { return statuses(loaded).contains(MetaModule::LOADED); }, loadBoundMs),
+            qPrintable(texts(messages).join('|')));
+        // A file the load refuses reports LOADED alone, with the views left as they were.
+        QVERIFY2(statuses(loaded).contains(MetaModule::LOADING), qPrintable(texts(messages).join('|')));
         QCOMPARE(ModuleManager::instance()->getAllModules().size(), units);
         QCOMPARE(describeGroups(), built);
     }
