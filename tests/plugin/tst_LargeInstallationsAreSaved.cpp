@@ -151,8 +151,9 @@ private slots:
         QFETCH(int, groups);
         Configurator* plugin = freshVirtualPlugin(rig);
         if (shape == "largest") {
-            LargestInstallation::build(
-                *ModuleManager::instance(), *EventGroupManager::instance(), *DataPointManager::instance());
+            // With the most modules a unit can report.
+            LargestInstallation::build(*ModuleManager::instance(), *EventGroupManager::instance(),
+                *DataPointManager::instance(), units, LargestInstallation::reportableModuleSet());
             for (int i = 0; i < groups; ++i) {
                 const std::optional<int> added = addVentGroup(*plugin);
                 QVERIFY2(added, qPrintable(QString::number(i)));
