@@ -1,5 +1,7 @@
 #pragma once
 
+#include "base/JsonReader.h"
+
 #include <QByteArray>
 #include <QDataStream>
 #include <QString>
@@ -17,19 +19,35 @@ public:
     static constexpr int streamVersion = QDataStream::Qt_DefaultCompiledVersion;
     // Saved configurations nest a handful of levels (file, unit, module or group, item lists).
     static constexpr int maxNesting = 64;
-    // The largest file the program writes (bench_SavedConfigurationFile): 30 units, each with the most modules a
-    // unit can report (67), their default groups and 100 further vent groups, which every unit's document holds.
-    static constexpr qint64 largestFileBytes = 95200 * 1000;
-    static constexpr qint64 largestFileValues = 4720 * 1000;
+    // What a saved configuration file holds: the user, the program version, the unit count and at most maxDocuments
+    // units' configuration documents (CAN ids 1 .. 30, or a lone unit 0: SavedConfigurationFile::maxUnits). Each is a
+    // document the units take: at most JsonReader::maxDocumentBytes as compact JSON, which Configuration::writeRefusal
+    // enforces before any write to a unit. The bounds hold every such file, whatever the documents hold; they do not
+    // follow one benchmark's shape, since vent groups stand in every unit's document and the adders let a user build
+    // far more of them than any one shape has.
+    static constexpr int maxDocuments = 30;
     // What a hash counts as, in values: its bucket table costs about as much as two further values. Every element
     // of a list, a map, a hash or a string list counts as a value of its own.
     static constexpr int hashValues = 3;
-    // A fifth more than that: a larger file is refused before it is read, and one with more values before Qt reads
-    // it, since each value takes several times its bytes in memory. Within these bounds no file takes more than a
-    // quarter more memory to load than the largest file the program writes (measured by the bench with the shapes
-    // that cost the most per value: copies of one group come to about a fifth more).
-    static constexpr qint64 maxFileBytes = largestFileBytes * 6 / 5;
-    static constexpr qint64 maxValues = largestFileValues * 6 / 5;
+    // A document's stored form (StoredConfigurationForm) holds at most 1024 data points (Configuration::maxDataPoints)
+    // of two address lists of at most 256 addresses each (DataPointContainerModel::maxStoredAddresses): the only
+    // lists of bare numbers it holds. SavedConfigurationFile checks these figures against the model's.
+    static constexpr qint64 maxDocumentAddresses = 1024 * 2 * 256;
+    // Per byte of a document's JSON the saved map takes at most 13/4 bytes: the densest entry the program writes is
+    // a number under a one-character key ("6":3, six bytes), in the map four bytes of key and text and at most
+    // thirteen for the value (a double). An address costs two bytes of JSON at the least ("3,") and thirteen in the
+    // map. Strings take two bytes a character against one, members about 2.7 times their JSON.
+    static constexpr qint64 documentMapBytes = JsonReader::maxDocumentBytes * 13 / 4 + maxDocumentAddresses * 13;
+    // Likewise at most one value per six bytes of JSON ("6":3,), and one per address.
+    static constexpr qint64 documentMapValues = JsonReader::maxDocumentBytes / 6 + maxDocumentAddresses;
+    // The envelope: the user name and the version (texts the program sets) and the count, with room to spare.
+    static constexpr qint64 envelopeBytes = 64 * 1024;
+    static constexpr qint64 envelopeValues = 16;
+    // A larger file is refused before it is read, and one with more values before Qt reads it, since each value
+    // takes several times its bytes in memory. bench_SavedConfigurationFile measures the largest file the program
+    // writes against crafted files at these bounds.
+    static constexpr qint64 maxFileBytes = maxDocuments * documentMapBytes + envelopeBytes;
+    static constexpr qint64 maxValues = maxDocuments * documentMapValues + envelopeValues;
 
     // The map the bytes hold; an empty map with error set (when given) when they are no sound saved map. A map that
     // names a key twice is none; the key then goes to repeatedKey (when given), else it is cleared.

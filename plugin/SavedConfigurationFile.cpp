@@ -2,13 +2,21 @@
 
 #include "base/AppConstants.h"
 #include "base/InputExcerpt.h"
+#include "base/SavedMapReader.h"
 #include "base/StoredNumber.h"
 #include "model/eventgroups/Configuration.h"
+#include "model/eventgroups/DataPointContainerModel.h"
 #include "model/eventgroups/UnitConfigurationCheck.h"
 
 #include <QSet>
 
 #include <algorithm>
+
+// The file's reader holds every file of documents the units take, from these figures.
+static_assert(SavedConfigurationFile::maxUnits == SavedMapReader::maxDocuments, "the reader's units");
+static_assert(qint64(Configuration::maxDataPoints) * 2 * DataPointContainerModel::maxStoredAddresses
+        == SavedMapReader::maxDocumentAddresses,
+    "the reader's addresses");
 
 namespace {
 

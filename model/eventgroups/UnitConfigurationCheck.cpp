@@ -15,6 +15,27 @@ using Form = StoredConfigurationForm;
 
 namespace {
 
+// Stands in a carried entry (checkedPart) for the keys every entry of its list is written with, when the parsed
+// entry held them all and the check reads none of their values: a group member is then carried as the two ids the
+// check reads, not as nine values. Of a type no file or document holds, so no stored map can pretend to it.
+struct RequiredKeysPresent
+{
+};
+
+} // namespace
+
+Q_DECLARE_METATYPE(RequiredKeysPresent)
+
+namespace {
+
+const QString requiredKeysPresentKey = QStringLiteral("\x01requiredKeysPresent");
+
+bool requiredKeysPresent(const QVariantMap& entry)
+{
+    const auto marker = entry.constFind(requiredKeysPresentKey);
+    return marker != entry.cend() && marker.value().userType() == qMetaTypeId<RequiredKeysPresent>();
+}
+
 const QString typeKey = QStringLiteral("type");
 
 QString text(const char* key)
@@ -63,6 +84,9 @@ QString unitProblem(const QVariantMap& entry, int number, const Form::List& list
 // The first key the entry lacks of those every entry of the list is written with, or an empty text.
 QString missingKey(const QVariantMap& entry, const Form::List& list)
 {
+    if (requiredKeysPresent(entry)) {
+        return QString();
+    }
     for (const QStringList& names : list.requiredKeys) {
         if (std::none_of(
                 names.cbegin(), names.cend(), [&entry](const QString& name) { return entry.contains(name); })) {
@@ -152,7 +176,40 @@ QString entriesProblem(const QVariantList& entries, const Form::List& list, Form
 // bound, only its count. A value that is no list keeps only that.
 QVariant carried(const QJsonValue& value, const Form::List& list);
 
-QVariant carriedEntry(const QJsonValue& value, const Form::List& list)
+// The keys of an entry the check reads, each once: its checked keys and its "cId" when it belongs to the unit, with
+// every name of a key every entry is written with that shares a name with them; and the other keys every entry is
+// written with, whose presence alone the check asks for. Taken once per list, not once per entry: a document holds
+// tens of thousands of group members.
+struct CarriedKeys
+{
+    QStringList read;
+    QVector<QStringList> present;
+};
+
+CarriedKeys carriedKeys(const Form::List& list)
+{
+    CarriedKeys keys;
+    keys.read = list.checkedKeys;
+    if (list.entriesOfUnit) {
+        keys.read.append(keyCanId);
+    }
+    for (const QStringList& names : list.requiredKeys) {
+        const bool read = std::any_of(
+            names.cbegin(), names.cend(), [&keys](const QString& name) { return keys.read.contains(name); });
+        if (!read) {
+            keys.present.append(names);
+        }
+    }
+    for (const QStringList& names : list.requiredKeys) {
+        if (!keys.present.contains(names)) {
+            keys.read.append(names);
+        }
+    }
+    keys.read.removeDuplicates();
+    return keys;
+}
+
+QVariant carriedEntry(const QJsonValue& value, const Form::List& list, const CarriedKeys& keys)
 {
     // Numbers and texts as they stand, since the check shows them; of a list only its kind, however deep it nests.
     if (value.isArray()) {
@@ -164,26 +221,45 @@ QVariant carriedEntry(const QJsonValue& value, const Form::List& list)
     if (list.wholeEntry) {
         return value.toObject().toVariantMap();
     }
-    if (!list.entriesOfUnit && list.checkedKeys.isEmpty() && list.requiredKeys.isEmpty() && list.lists.isEmpty()) {
+    if (keys.read.isEmpty() && keys.present.isEmpty() && list.lists.isEmpty()) {
         return QVariantMap();
     }
     const QJsonObject entry = value.toObject();
     QVariantMap part;
-    QStringList keys = list.checkedKeys;
-    if (list.entriesOfUnit) {
-        keys.append(keyCanId);
+    // One look-up a key.
+    for (const QString& key : keys.read) {
+        const auto found = entry.constFind(key);
+        if (found != entry.constEnd()) {
+            part.insert(key, found.value().toVariant());
+        }
     }
-    for (const QStringList& names : list.requiredKeys) {
-        keys.append(names);
-    }
-    for (const QString& key : qAsConst(keys)) {
-        if (entry.contains(key)) {
-            part.insert(key, entry.value(key).toVariant());
+    const bool allPresent = std::all_of(keys.present.cbegin(), keys.present.cend(), [&entry](const QStringList& names) {
+        return std::any_of(
+            names.cbegin(), names.cend(), [&entry](const QString& name) { return entry.contains(name); });
+    });
+    // Every key read is carried as it stands, so the marker may stand for the others only when none is missing.
+    const bool readPresent
+        = std::all_of(list.requiredKeys.cbegin(), list.requiredKeys.cend(), [&part, &keys](const QStringList& names) {
+              return keys.present.contains(names)
+                  || std::any_of(
+                      names.cbegin(), names.cend(), [&part](const QString& name) { return part.contains(name); });
+          });
+    if (!keys.present.isEmpty() && allPresent && readPresent) {
+        part.insert(requiredKeysPresentKey, QVariant::fromValue(RequiredKeysPresent()));
+    } else {
+        for (const QStringList& names : keys.present) {
+            for (const QString& name : names) {
+                const auto found = entry.constFind(name);
+                if (found != entry.constEnd()) {
+                    part.insert(name, found.value().toVariant());
+                }
+            }
         }
     }
     for (const Form::List& inner : list.lists) {
-        if (entry.contains(inner.key)) {
-            part.insert(inner.key, carried(entry.value(inner.key), inner));
+        const auto found = entry.constFind(inner.key);
+        if (found != entry.constEnd()) {
+            part.insert(inner.key, carried(found.value(), inner));
         }
     }
     return part;
@@ -196,10 +272,11 @@ QVariant carried(const QJsonValue& value, const Form::List& list)
     }
     const QJsonArray array = value.toArray();
     const bool counted = array.size() > list.bound;
+    const CarriedKeys keys = counted ? CarriedKeys() : carriedKeys(list);
     QVariantList entries;
     entries.reserve(array.size());
     for (const QJsonValue& entry : array) {
-        entries.append(counted ? QVariant() : carriedEntry(entry, list));
+        entries.append(counted ? QVariant() : carriedEntry(entry, list, keys));
     }
     return entries;
 }

@@ -155,8 +155,7 @@ void tst_SavedMapReader::damagedStreamsAreRefused_data()
     QTest::newRow("map of 0x7FFFFFFF entries") << be32(0x7FFFFFFF) << QStringLiteral("count 2147483647 exceeds");
     QTest::newRow("string list of 0x10000000 strings")
         << oneEntryHead(QMetaType::QStringList) + be32(0x10000000) << QStringLiteral("count 268435456 exceeds");
-    // Within the byte bound, but more values than a fifth more than the largest file the program writes: Qt would
-    // make an object of every empty value.
+    // Within the byte bound, but more values than the bound: Qt would make an object of every empty value.
     QTest::newRow("more values than the bound") << oneEntryHead(QMetaType::QVariantList)
             + be32(quint32(SavedMapReader::maxValues)) + QByteArray(int(SavedMapReader::maxValues) * 5, '\0')
                                                 << QStringLiteral("more than %1 values").arg(SavedMapReader::maxValues);

@@ -526,7 +526,13 @@ private slots:
             }
             return values;
         };
-        const QVariantMap manyValues { { QStringLiteral("values"), emptyValues(SavedMapReader::maxValues) } };
+        // Each string of a string list counts as a value; empty strings cost the test no memory of their own.
+        QStringList emptyStrings;
+        emptyStrings.reserve(static_cast<int>(SavedMapReader::maxValues));
+        for (qint64 i = 0; i < SavedMapReader::maxValues; ++i) {
+            emptyStrings.append(QString());
+        }
+        const QVariantMap manyValues { { QStringLiteral("values"), emptyStrings } };
         FileManager files;
         QVERIFY(!files.writeMap(manyValues, QUrl::fromLocalFile(dir.filePath("values.Q7")).toString()));
         QVERIFY(!QFile::exists(dir.filePath("values.Q7")));
