@@ -29,7 +29,7 @@ struct MatrixCells
 
     bool allHeldBy(const EventGroupModel& group) const
     {
-        const auto held = [&group](const QVector<SharedSensorActuator>& members, auto contains) {
+        const auto held = [](const QVector<SharedSensorActuator>& members, auto contains) {
             return std::all_of(members.cbegin(), members.cend(), contains);
         };
         return !neverComplete

@@ -310,7 +310,7 @@ class tst_GeneratedInstallations : public QObject
             const int address = installation.loneAddress;
             rig.unit.setFile(address, QStringLiteral("meta.txt"),
                 GeneratedInstallation::documentAtAddress(rig.unit.file(address, QStringLiteral("meta.txt")), address));
-            if (!readBack(plugin)) {
+            if (!readBack(plugin, int(installation.units.size()))) {
                 return QStringLiteral("the lone unit at CAN address %1 was not read back").arg(address);
             }
         }
