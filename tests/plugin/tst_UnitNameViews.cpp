@@ -389,6 +389,11 @@ private slots:
         // The group's row names the units as their boxes do now.
         QTRY_COMPARE_WITH_TIMEOUT(
             description->property("text").toString(), typedName + " (1), " + otherName + " (2)", chainTimeoutMs);
+        // Back in the group's tab, the matrix tile of the stored default shows that language's name too.
+        view->setProperty("state", "tabShev");
+        QTRY_VERIFY2_WITH_TIMEOUT(tileShowsUnit(rig, rig.find("matrixRow_2_0"), otherName, 2).isEmpty(),
+            qPrintable(tileShowsUnit(rig, rig.find("matrixRow_2_0"), otherName, 2)), chainTimeoutMs);
+        view->setProperty("state", "tabControlUnit");
         // Back to the first language with the box open: its controller pushes the name again, and the row follows.
         QVERIFY(toggle(rig, stored, true));
         rig.translator()->setCurrentLanguage(Translator::Type(language));
