@@ -51,6 +51,7 @@ void DeviceReading::startReading()
     // Nothing of an earlier read may be taken for this one's.
     mMetaData.clear();
     mDataPointUiIds.clear();
+    UnitConfigurationCheck::beginRead();
     mRefusedDocuments.clear();
     mCompositionFindings.clear();
     mDevice.mPendingCanIds.append(0);
@@ -68,6 +69,7 @@ void DeviceReading::getModuleParameter(char canId)
     }
     mRefusedDocuments.clear();
     mDataPointUiIds.clear();
+    UnitConfigurationCheck::beginRead();
     readCmParameters(canId);
 }
 

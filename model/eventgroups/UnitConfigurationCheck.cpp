@@ -22,9 +22,17 @@ struct RequiredKeysPresent
 {
 };
 
+// Stands in a carried group entry (checkedPart) that was found sound as it stands: the same group is written into
+// every unit's document, and a group's checks read nothing but the entry itself, so an entry equal to one found sound
+// is sound in any document. Of a type no file or document holds, so no stored value can pretend to it.
+struct SoundEntry
+{
+};
+
 } // namespace
 
 Q_DECLARE_METATYPE(RequiredKeysPresent)
+Q_DECLARE_METATYPE(SoundEntry)
 
 namespace {
 
@@ -132,41 +140,49 @@ QString innerListsProblem(const QVariantMap& entry, int number, const Form::List
     return QString();
 }
 
+// The first problem of one entry of the list, number counted from 1.
+QString entryProblem(const QVariant& value, int number, const Form::List& list, Form::Walk& walk)
+{
+    // An entry of another kind is refused as such before anything is read of it: read as it stands it would be
+    // an entry of defaults (a rule at midnight, a bus-detector data point of unit 0) or address 0.
+    if (list.numberEntries) {
+        int whole = 0;
+        if (!StoredNumber::wholeInRange(value, list.lowest, list.highest, whole)) {
+            return Form::message(list.entryInvalid, walk).arg(number).arg(InputExcerpt::ofValue(value));
+        }
+        return QString();
+    }
+    if (value.userType() == qMetaTypeId<SoundEntry>()) {
+        return QString();
+    }
+    if (!Form::isMap(value)) {
+        return Form::message(list.entryInvalid, walk).arg(number).arg(InputExcerpt::ofValue(value));
+    }
+    const QVariantMap entry = value.toMap();
+    const QString missing = missingKey(entry, list);
+    if (!missing.isEmpty()) {
+        return Form::message(list.keyMissing, walk).arg(number).arg(missing);
+    }
+    QString problem;
+    if (list.entriesOfUnit) {
+        problem = unitProblem(entry, number, list, walk);
+    }
+    if (problem.isEmpty() && list.check != nullptr) {
+        problem = list.check(entry, number, walk);
+    }
+    if (problem.isEmpty()) {
+        problem = innerListsProblem(entry, number, list, walk);
+    }
+    return problem;
+}
+
 QString entriesProblem(const QVariantList& entries, const Form::List& list, Form::Walk& walk)
 {
     const QSet<int> outerSeen = walk.seen;
     walk.seen.clear();
     QString problem;
     for (int i = 0; i < entries.size() && problem.isEmpty(); ++i) {
-        // An entry of another kind is refused as such before anything is read of it: read as it stands it would be
-        // an entry of defaults (a rule at midnight, a bus-detector data point of unit 0) or address 0.
-        const QVariant& value = entries.at(i);
-        if (list.numberEntries) {
-            int number = 0;
-            if (!StoredNumber::wholeInRange(value, list.lowest, list.highest, number)) {
-                problem = Form::message(list.entryInvalid, walk).arg(i + 1).arg(InputExcerpt::ofValue(value));
-            }
-            continue;
-        }
-        if (!Form::isMap(value)) {
-            problem = Form::message(list.entryInvalid, walk).arg(i + 1).arg(InputExcerpt::ofValue(value));
-            continue;
-        }
-        const QVariantMap entry = value.toMap();
-        const QString missing = missingKey(entry, list);
-        if (!missing.isEmpty()) {
-            problem = Form::message(list.keyMissing, walk).arg(i + 1).arg(missing);
-            continue;
-        }
-        if (list.entriesOfUnit) {
-            problem = unitProblem(entry, i + 1, list, walk);
-        }
-        if (problem.isEmpty() && list.check != nullptr) {
-            problem = list.check(entry, i + 1, walk);
-        }
-        if (problem.isEmpty()) {
-            problem = innerListsProblem(entry, i + 1, list, walk);
-        }
+        problem = entryProblem(entries.at(i), i + 1, list, walk);
     }
     walk.seen = outerSeen;
     return problem;
@@ -281,6 +297,47 @@ QVariant carried(const QJsonValue& value, const Form::List& list)
     return entries;
 }
 
+// The group entries found sound in this thread since the last beginRead(), as parsed. Every vent group stands in every
+// unit's document: an installation of 30 units holds each of them 30 times, and each is carried and checked once. Only
+// entries found sound are kept, so an entry with a problem is carried whole and refused, with its unit and number,
+// where the walk comes to it. Held to the most groups one document holds, so it never grows with the reads.
+QSet<QJsonObject>& soundGroups()
+{
+    thread_local QSet<QJsonObject> sound;
+    return sound;
+}
+
+// The groups carried as carried() does, each entry equal to one found sound carried as SoundEntry; an entry not yet
+// met is checked as the walk would check it (a group's checks read nothing of the walk but its messages).
+QVariant carriedGroups(const QJsonValue& value, const Form::List& list)
+{
+    if (!value.isArray() || value.toArray().size() > list.bound) {
+        return carried(value, list);
+    }
+    const QJsonArray array = value.toArray();
+    const CarriedKeys keys = carriedKeys(list);
+    QSet<QJsonObject>& sound = soundGroups();
+    QVariantList entries;
+    entries.reserve(array.size());
+    for (const QJsonValue& entry : array) {
+        if (entry.isObject() && sound.contains(entry.toObject())) {
+            entries.append(QVariant::fromValue(SoundEntry()));
+            continue;
+        }
+        QVariant part = carriedEntry(entry, list, keys);
+        Form::Walk walk;
+        if (entry.isObject() && entryProblem(part, 1, list, walk).isEmpty()) {
+            if (sound.size() >= list.bound) {
+                sound.clear();
+            }
+            sound.insert(entry.toObject());
+            part = QVariant::fromValue(SoundEntry());
+        }
+        entries.append(part);
+    }
+    return entries;
+}
+
 } // namespace
 
 UnitConfigurationCheck::Place UnitConfigurationCheck::ownPlace(const QVariantMap& unit)
@@ -369,8 +426,14 @@ QVariantMap UnitConfigurationCheck::checkedPart(const QJsonObject& document)
     }
     for (const Form::List& list : Form::lists()) {
         if (document.contains(list.key)) {
-            part.insert(list.key, carried(document.value(list.key), list));
+            const QJsonValue value = document.value(list.key);
+            part.insert(list.key, list.key == keyGroups ? carriedGroups(value, list) : carried(value, list));
         }
     }
     return part;
+}
+
+void UnitConfigurationCheck::beginRead()
+{
+    soundGroups().clear();
 }

@@ -45,4 +45,8 @@ public:
     // (counted), of an entry that is no map its kind (a number or a text as it stands, a list as an empty one). The
     // rest of a large document is left as it is.
     static QVariantMap checkedPart(const QJsonObject& document);
+    // Begins a read of several documents: the group entries found sound before it are forgotten. Within a read,
+    // checkedPart checks a group entry equal to one already found sound in another document only once (every vent
+    // group stands in every unit's document). What it forgets is the memory; a sound entry stays sound.
+    static void beginRead();
 };

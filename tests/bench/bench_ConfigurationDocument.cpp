@@ -13,6 +13,7 @@
 #include "managers/ModuleController.h"
 #include "managers/ModuleManager.h"
 #include "model/eventgroups/Configuration.h"
+#include "model/eventgroups/UnitConfigurationCheck.h"
 #include "model/eventgroups/Vent.h"
 #include "model/modules/BatteryPacks.h"
 
@@ -45,6 +46,7 @@ int readBack(const QVector<QByteArray>& files)
     EventGroupManager groups(nullptr);
     DataPointManager dataPoints(nullptr);
     // The device's way: each document parsed and its first phase read, the texts kept for the groups.
+    UnitConfigurationCheck::beginRead();
     for (const QByteArray& file : files) {
         Configuration document;
         document.loadFromObject(Configuration::parseDocumentObject(file));

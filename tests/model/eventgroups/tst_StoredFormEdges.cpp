@@ -348,6 +348,41 @@ private slots:
             refusal);
     }
 
+    // In one read every vent group stands in every unit's document. A group met again is judged as it was, and a
+    // group that differs from one met before only in a member is refused where it stands, in every document that
+    // holds it, with its unit and number.
+    void groupsOfOneRead()
+    {
+        const QByteArray group = R"({"type":2,"name":"V","actuators":[)" + actuator + "]}";
+        const QByteArray badGroup = R"({"type":2,"name":"V","actuators":[)" + with(actuator, "mId", "\"x\"") + "]}";
+        const QByteArray shev = R"({"type":1,"name":"S","sensors":[)" + sensor + "]}";
+        const struct
+        {
+            int unit;
+            QByteArray groups;
+            QString refusal;
+        } documents[] = {
+            { 1, group, QString() },
+            { 2, group + "," + badGroup, QStringLiteral("#UnitConfigurationActuatorIdInvalid 2 2 1 mId x") },
+            { 3, shev + "," + group, QString() },
+            { 4, badGroup + "," + group, QStringLiteral("#UnitConfigurationActuatorIdInvalid 4 1 1 mId x") },
+            { 5, group + "," + group, QString() },
+        };
+        UnitConfigurationCheck::beginRead();
+        for (const auto& document : documents) {
+            const QByteArray text = "{\"cId\":" + QByteArray::number(document.unit)
+                + R"(,"cCnt":5,"eventGroupModels":[)" + document.groups + "]}";
+            UnitConfigurationCheck::Place place;
+            place.canId = document.unit;
+            const QString problem
+                = UnitConfigurationCheck::problem(QJsonDocument::fromJson(text).toVariant().toMap(), place);
+            QCOMPARE(problem, document.refusal);
+            QCOMPARE(UnitConfigurationCheck::problem(
+                         UnitConfigurationCheck::checkedPart(QJsonDocument::fromJson(text).object()), place),
+                document.refusal);
+        }
+    }
+
 private:
     // A member as the program writes it: a sensor of a unit's control module in a SHEV group, an actuator of its
     // drive module in a vent group.
