@@ -181,6 +181,65 @@ private slots:
             QVERIFY(rig.unit.hasFile(canId, QStringLiteral("passwd.txt")));
         }
     }
+
+    void aNewIdentificationReadsWhatTheFailedOneCouldNot_data()
+    {
+        QTest::addColumn<bool>("usb");
+        QTest::newRow("USB HID") << true;
+        QTest::newRow("TCP") << false;
+    }
+
+    // Unit 2's password answer is cut short on every read: the identification fails and unit 2 stays locked as not
+    // read, with no password anyone could enter for it. A new identification once the unit answers whole (the
+    // search the commissioning tool and a new link start) reads it: the box then asks for unit 2's password, which
+    // opens the installation.
+    void aNewIdentificationReadsWhatTheFailedOneCouldNot()
+    {
+        QFETCH(bool, usb);
+        Rig rig;
+        rig.simulateInstallation(3);
+        rig.unit.setFile(2, QStringLiteral("passwd.txt"), passwordFile("c0de"));
+        SimFault fault;
+        fault.match = passwordRead(2);
+        fault.kind = SimFault::SplitAnswer;
+        fault.keptBytes = 20;
+        fault.delayMs = 4 * LinkTimings::current().fileAnswerWaitMs;
+        fault.times = -1;
+        rig.unit.addFault(fault);
+        rig.hid->setPresent(usb);
+        rig.configurator = std::make_unique<Configurator>(ProductRegistry::KLV5200_PLUS, false);
+        Configurator& configurator = *rig.configurator;
+        QSignalSpy lock(&configurator, &Configurator::passwordLockChanged);
+        QSignalSpy found(&configurator, &Configurator::foundControlUnit);
+        QSignalSpy messages(&configurator, &Configurator::newStatusMessage);
+        QSignalSpy checked(&configurator, &Configurator::passwordChecked);
+        QVERIFY2(QTest::qWaitFor(
+                     [&] { return texts(messages).contains(QStringLiteral("#IdentificationFailed")); }, chainTimeoutMs),
+            qPrintable(texts(messages).join('|') + QStringLiteral(" found %1").arg(found.size())));
+        QVERIFY(configurator.isLockedByPassword());
+        QTRY_VERIFY_WITH_TIMEOUT(!configurator.getDevice()->isBusy(), chainTimeoutMs);
+        // Unit 2's password is not known to the program: it opens nothing.
+        configurator.uiEventHappened(E::CHECK_PASSWORD, QStringLiteral("c0de"));
+        QCOMPARE(checked.size(), 1);
+        QVERIFY(!checked.last().at(0).toBool());
+        QVERIFY(configurator.isLockedByPassword());
+
+        rig.unit.clearFaults();
+        // The rest of the last answer cut short comes late; the search starts after it.
+        QTest::qWait(fault.delayMs + LinkTimings::current().readTimeoutMs);
+        lock.clear();
+        checked.clear();
+        configurator.uiEventHappened(E::START_SEARCHING, QVariant());
+        QVERIFY2(
+            QTest::qWaitFor([&] { return !found.isEmpty(); }, chainTimeoutMs), qPrintable(texts(messages).join('|')));
+        QVERIFY(!lock.isEmpty());
+        QVERIFY(lock.last().at(0).toBool());
+        configurator.uiEventHappened(E::CHECK_PASSWORD, QStringLiteral("c0de"));
+        QCOMPARE(checked.size(), 1);
+        QVERIFY(checked.last().at(0).toBool());
+        QVERIFY(!lock.last().at(0).toBool());
+        QVERIFY(!configurator.isLockedByPassword());
+    }
 };
 
 QTEST_GUILESS_MAIN(tst_LockedUntilRead)
