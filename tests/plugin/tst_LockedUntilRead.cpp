@@ -240,6 +240,32 @@ private slots:
         QVERIFY(!lock.last().at(0).toBool());
         QVERIFY(!configurator.isLockedByPassword());
     }
+
+    void aUnitInItsBootloaderLeavesNothingLocked_data()
+    {
+        QTest::addColumn<bool>("usb");
+        QTest::newRow("USB HID") << true;
+        QTest::newRow("TCP") << false;
+    }
+
+    // A unit that answers from its bootloader serves no password file: its firmware is all it takes, so the probe
+    // leaves nothing locked and the password boxes are told so.
+    void aUnitInItsBootloaderLeavesNothingLocked()
+    {
+        QFETCH(bool, usb);
+        Rig rig;
+        rig.simulateInstallation(2);
+        rig.unit.setBootloaderMode(true);
+        rig.hid->setPresent(usb);
+        rig.configurator = std::make_unique<Configurator>(ProductRegistry::KLV5200_PLUS, false);
+        Configurator& configurator = *rig.configurator;
+        QSignalSpy lock(&configurator, &Configurator::passwordLockChanged);
+        QSignalSpy bootloader(&configurator, &Configurator::bootloaderDetected);
+        QVERIFY(QTest::qWaitFor([&] { return !bootloader.isEmpty(); }, chainTimeoutMs));
+        QTRY_VERIFY_WITH_TIMEOUT(!lock.isEmpty(), chainTimeoutMs);
+        QVERIFY(!lock.last().at(0).toBool());
+        QVERIFY(!configurator.isLockedByPassword());
+    }
 };
 
 QTEST_GUILESS_MAIN(tst_LockedUntilRead)
