@@ -266,6 +266,55 @@ private slots:
         QVERIFY(!lock.last().at(0).toBool());
         QVERIFY(!configurator.isLockedByPassword());
     }
+
+    void clockReadJoiningAtAnyMoment_data()
+    {
+        QTest::addColumn<bool>("usb");
+        QTest::addColumn<int>("afterUnit");
+        for (const bool usb : { true, false }) {
+            QTest::addRow("%s, before the first password read", usb ? "USB HID" : "TCP") << usb << -1;
+            QTest::addRow("%s, after the last password read", usb ? "USB HID" : "TCP") << usb << 6;
+        }
+    }
+
+    // A clock read that joins the identification before the first unit's password is read, or after the last,
+    // leaves every unit's password read once and the installation announced once, locked by units 5 and 6.
+    void clockReadJoiningAtAnyMoment()
+    {
+        QFETCH(bool, usb);
+        QFETCH(int, afterUnit);
+        Rig rig;
+        rig.simulateInstallation(6);
+        for (int canId : { 5, 6 }) {
+            rig.unit.setFile(canId, QStringLiteral("passwd.txt"), passwordFile("c0de"));
+        }
+        rig.hid->setPresent(usb);
+        rig.configurator = std::make_unique<Configurator>(ProductRegistry::KLV5200_PLUS, false);
+        Configurator& configurator = *rig.configurator;
+        QSignalSpy found(&configurator, &Configurator::foundControlUnit);
+        QSignalSpy wifi(&configurator, &Configurator::wifiSettings);
+        if (afterUnit < 0) {
+            configurator.uiEventHappened(E::USER_PRESSED_GET_SYSTEM_TIME, 1);
+        } else {
+            connect(
+                &configurator, &Configurator::isPasswordSecured, &configurator, [&configurator, afterUnit](int canId) {
+                    if (canId == afterUnit) {
+                        configurator.uiEventHappened(E::USER_PRESSED_GET_SYSTEM_TIME, 1);
+                    }
+                });
+        }
+        QVERIFY(QTest::qWaitFor([&] { return !found.isEmpty(); }, 3 * chainTimeoutMs));
+        QTRY_VERIFY_WITH_TIMEOUT(!configurator.getDevice()->isBusy(), chainTimeoutMs);
+        QTest::qWait(300);
+        QMap<int, int> once;
+        for (char canId : DeviceProtocol::unitList(6)) {
+            once.insert(canId == 1 ? 0 : canId, 1);
+        }
+        QCOMPARE(passwordReads(rig.unit.receivedRequests()), once);
+        QCOMPARE(found.size(), 1);
+        QCOMPARE(wifi.size(), 1);
+        QVERIFY(configurator.isLockedByPassword());
+    }
 };
 
 QTEST_GUILESS_MAIN(tst_LockedUntilRead)
