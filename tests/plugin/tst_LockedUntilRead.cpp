@@ -181,6 +181,140 @@ private slots:
             QVERIFY(rig.unit.hasFile(canId, QStringLiteral("passwd.txt")));
         }
     }
+
+    void aNewIdentificationReadsWhatTheFailedOneCouldNot_data()
+    {
+        QTest::addColumn<bool>("usb");
+        QTest::newRow("USB HID") << true;
+        QTest::newRow("TCP") << false;
+    }
+
+    // Unit 2's password answer is cut short on every read: the identification fails and unit 2 stays locked as not
+    // read, with no password anyone could enter for it. A new identification once the unit answers whole (the
+    // search the commissioning tool and a new link start) reads it: the box then asks for unit 2's password, which
+    // opens the installation.
+    void aNewIdentificationReadsWhatTheFailedOneCouldNot()
+    {
+        QFETCH(bool, usb);
+        Rig rig;
+        rig.simulateInstallation(3);
+        rig.unit.setFile(2, QStringLiteral("passwd.txt"), passwordFile("c0de"));
+        SimFault fault;
+        fault.match = passwordRead(2);
+        fault.kind = SimFault::SplitAnswer;
+        fault.keptBytes = 20;
+        fault.delayMs = 4 * LinkTimings::current().fileAnswerWaitMs;
+        fault.times = -1;
+        rig.unit.addFault(fault);
+        rig.hid->setPresent(usb);
+        rig.configurator = std::make_unique<Configurator>(ProductRegistry::KLV5200_PLUS, false);
+        Configurator& configurator = *rig.configurator;
+        QSignalSpy lock(&configurator, &Configurator::passwordLockChanged);
+        QSignalSpy found(&configurator, &Configurator::foundControlUnit);
+        QSignalSpy messages(&configurator, &Configurator::newStatusMessage);
+        QSignalSpy checked(&configurator, &Configurator::passwordChecked);
+        QVERIFY2(QTest::qWaitFor(
+                     [&] { return texts(messages).contains(QStringLiteral("#IdentificationFailed")); }, chainTimeoutMs),
+            qPrintable(texts(messages).join('|') + QStringLiteral(" found %1").arg(found.size())));
+        QVERIFY(configurator.isLockedByPassword());
+        QTRY_VERIFY_WITH_TIMEOUT(!configurator.getDevice()->isBusy(), chainTimeoutMs);
+        // Unit 2's password is not known to the program: it opens nothing.
+        configurator.uiEventHappened(E::CHECK_PASSWORD, QStringLiteral("c0de"));
+        QCOMPARE(checked.size(), 1);
+        QVERIFY(!checked.last().at(0).toBool());
+        QVERIFY(configurator.isLockedByPassword());
+
+        rig.unit.clearFaults();
+        // The rest of the last answer cut short comes late; the search starts after it.
+        QTest::qWait(fault.delayMs + LinkTimings::current().readTimeoutMs);
+        lock.clear();
+        checked.clear();
+        configurator.uiEventHappened(E::START_SEARCHING, QVariant());
+        QVERIFY2(
+            QTest::qWaitFor([&] { return !found.isEmpty(); }, chainTimeoutMs), qPrintable(texts(messages).join('|')));
+        QVERIFY(!lock.isEmpty());
+        QVERIFY(lock.last().at(0).toBool());
+        configurator.uiEventHappened(E::CHECK_PASSWORD, QStringLiteral("c0de"));
+        QCOMPARE(checked.size(), 1);
+        QVERIFY(checked.last().at(0).toBool());
+        QVERIFY(!lock.last().at(0).toBool());
+        QVERIFY(!configurator.isLockedByPassword());
+    }
+
+    void aUnitInItsBootloaderLeavesNothingLocked_data()
+    {
+        QTest::addColumn<bool>("usb");
+        QTest::newRow("USB HID") << true;
+        QTest::newRow("TCP") << false;
+    }
+
+    // A unit that answers from its bootloader serves no password file: its firmware is all it takes, so the probe
+    // leaves nothing locked and the password boxes are told so.
+    void aUnitInItsBootloaderLeavesNothingLocked()
+    {
+        QFETCH(bool, usb);
+        Rig rig;
+        rig.simulateInstallation(2);
+        rig.unit.setBootloaderMode(true);
+        rig.hid->setPresent(usb);
+        rig.configurator = std::make_unique<Configurator>(ProductRegistry::KLV5200_PLUS, false);
+        Configurator& configurator = *rig.configurator;
+        QSignalSpy lock(&configurator, &Configurator::passwordLockChanged);
+        QSignalSpy bootloader(&configurator, &Configurator::bootloaderDetected);
+        QVERIFY(QTest::qWaitFor([&] { return !bootloader.isEmpty(); }, chainTimeoutMs));
+        QTRY_VERIFY_WITH_TIMEOUT(!lock.isEmpty(), chainTimeoutMs);
+        QVERIFY(!lock.last().at(0).toBool());
+        QVERIFY(!configurator.isLockedByPassword());
+    }
+
+    void clockReadJoiningAtAnyMoment_data()
+    {
+        QTest::addColumn<bool>("usb");
+        QTest::addColumn<int>("afterUnit");
+        for (const bool usb : { true, false }) {
+            QTest::addRow("%s, before the first password read", usb ? "USB HID" : "TCP") << usb << -1;
+            QTest::addRow("%s, after the last password read", usb ? "USB HID" : "TCP") << usb << 6;
+        }
+    }
+
+    // A clock read that joins the identification before the first unit's password is read, or after the last,
+    // leaves every unit's password read once and the installation announced once, locked by units 5 and 6.
+    void clockReadJoiningAtAnyMoment()
+    {
+        QFETCH(bool, usb);
+        QFETCH(int, afterUnit);
+        Rig rig;
+        rig.simulateInstallation(6);
+        for (int canId : { 5, 6 }) {
+            rig.unit.setFile(canId, QStringLiteral("passwd.txt"), passwordFile("c0de"));
+        }
+        rig.hid->setPresent(usb);
+        rig.configurator = std::make_unique<Configurator>(ProductRegistry::KLV5200_PLUS, false);
+        Configurator& configurator = *rig.configurator;
+        QSignalSpy found(&configurator, &Configurator::foundControlUnit);
+        QSignalSpy wifi(&configurator, &Configurator::wifiSettings);
+        if (afterUnit < 0) {
+            configurator.uiEventHappened(E::USER_PRESSED_GET_SYSTEM_TIME, 1);
+        } else {
+            connect(
+                &configurator, &Configurator::isPasswordSecured, &configurator, [&configurator, afterUnit](int canId) {
+                    if (canId == afterUnit) {
+                        configurator.uiEventHappened(E::USER_PRESSED_GET_SYSTEM_TIME, 1);
+                    }
+                });
+        }
+        QVERIFY(QTest::qWaitFor([&] { return !found.isEmpty(); }, 3 * chainTimeoutMs));
+        QTRY_VERIFY_WITH_TIMEOUT(!configurator.getDevice()->isBusy(), chainTimeoutMs);
+        QTest::qWait(300);
+        QMap<int, int> once;
+        for (char canId : DeviceProtocol::unitList(6)) {
+            once.insert(canId == 1 ? 0 : canId, 1);
+        }
+        QCOMPARE(passwordReads(rig.unit.receivedRequests()), once);
+        QCOMPARE(found.size(), 1);
+        QCOMPARE(wifi.size(), 1);
+        QVERIFY(configurator.isLockedByPassword());
+    }
 };
 
 QTEST_GUILESS_MAIN(tst_LockedUntilRead)
