@@ -224,8 +224,17 @@ class tst_GeneratedInstallations : public QObject
             plugin->uiEventHappened(E::USER_PRESSED_RESTORE_BACKUP, canId);
         }
         // A restore refused for a composition that differs ends finished as well, with its message.
-        return finished.wait(3 * installationWaitMs) && !statuses(status).contains(MetaModule::SAVING_FAILED)
-            && !texts(messages).contains(QStringLiteral("#RestoreBackupCompositionDiffers"));
+        if (!finished.wait(3 * installationWaitMs) || statuses(status).contains(MetaModule::SAVING_FAILED)
+            || texts(messages).contains(QStringLiteral("#RestoreBackupCompositionDiffers"))) {
+            return false;
+        }
+        // The restore ends with the restart of the connected unit, after the restart's usual delay, whether or not
+        // the unit is on the link again by then; a read pressed while it is still away is refused for want of a
+        // unit. The user waits until the unit is reported found again after the end of the restore.
+        const int ended = int(texts(messages).lastIndexOf(QStringLiteral("#EndRestoreBackup")));
+        return QTest::qWaitFor(
+            [&messages, ended] { return texts(messages).mid(ended).contains(QStringLiteral("#ControlUnitFound")); },
+            3 * installationWaitMs);
     }
 
     // Draws the report as its button does and says which groups, members or units it leaves out (empty when none).
@@ -278,6 +287,10 @@ class tst_GeneratedInstallations : public QObject
         rig.simulateUnits(installation.units);
         if (installation.loneAddress != 0) {
             moveLoneUnit(rig, installation.loneAddress);
+        }
+        if (way.endsWith(QLatin1String("the unit back after the restore ended"))) {
+            // The connected unit stays away past the restart's delay, as a slow unit or a loaded machine keeps it.
+            rig.unit.setRestartAwayMs(4 * LinkTimings::current().cascadeDelayMs);
         }
         if (way == QLatin1String("unit over USB HID")) {
             rig.server.goAway();
@@ -437,7 +450,8 @@ private slots:
         // Shapes that seeds once gave, kept as they were cut down.
         const QMap<QString, Installation> equal = equalGroupInstallations();
         for (auto shape = equal.cbegin(); shape != equal.cend(); ++shape) {
-            for (const char* way : { "file", "unit over TCP", "backup of all units" }) {
+            for (const char* way : { "file", "unit over TCP", "backup of all units",
+                     "backup of all units, the unit back after the restore ended" }) {
                 QTest::newRow(qPrintable(QStringLiteral("%1, %2").arg(shape.key(), QLatin1String(way))))
                     << 0u << QString::fromLatin1(way) << shape.key();
             }
