@@ -30,6 +30,8 @@ signals:
     void checkSensorActuatorUsage(SharedSensorActuator actuator);
     void checkSensorActuatorUsageGlobal();
     void controlUnitUsage(int canId, bool isEmpty, int uiId);
+    // An edit of the view was not kept, and why, for the user to read.
+    void editRefused(QString refusal);
 
 public slots:
     void onPropertyChanged(QVariant propertyValue) override;

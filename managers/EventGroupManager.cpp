@@ -144,6 +144,8 @@ void EventGroupManager::addEventGroup(EventGroupModel::Type type, QSharedPointer
             qOverload<>(&EventGroupManager::onCheckSensorActuatorUsage), Qt::UniqueConnection);
         connect(controller.data(), &EventGroupController::controlUnitUsage, this, &EventGroupManager::controlUnitUsage,
             Qt::UniqueConnection);
+        connect(controller.data(), &EventGroupController::editRefused, this, &EventGroupManager::newStatusMessage,
+            Qt::UniqueConnection);
     }
     updatePriorities();
 }

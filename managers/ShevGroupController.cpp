@@ -45,18 +45,20 @@ void ShevGroupController::applyUiChange(int item, QVariant value)
     }
     case EventGroupModel::SHEV_CAN_ACTIVATE_SHEV: {
         const bool before = shev->canActivateShev();
+        // A group that may not raise the alarm has no use for the alarm's detectors. Where they were its only inputs,
+        // the group goes to its outputs' units' documents: when one of them keeps no group more, the setting is
+        // refused with the detectors, and the view is shown the setting kept.
+        if (!value.toBool() && !shev->takeOutSensorsOfTypes(Shev::alarmOnlySensorTypes())) {
+            push(item, before);
+            emit editRefused(shev->lastRefusal());
+            break;
+        }
         shev->setCanActivateShev(value.toBool());
         // The group then hears the alarm inputs it ignored, which start its delay. When the other option is off, this
         // one is all the group can still do (the views switch the two as a pair): it is taken, and the unit's write
         // refuses it.
         if (!before && value.toBool() && shev->canResetShev()) {
             takenBackPastTimerNumbers(item, before, [shev] { shev->setCanActivateShev(false); });
-        }
-        if (!value.toBool()) {
-            // A group that may not raise the alarm has no use for the alarm's detectors.
-            for (SensorActuator::Type type : Shev::alarmOnlySensorTypes()) {
-                shev->removeAllSensorsFromType(type);
-            }
         }
         break;
     }

@@ -241,11 +241,25 @@ bool EventGroupModel::addActuator(SharedSensorActuator actuator)
 
 bool EventGroupModel::takeOutSensor(SharedSensorActuator sensor)
 {
+    return takeOutSensors([this, &sensor] { removeSensor(sensor); });
+}
+
+bool EventGroupModel::takeOutSensorsOfTypes(const QVector<SensorActuator::Type>& types)
+{
+    return takeOutSensors([this, &types] {
+        for (SensorActuator::Type type : types) {
+            removeAllSensorsFromType(type);
+        }
+    });
+}
+
+bool EventGroupModel::takeOutSensors(const std::function<void()>& takeOut)
+{
     mLastRefusal.clear();
     IEventGroupRegistry* registry = IEventGroupRegistry::instance();
     const QList<char> unitsBefore = registry != nullptr ? registry->documentUnitsOf(*this) : QList<char>();
     const QVector<SharedSensorActuator> before = mSensors;
-    removeSensor(sensor);
+    takeOut();
     // Without its last input a group other than a vent group goes to its outputs' units' documents.
     const bool moves = registry != nullptr && mType != VENT && mSensors.isEmpty() && !before.isEmpty();
     return !moves || keepsTheDocumentsBound(unitsBefore, before, mActuators);

@@ -13,6 +13,8 @@
 #include <QVariantList>
 #include <QVector>
 
+#include <functional>
+
 class StandardModuleModel;
 
 // Common base of the event groups (SHEV, vent, weather, notification, KNX). Its kind enum is used by the module
@@ -141,6 +143,8 @@ public slots:
     // a unit's document that keeps no group more (a group without inputs stands with its outputs' units). False
     // when refused; true otherwise, also when the group did not hold the input.
     bool takeOutSensor(SharedSensorActuator sensor);
+    // The user's edit that takes out every input of these types, refused as takeOutSensor is.
+    bool takeOutSensorsOfTypes(const QVector<SensorActuator::Type>& types);
     // Why the last add of a member or takeOutSensor was refused at a bound of the units' documents or programs,
     // as the check that refuses a write names it; empty when it was not refused there (a member the group holds
     // already, or one of another kind, is no refusal the user needs to read).
@@ -198,6 +202,8 @@ protected:
     int mIndex = 0;
 
 private:
+    // Runs the edit that takes inputs out; refuses and undoes it as takeOutSensor says.
+    bool takeOutSensors(const std::function<void()>& takeOut);
     // Refuses the change just made, which moved the group out of the documents of unitsBefore, when a document it
     // came into keeps no group more; restores the members then.
     bool keepsTheDocumentsBound(const QList<char>& unitsBefore, const QVector<SharedSensorActuator>& sensors,

@@ -195,6 +195,69 @@ private slots:
         QVERIFY(mRig->click("optionsCloseButton"));
     }
 
+    // Switching off the alarm of a SHEV group whose smoke detector is its only input would move the group into
+    // unit 2's full document: the switch is refused, the row shows the alarm kept, and the option rules switch
+    // nothing else on (the reset stays off).
+    void shevAlarmRefusedKeepsEveryOption()
+    {
+        using G = EventGroupModel;
+        loadList(G::SHEV);
+        Configurator* plugin = mPlugin->plugin();
+        plugin->createVirtualControlUnit({ Type::MM, Type::PM, Type::CM, Type::DM }, false);
+        ModuleManager& modules = *ModuleManager::instance();
+        const auto group = mPlugin->group(G::SHEV);
+        auto* shev = dynamic_cast<Shev*>(group->getModel().data());
+        QVERIFY(shev);
+        const auto driveLineOf = [&modules](char canId) {
+            for (const auto& module : modules.getModules(canId)) {
+                if (module->getType() == Type::DM) {
+                    return module->getActuator(G::SHEV, SensorActuator::DRIVE_LINE);
+                }
+            }
+            return SharedSensorActuator();
+        };
+        shev->setSensors(
+            { modules.getModule(1, 0)->getSensorsFromType(G::SHEV, SensorActuator::SMOKE_DETECTOR_ONE).value(0) });
+        shev->setActuators({ driveLineOf(1), driveLineOf(2) });
+        QVERIFY(!shev->getSensors().value(0).isNull() && !shev->getActuators().value(1).isNull());
+        shev->setCanActivateShev(true);
+        shev->setCanResetShev(false);
+        shev->setCloseWhenReset(false);
+        QList<QSharedPointer<G>> fillers;
+        const int maxGroups = 4096;
+        const SharedSensorActuator unit2Input
+            = modules.getModule(2, 0)->getSensorsFromType(G::SHEV, SensorActuator::BREAKING_GLASS_UNIT_OPEN).value(0);
+        QVERIFY(unit2Input);
+        while (EventGroupManager::instance()->getEventGroupsOfCanId(2).size() + fillers.size() < maxGroups) {
+            const auto filler = G::getNewModel(G::SHEV, QString::number(fillers.size()));
+            filler->addSensor(unit2Input);
+            fillers.append(filler);
+        }
+        EventGroupManager::instance()->addEventGroups(fillers);
+        QCOMPARE(EventGroupManager::instance()->getEventGroupsOfCanId(2).size(), maxGroups);
+
+        QQuickItem* view = row(group->getUiId());
+        openRow(view);
+        QTRY_VERIFY(!view->property("resetShev").toBool());
+        QVERIFY(mRig->click(mRig->find("groupButton_options", view)));
+        QTRY_VERIFY(mRig->find("shevCanActivate") && mRig->find("shevCanActivate")->isVisible());
+        // The row names the group as it shows it.
+        QVariantMap before = shev->serialize();
+        before.remove("prio");
+        QSignalSpy messages(plugin, &Configurator::newStatusMessage);
+        QVERIFY(mRig->click(mRig->find("shevCanActivate")));
+        QTRY_VERIFY(!messages.isEmpty());
+        // The unit and the count the document would hold, in the user's language.
+        QVERIFY2(messages.first().first().toString().contains("4097"), qPrintable(messages.first().first().toString()));
+        // The priority is the program's number, not a setting; the view may renumber it.
+        QVariantMap after = shev->serialize();
+        after.remove("prio");
+        QCOMPARE(after, before);
+        QTRY_VERIFY(mRig->find("shevCanActivate")->property("checked").toBool());
+        QVERIFY(!mRig->find("shevCanReset")->property("checked").toBool());
+        QVERIFY(mRig->click("optionsCloseButton"));
+    }
+
     // The options of every kind of group close with a button in sight, in a maximised window of a full-HD screen and
     // of a 1366 x 768 laptop screen: the options scroll, their button stays.
     void optionsCloseButtonStaysInSight_data()

@@ -6,6 +6,7 @@
 
 #include "link/TimerNumberCheck.h"
 #include "model/eventgroups/AutomationRule.h"
+#include "model/eventgroups/Shev.h"
 #include "model/eventgroups/Vent.h"
 #include "plugin/MatrixModelFactory.h"
 
@@ -289,6 +290,59 @@ private slots:
             QVERIFY(model->getSensors().isEmpty());
             QVERIFY(model->getActuators().size() > 1);
             QVERIFY(model->lastRefusal().isEmpty());
+        }
+        for (char canId : { 1, 2 }) {
+            QVERIFY(groups.getEventGroupsOfCanId(canId).size() <= maxGroups);
+        }
+    }
+
+    // Switching off that a SHEV group may raise the alarm takes out its smoke detectors. Where they were its only
+    // inputs, the group goes to its outputs' units' documents: with unit 2's full, the switch is refused, the view is
+    // shown the setting kept, the user reads why, and every group stays as it was. With room, it is taken.
+    void alarmSwitchedOffKeepsTheDocumentsBound_data()
+    {
+        QTest::addColumn<bool>("full");
+        QTest::newRow("unit 2 full") << true;
+        QTest::newRow("unit 2 with room") << false;
+    }
+
+    void alarmSwitchedOffKeepsTheDocumentsBound()
+    {
+        QFETCH(bool, full);
+        Configurator* plugin = twoUnits();
+        EventGroupManager& groups = *EventGroupManager::instance();
+        const auto hall = groups.createEventGroup(G::SHEV);
+        const auto model = hall->getModel();
+        const SharedSensorActuator detector = sensorOf(1, G::SHEV, SensorActuator::SMOKE_DETECTOR_ONE);
+        QVERIFY(detector);
+        QVERIFY(model->addSensor(detector));
+        QVERIFY(model->addActuator(driveLineOf(1, G::SHEV)));
+        QVERIFY(model->addActuator(driveLineOf(2, G::SHEV)));
+        if (full) {
+            fillDocumentOfUnit2();
+        }
+        const QVariantList before = storedGroups();
+
+        QSignalSpy messages(plugin, &Configurator::newStatusMessage);
+        QSignalSpy shown(hall.data(), &TvController::changeProperty);
+        hall->onPropertyChanged(QVariantList { G::SHEV_CAN_ACTIVATE_SHEV, false });
+
+        auto* shev = static_cast<Shev*>(model.data());
+        if (full) {
+            QVERIFY(storedGroups() == before);
+            QVERIFY(shev->canActivateShev());
+            const QString refusal = QStringLiteral("#UnitConfigurationTooManyGroups 2 4097 4096");
+            QVERIFY2(texts(messages).contains(refusal), qPrintable(texts(messages).join('|')));
+            const bool keptShown = std::any_of(shown.cbegin(), shown.cend(), [](const QList<QVariant>& change) {
+                const QVariantList packet = change.value(1).toList();
+                return packet.value(0).toInt() == G::SHEV_CAN_ACTIVATE_SHEV && packet.value(1).toBool();
+            });
+            QVERIFY(keptShown);
+        } else {
+            QVERIFY(!shev->canActivateShev());
+            QVERIFY(model->getSensors().isEmpty());
+            QCOMPARE(model->getActuators().size(), 2);
+            QVERIFY(messages.isEmpty());
         }
         for (char canId : { 1, 2 }) {
             QVERIFY(groups.getEventGroupsOfCanId(canId).size() <= maxGroups);

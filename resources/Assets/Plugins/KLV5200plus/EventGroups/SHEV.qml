@@ -17,7 +17,8 @@ EventGroup {
     // Switching one option changes others, so the group never holds a combination the unit cannot run.
     function setActivate(on) {
         setOption(EventGroupType.SHEV_CAN_ACTIVATE_SHEV, on)
-        if (!on && !resetShev) {
+        // The group may refuse the switch and show the alarm kept; only an alarm really off needs the reset.
+        if (!activateShev && !resetShev) {
             setReset(true)
         }
         if (plugin) {
