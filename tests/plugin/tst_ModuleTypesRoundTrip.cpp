@@ -336,14 +336,15 @@ private slots:
     }
 
     // A type without a model in the unit's parameters, first, in the middle or last: the read ends naming the unit
-    // and the type; no module of the unit is made, least of all a second control unit, and nothing is written.
+    // and the type; no module of the unit is made, least of all a second control unit, and nothing is written. The
+    // control unit and the power module have places of their own, never a row: a row of either is refused alike.
     void unknownTypeInTheParameters_data()
     {
         QTest::addColumn<int>("shift");
         QTest::addColumn<int>("type");
         QTest::addColumn<int>("place");
         int k = 0;
-        for (int type : { 0, 9, 13 }) {
+        for (int type : { 0, 9, 13, int(Type::PM), int(Type::MM) }) {
             for (int place : { 0, 1, 2 }) {
                 QTest::addRow("type %d %s, %s", type,
                     place == 0       ? "first"
@@ -390,6 +391,58 @@ private slots:
             QVERIFY2(!(request.size() >= 2 && quint8(request.at(0)) == 0x29 && quint8(request.at(1)) == 0x3F),
                 "a file was written to the refused unit");
         }
+    }
+
+    // The second unit of an installation holds a type without a model, read after the first was read in full
+    // (the second read of an installation, or the first): the read ends naming that unit and type, and a "Save to
+    // unit" then writes nothing to any unit of the installation: without the refused unit the installation the
+    // program holds is not the installation, and its write would tell the first unit it is alone.
+    void unknownTypeInASecondUnit_data()
+    {
+        QTest::addColumn<bool>("readBefore");
+        QTest::newRow("first read") << false;
+        QTest::newRow("read again") << true;
+    }
+
+    void unknownTypeInASecondUnit()
+    {
+        QFETCH(bool, readBefore);
+        Rig rig;
+        rig.simulateUnits({ { 1, { Type::MM, Type::PM, Type::CM, Type::DM } },
+            { 2, { Type::MM, Type::PM, Type::CM, Type::CCC, Type::DM } } });
+        QVERIFY(rig.findUnit());
+        Configurator* plugin = rig.configurator.get();
+        if (readBefore) {
+            QVERIFY(rig.load());
+        }
+        QJsonObject parameters = QJsonDocument::fromJson(rig.unit.file(2, "sc.jsn")).object();
+        QJsonArray rows = parameters.value("modconf").toArray();
+        rows.insert(1, QJsonArray { 9, 0, 0, 0, 0, 0 });
+        parameters.insert("modconf", rows);
+        rig.unit.setFile(2, "sc.jsn", QJsonDocument(parameters).toJson(QJsonDocument::Compact));
+        const QByteArray firstParameters = rig.unit.file(1, "sc.jsn");
+        const QByteArray firstDocument = rig.unit.file(1, "meta.txt");
+        QTRY_VERIFY_WITH_TIMEOUT(!plugin->getDevice()->isBusy(), chainTimeoutMs);
+        QSignalSpy messages(plugin, &Configurator::newStatusMessage);
+        QSignalSpy status(plugin, &Configurator::updateControlUnitStatus);
+        plugin->initialize(false);
+        QTRY_VERIFY_WITH_TIMEOUT(
+            texts(messages).contains(QStringLiteral("#UnitModuleTypeUnknown 2 9")), chainTimeoutMs);
+        QTRY_VERIFY_WITH_TIMEOUT(!plugin->getDevice()->isBusy(), chainTimeoutMs);
+        QVERIFY(!statuses(status).contains(MetaModule::LOADED));
+        QVERIFY(ModuleManager::instance()->getModules(2).isEmpty());
+
+        rig.unit.clearRecords();
+        messages.clear();
+        plugin->uiEventHappened(E::USER_PRESSED_SAVE, QVariantList { false });
+        QTRY_VERIFY_WITH_TIMEOUT(texts(messages).contains(QStringLiteral("#EndWritingRAWData"))
+                || texts(messages).contains(QStringLiteral("#WritingConfigurationFailed")),
+            3 * chainTimeoutMs);
+        QTRY_VERIFY_WITH_TIMEOUT(!plugin->getDevice()->isBusy(), 3 * chainTimeoutMs);
+        QVERIFY2(
+            !texts(messages).contains(QStringLiteral("#EndWritingRAWData")), qPrintable(texts(messages).join('\n')));
+        QCOMPARE(rig.unit.file(1, "sc.jsn"), firstParameters);
+        QCOMPARE(rig.unit.file(1, "meta.txt"), firstDocument);
     }
 
     // The same in a stored configuration: loaded, restored or imported, the unit is refused by its entry and type.
