@@ -312,13 +312,19 @@ void DeviceFirmware::startModuleUpdate()
 void DeviceFirmware::sendModuleBlock(int page, const QByteArray& image, std::function<void(const QByteArray&)> next)
 {
     const QByteArray block = DeviceProtocol::moduleBlock(mModuleId, mModuleType, page, image);
-    mDevice.send(
+    mDevice.sendJudged(
         DeviceProtocol::moduleBlockRequest(mCanId, block),
-        [this, page, next](const QByteArray& reply) {
+        [this, page, next](RequestAnswerTable::Verdict verdict, const QByteArray& reply) {
             if (!mUpdatingModule) {
                 return;
             }
-            if (reply.isEmpty()) {
+            if (verdict == RequestAnswerTable::Verdict::Refused) {
+                // The module did not take the page: it holds something else there, and neither its restart into
+                // it nor an end marker could make that good.
+                failed(QStringLiteral("page %1 refused").arg(page));
+                return;
+            }
+            if (verdict == RequestAnswerTable::Verdict::Nothing) {
                 if (lineBroke()) {
                     failed(QStringLiteral("link broken at page %1").arg(page));
                     return;

@@ -28,7 +28,9 @@ const RequestAnswerTable::Row rows[] = {
     { "write module parameter", "\x2C\x05", 2, A::NotRead, "" },
     { "module information", "\x2C\x07", 2, A::Data, "hardware revision, firmware version and date" },
     { "start module firmware update", "\x2C\x0D", 2, A::NotRead, "" },
-    { "module firmware block", "\x2C\x0B", 2, A::NotRead, "whether an answer came" },
+    // A block the module answers with a refusal fails the update; one it leaves unanswered does not.
+    { "module firmware block", "\x2C\x0B", 2, A::Acknowledgement,
+        "byte 0 = 0: the module refused the block; nothing: not acknowledged, the update goes on" },
     { "restart module", "\x2C\x0F", 2, A::NotRead, "" },
     { "reset relays", "\x2C\xFE", 2, A::NotAwaited, "" },
     { "erase control-module flash sector", "\x15", 1, A::NotAwaited, "" },

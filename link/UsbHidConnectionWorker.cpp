@@ -340,9 +340,9 @@ void UsbHidConnectionWorker::writeCommand(QByteArray data, QObject* context, Wri
             const int statusIndex = isCMParam ? 1 : 0;
             if (report.size() <= statusIndex || report.at(statusIndex) == 0) {
                 qCritical() << "Error response for chunk.";
-                if (notAwaited && report.size() > statusIndex) {
-                    // A flash piece is answered to say whether the unit took it: its refusal is handed on as the
-                    // acknowledgement 0, where an empty answer would read as a piece that was not acknowledged.
+                if (answerUnread && report.size() > statusIndex) {
+                    // A flash piece or a module's block is answered to say whether the unit took it: its refusal is
+                    // handed on as the acknowledgement 0, where an empty answer would read as one not acknowledged.
                     receiveBuffer.append('\0');
                 }
                 ThreadHandOff::handOver();
@@ -350,9 +350,10 @@ void UsbHidConnectionWorker::writeCommand(QByteArray data, QObject* context, Wri
                 break;
             }
             QByteArray answer = report.mid(statusIndex + 1);
-            if (packetsAcknowledged) {
+            if (packetsAcknowledged || answerUnread) {
                 // A report is padded to its full length; of a packet's acknowledgement only its own bytes count, so
-                // that the packets' acknowledgements stand one after the other as they do over TCP.
+                // that the packets' acknowledgements stand one after the other as they do over TCP (and the padding
+                // behind a piece's or a block's acknowledgement is not read as a refusal).
                 const int own
                     = AnswerLengths::expected(data, std::min(offset + packetPayload, static_cast<int>(data.size())));
                 if (own != AnswerLengths::notFixed) {

@@ -162,6 +162,8 @@ private slots:
     void failedTransferIsNoSuccess();
     void refusedPieceFailsTheFlash_data();
     void refusedPieceFailsTheFlash();
+    void refusedModuleBlockFailsTheUpdate_data();
+    void refusedModuleBlockFailsTheUpdate();
     void silenceAfterTheLineBrokeIsAFailure();
     void quietUnitCostsNoSilencePerPiece_data();
     void quietUnitCostsNoSilencePerPiece();
@@ -291,7 +293,9 @@ void tst_DeviceFirmware::moduleUpdate_data()
     QTest::newRow("program only") << 128 << 0 << 0 << int(Acknowledged);
     // A module on another unit of the installation is reached through that unit.
     QTest::newRow("module on unit 2") << 300 << 119 << 2 << int(Acknowledged);
-    QTest::newRow("empty acknowledgements") << 300 << 119 << 0 << int(EmptyAnswers);
+    // A block answered with status 0 is refused (refusedModuleBlockFailsTheUpdate); the bootloader parameter's
+    // status 0 still moves on.
+    QTest::newRow("bootloader parameter answered with status 0") << 300 << 119 << 0 << int(EmptyAnswers);
     QTest::newRow("no acknowledgements") << 300 << 119 << 0 << int(NoAnswers);
 }
 
@@ -314,8 +318,11 @@ void tst_DeviceFirmware::moduleUpdate()
     unit.canId = canId;
     unit.modules.insert(moduleId, simModule);
     rig.link.unit().setUnit(unit);
-    acknowledge(rig.link.unit(), static_cast<Acknowledgement>(acknowledgement),
-        { QByteArray("\x2C\x05", 2), QByteArray("\x2C\x0B", 2) });
+    QList<QByteArray> heads { QByteArray("\x2C\x05", 2) };
+    if (acknowledgement != EmptyAnswers) {
+        heads << QByteArray("\x2C\x0B", 2);
+    }
+    acknowledge(rig.link.unit(), static_cast<Acknowledgement>(acknowledgement), heads);
     QVERIFY(rig.load(FirmwareManager::KLV5200_IMK_FLASH, intelHex(firmwareBytes(programBytes, 11))));
     if (eepromBytes > 0) {
         QVERIFY(rig.load(FirmwareManager::KLV5200_IMK_EEP, intelHex(firmwareBytes(eepromBytes, 13))));
@@ -542,6 +549,59 @@ void tst_DeviceFirmware::refusedPieceFailsTheFlash()
         const int piece = refused.first() - 1;
         QVERIFY(rig.link.unit().flash().mid(regionOffset + 56 * piece, 56) != image.mid(56 * piece, 56));
     }
+}
+
+void tst_DeviceFirmware::refusedModuleBlockFailsTheUpdate_data()
+{
+    // The blocks of a module update of 3 program pages and 1 EEPROM page, in the order they are sent: page 0
+    // cleared, pages 2, 1, 0, page 2032, the end marker 2048. The one the module answers with status 0 (counted from
+    // 1).
+    QTest::addColumn<int>("refusedBlock");
+    QTest::newRow("page 0 cleared") << 1;
+    QTest::newRow("middle program page") << 3;
+    QTest::newRow("last program page") << 4;
+    QTest::newRow("EEPROM page") << 5;
+    QTest::newRow("end marker") << 6;
+}
+
+// A module block whose answer is there and refuses it fails the update as a refused control-module piece does: the
+// module is not restarted, and nothing reports the update finished.
+void tst_DeviceFirmware::refusedModuleBlockFailsTheUpdate()
+{
+    QFETCH(int, refusedBlock);
+
+    Rig rig;
+    QVERIFY(rig.open());
+    SimUnit unit;
+    SimModule simModule;
+    simModule.moduleId = 3;
+    simModule.type = StandardModuleModel::IMK;
+    unit.modules.insert(3, simModule);
+    rig.link.unit().setUnit(unit);
+    QVERIFY(rig.load(FirmwareManager::KLV5200_IMK_FLASH, intelHex(firmwareBytes(300, 11))));
+    QVERIFY(rig.load(FirmwareManager::KLV5200_IMK_EEP, intelHex(firmwareBytes(119, 13))));
+    SimFault fault;
+    fault.kind = SimFault::Refused;
+    fault.match = QByteArray("\x2C\x0B", 2);
+    fault.skip = refusedBlock - 1;
+    rig.link.unit().addFault(fault);
+
+    rig.device->updateFirmware(StandardModuleModel::IMK, 0, 3);
+    QVERIFY(QTest::qWaitFor([&rig]() { return !rig.failures.isEmpty(); }, updateTimeoutMs));
+    QTRY_VERIFY_WITH_TIMEOUT(!rig.device->isBusy(), updateTimeoutMs);
+    QTest::qWait(rig.link.timings().cascadeDelayMs + 2 * rig.link.timings().monitorIntervalMs);
+
+    QCOMPARE(rig.failures, QList<Device::Operation> { Device::Operation::Firmware });
+    QVERIFY2(rig.statuses.contains("#FirmwareFlashError #ModuleId 3"), qPrintable(rig.statuses.join('|')));
+    QVERIFY(!rig.statuses.contains("#FinishedFalshing"));
+    QVERIFY(!rig.events.contains(finished));
+    QVERIFY(!rig.events.contains("restartSignal"));
+    // No block after the refused one, no module restart, no restart of the unit.
+    QCOMPARE(rig.requestsStartingWith("\x2C\x0B").size(), refusedBlock);
+    QVERIFY(rig.requestsStartingWith("\x2C\x0F").isEmpty());
+    QVERIFY(!rig.requests().contains(QByteArray("\x23\x00", 2)));
+    QCOMPARE(rig.link.unit().module(0, 3).restarts, 0);
+    QVERIFY(!rig.device->isUpdatingFirmware());
 }
 
 // A unit need not acknowledge the pieces of the flash, but its silence after the line broke in the transfer is no sign

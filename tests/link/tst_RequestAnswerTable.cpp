@@ -280,8 +280,9 @@ void tst_RequestAnswerTable::everyRequestHasItsRow_data()
     row("write module parameter", bytes({ 0x2C, 0x05 }) + c + m + bytes({ 0x03, 0xEB, 0, 7 }), Answer::NotRead);
     row("module information", bytes({ 0x2C, 0x07 }) + c + m, Answer::Data);
     row("start module firmware update", bytes({ 0x2C, 0x0D }) + c, Answer::NotRead);
+    // Its answer is not waited for by the module update, but a refusal that is there fails it.
     row("module firmware block", bytes({ 0x2C, 0x0B }) + c + bytes({ 0x00, 0x84, 0, 0 }) + QByteArray(132, '\xFF'),
-        Answer::NotRead);
+        Answer::Acknowledgement);
     row("restart module", bytes({ 0x2C, 0x0F }) + c, Answer::NotRead);
     row("reset relays", bytes({ 0x2C, 0xFE }) + c + m, Answer::NotAwaited);
     row("erase control-module flash sector", bytes({ 0x15, 0x01 }), Answer::NotAwaited);
@@ -413,7 +414,9 @@ void tst_RequestAnswerTable::refusingAnswers_data()
         { "set system time", SystemTime, bytes({ 0xF1, 0x02 }), {}, "next 2300", false },
         { "set maintenance date", Maintenance, bytes({ 0xF1, 0x04 }), {}, "next 2300", false },
         { "start module firmware update", ModuleFirmware, bytes({ 0x2C, 0x0D }), {}, "next 2c05", true },
-        { "module firmware block", ModuleFirmware, bytes({ 0x2C, 0x0B }), {}, "next 2c0f", true },
+        // A block the module refused is not in its memory: the module is not restarted into it.
+        { "module firmware block", ModuleFirmware, bytes({ 0x2C, 0x0B }), {}, "fails #FirmwareFlashError #ModuleId 3",
+            true },
         { "restart module", ModuleFirmware, bytes({ 0x2C, 0x0F }), {}, "next 2300", true },
         { "jump to bootloader", ControlModuleFirmware, bytes({ 0x25 }), {}, "next 15", true },
     };
