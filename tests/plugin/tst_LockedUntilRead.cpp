@@ -66,6 +66,14 @@ const QList<Request> requests()
     };
 }
 
+// The two links every case runs over.
+void transports()
+{
+    QTest::addColumn<bool>("usb");
+    QTest::newRow("USB HID") << true;
+    QTest::newRow("TCP") << false;
+}
+
 } // namespace
 
 class tst_LockedUntilRead : public QObject
@@ -182,12 +190,7 @@ private slots:
         }
     }
 
-    void aNewIdentificationReadsWhatTheFailedOneCouldNot_data()
-    {
-        QTest::addColumn<bool>("usb");
-        QTest::newRow("USB HID") << true;
-        QTest::newRow("TCP") << false;
-    }
+    void aNewIdentificationReadsWhatTheFailedOneCouldNot_data() { transports(); }
 
     // Unit 2's password answer is cut short on every read: the identification fails and unit 2 stays locked as not
     // read, with no password anyone could enter for it. A new identification once the unit answers whole (the
@@ -241,12 +244,7 @@ private slots:
         QVERIFY(!configurator.isLockedByPassword());
     }
 
-    void aUnitInItsBootloaderLeavesNothingLocked_data()
-    {
-        QTest::addColumn<bool>("usb");
-        QTest::newRow("USB HID") << true;
-        QTest::newRow("TCP") << false;
-    }
+    void aUnitInItsBootloaderLeavesNothingLocked_data() { transports(); }
 
     // A unit that answers from its bootloader serves no password file: its firmware is all it takes, so the probe
     // leaves nothing locked and the password boxes are told so.

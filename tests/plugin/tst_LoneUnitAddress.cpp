@@ -3,6 +3,7 @@
 // whichever unit its document names: its own address, another unit's restored onto it, or none. Over both links,
 // in the view variant, and a save to the unit read back gives the same installation.
 #include "ConfiguratorTestRig.h"
+#include "MemberCounts.h"
 #include "link/UsbHidConnection.h"
 
 #include <QJsonArray>
@@ -42,28 +43,6 @@ QByteArray documentOfLoneUnit(int canId)
     ModuleManager::setInstance(nullptr);
     BatteryPacks::setInstance(nullptr);
     return document;
-}
-
-// The group members a document names, per group in its order.
-QList<int> memberCounts(const QByteArray& document)
-{
-    QList<int> counts;
-    for (const QJsonValue& group : QJsonDocument::fromJson(document).object().value("eventGroupModels").toArray()) {
-        counts << group.toObject().value("sensors").toArray().size()
-                + group.toObject().value("actuators").toArray().size();
-    }
-    std::sort(counts.begin(), counts.end());
-    return counts;
-}
-
-QList<int> registeredMemberCounts()
-{
-    QList<int> counts;
-    for (const auto& group : EventGroupManager::instance()->getEventGroups()) {
-        counts << group->getSensors().size() + group->getActuators().size();
-    }
-    std::sort(counts.begin(), counts.end());
-    return counts;
 }
 
 // Every registered group member's CAN id.

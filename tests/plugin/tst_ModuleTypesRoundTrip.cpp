@@ -7,6 +7,7 @@
 // imported.
 #include "ConfiguratorTestRig.h"
 #include "GeneratedInstallation.h"
+#include "MemberCounts.h"
 #include "SavedFileWaysIn.h"
 #include "base/Bytes.h"
 #include "base/Clock.h"
@@ -91,28 +92,6 @@ QByteArray unitParameters(const QVector<QSharedPointer<StandardModuleModel>>& mo
     }
     parameters.insert("modconf", rows);
     return QJsonDocument(parameters).toJson(QJsonDocument::Compact);
-}
-
-// The member counts of each group a document names, sorted.
-QList<int> memberCounts(const QByteArray& document)
-{
-    QList<int> counts;
-    for (const QJsonValue& group : QJsonDocument::fromJson(document).object().value("eventGroupModels").toArray()) {
-        counts << group.toObject().value("sensors").toArray().size()
-                + group.toObject().value("actuators").toArray().size();
-    }
-    std::sort(counts.begin(), counts.end());
-    return counts;
-}
-
-QList<int> registeredMemberCounts()
-{
-    QList<int> counts;
-    for (const auto& group : EventGroupManager::instance()->getEventGroups()) {
-        counts << group->getSensors().size() + group->getActuators().size();
-    }
-    std::sort(counts.begin(), counts.end());
-    return counts;
 }
 
 constexpr int ventRuntime = 77;
