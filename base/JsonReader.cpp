@@ -32,24 +32,59 @@ struct Frame
     QSet<QByteArray> manyKeys;
 };
 
+// How the walks see a byte: most bytes of a document matter to none of them, and a table look-up a byte passes over
+// them faster than a chain of comparisons.
+enum class ByteKind : unsigned char
+{
+    Plain = 0,
+    Quote,
+    Backslash,
+    Open,
+    Close
+};
+
+struct ByteKinds
+{
+    ByteKind kind[256] = {};
+    constexpr ByteKinds()
+    {
+        kind[static_cast<unsigned char>('"')] = ByteKind::Quote;
+        kind[static_cast<unsigned char>('\\')] = ByteKind::Backslash;
+        kind[static_cast<unsigned char>('{')] = ByteKind::Open;
+        kind[static_cast<unsigned char>('[')] = ByteKind::Open;
+        kind[static_cast<unsigned char>('}')] = ByteKind::Close;
+        kind[static_cast<unsigned char>(']')] = ByteKind::Close;
+    }
+};
+
+constexpr ByteKinds byteKinds;
+
+ByteKind kindOf(char c)
+{
+    return byteKinds.kind[static_cast<unsigned char>(c)];
+}
+
 // Moves pos from just after a string's opening quote to just behind its closing quote; escaped tells whether the
 // string holds an escape. False when the string does not end.
 bool skipString(const QByteArray& bytes, int& pos, bool* escaped)
 {
     const int size = bytes.size();
     const char* data = bytes.constData();
-    while (pos < size && data[pos] != '"') {
-        if (data[pos] == '\\') {
-            if (escaped != nullptr) {
-                *escaped = true;
-            }
-            pos += 2;
-        } else {
+    for (;;) {
+        // Only a quote or a backslash ends a run of a string's bytes.
+        while (pos < size && kindOf(data[pos]) != ByteKind::Quote && kindOf(data[pos]) != ByteKind::Backslash) {
             ++pos;
         }
-    }
-    if (pos >= size) {
-        return false;
+        if (pos >= size) {
+            return false;
+        }
+        if (data[pos] == '"') {
+            break;
+        }
+        if (escaped != nullptr) {
+            *escaped = true;
+        }
+        pos += 2;
     }
     ++pos;
     return true;
@@ -270,20 +305,22 @@ int valueEnd(const QByteArray& bytes, int pos, int end)
     if (first == '{' || first == '[') {
         int depth = 0;
         while (pos < end) {
-            const char c = data[pos];
-            if (c == '"') {
+            const ByteKind kind = kindOf(data[pos]);
+            if (kind == ByteKind::Plain || kind == ByteKind::Backslash) {
+                ++pos;
+                continue;
+            }
+            if (kind == ByteKind::Quote) {
                 ++pos;
                 if (!skipString(bytes, pos, nullptr)) {
                     return -1;
                 }
                 continue;
             }
-            if (c == '{' || c == '[') {
+            if (kind == ByteKind::Open) {
                 ++depth;
-            } else if (c == '}' || c == ']') {
-                if (--depth == 0) {
-                    return pos + 1;
-                }
+            } else if (--depth == 0) {
+                return pos + 1;
             }
             ++pos;
         }
@@ -297,9 +334,16 @@ int valueEnd(const QByteArray& bytes, int pos, int end)
 
 } // namespace
 
-bool JsonReader::topLevelValues(const QByteArray& bytes, QHash<QByteArray, Span>* values)
+namespace {
+
+// What a visitor of walkTopLevel returns to end the walk early, as found.
+constexpr int stopWalk = -2;
+
+// Walks the members of the document's top-level object in order, handing visit each key (escapes decoded, as UTF-8)
+// and where its value starts; visit returns where the value ends, -1 when the walk fails there, or stopWalk. True
+// when the walk reached the object's end or was stopped; false when the bytes are no object.
+template <typename Visit> bool walkTopLevel(const QByteArray& bytes, Visit visit)
 {
-    values->clear();
     const int size = bytes.size();
     // Qt's parser passes over a UTF-8 byte-order mark.
     const int first = bytes.startsWith("\xEF\xBB\xBF") ? 3 : 0;
@@ -326,12 +370,13 @@ bool JsonReader::topLevelValues(const QByteArray& bytes, QHash<QByteArray, Span>
         if (pos >= size || bytes.at(pos) != ':') {
             return false;
         }
-        const int valueStart = skipSpace(bytes, pos + 1, size);
-        const int end = valueEnd(bytes, valueStart, size);
-        if (end < 0 || values->contains(key)) {
+        const int end = visit(key, skipSpace(bytes, pos + 1, size));
+        if (end == stopWalk) {
+            return true;
+        }
+        if (end < 0) {
             return false;
         }
-        values->insert(key, Span { valueStart, end });
         pos = skipSpace(bytes, end, size);
         if (pos < size && bytes.at(pos) == '}') {
             return true;
@@ -342,6 +387,36 @@ bool JsonReader::topLevelValues(const QByteArray& bytes, QHash<QByteArray, Span>
         pos = skipSpace(bytes, pos + 1, size);
     }
     return false;
+}
+
+} // namespace
+
+bool JsonReader::topLevelValues(const QByteArray& bytes, QHash<QByteArray, Span>* values)
+{
+    values->clear();
+    return walkTopLevel(bytes, [&bytes, values](const QByteArray& key, int valueStart) {
+        const int end = valueEnd(bytes, valueStart, bytes.size());
+        if (end < 0 || values->contains(key)) {
+            return -1;
+        }
+        values->insert(key, Span { valueStart, end });
+        return end;
+    });
+}
+
+bool JsonReader::topLevelArray(const QByteArray& bytes, const QByteArray& key, QVector<Span>* elements)
+{
+    elements->clear();
+    bool isArray = true;
+    const bool walked = walkTopLevel(bytes, [&](const QByteArray& name, int valueStart) {
+        if (name != key) {
+            return valueEnd(bytes, valueStart, bytes.size());
+        }
+        // The array's own walk ends at its closing bracket; nothing behind it is read.
+        isArray = arrayElements(bytes, Span { valueStart, bytes.size() }, elements);
+        return stopWalk;
+    });
+    return walked && isArray;
 }
 
 bool JsonReader::arrayElements(const QByteArray& bytes, Span array, QVector<Span>* elements)

@@ -42,6 +42,11 @@ public:
     static bool topLevelValues(const QByteArray& bytes, QHash<QByteArray, Span>* values);
     // The elements of the array that the span holds, each as the span of its text. False when it holds no array.
     static bool arrayElements(const QByteArray& bytes, Span array, QVector<Span>* elements);
+    // The elements of the array the top-level object holds under the key (as UTF-8), each as the span of its text,
+    // found by walking no further than that array's end; none when the object does not hold the key. For a document
+    // that parse() has accepted before (so no key repeats). False when the bytes are no object or the value under
+    // the key is no array.
+    static bool topLevelArray(const QByteArray& bytes, const QByteArray& key, QVector<Span>* elements);
 
     // A short, printable prefix of the bytes with their full size, for log lines about input that did not parse.
     static QString excerpt(const QByteArray& bytes);

@@ -30,10 +30,10 @@ void ConfigurationDeviceModels::loadEventGroups(const QList<QVariantMap>& docume
     registerEventGroups(groups);
 }
 
-bool ConfigurationDeviceModels::loadDocumentObject(const QJsonObject& document, char* canId)
+bool ConfigurationDeviceModels::loadDocumentObject(const QJsonObject& document, const QByteArray& text, char* canId)
 {
     Configuration configuration;
-    const bool loaded = configuration.loadFromObject(document);
+    const bool loaded = configuration.loadFromObject(document, text);
     mRefusal = configuration.getStatusKey();
     if (!loaded) {
         return false;

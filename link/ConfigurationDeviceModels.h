@@ -11,7 +11,7 @@ class ConfigurationDeviceModels : public DeviceModels
 public:
     bool loadDocument(const QVariantMap& document, char* canId) override;
     void loadEventGroups(const QList<QVariantMap>& documents) override;
-    bool loadDocumentObject(const QJsonObject& document, char* canId) override;
+    bool loadDocumentObject(const QJsonObject& document, const QByteArray& text, char* canId) override;
     void loadEventGroupTexts(const QList<QByteArray>& documents) override;
     QString refusal() const override { return mRefusal; }
 

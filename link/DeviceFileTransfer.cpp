@@ -269,9 +269,9 @@ void DeviceFileTransfer::onDeleteFileReply(const QString& fileName, bool deleted
             deleteFile(DeviceProtocol::namedFileCommand, mDevice.mPendingCanIds.takeFirst(), fileName);
             return;
         }
-        const bool deleted = mPasswordsDeleted;
+        const bool allDeleted = mPasswordsDeleted;
         mPasswordsDeleted = true;
-        mDevice.mMaintenance->onPasswordsDeleted(deleted);
+        mDevice.mMaintenance->onPasswordsDeleted(allDeleted);
     } else if (fileName == QLatin1String("log.bin")) {
         mDevice.mMaintenance->onLogDeleted(deleted);
     }

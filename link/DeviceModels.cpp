@@ -2,8 +2,9 @@
 
 #include "link/DeviceProtocol.h"
 
-bool DeviceModels::loadDocumentObject(const QJsonObject& document, char* canId)
+bool DeviceModels::loadDocumentObject(const QJsonObject& document, const QByteArray& text, char* canId)
 {
+    Q_UNUSED(text)
     return loadDocument(document.toVariantMap(), canId);
 }
 

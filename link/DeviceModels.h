@@ -34,7 +34,8 @@ public:
     // The same two steps as the device takes them: the first from the parsed document, the second from the texts of
     // the documents read in the first (an empty text for a unit without one), so that no unit's map is held between
     // the two. By default both read the map forms through the two above; a layer can read only what it needs.
-    virtual bool loadDocumentObject(const QJsonObject& document, char* canId);
+    // text is the bytes the document was parsed from.
+    virtual bool loadDocumentObject(const QJsonObject& document, const QByteArray& text, char* canId);
     virtual void loadEventGroupTexts(const QList<QByteArray>& documents);
     // Why the last document this layer refused was refused, as an untranslated status key of the context
     // "Configuration"; empty when it does not say.

@@ -374,7 +374,7 @@ void DeviceReading::onDocumentRead(char canId, int count, const QJsonObject& doc
         }
     }
     place.otherUnitsUiIds = &otherUnitsUiIds;
-    const QVariantMap checked = UnitConfigurationCheck::checkedPart(document);
+    const QVariantMap checked = UnitConfigurationCheck::checkedPart(document, text);
     const QString problem = UnitConfigurationCheck::problem(checked, place);
     if (!problem.isEmpty()) {
         refuseDocument(canId, count, problem, ReasonNamesUnit::Yes);
@@ -402,7 +402,7 @@ void DeviceReading::onDocumentRead(char canId, int count, const QJsonObject& doc
     }
     // The document now names the unit it is read as: its modules are registered under canId.
     char documentCanId = canId;
-    if (!models->loadDocumentObject(readDocument, &documentCanId)) {
+    if (!models->loadDocumentObject(readDocument, readText, &documentCanId)) {
         // A file that is no configuration (or names a unit address it cannot have) is refused like a damaged one.
         // The registries' refusal is the check's text, which names the unit; without one the file is no configuration.
         const QString refusal = models->refusal();

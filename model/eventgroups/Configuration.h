@@ -57,8 +57,8 @@ public:
     void deserialize(QVariantMap map) override;
     void loadFromMap(QVariantMap map);
     // The first phase from the parsed document: reads as loadFromMap does, turning only the entries it reads into
-    // maps. Returns isLoaded().
-    bool loadFromObject(const QJsonObject& document);
+    // maps. text, when given, is the bytes the document was parsed from. Returns isLoaded().
+    bool loadFromObject(const QJsonObject& document, const QByteArray& text = QByteArray());
 
     // Whether the last read found a configuration; a document that is none, or that the check of a stored unit
     // configuration refuses, leaves the unit not loaded and its registries untouched. The status then tells why: the

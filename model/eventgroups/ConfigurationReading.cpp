@@ -207,7 +207,7 @@ QString Configuration::writeRefusal(const QVector<QSharedPointer<Configuration>>
                                 .arg(JsonReader::maxDocumentBytes));
             continue;
         }
-        const QVariantMap checked = UnitConfigurationCheck::checkedPart(parseDocumentObject(text));
+        const QVariantMap checked = UnitConfigurationCheck::checkedPart(parseDocumentObject(text), text);
         const QString problem = UnitConfigurationCheck::problem(checked, UnitConfigurationCheck::ownPlace(checked));
         if (!problem.isEmpty()) {
             problems.append(problem);
@@ -241,10 +241,10 @@ void Configuration::deserialize(QVariantMap map)
     registerDataPoints();
 }
 
-bool Configuration::loadFromObject(const QJsonObject& document)
+bool Configuration::loadFromObject(const QJsonObject& document, const QByteArray& text)
 {
     // The same reading as from the map form, with only the entries this phase reads turned into maps.
-    const QVariantMap checked = UnitConfigurationCheck::checkedPart(document);
+    const QVariantMap checked = UnitConfigurationCheck::checkedPart(document, text);
     const QString problem = UnitConfigurationCheck::problem(checked, UnitConfigurationCheck::ownPlace(checked));
     if (!problem.isEmpty()) {
         refuse(problem, mLoaded, mStatusKey);
@@ -337,13 +337,8 @@ void Configuration::deserializeEventGroupTexts(
     // The keys are views of the documents' bytes; the documents outlive the collector.
     QHash<QByteArray, int> entryIds;
     for (const QByteArray& document : documents) {
-        QHash<QByteArray, JsonReader::Span> values;
-        if (!JsonReader::topLevelValues(document, &values)) {
-            continue;
-        }
         QVector<JsonReader::Span> entries;
-        const auto list = values.constFind(keyGroups.toUtf8());
-        if (list != values.constEnd() && !JsonReader::arrayElements(document, list.value(), &entries)) {
+        if (!JsonReader::topLevelArray(document, keyGroups.toUtf8(), &entries)) {
             continue;
         }
         for (const JsonReader::Span& entry : qAsConst(entries)) {

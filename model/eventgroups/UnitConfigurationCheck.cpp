@@ -1,6 +1,7 @@
 #include "model/eventgroups/UnitConfigurationCheck.h"
 
 #include "base/InputExcerpt.h"
+#include "base/JsonReader.h"
 #include "base/StoredNumber.h"
 #include "model/eventgroups/ConfigurationKeys.h"
 #include "model/eventgroups/StoredConfigurationForm.h"
@@ -297,40 +298,65 @@ QVariant carried(const QJsonValue& value, const Form::List& list)
     return entries;
 }
 
-// The group entries found sound in this thread since the last beginRead(), as parsed. Every vent group stands in every
-// unit's document: an installation of 30 units holds each of them 30 times, and each is carried and checked once. Only
-// entries found sound are kept, so an entry with a problem is carried whole and refused, with its unit and number,
-// where the walk comes to it. Held to the most groups one document holds, so it never grows with the reads.
-QSet<QJsonObject>& soundGroups()
+// The texts of the group entries found sound in this thread since the last beginRead(). Every vent group stands in
+// every unit's document: an installation of 30 units holds each of them 30 times, and each is carried and checked
+// once. Kept as text, not as parsed: equal texts parse alike, and bytes hash and compare far faster than parsed
+// objects. Only entries found sound are kept, so an entry with a problem is carried whole and refused, with its unit
+// and number, where the walk comes to it. Held to the most groups one document holds, so it never grows with the
+// reads.
+QSet<QByteArray>& soundGroups()
 {
-    thread_local QSet<QJsonObject> sound;
+    thread_local QSet<QByteArray> sound;
     return sound;
 }
 
-// The groups carried as carried() does, each entry equal to one found sound carried as SoundEntry; an entry not yet
-// met is checked as the walk would check it (a group's checks read nothing of the walk but its messages).
-QVariant carriedGroups(const QJsonValue& value, const Form::List& list)
+// The text of each entry of the document's group list, as views of its bytes, in the list's order; empty when the
+// bytes do not show the list the parsed document holds (then every entry is checked as it stands).
+QVector<QByteArray> groupTexts(const QByteArray& text, int entries)
+{
+    QVector<JsonReader::Span> spans;
+    if (!JsonReader::topLevelArray(text, keyGroups.toUtf8(), &spans) || spans.size() != entries) {
+        return {};
+    }
+    QVector<QByteArray> texts;
+    texts.reserve(spans.size());
+    for (const JsonReader::Span& span : qAsConst(spans)) {
+        texts.append(QByteArray::fromRawData(text.constData() + span.begin, span.end - span.begin));
+    }
+    return texts;
+}
+
+// The groups carried as carried() does, each entry whose text equals that of one found sound carried as SoundEntry;
+// an entry not yet met is checked as the walk would check it (a group's checks read nothing of the walk but its
+// messages).
+QVariant carriedGroups(const QJsonValue& value, const Form::List& list, const QByteArray& text)
 {
     if (!value.isArray() || value.toArray().size() > list.bound) {
         return carried(value, list);
     }
     const QJsonArray array = value.toArray();
+    const QVector<QByteArray> texts = groupTexts(text, array.size());
+    if (texts.isEmpty()) {
+        return carried(value, list);
+    }
     const CarriedKeys keys = carriedKeys(list);
-    QSet<QJsonObject>& sound = soundGroups();
+    QSet<QByteArray>& sound = soundGroups();
     QVariantList entries;
     entries.reserve(array.size());
-    for (const QJsonValue& entry : array) {
-        if (entry.isObject() && sound.contains(entry.toObject())) {
+    for (int i = 0; i < array.size(); ++i) {
+        if (sound.contains(texts.at(i))) {
             entries.append(QVariant::fromValue(SoundEntry()));
             continue;
         }
+        const QJsonValue entry = array.at(i);
         QVariant part = carriedEntry(entry, list, keys);
         Form::Walk walk;
         if (entry.isObject() && entryProblem(part, 1, list, walk).isEmpty()) {
             if (sound.size() >= list.bound) {
                 sound.clear();
             }
-            sound.insert(entry.toObject());
+            // A copy: the view's bytes belong to the caller's text.
+            sound.insert(QByteArray(texts.at(i).constData(), texts.at(i).size()));
             part = QVariant::fromValue(SoundEntry());
         }
         entries.append(part);
@@ -415,7 +441,7 @@ QSet<int> UnitConfigurationCheck::dataPointUiIds(const QVariantMap& unit)
     return ids;
 }
 
-QVariantMap UnitConfigurationCheck::checkedPart(const QJsonObject& document)
+QVariantMap UnitConfigurationCheck::checkedPart(const QJsonObject& document, const QByteArray& text)
 {
     // Keys the reader does not know are passed over, whatever they hold.
     QVariantMap part;
@@ -427,7 +453,7 @@ QVariantMap UnitConfigurationCheck::checkedPart(const QJsonObject& document)
     for (const Form::List& list : Form::lists()) {
         if (document.contains(list.key)) {
             const QJsonValue value = document.value(list.key);
-            part.insert(list.key, list.key == keyGroups ? carriedGroups(value, list) : carried(value, list));
+            part.insert(list.key, list.key == keyGroups ? carriedGroups(value, list, text) : carried(value, list));
         }
     }
     return part;

@@ -43,10 +43,11 @@ public:
     // What of a parsed document the check reads, as a map, taken as the description asks: the identity, the module
     // entries, of the other entries the keys the description names ("type", "cId", ids) and the lists inside them
     // (counted), of an entry that is no map its kind (a number or a text as it stands, a list as an empty one). The
-    // rest of a large document is left as it is.
-    static QVariantMap checkedPart(const QJsonObject& document);
+    // rest of a large document is left as it is. text, when given, is the bytes the document was parsed from.
+    static QVariantMap checkedPart(const QJsonObject& document, const QByteArray& text = QByteArray());
     // Begins a read of several documents: the group entries found sound before it are forgotten. Within a read,
-    // checkedPart checks a group entry equal to one already found sound in another document only once (every vent
-    // group stands in every unit's document). What it forgets is the memory; a sound entry stays sound.
+    // checkedPart checks a group entry whose text equals that of one already found sound in another document only
+    // once (every vent group stands in every unit's document); without the document's text every entry is checked.
+    // What it forgets is the memory; a sound entry stays sound.
     static void beginRead();
 };

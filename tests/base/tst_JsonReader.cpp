@@ -186,9 +186,21 @@ void tst_JsonReader::partsOfADocument()
 
     QHash<QByteArray, JsonReader::Span> values;
     QCOMPARE(JsonReader::topLevelValues(bytes, &values), found);
+    QVector<JsonReader::Span> listed;
     if (!found) {
+        // Bytes that are no object have no list; repeated keys are refused by the parser before any part is read.
+        if (!bytes.contains("\"list\":[1],\"list\"")) {
+            QVERIFY(!JsonReader::topLevelArray(bytes, "list", &listed));
+        }
         return;
     }
+    // The list's elements found without walking behind it are those of the whole walk; a key the object lacks has
+    // none, and a value that is no list none either.
+    QVERIFY(JsonReader::topLevelArray(bytes, "list", &listed));
+    QVector<JsonReader::Span> absent { { 1, 2 } };
+    QVERIFY(JsonReader::topLevelArray(bytes, "absent", &absent));
+    QVERIFY(absent.isEmpty());
+    QCOMPARE(JsonReader::topLevelArray(bytes, "a", &absent), !values.contains("a"));
     const QJsonObject whole = QJsonDocument::fromJson(bytes).object();
     QCOMPARE(values.size(), whole.size());
     for (auto value = values.constBegin(); value != values.constEnd(); ++value) {
@@ -204,6 +216,11 @@ void tst_JsonReader::partsOfADocument()
     QVERIFY(JsonReader::arrayElements(bytes, values.value("list"), &elements));
     const QJsonArray list = whole.value(QStringLiteral("list")).toArray();
     QCOMPARE(elements.size(), list.size());
+    QCOMPARE(listed.size(), elements.size());
+    for (int i = 0; i < elements.size(); ++i) {
+        QCOMPARE(listed.at(i).begin, elements.at(i).begin);
+        QCOMPARE(listed.at(i).end, elements.at(i).end);
+    }
     for (int i = 0; i < elements.size(); ++i) {
         QCOMPARE(parsedValue(bytes.mid(elements.at(i).begin, elements.at(i).end - elements.at(i).begin)), list.at(i));
     }

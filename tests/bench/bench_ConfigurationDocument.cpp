@@ -49,7 +49,7 @@ int readBack(const QVector<QByteArray>& files)
     UnitConfigurationCheck::beginRead();
     for (const QByteArray& file : files) {
         Configuration document;
-        document.loadFromObject(Configuration::parseDocumentObject(file));
+        document.loadFromObject(Configuration::parseDocumentObject(file), file);
     }
     QList<QSharedPointer<EventGroupModel>> read;
     Configuration::deserializeEventGroupTexts(files.toList(), read);

@@ -5,6 +5,11 @@
 // plug-in fills them) and prints the file's size, its share of SavedMapReader::maxFileBytes, the time and the
 // process's peak memory.
 //
+// Then the largest file of documents the units take: the same 30 units with vent groups given every drive line of
+// the installation, added while every unit's document stays within JsonReader::maxDocumentBytes (each vent group
+// stands in every unit's document). The reader's bounds follow from that document bound, so this is the largest
+// file a user can build and keep.
+//
 // Then it loads, each in a process of its own, crafted files as large as SavedMapReader accepts (the most values, the
 // most bytes) of the shapes that cost the most memory per value: one-entry maps under a key the program ignores,
 // one-character strings in one string list under such a key, copies of one group in one unit, and distinct groups
@@ -16,11 +21,13 @@
 #include "BenchMeasure.h"
 #include "LargestInstallation.h"
 #include "base/FileManager.h"
+#include "base/JsonReader.h"
 #include "base/SavedMapReader.h"
 #include "managers/DataPointManager.h"
 #include "managers/EventGroupManager.h"
 #include "managers/ModuleManager.h"
 #include "model/eventgroups/Configuration.h"
+#include "model/eventgroups/Vent.h"
 #include "model/modules/BatteryPacks.h"
 #include "plugin/SavedConfigurationFile.h"
 
@@ -146,6 +153,7 @@ bool writeCrafted(const QString& path, const QVariantMap& map, QTextStream& out,
         return false;
     }
     out << what << ": " << QFileInfo(path).size() << " bytes, " << valueCount(map) - 1 << " values\n";
+    out.flush();
     return true;
 }
 
@@ -250,6 +258,91 @@ QStringList craftFiles(const QVariantMap& largest, QTextStream& out)
     return paths;
 }
 
+// The documents of every unit of the built installation.
+QVector<QSharedPointer<Configuration>> unitDocuments(
+    ModuleManager& modules, EventGroupManager& groups, DataPointManager& dataPoints)
+{
+    QVector<QSharedPointer<Configuration>> documents;
+    for (int canId = 1; canId <= LargestInstallation::controlUnits; ++canId) {
+        const char unit = static_cast<char>(canId);
+        documents.append(QSharedPointer<Configuration>::create(
+            modules.getModules(unit), groups.getEventGroupsOfCanId(unit), dataPoints.getDataPointsOfCanId(unit)));
+    }
+    return documents;
+}
+
+// Adds vent groups given every drive line of the installation while the largest unit document stays within the
+// units' bound; the number of groups added.
+int addGroupsUpToTheDocumentBound(ModuleManager& modules, EventGroupManager& groups, DataPointManager& dataPoints)
+{
+    QVector<SharedSensorActuator> lines;
+    for (int canId = 1; canId <= LargestInstallation::controlUnits; ++canId) {
+        for (const auto& module : modules.getModules(static_cast<char>(canId))) {
+            lines += module->getActuatorsFromType(EventGroupModel::VENT, SensorActuator::DRIVE_LINE);
+        }
+    }
+    // Every unit's document grows by the same group text, so the largest one at the start stays the largest.
+    char largestUnit = 1;
+    qint64 size = 0;
+    for (const auto& document : unitDocuments(modules, groups, dataPoints)) {
+        const qint64 bytes = document->documentText().size();
+        if (bytes > size) {
+            size = bytes;
+            largestUnit = document->getCanId();
+        }
+    }
+    const auto largestDocument = [&]() {
+        return Configuration(modules.getModules(largestUnit), groups.getEventGroupsOfCanId(largestUnit),
+            dataPoints.getDataPointsOfCanId(largestUnit))
+            .documentText()
+            .size();
+    };
+    int added = 0;
+    const auto add = [&](int count) {
+        for (int i = 0; i < count; ++i, ++added) {
+            auto controller = groups.createEventGroup(EventGroupModel::VENT);
+            auto* vent = dynamic_cast<Vent*>(controller->getModel().data());
+            vent->setName(QStringLiteral("Alle Antriebe %1").arg(added));
+            for (const SharedSensorActuator& line : qAsConst(lines)) {
+                vent->addActuator(line);
+            }
+        }
+    };
+    // One group tells what each adds; all but the last two go in at once, then one at a time while the next fits.
+    add(1);
+    qint64 grown = largestDocument();
+    const qint64 step = std::max<qint64>(1, grown - size);
+    add(int(std::max<qint64>(0, (JsonReader::maxDocumentBytes - grown) / step - 2)));
+    grown = largestDocument();
+    while (grown + 2 * step <= JsonReader::maxDocumentBytes && added < Configuration::maxEventGroups) {
+        add(1);
+        grown = largestDocument();
+    }
+    return added;
+}
+
+// Writes the map as the program does; its bytes and values printed, or -1 when it could not be written.
+qint64 writeInstallation(const QVariantMap& map, const QString& path, QTextStream& out)
+{
+    QElapsedTimer timer;
+    timer.start();
+    FileManager files(nullptr);
+    if (!files.writeMap(map, QUrl::fromLocalFile(path).toString())) {
+        out << "could not write " << path << "\n";
+        return -1;
+    }
+    const qint64 bytes = QFileInfo(path).size();
+    const qint64 values = valueCount(map) - 1;
+    out << "written bytes " << bytes << " in ms " << timer.nsecsElapsed() / 1e6 << "; "
+        << double(bytes) / SavedMapReader::maxFileBytes * 100 << " % of SavedMapReader::maxFileBytes ("
+        << SavedMapReader::maxFileBytes << ")\n";
+    out << "values " << values << "; " << double(values) / SavedMapReader::maxValues * 100
+        << " % of SavedMapReader::maxValues (" << SavedMapReader::maxValues << ")\n";
+    out << "peak resident KiB while building and writing " << BenchMeasure::peakResidentKiB() << "\n";
+    out.flush();
+    return bytes;
+}
+
 } // namespace
 
 int main(int argc, char* argv[])
@@ -262,39 +355,48 @@ int main(int argc, char* argv[])
     }
 
     const QString path = QDir::temp().filePath(QStringLiteral("bench_SavedConfigurationFile.Q7"));
+    const QString acceptedPath = QDir::temp().filePath(QStringLiteral("bench_SavedConfigurationFile_accepted.Q7"));
     QStringList crafted;
+    const QVector<int> moduleSet = LargestInstallation::reportableModuleSet();
     {
         BatteryPacks batteryPacks(nullptr);
         ModuleManager modules(nullptr);
         EventGroupManager groups(nullptr);
         DataPointManager dataPoints(nullptr);
-        const QVector<int> moduleSet = LargestInstallation::reportableModuleSet();
         LargestInstallation::build(modules, groups, dataPoints, LargestInstallation::controlUnits, moduleSet);
-        QVector<QSharedPointer<Configuration>> documents;
-        for (int canId = 1; canId <= LargestInstallation::controlUnits; ++canId) {
-            const char unit = static_cast<char>(canId);
-            documents.append(QSharedPointer<Configuration>::create(
-                modules.getModules(unit), groups.getEventGroupsOfCanId(unit), dataPoints.getDataPointsOfCanId(unit)));
-        }
-        QElapsedTimer timer;
-        timer.start();
-        const QVariantMap map = SavedConfigurationFile::build(
-            QStringLiteral("bench"), LargestInstallation::controlUnits, documents, groups.getEventGroups());
-        FileManager files(nullptr);
-        if (!files.writeMap(map, QUrl::fromLocalFile(path).toString())) {
-            out << "could not write " << path << "\n";
-            return 1;
-        }
-        const qint64 bytes = QFileInfo(path).size();
-        const qint64 values = valueCount(map) - 1;
+        const QVariantMap map = SavedConfigurationFile::build(QStringLiteral("bench"),
+            LargestInstallation::controlUnits, unitDocuments(modules, groups, dataPoints), groups.getEventGroups());
         out << "units " << LargestInstallation::controlUnits << ", modules per unit " << moduleSet.size() << ", groups "
             << groups.rowCount() << "\n";
-        out << "written bytes " << bytes << " in ms " << timer.nsecsElapsed() / 1e6 << "; "
-            << double(bytes) / SavedMapReader::maxFileBytes * 100 << " % of SavedMapReader::maxFileBytes ("
-            << SavedMapReader::maxFileBytes << ")\n";
-        out << "values " << values << "; " << double(values) / SavedMapReader::maxValues * 100
-            << " % of SavedMapReader::maxValues (" << SavedMapReader::maxValues << ")\n";
-        out << "peak resident KiB while building and writing " << BenchMeasure::peakResidentKiB() << "\n";
+        if (writeInstallation(map, path, out) < 0) {
+            return 1;
+        }
+        ModuleManager::setInstance(nullptr);
+        EventGroupManager::setInstance(nullptr);
+        DataPointManager::setInstance(nullptr);
+    }
+    {
+        BatteryPacks batteryPacks(nullptr);
+        ModuleManager modules(nullptr);
+        EventGroupManager groups(nullptr);
+        DataPointManager dataPoints(nullptr);
+        LargestInstallation::build(modules, groups, dataPoints, LargestInstallation::controlUnits, moduleSet);
+        const int added = addGroupsUpToTheDocumentBound(modules, groups, dataPoints);
+        const auto documents = unitDocuments(modules, groups, dataPoints);
+        qint64 largestDocument = 0;
+        for (const auto& document : documents) {
+            largestDocument = std::max<qint64>(largestDocument, document->documentText().size());
+        }
+        const QString refusal = Configuration::writeRefusal(documents);
+        out << "largest file of documents the units take: " << added
+            << " vent groups over every drive line added, groups " << groups.rowCount() << ", largest document "
+            << largestDocument << " bytes of " << JsonReader::maxDocumentBytes << "; units' check "
+            << (refusal.isEmpty() ? QStringLiteral("takes every document") : refusal) << "\n";
+        const QVariantMap map = SavedConfigurationFile::build(
+            QStringLiteral("bench"), LargestInstallation::controlUnits, documents, groups.getEventGroups());
+        if (writeInstallation(map, acceptedPath, out) < 0) {
+            return 1;
+        }
         crafted = craftFiles(map, out);
         ModuleManager::setInstance(nullptr);
         EventGroupManager::setInstance(nullptr);
@@ -304,7 +406,7 @@ int main(int argc, char* argv[])
 
     // Loaded in a process of its own, so its peak is that of the load alone.
     int exitCode = 0;
-    for (const QString& file : QStringList { path } + crafted) {
+    for (const QString& file : QStringList { path, acceptedPath } + crafted) {
         out << "loading " << QFileInfo(file).fileName() << "\n";
         out.flush();
         QProcess loader;

@@ -57,7 +57,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     const QByteArray bytes = FuzzSupport::bytes(data, size);
     const Outcome fromText = readInto([&](ConfigurationDeviceModels& models) {
         char canId = 0;
-        if (!models.loadDocumentObject(Configuration::parseDocumentObject(bytes), &canId)) {
+        if (!models.loadDocumentObject(Configuration::parseDocumentObject(bytes), bytes, &canId)) {
             return false;
         }
         models.loadEventGroupTexts({ bytes });

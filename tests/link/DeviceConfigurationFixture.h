@@ -77,9 +77,9 @@ public:
     }
     // The device reads from the parsed document and the kept texts; the fake reads their map forms, as the
     // interface does by default.
-    bool loadDocumentObject(const QJsonObject& document, char* documentCanId) override
+    bool loadDocumentObject(const QJsonObject& document, const QByteArray& text, char* documentCanId) override
     {
-        return DeviceModels::loadDocumentObject(document, documentCanId);
+        return DeviceModels::loadDocumentObject(document, text, documentCanId);
     }
     void loadEventGroupTexts(const QList<QByteArray>& documents) override
     {

@@ -225,7 +225,8 @@ void tst_ConfigurationDocuments::documents()
         for (int i = 0; i < units.size(); ++i) {
             char canId = -1;
             if (fromTexts) {
-                QVERIFY(models.loadDocumentObject(Configuration::parseDocumentObject(first.at(i)), &canId));
+                QVERIFY(
+                    models.loadDocumentObject(Configuration::parseDocumentObject(first.at(i)), first.at(i), &canId));
             } else {
                 maps << Configuration::parseDocument(first.at(i));
                 QVERIFY(models.loadDocument(maps.last(), &canId));

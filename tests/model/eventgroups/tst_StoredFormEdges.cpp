@@ -350,36 +350,47 @@ private slots:
 
     // In one read every vent group stands in every unit's document. A group met again is judged as it was, and a
     // group that differs from one met before only in a member is refused where it stands, in every document that
-    // holds it, with its unit and number.
+    // holds it, with its unit and number; also where the document's text holds brackets in a name, white space, or
+    // the same list under another key.
     void groupsOfOneRead()
     {
         const QByteArray group = R"({"type":2,"name":"V","actuators":[)" + actuator + "]}";
         const QByteArray badGroup = R"({"type":2,"name":"V","actuators":[)" + with(actuator, "mId", "\"x\"") + "]}";
         const QByteArray shev = R"({"type":1,"name":"S","sensors":[)" + sensor + "]}";
+        // A name of brackets and an escaped quote; a raw string would confuse moc here.
+        const QByteArray oddName = "{\"type\":2,\"name\":\"],[{\\\"}\",\"actuators\":[" + actuator + "]}";
         const struct
         {
             int unit;
+            QByteArray before;
             QByteArray groups;
             QString refusal;
         } documents[] = {
-            { 1, group, QString() },
-            { 2, group + "," + badGroup, QStringLiteral("#UnitConfigurationActuatorIdInvalid 2 2 1 mId x") },
-            { 3, shev + "," + group, QString() },
-            { 4, badGroup + "," + group, QStringLiteral("#UnitConfigurationActuatorIdInvalid 4 1 1 mId x") },
-            { 5, group + "," + group, QString() },
+            { 1, "", group, QString() },
+            { 2, "", group + "," + badGroup, QStringLiteral("#UnitConfigurationActuatorIdInvalid 2 2 1 mId x") },
+            { 3, "", shev + "," + group, QString() },
+            { 4, "", badGroup + "," + group, QStringLiteral("#UnitConfigurationActuatorIdInvalid 4 1 1 mId x") },
+            { 5, "", group + "," + group, QString() },
+            { 6, "", oddName + "," + badGroup, QStringLiteral("#UnitConfigurationActuatorIdInvalid 6 2 1 mId x") },
+            { 7, R"("x":{"eventGroupModels":[)" + group + "]},", badGroup,
+                QStringLiteral("#UnitConfigurationActuatorIdInvalid 7 1 1 mId x") },
+            { 8, "", " " + group + " ,\n" + badGroup + " ",
+                QStringLiteral("#UnitConfigurationActuatorIdInvalid 8 2 1 mId x") },
         };
         UnitConfigurationCheck::beginRead();
         for (const auto& document : documents) {
-            const QByteArray text = "{\"cId\":" + QByteArray::number(document.unit)
-                + R"(,"cCnt":5,"eventGroupModels":[)" + document.groups + "]}";
+            const QByteArray text = "{\"cId\":" + QByteArray::number(document.unit) + R"(,"cCnt":9,)" + document.before
+                + R"("eventGroupModels":[)" + document.groups + "]}";
             UnitConfigurationCheck::Place place;
             place.canId = document.unit;
             const QString problem
                 = UnitConfigurationCheck::problem(QJsonDocument::fromJson(text).toVariant().toMap(), place);
             QCOMPARE(problem, document.refusal);
-            QCOMPARE(UnitConfigurationCheck::problem(
-                         UnitConfigurationCheck::checkedPart(QJsonDocument::fromJson(text).object()), place),
+            const QJsonObject parsed = QJsonDocument::fromJson(text).object();
+            QCOMPARE(UnitConfigurationCheck::problem(UnitConfigurationCheck::checkedPart(parsed, text), place),
                 document.refusal);
+            QCOMPARE(
+                UnitConfigurationCheck::problem(UnitConfigurationCheck::checkedPart(parsed), place), document.refusal);
         }
     }
 
