@@ -88,6 +88,13 @@ void tst_JsonReader::documents_data()
     QTest::newRow("repeat of scalars") << QByteArray(R"({"a":1,"b":2,"a":3})") << false;
     QTest::newRow("repeat spelled with escape") << QByteArray(R"({"a":{},"\u0061":1})") << false;
     QTest::newRow("repeat spelled in UTF-8 and escape") << QByteArray("{\"\xc3\xa9\":[],\"\\u00e9\":1}") << false;
+    // Qt reads a backslash before a byte above 0x7F as the two UTF-16 units the second key spells out.
+    QTest::newRow("repeat spelled with an escaped high byte")
+        << QByteArray("{\"\\\xc3\":[],\"\\ud7bf\\udfc3\":1}") << false;
+    // Qt compares a key with an escape to one without by characters, reading a lone surrogate as the replacement
+    // character.
+    QTest::newRow("repeat spelled with a lone surrogate") << QByteArray("{\"\\udc00\":[],\"\xef\xbf\xbd\":1}") << false;
+    QTest::newRow("lone surrogate beside a question mark") << QByteArray(R"({"\ud800":[],"?":1})") << true;
     QTest::newRow("repeat among many keys") << manyKeys(100, true) << false;
     QTest::newRow("repeat among few keys") << manyKeys(5, true) << false;
     QTest::newRow("repeat deep inside") << QByteArray(R"([{"x":[{"k":{},"k":{}}]}])") << false;
@@ -137,6 +144,8 @@ void tst_JsonReader::repeatedKeysLeakNothing_data()
     QTest::newRow("object then scalar") << QByteArray(R"({"a":{"b":1},"a":1})");
     QTest::newRow("array then object") << QByteArray(R"({"a":[1,[2]],"a":{"c":[]}})");
     QTest::newRow("nested repeats") << QByteArray(R"({"x":{"a":{"b":{}},"a":[],"a":1}})");
+    QTest::newRow("repeat spelled with an escaped high byte")
+        << QByteArray("{\"x\":{\"\\\xc3\":[1,[2]],\"\\ud7bf\\udfc3\":{\"c\":[]}}}");
 }
 
 void tst_JsonReader::repeatedKeysLeakNothing()
