@@ -90,12 +90,87 @@ bool skipString(const QByteArray& bytes, int& pos, bool* escaped)
     return true;
 }
 
-// The text of the string between start and end (its quotes excluded) as UTF-8 with its escapes decoded, so that
-// "\u0061" and "a" compare equal as they do for Qt.
+// A key as bytes that are equal wherever Qt may take two keys for one: its characters as UTF-8, a surrogate pair as
+// the one character it makes, and a surrogate without its partner as the replacement character. Qt compares a key
+// written with an escape to one written without by their characters, a lone surrogate read as the replacement
+// character; two keys with escapes it compares unit by unit, so keys that differ only in a lone surrogate are
+// taken for one here although Qt keeps both. No document of ours holds such a key, and one repeat let through would
+// leave the earlier value lost.
+class KeyBytes
+{
+public:
+    // Bytes that stand in the key as they are (no escape): UTF-8, as Qt's parser accepts nothing else.
+    void appendRaw(const char* data, int size)
+    {
+        flush();
+        mBytes.append(data, size);
+    }
+    // A character decoded from an escape, stored as Qt's parser stores it: above 0xFFFF as two units.
+    void appendCode(uint code)
+    {
+        if (QChar::requiresSurrogates(code)) {
+            appendUnit(QChar::highSurrogate(code));
+            appendUnit(QChar::lowSurrogate(code));
+        } else {
+            appendUnit(static_cast<ushort>(code));
+        }
+    }
+    QByteArray take()
+    {
+        flush();
+        return mBytes;
+    }
+
+private:
+    void appendUnit(ushort unit)
+    {
+        if (mHigh != 0 && QChar::isLowSurrogate(unit)) {
+            const uint code = QChar::surrogateToUcs4(mHigh, unit);
+            mHigh = 0;
+            mBytes += static_cast<char>(0xF0 | (code >> 18));
+            mBytes += static_cast<char>(0x80 | ((code >> 12) & 0x3F));
+            mBytes += static_cast<char>(0x80 | ((code >> 6) & 0x3F));
+            mBytes += static_cast<char>(0x80 | (code & 0x3F));
+            return;
+        }
+        flush();
+        if (QChar::isHighSurrogate(unit)) {
+            mHigh = unit;
+            return;
+        }
+        write(QChar::isLowSurrogate(unit) ? ushort(QChar::ReplacementCharacter) : unit);
+    }
+    void flush()
+    {
+        if (mHigh != 0) {
+            write(QChar::ReplacementCharacter);
+            mHigh = 0;
+        }
+    }
+    void write(ushort unit)
+    {
+        if (unit < 0x80) {
+            mBytes += static_cast<char>(unit);
+        } else if (unit < 0x800) {
+            mBytes += static_cast<char>(0xC0 | (unit >> 6));
+            mBytes += static_cast<char>(0x80 | (unit & 0x3F));
+        } else {
+            mBytes += static_cast<char>(0xE0 | (unit >> 12));
+            mBytes += static_cast<char>(0x80 | ((unit >> 6) & 0x3F));
+            mBytes += static_cast<char>(0x80 | (unit & 0x3F));
+        }
+    }
+
+    QByteArray mBytes;
+    ushort mHigh = 0;
+};
+
+// The text of the string between start and end (its quotes excluded) with its escapes decoded as Qt decodes them,
+// as KeyBytes gives it, so that "\u0061" and "a" compare equal as they do for Qt.
 QByteArray decodedString(const QByteArray& bytes, int start, int end)
 {
     const char* data = bytes.constData();
-    QString text;
+    KeyBytes text;
     int run = start;
     int i = start;
     while (i < end) {
@@ -103,44 +178,45 @@ QByteArray decodedString(const QByteArray& bytes, int start, int end)
             ++i;
             continue;
         }
-        text += QString::fromUtf8(data + run, i - run);
+        text.appendRaw(data + run, i - run);
         const char kind = i + 1 < end ? data[i + 1] : '\0';
         i += 2;
         switch (kind) {
         case 'b':
-            text += QLatin1Char('\b');
+            text.appendCode('\b');
             break;
         case 'f':
-            text += QLatin1Char('\f');
+            text.appendCode('\f');
             break;
         case 'n':
-            text += QLatin1Char('\n');
+            text.appendCode('\n');
             break;
         case 'r':
-            text += QLatin1Char('\r');
+            text.appendCode('\r');
             break;
         case 't':
-            text += QLatin1Char('\t');
+            text.appendCode('\t');
             break;
         case 'u': {
-            int unit = 0;
+            uint unit = 0;
             for (int d = 0; d < 4 && i < end; ++d, ++i) {
                 const int value = hexValue(data[i]);
-                unit = unit * 16 + (value < 0 ? 0 : value);
+                unit = unit * 16 + static_cast<uint>(value < 0 ? 0 : value);
             }
-            text += QChar(static_cast<ushort>(unit));
+            text.appendCode(unit);
             break;
         }
         default:
-            text += QLatin1Char(kind);
+            // Qt takes any other byte for the character it escapes, a byte above 0x7F widened as a signed char.
+            text.appendCode(static_cast<uint>(static_cast<int>(static_cast<signed char>(kind))));
             break;
         }
         run = i;
     }
     if (run < end) {
-        text += QString::fromUtf8(data + run, end - run);
+        text.appendRaw(data + run, end - run);
     }
-    return text.toUtf8();
+    return text.take();
 }
 
 // The keys of the objects open during the walk, to find a key that one object names twice. An object's keys are
