@@ -244,6 +244,7 @@ private slots:
     void readRefusesADocumentOfAnotherOrNoUnit();
     void loneUnitReadsTheDocumentRestoredOntoIt_data();
     void loneUnitReadsTheDocumentRestoredOntoIt();
+    void loneUnitRefusesABadGroupOfTheDocumentRestoredOntoIt();
     void readTheSimulatedInstallation();
     void everyFixtureReadSavedAndReadBack_data();
     void everyFixtureReadSavedAndReadBack();
@@ -700,6 +701,63 @@ void tst_DeviceDocuments::loneUnitReadsTheDocumentRestoredOntoIt()
     QVERIFY(rig.device->refusedDocuments().isEmpty());
     QVERIFY(rig.device->metaData().contains(0));
     QCOMPARE(withoutPriorities(describeGroups(registries.groups->getEventGroups())).filter("RWA Halle"), written);
+}
+
+void tst_DeviceDocuments::loneUnitRefusesABadGroupOfTheDocumentRestoredOntoIt()
+{
+    // The document of unit 2 restored onto a lone unit is read as CAN id 0, its text written anew for that id. A
+    // group of a type the program does not know is refused with the unit and the group's number in every read, the
+    // sound groups of the same document read before it notwithstanding; once mended, the document is read with its
+    // groups, and a write of what was read is not refused.
+    Rig rig(SimLink::Tcp);
+    QByteArray stored;
+    QStringList written;
+    {
+        Registries original;
+        buildInstallation(original);
+        SimUnit unit;
+        unit.canId = 2;
+        for (const auto& model : original.modules->getModules(2)) {
+            if (model->getType() != Type::MM) {
+                SimModule m;
+                m.moduleId = static_cast<quint8>(model->getModuleId());
+                m.type = model->getType();
+                unit.modules.insert(m.moduleId, m);
+            }
+        }
+        rig.link.unit().setUnit(unit);
+        rig.link.unit().setInstallation(2, 0);
+        rig.link.unit().setFile(
+            2, "sc.jsn", ModuleManager::buildCmParamsJson(original.modules->getModules(2), 2, 0, 2));
+        stored = ConfigurationDeviceModels().documentText(document(original, 2));
+        // Its own group; the installation's vent group names modules of unit 1 only, which a lone unit lacks.
+        written = withoutPriorities(describeGroups(document(original, 2)->getEventGroupModels())).filter("RWA Halle");
+        QCOMPARE(written.size(), 1);
+    }
+    QByteArray bad = stored;
+    QVERIFY(bad.contains("],\"type\":1}"));
+    bad.replace("],\"type\":1}", "],\"type\":99}");
+    QVERIFY(rig.open());
+    // Each read into emptied registries, as the plug-in reads.
+    for (int read = 0; read < 3; ++read) {
+        const bool mended = read == 2;
+        Registries registries;
+        registries.install();
+        rig.link.unit().setFile(2, "meta.txt", mended ? stored : bad);
+        rig.device->loadConfiguration();
+        QTRY_VERIFY_WITH_TIMEOUT(!rig.device->isBusy(), chainTimeoutMs);
+        QCOMPARE(rig.events.last(), int(TvEvents::CONFIGURATION_LOADED));
+        if (!mended) {
+            QCOMPARE(
+                rig.device->refusedDocuments().value(0), QStringLiteral("#UnitConfigurationGroupTypeUnknown 0 2 99"));
+            QVERIFY(!rig.device->metaData().contains(0));
+            continue;
+        }
+        QVERIFY(rig.device->refusedDocuments().isEmpty());
+        QVERIFY(rig.device->metaData().contains(0));
+        QCOMPARE(withoutPriorities(describeGroups(registries.groups->getEventGroups())).filter("RWA Halle"), written);
+        QCOMPARE(ConfigurationDeviceModels().writeRefusal({ document(registries, 0) }), QString());
+    }
 }
 
 void tst_DeviceDocuments::readTheSimulatedInstallation()
