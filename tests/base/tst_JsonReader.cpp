@@ -103,6 +103,10 @@ void tst_JsonReader::documents_data()
     QTest::newRow("no JSON") << QByteArray("meta data") << false;
     QTest::newRow("empty") << QByteArray() << false;
     QTest::newRow("unterminated string") << QByteArray(R"({"a":"b)") << false;
+    // An escape that the bytes end in, or that takes the closing quote with it.
+    QTest::newRow("backslash at the end") << QByteArray("{\"a\":\"b\\") << false;
+    QTest::newRow("escaped quote at the end") << QByteArray("{\"a\":\"b\\\"") << false;
+    QTest::newRow("escaped backslash before the end") << QByteArray("{\"a\":\"b\\\\\"}") << true;
 }
 
 void tst_JsonReader::documents()
