@@ -350,8 +350,8 @@ private slots:
 
     // In one read every vent group stands in every unit's document. A group met again is judged as it was, and a
     // group that differs from one met before only in a member is refused where it stands, in every document that
-    // holds it, with its unit and number; also where the document's text holds brackets in a name, white space, or
-    // the same list under another key.
+    // holds it, with its unit and number; also where the document's text holds brackets in a name, a name ending in
+    // a backslash, white space, the same list under another key, or the list's key spelled with an escape.
     void groupsOfOneRead()
     {
         const QByteArray group = R"({"type":2,"name":"V","actuators":[)" + actuator + "]}";
@@ -359,12 +359,14 @@ private slots:
         const QByteArray shev = R"({"type":1,"name":"S","sensors":[)" + sensor + "]}";
         // A name of brackets and an escaped quote; a raw string would confuse moc here.
         const QByteArray oddName = "{\"type\":2,\"name\":\"],[{\\\"}\",\"actuators\":[" + actuator + "]}";
+        const QByteArray nameEndingInBackslash = "{\"type\":2,\"name\":\"a\\\\\",\"actuators\":[" + actuator + "]}";
         const struct
         {
             int unit;
             QByteArray before;
             QByteArray groups;
             QString refusal;
+            QByteArray listKey = "eventGroupModels";
         } documents[] = {
             { 1, "", group, QString() },
             { 2, "", group + "," + badGroup, QStringLiteral("#UnitConfigurationActuatorIdInvalid 2 2 1 mId x") },
@@ -376,11 +378,15 @@ private slots:
                 QStringLiteral("#UnitConfigurationActuatorIdInvalid 7 1 1 mId x") },
             { 8, "", " " + group + " ,\n" + badGroup + " ",
                 QStringLiteral("#UnitConfigurationActuatorIdInvalid 8 2 1 mId x") },
+            { 9, "", group + "," + badGroup, QStringLiteral("#UnitConfigurationActuatorIdInvalid 9 2 1 mId x"),
+                "eventGr\\u006fupModels" },
+            { 10, "", nameEndingInBackslash + "," + badGroup,
+                QStringLiteral("#UnitConfigurationActuatorIdInvalid 10 2 1 mId x") },
         };
         UnitConfigurationCheck::beginRead();
         for (const auto& document : documents) {
             const QByteArray text = "{\"cId\":" + QByteArray::number(document.unit) + R"(,"cCnt":9,)" + document.before
-                + R"("eventGroupModels":[)" + document.groups + "]}";
+                + "\"" + document.listKey + "\":[" + document.groups + "]}";
             UnitConfigurationCheck::Place place;
             place.canId = document.unit;
             const QString problem
