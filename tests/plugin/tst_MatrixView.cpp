@@ -177,6 +177,8 @@ private slots:
         // types they send.
         QQuickItem* headerCell = nullptr;
         QTRY_VERIFY(headerCell = isSensor ? mRig->find(header) : actuatorHeader(SensorActuator::DRIVE_LINE));
+        // Watched from before the click: the click makes the header anew, and the old one may be gone at any time.
+        QPointer<QQuickItem> clicked(headerCell);
         QVERIFY(mRig->click(headerCell));
         QTRY_VERIFY2(members() > 0, "the header click put nothing into the group");
         // Every enabled cell of the column is ticked now, in every row; after the second click none is.
@@ -203,7 +205,6 @@ private slots:
         QTRY_VERIFY2(allAre(true), qPrintable(shown()));
         QVERIFY(mRig->screenshotIfAsked("matrix-header-" + QString(QTest::currentDataTag()).replace(' ', '-')));
         // The click made the header anew: the button clicked before is gone.
-        QPointer<QQuickItem> clicked(headerCell);
         QTRY_VERIFY(clicked.isNull());
         QTRY_VERIFY(headerCell = isSensor ? mRig->find(header) : actuatorHeader(SensorActuator::DRIVE_LINE));
         QVERIFY(mRig->click(headerCell));
