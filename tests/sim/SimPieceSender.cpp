@@ -22,6 +22,8 @@ namespace {
 
 // A peer that reads nothing for this long has given up the answer.
 constexpr int peerReadLimitMs = 60000;
+// How long the kernel is asked again when it does not describe the peer's socket.
+constexpr int describeLimitMs = 2000;
 
 } // namespace
 
@@ -58,7 +60,7 @@ void SimPieceSender::run(int delayMs)
         return;
     }
     // The program has read every answer before this one when it asks again.
-    const qint64 readBefore = peerReadBytes();
+    const qint64 readBefore = peerReadBytesAskingAgain();
     qint64 sent = 0;
     for (int i = 0; i < mPieces.size(); ++i) {
         if ((i > 0 && !waitUntilRead(readBefore, sent)) || !sendAll(mPieces.at(i))) {
@@ -107,7 +109,7 @@ bool SimPieceSender::waitUntilRead(qint64 readBefore, qint64 sent)
     QElapsedTimer clock;
     clock.start();
     for (;;) {
-        const qint64 read = peerReadBytes();
+        const qint64 read = peerReadBytesAskingAgain();
         if (read < 0 || readBefore < 0) {
             // A peer the kernel does not describe (not the tests' case): give it a moment to read.
             return pause(20);
@@ -122,6 +124,19 @@ bool SimPieceSender::waitUntilRead(qint64 readBefore, qint64 sent)
             return false;
         }
         std::this_thread::sleep_for(std::chrono::microseconds(200));
+    }
+}
+
+qint64 SimPieceSender::peerReadBytesAskingAgain() const
+{
+    QElapsedTimer clock;
+    clock.start();
+    for (;;) {
+        const qint64 read = peerReadBytes();
+        if (read >= 0 || !mKnowsPeer || mStop || clock.elapsed() > describeLimitMs) {
+            return read;
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
     }
 }
 

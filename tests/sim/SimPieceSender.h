@@ -39,6 +39,10 @@ private:
     bool waitUntilRead(qint64 readBefore, qint64 sent);
     // How many bytes the peer's program has read from its socket so far; -1 when the kernel does not say.
     qint64 peerReadBytes() const;
+    // The same, asked again for a while when the kernel does not say: a query can fail for a moment on a loaded
+    // machine, and taken for a peer the kernel never describes it would let a piece follow before the program read
+    // the one before, and the program would take both for one read.
+    qint64 peerReadBytesAskingAgain() const;
 
     const qintptr mDescriptor;
     const QList<QByteArray> mPieces;
