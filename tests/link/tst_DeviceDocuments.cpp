@@ -645,6 +645,30 @@ void tst_DeviceDocuments::readRefusesADocumentOfAnotherOrNoUnit()
     QVERIFY(!rig.device->metaData().contains(2));
 }
 
+// Puts unit 2 of the built installation on the simulated link as a lone unit, as a single unit's restore leaves it:
+// its modules and parameters, its CAN id 0. Returns the document of unit 2 that the restore writes to it; written
+// gets the description of its own group, "RWA Halle".
+QByteArray putUnitTwoAlone(SimControlUnit& sim, QStringList& written)
+{
+    Registries original;
+    buildInstallation(original);
+    SimUnit unit;
+    unit.canId = 2;
+    for (const auto& model : original.modules->getModules(2)) {
+        if (model->getType() != Type::MM) {
+            SimModule m;
+            m.moduleId = static_cast<quint8>(model->getModuleId());
+            m.type = model->getType();
+            unit.modules.insert(m.moduleId, m);
+        }
+    }
+    sim.setUnit(unit);
+    sim.setInstallation(2, 0);
+    sim.setFile(2, "sc.jsn", ModuleManager::buildCmParamsJson(original.modules->getModules(2), 2, 0, 2));
+    written = withoutPriorities(describeGroups(document(original, 2)->getEventGroupModels())).filter("RWA Halle");
+    return ConfigurationDeviceModels().documentText(document(original, 2));
+}
+
 void tst_DeviceDocuments::loneUnitReadsTheDocumentRestoredOntoIt_data()
 {
     QTest::addColumn<bool>("withoutCanId");
@@ -661,37 +685,18 @@ void tst_DeviceDocuments::loneUnitReadsTheDocumentRestoredOntoIt()
     // it: the document is read, with its groups, although the unit is read as CAN id 0.
     Rig rig(SimLink::Tcp);
     QStringList written;
-    {
-        Registries original;
-        buildInstallation(original);
-        SimUnit unit;
-        unit.canId = 2;
-        for (const auto& model : original.modules->getModules(2)) {
-            if (model->getType() != Type::MM) {
-                SimModule m;
-                m.moduleId = static_cast<quint8>(model->getModuleId());
-                m.type = model->getType();
-                unit.modules.insert(m.moduleId, m);
-            }
-        }
-        rig.link.unit().setUnit(unit);
-        rig.link.unit().setInstallation(2, 0);
-        rig.link.unit().setFile(
-            2, "sc.jsn", ModuleManager::buildCmParamsJson(original.modules->getModules(2), 2, 0, 2));
-        QByteArray stored = ConfigurationDeviceModels().documentText(document(original, 2));
-        if (withoutCanId) {
-            QVERIFY(stored.contains("\"10\":2,"));
-            stored.replace("\"cId\":2,", "\"cId\":0,").replace("\"10\":2,", "\"10\":0,");
-            QJsonObject withoutOwn = QJsonDocument::fromJson(stored).object();
-            QVERIFY(withoutOwn.contains("cId"));
-            withoutOwn.remove("cId");
-            stored = QJsonDocument(withoutOwn).toJson(QJsonDocument::Compact);
-        }
-        rig.link.unit().setFile(2, "meta.txt", stored);
-        // Its own group; the vent group of the installation stands in it too, with members of unit 1 only.
-        written = withoutPriorities(describeGroups(document(original, 2)->getEventGroupModels())).filter("RWA Halle");
-        QCOMPARE(written.size(), 1);
+    QByteArray stored = putUnitTwoAlone(rig.link.unit(), written);
+    if (withoutCanId) {
+        QVERIFY(stored.contains("\"10\":2,"));
+        stored.replace("\"cId\":2,", "\"cId\":0,").replace("\"10\":2,", "\"10\":0,");
+        QJsonObject withoutOwn = QJsonDocument::fromJson(stored).object();
+        QVERIFY(withoutOwn.contains("cId"));
+        withoutOwn.remove("cId");
+        stored = QJsonDocument(withoutOwn).toJson(QJsonDocument::Compact);
     }
+    rig.link.unit().setFile(2, "meta.txt", stored);
+    // Its own group; the vent group of the installation stands in it too, with members of unit 1 only.
+    QCOMPARE(written.size(), 1);
     Registries registries;
     QVERIFY(rig.open());
     rig.device->loadConfiguration();
@@ -710,30 +715,10 @@ void tst_DeviceDocuments::loneUnitRefusesABadGroupOfTheDocumentRestoredOntoIt()
     // sound groups of the same document read before it notwithstanding; once mended, the document is read with its
     // groups, and a write of what was read is not refused.
     Rig rig(SimLink::Tcp);
-    QByteArray stored;
     QStringList written;
-    {
-        Registries original;
-        buildInstallation(original);
-        SimUnit unit;
-        unit.canId = 2;
-        for (const auto& model : original.modules->getModules(2)) {
-            if (model->getType() != Type::MM) {
-                SimModule m;
-                m.moduleId = static_cast<quint8>(model->getModuleId());
-                m.type = model->getType();
-                unit.modules.insert(m.moduleId, m);
-            }
-        }
-        rig.link.unit().setUnit(unit);
-        rig.link.unit().setInstallation(2, 0);
-        rig.link.unit().setFile(
-            2, "sc.jsn", ModuleManager::buildCmParamsJson(original.modules->getModules(2), 2, 0, 2));
-        stored = ConfigurationDeviceModels().documentText(document(original, 2));
-        // Its own group; the installation's vent group names modules of unit 1 only, which a lone unit lacks.
-        written = withoutPriorities(describeGroups(document(original, 2)->getEventGroupModels())).filter("RWA Halle");
-        QCOMPARE(written.size(), 1);
-    }
+    const QByteArray stored = putUnitTwoAlone(rig.link.unit(), written);
+    // Its own group; the installation's vent group names modules of unit 1 only, which a lone unit lacks.
+    QCOMPARE(written.size(), 1);
     QByteArray bad = stored;
     QVERIFY(bad.contains("],\"type\":1}"));
     bad.replace("],\"type\":1}", "],\"type\":99}");
