@@ -23,6 +23,7 @@
 #include <ctime>
 
 #include "FrameLine.h"
+#include "QmlViewRig.h"
 #include "app/AppSetup.h"
 #include "app/Theme.h"
 #include "app/Translator.h"

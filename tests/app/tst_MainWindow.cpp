@@ -71,7 +71,7 @@ private slots:
         QVERIFY(click(item("aboutButton")));
         QObject* dialog = object("aboutDialog");
         QVERIFY(dialog);
-        QTRY_VERIFY(dialog->property("opened").toBool());
+        QTRY_VERIFY_WITH_TIMEOUT(dialog->property("opened").toBool(), QmlViewRig::animationWaitMs);
         const QString text = dialog->property("text").toString();
         QVERIFY2(text.contains(QStringLiteral("1.6.1")), qPrintable(text));
     }
@@ -88,7 +88,7 @@ private slots:
         QVERIFY(dialog);
         QVERIFY(!dialog->property("visible").toBool());
         emit mPelto->showVersionUptoDate();
-        QTRY_VERIFY(dialog->property("opened").toBool());
+        QTRY_VERIFY_WITH_TIMEOUT(dialog->property("opened").toBool(), QmlViewRig::animationWaitMs);
         QCOMPARE(item("updateTitle")->property("text").toString(), QStringLiteral("Pelto is up to date."));
 
         QVERIFY(click(item("updateCloseButton")));
@@ -118,7 +118,7 @@ private slots:
         emit mPelto->bootloaderDetected();
         QObject* notice = object("bootloaderNotice");
         QVERIFY(notice);
-        QTRY_VERIFY(notice->property("opened").toBool());
+        QTRY_VERIFY_WITH_TIMEOUT(notice->property("opened").toBool(), QmlViewRig::animationWaitMs);
         const QString shots = qEnvironmentVariable("PELTO_SCREENSHOTS");
         if (!shots.isEmpty()) {
             // For a developer who looks at the notice: the window once the notice has finished opening.
@@ -271,13 +271,15 @@ private slots:
         QVERIFY(startOptions->isEnabled());
 
         emit mPelto->firmwareCheck(false, QStringLiteral("1.0.0"), QStringLiteral("2.0.0"));
-        QTRY_VERIFY(object("warningDialog") && object("warningDialog")->property("opened").toBool());
+        QTRY_VERIFY_WITH_TIMEOUT(object("warningDialog") && object("warningDialog")->property("opened").toBool(),
+            QmlViewRig::animationWaitMs);
         QVERIFY(click(child("warningDialog", "popUpOkButton")));
         QVERIFY(!startOptions->isEnabled());
 
         emit mPelto->firmwareUpdateNotSupported();
         QTRY_VERIFY(startOptions->isEnabled());
-        QTRY_VERIFY(object("messageDialog") && object("messageDialog")->property("opened").toBool());
+        QTRY_VERIFY_WITH_TIMEOUT(object("messageDialog") && object("messageDialog")->property("opened").toBool(),
+            QmlViewRig::animationWaitMs);
     }
 
     // The version stands on a line of its own at the bottom of the window: neither the start page nor a plug-in's

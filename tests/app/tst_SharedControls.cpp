@@ -10,6 +10,8 @@
 
 #include <cmath>
 
+#include "QmlViewRig.h"
+
 #include "app/AppSetup.h"
 #include "app/Theme.h"
 #include "base/TvColors.h"
@@ -226,7 +228,7 @@ private slots:
         rightClick(window, button);
         QObject* menu = madeMenu(button);
         QVERIFY(menu);
-        QTRY_VERIFY(menu->property("opened").toBool());
+        QTRY_VERIFY_WITH_TIMEOUT(menu->property("opened").toBool(), QmlViewRig::animationWaitMs);
         QCOMPARE(menu->property("count").toInt(), 2);
         QQuickItem* second = nullptr;
         QVERIFY(QMetaObject::invokeMethod(menu, "itemAt", Q_RETURN_ARG(QQuickItem*, second), Q_ARG(int, 1)));

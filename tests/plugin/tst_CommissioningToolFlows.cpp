@@ -491,7 +491,7 @@ private slots:
         QCOMPARE(questions.first().at(0).toString(), question);
         const QString savedWithout
             = QCoreApplication::translate("Configurator", "#SavedWithoutGroupsOfUnits %1").arg(0);
-        QTRY_VERIFY(t.popupOpen("warningDialog"));
+        QTRY_VERIFY_WITH_TIMEOUT(t.popupOpen("warningDialog"), QmlViewRig::animationWaitMs);
         QCOMPARE(t.rig->find("popUpText", t.popupContent("warningDialog"))->property("text").toString(), question);
         QVERIFY(t.find("reportStep", "documentationPage")->property("isFinished").toBool());
         QQuickItem* fileStep = t.find("fileStep", "documentationPage");
@@ -592,7 +592,7 @@ private slots:
         // The check's text, as the status box shows it too.
         QVERIFY(!why.isEmpty());
         QVERIFY2(texts(statusTexts).contains(why), qPrintable(texts(statusTexts).join('\n')));
-        QTRY_VERIFY(t.popupOpen("messageDialog"));
+        QTRY_VERIFY_WITH_TIMEOUT(t.popupOpen("messageDialog"), QmlViewRig::animationWaitMs);
         QCOMPARE(t.rig->find("popUpText", t.popupContent("messageDialog"))->property("text").toString(), why);
         t.shoot("vks_refused_file");
         QVERIFY(t.rig->click(t.rig->find("popUpOkButton", t.popupContent("messageDialog"))));

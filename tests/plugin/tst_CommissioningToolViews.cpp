@@ -591,7 +591,8 @@ private slots:
         t.central->setProperty("fileDialogMode", "loading");
         call(t.central, "fileDialogAccepted", { QStringLiteral("file:///tmp/pelto-results/site.Q7") });
         emit t.rig.plugin->injectRestoreButtons(3, QVariantList { 1, 2, 3 });
-        QTRY_VERIFY(t.central->property("warningPopup").value<QObject*>()->property("opened").toBool());
+        QTRY_VERIFY_WITH_TIMEOUT(t.central->property("warningPopup").value<QObject*>()->property("opened").toBool(),
+            QmlViewRig::animationWaitMs);
         QCOMPARE(t.current(), t.page("generalInfoPage"));
         t.shoot("vks_file_more_units");
     }
@@ -631,7 +632,7 @@ private slots:
         QCOMPARE(t.current(), t.page("configurationPage"));
         auto* option = t.central->property("optionPopup").value<QObject*>();
         if (fileUnits < chosen && fileUnits > 0) {
-            QTRY_VERIFY(option->property("opened").toBool());
+            QTRY_VERIFY_WITH_TIMEOUT(option->property("opened").toBool(), QmlViewRig::animationWaitMs);
             t.shoot("vks_file_fewer_units");
             QMetaObject::invokeMethod(option, "accepted");
         }

@@ -543,7 +543,7 @@ private slots:
         // The loss of the link was told in a dialog of its own; the user closes it and finds the password asked for.
         if (auto* removed = rig.window()->findChild<QObject*>(QStringLiteral("removedUnitDialog"))) {
             QMetaObject::invokeMethod(removed, "close");
-            QTRY_VERIFY(!removed->property("opened").toBool());
+            QTRY_VERIFY_WITH_TIMEOUT(!removed->property("opened").toBool(), QmlViewRig::animationWaitMs);
         }
 
         QQuickItem* field = rig.find("overlayPasswordField", overlay);

@@ -238,7 +238,8 @@ private slots:
 
         QQuickItem* view = row(group->getUiId());
         openRow(view);
-        QTRY_VERIFY(!view->property("resetShev").toBool());
+        // The row takes its values through the property channel, which 4096 new groups keep busy on a loaded machine.
+        QTRY_VERIFY_WITH_TIMEOUT(!view->property("resetShev").toBool(), ConfiguratorTestRig::chainTimeoutMs);
         QVERIFY(mRig->click(mRig->find("groupButton_options", view)));
         QTRY_VERIFY(mRig->find("shevCanActivate") && mRig->find("shevCanActivate")->isVisible());
         // The row names the group as it shows it.

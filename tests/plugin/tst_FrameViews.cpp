@@ -278,7 +278,7 @@ Item {
         QPointer<QObject> question = firstBox->property("deleteQuestion").value<QObject*>();
         QVERIFY(question);
         QVERIFY(rig.click(rig.find("deleteVirtualUnitButton", firstBox)));
-        QTRY_VERIFY(question && question->property("opened").toBool());
+        QTRY_VERIFY_WITH_TIMEOUT(question && question->property("opened").toBool(), QmlViewRig::animationWaitMs);
         QTest::qWait(sizes_half());
         QCOMPARE(model->property("count").toInt(), 3);
         QCOMPARE(ModuleManager::instance()->getAllModules().size(), 2);
@@ -360,7 +360,7 @@ Item {
         QVERIFY(question);
         QVERIFY(rig.click(rig.find("deleteVirtualUnitButton", firstBox)));
         // The question opens with an animation, slower on a busy machine: the user answers once it is shown.
-        QTRY_VERIFY(question && question->property("opened").toBool());
+        QTRY_VERIFY_WITH_TIMEOUT(question && question->property("opened").toBool(), QmlViewRig::animationWaitMs);
         QVERIFY(rig.click(shownOkButton(rig)));
         QTRY_COMPARE(frameRig.boxNumbers(model), (Boxes { { 1, 4 }, { 2, 4 }, { 3, 4 }, { 4, 4 } }));
         QTRY_VERIFY(boxesAgreeWithThePlugin({ 1 }));
@@ -781,7 +781,7 @@ Item {
         emit plugin.confirmReplacingGroups(question);
         QObject* dialog = panel->findChild<QObject*>("replaceGroupsQuestion");
         QVERIFY(dialog);
-        QTRY_VERIFY(dialog->property("opened").toBool());
+        QTRY_VERIFY_WITH_TIMEOUT(dialog->property("opened").toBool(), QmlViewRig::animationWaitMs);
         QQuickItem* text = rig.find("popUpText");
         QVERIFY(text);
         QCOMPARE(text->property("text").toString(), question);

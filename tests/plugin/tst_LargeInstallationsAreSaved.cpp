@@ -2,8 +2,8 @@
 // and loaded back whole: vent groups are copied into every unit's document, so the file grows with units x groups x
 // members far beyond one unit's document, and the file's reader must hold what the units hold.
 //
-// The shapes are large (files of 100 MB and more): under the sanitizers, where one takes some four minutes, only the
-// first runs; the release tree (scripts/test-release) runs them all.
+// The shapes are large (files of 100 MB and more): under the sanitizers, where one took minutes, the first shape runs
+// on a few units, which takes seconds; the release tree (scripts/test-release) runs every shape at full size.
 #include "ConfiguratorTestRig.h"
 
 #include "LargestInstallation.h"
@@ -14,6 +14,7 @@
 
 #include <QAbstractItemModel>
 #include <QFileInfo>
+#include <QJsonDocument>
 #include <QTemporaryDir>
 
 #include <optional>
@@ -23,7 +24,7 @@ using E = TvEvents::UiEvents;
 
 namespace {
 
-constexpr int units = 30;
+constexpr int maxUnits = 30;
 // The load of such a file takes minutes under the sanitizers on a loaded machine: a bound that ends a hang, no timing.
 constexpr int loadBoundMs = 15 * 60 * 1000;
 
@@ -135,20 +136,23 @@ private slots:
     {
         QTest::addColumn<QString>("shape");
         QTest::addColumn<int>("groups");
+        QTest::addColumn<int>("units");
 
-        QTest::newRow("17 vent groups over every drive line") << "column" << 17;
         if (sanitized) {
+            QTest::newRow("17 vent groups over every drive line of 3 units") << "column" << 17 << 3;
             return;
         }
+        QTest::newRow("17 vent groups over every drive line") << "column" << 17 << maxUnits;
         // The reader used to refuse the file at 16 groups a unit.
-        QTest::newRow("20 vent groups of each unit over its drive lines") << "own" << 20;
-        QTest::newRow("largest installation with 900 further vent groups") << "largest" << 900;
+        QTest::newRow("20 vent groups of each unit over its drive lines") << "own" << 20 << maxUnits;
+        QTest::newRow("largest installation with 900 further vent groups") << "largest" << 900 << maxUnits;
     }
 
     void everyShapeIsSavedAndLoadedBackWhole()
     {
         QFETCH(QString, shape);
         QFETCH(int, groups);
+        QFETCH(int, units);
         Configurator* plugin = freshVirtualPlugin(rig);
         if (shape == "largest") {
             // With the most modules a unit can report.
@@ -208,9 +212,16 @@ private slots:
         QSignalSpy saved(plugin, &Configurator::updateControlUnitStatus);
         plugin->saveConfigurationToFile(QUrl::fromLocalFile(path).toString(), false, true);
         QVERIFY2(statuses(saved).contains(MetaModule::SAVING_TO_FILE_SUCCESS), qPrintable(texts(messages).join('|')));
-        // Far more than one unit's document: the file holds every unit's.
-        QVERIFY2(QFileInfo(path).size() > 4 * JsonReader::maxDocumentBytes,
-            qPrintable(QString::number(QFileInfo(path).size())));
+        // The file holds every unit's document: at full size far more than one unit's document may hold.
+        qint64 documentBytes = 0;
+        for (const auto& document : documents) {
+            documentBytes += QJsonDocument::fromVariant(document->serialize()).toJson(QJsonDocument::Compact).size();
+        }
+        const qint64 fileBytes = QFileInfo(path).size();
+        QVERIFY2(fileBytes > documentBytes, qPrintable(QStringLiteral("%1 %2").arg(fileBytes).arg(documentBytes)));
+        if (units == maxUnits) {
+            QVERIFY2(fileBytes > 4 * JsonReader::maxDocumentBytes, qPrintable(QString::number(fileBytes)));
+        }
 
         QSignalSpy loaded(plugin, &Configurator::updateControlUnitStatus);
         plugin->loadConfigurationFromFile(QUrl::fromLocalFile(path).toString(), true);

@@ -84,7 +84,7 @@ QStringList cutChoices(QmlViewRig& rig, QQuickItem* form)
         combo->setProperty("currentIndex", shown);
         QObject* popup = combo->property("popup").value<QObject*>();
         QMetaObject::invokeMethod(popup, "open");
-        if (!QTest::qWaitFor([&] { return popup->property("opened").toBool(); })) {
+        if (!QTest::qWaitFor([&] { return popup->property("opened").toBool(); }, QmlViewRig::animationWaitMs)) {
             cut << QStringLiteral("the list of %1 does not open").arg(combo->parentItem()->objectName());
             continue;
         }
@@ -431,7 +431,8 @@ private slots:
         QQuickItem* tile = tileArea->parentItem();
         QVERIFY(views.click(tileArea));
         QObject* popup = view->property("infoPopup").value<QObject*>();
-        QTRY_VERIFY2(popup->property("opened").toBool(), "the tile opens no pop-up");
+        QTRY_VERIFY2_WITH_TIMEOUT(
+            popup->property("opened").toBool(), "the tile opens no pop-up", QmlViewRig::animationWaitMs);
         QObject* page = view->property("loadedPage").value<QObject*>();
         QVERIFY(page);
         const int moduleId = tile->property("moduleId").toInt();
@@ -500,7 +501,7 @@ private slots:
             QVERIFY(popup);
             QVERIFY(QMetaObject::invokeMethod(popup, "open"));
         }
-        QTRY_VERIFY(popup->property("opened").toBool());
+        QTRY_VERIFY_WITH_TIMEOUT(popup->property("opened").toBool(), QmlViewRig::animationWaitMs);
         auto* frame = popup->property("background").value<QQuickItem*>();
         QVERIFY(frame);
         rig.grab();

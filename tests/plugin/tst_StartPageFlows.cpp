@@ -76,7 +76,9 @@ private:
     static bool acceptWarning(QmlViewRig& rig, QQuickItem* page)
     {
         QObject* dialog = warningOf(page);
-        if (!dialog || !QTest::qWaitFor([dialog] { return dialog->property("opened").toBool(); })) {
+        if (!dialog
+            || !QTest::qWaitFor(
+                [dialog] { return dialog->property("opened").toBool(); }, QmlViewRig::animationWaitMs)) {
             return false;
         }
         QQuickItem* ok = nullptr;
@@ -319,7 +321,7 @@ private slots:
         // The page is longer than the window: the button is pressed where it lies, not at a point of the window.
         QVERIFY(QMetaObject::invokeMethod(button, "clicked"));
         QObject* dialog = warningOf(page);
-        QTRY_VERIFY(dialog->property("opened").toBool());
+        QTRY_VERIFY_WITH_TIMEOUT(dialog->property("opened").toBool(), QmlViewRig::animationWaitMs);
         QVERIFY(dialog->property("isFactoryReset").toBool());
         QVERIFY2(rig.warnings().isEmpty(), qPrintable(rig.warnings().join('\n')));
     }
@@ -339,7 +341,7 @@ private slots:
         QVERIFY(QMetaObject::invokeMethod(addresses, "initializeValues", Q_ARG(QVariant, 5), Q_ARG(QVariant, 7)));
         QVERIFY(QMetaObject::invokeMethod(page, "saveCanAddresses"));
         QObject* dialog = warningOf(page);
-        QTRY_VERIFY(dialog->property("opened").toBool());
+        QTRY_VERIFY_WITH_TIMEOUT(dialog->property("opened").toBool(), QmlViewRig::animationWaitMs);
         QQuickItem* cancel = nullptr;
         for (QQuickItem* button : rig.findAll("popUpCancelButton")) {
             if (button->isVisible()) {
@@ -347,7 +349,7 @@ private slots:
             }
         }
         QVERIFY(rig.click(cancel));
-        QTRY_VERIFY(!dialog->property("opened").toBool());
+        QTRY_VERIFY_WITH_TIMEOUT(!dialog->property("opened").toBool(), QmlViewRig::animationWaitMs);
         QCOMPARE(addresses->property("controlUnitCanId").toInt(), 1);
         QCOMPARE(addresses->property("controlUnitCanIdsCount").toInt(), 2);
         QVERIFY(!dialog->property("isSave").toBool());

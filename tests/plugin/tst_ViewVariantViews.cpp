@@ -127,7 +127,7 @@ private slots:
         call(view, "openGeneralInfo",
             { 1, 0, int(Type::DM), "DM", QVariant::fromValue<QObject*>(tiles.at(1)->parentItem()) });
         QObject* popup = view->property("infoPopup").value<QObject*>();
-        QTRY_VERIFY(popup->property("opened").toBool());
+        QTRY_VERIFY_WITH_TIMEOUT(popup->property("opened").toBool(), QmlViewRig::animationWaitMs);
         QObject* page = view->property("loadedPage").value<QObject*>();
         QVERIFY(page);
         call(page, "updateContent", { "voltage", "24.1 V", 0, int(Type::DM), 1 });
@@ -471,7 +471,7 @@ private slots:
         QTRY_VERIFY((area = rig.views->find("tileArea")));
         QVERIFY(rig.views->click(area));
         QObject* popup = view->property("infoPopup").value<QObject*>();
-        QTRY_VERIFY(popup->property("opened").toBool());
+        QTRY_VERIFY_WITH_TIMEOUT(popup->property("opened").toBool(), QmlViewRig::animationWaitMs);
         auto* page = view->property("loadedPage").value<QQuickItem*>();
         QVERIFY(page);
         QCOMPARE(page->property("affiliatedModuleType").toInt(), type);
@@ -762,7 +762,8 @@ private slots:
             emit rig.plugin->deviceRemoved();
         } else if (end == "unsupported") {
             emit rig.plugin->firmwareUpdateNotSupported();
-            QTRY_VERIFY(view->property("messagePopup").value<QObject*>()->property("opened").toBool());
+            QTRY_VERIFY_WITH_TIMEOUT(view->property("messagePopup").value<QObject*>()->property("opened").toBool(),
+                QmlViewRig::animationWaitMs);
         }
         QTRY_VERIFY(!page->property("isWorking").toBool());
         QCOMPARE(page->property("updateFailed").toBool(), failed);

@@ -55,6 +55,10 @@ public:
     bool click(QQuickItem* item);
     bool click(const QString& objectName) { return click(find(objectName)); }
 
+    // How long a view's animation (a pop-up opening or closing) may take: on a machine busy with other suites and
+    // builds the animation timer falls far behind, and QTRY's default five seconds ran out before a pop-up opened.
+    static constexpr int animationWaitMs = 30000;
+
     QStringList warnings() const { return mWarnings; }
     void clearWarnings() { mWarnings.clear(); }
 
