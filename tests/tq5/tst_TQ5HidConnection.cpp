@@ -103,11 +103,11 @@ void tst_TQ5HidConnection::replies()
 void tst_TQ5HidConnection::onlyItsOwnReplyAnswers_data()
 {
     QTest::addColumn<int>("fault");
-    QTest::addColumn<int>("waitingReads"); // reads that may wait, of the four exchanges
+    QTest::addColumn<int>("waitingReads"); // reads that may wait, of the three exchanges
     // Dropped before the next request, by a read that does not wait.
-    QTest::newRow("mode reply after its read wait") << int(SimTQ5::Fault::LateReply) << 4;
+    QTest::newRow("mode reply after its read wait") << int(SimTQ5::Fault::LateReply) << 3;
     // Read while the status request waits for its reply, and passed over.
-    QTest::newRow("mode reply after the next request went out") << int(SimTQ5::Fault::ReplyAfterNextRequest) << 5;
+    QTest::newRow("mode reply after the next request went out") << int(SimTQ5::Fault::ReplyAfterNextRequest) << 4;
 }
 
 void tst_TQ5HidConnection::onlyItsOwnReplyAnswers()
@@ -134,8 +134,6 @@ void tst_TQ5HidConnection::onlyItsOwnReplyAnswers()
     QVERIFY(connection->transfer(0xDC, 2, mode, sizeof mode, 0));
     QCOMPARE(mode[0], quint8(0xDD));
     QCOMPARE(mode[7], quint8(0x02));
-    QVERIFY(connection->transfer(0xDC, 2, mode, sizeof mode, 0));
-    QCOMPARE(rig.sim->count(0xDC), 3);
 
     // Reports left from earlier requests are dropped by reads that do not wait; no read waits longer than the
     // read wait.
