@@ -334,6 +334,9 @@ void tst_TQ5Device::lateAndShortReplies_data()
         { "mode query of a probe", "probe", 0xDC, 1 },
         { "page 10 erase", "flash", 0xD7, 10 },
         { "flash word 2", "flash", 0xD3, 2 },
+        // The TQ5 made the switch; only the mode it reports after it is lost.
+        { "mode query in the bootloader", "flash", 0xDC, 2 },
+        { "mode query on the way back", "flash", 0xDC, 3 },
     };
     const struct
     {
