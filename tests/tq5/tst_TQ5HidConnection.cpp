@@ -16,6 +16,7 @@ private slots:
     void replies();
     void onlyItsOwnReplyAnswers_data();
     void onlyItsOwnReplyAnswers();
+    void lateReplyToTheSameRequestIsDropped();
     void wrongProductIsNeverAccepted();
     void checkFindsTheSameDeviceAgain();
     void checkNeverAdoptsAnotherDevice();
@@ -141,6 +142,26 @@ void tst_TQ5HidConnection::onlyItsOwnReplyAnswers()
     const int waiting = static_cast<int>(std::count_if(waits.begin(), waits.end(), [](int ms) { return ms > 0; }));
     QCOMPARE(waiting, waitingReads);
     QVERIFY(*std::max_element(waits.begin(), waits.end()) <= TQ5HidConnection::readTimeoutMs);
+}
+
+void tst_TQ5HidConnection::lateReplyToTheSameRequestIsDropped()
+{
+    Rig rig;
+    auto connection = openOn(rig.api);
+    QVERIFY(connection);
+    // The first status (24.5 V, no errors) comes after its read wait.
+    rig.sim->setStatus(QByteArray::fromHex("5FB4055500555501550000"));
+    rig.sim->scriptFault(0x89, 1, SimTQ5::Fault::LateReply);
+    quint8 status[12] = {};
+    QVERIFY(connection->transfer(0x89, 2, status, sizeof status, 0));
+    QCOMPARE(status[0], quint8(0x00));
+
+    // Asked again, the TQ5 reports 12 V with errors: the late reply carries the same reply code, yet it answered
+    // the request before.
+    rig.sim->setStatus(QByteArray::fromHex("2EE0055600555501550005"));
+    std::fill(std::begin(status), std::end(status), 0);
+    QVERIFY(connection->transfer(0x89, 2, status, sizeof status, 0));
+    QCOMPARE(QByteArray(reinterpret_cast<const char*>(status), 12).toHex(), QByteArray("8a2ee0055600555501550005"));
 }
 
 void tst_TQ5HidConnection::wrongProductIsNeverAccepted()
