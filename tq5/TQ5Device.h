@@ -71,6 +71,8 @@ private:
     bool readWords(std::array<quint16, configurationWords>& words, quint16* stored);
     bool getMode(quint8* flags);
     bool eraseApplication();
+    // The flash's way back from the bootloader; true only when the first attempt reached the firmware.
+    bool returnToFirmware();
     void reopen(int closeDelayMs, int settleDelayMs);
     // Status texts leave translated (context TQ5Device) through newStatusMessage.
     void post(const QString& text);

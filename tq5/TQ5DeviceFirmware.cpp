@@ -59,12 +59,15 @@ bool TQ5Device::flashFirmware()
     }
     post(QStringLiteral("%1: %2").arg(QCoreApplication::translate("TQ5Device", "#Flash"), QStringLiteral("TQ5V2")));
     if (!changeMode(Bootloader, false)) {
+        // The switch may have been made with only the mode reported after it lost: the TQ5 would stay in its
+        // bootloader, running nothing. One that never left its firmware answers a single mode query here.
+        returnToFirmware();
         return false;
     }
     const bool eraseOk = eraseApplication();
     // Programming over pages that were not erased would leave a corrupt image: stop after a failed erase.
     const bool writeOk = eraseOk && writeFirmware(image);
-    const bool backOk = changeMode(Firmware, false);
+    const bool backOk = returnToFirmware();
     if (!(eraseOk && writeOk && backOk)) {
         return false;
     }
@@ -72,6 +75,17 @@ bool TQ5Device::flashFirmware()
              .arg(QCoreApplication::translate("TQ5Device", "#Firmware.FlashFinished"),
                  QCoreApplication::translate("TQ5Device", "#Success")));
     return true;
+}
+
+bool TQ5Device::returnToFirmware()
+{
+    if (changeMode(Firmware, false)) {
+        return true;
+    }
+    // Left in its bootloader the TQ5 runs nothing until another flash or restart: a way back whose mode query
+    // went unanswered is tried once more, as a restart does. The flash still counts as failed.
+    changeMode(Firmware, false);
+    return false;
 }
 
 bool TQ5Device::writeFirmware(QByteArray image)

@@ -5,6 +5,7 @@
 #include "link/LinkTimings.h"
 
 #include <QDebug>
+#include <QElapsedTimer>
 
 #include <cstring>
 
@@ -13,6 +14,8 @@ namespace {
 constexpr int checkAttempts = 5;
 constexpr int checkAttemptPauseMs = 1000;
 constexpr int reconnectPauseMs = 3000;
+// More reports than a HID input queue holds.
+constexpr int maxDroppedReports = 64;
 
 } // namespace
 
@@ -91,6 +94,9 @@ bool TQ5HidConnection::transfer(
         || commandPosition + requestLength > bufferLength) {
         return false;
     }
+    if (!dropQueuedReportsLocked()) {
+        return false;
+    }
     std::memset(mBuffer, 0, sizeof mBuffer);
     if (requestLength != 0) {
         std::memcpy(mBuffer + commandPosition, data, requestLength);
@@ -102,11 +108,17 @@ bool TQ5HidConnection::transfer(
     }
     std::memset(mBuffer, 0, sizeof mBuffer);
     QByteArray reply;
-    const int read = mApi->readTimeout(mHandle, reply, bufferLength, readTimeoutMs);
-    if (read < 0) {
+    if (!readAnswerLocked(static_cast<quint8>(command + 1), reply)) {
         return false;
     }
-    // A time-out leaves the buffer zero: the caller sees reply code 0x00.
+    // A time-out leaves the reply empty and the buffer zero: the caller sees reply code 0x00.
+    if (!reply.isEmpty() && replyLength <= 64 && reply.size() < replyLength + 1) {
+        // What is missing was never sent: filled in with zeros it would read as values the TQ5 never reported
+        // (no errors, lines at rest).
+        qWarning() << "TQ5 reply of" << reply.size() << "bytes where" << replyLength + 1
+                   << "were due:" << reply.left(2).toHex();
+        return false;
+    }
     std::memcpy(mBuffer, reply.constData(), static_cast<size_t>(qMin(reply.size(), bufferLength)));
     if (mBuffer[0] != 0x00) {
         return true;
@@ -115,6 +127,52 @@ bool TQ5HidConnection::transfer(
         std::memcpy(data, mBuffer + 1, replyLength);
     }
     return true;
+}
+
+bool TQ5HidConnection::dropQueuedReportsLocked()
+{
+    // Bounded, so a device that never stops sending cannot hold the request back; whatever is still queued after
+    // that is passed over by its reply code.
+    for (int dropped = 0; dropped < maxDroppedReports; ++dropped) {
+        QByteArray stale;
+        const int read = mApi->readTimeout(mHandle, stale, bufferLength, 0);
+        if (read < 0) {
+            return false;
+        }
+        if (read == 0) {
+            return true;
+        }
+        qDebug() << "TQ5 report dropped, its request no longer waits:" << stale.left(2).toHex();
+    }
+    return true;
+}
+
+bool TQ5HidConnection::readAnswerLocked(quint8 replyCode, QByteArray& answer)
+{
+    QElapsedTimer waited;
+    waited.start();
+    for (;;) {
+        answer.clear();
+        const qint64 left = readTimeoutMs - waited.elapsed();
+        if (left <= 0) {
+            return true;
+        }
+        const int read = mApi->readTimeout(mHandle, answer, bufferLength, static_cast<int>(left));
+        if (read < 0) {
+            answer.clear();
+            return false;
+        }
+        if (read == 0) {
+            answer.clear();
+            return true;
+        }
+        if (answer.size() > 1 && static_cast<quint8>(answer.at(1)) == replyCode) {
+            return true;
+        }
+        // Another request's reply that came late, or one that acknowledges no command: not this one's answer.
+        qDebug() << "TQ5 report passed over while waiting for" << QByteArray(1, static_cast<char>(replyCode)).toHex()
+                 << ":" << answer.left(2).toHex();
+    }
 }
 
 void TQ5HidConnection::reconnect()

@@ -22,6 +22,11 @@ public:
     ~TQ5HidConnection() override;
 
     bool open() override;
+    // One request and its answer. Reports still queued from earlier requests are dropped first, by reads that do
+    // not wait: their requests gave up on them. The answer is the first report within the read wait whose reply
+    // code is the command + 1; others are passed over. No answer within the wait is no error: data then reads as
+    // an all-zero reply (reply code 0x00). An answer shorter than replyLength + 1 bytes fails the exchange and
+    // leaves data as it was, as does a read or write error.
     bool transfer(
         quint8 command, quint32 commandPosition, quint8* data, quint8 replyLength, quint8 requestLength) override;
     void reconnect() override;
@@ -38,6 +43,10 @@ public:
 
 private:
     QString readString(int (IHidApi::*getter)(IHidApi::Handle, QString&));
+    // False on a read error.
+    bool dropQueuedReportsLocked();
+    // The report that answers, or empty after the read wait; false on a read error.
+    bool readAnswerLocked(quint8 replyCode, QByteArray& answer);
     void closeLocked();
 
     QSharedPointer<IHidApi> mApi;

@@ -12,9 +12,10 @@
 
 using namespace TQ5TestRig;
 
-// Every request of the TQ5's read, write and flash fails in turn, once with no reply and once with a damaged
-// one, through the controller as the views drive it. Each run must end with a failure the user can see, claim
-// nothing it did not do, leave the model as it was and let the next run succeed.
+// Every request of the TQ5's read, write and flash fails in turn, with no reply, a damaged one, one that comes
+// after the read wait and a short one, through the controller as the views drive it. Each run must end with a
+// failure the user can see, claim nothing it did not do, leave the model as it was and let the next run succeed;
+// only a mode switch the TQ5 made, whose reply the program never reads, goes on as if nothing had happened.
 namespace {
 
 // What the user's actions send, counted from the protocol: a read asks for the mode, the information, the
@@ -32,15 +33,44 @@ QByteArray image()
 }
 constexpr int flashRequests = 3 + (0x08040000 - 0x08003000) / 1024 + imageSize / 4 + 3;
 
+// The faults of this run. The suite runs twice (see the CMake file), each with half of them, so that a run
+// stays within a few minutes: PELTO_TQ5_FAULTS=answered picks the replies the TQ5 sends after carrying the
+// request out, late (after the read wait) or short; otherwise the request is lost, with no reply or a damaged one.
+QList<QPair<const char*, SimTQ5::Fault>> faultsOfThisRun()
+{
+    if (qEnvironmentVariable("PELTO_TQ5_FAULTS") == QLatin1String("answered")) {
+        return { { "late reply", SimTQ5::Fault::LateReply }, { "short reply", SimTQ5::Fault::ShortReply } };
+    }
+    return { { "no reply", SimTQ5::Fault::TimeOut }, { "damaged reply", SimTQ5::Fault::ErrorReply } };
+}
+
 void addRows(int requests)
 {
     QTest::addColumn<int>("request");
     QTest::addColumn<int>("fault");
+    const auto faults = faultsOfThisRun();
     for (int request = 1; request <= requests; ++request) {
-        QTest::addRow("request %d, no reply", request) << request << int(SimTQ5::Fault::TimeOut);
-        QTest::addRow("request %d, damaged reply", request) << request << int(SimTQ5::Fault::ErrorReply);
+        for (const auto& [name, fault] : faults) {
+            QTest::addRow("request %d, %s", request, name) << request << int(fault);
+        }
     }
 }
+
+// The TQ5 carried the request out and only its reply went wrong.
+bool carriedOut(int fault)
+{
+    return fault == int(SimTQ5::Fault::LateReply) || fault == int(SimTQ5::Fault::ShortReply);
+}
+
+// The command of the request-th request since first (1-based), 0 when there was none.
+quint8 commandOf(const SimTQ5* sim, int first, int request)
+{
+    const QByteArray sent = sim->requests().value(first + request - 1);
+    return sent.size() > 1 ? static_cast<quint8>(sent.at(1)) : quint8(0);
+}
+
+// The mode switch: the TQ5 leaves the bus at once, and the program never reads its reply.
+constexpr quint8 switchModeCommand = 0xDA;
 
 // The configuration a device holds as the model reads it, with the fields that never travel taken from base.
 TQ5Configuration asRead(const QVector<quint16>& words, const TQ5Configuration& base)
@@ -202,10 +232,11 @@ void tst_TQ5Faults::readFails()
     SignalRecorder loaded(plugin, &TQ5Configurator::controlUnitLoaded);
     SignalRecorder splash(plugin, &TQ5Configurator::showSplash);
 
+    const int first = rig.sim->requests().size();
     rig.sim->scriptFault(0, request, static_cast<SimTQ5::Fault>(fault));
     run(plugin, TvEvents::USER_PRESSED_LOAD_CONFIG_FROM_DEVICE);
     QVERIFY(settle(plugin));
-    QVERIFY(rig.sim->requests().size() >= request);
+    QVERIFY(rig.sim->requests().size() >= first + request);
     QStringList messages = status.texts();
     QVERIFY2(messages.contains("#ConfigurationNotReadFromDevice"), qPrintable(messages.join('|')));
     QVERIFY2(!messages.contains("#ControlUnitLoaded"), qPrintable(messages.join('|')));
@@ -243,21 +274,32 @@ void tst_TQ5Faults::transmitFails()
     SignalRecorder status(plugin, &TQ5Configurator::newStatusMessage);
     SignalRecorder splash(plugin, &TQ5Configurator::showSplash);
 
+    const int first = rig.sim->requests().size();
     rig.sim->scriptFault(0, request, static_cast<SimTQ5::Fault>(fault));
     run(plugin, TvEvents::USER_PRESSED_SAVE);
     QVERIFY(settle(plugin));
-    QVERIFY(rig.sim->requests().size() >= request);
+    QVERIFY(rig.sim->requests().size() >= first + request);
     QStringList messages = status.texts();
-    QVERIFY2(!messages.contains("#ConfigurationTransmitted"), qPrintable(messages.join('|')));
-    QVERIFY2(messages.contains("#ConfigurationNotTransmitted") || messages.contains("#ConfigurationNotConfirmed"),
-        qPrintable(messages.join('|')));
-    QVERIFY(splash.count() > 0);
-    QCOMPARE(splash.values().last().at(0).toBool(), false);
-    // The views keep what the user entered, to be sent again.
-    QCOMPARE(configurationDifference(*plugin->getModel()->configuration(), edited), QString());
+    if (carriedOut(fault) && commandOf(rig.sim, first, request) == switchModeCommand) {
+        // The switch was made; its reply is never read. The views show what was read back.
+        QVERIFY2(messages.contains("#ConfigurationTransmitted"), qPrintable(messages.join('|')));
+        QCOMPARE(
+            configurationDifference(*plugin->getModel()->configuration(), asRead(rig.sim->words(), edited)), QString());
+    } else {
+        QVERIFY2(!messages.contains("#ConfigurationTransmitted"), qPrintable(messages.join('|')));
+        QVERIFY2(messages.contains("#ConfigurationNotTransmitted") || messages.contains("#ConfigurationNotConfirmed"),
+            qPrintable(messages.join('|')));
+        QVERIFY(splash.count() > 0);
+        QCOMPARE(splash.values().last().at(0).toBool(), false);
+        // The views keep what the user entered, to be sent again.
+        QCOMPARE(configurationDifference(*plugin->getModel()->configuration(), edited), QString());
+    }
     if (request <= 1 + 81) {
         // Failed before the first word went out: the device holds what it held.
         QCOMPARE(rig.sim->words(), held);
+    } else if (carriedOut(fault) && request == 1 + 81 + 81) {
+        // The TQ5 took the checksum word, only its acknowledgement went wrong: it holds the whole configuration.
+        QCOMPARE(rig.sim->words().at(80), SimTQ5::checksum(rig.sim->words()));
     } else if (request <= 1 + 81 + 81) {
         // A word or the checksum not taken: no checksum over words the device does not hold went out.
         QCOMPARE(rig.sim->words().at(80), held.at(80));
@@ -292,16 +334,23 @@ void tst_TQ5Faults::flashFails()
     SignalRecorder status(plugin, &TQ5Configurator::newStatusMessage);
     SignalRecorder updated(plugin, &TQ5Configurator::firmwareUpdated);
 
+    const int first = rig.sim->requests().size();
     rig.sim->scriptFault(0, request, static_cast<SimTQ5::Fault>(fault));
     run(plugin, TvEvents::USER_PRESSED_FIRMWARE_UPDATE);
     QVERIFY(settle(plugin));
-    QVERIFY(rig.sim->requests().size() >= request);
+    QVERIFY(rig.sim->requests().size() >= first + request);
     QStringList messages = status.texts();
     QCOMPARE(updated.count(), 1);
-    QCOMPARE(updated.values().at(0).at(0).toBool(), false);
-    QVERIFY2(messages.contains("#FirmwareNotUpdated"), qPrintable(messages.join('|')));
-    QVERIFY2(!messages.filter("#Firmware.FlashFinished").contains("#Firmware.FlashFinished: [#Success]"),
-        qPrintable(messages.join('|')));
+    if (carriedOut(fault) && commandOf(rig.sim, first, request) == switchModeCommand) {
+        // The switch was made; its reply is never read.
+        QCOMPARE(updated.values().at(0).at(0).toBool(), true);
+        QVERIFY2(messages.contains("#Firmware.FlashFinished: [#Success]"), qPrintable(messages.join('|')));
+    } else {
+        QCOMPARE(updated.values().at(0).at(0).toBool(), false);
+        QVERIFY2(messages.contains("#FirmwareNotUpdated"), qPrintable(messages.join('|')));
+        QVERIFY2(!messages.filter("#Firmware.FlashFinished").contains("#Firmware.FlashFinished: [#Success]"),
+            qPrintable(messages.join('|')));
+    }
     QCOMPARE(configurationDifference(*plugin->getModel()->configuration(), before), QString());
 
     status.clear();

@@ -72,11 +72,12 @@ SimTQ5::Fault SimTQ5::faultFor(quint8 command)
     return Fault::None;
 }
 
-QByteArray SimTQ5::handle(const QByteArray& report, bool* writeFailed, bool* switched)
+QByteArray SimTQ5::handle(const QByteArray& report, bool* writeFailed, bool* switched, Delivery* delivery)
 {
     std::lock_guard lock(mMutex);
     *writeFailed = false;
     *switched = false;
+    *delivery = Delivery::AtOnce;
     mRequests.append(report);
     const quint8 command = at(report, 1);
     switch (faultFor(command)) {
@@ -98,6 +99,14 @@ QByteArray SimTQ5::handle(const QByteArray& report, bool* writeFailed, bool* swi
         reply[1] = '\x7F';
         return reply;
     }
+    case Fault::LateReply:
+        *delivery = Delivery::AfterReadWait;
+        break;
+    case Fault::ReplyAfterNextRequest:
+        *delivery = Delivery::AfterNextRequest;
+        break;
+    case Fault::ShortReply:
+        return answer(report, switched).left(shortReplyLength);
     }
     return answer(report, switched);
 }

@@ -25,13 +25,31 @@ public:
         TimeOut, // no reply at all
         ErrorReply, // a reply whose first byte is not 0x00
         WriteError, // the write itself fails
-        Refusal // a valid reply whose reply code does not acknowledge the command
+        Refusal, // a valid reply whose reply code does not acknowledge the command
+        // The device carries the request out, but its reply comes only after the program's read for it waited in
+        // vain, before the next request goes out.
+        LateReply,
+        // The device carries the request out, but its reply comes only once the next request went out, ahead of
+        // that one's reply.
+        ReplyAfterNextRequest,
+        // The device carries the request out and answers with the first shortReplyLength bytes of its reply.
+        ShortReply
+    };
+
+    // When a reply reaches the program's side of the bus.
+    enum class Delivery
+    {
+        AtOnce,
+        AfterReadWait,
+        AfterNextRequest
     };
 
     static constexpr quint32 flashStart = 0x08003000;
     static constexpr quint32 flashEnd = 0x08040000;
     static constexpr int pageSize = 1024;
     static constexpr int wordCount = 81;
+    // A short reply: report byte 0, the reply code and three bytes of payload.
+    static constexpr int shortReplyLength = 5;
 
     explicit SimTQ5(QString serial = QStringLiteral("TQ5SIM0001"), QString product = QStringLiteral("TQ5V2"));
 
@@ -40,8 +58,8 @@ public:
 
     // Handles one request (the 64-byte report after the report id). Returns the reply, empty for none;
     // writeFailed is set when the scripted fault is a failed write. switched is set when the device
-    // re-enumerates after the request (mode switch).
-    QByteArray handle(const QByteArray& report, bool* writeFailed, bool* switched);
+    // re-enumerates after the request (mode switch). delivery tells when the reply arrives.
+    QByteArray handle(const QByteArray& report, bool* writeFailed, bool* switched, Delivery* delivery);
 
     // State.
     Mode mode() const;

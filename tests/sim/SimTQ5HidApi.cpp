@@ -45,6 +45,8 @@ void SimTQ5HidApi::killLocked(SimTQ5* device)
         if (open.device == device) {
             open.dead = true;
             open.replies.clear();
+            open.late.clear();
+            open.afterNext.clear();
         }
     }
 }
@@ -76,7 +78,7 @@ IHidApi::Handle SimTQ5HidApi::openLocked(quint16 vendorId, quint16 productId, co
     for (const Entry& entry : qAsConst(mDevices)) {
         if (entry.plugged && (!serial || entry.device->serial() == *serial)) {
             const quintptr handle = mNextHandle++;
-            mHandles.insert(handle, { entry.device.data(), false, {} });
+            mHandles.insert(handle, { entry.device.data(), false, {}, {}, {} });
             return reinterpret_cast<Handle>(handle);
         }
     }
@@ -184,29 +186,48 @@ int SimTQ5HidApi::write(Handle device, const QByteArray& report)
     }
     bool writeFailed = false;
     bool switched = false;
-    const QByteArray reply = open->device->handle(report.mid(1, 64), &writeFailed, &switched);
+    SimTQ5::Delivery delivery = SimTQ5::Delivery::AtOnce;
+    const QByteArray reply = open->device->handle(report.mid(1, 64), &writeFailed, &switched, &delivery);
     if (writeFailed) {
         return -1;
     }
+    // Replies that were on their way when this request went out arrive ahead of its own.
+    open->replies.append(open->afterNext);
+    open->afterNext.clear();
     if (switched) {
         // The device restarts into its other mode and comes back under a new handle.
         killLocked(open->device);
     }
     if (!reply.isEmpty()) {
-        open->replies.append(reply);
+        switch (delivery) {
+        case SimTQ5::Delivery::AtOnce:
+            open->replies.append(reply);
+            break;
+        case SimTQ5::Delivery::AfterReadWait:
+            open->late.append(reply);
+            break;
+        case SimTQ5::Delivery::AfterNextRequest:
+            open->afterNext.append(reply);
+            break;
+        }
     }
     return report.size();
 }
 
 int SimTQ5HidApi::readTimeout(Handle device, QByteArray& report, int maxLength, int milliseconds)
 {
-    Q_UNUSED(milliseconds)
     std::lock_guard lock(mMutex);
+    mReadWaits.append(milliseconds);
     auto it = mHandles.find(reinterpret_cast<quintptr>(device));
     if (it == mHandles.end() || (it->dead && it->replies.isEmpty())) {
         return -1;
     }
     if (it->replies.isEmpty()) {
+        if (milliseconds > 0) {
+            // This read waited in vain: a late reply comes just after it gave up.
+            it->replies.append(it->late);
+            it->late.clear();
+        }
         report.clear();
         return 0;
     }
@@ -224,6 +245,12 @@ QList<QByteArray> SimTQ5HidApi::writtenReports() const
 {
     std::lock_guard lock(mMutex);
     return mWritten;
+}
+
+QList<int> SimTQ5HidApi::readWaits() const
+{
+    std::lock_guard lock(mMutex);
+    return mReadWaits;
 }
 
 int SimTQ5HidApi::openCalls() const

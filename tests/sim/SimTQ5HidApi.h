@@ -14,7 +14,8 @@ class SimTQ5;
 // USB front end of one or more simulated TQ5 controllers, as an IHidApi. Devices are plugged in the order
 // they are added; "the first device" of an open is the first plugged one. A mode switch makes the device
 // re-enumerate: its open handles die and a new open finds it again in its new mode. Replies wait for no
-// clock: a read without a reply times out at once. Thread-safe.
+// clock: a read without a reply times out at once, and a reply the device sends late arrives right after a
+// read that waited for it in vain (or with the next request). Thread-safe.
 class SimTQ5HidApi : public IHidApi
 {
 public:
@@ -52,6 +53,7 @@ public:
 
     // Records.
     QList<QByteArray> writtenReports() const; // the 65-byte writes, report id first
+    QList<int> readWaits() const; // the wait of every read, in milliseconds, in call order
     int openCalls() const;
     int openHandles() const;
     int initCalls() const;
@@ -67,7 +69,9 @@ private:
     {
         SimTQ5* device = nullptr;
         bool dead = false;
-        QList<QByteArray> replies;
+        QList<QByteArray> replies; // arrived, waiting to be read
+        QList<QByteArray> late; // arrive once a read has waited in vain
+        QList<QByteArray> afterNext; // arrive once the next request went out
     };
 
     Handle openLocked(quint16 vendorId, quint16 productId, const QString* serial);
@@ -85,6 +89,7 @@ private:
     bool mReleased = false;
     std::condition_variable mHoldChanged;
     QList<QByteArray> mWritten;
+    QList<int> mReadWaits;
     int mOpenCalls = 0;
     int mInitCalls = 0;
     int mExitCalls = 0;

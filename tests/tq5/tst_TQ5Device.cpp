@@ -62,6 +62,8 @@ private slots:
     void writeFaults_data();
     void writeFaults();
     void writeRepairsAHalfWrittenDevice();
+    void lateAndShortReplies_data();
+    void lateAndShortReplies();
     void infoAndStatus();
     void changeMode_data();
     void changeMode();
@@ -309,6 +311,133 @@ void tst_TQ5Device::writeRepairsAHalfWrittenDevice()
     QVERIFY(device->readConfiguration());
     // The words the configuration does not own kept the device's values.
     QCOMPARE(rig.sim->words().at(25), deviceWords().at(25));
+}
+
+void tst_TQ5Device::lateAndShortReplies_data()
+{
+    QTest::addColumn<QString>("operation"); // the one whose request gets the fault
+    QTest::addColumn<int>("command");
+    QTest::addColumn<int>("occurrence");
+    QTest::addColumn<int>("fault");
+
+    const struct
+    {
+        const char* name;
+        const char* operation;
+        int command;
+        int occurrence;
+    } requests[] = {
+        { "word 17", "configuration", 0xA3, 18 },
+        { "checksum word", "configuration", 0xA3, 81 },
+        { "information", "info", 0xCB, 1 },
+        { "status", "status", 0x89, 1 },
+        { "mode query of a probe", "probe", 0xDC, 1 },
+        { "page 10 erase", "flash", 0xD7, 10 },
+        { "flash word 2", "flash", 0xD3, 2 },
+        // The TQ5 made the switch; only the mode it reports after it is lost.
+        { "mode query in the bootloader", "flash", 0xDC, 2 },
+        { "mode query on the way back", "flash", 0xDC, 3 },
+    };
+    const struct
+    {
+        const char* name;
+        SimTQ5::Fault fault;
+    } faults[] = {
+        { "answered after its read wait", SimTQ5::Fault::LateReply },
+        { "answered after the next request went out", SimTQ5::Fault::ReplyAfterNextRequest },
+        { "answered with 5 bytes", SimTQ5::Fault::ShortReply },
+    };
+    for (const auto& request : requests) {
+        for (const auto& fault : faults) {
+            QTest::addRow("%s %s", request.name, fault.name)
+                << request.operation << request.command << request.occurrence << int(fault.fault);
+        }
+    }
+}
+
+void tst_TQ5Device::lateAndShortReplies()
+{
+    QFETCH(QString, operation);
+    QFETCH(int, command);
+    QFETCH(int, occurrence);
+    QFETCH(int, fault);
+
+    QTemporaryDir dir;
+    QFile file(dir.filePath("image.bin"));
+    const QByteArray image = QByteArray::fromHex("112233445566778899");
+    QVERIFY(file.open(QIODevice::WriteOnly) && file.write(image) == image.size());
+    file.close();
+    QVERIFY(TQ5FirmwareManager::instance()->load(file.fileName()));
+
+    Rig rig;
+    rig.sim->setConfiguration(deviceWords());
+    // 24.5 V and no errors until the fault; 12 V with errors after it.
+    rig.sim->setStatus(QByteArray::fromHex("5FB4055500555501550000"));
+    TQ5Device* device = rig.open();
+    QVERIFY(device);
+    QSignalSpy configurationLoaded(&rig.model, &TQ5Model::configurationLoaded);
+    QSignalSpy infoLoaded(&rig.model, &TQ5Model::infoLoaded);
+    QSignalSpy statusLoaded(&rig.model, &TQ5Model::statusLoaded);
+
+    // Each operation's first request differs from the last one of the operation before it.
+    const QStringList operations = { "configuration", "info", "probe", "status", "flash" };
+    const auto run = [device](const QString& name) {
+        if (name == "configuration") {
+            return device->readConfiguration();
+        }
+        if (name == "info") {
+            return device->readInfo();
+        }
+        if (name == "status") {
+            return device->readStatus();
+        }
+        if (name == "probe") {
+            return device->probe();
+        }
+        return device->flashFirmware();
+    };
+
+    // The request that got no whole answer in time fails, and the model learns nothing from it.
+    rig.sim->scriptFault(static_cast<quint8>(command), occurrence, static_cast<SimTQ5::Fault>(fault));
+    QVERIFY(!run(operation));
+    QCOMPARE(configurationLoaded.count() + infoLoaded.count() + statusLoaded.count(), 0);
+    QCOMPARE(rig.model.status()->voltage, 0.0f);
+    // A flash cut off there still brings the TQ5 back to its firmware.
+    QCOMPARE(rig.sim->mode(), SimTQ5::Mode::Firmware);
+
+    // The TQ5 changes; every later operation, starting with the one after the faulted one, gets its own answer.
+    QVector<quint16> words = deviceWords();
+    words[3] = 0x0777;
+    rig.sim->setConfiguration(words);
+    rig.sim->setInfo(QByteArray::fromHex("00031002"
+                                         "2AA4"
+                                         "2103"
+                                         "2B74"
+                                         "00054321"));
+    // Drive line X1 open, composite error, undervoltage and an LK3 error on line 1.
+    rig.sim->setStatus(QByteArray::fromHex("2EE0"
+                                           "0556"
+                                           "00"
+                                           "5555"
+                                           "0155"
+                                           "000D"));
+    const int first = operations.indexOf(operation) + 1;
+    for (int k = 0; k < operations.size(); ++k) {
+        const QString next = operations.at((first + k) % operations.size());
+        QVERIFY2(run(next), qPrintable(next));
+    }
+    QCOMPARE(configurationLoaded.count(), 1);
+    const auto read = device->words();
+    QCOMPARE(QVector<quint16>(read.begin(), read.end()), words);
+    QCOMPARE(rig.model.info()->version, QVersionNumber(2, 1, 3));
+    QCOMPARE(rig.model.info()->serialNumber, quint32(0x54321));
+    const TQ5Status status = *rig.model.status();
+    QCOMPARE(status.voltage, 12.0f);
+    QCOMPARE(int(status.states[0]), 2);
+    QVERIFY(status.compositeError && status.undervoltage && !status.busError);
+    QCOMPARE(status.lk3ErrorText(), QStringLiteral("L1"));
+    QVERIFY(rig.sim->flash().left(image.size()) == image);
+    QCOMPARE(rig.sim->mode(), SimTQ5::Mode::Firmware);
 }
 
 void tst_TQ5Device::infoAndStatus()

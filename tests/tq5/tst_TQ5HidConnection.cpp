@@ -14,6 +14,9 @@ private slots:
     void requestLengthLimit();
     void replies_data();
     void replies();
+    void onlyItsOwnReplyAnswers_data();
+    void onlyItsOwnReplyAnswers();
+    void lateReplyToTheSameRequestIsDropped();
     void wrongProductIsNeverAccepted();
     void checkFindsTheSameDeviceAgain();
     void checkNeverAdoptsAnotherDevice();
@@ -73,6 +76,14 @@ void tst_TQ5HidConnection::replies_data()
     QTest::newRow("first byte 0x01 leaves the block")
         << int(SimTQ5::Fault::ErrorReply) << true << QByteArray::fromHex("a41122334455aabb");
     QTest::newRow("failed write") << int(SimTQ5::Fault::WriteError) << false << QByteArray::fromHex("a41122334455aabb");
+    // Reply code 0x7F answers no command: the read goes on until its wait is over, a time-out.
+    QTest::newRow("refusal reads as a time-out")
+        << int(SimTQ5::Fault::Refusal) << true << QByteArray::fromHex("0000000000000000");
+    QTest::newRow("reply after the read wait reads as a time-out")
+        << int(SimTQ5::Fault::LateReply) << true << QByteArray::fromHex("0000000000000000");
+    // Five bytes hold the reply code and three of the seven payload bytes: the rest is not there to be read.
+    QTest::newRow("short reply fails, block untouched")
+        << int(SimTQ5::Fault::ShortReply) << false << QByteArray::fromHex("a41122334455aabb");
 }
 
 void tst_TQ5HidConnection::replies()
@@ -88,6 +99,69 @@ void tst_TQ5HidConnection::replies()
     quint8 data[8] = { 0xA4, 0x11, 0x22, 0x33, 0x44, 0x55, 0xAA, 0xBB };
     QCOMPARE(connection->transfer(0xDC, 2, data, 8, 0), result);
     QCOMPARE(QByteArray(reinterpret_cast<const char*>(data), 8).toHex(), block.toHex());
+}
+
+void tst_TQ5HidConnection::onlyItsOwnReplyAnswers_data()
+{
+    QTest::addColumn<int>("fault");
+    QTest::addColumn<int>("waitingReads"); // reads that may wait, of the three exchanges
+    // Dropped before the next request, by a read that does not wait.
+    QTest::newRow("mode reply after its read wait") << int(SimTQ5::Fault::LateReply) << 3;
+    // Read while the status request waits for its reply, and passed over.
+    QTest::newRow("mode reply after the next request went out") << int(SimTQ5::Fault::ReplyAfterNextRequest) << 4;
+}
+
+void tst_TQ5HidConnection::onlyItsOwnReplyAnswers()
+{
+    QFETCH(int, fault);
+    QFETCH(int, waitingReads);
+
+    Rig rig;
+    auto connection = openOn(rig.api);
+    QVERIFY(connection);
+    // 12 V now; the mode reply that comes late carries flags 0x02 (firmware).
+    rig.sim->setStatus(QByteArray::fromHex("2EE0055500555501550005"));
+    rig.sim->scriptFault(0xDC, 1, static_cast<SimTQ5::Fault>(fault));
+    quint8 mode[8] = {};
+    QVERIFY(connection->transfer(0xDC, 2, mode, sizeof mode, 0));
+    QCOMPARE(mode[0], quint8(0x00));
+
+    // The status request gets the status, not the mode reply still under way.
+    quint8 status[12] = {};
+    QVERIFY(connection->transfer(0x89, 2, status, sizeof status, 0));
+    QCOMPARE(QByteArray(reinterpret_cast<const char*>(status), 12).toHex(), QByteArray("8a2ee0055500555501550005"));
+    // And the next mode request gets its own reply, not a leftover.
+    std::fill(std::begin(mode), std::end(mode), 0);
+    QVERIFY(connection->transfer(0xDC, 2, mode, sizeof mode, 0));
+    QCOMPARE(mode[0], quint8(0xDD));
+    QCOMPARE(mode[7], quint8(0x02));
+
+    // Reports left from earlier requests are dropped by reads that do not wait; no read waits longer than the
+    // read wait.
+    const QList<int> waits = rig.api->readWaits();
+    const int waiting = static_cast<int>(std::count_if(waits.begin(), waits.end(), [](int ms) { return ms > 0; }));
+    QCOMPARE(waiting, waitingReads);
+    QVERIFY(*std::max_element(waits.begin(), waits.end()) <= TQ5HidConnection::readTimeoutMs);
+}
+
+void tst_TQ5HidConnection::lateReplyToTheSameRequestIsDropped()
+{
+    Rig rig;
+    auto connection = openOn(rig.api);
+    QVERIFY(connection);
+    // The first status (24.5 V, no errors) comes after its read wait.
+    rig.sim->setStatus(QByteArray::fromHex("5FB4055500555501550000"));
+    rig.sim->scriptFault(0x89, 1, SimTQ5::Fault::LateReply);
+    quint8 status[12] = {};
+    QVERIFY(connection->transfer(0x89, 2, status, sizeof status, 0));
+    QCOMPARE(status[0], quint8(0x00));
+
+    // Asked again, the TQ5 reports 12 V with errors: the late reply carries the same reply code, yet it answered
+    // the request before.
+    rig.sim->setStatus(QByteArray::fromHex("2EE0055600555501550005"));
+    std::fill(std::begin(status), std::end(status), 0);
+    QVERIFY(connection->transfer(0x89, 2, status, sizeof status, 0));
+    QCOMPARE(QByteArray(reinterpret_cast<const char*>(status), 12).toHex(), QByteArray("8a2ee0055600555501550005"));
 }
 
 void tst_TQ5HidConnection::wrongProductIsNeverAccepted()
