@@ -56,6 +56,16 @@ int UnitComposition::typeWithoutModel(const QVariantMap& cmParameters)
     return -1;
 }
 
+QSharedPointer<StandardModuleModel> UnitComposition::controlModule(const Modules& modules)
+{
+    for (const QSharedPointer<StandardModuleModel>& module : modules) {
+        if (module && module->getType() == StandardModuleModel::CM) {
+            return module;
+        }
+    }
+    return {};
+}
+
 int UnitComposition::indexOfId(const Entries& entries, int moduleId)
 {
     for (int i = 0; i < entries.size(); ++i) {

@@ -41,6 +41,10 @@ public:
     // the modules after it; read with it, a second control unit or power module would stand under the fixed id.
     static int typeWithoutModel(const QVariantMap& cmParameters);
 
+    // The unit's control module wherever it stands among its modules, null when it has none. The program generator
+    // finds it so: the main loop hands the events of its index to its event function, and its maintenance is read
+    // from it, whichever module comes first.
+    static QSharedPointer<StandardModuleModel> controlModule(const Modules& modules);
     // The place of the module of that id, -1 when there is none.
     static int indexOfId(const Entries& entries, int moduleId);
 
