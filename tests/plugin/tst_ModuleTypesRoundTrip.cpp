@@ -4,7 +4,8 @@
 // modules under the same ids, the same settings and the same group members come back each time, a relay output of
 // the control module among the members. A type the program has no model of is refused, naming the unit and the
 // type, on every way in: the unit's parameters over both links, and a stored configuration loaded, restored and
-// imported.
+// imported. Rows of the unit's module list in other shapes (short, of text, of no list) are read whole, every module
+// under its own id, or refuse the unit as the views name it; a read, a restore and a backup so refused end once.
 #include "ConfiguratorTestRig.h"
 #include "GeneratedInstallation.h"
 #include "MemberCounts.h"
@@ -534,6 +535,28 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(!plugin->getDevice()->isBusy(), chainTimeoutMs);
         QCOMPARE(texts(shown), QStringList { refusal });
         QCOMPARE(texts(messages).count(refusal), 1);
+    }
+
+    // "Create backup" reads the units again first: a unit refused for its module list ends it once, as failed, with
+    // the refusal, and no file is written that would hold the unit without that module.
+    void backupOfARefusedUnit()
+    {
+        Rig rig;
+        simulateUnit(rig, 0, { Type::MM, Type::PM, Type::CM, Type::DM });
+        rewriteRow(rig.unit, 0, 1, "[1,0,0.5]", false);
+        QVERIFY(rig.findUnit());
+        Configurator* plugin = rig.configurator.get();
+        QTRY_VERIFY_WITH_TIMEOUT(!plugin->getDevice()->isBusy(), chainTimeoutMs);
+        QSignalSpy shown(plugin, &Configurator::messageSend);
+        QSignalSpy status(plugin, &Configurator::updateControlUnitStatus);
+        QTemporaryDir dir;
+        const QString backup = dir.filePath("backup.Q7");
+        plugin->saveConfigurationToFile(QUrl::fromLocalFile(backup).toString(), true, true);
+        QTRY_VERIFY_WITH_TIMEOUT(statuses(status).contains(MetaModule::SAVING_FAILED), chainTimeoutMs);
+        QTRY_VERIFY_WITH_TIMEOUT(!plugin->getDevice()->isBusy(), chainTimeoutMs);
+        QCOMPARE(statuses(status).count(MetaModule::SAVING_FAILED), 1);
+        QCOMPARE(texts(shown), QStringList { QStringLiteral("#UnitModuleListEntryUnreadable 0 2") });
+        QVERIFY(!QFile::exists(backup));
     }
 
     // A restore onto a unit whose module list holds a type without a model ends once, as failed, with that reason:
