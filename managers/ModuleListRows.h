@@ -10,10 +10,11 @@
 // has a model of may leave out trailing words (a writer of three words is read with the other two as 0); a list
 // that is not a list of such rows, or that holds more rows than a unit has module ids, refuses the unit.
 //
-// The one rule for every reader: the modules made from a unit's parameters (ModuleManager::
-// createModulesFromCmParams), the types the composition checks of a read and of a restore compare with
-// (ModuleManager::getModuleTypesFromCmParams, UnitComposition::fromParameters), and the refusal of the unit when
-// its parameters are read (DeviceReading).
+// The one rule for every reader: the modules made from a unit's parameters
+// (ModuleManager::createModulesFromCmParams), the types the composition checks of a read and of a restore compare
+// with (ModuleManager::getModuleTypesFromCmParams, UnitComposition::fromParameters), and the refusal of the unit when
+// its parameters are read (DeviceReading::onCmParameterReply), which keeps the other readers from ever meeting a
+// list with a fault.
 class ModuleListRows
 {
 public:
