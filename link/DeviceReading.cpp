@@ -5,6 +5,7 @@
 #include "link/Device.h"
 #include "link/DeviceProtocol.h"
 #include "link/JsonInterpreter.h"
+#include "managers/ModuleListRows.h"
 #include "managers/ModuleManager.h"
 #include "managers/UnitComposition.h"
 #include "model/eventgroups/DocumentCanId.h"
@@ -129,9 +130,14 @@ void DeviceReading::onCmParameterReply(char canId, const QByteArray& reply)
         onCmParametersNotAvailable(canId);
         return;
     }
-    const int unknownType = UnitComposition::typeWithoutModel(parameters);
-    if (unknownType >= 0) {
-        refuseParameters(canId, unknownType);
+    const ModuleListRows::Fault fault = ModuleListRows::firstFault(parameters.value(QStringLiteral("modconf")));
+    if (fault.isFault()) {
+        // Named as the views number the unit: by its own address in an installation, as 0 when it is alone (the
+        // commissioning tool takes every unit for a lone one). The request's CAN id is 0 for the connected unit of
+        // an installation too.
+        const bool lone = mDevice.mModes.vks || count < 2;
+        const bool ownAddress = unitAddress >= 0 && unitAddress <= DeviceProtocol::maxCanAddress;
+        refuseParameters(canId, lone ? 0 : ownAddress ? unitAddress : int(canId), fault);
         return;
     }
     mCmParameters.insert(canId, payload);
@@ -200,20 +206,18 @@ void DeviceReading::onCmParametersNotAvailable(char canId)
     nextUnit(storedUnitCount(0));
 }
 
-void DeviceReading::refuseParameters(char canId, int moduleType)
+void DeviceReading::refuseParameters(char canId, int unit, const ModuleListRows::Fault& fault)
 {
-    // The unit holds a module the program has no model of. Read without it, the unit's next write would leave it out
-    // and move every module after it to another id; so nothing of the unit is read, and nothing is written over it.
-    const QString reason
-        = QCoreApplication::translate("Device", "#UnitModuleTypeUnknown %1 %2").arg(int(canId)).arg(moduleType);
-    qCritical().noquote() << "CM parameters of" << int(canId) << "refused: module type" << moduleType << "has no model";
-    if (mDevice.mModes.loadingForRestore) {
-        mDevice.mModes.loadingForRestore = false;
-        mRestoreCanIds.clear();
-        mDevice.endOperationFailed(reason);
-        emit mDevice.cmParamsNotReadyForBackup(canId);
-        return;
-    }
+    // Read without the module of that row, the unit's next write would leave it out and move every module after it
+    // to another id; so nothing of the unit is read, and nothing is written over it. The parameters were read: this
+    // is no restore, factory reset or change of addresses that lacks them, and it ends as the read it is, failed
+    // with this reason alone.
+    const QString reason = fault.namesType
+        ? QCoreApplication::translate("Device", "#UnitModuleTypeUnknown %1 %2").arg(unit).arg(fault.type)
+        : QCoreApplication::translate("Device", "#UnitModuleListEntryUnreadable %1 %2").arg(unit).arg(fault.row + 1);
+    qCritical().noquote() << "CM parameters of" << int(canId) << "(unit" << unit << ") refused: modconf entry"
+                          << fault.row << (fault.namesType ? "is of a module type without a model" : "cannot be read");
+    // Failing drops the restore's list of units and its flags with the rest of the chain.
     mDevice.failOperation(reason);
 }
 

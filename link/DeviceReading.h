@@ -1,6 +1,7 @@
 #pragma once
 
 #include "link/DeviceModels.h"
+#include "managers/ModuleListRows.h"
 
 #include <QByteArray>
 #include <QHash>
@@ -57,8 +58,9 @@ private:
     void readCmParameters(char canId);
     void onCmParameterReply(char canId, const QByteArray& reply);
     void onCmParametersNotAvailable(char canId);
-    // A unit whose parameters announce a module type without a model: the read ends, naming the unit and the type.
-    void refuseParameters(char canId, int moduleType);
+    // A unit whose module list cannot be read whole (a row of a module type without a model, or one that is no row
+    // of whole numbers): the read ends, naming the unit as the views number it (`unit`) and the type or the row.
+    void refuseParameters(char canId, int unit, const ModuleListRows::Fault& fault);
     int storedUnitCount(char canId) const;
     void nextUnit(int count);
     void nextDocument(int count);

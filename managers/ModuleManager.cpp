@@ -1,9 +1,9 @@
 #include "managers/ModuleManager.h"
 
 #include "base/Bytes.h"
-#include "base/StoredNumber.h"
 #include "managers/LiveDataPoller.h"
 #include "managers/ModuleController.h"
+#include "managers/ModuleListRows.h"
 #include "managers/ParameterFileWriter.h"
 #include "managers/UnitComposition.h"
 #include "model/modules/SensorActuator.h"
@@ -13,49 +13,6 @@
 #include <QtDebug>
 #include <algorithm>
 #include <cmath>
-#include <limits>
-
-namespace {
-
-constexpr int modconfEntrySize = 6;
-
-// A whole number as the control module writes it: JSON gives doubles, maps built in code give ints.
-bool readInteger(const QVariant& value, int& result)
-{
-    return StoredNumber::wholeInRange(value, std::numeric_limits<int>::min(), std::numeric_limits<int>::max(), result);
-}
-
-// The usable rows of a "modconf" list: six integers each (type and five parameter words; further elements are not
-// read). Shorter or non-numeric rows are skipped and the list is cut at the number of module ids a unit has, so
-// a damaged parameter file cannot make up modules or ids.
-QVector<QVector<int>> modconfRows(const QVariant& modconf)
-{
-    QVector<QVector<int>> rows;
-    const QVariantList entries = modconf.toList();
-    for (int index = 0; index < entries.size(); ++index) {
-        if (rows.size() == ModuleManager::maxModuleListEntries) {
-            qCritical() << "modconf holds" << entries.size() << "entries; entries from" << index << "are ignored";
-            break;
-        }
-        const QVariantList entry = entries.at(index).toList();
-        QVector<int> row;
-        for (int element = 0; element < entry.size() && row.size() < modconfEntrySize; ++element) {
-            int number = 0;
-            if (!readInteger(entry.at(element), number)) {
-                break;
-            }
-            row.append(number);
-        }
-        if (row.size() < modconfEntrySize) {
-            qCritical() << "modconf entry" << index << "skipped: it does not start with six integers";
-            continue;
-        }
-        rows.append(row);
-    }
-    return rows;
-}
-
-} // namespace
 
 ModuleManager::ModuleManager(QObject* parent)
     : QObject(parent)
@@ -496,7 +453,7 @@ void ModuleManager::loadDataOfAllModules()
 ModuleManager::ModuleVector ModuleManager::createModulesFromCmParams(char canId, char canIdsCount, QVariantMap cmParams)
 {
     ModuleVector modules;
-    const QVector<QVector<int>> rows = modconfRows(cmParams[QStringLiteral("modconf")]);
+    const QVector<QVector<int>> rows = ModuleListRows::read(cmParams.value(QStringLiteral("modconf")));
 
     modules.append(StandardModuleModel::createModule(
         StandardModuleModel::MM, QStringLiteral("ControlUnit"), controlUnitModuleId, canId, canIdsCount));
@@ -509,14 +466,21 @@ ModuleManager::ModuleVector ModuleManager::createModulesFromCmParams(char canId,
     }
 
     // The rows are the last entries of the announced list; each module under the id that list gives it.
-    const UnitComposition::Entries entries = UnitComposition::fromParameters(cmParams);
-    int entry = entries.size() - rows.size();
+    QVector<int> types;
+    for (const QSharedPointer<StandardModuleModel>& module : qAsConst(modules)) {
+        types << module->getType();
+    }
+    for (const QVector<int>& row : rows) {
+        types << row.at(0);
+    }
+    const UnitComposition::Entries entries = UnitComposition::fromTypes(types);
+    int entry = modules.size();
     for (const QVector<int>& row : rows) {
         const auto type = static_cast<StandardModuleModel::ModuleType>(row.at(0));
         const char moduleId = static_cast<char>(entries.at(entry++).moduleId);
         QSharedPointer<StandardModuleModel> module
             = StandardModuleModel::createModule(type, moduleTypeName(type), moduleId, canId, canIdsCount);
-        module->applyParameterWords(row.mid(1, modconfEntrySize - 1));
+        module->applyParameterWords(row.mid(1, ModuleListRows::rowSize - 1));
         modules.append(module);
     }
     return modules;
@@ -533,7 +497,7 @@ QVector<int> ModuleManager::getModuleTypesFromCmParams(QVariantMap cmParams)
     if (cmParams[QStringLiteral("pminfo")].toInt() == 1) {
         types.append(StandardModuleModel::PM);
     }
-    for (const QVector<int>& row : modconfRows(cmParams[QStringLiteral("modconf")])) {
+    for (const QVector<int>& row : ModuleListRows::read(cmParams.value(QStringLiteral("modconf")))) {
         types.append(row.at(0));
     }
     return types;

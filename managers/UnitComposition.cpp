@@ -40,20 +40,14 @@ UnitComposition::Entries UnitComposition::fromModules(const Modules& modules)
     return entries;
 }
 
-int UnitComposition::typeWithoutModel(const QVariantMap& cmParameters)
+QSharedPointer<StandardModuleModel> UnitComposition::controlModule(const Modules& modules)
 {
-    const QVector<int> types = ModuleManager::getModuleTypesFromCmParams(cmParameters);
-    // The control unit and the power module lead the list by their own keys; every row after them is a further
-    // module, which is never a control unit or a power module: made from a row, either would stand twice under its
-    // fixed id, and the unit could be neither saved nor mended.
-    const int leading = cmParameters.value(QStringLiteral("pminfo")).toInt() == 1 ? 2 : 1;
-    for (int i = leading; i < types.size(); ++i) {
-        const int type = types.at(i);
-        if (!StandardModuleModel::hasModel(type) || isControlUnit(type) || isPowerModule(type)) {
-            return type;
+    for (const QSharedPointer<StandardModuleModel>& module : modules) {
+        if (module && module->getType() == StandardModuleModel::CM) {
+            return module;
         }
     }
-    return -1;
+    return {};
 }
 
 int UnitComposition::indexOfId(const Entries& entries, int moduleId)

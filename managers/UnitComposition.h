@@ -35,12 +35,10 @@ public:
     static Entries fromParameters(const QVariantMap& cmParameters);
     // The modules as they are, each under its own type and id.
     static Entries fromModules(const Modules& modules);
-    // The first module type the parameters announce that no module model has, or that stands in a row of the module
-    // list although only the list's own keys announce it (control unit, power module); -1 when there is none. A unit
-    // that holds such a module is refused as a whole: read without it, the next write would drop it and renumber
-    // the modules after it; read with it, a second control unit or power module would stand under the fixed id.
-    static int typeWithoutModel(const QVariantMap& cmParameters);
-
+    // The unit's control module wherever it stands among its modules, null when it has none. The program generator
+    // finds it so: the main loop hands the events of its index to its event function, and its maintenance is read
+    // from it, whichever module comes first.
+    static QSharedPointer<StandardModuleModel> controlModule(const Modules& modules);
     // The place of the module of that id, -1 when there is none.
     static int indexOfId(const Entries& entries, int moduleId);
 

@@ -1,6 +1,7 @@
 #include "picoc/PicoCEvent.h"
 
 #include "managers/ModuleManager.h"
+#include "managers/UnitComposition.h"
 #include "model/eventgroups/Shev.h"
 #include "model/eventgroups/Vent.h"
 #include "picoc/PicoCCommand.h"
@@ -143,7 +144,8 @@ void PicoCEvent::collectSensors(const Memberships& memberships)
 
 void PicoCEvent::addControlModuleSensors()
 {
-    const QSharedPointer<StandardModuleModel> module = getModule(0);
+    // The control module wherever it stands: a CCC or a sensor module may come first.
+    const QSharedPointer<StandardModuleModel> module = UnitComposition::controlModule(modules);
     if (!module || !module->getConfigItem(StandardModuleModel::CM_MAINTENANCE_ENABLED).toBool()) {
         return;
     }

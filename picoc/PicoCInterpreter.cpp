@@ -1,4 +1,5 @@
 #include "picoc/PicoCInterpreter.h"
+#include "managers/UnitComposition.h"
 
 #include "model/eventgroups/Configuration.h"
 #include "model/eventgroups/EventGroupModel.h"
@@ -298,7 +299,10 @@ QByteArray PicoCInterpreter::createMainProgram(QSharedPointer<Configuration> con
     const bool hasDelayTimerFunction = createDelayTimerFunction(out, delayedCommands);
     const bool hasTimerFunction = PicoCTimerGenerator::createTimerFunction(out, groups, canId);
     createMagneticClampInit(out, modules);
-    createMainLoop(out, modulesWithCode, hasBusDetectorFunction, hasDelayTimerFunction, hasTimerFunction);
+    const QSharedPointer<StandardModuleModel> controlModule = UnitComposition::controlModule(modules);
+    const int controlModuleIndex = controlModule ? static_cast<signed char>(controlModule->getModuleId()) : 0;
+    createMainLoop(
+        out, modulesWithCode, controlModuleIndex, hasBusDetectorFunction, hasDelayTimerFunction, hasTimerFunction);
     return toProgramBytes(out);
 }
 
@@ -340,8 +344,8 @@ void PicoCInterpreter::createEventGroupDefinitions(
 }
 
 void PicoCInterpreter::createMainLoop(QStringList& out,
-    const QVector<QSharedPointer<StandardModuleModel>>& modulesWithCode, bool hasBusDetectorDataPoints,
-    bool hasDelayTimerFunction, bool hasTimerFunction)
+    const QVector<QSharedPointer<StandardModuleModel>>& modulesWithCode, int controlModuleIndex,
+    bool hasBusDetectorDataPoints, bool hasDelayTimerFunction, bool hasTimerFunction)
 {
     QVector<int> types;
     for (const auto& module : modulesWithCode) {
@@ -349,11 +353,11 @@ void PicoCInterpreter::createMainLoop(QStringList& out,
             types << module->getType();
         }
     }
-    renderMainLoop(out, types, hasBusDetectorDataPoints, hasDelayTimerFunction, hasTimerFunction);
+    renderMainLoop(out, types, hasBusDetectorDataPoints, hasDelayTimerFunction, hasTimerFunction, controlModuleIndex);
 }
 
 void PicoCInterpreter::renderMainLoop(QStringList& out, const QVector<int>& moduleTypesWithCode,
-    bool hasBusDetectorDataPoints, bool hasDelayTimerFunction, bool hasTimerFunction)
+    bool hasBusDetectorDataPoints, bool hasDelayTimerFunction, bool hasTimerFunction, int controlModuleIndex)
 {
     QObject scratch;
     auto statement = [&scratch](const QString& line) { return new PicoCCommand(&scratch, line); };
@@ -368,19 +372,22 @@ void PicoCInterpreter::renderMainLoop(QStringList& out, const QVector<int>& modu
     const bool hasControlModule = moduleTypesWithCode.contains(StandardModuleModel::CM);
     const bool hasSensorModule = moduleTypesWithCode.contains(StandardModuleModel::SM);
     QVector<PicoCCommand*> cases;
-    // Control module and sensor modules share the type code 2; the control module sits at index 0.
+    // Control module and sensor modules share the type code 2: the control module is told by its own index, which
+    // is 0 when it is the unit's first module and may be any other (a CCC or a sensor module before it).
+    const QString atControlModule = QStringLiteral("aktiom==") + number(controlModuleIndex);
+    const QString besideControlModule = QStringLiteral("aktiom!=") + number(controlModuleIndex);
     if (hasControlModule && hasSensorModule) {
         cases << node(PicoCCommand::CASE, { QStringLiteral("2") },
-            { node(PicoCCommand::IF, { QStringLiteral("if"), QStringLiteral("aktiom==0") },
+            { node(PicoCCommand::IF, { QStringLiteral("if"), atControlModule },
                   { statement(QStringLiteral("ev_CM(aktiom)")) }),
                 node(PicoCCommand::IF, { QStringLiteral("else") }, { statement(QStringLiteral("ev_SM(aktiom)")) }) });
     } else if (hasControlModule) {
         cases << node(PicoCCommand::CASE, { QStringLiteral("2") },
-            { node(PicoCCommand::IF, { QStringLiteral("if"), QStringLiteral("aktiom==0") },
+            { node(PicoCCommand::IF, { QStringLiteral("if"), atControlModule },
                 { statement(QStringLiteral("ev_CM(aktiom)")) }) });
     } else if (hasSensorModule) {
         cases << node(PicoCCommand::CASE, { QStringLiteral("2") },
-            { node(PicoCCommand::IF, { QStringLiteral("if"), QStringLiteral("aktiom!=0") },
+            { node(PicoCCommand::IF, { QStringLiteral("if"), besideControlModule },
                 { statement(QStringLiteral("ev_SM(aktiom)")) }) });
     }
 

@@ -1,6 +1,7 @@
 #include "link/JsonInterpreter.h"
 #include "managers/DataPointManager.h"
 #include "managers/ModuleController.h"
+#include "managers/ModuleListRows.h"
 #include "managers/ModuleManager.h"
 #include "model/modules/BatteryPacks.h"
 #include "model/modules/StandardModuleModel.h"
@@ -49,6 +50,8 @@ QByteArray golden(const QString& name)
 }
 
 } // namespace
+
+Q_DECLARE_METATYPE(Identity)
 
 namespace QTest {
 template <> char* toString(const Identity& identity)
@@ -119,29 +122,109 @@ private slots:
         QCOMPARE(controlModule->getConfigItem(StandardModuleModel::CM_SMOKE_DETECTOR_LINE_2_SURVEILLANCE).toInt(), 1);
     }
 
-    // Rows that do not start with six integers are skipped and logged; the list is cut at the number of module ids
-    // a unit has. Both readers apply the same rule, so the composition check still compares like with like.
+    // A unit's module list is read whole or refused: a row of a type with a model may leave out trailing words,
+    // read as 0, so every later module keeps its id; a row that is not a list of whole numbers, names a type
+    // without a model (or the control unit or the power module, which have keys of their own), or has no module id
+    // left (after 65 rows) is the list's fault, by its row and, where the row names one, its type. Both readers
+    // take the same rows, so the composition check compares like with like.
+    void damagedModuleListIsCheckedBeforeUse_data()
+    {
+        QTest::addColumn<QVariant>("modconf");
+        QTest::addColumn<QList<Identity>>("modules");
+        QTest::addColumn<int>("faultRow");
+        QTest::addColumn<int>("faultType");
+
+        const QVariant driveRow = row({ 1, 0, 0, 0, 0, 0 });
+        const Identity controlUnit { 66, 66, "ControlUnit" };
+        const int none = -1;
+        // Each element a row, also where there is one: a list of one list would otherwise be copied as that list.
+        auto list = [](std::initializer_list<QVariant> rows) { return QVariant(QVariantList(rows)); };
+        QTest::newRow("relay row of two words")
+            << list({ row({ 6, 0, 0 }), driveRow }) << QList<Identity> { controlUnit, { 6, 0, "RM6" }, { 1, 1, "DM" } }
+            << none << none;
+        QTest::newRow("relay row of three words")
+            << list({ row({ 6, 1, 0, 7 }), driveRow })
+            << QList<Identity> { controlUnit, { 6, 0, "RM6" }, { 1, 1, "DM" } } << none << none;
+        QTest::newRow("CCC type alone") << list({ row({ 100 }), driveRow })
+                                        << QList<Identity> { controlUnit, { 100, 0, "CCC" }, { 1, 1, "DM" } } << none
+                                        << none;
+        QTest::newRow("control module of four words, elements after the sixth")
+            << list({ row({ 22, 1, 6, 0, 0 }), row({ 6, 1, 0, 7, 0, 0, 99 }) })
+            << QList<Identity> { controlUnit, { 22, 0, "CM+" }, { 6, 1, "RM6" } } << none << none;
+        QTest::newRow("no list") << QVariant() << QList<Identity> { controlUnit } << none << none;
+
+        QTest::newRow("type as text") << list({ driveRow, QVariantList { "6", 0, 0, 0, 0, 0 }, driveRow })
+                                      << QList<Identity> { controlUnit, { 1, 0, "DM" } } << 1 << none;
+        QTest::newRow("word as text") << list({ QVariantList { 1, "x", 0, 0, 0, 0 }, driveRow })
+                                      << QList<Identity> { controlUnit } << 0 << none;
+        QTest::newRow("type a fraction") << list({ driveRow, QVariantList { 5.5, 0, 0, 0, 0, 0 } })
+                                         << QList<Identity> { controlUnit, { 1, 0, "DM" } } << 1 << none;
+        QTest::newRow("word beyond 32 bits")
+            << list({ QVariantList { 1, 0, 1e12 } }) << QList<Identity> { controlUnit } << 0 << none;
+        QTest::newRow("element after the sixth as text")
+            << list({ QVariantList { 6, 1, 0, 7, 0, 0, "x" } }) << QList<Identity> { controlUnit } << 0 << none;
+        QTest::newRow("row that is no list")
+            << list({ driveRow, QVariant(5) }) << QList<Identity> { controlUnit, { 1, 0, "DM" } } << 1 << none;
+        QTest::newRow("empty row") << list({ QVariantList(), driveRow }) << QList<Identity> { controlUnit } << 0
+                                   << none;
+        QTest::newRow("list that is no list") << QVariant(5) << QList<Identity> { controlUnit } << 0 << none;
+        QTest::newRow("unknown type of four words") << list({ driveRow, row({ 9, 0, 0, 0, 0 }), driveRow })
+                                                    << QList<Identity> { controlUnit, { 1, 0, "DM" } } << 1 << 9;
+        QTest::newRow("unknown type alone") << list({ row({ 13 }) }) << QList<Identity> { controlUnit } << 0 << 13;
+        QTest::newRow("no module") << list({ row({ 0, 0, 0, 0, 0, 0 }) }) << QList<Identity> { controlUnit } << 0 << 0;
+        QTest::newRow("control unit row")
+            << list({ row({ 66, 0, 0, 0, 0, 0 }) }) << QList<Identity> { controlUnit } << 0 << 66;
+        QTest::newRow("power module row")
+            << list({ driveRow, row({ 3 }) }) << QList<Identity> { controlUnit, { 1, 0, "DM" } } << 1 << 3;
+        QTest::newRow("first fault counts")
+            << list({ row({ 9 }), QVariantList { "x" } }) << QList<Identity> { controlUnit } << 0 << 9;
+
+        QVariantList full;
+        QList<Identity> fullModules { controlUnit };
+        for (int id = 0; id < ModuleManager::maxModuleListEntries; ++id) {
+            full << driveRow;
+            fullModules << Identity { 1, id, "DM" };
+        }
+        QTest::newRow("65 rows") << QVariant(full) << fullModules << none << none;
+        QTest::newRow("66 rows, no id left for the last")
+            << QVariant(full + QVariantList { row({ 6 }) }) << fullModules << 65 << none;
+    }
+
     void damagedModuleListIsCheckedBeforeUse()
     {
-        QVariantList entries { row({ 1, 0, 0, 0, 0 }), QVariantList { 1, "x", 0, 0, 0, 0 }, QVariant(5),
-            QVariantList { 5.5, 0, 0, 0, 0, 0 }, row({ 6, 1, 0, 7, 0, 0, 99 }) };
-        QTest::ignoreMessage(QtCriticalMsg, QRegularExpression("modconf entry 0 skipped"));
-        QTest::ignoreMessage(QtCriticalMsg, QRegularExpression("modconf entry 1 skipped"));
-        QTest::ignoreMessage(QtCriticalMsg, QRegularExpression("modconf entry 2 skipped"));
-        QTest::ignoreMessage(QtCriticalMsg, QRegularExpression("modconf entry 3 skipped"));
-        const Modules modules = ModuleManager::createModulesFromCmParams(0, 0, { { "modconf", entries } });
-        QCOMPARE(identities(modules), QList<Identity>({ { 66, 66, "ControlUnit" }, { 6, 0, "RM6" } }));
-
-        QVariantList many;
-        for (int index = 0; index < 200; ++index) {
-            many.append(QVariant(row({ 1, 0, 0, 0, 0, 0 })));
+        QFETCH(QVariant, modconf);
+        QFETCH(QList<Identity>, modules);
+        QFETCH(int, faultRow);
+        QFETCH(int, faultType);
+        QVariantMap params;
+        if (modconf.isValid()) {
+            params.insert("modconf", modconf);
         }
-        QTest::ignoreMessage(QtCriticalMsg, QRegularExpression("entries from 65 are ignored"));
-        const Modules bounded = ModuleManager::createModulesFromCmParams(0, 0, { { "modconf", many } });
-        QCOMPARE(bounded.size(), 1 + ModuleManager::maxModuleListEntries);
-        QCOMPARE(int(bounded.last()->getModuleId()), 64);
-        QTest::ignoreMessage(QtCriticalMsg, QRegularExpression("entries from 65 are ignored"));
-        QCOMPARE(ModuleManager::getModuleTypesFromCmParams({ { "modconf", many } }).size(), 1 + 65);
+
+        const ModuleListRows::Fault fault = ModuleListRows::firstFault(params.value("modconf"));
+        QCOMPARE(fault.isFault(), faultRow >= 0);
+        QCOMPARE(fault.row, faultRow);
+        QCOMPARE(fault.namesType, faultType >= 0);
+        if (fault.namesType) {
+            QCOMPARE(fault.type, faultType);
+        }
+
+        // The program builds no unit from a list with a fault (its parameters are refused when read); should
+        // anything ask, the readers stop at the fault, with a log line each, so no module takes another's id.
+        const QRegularExpression logLine(QStringLiteral("modconf entry %1 cannot be read").arg(faultRow));
+        if (fault.isFault()) {
+            QTest::ignoreMessage(QtCriticalMsg, logLine);
+        }
+        QCOMPARE(identities(ModuleManager::createModulesFromCmParams(0, 0, params)), modules);
+        if (fault.isFault()) {
+            QTest::ignoreMessage(QtCriticalMsg, logLine);
+        }
+        QVector<int> types;
+        for (const Identity& identity : modules) {
+            types << identity.type;
+        }
+        QCOMPARE(ModuleManager::getModuleTypesFromCmParams(params.isEmpty() ? QVariantMap { { "pminfo", 0 } } : params),
+            types);
     }
 
     void modulesFromTypes()

@@ -394,7 +394,7 @@ void tst_PicoCInterpreter::mainLoopFromModules()
         module(StandardModuleModel::DM, 3), module(StandardModuleModel::PM, 65), module(StandardModuleModel::DM, 4),
         module(StandardModuleModel::RM6, 5), nullptr };
     QStringList out;
-    PicoCInterpreter::createMainLoop(out, modules, true, false, true);
+    PicoCInterpreter::createMainLoop(out, modules, 0, true, false, true);
     QCOMPARE(out.join(QString()), mainLoop({ 22, 2, 1, 3 }, true, false, true));
 }
 

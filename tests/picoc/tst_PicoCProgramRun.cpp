@@ -40,6 +40,8 @@ private slots:
     void busDetectorDrivesGroups();
     void knxTelegramReachesOwningGroup();
     void driveLineFailureShowsOnLeds();
+    void controlModuleWhereverItStands_data();
+    void controlModuleWhereverItStands();
 
 private:
     QStringList run(const QByteArray& program, const QString& script);
@@ -427,6 +429,75 @@ void tst_PicoCProgramRun::driveLineFailureShowsOnLeds()
         "events 1 2 256\nstates 1 2 256\nevents 7 2 256\nstates 7 2 0\n");
     QCOMPARE(
         calls(log, "^set_led_a"), (QStringList { "set_led_a(0,{0,1},2,16388,195)", "set_led_a(0,{0,1},2,4097,195)" }));
+}
+
+void tst_PicoCProgramRun::controlModuleWhereverItStands_data()
+{
+    // The unit's further modules in their order (their ids are their places), each by its type.
+    QTest::addColumn<QVector<int>>("types");
+    QTest::newRow("control module first") << QVector<int> { StandardModuleModel::CM, StandardModuleModel::SM };
+    QTest::newRow("sensor module first") << QVector<int> { StandardModuleModel::SM, StandardModuleModel::CM };
+    QTest::newRow("CCC first") << QVector<int> { StandardModuleModel::CCC, StandardModuleModel::CM,
+        StandardModuleModel::SM };
+    QTest::newRow("CCC first, no sensor module") << QVector<int> { StandardModuleModel::CCC, StandardModuleModel::CM };
+    QTest::newRow("sensor modules around the control module") << QVector<int> { StandardModuleModel::SM,
+        StandardModuleModel::SM, StandardModuleModel::CM, StandardModuleModel::SM };
+}
+
+// The control module and the sensor modules report under the same type code; the control module's events are those
+// of its own index, wherever it stands. A break-glass unit on the control module calls the control module's group,
+// one on a sensor module that module's group, and the control module's maintenance blocks the ventilation.
+void tst_PicoCProgramRun::controlModuleWhereverItStands()
+{
+    QFETCH(QVector<int>, types);
+    Modules modules;
+    Module cm;
+    Groups groups;
+    for (int id = 0; id < types.size(); ++id) {
+        modules << module(static_cast<StandardModuleModel::ModuleType>(types.at(id)), id);
+        if (types.at(id) == StandardModuleModel::CM) {
+            cm = modules.last();
+        }
+    }
+    set(cm, StandardModuleModel::CM_MAINTENANCE_ENABLED, true);
+    set(cm, StandardModuleModel::CM_MAINTENANCE_SWITCH_NOTIFICATION_CONTACT, true);
+    set(cm, StandardModuleModel::CM_MAINTENANCE_BLOCK_VENTILATION, true);
+    // One SHEV group per module that has a break-glass unit, the control module's first: sh_0 is the control
+    // module's, sh_1, sh_2 ... those of the sensor modules in their order.
+    groups << group(
+        EventGroupModel::SHEV, { sensor(cm, EventGroupModel::SHEV, SensorActuator::BREAKING_GLASS_UNIT_OPEN) });
+    QVector<int> sensorModuleIds;
+    for (const Module& member : qAsConst(modules)) {
+        if (member->getType() == StandardModuleModel::SM) {
+            sensorModuleIds << member->getModuleId();
+            groups << group(EventGroupModel::SHEV,
+                { sensor(member, EventGroupModel::SHEV, SensorActuator::BREAKING_GLASS_UNIT_OPEN) });
+        }
+    }
+    const int cmId = cm->getModuleId();
+    const Unit unit(0, modules, groups);
+    const QByteArray program = unit.program();
+
+    // The runtime's module list as the unit reports it: the CCC by its own type, control and sensor modules as 2.
+    // The break-glass unit of the control module, then that of each sensor module, then the maintenance contact.
+    const int visit = types.size() + 1;
+    QString script
+        = QStringLiteral("passes %1\niomcount %2\n").arg(visit * (sensorModuleIds.size() + 3)).arg(types.size() - 1);
+    for (int id = 0; id < types.size(); ++id) {
+        script += QStringLiteral("iomtype %1 %2\n").arg(id).arg(types.at(id) == StandardModuleModel::CCC ? 100 : 2);
+    }
+    QStringList expected { QStringLiteral("eSG(0,%1,1,16,sh_0)").arg(cmId) };
+    script += QStringLiteral("events 1 %1 16\nstates 1 %1 16\n").arg(cmId);
+    for (int i = 0; i < sensorModuleIds.size(); ++i) {
+        const int at = visit * (i + 1) + 1;
+        script += QStringLiteral("events %1 %2 16\nstates %1 %2 16\n").arg(at).arg(sensorModuleIds.at(i));
+        expected << QStringLiteral("eSG(0,%1,1,16,sh_%2)").arg(sensorModuleIds.at(i)).arg(i + 1);
+    }
+    const int maintenance = visit * (sensorModuleIds.size() + 1) + 1;
+    script += QStringLiteral("events %1 %2 8192\nstates %1 %2 8192\n").arg(maintenance).arg(cmId);
+    const QStringList log = run(program, script);
+    QCOMPARE(calls(log, "^eSG"), expected);
+    QCOMPARE(calls(log, "^set_all_dms"), QStringList { "set_all_dms(5,3)" });
 }
 
 QTEST_GUILESS_MAIN(tst_PicoCProgramRun)

@@ -4,7 +4,8 @@
 // modules under the same ids, the same settings and the same group members come back each time, a relay output of
 // the control module among the members. A type the program has no model of is refused, naming the unit and the
 // type, on every way in: the unit's parameters over both links, and a stored configuration loaded, restored and
-// imported.
+// imported. Rows of the unit's module list in other shapes (short, of text, of no list) are read whole, every module
+// under its own id, or refuse the unit as the views name it; a read, a restore and a backup so refused end once.
 #include "ConfiguratorTestRig.h"
 #include "GeneratedInstallation.h"
 #include "MemberCounts.h"
@@ -202,6 +203,32 @@ QString difference(const QStringList& before, const QStringList& after, const QS
     return lines.join('\n');
 }
 
+// The unit's parameter file with its module list's row `place` replaced by `row` (or `row` put before it).
+void rewriteRow(SimControlUnit& unit, int canId, int place, const QByteArray& row, bool insert)
+{
+    QJsonObject parameters = QJsonDocument::fromJson(unit.file(canId, "sc.jsn")).object();
+    QJsonArray rows = parameters.value("modconf").toArray();
+    const QJsonValue value = QJsonDocument::fromJson("[" + row + "]").array().at(0);
+    if (insert) {
+        rows.insert(place, value);
+    } else {
+        rows[place] = value;
+    }
+    parameters.insert("modconf", rows);
+    unit.setFile(canId, "sc.jsn", QJsonDocument(parameters).toJson(QJsonDocument::Compact));
+}
+
+// Whether any file was written to the unit since its records were cleared.
+bool fileWritten(const SimControlUnit& unit)
+{
+    for (const QByteArray& request : unit.receivedRequests()) {
+        if (request.size() >= 2 && quint8(request.at(0)) == 0x29 && quint8(request.at(1)) == 0x3F) {
+            return true;
+        }
+    }
+    return false;
+}
+
 } // namespace
 
 class tst_ModuleTypesRoundTrip : public QObject
@@ -370,6 +397,212 @@ private slots:
             QVERIFY2(!(request.size() >= 2 && quint8(request.at(0)) == 0x29 && quint8(request.at(1)) == 0x3F),
                 "a file was written to the refused unit");
         }
+    }
+
+    // Rows of a unit's module list as another writer may keep them. A row of a type the program has a model of with
+    // fewer than five words (the relay row [6,1,0,7] of three words among them) is read with the missing words as
+    // 0: after a read, a "Save to unit" and a read back every module stands under its own id, and the unit's list
+    // holds every row again. A row that is no list of whole numbers, or names a type without a model, refuses the
+    // unit by the type or its entry, named as the views name a lone unit (0): nothing is read, nothing written.
+    void malformedModuleListRows_data()
+    {
+        QTest::addColumn<int>("shift");
+        QTest::addColumn<QVector<int>>("further");
+        QTest::addColumn<int>("place");
+        QTest::addColumn<QByteArray>("row");
+        QTest::addColumn<bool>("insert");
+        QTest::addColumn<QString>("refusal");
+        const QVector<int> withRelay { Type::CM, Type::RM6, Type::DM, Type::CCC };
+        const QVector<int> plain { Type::CM, Type::DM, Type::CCC };
+        int k = 0;
+        auto add = [&k](const char* name, const QVector<int>& further, int place, const QByteArray& row, bool insert,
+                       const QString& refusal) {
+            // Even shapes only: over TCP, with and without a power module, the lone unit at 0 and at 2.
+            QTest::addRow("%s, %s", name, qPrintable(Shape(2 * k).describe()))
+                << 2 * k << further << place << row << insert << refusal;
+            ++k;
+        };
+        add("relay row of two words [6,0,0]", withRelay, 1, "[6,0,0]", false, QString());
+        add("relay row of three words [6,1,0,7]", withRelay, 1, "[6,1,0,7]", false, QString());
+        add("CCC type alone [100]", plain, 2, "[100]", false, QString());
+        add("control module type alone [22]", plain, 0, "[22]", false, QString());
+        add("type as text", withRelay, 1, R"(["6",0,0,0,0,0])", false, "#UnitModuleListEntryUnreadable 0 2");
+        add("unknown type of four words [9,0,0,0,0]", plain, 1, "[9,0,0,0,0]", true, "#UnitModuleTypeUnknown 0 9");
+        add("row that is no list", plain, 1, "6", true, "#UnitModuleListEntryUnreadable 0 2");
+        add("empty row", plain, 3, "[]", true, "#UnitModuleListEntryUnreadable 0 4");
+        add("word as text", plain, 1, R"([1,0,"x"])", false, "#UnitModuleListEntryUnreadable 0 2");
+    }
+
+    void malformedModuleListRows()
+    {
+        QFETCH(int, shift);
+        QFETCH(QVector<int>, further);
+        QFETCH(int, place);
+        QFETCH(QByteArray, row);
+        QFETCH(bool, insert);
+        QFETCH(QString, refusal);
+        const Shape shape(shift);
+        Rig rig;
+        simulateUnit(rig, shape.address, unitTypes(shape.powerModule, further));
+        rewriteRow(rig.unit, shape.address, place, row, insert);
+        QVERIFY(rig.findUnit());
+        Configurator* plugin = rig.configurator.get();
+        QTRY_VERIFY_WITH_TIMEOUT(!plugin->getDevice()->isBusy(), chainTimeoutMs);
+        rig.unit.clearRecords();
+        QSignalSpy messages(plugin, &Configurator::newStatusMessage);
+        QSignalSpy shown(plugin, &Configurator::messageSend);
+        QSignalSpy status(plugin, &Configurator::updateControlUnitStatus);
+        const QString changed = QStringLiteral("#The module configuration was changed. All eventgroups are deleted.");
+
+        if (!refusal.isEmpty()) {
+            plugin->initialize(false);
+            QTRY_VERIFY_WITH_TIMEOUT(texts(shown).contains(refusal), chainTimeoutMs);
+            QTRY_VERIFY_WITH_TIMEOUT(!plugin->getDevice()->isBusy(), chainTimeoutMs);
+            QCOMPARE(texts(shown), QStringList { refusal });
+            QCOMPARE(statuses(status).count(MetaModule::SAVING_FAILED), 1);
+            QVERIFY(!statuses(status).contains(MetaModule::LOADED));
+            QVERIFY(ModuleManager::instance()->getModules(0).isEmpty());
+            QVERIFY2(!fileWritten(rig.unit), "a file was written to the refused unit");
+            return;
+        }
+
+        // Read: every module under its own id, the modules after the short row too.
+        const QStringList expected = expectedModules(shape.powerModule, further);
+        QString failed = readAgain(rig, "read");
+        QVERIFY2(failed.isEmpty(), qPrintable(failed));
+        QCOMPARE(registered(0), expected);
+        QVERIFY2(!texts(messages).contains(changed), qPrintable(texts(messages).join('\n')));
+        const QStringList read = GeneratedInstallation::canonical();
+
+        // Saved to the unit: a row for every module again, each of five words; read back as it was.
+        plugin->uiEventHappened(E::USER_PRESSED_SAVE, QVariantList { false });
+        QTRY_VERIFY_WITH_TIMEOUT(texts(messages).contains(QStringLiteral("#EndWritingRAWData"))
+                || statuses(status).contains(MetaModule::SAVING_FAILED),
+            3 * chainTimeoutMs);
+        QVERIFY2(!statuses(status).contains(MetaModule::SAVING_FAILED), qPrintable(texts(messages).join('\n')));
+        QCOMPARE(writtenRowTypes(rig.unit, shape.address), further);
+        failed = readAgain(rig, "saved");
+        QVERIFY2(failed.isEmpty(), qPrintable(failed));
+        QCOMPARE(registered(0), expected);
+        QVERIFY2(!texts(messages).contains(changed), qPrintable(texts(messages).join('\n')));
+        failed = difference(read, GeneratedInstallation::canonical(), "saved to the unit and read back");
+        QVERIFY2(failed.isEmpty(), qPrintable(failed));
+    }
+
+    // A unit refused for its module list is named by the number the views give it: its own address in an
+    // installation (the connected unit's parameters are asked for as CAN id 0, yet it is shown as its address),
+    // 0 when it is alone, whatever its address.
+    void refusalNamesTheUnitAsTheViewsDo_data()
+    {
+        QTest::addColumn<QVector<int>>("addresses");
+        QTest::addColumn<int>("refused");
+        QTest::addColumn<QByteArray>("row");
+        QTest::addColumn<QString>("refusal");
+        QTest::newRow("connected unit of an installation")
+            << QVector<int> { 1, 2 } << 1 << QByteArray("[9,0,0,0,0,0]") << "#UnitModuleTypeUnknown 1 9";
+        QTest::newRow("connected unit of an installation, a row without a type")
+            << QVector<int> { 1, 2 } << 1 << QByteArray("[]") << "#UnitModuleListEntryUnreadable 1 2";
+        QTest::newRow("second unit of an installation")
+            << QVector<int> { 1, 2 } << 2 << QByteArray("[9,0,0,0,0,0]") << "#UnitModuleTypeUnknown 2 9";
+        QTest::newRow("lone unit at its own address 2")
+            << QVector<int> { 2 } << 2 << QByteArray("[9,0,0,0,0,0]") << "#UnitModuleTypeUnknown 0 9";
+    }
+
+    void refusalNamesTheUnitAsTheViewsDo()
+    {
+        QFETCH(QVector<int>, addresses);
+        QFETCH(int, refused);
+        QFETCH(QByteArray, row);
+        QFETCH(QString, refusal);
+        Rig rig;
+        if (addresses.size() == 1) {
+            simulateUnit(rig, addresses.first(), { Type::MM, Type::PM, Type::CM, Type::DM });
+        } else {
+            QMap<int, QVector<int>> units;
+            for (int address : addresses) {
+                units.insert(address, { Type::MM, Type::PM, Type::CM, Type::DM });
+            }
+            rig.simulateUnits(units);
+        }
+        rewriteRow(rig.unit, refused, 1, row, true);
+        QVERIFY(rig.findUnit());
+        Configurator* plugin = rig.configurator.get();
+        QTRY_VERIFY_WITH_TIMEOUT(!plugin->getDevice()->isBusy(), chainTimeoutMs);
+        QSignalSpy messages(plugin, &Configurator::newStatusMessage);
+        QSignalSpy shown(plugin, &Configurator::messageSend);
+        plugin->initialize(false);
+        QTRY_VERIFY_WITH_TIMEOUT(!texts(shown).isEmpty(), chainTimeoutMs);
+        QTRY_VERIFY_WITH_TIMEOUT(!plugin->getDevice()->isBusy(), chainTimeoutMs);
+        QCOMPARE(texts(shown), QStringList { refusal });
+        QCOMPARE(texts(messages).count(refusal), 1);
+    }
+
+    // "Create backup" reads the units again first: a unit refused for its module list ends it once, as failed, with
+    // the refusal, and no file is written that would hold the unit without that module.
+    void backupOfARefusedUnit()
+    {
+        Rig rig;
+        simulateUnit(rig, 0, { Type::MM, Type::PM, Type::CM, Type::DM });
+        rewriteRow(rig.unit, 0, 1, "[1,0,0.5]", false);
+        QVERIFY(rig.findUnit());
+        Configurator* plugin = rig.configurator.get();
+        QTRY_VERIFY_WITH_TIMEOUT(!plugin->getDevice()->isBusy(), chainTimeoutMs);
+        QSignalSpy shown(plugin, &Configurator::messageSend);
+        QSignalSpy status(plugin, &Configurator::updateControlUnitStatus);
+        QTemporaryDir dir;
+        const QString backup = dir.filePath("backup.Q7");
+        plugin->saveConfigurationToFile(QUrl::fromLocalFile(backup).toString(), true, true);
+        QTRY_VERIFY_WITH_TIMEOUT(statuses(status).contains(MetaModule::SAVING_FAILED), chainTimeoutMs);
+        QTRY_VERIFY_WITH_TIMEOUT(!plugin->getDevice()->isBusy(), chainTimeoutMs);
+        QCOMPARE(statuses(status).count(MetaModule::SAVING_FAILED), 1);
+        QCOMPARE(texts(shown), QStringList { QStringLiteral("#UnitModuleListEntryUnreadable 0 2") });
+        QVERIFY(!QFile::exists(backup));
+    }
+
+    // A restore onto a unit whose module list holds a type without a model ends once, as failed, with that reason:
+    // one failed status, the refusal shown, no word of parameters that could not be read, and nothing written.
+    void restoreRefusedByAnUnknownType_data()
+    {
+        QTest::addColumn<bool>("allUnits");
+        QTest::newRow("restore of all units") << true;
+        QTest::newRow("restore of one unit") << false;
+    }
+
+    void restoreRefusedByAnUnknownType()
+    {
+        QFETCH(bool, allUnits);
+        Rig rig;
+        simulateUnit(rig, 0, { Type::MM, Type::PM, Type::CM, Type::DM });
+        QVERIFY(rig.findUnit());
+        Configurator* plugin = rig.configurator.get();
+        QString failed = readAgain(rig, "read");
+        QVERIFY2(failed.isEmpty(), qPrintable(failed));
+        QTemporaryDir dir;
+        const QString backup = QUrl::fromLocalFile(dir.filePath("backup.Q7")).toString();
+        plugin->saveConfigurationToFile(backup, false, true);
+        QCOMPARE(SavedConfigurationFile::unitIds(FileManager::readSavedMap(backup)), QList<int> { 0 });
+        QTRY_VERIFY_WITH_TIMEOUT(!plugin->getDevice()->isBusy(), chainTimeoutMs);
+        rewriteRow(rig.unit, 0, 1, "[9,0,0,0,0,0]", true);
+        rig.unit.clearRecords();
+
+        QSignalSpy messages(plugin, &Configurator::newStatusMessage);
+        QSignalSpy shown(plugin, &Configurator::messageSend);
+        QSignalSpy status(plugin, &Configurator::updateControlUnitStatus);
+        QSignalSpy notRead(plugin, &Configurator::cmParamsNotAvailable);
+        plugin->uiEventHappened(E::USER_PRESSED_START_CONFIGURATION_FROM_DIALOG, QVariantList { backup });
+        plugin->uiEventHappened(allUnits ? E::USER_PRESSED_RESTORE_BACKUP_ALL : E::USER_PRESSED_RESTORE_BACKUP,
+            allUnits ? QVariant(QString()) : QVariant(0));
+        QTRY_VERIFY_WITH_TIMEOUT(statuses(status).contains(MetaModule::SAVING_FAILED), chainTimeoutMs);
+        QTRY_VERIFY_WITH_TIMEOUT(!plugin->getDevice()->isBusy(), chainTimeoutMs);
+        const QString refusal = QStringLiteral("#UnitModuleTypeUnknown 0 9");
+        QCOMPARE(statuses(status).count(MetaModule::SAVING_FAILED), 1);
+        QVERIFY(!statuses(status).contains(MetaModule::LOADED));
+        QVERIFY(!statuses(status).contains(MetaModule::SAVED));
+        QCOMPARE(texts(shown), QStringList { refusal });
+        QVERIFY(notRead.isEmpty());
+        QVERIFY2(!texts(messages).join('\n').contains(QStringLiteral("#The backup was not restored")),
+            qPrintable(texts(messages).join('\n')));
+        QVERIFY2(!fileWritten(rig.unit), "a file was written to the refused unit");
     }
 
     // The second unit of an installation holds a type without a model, read after the first was read in full

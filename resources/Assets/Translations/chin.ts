@@ -266,6 +266,10 @@
         <translation>控制单元 %1 包含本程序未知的类型 %2 模块。未读取该控制单元，也不会向其写入任何内容。</translation>
     </message>
     <message>
+        <source>#UnitModuleListEntryUnreadable %1 %2</source>
+        <translation>控制单元 %1：其参数中模块列表的第 %2 项无法作为模块读取。未读取该控制单元，也不会向其写入任何内容。</translation>
+    </message>
+    <message>
         <source>#CMParameterNotAvailableForCanId</source>
         <translation>控制模块参数不可用，CAN ID</translation>
     </message>

@@ -266,6 +266,10 @@
         <translation>Zentrale %1 enthält ein Modul vom Typ %2, den dieses Programm nicht kennt. Die Zentrale wurde nicht gelesen, und es wird nichts auf sie geschrieben.</translation>
     </message>
     <message>
+        <source>#UnitModuleListEntryUnreadable %1 %2</source>
+        <translation>Zentrale %1: Eintrag %2 der Modulliste in ihren Parametern kann nicht als Modul gelesen werden. Die Zentrale wurde nicht gelesen, und es wird nichts auf sie geschrieben.</translation>
+    </message>
+    <message>
         <source>#CMParameterNotAvailableForCanId</source>
         <translation>Steuermodulparameter nicht verfügbar für CAN-ID</translation>
     </message>

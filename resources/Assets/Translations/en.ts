@@ -266,6 +266,10 @@
         <translation>Unit %1 holds a module of type %2, which this program does not know. The unit was not read, and nothing is written to it.</translation>
     </message>
     <message>
+        <source>#UnitModuleListEntryUnreadable %1 %2</source>
+        <translation>Unit %1: entry %2 of the module list in its parameters cannot be read as a module. The unit was not read, and nothing is written to it.</translation>
+    </message>
+    <message>
         <source>#CMParameterNotAvailableForCanId</source>
         <translation>Control-module parameters not available for CAN id</translation>
     </message>

@@ -266,6 +266,10 @@
         <translation>La centrale %1 contient un module de type %2, inconnu de ce programme. La centrale n'a pas été lue et rien n'y est écrit.</translation>
     </message>
     <message>
+        <source>#UnitModuleListEntryUnreadable %1 %2</source>
+        <translation>Centrale %1 : l'entrée %2 de la liste des modules de ses paramètres ne peut pas être lue comme un module. La centrale n'a pas été lue et rien n'y est écrit.</translation>
+    </message>
+    <message>
         <source>#CMParameterNotAvailableForCanId</source>
         <translation>Paramètres du module de commande indisponibles pour l'ID CAN</translation>
     </message>

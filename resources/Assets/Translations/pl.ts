@@ -266,6 +266,10 @@
         <translation>Centrala %1 zawiera moduł typu %2, którego ten program nie zna. Centrala nie została odczytana i nic nie zostanie na nią zapisane.</translation>
     </message>
     <message>
+        <source>#UnitModuleListEntryUnreadable %1 %2</source>
+        <translation>Centrala %1: pozycji %2 listy modułów w jej parametrach nie można odczytać jako modułu. Centrala nie została odczytana i nic nie zostanie na nią zapisane.</translation>
+    </message>
+    <message>
         <source>#CMParameterNotAvailableForCanId</source>
         <translation>Parametry modułu sterującego niedostępne dla CAN ID</translation>
     </message>

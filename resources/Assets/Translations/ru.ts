@@ -266,6 +266,10 @@
         <translation>Централь %1 содержит модуль типа %2, неизвестного этой программе. Централь не прочитана, и на неё ничего не записывается.</translation>
     </message>
     <message>
+        <source>#UnitModuleListEntryUnreadable %1 %2</source>
+        <translation>Централь %1: запись %2 списка модулей в её параметрах не читается как модуль. Централь не прочитана, и на неё ничего не записывается.</translation>
+    </message>
+    <message>
         <source>#CMParameterNotAvailableForCanId</source>
         <translation>Параметры модуля управления недоступны для CAN ID</translation>
     </message>
