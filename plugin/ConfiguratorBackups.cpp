@@ -148,6 +148,9 @@ void Configurator::startRestore(int canId, bool allUnits)
         operationCanId = canId;
         canIds.append(0);
     }
+    // The commissioning tool restores onto the one new unit plugged in, as its factory reset does: the write restarts
+    // and the read after it asks for that unit alone, not for the other units of the installation it joins.
+    device->setIsVks(isVks);
     device->clearCmParameters();
     device->setRestoreCanIds(canIds);
     device->setIsLoadingForRestore(true);

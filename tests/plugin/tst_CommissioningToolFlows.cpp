@@ -2,7 +2,9 @@
 // simulated single unit, reached over USB HID as the tool reaches a unit. A new unit (CAN id 0 of 0) is configured,
 // saved and documented, and the documents the technician takes land where they were put; a unit that already has a
 // CAN id of its own ends the flow with the tool's note instead of a wheel that never stops.
+#include "GeneratedInstallation.h"
 #include "PdfText.h"
+#include "SimFixtureReader.h"
 #include "ViewPluginRig.h"
 #include "app/Pelto.h"
 #include "base/AppConstants.h"
@@ -12,6 +14,7 @@
 #include <QDataStream>
 #include <QDir>
 #include <QFile>
+#include <QJsonArray>
 #include <QProcess>
 #include <QQuickItem>
 #include <QQuickWindow>
@@ -41,19 +44,49 @@ QVariant call(QObject* object, const char* method, QVariantList args = {})
     return result;
 }
 
-// The text a PDF shows, as poppler reads it.
-// Writes a "*.Q7" file holding the one unit's document, as the program saves it; false when it cannot be written.
-bool writeSavedFile(const QString& path, const QVariantMap& document)
+// Writes a "*.Q7" file as the program saves one: each unit's document under "config" + its CAN id, and the last CAN
+// address of the installation (0 for a lone unit); false when it cannot be written.
+bool writeSavedFile(const QString& path, const QMap<int, QVariantMap>& documents, int count)
 {
     QFile saved(path);
     if (!saved.open(QIODevice::WriteOnly)) {
         return false;
     }
+    QVariantMap file { { QStringLiteral("userName"), QString() },
+        { QStringLiteral("windowsversion"), QStringLiteral("1.6.1") },
+        { QStringLiteral("indicatorCanIdsCount"), count } };
+    for (auto it = documents.cbegin(); it != documents.cend(); ++it) {
+        file.insert(QStringLiteral("config%1").arg(it.key()), it.value());
+    }
     QDataStream stream(&saved);
-    stream << QVariantMap { { QStringLiteral("userName"), QString() },
-        { QStringLiteral("windowsversion"), QStringLiteral("1.6.1") }, { QStringLiteral("indicatorCanIdsCount"), 0 },
-        { QStringLiteral("config0"), document } };
+    stream << file;
     return stream.status() == QDataStream::Ok;
+}
+bool writeSavedFile(const QString& path, const QVariantMap& document)
+{
+    return writeSavedFile(path, { { 0, document } }, 0);
+}
+
+// A document with the control unit's name and the first group's name set, so that whose it is shows in it.
+QVariantMap named(QVariantMap document, const QString& unitName, const QString& groupName)
+{
+    QVariantList modules = document.value(QStringLiteral("moduleModels")).toList();
+    for (QVariant& module : modules) {
+        QVariantMap entry = module.toMap();
+        if (entry.value(QStringLiteral("type")).toInt() == int(Type::MM)) {
+            QVariantMap names = entry.value(QStringLiteral("comVal")).toMap();
+            names.insert(QStringLiteral("0"), unitName);
+            entry.insert(QStringLiteral("comVal"), names);
+            module = entry;
+        }
+    }
+    document.insert(QStringLiteral("moduleModels"), modules);
+    QVariantList groups = document.value(QStringLiteral("eventGroupModels")).toList();
+    QVariantMap group = groups.value(0).toMap();
+    group.insert(QStringLiteral("name"), groupName);
+    groups[0] = group;
+    document.insert(QStringLiteral("eventGroupModels"), groups);
+    return document;
 }
 
 // The tool's views on the real controller, the simulated unit of the fixture plugged in over USB. In the main
@@ -439,6 +472,161 @@ private slots:
         QVERIFY2(takenDocument.contains("Plant Room") && takenDocument.contains("Smoke from file"),
             takenDocument.constData());
         QVERIFY2(!texts(messages).contains(busy), qPrintable(texts(messages).join('\n')));
+        QVERIFY2(t.rig->warnings().isEmpty(), qPrintable(t.rig->warnings().join('\n')));
+    }
+
+    void everyUnitFromFile_data()
+    {
+        QTest::addColumn<int>("count");
+        // The unit (1 .. count; 0: none) that is first found built unlike the file: the technician plugs in one built
+        // as the file says and searches again.
+        QTest::addColumn<int>("searchAgainAt");
+        QTest::newRow("two units") << 2 << 0;
+        QTest::newRow("three units") << 3 << 0;
+        QTest::newRow("two units, unit 2 searched again") << 2 << 2;
+    }
+
+    // Configuring an installation from its file: each new unit plugged in after "Next" gets the file's part for its
+    // CAN id, as the first one does, with the module comparison, the firmware step and the save; the file's unit count
+    // is not asked about again. A unit built unlike the file shows the module page, and "Search again" with the right
+    // unit plugged in goes on with the same import.
+    void everyUnitFromFile()
+    {
+        QFETCH(int, count);
+        QFETCH(int, searchAgainAt);
+        const QString fixturePath = QStringLiteral(PELTO_TEST_DATA_DIR "/sim/single-unit.json");
+        QJsonObject fixture;
+        QString error;
+        QVERIFY2(SimFixtureReader::readFile(fixturePath, &fixture, &error), qPrintable(error));
+        FlowRig t(QStringLiteral("single-unit.json"));
+        QVERIFY(t.central);
+        const auto unitName = [](int unit) { return QStringLiteral("Plant Room %1").arg(unit); };
+        const auto groupName = [](int unit) { return QStringLiteral("Smoke of unit %1").arg(unit); };
+        const QByteArray unitDocument = t.base.unit.file(0, QStringLiteral("meta.txt"));
+        QMap<int, QVariantMap> documents;
+        for (int unit = 1; unit <= count; ++unit) {
+            documents.insert(unit,
+                named(Configuration::parseDocument(GeneratedInstallation::documentAtAddress(unitDocument, unit)),
+                    unitName(unit), groupName(unit)));
+        }
+        QTemporaryDir dir;
+        const QString savedFile = dir.filePath(QStringLiteral("installation.Q7"));
+        QVERIFY(writeSavedFile(savedFile, documents, count));
+        const QString file = QUrl::fromLocalFile(savedFile).toString();
+        // The file's part the unit plugged in holds: the unit whose names its document carries, 0 for none.
+        const auto heldPart = [&t, &unitName, &groupName, count] {
+            const QByteArray stored = t.base.unit.file(0, QStringLiteral("meta.txt"));
+            for (int unit = 1; unit <= count; ++unit) {
+                if (stored.contains(unitName(unit).toUtf8()) && stored.contains(groupName(unit).toUtf8())) {
+                    return unit;
+                }
+            }
+            return 0;
+        };
+        QVERIFY(heldPart() == 0);
+        QSignalSpy removed(t.plugin, &Configurator::deviceRemoved);
+        // The saved unit is unplugged and a new one plugged in: a fresh unit, or one with a drive module more than
+        // the file's units have.
+        const auto plugInNextUnit = [&](bool builtUnlikeTheFile) {
+            const int removals = removed.size();
+            t.base.hid->setPresent(false);
+            if (!QTest::qWaitFor([&] { return removed.size() > removals; }, flowTimeoutMs)) {
+                return false;
+            }
+            QJsonObject next = fixture;
+            if (builtUnlikeTheFile) {
+                QJsonArray units = next.value(QStringLiteral("units")).toArray();
+                QJsonObject unit = units.at(0).toObject();
+                QJsonArray modules = unit.value(QStringLiteral("modules")).toArray();
+                QJsonObject drive = modules.at(2).toObject();
+                drive.insert(QStringLiteral("id"), 4);
+                modules.append(drive);
+                unit.insert(QStringLiteral("modules"), modules);
+                QJsonObject files = unit.value(QStringLiteral("files")).toObject();
+                QJsonObject parameters = files.value(QStringLiteral("sc.jsn")).toObject();
+                QJsonArray rows = parameters.value(QStringLiteral("modconf")).toArray();
+                rows.append(rows.at(2));
+                parameters.insert(QStringLiteral("modconf"), rows);
+                files.insert(QStringLiteral("sc.jsn"), parameters);
+                unit.insert(QStringLiteral("files"), files);
+                units[0] = unit;
+                next.insert(QStringLiteral("units"), units);
+            }
+            QString why;
+            if (!t.base.unit.loadFixture(next, &why)) {
+                qWarning() << why;
+                return false;
+            }
+            t.base.unit.setRestartAwayMs(100);
+            t.base.hid->setPresent(true);
+            return true;
+        };
+        auto* option = t.central->property("optionPopup").value<QObject*>();
+        QSignalSpy questions(option, SIGNAL(opened()));
+
+        QVERIFY(t.click("configureWithFileButton", "landingPage"));
+        t.find("canCountBox", "generalInfoPage")->setProperty("value", count);
+        t.central->setProperty("fileDialogMode", "loading");
+        call(t.central, "fileDialogAccepted", { file });
+        QQuickItem* configuration = t.page("configurationPage");
+        QQuickItem* saving = t.page("savingPage");
+        for (int unit = 1; unit <= count; ++unit) {
+            QCOMPARE(t.current(), configuration);
+            if (unit == searchAgainAt) {
+                QTRY_VERIFY_WITH_TIMEOUT(
+                    t.current() == t.page("modulePage") || configuration->property("hasFailed").toBool(),
+                    flowTimeoutMs);
+                QVERIFY2(t.current() == t.page("modulePage"), qPrintable(t.plugin->transcript().join('\n')));
+                t.shoot(QStringLiteral("vks_file_unit_%1_module_page").arg(unit));
+                QVERIFY(!t.plugin->transcript().contains(QStringLiteral("USER_PRESSED_RESTORE_BACKUP [%1]").arg(unit)));
+                QVERIFY(plugInNextUnit(false));
+                QVERIFY(t.click("searchAgainButton", "modulePage"));
+                QCOMPARE(t.current(), configuration);
+            }
+            QTRY_VERIFY2_WITH_TIMEOUT(
+                configuration->property("stepsDone").toBool() || configuration->property("hasFailed").toBool(),
+                qPrintable(QStringLiteral("unit %1").arg(unit)), flowTimeoutMs);
+            QVERIFY2(!configuration->property("hasFailed").toBool(), qPrintable(t.plugin->transcript().join('\n')));
+            QVERIFY(t.text("configurationTopic", "configurationPage")
+                        .endsWith(QCoreApplication::translate("ConfigurationPage", "#Control unit %1 of %2")
+                                      .arg(unit)
+                                      .arg(count)));
+            for (const char* step : { "connectionStep", "firmwareStep", "factoryStep", "clockStep" }) {
+                QVERIFY2(t.find(step, "configurationPage")->property("isFinished").toBool(), step);
+            }
+            QCOMPARE(t.find("factoryStep", "configurationPage")->property("finishedText").toString(),
+                QCoreApplication::translate("ConfigurationPage", "#Import configuration from file"));
+            const QStringList transcript = t.plugin->transcript();
+            QVERIFY2(transcript.contains(QStringLiteral("GET_MODULES_FROM_FILE %1").arg(unit)),
+                qPrintable(transcript.join('\n')));
+            QVERIFY2(transcript.contains(QStringLiteral("USER_PRESSED_RESTORE_BACKUP [%1]").arg(unit)),
+                qPrintable(transcript.join('\n')));
+            QCOMPARE(t.plugin->events().count(E::USER_PRESSED_RESTORE_BACKUP), unit);
+            QCOMPARE(t.plugin->events().count(E::USER_PRESSED_ALL_FIRMWARE_UPDATE), unit);
+            QCOMPARE(heldPart(), unit);
+            if (unit == 2) {
+                t.shoot(QStringLiteral("vks_file_unit_2_of_%1").arg(count));
+            }
+            t.find("passwordField", "configurationPage")->setProperty("text", password);
+            t.find("passwordRepeatField", "configurationPage")->setProperty("text", password);
+            QVERIFY(t.click("configurationNextButton", "configurationPage"));
+            QCOMPARE(t.current(), saving);
+            const char* end = unit < count ? "nextUnitPrompt" : "documentButton";
+            QTRY_VERIFY_WITH_TIMEOUT(t.find(end, "savingPage")->isVisible(), flowTimeoutMs);
+            QVERIFY(saving->property("isFinished").toBool());
+            // The save of the unit's settings keeps its part of the file on it.
+            QCOMPARE(heldPart(), unit);
+            if (unit == count) {
+                break;
+            }
+            QVERIFY(plugInNextUnit(unit + 1 == searchAgainAt));
+            QVERIFY(t.click("savingNextButton", "savingPage"));
+        }
+        QVERIFY(t.click("documentButton", "savingPage"));
+        QCOMPARE(t.current(), t.page("documentationPage"));
+        QVERIFY(!t.plugin->events().contains(E::USER_PRESSED_FACTORY_RESET));
+        // The unit count of the file was as chosen: no question about it, for no unit.
+        QCOMPARE(questions.size(), 0);
         QVERIFY2(t.rig->warnings().isEmpty(), qPrintable(t.rig->warnings().join('\n')));
     }
 

@@ -556,7 +556,8 @@ private slots:
         QVERIFY(t.find("configurationBackButton", "configurationPage")->isVisible());
     }
 
-    // A unit built unlike the chosen file: the module page shows the file's modules and searches again.
+    // A unit built unlike the chosen file: the module page shows the file's modules and searches again; the unit then
+    // found (here built as the file says) is configured from the same file.
     void constructionDiffersFromFile()
     {
         ToolRig t;
@@ -575,9 +576,89 @@ private slots:
         QCOMPARE(t.page("modulePage")->property("moduleTypes").toList(),
             QVariantList({ int(Type::PM), int(Type::CM), int(Type::DM), int(Type::WM) }));
         t.shoot("vks_module_page");
+        const QList<QVariant> fileModules = t.player.fileModules;
+        t.player.unitModules = fileModules;
         QVERIFY(t.click("searchAgainButton", "modulePage"));
         QCOMPARE(t.current(), t.page("configurationPage"));
         QVERIFY(t.rig.plugin->events().contains(E::DISCONNECT));
+        QQuickItem* configuration = t.page("configurationPage");
+        QTRY_VERIFY2(configuration->property("stepsDone").toBool() || configuration->property("hasFailed").toBool(),
+            qPrintable(t.rig.plugin->transcript().join('\n')));
+        QVERIFY2(!configuration->property("hasFailed").toBool(), qPrintable(t.rig.plugin->transcript().join('\n')));
+        QCOMPARE(t.current(), configuration);
+        const QStringList transcript = t.rig.plugin->transcript();
+        QCOMPARE(transcript.count(QStringLiteral("USER_PRESSED_START_CONFIGURATION_FROM_DIALOG [\"%1\",0,true]")
+                                      .arg(QStringLiteral("file:///tmp/pelto-results/site.Q7"))),
+            2);
+        QCOMPARE(t.rig.plugin->events().count(E::GET_MODULES_FROM_FILE), 2);
+        QVERIFY2(
+            transcript.contains(QStringLiteral("USER_PRESSED_RESTORE_BACKUP [0]")), qPrintable(transcript.join('\n')));
+        QCOMPARE(t.rig.plugin->events().count(E::USER_PRESSED_RESTORE_BACKUP), 1);
+        QVERIFY(!t.rig.plugin->events().contains(E::USER_PRESSED_FACTORY_RESET));
+        QVERIFY2(t.rig.views->warnings().isEmpty(), qPrintable(t.rig.views->warnings().join('\n')));
+    }
+
+    // Each unit of an installation configured from its file, the next one plugged in after "Next": the file is read
+    // again for the unit found, and its part for the unit's CAN id compared and imported. A file of fewer units than
+    // chosen is asked about once, for the first unit.
+    void everyUnitFromFile_data()
+    {
+        QTest::addColumn<int>("chosen");
+        QTest::addColumn<int>("fileUnits");
+        QTest::newRow("as many units") << 3 << 3;
+        QTest::newRow("fewer units") << 3 << 2;
+    }
+
+    void everyUnitFromFile()
+    {
+        QFETCH(int, chosen);
+        QFETCH(int, fileUnits);
+        ToolRig t;
+        QVERIFY(t.central);
+        t.player.fileUnits = fileUnits;
+        auto* option = t.central->property("optionPopup").value<QObject*>();
+        QSignalSpy questions(option, SIGNAL(opened()));
+        QVERIFY(t.click("configureWithFileButton", "landingPage"));
+        t.find("canCountBox", "generalInfoPage")->setProperty("value", chosen);
+        t.central->setProperty("fileDialogMode", "loading");
+        const QString url = QStringLiteral("file:///tmp/pelto-results/site.Q7");
+        call(t.central, "fileDialogAccepted", { url });
+        if (fileUnits < chosen) {
+            QTRY_VERIFY(option->property("opened").toBool());
+            QVERIFY(t.rig.views->click(
+                t.rig.views->find("popUpOkButton", option->property("contentItem").value<QQuickItem*>())));
+            QTRY_VERIFY(!option->property("visible").toBool());
+        }
+        QQuickItem* configuration = t.page("configurationPage");
+        // The units the file holds a part for.
+        for (int unit = 1; unit <= fileUnits; ++unit) {
+            QCOMPARE(t.current(), configuration);
+            QTRY_VERIFY2(configuration->property("stepsDone").toBool() || configuration->property("hasFailed").toBool(),
+                qPrintable(t.rig.plugin->transcript().join('\n')));
+            QVERIFY2(!configuration->property("hasFailed").toBool(), qPrintable(t.rig.plugin->transcript().join('\n')));
+            const QStringList transcript = t.rig.plugin->transcript();
+            QVERIFY2(
+                transcript.contains(
+                    QStringLiteral("USER_PRESSED_START_CONFIGURATION_FROM_DIALOG [\"%1\",%2,true]").arg(url).arg(unit)),
+                qPrintable(transcript.join('\n')));
+            QVERIFY(transcript.contains(QStringLiteral("GET_MODULES_FROM_FILE %1").arg(unit)));
+            QVERIFY(transcript.contains(QStringLiteral("USER_PRESSED_RESTORE_BACKUP [%1]").arg(unit)));
+            QCOMPARE(t.rig.plugin->events().count(E::USER_PRESSED_START_CONFIGURATION_FROM_DIALOG), unit);
+            QCOMPARE(t.rig.plugin->events().count(E::USER_PRESSED_RESTORE_BACKUP), unit);
+            QCOMPARE(t.rig.plugin->events().count(E::USER_PRESSED_ALL_FIRMWARE_UPDATE), unit);
+            QCOMPARE(t.find("factoryStep", "configurationPage")->property("finishedText").toString(),
+                QCoreApplication::translate("ConfigurationPage", "#Import configuration from file"));
+            t.enterPasswords(password, password);
+            QVERIFY(t.click("configurationNextButton", "configurationPage"));
+            QCOMPARE(t.current(), t.page("savingPage"));
+            QTRY_VERIFY(t.page("savingPage")->property("isFinished").toBool());
+            if (unit < fileUnits) {
+                QTRY_VERIFY(t.find("nextUnitPrompt", "savingPage")->isVisible());
+                QVERIFY(t.click("savingNextButton", "savingPage"));
+            }
+        }
+        QCOMPARE(questions.size(), fileUnits < chosen ? 1 : 0);
+        QVERIFY(!t.rig.plugin->events().contains(E::USER_PRESSED_FACTORY_RESET));
         QVERIFY2(t.rig.views->warnings().isEmpty(), qPrintable(t.rig.views->warnings().join('\n')));
     }
 

@@ -18,6 +18,10 @@ BasicPluginView {
     property int batteryType: 0
     property string faNumber: ""
     property string wifiPW: ""
+    // Configuring from a file: the file chosen, read again for every unit found, and whether the technician took its
+    // unit count. That question is the first unit's; the units after it are configured from the same file.
+    property string importFileUrl: ""
+    property bool importCountAccepted: false
     // The pauses the flow makes for the unit and the technician; tests shorten them.
     property int savingDelayMs: 2000
     property int reportDelayMs: 1000
@@ -113,6 +117,8 @@ BasicPluginView {
         batteryType = 0
         faNumber = ""
         wifiPW = ""
+        importFileUrl = ""
+        importCountAccepted = false
         swipe.currentIndex = 0
         enableBackButton(true)
     }
@@ -196,6 +202,11 @@ BasicPluginView {
         dialog.nameFilters = filters
         dialog.openIn(lastFilePath())
     }
+    // The controller reads the import's file and answers with its unit count (injectRestoreButtons); the unit's part
+    // of it is what the import restores.
+    function readImportFile() {
+        send(UiEvents.USER_PRESSED_START_CONFIGURATION_FROM_DIALOG, [importFileUrl, currentCan, true])
+    }
     function fileDialogAccepted(url) {
         if (fileDialogMode === "saving") {
             send(UiEvents.MOVE_FILES, url)
@@ -204,8 +215,10 @@ BasicPluginView {
             if (parentWindow && "filePath" in parentWindow) {
                 parentWindow.filePath = url
             }
+            importFileUrl = url
+            importCountAccepted = false
             startConfiguration()
-            send(UiEvents.USER_PRESSED_START_CONFIGURATION_FROM_DIALOG, [url, currentCan, true])
+            readImportFile()
         }
         fileDialogMode = ""
     }

@@ -190,6 +190,11 @@ Item {
         } else {
             // The file's answer starts the load, whichever of the two comes first.
             connectionStep.processingText = qsTr("#Load File")
+            // The first unit's file was read when it was chosen; a later unit of the import, or a unit searched for
+            // again, has it read now.
+            if (central.importCountAccepted) {
+                central.readImportFile()
+            }
         }
     }
 
@@ -209,6 +214,7 @@ Item {
             return
         }
         fileAccepted = true
+        central.importCountAccepted = true
         searching = false
         watchdog.restart()
         if (connected) {
@@ -378,7 +384,7 @@ Item {
             if (canIdsCount > page.central.canCount) {
                 page.central.warn(qsTr("#The loaded file has more control units than you selected. Please check the input."))
                 page.back()
-            } else if (canIdsCount < page.central.canCount) {
+            } else if (canIdsCount < page.central.canCount && !page.central.importCountAccepted) {
                 page.central.warnWithOption(qsTr("#The loaded file has less control units than you selected. If you continue you must select the right CAN-ID."))
             } else {
                 page.acceptFile()
