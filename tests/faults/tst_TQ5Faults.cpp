@@ -352,6 +352,8 @@ void tst_TQ5Faults::flashFails()
             qPrintable(messages.join('|')));
     }
     QCOMPARE(configurationDifference(*plugin->getModel()->configuration(), before), QString());
+    // Whatever went wrong, the TQ5 is back in its firmware: left in its bootloader it runs nothing.
+    QCOMPARE(rig.sim->mode(), SimTQ5::Mode::Firmware);
 
     status.clear();
     run(plugin, TvEvents::USER_PRESSED_FIRMWARE_UPDATE);
