@@ -8,7 +8,8 @@
 #include "managers/VentGroupController.h"
 #include "managers/WeatherGroupController.h"
 
-#include <algorithm>
+#include <QHash>
+#include <QMultiHash>
 
 QSharedPointer<EventGroupController> EventGroupManager::controllerFor(const QSharedPointer<EventGroupModel>& model)
 {
@@ -62,23 +63,26 @@ void EventGroupManager::addEventGroups(QList<QSharedPointer<EventGroupModel>> gr
     // only of the registered groups of the model's ui id (it never matches another), found in an index by ui id. The
     // numbering runs once at the end: it depends only on the vectors' order, and the registration test does not
     // read the priorities it sets.
-    QHash<int, QVector<EventGroupModel*>> byUiId;
-    QHash<const EventGroupModel*, int> indexedUiId;
-    const auto index = [&byUiId, &indexedUiId](EventGroupModel* model) {
-        const auto indexed = indexedUiId.constFind(model);
-        if (indexed != indexedUiId.constEnd()) {
-            if (indexed.value() == model->getUiId()) {
-                return;
-            }
-            // A controller made anew over a registered model gives it its own ui id.
-            byUiId[indexed.value()].removeOne(model);
-        }
-        byUiId[model->getUiId()].append(model);
-        indexedUiId.insert(model, model->getUiId());
-    };
-    for (const QSharedPointer<EventGroupController>& registered : getEventGroupControllers()) {
+    const QVector<QSharedPointer<EventGroupController>> before = getEventGroupControllers();
+    // The registered models under the ui id each had when it was indexed; one that a new controller gave another id
+    // is indexed under that too, and isSameGroup, which compares the ids as they are now, passes over the old entry.
+    QMultiHash<int, EventGroupModel*> byUiId;
+    byUiId.reserve(before.size() + groups.size());
+    for (const QSharedPointer<EventGroupController>& registered : before) {
         if (!registered->getModel().isNull()) {
-            index(registered->getModel().data());
+            byUiId.insert(registered->getModel()->getUiId(), registered->getModel().data());
+        }
+    }
+    // Each kind's vector grown once to what the read may add: growing it step by step moves it again and again.
+    QHash<int, int> ofKind;
+    for (const QSharedPointer<EventGroupModel>& model : groups) {
+        if (!model.isNull()) {
+            ++ofKind[model->getType()];
+        }
+    }
+    for (auto kind = ofKind.constBegin(); kind != ofKind.constEnd(); ++kind) {
+        if (auto* vector = vectorOf(static_cast<EventGroupModel::Type>(kind.key()))) {
+            vector->reserve(vector->size() + kind.value());
         }
     }
     bool added = false;
@@ -86,20 +90,25 @@ void EventGroupManager::addEventGroups(QList<QSharedPointer<EventGroupModel>> gr
         if (model.isNull()) {
             continue;
         }
+        const int uiIdBefore = model->getUiId();
+        // The controller gives the model its own ui id.
         const QSharedPointer<EventGroupController> controller = controllerFor(model);
         if (controller.isNull()) {
             continue;
         }
-        if (indexedUiId.contains(model.data())) {
-            index(model.data());
+        if (model->getUiId() != uiIdBefore && byUiId.contains(uiIdBefore, model.data())) {
+            byUiId.insert(model->getUiId(), model.data());
         }
-        const QVector<EventGroupModel*> sameUiId = byUiId.value(model->getUiId());
-        if (std::any_of(sameUiId.cbegin(), sameUiId.cend(),
-                [&model](const EventGroupModel* registered) { return registered->isSameGroup(*model); })) {
+        bool registered = false;
+        for (auto same = byUiId.constFind(model->getUiId());
+             same != byUiId.constEnd() && same.key() == model->getUiId() && !registered; ++same) {
+            registered = same.value()->isSameGroup(*model);
+        }
+        if (registered) {
             continue;
         }
         store(model->getType(), controller);
-        index(model.data());
+        byUiId.insert(model->getUiId(), model.data());
         added = true;
     }
     if (added) {
