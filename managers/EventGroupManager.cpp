@@ -19,6 +19,7 @@
 #include "model/modules/SimpleRelayActuator.h"
 
 #include <QMetaObject>
+#include <QPair>
 #include <QThread>
 #include <QtDebug>
 #include <algorithm>
@@ -240,10 +241,24 @@ void EventGroupManager::clear()
 
 void EventGroupManager::sortByPriority(QList<QSharedPointer<EventGroupModel>>& groups)
 {
-    std::stable_sort(groups.begin(), groups.end(),
-        [](const QSharedPointer<EventGroupModel>& a, const QSharedPointer<EventGroupModel>& b) {
-            return a->getPriority() > b->getPriority();
-        });
+    // Highest first, equal priorities in their order. Each priority is read once, beside its place, so that the
+    // sort's comparisons do not reach into the groups again; a read of many groups comes mostly in order already.
+    QVector<QPair<int, int>> keys;
+    keys.reserve(groups.size());
+    for (int i = 0; i < groups.size(); ++i) {
+        keys.append({ -groups.at(i)->getPriority(), i });
+    }
+    if (std::is_sorted(keys.cbegin(), keys.cend())) {
+        return;
+    }
+    // The place breaks ties, which keeps the sort stable.
+    std::sort(keys.begin(), keys.end());
+    QList<QSharedPointer<EventGroupModel>> sorted;
+    sorted.reserve(groups.size());
+    for (const auto& key : qAsConst(keys)) {
+        sorted.append(groups.at(key.second));
+    }
+    groups.swap(sorted);
 }
 
 bool EventGroupManager::isEventGroupInList(

@@ -59,20 +59,41 @@ void EventGroupManager::store(EventGroupModel::Type type, const QSharedPointer<E
 void EventGroupManager::addEventGroups(QList<QSharedPointer<EventGroupModel>> groups)
 {
     // The groups, their order, priorities and connections come out as adding each with addEventGroup leaves them, at
-    // a cost that grows with the number of groups rather than its square. The registration test asks isSameGroup
-    // only of the registered groups of the model's ui id (it never matches another), found in an index by ui id. The
-    // numbering runs once at the end: it depends only on the vectors' order, and the registration test does not
-    // read the priorities it sets.
-    const QVector<QSharedPointer<EventGroupController>> before = getEventGroupControllers();
-    // The registered models under the ui id each had when it was indexed; one that a new controller gave another id
-    // is indexed under that too, and isSameGroup, which compares the ids as they are now, passes over the old entry.
-    QMultiHash<int, EventGroupModel*> byUiId;
-    byUiId.reserve(before.size() + groups.size());
-    for (const QSharedPointer<EventGroupController>& registered : before) {
-        if (!registered->getModel().isNull()) {
-            byUiId.insert(registered->getModel()->getUiId(), registered->getModel().data());
+    // a cost that grows with the number of groups rather than its square. The numbering runs once at the end: it
+    // depends only on the vectors' order, and the registration test does not read the priorities it sets.
+    //
+    // The registration test needs no walk either. A model's new controller gives it an id that no living controller
+    // holds, and isSameGroup compares the ids, so a registered group is the same as the model only when it is the
+    // model itself, or when it is a model whose id is not its controller's ("stale": one given an id since, as a
+    // model wrapped anew is). The stale ones are few and kept by id. Whether the model itself is registered needs
+    // asking only when it carried an id before its new controller (a read's models carry none); that is looked up
+    // by the id in an index of the registry, made the first time it is needed.
+    QMultiHash<int, EventGroupModel*> stale;
+    for (const QSharedPointer<EventGroupController>& registered : getEventGroupControllers()) {
+        const QSharedPointer<EventGroupModel> model = registered->getModel();
+        if (!model.isNull() && model->getUiId() != registered->getUiId()) {
+            stale.insert(model->getUiId(), model.data());
         }
     }
+    QMultiHash<int, EventGroupModel*> byControllerId;
+    bool indexed = false;
+    const auto isRegistered = [&](EventGroupModel* model, int uiIdBefore) {
+        if (stale.contains(uiIdBefore, model)) {
+            return true;
+        }
+        if (uiIdBefore == 0) {
+            return false;
+        }
+        if (!indexed) {
+            for (const QSharedPointer<EventGroupController>& registered : getEventGroupControllers()) {
+                if (!registered->getModel().isNull()) {
+                    byControllerId.insert(registered->getUiId(), registered->getModel().data());
+                }
+            }
+            indexed = true;
+        }
+        return byControllerId.contains(uiIdBefore, model);
+    };
     // Each kind's vector grown once to what the read may add: growing it step by step moves it again and again.
     QHash<int, int> ofKind;
     for (const QSharedPointer<EventGroupModel>& model : groups) {
@@ -91,24 +112,25 @@ void EventGroupManager::addEventGroups(QList<QSharedPointer<EventGroupModel>> gr
             continue;
         }
         const int uiIdBefore = model->getUiId();
-        // The controller gives the model its own ui id.
+        // The controller gives the model its own id.
         const QSharedPointer<EventGroupController> controller = controllerFor(model);
         if (controller.isNull()) {
             continue;
         }
-        if (model->getUiId() != uiIdBefore && byUiId.contains(uiIdBefore, model.data())) {
-            byUiId.insert(model->getUiId(), model.data());
-        }
-        bool registered = false;
-        for (auto same = byUiId.constFind(model->getUiId());
-             same != byUiId.constEnd() && same.key() == model->getUiId() && !registered; ++same) {
+        bool registered = isRegistered(model.data(), uiIdBefore);
+        for (auto same = stale.constFind(model->getUiId());
+             same != stale.constEnd() && same.key() == model->getUiId() && !registered; ++same) {
             registered = same.value()->isSameGroup(*model);
         }
         if (registered) {
+            // Turned away, the model keeps the id of the controller that goes with it.
+            stale.insert(model->getUiId(), model.data());
             continue;
         }
         store(model->getType(), controller);
-        byUiId.insert(model->getUiId(), model.data());
+        if (indexed) {
+            byControllerId.insert(controller->getUiId(), model.data());
+        }
         added = true;
     }
     if (added) {

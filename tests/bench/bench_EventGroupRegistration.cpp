@@ -22,10 +22,14 @@
 #include <QTextStream>
 #include <algorithm>
 #include <cstdlib>
+#include <limits>
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
 
 namespace {
 
-constexpr int rounds = 7;
+constexpr int rounds = 9;
 
 // The allocator merges the small blocks the previous round's registry freed at its next large allocation, a cost of
 // clearing that registry that would otherwise land in the round measured: one large allocation before the clock
@@ -58,6 +62,10 @@ QList<QSharedPointer<EventGroupModel>> readGroups(int count)
 
 double registerTogether(const QList<QSharedPointer<EventGroupModel>>& read, int* registered)
 {
+    // The groups come as a read makes them, without the ids of the last round's controllers.
+    for (const QSharedPointer<EventGroupModel>& group : read) {
+        group->setUiId(0);
+    }
     EventGroupManager registry(nullptr);
     settleFreedMemory();
     QElapsedTimer timer;
@@ -111,28 +119,45 @@ int main(int argc, char* argv[])
 {
     QCoreApplication application(argc, argv);
     QTextStream out(stdout);
+#ifdef __GLIBC__
+    // Freed memory stays with the process, so every round reuses what the rounds before it freed, as a read after
+    // the first does in the program, and no round pays the kernel for fresh pages because the allocator happened to
+    // hand back what a larger round freed.
+    mallopt(M_TRIM_THRESHOLD, std::numeric_limits<int>::max());
+    mallopt(M_MMAP_THRESHOLD, std::numeric_limits<int>::max());
+#endif
     const long startPeakKiB = BenchMeasure::peakResidentKiB();
-    double firstPerGroup = 0;
-    for (int count : { 5000, 20000, 80000 }) {
-        const QList<QSharedPointer<EventGroupModel>> read = readGroups(count);
-        QVector<double> ms;
+    // The sizes take turns round by round, so that each meets the machine's load alike.
+    const QVector<int> counts { 5000, 20000, 80000 };
+    QVector<QList<QSharedPointer<EventGroupModel>>> reads;
+    for (int count : counts) {
+        reads.append(readGroups(count));
+        // Registered once unmeasured: the groups then hold the priorities the registry gives them, as a written
+        // document stores them, and every round sorts the same list.
         int registered = 0;
-        for (int round = 0; round < rounds; ++round) {
-            ms.append(registerTogether(read, &registered));
+        registerTogether(reads.last(), &registered);
+    }
+    QVector<QVector<double>> ms(counts.size());
+    QVector<int> registered(counts.size());
+    for (int round = 0; round < rounds; ++round) {
+        for (int i = 0; i < counts.size(); ++i) {
+            ms[i].append(registerTogether(reads.at(i), &registered[i]));
         }
+    }
+    double firstPerGroup = 0;
+    for (int i = 0; i < counts.size(); ++i) {
         // The fastest round is the one least disturbed by whatever else the machine runs; the ratio is taken there.
-        const double fastest = *std::min_element(ms.cbegin(), ms.cend());
-        const double perGroup = fastest * 1000 / count;
+        const double fastest = *std::min_element(ms.at(i).cbegin(), ms.at(i).cend());
+        const double perGroup = fastest * 1000 / counts.at(i);
         if (firstPerGroup == 0) {
             firstPerGroup = perGroup;
         }
-        out << "groups " << count << ", registered " << registered << ": fastest " << fastest << " ms, median "
-            << BenchMeasure::median(ms) << " ms of " << rounds << " rounds; " << perGroup << " us a group, "
-            << perGroup / firstPerGroup << " times the smallest number's\n";
-        out.flush();
+        out << "groups " << counts.at(i) << ", registered " << registered.at(i) << ": fastest " << fastest
+            << " ms, median " << BenchMeasure::median(ms.at(i)) << " ms of " << rounds << " rounds; " << perGroup
+            << " us a group, " << perGroup / firstPerGroup << " times the smallest number's\n";
     }
-    const QList<QSharedPointer<EventGroupModel>> read = readGroups(5000);
-    out << "one by one, groups 5000: " << registerOneByOne(read) << " ms\n";
+    out.flush();
+    out << "one by one, groups 5000: " << registerOneByOne(reads.first()) << " ms\n";
     out << "peak resident KiB " << BenchMeasure::peakResidentKiB() << " (at start " << startPeakKiB << ")\n";
     return 0;
 }

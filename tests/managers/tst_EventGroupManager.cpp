@@ -359,6 +359,10 @@ private slots:
             if (!registered.isEmpty()) {
                 registered.first()->setPriority(40);
             }
+            // The second carries an id other than its controller's, as a model given another id since does.
+            if (registered.size() >= 2) {
+                registered.at(1)->setUiId(registered.at(1)->getUiId() + 1);
+            }
             QList<QSharedPointer<EventGroupModel>> models;
             for (const ReadGroup& group : read) {
                 models.append(EventGroupModel::getNewModel(group.type, QString()));
