@@ -1,6 +1,6 @@
 #include "base/JsonReader.h"
 
-#include <QSet>
+#include <QHash>
 #include <QVector>
 
 #include <algorithm>
@@ -29,7 +29,7 @@ struct Frame
     bool expectKey = false;
     bool hashed = false;
     int firstKey = 0;
-    QSet<QByteArray> manyKeys;
+    QHash<QByteArray, quint8> manyKeys;
 };
 
 // How the walks see a byte: most bytes of a document matter to none of them, and a table look-up a byte passes over
@@ -90,112 +90,111 @@ bool skipString(const QByteArray& bytes, int& pos, bool* escaped)
     return true;
 }
 
-// A key as bytes that are equal wherever Qt may take two keys for one: its characters as UTF-8, a surrogate pair as
-// the one character it makes, and a surrogate without its partner as the replacement character. Qt compares a key
-// written with an escape to one written without by their characters, a lone surrogate read as the replacement
-// character; two keys with escapes it compares unit by unit, so keys that differ only in a lone surrogate are
-// taken for one here although Qt keeps both. No document of ours holds such a key, and one repeat let through would
-// leave the earlier value lost.
-class KeyBytes
+// How Qt's parser stores a key, and so which keys it takes for one. A key without an escape it keeps as its UTF-8
+// bytes; a key with an escape as UTF-16 units: its characters, a character above U+FFFF as a surrogate pair, each
+// escape as the unit it names (so two escaped halves of a pair make the pair, and a half without its partner stays a
+// lone surrogate). Two keys of one kind it compares byte by byte or unit by unit; a key of each kind by their
+// characters, a lone surrogate read as the replacement character.
+//
+// The walk therefore holds each key in its exact form: the bytes of a key without an escape, and the units of one
+// with an escape written as UTF-8 would write them, a lone surrogate as the three bytes of its own code (bytes no
+// key without an escape can hold, as Qt accepts no such UTF-8). Equal exact forms are keys Qt takes for one. An
+// escaped key with a lone surrogate is held a second time, in its loose form (each lone surrogate as the
+// replacement character), which only keys without an escape are compared with.
+enum HeldAs : quint8
 {
-public:
-    // Bytes that stand in the key as they are (no escape): UTF-8, as Qt's parser accepts nothing else.
-    void appendRaw(const char* data, int size)
-    {
-        flush();
-        mBytes.append(data, size);
-    }
-    // A character decoded from an escape, stored as Qt's parser stores it: above 0xFFFF as two units.
-    void appendCode(uint code)
-    {
-        if (QChar::requiresSurrogates(code)) {
-            appendUnit(QChar::highSurrogate(code));
-            appendUnit(QChar::lowSurrogate(code));
-        } else {
-            appendUnit(static_cast<ushort>(code));
-        }
-    }
-    QByteArray take()
-    {
-        flush();
-        return mBytes;
-    }
-
-private:
-    void appendUnit(ushort unit)
-    {
-        if (mHigh != 0 && QChar::isLowSurrogate(unit)) {
-            const uint code = QChar::surrogateToUcs4(mHigh, unit);
-            mHigh = 0;
-            mBytes += static_cast<char>(0xF0 | (code >> 18));
-            mBytes += static_cast<char>(0x80 | ((code >> 12) & 0x3F));
-            mBytes += static_cast<char>(0x80 | ((code >> 6) & 0x3F));
-            mBytes += static_cast<char>(0x80 | (code & 0x3F));
-            return;
-        }
-        flush();
-        if (QChar::isHighSurrogate(unit)) {
-            mHigh = unit;
-            return;
-        }
-        write(QChar::isLowSurrogate(unit) ? ushort(QChar::ReplacementCharacter) : unit);
-    }
-    void flush()
-    {
-        if (mHigh != 0) {
-            write(QChar::ReplacementCharacter);
-            mHigh = 0;
-        }
-    }
-    void write(ushort unit)
-    {
-        if (unit < 0x80) {
-            mBytes += static_cast<char>(unit);
-        } else if (unit < 0x800) {
-            mBytes += static_cast<char>(0xC0 | (unit >> 6));
-            mBytes += static_cast<char>(0x80 | (unit & 0x3F));
-        } else {
-            mBytes += static_cast<char>(0xE0 | (unit >> 12));
-            mBytes += static_cast<char>(0x80 | ((unit >> 6) & 0x3F));
-            mBytes += static_cast<char>(0x80 | (unit & 0x3F));
-        }
-    }
-
-    QByteArray mBytes;
-    ushort mHigh = 0;
+    heldRaw = 1,
+    heldEscaped = 2,
+    heldLoose = 4
 };
 
-// The text of the string between start and end (its quotes excluded) with its escapes decoded as Qt decodes them,
-// as KeyBytes gives it, so that "\u0061" and "a" compare equal as they do for Qt.
-QByteArray decodedString(const QByteArray& bytes, int start, int end)
+void appendUtf8(QByteArray& bytes, uint code)
+{
+    if (code < 0x80) {
+        bytes += static_cast<char>(code);
+    } else if (code < 0x800) {
+        bytes += static_cast<char>(0xC0 | (code >> 6));
+        bytes += static_cast<char>(0x80 | (code & 0x3F));
+    } else if (code < 0x10000) {
+        bytes += static_cast<char>(0xE0 | (code >> 12));
+        bytes += static_cast<char>(0x80 | ((code >> 6) & 0x3F));
+        bytes += static_cast<char>(0x80 | (code & 0x3F));
+    } else {
+        bytes += static_cast<char>(0xF0 | (code >> 18));
+        bytes += static_cast<char>(0x80 | ((code >> 12) & 0x3F));
+        bytes += static_cast<char>(0x80 | ((code >> 6) & 0x3F));
+        bytes += static_cast<char>(0x80 | (code & 0x3F));
+    }
+}
+
+// The units as UTF-8, each surrogate pair as its character; a lone surrogate as its own code, or with loose as the
+// replacement character. hasLone, when given, tells whether there was one.
+QByteArray unitsAsUtf8(const QString& units, bool loose, bool* hasLone = nullptr)
+{
+    QByteArray bytes;
+    bytes.reserve(units.size() * 3);
+    for (int i = 0; i < units.size(); ++i) {
+        const ushort unit = units.at(i).unicode();
+        if (QChar::isHighSurrogate(unit) && i + 1 < units.size() && units.at(i + 1).isLowSurrogate()) {
+            appendUtf8(bytes, QChar::surrogateToUcs4(unit, units.at(i + 1).unicode()));
+            ++i;
+        } else if (QChar::isSurrogate(unit)) {
+            if (hasLone != nullptr) {
+                *hasLone = true;
+            }
+            appendUtf8(bytes, loose ? uint(QChar::ReplacementCharacter) : unit);
+        } else {
+            appendUtf8(bytes, unit);
+        }
+    }
+    return bytes;
+}
+
+// A character of an escape, stored as Qt's parser stores it: above 0xFFFF as two units.
+void appendCode(QString& units, uint code)
+{
+    if (QChar::requiresSurrogates(code)) {
+        units += QChar(QChar::highSurrogate(code));
+        units += QChar(QChar::lowSurrogate(code));
+    } else {
+        units += QChar(static_cast<ushort>(code));
+    }
+}
+
+// The units Qt's parser stores for the string between start and end (its quotes excluded) that holds an escape.
+QString decodedUnits(const QByteArray& bytes, int start, int end)
 {
     const char* data = bytes.constData();
-    KeyBytes text;
-    int run = start;
+    QString units;
     int i = start;
     while (i < end) {
         if (data[i] != '\\') {
-            ++i;
+            const int run = i;
+            while (i < end && data[i] != '\\') {
+                ++i;
+            }
+            // The bytes between escapes, read as UTF-8 as Qt reads them; a document whose bytes are no UTF-8 Qt
+            // refuses as a whole.
+            units += QString::fromUtf8(data + run, i - run);
             continue;
         }
-        text.appendRaw(data + run, i - run);
         const char kind = i + 1 < end ? data[i + 1] : '\0';
         i += 2;
         switch (kind) {
         case 'b':
-            text.appendCode('\b');
+            appendCode(units, '\b');
             break;
         case 'f':
-            text.appendCode('\f');
+            appendCode(units, '\f');
             break;
         case 'n':
-            text.appendCode('\n');
+            appendCode(units, '\n');
             break;
         case 'r':
-            text.appendCode('\r');
+            appendCode(units, '\r');
             break;
         case 't':
-            text.appendCode('\t');
+            appendCode(units, '\t');
             break;
         case 'u': {
             uint unit = 0;
@@ -203,20 +202,29 @@ QByteArray decodedString(const QByteArray& bytes, int start, int end)
                 const int value = hexValue(data[i]);
                 unit = unit * 16 + static_cast<uint>(value < 0 ? 0 : value);
             }
-            text.appendCode(unit);
+            appendCode(units, unit);
             break;
         }
         default:
             // Qt takes any other byte for the character it escapes, a byte above 0x7F widened as a signed char.
-            text.appendCode(static_cast<uint>(static_cast<int>(static_cast<signed char>(kind))));
+            appendCode(units, static_cast<uint>(static_cast<int>(static_cast<signed char>(kind))));
             break;
         }
-        run = i;
     }
-    if (run < end) {
-        text.appendRaw(data + run, end - run);
+    return units;
+}
+
+// The exact form of a string with an escape, between start and end (its quotes excluded); loose, when given, is set
+// to its loose form when it holds a lone surrogate and left empty otherwise.
+QByteArray decodedString(const QByteArray& bytes, int start, int end, QByteArray* loose = nullptr)
+{
+    const QString units = decodedUnits(bytes, start, end);
+    bool hasLone = false;
+    QByteArray exact = unitsAsUtf8(units, false, &hasLone);
+    if (loose != nullptr) {
+        *loose = hasLone ? unitsAsUtf8(units, true) : QByteArray();
     }
-    return text.take();
+    return exact;
 }
 
 // The keys of the objects open during the walk, to find a key that one object names twice. An object's keys are
@@ -246,42 +254,52 @@ public:
     bool isEmpty() const { return mDepth == 0; }
     Frame* top() { return mDepth == 0 ? nullptr : &mFrames[mDepth - 1]; }
 
-    // False when the innermost object holds the key already.
-    bool addKey(const char* data, int size)
+    // Whether the innermost object holds a key of these bytes held as one of the ways in mask.
+    bool holds(const char* data, int size, quint8 mask) const
     {
-        Frame& frame = mFrames[mDepth - 1];
+        const Frame& frame = mFrames[mDepth - 1];
         if (frame.hashed) {
-            const QByteArray key(data, size);
-            if (frame.manyKeys.contains(key)) {
-                return false;
-            }
-            frame.manyKeys.insert(key);
-            return true;
+            const auto held = frame.manyKeys.constFind(QByteArray::fromRawData(data, size));
+            return held != frame.manyKeys.constEnd() && (held.value() & mask) != 0;
         }
         for (int i = frame.firstKey; i < mKeys.size(); ++i) {
-            const QByteArray& known = mKeys.at(i);
-            if (known.size() == size && std::memcmp(known.constData(), data, static_cast<size_t>(size)) == 0) {
-                return false;
+            const HeldKey& known = mKeys.at(i);
+            if ((known.heldAs & mask) != 0 && known.bytes.size() == size
+                && std::memcmp(known.bytes.constData(), data, static_cast<size_t>(size)) == 0) {
+                return true;
             }
         }
-        if (mKeys.size() - frame.firstKey >= listedKeys) {
+        return false;
+    }
+    // Holds the bytes in the innermost object as a key held that way; they must outlive the walk.
+    void hold(const char* data, int size, quint8 heldAs)
+    {
+        Frame& frame = mFrames[mDepth - 1];
+        if (!frame.hashed && mKeys.size() - frame.firstKey >= listedKeys) {
             for (int i = frame.firstKey; i < mKeys.size(); ++i) {
-                frame.manyKeys.insert(QByteArray(mKeys.at(i).constData(), mKeys.at(i).size()));
+                frame.manyKeys[QByteArray(mKeys.at(i).bytes.constData(), mKeys.at(i).bytes.size())]
+                    |= mKeys.at(i).heldAs;
             }
             mKeys.resize(frame.firstKey);
             frame.hashed = true;
-            frame.manyKeys.insert(QByteArray(data, size));
-            return true;
         }
-        // A view of the bytes, which outlive the walk; decoded keys are copied by the caller first.
-        mKeys.append(QByteArray::fromRawData(data, size));
-        return true;
+        if (frame.hashed) {
+            frame.manyKeys[QByteArray(data, size)] |= heldAs;
+            return;
+        }
+        // A view of the bytes, which outlive the walk.
+        mKeys.append(HeldKey { QByteArray::fromRawData(data, size), heldAs });
     }
 
 private:
+    struct HeldKey
+    {
+        QByteArray bytes;
+        quint8 heldAs = 0;
+    };
     static constexpr int listedKeys = 16;
     QVector<Frame> mFrames;
-    QVector<QByteArray> mKeys;
+    QVector<HeldKey> mKeys;
     int mDepth = 0;
 };
 
@@ -333,10 +351,24 @@ QString structureProblem(const QByteArray& bytes)
                 frame->expectKey = false;
                 bool fresh = true;
                 if (escaped) {
-                    decodedKeys.push_back(decodedString(bytes, start, pos - 1));
-                    fresh = open.addKey(decodedKeys.back().constData(), decodedKeys.back().size());
+                    QByteArray loose;
+                    decodedKeys.push_back(decodedString(bytes, start, pos - 1, &loose));
+                    const QByteArray& exact = decodedKeys.back();
+                    fresh = !open.holds(exact.constData(), exact.size(), heldRaw | heldEscaped)
+                        && (loose.isEmpty() || !open.holds(loose.constData(), loose.size(), heldRaw));
+                    if (fresh) {
+                        open.hold(exact.constData(), exact.size(), heldEscaped);
+                    }
+                    if (fresh && !loose.isEmpty()) {
+                        decodedKeys.push_back(loose);
+                        open.hold(decodedKeys.back().constData(), decodedKeys.back().size(), heldLoose);
+                    }
                 } else {
-                    fresh = open.addKey(data + start, pos - 1 - start);
+                    const int keySize = pos - 1 - start;
+                    fresh = !open.holds(data + start, keySize, heldRaw | heldEscaped | heldLoose);
+                    if (fresh) {
+                        open.hold(data + start, keySize, heldRaw);
+                    }
                 }
                 if (!fresh) {
                     return QStringLiteral("an object repeats a key");

@@ -19,6 +19,7 @@
 #include "model/modules/SimpleRelayActuator.h"
 
 #include <QMetaObject>
+#include <QPair>
 #include <QThread>
 #include <QtDebug>
 #include <algorithm>
@@ -31,24 +32,6 @@ constexpr int groupTypeRole = 258;
 bool isRelayOutput(SensorActuator::Type type)
 {
     return type == SensorActuator::RELAY || (type >= SensorActuator::RELAY_ONE && type <= SensorActuator::RELAY_SIX);
-}
-
-QSharedPointer<EventGroupController> controllerFor(const QSharedPointer<EventGroupModel>& model)
-{
-    switch (model->getType()) {
-    case EventGroupModel::SHEV:
-        return QSharedPointer<EventGroupController>(new ShevGroupController(model));
-    case EventGroupModel::VENT:
-        return QSharedPointer<EventGroupController>(new VentGroupController(model));
-    case EventGroupModel::WEATHER:
-        return QSharedPointer<EventGroupController>(new WeatherGroupController(model));
-    case EventGroupModel::NOTIFICATION:
-        return QSharedPointer<EventGroupController>(new NotificationGroupController(model));
-    case EventGroupModel::KNX:
-        return QSharedPointer<EventGroupController>(new KnxGroupController(model));
-    default:
-        return QSharedPointer<EventGroupController>();
-    }
 }
 
 } // namespace
@@ -127,41 +110,6 @@ QVariant EventGroupManager::data(const QModelIndex& index, int role) const
 QHash<int, QByteArray> EventGroupManager::roleNames() const
 {
     return { { nameRole, "type" }, { groupTypeRole, "groupType" } };
-}
-
-void EventGroupManager::addEventGroup(EventGroupModel::Type type, QSharedPointer<EventGroupController> controller)
-{
-    if (isEventGroupRegistered(controller)) {
-        return;
-    }
-    if (!controller.isNull()) {
-        if (auto* vector = vectorOf(type)) {
-            vector->append(controller);
-        }
-        connect(controller.data(), &EventGroupController::checkSensorActuatorUsage, this,
-            qOverload<SharedSensorActuator>(&EventGroupManager::onCheckSensorActuatorUsage), Qt::UniqueConnection);
-        connect(controller.data(), &EventGroupController::checkSensorActuatorUsageGlobal, this,
-            qOverload<>(&EventGroupManager::onCheckSensorActuatorUsage), Qt::UniqueConnection);
-        connect(controller.data(), &EventGroupController::controlUnitUsage, this, &EventGroupManager::controlUnitUsage,
-            Qt::UniqueConnection);
-        connect(controller.data(), &EventGroupController::editRefused, this, &EventGroupManager::newStatusMessage,
-            Qt::UniqueConnection);
-    }
-    updatePriorities();
-}
-
-void EventGroupManager::addEventGroups(QList<QSharedPointer<EventGroupModel>> groups)
-{
-    for (const QSharedPointer<EventGroupModel>& model : groups) {
-        if (model.isNull()) {
-            continue;
-        }
-        const QSharedPointer<EventGroupController> controller = controllerFor(model);
-        if (controller.isNull()) {
-            continue;
-        }
-        addEventGroup(model->getType(), controller);
-    }
 }
 
 QSharedPointer<EventGroupController> EventGroupManager::createEventGroup(EventGroupModel::Type type)
@@ -291,47 +239,26 @@ void EventGroupManager::clear()
     knxGroups.clear();
 }
 
-void EventGroupManager::updatePriorities()
-{
-    const int nV = ventGroups.size();
-    const int nW = weatherGroups.size();
-    const int nS = shevGroups.size();
-    auto number = [](const QVector<QSharedPointer<EventGroupController>>& vector, int first) {
-        for (int i = 0; i < vector.size(); ++i) {
-            if (!vector.at(i)->getModel().isNull()) {
-                vector.at(i)->getModel()->setPriority(first - i);
-            }
-        }
-    };
-    number(ventGroups, nV);
-    number(weatherGroups, nW + nV + 1);
-    number(shevGroups, nS + nV + nW + 2);
-}
-
-bool EventGroupManager::isEventGroupRegistered(QSharedPointer<EventGroupController> controller) const
-{
-    if (controller.isNull() || controller->getModel().isNull()) {
-        return false;
-    }
-    const QSharedPointer<EventGroupModel> n = controller->getModel();
-    // Every kind's vector in turn, without joining them for each group added.
-    for (const auto* vector : { &knxGroups, &notificationGroups, &ventGroups, &weatherGroups, &shevGroups }) {
-        for (const auto& registered : *vector) {
-            const QSharedPointer<EventGroupModel> m = registered->getModel();
-            if (!m.isNull() && m->isSameGroup(*n)) {
-                return true;
-            }
-        }
-    }
-    return false;
-}
-
 void EventGroupManager::sortByPriority(QList<QSharedPointer<EventGroupModel>>& groups)
 {
-    std::stable_sort(groups.begin(), groups.end(),
-        [](const QSharedPointer<EventGroupModel>& a, const QSharedPointer<EventGroupModel>& b) {
-            return a->getPriority() > b->getPriority();
-        });
+    // Highest first, equal priorities in their order. Each priority is read once, beside its place, so that the
+    // sort's comparisons do not reach into the groups again; a read of many groups comes mostly in order already.
+    QVector<QPair<int, int>> keys;
+    keys.reserve(groups.size());
+    for (int i = 0; i < groups.size(); ++i) {
+        keys.append({ -groups.at(i)->getPriority(), i });
+    }
+    if (std::is_sorted(keys.cbegin(), keys.cend())) {
+        return;
+    }
+    // The place breaks ties, which keeps the sort stable.
+    std::sort(keys.begin(), keys.end());
+    QList<QSharedPointer<EventGroupModel>> sorted;
+    sorted.reserve(groups.size());
+    for (const auto& key : qAsConst(keys)) {
+        sorted.append(groups.at(key.second));
+    }
+    groups.swap(sorted);
 }
 
 bool EventGroupManager::isEventGroupInList(

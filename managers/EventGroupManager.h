@@ -36,6 +36,8 @@ public:
     QHash<int, QByteArray> roleNames() const override;
 
     void addEventGroup(EventGroupModel::Type type, QSharedPointer<EventGroupController> controller);
+    // Each model wrapped in a controller of its kind and added as addEventGroup adds it; every read's groups come
+    // this way, at a cost that grows linearly with their number.
     void addEventGroups(QList<QSharedPointer<EventGroupModel>> groups);
     // Adds groups the program makes (defaults, the groups of a new unit) one after the other and stops before the
     // first that a unit's saved document would not keep, telling why; false when it stopped.
@@ -121,6 +123,9 @@ public slots:
     void onCheckSensorActuatorUsage();
 
 private:
+    static QSharedPointer<EventGroupController> controllerFor(const QSharedPointer<EventGroupModel>& model);
+    // Appends the controller to its kind's vector and connects it, without the registration test or numbering.
+    void store(EventGroupModel::Type type, const QSharedPointer<EventGroupController>& controller);
     bool holds(const EventGroupModel& group) const;
     QVector<QSharedPointer<EventGroupController>>* vectorOf(EventGroupModel::Type type);
     const QVector<QSharedPointer<EventGroupController>>* vectorOf(EventGroupModel::Type type) const;

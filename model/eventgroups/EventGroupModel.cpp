@@ -319,6 +319,33 @@ bool allHavePartners(const QVector<SharedSensorActuator>& own, const QVector<Sha
     return true;
 }
 
+// Each element of `own` pairs with its own element of `other` and none is left over: the two hold the same members
+// as often each, in any order. A group that holds a member twice is not the same as one that holds it and another
+// member.
+bool sameMembers(const QVector<SharedSensorActuator>& own, const QVector<SharedSensorActuator>& other)
+{
+    if (own.size() != other.size()) {
+        return false;
+    }
+    QVector<bool> paired(other.size(), false);
+    for (const SharedSensorActuator& member : own) {
+        if (member.isNull()) {
+            return false;
+        }
+        bool found = false;
+        for (int i = 0; i < other.size() && !found; ++i) {
+            if (!paired.at(i) && member->equals(other.at(i))) {
+                paired[i] = true;
+                found = true;
+            }
+        }
+        if (!found) {
+            return false;
+        }
+    }
+    return true;
+}
+
 template <typename Match> void removeMatching(QVector<SharedSensorActuator>& members, Match match)
 {
     // A removal moves the next element into the same place, which is looked at again.
@@ -413,7 +440,7 @@ bool EventGroupModel::isSameGroup(const EventGroupModel& other) const
     // The numbers first: most groups differ there, before any name is compared.
     if (getUiId() != other.getUiId() || getType() != other.getType() || mSensors.size() != other.mSensors.size()
         || mActuators.size() != other.mActuators.size() || getName() != other.getName()
-        || !allHavePartners(mSensors, other.mSensors) || !allHavePartners(mActuators, other.mActuators)) {
+        || !sameMembers(mSensors, other.mSensors) || !sameMembers(mActuators, other.mActuators)) {
         return false;
     }
     // Only copies of one group are one group: two groups alike in all the above but apart in a value the user set (a

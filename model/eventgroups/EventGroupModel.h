@@ -155,8 +155,8 @@ public slots:
     bool containsActuator(SharedSensorActuator actuator) const;
 
     bool equals(const EventGroupModel& other) const;
-    // Whether the two are copies of one group: the same ui id, kind and members and the same values the user set; the
-    // priority the registry numbers is no part of it.
+    // Whether the two are copies of one group: the same ui id, kind and members (each held as often) and the same
+    // values the user set; the priority the registry numbers is no part of it.
     bool isSameGroup(const EventGroupModel& other) const;
     static bool isEventGroupInList(
         QSharedPointer<EventGroupModel> group, const QList<QSharedPointer<EventGroupModel>>& groups);

@@ -1,5 +1,6 @@
 #include <QJsonArray>
 #include <QJsonObject>
+#include <QRandomGenerator>
 #include <QtTest>
 
 #include "base/JsonReader.h"
@@ -48,6 +49,14 @@ QJsonValue parsedValue(const QByteArray& text)
     return QJsonDocument::fromJson('[' + text + ']').array().at(0);
 }
 
+// Whether Qt's own parser takes the two key spellings for one key.
+bool qtTakesForOne(const QByteArray& first, const QByteArray& second)
+{
+    QJsonParseError error {};
+    const QJsonDocument document = QJsonDocument::fromJson("{\"" + first + "\":0,\"" + second + "\":0}", &error);
+    return error.error == QJsonParseError::NoError && document.object().size() == 1;
+}
+
 } // namespace
 
 class tst_JsonReader : public QObject
@@ -60,6 +69,9 @@ private slots:
     void sizeBound();
     void repeatedKeysLeakNothing_data();
     void repeatedKeysLeakNothing();
+    void keyEscapesAsQtDecodesThem_data();
+    void keyEscapesAsQtDecodesThem();
+    void repeatedKeysAsQtTakesThem();
     void partsOfADocument_data();
     void partsOfADocument();
     void excerptIsShort_data();
@@ -95,6 +107,16 @@ void tst_JsonReader::documents_data()
     // character.
     QTest::newRow("repeat spelled with a lone surrogate") << QByteArray("{\"\\udc00\":[],\"\xef\xbf\xbd\":1}") << false;
     QTest::newRow("lone surrogate beside a question mark") << QByteArray(R"({"\ud800":[],"?":1})") << true;
+    QTest::newRow("repeat spelled as an escaped surrogate pair")
+        << QByteArray("{\"\\ud83d\\ude00\":[],\"\xf0\x9f\x98\x80\":1}") << false;
+    QTest::newRow("repeat spelled as escaped surrogate pairs of each kind")
+        << QByteArray(R"({"x\ud83d\ude00y":[],"x\uD83D\uDE00y":1})") << false;
+    // Two keys with escapes Qt compares unit by unit: lone surrogates apart, and a lone surrogate beside the
+    // replacement character, are different keys although each is the same key as the replacement character unescaped.
+    QTest::newRow("two lone surrogates") << QByteArray(R"({"\ud800":[],"\udc00":1})") << true;
+    QTest::newRow("lone surrogate beside an escaped replacement character")
+        << QByteArray(R"({"\ud800":[],"\ufffd":1})") << true;
+    QTest::newRow("high and low surrogates apart in two keys") << QByteArray(R"({"\ud83d":[],"\ude00":1})") << true;
     QTest::newRow("repeat among many keys") << manyKeys(100, true) << false;
     QTest::newRow("repeat among few keys") << manyKeys(5, true) << false;
     QTest::newRow("repeat deep inside") << QByteArray(R"([{"x":[{"k":{},"k":{}}]}])") << false;
@@ -150,6 +172,8 @@ void tst_JsonReader::repeatedKeysLeakNothing_data()
     QTest::newRow("nested repeats") << QByteArray(R"({"x":{"a":{"b":{}},"a":[],"a":1}})");
     QTest::newRow("repeat spelled with an escaped high byte")
         << QByteArray("{\"x\":{\"\\\xc3\":[1,[2]],\"\\ud7bf\\udfc3\":{\"c\":[]}}}");
+    QTest::newRow("repeat spelled as an escaped surrogate pair")
+        << QByteArray("{\"x\":{\"\\ud83d\\ude00\":[1,[2]],\"\xf0\x9f\x98\x80\":{\"c\":[]}}}");
 }
 
 void tst_JsonReader::repeatedKeysLeakNothing()
@@ -163,6 +187,119 @@ void tst_JsonReader::repeatedKeysLeakNothing()
     QCOMPARE(__lsan_do_recoverable_leak_check(), 0);
 #else
     QSKIP("needs LeakSanitizer");
+#endif
+}
+
+// Each escape a key may hold, against a spelling Qt decodes to the same key and one it decodes to another (both
+// checked with Qt's own parser first): the reader refuses the first pair of keys and keeps both of the second.
+void tst_JsonReader::keyEscapesAsQtDecodesThem_data()
+{
+    QTest::addColumn<QByteArray>("escape");
+    QTest::addColumn<QByteArray>("sameKey");
+    QTest::addColumn<QByteArray>("otherKey");
+
+    QTest::newRow("backspace") << QByteArray("\\b") << QByteArray("\x08") << QByteArray("b");
+    QTest::newRow("form feed") << QByteArray("\\f") << QByteArray("\x0c") << QByteArray("f");
+    QTest::newRow("line feed") << QByteArray("\\n") << QByteArray("\n") << QByteArray("n");
+    QTest::newRow("carriage return") << QByteArray("\\r") << QByteArray("\r") << QByteArray("r");
+    QTest::newRow("tab") << QByteArray("\\t") << QByteArray("\t") << QByteArray("t");
+    QTest::newRow("quote") << QByteArray("\\\"") << QByteArray("\\u0022") << QByteArray("\\\\");
+    QTest::newRow("backslash") << QByteArray("\\\\") << QByteArray("\\u005c") << QByteArray("\\/");
+    QTest::newRow("slash") << QByteArray("\\/") << QByteArray("/") << QByteArray("\\\\");
+    QTest::newRow("other letter") << QByteArray("\\q") << QByteArray("q") << QByteArray("\\\\q");
+    QTest::newRow("unit of a letter") << QByteArray("\\u0062") << QByteArray("b") << QByteArray("u0062");
+    QTest::newRow("unit above 0x7F") << QByteArray("\\u00E9") << QByteArray("\xc3\xa9") << QByteArray("e");
+    QTest::newRow("surrogate pair") << QByteArray("\\ud83d\\ude00") << QByteArray("\xf0\x9f\x98\x80")
+                                    << QByteArray("\xef\xbf\xbd\xef\xbf\xbd");
+    QTest::newRow("surrogate pair beside raw text")
+        << QByteArray("x\\ud83d\\ude00y") << QByteArray("x\xf0\x9f\x98\x80y") << QByteArray("x\\ud83dy");
+    QTest::newRow("lone high surrogate") << QByteArray("\\ud83d") << QByteArray("\xef\xbf\xbd")
+                                         << QByteArray("\\ude00");
+    QTest::newRow("lone low surrogate") << QByteArray("\\ude00") << QByteArray("\xef\xbf\xbd") << QByteArray("\\ufffd");
+    QTest::newRow("high surrogate before raw text")
+        << QByteArray("\\ud83d\xf0\x9f\x98\x80") << QByteArray("\xef\xbf\xbd\xf0\x9f\x98\x80")
+        << QByteArray("\\ud83d\\ud83d");
+    QTest::newRow("escaped byte above 0x7F")
+        << QByteArray("\\\xc3") << QByteArray("\xed\x9e\xbf\xef\xbf\xbd") << QByteArray("\xc3\x83");
+}
+
+void tst_JsonReader::keyEscapesAsQtDecodesThem()
+{
+    QFETCH(QByteArray, escape);
+    QFETCH(QByteArray, sameKey);
+    QFETCH(QByteArray, otherKey);
+    const QByteArray key = "a" + escape;
+    QVERIFY(qtTakesForOne(key, "a" + sameKey));
+    QVERIFY(!qtTakesForOne(key, "a" + otherKey));
+
+    QString error;
+    QVERIFY(JsonReader::parse("{\"" + key + "\":[],\"a" + sameKey + "\":1}", &error).isNull());
+    QCOMPARE(error, QStringLiteral("an object repeats a key"));
+    const QJsonDocument both = JsonReader::parse("{\"" + key + "\":[],\"a" + otherKey + "\":1}", &error);
+    QVERIFY2(error.isEmpty(), qPrintable(error));
+    QCOMPARE(both.object().size(), 2);
+}
+
+// Random objects whose keys are spelled from pieces that Qt may decode alike (raw UTF-8, short escapes, escaped
+// units, surrogate pairs, lone surrogates, an escaped byte above 0x7F), compared with Qt's own parser: the reader
+// refuses an object exactly when Qt takes two of its keys for one, so no repeat Qt would merge passes and no object
+// Qt keeps whole is refused. (Qt's comparison of keys is not transitive where lone surrogates meet the replacement
+// character, and its sort may then keep both of two such keys; the reader refuses those too.)
+void tst_JsonReader::repeatedKeysAsQtTakesThem()
+{
+    const QList<QByteArray> pieces { "a", "b", "q", "\xc3\xa9", "\xf0\x9f\x98\x80", "\xef\xbf\xbd", "\x08",
+        "\xed\x9f\xbf", "\xee\x80\x80", "\\u0061", "\\u00e9", "\\u00E9", "\\ud83d\\ude00", "\\uD83D\\uDE00", "\\ud83d",
+        "\\ude00", "\\ufffd", "\\ud7ff", "\\ue000", "\\b", "\\f", "\\n", "\\r", "\\t", "\\\\", "\\/", "\\\"", "\\u0008",
+        "\\q", "\\\xc3" };
+    const QList<QByteArray> values { "[1,[2]]", "{\"c\":[]}", "1" };
+    QRandomGenerator random(9617);
+    QHash<QByteArray, bool> pairs;
+    int refused = 0;
+    int accepted = 0;
+    for (int document = 0; document < 3000; ++document) {
+        const int count = random.bounded(8) == 0 ? 17 + random.bounded(8) : 2 + random.bounded(6);
+        QList<QByteArray> keys;
+        for (int k = 0; k < count; ++k) {
+            QByteArray key;
+            for (int p = 1 + random.bounded(3); p > 0; --p) {
+                key += pieces.at(random.bounded(pieces.size()));
+            }
+            keys.append(key);
+        }
+        QByteArray text("{");
+        QByteArray scalars("{");
+        bool repeats = false;
+        for (int k = 0; k < count; ++k) {
+            text += '"' + keys.at(k) + "\":" + values.at(random.bounded(values.size())) + ',';
+            scalars += '"' + keys.at(k) + "\":0,";
+            for (int j = 0; j < k && !repeats; ++j) {
+                const QByteArray pair = keys.at(j) + '\0' + keys.at(k);
+                const auto known = pairs.constFind(pair);
+                repeats
+                    = known != pairs.constEnd() ? known.value() : pairs[pair] = qtTakesForOne(keys.at(j), keys.at(k));
+            }
+        }
+        text.chop(1);
+        scalars.chop(1);
+        text += '}';
+        scalars += '}';
+        // Qt's whole object, with values it loses nothing of when it drops a key.
+        QJsonParseError qtError {};
+        const QJsonObject qt = QJsonDocument::fromJson(scalars, &qtError).object();
+        QVERIFY2(qtError.error == QJsonParseError::NoError, text.constData());
+        const bool qtMerges = qt.size() < count;
+
+        const bool refusedHere = JsonReader::parse(text).isNull();
+        QVERIFY2(refusedHere == repeats, text.toPercentEncoding("{}[]\":,").constData());
+        QVERIFY2(!qtMerges || refusedHere, text.toPercentEncoding("{}[]\":,").constData());
+        ++(refusedHere ? refused : accepted);
+    }
+    // Both outcomes come up often enough to mean something.
+    QVERIFY(refused > 300);
+    QVERIFY(accepted > 1000);
+#ifdef PELTO_HAS_LSAN
+    // Nothing Qt's parser could have lost of an accepted document is left unreachable.
+    QCOMPARE(__lsan_do_recoverable_leak_check(), 0);
 #endif
 }
 

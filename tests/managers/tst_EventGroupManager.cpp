@@ -1,5 +1,10 @@
 #include "base/HandedOverCall.h"
 #include "managers/EventGroupManager.h"
+#include "managers/KnxGroupController.h"
+#include "managers/NotificationGroupController.h"
+#include "managers/ShevGroupController.h"
+#include "managers/VentGroupController.h"
+#include "managers/WeatherGroupController.h"
 #include "model/eventgroups/KnxGroup.h"
 #include "model/eventgroups/Shev.h"
 #include "model/eventgroups/Vent.h"
@@ -18,6 +23,14 @@
 #include <QtTest>
 
 Q_DECLARE_METATYPE(QList<int>)
+
+// A group of a read as a registration table names it: its kind, its stored priority, and a name of its own.
+struct ReadGroup
+{
+    EventGroupModel::Type type;
+    int priority;
+};
+Q_DECLARE_METATYPE(QList<ReadGroup>)
 
 namespace {
 
@@ -44,6 +57,51 @@ QList<int> priorities(const EventGroupManager& manager, EventGroupModel::Type ty
         result.append(controller->getModel()->getPriority());
     }
     return result;
+}
+
+// The controller of the group's kind, as a caller adding the groups of a read one by one makes it.
+QSharedPointer<EventGroupController> controllerOfKind(const QSharedPointer<EventGroupModel>& model)
+{
+    switch (model->getType()) {
+    case EventGroupModel::SHEV:
+        return QSharedPointer<EventGroupController>(new ShevGroupController(model));
+    case EventGroupModel::VENT:
+        return QSharedPointer<EventGroupController>(new VentGroupController(model));
+    case EventGroupModel::WEATHER:
+        return QSharedPointer<EventGroupController>(new WeatherGroupController(model));
+    case EventGroupModel::NOTIFICATION:
+        return QSharedPointer<EventGroupController>(new NotificationGroupController(model));
+    case EventGroupModel::KNX:
+        return QSharedPointer<EventGroupController>(new KnxGroupController(model));
+    default:
+        return QSharedPointer<EventGroupController>();
+    }
+}
+
+// Members named by letters: each letter a member of its own, equal wherever the same letter stands.
+QVector<SharedSensorActuator> members(const QString& letters, bool actuators)
+{
+    QVector<SharedSensorActuator> result;
+    for (QChar letter : letters) {
+        const char moduleId = static_cast<char>(letter.unicode() - 'a');
+        result.append(actuators ? driveLine(1, moduleId, EventGroupModel::SHEV) : smoke(1, moduleId));
+    }
+    return result;
+}
+
+// The registry in its global order: each group's kind, name and priority, and the controllers that pass their
+// signals on to it.
+QStringList registryState(EventGroupManager& manager)
+{
+    QStringList state;
+    QSignalSpy passedOn(&manager, &EventGroupManager::controlUnitUsage);
+    for (const auto& controller : manager.getEventGroupControllers()) {
+        const auto model = controller->getModel();
+        state.append(QStringLiteral("%1 %2 %3").arg(model->getType()).arg(model->getName()).arg(model->getPriority()));
+        emit controller->controlUnitUsage(1, false, controller->getUiId());
+    }
+    state.append(QStringLiteral("passed on %1").arg(passedOn.count()));
+    return state;
 }
 
 } // namespace
@@ -193,6 +251,146 @@ private slots:
         QVERIFY(EventGroupManager::isEventGroupInList(c, list));
         c->setDescription(QStringLiteral("set by the user"));
         QVERIFY(!EventGroupManager::isEventGroupInList(c, list));
+    }
+
+    // Two groups are one only when they hold the same members, each as often: a group holding a member twice is not
+    // the one holding it and another, whichever is asked. Every test of the same group asks so: the list duplicate
+    // test, the registration test and the registration itself.
+    void sameGroupHoldsEachMemberAsOften_data()
+    {
+        QTest::addColumn<QString>("own");
+        QTest::addColumn<QString>("other");
+        QTest::addColumn<bool>("same");
+        QTest::newRow("a twice against a and b") << "aa"
+                                                 << "ab" << false;
+        QTest::newRow("a and b against b and a") << "ab"
+                                                 << "ba" << true;
+        QTest::newRow("a twice and b against a and b twice") << "aab"
+                                                             << "abb" << false;
+        QTest::newRow("a, b and a against a twice and b") << "aba"
+                                                          << "aab" << true;
+        QTest::newRow("a against a twice") << "a"
+                                           << "aa" << false;
+    }
+
+    void sameGroupHoldsEachMemberAsOften()
+    {
+        QFETCH(QString, own);
+        QFETCH(QString, other);
+        QFETCH(bool, same);
+        for (bool actuators : { false, true }) {
+            const auto group = [actuators](const QString& letters) {
+                auto shev = EventGroupModel::getNewModel(EventGroupModel::SHEV, QStringLiteral("S"));
+                if (actuators) {
+                    shev->setActuators(members(letters, true));
+                } else {
+                    shev->setSensors(members(letters, false));
+                }
+                return shev;
+            };
+            const auto x = group(own);
+            const auto y = group(other);
+            QCOMPARE(x->isSameGroup(*y), same);
+            QCOMPARE(y->isSameGroup(*x), same);
+            QCOMPARE(EventGroupManager::isEventGroupInList(x, { y }), same);
+            QCOMPARE(EventGroupManager::isEventGroupInList(y, { x }), same);
+
+            for (const auto& [first, second] : { std::make_pair(x, y), std::make_pair(y, x) }) {
+                EventGroupManager registry(nullptr);
+                registry.addEventGroup(EventGroupModel::SHEV, controllerOfKind(first));
+                // The second with the first's ui id, as the copies of one group would have.
+                const auto added = controllerOfKind(second);
+                first->setUiId(second->getUiId());
+                QCOMPARE(registry.isEventGroupRegistered(added), same);
+                registry.addEventGroup(EventGroupModel::SHEV, added);
+                QCOMPARE(registry.rowCount(), same ? 1 : 2);
+            }
+        }
+    }
+
+    // The groups of a read registered together end as adding them one by one leaves them: the same groups in the same
+    // order, the same priorities and every registered controller passing its signals on, also where the
+    // registration test turns a group away (a model listed twice, or registered already) and where no group passes
+    // and nothing is numbered again.
+    void readGroupsRegisterAsOneByOne_data()
+    {
+        QTest::addColumn<QList<ReadGroup>>("before");
+        QTest::addColumn<QList<ReadGroup>>("read");
+        QTest::addColumn<QList<int>>("listed");
+        QTest::addColumn<bool>("sorted");
+        using T = EventGroupModel;
+        const QList<ReadGroup> none;
+        const QList<ReadGroup> mixed { { T::SHEV, 7 }, { T::VENT, 2 }, { T::WEATHER, 4 }, { T::SHEV, 6 },
+            { T::VENT, 1 }, { T::NOTIFICATION, 3 }, { T::KNX, 9 }, { T::VENT, 12 } };
+        QTest::newRow("every kind, sorted by priority")
+            << none << mixed << QList<int> { 0, 1, 2, 3, 4, 5, 6, 7 } << true;
+        QTest::newRow("every kind, as listed") << none << mixed << QList<int> { 0, 1, 2, 3, 4, 5, 6, 7 } << false;
+        QTest::newRow("a model listed twice")
+            << none << mixed << QList<int> { 0, 1, 0, 2, 3, 1, 4, 5, 5, 6, 6, 7 } << true;
+        QTest::newRow("models registered before") << QList<ReadGroup> { { T::VENT, 0 }, { T::SHEV, 0 }, { T::KNX, 0 } }
+                                                  << mixed << QList<int> { -1, 0, 1, -2, 2, 3, -3, 4, 5, 6, 7 } << true;
+        QTest::newRow("groups registered before, none of the read")
+            << QList<ReadGroup> { { T::VENT, 0 }, { T::WEATHER, 0 }, { T::SHEV, 0 } } << mixed
+            << QList<int> { 0, 1, 2, 3, 4, 5, 6, 7 } << true;
+        QTest::newRow("only models registered before")
+            << QList<ReadGroup> { { T::VENT, 0 }, { T::SHEV, 0 } } << none << QList<int> { -2, -1, -1 } << false;
+        QTest::newRow("no group") << QList<ReadGroup> { { T::VENT, 0 } } << none << QList<int>() << false;
+        QTest::newRow("groups of no kind and none at all")
+            << none << QList<ReadGroup> { { T::NONE, 5 }, { T::VENT, 1 }, { static_cast<T::Type>(4), 2 } }
+            << QList<int> { 0, -100, 1, 2 } << false;
+    }
+
+    void readGroupsRegisterAsOneByOne()
+    {
+        QFETCH(QList<ReadGroup>, before);
+        QFETCH(QList<ReadGroup>, read);
+        QFETCH(QList<int>, listed);
+        QFETCH(bool, sorted);
+
+        // The same registry and read made twice: registered once with addEventGroups and once group by group.
+        const auto registryAndRead = [&](EventGroupManager& registry) {
+            QList<QSharedPointer<EventGroupModel>> registered;
+            for (const ReadGroup& group : before) {
+                auto controller = registry.createEventGroup(group.type);
+                controller->getModel()->setName(QStringLiteral("before %1").arg(registered.size()));
+                registered.append(controller->getModel());
+            }
+            // A priority set by hand stays unless the read numbers the groups again.
+            if (!registered.isEmpty()) {
+                registered.first()->setPriority(40);
+            }
+            // The second carries an id other than its controller's, as a model given another id since does.
+            if (registered.size() >= 2) {
+                registered.at(1)->setUiId(registered.at(1)->getUiId() + 1);
+            }
+            QList<QSharedPointer<EventGroupModel>> models;
+            for (const ReadGroup& group : read) {
+                models.append(EventGroupModel::getNewModel(group.type, QString()));
+                models.last()->setName(QStringLiteral("read %1").arg(models.size() - 1));
+                models.last()->setPriority(group.priority);
+            }
+            QList<QSharedPointer<EventGroupModel>> list;
+            for (int i : listed) {
+                list.append(i == -100 ? QSharedPointer<EventGroupModel>()
+                        : i < 0       ? registered.at(-1 - i)
+                                      : models.at(i));
+            }
+            if (sorted) {
+                EventGroupManager::sortByPriority(list);
+            }
+            return list;
+        };
+        EventGroupManager together(nullptr);
+        together.addEventGroups(registryAndRead(together));
+        EventGroupManager oneByOne(nullptr);
+        for (const auto& model : registryAndRead(oneByOne)) {
+            const auto controller = model.isNull() ? QSharedPointer<EventGroupController>() : controllerOfKind(model);
+            if (!controller.isNull()) {
+                oneByOne.addEventGroup(model->getType(), controller);
+            }
+        }
+        const QStringList expected = registryState(oneByOne);
+        QCOMPARE(registryState(together), expected);
     }
 
     void deletion()

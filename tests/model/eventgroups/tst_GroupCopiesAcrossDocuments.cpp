@@ -2,6 +2,7 @@
 #include "managers/ModuleManager.h"
 #include "model/eventgroups/Configuration.h"
 #include "model/eventgroups/Notification.h"
+#include "model/eventgroups/Vent.h"
 #include "model/modules/StandardModuleModel.h"
 
 #include <QtTest>
@@ -130,6 +131,90 @@ private slots:
         EventGroupManager registry(nullptr);
         registry.addEventGroups(fromTexts);
         QCOMPARE(registry.getEventGroups().size(), readDelays.size());
+    }
+
+    // A vent group stands in every unit's document. When the copies in two documents differ in how often they hold a
+    // member (a write of one unit left them so, or a stored list names a member twice), they are two groups and each is
+    // read as it stands: a group holding drive line a twice is not the copy of one holding a and b, whichever document
+    // comes first, and b is not lost. Copies apart only in the order of their members are one group.
+    void groupsApartInHowOftenTheyHoldAMember_data()
+    {
+        QTest::addColumn<QString>("unit1");
+        QTest::addColumn<QString>("unit2");
+        QTest::addColumn<QStringList>("read");
+        QTest::newRow("a twice, then a and b") << "aa"
+                                               << "ab" << QStringList { "aa", "ab" };
+        QTest::newRow("a and b, then a twice") << "ab"
+                                               << "aa" << QStringList { "aa", "ab" };
+        QTest::newRow("a twice and b, then a and b twice") << "aab"
+                                                           << "abb" << QStringList { "aab", "abb" };
+        QTest::newRow("a and b, then b and a") << "ab"
+                                               << "ba" << QStringList { "ab" };
+    }
+
+    void groupsApartInHowOftenTheyHoldAMember()
+    {
+        QFETCH(QString, unit1);
+        QFETCH(QString, unit2);
+        QFETCH(QStringList, read);
+        ModuleManager modules(nullptr);
+        for (char unit : { 1, 2 }) {
+            modules.createModules(unit, 2,
+                { StandardModuleModel::MM, StandardModuleModel::PM, StandardModuleModel::CM, StandardModuleModel::DM });
+        }
+        // Drive line a on unit 1, b on unit 2.
+        const QHash<QChar, SharedSensorActuator> lines {
+            { 'a', modules.getModule(1, 1)->getActuator(EventGroupModel::VENT, SensorActuator::DRIVE_LINE) },
+            { 'b', modules.getModule(2, 1)->getActuator(EventGroupModel::VENT, SensorActuator::DRIVE_LINE) }
+        };
+        QVERIFY(!lines.value('a').isNull() && !lines.value('b').isNull());
+        QList<QVariantMap> maps;
+        QList<QByteArray> texts;
+        for (const QString& letters : { unit1, unit2 }) {
+            auto vent = QSharedPointer<Vent>::create(QStringLiteral("Ventgroup 1"));
+            QVector<SharedSensorActuator> actuators;
+            for (QChar letter : letters) {
+                actuators.append(lines.value(letter));
+            }
+            vent->setActuators(actuators);
+            Configuration document(
+                modules.getModules(static_cast<char>(maps.size() + 1)), { vent.staticCast<EventGroupModel>() }, {});
+            maps.append(document.serialize());
+            texts.append(document.documentText());
+        }
+
+        // Each group read as the letters of its drive lines, in order.
+        const auto lettersOf = [&lines](const QList<Group>& groups) {
+            QStringList result;
+            for (const Group& group : groups) {
+                QString letters;
+                for (const SharedSensorActuator& actuator : group->getActuators()) {
+                    letters += actuator->equals(lines.value('a')) ? 'a'
+                        : actuator->equals(lines.value('b'))      ? 'b'
+                                                                  : '?';
+                }
+                std::sort(letters.begin(), letters.end());
+                result.append(letters);
+            }
+            result.sort();
+            return result;
+        };
+        QList<Group> fromMaps;
+        Configuration::deserializeEventGroups(maps, fromMaps);
+        QCOMPARE(lettersOf(fromMaps), read);
+        QList<Group> documentByDocument;
+        for (const QVariantMap& map : maps) {
+            Configuration::deserializeEventGroups(map, documentByDocument);
+        }
+        QCOMPARE(lettersOf(documentByDocument), read);
+        QList<Group> fromTexts;
+        Configuration::deserializeEventGroupTexts(texts, fromTexts);
+        QCOMPARE(lettersOf(fromTexts), read);
+
+        EventGroupManager registry(nullptr);
+        EventGroupManager::sortByPriority(fromTexts);
+        registry.addEventGroups(fromTexts);
+        QCOMPARE(lettersOf(registry.getEventGroups()), read);
     }
 };
 
