@@ -192,7 +192,8 @@ private slots:
                     << QVariantMap { { "0", value } } << QString();
             };
             const auto charger = [&row](const char* name, int item, const QVariant& value) {
-                row(name, Type::PM, powerModuleId, item) << QVariantMap { { QString::number(item), value } } << QString();
+                row(name, Type::PM, powerModuleId, item)
+                    << QVariantMap { { QString::number(item), value } } << QString();
             };
             // A saved file cannot hold null: its reader refuses such a file whole, before any item is read.
             if (way.first == Way::Tcp) {
@@ -277,8 +278,8 @@ private slots:
             if (refusal.isEmpty()) {
                 QVERIFY(waitForLoaded(status));
             } else {
-                QTRY_VERIFY_WITH_TIMEOUT(texts(messages).contains("#ConfigurationFileUnreadable " + refusal),
-                    chainTimeoutMs);
+                QTRY_VERIFY_WITH_TIMEOUT(
+                    texts(messages).contains("#ConfigurationFileUnreadable " + refusal), chainTimeoutMs);
                 // The file is not taken: the configuration read from the unit stays.
                 QVERIFY(announced.isEmpty());
             }
@@ -297,12 +298,13 @@ private slots:
         }
         if (refusal.isEmpty()) {
             const QString key = QMetaEnum::fromType<StandardModuleModel::ConfigItems>().valueToKey(item);
-            const QRegularExpression line(QStringLiteral("^Stored configuration item %1 \\(%2\\) of module %3 \\(%4\\) of "
-                                                         "unit 0 is .*; it keeps ")
-                                              .arg(item)
-                                              .arg(key)
-                                              .arg(moduleId)
-                                              .arg(StandardModuleModel::moduleTypeKey(type)));
+            const QRegularExpression line(
+                QStringLiteral("^Stored configuration item %1 \\(%2\\) of module %3 \\(%4\\) of "
+                               "unit 0 is .*; it keeps ")
+                    .arg(item)
+                    .arg(key)
+                    .arg(moduleId)
+                    .arg(StandardModuleModel::moduleTypeKey(type)));
             const QStringList logged = recordedWarnings();
             QVERIFY2(std::any_of(logged.cbegin(), logged.cend(),
                          [&line](const QString& message) { return line.match(message).hasMatch(); }),
@@ -322,8 +324,8 @@ private slots:
         rig->unit.clearRecords();
         status.clear();
         plugin->uiEventHappened(TvEvents::USER_PRESSED_SAVE, QVariantList { true });
-        QTRY_VERIFY_WITH_TIMEOUT(readAgainAfterSaving(status) || statuses(status).contains(MetaModule::SAVING_FAILED),
-            3 * chainTimeoutMs);
+        QTRY_VERIFY_WITH_TIMEOUT(
+            readAgainAfterSaving(status) || statuses(status).contains(MetaModule::SAVING_FAILED), 3 * chainTimeoutMs);
         QVERIFY2(!statuses(status).contains(MetaModule::SAVING_FAILED), qPrintable(texts(messages).join('\n')));
         const QList<QByteArray> requests = rig->unit.receivedRequests();
         for (const auto& parameter : chargerDefaults) {
@@ -387,10 +389,12 @@ private slots:
         QFile::remove(target);
         switch (save) {
         case Save::ToFile:
-            plugin->uiEventHappened(TvEvents::USER_PRESSED_SAVE_CONFIGURATION_TO_FILE, QVariantList { urlOf(target), false });
+            plugin->uiEventHappened(
+                TvEvents::USER_PRESSED_SAVE_CONFIGURATION_TO_FILE, QVariantList { urlOf(target), false });
             break;
         case Save::Backup:
-            plugin->uiEventHappened(TvEvents::USER_PRESSED_SAVE_CONFIGURATION_TO_FILE, QVariantList { urlOf(target), true });
+            plugin->uiEventHappened(
+                TvEvents::USER_PRESSED_SAVE_CONFIGURATION_TO_FILE, QVariantList { urlOf(target), true });
             break;
         case Save::WhenLost: {
             target = Configurator::temporaryFilePath(QStringLiteral("Report.Q7"));
