@@ -85,8 +85,8 @@ const QVariant* storedCanAddress(const QVariantMap& entry, QVariantMap& items)
         }
     }
     for (auto it = items.cbegin(); it != items.cend(); ++it) {
-        bool isNumber = false;
-        if (it.key().toInt(&isNumber) == StandardModuleModel::MM_CAN_ADDRESS && isNumber) {
+        int item = 0;
+        if (StandardModuleModel::storedItemKey(it.key(), item) && item == StandardModuleModel::MM_CAN_ADDRESS) {
             return &it.value();
         }
     }
