@@ -162,7 +162,7 @@ bool FileManager::writeText(QByteArray data, QString fileUrl)
     });
 }
 
-bool FileManager::writeMap(QVariantMap map, QString fileUrl, QString* unreadable)
+bool FileManager::writeMap(QVariantMap map, QString fileUrl, SavedMapReader::Refusal* unreadable)
 {
     QByteArray bytes;
     QDataStream stream(&bytes, QIODevice::WriteOnly);
@@ -173,12 +173,13 @@ bool FileManager::writeMap(QVariantMap map, QString fileUrl, QString* unreadable
         return false;
     }
     // What is written must be read again: the reader's own check judges the bytes before they replace the file.
-    const QString problem = SavedMapReader::check(bytes);
+    const SavedMapReader::Refusal refusal = SavedMapReader::refusal(bytes);
     if (unreadable != nullptr) {
-        *unreadable = problem;
+        *unreadable = refusal;
     }
-    if (!problem.isEmpty()) {
-        qCritical().noquote() << "map not written, it could not be read again:" << problem;
+    if (refusal.kind != SavedMapReader::Refusal::Kind::None) {
+        qCritical().noquote() << "map not written, it could not be read again:" << refusal.problem
+                              << (refusal.place.isEmpty() ? QString() : QStringLiteral("in ") + refusal.place);
         return false;
     }
     rememberFolder(fileUrl);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "base/ProcessSingleton.h"
+#include "base/SavedMapReader.h"
 
 #include <QByteArray>
 #include <QObject>
@@ -32,8 +33,9 @@ public:
     // Replaces the file's content with the bytes taken as UTF-8 text.
     bool writeText(QByteArray data, QString fileUrl);
     // Replaces the file's content with the map as a QDataStream. A map that readMap would refuse (too large, too
-    // many values) is not written: false, with the reader's reason in unreadable (when given; else it is cleared).
-    bool writeMap(QVariantMap map, QString fileUrl, QString* unreadable = nullptr);
+    // many values, a value of a type it does not read) is not written: false, with the reader's refusal in
+    // unreadable (when given; else its kind is None).
+    bool writeMap(QVariantMap map, QString fileUrl, SavedMapReader::Refusal* unreadable = nullptr);
 
     // The program's own folder for temporary files (reports, automatic saves); only files it wrote go there.
     static QString temporaryFilesFolder();

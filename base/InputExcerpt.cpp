@@ -52,6 +52,9 @@ QString InputExcerpt::ofValue(const QVariant& value)
     case QMetaType::QVariantMap:
     case QMetaType::QVariantHash:
         return QStringLiteral("{...}");
+    case QMetaType::Nullptr:
+        // JSON's null, which would show as an empty text.
+        return QStringLiteral("null");
     default:
         return ofText(value.toString());
     }

@@ -15,7 +15,7 @@ constexpr int maxCharacters = 64;
 // Characters that are not printable (line breaks, controls, direction marks) show as ".".
 QString ofText(const QString& text);
 // A stored value as the user is shown it: a text as ofText, a number or a flag as written, a list as
-// "[...]" and a map as "{...}" whatever they hold.
+// "[...]" and a map as "{...}" whatever they hold, JSON's null as "null".
 QString ofValue(const QVariant& value);
 
 } // namespace InputExcerpt

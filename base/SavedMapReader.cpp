@@ -28,6 +28,8 @@ public:
 
     // The key that repeated, when that was the problem.
     const QString& repeatedKey() const { return mRepeatedKey; }
+    SavedMapReader::Refusal::Kind kind() const { return mKind; }
+    const QString& place() const { return mPlace; }
 
     QString run()
     {
@@ -41,12 +43,42 @@ public:
     }
 
 private:
-    bool fail(const QString& problem)
+    bool fail(const QString& problem, SavedMapReader::Refusal::Kind kind = SavedMapReader::Refusal::Kind::Damaged)
     {
         if (mProblem.isEmpty()) {
             mProblem = QStringLiteral("%1 at byte %2").arg(problem).arg(mPos);
+            mKind = kind;
+            mPlace = placeText();
         }
         return false;
+    }
+
+    // One step of the way to the value being walked: a map's key, or a list's element.
+    struct Step
+    {
+        qint64 keyBegin = 0;
+        quint32 keyLength = 0;
+        // The element's number from 1 in a list; 0 in a map.
+        quint32 element = 0;
+    };
+
+    QString placeText() const
+    {
+        QString text;
+        for (const Step& step : mSteps) {
+            if (step.element > 0) {
+                text += QStringLiteral("[%1]").arg(step.element);
+                continue;
+            }
+            if (!text.isEmpty()) {
+                text += QStringLiteral(" / ");
+            }
+            Span key;
+            key.begin = step.keyBegin;
+            key.length = step.keyLength;
+            text += InputExcerpt::ofText(keyText(key));
+        }
+        return text;
     }
 
     qint64 remaining() const { return mSize - mPos; }
@@ -159,20 +191,28 @@ private:
         // would be dropped without a word. No map the program writes repeats a key. The keys of the maps being
         // walked stand on one stack of spans, so a map costs no allocation of its own.
         const int first = mKeys.size();
+        mSteps.append(Step());
         for (quint32 i = 0; i < entries; ++i) {
             Span key;
-            if (!string(&key) || !variant(depth + 1)) {
+            if (!string(&key)) {
+                return false;
+            }
+            mSteps.last().keyBegin = key.begin;
+            mSteps.last().keyLength = key.length;
+            if (!variant(depth + 1)) {
                 return false;
             }
             mKeys.append(key);
         }
+        mSteps.removeLast();
         const auto begin = mKeys.begin() + first;
         std::sort(begin, mKeys.end(), [this](const Span& a, const Span& b) { return compare(a, b) < 0; });
         const auto repeated = std::adjacent_find(
             begin, mKeys.end(), [this](const Span& a, const Span& b) { return compare(a, b) == 0; });
         if (repeated != mKeys.end()) {
             mRepeatedKey = keyText(*repeated);
-            return fail(QStringLiteral("key \"%1\" repeats in a map").arg(InputExcerpt::ofText(mRepeatedKey)));
+            return fail(QStringLiteral("key \"%1\" repeats in a map").arg(InputExcerpt::ofText(mRepeatedKey)),
+                SavedMapReader::Refusal::Kind::KeyRepeated);
         }
         mKeys.resize(first);
         return true;
@@ -184,11 +224,14 @@ private:
         if (!enter(depth) || !count(elements, minVariantBytes)) {
             return false;
         }
+        mSteps.append(Step());
         for (quint32 i = 0; i < elements; ++i) {
+            mSteps.last().element = i + 1;
             if (!variant(depth + 1)) {
                 return false;
             }
         }
+        mSteps.removeLast();
         return true;
     }
 
@@ -211,7 +254,8 @@ private:
     {
         mValues += values;
         if (mValues > SavedMapReader::maxValues) {
-            return fail(QStringLiteral("more than %1 values").arg(SavedMapReader::maxValues));
+            return fail(QStringLiteral("more than %1 values").arg(SavedMapReader::maxValues),
+                SavedMapReader::Refusal::Kind::TooLarge);
         }
         return true;
     }
@@ -229,7 +273,8 @@ private:
         case Qt::OffsetFromUTC:
             return skip(4);
         default:
-            return fail(QStringLiteral("time spec %1 not accepted").arg(spec));
+            return fail(
+                QStringLiteral("time spec %1 not accepted").arg(spec), SavedMapReader::Refusal::Kind::ValueNotAccepted);
         }
     }
 
@@ -277,7 +322,8 @@ private:
         case QMetaType::QDateTime:
             return dateTime();
         default:
-            return fail(QStringLiteral("value type %1 not accepted").arg(type));
+            return fail(QStringLiteral("value type %1 not accepted").arg(type),
+                SavedMapReader::Refusal::Kind::ValueNotAccepted);
         }
     }
 
@@ -285,6 +331,9 @@ private:
     qint64 mSize;
     QString mRepeatedKey;
     QVector<Span> mKeys;
+    QVector<Step> mSteps;
+    SavedMapReader::Refusal::Kind mKind = SavedMapReader::Refusal::Kind::None;
+    QString mPlace;
     qint64 mPos = 0;
     qint64 mValues = 0;
     QString mProblem;
@@ -294,18 +343,29 @@ private:
 
 QString SavedMapReader::check(const QByteArray& bytes, QString* repeatedKey)
 {
+    const Refusal found = refusal(bytes);
     if (repeatedKey != nullptr) {
-        repeatedKey->clear();
+        *repeatedKey = found.repeatedKey;
     }
+    return found.problem;
+}
+
+SavedMapReader::Refusal SavedMapReader::refusal(const QByteArray& bytes)
+{
+    Refusal found;
     if (bytes.size() > maxFileBytes) {
-        return QStringLiteral("%1 bytes are more than a saved map holds").arg(bytes.size());
+        found.kind = Refusal::Kind::TooLarge;
+        found.problem = QStringLiteral("%1 bytes are more than a saved map holds").arg(bytes.size());
+        return found;
     }
     StructureWalk walk(bytes);
-    const QString problem = walk.run();
-    if (repeatedKey != nullptr) {
-        *repeatedKey = walk.repeatedKey();
+    found.problem = walk.run();
+    if (!found.problem.isEmpty()) {
+        found.kind = walk.kind() == Refusal::Kind::None ? Refusal::Kind::Damaged : walk.kind();
+        found.place = walk.place();
+        found.repeatedKey = walk.repeatedKey();
     }
-    return problem;
+    return found;
 }
 
 QVariantMap SavedMapReader::read(const QByteArray& bytes, QString* error, QString* repeatedKey)

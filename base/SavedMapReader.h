@@ -49,10 +49,38 @@ public:
     static constexpr qint64 maxFileBytes = maxDocuments * documentMapBytes + envelopeBytes;
     static constexpr qint64 maxValues = maxDocuments * documentMapValues + envelopeValues;
 
+    // Why bytes are no sound saved map: what the user is told when the program would write such a file.
+    struct Refusal
+    {
+        enum class Kind
+        {
+            None,
+            // More bytes or more values than a saved map holds.
+            TooLarge,
+            // A value of a type the program never writes (JSON's null among them) or a date of a time zone.
+            ValueNotAccepted,
+            // A map that names a key twice.
+            KeyRepeated,
+            // Anything else: nesting, a count or a string that does not fit the bytes.
+            Damaged,
+        };
+        Kind kind = Kind::None;
+        // The reason as the log gives it; empty for sound bytes.
+        QString problem;
+        // Where it stands: the keys of the maps that hold the refused value (for a repeated key, that hold the map
+        // that repeats it), outermost first, joined by " / ", a list element's number (from 1) in brackets after its
+        // list's key; each key shown as InputExcerpt shows a text. Empty for the top level.
+        QString place;
+        // The key a map repeats.
+        QString repeatedKey;
+    };
+
     // The map the bytes hold; an empty map with error set (when given) when they are no sound saved map. A map that
     // names a key twice is none; the key then goes to repeatedKey (when given), else it is cleared.
     static QVariantMap read(const QByteArray& bytes, QString* error = nullptr, QString* repeatedKey = nullptr);
 
     // Why the bytes are no sound saved map, or an empty text when they are one.
     static QString check(const QByteArray& bytes, QString* repeatedKey = nullptr);
+    // The same with where and of what kind the problem is.
+    static Refusal refusal(const QByteArray& bytes);
 };

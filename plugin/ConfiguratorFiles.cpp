@@ -31,6 +31,22 @@ QString status(const char* key)
     return QCoreApplication::translate("Configurator", key);
 }
 
+// Why a file the load would refuse was not written, in the user's words.
+QString unreadableText(const SavedMapReader::Refusal& refusal)
+{
+    const QString place = refusal.place.isEmpty() ? QStringLiteral("/") : refusal.place;
+    switch (refusal.kind) {
+    case SavedMapReader::Refusal::Kind::TooLarge:
+        return status("#SaveToFileTooLarge");
+    case SavedMapReader::Refusal::Kind::ValueNotAccepted:
+        return status("#SaveToFileValueNotStorable %1").arg(place);
+    case SavedMapReader::Refusal::Kind::KeyRepeated:
+        return status("#SaveToFileKeyRepeated %1 %2").arg(place, InputExcerpt::ofText(refusal.repeatedKey));
+    default:
+        return status("#SaveToFileNotReadable %1").arg(refusal.problem);
+    }
+}
+
 // Reading and checking happen together off the GUI thread; the registries are only touched with a sound file.
 struct LoadedFile
 {
@@ -146,12 +162,12 @@ bool Configurator::saveConfigurationToFile(QString fileUrl, bool reloadFirst, bo
         refuseSavingToFile(saveRefusalText(static_cast<int>(fault), faultUnit), reportStatus);
         return false;
     }
-    QString unreadable;
+    SavedMapReader::Refusal unreadable;
     if (!fileManager()->writeMap(map, fileUrl, &unreadable)) {
-        // A file the load would refuse as too large is not written: the user learns that it is the size.
-        refuseSavingToFile(unreadable.isEmpty()
+        // A file the load would refuse is not written: the user learns why the load would refuse it.
+        refuseSavingToFile(unreadable.kind == SavedMapReader::Refusal::Kind::None
                 ? status("#SaveToFileNotWritten") + QLatin1Char(' ') + QUrl(fileUrl).toLocalFile()
-                : status("#SaveToFileTooLarge"),
+                : unreadableText(unreadable),
             reportStatus);
         return false;
     }

@@ -68,20 +68,30 @@ QJsonObject DocumentCanId::moved(const QJsonObject& document, int from, int to)
         return document;
     }
     QJsonObject result = movedObject(document, from, to);
-    // The control unit's entry also holds its address as an item, which has to name the unit it belongs to.
-    const QString addressItem = QString::number(StandardModuleModel::MM_CAN_ADDRESS);
+    // The control unit's entry also holds its address as an item, which has to name the unit it belongs to. Its key
+    // is taken by its number, as the readers take it ("010" is the item "10").
     QJsonArray modules = result.value(ConfigurationKeys::keyModules).toArray();
     for (auto it = modules.begin(); it != modules.end(); ++it) {
         QJsonObject entry = (*it).toObject();
-        QJsonObject items = entry.value(itemsKey).toObject();
-        int address = -1;
-        if (entry.value(typeKey).toInt() != StandardModuleModel::MM || !items.contains(addressItem)
-            || !StoredNumber::canId(items.value(addressItem).toVariant(), address) || address != from) {
+        if (entry.value(typeKey).toInt() != StandardModuleModel::MM) {
             continue;
         }
-        items.insert(addressItem, to);
-        entry.insert(itemsKey, items);
-        *it = entry;
+        QJsonObject items = entry.value(itemsKey).toObject();
+        bool changed = false;
+        for (auto item = items.begin(); item != items.end(); ++item) {
+            int number = -1;
+            int address = -1;
+            if (!StandardModuleModel::storedItemKey(item.key(), number) || number != StandardModuleModel::MM_CAN_ADDRESS
+                || !StoredNumber::canId(item.value().toVariant(), address) || address != from) {
+                continue;
+            }
+            item.value() = to;
+            changed = true;
+        }
+        if (changed) {
+            entry.insert(itemsKey, items);
+            *it = entry;
+        }
     }
     if (result.contains(ConfigurationKeys::keyModules)) {
         result.insert(ConfigurationKeys::keyModules, modules);

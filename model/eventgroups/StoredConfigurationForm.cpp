@@ -85,12 +85,39 @@ const QVariant* storedCanAddress(const QVariantMap& entry, QVariantMap& items)
         }
     }
     for (auto it = items.cbegin(); it != items.cend(); ++it) {
-        bool isNumber = false;
-        if (it.key().toInt(&isNumber) == StandardModuleModel::MM_CAN_ADDRESS && isNumber) {
+        int item = 0;
+        if (StandardModuleModel::storedItemKey(it.key(), item) && item == StandardModuleModel::MM_CAN_ADDRESS) {
             return &it.value();
         }
     }
     return nullptr;
+}
+
+// The first item a module entry gives twice, under two spellings of its number ("0" and "00") or in both of its item
+// hashes, with the two keys as stored; -1 when there is none. Read, one of the values would be dropped without a
+// word, and which one would depend on the order of the keys.
+int itemGivenTwice(const QVariantMap& entry, QString& first, QString& second)
+{
+    QHash<int, QString> seen;
+    for (const QString& hashKey : { QStringLiteral("comVal"), itemsKey }) {
+        const QVariant stored = entry.value(hashKey);
+        QStringList keys = stored.userType() == QMetaType::QVariantMap ? stored.toMap().keys() : stored.toHash().keys();
+        keys.sort();
+        for (const QString& key : qAsConst(keys)) {
+            int item = 0;
+            if (!StandardModuleModel::storedItemKey(key, item)) {
+                continue;
+            }
+            const auto earlier = seen.constFind(item);
+            if (earlier != seen.cend()) {
+                first = earlier.value();
+                second = key;
+                return item;
+            }
+            seen.insert(item, key);
+        }
+    }
+    return -1;
 }
 
 QString moduleProblem(const QVariantMap& entry, int number, StoredConfigurationForm::Walk& walk)
@@ -111,6 +138,15 @@ QString moduleProblem(const QVariantMap& entry, int number, StoredConfigurationF
                 .arg(number)
                 .arg(InputExcerpt::ofValue(*address));
         }
+    }
+    QString firstKey;
+    QString secondKey;
+    const int twice = itemGivenTwice(entry, firstKey, secondKey);
+    if (twice >= 0) {
+        return StoredConfigurationForm::message("#UnitConfigurationModuleItemTwice %1 %2 %3 %4 %5", walk)
+            .arg(number)
+            .arg(twice)
+            .arg(InputExcerpt::ofText(firstKey), InputExcerpt::ofText(secondKey));
     }
     // A module id is taken as stored: its low byte would name another module (300 reads as 44).
     int id = 0;

@@ -1,8 +1,12 @@
 #include "model/modules/ConfigItemRange.h"
 
+#include "base/StoredNumber.h"
+
+#include <QDateTime>
 #include <QMetaType>
 #include <QSet>
 #include <cmath>
+#include <limits>
 
 namespace {
 
@@ -70,10 +74,207 @@ bool isRelayItem(int item, int first)
     return item >= first && item < first + 6;
 }
 
+// The items that are switched on or off.
+bool isFlagItem(StandardModuleModel::ConfigItems item)
+{
+    switch (item) {
+    case Items::PM_AKKU_MONITORING:
+    case Items::PM_POWER_MONITORING:
+    case Items::CM_BMZ_SIGNAL_LINE_1:
+    case Items::CM_BMZ_SIGNAL_LINE_2:
+    case Items::CM_MAINTENANCE_ENABLED:
+    case Items::CM_MAINTENANCE_CM_FAILURE_FLASHING:
+    case Items::CM_MAINTENANCE_SWITCH_NOTIFICATION_CONTACT:
+    case Items::CM_MAINTENANCE_BLOCK_VENTILATION:
+    case Items::CM_EMG_CLOSE_DEADMAN:
+    case Items::DM_RETRIGGERING:
+    case Items::DM_RESTORE_LOWER_PRIORITIES:
+    case Items::DM_NOTIFICATION_CONTACT_1_OPEN:
+    case Items::DM_NOTIFICATION_CONTACT_1_CLOSE:
+    case Items::DM_NOTIFICATION_CONTACT_1_INVERTED:
+    case Items::DM_NOTIFICATION_CONTACT_2_OPEN:
+    case Items::DM_NOTIFICATION_CONTACT_2_CLOSE:
+    case Items::DM_NOTIFICATION_CONTACT_2_INVERTED:
+    case Items::DM_BUILDING_CONTROL_SYSTEM:
+    case Items::IDM_USE_ANALOG_INPUT:
+    case Items::IDM_USE_STROKE_EVALUATION:
+    case Items::WM_USE_WIND_DIRECTION_INDICATOR:
+    case Items::KXM_SWITCH_ONE_SELFSUSTAIN_DEADMAN_OPEN:
+    case Items::KXM_SWITCH_ONE_SELFSUSTAIN_DEADMAN_CLOSE:
+    case Items::KXM_SWITCH_TWO_SELFSUSTAIN_DEADMAN_OPEN:
+    case Items::KXM_SWITCH_TWO_SELFSUSTAIN_DEADMAN_CLOSE:
+    case Items::KXM_SWITCH_THREE_SELFSUSTAIN_DEADMAN_OPEN:
+    case Items::KXM_SWITCH_THREE_SELFSUSTAIN_DEADMAN_CLOSE:
+    case Items::KXM_SWITCH_FOUR_SELFSUSTAIN_DEADMAN_OPEN:
+    case Items::KXM_SWITCH_FOUR_SELFSUSTAIN_DEADMAN_CLOSE:
+        return true;
+    default:
+        return false;
+    }
+}
+
+// The kind of value an item holds, as the writer stores it.
+enum class Kind
+{
+    Text,
+    DateTime,
+    Flag,
+    // A count, a choice, a time in whole seconds: what the unit takes as an integer word.
+    Whole,
+    // A number with a fraction (volts, seconds in tenths, wind speeds).
+    Number,
+    // The power module's battery pack, which it reads and writes itself.
+    Pack,
+};
+
+Kind kindOf(StandardModuleModel::ConfigItems item)
+{
+    switch (item) {
+    case Items::NAME:
+    case Items::FIRMWARE_VERSION:
+    case Items::FIRMWARE_DATE:
+    case Items::AVAILABLE_FIRMWARE_VERSION:
+    case Items::AVAILABE_FIRMWARE_DATE:
+    case Items::HARDWARE_REVISION:
+    case Items::MM_TIME:
+    case Items::MM_DATE:
+        return Kind::Text;
+    case Items::CM_MAINTENANCE_DATE_TIME:
+        return Kind::DateTime;
+    case Items::PM_BATTERY_TYPE:
+        return Kind::Pack;
+    case Items::DM_ON_DELAY:
+    case Items::DM_TURN_DELAY:
+    case Items::IDM_LOWER:
+    case Items::IDM_HIGHER:
+    case Items::IDM_HYSTERESE:
+    case Items::WM_HIGH_THRESHOLD:
+    case Items::WM_MIDDLE_THRESHOLD:
+    case Items::WM_LOWER_THRESHOLD:
+        return Kind::Number;
+    default:
+        return isFlagItem(item) ? Kind::Flag : Kind::Whole;
+    }
+}
+
+// A number as a document or a saved file holds one: never a text, a flag or null.
+bool isStoredNumber(const QVariant& value, double& number)
+{
+    switch (value.userType()) {
+    case QMetaType::QString:
+    case QMetaType::Bool:
+        return false;
+    default:
+        return isNumber(value, number);
+    }
+}
+
+QDateTime readDateTime(const QString& text)
+{
+    for (Qt::DateFormat format : { Qt::ISODateWithMs, Qt::ISODate, Qt::TextDate }) {
+        const QDateTime dateTime = QDateTime::fromString(text, format);
+        if (dateTime.isValid()) {
+            return dateTime;
+        }
+    }
+    return {};
+}
+
+// The stored value of an item of this kind, in the type of its current value where that loses nothing (a JSON
+// document turns ints into doubles and date-times into texts).
+ConfigItemRange::Stored readKind(Kind kind, const QVariant& current, const QVariant& stored, QVariant& read)
+{
+    using Stored = ConfigItemRange::Stored;
+    switch (kind) {
+    case Kind::Pack:
+        read = stored;
+        return Stored::Read;
+    case Kind::Text:
+        if (stored.userType() != QMetaType::QString) {
+            return Stored::WrongKind;
+        }
+        read = stored;
+        return Stored::Read;
+    case Kind::DateTime:
+        if (stored.userType() == QMetaType::QDateTime) {
+            read = stored;
+            return stored.toDateTime().isValid() ? Stored::Read : Stored::Unreadable;
+        }
+        if (stored.userType() != QMetaType::QString) {
+            return Stored::WrongKind;
+        }
+        {
+            const QDateTime dateTime = readDateTime(stored.toString());
+            if (!dateTime.isValid()) {
+                return Stored::Unreadable;
+            }
+            read = dateTime;
+        }
+        return Stored::Read;
+    case Kind::Flag: {
+        if (stored.userType() == QMetaType::Bool) {
+            read = stored;
+            return Stored::Read;
+        }
+        // Older writers gave a flag as 0 or 1; it is held as the flag it is.
+        qint64 number = 0;
+        if (!StoredNumber::whole(stored, number)) {
+            return Stored::WrongKind;
+        }
+        if (number != 0 && number != 1) {
+            return Stored::OutOfRange;
+        }
+        read = QVariant(number == 1);
+        return Stored::Read;
+    }
+    case Kind::Whole: {
+        qint64 number = 0;
+        if (!StoredNumber::whole(stored, number)) {
+            return Stored::WrongKind;
+        }
+        // Beyond an int the value would wrap on its way to the unit.
+        if (number < std::numeric_limits<int>::min() || number > std::numeric_limits<int>::max()) {
+            return Stored::OutOfRange;
+        }
+        read = current.userType() == QMetaType::Double ? QVariant(double(number)) : QVariant(int(number));
+        return Stored::Read;
+    }
+    case Kind::Number: {
+        double number = 0;
+        if (!isStoredNumber(stored, number)) {
+            return Stored::WrongKind;
+        }
+        const bool wholeInt = std::floor(number) == number && number >= std::numeric_limits<int>::min()
+            && number <= std::numeric_limits<int>::max();
+        read = current.userType() == QMetaType::Int && wholeInt ? QVariant(int(number)) : QVariant(number);
+        return Stored::Read;
+    }
+    }
+    return Stored::WrongKind;
+}
+
 } // namespace
 
 bool ConfigItemRange::fits(StandardModuleModel::ConfigItems item, const QVariant& value)
 {
+    switch (value.userType()) {
+    case QMetaType::Nullptr:
+    case QMetaType::QVariantList:
+    case QMetaType::QStringList:
+    case QMetaType::QVariantMap:
+    case QMetaType::QVariantHash:
+        // No item takes null, a list or a map (the battery pack's list is made from its type, not given): held, it
+        // would be written back as it stands, and a saved file cannot hold null.
+        return false;
+    default:
+        break;
+    }
+    if (kindOf(item) == Kind::Text) {
+        return value.userType() == QMetaType::QString;
+    }
+    if (isFlagItem(item)) {
+        return isFlag(value);
+    }
     const int number = item;
     if (isRelayItem(number, Items::R1_SWITCHING_BEHAVIOUR)) {
         return oneOf(value, { Items::COLLECTED, Items::LAST_WINS });
@@ -106,6 +307,11 @@ bool ConfigItemRange::fits(StandardModuleModel::ConfigItems item, const QVariant
         return inRange(value, Items::POWER_SAVING_MODE, Items::OPEN_VENTILATION, true);
     case Items::PM_POWER_FAILURE_DELAY:
         return inRange(value, 0, 100, true);
+    case Items::PM_CHARGER_CONSTANTSTROM_1:
+    case Items::PM_CHARGER_CONSTANTSTROM_2:
+    case Items::PM_DURATION_CHARGE_PHASE:
+        // The unit takes each as one parameter word; a larger value would reach it wrapped.
+        return inRange(value, 0, 0xFFFF, true);
     case Items::CM_SMOKE_DETECTOR_LINE_1_SURVEILLANCE:
     case Items::CM_SMOKE_DETECTOR_LINE_2_SURVEILLANCE:
     case Items::CM_BREAK_GLASS_UNIT_EMG_OPEN_SURVEILLANCE:
@@ -122,28 +328,6 @@ bool ConfigItemRange::fits(StandardModuleModel::ConfigItems item, const QVariant
         return oneOf(value, { Items::FRONT_BTN_DOES_RESET, Items::BGU_CLOSE_RESET_AND_FRONT_BTN_DOES_RESET });
     case Items::CM_MAINTENANCE_CM_FLASHING_LED:
         return oneOf(value, { Items::STANDARD_LED, Items::ALTERNATIVE });
-    case Items::PM_AKKU_MONITORING:
-    case Items::PM_POWER_MONITORING:
-    case Items::CM_BMZ_SIGNAL_LINE_1:
-    case Items::CM_BMZ_SIGNAL_LINE_2:
-    case Items::CM_MAINTENANCE_ENABLED:
-    case Items::CM_MAINTENANCE_CM_FAILURE_FLASHING:
-    case Items::CM_MAINTENANCE_SWITCH_NOTIFICATION_CONTACT:
-    case Items::CM_MAINTENANCE_BLOCK_VENTILATION:
-    case Items::CM_EMG_CLOSE_DEADMAN:
-    case Items::DM_RETRIGGERING:
-    case Items::DM_RESTORE_LOWER_PRIORITIES:
-    case Items::DM_NOTIFICATION_CONTACT_1_OPEN:
-    case Items::DM_NOTIFICATION_CONTACT_1_CLOSE:
-    case Items::DM_NOTIFICATION_CONTACT_1_INVERTED:
-    case Items::DM_NOTIFICATION_CONTACT_2_OPEN:
-    case Items::DM_NOTIFICATION_CONTACT_2_CLOSE:
-    case Items::DM_NOTIFICATION_CONTACT_2_INVERTED:
-    case Items::DM_BUILDING_CONTROL_SYSTEM:
-    case Items::IDM_USE_ANALOG_INPUT:
-    case Items::IDM_USE_STROKE_EVALUATION:
-    case Items::WM_USE_WIND_DIRECTION_INDICATOR:
-        return isFlag(value);
     case Items::DM_VENT_RUNTIME:
         return inRange(value, 0, 300, true);
     case Items::DM_SHEV_RUNTIME:
@@ -215,4 +399,33 @@ bool ConfigItemRange::fitsModule(
         return number >= 1 || items.value(signal).toInt() != Items::TIMED;
     }
     return true;
+}
+
+ConfigItemRange::Stored ConfigItemRange::readStored(
+    StandardModuleModel::ConfigItems item, const QVariant& current, const QVariant& stored, QVariant& read)
+{
+    read = QVariant();
+    const Stored verdict = readKind(kindOf(item), current, stored, read);
+    if (verdict != Stored::Read) {
+        return verdict;
+    }
+    if (kindOf(item) != Kind::Pack && !fits(item, read)) {
+        return Stored::OutOfRange;
+    }
+    return Stored::Read;
+}
+
+const char* ConfigItemRange::storedProblem(Stored verdict)
+{
+    switch (verdict) {
+    case Stored::Read:
+        return "is read";
+    case Stored::WrongKind:
+        return "is of a kind the item does not take";
+    case Stored::Unreadable:
+        return "cannot be read as the item's value";
+    case Stored::OutOfRange:
+        return "is outside its range";
+    }
+    return "is not read";
 }

@@ -2,6 +2,7 @@
 
 #include "model/modules/ConfigItemRange.h"
 
+#include "base/InputExcerpt.h"
 #include "model/eventgroups/IDataPointRegistry.h"
 #include "model/modules/BatteryPacks.h"
 #include "model/modules/CCCModule.h"
@@ -41,14 +42,14 @@ QVariantHash itemHash(const QHash<StandardModuleModel::ConfigItems, QVariant>& i
     return hash;
 }
 
-// The stored items of one hash in ascending item order; keys that are not numbers are skipped.
+// The stored items of one hash in ascending item order; keys that are not numbers are skipped. The stored form's
+// check has refused an item given twice (as "0" and "00") before anything is read.
 QMap<int, QVariant> storedItems(const QVariant& stored)
 {
     QMap<int, QVariant> items;
     auto take = [&items](const QString& key, const QVariant& value) {
-        bool ok = false;
-        const int item = key.toInt(&ok);
-        if (!ok) {
+        int item = 0;
+        if (!StandardModuleModel::storedItemKey(key, item)) {
             qWarning("Stored module item key is not a number; skipped");
             return;
         }
@@ -66,62 +67,6 @@ QMap<int, QVariant> storedItems(const QVariant& stored)
         }
     }
     return items;
-}
-
-bool isNumber(const QVariant& value)
-{
-    switch (value.userType()) {
-    case QMetaType::Int:
-    case QMetaType::UInt:
-    case QMetaType::LongLong:
-    case QMetaType::ULongLong:
-    case QMetaType::Double:
-    case QMetaType::Float:
-        return true;
-    default:
-        return false;
-    }
-}
-
-QDateTime readDateTime(const QString& text)
-{
-    for (Qt::DateFormat format : { Qt::ISODateWithMs, Qt::ISODate, Qt::TextDate }) {
-        const QDateTime dateTime = QDateTime::fromString(text, format);
-        if (dateTime.isValid()) {
-            return dateTime;
-        }
-    }
-    return {};
-}
-
-// A stored value in the type of the item's current value where that loses nothing: a JSON document turns ints into
-// doubles and date-times into texts. An invalid result means the stored value cannot be the item's.
-QVariant likeCurrent(const QVariant& current, const QVariant& stored)
-{
-    if (!current.isValid() || current.userType() == stored.userType()) {
-        return stored;
-    }
-    switch (current.userType()) {
-    case QMetaType::Int:
-        if (isNumber(stored)) {
-            const double number = stored.toDouble();
-            if (std::floor(number) == number && number >= std::numeric_limits<int>::min()
-                && number <= std::numeric_limits<int>::max()) {
-                return QVariant(static_cast<int>(number));
-            }
-        }
-        return stored;
-    case QMetaType::Double:
-        return isNumber(stored) ? QVariant(stored.toDouble()) : stored;
-    case QMetaType::QDateTime:
-        if (stored.userType() == QMetaType::QString) {
-            const QDateTime dateTime = readDateTime(stored.toString());
-            return dateTime.isValid() ? QVariant(dateTime) : QVariant();
-        }
-        return stored.userType() == QMetaType::QDateTime ? stored : QVariant();
-    default:
-        return stored;
-    }
 }
 
 } // namespace
@@ -758,16 +703,31 @@ void StandardModuleModel::restoreItem(ConfigItems item, const QVariant& value)
         qDebug("Stored configuration item %d is not an item of module type %d; skipped", static_cast<int>(item), type);
         return;
     }
-    const QVariant restored = likeCurrent(getConfigItem(item), value);
-    if (!restored.isValid()) {
-        qWarning("Stored configuration item %d has an unreadable value; the current one stays", static_cast<int>(item));
+    const QVariant current = getConfigItem(item);
+    QVariant restored;
+    const ConfigItemRange::Stored verdict = ConfigItemRange::readStored(item, current, value, restored);
+    if (verdict == ConfigItemRange::Stored::Read) {
+        storeItem(item, restored);
         return;
     }
-    if (!ConfigItemRange::fits(item, restored)) {
-        qWarning("Stored configuration item %d is outside its range; the current one stays", static_cast<int>(item));
-        return;
-    }
-    storeItem(item, restored);
+    // The item keeps what it holds (its default on a module being read), as a stroke or a speed of a group does.
+    const char* itemKey = QMetaEnum::fromType<ConfigItems>().valueToKey(item);
+    qWarning().noquote() << QStringLiteral("Stored configuration item %1 (%2) of module %3 (%4) of unit %5 %6: %7; "
+                                           "it keeps %8")
+                                .arg(item)
+                                .arg(QLatin1String(itemKey != nullptr ? itemKey : "?"))
+                                .arg(SensorActuatorCommon::signedByte(moduleId))
+                                .arg(moduleTypeKey(type))
+                                .arg(SensorActuatorCommon::signedByte(getCanId()))
+                                .arg(QLatin1String(ConfigItemRange::storedProblem(verdict)),
+                                    InputExcerpt::ofValue(value), InputExcerpt::ofValue(current));
+}
+
+bool StandardModuleModel::storedItemKey(const QString& key, int& item)
+{
+    bool ok = false;
+    item = key.toInt(&ok);
+    return ok;
 }
 
 void StandardModuleModel::itemsRestored() { }

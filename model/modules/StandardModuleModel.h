@@ -394,6 +394,9 @@ public:
     // derive what depends on the final values (itemsRestored). Keys that are not numbers are skipped.
     void deserialize(QVariantMap map) override;
     QVariantMap serialize() override;
+    // The item a key of a stored item hash names ("comVal", "specVal"): its decimal number, so "0", "00" and "+0"
+    // name one item. False for a key that is no number.
+    static bool storedItemKey(const QString& key, int& item);
 
 protected:
     // Called once all stored items of a document are in place; modules rebuild what follows from their items

@@ -1,6 +1,7 @@
 #include <QDataStream>
 #include <QDateTime>
 #include <QTemporaryDir>
+#include <QTimeZone>
 #include <QtTest>
 
 #include <sys/resource.h>
@@ -95,6 +96,8 @@ private slots:
     void fileAboveTheBoundIsRefusedUnread();
     void repeatedKeysAreRefused_data();
     void repeatedKeysAreRefused();
+    void refusalSaysWhatAndWhere_data();
+    void refusalSaysWhatAndWhere();
 
 private:
     QTemporaryDir mDir;
@@ -311,6 +314,64 @@ void tst_SavedMapReader::repeatedKeysAreRefused()
     QVERIFY2(error.contains("repeats"), qPrintable(error.left(200)));
     // The log line shows at most the key's first characters and its length.
     QVERIFY2(error.size() < 200, qPrintable(error.left(200)));
+}
+
+using Kind = SavedMapReader::Refusal::Kind;
+Q_DECLARE_METATYPE(Kind)
+
+// A map the program would save, and what its own reader says of it: the kind of the problem, where it stands and the
+// key a map repeats. A map the reader refuses is not written, and the writer's user learns the reader's reason.
+void tst_SavedMapReader::refusalSaysWhatAndWhere_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<Kind>("kind");
+    QTest::addColumn<QString>("place");
+    QTest::addColumn<QString>("repeatedKey");
+
+    const auto unitWithModule = [](const QString& hashKey, const QVariant& hash) {
+        const QVariantMap unitControl { { "type", 66 }, { "id", 66 } };
+        const QVariantMap module { { "type", 3 }, { "id", 65 }, { hashKey, hash } };
+        return QVariantMap { { "indicatorCanIdsCount", 0 },
+            { "config0", QVariantMap { { "moduleModels", QVariantList { unitControl, module } } } } };
+    };
+    QTest::newRow("sound") << streamed(unitWithModule("comVal", QVariantHash { { "0", "PM" } })) << Kind::None
+                           << QString() << QString();
+    QTest::newRow("null among a module's items")
+        << streamed(unitWithModule("comVal", QVariantHash { { "0", QVariant::fromValue(nullptr) } }))
+        << Kind::ValueNotAccepted << "config0 / moduleModels[2] / comVal / 0" << QString();
+    QTest::newRow("a date of a time zone")
+        << streamed(unitWithModule(
+               "specVal", QVariantHash { { "43", QDateTime(QDate(2026, 3, 1), QTime(10, 30), QTimeZone(3600)) } }))
+        << Kind::ValueNotAccepted << "config0 / moduleModels[2] / specVal / 43" << QString();
+    QTest::newRow("null at the top") << streamed(QVariantMap { { "config1", QVariant::fromValue(nullptr) } })
+                                     << Kind::ValueNotAccepted << "config1" << QString();
+    QByteArray twice = be32(1);
+    {
+        QDataStream fileKey(&twice, QIODevice::Append);
+        fileKey << QStringLiteral("specVal");
+    }
+    twice += mapValue(QMetaType::QVariantHash, mapOf({ { "4", 1 }, { "4", 2 } }));
+    QTest::newRow("a key twice in a hash") << twice << Kind::KeyRepeated << "specVal"
+                                           << "4";
+    const QByteArray sound = streamed(unitWithModule("comVal", QVariantHash { { "0", "PM" } }));
+    // Qt writes a map's entries from the last key to the first: the module's items stand last.
+    QTest::newRow("cut short") << sound.left(sound.size() - 3) << Kind::Damaged
+                               << "config0 / moduleModels[2] / comVal / 0" << QString();
+}
+
+void tst_SavedMapReader::refusalSaysWhatAndWhere()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(Kind, kind);
+    QFETCH(QString, place);
+    QFETCH(QString, repeatedKey);
+
+    const SavedMapReader::Refusal refusal = SavedMapReader::refusal(bytes);
+    QCOMPARE(refusal.kind, kind);
+    QCOMPARE(refusal.place, place);
+    QCOMPARE(refusal.repeatedKey, repeatedKey);
+    QCOMPARE(refusal.problem.isEmpty(), kind == Kind::None);
+    QCOMPARE(refusal.problem, SavedMapReader::check(bytes));
 }
 
 QTEST_GUILESS_MAIN(tst_SavedMapReader)

@@ -63,6 +63,8 @@ enum class Crafted
     ModuleWithoutType,
     AddressAText,
     ModuleIdFraction,
+    // A module's name given twice, as item "0" and as "00": read, one of the two would be dropped in silence.
+    ModuleItemTwice,
     DataPointModuleId300,
     SensorModuleId300,
     CountMinusOne,
@@ -284,6 +286,25 @@ QVariantMap crafted(QVariantMap unit, Crafted kind, Way way, QString& refusal)
         expect("#UnitConfigurationModuleIdInvalid %1 %2 %3", { craftedUnit, entries.size(), "2.5" });
         break;
     }
+    case Crafted::ModuleItemTwice: {
+        QVariantList entries = unit.value(modules).toList();
+        QVariantMap module = entries.last().toMap();
+        // A saved file holds the items as a hash, a document as a map.
+        const QVariant items = module.value("comVal");
+        if (items.userType() == QMetaType::QVariantHash) {
+            QVariantHash hash = items.toHash();
+            hash.insert("00", "Twice");
+            module.insert("comVal", hash);
+        } else {
+            QVariantMap map = items.toMap();
+            map.insert("00", "Twice");
+            module.insert("comVal", map);
+        }
+        entries.last() = module;
+        unit.insert(modules, entries);
+        expect("#UnitConfigurationModuleItemTwice %1 %2 %3 %4 %5", { craftedUnit, entries.size(), 0, "0", "00" });
+        break;
+    }
     case Crafted::DataPointModuleId300: {
         QVariantMap dataPoint = soundDataPoint(7);
         dataPoint.insert("mId", 300);
@@ -448,9 +469,10 @@ private slots:
             { Crafted::ActuatorWithoutModuleId, "actuator without mId" },
             { Crafted::ModuleWithoutCanId, "module without cId" },
             { Crafted::ModuleWithoutType, "module without type" }, { Crafted::AddressAText, "address a text" },
-            { Crafted::ModuleIdFraction, "module id 2.5" }, { Crafted::DataPointModuleId300, "data point mId 300" },
-            { Crafted::SensorModuleId300, "sensor mId 300" }, { Crafted::CountMinusOne, "cCnt -1" },
-            { Crafted::CountAText, "cCnt a text" }, { Crafted::UiIdTwice, "data point uiId twice" },
+            { Crafted::ModuleIdFraction, "module id 2.5" }, { Crafted::ModuleItemTwice, "module item 0 and 00" },
+            { Crafted::DataPointModuleId300, "data point mId 300" }, { Crafted::SensorModuleId300, "sensor mId 300" },
+            { Crafted::CountMinusOne, "cCnt -1" }, { Crafted::CountAText, "cCnt a text" },
+            { Crafted::UiIdTwice, "data point uiId twice" },
             { Crafted::LongModuleType, "module type of 3 MiB characters" },
             { Crafted::LongRule, "rule entry a text of 3 MiB characters" },
             { Crafted::RuleMonthsBeyondDecember, "rule months 0x1FFF" }, { Crafted::RuleCommandNine, "rule command 9" },

@@ -125,6 +125,10 @@
         <translation>控制器 %1，模块条目 %2：模块编号 %3 出现了两次</translation>
     </message>
     <message>
+        <source>#UnitConfigurationModuleItemTwice %1 %2 %3 %4 %5</source>
+        <translation>控制器 %1，模块条目 %2：参数 %3 给出了两次，分别为“%4”和“%5”</translation>
+    </message>
+    <message>
         <source>#UnitConfigurationModuleIdInvalid %1 %2 %3</source>
         <translation>控制器 %1，模块条目 %2：%3 不是控制器的模块编号（0 至 64；电源模块只能为 65，控制器本身只能为 66）</translation>
     </message>
@@ -3182,6 +3186,18 @@ Please use a USB connection to update the firmware.</source>
     <message>
         <source>#SaveToFileTooLarge</source>
         <translation>配置未保存：文件将超过程序可重新加载的大小。请删除组或成员后再保存。</translation>
+    </message>
+    <message>
+        <source>#SaveToFileValueNotStorable %1</source>
+        <translation>配置未保存：%1 处的值属于配置文件无法保存的类型，文件将无法重新加载。</translation>
+    </message>
+    <message>
+        <source>#SaveToFileKeyRepeated %1 %2</source>
+        <translation>配置未保存：键 %2 将在 %1 处出现两次，文件将无法重新加载。</translation>
+    </message>
+    <message>
+        <source>#SaveToFileNotReadable %1</source>
+        <translation>配置未保存：文件将无法重新加载（%1）。</translation>
     </message>
     <message>
         <source>#SaveToFileNoDevice</source>

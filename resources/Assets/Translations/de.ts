@@ -125,6 +125,10 @@
         <translation>Zentrale %1, Moduleintrag %2: die Modul-ID %3 kommt doppelt vor</translation>
     </message>
     <message>
+        <source>#UnitConfigurationModuleItemTwice %1 %2 %3 %4 %5</source>
+        <translation>Zentrale %1, Moduleintrag %2: die Einstellung %3 ist doppelt angegeben, als „%4“ und als „%5“</translation>
+    </message>
+    <message>
         <source>#UnitConfigurationModuleIdInvalid %1 %2 %3</source>
         <translation>Zentrale %1, Moduleintrag %2: %3 ist keine Modul-ID einer Zentrale (0 bis 64 für die übrigen Module; das Netzteilmodul 65 und die Zentrale selbst 66, und nur sie)</translation>
     </message>
@@ -3182,6 +3186,18 @@ Bitte verwenden Sie eine USB-Verbindung, um die Firmware zu aktualisieren.</tran
     <message>
         <source>#SaveToFileTooLarge</source>
         <translation>Die Konfiguration wurde nicht gespeichert: Die Datei wäre größer, als das Programm wieder laden kann. Entfernen Sie Gruppen oder Mitglieder und speichern Sie erneut.</translation>
+    </message>
+    <message>
+        <source>#SaveToFileValueNotStorable %1</source>
+        <translation>Die Konfiguration wurde nicht gespeichert: Der Wert bei %1 ist von einer Art, die eine Konfigurationsdatei nicht aufnimmt; die Datei ließe sich nicht wieder laden.</translation>
+    </message>
+    <message>
+        <source>#SaveToFileKeyRepeated %1 %2</source>
+        <translation>Die Konfiguration wurde nicht gespeichert: Der Schlüssel %2 stünde bei %1 zweimal; die Datei ließe sich nicht wieder laden.</translation>
+    </message>
+    <message>
+        <source>#SaveToFileNotReadable %1</source>
+        <translation>Die Konfiguration wurde nicht gespeichert: Die Datei ließe sich nicht wieder laden (%1).</translation>
     </message>
     <message>
         <source>#SaveToFileNoDevice</source>

@@ -125,6 +125,10 @@
         <translation>Unit %1, module entry %2: the module id %3 is listed twice</translation>
     </message>
     <message>
+        <source>#UnitConfigurationModuleItemTwice %1 %2 %3 %4 %5</source>
+        <translation>Unit %1, module entry %2: the item %3 is given twice, as "%4" and as "%5"</translation>
+    </message>
+    <message>
         <source>#UnitConfigurationModuleIdInvalid %1 %2 %3</source>
         <translation>Unit %1, module entry %2: %3 is no module id of a unit (0 to 64 for the other modules; the power module 65 and the control unit 66, and only they)</translation>
     </message>
@@ -503,7 +507,7 @@
     </message>
     <message>
         <source>#UnitRefusedFile %1 %2</source>
-        <translation>Control unit %1 did not store the file &quot;%2&quot;.</translation>
+        <translation>Control unit %1 did not store the file "%2".</translation>
     </message>
     <message>
         <source>#SavePasswordOnlyOnUnits %1</source>
@@ -3182,6 +3186,18 @@ Please use a USB connection to update the firmware.</translation>
     <message>
         <source>#SaveToFileTooLarge</source>
         <translation>The configuration was not saved: the file would be larger than the program can load again. Remove groups or members and save again.</translation>
+    </message>
+    <message>
+        <source>#SaveToFileValueNotStorable %1</source>
+        <translation>The configuration was not saved: the value at %1 is of a kind a configuration file does not hold, so the file could not be loaded again.</translation>
+    </message>
+    <message>
+        <source>#SaveToFileKeyRepeated %1 %2</source>
+        <translation>The configuration was not saved: the key %2 would stand twice at %1, so the file could not be loaded again.</translation>
+    </message>
+    <message>
+        <source>#SaveToFileNotReadable %1</source>
+        <translation>The configuration was not saved: the file could not be loaded again (%1).</translation>
     </message>
     <message>
         <source>#SaveToFileNoDevice</source>

@@ -125,6 +125,10 @@
         <translation>Centrale %1, entrée de module %2 : l'identifiant de module %3 figure deux fois</translation>
     </message>
     <message>
+        <source>#UnitConfigurationModuleItemTwice %1 %2 %3 %4 %5</source>
+        <translation>Centrale %1, entrée de module %2 : le paramètre %3 est donné deux fois, comme « %4 » et comme « %5 »</translation>
+    </message>
+    <message>
         <source>#UnitConfigurationModuleIdInvalid %1 %2 %3</source>
         <translation>Centrale %1, entrée de module %2 : %3 n'est pas un identifiant de module d'une centrale (0 à 64 pour les autres modules ; 65 pour le module d'alimentation et 66 pour la centrale elle-même, et pour eux seuls)</translation>
     </message>
@@ -3182,6 +3186,18 @@ Veuillez utiliser une connexion USB pour mettre à jour le firmware.</translatio
     <message>
         <source>#SaveToFileTooLarge</source>
         <translation>La configuration n'a pas été enregistrée : le fichier serait plus grand que ce que le programme peut recharger. Supprimez des groupes ou des membres et enregistrez à nouveau.</translation>
+    </message>
+    <message>
+        <source>#SaveToFileValueNotStorable %1</source>
+        <translation>La configuration n'a pas été enregistrée : la valeur à %1 est d'un type qu'un fichier de configuration ne contient pas ; le fichier ne pourrait pas être rechargé.</translation>
+    </message>
+    <message>
+        <source>#SaveToFileKeyRepeated %1 %2</source>
+        <translation>La configuration n'a pas été enregistrée : la clé %2 figurerait deux fois à %1 ; le fichier ne pourrait pas être rechargé.</translation>
+    </message>
+    <message>
+        <source>#SaveToFileNotReadable %1</source>
+        <translation>La configuration n'a pas été enregistrée : le fichier ne pourrait pas être rechargé (%1).</translation>
     </message>
     <message>
         <source>#SaveToFileNoDevice</source>

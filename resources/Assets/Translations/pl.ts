@@ -125,6 +125,10 @@
         <translation>Centrala %1, wpis modułu %2: identyfikator modułu %3 występuje dwukrotnie</translation>
     </message>
     <message>
+        <source>#UnitConfigurationModuleItemTwice %1 %2 %3 %4 %5</source>
+        <translation>Centrala %1, wpis modułu %2: parametr %3 podano dwukrotnie, jako „%4” i jako „%5”</translation>
+    </message>
+    <message>
         <source>#UnitConfigurationModuleIdInvalid %1 %2 %3</source>
         <translation>Centrala %1, wpis modułu %2: %3 nie jest identyfikatorem modułu centrali (0 do 64 dla pozostałych modułów; 65 dla modułu zasilania i 66 dla samej centrali, i tylko dla nich)</translation>
     </message>
@@ -3182,6 +3186,18 @@ Do aktualizacji użyj połączenia USB.</translation>
     <message>
         <source>#SaveToFileTooLarge</source>
         <translation>Konfiguracja nie została zapisana: plik byłby większy, niż program może ponownie wczytać. Usuń grupy lub członków i zapisz ponownie.</translation>
+    </message>
+    <message>
+        <source>#SaveToFileValueNotStorable %1</source>
+        <translation>Konfiguracja nie została zapisana: wartość w %1 jest rodzaju, którego plik konfiguracji nie przechowuje, więc pliku nie dałoby się ponownie wczytać.</translation>
+    </message>
+    <message>
+        <source>#SaveToFileKeyRepeated %1 %2</source>
+        <translation>Konfiguracja nie została zapisana: klucz %2 wystąpiłby dwukrotnie w %1, więc pliku nie dałoby się ponownie wczytać.</translation>
+    </message>
+    <message>
+        <source>#SaveToFileNotReadable %1</source>
+        <translation>Konfiguracja nie została zapisana: pliku nie dałoby się ponownie wczytać (%1).</translation>
     </message>
     <message>
         <source>#SaveToFileNoDevice</source>

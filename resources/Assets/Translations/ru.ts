@@ -125,6 +125,10 @@
         <translation>Блок %1, запись модуля %2: идентификатор модуля %3 указан дважды</translation>
     </message>
     <message>
+        <source>#UnitConfigurationModuleItemTwice %1 %2 %3 %4 %5</source>
+        <translation>Блок %1, запись модуля %2: параметр %3 указан дважды, как «%4» и как «%5»</translation>
+    </message>
+    <message>
         <source>#UnitConfigurationModuleIdInvalid %1 %2 %3</source>
         <translation>Блок %1, запись модуля %2: %3 не является идентификатором модуля блока (от 0 до 64 для остальных модулей; 65 для модуля питания и 66 для самого блока, и только для них)</translation>
     </message>
@@ -3182,6 +3186,18 @@ Please use a USB connection to update the firmware.</source>
     <message>
         <source>#SaveToFileTooLarge</source>
         <translation>Конфигурация не сохранена: файл был бы больше, чем программа может снова загрузить. Удалите группы или участников и сохраните снова.</translation>
+    </message>
+    <message>
+        <source>#SaveToFileValueNotStorable %1</source>
+        <translation>Конфигурация не сохранена: значение в %1 имеет тип, который файл конфигурации не хранит, поэтому файл нельзя было бы снова загрузить.</translation>
+    </message>
+    <message>
+        <source>#SaveToFileKeyRepeated %1 %2</source>
+        <translation>Конфигурация не сохранена: ключ %2 встречался бы дважды в %1, поэтому файл нельзя было бы снова загрузить.</translation>
+    </message>
+    <message>
+        <source>#SaveToFileNotReadable %1</source>
+        <translation>Конфигурация не сохранена: файл нельзя было бы снова загрузить (%1).</translation>
     </message>
     <message>
         <source>#SaveToFileNoDevice</source>

@@ -9,15 +9,14 @@
 
 namespace {
 
-// A document of unit `unit` with a control unit whose address item is `address`, a drive module, a data point and
-// a group whose members sit on the unit and on unit 4.
-QJsonObject document(int unit, int address, int memberUnit)
+// A document of unit `unit` with a control unit whose address item (under the key given) is `address`, a drive
+// module, a data point and a group whose members sit on the unit and on unit 4.
+QJsonObject document(int unit, int address, int memberUnit, const QString& addressItem = QStringLiteral("10"))
 {
-    const QString addressItem = QString::number(StandardModuleModel::MM_CAN_ADDRESS);
     const QJsonObject controlUnit { { "type", StandardModuleModel::MM }, { "id", 66 }, { "cId", unit },
         { "specVal", QJsonObject { { addressItem, address }, { "11", 0 } } } };
     const QJsonObject drive { { "type", StandardModuleModel::DM }, { "id", 0 }, { "cId", unit },
-        { "specVal", QJsonObject { { addressItem, 7 } } } };
+        { "specVal", QJsonObject { { QString::number(StandardModuleModel::MM_CAN_ADDRESS), 7 } } } };
     const QJsonObject dataPoint { { "cId", unit }, { "mId", 0 }, { "protocol", 0 }, { "uiId", 1 },
         { "addr", QJsonArray { 1, 2 } } };
     const QJsonObject group { { "type", 1 },
@@ -65,6 +64,8 @@ private slots:
         QTest::newRow("already 0") << document(0, 0, 0) << 0 << document(0, 0, 0);
         // A control unit whose address item names another unit is left for the check to refuse.
         QTest::newRow("address item of another unit") << document(2, 3, 2) << 2 << document(0, 3, 0);
+        // The readers take an item key by its number: "010" names the address item as "10" does.
+        QTest::newRow("address item spelled 010") << document(2, 2, 2, "010") << 2 << document(0, 0, 0, "010");
     }
 
     void moved()

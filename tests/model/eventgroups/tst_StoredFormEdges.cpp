@@ -100,6 +100,22 @@ private slots:
             << QString("#UnitConfigurationModuleKeyMissing 2 2 id");
         QTest::newRow("module without type") << 2 << QByteArray(R"("moduleModels":[{"cId":2,"id":0}])")
                                              << QString("#UnitConfigurationModuleKeyMissing 2 1 type");
+        // An item given twice, under two spellings of its number or in both item hashes: the reader would keep one
+        // of the values and drop the other without a word.
+        QTest::newRow("module item under two spellings")
+            << 2 << QByteArray(R"("moduleModels":[{"cId":2,"id":66,"type":66,"comVal":{"0":"a","00":"b"}}])")
+            << QString("#UnitConfigurationModuleItemTwice 2 1 0 0 00");
+        QTest::newRow("module item with a sign")
+            << 2
+            << QByteArray(R"("moduleModels":[{"cId":2,"id":0,"type":22},{"cId":2,"id":1,"type":1,)"
+                          R"("specVal":{"55":10,"+55":20}}])")
+            << QString("#UnitConfigurationModuleItemTwice 2 2 55 +55 55");
+        QTest::newRow("module item in both hashes")
+            << 2 << QByteArray(R"("moduleModels":[{"cId":2,"id":65,"type":3,"comVal":{"23":1},"specVal":{"23":2}}])")
+            << QString("#UnitConfigurationModuleItemTwice 2 1 23 23 23");
+        QTest::newRow("module item under another spelling alone")
+            << 2 << QByteArray(R"("moduleModels":[{"cId":2,"id":65,"type":3,"specVal":{"023":600,"x":1}}])")
+            << QString();
         QTest::newRow("group a text") << 2 << QByteArray(R"("eventGroupModels":[{"type":1},"x"])")
                                       << QString("#UnitConfigurationGroupInvalid 2 2 x");
         QTest::newRow("sensor a number") << 2 << (R"("eventGroupModels":[{"type":1,"sensors":[)" + sensor + R"(,5]}])")
