@@ -499,6 +499,8 @@ void tst_PicoCProgramRun::controlModuleWhereverItStands()
     const QStringList log = run(program, script);
     QCOMPARE(calls(log, "^eSG"), expected);
     QCOMPARE(calls(log, "^set_all_dms"), QStringList { "set_all_dms(5,3)" });
+    // The maintenance contact lights the control module's own LED, not that of the module in the first place.
+    QCOMPARE(calls(log, "^set_led\\("), QStringList { QStringLiteral("set_led(0,%1,64,8)").arg(cmId) });
 }
 
 // A unit without a control module has no index whose events are the control module's: a sensor module in the
