@@ -300,7 +300,7 @@ QByteArray PicoCInterpreter::createMainProgram(QSharedPointer<Configuration> con
     const bool hasTimerFunction = PicoCTimerGenerator::createTimerFunction(out, groups, canId);
     createMagneticClampInit(out, modules);
     const QSharedPointer<StandardModuleModel> controlModule = UnitComposition::controlModule(modules);
-    const int controlModuleIndex = controlModule ? static_cast<signed char>(controlModule->getModuleId()) : 0;
+    const int controlModuleIndex = controlModule ? static_cast<signed char>(controlModule->getModuleId()) : -1;
     createMainLoop(
         out, modulesWithCode, controlModuleIndex, hasBusDetectorFunction, hasDelayTimerFunction, hasTimerFunction);
     return toProgramBytes(out);
@@ -385,6 +385,9 @@ void PicoCInterpreter::renderMainLoop(QStringList& out, const QVector<int>& modu
         cases << node(PicoCCommand::CASE, { QStringLiteral("2") },
             { node(PicoCCommand::IF, { QStringLiteral("if"), atControlModule },
                 { statement(QStringLiteral("ev_CM(aktiom)")) }) });
+    } else if (hasSensorModule && controlModuleIndex < 0) {
+        // Without a control module every index of type 2 is a sensor module's, the first one too.
+        cases << node(PicoCCommand::CASE, { QStringLiteral("2") }, { statement(QStringLiteral("ev_SM(aktiom)")) });
     } else if (hasSensorModule) {
         cases << node(PicoCCommand::CASE, { QStringLiteral("2") },
             { node(PicoCCommand::IF, { QStringLiteral("if"), besideControlModule },

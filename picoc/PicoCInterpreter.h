@@ -66,11 +66,11 @@ public:
     static void createEventGroupDefinitions(
         QStringList& out, const QList<QSharedPointer<EventGroupModel>>& groups, char canId);
     // "ioc=iomcount;" and the endless main loop that hands each module's events to the event function of its type;
-    // the control module's events are those of its own index (its module id).
+    // the control module's events are those of its own index (its module id; -1 for a unit without one).
     static void createMainLoop(QStringList& out, const QVector<QSharedPointer<StandardModuleModel>>& modulesWithCode,
         int controlModuleIndex, bool hasBusDetectorDataPoints, bool hasDelayTimerFunction, bool hasTimerFunction);
     // The main loop, given the module types (in module order) of the modules that got an event function and the
-    // control module's index (0 for a control module that is the unit's first module, and for a unit without one).
+    // control module's index (0 for a control module that is the unit's first module, -1 for a unit without one).
     static void renderMainLoop(QStringList& out, const QVector<int>& moduleTypesWithCode, bool hasBusDetectorDataPoints,
         bool hasDelayTimerFunction, bool hasTimerFunction, int controlModuleIndex = 0);
     // ch_deltmr over the parked delay commands; false, and nothing written, when none are parked.

@@ -90,8 +90,9 @@ QStringList PicoCSensor::createGroupCall(int moduleId, const QSharedPointer<Even
             return out;
         case SensorActuator::MAINTENANCE:
             if (moduleFlag(moduleId, StandardModuleModel::CM_MAINTENANCE_SWITCH_NOTIFICATION_CONTACT)) {
-                out << QStringLiteral("set_led(0,0,") + (isRelease ? QStringLiteral("0") : QStringLiteral("64"))
-                        + QStringLiteral(",8)");
+                // The control module's own LED, wherever the module stands (0 when it is the unit's first).
+                out << QStringLiteral("set_led(0,") + PicoCInterpreter::number(moduleId) + QLatin1Char(',')
+                        + (isRelease ? QStringLiteral("0") : QStringLiteral("64")) + QStringLiteral(",8)");
             }
             if (moduleFlag(moduleId, StandardModuleModel::CM_MAINTENANCE_BLOCK_VENTILATION)) {
                 out << createSetAllDms(moduleId, EventGroupModel::NONE, isRelease,

@@ -42,6 +42,7 @@ private slots:
     void driveLineFailureShowsOnLeds();
     void controlModuleWhereverItStands_data();
     void controlModuleWhereverItStands();
+    void sensorModuleFirstWithoutControlModule();
 
 private:
     QStringList run(const QByteArray& program, const QString& script);
@@ -498,6 +499,27 @@ void tst_PicoCProgramRun::controlModuleWhereverItStands()
     const QStringList log = run(program, script);
     QCOMPARE(calls(log, "^eSG"), expected);
     QCOMPARE(calls(log, "^set_all_dms"), QStringList { "set_all_dms(5,3)" });
+    // The maintenance contact lights the control module's own LED, not that of the module in the first place.
+    QCOMPARE(calls(log, "^set_led\\("), QStringList { QStringLiteral("set_led(0,%1,64,8)").arg(cmId) });
+}
+
+// A unit without a control module has no index whose events are the control module's: a sensor module in the
+// first place reports its break-glass unit like one in any other place.
+void tst_PicoCProgramRun::sensorModuleFirstWithoutControlModule()
+{
+    const Module first = module(StandardModuleModel::SM, 0);
+    const Module second = module(StandardModuleModel::SM, 1);
+    const Groups groups {
+        group(
+            EventGroupModel::SHEV, { sensor(first, EventGroupModel::SHEV, SensorActuator::BREAKING_GLASS_UNIT_OPEN) }),
+        group(
+            EventGroupModel::SHEV, { sensor(second, EventGroupModel::SHEV, SensorActuator::BREAKING_GLASS_UNIT_OPEN) }),
+    };
+    const Unit unit(0, { first, second }, groups);
+    const QString script = QStringLiteral("passes 12\niomcount 1\niomtype 0 2\niomtype 1 2\n"
+                                          "events 1 0 16\nstates 1 0 16\nevents 5 1 16\nstates 5 1 16\n");
+    const QStringList log = run(unit.program(), script);
+    QCOMPARE(calls(log, "^eSG"), (QStringList { "eSG(0,0,1,16,sh_0)", "eSG(0,1,1,16,sh_1)" }));
 }
 
 QTEST_GUILESS_MAIN(tst_PicoCProgramRun)
