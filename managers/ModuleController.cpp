@@ -13,16 +13,6 @@ namespace {
 
 constexpr int controlUnitModuleId = 66;
 
-// The default control-unit name as each of the six catalogues gives it, and the name a unit built from its
-// parameters gets; such a name follows the UI language.
-bool isDefaultControlUnitName(const QString& name)
-{
-    static const QStringList defaults = { QStringLiteral("设备"), QStringLiteral("Zentrale"),
-        QStringLiteral("Controlunit"), QStringLiteral("contrôle central"), QStringLiteral("Centrala"),
-        QStringLiteral("Блок управления"), QStringLiteral("ControlUnit") };
-    return defaults.contains(name);
-}
-
 QList<StandardModuleModel::ConfigItems> sortedItems(const QHash<StandardModuleModel::ConfigItems, QVariant>& values)
 {
     QList<StandardModuleModel::ConfigItems> items = values.keys();
@@ -80,9 +70,22 @@ void ModuleController::loadData()
     }
 }
 
+bool ModuleController::isDefaultControlUnitName(const QString& name)
+{
+    static const QStringList defaults = { QStringLiteral("设备"), QStringLiteral("Zentrale"),
+        QStringLiteral("Controlunit"), QStringLiteral("contrôle central"), QStringLiteral("Centrala"),
+        QStringLiteral("Блок управления"), QStringLiteral("ControlUnit") };
+    return defaults.contains(name);
+}
+
+QString ModuleController::defaultControlUnitName()
+{
+    return tr("#ControlUnit");
+}
+
 QString ModuleController::shownControlUnitName(const QString& name)
 {
-    return isDefaultControlUnitName(name) ? tr("#ControlUnit") : name;
+    return isDefaultControlUnitName(name) ? defaultControlUnitName() : name;
 }
 
 QVariant ModuleController::shownValue(StandardModuleModel::ConfigItems item, const QVariant& value) const

@@ -29,8 +29,13 @@ public:
     void loadData() override;
 
     // A control unit's name as the views show it: a default name (a catalogue's, or the one a unit built from its
-    // parameters gets) in the UI language, any other name as it is.
+    // parameters gets) in the UI language, any other name as it is. The views and the report (PrintManager) both
+    // name units by this rule.
     static QString shownControlUnitName(const QString& name);
+    // The default control-unit name of one of the six catalogues, or the one a unit built from its parameters gets.
+    static bool isDefaultControlUnitName(const QString& name);
+    // The default control-unit name in the UI language.
+    static QString defaultControlUnitName();
 
     // Stores a setting in modules of one unit unless it would have the unit's program need more timer numbers than
     // its runtime carries; then every module keeps its value. Returns the refusal, or an empty text.

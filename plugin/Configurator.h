@@ -395,6 +395,9 @@ private:
     FileManager* fileManager();
     // Ends the request of a refused UI event as its views expect, saying why.
     void endRefusedRequest(int tvEvent, const QString& why);
+    // Ends a report of the units at once, as failed and with the reason, when the registries hold no unit (after a
+    // failed read); false when there is a unit to report on.
+    bool endReportWithoutUnits();
     // A unit found again after a configuration was read is probed as a newly found installation first, and read
     // once it is known (and, when secured, once its password is entered) (ConfiguratorInstallation.cpp).
     void reloadFoundInstallation();
@@ -437,6 +440,8 @@ private:
     QHash<char, QHash<char, QVariantMap>> reportLiveData;
     // The report started last; earlier ones stay with their parent, this controller.
     PrintManager* printManager = nullptr;
+    // The report's cover texts are being written to the units: a maintenance chain that fails now is the report's.
+    bool reportAwaitsCoverTexts = false;
     // The views' vent-group list, made on the first read of the property and kept as this controller's child.
     mutable QPointer<VentProxyModel> ventProxy;
     QList<QSharedPointer<StandardModuleModel>> firmwareUpdateQueue;

@@ -101,6 +101,13 @@ bool Configurator::writeSdCardRestoreSets(const QString& folderUrl)
     bool written = true;
     const char canIdsCount = getCanIdsCount();
     const QVector<QSharedPointer<Configuration>> configurations = getCurrentConfigurations(31);
+    if (configurations.isEmpty()) {
+        // After a failed read no unit is held: a set of nothing would be announced as written.
+        qCritical() << "SD card set refused: no unit was read";
+        emit newStatusMessage(text("#NoUnitRead"));
+        emit messageSend(text("#NoUnitRead"));
+        return false;
+    }
     // A set with a program that runs the wrong rules must not reach a card, nor part of the set.
     // Nor a document the unit would refuse to read.
     QString refusal = Configuration::writeRefusal(configurations);

@@ -64,6 +64,11 @@ void Configurator::startAllFirmwareUpdate(char canId)
     if (!modules) {
         return;
     }
+    if (modules->getModules(canId).isEmpty()) {
+        // After a failed read no unit is held: there is nothing to compare, and "up to date" would not be true.
+        endFirmwareRun(text("#NoUnitRead"));
+        return;
+    }
     updatingAllFirmware = true;
     emit newStatusMessage(text("#StartAllFirmwareUpdate"));
     firmwareUpdateQueue.clear();

@@ -50,6 +50,13 @@ void Configurator::awaitUserWithUnitWatched()
 
 void Configurator::startReload()
 {
+    // The units of one installation may hold different passwords: until the last of them is entered, the read stays
+    // pending and the views keep asking (a read refused for the lock now would end the views' wait with nothing read,
+    // and no later password would start it).
+    if (readWaitsForPassword()) {
+        pendingReload = PendingReload::AfterPassword;
+        return;
+    }
     // The views left their loading look to ask for the password.
     pendingReload = PendingReload::None;
     // The read passes the rule of the views' own read: a unit that took another request meanwhile refuses it, and

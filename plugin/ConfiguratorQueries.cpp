@@ -44,6 +44,12 @@ void Configurator::getReportMetaData()
         qWarning() << "report cover data not read: no unit, or another request runs on it";
         return;
     }
+    // Nothing is read from a unit whose password was not entered (the read that ends a read refused for the lock
+    // among them); the main view asks again when the read after the password has run.
+    if (passwords.isLocked()) {
+        qWarning() << "report cover data not read: a unit is locked by a password that was not entered";
+        return;
+    }
     device->readReportMetaData(getCanIdsCount() > 1 ? 1 : 0);
 }
 

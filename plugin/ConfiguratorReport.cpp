@@ -51,6 +51,11 @@ void Configurator::startReport(QString chosenUrl, bool isVirtualDevice)
         printManager->createReport(getCurrentConfigurations(31), {});
         return;
     }
+    if (endReportWithoutUnits()) {
+        return;
+    }
+    // A refused or unanswered write of the cover texts ends the report (onDeviceOperationFailed).
+    reportAwaitsCoverTexts = true;
     saveReportMetaDataToUnits(metaDataModel->customer(), metaDataModel->constructor(), metaDataModel->object(),
         metaDataModel->serviceDate(), metaDataModel->serviceRepresentative(), metaDataModel->project());
 }
@@ -85,6 +90,9 @@ void Configurator::startVksReport()
         onReportFinished(false, path);
         return;
     }
+    if (endReportWithoutUnits()) {
+        return;
+    }
     modules->stopLiveData();
     printManager = new PrintManager(path, metaDataModel, true);
     printManager->setParent(this);
@@ -93,6 +101,22 @@ void Configurator::startVksReport()
     reportLiveData.clear();
     emit newStatusMessage(QCoreApplication::translate("Configurator", "#GetLiveDatas"));
     device->getAllLiveData(getCurrentConfigurations(31));
+}
+
+bool Configurator::endReportWithoutUnits()
+{
+    // After a read that failed (a unit refused among them) the registries hold no unit: a report of the units has
+    // nothing to draw, and a walk over no unit would never bring the last unit's live data the report waits for. It
+    // ends here, before anything is written to a unit.
+    ModuleManager* modules = ModuleManager::instance();
+    if (modules && !modules->getAllModules().isEmpty()) {
+        return false;
+    }
+    qWarning() << "report not started: no unit was read";
+    reportAwaitsCoverTexts = false;
+    emit newStatusMessage(QCoreApplication::translate("Configurator", "#NoUnitRead"));
+    emit updateControlUnitStatus(31, MetaModule::REPORT_FAILED);
+    return true;
 }
 
 void Configurator::onReceivedAllLiveData(QHash<char, QVariantMap> liveDatas, char canId, bool isLastOne)

@@ -234,9 +234,18 @@ void Configurator::onDeviceOperationFailed(Device::Operation operation, QString 
 {
     // The device has shown the reason in the status box already; here the views leave their running state.
     switch (operation) {
+    case Device::Operation::Maintenance:
+        if (reportAwaitsCoverTexts) {
+            // The report's cover texts were refused or not answered (the reason is in the status box): the report
+            // ends, and the views waiting for it are usable again.
+            reportAwaitsCoverTexts = false;
+            emit updateControlUnitStatus(31, MetaModule::REPORT_FAILED);
+            answerKeptSearch();
+            break;
+        }
+        [[fallthrough]];
     case Device::Operation::Writing:
     case Device::Operation::Reading:
-    case Device::Operation::Maintenance:
         emit messageSend(statusKey);
         emit updateControlUnitStatus(31, MetaModule::SAVING_FAILED);
         answerKeptSearch();
@@ -366,8 +375,9 @@ void Configurator::onFileDeleted(QString fileName, bool isOk)
 
 void Configurator::getAllLiveDataForPdfReport()
 {
+    reportAwaitsCoverTexts = false;
     // The cover texts were written; another request may have taken the unit since.
-    if (refusedWhileBusy(TvEvents::USER_PRESSED_CREATE_PDF_REPORT)) {
+    if (refusedWhileBusy(TvEvents::USER_PRESSED_CREATE_PDF_REPORT) || endReportWithoutUnits()) {
         return;
     }
     emit newStatusMessage(QCoreApplication::translate("Configurator", "#GetLiveDatas"));

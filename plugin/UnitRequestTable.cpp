@@ -55,8 +55,9 @@ const T::Rule rules[] = {
         nullptr },
     { E::USER_PRESSED_FORCE_CM_FIRMWARE_UPDATE, Link::Required, Locked::Refused, Busy::Refused, Unread::NoQuestion,
         nullptr, nullptr },
-    // Reads the units' live values and writes the report's cover texts to them.
-    { E::USER_PRESSED_CREATE_PDF_REPORT, Link::Required, Locked::Allowed, Busy::Refused, Unread::NoQuestion, nullptr,
+    // Reads the units' live values and writes the report's cover texts to them: a write, refused on a locked unit as
+    // the others are.
+    { E::USER_PRESSED_CREATE_PDF_REPORT, Link::Required, Locked::Refused, Busy::Refused, Unread::NoQuestion, nullptr,
         reportOfUnits },
     // The file's question is asked once the units were read, about what that read found.
     { E::USER_PRESSED_SAVE_CONFIGURATION_TO_FILE, Link::Required, Locked::Allowed, Busy::Refused, Unread::NoQuestion,

@@ -3,6 +3,8 @@
 #include "base/AppConstants.h"
 #include "base/Clock.h"
 #include "base/ReportTextDictionary.h"
+#include "managers/ModuleController.h"
+#include "model/modules/SensorActuatorCommon.h"
 #include "report/MetaDataModel.h"
 
 #include <QFileInfo>
@@ -101,6 +103,7 @@ PrintManager::PrintManager(QString filePath, MetaDataModel* metaData, bool isLoc
     , commonValueItems({ StandardModuleModel::NAME, StandardModuleModel::HARDWARE_REVISION,
           StandardModuleModel::FIRMWARE_VERSION, StandardModuleModel::FIRMWARE_DATE })
     , dictionary(new ReportTextDictionary)
+    , defaultUnitName(ModuleController::defaultControlUnitName())
     , fonts { reportFont(15, true), reportFont(10, true), reportFont(10, true), reportFont(8, false) }
 {
     if (isLocalPath) {
@@ -239,10 +242,7 @@ int PrintManager::paintReport(
     writeModuleConstructions(sortedConfigurations, painter, writer, page);
 
     for (const auto& configuration : qAsConst(sortedConfigurations)) {
-        QString name = configuration->getName();
-        if (name.isEmpty()) {
-            name = text("ControlUnit");
-        }
+        const QString name = unitName(configuration->getName());
         const QString canIdText = QString::number(static_cast<signed char>(configuration->getCanId()));
         const QString unitTitle
             = project + QStringLiteral(" - ") + name + QStringLiteral(" (") + canIdText + QLatin1Char(')');
@@ -525,6 +525,24 @@ QString PrintManager::text(const char* key) const
 QString PrintManager::text(const QString& key) const
 {
     return dictionary->text(key);
+}
+
+QString PrintManager::unitName(const QString& stored) const
+{
+    return stored.isEmpty() || ModuleController::isDefaultControlUnitName(stored) ? defaultUnitName : stored;
+}
+
+QString PrintManager::moduleName(const StandardModuleModel& module) const
+{
+    const QString name = module.getModuleName();
+    if (module.getType() != StandardModuleModel::MM || name.isEmpty()) {
+        return name;
+    }
+    // Without a name of its own the unit goes by the default name and its CAN id, as getModuleName gives it.
+    const QString stored = module.getName();
+    return stored.isEmpty()
+        ? defaultUnitName + QLatin1Char(' ') + QString::number(SensorActuatorCommon::signedByte(module.getCanId()))
+        : unitName(stored);
 }
 
 QString PrintManager::enumKey(int item)

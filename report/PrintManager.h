@@ -151,6 +151,12 @@ private:
     QString modulePrefix(const SharedSensorActuator& item) const;
     QString text(const char* key) const;
     QString text(const QString& key) const;
+    // A control unit's name as the report prints it, by the views' rule (ModuleController::shownControlUnitName) in
+    // the report's language: a default name, or none, as the default name; a user's name as stored.
+    QString unitName(const QString& stored) const;
+    // A module's display name as the report prints it: a control unit's (its name, or the default name and its CAN
+    // id) by unitName's rule, any other module's as the model gives it.
+    QString moduleName(const StandardModuleModel& module) const;
     static QString enumKey(int item);
 
     void writeCoverBlock(const QString& label, const QString& title, const QString& value, int& y, QPainter* painter,
@@ -224,6 +230,8 @@ private:
     const QString checkedText = QStringLiteral("[x]");
     const QString uncheckedText = QStringLiteral("[ ]");
     QScopedPointer<ReportTextDictionary> dictionary;
+    // The default control-unit name the views show, in the language of the report's making.
+    QString defaultUnitName;
 
     // True while the pages are only being counted: no status lines go out and nothing is drawn; only what moves
     // the lines is measured.

@@ -100,9 +100,9 @@ void PrintManager::writeKnxDataPoints(
         const auto module = manager ? manager->getModule(container->getCanId(), container->getModuleId())
                                     : QSharedPointer<StandardModuleModel>();
         // Without its module in the registry the heading keeps the module id and the container's name.
-        const QString moduleName = module ? module->getModuleName() : QString();
+        const QString shownName = module ? moduleName(*module) : QString();
         keepRoomBelow(2 * 250, y, painter, writer, page, title);
-        drawHeading(moduleName + QString::number(SensorActuatorCommon::signedByte(container->getModuleId()))
+        drawHeading(shownName + QString::number(SensorActuatorCommon::signedByte(container->getModuleId()))
                 + QLatin1Char(' ') + container->getName(),
             painter, y);
         advanceLine(y, painter, writer, page, title, valueFont(), 250);

@@ -39,8 +39,7 @@ void PrintManager::writeEventGroups(
     // group (a drive line driven from a detector of another unit).
     QMap<char, QString> names;
     for (const auto& configuration : configurations) {
-        const QString name = configuration->getName();
-        names.insert(configuration->getCanId(), name.isEmpty() ? text("ControlUnit") : name);
+        names.insert(configuration->getCanId(), unitName(configuration->getName()));
     }
     QHash<int, QVector<QSharedPointer<EventGroupModel>>> byType;
     for (const auto& group : manager->getEventGroups()) {

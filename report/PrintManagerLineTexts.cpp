@@ -17,7 +17,7 @@ QString PrintManager::modulePrefix(const SharedSensorActuator& item) const
     ModuleManager* manager = ModuleManager::instance();
     const QSharedPointer<StandardModuleModel> module
         = manager ? manager->getModule(item->canId(), item->moduleId()) : QSharedPointer<StandardModuleModel>();
-    const QString name = module ? module->getModuleName() : StandardModuleModel::moduleTypeKey(item->moduleType());
+    const QString name = module ? moduleName(*module) : StandardModuleModel::moduleTypeKey(item->moduleType());
     return name + QString::number(SensorActuatorCommon::signedByte(item->moduleId()));
 }
 

@@ -54,10 +54,7 @@ void PrintManager::writeModuleConstructions(
         if (y + 250 >= bottomY) {
             newPage();
         }
-        QString name = configuration->getName();
-        if (name.isEmpty()) {
-            name = text("ControlUnit");
-        }
+        const QString name = unitName(configuration->getName());
         const QString unitLine = name + QLatin1Char(' ') + signedText(configuration->getCanId());
         const int ascent = painter->fontMetrics().ascent();
         bool hasRows = false;
@@ -93,7 +90,7 @@ void PrintManager::writeModuleConstructions(
             drawClipped(painter, 45, row, signedText(module->getModuleId()), 45 + columnStep);
             drawClipped(
                 painter, 45 + columnStep, row, ModuleManager::moduleTypeName(module->getType()), 45 + columnStep * 4);
-            drawClipped(painter, 45 + columnStep * 4, row, module->getModuleName(), 45 + columnStep * 16 - 50);
+            drawClipped(painter, 45 + columnStep * 4, row, moduleName(*module), 45 + columnStep * 16 - 50);
             drawClipped(painter, 45 + columnStep * 16, row,
                 QStringLiteral("FW-V.: ") + module->getCommonValues().value(M::FIRMWARE_VERSION).toString(),
                 leftX + textWidth);
@@ -142,7 +139,7 @@ void PrintManager::writeModules(QVector<QSharedPointer<StandardModuleModel>> mod
         }
         QString title = unitTitle + QStringLiteral(" - ");
         if (module->getType() == M::MM) {
-            title += module->getModuleName();
+            title += moduleName(*module);
         } else {
             title += ModuleManager::moduleTypeName(module->getType()) + QStringLiteral(" (")
                 + signedText(module->getModuleId()) + QLatin1Char(')');

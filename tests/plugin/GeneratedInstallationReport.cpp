@@ -4,6 +4,7 @@
 
 #include "base/ReportTextDictionary.h"
 #include "managers/EventGroupManager.h"
+#include "managers/ModuleController.h"
 #include "managers/ModuleManager.h"
 #include "model/eventgroups/EventGroupModel.h"
 #include "model/modules/SensorActuatorCommon.h"
@@ -58,16 +59,17 @@ bool namesItsModule(const Group& group, const SharedSensorActuator& member, bool
         || name.contains(QLatin1String("KN"));
 }
 
-// A unit is called by its control unit's name, or by the report's word for a control unit when it has none.
-QString unitName(char canId, const ReportTextDictionary& words)
+// A unit is called by its control unit's name as the views show it, or by the default name when it has none.
+QString unitName(char canId)
 {
     for (const auto& module : ModuleManager::instance()->getModules(canId)) {
         if (module && module->getType() == StandardModuleModel::MM) {
             const QString name = module->getConfigItem(StandardModuleModel::NAME).toString();
-            return name.isEmpty() ? words.text(QStringLiteral("ControlUnit")) : name;
+            return name.isEmpty() ? ModuleController::defaultControlUnitName()
+                                  : ModuleController::shownControlUnitName(name);
         }
     }
-    return words.text(QStringLiteral("ControlUnit"));
+    return ModuleController::defaultControlUnitName();
 }
 
 QString moduleWord(char canId, char moduleId)
@@ -124,7 +126,7 @@ QStringList reportDifferences(const QString& text, const QString& project)
     std::sort(canIds.begin(), canIds.end());
     for (char canId : canIds) {
         const QString title
-            = project + QStringLiteral(" - ") + unitName(canId, words) + QStringLiteral(" (%1)").arg(int(canId));
+            = project + QStringLiteral(" - ") + unitName(canId) + QStringLiteral(" (%1)").arg(int(canId));
         if (!text.contains(title)) {
             differences << QStringLiteral("unit %1 has no page titled \"%2\"").arg(int(canId)).arg(title);
         }
@@ -187,7 +189,7 @@ QStringList reportDifferences(const QString& text, const QString& project)
                     continue;
                 }
                 const PrintedList& list = printed.value({ listWord, int(canId) });
-                const QString name = unitName(canId, words);
+                const QString name = unitName(canId);
                 if (list.unit != name) {
                     differences << where + QStringLiteral(" are labelled \"%1\", not \"%2\"").arg(list.unit, name);
                 }

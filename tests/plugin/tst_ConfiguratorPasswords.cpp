@@ -238,6 +238,87 @@ private slots:
         QVERIFY2(!configurator.isLockedByPassword(), "a unit back after a short loss asks again");
     }
 
+    // While a read configuration is open, the installation is found again with a password of its own on each unit
+    // (two or three units, the connected one among them). Each password opens the units that hold it; a wrong one
+    // opens nothing. Until the last is entered the installation stays locked, nothing is read (neither the
+    // configuration nor the report's cover texts, which the main view asks for at every LOADED) and the views are
+    // not told the read ended; after the last, the installation is read once and then the cover texts once.
+    void pendingReadRunsAfterTheLastPassword_data()
+    {
+        QTest::addColumn<int>("units");
+        QTest::addColumn<QStringList>("entered");
+        QTest::newRow("two units, the connected one first") << 2 << QStringList { "1234", "5678" };
+        QTest::newRow("two units, the connected one last") << 2 << QStringList { "5678", "1234" };
+        QTest::newRow("two units, a wrong password between") << 2 << QStringList { "1234", "ffff", "5678" };
+        QTest::newRow("three units in order") << 3 << QStringList { "1234", "5678", "9abc" };
+        QTest::newRow("three units, the connected one last") << 3 << QStringList { "9abc", "5678", "1234" };
+        QTest::newRow("three units, a wrong password between") << 3 << QStringList { "5678", "1234", "0000", "9abc" };
+    }
+
+    void pendingReadRunsAfterTheLastPassword()
+    {
+        QFETCH(int, units);
+        QFETCH(QStringList, entered);
+        const QStringList stored { "1234", "5678", "9abc" };
+        Rig rig;
+        rig.simulateInstallation(units);
+        rig.hid->setPresent(true);
+        QVERIFY(rig.findUnit());
+        Configurator& configurator = *rig.configurator;
+        QVERIFY(rig.load());
+        QTRY_VERIFY_WITH_TIMEOUT(!configurator.getDevice()->isBusy(), chainTimeoutMs);
+        for (int canId = 1; canId <= units; ++canId) {
+            rig.unit.setFile(canId, QStringLiteral("passwd.txt"), passwordFile(stored.at(canId - 1).toLatin1()));
+        }
+        // The main view asks for the cover texts whenever a read ends.
+        connect(&configurator, &Configurator::updateControlUnitStatus, &configurator,
+            [&configurator](int, MetaModule::Status status) {
+                if (status == MetaModule::LOADED) {
+                    configurator.getReportMetaData();
+                }
+            });
+        const auto coverReads = [&rig] {
+            int reads = 0;
+            for (const QByteArray& request : rig.unit.receivedRequests()) {
+                reads += request.startsWith(QByteArray("\x29\x1F", 2)) && request.contains("repMeta.txt") ? 1 : 0;
+            }
+            return reads;
+        };
+        rig.unit.clearRecords();
+        QSignalSpy status(&configurator, &Configurator::updateControlUnitStatus);
+        QSignalSpy lock(&configurator, &Configurator::passwordLockChanged);
+        QSignalSpy checked(&configurator, &Configurator::passwordChecked);
+        QSignalSpy messages(&configurator, &Configurator::newStatusMessage);
+        rig.hid->unplugFor(10);
+        QTRY_VERIFY_WITH_TIMEOUT(!lock.isEmpty() && lock.last().at(0).toBool(), chainTimeoutMs);
+        QTRY_VERIFY_WITH_TIMEOUT(!configurator.getDevice()->isBusy(), chainTimeoutMs);
+
+        for (int i = 0; i + 1 < entered.size(); ++i) {
+            configurator.uiEventHappened(TvEvents::CHECK_PASSWORD, entered.at(i));
+            QCOMPARE(checked.last().at(0).toBool(), stored.mid(0, units).contains(entered.at(i)));
+            // The password boxes keep asking.
+            QVERIFY(lock.last().at(0).toBool());
+            QVERIFY(configurator.isLockedByPassword());
+            QTest::qWait(300);
+            QVERIFY2(unitsRead(rig.unit.receivedRequests()).isEmpty(), qPrintable(entered.at(i)));
+            QCOMPARE(coverReads(), 0);
+            QVERIFY2(!statuses(status).contains(MetaModule::LOADED), qPrintable(texts(messages).join('|')));
+            QVERIFY(!texts(messages).contains(QStringLiteral("#UnitLockedByPassword")));
+        }
+        configurator.uiEventHappened(TvEvents::CHECK_PASSWORD, entered.last());
+        QVERIFY(checked.last().at(0).toBool());
+        QVERIFY(!lock.last().at(0).toBool());
+        QVERIFY(!configurator.isLockedByPassword());
+        QVERIFY2(waitForReloaded(status, 2 * chainTimeoutMs), qPrintable(texts(messages).join('|')));
+        QTRY_VERIFY_WITH_TIMEOUT(!configurator.getDevice()->isBusy(), chainTimeoutMs);
+        QTRY_COMPARE_WITH_TIMEOUT(coverReads(), 1, chainTimeoutMs);
+        QTRY_VERIFY_WITH_TIMEOUT(!configurator.getDevice()->isBusy(), chainTimeoutMs);
+        QTest::qWait(300);
+        QCOMPARE(statuses(status).count(MetaModule::LOADED), 1);
+        QCOMPARE(coverReads(), 1);
+        QCOMPARE(rig.loaded(), rig.expected);
+    }
+
     // While the open configuration waits for the password of the installation found again (a lone unit 0 secured
     // with c0de, found after units 1 and 2 secured with 1a2b were read), the link is idle. A unit lost then is
     // reported as any loss while a configuration is open, and no password entered afterwards starts a read. Another

@@ -1,9 +1,10 @@
 // A unit stays locked until its password file was read or its password entered, however the identification of its
 // installation ends: every unit read, a password file's answer cut short, a read failed, a clock read joining the
 // identification, the link lost between two units' reads. After each end, none of the requests that change a unit
-// (save, delete log, delete passwords, format, restore, firmware) reaches a unit while one is secured or not read,
-// and the plug-in tells the password boxes that the installation is locked. Over both links, the real Device against
-// the simulated installation.
+// (save, delete log, delete passwords, format, restore, firmware, the report with its cover texts) reaches a unit
+// while one is secured or not read, the report's cover texts are not read from one, and the plug-in tells the
+// password boxes that the installation is locked. Over both links, the real Device against the simulated
+// installation.
 #include "ConfiguratorTestRig.h"
 #include "link/DeviceProtocol.h"
 
@@ -63,6 +64,10 @@ const QList<Request> requests()
         { "format", E::USER_PRESSED_FORMAT, QString() },
         { "restore", E::USER_PRESSED_RESTORE_BACKUP, QVariantList { QStringLiteral("file:///nowhere.Q7"), 2 } },
         { "firmware", E::USER_PRESSED_FIRMWARE_UPDATE, QVariantList { int(Type::DM), 2, 1 } },
+        // Writes the cover texts to every unit before it reads their live values.
+        { "report", E::USER_PRESSED_CREATE_PDF_REPORT,
+            QVariantList {
+                QUrl::fromLocalFile(QDir::temp().filePath(QStringLiteral("locked.pdf"))).toString(), false } },
     };
 }
 
@@ -159,14 +164,22 @@ private slots:
 
         // Every request that changes a unit is refused, before anything goes out.
         const int before = rig.unit.receivedRequests().size();
+        QSignalSpy status(&configurator, &Configurator::updateControlUnitStatus);
         for (const Request& request : requests()) {
             messages.clear();
+            status.clear();
             configurator.uiEventHappened(request.event, request.value);
             const QStringList seen = texts(messages);
             QVERIFY2(seen.contains(QStringLiteral("#UnitLockedByPassword"))
                     || (identificationFails && seen.contains(QStringLiteral("#NoUnitConnected"))),
                 qPrintable(QStringLiteral("%1: %2").arg(request.name, seen.join('|'))));
+            if (request.event == E::USER_PRESSED_CREATE_PDF_REPORT) {
+                // The report ends at once, and its views with it.
+                QCOMPARE(statuses(status), QList<MetaModule::Status> { MetaModule::REPORT_FAILED });
+            }
         }
+        // The main view reads the cover texts whenever a read ends, a read refused for the lock among them.
+        configurator.getReportMetaData();
         if (!identificationFails) {
             // Every unit's password was read once, whatever joined the identification, which ended once.
             QTRY_VERIFY_WITH_TIMEOUT(!configurator.getDevice()->isBusy(), chainTimeoutMs);
@@ -184,6 +197,7 @@ private slots:
             QVERIFY2(identifiesOnly(request), qPrintable(request.left(8).toHex(' ')));
         }
         QVERIFY(!rig.unit.hasFile(1, QStringLiteral("main.c")));
+        QVERIFY(!rig.unit.hasFile(1, QStringLiteral("repMeta.txt")));
         QVERIFY(rig.unit.hasFile(3, QStringLiteral("meta.txt")));
         for (int canId : secured) {
             QVERIFY(rig.unit.hasFile(canId, QStringLiteral("passwd.txt")));

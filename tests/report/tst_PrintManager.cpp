@@ -178,6 +178,73 @@ private slots:
         QVERIFY(pages.join('\f').indexOf(" - Zwei (2) - ") < pages.join('\f').indexOf(" - Fuenf (5) - "));
     }
 
+    // A control unit is named in the report as the views name it, in the report's language: the internal name a unit
+    // read from its parameters holds, a default name of another language and an emptied name all print as the default
+    // name ("Controlunit" in English, "Zentrale" in German), a user's name as stored. The unit titles keep their form
+    // "Name (1)", the overview its "Name 1", the control unit's page its display name, and the group pages label the
+    // unit's members "Name (1) - ".
+    void unitNamesFollowTheViews_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QString>("stored");
+        QTest::addColumn<QString>("printed");
+        // The control unit's page title ends in its display name: an emptied name's carries the CAN id.
+        QTest::addColumn<QString>("pageName");
+        for (const QString& language : { QStringLiteral("en"), QStringLiteral("de") }) {
+            const QString word = language == QLatin1String("en") ? "Controlunit" : "Zentrale";
+            const QByteArray tag = language.toLatin1();
+            QTest::newRow(tag + ", internal name") << language << "ControlUnit" << word << word;
+            QTest::newRow(tag + ", emptied name") << language << "" << word << word + " 1";
+            QTest::newRow(tag + ", a user's name") << language << "Stair North"
+                                                   << "Stair North"
+                                                   << "Stair North";
+        }
+        QTest::newRow("en, the German default name") << "en"
+                                                     << "Zentrale"
+                                                     << "Controlunit"
+                                                     << "Controlunit";
+        QTest::newRow("de, the English default name") << "de"
+                                                      << "Controlunit"
+                                                      << "Zentrale"
+                                                      << "Zentrale";
+        QTest::newRow("de, a user's name holding a default") << "de"
+                                                             << "Zentrale Nord"
+                                                             << "Zentrale Nord"
+                                                             << "Zentrale Nord";
+    }
+
+    void unitNamesFollowTheViews()
+    {
+        QFETCH(QString, language);
+        QFETCH(QString, stored);
+        QFETCH(QString, printed);
+        QFETCH(QString, pageName);
+        Language catalogue(language.toLatin1().constData());
+        Installation installation;
+        installation.addUnit(1, "Vorher", { M::CM });
+        installation.modules.getModule(1, 66)->setConfigItem(M::NAME, stored, false);
+        auto group = installation.groups.createEventGroup(EventGroupModel::SHEV)->getModel();
+        group->setName("RWA");
+        group->addSensor(installation.modules.getModule(1, 0)->getSensor(
+            EventGroupModel::SHEV, SensorActuator::BREAKING_GLASS_UNIT_OPEN));
+        MetaDataModel meta(nullptr);
+        meta.setProject("Tower A");
+        const QString path = folder.filePath("names.pdf");
+        QVERIFY(write(path, &meta, { installation.document(1) }).ok);
+        const QString all = pdfPageTexts(path).join('\f');
+
+        QVERIFY2(all.contains("Tower A - " + printed + " (1) - " + pageName + "\n"), qPrintable(all));
+        QVERIFY2(all.contains(printed + " 1\n"), qPrintable(all));
+        QVERIFY2(all.contains(printed + " (1) - " + QCoreApplication::translate("QTranslator", "#Sensors")),
+            qPrintable(all));
+        // No other spelling of the unit stands beside it.
+        for (const QString& other : { "ControlUnit", "Control unit", "Steuerzentrale", "Controlunit", "Zentrale" }) {
+            if (!printed.contains(other) && !pageName.contains(other)) {
+                QVERIFY2(!all.contains(other), qPrintable(other + "\n" + all));
+            }
+        }
+    }
+
     void coverSheetBlocks_data()
     {
         QTest::addColumn<QString>("user");

@@ -125,15 +125,13 @@ private slots:
         }
 
         // The member lines are there whole: every unit's label, and its members beside or below it.
-        const ReportTextDictionary dictionary;
         // The PDF engine's reverse map may name a glyph by a compatibility character (a radical for a CJK ideograph
         // of the same shape); compatibility normalisation reads both as the same.
         const QString all = pdfPageTexts(path).join('\f').normalized(QString::NormalizationForm_KC);
-        // A unit without a name of its own is called by its control unit's default name, or the dictionary's word.
+        // A unit without a name of its own is called by the default control-unit name the views show.
         QString firstName = installation.document(1)->getName();
-        if (firstName.isEmpty()) {
-            firstName = dictionary.text("ControlUnit");
-        }
+        firstName = firstName.isEmpty() ? ModuleController::defaultControlUnitName()
+                                        : ModuleController::shownControlUnitName(firstName);
         for (const QString& label :
             { firstName + " (1) - ", QStringLiteral("Verwaltungsgebaeude Nordfluegel Treppenhaus Ost (2) - "),
                 QStringLiteral("Halle (3) - ") }) {

@@ -3475,6 +3475,10 @@ Please use a USB connection to update the firmware.</source>
         <translation>未保存：控制单元 %1 在上次读取时没有应答。请先重新从控制单元加载配置。</translation>
     </message>
     <message>
+        <source>#NoUnitRead</source>
+        <translation>未读取任何控制器。请先从控制器加载配置。</translation>
+    </message>
+    <message>
         <source>#RestoreBackupUnitNotInFile %1</source>
         <translation>备份中没有控制单元 %1 的配置。未写入任何内容。</translation>
     </message>

@@ -3475,6 +3475,10 @@ Bitte verwenden Sie eine USB-Verbindung, um die Firmware zu aktualisieren.</tran
         <translation>Nicht gespeichert: Zentrale %1 hat beim letzten Lesen nicht geantwortet. Laden Sie die Konfiguration zuerst erneut aus den Zentralen.</translation>
     </message>
     <message>
+        <source>#NoUnitRead</source>
+        <translation>Es wurde keine Zentrale gelesen. Laden Sie zuerst die Konfiguration aus den Zentralen.</translation>
+    </message>
+    <message>
         <source>#RestoreBackupUnitNotInFile %1</source>
         <translation>Die Sicherung enthält keine Konfiguration für Zentrale %1. Es wurde nichts geschrieben.</translation>
     </message>

@@ -3475,6 +3475,10 @@ Please use a USB connection to update the firmware.</translation>
         <translation>Not saved: control unit %1 did not answer the last read. Load the configuration from the units again first.</translation>
     </message>
     <message>
+        <source>#NoUnitRead</source>
+        <translation>No control unit was read. Load the configuration from the units first.</translation>
+    </message>
+    <message>
         <source>#RestoreBackupUnitNotInFile %1</source>
         <translation>The backup holds no configuration for control unit %1. Nothing was written.</translation>
     </message>

@@ -3475,6 +3475,10 @@ Veuillez utiliser une connexion USB pour mettre à jour le firmware.</translatio
         <translation>Non enregistré : la centrale %1 n&apos;a pas répondu à la dernière lecture. Chargez d&apos;abord à nouveau la configuration depuis les centrales.</translation>
     </message>
     <message>
+        <source>#NoUnitRead</source>
+        <translation>Aucune centrale n'a été lue. Chargez d'abord la configuration depuis les centrales.</translation>
+    </message>
+    <message>
         <source>#RestoreBackupUnitNotInFile %1</source>
         <translation>La sauvegarde ne contient aucune configuration pour la centrale %1. Rien n'a été écrit.</translation>
     </message>

@@ -3475,6 +3475,10 @@ Do aktualizacji użyj połączenia USB.</translation>
         <translation>Nie zapisano: centrala %1 nie odpowiedziała przy ostatnim odczycie. Najpierw ponownie wczytaj konfigurację z central.</translation>
     </message>
     <message>
+        <source>#NoUnitRead</source>
+        <translation>Nie odczytano żadnej centrali. Najpierw wczytaj konfigurację z central.</translation>
+    </message>
+    <message>
         <source>#RestoreBackupUnitNotInFile %1</source>
         <translation>Kopia zapasowa nie zawiera konfiguracji centrali %1. Nic nie zostało zapisane.</translation>
     </message>

@@ -3475,6 +3475,10 @@ Please use a USB connection to update the firmware.</source>
         <translation>Не сохранено: центральный блок %1 не ответил при последнем чтении. Сначала снова загрузите конфигурацию из центральных блоков.</translation>
     </message>
     <message>
+        <source>#NoUnitRead</source>
+        <translation>Ни один блок управления не был прочитан. Сначала загрузите конфигурацию из блоков управления.</translation>
+    </message>
+    <message>
         <source>#RestoreBackupUnitNotInFile %1</source>
         <translation>Резервная копия не содержит конфигурации центрального блока %1. Ничего не записано.</translation>
     </message>
