@@ -21,87 +21,104 @@ DeviceFileTransfer::DeviceFileTransfer(Device& device)
 
 void DeviceFileTransfer::readFile(int fileCommand, const QString& fileName, char canId, char carry)
 {
-    readFileOnce(fileCommand, fileName, canId, carry, false);
+    readFileOnce(fileCommand, fileName, canId, carry, false, ReadFor::Content);
 }
 
-void DeviceFileTransfer::readFileOnce(int fileCommand, const QString& fileName, char canId, char carry, bool again)
+void DeviceFileTransfer::readFileOnce(
+    int fileCommand, const QString& fileName, char canId, char carry, bool again, ReadFor purpose)
 {
     const int troublesBefore = mDevice.linkTroubles();
     const int lateBefore = mDevice.lateAnswers();
     mDevice.send(
         DeviceProtocol::readFileRequest(fileCommand, fileName, canId),
-        [this, fileCommand, fileName, canId, carry, troublesBefore, lateBefore, again](const QByteArray& reply) {
+        [this, fileCommand, fileName, canId, carry, troublesBefore, lateBefore, again, purpose](
+            const QByteArray& reply) {
             // Even a file the unit does not hold is answered with a header: the USB link hands on a read that got
             // nothing at all as an empty answer.
             if (reply.isEmpty()) {
-                onReadFileUnanswered(fileCommand, fileName, canId, carry, troublesBefore, lateBefore, again);
+                onReadFileUnanswered(fileCommand, fileName, canId, carry, troublesBefore, lateBefore, again, purpose);
                 return;
             }
             if (mDevice.lateAnswers() != lateBefore) {
-                onReadFileAnsweredLate(fileName, canId, carry);
+                onReadFileAnsweredLate(fileName, canId, carry, purpose);
                 return;
             }
-            onReadFileReply(fileName, canId, carry, reply);
+            onReadFileReply(fileName, canId, carry, reply, purpose);
         },
-        [this, fileCommand, fileName, canId, carry, troublesBefore, lateBefore, again](const QByteArray&) {
-            onReadFileUnanswered(fileCommand, fileName, canId, carry, troublesBefore, lateBefore, again);
+        [this, fileCommand, fileName, canId, carry, troublesBefore, lateBefore, again, purpose](const QByteArray&) {
+            onReadFileUnanswered(fileCommand, fileName, canId, carry, troublesBefore, lateBefore, again, purpose);
         },
         RequestFlag::PayloadLength);
 }
 
-void DeviceFileTransfer::onReadFileUnanswered(
-    int fileCommand, const QString& fileName, char canId, char carry, int troublesBefore, int lateBefore, bool again)
+void DeviceFileTransfer::onReadFileUnanswered(int fileCommand, const QString& fileName, char canId, char carry,
+    int troublesBefore, int lateBefore, bool again, ReadFor purpose)
 {
     // The unit holds the file but answered after the read had ended: the link dropped that answer.
     if (mDevice.lateAnswers() != lateBefore) {
-        onReadFileAnsweredLate(fileName, canId, carry);
+        onReadFileAnsweredLate(fileName, canId, carry, purpose);
         return;
     }
     // A unit may leave the read of a file it does not hold unanswered, which the TCP link ends as a failed request.
     // While the unit still answers the probe, the file is not there; otherwise the unit is gone. A read that broke
     // with the line says nothing of the file: taken as missing, a unit's document would be lost with the next write.
     if (mDevice.linkTroubles() != troublesBefore) {
-        onReadFileFailed(fileName, canId, carry);
+        onReadFileFailed(fileName, canId, carry, purpose);
         return;
     }
     mDevice.probeUnit(
-        [this, fileCommand, fileName, canId, carry, troublesBefore, lateBefore, again]() {
+        [this, fileCommand, fileName, canId, carry, troublesBefore, lateBefore, again, purpose]() {
             // The file's answer came in while the probe went: the file is there but was not read.
             if (mDevice.lateAnswers() != lateBefore) {
-                onReadFileAnsweredLate(fileName, canId, carry);
+                onReadFileAnsweredLate(fileName, canId, carry, purpose);
                 return;
             }
             // A unit busy with its file system can miss the read's time-out once and still answer the probe. Taken
             // as missing, a password file would leave a secured unit open and a document would be overwritten with
             // the next write: only a second read left unanswered means the file is not there.
             if (!again) {
-                readFileOnce(fileCommand, fileName, canId, carry, true);
+                readFileOnce(fileCommand, fileName, canId, carry, true, purpose);
                 return;
             }
             // The USB link says that the line broke only after the read has ended: a unit back at once answers the
             // probe, and its file would count as missing.
             if (mDevice.linkTroubles() != troublesBefore) {
-                onReadFileFailed(fileName, canId, carry);
+                onReadFileFailed(fileName, canId, carry, purpose);
                 return;
             }
-            onReadFileReply(fileName, canId, carry, QByteArray());
+            onReadFileReply(fileName, canId, carry, QByteArray(), purpose);
         },
-        [this, fileName, canId, carry]() { onReadFileFailed(fileName, canId, carry); });
+        [this, fileName, canId, carry, purpose]() { onReadFileFailed(fileName, canId, carry, purpose); });
 }
 
-void DeviceFileTransfer::onReadFileAnsweredLate(const QString& fileName, char canId, char carry)
+void DeviceFileTransfer::onReadFileAnsweredLate(const QString& fileName, char canId, char carry, ReadFor purpose)
 {
     qCritical() << "the answer to reading" << fileName << "came too late";
+    if (purpose == ReadFor::ConfirmingDelete) {
+        // The unit answered: the file is still there.
+        onDeleteFileReply(fileName, false);
+        return;
+    }
     if (fileName == QLatin1String("meta.txt")) {
         mDevice.mReading->onDocumentAnsweredLate(canId, carry);
         return;
     }
     // Any other file was there but not read: what it holds is unknown, as after a failed read.
-    onReadFileFailed(fileName, canId, carry);
+    onReadFileFailed(fileName, canId, carry, purpose);
 }
 
-void DeviceFileTransfer::onReadFileReply(const QString& fileName, char canId, char carry, const QByteArray& reply)
+void DeviceFileTransfer::onReadFileReply(
+    const QString& fileName, char canId, char carry, const QByteArray& reply, ReadFor purpose)
 {
+    if (purpose == ReadFor::ConfirmingDelete) {
+        // Gone only where the unit holds no such file; an answer cut short or grown on the way still shows one.
+        const bool gone = FileAnswer(reply).isMissing();
+        if (!gone) {
+            qCritical() << "the unit" << int(canId) << "still holds" << fileName << "after its delete";
+        }
+        onDeleteFileReply(fileName, gone);
+        return;
+    }
     // Every file passes the one rule of its length: a missing file is handed on as empty, one cut short or grown on
     // the way fails its read as a read without answer does, and is never handed on as the file.
     // The header of the last answer read stays on record, as for every package answer.
@@ -115,7 +132,7 @@ void DeviceFileTransfer::onReadFileReply(const QString& fileName, char canId, ch
         if (fileName == QLatin1String("meta.txt")) {
             mDevice.mReading->onDocumentIncomplete(canId, carry);
         } else {
-            onReadFileFailed(fileName, canId, carry);
+            onReadFileFailed(fileName, canId, carry, purpose);
         }
         return;
     }
@@ -134,9 +151,14 @@ void DeviceFileTransfer::onReadFileReply(const QString& fileName, char canId, ch
     }
 }
 
-void DeviceFileTransfer::onReadFileFailed(const QString& fileName, char canId, char carry)
+void DeviceFileTransfer::onReadFileFailed(const QString& fileName, char canId, char carry, ReadFor purpose)
 {
     qCritical() << "reading" << fileName << "failed";
+    if (purpose == ReadFor::ConfirmingDelete) {
+        // Nothing shows that the file is gone.
+        onDeleteFileReply(fileName, false);
+        return;
+    }
     if (fileName == QLatin1String("passwd.txt")) {
         mDevice.mIdentification->failed();
     } else if (fileName == QLatin1String("meta.txt")) {
@@ -181,8 +203,8 @@ void DeviceFileTransfer::onWriteFileReply(
     const QString& fileName, char canId, char carry, const QByteArray& data, RequestAnswerTable::Verdict verdict)
 {
     using Verdict = RequestAnswerTable::Verdict;
-    // A named file is written only where the unit says so; the program file's answer says nothing, and only no
-    // answer at all means it was not written.
+    // A named file is written only where the unit acknowledges every packet; the program file's answer says nothing,
+    // and only a packet left without any answer means it was not written.
     const bool written = verdict == Verdict::Acknowledged || verdict == Verdict::Answered;
     if (mDevice.mOperation == Device::Operation::Writing && !mDevice.mRestart->isRestarting()
         && (fileName == QLatin1String("sc.jsn") || fileName == QLatin1String("meta.txt")
@@ -249,16 +271,10 @@ void DeviceFileTransfer::deleteFile(int fileCommand, char canId, const QString& 
 
 void DeviceFileTransfer::confirmGone(char canId, const QString& fileName)
 {
-    mDevice.send(
-        DeviceProtocol::readFileRequest(DeviceProtocol::namedFileCommand, fileName, canId),
-        [this, fileName, canId](const QByteArray& reply) {
-            const bool gone = FileAnswer(reply).isMissing();
-            if (!gone) {
-                qCritical() << "the unit" << int(canId) << "still holds" << fileName << "after its delete";
-            }
-            onDeleteFileReply(fileName, gone);
-        },
-        [this, fileName](const QByteArray&) { onDeleteFileReply(fileName, false); }, RequestFlag::PayloadLength);
+    // The same rule as every read of a file: a unit may leave the read of a file it does not hold unanswered, and one
+    // busy once may miss a read of a file it holds; only a second read left unanswered while the unit answers the
+    // probe shows the file is not there.
+    readFileOnce(DeviceProtocol::namedFileCommand, fileName, canId, 0, false, ReadFor::ConfirmingDelete);
 }
 
 void DeviceFileTransfer::onDeleteFileReply(const QString& fileName, bool deleted)

@@ -20,16 +20,25 @@ public:
     void deleteFile(int fileCommand, char canId, const QString& fileName);
 
 private:
-    void readFileOnce(int fileCommand, const QString& fileName, char canId, char carry, bool again);
+    // What a file is read for: its content, handed to the chain the file belongs to, or whether the unit still holds
+    // it after a delete it did not confirm.
+    enum class ReadFor
+    {
+        Content,
+        ConfirmingDelete,
+    };
+
+    void readFileOnce(int fileCommand, const QString& fileName, char canId, char carry, bool again, ReadFor purpose);
     void onReadFileUnanswered(int fileCommand, const QString& fileName, char canId, char carry, int troublesBefore,
-        int lateBefore, bool again);
-    void onReadFileReply(const QString& fileName, char canId, char carry, const QByteArray& reply);
-    void onReadFileAnsweredLate(const QString& fileName, char canId, char carry);
-    void onReadFileFailed(const QString& fileName, char canId, char carry);
+        int lateBefore, bool again, ReadFor purpose);
+    void onReadFileReply(const QString& fileName, char canId, char carry, const QByteArray& reply, ReadFor purpose);
+    void onReadFileAnsweredLate(const QString& fileName, char canId, char carry, ReadFor purpose);
+    void onReadFileFailed(const QString& fileName, char canId, char carry, ReadFor purpose);
     void onWriteFileFailed(const QString& fileName);
     void onWriteFileReply(
         const QString& fileName, char canId, char carry, const QByteArray& data, RequestAnswerTable::Verdict verdict);
-    // Reads a file whose delete the unit did not confirm: deleted when the unit does not hold it.
+    // Reads a file whose delete the unit did not confirm, as every file is read: deleted when the unit does not hold
+    // it.
     void confirmGone(char canId, const QString& fileName);
     void onDeleteFileReply(const QString& fileName, bool deleted);
 

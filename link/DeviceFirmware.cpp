@@ -224,6 +224,12 @@ void DeviceFirmware::writeNextFlashPiece()
         return;
     }
     const int index = mNextPiece++;
+    // The restart follows the last piece sent: its answer is awaited, so that a refusal fails the update.
+    int after = mNextPiece;
+    while (after < mPieces && onlyErased(mImage.mid(after * length, length))) {
+        ++after;
+    }
+    const bool last = after >= mPieces;
     const quint32 address = DeviceProtocol::programRegionStart + static_cast<quint32>(index * length);
     mDevice.sendJudged(
         DeviceProtocol::flashWriteRequest(address, mImage.mid(index * length, length)),
@@ -253,7 +259,7 @@ void DeviceFirmware::writeNextFlashPiece()
         [this, address](const QByteArray&) {
             failed(QStringLiteral("flash write at 0x%1 lost").arg(address, 8, 16, QLatin1Char('0')));
         },
-        flashPieceFlags);
+        last ? lastPieceFlags : flashPieceFlags);
 }
 
 // ---- modules -----------------------------------------------------------------------------------------------
@@ -309,7 +315,8 @@ void DeviceFirmware::startModuleUpdate()
     mProcessTimer->start();
 }
 
-void DeviceFirmware::sendModuleBlock(int page, const QByteArray& image, std::function<void(const QByteArray&)> next)
+void DeviceFirmware::sendModuleBlock(
+    int page, const QByteArray& image, std::function<void(const QByteArray&)> next, RequestFlags flags)
 {
     const QByteArray block = DeviceProtocol::moduleBlock(mModuleId, mModuleType, page, image);
     mDevice.sendJudged(
@@ -333,7 +340,7 @@ void DeviceFirmware::sendModuleBlock(int page, const QByteArray& image, std::fun
             }
             next(reply);
         },
-        [this, page](const QByteArray&) { failed(QStringLiteral("page %1 lost").arg(page)); }, flashPieceFlags);
+        [this, page](const QByteArray&) { failed(QStringLiteral("page %1 lost").arg(page)); }, flags);
 }
 
 void DeviceFirmware::writeNextModuleBlock()
@@ -391,29 +398,33 @@ void DeviceFirmware::finishTransfer()
 
 void DeviceFirmware::sendEndMarker()
 {
-    sendModuleBlock(Device::moduleEndMarkerPage, QByteArray(), [this](const QByteArray&) {
-        QTimer::singleShot(mDevice.mTimings.restartModuleDelayMs, &mDevice, [this]() {
-            if (!mUpdatingModule) {
-                return;
-            }
-            mDevice.status(QCoreApplication::translate("Device", "#RestartModule"));
-            QByteArray restart("\x2C\x0F", 2);
-            restart.append(mCanId);
-            mDevice.send(
-                restart,
-                [this](const QByteArray&) {
-                    if (!mUpdatingModule) {
-                        return;
-                    }
-                    mUpdatingModule = false;
-                    mDevice.mRestart->finishAndRestart(DeviceRestart::Completion::Firmware);
-                },
-                [this](const QByteArray&) {
-                    qCritical() << "Starting modbus failed.";
-                    failed(QStringLiteral("module restart failed"));
-                });
-        });
-    });
+    // The module is restarted into what it holds once the end marker is stored: its answer is awaited.
+    sendModuleBlock(
+        Device::moduleEndMarkerPage, QByteArray(),
+        [this](const QByteArray&) {
+            QTimer::singleShot(mDevice.mTimings.restartModuleDelayMs, &mDevice, [this]() {
+                if (!mUpdatingModule) {
+                    return;
+                }
+                mDevice.status(QCoreApplication::translate("Device", "#RestartModule"));
+                QByteArray restart("\x2C\x0F", 2);
+                restart.append(mCanId);
+                mDevice.send(
+                    restart,
+                    [this](const QByteArray&) {
+                        if (!mUpdatingModule) {
+                            return;
+                        }
+                        mUpdatingModule = false;
+                        mDevice.mRestart->finishAndRestart(DeviceRestart::Completion::Firmware);
+                    },
+                    [this](const QByteArray&) {
+                        qCritical() << "Starting modbus failed.";
+                        failed(QStringLiteral("module restart failed"));
+                    });
+            });
+        },
+        lastPieceFlags);
 }
 
 void DeviceFirmware::reportFinished()

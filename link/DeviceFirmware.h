@@ -1,5 +1,6 @@
 #pragma once
 
+#include "link/RequestFlags.h"
 #include "model/modules/StandardModuleModel.h"
 
 #include <QByteArray>
@@ -43,7 +44,8 @@ private:
     void eraseAndWriteControlModule();
     void writeNextFlashPiece();
     void startModuleUpdate();
-    void sendModuleBlock(int page, const QByteArray& image, std::function<void(const QByteArray&)> next);
+    void sendModuleBlock(int page, const QByteArray& image, std::function<void(const QByteArray&)> next,
+        RequestFlags flags = flashPieceFlags);
     void writeNextModuleBlock();
     void finishTransfer();
     bool lineBroke() const;

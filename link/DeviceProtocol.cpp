@@ -292,6 +292,11 @@ QByteArray DeviceProtocol::moduleBlockRequest(char canId, const QByteArray& bloc
     return request;
 }
 
+bool DeviceProtocol::isModuleBlockRequest(const QByteArray& request)
+{
+    return request.size() > 7 && request.startsWith(QByteArray("\x2C\x0B", 2));
+}
+
 // ---- service requests --------------------------------------------------------------------------------------
 
 QByteArray DeviceProtocol::setSystemTimeRequest(char canId, const QDateTime& time, bool flag)

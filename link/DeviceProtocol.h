@@ -72,6 +72,8 @@ public:
     static bool isFlashWriteRequest(const QByteArray& request);
     static QByteArray moduleBlock(char moduleId, int moduleType, int page, const QByteArray& data);
     static QByteArray moduleBlockRequest(char canId, const QByteArray& block);
+    // Whether request is a moduleBlockRequest.
+    static bool isModuleBlockRequest(const QByteArray& request);
 
     // Service requests.
     static QByteArray setSystemTimeRequest(char canId, const QDateTime& time, bool flag);

@@ -20,9 +20,11 @@ const RequestAnswerTable::Row rows[] = {
     { "read CM parameters", "\x29\x00", 2, A::Data, "length, sum, the unit's parameter file" },
     { "read live data", "\x29\x1E", 2, A::Data, "length, sum, the live values" },
     { "read named file", "\x29\x1F", 2, A::Data, "4-byte header (bytes 2-3: length), the file; nothing: no file" },
-    { "write named file", "\x29\x3F", 2, A::Acknowledgement, "byte 0 non-zero: written" },
+    { "write named file", "\x29\x3F", 2, A::Acknowledgement,
+        "one byte per packet, each non-zero: written; a 0 or a packet without one: not written", true },
     // A unit answers the program file's write, but with nothing the program could check it by.
-    { "write program file", "\x29\x21", 2, A::NotRead, "an answer: go on; none: the write failed" },
+    { "write program file", "\x29\x21", 2, A::NotRead,
+        "an answer to every packet: go on; a packet without one: the write failed", true },
     { "delete named file", "\x29\x5F", 2, A::Acknowledgement, "byte 0 non-zero: deleted" },
     { "read module parameter", "\x2C\x03", 2, A::Data, "bytes 1-2: the value" },
     { "write module parameter", "\x2C\x05", 2, A::NotRead, "" },
@@ -70,27 +72,28 @@ int RequestAnswerTable::packets(const QByteArray& request)
 RequestAnswerTable::Verdict RequestAnswerTable::judge(
     const Row& row, const QByteArray& request, const QByteArray& reply)
 {
+    if (reply.isEmpty()) {
+        return Verdict::Nothing;
+    }
+    // Of a request whose every packet is answered, the transports hand on one byte per packet that got an answer.
+    const int answers = row.everyPacketAnswered ? packets(request) : 1;
     switch (row.answer) {
     case Answer::Acknowledgement: {
-        if (reply.isEmpty()) {
-            return Verdict::Nothing;
-        }
         // A unit that takes a file's first packets and refuses its last one has not stored the file.
-        const int acknowledgements = std::min(packets(request), static_cast<int>(reply.size()));
-        for (int i = 0; i < acknowledgements; ++i) {
+        for (int i = 0; i < std::min(answers, static_cast<int>(reply.size())); ++i) {
             if (reply.at(i) == 0) {
                 return Verdict::Refused;
             }
         }
-        return Verdict::Acknowledged;
+        return reply.size() < answers ? Verdict::Nothing : Verdict::Acknowledged;
     }
     case Answer::Data:
-        return reply.isEmpty() ? Verdict::Nothing : Verdict::Data;
+        return Verdict::Data;
     case Answer::NotRead:
     case Answer::NotAwaited:
         break;
     }
-    return reply.isEmpty() ? Verdict::Nothing : Verdict::Answered;
+    return reply.size() < answers ? Verdict::Nothing : Verdict::Answered;
 }
 
 QList<const RequestAnswerTable::Row*> RequestAnswerTable::rows()

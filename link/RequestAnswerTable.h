@@ -25,7 +25,7 @@ public:
     // How one answer reads under its request's row.
     enum class Verdict
     {
-        // Nothing came back.
+        // Nothing came back; of a request whose every packet is answered on its own, not for every packet.
         Nothing,
         Acknowledged,
         Refused,
@@ -42,14 +42,18 @@ public:
         Answer answer;
         // What the answer is used for, in a few words.
         const char* use;
+        // Every packet of the request is answered on its own (a file's write): the request is answered only when each
+        // packet is.
+        bool everyPacketAnswered = false;
     };
 
     // The row of the request, or null when it has none.
     static const Row* find(const QByteArray& request);
     // The answer to request as the row reads it: an acknowledgement is judged by byte 0, other answers by whether one
-    // came. A request sent in several packets is acknowledged packet by packet: the transports hand on one
-    // acknowledgement byte per packet, in order (a packet whose acknowledgement never came adds none), and a single 0
-    // among them is a refusal, wherever it stands.
+    // came. A request of several packets whose row has every packet answered is judged packet by packet: the
+    // transports hand on one answer byte per packet, in order (a packet whose answer never came within its wait adds
+    // none). A single 0 among them is a refusal, wherever it stands; fewer bytes than packets is no answer, as a unit
+    // that left a packet unanswered may not hold what was sent. The same rule for both transports: TCP and USB HID.
     static Verdict judge(const Row& row, const QByteArray& request, const QByteArray& reply);
     // How many packets the transports cut request into.
     static int packets(const QByteArray& request);

@@ -132,6 +132,16 @@ void TcpConnectionWorker::discardStaleInput()
     }
 }
 
+QByteArray TcpConnectionWorker::acknowledgementsIn(const QByteArray& bytes)
+{
+    // As of every read, its last byte is dropped; so is the trailer of each answer before it.
+    QByteArray acknowledgements;
+    for (int i = 0; i + 1 < bytes.size(); i += 2) {
+        acknowledgements.append(bytes.at(i));
+    }
+    return acknowledgements;
+}
+
 bool TcpConnectionWorker::dropLateAnswer(int silenceMs)
 {
     // Answers name no request: one that begins after its read has ended would be taken for the next request's. So
@@ -210,6 +220,10 @@ void TcpConnectionWorker::writeCommand(QByteArray data, QObject* context, WriteR
     // while the user waits, so the read ends as USB HID ends it: after the file-answer wait, for the device to ask
     // the probe whether the unit is still there.
     const bool isFileRead = DeviceProtocol::isFileReadRequest(data);
+    // A request of several packets whose every packet is answered (a file's write): each answer acknowledges its
+    // packet, and the request holds one acknowledgement per packet.
+    const int packetCount = static_cast<int>((data.size() + packetPayload - 1) / packetPayload);
+    const bool packetsAcknowledged = singleRead && !isCMParam && packetCount > 1;
 
     discardStaleInput();
     QByteArray receiveBuffer;
@@ -308,7 +322,12 @@ void TcpConnectionWorker::writeCommand(QByteArray data, QObject* context, WriteR
                 }
                 answered = true;
                 QByteArray chunk = mSocket->readAll();
-                chunk.chop(1);
+                if (packetsAcknowledged) {
+                    // A late acknowledgement may arrive together with the next one: each is one byte and its trailer.
+                    chunk = acknowledgementsIn(chunk);
+                } else {
+                    chunk.chop(1);
+                }
                 if (isCMParam) {
                     if (chunk.isEmpty() || chunk.at(0) == 0) {
                         qCritical() << "Error response for chunk.";
@@ -340,8 +359,24 @@ void TcpConnectionWorker::writeCommand(QByteArray data, QObject* context, WriteR
                 }
             }
             // A packet in the middle of a request that a slow unit acknowledges late costs nothing: its late
-            // acknowledgement lands among this request's own. Only a request whose first or last packet went
-            // unanswered has no answer of its own.
+            // acknowledgement lands among this request's own. After the last packet the request reads on until it
+            // holds an acknowledgement for every packet, or the link has been quiet for the read time-out: one that
+            // took a later packet's place must not leave that packet's own (a refusal, perhaps) unread.
+            if (packetsAcknowledged && !morePayload && answered && !startOver) {
+                while (receiveBuffer.size() < packetCount && waitForData(readTimeout)) {
+                    receiveBuffer.append(acknowledgementsIn(mSocket->readAll()));
+                    if (streaming.elapsed() > mTimings.replyStreamLimitMs) {
+                        qCritical() << "Answer too long, giving up the request.";
+                        mSocket->abort();
+                        fail();
+                        return;
+                    }
+                }
+                // Every acknowledgement is in: none can follow. One still missing may; the next request goes out on
+                // a new link, and this one is judged without it.
+                ackOwedInRequest = receiveBuffer.size() < packetCount;
+            }
+            // Only a request whose first or last packet went unanswered has no answer of its own.
             if (!relaxed && (receiveBuffer.isEmpty() || (!answered && !morePayload))) {
                 qCritical() << "receiveBuffer is empty - resetting loop";
                 startOver = true;

@@ -48,6 +48,9 @@ private:
     // Waits for data; false on time-out, a closed line or when the thread is asked to stop.
     bool waitForData(int timeoutMs);
     void discardStaleInput();
+    // The acknowledgements among the bytes of one read: each arrives as its byte and the trailing byte every answer
+    // ends with.
+    static QByteArray acknowledgementsIn(const QByteArray& bytes);
     // After a file read that ended by its wait: waits until the link has been silent for silenceMs, dropping what
     // arrives meanwhile; true when something arrived.
     bool dropLateAnswer(int silenceMs);

@@ -142,7 +142,7 @@ int UsbHidConnectionWorker::readReport(QByteArray& report, int maxLength, int ti
     }
 }
 
-bool UsbHidConnectionWorker::dropLateAnswer(int silenceMs)
+bool UsbHidConnectionWorker::dropLateAnswer(int silenceMs, QByteArray* first)
 {
     // Answers name no request: one that begins after its read has ended would be taken for the next request's. So
     // nothing more is sent until the device has been silent for silenceMs; whatever arrives meanwhile is that late
@@ -151,7 +151,11 @@ bool UsbHidConnectionWorker::dropLateAnswer(int silenceMs)
     QElapsedTimer streaming;
     streaming.start();
     QByteArray report;
-    while (mDevice && readReport(report, inputReportLength, silenceMs) > 0) {
+    int result = 0;
+    while (mDevice && (result = readReport(report, inputReportLength, silenceMs)) > 0) {
+        if (first && !dropped) {
+            *first = report.left(result);
+        }
         dropped = true;
         if (streaming.elapsed() > mTimings.replyStreamLimitMs) {
             break;
@@ -191,7 +195,7 @@ bool UsbHidConnectionWorker::discardStaleInput(bool refusalsCount)
         if (result <= 0) {
             break;
         }
-        // A flash piece's answer carries its status behind the marker, as every control-module parameter answer does.
+        // A piece's answer carries its status behind the marker, as every control-module parameter answer does.
         refusal = refusal || (refusalsCount && result > 1 && report.at(1) == 0);
     }
     return refusal;
@@ -228,9 +232,18 @@ void UsbHidConnectionWorker::writeCommand(QByteArray data, QObject* context, Wri
     const bool singleRead = isCMParam || readAfterChunkWrite;
     // A unit looks a file up before it answers, and leaves the read of one it does not hold unanswered.
     const bool isFileRead = DeviceProtocol::isFileReadRequest(data);
+    const bool isPiece = DeviceProtocol::isFlashWriteRequest(data) || DeviceProtocol::isModuleBlockRequest(data);
     // A piece of a flash or of a module's image: a unit need not acknowledge it, and its sender reads of the answer
     // only whether one came.
     const bool answerUnread = isCMParam && readAfterChunkWrite && isLivedata;
+    // The last piece of a flash or a module's end marker: the unit is restarted into what it holds next, so its
+    // answer is awaited for the read time-out, and a refusal within it fails the update.
+    const bool lastPiece = isPiece && isCMParam && readAfterChunkWrite && !isLivedata;
+    if (lastPiece) {
+        readTimeout = mTimings.readTimeoutMs;
+    }
+    // The answer of any piece says whether the unit took it: a refusal is handed on as the acknowledgement 0.
+    const bool pieceAnswer = answerUnread || lastPiece;
     // A piece of the control module's flash is not awaited at all: the bootloader writes it while the next one is on
     // its way, and a wait for each acknowledgement would cost a unit that sends none a read time-out per piece, which
     // no processing limit of a whole image allows. Whatever acknowledgement is there already is taken; the rest is
@@ -238,24 +251,38 @@ void UsbHidConnectionWorker::writeCommand(QByteArray data, QObject* context, Wri
     const bool notAwaited = answerUnread && DeviceProtocol::isFlashWriteRequest(data);
     // An answer read until silence whose header announces its length: one shorter is cut off by a stall.
     const bool packageReply = (hasChecksum || hasPayloadLength) && !singleRead;
-    // A flash piece's acknowledgement that came only after its read is found among the stale reports before the next
-    // piece: a refusal there is handed on with this piece's answer, so that the flash fails one piece late rather
+    // A piece's acknowledgement that came only after its read is found among the stale reports before the next
+    // piece: a refusal there is handed on with this piece's answer, so that the update fails one piece late rather
     // than never.
-    const bool earlierPieceAnswers = notAwaited && mFlashPieceBefore;
+    const bool earlierPieceAnswers = pieceAnswer && mPieceBefore;
     // A request of several packets whose every packet is answered (a file's write): each answer acknowledges its
     // packet.
     const bool packetsAcknowledged = singleRead && !isCMParam && data.size() > packetPayload;
-    mFlashPieceBefore = notAwaited;
+    mPieceBefore = pieceAnswer;
+    // A packet of such a request whose read got nothing: its acknowledgement may still come in the silence kept
+    // before the next packet, and counts for it there.
+    bool acknowledgementOwed = false;
 
     for (int offset = 0; offset < data.size(); offset += packetPayload) {
         if (!mDevice || LinkWorkerSupport::interrupted()) {
             fail();
             return;
         }
+        if (acknowledgementOwed) {
+            acknowledgementOwed = false;
+            const int silenceMs = mSilenceDueMs;
+            mSilenceDueMs = 0;
+            QByteArray late;
+            dropLateAnswer(silenceMs, &late);
+            if (late.size() > 1 && late.at(0) != 0) {
+                // The packet before's own acknowledgement, in its place among the others; a 0 is a refusal.
+                receiveBuffer.append(late.at(1));
+            }
+        }
         // Every packet, of every request, waits until no answer to an earlier send can still come.
-        keepLateAnswerAway(answerUnread);
+        keepLateAnswerAway(pieceAnswer);
         if (discardStaleInput(earlierPieceAnswers)) {
-            qCritical() << "Error response for an earlier flash piece.";
+            qCritical() << "Error response for an earlier piece.";
             receiveBuffer.append('\0');
         }
         if (!mDevice) {
@@ -275,7 +302,7 @@ void UsbHidConnectionWorker::writeCommand(QByteArray data, QObject* context, Wri
             return;
         }
         if (isCMParam) {
-            if (!(readAfterChunkWrite && isLivedata)) {
+            if (!(readAfterChunkWrite && isLivedata) && !lastPiece) {
                 LinkWorkerSupport::sleep(mTimings.cmParamPauseMs);
             }
             if (morePayload) {
@@ -329,6 +356,7 @@ void UsbHidConnectionWorker::writeCommand(QByteArray data, QObject* context, Wri
                 } else if (!answered && !isRestart) {
                     // A unit that restarts answers nothing later; any other may.
                     mSilenceDueMs = readTimeout;
+                    acknowledgementOwed = packetsAcknowledged && morePayload;
                 } else if (packageReply && DeviceProtocol::replyCutShort(receiveBuffer, hasChecksum)) {
                     // The unit stalled in the middle of its answer: the rest may still come.
                     mSilenceDueMs = readTimeout;
@@ -340,7 +368,7 @@ void UsbHidConnectionWorker::writeCommand(QByteArray data, QObject* context, Wri
             const int statusIndex = isCMParam ? 1 : 0;
             if (report.size() <= statusIndex || report.at(statusIndex) == 0) {
                 qCritical() << "Error response for chunk.";
-                if (answerUnread && report.size() > statusIndex) {
+                if (pieceAnswer && report.size() > statusIndex) {
                     // A flash piece or a module's block is answered to say whether the unit took it: its refusal is
                     // handed on as the acknowledgement 0, where an empty answer would read as one not acknowledged.
                     receiveBuffer.append('\0');
@@ -350,7 +378,7 @@ void UsbHidConnectionWorker::writeCommand(QByteArray data, QObject* context, Wri
                 break;
             }
             QByteArray answer = report.mid(statusIndex + 1);
-            if (packetsAcknowledged || answerUnread) {
+            if (packetsAcknowledged || pieceAnswer) {
                 // A report is padded to its full length; of a packet's acknowledgement only its own bytes count, so
                 // that the packets' acknowledgements stand one after the other as they do over TCP (and the padding
                 // behind a piece's or a block's acknowledgement is not read as a refusal).

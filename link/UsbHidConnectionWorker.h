@@ -52,9 +52,9 @@ private:
     // read's time-out and drops what came meanwhile. A send whose answer nobody reads (answerUnread) leaves that
     // silence owed to the next send whose answer counts.
     void keepLateAnswerAway(bool answerUnread = false);
-    // After a file read that ended by its wait: waits until the link has been silent for silenceMs, dropping what
-    // arrives meanwhile; true when something arrived.
-    bool dropLateAnswer(int silenceMs);
+    // After a read that ended by its wait: waits until the link has been silent for silenceMs, dropping what arrives
+    // meanwhile; true when something arrived. The first report that arrived goes to first, where given.
+    bool dropLateAnswer(int silenceMs, QByteArray* first = nullptr);
     // One read of at most maxLength bytes, waiting up to timeoutMs in short slices.
     int readReport(QByteArray& report, int maxLength, int timeoutMs);
 
@@ -71,7 +71,7 @@ private:
     bool mConnected = false;
     // The time-out of a read that got nothing, whose answer may still come; 0 when none is outstanding.
     int mSilenceDueMs = 0;
-    // The last request was a piece of the control module's flash: an answer still waiting is that piece's.
-    bool mFlashPieceBefore = false;
+    // The last request was a piece of a flash or of a module's image: an answer still waiting is that piece's.
+    bool mPieceBefore = false;
     bool mLibraryInUse = false;
 };

@@ -2,7 +2,8 @@
 // write's requests in turn. A cut before the last file is written must end in a failure the user sees; a cut at one
 // of the restarts that follow leaves every file on the units. Every run leaves no flag of the write behind and keeps
 // the registries as they were, and the next write puts the right files on both units. A write in which one of the
-// unit's answers comes after the read time-out inside an upload still puts every file whole on the units.
+// unit's answers comes after the read time-out inside an upload still puts every file whole on the units; one in which
+// a packet of a unit's document is left unacknowledged or refused late fails, and no unit is restarted.
 #include "FaultRig.h"
 
 #include "base/TvEvents.h"
@@ -170,6 +171,73 @@ private slots:
             firstPackets += wire.mid(1).startsWith(upload) && wire.mid(8).startsWith(name) ? 1 : 0;
         }
         QCOMPARE(firstPackets, attempts);
+    }
+
+    void uploadPacketNotAcknowledged_data()
+    {
+        QTest::addColumn<QList<int>>("faults"); // SimFault kinds, each with its packet and delay in read time-outs
+        QTest::addColumn<QList<int>>("packets"); // -1: the last packet
+        QTest::addColumn<QList<double>>("delays");
+
+        QTest::newRow("a middle packet never acknowledged")
+            << QList<int> { SimFault::PacketUnanswered } << QList<int> { 2 } << QList<double> { 0 };
+        QTest::newRow("a middle packet refused after its wait") << QList<int> { SimFault::PacketRefused,
+            SimFault::LatePacketAnswer } << QList<int> { 2, 2 } << QList<double> { 0, 1.5 };
+        // The late acknowledgement arrives in the last packet's place; the refusal behind it is still read.
+        QTest::newRow("a middle packet acknowledged late, the last refused within its wait")
+            << QList<int> { SimFault::LatePacketAnswer, SimFault::PacketRefused, SimFault::LatePacketAnswer }
+            << QList<int> { 2, -1, -1 } << QList<double> { 1.3, 0, 0.7 };
+    }
+
+    // Unit 1's document is not stored where one of its packets is not acknowledged: the write fails, the user is told,
+    // no unit is restarted into files that do not belong together, and unit 1 keeps the document it had.
+    void uploadPacketNotAcknowledged()
+    {
+        QFETCH(QList<int>, faults);
+        QFETCH(QList<int>, packets);
+        QFETCH(QList<double>, delays);
+        Configurator& configurator = *mRig->configurator;
+        restoreUnits();
+        mRig->unit.clearRecords();
+        const int readTimeout = LinkTimings::current().readTimeoutMs;
+        for (int i = 0; i < faults.size(); ++i) {
+            SimFault fault;
+            fault.kind = static_cast<SimFault::Kind>(faults.at(i));
+            fault.match = QByteArray("\x29\x3F\x01", 3);
+            fault.matchAt = QByteArray("meta.txt", 9);
+            fault.matchOffset = 7;
+            fault.afterPackets = packets.at(i);
+            fault.delayMs = static_cast<int>(delays.at(i) * readTimeout);
+            mRig->unit.addFault(fault);
+        }
+        const int restartsBefore = mRig->unit.unit(1).restarts + mRig->unit.unit(2).restarts;
+
+        QSignalSpy status(&configurator, &Configurator::updateControlUnitStatus);
+        QSignalSpy messages(&configurator, &Configurator::newStatusMessage);
+        configurator.uiEventHappened(TvEvents::USER_PRESSED_SAVE, QVariant());
+        // The link stays: the write fails without a new search for the unit.
+        QVERIFY2(QTest::qWaitFor(
+                     [&]() {
+                         return holds(status, MetaModule::SAVING_FAILED) && configurator.getDevice()
+                             && !configurator.getDevice()->isBusy();
+                     },
+                     3 * chainTimeoutMs),
+            qPrintable(statusTrail(status)));
+        QVERIFY(!holds(status, MetaModule::SAVED));
+        // A refused file is named in the message.
+        const QString failed = QCoreApplication::translate("Device", "#WritingConfigurationFailed");
+        QVERIFY2(std::any_of(texts(messages).cbegin(), texts(messages).cend(),
+                     [&failed](const QString& text) { return text.startsWith(failed); }),
+            qPrintable(texts(messages).join('|')));
+        QCOMPARE(mRig->unit.file(1, "meta.txt"), mUnits.value(1).files.value("meta.txt"));
+        QCOMPARE(mRig->unit.unit(1).restarts + mRig->unit.unit(2).restarts, restartsBefore);
+        QCOMPARE(leftoverFlags(configurator), QStringList());
+        QCOMPARE(mRig->loaded(), mBefore);
+
+        mRig->unit.clearFaults();
+        restoreUnits();
+        QVERIFY(writeSucceeds());
+        QVERIFY(unitsHoldTheWrite());
     }
 
 private:

@@ -3,6 +3,7 @@
 #include "SimLink.h"
 #include "SimScriptedConnection.h"
 #include "link/Device.h"
+#include "link/RequestAnswerTable.h"
 
 #include <QSignalSpy>
 #include <QStandardPaths>
@@ -48,6 +49,10 @@ SimScriptedConnection::Answer identificationAnswer(const QByteArray& request, co
     }
     if (request.startsWith(bytes({ 0x04 }))) {
         return SimScriptedConnection::result(info);
+    }
+    if (request.startsWith(bytes({ 0x29, 0x3F })) || request.startsWith(bytes({ 0x29, 0x21 }))) {
+        // The transports hand on one acknowledgement per packet of a file's write.
+        return SimScriptedConnection::result(QByteArray(RequestAnswerTable::packets(request), '\x01'));
     }
     return SimScriptedConnection::result(bytes({ 0x01 }));
 }

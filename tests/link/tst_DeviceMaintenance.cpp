@@ -7,6 +7,7 @@
 #include "base/Clock.h"
 #include "link/Device.h"
 #include "link/EventLogDecoder.h"
+#include "link/RequestAnswerTable.h"
 #include "picoc/SensorTypeTables.h"
 
 #include <QSignalSpy>
@@ -347,9 +348,12 @@ void tst_DeviceMaintenance::passwordResultCombinesUnits()
 
     ScriptRig rig;
     int next = 0;
-    rig.connection.setScript([&](const QByteArray&) {
+    // The transports hand on one acknowledgement per packet of the password file.
+    rig.connection.setScript([&](const QByteArray& request) {
         const int reply = replies.value(next++, 1);
-        return reply < 0 ? SimScriptedConnection::error() : SimScriptedConnection::result(bytes({ reply }));
+        return reply < 0
+            ? SimScriptedConnection::error()
+            : SimScriptedConnection::result(QByteArray(RequestAnswerTable::packets(request), static_cast<char>(reply)));
     });
     rig.device->writePassword("abcd", 3);
     QTRY_VERIFY_WITH_TIMEOUT(rig.events.filter("passwordWritten").size() == 1, chainTimeoutMs);

@@ -227,6 +227,62 @@ private slots:
         QCOMPARE(sim.hasFile(3, QStringLiteral("passwd.txt")), unitKeepsIt);
         QCOMPARE(deleted.size(), 1);
     }
+
+    // A unit refuses the delete of a file it does not hold, and this one leaves the read of a missing file unanswered:
+    // whether the file is gone is read as every file is read, so a file counts as not there only after a second read
+    // left unanswered while the unit answers the probe, and a unit that misses one read of a file it holds keeps it.
+    void passwordGoneOnlyWhenTwoReadsGoUnanswered_data()
+    {
+        QTest::addColumn<SimLink::Kind>("kind");
+        QTest::addColumn<bool>("unitKeepsIt"); // unit 3 keeps its file and misses the first read of it
+        for (const SimLink::Kind kind : { SimLink::Tcp, SimLink::Hid }) {
+            const QString link = kind == SimLink::Tcp ? "tcp" : "hid";
+            QTest::newRow(qPrintable(link + ", unit 2 holds none")) << kind << false;
+            QTest::newRow(qPrintable(link + ", unit 3 keeps its file, one read unanswered")) << kind << true;
+        }
+    }
+
+    void passwordGoneOnlyWhenTwoReadsGoUnanswered()
+    {
+        QFETCH(SimLink::Kind, kind);
+        QFETCH(bool, unitKeepsIt);
+        SimDeviceRig rig(kind);
+        SimControlUnit& sim = rig.link.unit();
+        for (int canId = 1; canId <= 3; ++canId) {
+            SimUnit unit;
+            unit.canId = canId;
+            if (canId != 2) {
+                unit.files.insert(QStringLiteral("passwd.txt"), QByteArray(128, 'a'));
+            }
+            sim.setUnit(unit);
+        }
+        sim.setInstallation(1, 3);
+        sim.setSilentOnMissingFiles(true);
+        // Unit 2 refuses the delete of the file it does not hold.
+        SimFault refused;
+        refused.kind = SimFault::Refused;
+        refused.match = QByteArray("\x29\x5F\x02", 3);
+        sim.addFault(refused);
+        if (unitKeepsIt) {
+            refused.match = QByteArray("\x29\x5F\x03", 3);
+            sim.addFault(refused);
+            SimFault busy;
+            busy.kind = SimFault::NoAnswer;
+            busy.match = QByteArray("\x29\x1F\x03", 3);
+            sim.addFault(busy);
+        }
+        QVERIFY(rig.openDevice());
+        QSignalSpy deleted(rig.device.get(), &Device::fileDeleted);
+        rig.device->deletePasswords(3);
+        QTRY_COMPARE_WITH_TIMEOUT(deleted.size(), 1, chainTimeoutMs);
+        QTRY_VERIFY_WITH_TIMEOUT(!rig.device->isBusy(), chainTimeoutMs);
+        QCOMPARE(deleted.first().at(0).toString(), QStringLiteral("passwd.txt"));
+        QCOMPARE(deleted.first().at(1).toBool(), !unitKeepsIt);
+        QVERIFY(!sim.hasFile(1, QStringLiteral("passwd.txt")));
+        QVERIFY(!sim.hasFile(2, QStringLiteral("passwd.txt")));
+        QCOMPARE(sim.hasFile(3, QStringLiteral("passwd.txt")), unitKeepsIt);
+        QCOMPARE(deleted.size(), 1);
+    }
 };
 
 QTEST_GUILESS_MAIN(tst_FileAnswers)

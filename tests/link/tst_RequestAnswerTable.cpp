@@ -333,8 +333,10 @@ void tst_RequestAnswerTable::judgement_data()
         << twoPackets << bytes({ 0x01, 0x01 }) << int(Verdict::Acknowledged);
     QTest::newRow("two packets, the last refused") << twoPackets << bytes({ 0x01, 0x00 }) << int(Verdict::Refused);
     QTest::newRow("two packets, the first refused") << twoPackets << bytes({ 0x00, 0x01 }) << int(Verdict::Refused);
-    // A packet in the middle whose acknowledgement never came leaves the others to tell.
-    QTest::newRow("two packets, one acknowledgement") << twoPackets << bytes({ 0x01 }) << int(Verdict::Acknowledged);
+    // A packet whose acknowledgement never came within its wait, the last one included: the file may not be stored.
+    QTest::newRow("two packets, one acknowledgement") << twoPackets << bytes({ 0x01 }) << int(Verdict::Nothing);
+    QTest::newRow("two packets, the first refused, no second")
+        << twoPackets << bytes({ 0x00 }) << int(Verdict::Refused);
     const QByteArray threePackets
         = bytes({ 0x29, 0x3F, 0, 0, 0, 0, 130 }) + padded("sc.jsn") + QByteArray(130, 'a') + '\0';
     QTest::newRow("three packets answered 1, 1, 0")

@@ -106,10 +106,20 @@ SimOutcome SimControlUnit::takePacket(const QByteArray& payload, QByteArray wire
         // A refusal is known from the request's head (its command, the file's name) and answers every packet.
         mPending.refused = takeFault(payload, { SimFault::Refused }, &fault);
         mPending.refusedAtEnd = !mPending.refused && takeFault(payload, { SimFault::RefusedAtEnd }, &fault);
+        // The packet a fault names; -1 names the last one.
+        const int lastPacket = (length + SimWireFormat::packetPayload - 1) / SimWireFormat::packetPayload;
+        const auto packetOf
+            = [lastPacket](const SimFault& f) { return f.afterPackets < 0 ? lastPacket : std::max(1, f.afterPackets); };
+        if (takeFault(payload, { SimFault::PacketRefused }, &fault)) {
+            mPending.refusedPacket = packetOf(fault);
+        }
+        if (takeFault(payload, { SimFault::PacketUnanswered }, &fault)) {
+            mPending.unansweredPacket = packetOf(fault);
+        }
         // Several faults may each hold back another packet of the request; one for every attempt stops the search
         // when it comes round again.
         while (takeFault(payload, { SimFault::LatePacketAnswer }, &fault)) {
-            const int at = std::max(1, fault.afterPackets);
+            const int at = packetOf(fault);
             if (mPending.lateDelays.contains(at)) {
                 break;
             }
@@ -135,7 +145,15 @@ SimOutcome SimControlUnit::takePacket(const QByteArray& payload, QByteArray wire
         mPending = PendingRequest();
         return outcome;
     }
-    const char acknowledgement = mPending.refused ? '\0' : '\x01';
+    const char acknowledgement = mPending.refused || mPending.packets == mPending.refusedPacket ? '\0' : '\x01';
+    if (mPending.packets == mPending.unansweredPacket) {
+        if (mPending.data.size() >= mPending.length) {
+            mRequests.append(mPending.data);
+            mRequestTimes.append(mClock.elapsed());
+            mPending = PendingRequest();
+        }
+        return outcome;
+    }
     if (mPending.data.size() < mPending.length) {
         // Every packet but the last of a longer request is acknowledged with one byte, except for parameter
         // requests, which the program reads once, after their last packet.
@@ -146,13 +164,18 @@ SimOutcome SimControlUnit::takePacket(const QByteArray& payload, QByteArray wire
     }
     const QByteArray request = mPending.data;
     const bool refused = mPending.refused || mPending.refusedAtEnd;
+    // A packet before the last was refused or left unanswered: the request is not carried out, and its last packet is
+    // acknowledged as any other (or refused, when it is the one).
+    const bool notCarriedOut = mPending.refusedPacket > 0 || mPending.unansweredPacket > 0;
+    const bool lastRefused = refused || mPending.packets == mPending.refusedPacket;
     mPending = PendingRequest();
-    if (refused) {
+    if (refused || notCarriedOut) {
         mRequests.append(request);
         mRequestTimes.append(mClock.elapsed());
+        const char answer = lastRefused ? '\0' : '\x01';
         outcome.answers.append(SimWireFormat::isCmParamRequest(request)
-                ? SimRequestAnswers::withStatus(QByteArray(1, '\0'), 0)
-                : SimRequestAnswers::plain(QByteArray(1, '\0')));
+                ? SimRequestAnswers::withStatus(QByteArray(1, answer), lastRefused ? 0 : 1)
+                : SimRequestAnswers::plain(QByteArray(1, answer)));
         return delayed(outcome);
     }
     return delayed(handleRequest(request));
@@ -274,6 +297,8 @@ SimOutcome SimControlUnit::handleRequest(const QByteArray& request)
     case SimFault::LatePacketAnswer:
     case SimFault::Refused:
     case SimFault::RefusedAtEnd:
+    case SimFault::PacketRefused:
+    case SimFault::PacketUnanswered:
         // These are taken at a request's first packet, not here.
         break;
     }

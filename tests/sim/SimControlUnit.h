@@ -98,6 +98,10 @@ private:
         int disconnectAwayMs = 0;
         bool refused = false; // a scripted refusal: nothing is carried out, every packet is answered 0
         bool refusedAtEnd = false; // nothing is carried out; every packet is acknowledged but the last, answered 0
+        // A packet (counted from 1; 0: none) answered 0, or left unanswered, while the others are acknowledged;
+        // nothing is carried out.
+        int refusedPacket = 0;
+        int unansweredPacket = 0;
         // Packets (counted from 1) whose answers come late, with their delays; the others are answered at once.
         QMap<int, int> lateDelays;
     };

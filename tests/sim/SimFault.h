@@ -27,6 +27,11 @@ struct SimFault
                  // a file it will not store, a confirmation word it does not take
         RefusedAtEnd, // as Refused, but every packet of the request is acknowledged but its last, which is answered 0
                       // (a unit that finds out only once the whole file is there that it cannot store it)
+        PacketRefused, // packet afterPackets of the request (counted from 1) is answered 0 and the request is not
+                       // carried out; every other packet is acknowledged as usual, the last one included (with
+                       // LatePacketAnswer at the same packet: a refusal that comes late)
+        PacketUnanswered, // packet afterPackets of the request gets no answer and the request is not carried out;
+                          // every other packet is acknowledged as usual, the last one included
     };
     Kind kind = NoAnswer;
     QByteArray match;
@@ -36,7 +41,7 @@ struct SimFault
     int matchOffset = 0;
     int times = 1; // -1: every matching request
     int delayMs = 0;
-    int afterPackets = 1;
+    int afterPackets = 1; // LatePacketAnswer, PacketRefused, PacketUnanswered: -1 is the request's last packet
     int keptBytes = 0;
     int changedBytes = 0;
     int skip = 0; // matching requests that pass unharmed before the fault applies (a failure at the n-th piece)

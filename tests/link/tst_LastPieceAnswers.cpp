@@ -1,0 +1,191 @@
+// The unit is restarted into what its flash, or a module, holds once the last piece has gone: the answer to the last
+// piece of a control module's flash and to a module's end marker is awaited for the read time-out before that
+// restart. A refusal at once or late within that wait fails the update without a restart and without a finished
+// event; no answer at all goes on, and the version the module reports after its restart decides. Over USB HID only:
+// firmware is not flashed over TCP.
+#include "DeviceTestSupport.h"
+#include "LinkTestData.h"
+#include "SimDeviceModels.h"
+#include "SimFirmwareImages.h"
+#include "SimHidApi.h"
+#include "managers/FirmwareManager.h"
+
+#include <QStandardPaths>
+#include <QTemporaryDir>
+
+namespace {
+
+using namespace DeviceTestSupport;
+using LinkTestData::bytes;
+
+const int updateTimeoutMs = 30000;
+const char moduleId = 3;
+
+enum Answer
+{
+    RefusedAtOnce,
+    RefusedLate,
+    Never,
+};
+
+// A read time-out well above the live-data wait that module blocks are read with, so that a refusal twice that
+// wait late comes inside it also on a loaded machine.
+LinkTimings flashTimings()
+{
+    LinkTimings timings = SimLink::fastTimings();
+    timings.readTimeoutMs = 600;
+    return timings;
+}
+
+struct FlashRig : SimDeviceRig
+{
+    FlashRig()
+        : SimDeviceRig(SimLink::Hid, flashTimings())
+        , models(QSharedPointer<SimDeviceModels>::create())
+    {
+        link.unit().setRestartAwayMs(100);
+    }
+
+    ~FlashRig() { device.reset(); }
+
+    bool open()
+    {
+        manager = std::make_unique<FirmwareManager>(nullptr);
+        if (!openDevice([](const QString& m) { return m != QLatin1String("@ ."); })) {
+            return false;
+        }
+        device->setModels(models);
+        recordEvents(device.get(), events);
+        QObject::connect(device.get(), &Device::restartSignal, [this]() { events << "restartSignal"; });
+        QObject::connect(device.get(), &Device::operationFailed,
+            [this](Device::Operation, const QString& statusKey) { failures << statusKey; });
+        QObject::connect(
+            link.connection(), &ITvConnection::requestQueueEmptied, device.get(), &Device::onRequestQueueEmptied);
+        return true;
+    }
+
+    bool load(FirmwareManager::Type type, const QByteArray& content)
+    {
+        const QString path = dir.filePath(QStringLiteral("image%1").arg(static_cast<int>(type)));
+        QFile file(path);
+        if (!file.open(QIODevice::WriteOnly) || file.write(content) != content.size()) {
+            return false;
+        }
+        file.close();
+        manager->loadFirmware(type, path);
+        return !manager->getFirmwareImage(type).isEmpty();
+    }
+
+    QTemporaryDir dir;
+    QSharedPointer<SimDeviceModels> models;
+    std::unique_ptr<FirmwareManager> manager;
+    QStringList events;
+    QStringList failures;
+};
+
+const QString finished = QStringLiteral("event %1").arg(static_cast<int>(TvEvents::FIRMWARE_UPDATE_FINISHED));
+
+} // namespace
+
+class tst_LastPieceAnswers : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { QStandardPaths::setTestModeEnabled(true); }
+    void answerBeforeTheRestart_data();
+    void answerBeforeTheRestart();
+};
+
+void tst_LastPieceAnswers::answerBeforeTheRestart_data()
+{
+    QTest::addColumn<bool>("controlModule");
+    QTest::addColumn<int>("answer");
+    for (const bool controlModule : { true, false }) {
+        const QString what = controlModule ? "last control-module piece" : "module end marker";
+        QTest::newRow(qPrintable(what + ", refused at once")) << controlModule << int(RefusedAtOnce);
+        QTest::newRow(qPrintable(what + ", refused late within the read time-out"))
+            << controlModule << int(RefusedLate);
+        QTest::newRow(qPrintable(what + ", never answered")) << controlModule << int(Never);
+    }
+}
+
+void tst_LastPieceAnswers::answerBeforeTheRestart()
+{
+    QFETCH(bool, controlModule);
+    QFETCH(int, answer);
+
+    FlashRig rig;
+    QVERIFY(rig.open());
+    SimControlUnit& sim = rig.link.unit();
+    // Three pieces of the control module's flash; a module program of three pages.
+    const int pieces = 3;
+    if (controlModule) {
+        QVERIFY(
+            rig.load(FirmwareManager::KLV5200_CM_FLASH, SimFirmwareImages::controlModuleImage(56 * pieces - 10, 4)));
+    } else {
+        SimModule imk;
+        imk.moduleId = moduleId;
+        imk.type = StandardModuleModel::IMK;
+        sim.setModule(0, imk);
+        QVERIFY(rig.load(FirmwareManager::KLV5200_IMK_FLASH,
+            SimFirmwareImages::intelHex(SimFirmwareImages::firmwareBytes(300, 11))));
+        rig.manager->loadFirmware(FirmwareManager::KLV5200_IMK_EEP, rig.dir.filePath("missing"));
+    }
+
+    // The last piece: the third flash write, or the block of the end marker's page (2048, behind the block's module
+    // id and type, at byte 9 of the request).
+    SimFault fault;
+    fault.match = controlModule ? QByteArray(1, '\x13') : bytes({ 0x2C, 0x0B });
+    if (controlModule) {
+        fault.skip = pieces - 1;
+    } else {
+        fault.matchAt = bytes({ 0x08, 0x00 });
+        fault.matchOffset = 9;
+    }
+    fault.afterPackets = -1;
+    fault.kind = answer == Never ? SimFault::TakenWithoutAnswer : SimFault::Refused;
+    sim.addFault(fault);
+    if (answer == RefusedLate) {
+        // Twice the live-data wait that pieces and blocks are otherwise read with, inside the read time-out.
+        fault.kind = SimFault::LatePacketAnswer;
+        fault.delayMs = 2 * rig.link.timings().liveDataReadTimeoutMs;
+        QVERIFY(fault.delayMs < rig.link.timings().readTimeoutMs / 2);
+        sim.addFault(fault);
+    }
+
+    rig.device->updateFirmware(
+        controlModule ? StandardModuleModel::CM : StandardModuleModel::IMK, 0, controlModule ? 66 : moduleId);
+    QVERIFY2(QTest::qWaitFor(
+                 [&]() { return rig.events.contains("restartSignal") || !rig.failures.isEmpty(); }, updateTimeoutMs),
+        qPrintable(rig.statuses.join('|')));
+    // Nothing more follows the end.
+    QTest::qWait(2 * rig.link.timings().monitorIntervalMs);
+    const QList<QByteArray> requests = rig.requests(false);
+    const bool unitRestarted = requests.contains(bytes({ 0x23, 0x00 }));
+    const bool moduleRestarted = requests.contains(bytes({ 0x2C, 0x0F, 0x00 }));
+    if (answer == Never) {
+        // Nothing says the piece was not taken: the update goes on, and the version reported after the restart is
+        // the image's.
+        QCOMPARE(rig.failures, QStringList());
+        QCOMPARE(rig.events, (QStringList { finished, "restartSignal" }));
+        QCOMPARE(rig.statuses.last(), QStringLiteral("#FinishedFalshing"));
+        QVERIFY(unitRestarted);
+        QCOMPARE(moduleRestarted, !controlModule);
+    } else {
+        QCOMPARE(rig.failures,
+            QStringList { controlModule ? QStringLiteral("#FirmwareFlashError")
+                                        : QStringLiteral("#FirmwareFlashError #ModuleId 3") });
+        QCOMPARE(rig.statuses.last(), rig.failures.first());
+        QVERIFY(!rig.events.contains(finished));
+        QVERIFY(!rig.events.contains("restartSignal"));
+        QVERIFY(!unitRestarted);
+        QVERIFY(!moduleRestarted);
+        QVERIFY(!rig.statuses.contains("#FinishedFalshing"));
+    }
+    QVERIFY(!rig.device->isUpdatingFirmware());
+    QVERIFY(!rig.device->isBusy());
+}
+
+QTEST_GUILESS_MAIN(tst_LastPieceAnswers)
+#include "tst_LastPieceAnswers.moc"
