@@ -499,21 +499,27 @@ private slots:
         }
     }
 
-    // A group holding all of a module's row, inputs and outputs, and nothing else, stands in that unit's document.
-    // Clicking the row takes them all out, which brings the group into the lowest unit's document: with that one
-    // full the click is refused whole, the row's inputs and outputs stay, and the user reads why.
+    // A group holding all of a module's row, inputs and outputs, stands in that unit's document. Clicking the row
+    // takes them all out, which brings the group into the lowest unit's document: with that one full the click is
+    // refused whole, the row's inputs and outputs stay (the outputs also where already its inputs are refused), and
+    // the user reads why.
     void rowClickAtTheBoundTakesNothingOut_data()
     {
         QTest::addColumn<int>("kind");
-        QTest::addColumn<int>("moduleType");
         // The drive module's inputs: its drive-line failure for SHEV groups, its blocking input for weather groups.
-        QTest::newRow("SHEV group, drive module") << int(G::SHEV);
-        QTest::newRow("weather group, drive module with a blocking input") << int(G::WEATHER);
+        // With an output of unit 1 as well, already taking the inputs out brings the group into unit 1's document.
+        QTest::addColumn<bool>("outputOfUnit1");
+        QTest::newRow("SHEV group, drive module") << int(G::SHEV) << false;
+        QTest::newRow("SHEV group, drive module, an output of unit 1") << int(G::SHEV) << true;
+        QTest::newRow("weather group, drive module with a blocking input") << int(G::WEATHER) << false;
+        QTest::newRow("weather group, drive module with a blocking input, an output of unit 1")
+            << int(G::WEATHER) << true;
     }
 
     void rowClickAtTheBoundTakesNothingOut()
     {
         QFETCH(int, kind);
+        QFETCH(bool, outputOfUnit1);
         Configurator* plugin = twoUnits();
         EventGroupManager& groups = *EventGroupManager::instance();
         const auto groupKind = G::Type(kind);
@@ -527,6 +533,9 @@ private slots:
         plugin->uiEventHappened(E::USER_PRESSED_MATRIX_ROW, QVariantList { 2, moduleId, hall->getUiId() });
         QVERIFY(!model->getSensors().isEmpty());
         QVERIFY(!model->getActuators().isEmpty());
+        if (outputOfUnit1) {
+            QVERIFY(model->addActuator(driveLineOf(1, groupKind)));
+        }
         QCOMPARE(groups.documentUnitsOf(*model), QList<char> { 2 });
         fillDocumentOf(1);
         const QVariantList before = storedGroups();
