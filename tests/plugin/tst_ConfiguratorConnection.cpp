@@ -593,7 +593,13 @@ private slots:
         QVERIFY(rig.load());
         Configurator& configurator = *rig.configurator;
         const QString automatic = Configurator::temporaryFilePath(QStringLiteral("Report.Q7"));
-        QFile::remove(automatic);
+        // The folder in the file's place goes whatever the test's end, or every later loss would be refused its save.
+        const auto clear = [automatic] {
+            QDir(automatic).removeRecursively();
+            QFile::remove(automatic);
+        };
+        clear();
+        const std::unique_ptr<void, std::function<void(void*)>> cleared(this, [clear](void*) { clear(); });
         EventGroupManager& groups = *EventGroupManager::instance();
         QList<QSharedPointer<EventGroupModel>> beyond;
         if (fullDocument) {
@@ -629,7 +635,7 @@ private slots:
             groups.deleteEventGroup(beyond.last()->getUiId());
             QCOMPARE(groups.getEventGroups().size(), held - 1);
         } else {
-            QVERIFY(QDir(automatic).removeRecursively());
+            clear();
         }
         QTemporaryDir dir;
         QSignalSpy status(&configurator, &Configurator::updateControlUnitStatus);

@@ -245,8 +245,13 @@ class tst_GeneratedInstallations : public QObject
     {
         Configurator* plugin = rig.configurator.get();
         const QString automatic = Configurator::temporaryFilePath(QStringLiteral("Report.Q7"));
-        QFile::remove(automatic);
-        QDir(automatic).removeRecursively();
+        // The folder in the file's place goes whatever the way's end, or every later loss would be refused its save.
+        const auto clear = [automatic] {
+            QDir(automatic).removeRecursively();
+            QFile::remove(automatic);
+        };
+        clear();
+        const std::unique_ptr<void, std::function<void(void*)>> cleared(plugin, [clear](void*) { clear(); });
         if (saveRefused && !QDir().mkpath(automatic)) {
             return QStringLiteral("the automatic save's place was not taken");
         }

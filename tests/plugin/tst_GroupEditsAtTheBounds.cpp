@@ -379,6 +379,8 @@ private slots:
             QTest::addRow("data point out of SHEV, unit 1 %s", unit1) << "data point flag" << int(G::SHEV) << full;
             QTest::addRow("drive module's mode, weather group, unit 1 %s", unit1) << "mode" << int(G::WEATHER) << full;
             QTest::addRow("blocking input, weather group, unit 1 %s", unit1) << "blocking" << int(G::WEATHER) << full;
+            QTest::addRow("blocking input deleted, weather group, unit 1 %s", unit1)
+                << "blocking deleted" << int(G::WEATHER) << full;
         }
     }
 
@@ -400,7 +402,7 @@ private slots:
         int dataPoint = 0;
         if (edit.startsWith("data point") || edit == "all data points") {
             QVERIFY(model->addSensor(busDataPointOfUnit2(&dataPoint)));
-        } else if (edit == "blocking") {
+        } else if (edit.startsWith("blocking")) {
             // The notification contact blocks groups: the module offers its blocking input to them.
             moduleOf(2, Type::DM)
                 ->setConfigItem(StandardModuleModel::DM_NOTIFICATION_CONTACT_1_BLOCKING_MODE,
@@ -464,6 +466,9 @@ private slots:
         } else if (edit == "mode") {
             driveModule->onPropertyChanged(
                 QVariantList { StandardModuleModel::DM_OPERATION_MODE, int(StandardModuleModel::MAGNETIC_CLAMP) });
+        } else if (edit == "blocking deleted") {
+            plugin->uiEventHappened(E::USER_PRESSED_DELETE_BLOCKING_SENSOR,
+                QVariantList { 2, dmId, int(StandardModuleModel::DM_NOTIFICATION_CONTACT_1_BLOCKING_MODE) });
         } else {
             driveModule->onPropertyChanged(QVariantList { StandardModuleModel::DM_NOTIFICATION_CONTACT_1_BLOCKING_MODE,
                 int(StandardModuleModel::MODULE_BLOCKING) });
