@@ -130,17 +130,20 @@ QString ConfigurationCheckService::settingRefusal(
     return refusal;
 }
 
-bool ConfigurationCheckService::ruleFits(Vent& vent)
+bool ConfigurationCheckService::ruleFits(Vent& vent, QString* refusal)
 {
     if (!vent.addRule(AutomationRule())) {
         return false;
     }
-    const QString refusal = timerNumberRefusal(vent);
+    const QString found = timerNumberRefusal(vent);
     vent.removeRule(vent.getRuleCount() - 1);
-    if (!refusal.isEmpty()) {
-        qWarning().noquote() << "automation rule not added:" << refusal;
+    if (!found.isEmpty()) {
+        qWarning().noquote() << "automation rule not added:" << found;
+        if (refusal != nullptr) {
+            *refusal = found;
+        }
     }
-    return refusal.isEmpty();
+    return found.isEmpty();
 }
 
 void ConfigurationCheckService::checkTimerNumbers()

@@ -55,8 +55,9 @@ public:
     static QString settingRefusal(
         char canId, const std::function<void()>& change, const std::function<void()>& takeBack);
     // Whether one more automation rule in the vent group keeps the timer numbers of its units within what their
-    // runtime carries: the rule is tried and taken back, and the count that refuses a write decides.
-    static bool ruleFits(Vent& vent);
+    // runtime carries: the rule is tried and taken back, and the count that refuses a write decides. Where it does
+    // not, refusal (when given) gets that count's finding, which the rule list shows the user.
+    static bool ruleFits(Vent& vent, QString* refusal = nullptr);
 
     static ConfigurationCheckService* instance();
     static void setInstance(ConfigurationCheckService* service);

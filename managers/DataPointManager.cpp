@@ -81,16 +81,16 @@ void DataPointManager::removeContainer(int uiId)
     }
 }
 
-void DataPointManager::removeDataPointFromGroups(int uiId, int groupType)
+QString DataPointManager::removeDataPointFromGroups(int uiId, int groupType)
 {
     EventGroupManager* groups = EventGroupManager::instance();
     if (groups == nullptr) {
-        return;
+        return QString();
     }
     if (groupType == EventGroupModel::NONE) {
-        groups->removeDataPointFromAllGroups(uiId);
+        return groups->removeDataPointFromAllGroups(uiId);
     }
-    groups->removeDataPointFromGroupsOfType(uiId, static_cast<EventGroupModel::Type>(groupType));
+    return groups->removeDataPointFromGroupsOfType(uiId, static_cast<EventGroupModel::Type>(groupType));
 }
 
 QVector<QSharedPointer<DataPointContainerController>> DataPointManager::getContainerControllers() const

@@ -30,7 +30,8 @@ public:
     void changeCanId(char oldCanId, char newCanId) override;
     void clear();
     void removeContainer(int uiId);
-    void removeDataPointFromGroups(int uiId, int groupType);
+    // The refusal when the groups keep the data point (a group would come into a full unit's document), else empty.
+    QString removeDataPointFromGroups(int uiId, int groupType);
 
     QVector<QSharedPointer<DataPointContainerController>> getContainerControllers() const;
     QSharedPointer<DataPointContainerModel> getDataPoint(uint uiId) const;

@@ -429,26 +429,6 @@ bool EventGroupManager::addRelaysToEventGroup(int uiId, QVector<SharedSensorActu
     return result;
 }
 
-void EventGroupManager::removeSensorsFromGroups(
-    char canId, char moduleId, SensorActuator::Type sensorType, EventGroupModel::Type groupType)
-{
-    for (const QSharedPointer<EventGroupModel>& group : getEventGroupsOfCanId(canId)) {
-        if (group->getType() == groupType) {
-            group->removeAllSensorsFromType(sensorType, canId, SensorActuatorCommon::signedByte(moduleId));
-        }
-    }
-}
-
-void EventGroupManager::removeActuatorsFromGroups(
-    char canId, char moduleId, SensorActuator::Type actuatorType, EventGroupModel::Type groupType)
-{
-    for (const QSharedPointer<EventGroupModel>& group : getEventGroups()) {
-        if (group->getType() == groupType) {
-            group->removeAllActuatorsFromType(actuatorType, canId, SensorActuatorCommon::signedByte(moduleId));
-        }
-    }
-}
-
 QList<int> EventGroupManager::removeControlUnitFromGroups(char canId)
 {
     // A group goes only when the unit took the last of a kind of member it had: all its inputs, or all its outputs.

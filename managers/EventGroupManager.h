@@ -77,17 +77,37 @@ public:
     bool addRelaysToEventGroup(int uiId, QVector<SharedSensorActuator> relays, QString* refusal = nullptr);
     // Whether the group holds that relay output: matched by type, unit, module and output number.
     static bool containsRelay(const EventGroupModel& group, const SharedSensorActuator& relay);
-    void removeSensorsFromGroups(
+    // Members to take out of one group.
+    struct MemberRemoval
+    {
+        QSharedPointer<EventGroupModel> group;
+        QVector<SharedSensorActuator> sensors;
+        QVector<SharedSensorActuator> actuators;
+    };
+    // Takes the members out of their groups on the lists alone (no kind's coupling to its modules runs, as a
+    // module's setting or a deleted data point takes them out), all of them or none: refused when a group would
+    // then stand in a unit's document that keeps no group more, every group that moves counted. The refusal, or
+    // empty. A group may be named more than once.
+    QString takeOutOfGroups(const QVector<MemberRemoval>& removals);
+    // What removeSensorsFromGroups and removeActuatorsFromGroups take out, for a caller that takes out more at once.
+    QVector<MemberRemoval> sensorRemovals(
+        char canId, char moduleId, SensorActuator::Type sensorType, EventGroupModel::Type groupType) const;
+    QVector<MemberRemoval> actuatorRemovals(
+        char canId, char moduleId, SensorActuator::Type actuatorType, EventGroupModel::Type groupType) const;
+    // Both refused as takeOutOfGroups is; the refusal, or empty.
+    QString removeSensorsFromGroups(
         char canId, char moduleId, SensorActuator::Type sensorType, EventGroupModel::Type groupType);
     // Every group of the kind, whatever unit its sensors sit on: a drive line whose module can no longer serve
     // the kind must leave a group on another unit too, or the matrix would hide a membership still written to it.
-    void removeActuatorsFromGroups(
+    QString removeActuatorsFromGroups(
         char canId, char moduleId, SensorActuator::Type actuatorType, EventGroupModel::Type groupType);
     QList<int> removeControlUnitFromGroups(char canId);
     QList<int> deleteIncompleteEventGroups();
-    void removeDataPointFromGroup(QSharedPointer<EventGroupModel>& group, int uiId);
-    void removeDataPointFromAllGroups(int uiId);
-    void removeDataPointFromGroupsOfType(int uiId, EventGroupModel::Type groupType);
+    // A deleted data point, or one taken out of a kind, leaves the groups as takeOutOfGroups takes members out; the
+    // refusal, or empty (also when the call was handed to the registry's thread, as for a deleted unit's points).
+    QString removeDataPointFromGroup(QSharedPointer<EventGroupModel>& group, int uiId);
+    QString removeDataPointFromAllGroups(int uiId);
+    QString removeDataPointFromGroupsOfType(int uiId, EventGroupModel::Type groupType);
 
     // Queries.
     bool isSensorUsedInGroupType(EventGroupModel::Type type, SharedSensorActuator sensor) const override;
@@ -98,6 +118,10 @@ public:
     QList<char> documentUnitsOf(const EventGroupModel& group) const override;
     QString refusalToMove(const EventGroupModel& group, const QList<char>& unitsBefore) const override;
     QString timerNumberRefusal(const EventGroupModel& group) const override;
+    // Shows the user why an edit was refused at a bound of the units' documents or programs, as a status message
+    // (the plug-in relays it): the matrix cells and the rule list tell it as the matrix rows and columns do. Nothing
+    // for an empty text.
+    void tellRefusal(const QString& refusal);
     // The groups of the registry counted per unit's saved document.
     UnitDocumentGroups documentGroups() const;
     int countGroupsUsing(char canId, char moduleId, QVector<int> types, EventGroupModel::Type groupType) const;
@@ -127,6 +151,8 @@ private:
     // Appends the controller to its kind's vector and connects it, without the registration test or numbering.
     void store(EventGroupModel::Type type, const QSharedPointer<EventGroupController>& controller);
     bool holds(const EventGroupModel& group) const;
+    static MemberRemoval dataPointRemoval(const QSharedPointer<EventGroupModel>& group, int uiId);
+    QString removeDataPointFrom(const QList<QSharedPointer<EventGroupModel>>& groups, int uiId);
     QVector<QSharedPointer<EventGroupController>>* vectorOf(EventGroupModel::Type type);
     const QVector<QSharedPointer<EventGroupController>>* vectorOf(EventGroupModel::Type type) const;
     static QList<QSharedPointer<EventGroupModel>> defaultGroupsOrdered(

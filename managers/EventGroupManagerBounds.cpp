@@ -32,6 +32,13 @@ bool EventGroupManager::addNewEventGroups(QList<QSharedPointer<EventGroupModel>>
     return refusal.isEmpty();
 }
 
+void EventGroupManager::tellRefusal(const QString& refusal)
+{
+    if (!refusal.isEmpty()) {
+        emit newStatusMessage(refusal);
+    }
+}
+
 UnitDocumentGroups EventGroupManager::documentGroups() const
 {
     const ModuleManager* modules = ModuleManager::instance();

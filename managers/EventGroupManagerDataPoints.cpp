@@ -5,51 +5,68 @@
 #include "model/modules/DataPointActuator.h"
 #include "model/modules/DataPointSensor.h"
 
-void EventGroupManager::removeDataPointFromGroup(QSharedPointer<EventGroupModel>& group, int uiId)
+EventGroupManager::MemberRemoval EventGroupManager::dataPointRemoval(
+    const QSharedPointer<EventGroupModel>& group, int uiId)
 {
+    MemberRemoval removal { group, {}, {} };
     if (group.isNull()) {
-        return;
+        return removal;
     }
     const QString id = QString::number(uiId);
-    const QVector<SharedSensorActuator> sensors = group->getSensors();
-    for (int i = sensors.size() - 1; i >= 0; --i) {
-        const SharedSensorActuator& sensor = sensors.at(i);
+    // CAN data points are not the data point's group members.
+    for (const SharedSensorActuator& sensor : group->getSensors()) {
         if ((sensor->type() == SensorActuator::BUS_DATA_POINT
                 || sensor->type() == SensorActuator::KNX_DATA_POINT_SENSOR)
             && dynamic_cast<const DataPointSensor*>(sensor.data()) != nullptr && sensor->uiId() == id) {
-            group->removeSensor(i);
+            removal.sensors.append(sensor);
         }
     }
-    const QVector<SharedSensorActuator> actuators = group->getActuators();
-    for (int i = actuators.size() - 1; i >= 0; --i) {
-        const SharedSensorActuator& actuator = actuators.at(i);
+    for (const SharedSensorActuator& actuator : group->getActuators()) {
         if (actuator->type() == SensorActuator::KNX_DATA_POINT_ACTUATOR
             && dynamic_cast<const DataPointActuator*>(actuator.data()) != nullptr && actuator->uiId() == id) {
-            group->removeActuator(i);
+            removal.actuators.append(actuator);
         }
     }
+    return removal;
 }
 
-void EventGroupManager::removeDataPointFromAllGroups(int uiId)
+QString EventGroupManager::removeDataPointFrom(const QList<QSharedPointer<EventGroupModel>>& groups, int uiId)
+{
+    QVector<MemberRemoval> removals;
+    for (const QSharedPointer<EventGroupModel>& group : groups) {
+        const MemberRemoval removal = dataPointRemoval(group, uiId);
+        if (!removal.sensors.isEmpty() || !removal.actuators.isEmpty()) {
+            removals.append(removal);
+        }
+    }
+    return takeOutOfGroups(removals);
+}
+
+QString EventGroupManager::removeDataPointFromGroup(QSharedPointer<EventGroupModel>& group, int uiId)
+{
+    return group.isNull() ? QString() : removeDataPointFrom({ group }, uiId);
+}
+
+QString EventGroupManager::removeDataPointFromAllGroups(int uiId)
 {
     // Started on the pool for each data point of a deleted unit: the groups change in the registry's thread.
     if (ThreadHandBack::toOwnThread(this, [this, uiId] { removeDataPointFromAllGroups(uiId); })) {
-        return;
+        return QString();
     }
-    for (QSharedPointer<EventGroupModel> group : getEventGroups()) {
-        removeDataPointFromGroup(group, uiId);
-    }
+    return removeDataPointFrom(getEventGroups(), uiId);
 }
 
-void EventGroupManager::removeDataPointFromGroupsOfType(int uiId, EventGroupModel::Type groupType)
+QString EventGroupManager::removeDataPointFromGroupsOfType(int uiId, EventGroupModel::Type groupType)
 {
     if (ThreadHandBack::toOwnThread(
             this, [this, uiId, groupType] { removeDataPointFromGroupsOfType(uiId, groupType); })) {
-        return;
+        return QString();
     }
-    for (QSharedPointer<EventGroupModel> group : getEventGroups()) {
+    QList<QSharedPointer<EventGroupModel>> ofType;
+    for (const QSharedPointer<EventGroupModel>& group : getEventGroups()) {
         if (group->getType() == groupType) {
-            removeDataPointFromGroup(group, uiId);
+            ofType.append(group);
         }
     }
+    return removeDataPointFrom(ofType, uiId);
 }

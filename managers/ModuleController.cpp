@@ -119,10 +119,14 @@ void ModuleController::onPropertyChanged(QVariant propertyValue)
     case StandardModuleModel::DM_OPERATION_MODE: {
         const int mode = value.toInt();
         if (mode != StandardModuleModel::STANDARD && groups) {
-            groups->removeActuatorsFromGroups(canId, moduleId, SensorActuator::DRIVE_LINE, EventGroupModel::VENT);
-            groups->removeActuatorsFromGroups(canId, moduleId, SensorActuator::DRIVE_LINE, EventGroupModel::WEATHER);
+            QVector<EventGroupManager::MemberRemoval> removals
+                = groups->actuatorRemovals(canId, moduleId, SensorActuator::DRIVE_LINE, EventGroupModel::VENT)
+                + groups->actuatorRemovals(canId, moduleId, SensorActuator::DRIVE_LINE, EventGroupModel::WEATHER);
             if (mode == StandardModuleModel::MAGNETIC_CLAMP || mode == StandardModuleModel::GAS_PRESSURE) {
-                groups->removeActuatorsFromGroups(canId, moduleId, SensorActuator::DRIVE_LINE, EventGroupModel::KNX);
+                removals += groups->actuatorRemovals(canId, moduleId, SensorActuator::DRIVE_LINE, EventGroupModel::KNX);
+            }
+            if (!keepsGroupsBound(*groups, removals, configItem)) {
+                break;
             }
         }
         model->setConfigItem(StandardModuleModel::DM_OPERATION_MODE, value, true);
@@ -134,9 +138,12 @@ void ModuleController::onPropertyChanged(QVariant propertyValue)
         const SensorActuator::Type blockType = item == StandardModuleModel::DM_NOTIFICATION_CONTACT_1_BLOCKING_MODE
             ? SensorActuator::BLOCK_SENSOR_ONE
             : SensorActuator::BLOCK_SENSOR_TWO;
-        if (value.toInt() == StandardModuleModel::MODULE_BLOCKING && groups) {
-            groups->removeSensorsFromGroups(canId, moduleId, blockType, EventGroupModel::VENT);
-            groups->removeSensorsFromGroups(canId, moduleId, blockType, EventGroupModel::WEATHER);
+        if (value.toInt() == StandardModuleModel::MODULE_BLOCKING && groups
+            && !keepsGroupsBound(*groups,
+                groups->sensorRemovals(canId, moduleId, blockType, EventGroupModel::VENT)
+                    + groups->sensorRemovals(canId, moduleId, blockType, EventGroupModel::WEATHER),
+                configItem)) {
+            break;
         }
         model->setConfigItem(static_cast<StandardModuleModel::ConfigItems>(item), value, true);
         break;
@@ -150,6 +157,21 @@ void ModuleController::onPropertyChanged(QVariant propertyValue)
         storeEdit(configItem, value);
         break;
     }
+}
+
+bool ModuleController::keepsGroupsBound(EventGroupManager& groups,
+    const QVector<EventGroupManager::MemberRemoval>& removals, StandardModuleModel::ConfigItems item)
+{
+    // A weather group whose only inputs were the module's blocking inputs, or one without inputs whose only outputs
+    // were its drive lines, would come into another unit's document, which may keep no group more: the setting is
+    // refused then, the view is shown the value kept, and the user reads why.
+    const QString refusal = groups.takeOutOfGroups(removals);
+    if (refusal.isEmpty()) {
+        return true;
+    }
+    groups.tellRefusal(refusal);
+    pushItem(item, model->getConfigItem(item));
+    return false;
 }
 
 void ModuleController::storeEdit(StandardModuleModel::ConfigItems item, const QVariant& value)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "managers/EventGroupManager.h"
 #include "managers/TvController.h"
 #include "model/eventgroups/EventGroupModel.h"
 #include "model/modules/StandardModuleModel.h"
@@ -54,6 +55,10 @@ private:
     // The value as every push shows it: the control unit's name (its display name when cleared) through
     // shownControlUnitName, the rest as stored.
     QVariant shownValue(StandardModuleModel::ConfigItems item, const QVariant& value) const;
+    // Takes the members out of the groups that a setting of the module makes unavailable; false, with the setting
+    // shown as kept and the user told why, where that is refused at the bound of the units' documents.
+    bool keepsGroupsBound(EventGroupManager& groups, const QVector<EventGroupManager::MemberRemoval>& removals,
+        StandardModuleModel::ConfigItems item);
     // Stores an edit of the view as storeSetting does; the view of a refused edit is shown the value kept.
     void storeEdit(StandardModuleModel::ConfigItems item, const QVariant& value);
 

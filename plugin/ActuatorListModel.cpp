@@ -1,5 +1,6 @@
 #include "plugin/ActuatorListModel.h"
 
+#include "managers/EventGroupManager.h"
 #include "managers/ModuleManager.h"
 #include "model/modules/SensorActuatorCommon.h"
 #include "model/modules/SimpleRelayActuator.h"
@@ -151,7 +152,8 @@ void ActuatorListModel::writeMultiState(int cell, int function, EventGroupModel&
         if (int(relay->getFunction()) == function) {
             editedGroup.addActuator(actuator);
         } else {
-            editedGroup.removeActuator(actuator);
+            // A vent group stands in every unit's document: this is never refused.
+            editedGroup.takeOutActuator(actuator);
         }
     }
 }
@@ -175,13 +177,22 @@ bool ActuatorListModel::setData(const QModelIndex& index, const QVariant& value,
         return true;
     }
     const bool add = value.toBool();
-    for (const SharedSensorActuator& actuator : cellActuators(cell)) {
-        // A KNX group hands a drive module over to KNX operation and back on its own.
-        if (add) {
-            editedGroup->addActuator(actuator);
-        } else {
-            editedGroup->removeActuator(actuator);
+    const QVector<SharedSensorActuator> actuators = cellActuators(cell);
+    // A KNX group hands a drive module over to KNX operation and back on its own. An add refused at a bound, or a
+    // taking out refused where the group would come into a full unit's document, changes nothing and is told the
+    // user as a row click tells it; the write itself still reports success, as the view expects.
+    QString refusal;
+    if (add) {
+        for (const SharedSensorActuator& actuator : actuators) {
+            if (!editedGroup->addActuator(actuator) && refusal.isEmpty()) {
+                refusal = editedGroup->lastRefusal();
+            }
         }
+    } else if (!editedGroup->takeOutMembers({}, actuators)) {
+        refusal = editedGroup->lastRefusal();
+    }
+    if (EventGroupManager* groups = EventGroupManager::instance()) {
+        groups->tellRefusal(refusal);
     }
     refreshControlUnitUsage();
     return true;

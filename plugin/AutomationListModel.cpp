@@ -1,6 +1,7 @@
 #include "plugin/AutomationListModel.h"
 
 #include "managers/ConfigurationCheckService.h"
+#include "managers/EventGroupManager.h"
 #include "model/eventgroups/ConfigurationKeys.h"
 #include "model/eventgroups/StoredConfigurationForm.h"
 #include "model/eventgroups/Vent.h"
@@ -69,8 +70,12 @@ void AutomationListModel::addNewRule()
         return;
     }
     // Nor may it need a timer number more than the runtime of a unit of the group carries: its write would be
-    // refused.
-    if (!ConfigurationCheckService::ruleFits(*vent)) {
+    // refused. The user reads why the button added nothing.
+    QString refusal;
+    if (!ConfigurationCheckService::ruleFits(*vent, &refusal)) {
+        if (EventGroupManager* groups = EventGroupManager::instance()) {
+            groups->tellRefusal(refusal);
+        }
         return;
     }
     beginInsertRows(QModelIndex(), n, n);

@@ -46,10 +46,10 @@ bool BusBguDataPointListModel::setData(const QModelIndex& index, const QVariant&
         container->setMode(value.toBool() ? DataPointContainerModel::BUS_BGU : DataPointContainerModel::SMOKEDETECTOR);
         break;
     case AddToShevRole:
-        setGroupFlag(container, EventGroupModel::SHEV, value.toBool());
+        setGroupFlag(index, role, container, EventGroupModel::SHEV, value.toBool());
         break;
     case AddToVentRole:
-        setGroupFlag(container, EventGroupModel::VENT, value.toBool());
+        setGroupFlag(index, role, container, EventGroupModel::VENT, value.toBool());
         break;
     case DescriptionRole:
         container->setDescription(value.toString());

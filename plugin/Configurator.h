@@ -389,7 +389,8 @@ private:
     void handleFirmwareUpdateFinished(const QVariant& value);
     void requestFirstSystemTime();
     void applyConfigurationFile(const QVariantMap& map, bool showUnits);
-    // A save to file that does not happen: the reason, in the user's words, to the status log and the views.
+    // A save to file that does not happen: the reason, in the user's words, to the status log and the views; it is
+    // kept as savingRefusal.
     void refuseSavingToFile(const QString& reason, bool reportStatus);
     static QString saveRefusalText(int fault, int faultUnit);
     FileManager* fileManager();
@@ -417,6 +418,8 @@ private:
     bool deviceRemovedHandled = false;
     // The registries hold a whole configuration the views were given: none while a read refills them.
     bool viewsHoldConfiguration = false;
+    // Why the last save to a file was refused; empty when it was written (or not refused for a reason of its own).
+    QString savingRefusal;
     // The connected unit holds the configuration the commissioning tool imported onto it from a file: a later save
     // of its CAN addresses keeps that configuration instead of writing the defaults.
     bool holdsImportedConfiguration = false;

@@ -123,6 +123,7 @@ QString Configurator::automaticSaveUrl()
 
 bool Configurator::saveConfigurationToFile(QString fileUrl, bool reloadFirst, bool reportStatus)
 {
+    savingRefusal.clear();
     emit newStatusMessage(status("#StartSavingConfigurationToFile"));
     if (reloadFirst) {
         if (!device) {
@@ -194,6 +195,7 @@ QString Configurator::saveRefusalText(int fault, int faultUnit)
 void Configurator::refuseSavingToFile(const QString& reason, bool reportStatus)
 {
     // The user learns why; the save is not announced as finished, it did not finish.
+    savingRefusal = reason;
     emit newStatusMessage(reason);
     if (reportStatus) {
         emit messageSend(reason);

@@ -199,10 +199,19 @@ void Configurator::handleDeviceRemoved()
     }
     // What the views held is kept until the user decides whether to save it to a file of their own.
     // A read cut short (a backup's too) left the views empty: what the registries hold of it is no configuration.
-    const bool kept = viewsHoldConfiguration && saveConfigurationToFile(automaticSaveUrl(), false, false);
+    const bool held = viewsHoldConfiguration;
+    const bool kept = held && saveConfigurationToFile(automaticSaveUrl(), false, false);
     emit closeLiveDataBox();
     if (ModuleManager* modules = ModuleManager::instance()) {
         modules->stopLiveData();
+    }
+    if (held && !kept) {
+        // The automatic save was refused (a document beyond what a unit keeps, a folder that takes no file): closing
+        // the views would lose the configuration with it. They keep it, and the user reads why, to mend it and save
+        // it to a file of their own.
+        emit messageSend(
+            QCoreApplication::translate("Configurator", "#DeviceRemovedNotSaved") + QLatin1Char(' ') + savingRefusal);
+        return;
     }
     if (kept) {
         emit notifyUserDeviceRemoved();

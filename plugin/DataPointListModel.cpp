@@ -1,6 +1,7 @@
 #include "plugin/DataPointListModel.h"
 
 #include "managers/DataPointManager.h"
+#include "managers/EventGroupManager.h"
 #include "model/modules/SensorActuatorCommon.h"
 
 #include <QtDebug>
@@ -31,9 +32,17 @@ QSharedPointer<DataPointContainerModel> DataPointListModel::containerAt(const QM
     return containers.at(index.row());
 }
 
-void DataPointListModel::setGroupFlag(
+void DataPointListModel::setGroupFlag(const QModelIndex& index, int role,
     const QSharedPointer<DataPointContainerModel>& container, EventGroupModel::Type type, bool value)
 {
+    if (!value && DataPointManager::instance() != nullptr) {
+        const QString refusal = DataPointManager::instance()->removeDataPointFromGroups(container->getUiId(), type);
+        if (!refusal.isEmpty()) {
+            tellRefusal(refusal);
+            emit dataChanged(index, index, { role });
+            return;
+        }
+    }
     switch (type) {
     case EventGroupModel::SHEV:
         container->setIsShev(value);
@@ -49,9 +58,6 @@ void DataPointListModel::setGroupFlag(
         break;
     default:
         return;
-    }
-    if (!value && DataPointManager::instance() != nullptr) {
-        DataPointManager::instance()->removeDataPointFromGroups(container->getUiId(), type);
     }
 }
 
@@ -85,9 +91,14 @@ void DataPointListModel::deleteDataPoint(int row)
         return;
     }
     const int uiId = containers.at(row)->getUiId();
+    // The groups first: where they keep the data point, so does the registry, and the row stays.
+    const QString refusal = manager->removeDataPointFromGroups(uiId, EventGroupModel::NONE);
+    if (!refusal.isEmpty()) {
+        tellRefusal(refusal);
+        return;
+    }
     beginRemoveRows(QModelIndex(), row, row);
     manager->removeContainer(uiId);
-    manager->removeDataPointFromGroups(uiId, EventGroupModel::NONE);
     containers.remove(row);
     endRemoveRows();
 }
@@ -96,12 +107,29 @@ void DataPointListModel::deleteAllDataPoints()
 {
     beginResetModel();
     DataPointManager* manager = DataPointManager::instance();
+    // A data point the groups keep stays, with its row; the user reads why.
+    QVector<QSharedPointer<DataPointContainerModel>> kept;
+    QString refusal;
     if (manager != nullptr) {
         for (const QSharedPointer<DataPointContainerModel>& container : qAsConst(containers)) {
+            const QString groupsRefusal
+                = manager->removeDataPointFromGroups(container->getUiId(), EventGroupModel::NONE);
+            if (!groupsRefusal.isEmpty()) {
+                kept.append(container);
+                refusal = refusal.isEmpty() ? groupsRefusal : refusal;
+                continue;
+            }
             manager->removeContainer(container->getUiId());
-            manager->removeDataPointFromGroups(container->getUiId(), EventGroupModel::NONE);
         }
     }
-    containers.clear();
+    containers = kept;
     endResetModel();
+    tellRefusal(refusal);
+}
+
+void DataPointListModel::tellRefusal(const QString& refusal)
+{
+    if (EventGroupManager* groups = EventGroupManager::instance()) {
+        groups->tellRefusal(refusal);
+    }
 }

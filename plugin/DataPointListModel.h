@@ -26,15 +26,19 @@ protected:
 
     // The container of a valid row of this model, null otherwise.
     QSharedPointer<DataPointContainerModel> containerAt(const QModelIndex& index) const;
-    // Sets a group flag and, when it is cleared, takes the data point out of every group of that kind.
-    static void setGroupFlag(
-        const QSharedPointer<DataPointContainerModel>& container, EventGroupModel::Type type, bool value);
+    // Sets a group flag and, when it is cleared, takes the data point out of every group of that kind. Where that is
+    // refused (a group would come into a full unit's document) the flag stays, the user reads why, and the row's
+    // value is announced again so that the view shows the flag kept.
+    void setGroupFlag(const QModelIndex& index, int role, const QSharedPointer<DataPointContainerModel>& container,
+        EventGroupModel::Type type, bool value);
 
     int canId;
     int moduleId;
     QVector<QSharedPointer<DataPointContainerModel>> containers;
 
 private:
+    static void tellRefusal(const QString& refusal);
+
     DataPointContainerModel::Protocol protocol;
     QString newName;
 };

@@ -47,16 +47,16 @@ bool KNXDataPointListModel::setData(const QModelIndex& index, const QVariant& va
         container->setName(value.toString());
         break;
     case AddToShevRole:
-        setGroupFlag(container, EventGroupModel::SHEV, value.toBool());
+        setGroupFlag(index, role, container, EventGroupModel::SHEV, value.toBool());
         break;
     case AddToWeatherRole:
-        setGroupFlag(container, EventGroupModel::WEATHER, value.toBool());
+        setGroupFlag(index, role, container, EventGroupModel::WEATHER, value.toBool());
         break;
     case AddToVentRole:
-        setGroupFlag(container, EventGroupModel::VENT, value.toBool());
+        setGroupFlag(index, role, container, EventGroupModel::VENT, value.toBool());
         break;
     case AddToNotificationRole:
-        setGroupFlag(container, EventGroupModel::NOTIFICATION, value.toBool());
+        setGroupFlag(index, role, container, EventGroupModel::NOTIFICATION, value.toBool());
         break;
     case VentSwitchModeRole:
         container->setVentSwitchMode(value.toInt());

@@ -1,5 +1,7 @@
 #include "plugin/SensorListModel.h"
 
+#include "managers/EventGroupManager.h"
+
 SensorListModel::SensorListModel(int canId, int modId, QSharedPointer<EventGroupModel> group,
     QVector<QVector<int>> types, QVector<int> ids, int groupType, bool ownsGroup)
     : SensorActuatorListModel(canId, modId, std::move(group), std::move(types), std::move(ids), groupType, ownsGroup)
@@ -58,13 +60,20 @@ bool SensorListModel::setData(const QModelIndex& index, const QVariant& value, i
     // this kind goes in.
     const QVector<SharedSensorActuator> sensors
         = isDataPointCell(cell) ? dataPointMembers(cell, false) : cellSensors(cell);
-    for (const SharedSensorActuator& sensor : sensors) {
-        if (add) {
-            editedGroup->addSensor(sensor);
-        } else {
-            // Taking out the last input may be refused where the group would come into a full unit's document.
-            editedGroup->takeOutSensor(sensor);
+    // An add refused at a bound, or a taking out refused where the group would come into a full unit's document,
+    // is told the user as a row click tells it; the write itself still reports success, as the view expects.
+    QString refusal;
+    if (add) {
+        for (const SharedSensorActuator& sensor : sensors) {
+            if (!editedGroup->addSensor(sensor) && refusal.isEmpty()) {
+                refusal = editedGroup->lastRefusal();
+            }
         }
+    } else if (!editedGroup->takeOutMembers(sensors, {})) {
+        refusal = editedGroup->lastRefusal();
+    }
+    if (EventGroupManager* groups = EventGroupManager::instance()) {
+        groups->tellRefusal(refusal);
     }
     refreshControlUnitUsage();
     return true;

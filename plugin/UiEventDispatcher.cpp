@@ -318,12 +318,18 @@ bool UiEventDispatcher::dispatchModules(int tvEvent, const QVariant& value)
             const int stroke = list.at(0).toInt();
             const char canId = static_cast<char>(list.at(1).toInt());
             const char moduleId = static_cast<char>(list.at(2).toInt());
-            modules->deleteStrokeSensor(canId, moduleId, stroke);
-            if (groups) {
-                groups->removeSensorsFromGroups(canId, moduleId,
+            // The groups first: where taking the input out is refused at the bound of the units' documents, the
+            // module keeps it too, and the user reads why.
+            const QString refusal = groups
+                ? groups->removeSensorsFromGroups(canId, moduleId,
                     static_cast<SensorActuator::Type>(SensorActuator::STROKE_INPUT_ONE - 1 + stroke),
-                    EventGroupModel::NOTIFICATION);
+                    EventGroupModel::NOTIFICATION)
+                : QString();
+            if (!refusal.isEmpty()) {
+                groups->tellRefusal(refusal);
+                return true;
             }
+            modules->deleteStrokeSensor(canId, moduleId, stroke);
         }
         return true;
     case E::USER_PRESSED_DELETE_BLOCKING_SENSOR:
@@ -333,8 +339,10 @@ bool UiEventDispatcher::dispatchModules(int tvEvent, const QVariant& value)
             const auto type = list.at(2).toInt() == StandardModuleModel::DM_NOTIFICATION_CONTACT_1_BLOCKING_MODE
                 ? SensorActuator::BLOCK_SENSOR_ONE
                 : SensorActuator::BLOCK_SENSOR_TWO;
-            groups->removeSensorsFromGroups(canId, moduleId, type, EventGroupModel::VENT);
-            groups->removeSensorsFromGroups(canId, moduleId, type, EventGroupModel::WEATHER);
+            // All or none; a refusal at the bound of the units' documents is told.
+            groups->tellRefusal(
+                groups->takeOutOfGroups(groups->sensorRemovals(canId, moduleId, type, EventGroupModel::VENT)
+                    + groups->sensorRemovals(canId, moduleId, type, EventGroupModel::WEATHER)));
         }
         return true;
     case E::CHANGE_PM_SETTINGS:

@@ -1,7 +1,7 @@
 // The matrix's row and column clicks. A click adds every enabled cell of the row or column that the group does not
 // hold yet, or, when the group holds all of them already, takes them all out. The group's membership decides, never
-// what the adders took: an add refused at a bound of the units' documents or programs takes nothing out, and the
-// user reads the refusal.
+// what the adders took: an add refused at a bound of the units' documents or programs takes nothing out, a taking
+// out refused there takes out nothing at all, and the user reads the refusal.
 #include "plugin/UiEventDispatcher.h"
 
 #include "managers/EventGroupController.h"
@@ -52,18 +52,12 @@ QVector<SharedSensorActuator> ofKind(const QVector<SharedSensorActuator>& member
     return result;
 }
 
-// Takes the sensors out of the group, all or none: taking out the last input may be refused at the documents'
-// bound. The refusal, or empty.
-QString takeOutSensors(EventGroupModel& group, const QVector<SharedSensorActuator>& sensors)
+// Takes the members out of the group, all or none: without its last input or output a group may come into a full
+// unit's document. The refusal, or empty.
+QString takeOut(EventGroupModel& group, const QVector<SharedSensorActuator>& sensors,
+    const QVector<SharedSensorActuator>& actuators)
 {
-    const QVector<SharedSensorActuator> before = group.getSensors();
-    for (const SharedSensorActuator& sensor : sensors) {
-        if (!group.takeOutSensor(sensor)) {
-            group.setSensors(before);
-            return group.lastRefusal();
-        }
-    }
-    return QString();
+    return group.takeOutMembers(sensors, actuators) ? QString() : group.lastRefusal();
 }
 
 } // namespace
@@ -99,12 +93,9 @@ void UiEventDispatcher::toggleMatrixRow(int canId, int moduleId, int groupUiId)
         }
         QString refusal;
         if (cells.allHeldBy(*groupModel)) {
-            refusal = takeOutSensors(*groupModel, cells.sensors);
-            if (refusal.isEmpty() && outputsSelectable) {
-                for (const SharedSensorActuator& actuator : model->getActuators()) {
-                    groupModel->removeActuator(actuator);
-                }
-            }
+            // Outputs whose cells are disabled stay; a refusal takes neither inputs nor outputs out.
+            refusal = takeOut(*groupModel, cells.sensors,
+                outputsSelectable ? model->getActuators() : QVector<SharedSensorActuator>());
         } else {
             groups->addSensorsToEventGroup(groupUiId, cells.sensors, &refusal);
             groups->addActuatorsToEventGroup(groupUiId, cells.actuators, &refusal);
@@ -175,12 +166,7 @@ void UiEventDispatcher::toggleMatrixColumn(const QVariantList& types, int groupU
     }
     QString refusal;
     if (all.allHeldBy(*groupModel)) {
-        refusal = takeOutSensors(*groupModel, all.sensors);
-        if (refusal.isEmpty()) {
-            for (const SharedSensorActuator& actuator : all.actuators + all.relays) {
-                groupModel->removeActuator(actuator);
-            }
-        }
+        refusal = takeOut(*groupModel, all.sensors, all.actuators + all.relays);
     } else {
         for (const MatrixCells& cells : qAsConst(columnCells)) {
             if (!cells.sensors.isEmpty()) {

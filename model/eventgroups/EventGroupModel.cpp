@@ -239,32 +239,6 @@ bool EventGroupModel::addActuator(SharedSensorActuator actuator)
     return !moves || keepsTheDocumentsBound(unitsBefore, mSensors, before);
 }
 
-bool EventGroupModel::takeOutSensor(SharedSensorActuator sensor)
-{
-    return takeOutSensors([this, &sensor] { removeSensor(sensor); });
-}
-
-bool EventGroupModel::takeOutSensorsOfTypes(const QVector<SensorActuator::Type>& types)
-{
-    return takeOutSensors([this, &types] {
-        for (SensorActuator::Type type : types) {
-            removeAllSensorsFromType(type);
-        }
-    });
-}
-
-bool EventGroupModel::takeOutSensors(const std::function<void()>& takeOut)
-{
-    mLastRefusal.clear();
-    IEventGroupRegistry* registry = IEventGroupRegistry::instance();
-    const QList<char> unitsBefore = registry != nullptr ? registry->documentUnitsOf(*this) : QList<char>();
-    const QVector<SharedSensorActuator> before = mSensors;
-    takeOut();
-    // Without its last input a group other than a vent group goes to its outputs' units' documents.
-    const bool moves = registry != nullptr && mType != VENT && mSensors.isEmpty() && !before.isEmpty();
-    return !moves || keepsTheDocumentsBound(unitsBefore, before, mActuators);
-}
-
 bool EventGroupModel::keepsTheDocumentsBound(const QList<char>& unitsBefore,
     const QVector<SharedSensorActuator>& sensors, const QVector<SharedSensorActuator>& actuators)
 {
@@ -382,6 +356,75 @@ QVector<SharedSensorActuator> ofTypes(
 }
 
 } // namespace
+
+bool EventGroupModel::takeOutSensor(SharedSensorActuator sensor)
+{
+    return takeOutMembers({ sensor }, {});
+}
+
+bool EventGroupModel::takeOutActuator(SharedSensorActuator actuator)
+{
+    return takeOutMembers({}, { actuator });
+}
+
+bool EventGroupModel::takeOutSensorsOfTypes(const QVector<SensorActuator::Type>& types)
+{
+    return takeOutMembers(getSensorsFromType(types), {});
+}
+
+void EventGroupModel::dropFromLists(
+    const QVector<SharedSensorActuator>& sensors, const QVector<SharedSensorActuator>& actuators)
+{
+    for (const SharedSensorActuator& sensor : sensors) {
+        removeEqual(mSensors, sensor);
+    }
+    for (const SharedSensorActuator& actuator : actuators) {
+        removeEqual(mActuators, actuator);
+    }
+}
+
+QString EventGroupModel::refusalToTakeOut(const QVector<SharedSensorActuator>& sensors,
+    const QVector<SharedSensorActuator>& actuators, const QList<char>& unitsBefore)
+{
+    IEventGroupRegistry* registry = IEventGroupRegistry::instance();
+    // A vent group stands in every unit's document, whatever it holds.
+    if (registry == nullptr || mType == VENT) {
+        return QString();
+    }
+    const QVector<SharedSensorActuator> heldSensors = mSensors;
+    const QVector<SharedSensorActuator> heldActuators = mActuators;
+    dropFromLists(sensors, actuators);
+    // Only a document the group comes into can be pushed over its bound; counting them all is left to such a move.
+    const QList<char> unitsAfter = registry->documentUnitsOf(*this);
+    const bool moves = std::any_of(
+        unitsAfter.cbegin(), unitsAfter.cend(), [&unitsBefore](char unit) { return !unitsBefore.contains(unit); });
+    const QString refusal = moves ? registry->refusalToMove(*this, unitsBefore) : QString();
+    mSensors = heldSensors;
+    mActuators = heldActuators;
+    return refusal;
+}
+
+bool EventGroupModel::takeOutMembers(
+    const QVector<SharedSensorActuator>& sensors, const QVector<SharedSensorActuator>& actuators)
+{
+    mLastRefusal.clear();
+    IEventGroupRegistry* registry = IEventGroupRegistry::instance();
+    const QString refusal
+        = registry == nullptr ? QString() : refusalToTakeOut(sensors, actuators, registry->documentUnitsOf(*this));
+    if (!refusal.isEmpty()) {
+        qWarning().noquote() << "members of group" << mName << "not changed:" << refusal;
+        mLastRefusal = refusal;
+        return false;
+    }
+    for (const SharedSensorActuator& sensor : sensors) {
+        removeSensor(sensor);
+    }
+    // The kind's own form: a KNX group hands a drive module back to its own operation mode.
+    for (const SharedSensorActuator& actuator : actuators) {
+        removeActuator(actuator);
+    }
+    return true;
+}
 
 void EventGroupModel::removeSensor(SharedSensorActuator sensor)
 {

@@ -139,15 +139,26 @@ public slots:
     virtual bool addActuator(SharedSensorActuator actuator);
     void removeSensor(SharedSensorActuator sensor);
     void removeSensor(int index);
-    // The user's edit that takes an input out: refused, and the group left as it was, when the group then stands in
-    // a unit's document that keeps no group more (a group without inputs stands with its outputs' units). False
-    // when refused; true otherwise, also when the group did not hold the input.
+    // The user's edit that takes members out, all of them or none: refused, and the group left as it was, when the
+    // group then stands in a unit's document that keeps no group more (a group without inputs stands with its
+    // outputs' units, one without members with the lowest unit). False when refused; true otherwise, also when the
+    // group did not hold them. The outputs go through the kind's own removeActuator. Every edit of the user that
+    // takes members out passes here: the matrix cells, rows and columns, a data point deleted or taken out of a
+    // kind, a module setting that takes members out, a SHEV group's alarm switched off.
+    bool takeOutMembers(const QVector<SharedSensorActuator>& sensors, const QVector<SharedSensorActuator>& actuators);
     bool takeOutSensor(SharedSensorActuator sensor);
-    // The user's edit that takes out every input of these types, refused as takeOutSensor is.
+    bool takeOutActuator(SharedSensorActuator actuator);
+    // The user's edit that takes out every input of these types, refused as takeOutMembers is.
     bool takeOutSensorsOfTypes(const QVector<SensorActuator::Type>& types);
-    // Why the last add of a member or takeOutSensor was refused at a bound of the units' documents or programs,
-    // as the check that refuses a write names it; empty when it was not refused there (a member the group holds
-    // already, or one of another kind, is no refusal the user needs to read).
+    // Why taking these members out would be refused, asked without changing the group (several groups are asked
+    // one after the other with the others' members taken out on their lists alone); empty when it would not.
+    QString refusalToTakeOut(const QVector<SharedSensorActuator>& sensors,
+        const QVector<SharedSensorActuator>& actuators, const QList<char>& unitsBefore);
+    // Takes the members out of the lists alone: no kind's coupling to its modules runs. For asking, not for edits.
+    void dropFromLists(const QVector<SharedSensorActuator>& sensors, const QVector<SharedSensorActuator>& actuators);
+    // Why the last add of a member or taking out of members was refused at a bound of the units' documents or
+    // programs, as the check that refuses a write names it; empty when it was not refused there (a member the group
+    // holds already, or one of another kind, is no refusal the user needs to read).
     QString lastRefusal() const { return mLastRefusal; }
     virtual void removeActuator(SharedSensorActuator actuator);
     void removeActuator(int index);
@@ -202,8 +213,6 @@ protected:
     int mIndex = 0;
 
 private:
-    // Runs the edit that takes inputs out; refuses and undoes it as takeOutSensor says.
-    bool takeOutSensors(const std::function<void()>& takeOut);
     // Refuses the change just made, which moved the group out of the documents of unitsBefore, when a document it
     // came into keeps no group more; restores the members then.
     bool keepsTheDocumentsBound(const QList<char>& unitsBefore, const QVector<SharedSensorActuator>& sensors,

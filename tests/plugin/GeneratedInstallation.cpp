@@ -397,7 +397,7 @@ QByteArray documentAtAddress(const QByteArray& document, int canId)
     return QJsonDocument(moved).toJson(QJsonDocument::Compact);
 }
 
-QStringList canonical()
+QStringList canonical(const std::function<bool(const EventGroupModel&)>& leftOut)
 {
     QStringList lines;
     ModuleManager* modules = ModuleManager::instance();
@@ -437,6 +437,9 @@ QStringList canonical()
     }
     QStringList groupLines;
     for (const auto& group : groups->getEventGroups()) {
+        if (leftOut && leftOut(*group)) {
+            continue;
+        }
         QVariantMap stored = group->serialize();
         stored.insert(QStringLiteral("sensors"), sorted(stored.value(QStringLiteral("sensors")).toList()));
         stored.insert(QStringLiteral("actuators"), sorted(stored.value(QStringLiteral("actuators")).toList()));

@@ -14,6 +14,7 @@
 #include <functional>
 
 class Configurator;
+class EventGroupModel;
 
 namespace GeneratedInstallation {
 
@@ -67,8 +68,8 @@ QByteArray documentAtAddress(const QByteArray& document, int canId);
 
 // What the registries hold, unit by unit, in an order of its own: the modules with their ids and settings, the
 // groups with every stored value and their members, and the data points. Lists compare whatever order they were
-// read in.
-QStringList canonical();
+// read in. Groups the predicate picks are left out (groups the test made that are compared on their own).
+QStringList canonical(const std::function<bool(const EventGroupModel&)>& leftOut = nullptr);
 
 // What the report's text (as pdftotext -layout gives it, its pages titled after project) leaves out of the
 // registries: a unit's pages, a group, a unit's name on a group's member list, the module of a member. Empty when it
@@ -81,6 +82,14 @@ QStringList reportDifferences(const QString& text, const QString& project);
 // its cells all ticked or all clear; none changes another group. The deletion takes only the groups it left without
 // a kind of member they had. What went otherwise, one line each (GeneratedInstallationClicks.cpp).
 QStringList clickAndDeleteDifferences(Configurator& plugin);
+
+// With the lowest unit's document filled to the bound, takes outputs out of every group of the installation as the
+// user does: an output cell cleared, a module's row and an output column clicked twice each, and a data point
+// deleted that was a group's only input. Each edit is compared before and after: one refused at the bound changes
+// nothing and the user reads why; any other takes its members out. At the end every unit's document is within the
+// bound, so the installation is saved to a file. What went otherwise, one line each
+// (GeneratedInstallationRemovals.cpp).
+QStringList removalDifferences(Configurator& plugin, const QString& file);
 
 // The smallest list of edits, cut from the given one, for which stillFails holds (it holds for the given one).
 QVector<Edit> shrink(const QVector<Edit>& edits, const std::function<bool(const QVector<Edit>&)>& stillFails);

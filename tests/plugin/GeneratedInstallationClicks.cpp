@@ -269,6 +269,14 @@ QStringList clickAndDeleteDifferences(Configurator& plugin)
                                          .arg(module.first)
                                          .arg(module.second)
                                          .arg(click);
+                // The click judged is one of the control module's row on the group at the bound while it holds no
+                // input of the full unit: the unit is brought to its limit again right before it, since an earlier
+                // click (the group's own on another module's row among them) may have freed a number.
+                const bool judged = filler && atTheBound && group.first == atTheBound->getUiId() && module.second == 0
+                    && !atTheBound->getModel()->containsAnySensorWithCanId(static_cast<char>(full));
+                if (judged) {
+                    while (groups->addAutomationRuleTo(filler->getUiId())) { }
+                }
                 const bool refused = checkClick(
                     plugin, what, group.first, group.second,
                     [&] {
@@ -285,7 +293,7 @@ QStringList clickAndDeleteDifferences(Configurator& plugin)
                     },
                     found);
                 // The control module's vent switches would give the group's rule a timer number more.
-                if (atTheBound && group.first == atTheBound->getUiId() && module.second == 0 && !refused) {
+                if (judged && !refused) {
                     found << what + QStringLiteral(": an input of the full unit was not refused");
                 }
             }

@@ -574,6 +574,77 @@ private slots:
         QFile::remove(automatic);
     }
 
+    // The unit is lost after a read while the automatic save is refused: unit 1's document holds a group more than a
+    // unit keeps, or the file's place takes no file. That is no read that left nothing: the user reads why, the views
+    // are not closed, and the registries keep the configuration, which the user can mend and save to a file.
+    void unitLostWithTheAutomaticSaveRefusedKeepsTheViews_data()
+    {
+        QTest::addColumn<bool>("fullDocument");
+        QTest::newRow("a document beyond what a unit keeps") << true;
+        QTest::newRow("a file that cannot be written") << false;
+    }
+
+    void unitLostWithTheAutomaticSaveRefusedKeepsTheViews()
+    {
+        QFETCH(bool, fullDocument);
+        Rig rig;
+        rig.simulateInstallation();
+        QVERIFY(rig.findUnit());
+        QVERIFY(rig.load());
+        Configurator& configurator = *rig.configurator;
+        const QString automatic = Configurator::temporaryFilePath(QStringLiteral("Report.Q7"));
+        // The folder in the file's place goes whatever the test's end, or every later loss would be refused its save.
+        const auto clear = [automatic] {
+            QDir(automatic).removeRecursively();
+            QFile::remove(automatic);
+        };
+        clear();
+        const std::unique_ptr<void, std::function<void(void*)>> cleared(this, [clear](void*) { clear(); });
+        EventGroupManager& groups = *EventGroupManager::instance();
+        QList<QSharedPointer<EventGroupModel>> beyond;
+        if (fullDocument) {
+            // As no edit of the program leaves it, but a document read whole may come close: 4097 groups.
+            const auto input = ModuleManager::instance()->getModule(1, 0)->getSensor(
+                EventGroupModel::SHEV, SensorActuator::BREAKING_GLASS_UNIT_OPEN);
+            for (int i = groups.getEventGroupsOfCanId(1).size(); i <= 4096; ++i) {
+                const auto filler = EventGroupModel::getNewModel(EventGroupModel::SHEV, QString::number(i));
+                filler->setSensors({ input });
+                beyond.append(filler);
+            }
+            groups.addEventGroups(beyond);
+        } else {
+            // A folder where the file would be: nothing can be written there.
+            QVERIFY(QDir().mkpath(automatic));
+        }
+        const int held = groups.getEventGroups().size();
+        QSignalSpy removed(&configurator, &Configurator::deviceRemoved);
+        QSignalSpy notified(&configurator, &Configurator::notifyUserDeviceRemoved);
+        QSignalSpy messages(&configurator, &Configurator::messageSend);
+        rig.server.goAway();
+        QTRY_VERIFY_WITH_TIMEOUT(texts(messages).join('|').contains("#DeviceRemoved"), 3 * chainTimeoutMs);
+        const QString shown = texts(messages).join('|');
+        QVERIFY2(shown.contains("#DeviceRemovedNotSaved #SaveToFile"), qPrintable(shown));
+        QVERIFY(!shown.contains("#DeviceRemovedNothingKept"));
+        QCOMPARE(removed.size(), 0);
+        QCOMPARE(notified.size(), 0);
+        QCOMPARE(groups.getEventGroups().size(), held);
+        QCOMPARE(QFileInfo(automatic).isFile(), false);
+
+        // Mended, the configuration is saved to a file of the user's.
+        if (fullDocument) {
+            groups.deleteEventGroup(beyond.last()->getUiId());
+            QCOMPARE(groups.getEventGroups().size(), held - 1);
+        } else {
+            clear();
+        }
+        QTemporaryDir dir;
+        QSignalSpy status(&configurator, &Configurator::updateControlUnitStatus);
+        QVERIFY(configurator.saveConfigurationToFile(
+            QUrl::fromLocalFile(dir.filePath("mended.Q7")).toString(), false, true));
+        QVERIFY(statuses(status).contains(MetaModule::SAVING_TO_FILE_SUCCESS));
+        QVERIFY(QFileInfo(dir.filePath("mended.Q7")).isFile());
+    }
+
     // The commissioning tool's search while its unit is busy with the restart that ends a save is kept, not refused
     // as a request on a busy unit, and answered: by the identification once the unit is read again, or once the unit
     // is free when that read fails while the unit stays linked.

@@ -237,6 +237,75 @@ class tst_GeneratedInstallations : public QObject
             3 * installationWaitMs);
     }
 
+    // A group added and named, then the unit lost. The automatic save keeps the edit, and the user's file it is
+    // moved to loads it back; where that save is refused (its place takes no file), the user reads why, the views
+    // keep the configuration as it was, and a file the user then saves loads it back. Empty when all went so; the
+    // registries then hold what was loaded, to be compared with before (which takes the edit in).
+    static QString lostAfterAnEdit(Rig& rig, bool saveRefused, const QString& file, QStringList& before)
+    {
+        Configurator* plugin = rig.configurator.get();
+        const QString automatic = Configurator::temporaryFilePath(QStringLiteral("Report.Q7"));
+        // The folder in the file's place goes whatever the way's end, or every later loss would be refused its save.
+        const auto clear = [automatic] {
+            QDir(automatic).removeRecursively();
+            QFile::remove(automatic);
+        };
+        clear();
+        const std::unique_ptr<void, std::function<void(void*)>> cleared(plugin, [clear](void*) { clear(); });
+        if (saveRefused && !QDir().mkpath(automatic)) {
+            return QStringLiteral("the automatic save's place was not taken");
+        }
+        QSignalSpy added(plugin, &Configurator::addNewEventGroup);
+        plugin->uiEventHappened(E::USER_PRESSED_ADD_NEW_EVENTGROUP, int(EventGroupModel::SHEV));
+        if (added.isEmpty()) {
+            return QStringLiteral("the group was not added");
+        }
+        plugin->uiEventHappened(E::USER_PRESSED_UPDATE_EVENTGROUP_NAME,
+            QVariantList { added.first().at(1).toInt(), QStringLiteral("Edited before the loss") });
+        plugin->getCurrentConfigurations(31);
+        before = GeneratedInstallation::canonical();
+
+        QSignalSpy removed(plugin, &Configurator::deviceRemoved);
+        QSignalSpy notified(plugin, &Configurator::notifyUserDeviceRemoved);
+        QSignalSpy boxes(plugin, &Configurator::messageSend);
+        rig.server.goAway();
+        const bool told = QTest::qWaitFor(
+            [&] { return !notified.isEmpty() || texts(boxes).join('|').contains(QLatin1String("#DeviceRemoved")); },
+            3 * installationWaitMs);
+        if (!told) {
+            return QStringLiteral("the loss of the unit was not told");
+        }
+        QSignalSpy status(plugin, &Configurator::updateControlUnitStatus);
+        if (!saveRefused) {
+            if (notified.isEmpty()) {
+                return QStringLiteral("the lost unit's configuration was not kept: ") + texts(boxes).join('|');
+            }
+            // The removed-unit dialog's save moves the automatic save to the user's file.
+            plugin->setIsSavingForDevicedRemoved(true);
+            plugin->uiEventHappened(E::USER_PRESSED_SAVE_CONFIGURATION_TO_FILE, QVariantList { urlOf(file), false });
+        } else {
+            if (!texts(boxes).join('|').contains(QLatin1String("#DeviceRemovedNotSaved"))) {
+                return QStringLiteral("the refused save did not reach the user: ") + texts(boxes).join('|');
+            }
+            if (!removed.isEmpty() || !notified.isEmpty()) {
+                return QStringLiteral("the views were closed over a configuration that was not saved");
+            }
+            if (GeneratedInstallation::canonical() != before) {
+                return QStringLiteral("the views did not keep the configuration");
+            }
+            QDir(automatic).removeRecursively();
+            plugin->saveConfigurationToFile(urlOf(file), false, true);
+        }
+        if (!QFileInfo(file).isFile()) {
+            return QStringLiteral("the configuration was not saved to the user's file");
+        }
+        plugin->loadConfigurationFromFile(urlOf(file), true);
+        if (!waitForLoaded(status, installationWaitMs)) {
+            return QStringLiteral("the user's file was not loaded");
+        }
+        return QString();
+    }
+
     // Draws the report as its button does and says which groups, members or units it leaves out (empty when none).
     QString reportDifferences(Rig& rig)
     {
@@ -336,6 +405,9 @@ class tst_GeneratedInstallations : public QObject
         if (way == QLatin1String("matrix clicks and a unit deleted")) {
             return GeneratedInstallation::clickAndDeleteDifferences(*plugin).join('\n');
         }
+        if (way == QLatin1String("output removals at a full document")) {
+            return GeneratedInstallation::removalDifferences(*plugin, file).join('\n');
+        }
         if (way == QLatin1String("file")) {
             QSignalSpy saved(plugin, &Configurator::updateControlUnitStatus);
             plugin->saveConfigurationToFile(urlOf(file), false, true);
@@ -346,6 +418,11 @@ class tst_GeneratedInstallations : public QObject
             plugin->loadConfigurationFromFile(urlOf(file), true);
             if (!waitForLoaded(status, installationWaitMs)) {
                 return QStringLiteral("the file was not loaded");
+            }
+        } else if (way.startsWith(QLatin1String("unit lost after an edit"))) {
+            const QString failed = lostAfterAnEdit(rig, way.endsWith(QLatin1String("refused")), file, before);
+            if (!failed.isEmpty()) {
+                return failed;
             }
         } else if (way.startsWith(QLatin1String("unit over"))) {
             const QString failed = saveToUnits(plugin);
@@ -440,7 +517,8 @@ private slots:
         QTest::addColumn<QString>("fixed");
         const QList<const char*> ways { "file", "unit over TCP", "unit over USB HID", "backup of all units",
             "backup of the connected unit alone", "backup, a vent group added, the connected unit restored alone",
-            "report", "matrix clicks and a unit deleted" };
+            "report", "matrix clicks and a unit deleted", "output removals at a full document",
+            "unit lost after an edit", "unit lost after an edit, the automatic save refused" };
         for (quint32 seed : seeds()) {
             for (const char* way : ways) {
                 QTest::newRow(qPrintable(QStringLiteral("seed %1, %2").arg(seed).arg(QLatin1String(way))))

@@ -198,6 +198,64 @@ private slots:
         QCOMPARE(refreshed.size(), 3);
     }
 
+    // A header click on an output column fills the column and a second click empties it, for every kind and every
+    // output column. A relay output is matched by its unit, module and output number: a vent group's relay module
+    // offers each output once per function (open, close, stop), and the column takes in one of them per output, as
+    // the row does, never all three.
+    void outputColumnsOfEveryKind_data()
+    {
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<int>("type");
+        for (EventGroupModel::Type kind : { EventGroupModel::SHEV, EventGroupModel::VENT, EventGroupModel::WEATHER,
+                 EventGroupModel::NOTIFICATION, EventGroupModel::KNX }) {
+            const QString name = EventGroupModel::typeKey(kind);
+            QTest::addRow("%s, drive lines", qPrintable(name)) << int(kind) << int(SensorActuator::DRIVE_LINE);
+            for (int relay = SensorActuator::RELAY_ONE; relay <= SensorActuator::RELAY_SIX; ++relay) {
+                QTest::addRow("%s, relay output %d", qPrintable(name), relay - SensorActuator::RELAY_ONE + 1)
+                    << int(kind) << relay;
+            }
+        }
+    }
+
+    void outputColumnsOfEveryKind()
+    {
+        QFETCH(int, kind);
+        QFETCH(int, type);
+        rig = std::make_unique<Rig>();
+        rig->configurator = std::make_unique<Configurator>(ProductRegistry::KLV5200_PLUS, false);
+        Configurator* plugin = rig->configurator.get();
+        plugin->initializeVirtualDevice();
+        plugin->createVirtualControlUnit({ Type::MM, Type::PM, Type::CM, Type::DM, Type::RM6, Type::DM }, false);
+        const int uiId = newGroup(plugin, EventGroupModel::Type(kind));
+        QVERIFY(uiId != 0);
+        const auto group = EventGroupManager::instance()->getEventGroupController(uiId)->getModel();
+        ModuleManager* modules = ModuleManager::instance();
+        const auto column = QVariantList { QVariantList { type }, uiId, 0 };
+
+        plugin->uiEventHappened(TvEvents::USER_PRESSED_MATRIX_COLUMN, column);
+        // Per module: its drive lines of the kind each, one relay object per output number.
+        int expectedAll = 0;
+        for (const auto& module : modules->getModules(0)) {
+            const auto offered = module->getActuatorsFromType(EventGroupModel::Type(kind), SensorActuator::Type(type));
+            const bool selectable = modules->isDriveLineSelectable(kind, 0, module->getModuleId());
+            const int expected = !selectable || offered.isEmpty() ? 0
+                : type == SensorActuator::DRIVE_LINE              ? offered.size()
+                                                                  : 1;
+            int held = 0;
+            for (const auto& actuator : group->getActuators()) {
+                held += actuator->moduleId() == module->getModuleId() && actuator->type() == type ? 1 : 0;
+            }
+            QCOMPARE(held, expected);
+            expectedAll += expected;
+        }
+        // Vent and SHEV groups take every output column of these modules.
+        QVERIFY(expectedAll > 0 || (kind != EventGroupModel::VENT && kind != EventGroupModel::SHEV));
+        QCOMPARE(group->getActuators().size(), expectedAll);
+
+        plugin->uiEventHappened(TvEvents::USER_PRESSED_MATRIX_COLUMN, column);
+        QCOMPARE(group->getActuators().size(), 0);
+    }
+
     // However a user edit puts a drive line into a KNX group or takes it out, the drive module follows: KNX
     // operation while a KNX group drives it (its line leaves the vent group), standard operation once none does.
     void knxMembershipSwitchesTheDriveModule_data()

@@ -3164,6 +3164,10 @@ Please use a USB connection to update the firmware.</source>
         <translation>已保存，但不含控制单元 %1 的事件组：无法从该单元读取这些事件组。</translation>
     </message>
     <message>
+        <source>#DeviceRemovedNotSaved</source>
+        <translation>与控制单元的连接已断开。所编辑的配置无法自动保存，因此保留在视图中：请修正后将其保存到文件。原因：</translation>
+    </message>
+    <message>
         <source>#DeviceRemovedNothingKept</source>
         <translation>在读取控制单元的配置之前与其连接已断开。没有可保留的配置。</translation>
     </message>

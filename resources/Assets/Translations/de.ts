@@ -3164,6 +3164,10 @@ Bitte verwenden Sie eine USB-Verbindung, um die Firmware zu aktualisieren.</tran
         <translation>Ohne die Ereignisgruppen der Zentrale %1 gespeichert: Sie konnten nicht von der Zentrale gelesen werden.</translation>
     </message>
     <message>
+        <source>#DeviceRemovedNotSaved</source>
+        <translation>Die Verbindung zur Zentrale wurde getrennt. Die bearbeitete Konfiguration konnte nicht automatisch gesichert werden und bleibt deshalb in der Ansicht: bitte korrigieren und in eine Datei speichern. Grund:</translation>
+    </message>
+    <message>
         <source>#DeviceRemovedNothingKept</source>
         <translation>Die Verbindung zur Zentrale wurde getrennt, bevor ihre Konfiguration gelesen war. Es gibt keine Konfiguration, die aufbewahrt werden kann.</translation>
     </message>

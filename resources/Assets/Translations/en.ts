@@ -3164,6 +3164,10 @@ Please use a USB connection to update the firmware.</translation>
         <translation>Saved without the event groups of control unit %1: they could not be read from the unit.</translation>
     </message>
     <message>
+        <source>#DeviceRemovedNotSaved</source>
+        <translation>The connection to the control unit was lost. The edited configuration could not be saved automatically, so it stays in the views: mend it and save it to a file. Reason:</translation>
+    </message>
+    <message>
         <source>#DeviceRemovedNothingKept</source>
         <translation>The connection to the control unit was lost before its configuration was read. There is no configuration to keep.</translation>
     </message>

@@ -3164,6 +3164,10 @@ Veuillez utiliser une connexion USB pour mettre à jour le firmware.</translatio
         <translation>Enregistré sans les groupes d&apos;événements de la centrale %1 : ils n&apos;ont pas pu être lus sur la centrale.</translation>
     </message>
     <message>
+        <source>#DeviceRemovedNotSaved</source>
+        <translation>La connexion à la centrale a été perdue. La configuration modifiée n&apos;a pas pu être sauvegardée automatiquement, elle reste donc affichée : corrigez-la et enregistrez-la dans un fichier. Raison :</translation>
+    </message>
+    <message>
         <source>#DeviceRemovedNothingKept</source>
         <translation>La connexion à la centrale a été perdue avant la lecture de sa configuration. Il n&apos;y a aucune configuration à conserver.</translation>
     </message>

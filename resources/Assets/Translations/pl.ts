@@ -3164,6 +3164,10 @@ Do aktualizacji użyj połączenia USB.</translation>
         <translation>Zapisano bez grup zdarzeń centrali %1: nie udało się ich odczytać z centrali.</translation>
     </message>
     <message>
+        <source>#DeviceRemovedNotSaved</source>
+        <translation>Połączenie z centralą zostało przerwane. Edytowanej konfiguracji nie udało się zapisać automatycznie, dlatego pozostaje w widoku: popraw ją i zapisz do pliku. Powód:</translation>
+    </message>
+    <message>
         <source>#DeviceRemovedNothingKept</source>
         <translation>Połączenie z centralą zostało przerwane przed odczytaniem jej konfiguracji. Nie ma konfiguracji do zachowania.</translation>
     </message>

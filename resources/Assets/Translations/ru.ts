@@ -3164,6 +3164,10 @@ Please use a USB connection to update the firmware.</source>
         <translation>Сохранено без групп событий блока управления %1: их не удалось прочитать из блока.</translation>
     </message>
     <message>
+        <source>#DeviceRemovedNotSaved</source>
+        <translation>Соединение с блоком управления было потеряно. Изменённую конфигурацию не удалось сохранить автоматически, поэтому она остаётся в окне: исправьте её и сохраните в файл. Причина:</translation>
+    </message>
+    <message>
         <source>#DeviceRemovedNothingKept</source>
         <translation>Соединение с блоком управления было потеряно до чтения его конфигурации. Сохранять нечего.</translation>
     </message>
