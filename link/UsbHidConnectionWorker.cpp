@@ -142,7 +142,7 @@ int UsbHidConnectionWorker::readReport(QByteArray& report, int maxLength, int ti
     }
 }
 
-bool UsbHidConnectionWorker::dropLateAnswer(int silenceMs, QByteArray* first)
+bool UsbHidConnectionWorker::dropLateAnswer(int silenceMs, QByteArray* first, bool* pieceRefused)
 {
     // Answers name no request: one that begins after its read has ended would be taken for the next request's. So
     // nothing more is sent until the device has been silent for silenceMs; whatever arrives meanwhile is that late
@@ -155,6 +155,10 @@ bool UsbHidConnectionWorker::dropLateAnswer(int silenceMs, QByteArray* first)
     while (mDevice && (result = readReport(report, inputReportLength, silenceMs)) > 0) {
         if (first && !dropped) {
             *first = report.left(result);
+        }
+        if (pieceRefused && result > 1 && report.at(1) == 0) {
+            // A piece's answer carries its status behind the marker.
+            *pieceRefused = true;
         }
         dropped = true;
         if (streaming.elapsed() > mTimings.replyStreamLimitMs) {
@@ -277,6 +281,19 @@ void UsbHidConnectionWorker::writeCommand(QByteArray data, QObject* context, Wri
             if (late.size() > 1 && late.at(0) != 0) {
                 // The packet before's own acknowledgement, in its place among the others; a 0 is a refusal.
                 receiveBuffer.append(late.at(1));
+            }
+        }
+        if (lastPiece && offset == 0 && mSilenceDueMs > 0) {
+            // The unit answers in order: an earlier piece's answer still under way would come first and be taken for
+            // the last piece's, and a refusal behind it would go unread. Its silence is kept before the last piece,
+            // and a refusal in it fails the update as one found before any other piece does.
+            const int silenceMs = mSilenceDueMs;
+            mSilenceDueMs = 0;
+            bool refused = false;
+            dropLateAnswer(silenceMs, nullptr, &refused);
+            if (refused && earlierPieceAnswers) {
+                qCritical() << "Error response for an earlier piece.";
+                receiveBuffer.append('\0');
             }
         }
         // Every packet, of every request, waits until no answer to an earlier send can still come.

@@ -53,8 +53,9 @@ private:
     // silence owed to the next send whose answer counts.
     void keepLateAnswerAway(bool answerUnread = false);
     // After a read that ended by its wait: waits until the link has been silent for silenceMs, dropping what arrives
-    // meanwhile; true when something arrived. The first report that arrived goes to first, where given.
-    bool dropLateAnswer(int silenceMs, QByteArray* first = nullptr);
+    // meanwhile; true when something arrived. The first report that arrived goes to first, where given; pieceRefused,
+    // where given, is set when one of them is a piece's refusal.
+    bool dropLateAnswer(int silenceMs, QByteArray* first = nullptr, bool* pieceRefused = nullptr);
     // One read of at most maxLength bytes, waiting up to timeoutMs in short slices.
     int readReport(QByteArray& report, int maxLength, int timeoutMs);
 

@@ -39,8 +39,8 @@ LinkTimings flashTimings()
 
 struct FlashRig : SimDeviceRig
 {
-    FlashRig()
-        : SimDeviceRig(SimLink::Hid, flashTimings())
+    explicit FlashRig(const LinkTimings& timings = flashTimings())
+        : SimDeviceRig(SimLink::Hid, timings)
         , models(QSharedPointer<SimDeviceModels>::create())
     {
         link.unit().setRestartAwayMs(100);
@@ -95,6 +95,8 @@ private slots:
     void initTestCase() { QStandardPaths::setTestModeEnabled(true); }
     void answerBeforeTheRestart_data();
     void answerBeforeTheRestart();
+    void earlierPieceAnsweredLate_data();
+    void earlierPieceAnsweredLate();
 };
 
 void tst_LastPieceAnswers::answerBeforeTheRestart_data()
@@ -185,6 +187,78 @@ void tst_LastPieceAnswers::answerBeforeTheRestart()
     }
     QVERIFY(!rig.device->isUpdatingFirmware());
     QVERIFY(!rig.device->isBusy());
+}
+
+void tst_LastPieceAnswers::earlierPieceAnsweredLate_data()
+{
+    QTest::addColumn<bool>("controlModule");
+    QTest::newRow("piece before the last control-module piece") << true;
+    QTest::newRow("page before a module's end marker") << false;
+}
+
+// The piece sent before the last one is acknowledged after its own read has ended, and the last one is refused at
+// once: the unit answers in order, so the late acknowledgement comes first. It is that piece's answer, not the last
+// one's, and the refusal behind it still fails the update.
+void tst_LastPieceAnswers::earlierPieceAnsweredLate()
+{
+    QFETCH(bool, controlModule);
+
+    // Waits long enough that a loaded machine does not send the last piece only after the late acknowledgement is in.
+    LinkTimings timings = flashTimings();
+    timings.liveDataReadTimeoutMs = 200;
+    FlashRig rig(timings);
+    QVERIFY(rig.open());
+    SimControlUnit& sim = rig.link.unit();
+    SimFault late;
+    SimFault refused;
+    late.kind = SimFault::LateAnswer;
+    refused.kind = SimFault::Refused;
+    if (controlModule) {
+        const QByteArray image = SimFirmwareImages::controlModuleImage(56 * 3 - 10, 4);
+        QVERIFY(rig.load(FirmwareManager::KLV5200_CM_FLASH, image));
+        const int pieces = static_cast<int>((image.size() + 55) / 56);
+        late.match = refused.match = QByteArray(1, '\x13');
+        late.skip = pieces - 2;
+        refused.skip = pieces - 1;
+        // Flash pieces are not awaited: any delay makes the acknowledgement late; it comes within the silence the
+        // link keeps after a piece's read (its live-data wait).
+        late.delayMs = timings.liveDataReadTimeoutMs / 2;
+    } else {
+        SimModule imk;
+        imk.moduleId = moduleId;
+        imk.type = StandardModuleModel::IMK;
+        sim.setModule(0, imk);
+        QVERIFY(rig.load(FirmwareManager::KLV5200_IMK_FLASH,
+            SimFirmwareImages::intelHex(SimFirmwareImages::firmwareBytes(300, 11))));
+        rig.manager->loadFirmware(FirmwareManager::KLV5200_IMK_EEP, rig.dir.filePath("missing"));
+        // Pages go from the last down to page 0, which is sent empty first; the end marker is page 2048 (the page
+        // number stands at byte 9 of the request).
+        late.match = refused.match = bytes({ 0x2C, 0x0B });
+        late.matchAt = bytes({ 0x00, 0x00 });
+        refused.matchAt = bytes({ 0x08, 0x00 });
+        late.matchOffset = refused.matchOffset = 9;
+        late.skip = 1;
+        // After the block's read (its live-data wait), within the silence that read leaves owed.
+        late.delayMs = timings.liveDataReadTimeoutMs * 3 / 2;
+    }
+    sim.addFault(late);
+    sim.addFault(refused);
+
+    rig.device->updateFirmware(
+        controlModule ? StandardModuleModel::CM : StandardModuleModel::IMK, 0, controlModule ? 66 : moduleId);
+    QVERIFY2(QTest::qWaitFor(
+                 [&]() { return rig.events.contains("restartSignal") || !rig.failures.isEmpty(); }, updateTimeoutMs),
+        qPrintable(rig.statuses.join('|')));
+    QTest::qWait(2 * rig.link.timings().monitorIntervalMs);
+    const QList<QByteArray> requests = rig.requests(false);
+    QCOMPARE(rig.failures,
+        QStringList { controlModule ? QStringLiteral("#FirmwareFlashError")
+                                    : QStringLiteral("#FirmwareFlashError #ModuleId 3") });
+    QVERIFY(!rig.events.contains(finished));
+    QVERIFY(!rig.events.contains("restartSignal"));
+    QVERIFY(!requests.contains(bytes({ 0x23, 0x00 })));
+    QVERIFY(!requests.contains(bytes({ 0x2C, 0x0F, 0x00 })));
+    QVERIFY(!rig.device->isUpdatingFirmware());
 }
 
 QTEST_GUILESS_MAIN(tst_LastPieceAnswers)
