@@ -445,6 +445,8 @@ private:
     PrintManager* printManager = nullptr;
     // The report's cover texts are being written to the units: a maintenance chain that fails now is the report's.
     bool reportAwaitsCoverTexts = false;
+    // The report waits for the units' live values: a unit lost meanwhile ends the walk without them, and the report.
+    bool reportAwaitsLiveData = false;
     // The views' vent-group list, made on the first read of the property and kept as this controller's child.
     mutable QPointer<VentProxyModel> ventProxy;
     QList<QSharedPointer<StandardModuleModel>> firmwareUpdateQueue;

@@ -100,6 +100,7 @@ void Configurator::startVksReport()
     connect(printManager, &PrintManager::finished, this, &Configurator::onReportFinished, directUnique);
     reportLiveData.clear();
     emit newStatusMessage(QCoreApplication::translate("Configurator", "#GetLiveDatas"));
+    reportAwaitsLiveData = true;
     device->getAllLiveData(getCurrentConfigurations(31));
 }
 
@@ -122,6 +123,9 @@ bool Configurator::endReportWithoutUnits()
 void Configurator::onReceivedAllLiveData(QHash<char, QVariantMap> liveDatas, char canId, bool isLastOne)
 {
     reportLiveData[canId] = liveDatas;
+    if (isLastOne) {
+        reportAwaitsLiveData = false;
+    }
     if (isLastOne && printManager) {
         printManager->createReport(getCurrentConfigurations(31), reportLiveData);
     }

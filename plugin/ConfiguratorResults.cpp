@@ -193,6 +193,12 @@ void Configurator::handleDeviceRemoved()
     // installation found must not start it.
     pendingReload = PendingReload::None;
     emit newStatusMessage(QCoreApplication::translate("Configurator", "#DeviceRemoved"));
+    if (reportAwaitsLiveData) {
+        // The walk ended with the unit, before the last unit's values the report is drawn on: the report ends here,
+        // and the views waiting for it are usable again.
+        reportAwaitsLiveData = false;
+        emit updateControlUnitStatus(31, MetaModule::REPORT_FAILED);
+    }
     if (initialLoading) {
         emit deviceRemoved();
         return;
@@ -260,6 +266,7 @@ void Configurator::onDeviceOperationFailed(Device::Operation operation, QString 
         answerKeptSearch();
         break;
     case Device::Operation::LiveData:
+        reportAwaitsLiveData = false;
         emit updateControlUnitStatus(31, MetaModule::REPORT_FAILED);
         break;
     case Device::Operation::Firmware:
@@ -390,6 +397,7 @@ void Configurator::getAllLiveDataForPdfReport()
         return;
     }
     emit newStatusMessage(QCoreApplication::translate("Configurator", "#GetLiveDatas"));
+    reportAwaitsLiveData = true;
     device->getAllLiveData(getCurrentConfigurations(31));
 }
 

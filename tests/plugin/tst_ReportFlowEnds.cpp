@@ -1,8 +1,8 @@
 // Every end of the report started from the control panel against the simulated installation: the cover texts
 // written, refused or not answered, no unit (after a read the units refused), an installation locked by a password
-// that was not entered, and a report file that cannot be written. Each ends once, as finished or failed with its
-// reason, and the control panel beside it (its QML against the real plug-in) gives "Save to unit" and "Load from
-// unit" back.
+// that was not entered, a unit lost while its live values are collected, and a report file that cannot be written. Each
+// ends once, as finished or failed with its reason, and the control panel beside it (its QML against the real plug-in)
+// gives "Save to unit" and "Load from unit" back.
 #include "FrameViewRig.h"
 #include "PdfText.h"
 
@@ -93,6 +93,9 @@ private slots:
             << "#NoUnitRead" << QList<int>() << false;
         QTest::newRow("locked by a password not entered") << "locked" << MetaModule::REPORT_FAILED << "Configurator"
                                                           << "#UnitLockedByPassword" << QList<int>() << false;
+        // The installation goes away while its live values are collected, and stays away.
+        QTest::newRow("unit lost during the live values") << "lost" << MetaModule::REPORT_FAILED << "Configurator"
+                                                          << "#DeviceRemoved" << both << true;
         QTest::newRow("the report file not written") << "no file" << MetaModule::REPORT_FAILED << "Configurator"
                                                      << "#ErrorCreatingPDF" << both << true;
     }
@@ -159,6 +162,14 @@ private slots:
             // Every attempt of unit 1's write.
             fault.times = -1;
             rig.unit.addFault(fault);
+        } else if (setup == QLatin1String("lost")) {
+            SimFault away;
+            away.kind = SimFault::DisconnectMidTransfer;
+            away.match = QByteArray("\x29\x1E", 2);
+            // After the first module's values.
+            away.skip = 1;
+            away.delayMs = 10 * chainTimeoutMs;
+            rig.unit.addFault(away);
         }
         QVERIFY(panel->isEnabled());
         QVERIFY(save->isEnabled() && load->isEnabled());
