@@ -600,22 +600,31 @@ private slots:
 
     // Each unit of an installation configured from its file, the next one plugged in after "Next": the file is read
     // again for the unit found, and its part for the unit's CAN id compared and imported. A file of fewer units than
-    // chosen is asked about once, for the first unit.
+    // chosen is asked about once, for the first unit, also when a unit built unlike the file is searched for again.
     void everyUnitFromFile_data()
     {
         QTest::addColumn<int>("chosen");
         QTest::addColumn<int>("fileUnits");
-        QTest::newRow("as many units") << 3 << 3;
-        QTest::newRow("fewer units") << 3 << 2;
+        // The unit (1 .. fileUnits; 0: none) first found built unlike the file: the technician plugs in one built as
+        // the file says and searches again.
+        QTest::addColumn<int>("searchAgainAt");
+        QTest::newRow("as many units") << 3 << 3 << 0;
+        QTest::newRow("fewer units") << 3 << 2 << 0;
+        QTest::newRow("fewer units, unit 1 searched again") << 3 << 2 << 1;
+        QTest::newRow("fewer units, unit 2 searched again") << 3 << 2 << 2;
     }
 
     void everyUnitFromFile()
     {
         QFETCH(int, chosen);
         QFETCH(int, fileUnits);
+        QFETCH(int, searchAgainAt);
         ToolRig t;
         QVERIFY(t.central);
         t.player.fileUnits = fileUnits;
+        const QVariantList builtAsTheFile = t.player.fileModules;
+        const QVariantList builtUnlikeTheFile = builtAsTheFile + QVariantList { int(Type::DM) };
+        t.player.unitModules = searchAgainAt == 1 ? builtUnlikeTheFile : builtAsTheFile;
         auto* option = t.central->property("optionPopup").value<QObject*>();
         QSignalSpy questions(option, SIGNAL(opened()));
         QVERIFY(t.click("configureWithFileButton", "landingPage"));
@@ -632,7 +641,17 @@ private slots:
         QQuickItem* configuration = t.page("configurationPage");
         // The units the file holds a part for.
         for (int unit = 1; unit <= fileUnits; ++unit) {
+            if (unit == searchAgainAt) {
+                // The module page may show before the loop comes here: the unit is read as soon as it is found.
+                QTRY_VERIFY2(t.current() == t.page("modulePage") || configuration->property("hasFailed").toBool(),
+                    qPrintable(t.rig.plugin->transcript().join('\n')));
+                QCOMPARE(t.current(), t.page("modulePage"));
+                t.player.unitModules = builtAsTheFile;
+                QVERIFY(t.click("searchAgainButton", "modulePage"));
+            }
             QCOMPARE(t.current(), configuration);
+            // The file is read for every unit found, the one found again too.
+            const int reads = unit + (searchAgainAt > 0 && unit >= searchAgainAt ? 1 : 0);
             QTRY_VERIFY2(configuration->property("stepsDone").toBool() || configuration->property("hasFailed").toBool(),
                 qPrintable(t.rig.plugin->transcript().join('\n')));
             QVERIFY2(!configuration->property("hasFailed").toBool(), qPrintable(t.rig.plugin->transcript().join('\n')));
@@ -643,7 +662,7 @@ private slots:
                 qPrintable(transcript.join('\n')));
             QVERIFY(transcript.contains(QStringLiteral("GET_MODULES_FROM_FILE %1").arg(unit)));
             QVERIFY(transcript.contains(QStringLiteral("USER_PRESSED_RESTORE_BACKUP [%1]").arg(unit)));
-            QCOMPARE(t.rig.plugin->events().count(E::USER_PRESSED_START_CONFIGURATION_FROM_DIALOG), unit);
+            QCOMPARE(t.rig.plugin->events().count(E::USER_PRESSED_START_CONFIGURATION_FROM_DIALOG), reads);
             QCOMPARE(t.rig.plugin->events().count(E::USER_PRESSED_RESTORE_BACKUP), unit);
             QCOMPARE(t.rig.plugin->events().count(E::USER_PRESSED_ALL_FIRMWARE_UPDATE), unit);
             QCOMPARE(t.find("factoryStep", "configurationPage")->property("finishedText").toString(),
@@ -654,6 +673,7 @@ private slots:
             QTRY_VERIFY(t.page("savingPage")->property("isFinished").toBool());
             if (unit < fileUnits) {
                 QTRY_VERIFY(t.find("nextUnitPrompt", "savingPage")->isVisible());
+                t.player.unitModules = unit + 1 == searchAgainAt ? builtUnlikeTheFile : builtAsTheFile;
                 QVERIFY(t.click("savingNextButton", "savingPage"));
             }
         }
