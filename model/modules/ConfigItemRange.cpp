@@ -117,6 +117,8 @@ bool isFlagItem(StandardModuleModel::ConfigItems item)
 enum class Kind
 {
     Text,
+    // A text, or the date a unit reports for its module's firmware.
+    FirmwareDate,
     DateTime,
     Flag,
     // A count, a choice, a time in whole seconds: what the unit takes as an integer word.
@@ -130,9 +132,10 @@ enum class Kind
 Kind kindOf(StandardModuleModel::ConfigItems item)
 {
     switch (item) {
+    case Items::FIRMWARE_DATE:
+        return Kind::FirmwareDate;
     case Items::NAME:
     case Items::FIRMWARE_VERSION:
-    case Items::FIRMWARE_DATE:
     case Items::AVAILABLE_FIRMWARE_VERSION:
     case Items::AVAILABE_FIRMWARE_DATE:
     case Items::HARDWARE_REVISION:
@@ -155,6 +158,13 @@ Kind kindOf(StandardModuleModel::ConfigItems item)
     default:
         return isFlagItem(item) ? Kind::Flag : Kind::Whole;
     }
+}
+
+// A module's firmware date: the text it starts with, or the date its unit reported (a saved file keeps it as a date,
+// a unit's document as its text). A date of no day is none.
+bool isFirmwareDate(const QVariant& value)
+{
+    return value.userType() == QMetaType::QString || (value.userType() == QMetaType::QDate && value.toDate().isValid());
 }
 
 // A number as a document or a saved file holds one: never a text, a flag or null.
@@ -191,6 +201,12 @@ ConfigItemRange::Stored readKind(Kind kind, const QVariant& current, const QVari
         return Stored::Read;
     case Kind::Text:
         if (stored.userType() != QMetaType::QString) {
+            return Stored::WrongKind;
+        }
+        read = stored;
+        return Stored::Read;
+    case Kind::FirmwareDate:
+        if (!isFirmwareDate(stored)) {
             return Stored::WrongKind;
         }
         read = stored;
@@ -271,6 +287,9 @@ bool ConfigItemRange::fits(StandardModuleModel::ConfigItems item, const QVariant
     }
     if (kindOf(item) == Kind::Text) {
         return value.userType() == QMetaType::QString;
+    }
+    if (kindOf(item) == Kind::FirmwareDate) {
+        return isFirmwareDate(value);
     }
     if (isFlagItem(item)) {
         return isFlag(value);

@@ -6,8 +6,8 @@
 
 // The values a configuration item may take: its range and unit or its choices, as the editing views offer them.
 // A value outside is refused, never stored and never sent to a unit clamped to the nearest limit. Texts (names,
-// firmware versions) take any text; items whose values are left open (the Kantrix module's switch behaviours ...)
-// any number; no item takes null, a list or a map.
+// firmware versions) take any text, a module's firmware date also the date its unit reports; items whose values are
+// left open (the Kantrix module's switch behaviours ...) any number; no item takes null, a list or a map.
 class ConfigItemRange
 {
 public:

@@ -335,6 +335,54 @@ private slots:
         QCOMPARE(storedItem(written, moduleId, item), fallback);
     }
 
+    // The firmware date a module reports is held as the date it is, not a text; a read keeps it, and so does a file
+    // saved of the read and loaded again, without a word about the item.
+    void firmwareDateAModuleReportsIsKept()
+    {
+        rig = std::make_unique<Rig>();
+        rig->simulateUnits({ { 0, { Type::MM, Type::PM, Type::CM, Type::DM } } });
+        // The simulated modules report their firmware as built on 30 November 2023.
+        const QDate built(2023, 11, 30);
+        QVERIFY(rig->findUnit());
+        Configurator* plugin = rig->configurator.get();
+        {
+            QMutexLocker lock(&warningsLock);
+            warnings.clear();
+        }
+        QVERIFY(rig->load());
+        QTRY_VERIFY_WITH_TIMEOUT(!plugin->getDevice()->isBusy(), chainTimeoutMs);
+        const auto firmwareDates = [] {
+            QMap<int, QVariant> dates;
+            for (const auto& module : ModuleManager::instance()->getModules(0)) {
+                if (module->getType() != Type::MM) {
+                    dates.insert(module->getModuleId(), module->getConfigItem(StandardModuleModel::FIRMWARE_DATE));
+                }
+            }
+            return dates;
+        };
+        const QMap<int, QVariant> read = firmwareDates();
+        QCOMPARE(read.size(), 3);
+        for (const QVariant& date : read) {
+            QCOMPARE(date.toDate(), built);
+        }
+
+        const QString saved = dir.filePath("firmware.Q7");
+        QFile::remove(saved);
+        QVERIFY(plugin->saveConfigurationToFile(urlOf(saved), false, false));
+        QSignalSpy status(plugin, &Configurator::updateControlUnitStatus);
+        {
+            QMutexLocker lock(&warningsLock);
+            warnings.clear();
+        }
+        plugin->uiEventHappened(TvEvents::USER_PRESSED_LOAD_CONFIGURATION_FROM_FILE, urlOf(saved));
+        QVERIFY(waitForLoaded(status));
+        QCOMPARE(firmwareDates(), read);
+        const QStringList logged = recordedWarnings();
+        QVERIFY2(std::none_of(logged.cbegin(), logged.cend(),
+                     [](const QString& message) { return message.startsWith("Stored configuration item"); }),
+            qPrintable(logged.join('\n')));
+    }
+
     // A file its own reader would refuse is not written, and the user is told the reader's reason: here a date of a
     // time zone, which a saved file does not hold, standing as the control module's maintenance date (the unit's
     // document leaves it out, so the module keeps the date the clock gave it). Before, every such refusal read as a
