@@ -365,6 +365,12 @@ QString structureProblem(const QByteArray& bytes)
                     }
                 } else {
                     const int keySize = pos - 1 - start;
+                    // Qt keeps such a key's bytes, but turns them into text passing over the mark, so the key is
+                    // listed, and mapped, under a name that finds another key's value or none: the object and its
+                    // map form would read differently.
+                    if (keySize >= 3 && std::memcmp(data + start, "\xEF\xBB\xBF", 3) == 0) {
+                        return QStringLiteral("a key begins with a byte-order mark");
+                    }
                     fresh = !open.holds(data + start, keySize, heldRaw | heldEscaped | heldLoose);
                     if (fresh) {
                         open.hold(data + start, keySize, heldRaw);
