@@ -74,6 +74,8 @@ private slots:
     void keyEscapesAsQtDecodesThem_data();
     void keyEscapesAsQtDecodesThem();
     void repeatedKeysAsQtTakesThem();
+    void rawKeysAsQtComparesThem_data();
+    void rawKeysAsQtComparesThem();
     void keysAsTheMapFormNamesThem_data();
     void keysAsTheMapFormNamesThem();
     void partsOfADocument_data();
@@ -178,6 +180,8 @@ void tst_JsonReader::repeatedKeysLeakNothing_data()
         << QByteArray("{\"x\":{\"\\\xc3\":[1,[2]],\"\\ud7bf\\udfc3\":{\"c\":[]}}}");
     QTest::newRow("repeat spelled as an escaped surrogate pair")
         << QByteArray("{\"x\":{\"\\ud83d\\ude00\":[1,[2]],\"\xf0\x9f\x98\x80\":{\"c\":[]}}}");
+    QTest::newRow("repeat apart only behind a NUL byte")
+        << QByteArray("{\"x\":{\"k\0a\":[1,[2]],\"k\0b\":{\"c\":[]}}}", 36);
 }
 
 void tst_JsonReader::repeatedKeysLeakNothing()
@@ -305,6 +309,45 @@ void tst_JsonReader::repeatedKeysAsQtTakesThem()
     // Nothing Qt's parser could have lost of an accepted document is left unreachable.
     QCOMPARE(__lsan_do_recoverable_leak_check(), 0);
 #endif
+}
+
+// Qt compares two keys without an escape as C strings of their length: the bytes behind a NUL byte they hold are
+// not compared, so two such keys of one length that agree up to it are one key to Qt, while a key with an escape is
+// compared with them in full (each pair checked with Qt's own parser first).
+void tst_JsonReader::rawKeysAsQtComparesThem_data()
+{
+    QTest::addColumn<QByteArray>("first");
+    QTest::addColumn<QByteArray>("second");
+    QTest::addColumn<bool>("same");
+
+    QTest::newRow("apart only behind a NUL") << QByteArray("\0a", 2) << QByteArray("\0b", 2) << true;
+    QTest::newRow("apart only behind an inner NUL") << QByteArray("k\0ab", 4) << QByteArray("k\0\0c", 4) << true;
+    QTest::newRow("apart in length behind a NUL") << QByteArray("\0a", 2) << QByteArray("\0ab", 3) << false;
+    QTest::newRow("apart before a NUL") << QByteArray("a\0", 2) << QByteArray("b\0", 2) << false;
+    QTest::newRow("NUL against no NUL") << QByteArray("k\0", 2) << QByteArray("kk") << false;
+    QTest::newRow("apart behind an escaped NUL") << QByteArray("\0a", 2) << QByteArray("\\u0000b") << false;
+    QTest::newRow("same as an escaped NUL") << QByteArray("\0a", 2) << QByteArray("\\u0000a") << true;
+}
+
+void tst_JsonReader::rawKeysAsQtComparesThem()
+{
+    QFETCH(QByteArray, first);
+    QFETCH(QByteArray, second);
+    QFETCH(bool, same);
+    QCOMPARE(qtTakesForOne(first, second), same);
+
+    QString error;
+    for (const QByteArray& text :
+        { "{\"" + first + "\":[],\"" + second + "\":1}", "{\"" + second + "\":[],\"" + first + "\":1}" }) {
+        const QJsonDocument read = JsonReader::parse(text, &error);
+        QCOMPARE(read.isNull(), same);
+        QCOMPARE(error, same ? QStringLiteral("an object repeats a key") : QString());
+        // Among many keys, too.
+        QByteArray many = manyKeys(40, false);
+        many.chop(1);
+        many += ",\"" + first + "\":[],\"" + second + "\":1}";
+        QCOMPARE(JsonReader::parse(many).isNull(), same);
+    }
 }
 
 namespace {
