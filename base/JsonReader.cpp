@@ -93,19 +93,23 @@ bool skipString(const QByteArray& bytes, int& pos, bool* escaped)
 // How Qt's parser stores a key, and so which keys it takes for one. A key without an escape it keeps as its UTF-8
 // bytes; a key with an escape as UTF-16 units: its characters, a character above U+FFFF as a surrogate pair, each
 // escape as the unit it names (so two escaped halves of a pair make the pair, and a half without its partner stays a
-// lone surrogate). Two keys of one kind it compares byte by byte or unit by unit; a key of each kind by their
-// characters, a lone surrogate read as the replacement character.
+// lone surrogate). Two keys with escapes it compares unit by unit; two without as C strings of their length, so that
+// the bytes behind a NUL byte do not count; a key of each kind by their characters, a lone surrogate read as the
+// replacement character.
 //
 // The walk therefore holds each key in its exact form: the bytes of a key without an escape, and the units of one
 // with an escape written as UTF-8 would write them, a lone surrogate as the three bytes of its own code (bytes no
 // key without an escape can hold, as Qt accepts no such UTF-8). Equal exact forms are keys Qt takes for one. An
 // escaped key with a lone surrogate is held a second time, in its loose form (each lone surrogate as the
-// replacement character), which only keys without an escape are compared with.
+// replacement character), which only keys without an escape are compared with. A key without an escape is also held
+// cut at its first NUL byte (the bytes behind it made NUL), the form in which keys without an escape are compared
+// with one another.
 enum HeldAs : quint8
 {
     heldRaw = 1,
     heldEscaped = 2,
-    heldLoose = 4
+    heldLoose = 4,
+    heldRawCut = 8
 };
 
 void appendUtf8(QByteArray& bytes, uint code)
@@ -365,9 +369,27 @@ QString structureProblem(const QByteArray& bytes)
                     }
                 } else {
                     const int keySize = pos - 1 - start;
-                    fresh = !open.holds(data + start, keySize, heldRaw | heldEscaped | heldLoose);
-                    if (fresh) {
+                    // Qt keeps such a key's bytes, but turns them into text passing over the mark, so the key is
+                    // listed, and mapped, under a name that finds another key's value or none: the object and its
+                    // map form would read differently.
+                    if (keySize >= 3 && std::memcmp(data + start, "\xEF\xBB\xBF", 3) == 0) {
+                        return QStringLiteral("a key begins with a byte-order mark");
+                    }
+                    // Beside other keys without an escape, a key is held cut at its first NUL byte (the bytes behind
+                    // it made NUL), as Qt compares two such keys as C strings of their length.
+                    const char* cut = data + start;
+                    if (const void* nul = std::memchr(data + start, '\0', static_cast<size_t>(keySize))) {
+                        const int kept = static_cast<int>(static_cast<const char*>(nul) - (data + start));
+                        decodedKeys.push_back(QByteArray(data + start, kept).leftJustified(keySize, '\0'));
+                        cut = decodedKeys.back().constData();
+                    }
+                    fresh = !open.holds(data + start, keySize, heldEscaped | heldLoose)
+                        && !open.holds(cut, keySize, heldRawCut);
+                    if (fresh && cut == data + start) {
+                        open.hold(data + start, keySize, heldRaw | heldRawCut);
+                    } else if (fresh) {
                         open.hold(data + start, keySize, heldRaw);
+                        open.hold(cut, keySize, heldRawCut);
                     }
                 }
                 if (!fresh) {

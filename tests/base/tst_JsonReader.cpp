@@ -3,6 +3,8 @@
 #include <QRandomGenerator>
 #include <QtTest>
 
+#include <algorithm>
+
 #include "base/JsonReader.h"
 
 #if defined(__has_feature)
@@ -72,6 +74,10 @@ private slots:
     void keyEscapesAsQtDecodesThem_data();
     void keyEscapesAsQtDecodesThem();
     void repeatedKeysAsQtTakesThem();
+    void rawKeysAsQtComparesThem_data();
+    void rawKeysAsQtComparesThem();
+    void keysAsTheMapFormNamesThem_data();
+    void keysAsTheMapFormNamesThem();
     void partsOfADocument_data();
     void partsOfADocument();
     void excerptIsShort_data();
@@ -174,6 +180,8 @@ void tst_JsonReader::repeatedKeysLeakNothing_data()
         << QByteArray("{\"x\":{\"\\\xc3\":[1,[2]],\"\\ud7bf\\udfc3\":{\"c\":[]}}}");
     QTest::newRow("repeat spelled as an escaped surrogate pair")
         << QByteArray("{\"x\":{\"\\ud83d\\ude00\":[1,[2]],\"\xf0\x9f\x98\x80\":{\"c\":[]}}}");
+    QTest::newRow("repeat apart only behind a NUL byte")
+        << QByteArray("{\"x\":{\"k\0a\":[1,[2]],\"k\0b\":{\"c\":[]}}}", 36);
 }
 
 void tst_JsonReader::repeatedKeysLeakNothing()
@@ -301,6 +309,108 @@ void tst_JsonReader::repeatedKeysAsQtTakesThem()
     // Nothing Qt's parser could have lost of an accepted document is left unreachable.
     QCOMPARE(__lsan_do_recoverable_leak_check(), 0);
 #endif
+}
+
+// Qt compares two keys without an escape as C strings of their length: the bytes behind a NUL byte they hold are
+// not compared, so two such keys of one length that agree up to it are one key to Qt, while a key with an escape is
+// compared with them in full (each pair checked with Qt's own parser first).
+void tst_JsonReader::rawKeysAsQtComparesThem_data()
+{
+    QTest::addColumn<QByteArray>("first");
+    QTest::addColumn<QByteArray>("second");
+    QTest::addColumn<bool>("same");
+
+    QTest::newRow("apart only behind a NUL") << QByteArray("\0a", 2) << QByteArray("\0b", 2) << true;
+    QTest::newRow("apart only behind an inner NUL") << QByteArray("k\0ab", 4) << QByteArray("k\0\0c", 4) << true;
+    QTest::newRow("apart in length behind a NUL") << QByteArray("\0a", 2) << QByteArray("\0ab", 3) << false;
+    QTest::newRow("apart before a NUL") << QByteArray("a\0", 2) << QByteArray("b\0", 2) << false;
+    QTest::newRow("NUL against no NUL") << QByteArray("k\0", 2) << QByteArray("kk") << false;
+    QTest::newRow("apart behind an escaped NUL") << QByteArray("\0a", 2) << QByteArray("\\u0000b") << false;
+    QTest::newRow("same as an escaped NUL") << QByteArray("\0a", 2) << QByteArray("\\u0000a") << true;
+}
+
+void tst_JsonReader::rawKeysAsQtComparesThem()
+{
+    QFETCH(QByteArray, first);
+    QFETCH(QByteArray, second);
+    QFETCH(bool, same);
+    QCOMPARE(qtTakesForOne(first, second), same);
+
+    QString error;
+    for (const QByteArray& text :
+        { "{\"" + first + "\":[],\"" + second + "\":1}", "{\"" + second + "\":[],\"" + first + "\":1}" }) {
+        const QJsonDocument read = JsonReader::parse(text, &error);
+        QCOMPARE(read.isNull(), same);
+        QCOMPARE(error, same ? QStringLiteral("an object repeats a key") : QString());
+        // Among many keys, too.
+        QByteArray many = manyKeys(40, false);
+        many.chop(1);
+        many += ",\"" + first + "\":[],\"" + second + "\":1}";
+        QCOMPARE(JsonReader::parse(many).isNull(), same);
+    }
+}
+
+namespace {
+
+// Whether each key of every object, as Qt lists it, finds its own value again, and the object's map form keeps every
+// key apart: what a reader of the object and a reader of its map form both rely on.
+bool keysNameTheirValues(const QJsonValue& value)
+{
+    if (value.isArray()) {
+        const QJsonArray array = value.toArray();
+        return std::all_of(
+            array.begin(), array.end(), [](const QJsonValue& element) { return keysNameTheirValues(element); });
+    }
+    if (!value.isObject()) {
+        return true;
+    }
+    const QJsonObject object = value.toObject();
+    if (object.toVariantMap().size() != object.size()) {
+        return false;
+    }
+    for (auto member = object.begin(); member != object.end(); ++member) {
+        if (!object.contains(member.key()) || !keysNameTheirValues(member.value())) {
+            return false;
+        }
+    }
+    return true;
+}
+
+} // namespace
+
+// Qt's parser keeps a key's bytes, but turns a key into text as any UTF-8 text, passing over a byte-order mark that
+// leads it: such a key is listed and mapped under a name that finds another key's value, or none. The reader takes
+// a document exactly when every key names its own value (checked with Qt itself first), so that the device's reading
+// of the parsed object and a saved file's reading of its map form read the same.
+void tst_JsonReader::keysAsTheMapFormNamesThem_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<bool>("accepted");
+
+    QTest::newRow("byte-order mark leading a key beside the key")
+        << QByteArray("{\"name\":\"R\",\"\xEF\xBB\xBFname\":\"O\"}") << false;
+    QTest::newRow("byte-order mark leading the only key") << QByteArray("{\"\xEF\xBB\xBFname\":\"\"}") << false;
+    QTest::newRow("byte-order mark leading a key inside") << QByteArray("{\"x\":[{\"\xEF\xBB\xBF\":1}]}") << false;
+    QTest::newRow("two byte-order marks leading a key")
+        << QByteArray("{\"\xEF\xBB\xBF\xEF\xBB\xBFk\":1,\"\\ufeffk\":2}") << false;
+    QTest::newRow("byte-order mark within a key") << QByteArray("{\"a\xEF\xBB\xBF\":1,\"a\":2}") << true;
+    QTest::newRow("escaped byte-order mark leading a key") << QByteArray("{\"\\ufeffname\":1,\"name\":2}") << true;
+    QTest::newRow("byte-order mark leading the document") << QByteArray("\xEF\xBB\xBF{\"name\":1}") << true;
+    QTest::newRow("byte-order mark leading a value") << QByteArray("{\"x\":\"\xEF\xBB\xBFv\"}") << true;
+}
+
+void tst_JsonReader::keysAsTheMapFormNamesThem()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(bool, accepted);
+    QJsonParseError qtError {};
+    const QJsonDocument qt = QJsonDocument::fromJson(bytes, &qtError);
+    QCOMPARE(qtError.error, QJsonParseError::NoError);
+    QCOMPARE(keysNameTheirValues(qt.object()), accepted);
+
+    QString error;
+    QCOMPARE(!JsonReader::parse(bytes, &error).isNull(), accepted);
+    QCOMPARE(error.isEmpty(), accepted);
 }
 
 void tst_JsonReader::partsOfADocument_data()
