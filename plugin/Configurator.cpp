@@ -390,6 +390,13 @@ void Configurator::handleNewControlUnit(IDevice* foundDevice)
     if (!device) {
         return;
     }
+    if (!initialLoading && readWaitsForUserSave) {
+        // Reading it now would replace the only copy of the user's edits; it is read once they are saved to a file.
+        deviceRemovedHandled = false;
+        foundUnitWaitsForRead = true;
+        emit messageSend(tr("#ControlUnitFoundReadAfterSave"));
+        return;
+    }
     resetManagerInstances();
     // A unit on the link again: its next loss is one of its own and is told again.
     deviceRemovedHandled = false;
