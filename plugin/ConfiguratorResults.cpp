@@ -208,11 +208,13 @@ void Configurator::handleDeviceRemoved()
     if (ModuleManager* modules = ModuleManager::instance()) {
         modules->stopLiveData();
     }
+    // A unit found before this loss is gone with it; one found next is read unless only the views hold the edits.
+    foundUnitWaitsForRead = false;
+    readWaitsForUserSave = held && !kept;
     if (held && !kept) {
         // The automatic save was refused (a document beyond what a unit keeps, a folder that takes no file): closing
         // the views would lose the configuration with it. They keep it, and the user reads why, to mend it and save
         // it to a file of their own.
-        readWaitsForUserSave = true;
         emit messageSend(
             QCoreApplication::translate("Configurator", "#DeviceRemovedNotSaved") + QLatin1Char(' ') + savingRefusal);
         return;

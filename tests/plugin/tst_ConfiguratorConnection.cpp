@@ -648,10 +648,18 @@ private slots:
     }
 
     // The unit comes back while the views keep a configuration whose automatic save was refused: no file holds that
-    // configuration, so the found unit is not read over it. Once the user saved it to a file of their own, the unit is
-    // read as any unit found again is.
+    // configuration, so the found unit is not read over it. Once the user saved it to a file of their own, or the
+    // automatic save kept it at a later loss, the unit is read as any unit found again is.
+    void unitFoundAgainIsNotReadOverTheEditsNoFileHolds_data()
+    {
+        QTest::addColumn<bool>("savedByTheUser");
+        QTest::newRow("saved to the user's file") << true;
+        QTest::newRow("kept by the automatic save at the next loss") << false;
+    }
+
     void unitFoundAgainIsNotReadOverTheEditsNoFileHolds()
     {
+        QFETCH(bool, savedByTheUser);
         Rig rig;
         rig.simulateInstallation();
         QVERIFY(rig.findUnit());
@@ -687,6 +695,17 @@ private slots:
         QVERIFY(texts(messages).contains("#ControlUnitFoundReadAfterSave"));
 
         clear();
+        if (!savedByTheUser) {
+            QSignalSpy removed(&configurator, &Configurator::deviceRemoved);
+            rig.server.goAway();
+            QTRY_VERIFY_WITH_TIMEOUT(removed.size() == 1, 3 * chainTimeoutMs);
+            const QVariantMap saved = FileManager::readSavedMap(QUrl::fromLocalFile(automatic).toString());
+            QVERIFY(QJsonDocument::fromVariant(saved).toJson().contains("kept after the loss"));
+            QVERIFY(rig.server.listen(port));
+            QTRY_VERIFY_WITH_TIMEOUT(statuses(status).contains(MetaModule::LOADED), 6 * chainTimeoutMs);
+            QCOMPARE(rig.loaded(), rig.expected);
+            return;
+        }
         QTemporaryDir dir;
         const QString chosen = dir.filePath("edited.Q7");
         configurator.uiEventHappened(TvEvents::USER_PRESSED_SAVE_CONFIGURATION_TO_FILE,
