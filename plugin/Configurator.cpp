@@ -390,6 +390,15 @@ void Configurator::handleNewControlUnit(IDevice* foundDevice)
     if (!device) {
         return;
     }
+    if (!initialLoading && readWaitsForUserSave) {
+        // Reading it now would replace the only copy of the user's edits; it is read once they are saved to a file.
+        deviceRemovedHandled = false;
+        foundUnitWaitsForRead = true;
+        // Watched meanwhile, as a read unit is: lost again, it is told, and its automatic save is tried once more.
+        device->startMonitoring();
+        emit messageSend(tr("#ControlUnitFoundReadAfterSave"));
+        return;
+    }
     resetManagerInstances();
     // A unit on the link again: its next loss is one of its own and is told again.
     deviceRemovedHandled = false;

@@ -392,6 +392,8 @@ private:
     // A save to file that does not happen: the reason, in the user's words, to the status log and the views; it is
     // kept as savingRefusal.
     void refuseSavingToFile(const QString& reason, bool reportStatus);
+    // The user saved the views to a file: a unit found while no file held them is read now.
+    void readUnitFoundWhileEditsWereUnsaved();
     static QString saveRefusalText(int fault, int faultUnit);
     FileManager* fileManager();
     // Ends the request of a refused UI event as its views expect, saying why.
@@ -418,6 +420,10 @@ private:
     bool deviceRemovedHandled = false;
     // The registries hold a whole configuration the views were given: none while a read refills them.
     bool viewsHoldConfiguration = false;
+    // The views keep a configuration whose automatic save was refused when its unit was lost: no file holds it, so a
+    // unit found meanwhile is read only once the user saved it to a file of their own.
+    bool readWaitsForUserSave = false;
+    bool foundUnitWaitsForRead = false;
     // Why the last save to a file was refused; empty when it was written (or not refused for a reason of its own).
     QString savingRefusal;
     // The connected unit holds the configuration the commissioning tool imported onto it from a file: a later save

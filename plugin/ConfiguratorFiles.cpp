@@ -13,6 +13,7 @@
 #include <QUrl>
 
 #include <algorithm>
+#include <utility>
 
 #include "base/AppConstants.h"
 #include "base/FileManager.h"
@@ -119,6 +120,20 @@ QString Configurator::temporaryFilePath(const QString& fileName)
 QString Configurator::automaticSaveUrl()
 {
     return QUrl::fromLocalFile(temporaryFilePath(QStringLiteral("Report.Q7"))).toString();
+}
+
+void Configurator::readUnitFoundWhileEditsWereUnsaved()
+{
+    if (!readWaitsForUserSave) {
+        return;
+    }
+    // A file now holds the edits: a unit found meanwhile is read as any unit found again.
+    readWaitsForUserSave = false;
+    if (!std::exchange(foundUnitWaitsForRead, false) || !device || deviceRemovedHandled) {
+        return;
+    }
+    resetManagerInstances();
+    reloadFoundInstallation();
 }
 
 bool Configurator::saveConfigurationToFile(QString fileUrl, bool reloadFirst, bool reportStatus)
@@ -341,6 +356,7 @@ void Configurator::saveOrMoveConfigurationFile(const QString& chosenUrl, bool re
     if (!savingForDeviceRemoved) {
         if (saveConfigurationToFile(fileUrl, reloadFirst, true)) {
             announceSavedWithoutUnreadGroups();
+            readUnitFoundWhileEditsWereUnsaved();
         }
         return;
     }

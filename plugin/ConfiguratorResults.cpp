@@ -82,6 +82,9 @@ void Configurator::handleConfigurationLoaded(const QVariant& value, bool readFro
 {
     initialLoading = false;
     viewsHoldConfiguration = true;
+    // What the views held is replaced by what was read or loaded, as the user asked.
+    readWaitsForUserSave = false;
+    foundUnitWaitsForRead = false;
     if (device) {
         disconnect(device, &Device::restartSignal, device, &Device::disconnectDevice);
         connect(device, &Device::restartSignal, device, &Device::reconnectDevice,
@@ -211,6 +214,9 @@ void Configurator::handleDeviceRemoved()
     if (ModuleManager* modules = ModuleManager::instance()) {
         modules->stopLiveData();
     }
+    // A unit found before this loss is gone with it; one found next is read unless only the views hold the edits.
+    foundUnitWaitsForRead = false;
+    readWaitsForUserSave = held && !kept;
     if (held && !kept) {
         // The automatic save was refused (a document beyond what a unit keeps, a folder that takes no file): closing
         // the views would lose the configuration with it. They keep it, and the user reads why, to mend it and save

@@ -3,6 +3,7 @@
 // bound on links while nothing answers, and failures of the device that must reach the views.
 #include "ConfiguratorTestRig.h"
 
+#include "base/FileManager.h"
 #include "base/TvEvents.h"
 #include "link/Device.h"
 #include "link/TcpConnection.h"
@@ -11,6 +12,7 @@
 
 #include <QCryptographicHash>
 #include <QElapsedTimer>
+#include <QJsonDocument>
 #include <QPointer>
 #include <QTemporaryDir>
 
@@ -643,6 +645,76 @@ private slots:
             QUrl::fromLocalFile(dir.filePath("mended.Q7")).toString(), false, true));
         QVERIFY(statuses(status).contains(MetaModule::SAVING_TO_FILE_SUCCESS));
         QVERIFY(QFileInfo(dir.filePath("mended.Q7")).isFile());
+    }
+
+    // The unit comes back while the views keep a configuration whose automatic save was refused: no file holds that
+    // configuration, so the found unit is not read over it. Once the user saved it to a file of their own, or the
+    // automatic save kept it at a later loss, the unit is read as any unit found again is.
+    void unitFoundAgainIsNotReadOverTheEditsNoFileHolds_data()
+    {
+        QTest::addColumn<bool>("savedByTheUser");
+        QTest::newRow("saved to the user's file") << true;
+        QTest::newRow("kept by the automatic save at the next loss") << false;
+    }
+
+    void unitFoundAgainIsNotReadOverTheEditsNoFileHolds()
+    {
+        QFETCH(bool, savedByTheUser);
+        Rig rig;
+        rig.simulateInstallation();
+        QVERIFY(rig.findUnit());
+        QVERIFY(rig.load());
+        Configurator& configurator = *rig.configurator;
+        const QString automatic = Configurator::temporaryFilePath(QStringLiteral("Report.Q7"));
+        const auto clear = [automatic] {
+            QDir(automatic).removeRecursively();
+            QFile::remove(automatic);
+        };
+        clear();
+        const std::unique_ptr<void, std::function<void(void*)>> cleared(this, [clear](void*) { clear(); });
+        // The user's edit: a group of its own; the automatic save finds a folder in its file's place.
+        const auto input = ModuleManager::instance()->getModule(1, 0)->getSensor(
+            EventGroupModel::SHEV, SensorActuator::BREAKING_GLASS_UNIT_OPEN);
+        const auto edit = EventGroupModel::getNewModel(EventGroupModel::SHEV, QStringLiteral("kept after the loss"));
+        edit->setSensors({ input });
+        EventGroupManager::instance()->addEventGroups({ edit });
+        const int held = EventGroupManager::instance()->getEventGroups().size();
+        QVERIFY(QDir().mkpath(automatic));
+        const quint16 port = rig.server.port();
+        QSignalSpy messages(&configurator, &Configurator::messageSend);
+        QSignalSpy statusTexts(&configurator, &Configurator::newStatusMessage);
+        rig.server.goAway();
+        QTRY_VERIFY_WITH_TIMEOUT(texts(messages).join('|').contains("#DeviceRemovedNotSaved"), 3 * chainTimeoutMs);
+
+        QSignalSpy status(&configurator, &Configurator::updateControlUnitStatus);
+        QVERIFY(rig.server.listen(port));
+        QTRY_VERIFY_WITH_TIMEOUT(texts(statusTexts).contains("#ControlUnitFound"), 6 * chainTimeoutMs);
+        QCoreApplication::processEvents();
+        QCOMPARE(EventGroupManager::instance()->getEventGroups().size(), held);
+        QVERIFY(!statuses(status).contains(MetaModule::LOADING));
+        QVERIFY(texts(messages).contains("#ControlUnitFoundReadAfterSave"));
+
+        clear();
+        if (!savedByTheUser) {
+            QSignalSpy removed(&configurator, &Configurator::deviceRemoved);
+            rig.server.goAway();
+            QTRY_VERIFY_WITH_TIMEOUT(removed.size() == 1, 3 * chainTimeoutMs);
+            const QVariantMap saved = FileManager::readSavedMap(QUrl::fromLocalFile(automatic).toString());
+            QVERIFY(QJsonDocument::fromVariant(saved).toJson().contains("kept after the loss"));
+            QVERIFY(rig.server.listen(port));
+            QTRY_VERIFY_WITH_TIMEOUT(statuses(status).contains(MetaModule::LOADED), 6 * chainTimeoutMs);
+            QCOMPARE(rig.loaded(), rig.expected);
+            return;
+        }
+        QTemporaryDir dir;
+        const QString chosen = dir.filePath("edited.Q7");
+        configurator.uiEventHappened(TvEvents::USER_PRESSED_SAVE_CONFIGURATION_TO_FILE,
+            QVariantList { QUrl::fromLocalFile(chosen).toString(), false });
+        QVERIFY(statuses(status).contains(MetaModule::SAVING_TO_FILE_SUCCESS));
+        const QVariantMap saved = FileManager::readSavedMap(QUrl::fromLocalFile(chosen).toString());
+        QVERIFY(QJsonDocument::fromVariant(saved).toJson().contains("kept after the loss"));
+        QTRY_VERIFY_WITH_TIMEOUT(statuses(status).contains(MetaModule::LOADED), 3 * chainTimeoutMs);
+        QCOMPARE(rig.loaded(), rig.expected);
     }
 
     // The commissioning tool's search while its unit is busy with the restart that ends a save is kept, not refused

@@ -3168,6 +3168,10 @@ Please use a USB connection to update the firmware.</source>
         <translation>与控制单元的连接已断开。所编辑的配置无法自动保存，因此保留在视图中：请修正后将其保存到文件。原因：</translation>
     </message>
     <message>
+        <source>#ControlUnitFoundReadAfterSave</source>
+        <translation>已再次找到控制单元。所编辑的配置保存到文件后才会读取该单元，以免读取替换修改的唯一副本。</translation>
+    </message>
+    <message>
         <source>#DeviceRemovedNothingKept</source>
         <translation>在读取控制单元的配置之前与其连接已断开。没有可保留的配置。</translation>
     </message>

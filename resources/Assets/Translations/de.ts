@@ -3168,6 +3168,10 @@ Bitte verwenden Sie eine USB-Verbindung, um die Firmware zu aktualisieren.</tran
         <translation>Die Verbindung zur Zentrale wurde getrennt. Die bearbeitete Konfiguration konnte nicht automatisch gesichert werden und bleibt deshalb in der Ansicht: bitte korrigieren und in eine Datei speichern. Grund:</translation>
     </message>
     <message>
+        <source>#ControlUnitFoundReadAfterSave</source>
+        <translation>Die Zentrale wurde wieder gefunden. Sie wird gelesen, sobald die bearbeitete Konfiguration in eine Datei gespeichert ist, damit das Lesen nicht die einzige Kopie der Änderungen ersetzt.</translation>
+    </message>
+    <message>
         <source>#DeviceRemovedNothingKept</source>
         <translation>Die Verbindung zur Zentrale wurde getrennt, bevor ihre Konfiguration gelesen war. Es gibt keine Konfiguration, die aufbewahrt werden kann.</translation>
     </message>

@@ -3168,6 +3168,10 @@ Please use a USB connection to update the firmware.</translation>
         <translation>The connection to the control unit was lost. The edited configuration could not be saved automatically, so it stays in the views: mend it and save it to a file. Reason:</translation>
     </message>
     <message>
+        <source>#ControlUnitFoundReadAfterSave</source>
+        <translation>The control unit was found again. It is read once the edited configuration is saved to a file, so that reading it does not replace the only copy of the edits.</translation>
+    </message>
+    <message>
         <source>#DeviceRemovedNothingKept</source>
         <translation>The connection to the control unit was lost before its configuration was read. There is no configuration to keep.</translation>
     </message>

@@ -3168,6 +3168,10 @@ Veuillez utiliser une connexion USB pour mettre à jour le firmware.</translatio
         <translation>La connexion à la centrale a été perdue. La configuration modifiée n&apos;a pas pu être sauvegardée automatiquement, elle reste donc affichée : corrigez-la et enregistrez-la dans un fichier. Raison :</translation>
     </message>
     <message>
+        <source>#ControlUnitFoundReadAfterSave</source>
+        <translation>L'unité de commande a été retrouvée. Elle sera lue dès que la configuration modifiée aura été enregistrée dans un fichier, afin que la lecture ne remplace pas la seule copie des modifications.</translation>
+    </message>
+    <message>
         <source>#DeviceRemovedNothingKept</source>
         <translation>La connexion à la centrale a été perdue avant la lecture de sa configuration. Il n&apos;y a aucune configuration à conserver.</translation>
     </message>

@@ -3168,6 +3168,10 @@ Do aktualizacji użyj połączenia USB.</translation>
         <translation>Połączenie z centralą zostało przerwane. Edytowanej konfiguracji nie udało się zapisać automatycznie, dlatego pozostaje w widoku: popraw ją i zapisz do pliku. Powód:</translation>
     </message>
     <message>
+        <source>#ControlUnitFoundReadAfterSave</source>
+        <translation>Centrala została ponownie znaleziona. Zostanie odczytana po zapisaniu edytowanej konfiguracji do pliku, aby odczyt nie zastąpił jedynej kopii zmian.</translation>
+    </message>
+    <message>
         <source>#DeviceRemovedNothingKept</source>
         <translation>Połączenie z centralą zostało przerwane przed odczytaniem jej konfiguracji. Nie ma konfiguracji do zachowania.</translation>
     </message>

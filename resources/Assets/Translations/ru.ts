@@ -3168,6 +3168,10 @@ Please use a USB connection to update the firmware.</source>
         <translation>Соединение с блоком управления было потеряно. Изменённую конфигурацию не удалось сохранить автоматически, поэтому она остаётся в окне: исправьте её и сохраните в файл. Причина:</translation>
     </message>
     <message>
+        <source>#ControlUnitFoundReadAfterSave</source>
+        <translation>Блок управления снова найден. Он будет прочитан после сохранения изменённой конфигурации в файл, чтобы чтение не заменило единственную копию изменений.</translation>
+    </message>
+    <message>
         <source>#DeviceRemovedNothingKept</source>
         <translation>Соединение с блоком управления было потеряно до чтения его конфигурации. Сохранять нечего.</translation>
     </message>
