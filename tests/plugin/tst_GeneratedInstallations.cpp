@@ -223,17 +223,22 @@ class tst_GeneratedInstallations : public QObject
         } else {
             plugin->uiEventHappened(E::USER_PRESSED_RESTORE_BACKUP, canId);
         }
-        // A restore refused for a composition that differs ends finished as well, with its message.
-        if (!finished.wait(3 * installationWaitMs) || statuses(status).contains(MetaModule::SAVING_FAILED)
+        // A restore refused for a composition that differs ends finished as well, with its message. One that fails
+        // otherwise (its parameters not read, no link) ends with a failed status alone: the wait ends there too, so a
+        // failing row reports at once instead of spending the whole wait.
+        const bool ended = QTest::qWaitFor(
+            [&] { return !finished.isEmpty() || statuses(status).contains(MetaModule::SAVING_FAILED); },
+            3 * installationWaitMs);
+        if (!ended || finished.isEmpty() || statuses(status).contains(MetaModule::SAVING_FAILED)
             || texts(messages).contains(QStringLiteral("#RestoreBackupCompositionDiffers"))) {
             return false;
         }
         // The restore ends with the restart of the connected unit, after the restart's usual delay, whether or not
         // the unit is on the link again by then; a read pressed while it is still away is refused for want of a
         // unit. The user waits until the unit is reported found again after the end of the restore.
-        const int ended = int(texts(messages).lastIndexOf(QStringLiteral("#EndRestoreBackup")));
+        const int endedAt = int(texts(messages).lastIndexOf(QStringLiteral("#EndRestoreBackup")));
         return QTest::qWaitFor(
-            [&messages, ended] { return texts(messages).mid(ended).contains(QStringLiteral("#ControlUnitFound")); },
+            [&messages, endedAt] { return texts(messages).mid(endedAt).contains(QStringLiteral("#ControlUnitFound")); },
             3 * installationWaitMs);
     }
 
