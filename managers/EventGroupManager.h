@@ -135,6 +135,9 @@ public:
     void loadEventGroupDefaultsOfType(
         EventGroupModel::Type type, QHash<char, QVector<QSharedPointer<StandardModuleModel>>> modules);
 
+    // The controller of the group's kind, as the registry makes it for a read's groups.
+    static QSharedPointer<EventGroupController> controllerFor(const QSharedPointer<EventGroupModel>& model);
+
 signals:
     void sensorActuatorUsageToCheckService(int count, int canId, int moduleId,
         StandardModuleModel::ModuleType moduleType, QString info, QVariantList eventgroups, int outputId, QString type);
@@ -147,7 +150,6 @@ public slots:
     void onCheckSensorActuatorUsage();
 
 private:
-    static QSharedPointer<EventGroupController> controllerFor(const QSharedPointer<EventGroupModel>& model);
     // Appends the controller to its kind's vector and connects it, without the registration test or numbering.
     void store(EventGroupModel::Type type, const QSharedPointer<EventGroupController>& controller);
     bool holds(const EventGroupModel& group) const;

@@ -59,25 +59,6 @@ QList<int> priorities(const EventGroupManager& manager, EventGroupModel::Type ty
     return result;
 }
 
-// The controller of the group's kind, as a caller adding the groups of a read one by one makes it.
-QSharedPointer<EventGroupController> controllerOfKind(const QSharedPointer<EventGroupModel>& model)
-{
-    switch (model->getType()) {
-    case EventGroupModel::SHEV:
-        return QSharedPointer<EventGroupController>(new ShevGroupController(model));
-    case EventGroupModel::VENT:
-        return QSharedPointer<EventGroupController>(new VentGroupController(model));
-    case EventGroupModel::WEATHER:
-        return QSharedPointer<EventGroupController>(new WeatherGroupController(model));
-    case EventGroupModel::NOTIFICATION:
-        return QSharedPointer<EventGroupController>(new NotificationGroupController(model));
-    case EventGroupModel::KNX:
-        return QSharedPointer<EventGroupController>(new KnxGroupController(model));
-    default:
-        return QSharedPointer<EventGroupController>();
-    }
-}
-
 // Members named by letters: each letter a member of its own, equal wherever the same letter stands.
 QVector<SharedSensorActuator> members(const QString& letters, bool actuators)
 {
@@ -297,9 +278,9 @@ private slots:
 
             for (const auto& [first, second] : { std::make_pair(x, y), std::make_pair(y, x) }) {
                 EventGroupManager registry(nullptr);
-                registry.addEventGroup(EventGroupModel::SHEV, controllerOfKind(first));
+                registry.addEventGroup(EventGroupModel::SHEV, EventGroupManager::controllerFor(first));
                 // The second with the first's ui id, as the copies of one group would have.
-                const auto added = controllerOfKind(second);
+                const auto added = EventGroupManager::controllerFor(second);
                 first->setUiId(second->getUiId());
                 QCOMPARE(registry.isEventGroupRegistered(added), same);
                 registry.addEventGroup(EventGroupModel::SHEV, added);
@@ -384,7 +365,8 @@ private slots:
         together.addEventGroups(registryAndRead(together));
         EventGroupManager oneByOne(nullptr);
         for (const auto& model : registryAndRead(oneByOne)) {
-            const auto controller = model.isNull() ? QSharedPointer<EventGroupController>() : controllerOfKind(model);
+            const auto controller
+                = model.isNull() ? QSharedPointer<EventGroupController>() : EventGroupManager::controllerFor(model);
             if (!controller.isNull()) {
                 oneByOne.addEventGroup(model->getType(), controller);
             }
