@@ -216,7 +216,9 @@ void Configurator::handleDeviceRemoved()
     }
     // A unit found before this loss is gone with it; one found next is read unless only the views hold the edits.
     foundUnitWaitsForRead = false;
-    readWaitsForUserSave = held && !kept;
+    // Refused for holding no unit, the views hold no edits a read could replace.
+    const ModuleManager* units = ModuleManager::instance();
+    readWaitsForUserSave = held && !kept && units && !units->getAllModules().isEmpty();
     if (held && !kept) {
         // The automatic save was refused (a document beyond what a unit keeps, a folder that takes no file): closing
         // the views would lose the configuration with it. They keep it, and the user reads why, to mend it and save
