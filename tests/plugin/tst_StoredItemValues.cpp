@@ -449,7 +449,12 @@ private slots:
             QFile::remove(target);
             QSignalSpy removed(plugin, &Configurator::deviceRemoved);
             rig->server.goAway();
-            QTRY_VERIFY_WITH_TIMEOUT(!removed.isEmpty(), 3 * chainTimeoutMs);
+            // The refused save is told with its reason, and the views keep what only they hold.
+            const QString told = QStringLiteral("#DeviceRemovedNotSaved ") + reason;
+            QTRY_VERIFY2_WITH_TIMEOUT(
+                texts(shown).contains(told), qPrintable(texts(shown).join('\n')), 3 * chainTimeoutMs);
+            QVERIFY(removed.isEmpty());
+            QVERIFY(!ModuleManager::instance()->getModules(0).isEmpty());
             break;
         }
         }
