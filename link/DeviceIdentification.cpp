@@ -204,9 +204,10 @@ void DeviceIdentification::onControlModuleInfoReply(const QByteArray& reply, boo
     // the connected unit's file was read above (as CAN id 0), the others' are read before the unit is announced.
     mOtherUnits.clear();
     // Only the chain that read the connected unit's password reads the others'; reading the times of the units one
-    // after the other reads none.
+    // after the other reads none. In the commissioning tool waiting for the passwords of units not on the bus would
+    // hold up every search for their file-answer waits.
     if (readsInstallation && canIdsCount >= 2) {
-        for (char canId : DeviceProtocol::unitList(canIdsCount)) {
+        for (char canId : DeviceProtocol::passwordUnits(ownCanId, canIdsCount, mDevice.mModes.vks)) {
             if (canId != static_cast<char>(ownCanId)) {
                 mOtherUnits.append(canId);
             }

@@ -105,6 +105,14 @@ QList<char> DeviceProtocol::unitList(int canIdsCount)
     return list;
 }
 
+QList<char> DeviceProtocol::passwordUnits(int ownCanId, int canIdsCount, bool commissioning)
+{
+    if (commissioning && canIdsCount >= 2) {
+        return { static_cast<char>(ownCanId) };
+    }
+    return unitList(canIdsCount);
+}
+
 QVariantList DeviceProtocol::systemTimeList(const QByteArray& reply)
 {
     if (reply.size() < 8) {

@@ -53,6 +53,11 @@ public:
     static bool replyCutShort(const QByteArray& reply, bool withChecksum);
     // CAN ids visited by an operation over an installation of count units: [0] below 2, else 1 ... count.
     static QList<char> unitList(int canIdsCount);
+    // CAN ids whose password files an identification reads and whose locks count for the link. Every unit of the
+    // installation; the commissioning tool reads and writes the connected unit alone, whatever count it holds (the
+    // installation's other units are plugged in one after the other, so they are not on the bus): there only that
+    // unit, under its own id, or 0 as a lone unit. Readers: DeviceIdentification, Configurator::onModuleInfosReady.
+    static QList<char> passwordUnits(int ownCanId, int canIdsCount, bool commissioning);
 
     // File requests.
     static QByteArray readFileRequest(int fileCommand, const QString& fileName, char canId);

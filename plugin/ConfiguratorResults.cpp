@@ -311,9 +311,9 @@ void Configurator::onModuleInfosReady(QHash<StandardModuleModel::ConfigItems, QV
     // and shown under, its own address in an installation of several units, 0 for a lone unit.
     const int lastAddress = infos.value(StandardModuleModel::MM_CAN_LAST_ADDRESS).toInt();
     const bool lone = lastAddress < 1;
+    const int ownCanId = infos.value(StandardModuleModel::MM_CAN_ADDRESS).toInt();
     passwords.connectedUnitIs(
-        lone ? char(0) : static_cast<char>(infos.value(StandardModuleModel::MM_CAN_ADDRESS).toInt()),
-        DeviceProtocol::unitList(lastAddress));
+        lone ? char(0) : static_cast<char>(ownCanId), DeviceProtocol::passwordUnits(ownCanId, lastAddress, isVks));
     // The identification ended with every unit read: the password boxes show what the installation's lock is now.
     emit passwordLockChanged(passwords.isLocked());
     // The identification of a restarted unit ended: it is back.

@@ -398,10 +398,14 @@ void tst_Device::identification_data()
     QTest::addColumn<SimLink::Kind>("kind");
     QTest::addColumn<QByteArray>("ssid");
     QTest::addColumn<QByteArray>("password");
-    QTest::newRow("tcp") << SimLink::Tcp << QByteArray("Tevarin-AP-0815") << QByteArray("sesam öffne");
-    QTest::newRow("hid") << SimLink::Hid << QByteArray("Tevarin-AP-0815") << QByteArray("sesam öffne");
-    QTest::newRow("tcp empty wifi fields") << SimLink::Tcp << QByteArray() << QByteArray();
-    QTest::newRow("hid fields of full width") << SimLink::Hid << QByteArray(20, 'n') << QByteArray(20, 'p');
+    // The commissioning tool's search: the unit alone, its installation's other units not yet on the bus.
+    QTest::addColumn<bool>("commissioning");
+    QTest::newRow("tcp") << SimLink::Tcp << QByteArray("Tevarin-AP-0815") << QByteArray("sesam öffne") << false;
+    QTest::newRow("hid") << SimLink::Hid << QByteArray("Tevarin-AP-0815") << QByteArray("sesam öffne") << false;
+    QTest::newRow("tcp empty wifi fields") << SimLink::Tcp << QByteArray() << QByteArray() << false;
+    QTest::newRow("hid fields of full width") << SimLink::Hid << QByteArray(20, 'n') << QByteArray(20, 'p') << false;
+    QTest::newRow("tcp commissioning") << SimLink::Tcp << QByteArray("KLV5200+2") << QByteArray("sesam öffne") << true;
+    QTest::newRow("hid commissioning") << SimLink::Hid << QByteArray("KLV5200+2") << QByteArray("sesam öffne") << true;
 }
 
 void tst_Device::identification()
@@ -409,6 +413,7 @@ void tst_Device::identification()
     QFETCH(SimLink::Kind, kind);
     QFETCH(QByteArray, ssid);
     QFETCH(QByteArray, password);
+    QFETCH(bool, commissioning);
 
     Rig rig(kind);
     SimControlUnit& sim = rig.link.unit();
@@ -452,18 +457,24 @@ void tst_Device::identification()
         wifi = QStringList { name, key };
     });
 
+    device.setIsVks(commissioning);
     device.checkForBootloader(0, false);
     QVERIFY(device.isBusy());
     QTRY_VERIFY_WITH_TIMEOUT(!device.isBusy(), chainTimeoutMs);
 
-    QCOMPARE(rig.requests(),
-        (QList<QByteArray> { bytes({ 0x17 }), bytes({ 0x29, 0x1F, 0x00 }) + "passwd.txt" + bytes({ 0 }),
-            bytes({ 0xF1, 0x01, 0x00 }), bytes({ 0x04, 0, 0, 0, 0 }),
-            bytes({ 0x29, 0x1F, 0x01 }) + "passwd.txt" + bytes({ 0 }),
-            bytes({ 0x29, 0x1F, 0x03 }) + "passwd.txt" + bytes({ 0 }) }));
-    QCOMPARE(order,
-        (QStringList { "password 0 4f3c2a false", "time 0 5,5,24,13,7,9,-121,true", "password 1  false",
-            "password 3 5e6f false", "infos", "wifi" }));
+    QList<QByteArray> requests { bytes({ 0x17 }), bytes({ 0x29, 0x1F, 0x00 }) + "passwd.txt" + bytes({ 0 }),
+        bytes({ 0xF1, 0x01, 0x00 }), bytes({ 0x04, 0, 0, 0, 0 }) };
+    QStringList expected { "password 0 4f3c2a false", "time 0 5,5,24,13,7,9,-121,true" };
+    if (!commissioning) {
+        requests << bytes({ 0x29, 0x1F, 0x01 }) + "passwd.txt" + bytes({ 0 })
+                 << bytes({ 0x29, 0x1F, 0x03 }) + "passwd.txt" + bytes({ 0 });
+        expected << "password 1  false"
+                 << "password 3 5e6f false";
+    }
+    expected << "infos"
+             << "wifi";
+    QCOMPARE(rig.requests(), requests);
+    QCOMPARE(order, expected);
     QCOMPARE(device.ownCanId(), 2);
     QCOMPARE(device.canIdsCount(), 3);
     QCOMPARE(infos.value(StandardModuleModel::FIRMWARE_VERSION).toString(), QStringLiteral("2.3.5"));

@@ -182,6 +182,8 @@ private slots:
     void requestLengthsFollowFromTheBytes();
     void fixtureDescribesTheInstallation();
     void fixtureHoldsWhatTheProgramWrites();
+    void restartTakesTheParameterAddress_data();
+    void restartTakesTheParameterAddress();
     void executableServesTheFixture();
 };
 
@@ -348,6 +350,48 @@ void tst_SimCatalogue::fixtureHoldsWhatTheProgramWrites()
         }
     }
     BatteryPacks::setInstance(nullptr);
+}
+
+void tst_SimCatalogue::restartTakesTheParameterAddress_data()
+{
+    QTest::addColumn<QString>("fixture");
+    QTest::addColumn<int>("address"); // the "canadr" written to the connected unit's parameter file
+    QTest::addColumn<int>("ownCanId"); // the CAN id it answers as after its restart
+    QTest::addColumn<int>("lastCanAddress");
+    QTest::newRow("a new unit given address 1 of 2") << "single-unit.json" << 1 << 1 << 2;
+    QTest::newRow("a new unit left at 0") << "single-unit.json" << 0 << 0 << 0;
+    // Another unit of the installation answers to that address already: the unit keeps its own.
+    QTest::newRow("an address the bus has") << "installation.json" << 2 << 1 << 4;
+}
+
+// A real unit comes back from its restart under the address its parameter file names; the commissioning tool gives
+// each new unit its address that way and then writes to it under that address.
+void tst_SimCatalogue::restartTakesTheParameterAddress()
+{
+    QFETCH(QString, fixture);
+    QFETCH(int, address);
+    QFETCH(int, ownCanId);
+    QFETCH(int, lastCanAddress);
+    SimControlUnit unit;
+    QVERIFY(unit.loadFixtureFile(PELTO_TEST_DATA_DIR "/sim/" + fixture));
+    QJsonObject parameters = QJsonDocument::fromJson(unit.file(0, "sc.jsn")).object();
+    parameters.insert("canadr", address);
+    parameters.insert("canmcnt", address == 0 ? 0 : 2);
+    const QByteArray written = QJsonDocument(parameters).toJson(QJsonDocument::Compact);
+    unit.setFile(0, "sc.jsn", written);
+    const int before = unit.ownCanId();
+
+    const SimOutcome restart = unit.receivePacket(QByteArray("\x23\x00", 2));
+    QVERIFY(restart.awayMs >= 0);
+    QCOMPARE(unit.ownCanId(), ownCanId);
+    QCOMPARE(unit.lastCanAddress(), lastCanAddress);
+    // The unit keeps its files and is reached under its address and as the connected unit.
+    QCOMPARE(unit.file(ownCanId, "sc.jsn"), written);
+    QCOMPARE(unit.file(0, "sc.jsn"), written);
+    QCOMPARE(unit.unit(ownCanId).canId, ownCanId);
+    if (ownCanId != before && before != 0) {
+        QVERIFY(!unit.hasFile(before, "sc.jsn"));
+    }
 }
 
 void tst_SimCatalogue::executableServesTheFixture()

@@ -33,4 +33,9 @@ struct SimInstallation
     // The unit of that CAN id; 0 addresses the connected unit. Null when there is none.
     SimUnit* unitFor(int canId);
     const SimUnit* unitFor(int canId) const;
+
+    // A restart of the connected unit: as a real unit does, it comes back with the CAN address and the installation's
+    // last address that its parameter file names, when these name another address free on the bus. The program
+    // gives a new unit its address that way and then reaches it under it.
+    void takeParameterAddress();
 };

@@ -114,6 +114,7 @@ SimOutcome SimRequestAnswers::respond(SimInstallation& state, const QByteArray& 
         if (SimUnit* connected = state.unitFor(0)) {
             ++connected->restarts;
         }
+        state.takeParameterAddress();
         outcome.awayMs = state.restartAwayMs;
         return outcome;
     case 0x15: {
@@ -352,6 +353,7 @@ SimOutcome SimRequestAnswers::respond(SimInstallation& state, const QByteArray& 
             ++unit->restarts;
             if (unit->canId == state.ownCanId) {
                 state.bootloader = false;
+                state.takeParameterAddress();
                 outcome.awayMs = state.restartAwayMs;
             } else {
                 // The connected unit passes the restart on over the bus and stays reachable itself.
