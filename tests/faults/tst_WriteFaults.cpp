@@ -215,20 +215,23 @@ private slots:
         QSignalSpy status(&configurator, &Configurator::updateControlUnitStatus);
         QSignalSpy messages(&configurator, &Configurator::newStatusMessage);
         configurator.uiEventHappened(TvEvents::USER_PRESSED_SAVE, QVariant());
-        // The link stays: the write fails without a new search for the unit.
+        // A refused file is named in the message.
+        const QString failed = QCoreApplication::translate("Device", "#WritingConfigurationFailed");
+        const auto told = [&]() {
+            const QStringList shown = texts(messages);
+            return std::any_of(
+                shown.cbegin(), shown.cend(), [&failed](const QString& text) { return text.startsWith(failed); });
+        };
+        // The link stays: the write fails without a new search for the unit. The failure's status and its message
+        // reach the views one after the other, and a loaded machine may keep them apart: both are awaited.
         QVERIFY2(QTest::qWaitFor(
                      [&]() {
-                         return holds(status, MetaModule::SAVING_FAILED) && configurator.getDevice()
+                         return holds(status, MetaModule::SAVING_FAILED) && told() && configurator.getDevice()
                              && !configurator.getDevice()->isBusy();
                      },
                      3 * chainTimeoutMs),
-            qPrintable(statusTrail(status)));
+            qPrintable(statusTrail(status) + QLatin1Char(' ') + texts(messages).join('|')));
         QVERIFY(!holds(status, MetaModule::SAVED));
-        // A refused file is named in the message.
-        const QString failed = QCoreApplication::translate("Device", "#WritingConfigurationFailed");
-        QVERIFY2(std::any_of(texts(messages).cbegin(), texts(messages).cend(),
-                     [&failed](const QString& text) { return text.startsWith(failed); }),
-            qPrintable(texts(messages).join('|')));
         QCOMPARE(mRig->unit.file(1, "meta.txt"), mUnits.value(1).files.value("meta.txt"));
         QCOMPARE(mRig->unit.unit(1).restarts + mRig->unit.unit(2).restarts, restartsBefore);
         QCOMPARE(leftoverFlags(configurator), QStringList());
