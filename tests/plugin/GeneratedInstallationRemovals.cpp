@@ -8,6 +8,7 @@
 #include "managers/ModuleManager.h"
 #include "model/eventgroups/DataPointContainerModel.h"
 #include "model/eventgroups/EventGroupModel.h"
+#include "model/modules/StandardModuleModel.h"
 #include "plugin/Configurator.h"
 #include "plugin/MatrixModelFactory.h"
 #include "plugin/ViewListModelFactory.h"
@@ -66,12 +67,30 @@ struct Removals
 
     bool isFiller(const Group& group) const { return group.getName() == fillerName; }
 
-    // The fillers as they were made: each with its one input and nothing else.
-    bool fillersKept() const
+    // The fillers' inputs. Not only the one each was made with: building a unit's document aligns every SHEV group
+    // with its units' settings, and a unit that reports a failed break-glass unit adds that failure input to the
+    // groups holding the unit's input.
+    QList<QVector<SharedSensorActuator>> fillerInputs() const
     {
-        return std::all_of(fillers.cbegin(), fillers.cend(), [](const QSharedPointer<Group>& filler) {
-            return filler->getSensors().size() == 1 && filler->getActuators().isEmpty();
-        });
+        QList<QVector<SharedSensorActuator>> inputs;
+        for (const QSharedPointer<Group>& filler : fillers) {
+            inputs.append(filler->getSensors());
+        }
+        return inputs;
+    }
+
+    // No filler lost an input it held before the edit.
+    bool fillersKept(const QList<QVector<SharedSensorActuator>>& before) const
+    {
+        const QList<QVector<SharedSensorActuator>> after = fillerInputs();
+        for (int i = 0; i < before.size(); ++i) {
+            for (const SharedSensorActuator& input : before.at(i)) {
+                if (!after.value(i).contains(input)) {
+                    return false;
+                }
+            }
+        }
+        return true;
     }
 
     // The members of every group but the fillers, each as its stored text.
@@ -94,6 +113,35 @@ struct Removals
             }
         }
         return result;
+    }
+
+    // The drive modules in KNX operation, as "unit;module".
+    static QSet<QString> knxModules()
+    {
+        QSet<QString> modules;
+        const auto all = ModuleManager::instance()->getAllModules();
+        for (auto unit = all.cbegin(); unit != all.cend(); ++unit) {
+            for (const auto& module : unit.value()) {
+                if (module->getConfigItem(StandardModuleModel::DM_OPERATION_MODE).toInt()
+                    == StandardModuleModel::KNX_MODE) {
+                    modules.insert(QStringLiteral("%1;%2").arg(int(unit.key())).arg(int(module->getModuleId())));
+                }
+            }
+        }
+        return modules;
+    }
+
+    // Whether a member, as its stored text, is an output of one of the modules.
+    static bool outputOf(const QString& member, const QSet<QString>& modules)
+    {
+        const QString list = QStringLiteral("actuators");
+        if (!member.startsWith(list)) {
+            return false;
+        }
+        const QJsonObject stored = QJsonDocument::fromJson(member.mid(list.size()).toUtf8()).object();
+        return modules.contains(QStringLiteral("%1;%2")
+                                    .arg(stored.value(QStringLiteral("cId")).toInt())
+                                    .arg(stored.value(QStringLiteral("mId")).toInt()));
     }
 
     // The groups the lowest unit's saved document holds, by the rule of the documents: a vent group stands in every
@@ -123,15 +171,22 @@ struct Removals
         const auto leftOut = [this](const Group& group) { return isFiller(group); };
         const QStringList before = canonical(leftOut);
         const QMap<int, QSet<QString>> membersBefore = members();
+        const QList<QVector<SharedSensorActuator>> fillersBefore = fillerInputs();
+        const QSet<QString> knxBefore = knxModules();
         QSignalSpy messages(&plugin, &Configurator::newStatusMessage);
         edit();
         const QString refusal = refusalShown(messages);
         if (!refusal.isEmpty()) {
             ++refused;
             const QMap<int, QSet<QString>> membersAfter = members();
-            bool tookOut = !fillersKept();
+            // A KNX group's output that the same click added and kept hands its drive module to KNX, which takes
+            // the module's drive lines out of the vent and weather groups: that comes of the add that stood.
+            const QSet<QString> handedToKnx = knxModules() - knxBefore;
+            bool tookOut = !fillersKept(fillersBefore);
             for (auto group = membersBefore.cbegin(); group != membersBefore.cend(); ++group) {
-                tookOut = tookOut || !membersAfter.value(group.key()).contains(group.value());
+                for (const QString& member : group.value() - membersAfter.value(group.key())) {
+                    tookOut = tookOut || !outputOf(member, handedToKnx);
+                }
             }
             if (tookOut) {
                 found << what + QStringLiteral(": refused (%1), and took members out").arg(refusal);
