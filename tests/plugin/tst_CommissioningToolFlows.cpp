@@ -328,9 +328,10 @@ private slots:
             const char* end = unit < count ? "nextUnitPrompt" : "documentButton";
             QTRY_VERIFY_WITH_TIMEOUT(t.find(end, "savingPage")->isVisible(), flowTimeoutMs);
             QVERIFY(saving->property("isFinished").toBool());
-            // The unit was given its CAN address of the installation and the Wi-Fi key, and was saved. (The simulated
-            // unit does not take the address it is given: it keeps answering as CAN id 0, so what it holds is not
-            // compared here.)
+            // The unit was given its CAN address of the installation and the Wi-Fi key, and was saved. The simulated
+            // unit takes the address at its restart, as a real one does, and the Wi-Fi key is written to it under
+            // that address; the parameter file it holds at the end is the one of the last save.
+            QVERIFY(t.base.unit.file(0, QStringLiteral("wificfg.jsn")).contains(password.toUtf8()));
             const QStringList transcript = t.plugin->transcript();
             QVERIFY2(
                 transcript.contains(QStringLiteral("USER_PRESSED_SAVE_CAN_ADDRESSES [%1,%2]").arg(unit).arg(count)),
