@@ -153,7 +153,14 @@ bool UiEventDispatcher::dispatchViews(int tvEvent, const QVariant& value)
             return true;
         }
         emit c->updateControlUnitStatus(31, MetaModule::SAVING);
-        device->saveConfiguration(c->getCurrentConfigurations(31), static_cast<char>(count.toInt()));
+        // The commissioning tool reads the unit alone, as CAN id 0; one of an installation is saved under the address
+        // its CAN-address step gave it, or the save would write address 0 into its parameters and document and the
+        // unit would come back from its restart without the address.
+        const int units = count.toInt();
+        if (c->isVks && units >= 2 && c->operationCanId >= 1 && c->operationCanId <= units) {
+            c->moveHeldUnit(static_cast<char>(c->operationCanId), static_cast<char>(units));
+        }
+        device->saveConfiguration(c->getCurrentConfigurations(31), static_cast<char>(units));
         return true;
     }
     case E::CHECK_PASSWORD:
@@ -402,10 +409,19 @@ void UiEventDispatcher::changePowerModuleSetting(const QVariantList& values)
     if (item != StandardModuleModel::PM_PME_COUNT && item != StandardModuleModel::PM_BATTERY_TYPE) {
         return;
     }
+    // The commissioning tool names the unit by the address it is given, and reads it alone, as CAN id 0: the setting
+    // is the power module's of the unit read.
+    char canId = static_cast<char>(values.value(2).toInt());
+    if (configurator->isVks) {
+        const QList<char> units = modules->getAllModules().keys();
+        if (units.size() == 1) {
+            canId = units.first();
+        }
+    }
     // The power module's controller may still be on its way after a unit was created.
     QSharedPointer<ModuleController> controller;
     for (int attempt = 0; attempt < 10 && !controller; ++attempt) {
-        controller = modules->getModuleController(static_cast<char>(values.value(2).toInt()), 65);
+        controller = modules->getModuleController(canId, 65);
         QThread::msleep(10);
     }
     if (controller) {

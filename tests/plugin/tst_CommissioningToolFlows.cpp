@@ -9,7 +9,10 @@
 #include "app/Pelto.h"
 #include "base/AppConstants.h"
 #include "base/FileManager.h"
+#include "managers/ModuleController.h"
+#include "managers/ModuleManager.h"
 #include "model/eventgroups/Configuration.h"
+#include "model/modules/StandardModuleModel.h"
 
 #include <QDataStream>
 #include <QDir>
@@ -323,15 +326,32 @@ private slots:
             }
             t.find("passwordField", "configurationPage")->setProperty("text", password);
             t.find("passwordRepeatField", "configurationPage")->setProperty("text", password);
+            // Each unit its own count of power-module extensions, as the technician sets it.
+            const int extensions = unit % 3;
+            QQuickItem* extensionsBox = t.find("pmeCountBox", "configurationPage");
+            extensionsBox->setProperty("value", extensions);
+            QVERIFY(QMetaObject::invokeMethod(extensionsBox, "valueModified", Q_ARG(int, extensions)));
             QVERIFY(t.click("configurationNextButton", "configurationPage"));
             QCOMPARE(t.current(), saving);
             const char* end = unit < count ? "nextUnitPrompt" : "documentButton";
             QTRY_VERIFY_WITH_TIMEOUT(t.find(end, "savingPage")->isVisible(), flowTimeoutMs);
             QVERIFY(saving->property("isFinished").toBool());
-            // The unit was given its CAN address of the installation and the Wi-Fi key, and was saved. The simulated
-            // unit takes the address at its restart, as a real one does, and the Wi-Fi key is written to it under
-            // that address; the parameter file it holds at the end is the one of the last save.
-            QVERIFY(t.base.unit.file(0, QStringLiteral("wificfg.jsn")).contains(password.toUtf8()));
+            // The unit was given its CAN address of the installation, the Wi-Fi key and its settings, and was saved:
+            // back from its restart it answers under that address (the simulated unit takes it as a real one does)
+            // and holds all of them.
+            QCOMPARE(t.base.unit.ownCanId(), unit);
+            QCOMPARE(t.base.unit.lastCanAddress(), count);
+            const QJsonObject parameters
+                = QJsonDocument::fromJson(t.base.unit.file(unit, QStringLiteral("sc.jsn"))).object();
+            QCOMPARE(parameters.value(QStringLiteral("canadr")).toInt(), unit);
+            QCOMPARE(parameters.value(QStringLiteral("canmcnt")).toInt(), count);
+            const QJsonObject document
+                = QJsonDocument::fromJson(t.base.unit.file(unit, QStringLiteral("meta.txt"))).object();
+            QCOMPARE(document.value(QStringLiteral("cId")).toInt(), unit);
+            QVERIFY(t.base.unit.file(unit, QStringLiteral("wificfg.jsn")).contains(password.toUtf8()));
+            const auto powerModule = ModuleManager::instance()->getModuleController(0, 65);
+            QVERIFY(powerModule);
+            QCOMPARE(powerModule->getModel()->getConfigItem(StandardModuleModel::PM_PME_COUNT).toInt(), extensions);
             const QStringList transcript = t.plugin->transcript();
             QVERIFY2(
                 transcript.contains(QStringLiteral("USER_PRESSED_SAVE_CAN_ADDRESSES [%1,%2]").arg(unit).arg(count)),
@@ -610,6 +630,11 @@ private slots:
             }
             t.find("passwordField", "configurationPage")->setProperty("text", password);
             t.find("passwordRepeatField", "configurationPage")->setProperty("text", password);
+            // Each unit its own count of power-module extensions, as the technician sets it.
+            const int extensions = unit % 3;
+            QQuickItem* extensionsBox = t.find("pmeCountBox", "configurationPage");
+            extensionsBox->setProperty("value", extensions);
+            QVERIFY(QMetaObject::invokeMethod(extensionsBox, "valueModified", Q_ARG(int, extensions)));
             QVERIFY(t.click("configurationNextButton", "configurationPage"));
             QCOMPARE(t.current(), saving);
             const char* end = unit < count ? "nextUnitPrompt" : "documentButton";
