@@ -20,6 +20,7 @@
 #include <QSignalSpy>
 #include <QUrl>
 
+#include <algorithm>
 #include <memory>
 
 namespace GeneratedInstallation {
@@ -241,6 +242,7 @@ QStringList removalDifferences(Configurator& plugin, const QString& file)
     // Whatever the seed drew: a group of its own holding one output cell of the highest unit and nothing else, as the
     // user ticks it. It stands in the highest unit's document alone, and clearing the cell must be refused.
     bool ownGroup = false;
+    int ownUiId = 0;
     for (int kind : { Group::SHEV, Group::NOTIFICATION, Group::WEATHER, Group::KNX }) {
         if (canIds.size() < 2) {
             break;
@@ -263,6 +265,7 @@ QStringList removalDifferences(Configurator& plugin, const QString& file)
         }
         if (!controller->getModel()->getActuators().isEmpty()) {
             ownGroup = true;
+            ownUiId = uiId;
             break;
         }
         groups->deleteEventGroup(uiId);
@@ -271,6 +274,10 @@ QStringList removalDifferences(Configurator& plugin, const QString& file)
     for (const auto& controller : groups->getEventGroupControllers()) {
         kinds.append({ controller->getUiId(), int(controller->getModel()->getType()) });
     }
+    // That group's clicks come first, while the document is full: another group's removal that is taken may move a
+    // group out of the lowest unit's document and leave room for it.
+    std::stable_partition(kinds.begin(), kinds.end(),
+        [ownGroup, ownUiId](const QPair<int, int>& group) { return ownGroup && group.first == ownUiId; });
 
     // A data point of the highest unit, the only input of a SHEV group of its own: deleted, it would bring the
     // group into the lowest unit's document.
