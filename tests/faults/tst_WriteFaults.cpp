@@ -121,11 +121,10 @@ private slots:
         QCOMPARE(leftoverFlags(configurator), QStringList());
         QCOMPARE(mRig->loaded(), mBefore);
 
-        // The next write succeeds and both units hold what a clean write gives.
-        mRig->unit.clearFaults();
-        restoreUnits();
-        QVERIFY(writeSucceeds());
-        QVERIFY(unitsHoldTheWrite());
+        nextWriteSucceeds();
+        if (QTest::currentTestFailed()) {
+            return;
+        }
         QCOMPARE(leftoverFlags(configurator), QStringList());
         QCOMPARE(mRig->loaded(), mBefore);
     }
@@ -237,10 +236,7 @@ private slots:
         QCOMPARE(leftoverFlags(configurator), QStringList());
         QCOMPARE(mRig->loaded(), mBefore);
 
-        mRig->unit.clearFaults();
-        restoreUnits();
-        QVERIFY(writeSucceeds());
-        QVERIFY(unitsHoldTheWrite());
+        nextWriteSucceeds();
     }
 
 private:
@@ -250,6 +246,15 @@ private:
         for (const SimUnit& unit : qAsConst(mUnits)) {
             mRig->unit.setUnit(unit);
         }
+    }
+
+    // The next write, without the faults, succeeds and both units hold what a clean write gives.
+    void nextWriteSucceeds()
+    {
+        mRig->unit.clearFaults();
+        restoreUnits();
+        QVERIFY(writeSucceeds());
+        QVERIFY(unitsHoldTheWrite());
     }
 
     bool unitsHoldTheWrite() const

@@ -1,6 +1,6 @@
 #include "DeviceTestSupport.h"
+#include "FirmwareDeviceRig.h"
 #include "SimControlUnit.h"
-#include "SimDeviceModels.h"
 #include "SimFirmwareImages.h"
 #include "SimHidApi.h"
 #include "SimLink.h"
@@ -10,7 +10,6 @@
 
 #include <QSignalSpy>
 #include <QStandardPaths>
-#include <QTemporaryDir>
 #include <QtTest>
 #include <memory>
 
@@ -44,24 +43,20 @@ quint16 sum16(const QByteArray& bytes)
 }
 
 // A simulated unit over USB HID with a device and a firmware store on top; the device's reports in order.
-struct Rig : SimDeviceRig
+struct Rig : FirmwareDeviceRig
 {
     explicit Rig(SimLink::Kind kind = SimLink::Hid, const LinkTimings& timings = SimLink::fastTimings())
-        : SimDeviceRig(kind, timings)
-        , models(QSharedPointer<SimDeviceModels>::create())
+        : FirmwareDeviceRig(kind, timings)
     {
-        link.unit().setRestartAwayMs(100);
     }
 
     ~Rig() { device.reset(); }
 
     bool open()
     {
-        manager = std::make_unique<FirmwareManager>(nullptr);
-        if (!openDevice([](const QString& m) { return m != QLatin1String("@ ."); })) {
+        if (!openWithStore()) {
             return false;
         }
-        device->setModels(models);
         recordEvents(device.get(), events, &eventValues);
         QObject::connect(device.get(), &Device::restartSignal, [this]() { events << "restartSignal"; });
         QObject::connect(device.get(), &Device::updateNotSupported, [this]() { events << "updateNotSupported"; });
@@ -78,18 +73,6 @@ struct Rig : SimDeviceRig
         return QTest::qWaitFor(
                    [&]() { return events.contains("restartSignal") || failures.size() > failed; }, updateTimeoutMs)
             && events.contains("restartSignal");
-    }
-
-    bool load(FirmwareManager::Type type, const QByteArray& content)
-    {
-        const QString path = dir.filePath(QStringLiteral("image%1").arg(static_cast<int>(type)));
-        QFile file(path);
-        if (!file.open(QIODevice::WriteOnly) || file.write(content) != content.size()) {
-            return false;
-        }
-        file.close();
-        manager->loadFirmware(type, path);
-        return !manager->getFirmwareImage(type).isEmpty();
     }
 
     // Takes an image (also a generated placeholder) out of the store.
@@ -109,9 +92,6 @@ struct Rig : SimDeviceRig
         return result;
     }
 
-    QTemporaryDir dir;
-    QSharedPointer<SimDeviceModels> models;
-    std::unique_ptr<FirmwareManager> manager;
     QStringList events;
     QVariantList eventValues;
     QList<Device::Operation> failures;

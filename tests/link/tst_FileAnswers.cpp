@@ -33,6 +33,20 @@ QByteArray logRecords(int count)
     return log;
 }
 
+// Units 1 to 3 of an installation reached at unit 1, each with a password file but unit 2.
+void simulateUnit2WithoutPassword(SimControlUnit& sim)
+{
+    for (int canId = 1; canId <= 3; ++canId) {
+        SimUnit unit;
+        unit.canId = canId;
+        if (canId != 2) {
+            unit.files.insert(QStringLiteral("passwd.txt"), QByteArray(128, 'a'));
+        }
+        sim.setUnit(unit);
+    }
+    sim.setInstallation(1, 3);
+}
+
 } // namespace
 
 class tst_FileAnswers : public QObject
@@ -201,31 +215,14 @@ private slots:
         QFETCH(bool, unitKeepsIt);
         SimDeviceRig rig(kind);
         SimControlUnit& sim = rig.link.unit();
-        for (int canId = 1; canId <= 3; ++canId) {
-            SimUnit unit;
-            unit.canId = canId;
-            if (canId != 2) {
-                unit.files.insert(QStringLiteral("passwd.txt"), QByteArray(128, 'a'));
-            }
-            sim.setUnit(unit);
-        }
-        sim.setInstallation(1, 3);
+        simulateUnit2WithoutPassword(sim);
         if (unitKeepsIt) {
             SimFault refused;
             refused.kind = SimFault::Refused;
             refused.match = QByteArray("\x29\x5F\x03", 3);
             sim.addFault(refused);
         }
-        QVERIFY(rig.openDevice());
-        QSignalSpy deleted(rig.device.get(), &Device::fileDeleted);
-        rig.device->deletePasswords(3);
-        QTRY_COMPARE_WITH_TIMEOUT(deleted.size(), 1, chainTimeoutMs);
-        QTRY_VERIFY_WITH_TIMEOUT(!rig.device->isBusy(), chainTimeoutMs);
-        QCOMPARE(deleted.first().at(0).toString(), QStringLiteral("passwd.txt"));
-        QCOMPARE(deleted.first().at(1).toBool(), !unitKeepsIt);
-        QVERIFY(!sim.hasFile(1, QStringLiteral("passwd.txt")));
-        QCOMPARE(sim.hasFile(3, QStringLiteral("passwd.txt")), unitKeepsIt);
-        QCOMPARE(deleted.size(), 1);
+        passwordsDeleted(rig, unitKeepsIt);
     }
 
     // A unit refuses the delete of a file it does not hold, and this one leaves the read of a missing file unanswered:
@@ -248,15 +245,7 @@ private slots:
         QFETCH(bool, unitKeepsIt);
         SimDeviceRig rig(kind);
         SimControlUnit& sim = rig.link.unit();
-        for (int canId = 1; canId <= 3; ++canId) {
-            SimUnit unit;
-            unit.canId = canId;
-            if (canId != 2) {
-                unit.files.insert(QStringLiteral("passwd.txt"), QByteArray(128, 'a'));
-            }
-            sim.setUnit(unit);
-        }
-        sim.setInstallation(1, 3);
+        simulateUnit2WithoutPassword(sim);
         sim.setSilentOnMissingFiles(true);
         // Unit 2 refuses the delete of the file it does not hold.
         SimFault refused;
@@ -271,6 +260,19 @@ private slots:
             busy.match = QByteArray("\x29\x1F\x03", 3);
             sim.addFault(busy);
         }
+        passwordsDeleted(rig, unitKeepsIt);
+        if (QTest::currentTestFailed()) {
+            return;
+        }
+        QVERIFY(!sim.hasFile(2, QStringLiteral("passwd.txt")));
+    }
+
+private:
+    // Opens the device and deletes the passwords of units 1 to 3: one report, for the password file, that the file is
+    // gone everywhere unless unit 3 keeps its own; unit 1's is gone in any case.
+    void passwordsDeleted(SimDeviceRig& rig, bool unitKeepsIt)
+    {
+        SimControlUnit& sim = rig.link.unit();
         QVERIFY(rig.openDevice());
         QSignalSpy deleted(rig.device.get(), &Device::fileDeleted);
         rig.device->deletePasswords(3);
@@ -279,7 +281,6 @@ private slots:
         QCOMPARE(deleted.first().at(0).toString(), QStringLiteral("passwd.txt"));
         QCOMPARE(deleted.first().at(1).toBool(), !unitKeepsIt);
         QVERIFY(!sim.hasFile(1, QStringLiteral("passwd.txt")));
-        QVERIFY(!sim.hasFile(2, QStringLiteral("passwd.txt")));
         QCOMPARE(sim.hasFile(3, QStringLiteral("passwd.txt")), unitKeepsIt);
         QCOMPARE(deleted.size(), 1);
     }

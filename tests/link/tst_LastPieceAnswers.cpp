@@ -4,14 +4,13 @@
 // event; no answer at all goes on, and the version the module reports after its restart decides. Over USB HID only:
 // firmware is not flashed over TCP.
 #include "DeviceTestSupport.h"
+#include "FirmwareDeviceRig.h"
 #include "LinkTestData.h"
-#include "SimDeviceModels.h"
 #include "SimFirmwareImages.h"
 #include "SimHidApi.h"
 #include "managers/FirmwareManager.h"
 
 #include <QStandardPaths>
-#include <QTemporaryDir>
 
 namespace {
 
@@ -37,24 +36,20 @@ LinkTimings flashTimings()
     return timings;
 }
 
-struct FlashRig : SimDeviceRig
+struct FlashRig : FirmwareDeviceRig
 {
     explicit FlashRig(const LinkTimings& timings = flashTimings())
-        : SimDeviceRig(SimLink::Hid, timings)
-        , models(QSharedPointer<SimDeviceModels>::create())
+        : FirmwareDeviceRig(SimLink::Hid, timings)
     {
-        link.unit().setRestartAwayMs(100);
     }
 
     ~FlashRig() { device.reset(); }
 
     bool open()
     {
-        manager = std::make_unique<FirmwareManager>(nullptr);
-        if (!openDevice([](const QString& m) { return m != QLatin1String("@ ."); })) {
+        if (!openWithStore()) {
             return false;
         }
-        device->setModels(models);
         recordEvents(device.get(), events);
         QObject::connect(device.get(), &Device::restartSignal, [this]() { events << "restartSignal"; });
         QObject::connect(device.get(), &Device::operationFailed,
@@ -64,21 +59,35 @@ struct FlashRig : SimDeviceRig
         return true;
     }
 
-    bool load(FirmwareManager::Type type, const QByteArray& content)
+    // The unit's module 3 is an IMK, whose program is in the store and whose EEPROM image is not.
+    bool loadModuleProgram()
     {
-        const QString path = dir.filePath(QStringLiteral("image%1").arg(static_cast<int>(type)));
-        QFile file(path);
-        if (!file.open(QIODevice::WriteOnly) || file.write(content) != content.size()) {
+        SimModule imk;
+        imk.moduleId = moduleId;
+        imk.type = StandardModuleModel::IMK;
+        link.unit().setModule(0, imk);
+        if (!load(FirmwareManager::KLV5200_IMK_FLASH,
+                SimFirmwareImages::intelHex(SimFirmwareImages::firmwareBytes(300, 11)))) {
             return false;
         }
-        file.close();
-        manager->loadFirmware(type, path);
-        return !manager->getFirmwareImage(type).isEmpty();
+        manager->loadFirmware(FirmwareManager::KLV5200_IMK_EEP, dir.filePath("missing"));
+        return true;
     }
 
-    QTemporaryDir dir;
-    QSharedPointer<SimDeviceModels> models;
-    std::unique_ptr<FirmwareManager> manager;
+    // Updates the control module or the IMK and waits until the update has ended either way, and a while more in
+    // which nothing may follow the end; false where it does not end.
+    bool updateToItsEnd(bool controlModule)
+    {
+        device->updateFirmware(
+            controlModule ? StandardModuleModel::CM : StandardModuleModel::IMK, 0, controlModule ? 66 : moduleId);
+        if (!QTest::qWaitFor(
+                [this]() { return events.contains("restartSignal") || !failures.isEmpty(); }, updateTimeoutMs)) {
+            return false;
+        }
+        QTest::qWait(2 * link.timings().monitorIntervalMs);
+        return true;
+    }
+
     QStringList events;
     QStringList failures;
 };
@@ -126,13 +135,7 @@ void tst_LastPieceAnswers::answerBeforeTheRestart()
         QVERIFY(
             rig.load(FirmwareManager::KLV5200_CM_FLASH, SimFirmwareImages::controlModuleImage(56 * pieces - 10, 4)));
     } else {
-        SimModule imk;
-        imk.moduleId = moduleId;
-        imk.type = StandardModuleModel::IMK;
-        sim.setModule(0, imk);
-        QVERIFY(rig.load(FirmwareManager::KLV5200_IMK_FLASH,
-            SimFirmwareImages::intelHex(SimFirmwareImages::firmwareBytes(300, 11))));
-        rig.manager->loadFirmware(FirmwareManager::KLV5200_IMK_EEP, rig.dir.filePath("missing"));
+        QVERIFY(rig.loadModuleProgram());
     }
 
     // The last piece: the third flash write, or the block of the end marker's page (2048, behind the block's module
@@ -156,13 +159,7 @@ void tst_LastPieceAnswers::answerBeforeTheRestart()
         sim.addFault(fault);
     }
 
-    rig.device->updateFirmware(
-        controlModule ? StandardModuleModel::CM : StandardModuleModel::IMK, 0, controlModule ? 66 : moduleId);
-    QVERIFY2(QTest::qWaitFor(
-                 [&]() { return rig.events.contains("restartSignal") || !rig.failures.isEmpty(); }, updateTimeoutMs),
-        qPrintable(rig.statuses.join('|')));
-    // Nothing more follows the end.
-    QTest::qWait(2 * rig.link.timings().monitorIntervalMs);
+    QVERIFY2(rig.updateToItsEnd(controlModule), qPrintable(rig.statuses.join('|')));
     const QList<QByteArray> requests = rig.requests(false);
     const bool unitRestarted = requests.contains(bytes({ 0x23, 0x00 }));
     const bool moduleRestarted = requests.contains(bytes({ 0x2C, 0x0F, 0x00 }));
@@ -224,13 +221,7 @@ void tst_LastPieceAnswers::earlierPieceAnsweredLate()
         // link keeps after a piece's read (its live-data wait).
         late.delayMs = timings.liveDataReadTimeoutMs / 2;
     } else {
-        SimModule imk;
-        imk.moduleId = moduleId;
-        imk.type = StandardModuleModel::IMK;
-        sim.setModule(0, imk);
-        QVERIFY(rig.load(FirmwareManager::KLV5200_IMK_FLASH,
-            SimFirmwareImages::intelHex(SimFirmwareImages::firmwareBytes(300, 11))));
-        rig.manager->loadFirmware(FirmwareManager::KLV5200_IMK_EEP, rig.dir.filePath("missing"));
+        QVERIFY(rig.loadModuleProgram());
         // Pages go from the last down to page 0, which is sent empty first; the end marker is page 2048 (the page
         // number stands at byte 9 of the request).
         late.match = refused.match = bytes({ 0x2C, 0x0B });
@@ -244,12 +235,7 @@ void tst_LastPieceAnswers::earlierPieceAnsweredLate()
     sim.addFault(late);
     sim.addFault(refused);
 
-    rig.device->updateFirmware(
-        controlModule ? StandardModuleModel::CM : StandardModuleModel::IMK, 0, controlModule ? 66 : moduleId);
-    QVERIFY2(QTest::qWaitFor(
-                 [&]() { return rig.events.contains("restartSignal") || !rig.failures.isEmpty(); }, updateTimeoutMs),
-        qPrintable(rig.statuses.join('|')));
-    QTest::qWait(2 * rig.link.timings().monitorIntervalMs);
+    QVERIFY2(rig.updateToItsEnd(controlModule), qPrintable(rig.statuses.join('|')));
     const QList<QByteArray> requests = rig.requests(false);
     QCOMPARE(rig.failures,
         QStringList { controlModule ? QStringLiteral("#FirmwareFlashError")

@@ -303,6 +303,28 @@ inline QSet<int> unitsRead(const QList<QByteArray>& requests)
     return canIds;
 }
 
+// The CAN ids of the unit's file writes of name, in order.
+inline QList<int> writesOf(const SimControlUnit& unit, const QByteArray& name)
+{
+    QList<int> canIds;
+    for (const QByteArray& request : unit.receivedRequests()) {
+        if (request.startsWith("\x29\x3F") && request.contains(name)) {
+            canIds << int(request.at(2));
+        }
+    }
+    return canIds;
+}
+
+// How many reads of live data the unit was asked for.
+inline int liveDataRequests(const SimControlUnit& unit)
+{
+    int count = 0;
+    for (const QByteArray& request : unit.receivedRequests()) {
+        count += request.startsWith("\x29\x1E") ? 1 : 0;
+    }
+    return count;
+}
+
 // Identifies the linked, idle installation once more, as a search does, and then reads it as the user's load button
 // does. Empty when the installation was announced without any read starting, and the user's read then ended with
 // the installation loaded; otherwise what went wrong.

@@ -222,6 +222,25 @@ class tst_CommissioningToolFlows : public QObject
         QCOMPARE(t.current(), t.page("configurationPage"));
     }
 
+    // The password entered twice on the configuration page (and, where given, the count of power-module extensions)
+    // and the unit saved: the saving page ends with the prompt for the next unit, or with the document button after
+    // the last unit.
+    void saveWithThePassword(FlowRig& t, bool lastUnit, int extensions = -1)
+    {
+        t.find("passwordField", "configurationPage")->setProperty("text", password);
+        t.find("passwordRepeatField", "configurationPage")->setProperty("text", password);
+        if (extensions >= 0) {
+            QQuickItem* extensionsBox = t.find("pmeCountBox", "configurationPage");
+            extensionsBox->setProperty("value", extensions);
+            QVERIFY(QMetaObject::invokeMethod(extensionsBox, "valueModified", Q_ARG(int, extensions)));
+        }
+        QVERIFY(t.click("configurationNextButton", "configurationPage"));
+        QCOMPARE(t.current(), t.page("savingPage"));
+        const char* end = lastUnit ? "documentButton" : "nextUnitPrompt";
+        QTRY_VERIFY_WITH_TIMEOUT(t.find(end, "savingPage")->isVisible(), flowTimeoutMs);
+        QVERIFY(t.page("savingPage")->property("isFinished").toBool());
+    }
+
     // The documentation page's results taken into the folder: the report and the configuration file under the
     // chosen name, nothing left behind in the tool's own folder.
     void takeResults(FlowRig& t, const QString& chosen)
@@ -266,12 +285,10 @@ private slots:
         for (const char* step : { "connectionStep", "firmwareStep", "factoryStep", "clockStep" }) {
             QVERIFY2(t.find(step, "configurationPage")->property("isFinished").toBool(), step);
         }
-        t.find("passwordField", "configurationPage")->setProperty("text", password);
-        t.find("passwordRepeatField", "configurationPage")->setProperty("text", password);
-        QVERIFY(t.click("configurationNextButton", "configurationPage"));
-        QCOMPARE(t.current(), t.page("savingPage"));
-        QTRY_VERIFY_WITH_TIMEOUT(t.find("documentButton", "savingPage")->isVisible(), flowTimeoutMs);
-        QVERIFY(t.page("savingPage")->property("isFinished").toBool());
+        saveWithThePassword(t, true);
+        if (QTest::currentTestFailed()) {
+            return;
+        }
         // The unit holds the new Wi-Fi key and stays CAN id 0 of 0.
         QVERIFY(t.base.unit.file(0, QStringLiteral("wificfg.jsn")).contains(password.toUtf8()));
         const QJsonObject parameters = QJsonDocument::fromJson(t.base.unit.file(0, QStringLiteral("sc.jsn"))).object();
@@ -310,7 +327,6 @@ private slots:
         t.find("canCountBox", "generalInfoPage")->setProperty("value", count);
         QVERIFY(t.click("generalNextButton", "generalInfoPage"));
         QQuickItem* configuration = t.page("configurationPage");
-        QQuickItem* saving = t.page("savingPage");
         for (int unit = 1; unit <= count; ++unit) {
             QCOMPARE(t.current(), configuration);
             QTRY_VERIFY_WITH_TIMEOUT(
@@ -324,18 +340,12 @@ private slots:
             if (unit == 2) {
                 t.shoot(QStringLiteral("vks_flow_unit_2_of_%1").arg(count));
             }
-            t.find("passwordField", "configurationPage")->setProperty("text", password);
-            t.find("passwordRepeatField", "configurationPage")->setProperty("text", password);
             // Each unit its own count of power-module extensions, as the technician sets it.
             const int extensions = unit % 3;
-            QQuickItem* extensionsBox = t.find("pmeCountBox", "configurationPage");
-            extensionsBox->setProperty("value", extensions);
-            QVERIFY(QMetaObject::invokeMethod(extensionsBox, "valueModified", Q_ARG(int, extensions)));
-            QVERIFY(t.click("configurationNextButton", "configurationPage"));
-            QCOMPARE(t.current(), saving);
-            const char* end = unit < count ? "nextUnitPrompt" : "documentButton";
-            QTRY_VERIFY_WITH_TIMEOUT(t.find(end, "savingPage")->isVisible(), flowTimeoutMs);
-            QVERIFY(saving->property("isFinished").toBool());
+            saveWithThePassword(t, unit == count, extensions);
+            if (QTest::currentTestFailed()) {
+                return;
+            }
             // The unit was given its CAN address of the installation, the Wi-Fi key and its settings, and was saved:
             // back from its restart it answers under that address (the simulated unit takes it as a real one does)
             // and holds all of them.
@@ -590,7 +600,6 @@ private slots:
         t.central->setProperty("fileDialogMode", "loading");
         call(t.central, "fileDialogAccepted", { file });
         QQuickItem* configuration = t.page("configurationPage");
-        QQuickItem* saving = t.page("savingPage");
         for (int unit = 1; unit <= count; ++unit) {
             QCOMPARE(t.current(), configuration);
             if (unit == searchAgainAt) {
@@ -628,18 +637,10 @@ private slots:
             if (unit == 2) {
                 t.shoot(QStringLiteral("vks_file_unit_2_of_%1").arg(count));
             }
-            t.find("passwordField", "configurationPage")->setProperty("text", password);
-            t.find("passwordRepeatField", "configurationPage")->setProperty("text", password);
-            // Each unit its own count of power-module extensions, as the technician sets it.
-            const int extensions = unit % 3;
-            QQuickItem* extensionsBox = t.find("pmeCountBox", "configurationPage");
-            extensionsBox->setProperty("value", extensions);
-            QVERIFY(QMetaObject::invokeMethod(extensionsBox, "valueModified", Q_ARG(int, extensions)));
-            QVERIFY(t.click("configurationNextButton", "configurationPage"));
-            QCOMPARE(t.current(), saving);
-            const char* end = unit < count ? "nextUnitPrompt" : "documentButton";
-            QTRY_VERIFY_WITH_TIMEOUT(t.find(end, "savingPage")->isVisible(), flowTimeoutMs);
-            QVERIFY(saving->property("isFinished").toBool());
+            saveWithThePassword(t, unit == count);
+            if (QTest::currentTestFailed()) {
+                return;
+            }
             // The save of the unit's settings keeps its part of the file on it.
             QCOMPARE(heldPart(), unit);
             if (unit == count) {

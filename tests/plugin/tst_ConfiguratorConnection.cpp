@@ -14,6 +14,7 @@
 #include <QElapsedTimer>
 #include <QJsonDocument>
 #include <QPointer>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 
 using namespace ConfiguratorTestRig;
@@ -27,6 +28,31 @@ namespace {
 QByteArray passwordFile(const QByteArray& password)
 {
     return QCryptographicHash::hash(QByteArray::fromHex(password), QCryptographicHash::Keccak_512).toHex();
+}
+
+// Empties the automatic save's place, file or folder.
+void clearAutomaticSave(const QString& automatic)
+{
+    QDir(automatic).removeRecursively();
+    QFile::remove(automatic);
+}
+
+// Empties the automatic save's place now and again at the end of the scope, whatever the test's end: a folder left in
+// the file's place would refuse every later loss its save.
+auto automaticSaveCleared(const QString& automatic)
+{
+    clearAutomaticSave(automatic);
+    return qScopeGuard([automatic] { clearAutomaticSave(automatic); });
+}
+
+// A group of unit 1 as the user makes one: of the SHEV kind, with the unit's break-glass input.
+QSharedPointer<EventGroupModel> groupOnUnit1(const QString& name)
+{
+    const auto input = ModuleManager::instance()->getModule(1, 0)->getSensor(
+        EventGroupModel::SHEV, SensorActuator::BREAKING_GLASS_UNIT_OPEN);
+    const auto group = EventGroupModel::getNewModel(EventGroupModel::SHEV, name);
+    group->setSensors({ input });
+    return group;
 }
 
 } // namespace
@@ -595,23 +621,13 @@ private slots:
         QVERIFY(rig.load());
         Configurator& configurator = *rig.configurator;
         const QString automatic = Configurator::temporaryFilePath(QStringLiteral("Report.Q7"));
-        // The folder in the file's place goes whatever the test's end, or every later loss would be refused its save.
-        const auto clear = [automatic] {
-            QDir(automatic).removeRecursively();
-            QFile::remove(automatic);
-        };
-        clear();
-        const std::unique_ptr<void, std::function<void(void*)>> cleared(this, [clear](void*) { clear(); });
+        const auto cleared = automaticSaveCleared(automatic);
         EventGroupManager& groups = *EventGroupManager::instance();
         QList<QSharedPointer<EventGroupModel>> beyond;
         if (fullDocument) {
             // As no edit of the program leaves it, but a document read whole may come close: 4097 groups.
-            const auto input = ModuleManager::instance()->getModule(1, 0)->getSensor(
-                EventGroupModel::SHEV, SensorActuator::BREAKING_GLASS_UNIT_OPEN);
             for (int i = groups.getEventGroupsOfCanId(1).size(); i <= 4096; ++i) {
-                const auto filler = EventGroupModel::getNewModel(EventGroupModel::SHEV, QString::number(i));
-                filler->setSensors({ input });
-                beyond.append(filler);
+                beyond.append(groupOnUnit1(QString::number(i)));
             }
             groups.addEventGroups(beyond);
         } else {
@@ -637,7 +653,7 @@ private slots:
             groups.deleteEventGroup(beyond.last()->getUiId());
             QCOMPARE(groups.getEventGroups().size(), held - 1);
         } else {
-            clear();
+            clearAutomaticSave(automatic);
         }
         QTemporaryDir dir;
         QSignalSpy status(&configurator, &Configurator::updateControlUnitStatus);
@@ -666,18 +682,9 @@ private slots:
         QVERIFY(rig.load());
         Configurator& configurator = *rig.configurator;
         const QString automatic = Configurator::temporaryFilePath(QStringLiteral("Report.Q7"));
-        const auto clear = [automatic] {
-            QDir(automatic).removeRecursively();
-            QFile::remove(automatic);
-        };
-        clear();
-        const std::unique_ptr<void, std::function<void(void*)>> cleared(this, [clear](void*) { clear(); });
+        const auto cleared = automaticSaveCleared(automatic);
         // The user's edit: a group of its own; the automatic save finds a folder in its file's place.
-        const auto input = ModuleManager::instance()->getModule(1, 0)->getSensor(
-            EventGroupModel::SHEV, SensorActuator::BREAKING_GLASS_UNIT_OPEN);
-        const auto edit = EventGroupModel::getNewModel(EventGroupModel::SHEV, QStringLiteral("kept after the loss"));
-        edit->setSensors({ input });
-        EventGroupManager::instance()->addEventGroups({ edit });
+        EventGroupManager::instance()->addEventGroups({ groupOnUnit1(QStringLiteral("kept after the loss")) });
         const int held = EventGroupManager::instance()->getEventGroups().size();
         QVERIFY(QDir().mkpath(automatic));
         const quint16 port = rig.server.port();
@@ -694,7 +701,7 @@ private slots:
         QVERIFY(!statuses(status).contains(MetaModule::LOADING));
         QVERIFY(texts(messages).contains("#ControlUnitFoundReadAfterSave"));
 
-        clear();
+        clearAutomaticSave(automatic);
         if (!savedByTheUser) {
             QSignalSpy removed(&configurator, &Configurator::deviceRemoved);
             rig.server.goAway();

@@ -18,31 +18,6 @@
 
 using namespace ConfiguratorTestRig;
 
-namespace {
-
-// CAN ids of the file writes of name, in order.
-QList<int> writesOf(const SimControlUnit& unit, const QByteArray& name)
-{
-    QList<int> canIds;
-    for (const QByteArray& request : unit.receivedRequests()) {
-        if (request.startsWith("\x29\x3F") && request.contains(name)) {
-            canIds << int(request.at(2));
-        }
-    }
-    return canIds;
-}
-
-int liveDataRequests(const SimControlUnit& unit)
-{
-    int count = 0;
-    for (const QByteArray& request : unit.receivedRequests()) {
-        count += request.startsWith("\x29\x1E") ? 1 : 0;
-    }
-    return count;
-}
-
-} // namespace
-
 // Receives what the program hands to the desktop's viewer.
 class UrlRecorder : public QObject
 {
