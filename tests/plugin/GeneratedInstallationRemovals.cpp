@@ -311,6 +311,29 @@ QStringList removalDifferences(Configurator& plugin, const QString& file)
     }
     groups->addEventGroups(removals.fillers);
 
+    // The data point first, while the document is full: a removal of another group's that is taken may leave room.
+    bool listed = false;
+    if (dataPoint >= 0) {
+        const char highest = static_cast<char>(canIds.last());
+        std::unique_ptr<QAbstractItemModel> points(
+            qobject_cast<QAbstractItemModel*>(dataPoints->getBusBGUListModel(highest, 0)));
+        const int rows = points ? points->rowCount() : 0;
+        for (int row = 0; row < rows; ++row) {
+            if (read(*points, row, "ui_id").toInt() != dataPoint) {
+                continue;
+            }
+            listed = true;
+            const bool refused = removals.check(
+                QStringLiteral("data point %1 deleted").arg(dataPoint), lowest,
+                [&] { QMetaObject::invokeMethod(points.get(), "deleteDataPoint", Q_ARG(int, row)); },
+                [&] { return dataPoints->getDataPoint(uint(dataPoint)).isNull(); });
+            // The group it alone kept out of the lowest unit's document is the one that must be refused.
+            if (!refused && !removals.fillers.isEmpty()) {
+                removals.found << QStringLiteral("data point %1 deleted: not refused").arg(dataPoint);
+            }
+        }
+    }
+
     for (const auto& group : qAsConst(kinds)) {
         const auto controller = groups->getEventGroupController(group.first);
         if (!controller) {
@@ -379,28 +402,6 @@ QStringList removalDifferences(Configurator& plugin, const QString& file)
                         TvEvents::USER_PRESSED_MATRIX_COLUMN, QVariantList { QVariantList { type }, group.first, 0 });
                 },
                 [] { return true; });
-        }
-    }
-
-    bool listed = false;
-    if (dataPoint >= 0) {
-        const char highest = static_cast<char>(canIds.last());
-        std::unique_ptr<QAbstractItemModel> points(
-            qobject_cast<QAbstractItemModel*>(dataPoints->getBusBGUListModel(highest, 0)));
-        const int rows = points ? points->rowCount() : 0;
-        for (int row = 0; row < rows; ++row) {
-            if (read(*points, row, "ui_id").toInt() != dataPoint) {
-                continue;
-            }
-            listed = true;
-            const bool refused = removals.check(
-                QStringLiteral("data point %1 deleted").arg(dataPoint), lowest,
-                [&] { QMetaObject::invokeMethod(points.get(), "deleteDataPoint", Q_ARG(int, row)); },
-                [&] { return dataPoints->getDataPoint(uint(dataPoint)).isNull(); });
-            // The group it alone kept out of the lowest unit's document is the one that must be refused.
-            if (!refused && !removals.fillers.isEmpty()) {
-                removals.found << QStringLiteral("data point %1 deleted: not refused").arg(dataPoint);
-            }
         }
     }
 
