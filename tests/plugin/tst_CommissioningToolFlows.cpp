@@ -256,6 +256,19 @@ private slots:
     {
         FlowRig t(QStringLiteral("single-unit.json"));
         QVERIFY(t.central);
+        // The unit's modules as its parameters and its document list them: configuring does not change how it is
+        // built.
+        const QJsonValue modules
+            = QJsonDocument::fromJson(t.base.unit.file(0, QStringLiteral("sc.jsn"))).object().value("modconf");
+        QVERIFY(!modules.toArray().isEmpty());
+        const auto documentedModules = [&t] {
+            return QJsonDocument::fromJson(t.base.unit.file(0, QStringLiteral("meta.txt")))
+                .object()
+                .value(QStringLiteral("moduleModels"))
+                .toArray()
+                .size();
+        };
+        const int documented = documentedModules();
         startOneUnit(t);
         QQuickItem* configuration = t.page("configurationPage");
         QTRY_VERIFY_WITH_TIMEOUT(
@@ -277,6 +290,8 @@ private slots:
         const QJsonObject parameters = QJsonDocument::fromJson(t.base.unit.file(0, QStringLiteral("sc.jsn"))).object();
         QCOMPARE(parameters.value(QStringLiteral("canadr")).toInt(), 0);
         QCOMPARE(parameters.value(QStringLiteral("canmcnt")).toInt(), 0);
+        QCOMPARE(parameters.value(QStringLiteral("modconf")), modules);
+        QCOMPARE(documentedModules(), documented);
 
         QVERIFY(t.click("documentButton", "savingPage"));
         QTemporaryDir chosen;
