@@ -402,6 +402,98 @@ private slots:
         QVERIFY2(t.rig->warnings().isEmpty(), qPrintable(t.rig->warnings().join('\n')));
     }
 
+    void savedAgainAfterBack_data()
+    {
+        QTest::addColumn<int>("count");
+        QTest::newRow("a single unit") << 1;
+        QTest::newRow("two units") << 2;
+        QTest::newRow("three units") << 3;
+    }
+
+    // After the last unit was saved the technician goes back to its settings, changes one and saves again: it is the
+    // same unit, shown and saved under the same CAN address of the installation as before, and it keeps that address
+    // and the changed setting.
+    void savedAgainAfterBack()
+    {
+        QFETCH(int, count);
+        const QString fixture = QStringLiteral("single-unit.json");
+        // A lone unit stays CAN id 0 of 0; the last unit of an installation is the last address.
+        const int address = count == 1 ? 0 : count;
+        FlowRig t(fixture);
+        QVERIFY(t.central);
+        QSignalSpy removed(t.plugin, &Configurator::deviceRemoved);
+        QVERIFY(t.click("configureStandardButton", "landingPage"));
+        t.find("canCountBox", "generalInfoPage")->setProperty("value", count);
+        QVERIFY(t.click("generalNextButton", "generalInfoPage"));
+        QQuickItem* configuration = t.page("configurationPage");
+        QQuickItem* saving = t.page("savingPage");
+        const auto setExtensions = [&t](int extensions) {
+            QQuickItem* box = t.find("pmeCountBox", "configurationPage");
+            box->setProperty("value", extensions);
+            return QMetaObject::invokeMethod(box, "valueModified", Q_ARG(int, extensions));
+        };
+        for (int unit = 1; unit <= count; ++unit) {
+            QTRY_VERIFY_WITH_TIMEOUT(
+                configuration->property("stepsDone").toBool() || configuration->property("hasFailed").toBool(),
+                flowTimeoutMs);
+            QVERIFY2(!configuration->property("hasFailed").toBool(), qPrintable(t.plugin->transcript().join('\n')));
+            t.find("passwordField", "configurationPage")->setProperty("text", password);
+            t.find("passwordRepeatField", "configurationPage")->setProperty("text", password);
+            QVERIFY(setExtensions(1));
+            QVERIFY(t.click("configurationNextButton", "configurationPage"));
+            const char* end = unit < count ? "nextUnitPrompt" : "documentButton";
+            QTRY_VERIFY_WITH_TIMEOUT(t.find(end, "savingPage")->isVisible(), flowTimeoutMs);
+            if (unit == count) {
+                break;
+            }
+            const int removals = removed.size();
+            t.base.hid->setPresent(false);
+            QTRY_VERIFY_WITH_TIMEOUT(removed.size() > removals, flowTimeoutMs);
+            QString error;
+            QVERIFY2(t.base.unit.loadFixtureFile(QStringLiteral(PELTO_TEST_DATA_DIR "/sim/") + fixture, &error),
+                qPrintable(error));
+            t.base.unit.setRestartAwayMs(100);
+            t.base.hid->setPresent(true);
+            QVERIFY(t.click("savingNextButton", "savingPage"));
+        }
+        QCOMPARE(t.base.unit.ownCanId(), address);
+
+        QVERIFY(t.click("savingBackButton", "savingPage"));
+        QCOMPARE(t.current(), configuration);
+        const QString topic = t.text("configurationTopic", "configurationPage");
+        QVERIFY2(
+            topic.endsWith(
+                QCoreApplication::translate("ConfigurationPage", "#Control unit %1 of %2").arg(address).arg(address)),
+            qPrintable(topic));
+        QTRY_VERIFY_WITH_TIMEOUT(configuration->property("stepsDone").toBool(), flowTimeoutMs);
+        QVERIFY(setExtensions(2));
+        QVERIFY(t.click("configurationNextButton", "configurationPage"));
+        QCOMPARE(t.current(), saving);
+        QTRY_VERIFY_WITH_TIMEOUT(
+            t.find("documentButton", "savingPage")->isVisible() || saving->property("hasFailed").toBool(),
+            flowTimeoutMs);
+        QVERIFY2(saving->property("isFinished").toBool(), qPrintable(t.plugin->transcript().join('\n')));
+        QCOMPARE(t.plugin->events().count(E::USER_PRESSED_VKS_SAVE), count + 1);
+        const QStringList transcript = t.plugin->transcript();
+        // Both saves gave the unit the same address.
+        QVERIFY2(
+            transcript.count(QStringLiteral("USER_PRESSED_SAVE_CAN_ADDRESSES [%1,%2]").arg(address).arg(address)) == 2,
+            qPrintable(transcript.join('\n')));
+        QCOMPARE(t.base.unit.ownCanId(), address);
+        QCOMPARE(t.base.unit.lastCanAddress(), address);
+        const QJsonObject parameters
+            = QJsonDocument::fromJson(t.base.unit.file(address, QStringLiteral("sc.jsn"))).object();
+        QCOMPARE(parameters.value(QStringLiteral("canadr")).toInt(), address);
+        QCOMPARE(parameters.value(QStringLiteral("canmcnt")).toInt(), address);
+        const QJsonObject document
+            = QJsonDocument::fromJson(t.base.unit.file(address, QStringLiteral("meta.txt"))).object();
+        QCOMPARE(document.value(QStringLiteral("cId")).toInt(), address);
+        const auto powerModule = ModuleManager::instance()->getModuleController(0, 65);
+        QVERIFY(powerModule);
+        QCOMPARE(powerModule->getModel()->getConfigItem(StandardModuleModel::PM_PME_COUNT).toInt(), 2);
+        QVERIFY2(t.rig->warnings().isEmpty(), qPrintable(t.rig->warnings().join('\n')));
+    }
+
     // Configuring a new unit with a file: the file's configuration (here the unit's own with a name and a group of
     // its own) is imported onto the unit, the unit's settings are saved, and the flow reaches its documentation; the
     // file's configuration should still be on the unit then.
