@@ -775,6 +775,24 @@ private slots:
         QVERIFY2(t.rig->warnings().isEmpty(), qPrintable(t.rig->warnings().join('\n')));
     }
 
+    // Documenting a unit that was configured as the last of an installation, plugged in alone as the tool's units
+    // are: the tool asks only that unit, not the installation's other units, which are not on the bus.
+    void documentUnitOfInstallation()
+    {
+        FlowRig t(QStringLiteral("single-unit-can2.json"));
+        QVERIFY(t.central);
+        QVERIFY(t.click("documentButton", "landingPage"));
+        QCOMPARE(t.current(), t.page("documentationPage"));
+        QQuickItem* page = t.page("documentationPage");
+        QTRY_VERIFY_WITH_TIMEOUT(
+            page->property("resultsShown").toBool() || page->property("hasFailed").toBool(), flowTimeoutMs);
+        QVERIFY(page->property("resultsShown").toBool());
+        for (const QByteArray& request : t.base.unit.receivedRequests()) {
+            QVERIFY2(!request.startsWith(QByteArray("\x29\x1F\x01", 3)), request.toHex().constData());
+        }
+        QVERIFY2(t.rig->warnings().isEmpty(), qPrintable(t.rig->warnings().join('\n')));
+    }
+
     void documentationAsksBeforeLeavingOutUnreadGroups_data()
     {
         QTest::addColumn<bool>("saveAnyway");
