@@ -421,6 +421,9 @@ private slots:
         const int address = count == 1 ? 0 : count;
         FlowRig t(fixture);
         QVERIFY(t.central);
+        // How the units are built, as their parameters list their modules: saving does not change it.
+        const QJsonValue modules
+            = QJsonDocument::fromJson(t.base.unit.file(0, QStringLiteral("sc.jsn"))).object().value("modconf");
         QSignalSpy removed(t.plugin, &Configurator::deviceRemoved);
         QVERIFY(t.click("configureStandardButton", "landingPage"));
         t.find("canCountBox", "generalInfoPage")->setProperty("value", count);
@@ -485,6 +488,7 @@ private slots:
             = QJsonDocument::fromJson(t.base.unit.file(address, QStringLiteral("sc.jsn"))).object();
         QCOMPARE(parameters.value(QStringLiteral("canadr")).toInt(), address);
         QCOMPARE(parameters.value(QStringLiteral("canmcnt")).toInt(), address);
+        QCOMPARE(parameters.value(QStringLiteral("modconf")), modules);
         const QJsonObject document
             = QJsonDocument::fromJson(t.base.unit.file(address, QStringLiteral("meta.txt"))).object();
         QCOMPARE(document.value(QStringLiteral("cId")).toInt(), address);
