@@ -479,6 +479,10 @@ void Configurator::identifyInstallation()
     // before (their hashes, which of them were secured) and a password entered for them neither lock nor open it,
     // unless its unit gives back the digest the password was entered for.
     passwords.newInstallation();
+    // The link's chains read as the variant works: the commissioning tool's unit alone, whatever installation it
+    // belongs to (its other units are not on the bus), the full configurator's every unit. A device made for a unit
+    // just plugged in knows nothing of the variant yet.
+    device->setIsVks(isVks);
     device->checkForBootloader(0, false);
 }
 

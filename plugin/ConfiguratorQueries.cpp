@@ -334,13 +334,18 @@ void Configurator::changeCanId()
         return;
     }
     // The unit's modules come from its parameters alone: what the registry still holds under the new address (the
-    // unit that had it before) must not join them, or the unit's document would name a module twice.
-    if (ModuleManager* modules = ModuleManager::instance()) {
+    // unit that had it before) must not join them, or the unit's document would name a module twice. The commissioning
+    // tool's lone unit is the exception: it keeps the address 0 it was read under, the device builds nothing for it,
+    // and the modules just read are its own; without them its parameters and document would keep the control module
+    // alone.
+    const bool keepsReadUnit = isVks && (canId == 0 || count == 0);
+    ModuleManager* modules = ModuleManager::instance();
+    if (modules && !keepsReadUnit) {
         modules->clear();
     }
     device->createModulesFromList(canId, count);
     const QSharedPointer<Configuration> config = createDefaultConfiguration(canId, count, false);
-    if (ModuleManager* modules = ModuleManager::instance()) {
+    if (modules) {
         modules->clear();
         modules->addModules(canId, config->getModuleModels());
     }

@@ -356,12 +356,15 @@ void tst_SimCatalogue::restartTakesTheParameterAddress_data()
 {
     QTest::addColumn<QString>("fixture");
     QTest::addColumn<int>("address"); // the "canadr" written to the connected unit's parameter file
+    QTest::addColumn<int>("last"); // the "canmcnt" written beside it
     QTest::addColumn<int>("ownCanId"); // the CAN id it answers as after its restart
     QTest::addColumn<int>("lastCanAddress");
-    QTest::newRow("a new unit given address 1 of 2") << "single-unit.json" << 1 << 1 << 2;
-    QTest::newRow("a new unit left at 0") << "single-unit.json" << 0 << 0 << 0;
+    QTest::newRow("a new unit given address 1 of 2") << "single-unit.json" << 1 << 2 << 1 << 2;
+    QTest::newRow("a new unit left at 0") << "single-unit.json" << 0 << 0 << 0 << 0;
     // Another unit of the installation answers to that address already: the unit keeps its own.
-    QTest::newRow("an address the bus has") << "installation.json" << 2 << 1 << 4;
+    QTest::newRow("an address the bus has") << "installation.json" << 2 << 2 << 1 << 4;
+    // The unit keeps its address in an installation that grew by a unit: it takes the new last address.
+    QTest::newRow("its own address, one unit more") << "single-unit-can2.json" << 2 << 3 << 2 << 3;
 }
 
 // A real unit comes back from its restart under the address its parameter file names; the commissioning tool gives
@@ -370,13 +373,14 @@ void tst_SimCatalogue::restartTakesTheParameterAddress()
 {
     QFETCH(QString, fixture);
     QFETCH(int, address);
+    QFETCH(int, last);
     QFETCH(int, ownCanId);
     QFETCH(int, lastCanAddress);
     SimControlUnit unit;
     QVERIFY(unit.loadFixtureFile(PELTO_TEST_DATA_DIR "/sim/" + fixture));
     QJsonObject parameters = QJsonDocument::fromJson(unit.file(0, "sc.jsn")).object();
     parameters.insert("canadr", address);
-    parameters.insert("canmcnt", address == 0 ? 0 : 2);
+    parameters.insert("canmcnt", last);
     const QByteArray written = QJsonDocument(parameters).toJson(QJsonDocument::Compact);
     unit.setFile(0, "sc.jsn", written);
     const int before = unit.ownCanId();

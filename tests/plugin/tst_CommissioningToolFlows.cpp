@@ -275,6 +275,19 @@ private slots:
     {
         FlowRig t(QStringLiteral("single-unit.json"));
         QVERIFY(t.central);
+        // The unit's modules as its parameters and its document list them: configuring does not change how it is
+        // built.
+        const QJsonValue modules
+            = QJsonDocument::fromJson(t.base.unit.file(0, QStringLiteral("sc.jsn"))).object().value("modconf");
+        QVERIFY(!modules.toArray().isEmpty());
+        const auto documentedModules = [&t] {
+            return QJsonDocument::fromJson(t.base.unit.file(0, QStringLiteral("meta.txt")))
+                .object()
+                .value(QStringLiteral("moduleModels"))
+                .toArray()
+                .size();
+        };
+        const int documented = documentedModules();
         startOneUnit(t);
         QQuickItem* configuration = t.page("configurationPage");
         QTRY_VERIFY_WITH_TIMEOUT(
@@ -294,6 +307,8 @@ private slots:
         const QJsonObject parameters = QJsonDocument::fromJson(t.base.unit.file(0, QStringLiteral("sc.jsn"))).object();
         QCOMPARE(parameters.value(QStringLiteral("canadr")).toInt(), 0);
         QCOMPARE(parameters.value(QStringLiteral("canmcnt")).toInt(), 0);
+        QCOMPARE(parameters.value(QStringLiteral("modconf")), modules);
+        QCOMPARE(documentedModules(), documented);
 
         QVERIFY(t.click("documentButton", "savingPage"));
         QTemporaryDir chosen;
@@ -394,6 +409,102 @@ private slots:
         }
         QVERIFY(t.click("documentButton", "savingPage"));
         QCOMPARE(t.current(), t.page("documentationPage"));
+        QVERIFY2(t.rig->warnings().isEmpty(), qPrintable(t.rig->warnings().join('\n')));
+    }
+
+    void savedAgainAfterBack_data()
+    {
+        QTest::addColumn<int>("count");
+        QTest::newRow("a single unit") << 1;
+        QTest::newRow("two units") << 2;
+        QTest::newRow("three units") << 3;
+    }
+
+    // After the last unit was saved the technician goes back to its settings, changes one and saves again: it is the
+    // same unit, shown and saved under the same CAN address of the installation as before, and it keeps that address
+    // and the changed setting.
+    void savedAgainAfterBack()
+    {
+        QFETCH(int, count);
+        const QString fixture = QStringLiteral("single-unit.json");
+        // A lone unit stays CAN id 0 of 0; the last unit of an installation is the last address.
+        const int address = count == 1 ? 0 : count;
+        FlowRig t(fixture);
+        QVERIFY(t.central);
+        // How the units are built, as their parameters list their modules: saving does not change it.
+        const QJsonValue modules
+            = QJsonDocument::fromJson(t.base.unit.file(0, QStringLiteral("sc.jsn"))).object().value("modconf");
+        QSignalSpy removed(t.plugin, &Configurator::deviceRemoved);
+        QVERIFY(t.click("configureStandardButton", "landingPage"));
+        t.find("canCountBox", "generalInfoPage")->setProperty("value", count);
+        QVERIFY(t.click("generalNextButton", "generalInfoPage"));
+        QQuickItem* configuration = t.page("configurationPage");
+        QQuickItem* saving = t.page("savingPage");
+        const auto setExtensions = [&t](int extensions) {
+            QQuickItem* box = t.find("pmeCountBox", "configurationPage");
+            box->setProperty("value", extensions);
+            return QMetaObject::invokeMethod(box, "valueModified", Q_ARG(int, extensions));
+        };
+        for (int unit = 1; unit <= count; ++unit) {
+            QTRY_VERIFY_WITH_TIMEOUT(
+                configuration->property("stepsDone").toBool() || configuration->property("hasFailed").toBool(),
+                flowTimeoutMs);
+            QVERIFY2(!configuration->property("hasFailed").toBool(), qPrintable(t.plugin->transcript().join('\n')));
+            t.find("passwordField", "configurationPage")->setProperty("text", password);
+            t.find("passwordRepeatField", "configurationPage")->setProperty("text", password);
+            QVERIFY(setExtensions(1));
+            QVERIFY(t.click("configurationNextButton", "configurationPage"));
+            const char* end = unit < count ? "nextUnitPrompt" : "documentButton";
+            QTRY_VERIFY_WITH_TIMEOUT(t.find(end, "savingPage")->isVisible(), flowTimeoutMs);
+            if (unit == count) {
+                break;
+            }
+            const int removals = removed.size();
+            t.base.hid->setPresent(false);
+            QTRY_VERIFY_WITH_TIMEOUT(removed.size() > removals, flowTimeoutMs);
+            QString error;
+            QVERIFY2(t.base.unit.loadFixtureFile(QStringLiteral(PELTO_TEST_DATA_DIR "/sim/") + fixture, &error),
+                qPrintable(error));
+            t.base.unit.setRestartAwayMs(100);
+            t.base.hid->setPresent(true);
+            QVERIFY(t.click("savingNextButton", "savingPage"));
+        }
+        QCOMPARE(t.base.unit.ownCanId(), address);
+
+        QVERIFY(t.click("savingBackButton", "savingPage"));
+        QCOMPARE(t.current(), configuration);
+        const QString topic = t.text("configurationTopic", "configurationPage");
+        QVERIFY2(
+            topic.endsWith(
+                QCoreApplication::translate("ConfigurationPage", "#Control unit %1 of %2").arg(address).arg(address)),
+            qPrintable(topic));
+        QTRY_VERIFY_WITH_TIMEOUT(configuration->property("stepsDone").toBool(), flowTimeoutMs);
+        QVERIFY(setExtensions(2));
+        QVERIFY(t.click("configurationNextButton", "configurationPage"));
+        QCOMPARE(t.current(), saving);
+        QTRY_VERIFY_WITH_TIMEOUT(
+            t.find("documentButton", "savingPage")->isVisible() || saving->property("hasFailed").toBool(),
+            flowTimeoutMs);
+        QVERIFY2(saving->property("isFinished").toBool(), qPrintable(t.plugin->transcript().join('\n')));
+        QCOMPARE(t.plugin->events().count(E::USER_PRESSED_VKS_SAVE), count + 1);
+        const QStringList transcript = t.plugin->transcript();
+        // Both saves gave the unit the same address.
+        QVERIFY2(
+            transcript.count(QStringLiteral("USER_PRESSED_SAVE_CAN_ADDRESSES [%1,%2]").arg(address).arg(address)) == 2,
+            qPrintable(transcript.join('\n')));
+        QCOMPARE(t.base.unit.ownCanId(), address);
+        QCOMPARE(t.base.unit.lastCanAddress(), address);
+        const QJsonObject parameters
+            = QJsonDocument::fromJson(t.base.unit.file(address, QStringLiteral("sc.jsn"))).object();
+        QCOMPARE(parameters.value(QStringLiteral("canadr")).toInt(), address);
+        QCOMPARE(parameters.value(QStringLiteral("canmcnt")).toInt(), address);
+        QCOMPARE(parameters.value(QStringLiteral("modconf")), modules);
+        const QJsonObject document
+            = QJsonDocument::fromJson(t.base.unit.file(address, QStringLiteral("meta.txt"))).object();
+        QCOMPARE(document.value(QStringLiteral("cId")).toInt(), address);
+        const auto powerModule = ModuleManager::instance()->getModuleController(0, 65);
+        QVERIFY(powerModule);
+        QCOMPARE(powerModule->getModel()->getConfigItem(StandardModuleModel::PM_PME_COUNT).toInt(), 2);
         QVERIFY2(t.rig->warnings().isEmpty(), qPrintable(t.rig->warnings().join('\n')));
     }
 
@@ -666,6 +777,24 @@ private slots:
         QCOMPARE(t.current(), t.page("documentationPage"));
         QTemporaryDir chosen;
         takeResults(t, chosen.filePath(QStringLiteral("site")));
+        QVERIFY2(t.rig->warnings().isEmpty(), qPrintable(t.rig->warnings().join('\n')));
+    }
+
+    // Documenting a unit that was configured as the last of an installation, plugged in alone as the tool's units
+    // are: the tool asks only that unit, not the installation's other units, which are not on the bus.
+    void documentUnitOfInstallation()
+    {
+        FlowRig t(QStringLiteral("single-unit-can2.json"));
+        QVERIFY(t.central);
+        QVERIFY(t.click("documentButton", "landingPage"));
+        QCOMPARE(t.current(), t.page("documentationPage"));
+        QQuickItem* page = t.page("documentationPage");
+        QTRY_VERIFY_WITH_TIMEOUT(
+            page->property("resultsShown").toBool() || page->property("hasFailed").toBool(), flowTimeoutMs);
+        QVERIFY(page->property("resultsShown").toBool());
+        for (const QByteArray& request : t.base.unit.receivedRequests()) {
+            QVERIFY2(!request.startsWith(QByteArray("\x29\x1F\x01", 3)), request.toHex().constData());
+        }
         QVERIFY2(t.rig->warnings().isEmpty(), qPrintable(t.rig->warnings().join('\n')));
     }
 

@@ -30,12 +30,18 @@ void SimInstallation::takeParameterAddress()
         return;
     }
     const int canId = address.toInt();
-    if (canId == ownCanId || canId < 0 || canId > 64 || units.contains(canId)) {
+    if (canId < 0 || canId > 64 || last.toInt() < 0 || last.toInt() > 64) {
         return;
     }
-    SimUnit moved = units.take(ownCanId);
-    moved.canId = canId;
-    units.insert(canId, moved);
-    ownCanId = canId;
+    if (canId != ownCanId) {
+        if (units.contains(canId)) {
+            return;
+        }
+        SimUnit moved = units.take(ownCanId);
+        moved.canId = canId;
+        units.insert(canId, moved);
+        ownCanId = canId;
+    }
+    // Under its own address too: the installation it belongs to may have grown or shrunk.
     lastCanAddress = last.toInt();
 }

@@ -35,7 +35,7 @@ struct SimInstallation
     const SimUnit* unitFor(int canId) const;
 
     // A restart of the connected unit: as a real unit does, it comes back with the CAN address and the installation's
-    // last address that its parameter file names, when these name another address free on the bus. The program
-    // gives a new unit its address that way and then reaches it under it.
+    // last address that its parameter file names; it keeps its own address when another unit on the bus holds the
+    // one named. The program gives a new unit its address that way and then reaches it under it.
     void takeParameterAddress();
 };

@@ -150,8 +150,8 @@ BasicPluginView {
             removePage(configurationPage)
             configurationPage.initPage()
         } else {
+            // Back to the settings of the unit the saving page saved: still the one plugged in, under its address.
             removePage(savingPage)
-            currentCan = currentCan - 1
             configurationPage.setCan(currentCan, canCount)
             configurationPage.setToFinish()
         }
