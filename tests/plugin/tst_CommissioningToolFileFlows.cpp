@@ -1,0 +1,345 @@
+// The commissioning tool's guided flows with a configuration file, end to end: its real views and the real plug-in
+// controller against the simulated single unit over USB HID. The file's configuration of each unit is imported onto
+// the unit plugged in and saved, and a file the tool refuses ends the step at once with the reason.
+#include "CommissioningFlowRig.h"
+
+using namespace CommissioningFlowRig;
+
+class tst_CommissioningToolFileFlows : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { QStandardPaths::setTestModeEnabled(true); }
+
+    void cleanup()
+    {
+        QSettings(AppConstants::settingsOrganization, AppConstants::applicationName).clear();
+        QFile::remove(Configurator::temporaryFilePath(QStringLiteral("Report.pdf")));
+        QFile::remove(Configurator::temporaryFilePath(QStringLiteral("Report.Q7")));
+    }
+
+    // Configuring a new unit with a file: the file's configuration (here the unit's own with a name and a group of
+    // its own) is imported onto the unit, the unit's settings are saved, and the flow reaches its documentation; the
+    // file's configuration should still be on the unit then.
+    void configureFromFile()
+    {
+        FlowRig t(QStringLiteral("single-unit.json"));
+        QVERIFY(t.central);
+        QVariantMap document = Configuration::parseDocument(t.base.unit.file(0, QStringLiteral("meta.txt")));
+        QVariantList modules = document.value(QStringLiteral("moduleModels")).toList();
+        QVariantMap unitModule = modules.value(0).toMap();
+        QCOMPARE(unitModule.value(QStringLiteral("type")).toInt(), int(Type::MM));
+        QVariantMap names = unitModule.value(QStringLiteral("comVal")).toMap();
+        names.insert(QStringLiteral("0"), QStringLiteral("Plant Room"));
+        unitModule.insert(QStringLiteral("comVal"), names);
+        modules[0] = unitModule;
+        document.insert(QStringLiteral("moduleModels"), modules);
+        QVariantList groups = document.value(QStringLiteral("eventGroupModels")).toList();
+        QVariantMap group = groups.value(0).toMap();
+        group.insert(QStringLiteral("name"), QStringLiteral("Smoke from file"));
+        groups[0] = group;
+        document.insert(QStringLiteral("eventGroupModels"), groups);
+        QTemporaryDir dir;
+        const QString savedFile = dir.filePath(QStringLiteral("site.Q7"));
+        QVERIFY(writeSavedFile(savedFile, document));
+        const QString file = QUrl::fromLocalFile(savedFile).toString();
+        const auto unitHoldsTheFile = [&t] {
+            const QByteArray stored = t.base.unit.file(0, QStringLiteral("meta.txt"));
+            return stored.contains("Plant Room") && stored.contains("Smoke from file");
+        };
+        QVERIFY(!unitHoldsTheFile());
+        QSignalSpy messages(t.plugin, &Configurator::newStatusMessage);
+        const QString busy = QCoreApplication::translate("Configurator", "#DeviceBusy");
+        const QString written = QCoreApplication::translate("Device", "#EndWritingRAWData");
+
+        QVERIFY(t.click("configureWithFileButton", "landingPage"));
+        t.find("canCountBox", "generalInfoPage")->setProperty("value", 1);
+        // The file as the page's file dialog hands it over once the technician picked it.
+        t.central->setProperty("fileDialogMode", "loading");
+        call(t.central, "fileDialogAccepted", { file });
+        QCOMPARE(t.current(), t.page("configurationPage"));
+        QQuickItem* configuration = t.page("configurationPage");
+        QTRY_VERIFY_WITH_TIMEOUT(
+            configuration->property("stepsDone").toBool() || configuration->property("hasFailed").toBool(),
+            flowTimeoutMs);
+        t.shoot("vks_flow_file_imported");
+        QVERIFY2(!configuration->property("hasFailed").toBool(), qPrintable(t.plugin->transcript().join('\n')));
+        QCOMPARE(t.find("factoryStep", "configurationPage")->property("finishedText").toString(),
+            QCoreApplication::translate("ConfigurationPage", "#Import configuration from file"));
+        QVERIFY(!t.plugin->events().contains(E::USER_PRESSED_FACTORY_RESET));
+        QVERIFY2(unitHoldsTheFile(), t.base.unit.file(0, QStringLiteral("meta.txt")).constData());
+        // The flow asks the unit for nothing it is still busy with.
+        QVERIFY2(!texts(messages).contains(busy), qPrintable(texts(messages).join('\n')));
+        messages.clear();
+
+        // What the plug-in holds of the unit each time a save of the saving step ends and each time the unit has
+        // been read again.
+        QStringList heldNames;
+        const QMetaObject::Connection watch = connect(
+            t.plugin, &Configurator::updateControlUnitStatus, this, [&heldNames, &t](int, MetaModule::Status status) {
+                if (status == MetaModule::SAVED || status == MetaModule::LOADED) {
+                    heldNames << t.plugin->getControlUnitName(0);
+                }
+            });
+        t.find("passwordField", "configurationPage")->setProperty("text", password);
+        t.find("passwordRepeatField", "configurationPage")->setProperty("text", password);
+        QVERIFY(t.click("configurationNextButton", "configurationPage"));
+        QVERIFY2(t.current() == t.page("savingPage"), qPrintable(t.plugin->transcript().join('\n')));
+        QTRY_VERIFY_WITH_TIMEOUT(t.find("documentButton", "savingPage")->isVisible(), flowTimeoutMs);
+        disconnect(watch);
+        QVERIFY(t.page("savingPage")->property("isFinished").toBool());
+        QVERIFY(t.base.unit.file(0, QStringLiteral("wificfg.jsn")).contains(password.toUtf8()));
+        // The saving page's save of the CAN addresses keeps the configuration imported from the file, at the
+        // single unit's address 0 of 0.
+        QVERIFY2(unitHoldsTheFile(), t.base.unit.file(0, QStringLiteral("meta.txt")).constData());
+        const QJsonObject parameters = QJsonDocument::fromJson(t.base.unit.file(0, QStringLiteral("sc.jsn"))).object();
+        QCOMPARE(parameters.value(QStringLiteral("canadr")).toInt(), 0);
+        QCOMPARE(parameters.value(QStringLiteral("canmcnt")).toInt(), 0);
+        // The saving step writes the configuration once for the CAN addresses and once with the power module's values,
+        // and is refused nothing.
+        QVERIFY2(!texts(messages).contains(busy), qPrintable(texts(messages).join('\n')));
+        QCOMPARE(texts(messages).count(written), 2);
+        // The plug-in holds the file's configuration throughout, never the unit's defaults.
+        QVERIFY(heldNames.size() >= 3);
+        QVERIFY2(heldNames.count(QStringLiteral("Plant Room")) == heldNames.size(), qPrintable(heldNames.join('|')));
+        QCOMPARE(t.plugin->getControlUnitName(0), QStringLiteral("Plant Room"));
+        QStringList groupNames;
+        for (const auto& shown : EventGroupManager::instance()->getEventGroups()) {
+            groupNames << shown->getName();
+        }
+        QVERIFY2(groupNames.contains(QStringLiteral("Smoke from file")), qPrintable(groupNames.join('|')));
+
+        QVERIFY(t.click("documentButton", "savingPage"));
+        QTemporaryDir chosen;
+        const QString site = chosen.filePath(QStringLiteral("site"));
+        takeResults(t, site);
+        QVERIFY2(unitHoldsTheFile(), t.base.unit.file(0, QStringLiteral("meta.txt")).constData());
+        // What the technician takes away shows the file's configuration as well: the report and the saved file.
+        const QString report = pdfText(site + ".pdf");
+        QVERIFY2(report.contains(QStringLiteral("Plant Room")) && report.contains(QStringLiteral("Smoke from file")),
+            qPrintable(report));
+        const QVariantMap taken = FileManager::readSavedMap(QUrl::fromLocalFile(site + ".Q7").toString());
+        const QByteArray takenDocument
+            = QJsonDocument::fromVariant(taken.value(QStringLiteral("config0"))).toJson(QJsonDocument::Compact);
+        QVERIFY2(takenDocument.contains("Plant Room") && takenDocument.contains("Smoke from file"),
+            takenDocument.constData());
+        QVERIFY2(!texts(messages).contains(busy), qPrintable(texts(messages).join('\n')));
+        QVERIFY2(t.rig->warnings().isEmpty(), qPrintable(t.rig->warnings().join('\n')));
+    }
+
+    void everyUnitFromFile_data()
+    {
+        QTest::addColumn<int>("count");
+        // The unit (1 .. count; 0: none) that is first found built unlike the file: the technician plugs in one built
+        // as the file says and searches again.
+        QTest::addColumn<int>("searchAgainAt");
+        QTest::newRow("two units") << 2 << 0;
+        QTest::newRow("three units") << 3 << 0;
+        QTest::newRow("two units, unit 2 searched again") << 2 << 2;
+    }
+
+    // Configuring an installation from its file: each new unit plugged in after "Next" gets the file's part for its
+    // CAN id, as the first one does, with the module comparison, the firmware step and the save; the file's unit count
+    // is not asked about again. A unit built unlike the file shows the module page, and "Search again" with the right
+    // unit plugged in goes on with the same import.
+    void everyUnitFromFile()
+    {
+        QFETCH(int, count);
+        QFETCH(int, searchAgainAt);
+        const QString fixturePath = QStringLiteral(PELTO_TEST_DATA_DIR "/sim/single-unit.json");
+        QJsonObject fixture;
+        QString error;
+        QVERIFY2(SimFixtureReader::readFile(fixturePath, &fixture, &error), qPrintable(error));
+        FlowRig t(QStringLiteral("single-unit.json"));
+        QVERIFY(t.central);
+        const auto unitName = [](int unit) { return QStringLiteral("Plant Room %1").arg(unit); };
+        const auto groupName = [](int unit) { return QStringLiteral("Smoke of unit %1").arg(unit); };
+        const QByteArray unitDocument = t.base.unit.file(0, QStringLiteral("meta.txt"));
+        QMap<int, QVariantMap> documents;
+        for (int unit = 1; unit <= count; ++unit) {
+            documents.insert(unit,
+                named(Configuration::parseDocument(GeneratedInstallation::documentAtAddress(unitDocument, unit)),
+                    unitName(unit), groupName(unit)));
+        }
+        QTemporaryDir dir;
+        const QString savedFile = dir.filePath(QStringLiteral("installation.Q7"));
+        QVERIFY(writeSavedFile(savedFile, documents, count));
+        const QString file = QUrl::fromLocalFile(savedFile).toString();
+        // The file's part the unit plugged in holds: the unit whose names its document carries, 0 for none.
+        const auto heldPart = [&t, &unitName, &groupName, count] {
+            const QByteArray stored = t.base.unit.file(0, QStringLiteral("meta.txt"));
+            for (int unit = 1; unit <= count; ++unit) {
+                if (stored.contains(unitName(unit).toUtf8()) && stored.contains(groupName(unit).toUtf8())) {
+                    return unit;
+                }
+            }
+            return 0;
+        };
+        QVERIFY(heldPart() == 0);
+        QSignalSpy removed(t.plugin, &Configurator::deviceRemoved);
+        // The saved unit is unplugged and a new one plugged in: a fresh unit, or one with a drive module more than
+        // the file's units have.
+        const auto plugInNextUnit = [&](bool builtUnlikeTheFile) {
+            const int removals = removed.size();
+            t.base.hid->setPresent(false);
+            if (!QTest::qWaitFor([&] { return removed.size() > removals; }, flowTimeoutMs)) {
+                return false;
+            }
+            QJsonObject next = fixture;
+            if (builtUnlikeTheFile) {
+                QJsonArray units = next.value(QStringLiteral("units")).toArray();
+                QJsonObject unit = units.at(0).toObject();
+                QJsonArray modules = unit.value(QStringLiteral("modules")).toArray();
+                QJsonObject drive = modules.at(2).toObject();
+                drive.insert(QStringLiteral("id"), 4);
+                modules.append(drive);
+                unit.insert(QStringLiteral("modules"), modules);
+                QJsonObject files = unit.value(QStringLiteral("files")).toObject();
+                QJsonObject parameters = files.value(QStringLiteral("sc.jsn")).toObject();
+                QJsonArray rows = parameters.value(QStringLiteral("modconf")).toArray();
+                rows.append(rows.at(2));
+                parameters.insert(QStringLiteral("modconf"), rows);
+                files.insert(QStringLiteral("sc.jsn"), parameters);
+                unit.insert(QStringLiteral("files"), files);
+                units[0] = unit;
+                next.insert(QStringLiteral("units"), units);
+            }
+            QString why;
+            if (!t.base.unit.loadFixture(next, &why)) {
+                qWarning() << why;
+                return false;
+            }
+            t.base.unit.setRestartAwayMs(100);
+            t.base.hid->setPresent(true);
+            return true;
+        };
+        auto* option = t.central->property("optionPopup").value<QObject*>();
+        QSignalSpy questions(option, SIGNAL(opened()));
+
+        QVERIFY(t.click("configureWithFileButton", "landingPage"));
+        t.find("canCountBox", "generalInfoPage")->setProperty("value", count);
+        t.central->setProperty("fileDialogMode", "loading");
+        call(t.central, "fileDialogAccepted", { file });
+        QQuickItem* configuration = t.page("configurationPage");
+        for (int unit = 1; unit <= count; ++unit) {
+            QCOMPARE(t.current(), configuration);
+            if (unit == searchAgainAt) {
+                QTRY_VERIFY_WITH_TIMEOUT(
+                    t.current() == t.page("modulePage") || configuration->property("hasFailed").toBool(),
+                    flowTimeoutMs);
+                QVERIFY2(t.current() == t.page("modulePage"), qPrintable(t.plugin->transcript().join('\n')));
+                t.shoot(QStringLiteral("vks_file_unit_%1_module_page").arg(unit));
+                QVERIFY(!t.plugin->transcript().contains(QStringLiteral("USER_PRESSED_RESTORE_BACKUP [%1]").arg(unit)));
+                QVERIFY(plugInNextUnit(false));
+                QVERIFY(t.click("searchAgainButton", "modulePage"));
+                QCOMPARE(t.current(), configuration);
+            }
+            QTRY_VERIFY2_WITH_TIMEOUT(
+                configuration->property("stepsDone").toBool() || configuration->property("hasFailed").toBool(),
+                qPrintable(QStringLiteral("unit %1").arg(unit)), flowTimeoutMs);
+            QVERIFY2(!configuration->property("hasFailed").toBool(), qPrintable(t.plugin->transcript().join('\n')));
+            QVERIFY(t.text("configurationTopic", "configurationPage")
+                        .endsWith(QCoreApplication::translate("ConfigurationPage", "#Control unit %1 of %2")
+                                      .arg(unit)
+                                      .arg(count)));
+            for (const char* step : { "connectionStep", "firmwareStep", "factoryStep", "clockStep" }) {
+                QVERIFY2(t.find(step, "configurationPage")->property("isFinished").toBool(), step);
+            }
+            QCOMPARE(t.find("factoryStep", "configurationPage")->property("finishedText").toString(),
+                QCoreApplication::translate("ConfigurationPage", "#Import configuration from file"));
+            const QStringList transcript = t.plugin->transcript();
+            QVERIFY2(transcript.contains(QStringLiteral("GET_MODULES_FROM_FILE %1").arg(unit)),
+                qPrintable(transcript.join('\n')));
+            QVERIFY2(transcript.contains(QStringLiteral("USER_PRESSED_RESTORE_BACKUP [%1]").arg(unit)),
+                qPrintable(transcript.join('\n')));
+            QCOMPARE(t.plugin->events().count(E::USER_PRESSED_RESTORE_BACKUP), unit);
+            QCOMPARE(t.plugin->events().count(E::USER_PRESSED_ALL_FIRMWARE_UPDATE), unit);
+            QCOMPARE(heldPart(), unit);
+            if (unit == 2) {
+                t.shoot(QStringLiteral("vks_file_unit_2_of_%1").arg(count));
+            }
+            saveWithThePassword(t, unit == count);
+            if (QTest::currentTestFailed()) {
+                return;
+            }
+            // The save of the unit's settings keeps its part of the file on it.
+            QCOMPARE(heldPart(), unit);
+            if (unit == count) {
+                break;
+            }
+            QVERIFY(plugInNextUnit(unit + 1 == searchAgainAt));
+            QVERIFY(t.click("savingNextButton", "savingPage"));
+        }
+        QVERIFY(t.click("documentButton", "savingPage"));
+        QCOMPARE(t.current(), t.page("documentationPage"));
+        QVERIFY(!t.plugin->events().contains(E::USER_PRESSED_FACTORY_RESET));
+        // The unit count of the file was as chosen: no question about it, for no unit.
+        QCOMPARE(questions.size(), 0);
+        QVERIFY2(t.rig->warnings().isEmpty(), qPrintable(t.rig->warnings().join('\n')));
+    }
+
+    // Configuring with a file that the check of a stored unit configuration refuses: the file is not imported, the
+    // page's running step fails at once instead of waiting for the file's units, the main window shows the check's
+    // text, and the way back is open.
+    void refusedFileEndsTheStepAtOnce_data()
+    {
+        QTest::addColumn<QString>("list");
+        QTest::addColumn<int>("index");
+        QTest::addColumn<QString>("field");
+        QTest::addColumn<QVariant>("value");
+        QTest::newRow("group type 99") << "eventGroupModels" << 0 << "type" << QVariant(99);
+        QTest::newRow("a module entry of another unit") << "moduleModels" << 1 << "cId" << QVariant(1);
+    }
+
+    void refusedFileEndsTheStepAtOnce()
+    {
+        QFETCH(QString, list);
+        QFETCH(int, index);
+        QFETCH(QString, field);
+        QFETCH(QVariant, value);
+        FlowRig t(QStringLiteral("single-unit.json"), FlowRig::MainWindow);
+        QVERIFY(t.central);
+        QVariantMap document = Configuration::parseDocument(t.base.unit.file(0, QStringLiteral("meta.txt")));
+        QVariantList entries = document.value(list).toList();
+        QVERIFY(entries.size() > index);
+        QVariantMap entry = entries.at(index).toMap();
+        entry.insert(field, value);
+        entries[index] = entry;
+        document.insert(list, entries);
+        QTemporaryDir dir;
+        const QString savedFile = dir.filePath(QStringLiteral("site.Q7"));
+        QVERIFY(writeSavedFile(savedFile, document));
+        const QByteArray unitDocument = t.base.unit.file(0, QStringLiteral("meta.txt"));
+        QSignalSpy messages(t.plugin, &Configurator::messageSend);
+        QSignalSpy statusTexts(t.plugin, &Configurator::newStatusMessage);
+
+        QVERIFY(t.click("configureWithFileButton", "landingPage"));
+        t.find("canCountBox", "generalInfoPage")->setProperty("value", 1);
+        t.central->setProperty("fileDialogMode", "loading");
+        call(t.central, "fileDialogAccepted", { QUrl::fromLocalFile(savedFile).toString() });
+        QCOMPARE(t.current(), t.page("configurationPage"));
+        QQuickItem* configuration = t.page("configurationPage");
+        // At once: well within the time a step is given, and before the unit could be configured.
+        QTRY_VERIFY_WITH_TIMEOUT(configuration->property("hasFailed").toBool(), 5000);
+        QCOMPARE(messages.size(), 1);
+        const QString why = messages.first().at(0).toString();
+        // The check's text, as the status box shows it too.
+        QVERIFY(!why.isEmpty());
+        QVERIFY2(texts(statusTexts).contains(why), qPrintable(texts(statusTexts).join('\n')));
+        QTRY_VERIFY_WITH_TIMEOUT(t.popupOpen("messageDialog"), QmlViewRig::animationWaitMs);
+        QCOMPARE(t.rig->find("popUpText", t.popupContent("messageDialog"))->property("text").toString(), why);
+        t.shoot("vks_refused_file");
+        QVERIFY(t.rig->click(t.rig->find("popUpOkButton", t.popupContent("messageDialog"))));
+        QVERIFY(!t.plugin->events().contains(E::USER_PRESSED_RESTORE_BACKUP));
+        QVERIFY(!t.plugin->events().contains(E::USER_PRESSED_FACTORY_RESET));
+        QVERIFY(t.rig->find("backButton")->isEnabled());
+        QVERIFY(t.click("configurationBackButton", "configurationPage"));
+        QTRY_VERIFY(t.current() != configuration);
+        QCOMPARE(t.base.unit.file(0, QStringLiteral("meta.txt")), unitDocument);
+        QVERIFY2(t.rig->warnings().isEmpty(), qPrintable(t.rig->warnings().join('\n')));
+    }
+};
+
+QTEST_MAIN(tst_CommissioningToolFileFlows)
+#include "tst_CommissioningToolFileFlows.moc"
