@@ -254,4 +254,25 @@ inline void takeResults(FlowRig& t, const QString& chosen)
     QCOMPARE(t.current(), t.page("landingPage"));
 }
 
+// What a flow leaves behind for the next: the tool's settings and its report and file in its own folder.
+inline void forgetTheFlow()
+{
+    QSettings(AppConstants::settingsOrganization, AppConstants::applicationName).clear();
+    QFile::remove(Configurator::temporaryFilePath(QStringLiteral("Report.pdf")));
+    QFile::remove(Configurator::temporaryFilePath(QStringLiteral("Report.Q7")));
+}
+
+// The saved unit unplugged (its removal reported) and a fresh unit of the fixture plugged in, back quickly from its
+// restarts.
+inline void plugInAFreshUnit(FlowRig& t, const QString& fixture, const QSignalSpy& removed)
+{
+    const int removals = removed.size();
+    t.base.hid->setPresent(false);
+    QTRY_VERIFY_WITH_TIMEOUT(removed.size() > removals, flowTimeoutMs);
+    QString error;
+    QVERIFY2(
+        t.base.unit.loadFixtureFile(QStringLiteral(PELTO_TEST_DATA_DIR "/sim/") + fixture, &error), qPrintable(error));
+    t.base.unit.setRestartAwayMs(100);
+}
+
 } // namespace CommissioningFlowRig

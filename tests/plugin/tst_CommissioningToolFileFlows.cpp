@@ -12,12 +12,7 @@ class tst_CommissioningToolFileFlows : public QObject
 private slots:
     void initTestCase() { QStandardPaths::setTestModeEnabled(true); }
 
-    void cleanup()
-    {
-        QSettings(AppConstants::settingsOrganization, AppConstants::applicationName).clear();
-        QFile::remove(Configurator::temporaryFilePath(QStringLiteral("Report.pdf")));
-        QFile::remove(Configurator::temporaryFilePath(QStringLiteral("Report.Q7")));
-    }
+    void cleanup() { forgetTheFlow(); }
 
     // Configuring a new unit with a file: the file's configuration (here the unit's own with a name and a group of
     // its own) is imported onto the unit, the unit's settings are saved, and the flow reaches its documentation; the

@@ -13,12 +13,7 @@ class tst_CommissioningToolFlows : public QObject
 private slots:
     void initTestCase() { QStandardPaths::setTestModeEnabled(true); }
 
-    void cleanup()
-    {
-        QSettings(AppConstants::settingsOrganization, AppConstants::applicationName).clear();
-        QFile::remove(Configurator::temporaryFilePath(QStringLiteral("Report.pdf")));
-        QFile::remove(Configurator::temporaryFilePath(QStringLiteral("Report.Q7")));
-    }
+    void cleanup() { forgetTheFlow(); }
 
     // A new unit: connected, its steps run, its settings saved to it, then reported and saved to a file.
     void configureStandardUnit()
@@ -139,13 +134,10 @@ private slots:
                 break;
             }
             // The saved unit is unplugged and a fresh one plugged in.
-            const int removals = removed.size();
-            t.base.hid->setPresent(false);
-            QTRY_VERIFY_WITH_TIMEOUT(removed.size() > removals, flowTimeoutMs);
-            QString error;
-            QVERIFY2(t.base.unit.loadFixtureFile(QStringLiteral(PELTO_TEST_DATA_DIR "/sim/") + fixture, &error),
-                qPrintable(error));
-            t.base.unit.setRestartAwayMs(100);
+            plugInAFreshUnit(t, fixture, removed);
+            if (QTest::currentTestFailed()) {
+                return;
+            }
             messages.clear();
             t.base.hid->setPresent(true);
             if (nextOnceLinked) {
@@ -209,13 +201,10 @@ private slots:
             if (unit == count) {
                 break;
             }
-            const int removals = removed.size();
-            t.base.hid->setPresent(false);
-            QTRY_VERIFY_WITH_TIMEOUT(removed.size() > removals, flowTimeoutMs);
-            QString error;
-            QVERIFY2(t.base.unit.loadFixtureFile(QStringLiteral(PELTO_TEST_DATA_DIR "/sim/") + fixture, &error),
-                qPrintable(error));
-            t.base.unit.setRestartAwayMs(100);
+            plugInAFreshUnit(t, fixture, removed);
+            if (QTest::currentTestFailed()) {
+                return;
+            }
             t.base.hid->setPresent(true);
             QVERIFY(t.click("savingNextButton", "savingPage"));
         }
