@@ -150,8 +150,6 @@ private slots:
         QStandardPaths::setTestModeEnabled(true);
         qRegisterMetaType<SimLink::Kind>();
     }
-    void judgedPacketByPacket_data();
-    void judgedPacketByPacket();
     void everyPacketAcknowledged_data();
     void everyPacketAcknowledged();
     void lateMiddleAcknowledgementBeforeTheLastOnesRefusal_data();
@@ -159,40 +157,6 @@ private slots:
 };
 
 // The answers as the transports hand them on, one byte per packet that got one, judged by the request's row.
-void tst_PacketAcknowledgements::judgedPacketByPacket_data()
-{
-    using Verdict = RequestAnswerTable::Verdict;
-    QTest::addColumn<QByteArray>("request");
-    QTest::addColumn<QByteArray>("reply");
-    QTest::addColumn<int>("verdict");
-
-    // A named file of 130 bytes goes in three packets (150 request bytes).
-    const QByteArray file = DeviceProtocol::writeFileRequest(31, "sc.jsn", QByteArray(130, 'a'), 0);
-    QTest::newRow("file, every packet acknowledged") << file << bytes({ 1, 1, 1 }) << int(Verdict::Acknowledged);
-    QTest::newRow("file, the last packet unacknowledged") << file << bytes({ 1, 1 }) << int(Verdict::Nothing);
-    QTest::newRow("file, only the first packet acknowledged") << file << bytes({ 1 }) << int(Verdict::Nothing);
-    QTest::newRow("file, a refusal and a packet unacknowledged") << file << bytes({ 1, 0 }) << int(Verdict::Refused);
-    // The program file's answers are not read, but each packet must have one.
-    const QByteArray program = DeviceProtocol::writeFileRequest(1, "main.c", QByteArray(100, 'p'), 0);
-    QTest::newRow("program, every packet answered") << program << bytes({ 0, 0 }) << int(Verdict::Answered);
-    QTest::newRow("program, a packet unanswered") << program << bytes({ 0 }) << int(Verdict::Nothing);
-    // A request of one packet, or one answered once (a module's block), has one answer.
-    const QByteArray block = DeviceProtocol::moduleBlockRequest(0, DeviceProtocol::moduleBlock(3, 7, 0, {}));
-    QTest::newRow("module block acknowledged") << block << bytes({ 1 }) << int(Verdict::Acknowledged);
-    const QByteArray single = DeviceProtocol::writeFileRequest(31, "a.txt", "x", 0);
-    QTest::newRow("file of one packet acknowledged") << single << bytes({ 1 }) << int(Verdict::Acknowledged);
-}
-
-void tst_PacketAcknowledgements::judgedPacketByPacket()
-{
-    QFETCH(QByteArray, request);
-    QFETCH(QByteArray, reply);
-    QFETCH(int, verdict);
-    const RequestAnswerTable::Row* row = RequestAnswerTable::find(request);
-    QVERIFY(row);
-    QCOMPARE(static_cast<int>(RequestAnswerTable::judge(*row, request, reply)), verdict);
-}
-
 void tst_PacketAcknowledgements::everyPacketAcknowledged_data()
 {
     QTest::addColumn<SimLink::Kind>("kind");

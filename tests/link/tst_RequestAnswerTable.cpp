@@ -4,6 +4,7 @@
 #include "DeviceConfigurationFixture.h"
 #include "SimFirmwareImages.h"
 #include "base/TvEvents.h"
+#include "link/DeviceProtocol.h"
 #include "link/RequestAnswerTable.h"
 #include "managers/FirmwareManager.h"
 
@@ -345,6 +346,21 @@ void tst_RequestAnswerTable::judgement_data()
     const QByteArray piece = bytes({ 0x13, 0x08, 0x00, 0x80, 0x00, 56 }) + QByteArray(56, '\x11') + bytes({ 0xFF });
     QTest::newRow("flash piece refused") << piece << bytes({ 0x00 }) << int(Verdict::Refused);
     QTest::newRow("flash piece not acknowledged") << piece << QByteArray() << int(Verdict::Nothing);
+    // Requests as the program builds them. A named file of 130 bytes goes in three packets (150 request bytes).
+    const QByteArray file = DeviceProtocol::writeFileRequest(31, "sc.jsn", QByteArray(130, 'a'), 0);
+    QTest::newRow("file, every packet acknowledged") << file << bytes({ 1, 1, 1 }) << int(Verdict::Acknowledged);
+    QTest::newRow("file, the last packet unacknowledged") << file << bytes({ 1, 1 }) << int(Verdict::Nothing);
+    QTest::newRow("file, only the first packet acknowledged") << file << bytes({ 1 }) << int(Verdict::Nothing);
+    QTest::newRow("file, a refusal and a packet unacknowledged") << file << bytes({ 1, 0 }) << int(Verdict::Refused);
+    // The program file's answers are not read, but each packet must have one.
+    const QByteArray program = DeviceProtocol::writeFileRequest(1, "main.c", QByteArray(100, 'p'), 0);
+    QTest::newRow("program, every packet answered") << program << bytes({ 0, 0 }) << int(Verdict::Answered);
+    QTest::newRow("program, a packet unanswered") << program << bytes({ 0 }) << int(Verdict::Nothing);
+    // A request of one packet, or one answered once (a module's block), has one answer.
+    const QByteArray block = DeviceProtocol::moduleBlockRequest(0, DeviceProtocol::moduleBlock(3, 7, 0, {}));
+    QTest::newRow("module block acknowledged") << block << bytes({ 1 }) << int(Verdict::Acknowledged);
+    const QByteArray single = DeviceProtocol::writeFileRequest(31, "a.txt", "x", 0);
+    QTest::newRow("file of one packet acknowledged") << single << bytes({ 1 }) << int(Verdict::Acknowledged);
 }
 
 void tst_RequestAnswerTable::judgement()
