@@ -218,6 +218,7 @@ private slots:
                 QCoreApplication::translate("ConfigurationPage", "#Control unit %1 of %2").arg(address).arg(address)),
             qPrintable(topic));
         QTRY_VERIFY_WITH_TIMEOUT(configuration->property("stepsDone").toBool(), flowTimeoutMs);
+        t.shoot(QStringLiteral("vks_back_from_saving_%1_units").arg(count));
         QVERIFY(setExtensions(2));
         QVERIFY(t.click("configurationNextButton", "configurationPage"));
         QCOMPARE(t.current(), saving);
