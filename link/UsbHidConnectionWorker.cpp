@@ -168,11 +168,20 @@ bool UsbHidConnectionWorker::dropLateAnswer(int silenceMs, QByteArray* first, bo
     return dropped;
 }
 
-void UsbHidConnectionWorker::keepLateAnswerAway(bool answerUnread)
+bool UsbHidConnectionWorker::keepOwedSilence()
 {
     if (mSilenceDueMs <= 0) {
-        return;
+        return false;
     }
+    const int silenceMs = mSilenceDueMs;
+    mSilenceDueMs = 0;
+    bool pieceRefused = false;
+    dropLateAnswer(silenceMs, nullptr, &pieceRefused);
+    return pieceRefused;
+}
+
+void UsbHidConnectionWorker::keepLateAnswerAway(bool answerUnread)
+{
     if (answerUnread) {
         // A flash piece's answer only tells whether one came: an earlier piece's late acknowledgement taken for its
         // own changes nothing, so the silence stays owed to the first send whose answer counts (the version asked
@@ -184,9 +193,7 @@ void UsbHidConnectionWorker::keepLateAnswerAway(bool answerUnread)
     // would take that answer for its own. A USB device cannot be asked to forget it, so nothing is sent until the
     // device has been silent for the read time-out the unanswered read had; what comes meanwhile is that answer.
     // A module that never answers its information request thus costs two read time-outs (8 s) instead of one.
-    const int silenceMs = mSilenceDueMs;
-    mSilenceDueMs = 0;
-    dropLateAnswer(silenceMs);
+    keepOwedSilence();
 }
 
 bool UsbHidConnectionWorker::discardStaleInput(bool refusalsCount)
@@ -219,6 +226,12 @@ void UsbHidConnectionWorker::writeCommand(QByteArray data, QObject* context, Wri
         if (context && errorCallback) {
             errorCallback(receiveBuffer);
         }
+    };
+    // A piece's refusal that came only after its read: handed on with this piece's answer as the acknowledgement 0, so
+    // that the update fails here rather than never.
+    const auto refusedLate = [&receiveBuffer](const char* whose) {
+        qCritical() << "Error response for" << whose << "after its read.";
+        receiveBuffer.append('\0');
     };
 
     if (!mConnected) {
@@ -283,24 +296,16 @@ void UsbHidConnectionWorker::writeCommand(QByteArray data, QObject* context, Wri
                 receiveBuffer.append(late.at(1));
             }
         }
-        if (lastPiece && offset == 0 && mSilenceDueMs > 0) {
-            // The unit answers in order: an earlier piece's answer still under way would come first and be taken for
-            // the last piece's, and a refusal behind it would go unread. Its silence is kept before the last piece,
-            // and a refusal in it fails the update as one found before any other piece does.
-            const int silenceMs = mSilenceDueMs;
-            mSilenceDueMs = 0;
-            bool refused = false;
-            dropLateAnswer(silenceMs, nullptr, &refused);
-            if (refused && earlierPieceAnswers) {
-                qCritical() << "Error response for an earlier piece.";
-                receiveBuffer.append('\0');
-            }
+        // The unit answers in order: an earlier piece's answer still under way would come first and be taken for the
+        // last piece's, and a refusal behind it would go unread. Its silence is kept before the last piece, and a
+        // refusal in it fails the update as one found before any other piece does.
+        if (lastPiece && offset == 0 && keepOwedSilence() && earlierPieceAnswers) {
+            refusedLate("an earlier piece");
         }
         // Every packet, of every request, waits until no answer to an earlier send can still come.
         keepLateAnswerAway(pieceAnswer);
         if (discardStaleInput(earlierPieceAnswers)) {
-            qCritical() << "Error response for an earlier piece.";
-            receiveBuffer.append('\0');
+            refusedLate("an earlier piece");
         }
         if (!mDevice) {
             fail();
@@ -374,6 +379,12 @@ void UsbHidConnectionWorker::writeCommand(QByteArray data, QObject* context, Wri
                     // A unit that restarts answers nothing later; any other may.
                     mSilenceDueMs = readTimeout;
                     acknowledgementOwed = packetsAcknowledged && morePayload;
+                    // The request after the last piece restarts the unit (or the module) into what it holds, and no
+                    // piece follows to find a late refusal of this one among the stale reports. Its silence is kept
+                    // now, where what comes in it is still this piece's answer, and a refusal fails the update.
+                    if (lastPiece && keepOwedSilence()) {
+                        refusedLate("the last piece");
+                    }
                 } else if (packageReply && DeviceProtocol::replyCutShort(receiveBuffer, hasChecksum)) {
                     // The unit stalled in the middle of its answer: the rest may still come.
                     mSilenceDueMs = readTimeout;

@@ -1,8 +1,9 @@
 // The unit is restarted into what its flash, or a module, holds once the last piece has gone: the answer to the last
 // piece of a control module's flash and to a module's end marker is awaited for the read time-out before that
-// restart. A refusal at once or late within that wait fails the update without a restart and without a finished
-// event; no answer at all goes on, and the version the module reports after its restart decides. Over USB HID only:
-// firmware is not flashed over TCP.
+// restart, and one that has not come by then may still come in the silence the link keeps before the restart request.
+// A refusal at once, late within that wait or later still within that silence fails the update without a restart and
+// without a finished event; no answer at all goes on, and the version the module reports after its restart decides.
+// Over USB HID only: firmware is not flashed over TCP.
 #include "DeviceTestSupport.h"
 #include "FirmwareDeviceRig.h"
 #include "LinkTestData.h"
@@ -11,6 +12,7 @@
 #include "managers/FirmwareManager.h"
 
 #include <QStandardPaths>
+#include <algorithm>
 
 namespace {
 
@@ -24,6 +26,8 @@ enum Answer
 {
     RefusedAtOnce,
     RefusedLate,
+    // After the piece's read has ended, within the silence the link keeps before the next request.
+    RefusedAfterTheWait,
     Never,
 };
 
@@ -117,6 +121,8 @@ void tst_LastPieceAnswers::answerBeforeTheRestart_data()
         QTest::newRow(qPrintable(what + ", refused at once")) << controlModule << int(RefusedAtOnce);
         QTest::newRow(qPrintable(what + ", refused late within the read time-out"))
             << controlModule << int(RefusedLate);
+        QTest::newRow(qPrintable(what + ", refused after the read time-out, before the restart request"))
+            << controlModule << int(RefusedAfterTheWait);
         QTest::newRow(qPrintable(what + ", never answered")) << controlModule << int(Never);
     }
 }
@@ -129,16 +135,18 @@ void tst_LastPieceAnswers::answerBeforeTheRestart()
     FlashRig rig;
     QVERIFY(rig.open());
     SimControlUnit& sim = rig.link.unit();
-    // Three pieces of the control module's flash; a module program of three pages.
-    const int pieces = 3;
+    // A short control-module image (its version stamp makes it a few pieces longer, none of them erased bytes only);
+    // a module program of three pages.
+    int pieces = 0;
     if (controlModule) {
-        QVERIFY(
-            rig.load(FirmwareManager::KLV5200_CM_FLASH, SimFirmwareImages::controlModuleImage(56 * pieces - 10, 4)));
+        const QByteArray image = SimFirmwareImages::controlModuleImage(56 * 3 - 10, 4);
+        QVERIFY(rig.load(FirmwareManager::KLV5200_CM_FLASH, image));
+        pieces = static_cast<int>((image.size() + 55) / 56);
     } else {
         QVERIFY(rig.loadModuleProgram());
     }
 
-    // The last piece: the third flash write, or the block of the end marker's page (2048, behind the block's module
+    // The last piece: the last flash write, or the block of the end marker's page (2048, behind the block's module
     // id and type, at byte 9 of the request).
     SimFault fault;
     fault.match = controlModule ? QByteArray(1, '\x13') : bytes({ 0x2C, 0x0B });
@@ -157,12 +165,23 @@ void tst_LastPieceAnswers::answerBeforeTheRestart()
         fault.delayMs = 2 * rig.link.timings().liveDataReadTimeoutMs;
         QVERIFY(fault.delayMs < rig.link.timings().readTimeoutMs / 2);
         sim.addFault(fault);
+    } else if (answer == RefusedAfterTheWait) {
+        // Half a read time-out after the read has ended, half a one before the silence the link then keeps is over.
+        fault.kind = SimFault::LatePacketAnswer;
+        fault.delayMs = rig.link.timings().readTimeoutMs * 3 / 2;
+        sim.addFault(fault);
     }
 
     QVERIFY2(rig.updateToItsEnd(controlModule), qPrintable(rig.statuses.join('|')));
     const QList<QByteArray> requests = rig.requests(false);
     const bool unitRestarted = requests.contains(bytes({ 0x23, 0x00 }));
     const bool moduleRestarted = requests.contains(bytes({ 0x2C, 0x0F, 0x00 }));
+    if (controlModule) {
+        // Whatever the last piece's answer, every piece went out before it.
+        const int flashWrites = static_cast<int>(std::count_if(
+            requests.cbegin(), requests.cend(), [](const QByteArray& request) { return request.startsWith('\x13'); }));
+        QCOMPARE(flashWrites, pieces);
+    }
     if (answer == Never) {
         // Nothing says the piece was not taken: the update goes on, and the version reported after the restart is
         // the image's.
