@@ -21,6 +21,15 @@ constexpr int inputReportLength = 64;
 constexpr int readSliceMs = 100;
 constexpr int maxStaleReports = 256;
 
+// A piece's answer (a flash piece, a module's block) is a control-module parameter answer, with its status behind the
+// marker: 0 is a refusal. One that comes after its piece's read is judged by this, both among the stale reports
+// dropped before a send (discardStaleInput) and in the silence kept after an unanswered read (dropLateAnswer); a report
+// too short to hold a status refuses nothing, as in the read itself.
+bool refusesPiece(const QByteArray& report, int length)
+{
+    return length > 1 && report.at(1) == 0;
+}
+
 } // namespace
 
 UsbHidConnectionWorker::UsbHidConnectionWorker(QTimer* queueTimer, quint16 vendorId, quint16 productId, QString product,
@@ -156,8 +165,7 @@ bool UsbHidConnectionWorker::dropLateAnswer(int silenceMs, QByteArray* first, bo
         if (first && !dropped) {
             *first = report.left(result);
         }
-        if (pieceRefused && result > 1 && report.at(1) == 0) {
-            // A piece's answer carries its status behind the marker.
+        if (pieceRefused && refusesPiece(report, result)) {
             *pieceRefused = true;
         }
         dropped = true;
@@ -206,8 +214,7 @@ bool UsbHidConnectionWorker::discardStaleInput(bool refusalsCount)
         if (result <= 0) {
             break;
         }
-        // A piece's answer carries its status behind the marker, as every control-module parameter answer does.
-        refusal = refusal || (refusalsCount && result > 1 && report.at(1) == 0);
+        refusal = refusal || (refusalsCount && refusesPiece(report, result));
     }
     return refusal;
 }
