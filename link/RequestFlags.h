@@ -29,6 +29,7 @@ constexpr RequestFlags flashPieceFlags
     = RequestFlag::ControlModuleParameter | RequestFlag::ReadAfterChunkWrite | RequestFlag::LiveData;
 
 // The last piece of a flash, or a module's end marker: the unit is restarted into what it then holds, so the transports
-// await its answer for the read time-out, and a refusal within it fails the update. They know it by these flags on a
-// flash piece or a module block (without the live-data flag of flashPieceFlags).
+// await its answer for the read time-out and keep the silence an unanswered one owes before the request ends, and a
+// refusal within either fails the update. They know it by these flags on a flash piece or a module block (without the
+// live-data flag of flashPieceFlags).
 constexpr RequestFlags lastPieceFlags = RequestFlag::ControlModuleParameter | RequestFlag::ReadAfterChunkWrite;

@@ -21,6 +21,15 @@ constexpr int inputReportLength = 64;
 constexpr int readSliceMs = 100;
 constexpr int maxStaleReports = 256;
 
+// A piece's answer (a flash piece, a module's block) is a control-module parameter answer, with its status behind the
+// marker: 0 is a refusal. One that comes after its piece's read is judged by this, both among the stale reports
+// dropped before a send (discardStaleInput) and in the silence kept after an unanswered read (dropLateAnswer); a report
+// too short to hold a status refuses nothing, as in the read itself.
+bool refusesPiece(const QByteArray& report, int length)
+{
+    return length > 1 && report.at(1) == 0;
+}
+
 } // namespace
 
 UsbHidConnectionWorker::UsbHidConnectionWorker(QTimer* queueTimer, quint16 vendorId, quint16 productId, QString product,
@@ -156,8 +165,7 @@ bool UsbHidConnectionWorker::dropLateAnswer(int silenceMs, QByteArray* first, bo
         if (first && !dropped) {
             *first = report.left(result);
         }
-        if (pieceRefused && result > 1 && report.at(1) == 0) {
-            // A piece's answer carries its status behind the marker.
+        if (pieceRefused && refusesPiece(report, result)) {
             *pieceRefused = true;
         }
         dropped = true;
@@ -168,11 +176,20 @@ bool UsbHidConnectionWorker::dropLateAnswer(int silenceMs, QByteArray* first, bo
     return dropped;
 }
 
-void UsbHidConnectionWorker::keepLateAnswerAway(bool answerUnread)
+bool UsbHidConnectionWorker::keepOwedSilence()
 {
     if (mSilenceDueMs <= 0) {
-        return;
+        return false;
     }
+    const int silenceMs = mSilenceDueMs;
+    mSilenceDueMs = 0;
+    bool pieceRefused = false;
+    dropLateAnswer(silenceMs, nullptr, &pieceRefused);
+    return pieceRefused;
+}
+
+void UsbHidConnectionWorker::keepLateAnswerAway(bool answerUnread)
+{
     if (answerUnread) {
         // A flash piece's answer only tells whether one came: an earlier piece's late acknowledgement taken for its
         // own changes nothing, so the silence stays owed to the first send whose answer counts (the version asked
@@ -184,9 +201,7 @@ void UsbHidConnectionWorker::keepLateAnswerAway(bool answerUnread)
     // would take that answer for its own. A USB device cannot be asked to forget it, so nothing is sent until the
     // device has been silent for the read time-out the unanswered read had; what comes meanwhile is that answer.
     // A module that never answers its information request thus costs two read time-outs (8 s) instead of one.
-    const int silenceMs = mSilenceDueMs;
-    mSilenceDueMs = 0;
-    dropLateAnswer(silenceMs);
+    keepOwedSilence();
 }
 
 bool UsbHidConnectionWorker::discardStaleInput(bool refusalsCount)
@@ -199,8 +214,7 @@ bool UsbHidConnectionWorker::discardStaleInput(bool refusalsCount)
         if (result <= 0) {
             break;
         }
-        // A piece's answer carries its status behind the marker, as every control-module parameter answer does.
-        refusal = refusal || (refusalsCount && result > 1 && report.at(1) == 0);
+        refusal = refusal || (refusalsCount && refusesPiece(report, result));
     }
     return refusal;
 }
@@ -219,6 +233,12 @@ void UsbHidConnectionWorker::writeCommand(QByteArray data, QObject* context, Wri
         if (context && errorCallback) {
             errorCallback(receiveBuffer);
         }
+    };
+    // A piece's refusal that came only after its read: handed on with this piece's answer as the acknowledgement 0, so
+    // that the update fails here rather than never.
+    const auto refusedLate = [&receiveBuffer](const char* whose) {
+        qCritical() << "Error response for" << whose << "after its read.";
+        receiveBuffer.append('\0');
     };
 
     if (!mConnected) {
@@ -283,24 +303,16 @@ void UsbHidConnectionWorker::writeCommand(QByteArray data, QObject* context, Wri
                 receiveBuffer.append(late.at(1));
             }
         }
-        if (lastPiece && offset == 0 && mSilenceDueMs > 0) {
-            // The unit answers in order: an earlier piece's answer still under way would come first and be taken for
-            // the last piece's, and a refusal behind it would go unread. Its silence is kept before the last piece,
-            // and a refusal in it fails the update as one found before any other piece does.
-            const int silenceMs = mSilenceDueMs;
-            mSilenceDueMs = 0;
-            bool refused = false;
-            dropLateAnswer(silenceMs, nullptr, &refused);
-            if (refused && earlierPieceAnswers) {
-                qCritical() << "Error response for an earlier piece.";
-                receiveBuffer.append('\0');
-            }
+        // The unit answers in order: an earlier piece's answer still under way would come first and be taken for the
+        // last piece's, and a refusal behind it would go unread. Its silence is kept before the last piece, and a
+        // refusal in it fails the update as one found before any other piece does.
+        if (lastPiece && offset == 0 && keepOwedSilence() && earlierPieceAnswers) {
+            refusedLate("an earlier piece");
         }
         // Every packet, of every request, waits until no answer to an earlier send can still come.
         keepLateAnswerAway(pieceAnswer);
         if (discardStaleInput(earlierPieceAnswers)) {
-            qCritical() << "Error response for an earlier piece.";
-            receiveBuffer.append('\0');
+            refusedLate("an earlier piece");
         }
         if (!mDevice) {
             fail();
@@ -374,6 +386,12 @@ void UsbHidConnectionWorker::writeCommand(QByteArray data, QObject* context, Wri
                     // A unit that restarts answers nothing later; any other may.
                     mSilenceDueMs = readTimeout;
                     acknowledgementOwed = packetsAcknowledged && morePayload;
+                    // The request after the last piece restarts the unit (or the module) into what it holds, and no
+                    // piece follows to find a late refusal of this one among the stale reports. Its silence is kept
+                    // now, where what comes in it is still this piece's answer, and a refusal fails the update.
+                    if (lastPiece && keepOwedSilence()) {
+                        refusedLate("the last piece");
+                    }
                 } else if (packageReply && DeviceProtocol::replyCutShort(receiveBuffer, hasChecksum)) {
                     // The unit stalled in the middle of its answer: the rest may still come.
                     mSilenceDueMs = readTimeout;

@@ -52,6 +52,9 @@ private:
     // read's time-out and drops what came meanwhile. A send whose answer nobody reads (answerUnread) leaves that
     // silence owed to the next send whose answer counts.
     void keepLateAnswerAway(bool answerUnread = false);
+    // Keeps the silence an unanswered read left owed, dropping what comes meanwhile; true when a piece's refusal was
+    // among it.
+    bool keepOwedSilence();
     // After a read that ended by its wait: waits until the link has been silent for silenceMs, dropping what arrives
     // meanwhile; true when something arrived. The first report that arrived goes to first, where given; pieceRefused,
     // where given, is set when one of them is a piece's refusal.

@@ -1,8 +1,11 @@
 // The unit is restarted into what its flash, or a module, holds once the last piece has gone: the answer to the last
 // piece of a control module's flash and to a module's end marker is awaited for the read time-out before that
-// restart. A refusal at once or late within that wait fails the update without a restart and without a finished
-// event; no answer at all goes on, and the version the module reports after its restart decides. Over USB HID only:
-// firmware is not flashed over TCP.
+// restart, and one that has not come by then may still come in the silence the link keeps before the restart request.
+// A refusal at once, late within that wait or later still within that silence fails the update without a restart and
+// without a finished event; no answer at all (or an acknowledgement that comes only in that silence) goes on, and the
+// version the module reports after its restart decides. A unit that drops off the bus in that silence is not
+// reported updated.
+// Over USB HID only: firmware is not flashed over TCP.
 #include "DeviceTestSupport.h"
 #include "FirmwareDeviceRig.h"
 #include "LinkTestData.h"
@@ -11,6 +14,7 @@
 #include "managers/FirmwareManager.h"
 
 #include <QStandardPaths>
+#include <algorithm>
 
 namespace {
 
@@ -24,7 +28,13 @@ enum Answer
 {
     RefusedAtOnce,
     RefusedLate,
+    // After the piece's read has ended, within the silence the link keeps before the next request.
+    RefusedAfterTheWait,
+    // Acknowledged only then: the update goes on as after no answer at all.
+    AcknowledgedAfterTheWait,
     Never,
+    // The unit drops off the bus within that silence.
+    LinkLostAfterTheWait,
 };
 
 // A read time-out well above the live-data wait that module blocks are read with, so that a refusal twice that
@@ -75,13 +85,18 @@ struct FlashRig : FirmwareDeviceRig
     }
 
     // Updates the control module or the IMK and waits until the update has ended either way, and a while more in
-    // which nothing may follow the end; false where it does not end.
-    bool updateToItsEnd(bool controlModule)
+    // which nothing may follow the end; false where it does not end. meanwhile, where given, is called while it runs.
+    bool updateToItsEnd(bool controlModule, const std::function<void()>& meanwhile = {})
     {
         device->updateFirmware(
             controlModule ? StandardModuleModel::CM : StandardModuleModel::IMK, 0, controlModule ? 66 : moduleId);
-        if (!QTest::qWaitFor(
-                [this]() { return events.contains("restartSignal") || !failures.isEmpty(); }, updateTimeoutMs)) {
+        const auto ended = [this, &meanwhile]() {
+            if (meanwhile) {
+                meanwhile();
+            }
+            return events.contains("restartSignal") || !failures.isEmpty();
+        };
+        if (!QTest::qWaitFor(ended, updateTimeoutMs)) {
             return false;
         }
         QTest::qWait(2 * link.timings().monitorIntervalMs);
@@ -117,7 +132,13 @@ void tst_LastPieceAnswers::answerBeforeTheRestart_data()
         QTest::newRow(qPrintable(what + ", refused at once")) << controlModule << int(RefusedAtOnce);
         QTest::newRow(qPrintable(what + ", refused late within the read time-out"))
             << controlModule << int(RefusedLate);
+        QTest::newRow(qPrintable(what + ", refused after the read time-out, before the restart request"))
+            << controlModule << int(RefusedAfterTheWait);
+        QTest::newRow(qPrintable(what + ", acknowledged after the read time-out, before the restart request"))
+            << controlModule << int(AcknowledgedAfterTheWait);
         QTest::newRow(qPrintable(what + ", never answered")) << controlModule << int(Never);
+        QTest::newRow(qPrintable(what + ", never answered, link lost after the read time-out"))
+            << controlModule << int(LinkLostAfterTheWait);
     }
 }
 
@@ -129,16 +150,18 @@ void tst_LastPieceAnswers::answerBeforeTheRestart()
     FlashRig rig;
     QVERIFY(rig.open());
     SimControlUnit& sim = rig.link.unit();
-    // Three pieces of the control module's flash; a module program of three pages.
-    const int pieces = 3;
+    // A short control-module image (its version stamp makes it a few pieces longer, none of them erased bytes only);
+    // a module program of three pages.
+    int pieces = 0;
     if (controlModule) {
-        QVERIFY(
-            rig.load(FirmwareManager::KLV5200_CM_FLASH, SimFirmwareImages::controlModuleImage(56 * pieces - 10, 4)));
+        const QByteArray image = SimFirmwareImages::controlModuleImage(56 * 3 - 10, 4);
+        QVERIFY(rig.load(FirmwareManager::KLV5200_CM_FLASH, image));
+        pieces = static_cast<int>((image.size() + 55) / 56);
     } else {
         QVERIFY(rig.loadModuleProgram());
     }
 
-    // The last piece: the third flash write, or the block of the end marker's page (2048, behind the block's module
+    // The last piece: the last flash write, or the block of the end marker's page (2048, behind the block's module
     // id and type, at byte 9 of the request).
     SimFault fault;
     fault.match = controlModule ? QByteArray(1, '\x13') : bytes({ 0x2C, 0x0B });
@@ -149,21 +172,56 @@ void tst_LastPieceAnswers::answerBeforeTheRestart()
         fault.matchOffset = 9;
     }
     fault.afterPackets = -1;
-    fault.kind = answer == Never ? SimFault::TakenWithoutAnswer : SimFault::Refused;
-    sim.addFault(fault);
+    fault.kind = answer == Never || answer == LinkLostAfterTheWait ? SimFault::TakenWithoutAnswer : SimFault::Refused;
+    if (answer != AcknowledgedAfterTheWait) {
+        sim.addFault(fault);
+    }
     if (answer == RefusedLate) {
         // Twice the live-data wait that pieces and blocks are otherwise read with, inside the read time-out.
         fault.kind = SimFault::LatePacketAnswer;
         fault.delayMs = 2 * rig.link.timings().liveDataReadTimeoutMs;
         QVERIFY(fault.delayMs < rig.link.timings().readTimeoutMs / 2);
         sim.addFault(fault);
+    } else if (answer == RefusedAfterTheWait || answer == AcknowledgedAfterTheWait) {
+        // Half a read time-out after the read has ended, half a one before the silence the link then keeps is over.
+        fault.kind = SimFault::LatePacketAnswer;
+        fault.delayMs = rig.link.timings().readTimeoutMs * 3 / 2;
+        sim.addFault(fault);
     }
 
-    QVERIFY2(rig.updateToItsEnd(controlModule), qPrintable(rig.statuses.join('|')));
+    // The unit drops off the bus for a moment half a read time-out after the last piece's read has ended, in the
+    // silence the link keeps after it.
+    const auto lastPieceSent = [&sim, controlModule, pieces]() {
+        const QList<QByteArray> sent = sim.receivedRequests();
+        if (controlModule) {
+            return std::count_if(sent.cbegin(), sent.cend(), [](const QByteArray& r) { return r.startsWith('\x13'); })
+                == pieces;
+        }
+        return std::any_of(sent.cbegin(), sent.cend(), [](const QByteArray& r) {
+            return r.startsWith(bytes({ 0x2C, 0x0B })) && r.mid(9, 2) == bytes({ 0x08, 0x00 });
+        });
+    };
+    bool unplugging = false;
+    const auto dropOffAfterTheWait = [&]() {
+        if (!unplugging && lastPieceSent()) {
+            unplugging = true;
+            QTimer::singleShot(rig.link.timings().readTimeoutMs * 3 / 2, rig.device.get(),
+                [&rig]() { rig.link.hidApi()->unplugFor(200); });
+        }
+    };
+    QVERIFY2(rig.updateToItsEnd(
+                 controlModule, answer == LinkLostAfterTheWait ? std::function<void()>(dropOffAfterTheWait) : nullptr),
+        qPrintable(rig.statuses.join('|')));
     const QList<QByteArray> requests = rig.requests(false);
     const bool unitRestarted = requests.contains(bytes({ 0x23, 0x00 }));
     const bool moduleRestarted = requests.contains(bytes({ 0x2C, 0x0F, 0x00 }));
-    if (answer == Never) {
+    if (controlModule) {
+        // Whatever the last piece's answer, every piece went out before it.
+        const int flashWrites = static_cast<int>(std::count_if(
+            requests.cbegin(), requests.cend(), [](const QByteArray& request) { return request.startsWith('\x13'); }));
+        QCOMPARE(flashWrites, pieces);
+    }
+    if (answer == Never || answer == AcknowledgedAfterTheWait) {
         // Nothing says the piece was not taken: the update goes on, and the version reported after the restart is
         // the image's.
         QCOMPARE(rig.failures, QStringList());
@@ -171,6 +229,11 @@ void tst_LastPieceAnswers::answerBeforeTheRestart()
         QCOMPARE(rig.statuses.last(), QStringLiteral("#FinishedFalshing"));
         QVERIFY(unitRestarted);
         QCOMPARE(moduleRestarted, !controlModule);
+    } else if (answer == LinkLostAfterTheWait) {
+        // Nothing proves the unit or the module runs the image, and nothing says it does.
+        QCOMPARE(rig.failures.size(), 1);
+        QVERIFY(!rig.events.contains(finished));
+        QVERIFY(!rig.statuses.contains("#FinishedFalshing"));
     } else {
         QCOMPARE(rig.failures,
             QStringList { controlModule ? QStringLiteral("#FirmwareFlashError")

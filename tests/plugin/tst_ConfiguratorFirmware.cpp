@@ -147,20 +147,28 @@ void tst_ConfiguratorFirmware::runCutShort_data()
 {
     QTest::addColumn<int>("faultKind");
     QTest::addColumn<QByteArray>("match");
+    // Bytes the request also holds at byte 9 (a block's page); none: the fault applies from the third such request.
+    QTest::addColumn<QByteArray>("page");
 
     // From the third block of the KNX module, the second module of the run, on the unit takes no block (so the
     // module does not report the new version afterwards), or the unit drops off there.
-    QTest::newRow("blocks not taken") << int(SimFault::NoAnswer) << QByteArray("\x2C\x0B", 2);
-    QTest::newRow("unit goes away") << int(SimFault::DisconnectMidTransfer) << QByteArray("\x2C\x0B", 2);
+    QTest::newRow("blocks not taken") << int(SimFault::NoAnswer) << QByteArray("\x2C\x0B", 2) << QByteArray();
+    QTest::newRow("unit goes away") << int(SimFault::DisconnectMidTransfer) << QByteArray("\x2C\x0B", 2)
+                                    << QByteArray();
     // The unit drops off at the third flash piece of the control module, the first module of the run.
     QTest::newRow("unit goes away in the control-module flash")
-        << int(SimFault::DisconnectMidTransfer) << QByteArray(1, '\x13');
+        << int(SimFault::DisconnectMidTransfer) << QByteArray(1, '\x13') << QByteArray();
+    // The KNX module refuses its end marker (page 2048) only after the marker's read has ended: the run stops there,
+    // and the drive module after it is not touched.
+    QTest::newRow("end marker refused after its read")
+        << int(SimFault::Refused) << QByteArray("\x2C\x0B", 2) << QByteArray("\x08\x00", 2);
 }
 
 void tst_ConfiguratorFirmware::runCutShort()
 {
     QFETCH(int, faultKind);
     QFETCH(QByteArray, match);
+    QFETCH(QByteArray, page);
     const bool controlModule = match.startsWith('\x13');
 
     FirmwareRig rig(modulePauseMs);
@@ -172,6 +180,16 @@ void tst_ConfiguratorFirmware::runCutShort()
     fault.skip = 2;
     fault.delayMs = 1500;
     fault.times = faultKind == SimFault::NoAnswer ? -1 : 1;
+    if (!page.isEmpty()) {
+        fault.skip = 0;
+        fault.matchAt = page;
+        fault.matchOffset = 9;
+        fault.afterPackets = -1;
+        rig.unit.addFault(fault);
+        // Half a read time-out after the read has ended, within the silence the link keeps after it.
+        fault.kind = SimFault::LatePacketAnswer;
+        fault.delayMs = LinkTimings::current().readTimeoutMs * 3 / 2;
+    }
     rig.unit.addFault(fault);
     const int imk = moduleIdOf(Type::IMK);
     QSignalSpy status(plugin, &Configurator::updateControlUnitStatus);
