@@ -80,6 +80,19 @@ void insertHeld(QJsonObject& object, const char* key, const Module& module, Stan
     }
 }
 
+// The module whose bus detectors the masks name: the control module, under whose module id its page makes them
+// wherever it stands in the unit's list (after a CCC or a sensor module it is not module 0). A unit without one
+// keeps module 0.
+char busDetectorModuleId(const QVector<Module>& modules)
+{
+    for (const Module& module : modules) {
+        if (!module.isNull() && module->getType() == StandardModuleModel::CM) {
+            return module->getModuleId();
+        }
+    }
+    return 0;
+}
+
 QByteArray toLatin1(const QByteArray& utf8)
 {
     return QString::fromUtf8(utf8).toLatin1();
@@ -172,8 +185,10 @@ QByteArray ParameterFileWriter::cmParameters(
     object.insert(QLatin1String("canadr"), static_cast<signed char>(canId));
     object.insert(QLatin1String("canmcnt"), canIdsCount == 1 ? 0 : static_cast<signed char>(canIdsCount));
     if (DataPointManager* dataPoints = DataPointManager::instance()) {
-        object.insert(QLatin1String("bus_rm"), dataPoints->busAddressMask(dataPointCanId, 0, smokeDetectorMode));
-        object.insert(QLatin1String("bus_hse"), dataPoints->busAddressMask(dataPointCanId, 0, busBreakGlassUnitMode));
+        const char watcher = busDetectorModuleId(modules);
+        object.insert(QLatin1String("bus_rm"), dataPoints->busAddressMask(dataPointCanId, watcher, smokeDetectorMode));
+        object.insert(
+            QLatin1String("bus_hse"), dataPoints->busAddressMask(dataPointCanId, watcher, busBreakGlassUnitMode));
     }
 
     // The module list of the control module: one integer row per module the unit holds. The power module's single
