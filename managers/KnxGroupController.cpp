@@ -34,12 +34,22 @@ void KnxGroupController::onPropertyChanged(QVariant propertyValue)
     if (controller.isNull()) {
         return;
     }
+    const QSharedPointer<StandardModuleModel> module = controller->getModel();
     if (selected) {
-        controller->onPropertyChanged(
-            QVariantList { StandardModuleModel::DM_OPERATION_MODE, StandardModuleModel::KNX_MODE });
+        QString refusal;
+        if (!controller->applyChange(
+                QVariantList { StandardModuleModel::DM_OPERATION_MODE, StandardModuleModel::KNX_MODE }, &refusal)
+            && module && model) {
+            // The module keeps its own operation: the line the view put into the group leaves it again, as an add
+            // whose switch is refused does not join (the base's removal hands no module back).
+            model->EventGroupModel::removeActuator(
+                module->getActuator(EventGroupModel::KNX, SensorActuator::DRIVE_LINE));
+            if (EventGroupManager::instance() != nullptr) {
+                EventGroupManager::instance()->tellRefusal(refusal);
+            }
+        }
         return;
     }
-    const QSharedPointer<StandardModuleModel> module = controller->getModel();
     if (module.isNull() || module->getActuator(EventGroupModel::KNX, SensorActuator::DRIVE_LINE).isNull()) {
         return;
     }

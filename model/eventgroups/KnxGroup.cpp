@@ -31,9 +31,21 @@ bool KnxGroup::addActuator(SharedSensorActuator actuator)
     if (!isDriveModuleType(actuator->moduleType()) || modules == nullptr) {
         return added;
     }
-    modules->changeModuleProperty(actuator->canId(), actuator->moduleId(),
-        QVariantList { StandardModuleModel::DM_OPERATION_MODE, StandardModuleModel::KNX_MODE });
-    return added;
+    QString refusal;
+    if (modules->changeModuleProperty(actuator->canId(), actuator->moduleId(),
+            QVariantList { StandardModuleModel::DM_OPERATION_MODE, StandardModuleModel::KNX_MODE }, &refusal)
+        || modules->getModule(actuator->canId(), actuator->moduleId()).isNull()) {
+        return added;
+    }
+    // The module keeps its own operation (taking its drive lines out of its vent and weather groups would bring one
+    // into a full unit's document): a line written as driven by KNX while its module runs its own logic is no state
+    // to reach a unit, so the line does not join either. The base's removal hands no module back.
+    if (added) {
+        EventGroupModel::removeActuator(actuator);
+    }
+    qWarning().noquote() << "drive line not added to KNX group" << mName << ":" << refusal;
+    mLastRefusal = refusal;
+    return false;
 }
 
 void KnxGroup::removeActuator(SharedSensorActuator actuator)
