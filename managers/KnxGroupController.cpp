@@ -3,6 +3,7 @@
 #include "managers/EventGroupManager.h"
 #include "managers/ModuleController.h"
 #include "managers/ModuleManager.h"
+#include "model/eventgroups/KnxGroup.h"
 #include "model/modules/StandardModuleModel.h"
 
 KnxGroupController::KnxGroupController(QSharedPointer<EventGroupModel> model)
@@ -36,17 +37,13 @@ void KnxGroupController::onPropertyChanged(QVariant propertyValue)
     }
     const QSharedPointer<StandardModuleModel> module = controller->getModel();
     if (selected) {
-        QString refusal;
-        if (!controller->applyChange(
-                QVariantList { StandardModuleModel::DM_OPERATION_MODE, StandardModuleModel::KNX_MODE }, &refusal)
-            && module && model) {
-            // The module keeps its own operation: the line the view put into the group leaves it again, as an add
-            // whose switch is refused does not join (the base's removal hands no module back).
-            model->EventGroupModel::removeActuator(
-                module->getActuator(EventGroupModel::KNX, SensorActuator::DRIVE_LINE));
-            if (EventGroupManager::instance() != nullptr) {
-                EventGroupManager::instance()->tellRefusal(refusal);
-            }
+        // The view has put the line into the group already: where its module keeps its own operation, it leaves
+        // again as a refused add does.
+        auto* knx = qobject_cast<KnxGroup*>(model.data());
+        if (knx != nullptr && module
+            && !knx->handModuleToKnx(module->getActuator(EventGroupModel::KNX, SensorActuator::DRIVE_LINE), true)
+            && EventGroupManager::instance() != nullptr) {
+            EventGroupManager::instance()->tellRefusal(knx->lastRefusal());
         }
         return;
     }

@@ -1,6 +1,7 @@
 #include "managers/ParameterFileWriter.h"
 
 #include "managers/DataPointManager.h"
+#include "managers/UnitComposition.h"
 
 #include <QDate>
 #include <QJsonArray>
@@ -85,12 +86,8 @@ void insertHeld(QJsonObject& object, const char* key, const Module& module, Stan
 // keeps module 0.
 char busDetectorModuleId(const QVector<Module>& modules)
 {
-    for (const Module& module : modules) {
-        if (!module.isNull() && module->getType() == StandardModuleModel::CM) {
-            return module->getModuleId();
-        }
-    }
-    return 0;
+    const Module control = UnitComposition::controlModule(modules);
+    return control.isNull() ? 0 : control->getModuleId();
 }
 
 QByteArray toLatin1(const QByteArray& utf8)

@@ -17,6 +17,10 @@ public:
     using EventGroupModel::removeActuator;
     bool addActuator(SharedSensorActuator actuator) override;
     void removeActuator(SharedSensorActuator actuator) override;
+    // Hands the output's drive module to KNX, as an add does; addActuator and the group's controller (whose view
+    // has put the output in already) use it. False where the module keeps its mode: an output that has just joined
+    // (joined) leaves again through the base's removal, so no switch back is tried, and lastRefusal says why.
+    bool handModuleToKnx(const SharedSensorActuator& output, bool joined);
 
     void deserialize(QVariantMap map) override;
     QVariantMap serialize() override;
