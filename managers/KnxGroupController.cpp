@@ -3,6 +3,7 @@
 #include "managers/EventGroupManager.h"
 #include "managers/ModuleController.h"
 #include "managers/ModuleManager.h"
+#include "model/eventgroups/KnxGroup.h"
 #include "model/modules/StandardModuleModel.h"
 
 KnxGroupController::KnxGroupController(QSharedPointer<EventGroupModel> model)
@@ -34,12 +35,18 @@ void KnxGroupController::onPropertyChanged(QVariant propertyValue)
     if (controller.isNull()) {
         return;
     }
+    const QSharedPointer<StandardModuleModel> module = controller->getModel();
     if (selected) {
-        controller->onPropertyChanged(
-            QVariantList { StandardModuleModel::DM_OPERATION_MODE, StandardModuleModel::KNX_MODE });
+        // The view has put the line into the group already: where its module keeps its own operation, it leaves
+        // again as a refused add does.
+        auto* knx = qobject_cast<KnxGroup*>(model.data());
+        if (knx != nullptr && module
+            && !knx->handModuleToKnx(module->getActuator(EventGroupModel::KNX, SensorActuator::DRIVE_LINE), true)
+            && EventGroupManager::instance() != nullptr) {
+            EventGroupManager::instance()->tellRefusal(knx->lastRefusal());
+        }
         return;
     }
-    const QSharedPointer<StandardModuleModel> module = controller->getModel();
     if (module.isNull() || module->getActuator(EventGroupModel::KNX, SensorActuator::DRIVE_LINE).isNull()) {
         return;
     }

@@ -100,9 +100,13 @@ QVariant ModuleController::shownValue(StandardModuleModel::ConfigItems item, con
 
 void ModuleController::onPropertyChanged(QVariant propertyValue)
 {
-    const QVariantList packet = propertyValue.toList();
+    applyChange(propertyValue.toList(), nullptr);
+}
+
+bool ModuleController::applyChange(const QVariantList& packet, QString* refusal)
+{
     if (packet.size() < 2 || !model) {
-        return;
+        return false;
     }
     const int item = packet.at(0).toInt();
     const QVariant value = packet.at(1);
@@ -112,7 +116,7 @@ void ModuleController::onPropertyChanged(QVariant propertyValue)
     const auto configItem = static_cast<StandardModuleModel::ConfigItems>(item);
     // A value the module refuses changes nothing, neither the item nor the groups it would empty.
     if (item != StandardModuleModel::LOAD_DATA && !model->acceptsValue(configItem, value)) {
-        return;
+        return false;
     }
 
     switch (item) {
@@ -125,7 +129,7 @@ void ModuleController::onPropertyChanged(QVariant propertyValue)
             if (mode == StandardModuleModel::MAGNETIC_CLAMP || mode == StandardModuleModel::GAS_PRESSURE) {
                 removals += groups->actuatorRemovals(canId, moduleId, SensorActuator::DRIVE_LINE, EventGroupModel::KNX);
             }
-            if (!keepsGroupsBound(*groups, removals, configItem)) {
+            if (!keepsGroupsBound(*groups, removals, configItem, refusal)) {
                 break;
             }
         }
@@ -142,7 +146,7 @@ void ModuleController::onPropertyChanged(QVariant propertyValue)
             && !keepsGroupsBound(*groups,
                 groups->sensorRemovals(canId, moduleId, blockType, EventGroupModel::VENT)
                     + groups->sensorRemovals(canId, moduleId, blockType, EventGroupModel::WEATHER),
-                configItem)) {
+                configItem, refusal)) {
             break;
         }
         model->setConfigItem(static_cast<StandardModuleModel::ConfigItems>(item), value, true);
@@ -157,19 +161,24 @@ void ModuleController::onPropertyChanged(QVariant propertyValue)
         storeEdit(configItem, value);
         break;
     }
+    return item == StandardModuleModel::LOAD_DATA || model->getConfigItem(configItem) == value;
 }
 
 bool ModuleController::keepsGroupsBound(EventGroupManager& groups,
-    const QVector<EventGroupManager::MemberRemoval>& removals, StandardModuleModel::ConfigItems item)
+    const QVector<EventGroupManager::MemberRemoval>& removals, StandardModuleModel::ConfigItems item, QString* refusal)
 {
     // A weather group whose only inputs were the module's blocking inputs, or one without inputs whose only outputs
     // were its drive lines, would come into another unit's document, which may keep no group more: the setting is
     // refused then, the view is shown the value kept, and the user reads why.
-    const QString refusal = groups.takeOutOfGroups(removals);
-    if (refusal.isEmpty()) {
+    const QString found = groups.takeOutOfGroups(removals);
+    if (found.isEmpty()) {
         return true;
     }
-    groups.tellRefusal(refusal);
+    if (refusal != nullptr) {
+        *refusal = found;
+    } else {
+        groups.tellRefusal(found);
+    }
     pushItem(item, model->getConfigItem(item));
     return false;
 }

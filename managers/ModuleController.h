@@ -43,6 +43,12 @@ public:
     static QString storeSetting(char canId, const QVector<QSharedPointer<StandardModuleModel>>& modules,
         StandardModuleModel::ConfigItems item, const QVariant& value);
 
+    // Stores a change packet [item, value] as the view's edit does, with its effects on the groups. False when the
+    // module keeps its value: one it does not take, or a change refused at a bound of the units' documents or
+    // programs. The reason of a refusal at the bound of the documents goes to refusal when given, for the caller to
+    // tell with its own edit; with null the user is told.
+    bool applyChange(const QVariantList& packet, QString* refusal);
+
 public slots:
     void onPropertyChanged(QVariant propertyValue) override;
 
@@ -56,9 +62,10 @@ private:
     // shownControlUnitName, the rest as stored.
     QVariant shownValue(StandardModuleModel::ConfigItems item, const QVariant& value) const;
     // Takes the members out of the groups that a setting of the module makes unavailable; false, with the setting
-    // shown as kept and the user told why, where that is refused at the bound of the units' documents.
+    // shown as kept and the refusal given to refusal (or, with null, told the user), where that is refused at the
+    // bound of the units' documents.
     bool keepsGroupsBound(EventGroupManager& groups, const QVector<EventGroupManager::MemberRemoval>& removals,
-        StandardModuleModel::ConfigItems item);
+        StandardModuleModel::ConfigItems item, QString* refusal);
     // Stores an edit of the view as storeSetting does; the view of a refused edit is shown the value kept.
     void storeEdit(StandardModuleModel::ConfigItems item, const QVariant& value);
 

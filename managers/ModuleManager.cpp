@@ -208,14 +208,13 @@ QSharedPointer<StandardModuleModel> ModuleManager::getModule(char canId, char mo
     return controller.isNull() ? QSharedPointer<StandardModuleModel>() : controller->getModel();
 }
 
-bool ModuleManager::changeModuleProperty(char canId, char moduleId, const QVariantList& change)
+bool ModuleManager::changeModuleProperty(char canId, char moduleId, const QVariantList& change, QString* refusal)
 {
     const QSharedPointer<ModuleController> controller = getModuleController(canId, moduleId);
     if (controller.isNull()) {
         return false;
     }
-    controller->onPropertyChanged(change);
-    return true;
+    return controller->applyChange(change, refusal);
 }
 
 QSharedPointer<ModuleController> ModuleManager::getModuleController(char canId, char moduleId) const

@@ -64,7 +64,7 @@ public:
     // Look-ups; CAN ids and module ids that are not registered give empty results.
     QSharedPointer<StandardModuleModel> getModule(char canId, char moduleId) const override;
     QSharedPointer<ModuleController> getModuleController(char canId, char moduleId) const;
-    bool changeModuleProperty(char canId, char moduleId, const QVariantList& change) override;
+    bool changeModuleProperty(char canId, char moduleId, const QVariantList& change, QString* refusal) override;
     ModuleVector getModules(char canId) const;
     QHash<char, ModuleVector> getAllModules() const;
     QHash<char, ControllerVector> getModuleControllers() const;

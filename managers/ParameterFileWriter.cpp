@@ -1,6 +1,7 @@
 #include "managers/ParameterFileWriter.h"
 
 #include "managers/DataPointManager.h"
+#include "managers/UnitComposition.h"
 
 #include <QDate>
 #include <QJsonArray>
@@ -78,6 +79,15 @@ void insertHeld(QJsonObject& object, const char* key, const Module& module, Stan
     if (heldItem(module, item, value)) {
         object.insert(QLatin1String(key), QJsonValue::fromVariant(value));
     }
+}
+
+// The module whose bus detectors the masks name: the control module, under whose module id its page makes them
+// wherever it stands in the unit's list (after a CCC or a sensor module it is not module 0). A unit without one
+// keeps module 0.
+char busDetectorModuleId(const QVector<Module>& modules)
+{
+    const Module control = UnitComposition::controlModule(modules);
+    return control.isNull() ? 0 : control->getModuleId();
 }
 
 QByteArray toLatin1(const QByteArray& utf8)
@@ -172,8 +182,10 @@ QByteArray ParameterFileWriter::cmParameters(
     object.insert(QLatin1String("canadr"), static_cast<signed char>(canId));
     object.insert(QLatin1String("canmcnt"), canIdsCount == 1 ? 0 : static_cast<signed char>(canIdsCount));
     if (DataPointManager* dataPoints = DataPointManager::instance()) {
-        object.insert(QLatin1String("bus_rm"), dataPoints->busAddressMask(dataPointCanId, 0, smokeDetectorMode));
-        object.insert(QLatin1String("bus_hse"), dataPoints->busAddressMask(dataPointCanId, 0, busBreakGlassUnitMode));
+        const char watcher = busDetectorModuleId(modules);
+        object.insert(QLatin1String("bus_rm"), dataPoints->busAddressMask(dataPointCanId, watcher, smokeDetectorMode));
+        object.insert(
+            QLatin1String("bus_hse"), dataPoints->busAddressMask(dataPointCanId, watcher, busBreakGlassUnitMode));
     }
 
     // The module list of the control module: one integer row per module the unit holds. The power module's single

@@ -37,7 +37,7 @@ public:
     static Entries fromModules(const Modules& modules);
     // The unit's control module wherever it stands among its modules, null when it has none. The program generator
     // finds it so: the main loop hands the events of its index to its event function, and its maintenance is read
-    // from it, whichever module comes first.
+    // from it, whichever module comes first; the parameter file's bus masks name the bus detectors made on its page.
     static QSharedPointer<StandardModuleModel> controlModule(const Modules& modules);
     // The place of the module of that id, -1 when there is none.
     static int indexOfId(const Entries& entries, int moduleId);

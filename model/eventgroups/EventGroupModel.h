@@ -211,6 +211,8 @@ protected:
     int mCloseDelay = 0;
     int mUiId = 0;
     int mIndex = 0;
+    // What lastRefusal gives; a kind that refuses an edit of its own names its reason here.
+    QString mLastRefusal;
 
 private:
     // Refuses the change just made, which moved the group out of the documents of unitsBefore, when a document it
@@ -218,7 +220,6 @@ private:
     bool keepsTheDocumentsBound(const QList<char>& unitsBefore, const QVector<SharedSensorActuator>& sensors,
         const QVector<SharedSensorActuator>& actuators);
 
-    QString mLastRefusal;
     // Whether the sensor may join the group: of the group's kind, not held yet, within the stored form's bound.
     bool takesSensor(const SharedSensorActuator& sensor) const;
     void logUnresolvedMember(const char* kind, const QVariantMap& stored) const;

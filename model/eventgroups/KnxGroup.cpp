@@ -27,13 +27,30 @@ bool KnxGroup::addActuator(SharedSensorActuator actuator)
     if (!added && !containsActuator(actuator)) {
         return false;
     }
+    return handModuleToKnx(actuator, added) && added;
+}
+
+bool KnxGroup::handModuleToKnx(const SharedSensorActuator& output, bool joined)
+{
     IModuleRegistry* modules = IModuleRegistry::instance();
-    if (!isDriveModuleType(actuator->moduleType()) || modules == nullptr) {
-        return added;
+    if (output.isNull() || !isDriveModuleType(output->moduleType()) || modules == nullptr) {
+        return true;
     }
-    modules->changeModuleProperty(actuator->canId(), actuator->moduleId(),
-        QVariantList { StandardModuleModel::DM_OPERATION_MODE, StandardModuleModel::KNX_MODE });
-    return added;
+    QString refusal;
+    if (modules->changeModuleProperty(output->canId(), output->moduleId(),
+            QVariantList { StandardModuleModel::DM_OPERATION_MODE, StandardModuleModel::KNX_MODE }, &refusal)
+        || modules->getModule(output->canId(), output->moduleId()).isNull()) {
+        return true;
+    }
+    // The module keeps its own operation (taking its drive lines out of its vent and weather groups would bring one
+    // into a full unit's document): a line written as driven by KNX while its module runs its own logic is no state
+    // to reach a unit, so the line does not join either. The base's removal hands no module back.
+    if (joined) {
+        EventGroupModel::removeActuator(output);
+    }
+    qWarning().noquote() << "drive line not added to KNX group" << mName << ":" << refusal;
+    mLastRefusal = refusal;
+    return false;
 }
 
 void KnxGroup::removeActuator(SharedSensorActuator actuator)

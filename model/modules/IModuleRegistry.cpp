@@ -12,6 +12,6 @@ bool IModuleRegistry::leaveKnxMode(char canId, char moduleId)
     if (!mode.isValid() || mode.toInt() != StandardModuleModel::KNX_MODE) {
         return false;
     }
-    return changeModuleProperty(
-        canId, moduleId, QVariantList { StandardModuleModel::DM_OPERATION_MODE, StandardModuleModel::STANDARD });
+    return changeModuleProperty(canId, moduleId,
+        QVariantList { StandardModuleModel::DM_OPERATION_MODE, StandardModuleModel::STANDARD }, nullptr);
 }

@@ -964,9 +964,22 @@ void tst_DeviceDocuments::busDetectorMasksOfAUnitWrittenAsCanIdZero_data()
 {
     QTest::addColumn<bool>("changingCanId");
     QTest::addColumn<int>("canIdsCount");
+    QTest::addColumn<QVector<int>>("types");
+    // The control module's module id, under which its bus detectors are made.
+    QTest::addColumn<int>("controlModule");
 
-    QTest::newRow("address change of an imported unit") << true << 2;
-    QTest::newRow("lone unit with CAN id 2") << false << 1;
+    const QList<QPair<const char*, QPair<QVector<int>, int>>> orders {
+        { "control module first", { { Type::MM, Type::PM, Type::CM }, 0 } },
+        { "control module after a CCC", { { Type::MM, Type::PM, Type::CCC, Type::CM, Type::DM }, 1 } },
+        { "control module after a sensor module", { { Type::MM, Type::SM, Type::CM, Type::DM }, 1 } },
+        { "control module last", { { Type::MM, Type::PM, Type::SM, Type::DM, Type::CM }, 2 } },
+    };
+    for (const auto& order : orders) {
+        QTest::addRow("address change of an imported unit, %s", order.first)
+            << true << 2 << order.second.first << order.second.second;
+        QTest::addRow("lone unit with CAN id 2, %s", order.first)
+            << false << 1 << order.second.first << order.second.second;
+    }
 }
 
 void tst_DeviceDocuments::busDetectorMasksOfAUnitWrittenAsCanIdZero()
@@ -974,17 +987,21 @@ void tst_DeviceDocuments::busDetectorMasksOfAUnitWrittenAsCanIdZero()
     // The files of a unit go to the connected unit as CAN id 0 after an address change (without parameter writes)
     // and for a lone unit. The commissioning tool holds a unit imported at address 0 and gives it its new address 2
     // as a changed address item does: modules and data points move to 2. The parameter file still carries the masks
-    // of the unit's bus detectors (smoke detectors at 1 and 3, break-glass units at 2 and 5).
+    // of the unit's bus detectors (smoke detectors at 1 and 3, break-glass units at 2 and 5), made on the control
+    // module's page under its module id wherever it stands in the unit's list.
     QFETCH(bool, changingCanId);
     QFETCH(int, canIdsCount);
+    QFETCH(QVector<int>, types);
+    QFETCH(int, controlModule);
     Registries registries;
-    registries.modules->createModules(0, 0, { Type::MM, Type::PM, Type::CM });
+    registries.modules->createModules(0, 0, types);
+    QCOMPARE(registries.modules->getModule(0, static_cast<char>(controlModule))->getType(), Type::CM);
     const QList<QPair<DataPointContainerModel::Type, uint>> detectors { { DataPointContainerModel::SMOKEDETECTOR, 1 },
         { DataPointContainerModel::BUS_BGU, 2 }, { DataPointContainerModel::SMOKEDETECTOR, 3 },
         { DataPointContainerModel::BUS_BGU, 5 } };
     for (const auto& detector : detectors) {
-        const auto container = registries.dataPoints->addContainer(
-            0, 0, DataPointContainerModel::BUS_DETECTOR, QStringLiteral("Detector %1").arg(detector.second));
+        const auto container = registries.dataPoints->addContainer(0, static_cast<char>(controlModule),
+            DataPointContainerModel::BUS_DETECTOR, QStringLiteral("Detector %1").arg(detector.second));
         container->getModel()->setMode(detector.first);
         container->getModel()->clearAddresses();
         container->getModel()->addAddress(detector.second);

@@ -227,6 +227,60 @@ private slots:
             text.constData());
     }
 
+    // The bus masks name the detectors the control module watches, which hang from the control module wherever it
+    // stands in the unit's list: a break-glass unit at bus address 3 is "bus_hse" bit 2 (4), a smoke detector at 5
+    // "bus_rm" bit 4 (16). Detectors of another module id than the control module's are not its own. A unit without
+    // a control module takes those of module 0.
+    void busMasksOfTheControlModule_data()
+    {
+        QTest::addColumn<QVector<int>>("types");
+        // The module id whose bus detectors the unit's control module watches; 0 also without a control module.
+        QTest::addColumn<int>("watched");
+        using T = StandardModuleModel::ModuleType;
+        QTest::newRow("control module first") << QVector<int> { T::MM, T::PM, T::CM, T::SM, T::DM } << 0;
+        QTest::newRow("control module after a CCC") << QVector<int> { T::MM, T::PM, T::CCC, T::CM, T::DM } << 1;
+        QTest::newRow("control module after a sensor module") << QVector<int> { T::MM, T::SM, T::CM, T::DM } << 1;
+        QTest::newRow("control module last") << QVector<int> { T::MM, T::PM, T::SM, T::DM, T::CM } << 2;
+        QTest::newRow("no control module") << QVector<int> { T::MM, T::PM, T::SM, T::DM } << 0;
+    }
+
+    void busMasksOfTheControlModule()
+    {
+        QFETCH(QVector<int>, types);
+        QFETCH(int, watched);
+        Modules modules;
+        char nextId = 0;
+        for (int type : types) {
+            const auto moduleType = static_cast<StandardModuleModel::ModuleType>(type);
+            const char id = moduleType == StandardModuleModel::MM ? 66
+                : moduleType == StandardModuleModel::PM           ? 65
+                                                                  : nextId++;
+            modules.append(fixture(moduleType, id, {}));
+        }
+        DataPointManager dataPoints(nullptr);
+        const auto detector = [&dataPoints](int moduleId, DataPointContainerModel::Type mode, uint address) {
+            const auto container = dataPoints.addContainer(
+                3, static_cast<char>(moduleId), DataPointContainerModel::BUS_DETECTOR, QStringLiteral("HSE"));
+            container->getModel()->setMode(mode);
+            container->getModel()->clearAddresses();
+            container->getModel()->addAddress(address);
+        };
+        detector(watched, DataPointContainerModel::BUS_BGU, 3);
+        detector(watched, DataPointContainerModel::SMOKEDETECTOR, 5);
+        // Detectors left under another module id, and the same module id on another unit.
+        detector(watched + 1, DataPointContainerModel::BUS_BGU, 7);
+        detector(watched + 1, DataPointContainerModel::SMOKEDETECTOR, 8);
+        const auto other = dataPoints.addContainer(
+            4, static_cast<char>(watched), DataPointContainerModel::BUS_DETECTOR, QStringLiteral("HSE"));
+        other->getModel()->setMode(DataPointContainerModel::SMOKEDETECTOR);
+        other->getModel()->clearAddresses();
+        other->getModel()->addAddress(1);
+
+        const QJsonObject object = parse(JsonInterpreter::cmParameters(modules, 3, 4, 3));
+        QCOMPARE(object.value("bus_hse").toInt(), 4);
+        QCOMPARE(object.value("bus_rm").toInt(), 16);
+    }
+
     void weatherDelays()
     {
         const Modules modules { fixture(StandardModuleModel::WM, 0,

@@ -146,6 +146,8 @@ private slots:
     void restoreSetTimerNumbers();
     void busDetectorMasksOnEveryWrite_data();
     void busDetectorMasksOnEveryWrite();
+    void busDetectorMasksWhereverTheControlModuleStands_data();
+    void busDetectorMasksWhereverTheControlModuleStands();
 };
 
 void tst_ConfiguratorBackups::backupScript()
@@ -611,6 +613,95 @@ void tst_ConfiguratorBackups::busDetectorMasksOnEveryWrite()
     QCOMPARE(parameters.value("canadr").toInt(), 1);
     QCOMPARE(parameters.value("bus_rm").toInt(), 5);
     QCOMPARE(parameters.value("bus_hse").toInt(), 18);
+}
+
+void tst_ConfiguratorBackups::busDetectorMasksWhereverTheControlModuleStands_data()
+{
+    QTest::addColumn<QVector<int>>("types");
+    QTest::addColumn<QString>("write");
+
+    const QList<QPair<const char*, QVector<int>>> orders {
+        { "control module first", { Type::MM, Type::PM, Type::CM, Type::SM, Type::DM } },
+        { "control module after a CCC", { Type::MM, Type::PM, Type::CCC, Type::CM, Type::DM } },
+        { "control module after a sensor module", { Type::MM, Type::PM, Type::SM, Type::CM, Type::DM } },
+        { "control module last", { Type::MM, Type::PM, Type::SM, Type::DM, Type::CM } },
+    };
+    for (const char* write : { "save to unit", "SD-card set" }) {
+        for (const auto& order : orders) {
+            QTest::addRow("%s, %s", write, order.first) << order.second << QString(write);
+        }
+    }
+}
+
+// A lone unit read over TCP whose control module stands anywhere in its module list: a bus break-glass unit at bus
+// address 3 and a bus smoke detector at 5 made on the control module's page, in a SHEV group. Saved to the unit or
+// written as an SD-card set, the parameter file tells the control module both addresses are in use: "bus_hse" bit 2
+// (4) and "bus_rm" bit 4 (16).
+void tst_ConfiguratorBackups::busDetectorMasksWhereverTheControlModuleStands()
+{
+    QFETCH(QVector<int>, types);
+    QFETCH(QString, write);
+
+    rig = std::make_unique<Rig>();
+    rig->units = 0;
+    rig->simulateUnits({ { 0, types } });
+    QVERIFY(rig->findUnit());
+    QVERIFY(rig->load());
+    Configurator* plugin = rig->configurator.get();
+    char controlModule = -1;
+    char driveModule = -1;
+    for (const auto& module : ModuleManager::instance()->getModules(0)) {
+        if (module->getType() == Type::CM) {
+            controlModule = module->getModuleId();
+        } else if (module->getType() == Type::DM) {
+            driveModule = module->getModuleId();
+        }
+    }
+    QVERIFY(controlModule >= 0 && driveModule >= 0);
+    const auto hall = EventGroupManager::instance()->createEventGroup(EventGroupModel::SHEV)->getModel();
+    hall->setName(QStringLiteral("SHEV hall"));
+    const QList<QPair<DataPointContainerModel::Type, uint>> detectors { { DataPointContainerModel::BUS_BGU, 3 },
+        { DataPointContainerModel::SMOKEDETECTOR, 5 } };
+    for (const auto& detector : detectors) {
+        // As the control module's page makes it: under the page's module id.
+        const auto point = DataPointManager::instance()->addContainer(
+            0, controlModule, DataPointContainerModel::BUS_DETECTOR, QStringLiteral("HSE"));
+        point->getModel()->setMode(detector.first);
+        point->getModel()->clearAddresses();
+        point->getModel()->addAddress(detector.second);
+        point->getModel()->setIsShev(true);
+        SharedSensorActuator input;
+        for (const auto& member : ModuleManager::instance()->getModule(0, controlModule)->getSensors()) {
+            if (member->eventGroupType() == EventGroupModel::SHEV && member->type() == SensorActuator::BUS_DATA_POINT
+                && member->uiId() == QString::number(point->getUiId())) {
+                input = member;
+            }
+        }
+        QVERIFY(hall->addSensor(input));
+    }
+    QVERIFY(hall->addActuator(ModuleManager::instance()
+                                  ->getModule(0, driveModule)
+                                  ->getActuator(EventGroupModel::SHEV, SensorActuator::DRIVE_LINE)));
+
+    QSignalSpy messages(plugin, &Configurator::newStatusMessage);
+    QSignalSpy errors(plugin, &Configurator::evaluateErrors);
+    QByteArray written;
+    QTemporaryDir dir;
+    if (write == "save to unit") {
+        plugin->uiEventHappened(E::USER_PRESSED_SAVE, QVariant());
+        QTRY_VERIFY_WITH_TIMEOUT(
+            texts(messages).contains("#EndWritingRAWData") || !errors.isEmpty(), 3 * chainTimeoutMs);
+        QTRY_VERIFY_WITH_TIMEOUT(!plugin->getDevice()->isBusy(), 3 * chainTimeoutMs);
+        written = rig->unit.file(0, "sc.jsn");
+    } else {
+        plugin->uiEventHappened(E::USER_PRESSED_CREATE_BACKUP_FOR_SD_CARD, QVariantList { urlOf(dir.path()) });
+        written = bytesOf(dir.filePath("syscfg.jsn"));
+    }
+    QCOMPARE(errors.size(), 0);
+    const QJsonObject parameters = QJsonDocument::fromJson(written).object();
+    QCOMPARE(parameters.value("canadr").toInt(), 0);
+    QCOMPARE(parameters.value("bus_hse").toInt(), 4);
+    QCOMPARE(parameters.value("bus_rm").toInt(), 16);
 }
 
 QTEST_GUILESS_MAIN(tst_ConfiguratorBackups)

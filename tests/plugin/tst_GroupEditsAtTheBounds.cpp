@@ -504,6 +504,95 @@ private slots:
         }
     }
 
+    // A drive line put into a KNX group hands its module to KNX, which takes the module's drive lines out of its
+    // weather groups. The weather group here holds only unit 2's drive line: without it, it comes into unit 1's
+    // document. With that one full the switch is refused, and so is the add, whichever way the line is put in: the
+    // KNX group, the weather group and the module's mode stay as they were, the cell shows the line not ticked, the
+    // units may still be written, and the user reads why once. With room both are taken.
+    void knxAddRefusedAtTheBoundChangesNothing_data()
+    {
+        QTest::addColumn<QString>("edit");
+        QTest::addColumn<bool>("full");
+        for (bool full : { true, false }) {
+            const char* unit1 = full ? "full" : "with room";
+            QTest::addRow("drive-line cell ticked, unit 1 %s", unit1) << "cell" << full;
+            QTest::addRow("drive module's row clicked, unit 1 %s", unit1) << "row" << full;
+            QTest::addRow("drive-line column clicked, unit 1 %s", unit1) << "column" << full;
+            // The group's own view adds the line to the list and tells the group's controller of the ticked cell.
+            QTest::addRow("group controller told of the ticked cell, unit 1 %s", unit1) << "controller" << full;
+        }
+    }
+
+    void knxAddRefusedAtTheBoundChangesNothing()
+    {
+        QFETCH(QString, edit);
+        QFETCH(bool, full);
+        Configurator* plugin = freshVirtualPlugin(rig);
+        plugin->createVirtualControlUnit({ Type::MM, Type::PM, Type::CM, Type::SM }, false);
+        plugin->createVirtualControlUnit({ Type::MM, Type::PM, Type::CM, Type::DM, Type::RM6 }, false);
+        EventGroupManager& groups = *EventGroupManager::instance();
+        const int dmId = moduleIdOf(2, Type::DM);
+        const auto weather = groups.createEventGroup(G::WEATHER)->getModel();
+        weather->setName("Weather roof");
+        QVERIFY(weather->addActuator(driveLineOf(2, G::WEATHER)));
+        // The KNX group drives a relay of unit 2 already: it stands in unit 2's document alone.
+        const auto knx = groups.createEventGroup(G::KNX);
+        knx->getModel()->setName("KNX hall");
+        QVERIFY(knx->getModel()->addActuator(
+            moduleOf(2, Type::RM6)->getActuatorsFromTypes(G::KNX, { SensorActuator::RELAY_ONE }).value(0)));
+        QCOMPARE(groups.documentUnitsOf(*weather), QList<char> { 2 });
+        QCOMPARE(groups.documentUnitsOf(*knx->getModel()), QList<char> { 2 });
+        if (full) {
+            fillDocumentOf(1);
+            QCOMPARE(documentCount(1), maxGroups);
+        }
+        const QVariantList before = storedGroups();
+
+        QSignalSpy messages(plugin, &Configurator::newStatusMessage);
+        QScopedPointer<QAbstractItemModel> cells(cellsOf(*plugin, 2, dmId, knx->getUiId(), G::KNX, false));
+        QVERIFY(cells);
+        const int cell = cellOf(*cells, SensorActuator::DRIVE_LINE);
+        QVERIFY(cell >= 0);
+        const int checkedRole = cells->roleNames().key("checked", -1);
+        QVERIFY(!cells->data(cells->index(cell, 0), checkedRole).toBool());
+        if (edit == "cell") {
+            QVERIFY(cells->setData(cells->index(cell, 0), true, checkedRole));
+        } else if (edit == "controller") {
+            QVERIFY(knx->getModel()->EventGroupModel::addActuator(driveLineOf(2, G::KNX)));
+            knx->onPropertyChanged(QVariantList { G::SENSOR_ACTUATOR,
+                QVariantList {
+                    2, dmId, QStringLiteral("%1;%2;1").arg(SensorActuator::DRIVE_LINE).arg(G::KNX), true } });
+        } else if (edit == "column") {
+            plugin->uiEventHappened(E::USER_PRESSED_MATRIX_COLUMN,
+                QVariantList { QVariant(QVariantList { int(SensorActuator::DRIVE_LINE) }), knx->getUiId(), 0 });
+        } else {
+            plugin->uiEventHappened(E::USER_PRESSED_MATRIX_ROW, QVariantList { 2, dmId, knx->getUiId() });
+        }
+
+        const QString refusal = QStringLiteral("#UnitConfigurationTooManyGroups 1 4097 4096");
+        const int mode = moduleOf(2, Type::DM)->getConfigItem(StandardModuleModel::DM_OPERATION_MODE).toInt();
+        // What the view reads back after the click.
+        const bool ticked = cells->data(cells->index(cell, 0), checkedRole).toBool();
+        if (full) {
+            QVERIFY(storedGroups() == before);
+            QVERIFY(!knx->getModel()->containsActuator(driveLineOf(2, G::KNX)));
+            QVERIFY(!ticked);
+            QCOMPARE(mode, int(StandardModuleModel::STANDARD));
+            QVERIFY(weather->containsActuator(driveLineOf(2, G::WEATHER)));
+            QCOMPARE(texts(messages).count(refusal), 1);
+        } else {
+            QVERIFY(knx->getModel()->containsActuator(driveLineOf(2, G::KNX)));
+            QVERIFY(ticked);
+            QCOMPARE(mode, int(StandardModuleModel::KNX_MODE));
+            QVERIFY(weather->getActuators().isEmpty());
+            QVERIFY2(!texts(messages).contains(refusal), qPrintable(texts(messages).join('|')));
+        }
+        QCOMPARE(Configuration::writeRefusal(plugin->getCurrentConfigurations(31)), QString());
+        for (char canId : { 1, 2 }) {
+            QVERIFY(documentCount(canId) <= maxGroups);
+        }
+    }
+
     // A group holding all of a module's row, inputs and outputs, stands in that unit's document. Clicking the row
     // takes them all out, which brings the group into the lowest unit's document: with that one full the click is
     // refused whole, the row's inputs and outputs stay (the outputs also where already its inputs are refused), and
