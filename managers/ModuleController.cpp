@@ -118,19 +118,17 @@ void ModuleController::onPropertyChanged(QVariant propertyValue)
     switch (item) {
     case StandardModuleModel::DM_OPERATION_MODE: {
         const int mode = value.toInt();
+        QVector<EventGroupManager::MemberRemoval> removals;
         if (mode != StandardModuleModel::STANDARD && groups) {
-            QVector<EventGroupManager::MemberRemoval> removals
-                = groups->actuatorRemovals(canId, moduleId, SensorActuator::DRIVE_LINE, EventGroupModel::VENT)
+            removals = groups->actuatorRemovals(canId, moduleId, SensorActuator::DRIVE_LINE, EventGroupModel::VENT)
                 + groups->actuatorRemovals(canId, moduleId, SensorActuator::DRIVE_LINE, EventGroupModel::WEATHER);
             if (mode == StandardModuleModel::MAGNETIC_CLAMP || mode == StandardModuleModel::GAS_PRESSURE) {
                 removals += groups->actuatorRemovals(canId, moduleId, SensorActuator::DRIVE_LINE, EventGroupModel::KNX);
             }
-            if (!keepsGroupsBound(*groups, removals, configItem)) {
-                break;
-            }
         }
-        model->setConfigItem(StandardModuleModel::DM_OPERATION_MODE, value, true);
-        emit refreshMatrix(EventGroupModel::NONE);
+        if (setLeavingGroups(configItem, value, removals)) {
+            emit refreshMatrix(EventGroupModel::NONE);
+        }
         break;
     }
     case StandardModuleModel::DM_NOTIFICATION_CONTACT_1_BLOCKING_MODE:
@@ -138,14 +136,12 @@ void ModuleController::onPropertyChanged(QVariant propertyValue)
         const SensorActuator::Type blockType = item == StandardModuleModel::DM_NOTIFICATION_CONTACT_1_BLOCKING_MODE
             ? SensorActuator::BLOCK_SENSOR_ONE
             : SensorActuator::BLOCK_SENSOR_TWO;
-        if (value.toInt() == StandardModuleModel::MODULE_BLOCKING && groups
-            && !keepsGroupsBound(*groups,
-                groups->sensorRemovals(canId, moduleId, blockType, EventGroupModel::VENT)
-                    + groups->sensorRemovals(canId, moduleId, blockType, EventGroupModel::WEATHER),
-                configItem)) {
-            break;
+        QVector<EventGroupManager::MemberRemoval> removals;
+        if (value.toInt() == StandardModuleModel::MODULE_BLOCKING && groups) {
+            removals = groups->sensorRemovals(canId, moduleId, blockType, EventGroupModel::VENT)
+                + groups->sensorRemovals(canId, moduleId, blockType, EventGroupModel::WEATHER);
         }
-        model->setConfigItem(static_cast<StandardModuleModel::ConfigItems>(item), value, true);
+        setLeavingGroups(configItem, value, removals);
         break;
     }
     case StandardModuleModel::LOAD_DATA:
@@ -159,17 +155,17 @@ void ModuleController::onPropertyChanged(QVariant propertyValue)
     }
 }
 
-bool ModuleController::keepsGroupsBound(EventGroupManager& groups,
-    const QVector<EventGroupManager::MemberRemoval>& removals, StandardModuleModel::ConfigItems item)
+bool ModuleController::setLeavingGroups(StandardModuleModel::ConfigItems item, const QVariant& value,
+    const QVector<EventGroupManager::MemberRemoval>& removals)
 {
     // A weather group whose only inputs were the module's blocking inputs, or one without inputs whose only outputs
     // were its drive lines, would come into another unit's document, which may keep no group more: the setting is
     // refused then, the view is shown the value kept, and the user reads why.
-    const QString refusal = groups.takeOutOfGroups(removals);
+    const QString refusal = changeLeavingInputs(
+        { { model, { { item, value } } } }, removals, [this, item, value] { model->setConfigItem(item, value, true); });
     if (refusal.isEmpty()) {
         return true;
     }
-    groups.tellRefusal(refusal);
     pushItem(item, model->getConfigItem(item));
     return false;
 }
@@ -177,9 +173,13 @@ bool ModuleController::keepsGroupsBound(EventGroupManager& groups,
 void ModuleController::storeEdit(StandardModuleModel::ConfigItems item, const QVariant& value)
 {
     const QVariant before = model->getConfigItem(item);
+    const bool leaves = leavesInputsUnused({ { model, { { item, value } } } });
     if (!storeSetting(model->getCanId(), { model }, item, value).isEmpty()) {
         // The view shows the value kept.
         pushItem(item, before);
+    } else if (leaves) {
+        // The matrix no longer offers the inputs.
+        emit refreshMatrix(EventGroupModel::NONE);
     }
 }
 
@@ -202,6 +202,14 @@ QString ModuleController::storeSetting(char canId, const QVector<QSharedPointer<
         change();
         return QString();
     }
+    ModuleValues changes;
+    for (const QSharedPointer<StandardModuleModel>& module : modules) {
+        changes.append({ module, { { item, value } } });
+    }
+    if (leavesInputsUnused(changes)) {
+        // Such a setting only takes inputs out of the unit's program, which then needs no timer number more.
+        return changeLeavingInputs(changes, {}, change);
+    }
     // A setting can have the unit's program hear an input that starts a delay timer: one more than the unit's
     // runtime carries would have every write of the unit refused, so the setting stays as it was.
     return ConfigurationCheckService::settingRefusal(canId, change, [&] {
@@ -209,6 +217,50 @@ QString ModuleController::storeSetting(char canId, const QVector<QSharedPointer<
             modules.at(i)->setConfigItem(item, before.at(i), true);
         }
     });
+}
+
+bool ModuleController::leavesInputsUnused(const ModuleValues& changes)
+{
+    return std::any_of(changes.cbegin(), changes.cend(),
+        [](const auto& change) { return !change.first->inputsUnusedWith(change.second).isEmpty(); });
+}
+
+QString ModuleController::changeLeavingInputs(const ModuleValues& changes,
+    const QVector<EventGroupManager::MemberRemoval>& members, const std::function<void()>& change)
+{
+    EventGroupManager* groups = EventGroupManager::instance();
+    QVector<QVector<SharedSensorActuator>> unused;
+    QVector<EventGroupManager::MemberRemoval> removals = members;
+    for (const auto& [module, values] : changes) {
+        unused.append(module->inputsUnusedWith(values));
+        if (groups == nullptr) {
+            continue;
+        }
+        // Through the checked take-out, as deleting a stroke takes its input out.
+        for (const SharedSensorActuator& input : unused.last()) {
+            removals += groups->sensorRemovals(module->getCanId(), module->getModuleId(), input->type(),
+                static_cast<EventGroupModel::Type>(input->eventGroupType()));
+        }
+    }
+    if (groups != nullptr) {
+        const QString refusal = groups->takeOutOfGroups(removals);
+        if (!refusal.isEmpty()) {
+            groups->tellRefusal(refusal);
+            return refusal;
+        }
+    }
+    change();
+    // The inputs leave their modules as deleting a stroke takes its input away, so the matrix no longer offers
+    // them; ticking the stroke again makes the input anew.
+    for (int i = 0; i < changes.size(); ++i) {
+        const QSharedPointer<StandardModuleModel>& module = changes.at(i).first;
+        for (const SharedSensorActuator& input : unused.at(i)) {
+            if (module->getSensors().contains(input)) {
+                module->deleteSensor(input);
+            }
+        }
+    }
+    return QString();
 }
 
 void ModuleController::pushItem(StandardModuleModel::ConfigItems item, const QVariant& value)

@@ -5,8 +5,12 @@
 #include "model/eventgroups/EventGroupModel.h"
 #include "model/modules/StandardModuleModel.h"
 
+#include <QHash>
+#include <QPair>
 #include <QSharedPointer>
 #include <QVector>
+
+#include <functional>
 
 // The controller of one module model: pushes its items to the module's view and stores the view's edits with
 // their effects on the event groups.
@@ -39,9 +43,24 @@ public:
     static QString defaultControlUnitName();
 
     // Stores a setting in modules of one unit unless it would have the unit's program need more timer numbers than
-    // its runtime carries; then every module keeps its value. Returns the refusal, or an empty text.
+    // its runtime carries; then every module keeps its value. A setting that leaves inputs of the modules unused goes
+    // as changeLeavingInputs has it. Returns the refusal, or an empty text.
     static QString storeSetting(char canId, const QVector<QSharedPointer<StandardModuleModel>>& modules,
         StandardModuleModel::ConfigItems item, const QVariant& value);
+
+    // Values a change gives a module's items.
+    using ItemValues = QHash<StandardModuleModel::ConfigItems, QVariant>;
+    using ModuleValues = QVector<QPair<QSharedPointer<StandardModuleModel>, ItemValues>>;
+    // Whether the values leave any input of their modules unused (StandardModuleModel::inputsUnusedWith).
+    static bool leavesInputsUnused(const ModuleValues& changes);
+    // The one way of a change that leaves inputs of modules unused which a read of the modules stored so would not
+    // make (a stroke set unused): first those inputs and the further members given are taken out of every group, all
+    // of them or none, then change runs and the inputs leave their modules, as deleting a stroke takes its input
+    // away. A group left without inputs stays. Refused at the bound of the units' documents, nothing changes and the
+    // user is told why; the refusal is returned, else an empty text. Used by the modules' form edits and settings
+    // (onPropertyChanged, storeSetting, ModuleManager::setModuleValue) and by module defaults (ModuleManager).
+    static QString changeLeavingInputs(const ModuleValues& changes,
+        const QVector<EventGroupManager::MemberRemoval>& members, const std::function<void()>& change);
 
 public slots:
     void onPropertyChanged(QVariant propertyValue) override;
@@ -55,10 +74,11 @@ private:
     // The value as every push shows it: the control unit's name (its display name when cleared) through
     // shownControlUnitName, the rest as stored.
     QVariant shownValue(StandardModuleModel::ConfigItems item, const QVariant& value) const;
-    // Takes the members out of the groups that a setting of the module makes unavailable; false, with the setting
-    // shown as kept and the user told why, where that is refused at the bound of the units' documents.
-    bool keepsGroupsBound(EventGroupManager& groups, const QVector<EventGroupManager::MemberRemoval>& removals,
-        StandardModuleModel::ConfigItems item);
+    // Sets the item through changeLeavingInputs, taking out also the members that the setting makes unavailable
+    // (drive lines, blocking inputs); false, with the setting shown as kept, where that is refused at the bound of
+    // the units' documents.
+    bool setLeavingGroups(StandardModuleModel::ConfigItems item, const QVariant& value,
+        const QVector<EventGroupManager::MemberRemoval>& removals);
     // Stores an edit of the view as storeSetting does; the view of a refused edit is shown the value kept.
     void storeEdit(StandardModuleModel::ConfigItems item, const QVariant& value);
 

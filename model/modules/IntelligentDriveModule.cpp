@@ -105,6 +105,19 @@ void IntelligentDriveModule::setConfigItem(ConfigItems item, QVariant value, boo
     DriveModule::applyBlockingMode(*this, item, value);
 }
 
+QVector<SharedSensorActuator> IntelligentDriveModule::inputsUnusedWith(const QHash<ConfigItems, QVariant>& values) const
+{
+    QVector<SharedSensorActuator> unused;
+    for (int item = IDM_STROKE_ONE; item <= IDM_STROKE_SIX; ++item) {
+        const auto stroke = static_cast<ConfigItems>(item);
+        // A read makes the input of a stroke of 0 or more only (itemsRestored).
+        if (values.value(stroke, specificValues.value(stroke)).toInt() <= -1) {
+            unused += getSensorsFromType(EventGroupModel::NOTIFICATION, static_cast<SensorActuator::Type>(item - 25));
+        }
+    }
+    return unused;
+}
+
 void IntelligentDriveModule::itemsRestored()
 {
     StandardModuleModel::itemsRestored();
