@@ -123,8 +123,8 @@ bool matrixOffers(Configurator& plugin, char canId, char moduleId, int uiId, Sen
 }
 
 // A notification group with these inputs and outputs, named.
-QSharedPointer<EventGroupController> notificationGroup(const QString& name,
-    const QVector<SharedSensorActuator>& inputs, const QVector<SharedSensorActuator>& outputs)
+QSharedPointer<EventGroupController> notificationGroup(
+    const QString& name, const QVector<SharedSensorActuator>& inputs, const QVector<SharedSensorActuator>& outputs)
 {
     const auto controller = EventGroupManager::instance()->createEventGroup(G::NOTIFICATION);
     const auto model = controller->getModel();
@@ -184,7 +184,8 @@ class tst_UnusedModuleInputs : public QObject
         } else if (way == "defaults of every unit's modules") {
             plugin.uiEventHappened(E::USER_PRESSED_LOAD_MODULES_DEFAULTS, -1);
         } else if (way == "defaults of the module") {
-            plugin.uiEventHappened(E::USER_PRESSED_LOAD_MODULE_DEFAULTS, QVariantList { int(moduleId), int(Type::IDM) });
+            plugin.uiEventHappened(
+                E::USER_PRESSED_LOAD_MODULE_DEFAULTS, QVariantList { int(moduleId), int(Type::IDM) });
         } else {
             QFAIL(qPrintable("no such way: " + way));
         }
@@ -317,6 +318,33 @@ private slots:
         }
     }
 
+    // Control-unit defaults replace the unit's groups: those that held its strokes go first, so the modules' defaults
+    // are never refused for them, even with the document the groups would come into at its bound (the new default
+    // groups meet that bound as they always do); the strokes are unused and their inputs gone from the module.
+    void controlUnitDefaultsLeaveNoStrokeInput_data()
+    {
+        QTest::addColumn<int>("canId");
+        QTest::newRow("unit 1") << 1;
+        QTest::newRow("every unit") << -1;
+    }
+
+    void controlUnitDefaultsLeaveNoStrokeInput()
+    {
+        QFETCH(int, canId);
+        Configurator* plugin = twoUnits();
+        const auto idm = moduleOf(1, Type::IDM);
+        notificationGroup("Stroke alone", { strokeInputOf(1, 2) }, { relaysOf(2).value(0) });
+        fillDocumentOf(2, moduleOf(2, Type::CM)->getSensor(G::SHEV, SensorActuator::BREAKING_GLASS_UNIT_OPEN));
+
+        plugin->uiEventHappened(E::USER_PRESSED_LOAD_CONTROL_UNIT_DEFAULTS, canId);
+        QVERIFY(!groupNamed("Stroke alone"));
+        for (int stroke = 1; stroke <= 3; ++stroke) {
+            QCOMPARE(idm->getConfigItem(strokeItem(stroke)), QVariant(-1));
+            QVERIFY(!idm->containsSensorOfType(strokeType(stroke)));
+            QVERIFY(!anyGroupHolds(1, strokeType(stroke)));
+        }
+    }
+
     // Read over TCP from the simulated units, strokes 1 to 3 of unit 1 each the only input of a group and beside the
     // drive-line failure in another; for the defaults also a contact of a drive module blocking groups, the only input
     // of a weather group, and a drive module in KNX mode in a KNX group. The strokes set unused by the form, or every
@@ -347,16 +375,18 @@ private slots:
             controller->onPropertyChanged(QVariantList { int(strokeItem(stroke)), 30 + 10 * stroke });
             const SharedSensorActuator input = strokeInputOf(1, stroke);
             QVERIFY(input);
-            notificationGroup(QStringLiteral("Stroke %1 alone").arg(stroke), { input },
-                { relaysOf(1).value(2 * stroke - 2) });
+            notificationGroup(
+                QStringLiteral("Stroke %1 alone").arg(stroke), { input }, { relaysOf(1).value(2 * stroke - 2) });
             notificationGroup(QStringLiteral("Stroke %1 beside").arg(stroke), { failure, input },
                 { relaysOf(1).value(2 * stroke - 1) });
         }
         // Unit 1's first drive module: its first contact blocks groups; its second in KNX mode through a KNX group.
         const auto blocking = modulesOf(1, Type::DM).value(0);
         const auto knx = modulesOf(1, Type::DM).value(1);
-        ModuleManager::instance()->getModuleController(1, blocking->getModuleId())->onPropertyChanged(
-            QVariantList { int(M::DM_NOTIFICATION_CONTACT_1_BLOCKING_MODE), int(M::GROUP_BLOCKING) });
+        ModuleManager::instance()
+            ->getModuleController(1, blocking->getModuleId())
+            ->onPropertyChanged(
+                QVariantList { int(M::DM_NOTIFICATION_CONTACT_1_BLOCKING_MODE), int(M::GROUP_BLOCKING) });
         const auto weather = EventGroupManager::instance()->createEventGroup(G::WEATHER)->getModel();
         weather->setName("Blocked");
         QVERIFY(weather->addSensor(blocking->getSensor(G::WEATHER, SensorActuator::BLOCK_SENSOR_ONE)));
@@ -373,8 +403,8 @@ private slots:
             }
         } else {
             plugin.uiEventHappened(E::USER_PRESSED_LOAD_MODULES_DEFAULTS, -1);
-            QCOMPARE(blocking->getConfigItem(M::DM_NOTIFICATION_CONTACT_1_BLOCKING_MODE).toInt(),
-                int(M::MODULE_BLOCKING));
+            QCOMPARE(
+                blocking->getConfigItem(M::DM_NOTIFICATION_CONTACT_1_BLOCKING_MODE).toInt(), int(M::MODULE_BLOCKING));
             QCOMPARE(knx->getConfigItem(M::DM_OPERATION_MODE).toInt(), int(M::STANDARD));
         }
         // What the views show is compared with the read first; how the edit left them, after.
