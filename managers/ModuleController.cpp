@@ -162,7 +162,7 @@ bool ModuleController::setLeavingGroups(StandardModuleModel::ConfigItems item, c
     // were its drive lines, would come into another unit's document, which may keep no group more: the setting is
     // refused then, the view is shown the value kept, and the user reads why.
     const QString refusal = changeLeavingInputs(
-        { { model, { { item, value } } } }, removals, [this, item, value] { model->setConfigItem(item, value, true); });
+        sameValue({ model }, item, value), removals, [this, item, value] { model->setConfigItem(item, value, true); });
     if (refusal.isEmpty()) {
         return true;
     }
@@ -173,7 +173,7 @@ bool ModuleController::setLeavingGroups(StandardModuleModel::ConfigItems item, c
 void ModuleController::storeEdit(StandardModuleModel::ConfigItems item, const QVariant& value)
 {
     const QVariant before = model->getConfigItem(item);
-    const bool leaves = leavesInputsUnused({ { model, { { item, value } } } });
+    const bool leaves = leavesInputsUnused(sameValue({ model }, item, value));
     if (!storeSetting(model->getCanId(), { model }, item, value).isEmpty()) {
         // The view shows the value kept.
         pushItem(item, before);
@@ -202,10 +202,7 @@ QString ModuleController::storeSetting(char canId, const QVector<QSharedPointer<
         change();
         return QString();
     }
-    ModuleValues changes;
-    for (const QSharedPointer<StandardModuleModel>& module : modules) {
-        changes.append({ module, { { item, value } } });
-    }
+    const ModuleValues changes = sameValue(modules, item, value);
     if (leavesInputsUnused(changes)) {
         // Such a setting only takes inputs out of the unit's program, which then needs no timer number more.
         return changeLeavingInputs(changes, {}, change);
@@ -217,6 +214,16 @@ QString ModuleController::storeSetting(char canId, const QVector<QSharedPointer<
             modules.at(i)->setConfigItem(item, before.at(i), true);
         }
     });
+}
+
+ModuleController::ModuleValues ModuleController::sameValue(const QVector<QSharedPointer<StandardModuleModel>>& modules,
+    StandardModuleModel::ConfigItems item, const QVariant& value)
+{
+    ModuleValues changes;
+    for (const QSharedPointer<StandardModuleModel>& module : modules) {
+        changes.append({ module, { { item, value } } });
+    }
+    return changes;
 }
 
 bool ModuleController::leavesInputsUnused(const ModuleValues& changes)

@@ -51,6 +51,9 @@ public:
     // Values a change gives a module's items.
     using ItemValues = QHash<StandardModuleModel::ConfigItems, QVariant>;
     using ModuleValues = QVector<QPair<QSharedPointer<StandardModuleModel>, ItemValues>>;
+    // One item set to one value in each of the modules.
+    static ModuleValues sameValue(const QVector<QSharedPointer<StandardModuleModel>>& modules,
+        StandardModuleModel::ConfigItems item, const QVariant& value);
     // Whether the values leave any input of their modules unused (StandardModuleModel::inputsUnusedWith).
     static bool leavesInputsUnused(const ModuleValues& changes);
     // The one way of a change that leaves inputs of modules unused which a read of the modules stored so would not

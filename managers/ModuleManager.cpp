@@ -408,11 +408,7 @@ void ModuleManager::setModuleValue(
         if (modules.isEmpty()) {
             continue;
         }
-        ModuleController::ModuleValues changes;
-        for (const QSharedPointer<StandardModuleModel>& module : qAsConst(modules)) {
-            changes.append({ module, { { item, value } } });
-        }
-        const bool leaves = ModuleController::leavesInputsUnused(changes);
+        const bool leaves = ModuleController::leavesInputsUnused(ModuleController::sameValue(modules, item, value));
         if (ModuleController::storeSetting(unitCanId, modules, item, value).isEmpty() && leaves) {
             // The matrix no longer offers the inputs the setting left unused.
             emit refreshMatrix(EventGroupModel::NONE);
