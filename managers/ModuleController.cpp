@@ -133,15 +133,9 @@ void ModuleController::onPropertyChanged(QVariant propertyValue)
     }
     case StandardModuleModel::DM_NOTIFICATION_CONTACT_1_BLOCKING_MODE:
     case StandardModuleModel::DM_NOTIFICATION_CONTACT_2_BLOCKING_MODE: {
-        const SensorActuator::Type blockType = item == StandardModuleModel::DM_NOTIFICATION_CONTACT_1_BLOCKING_MODE
-            ? SensorActuator::BLOCK_SENSOR_ONE
-            : SensorActuator::BLOCK_SENSOR_TWO;
-        QVector<EventGroupManager::MemberRemoval> removals;
-        if (value.toInt() == StandardModuleModel::MODULE_BLOCKING && groups) {
-            removals = groups->sensorRemovals(canId, moduleId, blockType, EventGroupModel::VENT)
-                + groups->sensorRemovals(canId, moduleId, blockType, EventGroupModel::WEATHER);
-        }
-        setLeavingGroups(configItem, value, removals);
+        // A contact blocking its module leaves its blocking inputs unused (inputsUnusedWith), which leave the
+        // groups with it.
+        setLeavingGroups(configItem, value, {});
         break;
     }
     case StandardModuleModel::LOAD_DATA:

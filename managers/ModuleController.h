@@ -78,7 +78,7 @@ private:
     // shownControlUnitName, the rest as stored.
     QVariant shownValue(StandardModuleModel::ConfigItems item, const QVariant& value) const;
     // Sets the item through changeLeavingInputs, taking out also the members that the setting makes unavailable
-    // (drive lines, blocking inputs); false, with the setting shown as kept, where that is refused at the bound of
+    // (drive lines); false, with the setting shown as kept, where that is refused at the bound of
     // the units' documents.
     bool setLeavingGroups(StandardModuleModel::ConfigItems item, const QVariant& value,
         const QVector<EventGroupManager::MemberRemoval>& removals);

@@ -342,8 +342,8 @@ public:
     // The items setDefaults gives the module, found without changing it.
     QHash<ConfigItems, QVariant> defaultValues();
     // The module's inputs that its items, with these values in place of the ones it holds, ask for no more, and
-    // that a read of the module stored so would not make: a group that held one would lose it at the next read (a
-    // stroke set unused). The base has none.
+    // that a read of the module stored so would not make: a group that held one would name an input its module has
+    // not (a stroke set unused, a contact blocking its module). The base has none.
     virtual QVector<SharedSensorActuator> inputsUnusedWith(const QHash<ConfigItems, QVariant>& values) const;
 
 public slots:

@@ -166,19 +166,20 @@ class tst_UnusedModuleInputs : public QObject
         return plugin;
     }
 
-    // The stroke set unused one way: the form's edit reaches the module's controller; the others are the plug-in's
-    // commands. The controller's pushes to the view go to shown.
-    static void setUnused(Configurator& plugin, const QString& way, int stroke, QSignalSpy*& shown)
+    // An item of unit 1's intelligent drive module set to a value one way: the form's edit reaches the module's
+    // controller; the others are the plug-in's commands, the defaults setting every item back. The controller's
+    // pushes to the view go to shown.
+    static void setItem(Configurator& plugin, const QString& way, M::ConfigItems item, int value, QSignalSpy*& shown)
     {
         const auto idm = moduleOf(1, Type::IDM);
         const char moduleId = idm->getModuleId();
         if (way == "form") {
             const auto controller = ModuleManager::instance()->getModuleController(1, moduleId);
             shown = new QSignalSpy(controller.data(), &TvController::changeProperty);
-            controller->onPropertyChanged(QVariantList { int(strokeItem(stroke)), -1 });
+            controller->onPropertyChanged(QVariantList { int(item), value });
         } else if (way == "setting for a module type") {
             plugin.uiEventHappened(E::USER_PRESSED_SET_MODULE_VALUE,
-                QVariantList { 1, QVariantList { int(Type::IDM) }, false, int(strokeItem(stroke)), -1 });
+                QVariantList { 1, QVariantList { int(Type::IDM) }, false, int(item), value });
         } else if (way == "defaults of unit 1's modules") {
             plugin.uiEventHappened(E::USER_PRESSED_LOAD_MODULES_DEFAULTS, 1);
         } else if (way == "defaults of every unit's modules") {
@@ -189,6 +190,11 @@ class tst_UnusedModuleInputs : public QObject
         } else {
             QFAIL(qPrintable("no such way: " + way));
         }
+    }
+
+    static void setUnused(Configurator& plugin, const QString& way, int stroke, QSignalSpy*& shown)
+    {
+        setItem(plugin, way, strokeItem(stroke), -1, shown);
     }
 
     static void addWays()
@@ -316,6 +322,111 @@ private slots:
             QCOMPARE(packet.value(0).toInt(), int(strokeItem(stroke)));
             QCOMPARE(packet.value(1), kept);
         }
+    }
+
+    // A stroke value below -1 is no value of a stroke: the module refuses it, and the stroke's input stays in its
+    // group and in the module.
+    void refusedStrokeValueChangesNothing_data()
+    {
+        QTest::addColumn<QString>("way");
+        QTest::addColumn<int>("value");
+        for (const char* way : { "form", "setting for a module type" }) {
+            for (int value : { -2, -100 }) {
+                QTest::addRow("%s, %d", way, value) << QString(way) << value;
+            }
+        }
+    }
+
+    void refusedStrokeValueChangesNothing()
+    {
+        QFETCH(QString, way);
+        QFETCH(int, value);
+        Configurator* plugin = twoUnits();
+        const auto idm = moduleOf(1, Type::IDM);
+        notificationGroup("Stroke alone", { strokeInputOf(1, 2) }, { relaysOf(1).value(0) });
+        const QVariantList groupsBefore = storedGroups();
+        const QVariantList modulesBefore = storedModules();
+        const QVector<SharedSensorActuator> inputsBefore = idm->getSensors();
+
+        QSignalSpy* shown = nullptr;
+        setItem(*plugin, way, strokeItem(2), value, shown);
+        delete shown;
+
+        QVERIFY(storedGroups() == groupsBefore);
+        QVERIFY(storedModules() == modulesBefore);
+        QCOMPARE(idm->getSensors(), inputsBefore);
+    }
+
+    // Contact 1 of unit 1's intelligent drive module blocks groups: its blocking inputs are the only input of a
+    // weather group, whose output is a drive line of unit 2, and sit beside the drive-line failure in a vent group.
+    // Set back to blocking the module, by the form, a setting or defaults, the contact's blocking inputs leave both
+    // groups and the module, as a read of the module so stored has none; at unit 2's bound nothing changes.
+    void blockingSetBackLeavesTheGroupsAndTheModule_data()
+    {
+        QTest::addColumn<QString>("way");
+        QTest::addColumn<bool>("full");
+        for (const char* way : { "form", "setting for a module type", "defaults of unit 1's modules",
+                 "defaults of every unit's modules", "defaults of the module" }) {
+            QTest::addRow("%s", way) << QString(way) << false;
+            QTest::addRow("%s, unit 2 full", way) << QString(way) << true;
+        }
+    }
+
+    void blockingSetBackLeavesTheGroupsAndTheModule()
+    {
+        QFETCH(QString, way);
+        QFETCH(bool, full);
+        Configurator* plugin = twoUnits();
+        const auto idm = moduleOf(1, Type::IDM);
+        idm->setConfigItem(M::DM_NOTIFICATION_CONTACT_1_BLOCKING_MODE, int(M::GROUP_BLOCKING), true);
+        const SharedSensorActuator weatherInput = idm->getSensor(G::WEATHER, SensorActuator::BLOCK_SENSOR_ONE);
+        const SharedSensorActuator ventInput = idm->getSensor(G::VENT, SensorActuator::BLOCK_SENSOR_ONE);
+        QVERIFY(weatherInput && ventInput);
+        const SharedSensorActuator driveLine
+            = moduleOf(2, Type::IDM)->getActuator(G::WEATHER, SensorActuator::DRIVE_LINE);
+        const auto weather = EventGroupManager::instance()->createEventGroup(G::WEATHER)->getModel();
+        weather->setName("Blocked");
+        QVERIFY(weather->addSensor(weatherInput));
+        QVERIFY(weather->addActuator(driveLine));
+        const SharedSensorActuator ventSwitch
+            = idm->getSensor(G::VENT, SensorActuator::VENT_SWITCH_EXTERNAL_BUTTON_OPEN);
+        const auto vent = EventGroupManager::instance()->createEventGroup(G::VENT)->getModel();
+        vent->setName("Blocked beside");
+        QVERIFY(vent->addSensor(ventSwitch));
+        QVERIFY(vent->addSensor(ventInput));
+        if (full) {
+            fillDocumentOf(2, moduleOf(2, Type::CM)->getSensor(G::SHEV, SensorActuator::BREAKING_GLASS_UNIT_OPEN));
+        }
+        const QVariantList groupsBefore = storedGroups();
+        const QVariantList modulesBefore = storedModules();
+        const QVector<SharedSensorActuator> inputsBefore = idm->getSensors();
+
+        QSignalSpy messages(plugin, &Configurator::newStatusMessage);
+        QSignalSpy* shown = nullptr;
+        setItem(*plugin, way, M::DM_NOTIFICATION_CONTACT_1_BLOCKING_MODE, int(M::MODULE_BLOCKING), shown);
+        const std::unique_ptr<QSignalSpy> pushes(shown);
+
+        if (full) {
+            QVERIFY(storedGroups() == groupsBefore);
+            QVERIFY(storedModules() == modulesBefore);
+            QCOMPARE(idm->getSensors(), inputsBefore);
+            QVERIFY2(texts(messages).contains(refusalOfUnit2), qPrintable(texts(messages).join('|')));
+            if (pushes) {
+                QVERIFY(!pushes->isEmpty());
+                const QVariantList packet = pushes->last().at(1).toList();
+                QCOMPARE(packet.value(0).toInt(), int(M::DM_NOTIFICATION_CONTACT_1_BLOCKING_MODE));
+                QCOMPARE(packet.value(1).toInt(), int(M::GROUP_BLOCKING));
+            }
+            return;
+        }
+        QCOMPARE(idm->getConfigItem(M::DM_NOTIFICATION_CONTACT_1_BLOCKING_MODE).toInt(), int(M::MODULE_BLOCKING));
+        QVERIFY(!anyGroupHolds(1, SensorActuator::BLOCK_SENSOR_ONE));
+        QVERIFY(!idm->containsSensorOfType(SensorActuator::BLOCK_SENSOR_ONE));
+        // Each group keeps all else it held; the weather group without an input stays, with its output.
+        QVERIFY(weather->getSensors().isEmpty());
+        QCOMPARE(weather->getActuators(), QVector<SharedSensorActuator> { driveLine });
+        QCOMPARE(vent->getSensors(), QVector<SharedSensorActuator> { ventSwitch });
+        QVERIFY2(messages.isEmpty(), qPrintable(texts(messages).join('|')));
     }
 
     // Control-unit defaults replace the unit's groups: those that held its strokes go first, so the modules' defaults
