@@ -122,34 +122,24 @@ bool ModuleController::applyChange(const QVariantList& packet, QString* refusal)
     switch (item) {
     case StandardModuleModel::DM_OPERATION_MODE: {
         const int mode = value.toInt();
+        QVector<EventGroupManager::MemberRemoval> removals;
         if (mode != StandardModuleModel::STANDARD && groups) {
-            QVector<EventGroupManager::MemberRemoval> removals
-                = groups->actuatorRemovals(canId, moduleId, SensorActuator::DRIVE_LINE, EventGroupModel::VENT)
+            removals = groups->actuatorRemovals(canId, moduleId, SensorActuator::DRIVE_LINE, EventGroupModel::VENT)
                 + groups->actuatorRemovals(canId, moduleId, SensorActuator::DRIVE_LINE, EventGroupModel::WEATHER);
             if (mode == StandardModuleModel::MAGNETIC_CLAMP || mode == StandardModuleModel::GAS_PRESSURE) {
                 removals += groups->actuatorRemovals(canId, moduleId, SensorActuator::DRIVE_LINE, EventGroupModel::KNX);
             }
-            if (!keepsGroupsBound(*groups, removals, configItem, refusal)) {
-                break;
-            }
         }
-        model->setConfigItem(StandardModuleModel::DM_OPERATION_MODE, value, true);
-        emit refreshMatrix(EventGroupModel::NONE);
+        if (setLeavingGroups(configItem, value, removals, refusal)) {
+            emit refreshMatrix(EventGroupModel::NONE);
+        }
         break;
     }
     case StandardModuleModel::DM_NOTIFICATION_CONTACT_1_BLOCKING_MODE:
     case StandardModuleModel::DM_NOTIFICATION_CONTACT_2_BLOCKING_MODE: {
-        const SensorActuator::Type blockType = item == StandardModuleModel::DM_NOTIFICATION_CONTACT_1_BLOCKING_MODE
-            ? SensorActuator::BLOCK_SENSOR_ONE
-            : SensorActuator::BLOCK_SENSOR_TWO;
-        if (value.toInt() == StandardModuleModel::MODULE_BLOCKING && groups
-            && !keepsGroupsBound(*groups,
-                groups->sensorRemovals(canId, moduleId, blockType, EventGroupModel::VENT)
-                    + groups->sensorRemovals(canId, moduleId, blockType, EventGroupModel::WEATHER),
-                configItem, refusal)) {
-            break;
-        }
-        model->setConfigItem(static_cast<StandardModuleModel::ConfigItems>(item), value, true);
+        // A contact blocking its module leaves its blocking inputs unused (inputsUnusedWith), which leave the
+        // groups with it.
+        setLeavingGroups(configItem, value, {}, refusal);
         break;
     }
     case StandardModuleModel::LOAD_DATA:
@@ -164,20 +154,20 @@ bool ModuleController::applyChange(const QVariantList& packet, QString* refusal)
     return item == StandardModuleModel::LOAD_DATA || model->getConfigItem(configItem) == value;
 }
 
-bool ModuleController::keepsGroupsBound(EventGroupManager& groups,
-    const QVector<EventGroupManager::MemberRemoval>& removals, StandardModuleModel::ConfigItems item, QString* refusal)
+bool ModuleController::setLeavingGroups(StandardModuleModel::ConfigItems item, const QVariant& value,
+    const QVector<EventGroupManager::MemberRemoval>& removals, QString* refusal)
 {
     // A weather group whose only inputs were the module's blocking inputs, or one without inputs whose only outputs
     // were its drive lines, would come into another unit's document, which may keep no group more: the setting is
     // refused then, the view is shown the value kept, and the user reads why.
-    const QString found = groups.takeOutOfGroups(removals);
+    const QString found = changeLeavingInputs(
+        sameValue({ model }, item, value), removals, [this, item, value] { model->setConfigItem(item, value, true); },
+        refusal == nullptr);
     if (found.isEmpty()) {
         return true;
     }
     if (refusal != nullptr) {
         *refusal = found;
-    } else {
-        groups.tellRefusal(found);
     }
     pushItem(item, model->getConfigItem(item));
     return false;
@@ -186,9 +176,13 @@ bool ModuleController::keepsGroupsBound(EventGroupManager& groups,
 void ModuleController::storeEdit(StandardModuleModel::ConfigItems item, const QVariant& value)
 {
     const QVariant before = model->getConfigItem(item);
+    const bool leaves = leavesInputsUnused(sameValue({ model }, item, value));
     if (!storeSetting(model->getCanId(), { model }, item, value).isEmpty()) {
         // The view shows the value kept.
         pushItem(item, before);
+    } else if (leaves) {
+        // The matrix no longer offers the inputs.
+        emit refreshMatrix(EventGroupModel::NONE);
     }
 }
 
@@ -211,6 +205,11 @@ QString ModuleController::storeSetting(char canId, const QVector<QSharedPointer<
         change();
         return QString();
     }
+    const ModuleValues changes = sameValue(modules, item, value);
+    if (leavesInputsUnused(changes)) {
+        // Such a setting only takes inputs out of the unit's program, which then needs no timer number more.
+        return changeLeavingInputs(changes, {}, change, true);
+    }
     // A setting can have the unit's program hear an input that starts a delay timer: one more than the unit's
     // runtime carries would have every write of the unit refused, so the setting stays as it was.
     return ConfigurationCheckService::settingRefusal(canId, change, [&] {
@@ -218,6 +217,62 @@ QString ModuleController::storeSetting(char canId, const QVector<QSharedPointer<
             modules.at(i)->setConfigItem(item, before.at(i), true);
         }
     });
+}
+
+ModuleController::ModuleValues ModuleController::sameValue(const QVector<QSharedPointer<StandardModuleModel>>& modules,
+    StandardModuleModel::ConfigItems item, const QVariant& value)
+{
+    ModuleValues changes;
+    for (const QSharedPointer<StandardModuleModel>& module : modules) {
+        changes.append({ module, { { item, value } } });
+    }
+    return changes;
+}
+
+bool ModuleController::leavesInputsUnused(const ModuleValues& changes)
+{
+    return std::any_of(changes.cbegin(), changes.cend(),
+        [](const auto& change) { return !change.first->inputsUnusedWith(change.second).isEmpty(); });
+}
+
+QString ModuleController::changeLeavingInputs(const ModuleValues& changes,
+    const QVector<EventGroupManager::MemberRemoval>& members, const std::function<void()>& change, bool tellRefusal)
+{
+    EventGroupManager* groups = EventGroupManager::instance();
+    QVector<QVector<SharedSensorActuator>> unused;
+    QVector<EventGroupManager::MemberRemoval> removals = members;
+    for (const auto& [module, values] : changes) {
+        unused.append(module->inputsUnusedWith(values));
+        if (groups == nullptr) {
+            continue;
+        }
+        // Through the checked take-out, as deleting a stroke takes its input out.
+        for (const SharedSensorActuator& input : unused.last()) {
+            removals += groups->sensorRemovals(module->getCanId(), module->getModuleId(), input->type(),
+                static_cast<EventGroupModel::Type>(input->eventGroupType()));
+        }
+    }
+    if (groups != nullptr) {
+        const QString refusal = groups->takeOutOfGroups(removals);
+        if (!refusal.isEmpty()) {
+            if (tellRefusal) {
+                groups->tellRefusal(refusal);
+            }
+            return refusal;
+        }
+    }
+    change();
+    // The inputs leave their modules as deleting a stroke takes its input away, so the matrix no longer offers
+    // them; ticking the stroke again makes the input anew.
+    for (int i = 0; i < changes.size(); ++i) {
+        const QSharedPointer<StandardModuleModel>& module = changes.at(i).first;
+        for (const SharedSensorActuator& input : unused.at(i)) {
+            if (module->getSensors().contains(input)) {
+                module->deleteSensor(input);
+            }
+        }
+    }
+    return QString();
 }
 
 void ModuleController::pushItem(StandardModuleModel::ConfigItems item, const QVariant& value)

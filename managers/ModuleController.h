@@ -5,8 +5,12 @@
 #include "model/eventgroups/EventGroupModel.h"
 #include "model/modules/StandardModuleModel.h"
 
+#include <QHash>
+#include <QPair>
 #include <QSharedPointer>
 #include <QVector>
+
+#include <functional>
 
 // The controller of one module model: pushes its items to the module's view and stores the view's edits with
 // their effects on the event groups.
@@ -39,7 +43,8 @@ public:
     static QString defaultControlUnitName();
 
     // Stores a setting in modules of one unit unless it would have the unit's program need more timer numbers than
-    // its runtime carries; then every module keeps its value. Returns the refusal, or an empty text.
+    // its runtime carries; then every module keeps its value. A setting that leaves inputs of the modules unused goes
+    // as changeLeavingInputs has it. Returns the refusal, or an empty text.
     static QString storeSetting(char canId, const QVector<QSharedPointer<StandardModuleModel>>& modules,
         StandardModuleModel::ConfigItems item, const QVariant& value);
 
@@ -48,6 +53,25 @@ public:
     // programs. The reason of a refusal at the bound of the documents goes to refusal when given, for the caller to
     // tell with its own edit; with null the user is told.
     bool applyChange(const QVariantList& packet, QString* refusal);
+
+    // Values a change gives a module's items.
+    using ItemValues = QHash<StandardModuleModel::ConfigItems, QVariant>;
+    using ModuleValues = QVector<QPair<QSharedPointer<StandardModuleModel>, ItemValues>>;
+    // One item set to one value in each of the modules.
+    static ModuleValues sameValue(const QVector<QSharedPointer<StandardModuleModel>>& modules,
+        StandardModuleModel::ConfigItems item, const QVariant& value);
+    // Whether the values leave any input of their modules unused (StandardModuleModel::inputsUnusedWith).
+    static bool leavesInputsUnused(const ModuleValues& changes);
+    // The one way of a change that leaves inputs of modules unused which a read of the modules stored so would not
+    // make (a stroke set unused): first those inputs and the further members given are taken out of every group, all
+    // of them or none, then change runs and the inputs leave their modules, as deleting a stroke takes its input
+    // away. A group left without inputs stays. Refused at the bound of the units' documents, nothing changes and the
+    // user is told why unless tellRefusal is false; the refusal is returned, else an empty text. Used by the modules'
+    // form edits and settings (onPropertyChanged, storeSetting, ModuleManager::setModuleValue) and by module defaults
+    // (ModuleManager).
+    static QString changeLeavingInputs(const ModuleValues& changes,
+        const QVector<EventGroupManager::MemberRemoval>& members, const std::function<void()>& change,
+        bool tellRefusal);
 
 public slots:
     void onPropertyChanged(QVariant propertyValue) override;
@@ -61,11 +85,12 @@ private:
     // The value as every push shows it: the control unit's name (its display name when cleared) through
     // shownControlUnitName, the rest as stored.
     QVariant shownValue(StandardModuleModel::ConfigItems item, const QVariant& value) const;
-    // Takes the members out of the groups that a setting of the module makes unavailable; false, with the setting
-    // shown as kept and the refusal given to refusal (or, with null, told the user), where that is refused at the
-    // bound of the units' documents.
-    bool keepsGroupsBound(EventGroupManager& groups, const QVector<EventGroupManager::MemberRemoval>& removals,
-        StandardModuleModel::ConfigItems item, QString* refusal);
+    // Sets the item through changeLeavingInputs, taking out also the members that the setting makes unavailable
+    // (drive lines); false, with the setting shown as kept, where that is refused at the bound of
+    // the units' documents. The refusal goes to refusal when given, for the caller to tell with its own edit; with
+    // null the user is told.
+    bool setLeavingGroups(StandardModuleModel::ConfigItems item, const QVariant& value,
+        const QVector<EventGroupManager::MemberRemoval>& removals, QString* refusal);
     // Stores an edit of the view as storeSetting does; the view of a refused edit is shown the value kept.
     void storeEdit(StandardModuleModel::ConfigItems item, const QVariant& value);
 

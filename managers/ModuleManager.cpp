@@ -404,38 +404,72 @@ void ModuleManager::setModuleValue(
             }
         }
         // Each unit on its own: a unit whose program the setting would take past its timer numbers keeps it.
-        if (!modules.isEmpty()) {
-            ModuleController::storeSetting(unitCanId, modules, item, value);
+        if (modules.isEmpty()) {
+            continue;
+        }
+        const bool leaves = ModuleController::leavesInputsUnused(ModuleController::sameValue(modules, item, value));
+        if (ModuleController::storeSetting(unitCanId, modules, item, value).isEmpty() && leaves) {
+            // The matrix no longer offers the inputs the setting left unused.
+            emit refreshMatrix(EventGroupModel::NONE);
         }
     }
 }
 
-void ModuleManager::loadModulesDefaults(char canId)
+bool ModuleManager::loadModulesDefaults(char canId)
 {
-    for (const QSharedPointer<ModuleController>& controller : controllersOf(canId)) {
-        controller->getModel()->setDefaults();
-        controller->loadData();
-    }
+    return loadDefaults(controllersOf(canId));
 }
 
-void ModuleManager::loadModuleDefaults(int moduleId, StandardModuleModel::ModuleType type)
+bool ModuleManager::loadModuleDefaults(int moduleId, StandardModuleModel::ModuleType type)
 {
+    ControllerVector chosen;
     for (char canId : sortedCanIds()) {
         for (const QSharedPointer<ModuleController>& controller : controllersOf(canId)) {
             const QSharedPointer<StandardModuleModel> module = controller->getModel();
             if (Bytes::signedByte(module->getModuleId()) == moduleId && module->getType() == type) {
-                module->setDefaults();
-                controller->loadData();
+                chosen.append(controller);
             }
         }
     }
+    return loadDefaults(chosen);
 }
 
-void ModuleManager::loadAllModulesDefaults()
+bool ModuleManager::loadAllModulesDefaults()
 {
+    ControllerVector all;
     for (char canId : sortedCanIds()) {
-        loadModulesDefaults(canId);
+        all += controllersOf(canId);
     }
+    return loadDefaults(all);
+}
+
+bool ModuleManager::loadDefaults(const ControllerVector& controllers)
+{
+    // Defaults that set strokes unused leave their inputs unused: all of them are taken out of the groups at once
+    // before any module takes its defaults, or, refused, none does.
+    ModuleController::ModuleValues changes;
+    for (const QSharedPointer<ModuleController>& controller : controllers) {
+        changes.append({ controller->getModel(), controller->getModel()->defaultValues() });
+    }
+    const bool leaves = ModuleController::leavesInputsUnused(changes);
+    const QString refusal = ModuleController::changeLeavingInputs(
+        changes, {},
+        [&controllers] {
+            for (const QSharedPointer<ModuleController>& controller : controllers) {
+                controller->getModel()->setDefaults();
+            }
+        },
+        true);
+    if (!refusal.isEmpty()) {
+        return false;
+    }
+    for (const QSharedPointer<ModuleController>& controller : controllers) {
+        controller->loadData();
+    }
+    if (leaves) {
+        emit refreshMatrix(EventGroupModel::NONE);
+    }
+    return true;
 }
 
 void ModuleManager::loadDataOfAllModules()

@@ -79,9 +79,12 @@ public:
 
     // Values and defaults.
     void setModuleValue(char canId, QVariantList moduleTypes, bool allControlUnits, int configItem, QVariant value);
-    void loadModulesDefaults(char canId);
-    void loadModuleDefaults(int moduleId, StandardModuleModel::ModuleType type);
-    void loadAllModulesDefaults();
+    // Module defaults of a unit, of every unit's module with that id and type, or of every module; false where the
+    // inputs they leave unused could not be taken out of the groups (ModuleController::changeLeavingInputs): then no
+    // module takes its defaults, and the user is told why.
+    bool loadModulesDefaults(char canId);
+    bool loadModuleDefaults(int moduleId, StandardModuleModel::ModuleType type);
+    bool loadAllModulesDefaults();
     void loadDataOfAllModules();
 
     // Module discovery from the control-module parameters and the parameter files built from the modules.
@@ -124,6 +127,7 @@ private:
     static QSharedPointer<StandardModuleModel> firstControlUnitModule(const ControllerVector& controllers);
     // The modules of every unit as the poll asks them, (module id, CAN id), units in ascending CAN-id order.
     QVector<QPair<char, char>> liveDataModules() const;
+    bool loadDefaults(const ControllerVector& controllers);
 
     // The poll's timer, queue and flags.
     LiveDataPoller* mLiveDataPoller = nullptr;

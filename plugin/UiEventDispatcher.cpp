@@ -294,9 +294,13 @@ void UiEventDispatcher::loadDefaults(int tvEvent, int canId)
         return;
     }
     if (tvEvent == E::USER_PRESSED_LOAD_CONTROL_UNIT_DEFAULTS) {
+        // The groups the defaults replace go first: the modules' defaults then find none of their inputs left unused
+        // in a group, so they are never refused for one.
         if (canId == -1) {
+            groups->clear();
             modules->loadAllModulesDefaults();
         } else {
+            groups->deleteEventGroupsOfControlUnit(static_cast<char>(canId));
             modules->loadModulesDefaults(static_cast<char>(canId));
         }
     } else {

@@ -135,6 +135,11 @@ void DriveModule::setConfigItem(ConfigItems item, QVariant value, bool renumber)
     applyBlockingMode(*this, item, value);
 }
 
+QVector<SharedSensorActuator> DriveModule::inputsUnusedWith(const QHash<ConfigItems, QVariant>& values) const
+{
+    return blockingInputsUnusedWith(*this, values);
+}
+
 void DriveModule::itemsRestored()
 {
     StandardModuleModel::itemsRestored();
@@ -177,4 +182,24 @@ void DriveModule::applyBlockingMode(
             module.deleteSensor(sensor);
         }
     }
+}
+
+QVector<SharedSensorActuator> DriveModule::blockingInputsUnusedWith(
+    const StandardModuleModel& module, const QHash<ConfigItems, QVariant>& values)
+{
+    QVector<SharedSensorActuator> unused;
+    for (ConfigItems item : { DM_NOTIFICATION_CONTACT_1_BLOCKING_MODE, DM_NOTIFICATION_CONTACT_2_BLOCKING_MODE }) {
+        const auto value = values.constFind(item);
+        // A refused value changes nothing, so it leaves the inputs where they are.
+        if (value == values.cend() || value->toInt() == GROUP_BLOCKING || !module.acceptsValue(item, *value)) {
+            continue;
+        }
+        const SensorActuator::Type type = item == DM_NOTIFICATION_CONTACT_1_BLOCKING_MODE
+            ? SensorActuator::BLOCK_SENSOR_ONE
+            : SensorActuator::BLOCK_SENSOR_TWO;
+        for (EventGroupModel::Type kind : { EventGroupModel::VENT, EventGroupModel::WEATHER }) {
+            unused += module.getSensorsFromType(kind, type);
+        }
+    }
+    return unused;
 }

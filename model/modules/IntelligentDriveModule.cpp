@@ -105,6 +105,20 @@ void IntelligentDriveModule::setConfigItem(ConfigItems item, QVariant value, boo
     DriveModule::applyBlockingMode(*this, item, value);
 }
 
+QVector<SharedSensorActuator> IntelligentDriveModule::inputsUnusedWith(const QHash<ConfigItems, QVariant>& values) const
+{
+    QVector<SharedSensorActuator> unused = DriveModule::blockingInputsUnusedWith(*this, values);
+    for (int item = IDM_STROKE_ONE; item <= IDM_STROKE_SIX; ++item) {
+        const auto stroke = static_cast<ConfigItems>(item);
+        const QVariant value = values.value(stroke, specificValues.value(stroke));
+        // A read makes the input of a stroke of 0 or more only (itemsRestored); a refused value changes nothing.
+        if (value.toInt() <= -1 && acceptsValue(stroke, value)) {
+            unused += getSensorsFromType(EventGroupModel::NOTIFICATION, static_cast<SensorActuator::Type>(item - 25));
+        }
+    }
+    return unused;
+}
+
 void IntelligentDriveModule::itemsRestored()
 {
     StandardModuleModel::itemsRestored();

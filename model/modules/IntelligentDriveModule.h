@@ -17,6 +17,8 @@ public:
     // The analog thresholds in millivolts (rounded, as an int); every other item as stored.
     QVariant getConfigItemInDeviceUnits(ConfigItems item) override;
     void setDefaults() override;
+    // The stroke inputs of strokes set unused (-1), and the blocking inputs as a drive module has them.
+    QVector<SharedSensorActuator> inputsUnusedWith(const QHash<ConfigItems, QVariant>& values) const override;
 
 protected:
     // A read document brings strokes and blocking modes without their effects; their sensors follow them here.

@@ -281,6 +281,27 @@ QVariant StandardModuleModel::getConfigItemInDeviceUnits(ConfigItems item)
 
 void StandardModuleModel::setDefaults() { }
 
+QHash<StandardModuleModel::ConfigItems, QVariant> StandardModuleModel::defaultValues()
+{
+    // setDefaults only inserts items: it is tried on the module, whose items are put back after.
+    const QHash<ConfigItems, QVariant> heldCommon = commonValues;
+    const QHash<ConfigItems, QVariant> heldSpecific = specificValues;
+    setDefaults();
+    QHash<ConfigItems, QVariant> values = specificValues;
+    for (auto it = commonValues.cbegin(); it != commonValues.cend(); ++it) {
+        values.insert(it.key(), it.value());
+    }
+    commonValues = heldCommon;
+    specificValues = heldSpecific;
+    return values;
+}
+
+QVector<SharedSensorActuator> StandardModuleModel::inputsUnusedWith(const QHash<ConfigItems, QVariant>& values) const
+{
+    Q_UNUSED(values)
+    return {};
+}
+
 bool StandardModuleModel::changeCanAddress(const QVariant& value, bool renumber)
 {
     bool ok = false;

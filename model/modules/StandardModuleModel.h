@@ -339,6 +339,12 @@ public:
     virtual QVariant getConfigItemInDeviceUnits(ConfigItems item);
     // Inserts the module type's items with their defaults; overrides call the base first.
     virtual void setDefaults();
+    // The items setDefaults gives the module, found without changing it.
+    QHash<ConfigItems, QVariant> defaultValues();
+    // The module's inputs that its items, with these values in place of the ones it holds, ask for no more, and
+    // that a read of the module stored so would not make: a group that held one would name an input its module has
+    // not (a stroke set unused, a contact blocking its module). The base has none.
+    virtual QVector<SharedSensorActuator> inputsUnusedWith(const QHash<ConfigItems, QVariant>& values) const;
 
 public slots:
     // The element a stored group member names (its map), for the group's kind.

@@ -8,6 +8,7 @@
 #include "SimHidApi.h"
 #include "SimLink.h"
 #include "SimTcpServer.h"
+#include "UnitDocumentFill.h"
 #include "base/AppConstants.h"
 #include "link/IHidApi.h"
 #include "link/JsonInterpreter.h"

@@ -1,5 +1,7 @@
 #include "ModuleFormPage.h"
+#include "UnitDocumentFill.h"
 #include "managers/ConfigurationCheckService.h"
+#include "managers/EventGroupManager.h"
 
 #include <QtTest>
 #include <algorithm>
@@ -214,6 +216,72 @@ private slots:
             QCOMPARE(module->getConfigItem(setting), kept);
         }
         checks.setTimerNumberCounter({});
+        QVERIFY2(page.rig.warnings().isEmpty(), qPrintable(page.rig.warnings().join('\n')));
+    }
+
+    // A stroke unticked in the intelligent drive module's form leaves its groups and the module. Its group's only
+    // other member is a relay of unit 1: where unit 1's document keeps no group more, taking the stroke's input out
+    // is refused, the form shows the stroke kept and the user reads why.
+    void strokeUntickedLeavesItsGroups_data()
+    {
+        QTest::addColumn<bool>("full");
+        QTest::newRow("unit 1 with room") << false;
+        QTest::newRow("unit 1 full") << true;
+    }
+
+    void strokeUntickedLeavesItsGroups()
+    {
+        QFETCH(bool, full);
+        ActionRecorder plugin;
+        ModuleFormPage page(&plugin);
+        EventGroupManager groups(nullptr);
+        page.fixture.modules->createModules(1, 1, { M::MM, M::CM, M::RM6 });
+        const auto idm = page.fixture.controllerOf(M::IDM)->getModel();
+        QVERIFY(idm);
+        idm->setConfigItem(M::IDM_STROKE_TWO, 40, true);
+        const SharedSensorActuator input
+            = idm->getSensor(EventGroupModel::NOTIFICATION, SensorActuator::STROKE_INPUT_TWO);
+        QVERIFY(input);
+        const auto group = groups.createEventGroup(EventGroupModel::NOTIFICATION)->getModel();
+        QVERIFY(group->addSensor(input));
+        QSharedPointer<StandardModuleModel> relays;
+        for (const auto& module : page.fixture.modules->getModules(1)) {
+            relays = module->getType() == M::RM6 ? module : relays;
+        }
+        QVERIFY(group->addActuator(
+            relays->getActuatorsFromTypes(EventGroupModel::NOTIFICATION, { SensorActuator::RELAY_ONE }).value(0)));
+        if (full) {
+            fillDocumentOf(1,
+                page.fixture.modules->getModule(1, 0)->getSensor(
+                    EventGroupModel::SHEV, SensorActuator::BREAKING_GLASS_UNIT_OPEN));
+        }
+        QVERIFY(page.open(M::IDM));
+        QQuickItem* stroke = page.control(M::IDM_STROKE_TWO);
+        QVERIFY(stroke);
+        QQuickItem* used = page.rig.find("used", stroke);
+        QVERIFY(used->property("checked").toBool());
+
+        QSignalSpy messages(&groups, &EventGroupManager::newStatusMessage);
+        QVERIFY(page.act(M::IDM_STROKE_TWO, "used"));
+        if (full) {
+            QTRY_VERIFY(!messages.isEmpty());
+            // The form's engine has the catalogue loaded: the refusal in words, with unit 1 and its counts.
+            const QString refusal = messages.last().at(0).toString();
+            QVERIFY2(
+                refusal.contains(" 1") && refusal.contains("4097") && refusal.contains("4096"), qPrintable(refusal));
+            QTRY_COMPARE(stroke->property("stroke").toInt(), 40);
+            QVERIFY(used->property("checked").toBool());
+            QCOMPARE(idm->getConfigItem(M::IDM_STROKE_TWO), QVariant(40));
+            QVERIFY(group->containsSensor(input));
+            QVERIFY(idm->containsSensorOfType(SensorActuator::STROKE_INPUT_TWO));
+        } else {
+            QTRY_COMPARE(idm->getConfigItem(M::IDM_STROKE_TWO), QVariant(-1));
+            QVERIFY(!used->property("checked").toBool());
+            QVERIFY(group->getSensors().isEmpty());
+            QCOMPARE(group->getActuators().size(), 1);
+            QVERIFY(!idm->containsSensorOfType(SensorActuator::STROKE_INPUT_TWO));
+            QVERIFY(messages.isEmpty());
+        }
         QVERIFY2(page.rig.warnings().isEmpty(), qPrintable(page.rig.warnings().join('\n')));
     }
 
