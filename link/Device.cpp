@@ -663,6 +663,11 @@ QMap<char, QString> Device::refusedDocuments() const
     return mReading->refusedDocuments();
 }
 
+QList<char> Device::unitsWithoutParameters() const
+{
+    return mReading->unitsWithoutParameters();
+}
+
 // ---- writing a configuration -------------------------------------------------------------------------------
 
 void Device::saveConfiguration(QVector<QSharedPointer<Configuration>> configurations, char canIdsCount)

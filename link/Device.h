@@ -127,6 +127,9 @@ public:
     // The units of the last read whose document was there but refused, each with the reason as a translated text that
     // names the unit once: their modules came from their parameters, their groups could not be read.
     QMap<char, QString> refusedDocuments() const;
+    // The units whose parameters did not come when a read last asked for them (none has given them since): their
+    // modules were taken from their documents alone, and a write from them could drop a module the unit holds.
+    QList<char> unitsWithoutParameters() const;
 
     // Writing the configurations of an installation, followed by the restarts.
     void saveConfiguration(QVector<QSharedPointer<Configuration>> configurations, char canIdsCount);
