@@ -160,8 +160,10 @@ private slots:
         const QByteArray parameters = rig.unit.file(2, QStringLiteral("sc.jsn"));
         QCOMPARE(moduleRows(parameters).toArray().size(), 3);
 
+        // Every time the read asks: the link asks again when an answer is missing or refused.
         SimFault fault;
         fault.match = QByteArray("\x29\x00\x02", 3);
+        fault.times = -1;
         if (answer == QLatin1String("short")) {
             fault.kind = SimFault::ShortPackage;
             fault.keptBytes = parameters.size() - 1;
@@ -208,6 +210,7 @@ private slots:
             QVERIFY(QDir(card.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot).isEmpty());
 
             // A read that gives the unit's parameters makes it whole again.
+            rig.unit.clearFaults();
             rig.unit.setFile(2, QStringLiteral("sc.jsn"), parameters);
             status.clear();
             plugin->uiEventHappened(TvEvents::USER_PRESSED_LOAD_CONFIG_FROM_DEVICE, QVariant());
