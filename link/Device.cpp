@@ -62,21 +62,6 @@ void Device::setConnection(ITvConnection* connection)
     }
 }
 
-void Device::onLinkTrouble()
-{
-    ++mLinkTroubles;
-}
-
-int Device::linkTroubles() const
-{
-    return mLinkTroubles;
-}
-
-int Device::lateAnswers() const
-{
-    return mLateAnswers;
-}
-
 void Device::onConnectionStateChanged(bool connected)
 {
     if (!connected) {

@@ -392,9 +392,9 @@ private:
     // A request that got no answer at all tells apart a unit that is gone from one that has nothing to say to it:
     // the probe request is sent, and answered or lost follows.
     void probeUnit(std::function<void()> answered, std::function<void()> lost, bool ofRunningChain = true);
-    int linkTroubles() const;
+    int linkTroubles() const { return mLinkTroubles; }
     // How many late answers the link dropped; a file read compares it before and after.
-    int lateAnswers() const;
+    int lateAnswers() const { return mLateAnswers; }
     void status(const QString& message);
     void emitEvent(TvEvents::HardwareEvents event, const QVariant& value = QVariant());
 
@@ -402,7 +402,7 @@ private:
     void onConnectionStateChanged(bool connected);
     // Counts the times the link was lost or could not send: a request that failed across one of them met no
     // silence of the unit but a broken line.
-    void onLinkTrouble();
+    void onLinkTrouble() { ++mLinkTroubles; }
 
     void recordError(int key, const QString& text);
 
