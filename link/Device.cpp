@@ -653,6 +653,13 @@ QList<char> Device::unitsWithoutParameters() const
     return mReading->unitsWithoutParameters();
 }
 
+void Device::forgetUnitsWithoutParameters()
+{
+    if (!keepsItsFlow("units without parameters")) {
+        mReading->forgetUnitsWithoutParameters();
+    }
+}
+
 // ---- writing a configuration -------------------------------------------------------------------------------
 
 void Device::saveConfiguration(QVector<QSharedPointer<Configuration>> configurations, char canIdsCount)

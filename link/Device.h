@@ -130,6 +130,8 @@ public:
     // The units whose parameters did not come when a read last asked for them (none has given them since): their
     // modules were taken from their documents alone, and a write from them could drop a module the unit holds.
     QList<char> unitsWithoutParameters() const;
+    // A file that replaced the registries' units replaced the modules a read took from documents alone.
+    void forgetUnitsWithoutParameters();
 
     // Writing the configurations of an installation, followed by the restarts.
     void saveConfiguration(QVector<QSharedPointer<Configuration>> configurations, char canIdsCount);

@@ -734,3 +734,8 @@ QList<char> DeviceReading::unitsWithoutParameters() const
     std::sort(units.begin(), units.end());
     return units;
 }
+
+void DeviceReading::forgetUnitsWithoutParameters()
+{
+    mUnitsWithoutParameters.clear();
+}

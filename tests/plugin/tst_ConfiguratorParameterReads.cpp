@@ -7,6 +7,7 @@
 #include "base/TvEvents.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <QJsonDocument>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -49,6 +50,38 @@ QList<QByteArray> writes(const SimControlUnit& unit)
         }
     }
     return result;
+}
+
+// Unit 2 of an installation of two holds a control, a drive and a sensor module; its document is older and lists the
+// first two alone. Returns the unit's parameter file as the unit holds it.
+QByteArray simulateOlderDocument(Rig& rig)
+{
+    rig.units = 2;
+    const QVector<int> older { Type::MM, Type::PM, Type::CM, Type::DM };
+    rig.simulateUnits({ { 1, older }, { 2, older + QVector<int> { Type::SM } } });
+    rig.unit.setFile(2, QStringLiteral("meta.txt"), documentOf(2, 2, older));
+    return rig.unit.file(2, QStringLiteral("sc.jsn"));
+}
+
+// Saves the views to the units, which restart and are read back: the save goes through and unit 2 keeps every module
+// row of its parameter file.
+void saveKeepsEveryModuleOfUnit2(Rig& rig, const QByteArray& parameters)
+{
+    Configurator* plugin = rig.configurator.get();
+    QSignalSpy status(plugin, &Configurator::updateControlUnitStatus);
+    QSignalSpy messages(plugin, &Configurator::newStatusMessage);
+    rig.unit.clearRecords();
+    plugin->uiEventHappened(TvEvents::USER_PRESSED_SAVE, QVariant());
+    QVERIFY2(QTest::qWaitFor(
+                 [&status] {
+                     return statuses(status).contains(MetaModule::LOADED)
+                         || statuses(status).contains(MetaModule::SAVING_FAILED);
+                 },
+                 installationTimeoutMs(3)),
+        qPrintable(texts(messages).join('|')));
+    QVERIFY2(!statuses(status).contains(MetaModule::SAVING_FAILED), qPrintable(texts(messages).join('|')));
+    QVERIFY(writesOf(rig.unit, "sc.jsn").contains(2));
+    QCOMPARE(moduleRows(rig.unit.file(2, QStringLiteral("sc.jsn"))), moduleRows(parameters));
 }
 
 } // namespace
@@ -137,12 +170,16 @@ private slots:
 
     void unitReadWithoutParametersIsNotWritten_data()
     {
-        QTest::addColumn<QString>("answer"); // how unit 2 answers the read of its parameters, once
-        QTest::newRow("cut short by one byte") << "short";
-        QTest::newRow("refused") << "refused";
-        QTest::newRow("unanswered") << "unanswered";
-        QTest::newRow("holding a repeated key") << "repeated key";
-        QTest::newRow("whole") << "whole";
+        QTest::addColumn<QString>("answer"); // how unit 2 answers the read of its parameters
+        QTest::addColumn<bool>("whole"); // whether the read gets them all the same
+        QTest::newRow("cut short by one byte") << "short" << false;
+        QTest::newRow("refused") << "refused" << false;
+        QTest::newRow("unanswered") << "unanswered" << false;
+        QTest::newRow("holding a repeated key") << "repeated key" << false;
+        // Each ask given up before its answer comes: the answers that follow are of no later request.
+        QTest::newRow("too late on every ask") << "late" << false;
+        QTest::newRow("too late once, then whole") << "late once" << true;
+        QTest::newRow("whole") << "whole" << true;
     }
 
     // Unit 2 holds a control, a drive and a sensor module; its document is older and lists the first two alone. The
@@ -152,12 +189,9 @@ private slots:
     void unitReadWithoutParametersIsNotWritten()
     {
         QFETCH(QString, answer);
+        QFETCH(bool, whole);
         Rig rig;
-        rig.units = 2;
-        const QVector<int> older { Type::MM, Type::PM, Type::CM, Type::DM };
-        rig.simulateUnits({ { 1, older }, { 2, older + QVector<int> { Type::SM } } });
-        rig.unit.setFile(2, QStringLiteral("meta.txt"), documentOf(2, 2, older));
-        const QByteArray parameters = rig.unit.file(2, QStringLiteral("sc.jsn"));
+        const QByteArray parameters = simulateOlderDocument(rig);
         QCOMPARE(moduleRows(parameters).toArray().size(), 3);
 
         // Every time the read asks: the link asks again when an answer is missing or refused.
@@ -174,11 +208,15 @@ private slots:
         } else if (answer == QLatin1String("unanswered")) {
             fault.kind = SimFault::NoAnswer;
             rig.unit.addFault(fault);
+        } else if (answer.startsWith(QLatin1String("late"))) {
+            fault.kind = SimFault::LateAnswer;
+            fault.delayMs = 4 * LinkTimings::current().readTimeoutMs;
+            fault.times = answer == QLatin1String("late once") ? 1 : -1;
+            rig.unit.addFault(fault);
         } else if (answer == QLatin1String("repeated key")) {
             QVERIFY(parameters.startsWith('{') && parameters.contains("\"canadr\""));
             rig.unit.setFile(2, QStringLiteral("sc.jsn"), "{\"canadr\":2," + parameters.mid(1));
         }
-        const bool whole = answer == QLatin1String("whole");
 
         QVERIFY(rig.findUnit());
         QVERIFY(rig.load());
@@ -217,21 +255,40 @@ private slots:
             QVERIFY(waitForLoaded(status));
             QTRY_VERIFY_WITH_TIMEOUT(!plugin->getDevice()->isBusy(), chainTimeoutMs);
         }
+        saveKeepsEveryModuleOfUnit2(rig, parameters);
+    }
+
+    // A file loaded after such a read replaces the modules that read took from the unit's document: the file is what
+    // the user chose to write, and the save to the units writes it as it writes any file.
+    void fileLoadedAfterAReadWithoutParametersIsWritten()
+    {
+        Rig rig;
+        const QByteArray parameters = simulateOlderDocument(rig);
+        QVERIFY(rig.findUnit());
+        QVERIFY(rig.load());
+        Configurator* plugin = rig.configurator.get();
+        QTRY_VERIFY_WITH_TIMEOUT(!plugin->getDevice()->isBusy(), chainTimeoutMs);
+        // Read whole, unit 2 holds its sensor module in the file.
+        QTemporaryDir dir;
+        const QString url = QUrl::fromLocalFile(dir.filePath(QStringLiteral("whole.Q7"))).toString();
+        plugin->uiEventHappened(TvEvents::USER_PRESSED_SAVE_CONFIGURATION_TO_FILE, QVariantList { url, false, true });
+        QVERIFY(QFileInfo::exists(dir.filePath(QStringLiteral("whole.Q7"))));
+
+        SimFault fault;
+        fault.match = QByteArray("\x29\x00\x02", 3);
+        fault.times = -1;
+        fault.kind = SimFault::NoAnswer;
+        rig.unit.addFault(fault);
+        QSignalSpy status(plugin, &Configurator::updateControlUnitStatus);
+        plugin->uiEventHappened(TvEvents::USER_PRESSED_LOAD_CONFIG_FROM_DEVICE, QVariant());
+        QVERIFY(waitForLoaded(status));
+        QTRY_VERIFY_WITH_TIMEOUT(!plugin->getDevice()->isBusy(), chainTimeoutMs);
+
         status.clear();
-        messages.clear();
-        rig.unit.clearRecords();
-        plugin->uiEventHappened(TvEvents::USER_PRESSED_SAVE, QVariant());
-        // The units restart with what they were given and are read back.
-        QVERIFY2(QTest::qWaitFor(
-                     [&status] {
-                         return statuses(status).contains(MetaModule::LOADED)
-                             || statuses(status).contains(MetaModule::SAVING_FAILED);
-                     },
-                     installationTimeoutMs(3)),
-            qPrintable(texts(messages).join('|')));
-        QVERIFY2(!statuses(status).contains(MetaModule::SAVING_FAILED), qPrintable(texts(messages).join('|')));
-        QVERIFY(writesOf(rig.unit, "sc.jsn").contains(2));
-        QCOMPARE(moduleRows(rig.unit.file(2, QStringLiteral("sc.jsn"))), moduleRows(parameters));
+        plugin->uiEventHappened(TvEvents::USER_PRESSED_LOAD_CONFIGURATION_FROM_FILE, url);
+        QVERIFY(waitForLoaded(status));
+        rig.unit.clearFaults();
+        saveKeepsEveryModuleOfUnit2(rig, parameters);
     }
 };
 
