@@ -62,21 +62,6 @@ void Device::setConnection(ITvConnection* connection)
     }
 }
 
-void Device::onLinkTrouble()
-{
-    ++mLinkTroubles;
-}
-
-int Device::linkTroubles() const
-{
-    return mLinkTroubles;
-}
-
-int Device::lateAnswers() const
-{
-    return mLateAnswers;
-}
-
 void Device::onConnectionStateChanged(bool connected)
 {
     if (!connected) {
@@ -661,6 +646,18 @@ QMap<char, QVariantMap> Device::metaData() const
 QMap<char, QString> Device::refusedDocuments() const
 {
     return mReading->refusedDocuments();
+}
+
+QList<char> Device::unitsWithoutParameters() const
+{
+    return mReading->unitsWithoutParameters();
+}
+
+void Device::forgetUnitsWithoutParameters()
+{
+    if (!keepsItsFlow("units without parameters")) {
+        mReading->forgetUnitsWithoutParameters();
+    }
 }
 
 // ---- writing a configuration -------------------------------------------------------------------------------

@@ -127,6 +127,11 @@ public:
     // The units of the last read whose document was there but refused, each with the reason as a translated text that
     // names the unit once: their modules came from their parameters, their groups could not be read.
     QMap<char, QString> refusedDocuments() const;
+    // The units whose parameters did not come when a read last asked for them (none has given them since): their
+    // modules were taken from their documents alone, and a write from them could drop a module the unit holds.
+    QList<char> unitsWithoutParameters() const;
+    // A file that replaced the registries' units replaced the modules a read took from documents alone.
+    void forgetUnitsWithoutParameters();
 
     // Writing the configurations of an installation, followed by the restarts.
     void saveConfiguration(QVector<QSharedPointer<Configuration>> configurations, char canIdsCount);
@@ -389,9 +394,9 @@ private:
     // A request that got no answer at all tells apart a unit that is gone from one that has nothing to say to it:
     // the probe request is sent, and answered or lost follows.
     void probeUnit(std::function<void()> answered, std::function<void()> lost, bool ofRunningChain = true);
-    int linkTroubles() const;
+    int linkTroubles() const { return mLinkTroubles; }
     // How many late answers the link dropped; a file read compares it before and after.
-    int lateAnswers() const;
+    int lateAnswers() const { return mLateAnswers; }
     void status(const QString& message);
     void emitEvent(TvEvents::HardwareEvents event, const QVariant& value = QVariant());
 
@@ -399,7 +404,7 @@ private:
     void onConnectionStateChanged(bool connected);
     // Counts the times the link was lost or could not send: a request that failed across one of them met no
     // silence of the unit but a broken line.
-    void onLinkTrouble();
+    void onLinkTrouble() { ++mLinkTroubles; }
 
     void recordError(int key, const QString& text);
 

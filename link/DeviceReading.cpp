@@ -17,6 +17,8 @@
 #include <QTimer>
 #include <QWeakPointer>
 
+#include <algorithm>
+
 using Bytes::byteAt;
 
 DeviceReading::DeviceReading(Device& device)
@@ -141,8 +143,10 @@ void DeviceReading::onCmParameterReply(char canId, const QByteArray& reply)
         return;
     }
     mCmParameters.insert(canId, payload);
+    mUnitsWithoutParameters.remove(canId);
     if (unitAddress != canId && unitAddress >= 0 && unitAddress <= DeviceProtocol::maxCanAddress) {
         mCmParameters.insert(static_cast<char>(unitAddress), payload);
+        mUnitsWithoutParameters.remove(static_cast<char>(unitAddress));
     }
 
     Device::Modes& modes = mDevice.mModes;
@@ -174,6 +178,10 @@ void DeviceReading::onCmParametersNotAvailable(char canId)
         return;
     }
     qCritical() << "CM parameter for canId" << int(canId) << "not available";
+    // The connected unit's parameters, read first, may already have come for its own address.
+    if (!mCmParameters.contains(canId)) {
+        mUnitsWithoutParameters.insert(canId);
+    }
     const QString text
         = QCoreApplication::translate("Device", "#CMParameterNotAvailableForCanId") + " " + QString::number(canId);
     if (mDevice.mModes.loadingForRestore) {
@@ -560,6 +568,14 @@ void DeviceReading::finishReading(int count)
     if (mDevice.mModes.loadingForBackup) {
         emit mDevice.loadingForBackupFinished();
     }
+    // A unit outside the installation just read is no unit of it: its mark must not fall on a unit made later there.
+    const QList<char> units = DeviceProtocol::unitList(count);
+    QMutableSetIterator<char> unit(mUnitsWithoutParameters);
+    while (unit.hasNext()) {
+        if (!units.contains(unit.next())) {
+            unit.remove();
+        }
+    }
     evaluateReading();
     mDevice.mMonitorTimer->start();
     mDevice.endOperation();
@@ -710,4 +726,16 @@ QMap<char, QVariantMap> DeviceReading::metaData() const
 QMap<char, QString> DeviceReading::refusedDocuments() const
 {
     return mRefusedDocuments;
+}
+
+QList<char> DeviceReading::unitsWithoutParameters() const
+{
+    QList<char> units = mUnitsWithoutParameters.values();
+    std::sort(units.begin(), units.end());
+    return units;
+}
+
+void DeviceReading::forgetUnitsWithoutParameters()
+{
+    mUnitsWithoutParameters.clear();
 }

@@ -49,6 +49,10 @@ public:
     // with the reason as a translated text that names the unit once; their modules came from their parameters and
     // their groups were not read.
     QMap<char, QString> refusedDocuments() const;
+    // The units whose parameters did not come when a read last asked for them, and that no read has given since: their
+    // modules came from their documents alone, which may not know every module the unit holds.
+    QList<char> unitsWithoutParameters() const;
+    void forgetUnitsWithoutParameters();
 
     // Drops what a failed read left queued.
     void reset();
@@ -93,6 +97,9 @@ private:
     QMap<char, QSet<int>> mDataPointUiIds;
     QHash<char, Findings> mCompositionFindings;
     QMap<char, QString> mRefusedDocuments;
+    // Kept from read to read, unit by unit: only a read that gets a unit's parameters clears its mark, or a file that
+    // replaces the units read.
+    QSet<char> mUnitsWithoutParameters;
     // The modules still to be asked for their information; held in this thread only.
     QList<QSharedPointer<StandardModuleModel>> mModuleQueue;
 };

@@ -209,11 +209,18 @@ public:
     bool refusedWhileBusy(int tvEvent);
     // The same for an installation secured by a password that was not entered, with "#UnitLockedByPassword".
     bool refusedWhileLocked(int tvEvent);
-    // Refuses (and ends) a request that writes every unit while a unit of the installation is missing.
+    // Refuses (and ends) a request that writes every unit while a unit of the installation is missing, or is held
+    // without its parameters.
     bool refusedWithUnitMissing(int tvEvent);
     // The units of an installation of several (1 .. its last address) that the model holds no modules of: they did
     // not answer the last read. The views show them as missing; a save of every unit is refused while there is one.
     QList<char> missingUnits() const;
+    // The units the model holds whose parameters did not come in a read (none has given them since): their modules are
+    // those of their documents, which may miss a module the unit holds, so nothing is written to them from the model.
+    // Consumers: the save of every unit (refusedWithUnitMissing) and the SD-card restore set.
+    QList<char> unitsWithoutParameters() const;
+    // The reason a write of the model to the units is refused for such a unit (naming it); empty when there is none.
+    QString refusalOfUnitWithoutParameters() const;
     // Nothing of a secured installation is read before its password is entered where the user is; the commissioning
     // tool has no place to enter one and reads it, its saves refused as on its first reading.
     bool readWaitsForPassword() const { return passwords.isLocked() && !isVks; }

@@ -242,8 +242,12 @@ void Configurator::loadConfigurationFromFile(QString fileUrl, bool showUnits)
 
 void Configurator::applyConfigurationFile(const QVariantMap& map, bool showUnits)
 {
-    // The file is sound: only now does it replace the model, groups and all.
+    // The file is sound: only now does it replace the model, groups and all, and the modules a read took from a
+    // unit's document alone: the file's are what the user chose to write.
     unreadGroups.clear();
+    if (device) {
+        device->forgetUnitsWithoutParameters();
+    }
     if (EventGroupManager* groups = EventGroupManager::instance()) {
         groups->clear();
     }

@@ -104,11 +104,27 @@ bool Configurator::refusedWithUnitMissing(int tvEvent)
 {
     const QList<char> missing = missingUnits();
     if (missing.isEmpty()) {
-        return false;
+        // Written from a document that may not know every module the unit holds, the unit would lose the others.
+        const QString refusal = refusalOfUnitWithoutParameters();
+        if (refusal.isEmpty()) {
+            return false;
+        }
+        endRefusedRequest(tvEvent, refusal);
+        return true;
     }
     qWarning() << "ui event" << tvEvent << "refused: unit" << int(missing.first()) << "was not read";
     endRefusedRequest(tvEvent, text("#SaveRefusedUnitMissing %1").arg(int(missing.first())));
     return true;
+}
+
+QString Configurator::refusalOfUnitWithoutParameters() const
+{
+    const QList<char> units = unitsWithoutParameters();
+    if (units.isEmpty()) {
+        return QString();
+    }
+    qWarning() << "unit" << int(units.first()) << "is held without its parameters: nothing is written to it";
+    return text("#SaveRefusedUnitParametersNotRead %1").arg(int(units.first()));
 }
 
 void Configurator::endRefusedRequest(int tvEvent, const QString& why)

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 
+#include "link/Device.h"
 #include "managers/ConfigurationCheckService.h"
 #include "managers/DataPointManager.h"
 #include "managers/EventGroupManager.h"
@@ -64,6 +65,23 @@ QList<char> Configurator::missingUnits() const
         }
     }
     return missing;
+}
+
+QList<char> Configurator::unitsWithoutParameters() const
+{
+    QList<char> units;
+    ModuleManager* modules = ModuleManager::instance();
+    if (!device || !modules) {
+        return units;
+    }
+    // A unit the model does not hold is missing, and refused as that.
+    const QHash<char, ModuleManager::ControllerVector> held = modules->getModuleControllers();
+    for (char canId : device->unitsWithoutParameters()) {
+        if (!held.value(canId).isEmpty()) {
+            units.append(canId);
+        }
+    }
+    return units;
 }
 
 void Configurator::fillControlUnitOf(

@@ -565,7 +565,16 @@ bool UiEventDispatcher::dispatchBackupsAndFirmware(int tvEvent, const QVariant& 
     case E::USER_PRESSED_CREATE_BACKUP_ON_SD_CARD:
     case E::USER_PRESSED_CREATE_BACKUP_FOR_SD_CARD:
         if (strictList(tvEvent, value, 1, list) && fileUrl(tvEvent, list.at(0), url)) {
-            // A restore set makes the unit take the groups shown here in place of those it holds.
+            // A restore set makes the unit take the modules and groups shown here in place of those it holds: none is
+            // made while a unit is held without its parameters, before anything is asked.
+            const QString refusal = tvEvent == E::USER_PRESSED_CREATE_BACKUP_FOR_SD_CARD
+                ? c->refusalOfUnitWithoutParameters()
+                : QString();
+            if (!refusal.isEmpty()) {
+                emit c->newStatusMessage(refusal);
+                emit c->messageSend(refusal);
+                return true;
+            }
             if (tvEvent == E::USER_PRESSED_CREATE_BACKUP_FOR_SD_CARD
                 && !c->mayLeaveOutUnreadGroups("#SdCardSetWithoutUnreadGroupsQuestion %1", tvEvent,
                     QVariantList { list.at(0) }, list.value(1).toBool())) {

@@ -61,7 +61,8 @@ public:
         Any,
         // Writes every unit of the installation: refused while a unit of it did not answer the last read, whose
         // modules and groups the model does not hold (its drive lines would leave the groups of the other units, and
-        // its own groups would go back empty).
+        // its own groups would go back empty), and while a unit is held without its parameters (its modules are its
+        // document's, which may miss one the unit holds).
         EveryUnitRead,
     };
 

@@ -3483,6 +3483,10 @@ Please use a USB connection to update the firmware.</source>
         <translation>未保存：控制单元 %1 在上次读取时没有应答。请先重新从控制单元加载配置。</translation>
     </message>
     <message>
+        <source>#SaveRefusedUnitParametersNotRead %1</source>
+        <translation>未保存：上次读取时无法读取控制单元 %1 的控制模块参数，因此无法确定其模块。请先重新从控制单元加载配置。</translation>
+    </message>
+    <message>
         <source>#NoUnitRead</source>
         <translation>未读取任何控制器。请先从控制器加载配置。</translation>
     </message>

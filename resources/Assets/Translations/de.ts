@@ -3483,6 +3483,10 @@ Bitte verwenden Sie eine USB-Verbindung, um die Firmware zu aktualisieren.</tran
         <translation>Nicht gespeichert: Zentrale %1 hat beim letzten Lesen nicht geantwortet. Laden Sie die Konfiguration zuerst erneut aus den Zentralen.</translation>
     </message>
     <message>
+        <source>#SaveRefusedUnitParametersNotRead %1</source>
+        <translation>Nicht gespeichert: Die Steuermodulparameter der Zentrale %1 konnten beim letzten Lesen nicht gelesen werden, daher sind ihre Module nicht sicher bekannt. Laden Sie die Konfiguration zuerst erneut aus den Zentralen.</translation>
+    </message>
+    <message>
         <source>#NoUnitRead</source>
         <translation>Es wurde keine Zentrale gelesen. Laden Sie zuerst die Konfiguration aus den Zentralen.</translation>
     </message>

@@ -3483,6 +3483,10 @@ Please use a USB connection to update the firmware.</translation>
         <translation>Not saved: control unit %1 did not answer the last read. Load the configuration from the units again first.</translation>
     </message>
     <message>
+        <source>#SaveRefusedUnitParametersNotRead %1</source>
+        <translation>Not saved: the control-module parameters of control unit %1 could not be read in the last read, so the modules it holds are not known for certain. Load the configuration from the units again first.</translation>
+    </message>
+    <message>
         <source>#NoUnitRead</source>
         <translation>No control unit was read. Load the configuration from the units first.</translation>
     </message>

@@ -3483,6 +3483,10 @@ Veuillez utiliser une connexion USB pour mettre à jour le firmware.</translatio
         <translation>Non enregistré : la centrale %1 n&apos;a pas répondu à la dernière lecture. Chargez d&apos;abord à nouveau la configuration depuis les centrales.</translation>
     </message>
     <message>
+        <source>#SaveRefusedUnitParametersNotRead %1</source>
+        <translation>Non enregistré : les paramètres du module de commande de la centrale %1 n&apos;ont pas pu être lus lors de la dernière lecture ; ses modules ne sont donc pas connus avec certitude. Chargez d&apos;abord à nouveau la configuration depuis les centrales.</translation>
+    </message>
+    <message>
         <source>#NoUnitRead</source>
         <translation>Aucune centrale n'a été lue. Chargez d'abord la configuration depuis les centrales.</translation>
     </message>

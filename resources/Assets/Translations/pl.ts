@@ -3483,6 +3483,10 @@ Do aktualizacji użyj połączenia USB.</translation>
         <translation>Nie zapisano: centrala %1 nie odpowiedziała przy ostatnim odczycie. Najpierw ponownie wczytaj konfigurację z central.</translation>
     </message>
     <message>
+        <source>#SaveRefusedUnitParametersNotRead %1</source>
+        <translation>Nie zapisano: parametrów modułu sterującego centrali %1 nie udało się odczytać przy ostatnim odczycie, więc jej moduły nie są pewnie znane. Najpierw ponownie wczytaj konfigurację z central.</translation>
+    </message>
+    <message>
         <source>#NoUnitRead</source>
         <translation>Nie odczytano żadnej centrali. Najpierw wczytaj konfigurację z central.</translation>
     </message>

@@ -3483,6 +3483,10 @@ Please use a USB connection to update the firmware.</source>
         <translation>Не сохранено: центральный блок %1 не ответил при последнем чтении. Сначала снова загрузите конфигурацию из центральных блоков.</translation>
     </message>
     <message>
+        <source>#SaveRefusedUnitParametersNotRead %1</source>
+        <translation>Не сохранено: параметры модуля управления центрального блока %1 не удалось прочитать при последнем чтении, поэтому его модули точно не известны. Сначала снова загрузите конфигурацию из центральных блоков.</translation>
+    </message>
+    <message>
         <source>#NoUnitRead</source>
         <translation>Ни один блок управления не был прочитан. Сначала загрузите конфигурацию из блоков управления.</translation>
     </message>
