@@ -211,6 +211,9 @@ public:
     bool refusedWhileLocked(int tvEvent);
     // Refuses (and ends) a request that writes every unit while a unit of the installation is missing.
     bool refusedWithUnitMissing(int tvEvent);
+    // The same for any request on a unit while a unit found waits to be read until the views' edits are saved to a
+    // file, with "#ControlUnitFoundReadAfterSave": that unit is not the views' installation and was not identified.
+    bool refusedWhileFoundUnitWaits(int tvEvent);
     // The units of an installation of several (1 .. its last address) that the model holds no modules of: they did
     // not answer the last read. The views show them as missing; a save of every unit is refused while there is one.
     QList<char> missingUnits() const;
@@ -386,6 +389,8 @@ private:
     QString unreadUnitsText() const;
     void handleConfigurationLoaded(const QVariant& value, bool readFromUnits = true);
     void handleDeviceRemoved();
+    // A read that failed or was refused leaves no unit in the registries (ConfiguratorResults.cpp).
+    void dropUnitsOfFailedRead();
     void handleFirmwareUpdateFinished(const QVariant& value);
     void requestFirstSystemTime();
     void applyConfigurationFile(const QVariantMap& map, bool showUnits);

@@ -50,6 +50,11 @@ void Configurator::getReportMetaData()
         qWarning() << "report cover data not read: a unit is locked by a password that was not entered";
         return;
     }
+    // Nor from a unit found while the views hold another installation's edits: its texts would go on their cover.
+    if (foundUnitWaitsForRead) {
+        qWarning() << "report cover data not read: the unit found waits to be read";
+        return;
+    }
     device->readReportMetaData(getCanIdsCount() > 1 ? 1 : 0);
 }
 
@@ -555,6 +560,10 @@ void Configurator::restartLiveData(QVariant value)
         return;
     }
     modules->stopLiveData();
+    // The unit found during the pause waits for its read: it is not the unit the views show.
+    if (foundUnitWaitsForRead) {
+        return;
+    }
     // The polls go beside no other request: a unit that runs one is asked again after the same pause.
     if (device && device->isBusy()) {
         QTimer::singleShot(

@@ -36,6 +36,10 @@ bool Configurator::refusedByUnitRequestTable(int request, const QVariant& value)
         endRefusedRequest(request, text("#NoUnitConnected"));
         return true;
     }
+    // Before the lock: the lock state is still that of the installation the views hold, not of the unit found.
+    if (refusedWhileFoundUnitWaits(request)) {
+        return true;
+    }
     if ((rule->locked == T::Locked::Refused
             || (rule->locked == T::Locked::RefusedWhereReadWaits && readWaitsForPassword()))
         && refusedWhileLocked(request)) {
@@ -100,6 +104,19 @@ bool Configurator::refusedWhileLocked(int tvEvent)
     return true;
 }
 
+bool Configurator::refusedWhileFoundUnitWaits(int tvEvent)
+{
+    if (!foundUnitWaitsForRead) {
+        return false;
+    }
+    // The views hold another installation's edits that no file keeps yet; the unit found meanwhile is neither
+    // identified nor read until they are. A request sent now would act on that unit with what the views hold of the
+    // other one (its cover texts, its module ids, its lock state).
+    qWarning() << "ui event" << tvEvent << "refused: the unit found waits to be read until the edits are saved";
+    endRefusedRequest(tvEvent, text("#ControlUnitFoundReadAfterSave"));
+    return true;
+}
+
 bool Configurator::refusedWithUnitMissing(int tvEvent)
 {
     const QList<char> missing = missingUnits();
@@ -128,7 +145,8 @@ void Configurator::endRefusedRequest(int tvEvent, const QString& why)
         emit updateControlUnitStatus(31, MetaModule::LOADED);
         break;
     case E::CHANGE_WIFI_SETTINGS:
-        // The commissioning tool's saving page waits for the settings saved or for a message.
+    case E::START_SEARCHING:
+        // The commissioning tool's pages wait for the settings saved or the unit found, or for a message.
         emit messageSend(why);
         break;
     case E::USER_PRESSED_CREATE_PDF_REPORT:
@@ -148,10 +166,11 @@ void Configurator::endRefusedRequest(int tvEvent, const QString& why)
         break;
     case E::USER_PRESSED_RESTART:
     case E::USER_PRESSED_GET_SYSTEM_TIME:
+    case E::RESTART_LIVEDATA_UPDATER:
     case UnitRequestTable::Wink:
     case UnitRequestTable::TriggerAction:
     case UnitRequestTable::TriggerSensor:
-        // Nothing waits for a restart, a clock read or a device action of a module view.
+        // Nothing waits for a restart, a clock read, live values or a device action of a module view.
         break;
     case E::USER_PRESSED_READ_LOG:
     case E::USER_PRESSED_DELETE_LOG:

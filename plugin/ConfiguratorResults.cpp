@@ -5,6 +5,7 @@
 #include <QDebug>
 #include <QTimer>
 #include <QVersionNumber>
+#include <utility>
 
 #include "base/HandedOverCall.h"
 #include "link/DeviceProtocol.h"
@@ -84,7 +85,7 @@ void Configurator::handleConfigurationLoaded(const QVariant& value, bool readFro
     viewsHoldConfiguration = true;
     // What the views held is replaced by what was read or loaded, as the user asked.
     readWaitsForUserSave = false;
-    foundUnitWaitsForRead = false;
+    const bool foundUnitUnidentified = std::exchange(foundUnitWaitsForRead, false);
     if (device) {
         disconnect(device, &Device::restartSignal, device, &Device::disconnectDevice);
         connect(device, &Device::restartSignal, device, &Device::reconnectDevice,
@@ -106,6 +107,12 @@ void Configurator::handleConfigurationLoaded(const QVariant& value, bool readFro
         answerKeptSearch();
     }
     if (!readFromUnits) {
+        // A unit found while the views waited for a file is no longer kept from the views: the loaded file replaced
+        // the edits. It is identified as a found unit is, so its own passwords decide what may be sent to it, not
+        // those of the installation before.
+        if (foundUnitUnidentified && device && device->hasConnection() && !device->isBusy()) {
+            identifyInstallation();
+        }
         // What the device refused in its last read is no part of a loaded file: the file replaced those groups.
         return;
     }
@@ -269,6 +276,9 @@ void Configurator::onDeviceOperationFailed(Device::Operation operation, QString 
         [[fallthrough]];
     case Device::Operation::Writing:
     case Device::Operation::Reading:
+        if (operation == Device::Operation::Reading) {
+            dropUnitsOfFailedRead();
+        }
         emit messageSend(statusKey);
         emit updateControlUnitStatus(31, MetaModule::SAVING_FAILED);
         answerKeptSearch();
@@ -301,6 +311,22 @@ void Configurator::onDeviceOperationFailed(Device::Operation operation, QString 
     case Device::Operation::None:
         break;
     }
+}
+
+void Configurator::dropUnitsOfFailedRead()
+{
+    // Whatever the read was (the views' read, a backup's, a restore's, a factory reset's, the CAN-address step's),
+    // the registries hold no unit read whole: the units it read before it stopped, or what they held before it (a
+    // restore's file read for another unit, the units a restore or a factory reset was to replace). A write, an
+    // SD-card set, a report or a firmware run made of them would go to a unit they do not describe; with no unit
+    // held, each ends at once with "#NoUnitRead". A read that empties the registries when it starts has left nothing
+    // here already. A configuration the views show that the read was not to replace stays, as it would after the
+    // read: the commissioning tool's CAN-address step reads beside the unit it saves and keeps that unit, and the
+    // automatic save of a unit lost during it keeps the views' edits.
+    if (viewsHoldConfiguration && !initialLoading) {
+        return;
+    }
+    resetManagerInstances();
 }
 
 // ---- unit information and firmware comparison --------------------------------------------------------------

@@ -100,6 +100,10 @@ bool UiEventDispatcher::dispatchViews(int tvEvent, const QVariant& value)
         return true;
     }
     case E::RESTART_LIVEDATA_UPDATER:
+        // Not in the request table, as it may start nothing; a unit found that waits for its read gets no poll.
+        if (c->refusedWhileFoundUnitWaits(tvEvent)) {
+            return true;
+        }
         if (device) {
             device->stopMonitoring();
         }
@@ -129,6 +133,9 @@ bool UiEventDispatcher::dispatchViews(int tvEvent, const QVariant& value)
     case E::DISCONNECT:
         c->initialLoading = true;
         c->holdsImportedConfiguration = false;
+        // The views leave what they showed: a unit found meanwhile waits no longer for their edits to be saved.
+        c->readWaitsForUserSave = false;
+        c->foundUnitWaitsForRead = false;
         return true;
     case E::USER_PRESSED_CREATE_PDF_REPORT_DIALOG:
         emit c->closeLiveDataBox();
