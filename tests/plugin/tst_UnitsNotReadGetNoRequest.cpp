@@ -101,6 +101,10 @@ class tst_UnitsNotReadGetNoRequest : public QObject
             EventGroupModel::SHEV, SensorActuator::BREAKING_GLASS_UNIT_OPEN);
         const auto edit = EventGroupModel::getNewModel(EventGroupModel::SHEV, QStringLiteral("kept after the loss"));
         edit->setSensors({ input });
+        // A file of installation A as it was read, for the user to load later.
+        if (!plugin->saveConfigurationToFile(urlOf(dir.filePath(QStringLiteral("installation-a.Q7"))), false, false)) {
+            return false;
+        }
         EventGroupManager::instance()->addEventGroups({ edit });
         QDir(automatic).removeRecursively();
         QFile::remove(automatic);
@@ -293,6 +297,39 @@ private slots:
         rig.reset();
     }
 
+    // A file loaded instead replaces the edits as the user asked; the unit found is then identified as its own
+    // installation, so its password decides what reaches it: the report asks for it and writes nothing.
+    void fileLoadedTheFoundUnitIsIdentified()
+    {
+        QVERIFY(foundWhileEditsWaitForAFile());
+        Configurator* plugin = rig->configurator.get();
+        QVERIFY(!plugin->isLockedByPassword());
+        QSignalSpy status(plugin, &Configurator::updateControlUnitStatus);
+        QSignalSpy secured(plugin, &Configurator::isPasswordSecured);
+        plugin->uiEventHappened(
+            E::USER_PRESSED_LOAD_CONFIGURATION_FROM_FILE, urlOf(dir.filePath(QStringLiteral("installation-a.Q7"))));
+        QTRY_VERIFY_WITH_TIMEOUT(statuses(status).contains(MetaModule::LOADED), chainTimeoutMs);
+        QTRY_VERIFY_WITH_TIMEOUT(!secured.isEmpty(), chainTimeoutMs);
+        QTRY_VERIFY_WITH_TIMEOUT(!plugin->getDevice()->isBusy(), chainTimeoutMs);
+        QVERIFY(plugin->isLockedByPassword());
+        QVERIFY(!registries().contains(QStringLiteral("kept after the loss")));
+
+        rig->unit.clearRecords();
+        QSignalSpy messages(plugin, &Configurator::newStatusMessage);
+        status.clear();
+        plugin->uiEventHappened(E::USER_PRESSED_CREATE_PDF_REPORT,
+            QVariantList { urlOf(dir.filePath(QStringLiteral("locked.pdf"))), false });
+        QCOMPARE(statuses(status), QList<MetaModule::Status> { MetaModule::REPORT_FAILED });
+        QVERIFY2(
+            texts(messages).contains(configuratorText("#UnitLockedByPassword")), qPrintable(texts(messages).join('|')));
+        QTest::qWait(500);
+        QVERIFY2(beyondProbes(rig->unit).isEmpty(), qPrintable(beyondProbes(rig->unit).join('\n')));
+        for (int canId : { 1, 2 }) {
+            QCOMPARE(rig->unit.unit(canId).files, otherFiles.value(canId));
+        }
+        rig.reset();
+    }
+
     // A restore of all units or of one, or a backup, whose read a unit refuses for its module list: the program holds
     // no unit afterwards (neither the file's units nor those read before). The walks over the units end at once with
     // "no unit read", and nothing reaches a unit.
@@ -317,6 +354,8 @@ private slots:
         QFETCH(int, request);
         QFETCH(QVariant, value);
         QFETCH(int, refusedUnit);
+        // The rig before is gone first: its teardown empties the process's registries and releases the link.
+        rig.reset();
         rig = std::make_unique<Rig>();
         rig->simulateInstallation();
         QVERIFY(rig->findUnit());
