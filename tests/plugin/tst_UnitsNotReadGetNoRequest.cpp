@@ -330,9 +330,9 @@ private slots:
         rig.reset();
     }
 
-    // A restore of all units or of one, or a backup, whose read a unit refuses for its module list: the program holds
-    // no unit afterwards (neither the file's units nor those read before). The walks over the units end at once with
-    // "no unit read", and nothing reaches a unit.
+    // A restore of all units or of one, a backup or a factory reset, whose read a unit refuses for its module list: the
+    // program holds no unit afterwards (neither the file's units nor those read before). The walks over the units end
+    // at once with "no unit read", and nothing reaches a unit.
     void refusedReadLeavesNoUnit_data()
     {
         QTest::addColumn<int>("request");
@@ -347,6 +347,9 @@ private slots:
         QTest::newRow("restore of all units, the connected unit refused")
             << int(E::USER_PRESSED_RESTORE_BACKUP_ALL) << QVariant(QString()) << 1;
         QTest::newRow("backup, unit 2 refused") << int(E::USER_PRESSED_SAVE_CONFIGURATION_TO_FILE) << QVariant() << 2;
+        // The factory reset reads the connected unit's parameters first.
+        QTest::newRow("factory reset, the connected unit refused")
+            << int(E::USER_PRESSED_FACTORY_RESET) << QVariant(QString()) << 1;
     }
 
     void refusedReadLeavesNoUnit()
@@ -365,11 +368,11 @@ private slots:
         const QString file = urlOf(files.filePath(QStringLiteral("backup.Q7")));
         const QString target = urlOf(files.filePath(QStringLiteral("reloaded.Q7")));
         QVERIFY(plugin->saveConfigurationToFile(file, false, true));
-        if (request != E::USER_PRESSED_SAVE_CONFIGURATION_TO_FILE) {
+        if (request == E::USER_PRESSED_RESTORE_BACKUP || request == E::USER_PRESSED_RESTORE_BACKUP_ALL) {
             QSignalSpy buttons(plugin, &Configurator::injectRestoreButtons);
             plugin->uiEventHappened(E::USER_PRESSED_START_CONFIGURATION_FROM_DIALOG, QVariantList { file });
             QCOMPARE(buttons.size(), 1);
-        } else {
+        } else if (request == E::USER_PRESSED_SAVE_CONFIGURATION_TO_FILE) {
             value = QVariantList { target, true };
         }
         addUnknownModuleRow(rig->unit, refusedUnit);
