@@ -14,6 +14,7 @@
 
 #include "base/FileManager.h"
 #include "base/ThreadHandBack.h"
+#include "base/TvEvents.h"
 #include "managers/ConfigurationCheckService.h"
 #include "managers/DataPointManager.h"
 #include "managers/EventGroupController.h"
@@ -331,6 +332,12 @@ void Configurator::setOperationCanId(int canId, int canIdsCount)
 
 void Configurator::changeCanId()
 {
+    addressStepReads = false;
+    // The commissioning tool writes the unit it holds under its new address: with none held (its read failed) it would
+    // write defaults or the control module alone over the unit.
+    if (isVks && refusedWithNoUnitHeld(TvEvents::USER_PRESSED_SAVE_CAN_ADDRESSES)) {
+        return;
+    }
     const char canId = static_cast<char>(operationCanId);
     const char count = static_cast<char>(operationCanIdsCount);
     if (holdsImportedConfiguration && moveHeldUnit(canId, count)) {

@@ -8,6 +8,7 @@
 
 #include "base/TvEvents.h"
 #include "link/LinkTimings.h"
+#include "managers/ModuleManager.h"
 #include "plugin/ConfiguratorTimings.h"
 #include "plugin/UiEventValues.h"
 #include "plugin/UnitRequestTable.h"
@@ -46,6 +47,9 @@ bool Configurator::refusedByUnitRequestTable(int request, const QVariant& value)
         return true;
     }
     if (rule->units == T::Units::EveryUnitRead && refusedWithUnitMissing(request)) {
+        return true;
+    }
+    if (rule->units == T::Units::UnitHeld && refusedWithNoUnitHeld(request)) {
         return true;
     }
     if ((rule->link == T::Link::Awaited || rule->busy == T::Busy::Awaited) && (!linked || device->isBusy())) {
@@ -128,6 +132,17 @@ bool Configurator::refusedWithUnitMissing(int tvEvent)
     return true;
 }
 
+bool Configurator::refusedWithNoUnitHeld(int tvEvent)
+{
+    const ModuleManager* modules = ModuleManager::instance();
+    if (modules && !modules->getAllModules().isEmpty()) {
+        return false;
+    }
+    qWarning() << "ui event" << tvEvent << "refused: no unit was read";
+    endRefusedRequest(tvEvent, text("#NoUnitRead"));
+    return true;
+}
+
 void Configurator::endRefusedRequest(int tvEvent, const QString& why)
 {
     // The refused request ends here, before the views are told it started and before anything was changed for it,
@@ -167,10 +182,12 @@ void Configurator::endRefusedRequest(int tvEvent, const QString& why)
     case E::USER_PRESSED_RESTART:
     case E::USER_PRESSED_GET_SYSTEM_TIME:
     case E::RESTART_LIVEDATA_UPDATER:
+    case E::CHANGE_PM_SETTINGS:
     case UnitRequestTable::Wink:
     case UnitRequestTable::TriggerAction:
     case UnitRequestTable::TriggerSensor:
-        // Nothing waits for a restart, a clock read, live values or a device action of a module view.
+        // Nothing waits for a restart, a clock read, live values, a power-module setting or a device action of a
+        // module view.
         break;
     case E::USER_PRESSED_READ_LOG:
     case E::USER_PRESSED_DELETE_LOG:
@@ -216,6 +233,9 @@ const char* notBackKey(DeviceRestart::Completion completion)
 
 void Configurator::onRestartRequestSent(DeviceRestart::Completion completion)
 {
+    // A restore's write is done once the unit is restarted: the unit holds the file's configuration, and what the read
+    // after the restart finds is what the views get.
+    restoreRuns = false;
     const char* key = notBackKey(completion);
     if (!key) {
         return;

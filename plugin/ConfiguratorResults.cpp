@@ -279,6 +279,7 @@ void Configurator::onDeviceOperationFailed(Device::Operation operation, QString 
         if (operation == Device::Operation::Reading) {
             dropUnitsOfFailedRead();
         }
+        endFailedRestore();
         emit messageSend(statusKey);
         emit updateControlUnitStatus(31, MetaModule::SAVING_FAILED);
         answerKeptSearch();
@@ -321,12 +322,31 @@ void Configurator::dropUnitsOfFailedRead()
     // SD-card set, a report or a firmware run made of them would go to a unit they do not describe; with no unit
     // held, each ends at once with "#NoUnitRead". A read that empties the registries when it starts has left nothing
     // here already. A configuration the views show that the read was not to replace stays, as it would after the
-    // read: the commissioning tool's CAN-address step reads beside the unit it saves and keeps that unit, and the
-    // automatic save of a unit lost during it keeps the views' edits.
-    if (viewsHoldConfiguration && !initialLoading) {
+    // read (the automatic save of a unit lost during it keeps the views' edits), but for the commissioning tool's
+    // CAN-address step: the unit it holds is what its next steps write, and a unit whose parameters could not be read
+    // (or were refused) is not known to be the unit it holds.
+    const bool addressStep = std::exchange(addressStepReads, false);
+    if (viewsHoldConfiguration && !initialLoading && !addressStep) {
         return;
     }
     resetManagerInstances();
+}
+
+void Configurator::endFailedRestore()
+{
+    if (!std::exchange(restoreRuns, false)) {
+        return;
+    }
+    // Whichever step failed (the parameter read, the check of the units against the file, the write), what the
+    // registries hold is neither the unit's configuration nor one written to it: the file's units, or the units read
+    // before the restore. A report, an SD-card set or a firmware run made of them would go over a configuration the
+    // unit does not hold; with none held each ends at once with "#NoUnitRead". The next write goes to the units by
+    // their own addresses again.
+    if (device) {
+        device->setIsRestoringSingleUnit(false);
+    }
+    resetManagerInstances();
+    emit finishedRestoreBackup();
 }
 
 // ---- unit information and firmware comparison --------------------------------------------------------------
@@ -457,16 +477,17 @@ void Configurator::onCMParamsNotReadyForBackup(char canId)
 {
     emit cmParamsNotAvailable(canId);
     // Nothing was written: the restore ends as failed, with its reason, and is never reported as finished.
+    endFailedRestore();
     resetManagerInstances();
     emit newStatusMessage(QCoreApplication::translate(
         "Configurator", "#The backup was not restored: the CM parameters of CAN-ID %1 could not be read.")
                               .arg(int(canId)));
-    emit finishedRestoreBackup();
     emit updateControlUnitStatus(31, MetaModule::SAVING_FAILED);
 }
 
 void Configurator::onRestoreBackupFinished()
 {
+    restoreRuns = false;
     resetManagerInstances();
     // The commissioning tool reads the imported unit back before it saves the unit's addresses.
     holdsImportedConfiguration = isVks && operationCanId < 31;

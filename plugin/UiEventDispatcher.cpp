@@ -93,6 +93,7 @@ bool UiEventDispatcher::dispatchViews(int tvEvent, const QVariant& value)
         }
         emit c->updateControlUnitStatus(31, MetaModule::SAVING);
         c->setOperationCanId(list.at(0).toInt(), list.at(1).toInt());
+        c->addressStepReads = true;
         device->clearCmParameters();
         device->setIsChangingCanId(true);
         device->clearPendingCanIds();
@@ -360,6 +361,10 @@ bool UiEventDispatcher::dispatchModules(int tvEvent, const QVariant& value)
         }
         return true;
     case E::CHANGE_PM_SETTINGS:
+        // The commissioning tool's unit is saved with this setting; with no unit held there is nothing to set.
+        if (c->isVks && c->refusedWithNoUnitHeld(tvEvent)) {
+            return true;
+        }
         changePowerModuleSetting(value.toList());
         return true;
     case E::GET_PM_SETTINGS:

@@ -63,6 +63,9 @@ public:
         // modules and groups the model does not hold (its drive lines would leave the groups of the other units, and
         // its own groups would go back empty).
         EveryUnitRead,
+        // Writes what the model holds of the unit (the commissioning tool's save and Wi-Fi key): refused while it
+        // holds none, as a read that failed or was refused leaves it.
+        UnitHeld,
     };
 
     struct Rule

@@ -330,6 +330,96 @@ private slots:
         rig.reset();
     }
 
+    // The commissioning tool's lone new unit read, then its CAN-address step's read refused (its module list holds a
+    // type without a model): the program holds no unit, and each later step that would write what it holds of the
+    // unit (the CAN-address save once the parameters come whole again, the power-module settings, the Wi-Fi key, the
+    // unit's save, the documentation's report and file) ends once with "no unit read" and writes nothing to the unit.
+    void addressStepReadFailedLeavesNoUnit_data()
+    {
+        QTest::addColumn<int>("request");
+        QTest::addColumn<QVariant>("value");
+        // The status the saving page or the documentation waits for; none where nothing waits.
+        QTest::addColumn<int>("end");
+        QTest::addColumn<QString>("why");
+        const QString noUnit = configuratorText("#NoUnitRead");
+        QTest::newRow("CAN-address save") << int(E::USER_PRESSED_SAVE_CAN_ADDRESSES) << QVariant(QVariantList { 1, 2 })
+                                          << int(MetaModule::SAVING_FAILED) << noUnit;
+        QTest::newRow("power-module extensions")
+            << int(E::CHANGE_PM_SETTINGS) << QVariant(QVariantList { int(StandardModuleModel::PM_PME_COUNT), 2, 1 })
+            << -1 << noUnit;
+        QTest::newRow("Wi-Fi key") << int(E::CHANGE_WIFI_SETTINGS) << QVariant(QVariantList { "Secret-88", 1 }) << -1
+                                   << noUnit;
+        QTest::newRow("unit's save") << int(E::USER_PRESSED_VKS_SAVE) << QVariant(2) << int(MetaModule::SAVING_FAILED)
+                                     << noUnit;
+        QTest::newRow("report") << int(E::USER_PRESSED_VKS_CREATE_PDF_REPORT) << QVariant(QStringLiteral("FA-1"))
+                                << int(MetaModule::REPORT_FAILED) << noUnit;
+        // The file the technician takes away is refused as any file of no unit is.
+        QTest::newRow("documentation's file")
+            << int(E::USER_PRESSED_VKS_SAVE_KONFIG_TO_FILE) << QVariant(false) << int(MetaModule::SAVING_TO_FILE_FAIL)
+            << configuratorText("#SaveToFileNoUnit");
+    }
+
+    void addressStepReadFailedLeavesNoUnit()
+    {
+        QFETCH(int, request);
+        QFETCH(QVariant, value);
+        QFETCH(int, end);
+        QFETCH(QString, why);
+        rig.reset();
+        QDir(automatic).removeRecursively();
+        QFile::remove(automatic);
+        rig = std::make_unique<Rig>();
+        useViewTimings();
+        rig->simulateUnits({ { 0, { int(Type::MM), int(Type::PM), int(Type::CM), int(Type::SM), int(Type::DM) } } });
+        QVERIFY(rig->findUnit(ProductRegistry::KLV5200_PLUS_VKS));
+        Configurator* plugin = rig->configurator.get();
+        plugin->initializeVksTool();
+        QSignalSpy status(plugin, &Configurator::updateControlUnitStatus);
+        plugin->uiEventHappened(E::USER_PRESSED_LOAD_CONFIG_FROM_DEVICE, QVariant());
+        QVERIFY(waitForLoaded(status));
+        QVERIFY(!ModuleManager::instance()->getModules(0).isEmpty());
+        QTRY_VERIFY_WITH_TIMEOUT(!plugin->getDevice()->isBusy(), chainTimeoutMs);
+
+        const QByteArray parameters = rig->unit.file(0, QStringLiteral("sc.jsn"));
+        addUnknownModuleRow(rig->unit, 0);
+        QSignalSpy messages(plugin, &Configurator::newStatusMessage);
+        status.clear();
+        plugin->uiEventHappened(E::USER_PRESSED_SAVE_CAN_ADDRESSES, QVariantList { 1, 2 });
+        QTRY_VERIFY_WITH_TIMEOUT(statuses(status).contains(MetaModule::SAVING_FAILED), chainTimeoutMs);
+        QTRY_VERIFY_WITH_TIMEOUT(!plugin->getDevice()->isBusy(), chainTimeoutMs);
+        QVERIFY2(texts(messages).contains(
+                     QCoreApplication::translate("Device", "#UnitModuleTypeUnknown %1 %2").arg(0).arg(9)),
+            qPrintable(texts(messages).join('|')));
+        QVERIFY2(ModuleManager::instance()->getAllModules().isEmpty(), qPrintable(registries().join('|')));
+        QVERIFY(EventGroupManager::instance()->getEventGroups().isEmpty());
+
+        // The unit answers whole again; nothing was read of it since.
+        rig->unit.setFile(0, QStringLiteral("sc.jsn"), parameters);
+        const QMap<QString, QByteArray> files = rig->unit.unit(0).files;
+        rig->unit.clearRecords();
+        messages.clear();
+        status.clear();
+        QSignalSpy boxes(plugin, &Configurator::messageSend);
+        plugin->uiEventHappened(request, value);
+        QTRY_VERIFY_WITH_TIMEOUT(texts(messages).contains(why), chainTimeoutMs);
+        QTRY_VERIFY_WITH_TIMEOUT(!plugin->getDevice()->isBusy(), chainTimeoutMs);
+        QTest::qWait(500);
+        QCOMPARE(texts(messages).count(why), 1);
+        QVERIFY(texts(boxes).count(why) <= 1);
+        QVERIFY(!QFile::exists(automatic));
+        if (end >= 0) {
+            QCOMPARE(statuses(status).count(MetaModule::Status(end)), 1);
+        }
+        QVERIFY(!statuses(status).contains(MetaModule::SAVED));
+        QVERIFY(!statuses(status).contains(MetaModule::REPORT_FINISHED));
+        for (const QByteArray& sent : rig->unit.receivedRequests()) {
+            QVERIFY2(!sent.startsWith("\x29\x3F"), qPrintable(sent.left(24).toHex(' ')));
+        }
+        QCOMPARE(rig->unit.unit(0).files, files);
+        QVERIFY(ModuleManager::instance()->getAllModules().isEmpty());
+        rig.reset();
+    }
+
     // A restore of all units or of one, a backup or a factory reset, whose read a unit refuses for its module list: the
     // program holds no unit afterwards (neither the file's units nor those read before). The walks over the units end
     // at once with "no unit read", and nothing reaches a unit.
@@ -339,17 +429,25 @@ private slots:
         QTest::addColumn<QVariant>("value");
         // The unit whose module list holds a type without a model.
         QTest::addColumn<int>("refusedUnit");
+        // Whether the unit refuses the write of its document instead: the restore's read and its check of the units
+        // against the file passed, and the write failed.
+        QTest::addColumn<bool>("writeRefused");
         QTest::newRow("restore of all units, unit 2 refused")
-            << int(E::USER_PRESSED_RESTORE_BACKUP_ALL) << QVariant(QString()) << 2;
+            << int(E::USER_PRESSED_RESTORE_BACKUP_ALL) << QVariant(QString()) << 2 << false;
         // The connected unit's parameters are read for the unit restored.
         QTest::newRow("restore of unit 2, the connected unit refused")
-            << int(E::USER_PRESSED_RESTORE_BACKUP) << QVariant(2) << 1;
+            << int(E::USER_PRESSED_RESTORE_BACKUP) << QVariant(2) << 1 << false;
         QTest::newRow("restore of all units, the connected unit refused")
-            << int(E::USER_PRESSED_RESTORE_BACKUP_ALL) << QVariant(QString()) << 1;
-        QTest::newRow("backup, unit 2 refused") << int(E::USER_PRESSED_SAVE_CONFIGURATION_TO_FILE) << QVariant() << 2;
+            << int(E::USER_PRESSED_RESTORE_BACKUP_ALL) << QVariant(QString()) << 1 << false;
+        QTest::newRow("backup, unit 2 refused")
+            << int(E::USER_PRESSED_SAVE_CONFIGURATION_TO_FILE) << QVariant() << 2 << false;
         // The factory reset reads the connected unit's parameters first.
         QTest::newRow("factory reset, the connected unit refused")
-            << int(E::USER_PRESSED_FACTORY_RESET) << QVariant(QString()) << 1;
+            << int(E::USER_PRESSED_FACTORY_RESET) << QVariant(QString()) << 1 << false;
+        QTest::newRow("restore of all units, the write refused")
+            << int(E::USER_PRESSED_RESTORE_BACKUP_ALL) << QVariant(QString()) << 1 << true;
+        QTest::newRow("restore of unit 1, the write refused")
+            << int(E::USER_PRESSED_RESTORE_BACKUP) << QVariant(1) << 1 << true;
     }
 
     void refusedReadLeavesNoUnit()
@@ -357,9 +455,12 @@ private slots:
         QFETCH(int, request);
         QFETCH(QVariant, value);
         QFETCH(int, refusedUnit);
+        QFETCH(bool, writeRefused);
         // The rig before is gone first: its teardown empties the process's registries and releases the link.
         rig.reset();
         rig = std::make_unique<Rig>();
+        // A unit slow to answer its probe on a loaded machine is not lost and identified again meanwhile.
+        useViewTimings();
         rig->simulateInstallation();
         QVERIFY(rig->findUnit());
         QVERIFY(rig->load());
@@ -375,7 +476,11 @@ private slots:
         } else if (request == E::USER_PRESSED_SAVE_CONFIGURATION_TO_FILE) {
             value = QVariantList { target, true };
         }
-        addUnknownModuleRow(rig->unit, refusedUnit);
+        if (writeRefused) {
+            rig->unit.refuseFileWrite(QStringLiteral("meta.txt"));
+        } else {
+            addUnknownModuleRow(rig->unit, refusedUnit);
+        }
         QMap<int, QMap<QString, QByteArray>> before;
         for (int canId : { 1, 2 }) {
             before.insert(canId, rig->unit.unit(canId).files);
@@ -383,16 +488,32 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(!plugin->getDevice()->isBusy(), chainTimeoutMs);
         QSignalSpy messages(plugin, &Configurator::newStatusMessage);
         QSignalSpy status(plugin, &Configurator::updateControlUnitStatus);
+        QSignalSpy restoresEnded(plugin, &Configurator::finishedRestoreBackup);
         plugin->uiEventHappened(request, value);
-        QTRY_VERIFY_WITH_TIMEOUT(statuses(status).contains(MetaModule::SAVING_FAILED), chainTimeoutMs);
+        QTRY_VERIFY_WITH_TIMEOUT(statuses(status).contains(MetaModule::SAVING_FAILED), 3 * chainTimeoutMs);
         QTRY_VERIFY_WITH_TIMEOUT(!plugin->getDevice()->isBusy(), chainTimeoutMs);
-        const QString refusal
-            = QCoreApplication::translate("Device", "#UnitModuleTypeUnknown %1 %2").arg(refusedUnit).arg(9);
-        QVERIFY2(texts(messages).contains(refusal), qPrintable(texts(messages).join('|')));
+        if (!writeRefused) {
+            const QString refusal
+                = QCoreApplication::translate("Device", "#UnitModuleTypeUnknown %1 %2").arg(refusedUnit).arg(9);
+            QVERIFY2(texts(messages).contains(refusal), qPrintable(texts(messages).join('|')));
+        }
+        QVERIFY(!statuses(status).contains(MetaModule::SAVED));
+        QVERIFY(!statuses(status).contains(MetaModule::LOADED));
+        if (writeRefused) {
+            // The units matched the file: the write was tried, and went as far as the unit took it. What follows
+            // must write nothing more.
+            QVERIFY(!writesOf(rig->unit, "meta.txt").isEmpty());
+            for (int canId : { 1, 2 }) {
+                before.insert(canId, rig->unit.unit(canId).files);
+            }
+        }
         QVERIFY(!QFile::exists(QUrl(target).toLocalFile()));
         // No unit is held, nor any group of one.
         QVERIFY2(ModuleManager::instance()->getAllModules().isEmpty(), qPrintable(registries().join('|')));
         QVERIFY(EventGroupManager::instance()->getEventGroups().isEmpty());
+        // A restore ends once, whichever step failed; its dialog closes.
+        const bool restore = request == E::USER_PRESSED_RESTORE_BACKUP || request == E::USER_PRESSED_RESTORE_BACKUP_ALL;
+        QCOMPARE(restoresEnded.size(), restore ? 1 : 0);
 
         const QString noUnit = configuratorText("#NoUnitRead");
         const QString sdFolder = files.filePath(QStringLiteral("sd"));
