@@ -329,6 +329,11 @@ void Configurator::dropUnitsOfFailedRead()
     if (viewsHoldConfiguration && !initialLoading && !addressStep) {
         return;
     }
+    // Nor the edits whose automatic save was refused when their unit was lost while this read ran: the views hold
+    // the only copy of them until the user saves them to a file.
+    if (readWaitsForUserSave) {
+        return;
+    }
     resetManagerInstances();
 }
 
