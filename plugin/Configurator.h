@@ -212,6 +212,12 @@ public:
     // Refuses (and ends) a request that writes every unit while a unit of the installation is missing, or is held
     // without its parameters.
     bool refusedWithUnitMissing(int tvEvent);
+    // The same for any request on a unit while a unit found waits to be read until the views' edits are saved to a
+    // file, with "#ControlUnitFoundReadAfterSave": that unit is not the views' installation and was not identified.
+    bool refusedWhileFoundUnitWaits(int tvEvent);
+    // The same for a request that writes what the model holds of the unit while it holds none, with "#NoUnitRead": a
+    // read that failed or was refused left none, and defaults or a control module alone would go over the unit.
+    bool refusedWithNoUnitHeld(int tvEvent);
     // The units of an installation of several (1 .. its last address) that the model holds no modules of: they did
     // not answer the last read. The views show them as missing; a save of every unit is refused while there is one.
     QList<char> missingUnits() const;
@@ -393,6 +399,11 @@ private:
     QString unreadUnitsText() const;
     void handleConfigurationLoaded(const QVariant& value, bool readFromUnits = true);
     void handleDeviceRemoved();
+    // A read that failed or was refused leaves no unit in the registries (ConfiguratorResults.cpp).
+    void dropUnitsOfFailedRead();
+    // Ends a restore that failed at any step (its read, its check, its write): the views hold no unit afterwards,
+    // neither the file's nor those read before it (ConfiguratorResults.cpp).
+    void endFailedRestore();
     void handleFirmwareUpdateFinished(const QVariant& value);
     void requestFirstSystemTime();
     void applyConfigurationFile(const QVariantMap& map, bool showUnits);
@@ -431,6 +442,10 @@ private:
     // unit found meanwhile is read only once the user saved it to a file of their own.
     bool readWaitsForUserSave = false;
     bool foundUnitWaitsForRead = false;
+    // The commissioning tool's CAN-address step reads the unit's parameters: a failed read of it leaves no unit.
+    bool addressStepReads = false;
+    // A restore runs from its parameter read to its write's end: however it ends without success, it leaves no unit.
+    bool restoreRuns = false;
     // Why the last save to a file was refused; empty when it was written (or not refused for a reason of its own).
     QString savingRefusal;
     // The connected unit holds the configuration the commissioning tool imported onto it from a file: a later save

@@ -162,6 +162,7 @@ void Configurator::startRestore(int canId, bool allUnits)
     device->setRestoreCanIds(canIds);
     device->setIsLoadingForRestore(true);
     initialLoading = true;
+    restoreRuns = true;
     device->getModuleParameter(device->takeNextRestoreCanId());
 }
 
@@ -188,13 +189,10 @@ void Configurator::startRestoreBackupAll()
     // The file's unit that goes onto the unit to restore, by the rule the module types shown for it follow.
     const int restoredUnit = singleUnit ? SavedConfigurationFile::unitFor(loadedFileMap, operationCanId) : 31;
     const auto refuse = [this](const QString& reason) {
-        // Nothing was written: the restore ends failed with its reason, never as saved or loaded. The next write
-        // goes to the units by their own addresses again.
-        device->setIsRestoringSingleUnit(false);
-        resetManagerInstances();
+        // Nothing was written: the restore ends failed with its reason, never as saved or loaded.
+        endFailedRestore();
         emit newStatusMessage(reason);
         emit messageSend(reason);
-        emit finishedRestoreBackup();
         emit updateControlUnitStatus(31, MetaModule::SAVING_FAILED);
     };
     const QString notInFile = text("#RestoreBackupUnitNotInFile %1").arg(singleUnit ? operationCanId : 31);

@@ -14,6 +14,7 @@
 
 #include "base/FileManager.h"
 #include "base/ThreadHandBack.h"
+#include "base/TvEvents.h"
 #include "managers/ConfigurationCheckService.h"
 #include "managers/DataPointManager.h"
 #include "managers/EventGroupController.h"
@@ -48,6 +49,11 @@ void Configurator::getReportMetaData()
     // among them); the main view asks again when the read after the password has run.
     if (passwords.isLocked()) {
         qWarning() << "report cover data not read: a unit is locked by a password that was not entered";
+        return;
+    }
+    // Nor from a unit found while the views hold another installation's edits: its texts would go on their cover.
+    if (foundUnitWaitsForRead) {
+        qWarning() << "report cover data not read: the unit found waits to be read";
         return;
     }
     device->readReportMetaData(getCanIdsCount() > 1 ? 1 : 0);
@@ -326,6 +332,12 @@ void Configurator::setOperationCanId(int canId, int canIdsCount)
 
 void Configurator::changeCanId()
 {
+    addressStepReads = false;
+    // The commissioning tool writes the unit it holds under its new address: with none held (its read failed) it would
+    // write defaults or the control module alone over the unit.
+    if (isVks && refusedWithNoUnitHeld(TvEvents::USER_PRESSED_SAVE_CAN_ADDRESSES)) {
+        return;
+    }
     const char canId = static_cast<char>(operationCanId);
     const char count = static_cast<char>(operationCanIdsCount);
     if (holdsImportedConfiguration && moveHeldUnit(canId, count)) {
@@ -555,6 +567,10 @@ void Configurator::restartLiveData(QVariant value)
         return;
     }
     modules->stopLiveData();
+    // The unit found during the pause waits for its read: it is not the unit the views show.
+    if (foundUnitWaitsForRead) {
+        return;
+    }
     // The polls go beside no other request: a unit that runs one is asked again after the same pause.
     if (device && device->isBusy()) {
         QTimer::singleShot(

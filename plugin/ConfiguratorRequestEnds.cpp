@@ -8,6 +8,7 @@
 
 #include "base/TvEvents.h"
 #include "link/LinkTimings.h"
+#include "managers/ModuleManager.h"
 #include "plugin/ConfiguratorTimings.h"
 #include "plugin/UiEventValues.h"
 #include "plugin/UnitRequestTable.h"
@@ -36,12 +37,19 @@ bool Configurator::refusedByUnitRequestTable(int request, const QVariant& value)
         endRefusedRequest(request, text("#NoUnitConnected"));
         return true;
     }
+    // Before the lock: the lock state is still that of the installation the views hold, not of the unit found.
+    if (refusedWhileFoundUnitWaits(request)) {
+        return true;
+    }
     if ((rule->locked == T::Locked::Refused
             || (rule->locked == T::Locked::RefusedWhereReadWaits && readWaitsForPassword()))
         && refusedWhileLocked(request)) {
         return true;
     }
     if (rule->units == T::Units::EveryUnitRead && refusedWithUnitMissing(request)) {
+        return true;
+    }
+    if (rule->units == T::Units::UnitHeld && refusedWithNoUnitHeld(request)) {
         return true;
     }
     if ((rule->link == T::Link::Awaited || rule->busy == T::Busy::Awaited) && (!linked || device->isBusy())) {
@@ -100,6 +108,19 @@ bool Configurator::refusedWhileLocked(int tvEvent)
     return true;
 }
 
+bool Configurator::refusedWhileFoundUnitWaits(int tvEvent)
+{
+    if (!foundUnitWaitsForRead) {
+        return false;
+    }
+    // The views hold another installation's edits that no file keeps yet; the unit found meanwhile is neither
+    // identified nor read until they are. A request sent now would act on that unit with what the views hold of the
+    // other one (its cover texts, its module ids, its lock state).
+    qWarning() << "ui event" << tvEvent << "refused: the unit found waits to be read until the edits are saved";
+    endRefusedRequest(tvEvent, text("#ControlUnitFoundReadAfterSave"));
+    return true;
+}
+
 bool Configurator::refusedWithUnitMissing(int tvEvent)
 {
     const QList<char> missing = missingUnits();
@@ -127,6 +148,17 @@ QString Configurator::refusalOfUnitWithoutParameters() const
     return text("#SaveRefusedUnitParametersNotRead %1").arg(int(units.first()));
 }
 
+bool Configurator::refusedWithNoUnitHeld(int tvEvent)
+{
+    const ModuleManager* modules = ModuleManager::instance();
+    if (modules && !modules->getAllModules().isEmpty()) {
+        return false;
+    }
+    qWarning() << "ui event" << tvEvent << "refused: no unit was read";
+    endRefusedRequest(tvEvent, text("#NoUnitRead"));
+    return true;
+}
+
 void Configurator::endRefusedRequest(int tvEvent, const QString& why)
 {
     // The refused request ends here, before the views are told it started and before anything was changed for it,
@@ -144,7 +176,8 @@ void Configurator::endRefusedRequest(int tvEvent, const QString& why)
         emit updateControlUnitStatus(31, MetaModule::LOADED);
         break;
     case E::CHANGE_WIFI_SETTINGS:
-        // The commissioning tool's saving page waits for the settings saved or for a message.
+    case E::START_SEARCHING:
+        // The commissioning tool's pages wait for the settings saved or the unit found, or for a message.
         emit messageSend(why);
         break;
     case E::USER_PRESSED_CREATE_PDF_REPORT:
@@ -164,10 +197,13 @@ void Configurator::endRefusedRequest(int tvEvent, const QString& why)
         break;
     case E::USER_PRESSED_RESTART:
     case E::USER_PRESSED_GET_SYSTEM_TIME:
+    case E::RESTART_LIVEDATA_UPDATER:
+    case E::CHANGE_PM_SETTINGS:
     case UnitRequestTable::Wink:
     case UnitRequestTable::TriggerAction:
     case UnitRequestTable::TriggerSensor:
-        // Nothing waits for a restart, a clock read or a device action of a module view.
+        // Nothing waits for a restart, a clock read, live values, a power-module setting or a device action of a
+        // module view.
         break;
     case E::USER_PRESSED_READ_LOG:
     case E::USER_PRESSED_DELETE_LOG:
@@ -213,6 +249,9 @@ const char* notBackKey(DeviceRestart::Completion completion)
 
 void Configurator::onRestartRequestSent(DeviceRestart::Completion completion)
 {
+    // A restore's write is done once the unit is restarted: the unit holds the file's configuration, and what the read
+    // after the restart finds is what the views get.
+    restoreRuns = false;
     const char* key = notBackKey(completion);
     if (!key) {
         return;

@@ -5,6 +5,7 @@
 #include <QDebug>
 #include <QTimer>
 #include <QVersionNumber>
+#include <utility>
 
 #include "base/HandedOverCall.h"
 #include "link/DeviceProtocol.h"
@@ -84,7 +85,7 @@ void Configurator::handleConfigurationLoaded(const QVariant& value, bool readFro
     viewsHoldConfiguration = true;
     // What the views held is replaced by what was read or loaded, as the user asked.
     readWaitsForUserSave = false;
-    foundUnitWaitsForRead = false;
+    const bool foundUnitUnidentified = std::exchange(foundUnitWaitsForRead, false);
     if (device) {
         disconnect(device, &Device::restartSignal, device, &Device::disconnectDevice);
         connect(device, &Device::restartSignal, device, &Device::reconnectDevice,
@@ -106,6 +107,12 @@ void Configurator::handleConfigurationLoaded(const QVariant& value, bool readFro
         answerKeptSearch();
     }
     if (!readFromUnits) {
+        // A unit found while the views waited for a file is no longer kept from the views: the loaded file replaced
+        // the edits. It is identified as a found unit is, so its own passwords decide what may be sent to it, not
+        // those of the installation before.
+        if (foundUnitUnidentified && device && device->hasConnection() && !device->isBusy()) {
+            identifyInstallation();
+        }
         // What the device refused in its last read is no part of a loaded file: the file replaced those groups.
         return;
     }
@@ -269,6 +276,10 @@ void Configurator::onDeviceOperationFailed(Device::Operation operation, QString 
         [[fallthrough]];
     case Device::Operation::Writing:
     case Device::Operation::Reading:
+        if (operation == Device::Operation::Reading) {
+            dropUnitsOfFailedRead();
+        }
+        endFailedRestore();
         emit messageSend(statusKey);
         emit updateControlUnitStatus(31, MetaModule::SAVING_FAILED);
         answerKeptSearch();
@@ -301,6 +312,46 @@ void Configurator::onDeviceOperationFailed(Device::Operation operation, QString 
     case Device::Operation::None:
         break;
     }
+}
+
+void Configurator::dropUnitsOfFailedRead()
+{
+    // Whatever the read was (the views' read, a backup's, a restore's, a factory reset's, the CAN-address step's),
+    // the registries hold no unit read whole: the units it read before it stopped, or what they held before it (a
+    // restore's file read for another unit, the units a restore or a factory reset was to replace). A write, an
+    // SD-card set, a report or a firmware run made of them would go to a unit they do not describe; with no unit
+    // held, each ends at once with "#NoUnitRead". A read that empties the registries when it starts has left nothing
+    // here already. A configuration the views show that the read was not to replace stays, as it would after the
+    // read (the automatic save of a unit lost during it keeps the views' edits), but for the commissioning tool's
+    // CAN-address step: the unit it holds is what its next steps write, and a unit whose parameters could not be read
+    // (or were refused) is not known to be the unit it holds.
+    const bool addressStep = std::exchange(addressStepReads, false);
+    if (viewsHoldConfiguration && !initialLoading && !addressStep) {
+        return;
+    }
+    // Nor the edits whose automatic save was refused when their unit was lost while this read ran: the views hold
+    // the only copy of them until the user saves them to a file.
+    if (readWaitsForUserSave) {
+        return;
+    }
+    resetManagerInstances();
+}
+
+void Configurator::endFailedRestore()
+{
+    if (!std::exchange(restoreRuns, false)) {
+        return;
+    }
+    // Whichever step failed (the parameter read, the check of the units against the file, the write), what the
+    // registries hold is neither the unit's configuration nor one written to it: the file's units, or the units read
+    // before the restore. A report, an SD-card set or a firmware run made of them would go over a configuration the
+    // unit does not hold; with none held each ends at once with "#NoUnitRead". The next write goes to the units by
+    // their own addresses again.
+    if (device) {
+        device->setIsRestoringSingleUnit(false);
+    }
+    resetManagerInstances();
+    emit finishedRestoreBackup();
 }
 
 // ---- unit information and firmware comparison --------------------------------------------------------------
@@ -431,16 +482,17 @@ void Configurator::onCMParamsNotReadyForBackup(char canId)
 {
     emit cmParamsNotAvailable(canId);
     // Nothing was written: the restore ends as failed, with its reason, and is never reported as finished.
+    endFailedRestore();
     resetManagerInstances();
     emit newStatusMessage(QCoreApplication::translate(
         "Configurator", "#The backup was not restored: the CM parameters of CAN-ID %1 could not be read.")
                               .arg(int(canId)));
-    emit finishedRestoreBackup();
     emit updateControlUnitStatus(31, MetaModule::SAVING_FAILED);
 }
 
 void Configurator::onRestoreBackupFinished()
 {
+    restoreRuns = false;
     resetManagerInstances();
     // The commissioning tool reads the imported unit back before it saves the unit's addresses.
     holdsImportedConfiguration = isVks && operationCanId < 31;

@@ -93,6 +93,7 @@ bool UiEventDispatcher::dispatchViews(int tvEvent, const QVariant& value)
         }
         emit c->updateControlUnitStatus(31, MetaModule::SAVING);
         c->setOperationCanId(list.at(0).toInt(), list.at(1).toInt());
+        c->addressStepReads = true;
         device->clearCmParameters();
         device->setIsChangingCanId(true);
         device->clearPendingCanIds();
@@ -100,6 +101,10 @@ bool UiEventDispatcher::dispatchViews(int tvEvent, const QVariant& value)
         return true;
     }
     case E::RESTART_LIVEDATA_UPDATER:
+        // Not in the request table, as it may start nothing; a unit found that waits for its read gets no poll.
+        if (c->refusedWhileFoundUnitWaits(tvEvent)) {
+            return true;
+        }
         if (device) {
             device->stopMonitoring();
         }
@@ -129,6 +134,9 @@ bool UiEventDispatcher::dispatchViews(int tvEvent, const QVariant& value)
     case E::DISCONNECT:
         c->initialLoading = true;
         c->holdsImportedConfiguration = false;
+        // The views leave what they showed: a unit found meanwhile waits no longer for their edits to be saved.
+        c->readWaitsForUserSave = false;
+        c->foundUnitWaitsForRead = false;
         return true;
     case E::USER_PRESSED_CREATE_PDF_REPORT_DIALOG:
         emit c->closeLiveDataBox();
@@ -357,6 +365,10 @@ bool UiEventDispatcher::dispatchModules(int tvEvent, const QVariant& value)
         }
         return true;
     case E::CHANGE_PM_SETTINGS:
+        // The commissioning tool's unit is saved with this setting; with no unit held there is nothing to set.
+        if (c->isVks && c->refusedWithNoUnitHeld(tvEvent)) {
+            return true;
+        }
         changePowerModuleSetting(value.toList());
         return true;
     case E::GET_PM_SETTINGS:

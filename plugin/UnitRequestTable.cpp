@@ -73,10 +73,11 @@ const T::Rule rules[] = {
     { E::DELETE_PASSWORD, Link::Required, Locked::Refused, Busy::Refused, Unread::NoQuestion, nullptr, nullptr },
     { E::USER_PRESSED_FORMAT, Link::Required, Locked::Refused, Busy::Refused, Unread::NoQuestion, nullptr, nullptr },
     { E::USER_PRESSED_VKS_SAVE, Link::Required, Locked::Refused, Busy::Refused, Unread::AsksBeforeLeavingOut,
-        "#ReplaceUnreadGroupsQuestion %1", nullptr },
+        "#ReplaceUnreadGroupsQuestion %1", nullptr, T::Units::UnitHeld },
     // The commissioning tool's pages look for the unit: it is probed once it is linked and free.
     { E::START_SEARCHING, Link::Awaited, Locked::Allowed, Busy::Awaited, Unread::NoQuestion, nullptr, nullptr },
-    { E::CHANGE_WIFI_SETTINGS, Link::Required, Locked::Refused, Busy::Refused, Unread::NoQuestion, nullptr, nullptr },
+    { E::CHANGE_WIFI_SETTINGS, Link::Required, Locked::Refused, Busy::Refused, Unread::NoQuestion, nullptr, nullptr,
+        T::Units::UnitHeld },
     { E::USER_PRESSED_VKS_CREATE_PDF_REPORT, Link::Required, Locked::Allowed, Busy::Refused, Unread::NoQuestion,
         nullptr, nullptr },
     // The module views' tests of the installation (a wink, teaching a drive line, resetting relays, testing a sensor)

@@ -64,6 +64,9 @@ public:
         // its own groups would go back empty), and while a unit is held without its parameters (its modules are its
         // document's, which may miss one the unit holds).
         EveryUnitRead,
+        // Writes what the model holds of the unit (the commissioning tool's save and Wi-Fi key): refused while it
+        // holds none, as a read that failed or was refused leaves it.
+        UnitHeld,
     };
 
     struct Rule

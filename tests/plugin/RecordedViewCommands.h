@@ -56,7 +56,8 @@ inline bool refusedForTheValue(const QString& message)
         return false;
     }
     static const QStringList stateReasons { QStringLiteral("no unit"), QStringLiteral("no backup file read"),
-        QStringLiteral("unit locked by password"), QStringLiteral("no registries") };
+        QStringLiteral("unit locked by password"), QStringLiteral("no registries"),
+        QStringLiteral("no unit was read") };
     return !stateReasons.contains(match.captured(2).trimmed());
 }
 
