@@ -11,6 +11,8 @@
 
 #include <QFontMetricsF>
 #include <QQmlProperty>
+#include <QSemaphore>
+#include <QThreadPool>
 
 using namespace EditingViewRig;
 
@@ -141,6 +143,43 @@ private slots:
         QVERIFY(!secondRow->property("isBoxOpen").toBool());
     }
 
+    // An opened row takes its group's values once its spy has found the group's controller, however long that look-up
+    // takes on a busy machine (it runs on the thread pool): here the pool is kept busy until well after the row
+    // opened. Before, the row asked for its values on a timer of its own, and a spy connected after it never
+    // brought them: the row kept showing what its list was given.
+    void rowTakesItsValuesWhenItsSpyConnectsLate()
+    {
+        loadList(EventGroupModel::SHEV);
+        const QSharedPointer<EventGroupController> group = mPlugin->group(EventGroupModel::SHEV);
+        auto* shev = qobject_cast<Shev*>(group->getModel().data());
+        QVERIFY(shev);
+        shev->setName(QStringLiteral("Stairwell south"));
+        shev->setOpenDelay(30);
+        shev->setCanResetShev(false);
+        QQuickItem* view = row(group->getUiId());
+        QVERIFY(view);
+        QVERIFY(view->property("groupName").toString() != shev->getName());
+
+        QThreadPool* pool = QThreadPool::globalInstance();
+        QSemaphore release;
+        const int threads = pool->maxThreadCount();
+        QSemaphore started;
+        for (int i = 0; i < threads; ++i) {
+            pool->start([&started, &release] {
+                started.release();
+                release.acquire();
+            });
+        }
+        QVERIFY(started.tryAcquire(threads, 10000));
+        QVERIFY(mRig->click(mRig->find("groupOpenButton", view)));
+        QTRY_VERIFY(view->property("isBoxOpen").toBool());
+        QTest::qWait(300);
+        release.release(threads);
+        QTRY_COMPARE(view->property("groupName").toString(), shev->getName());
+        QTRY_COMPARE(view->property("openDelay").toInt(), 30);
+        QCOMPARE(view->property("resetShev").toBool(), false);
+    }
+
     // The option rules of SHEV groups keep a combination the unit can run, in the real group.
     void shevOptionRules_data()
     {
@@ -238,7 +277,7 @@ private slots:
 
         QQuickItem* view = row(group->getUiId());
         openRow(view);
-        // The row takes its values through the property channel, which 4096 new groups keep busy on a loaded machine.
+        // The row takes its values once its spy has found the group among the 4096 others, a look-up on the pool.
         QTRY_VERIFY_WITH_TIMEOUT(!view->property("resetShev").toBool(), ConfiguratorTestRig::chainTimeoutMs);
         QVERIFY(mRig->click(mRig->find("groupButton_options", view)));
         QTRY_VERIFY(mRig->find("shevCanActivate") && mRig->find("shevCanActivate")->isVisible());

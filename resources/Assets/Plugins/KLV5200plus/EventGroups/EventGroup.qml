@@ -154,15 +154,6 @@ Rectangle {
     PropertySpy { id: spy }
 
     Timer {
-        id: loadTimer
-        interval: 10
-        onTriggered: {
-            if (plugin) {
-                plugin.groupsLoaded()
-            }
-        }
-    }
-    Timer {
         id: toggleTimer
         interval: 10
         onTriggered: eventGroup.toggled()
@@ -171,9 +162,9 @@ Rectangle {
     onIsBoxOpenChanged: {
         writeRole("isOpen", isBoxOpen)
         if (isBoxOpen) {
+            // The spy sends the row its group's values once it has connected them.
             spy.spy(eventGroup, uiId, Controller.EventGroupModelType)
             spying = true
-            loadTimer.start()
         } else if (spying) {
             spying = false
             spy.stopSpy(eventGroup, uiId, Controller.EventGroupModelType)
