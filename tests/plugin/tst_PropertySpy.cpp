@@ -225,20 +225,14 @@ private slots:
         stopSpyOn(view.data(), 1, TvController::ModuleModelType);
     }
 
-    // A group view hears nothing until it asks with LOAD_DATA; deleting its group removes its spy.
+    // A group view is sent all its group's values once its spy is connected, without asking: the view cannot tell
+    // when that is, and what it asked for before would be lost. Deleting its group removes its spy.
     void groupView()
     {
         auto group = groups->createEventGroup(EventGroupModel::VENT);
         QScopedPointer<QObject> view(createView());
         spyOn(view.data(), group->getUiId(), TvController::EventGroupModelType);
-        QTest::qWait(20);
-        QVERIFY(itemsOf(view.data()).isEmpty());
-        // The view cannot tell when its spy is connected; an edit made before is lost, so it asks until it hears.
-        for (int i = 0; i < 500 && itemsOf(view.data()).isEmpty(); ++i) {
-            edit(view.data(), EventGroupModel::LOAD_DATA, QString());
-            QTest::qWait(10);
-        }
-        QVERIFY(!itemsOf(view.data()).isEmpty());
+        QTRY_VERIFY(!itemsOf(view.data()).isEmpty());
         QCOMPARE(itemsOf(view.data()).first(), int(EventGroupModel::PRIORITY));
         edit(view.data(), EventGroupModel::TITLE, QStringLiteral("Lüften Ost"));
         QCOMPARE(group->getModel()->getName(), QStringLiteral("Lüften Ost"));
