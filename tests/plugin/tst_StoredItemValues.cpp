@@ -3,7 +3,8 @@
 // file loaded: the item keeps its default, with a log line naming the unit, the module and the item. An item given
 // twice, under two spellings of its number, refuses the unit's document by name. Each read is followed by a file
 // save and a "Save to unit": the file is written, and the power module is sent the charger values it holds, never a
-// zeroed, wrapped or rounded stored value.
+// zeroed, wrapped or rounded stored value. Every flag of every module type, stored as the opposite of its default,
+// comes back as stored on both ways in.
 #include "ConfiguratorTestRig.h"
 #include "SavedFileWaysIn.h"
 
@@ -344,9 +345,14 @@ private slots:
         QTest::addColumn<Way>("way");
         QTest::addColumn<int>("type");
         const QVector<QPair<Way, const char*>> ways { { Way::Tcp, "tcp" }, { Way::Load, "load" } };
-        // The control unit, the power module and the control module stand in every unit beside the type of the row.
-        const QVector<int> types { Type::CM, Type::SM, Type::DM, Type::DMX, Type::WM, Type::RM6, Type::IMK, Type::IDM,
-            Type::KXM, Type::ACVM, Type::ACDM, Type::CCC };
+        // Every type the program has a model of; the control unit, the power module and the control module stand in
+        // every unit beside the type of the row.
+        QVector<int> types;
+        for (int type = 0; type < 256; ++type) {
+            if (StandardModuleModel::hasModel(type) && type != Type::MM && type != Type::PM) {
+                types << type;
+            }
+        }
         for (const auto& way : ways) {
             for (int type : types) {
                 QTest::addRow("%s: %s", way.second, qPrintable(StandardModuleModel::moduleTypeKey(type)))
