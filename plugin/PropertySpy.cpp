@@ -124,13 +124,15 @@ void PropertySpy::apply(const Request& request, const QVector<int>& found)
             disconnectController(controller.data());
         }
     }
-    if (!any || request.view.isNull()) {
-        return;
+    if (any && !request.view.isNull()) {
+        if (request.connecting) {
+            connectView(request.view);
+        } else {
+            disconnectView(request.view);
+        }
     }
     if (request.connecting) {
-        connectView(request.view);
-    } else {
-        disconnectView(request.view);
+        emit spied();
     }
 }
 

@@ -30,6 +30,9 @@ public:
 
 signals:
     void propertyChanged(QVariant propertyValue);
+    // A spy call has been carried out: its view is tied to its controller and has had its first values, or no
+    // controller has the view's id. A view that covers itself while it waits for its values uncovers itself here.
+    void spied();
 
 public slots:
     void onPropertyChanged();

@@ -4,6 +4,7 @@
 #include "EditingViewRig.h"
 #include "ShownToolTips.h"
 
+#include "app/Pelto.h"
 #include "app/Translator.h"
 #include "model/eventgroups/Notification.h"
 #include "model/eventgroups/Shev.h"
@@ -141,6 +142,38 @@ private slots:
         QVERIFY(mRig->click(mRig->find("groupOpenButton", secondRow)));
         QTRY_COMPARE(list()->property("currentIndex").toInt(), -1);
         QVERIFY(!secondRow->property("isBoxOpen").toBool());
+    }
+
+    // Opening a row shows the window's busy overlay until the row has its group's values, and hides it then, for
+    // every kind of group; closing the row hides it at once. Before, an opened row left the overlay up for good: the
+    // window blocked every further click.
+    void openingARowHidesTheOverlayItShowed_data() { everyListLoads_data(); }
+    void openingARowHidesTheOverlayItShowed()
+    {
+        QFETCH(int, type);
+        const auto groupType = static_cast<EventGroupModel::Type>(type);
+        if (!mPlugin->group(groupType)) {
+            mPlugin->plugin()->uiEventHappened(TvEvents::USER_PRESSED_ADD_NEW_EVENTGROUP, type);
+        }
+        QTRY_VERIFY(mPlugin->group(groupType));
+        loadList(groupType);
+        const QSharedPointer<EventGroupController> group = mPlugin->group(groupType);
+        group->getModel()->setName(QStringLiteral("Hall 7"));
+        QQuickItem* view = row(group->getUiId());
+        QVERIFY(view);
+        QVERIFY(view->property("groupName").toString() != group->getModel()->getName());
+
+        QSignalSpy overlay(mRig->pelto(), &Pelto::showSplashRequested);
+        QVERIFY(mRig->click(mRig->find("groupOpenButton", view)));
+        QTRY_VERIFY(view->property("isBoxOpen").toBool());
+        QTRY_COMPARE(view->property("groupName").toString(), group->getModel()->getName());
+        QTRY_VERIFY(!overlay.isEmpty() && !overlay.last().at(0).toBool());
+        QCOMPARE(overlay.first().at(0).toBool(), true);
+
+        overlay.clear();
+        QVERIFY(mRig->click(mRig->find("groupOpenButton", view)));
+        QTRY_VERIFY(!view->property("isBoxOpen").toBool());
+        QVERIFY(!overlay.isEmpty() && !overlay.last().at(0).toBool());
     }
 
     // An opened row takes its group's values once its spy has found the group's controller, however long that look-up

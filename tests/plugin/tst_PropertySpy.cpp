@@ -242,6 +242,52 @@ private slots:
         groups->deleteEventGroup(uiId, EventGroupModel::VENT);
         QTRY_VERIFY(!view->property("propertySpy").value<QObject*>());
     }
+
+    // Every spy call ends in "spied" once it is carried out, also when no group has the id (deleted while the
+    // look-up ran): a row that covered the window while it waits is uncovered either way. A group's values come once
+    // per call, and a view moved on to another group ends with that group's values.
+    void spiedEndsEveryLookUp()
+    {
+        auto first = groups->createEventGroup(EventGroupModel::VENT);
+        auto second = groups->createEventGroup(EventGroupModel::VENT);
+        first->getModel()->setName(QStringLiteral("Nord"));
+        second->getModel()->setName(QStringLiteral("Süd"));
+        QScopedPointer<QObject> view(createView());
+        QObject* propertySpy = view->property("propertySpy").value<QObject*>();
+        QVERIFY(propertySpy);
+        QSignalSpy spied(propertySpy, SIGNAL(spied()));
+
+        spyOn(view.data(), first->getUiId(), TvController::EventGroupModelType);
+        QTRY_COMPARE(spied.size(), 1);
+        QCOMPARE(itemsOf(view.data()).count(int(EventGroupModel::PRIORITY)), 1);
+        QVERIFY(itemsOf(view.data()).contains(int(EventGroupModel::TITLE)));
+
+        // Moved on before the look-ups end: the last values shown are the second group's.
+        view->setProperty("packets", QVariantList());
+        stopSpyOn(view.data(), first->getUiId(), TvController::EventGroupModelType);
+        spyOn(view.data(), second->getUiId(), TvController::EventGroupModelType);
+        QTRY_COMPARE(spied.size(), 2);
+        QCOMPARE(itemsOf(view.data()).count(int(EventGroupModel::PRIORITY)), 1);
+        QString lastTitle;
+        for (const QVariant& packet : view->property("packets").toList()) {
+            if (packet.toList().value(0).toInt() == int(EventGroupModel::TITLE)) {
+                lastTitle = packet.toList().value(1).toString();
+            }
+        }
+        QCOMPARE(lastTitle, QStringLiteral("Süd"));
+        // An edit reaches the second group alone.
+        edit(view.data(), EventGroupModel::TITLE, QStringLiteral("West"));
+        QCOMPARE(second->getModel()->getName(), QStringLiteral("West"));
+        QCOMPARE(first->getModel()->getName(), QStringLiteral("Nord"));
+
+        view->setProperty("packets", QVariantList());
+        stopSpyOn(view.data(), second->getUiId(), TvController::EventGroupModelType);
+        spyOn(view.data(), second->getUiId() + 1000, TvController::EventGroupModelType);
+        QTRY_COMPARE(spied.size(), 3);
+        QVERIFY(itemsOf(view.data()).isEmpty());
+        QTest::qWait(20);
+        QCOMPARE(spied.size(), 3);
+    }
 };
 
 QTEST_MAIN(TestPropertySpy)

@@ -151,7 +151,11 @@ Rectangle {
         NumberAnimation { duration: sizes.half; easing.type: Easing.InOutQuad }
     }
 
-    PropertySpy { id: spy }
+    PropertySpy {
+        id: spy
+        // The open button covered the window until the row has its group's values.
+        onSpied: pelto.showSplash(false)
+    }
 
     Timer {
         id: toggleTimer
