@@ -12,6 +12,7 @@
 
 #include <QFontMetricsF>
 #include <QQmlProperty>
+#include <QScopeGuard>
 #include <QSemaphore>
 #include <QThreadPool>
 
@@ -203,10 +204,19 @@ private slots:
                 release.acquire();
             });
         }
+        // A check that fails while the pool is held must not leave it held, its tasks waiting on a semaphore gone.
+        bool held = true;
+        const auto unblock = qScopeGuard([&] {
+            if (held) {
+                release.release(threads);
+                pool->waitForDone();
+            }
+        });
         QVERIFY(started.tryAcquire(threads, 10000));
         QVERIFY(mRig->click(mRig->find("groupOpenButton", view)));
         QTRY_VERIFY(view->property("isBoxOpen").toBool());
         QTest::qWait(300);
+        held = false;
         release.release(threads);
         QTRY_COMPARE(view->property("groupName").toString(), shev->getName());
         QTRY_COMPARE(view->property("openDelay").toInt(), 30);
