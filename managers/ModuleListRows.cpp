@@ -40,7 +40,10 @@ bool readRow(const QVariant& entry, int index, QVector<int>& row, ModuleListRows
         fault.type = type;
         return false;
     }
-    row = QVector<int>(ModuleListRows::rowSize, 0);
+    // The words are appended, never written by place: a row longer than six words shows in what is read, in every
+    // build, rather than writing past the row's end.
+    row.clear();
+    row.reserve(ModuleListRows::rowSize);
     for (int element = 0; element < elements.size(); ++element) {
         int number = 0;
         if (!readInteger(elements.at(element), number)) {
@@ -48,8 +51,12 @@ bool readRow(const QVariant& entry, int index, QVector<int>& row, ModuleListRows
         }
         // Elements after the sixth are read by no module; they only have to be numbers like the rest.
         if (element < ModuleListRows::rowSize) {
-            row[element] = number;
+            row.append(number);
         }
+    }
+    // The words a writer left out are 0.
+    while (row.size() < ModuleListRows::rowSize) {
+        row.append(0);
     }
     fault = ModuleListRows::Fault();
     return true;

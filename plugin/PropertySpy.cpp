@@ -4,6 +4,7 @@
 #include "managers/EventGroupManager.h"
 #include "managers/ModuleController.h"
 #include "managers/ModuleManager.h"
+#include "model/eventgroups/EventGroupModel.h"
 #include "model/modules/StandardModuleModel.h"
 
 #include <QMetaMethod>
@@ -123,13 +124,15 @@ void PropertySpy::apply(const Request& request, const QVector<int>& found)
             disconnectController(controller.data());
         }
     }
-    if (!any || request.view.isNull()) {
-        return;
+    if (any && !request.view.isNull()) {
+        if (request.connecting) {
+            connectView(request.view);
+        } else {
+            disconnectView(request.view);
+        }
     }
     if (request.connecting) {
-        connectView(request.view);
-    } else {
-        disconnectView(request.view);
+        emit spied();
     }
 }
 
@@ -152,6 +155,11 @@ void PropertySpy::connectController(const Request& request, TvController* contro
         if (!model.isNull() && model->getType() == StandardModuleModel::MM) {
             moduleController->pushConfigItem(StandardModuleModel::MM_LOGFILTER);
         }
+    } else {
+        // A group view takes all its group's values once it is connected. Asked for by the view on a timer of its
+        // own, they were lost whenever the look-up ended after it (a busy pool), and the open row kept showing what
+        // its list was given.
+        controller->onPropertyChanged(QVariantList { int(EventGroupModel::LOAD_DATA), QString() });
     }
     connect(this, &PropertySpy::propertyChanged, controller, &TvController::onPropertyChanged,
         static_cast<Qt::ConnectionType>(Qt::DirectConnection | Qt::UniqueConnection));

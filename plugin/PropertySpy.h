@@ -13,8 +13,9 @@
 // The QML element that ties one view to the controller of its module or event group: the controller's packets are
 // set as the view's "mUpdateData", and whatever the view assigns to its "mValueChanged" goes to the controller.
 //
-// The look-up runs on the thread pool over ids copied in the GUI thread; connecting, pushing the first values and
-// disconnecting happen back in the GUI thread, in the order spy and stopSpy were called. A spy whose controller is
+// The look-up runs on the thread pool over ids copied in the GUI thread; connecting, pushing the first values (a
+// module's name and firmware, all of a group's values) and disconnecting happen back in the GUI thread, in the order
+// spy and stopSpy were called. A spy whose controller is
 // destroyed deletes itself.
 class PropertySpy : public QObject
 {
@@ -29,6 +30,9 @@ public:
 
 signals:
     void propertyChanged(QVariant propertyValue);
+    // A spy call has been carried out: its view is tied to its controller and has had its first values, or no
+    // controller has the view's id. A view that covers itself while it waits for its values uncovers itself here.
+    void spied();
 
 public slots:
     void onPropertyChanged();

@@ -267,6 +267,69 @@ private slots:
         QVERIFY(!sim.hasFile(2, QStringLiteral("passwd.txt")));
     }
 
+    // A delete the unit refuses, whose check (the file read once more) is cut by the link breaking: the delete has
+    // failed, and that is all. It is said once, for the file deleted; the read that checked it is no read of the log or
+    // the password, so no log read fails and no identification ends with it.
+    void deleteCheckCutByTheLink_data()
+    {
+        QTest::addColumn<SimLink::Kind>("kind");
+        QTest::addColumn<QString>("file");
+        // The unit that refuses the delete and whose check is cut.
+        QTest::addColumn<int>("canId");
+        for (const SimLink::Kind kind : { SimLink::Tcp, SimLink::Hid }) {
+            const char* link = kind == SimLink::Tcp ? "tcp" : "hid";
+            QTest::addRow("%s, log of unit 1", link) << kind << "log.bin" << 1;
+            QTest::addRow("%s, password of unit 3, the last", link) << kind << "passwd.txt" << 3;
+            QTest::addRow("%s, password of unit 1, before the others", link) << kind << "passwd.txt" << 1;
+        }
+    }
+
+    void deleteCheckCutByTheLink()
+    {
+        QFETCH(SimLink::Kind, kind);
+        QFETCH(QString, file);
+        QFETCH(int, canId);
+        SimDeviceRig rig(kind);
+        SimControlUnit& sim = rig.link.unit();
+        simulateUnit2WithoutPassword(sim);
+        sim.setFile(1, QStringLiteral("log.bin"), logRecords(2));
+        SimFault refused;
+        refused.kind = SimFault::Refused;
+        refused.match = QByteArray("\x29\x5F", 2) + char(canId);
+        refused.matchAt = file.toLatin1();
+        refused.matchOffset = 7;
+        sim.addFault(refused);
+        SimFault cut;
+        cut.kind = SimFault::DisconnectMidTransfer;
+        cut.match = QByteArray("\x29\x1F", 2) + char(canId);
+        cut.matchAt = file.toLatin1();
+        cut.matchOffset = 3;
+        cut.delayMs = 300;
+        sim.addFault(cut);
+        QVERIFY(rig.openDevice());
+        qRegisterMetaType<Device::Operation>();
+        QSignalSpy deleted(rig.device.get(), &Device::fileDeleted);
+        QSignalSpy failed(rig.device.get(), &Device::operationFailed);
+        QSignalSpy logs(rig.device.get(), &Device::logReady);
+        QSignalSpy passwords(rig.device.get(), &Device::passwordReady);
+        if (file == QLatin1String("passwd.txt")) {
+            rig.device->deletePasswords(3);
+        } else {
+            rig.device->deleteLogFiles(char(canId));
+        }
+        QTRY_VERIFY_WITH_TIMEOUT(!deleted.isEmpty(), chainTimeoutMs);
+        QTRY_VERIFY_WITH_TIMEOUT(!rig.device->isBusy(), chainTimeoutMs);
+        QTest::qWait(500);
+        QCOMPARE(deleted.size(), 1);
+        QCOMPARE(deleted.first(), (QVariantList { file, false }));
+        QVERIFY2(failed.isEmpty(), qPrintable(failed.value(0).value(1).toString()));
+        QVERIFY(logs.isEmpty());
+        QVERIFY(passwords.isEmpty());
+        QVERIFY2(!rig.statuses.contains(QStringLiteral("#GetLiveLogFailed")), qPrintable(rig.statuses.join('|')));
+        QVERIFY2(!rig.statuses.contains(QStringLiteral("#IdentificationFailed")), qPrintable(rig.statuses.join('|')));
+        QVERIFY(sim.hasFile(canId, file));
+    }
+
 private:
     // Opens the device and deletes the passwords of units 1 to 3: one report, for the password file, that the file is
     // gone everywhere unless unit 3 keeps its own; unit 1's is gone in any case.

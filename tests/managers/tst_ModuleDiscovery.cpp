@@ -190,6 +190,28 @@ private slots:
             << QVariant(full + QVariantList { row({ 6 }) }) << fullModules << 65 << none;
     }
 
+    // A row is its module's type and five parameter words: a writer of fewer words leaves the rest as 0, and the
+    // elements after the sixth are read by no module. Every row read holds six words, whatever the row held.
+    void rowsAreReadAsSixWords_data()
+    {
+        QTest::addColumn<QVariantList>("stored");
+        QTest::addColumn<QVector<int>>("words");
+        QTest::newRow("type alone") << row({ 6 }) << QVector<int> { 6, 0, 0, 0, 0, 0 };
+        QTest::newRow("three words") << row({ 6, 1, 0, 7 }) << QVector<int> { 6, 1, 0, 7, 0, 0 };
+        QTest::newRow("six words") << row({ 1, 2, 3, 4, 5, 6 }) << QVector<int> { 1, 2, 3, 4, 5, 6 };
+        QTest::newRow("seven words") << row({ 6, 1, 0, 7, 0, 3, 99 }) << QVector<int> { 6, 1, 0, 7, 0, 3 };
+        QTest::newRow("nine words") << row({ 22, 1, 6, 0, 0, 8, 97, 98, 99 }) << QVector<int> { 22, 1, 6, 0, 0, 8 };
+    }
+
+    void rowsAreReadAsSixWords()
+    {
+        QFETCH(QVariantList, stored);
+        QFETCH(QVector<int>, words);
+        const QVariantList modconf { QVariant(stored), QVariant(stored) };
+        QVERIFY(!ModuleListRows::firstFault(modconf).isFault());
+        QCOMPARE(ModuleListRows::read(modconf), (QVector<QVector<int>> { words, words }));
+    }
+
     void damagedModuleListIsCheckedBeforeUse()
     {
         QFETCH(QVariant, modconf);

@@ -149,6 +149,38 @@ private:
 private slots:
     void cleanupTestCase() { resetRig(); }
 
+    // Save to unit pressed on the control panel while a group's row is open on its tab: the main view goes back to its
+    // units and the press is carried out there, the save started on the units; no row has to open for it.
+    void panelSaveFromAnOpenGroupRow()
+    {
+        resetRig();
+        QVERIFY(mainViewWithPanel());
+        QmlViewRig& rig = frameRig.qml();
+        Configurator* plugin = frameRig.sim->configurator.get();
+        plugin->setIsFirmwareUpToDate(true);
+        panel->setProperty("view", QVariant::fromValue<QObject*>(root));
+        const auto groups = EventGroupManager::instance()->getEventGroupControllers();
+        QVERIFY(!groups.isEmpty());
+        const QSharedPointer<EventGroupController> group = groups.first();
+        const QHash<int, QString> tabs { { EventGroupModel::SHEV, "tabShev" }, { EventGroupModel::VENT, "tabVent" },
+            { EventGroupModel::WEATHER, "tabWeather" }, { EventGroupModel::NOTIFICATION, "tabNotification" },
+            { EventGroupModel::KNX, "tabKNX" } };
+        root->setProperty("state", tabs.value(group->getModel()->getType()));
+        plugin->pushEventGroups(group->getModel()->getType());
+        const QString rowName = QStringLiteral("eventGroup_%1").arg(group->getUiId());
+        QTRY_VERIFY(rig.find(rowName, root) && rig.find(rowName, root)->isVisible());
+        QQuickItem* row = rig.find(rowName, root);
+        QVERIFY(rig.click(rig.find("groupOpenButton", row)));
+        QTRY_VERIFY(row->property("isBoxOpen").toBool());
+
+        QSignalSpy status(plugin, &Configurator::updateControlUnitStatus);
+        QVERIFY(rig.click(rig.find("saveToUnitIconButton", panel)));
+        QCOMPARE(root->property("state").toString(), QStringLiteral("tabControlUnit"));
+        QTRY_VERIFY_WITH_TIMEOUT(statuses(status).contains(MetaModule::SAVING), chainTimeoutMs);
+        QVERIFY(!panel->property("isSavePending").toBool());
+        QVERIFY2(rig.warnings().isEmpty(), qPrintable(rig.warnings().join('\n')));
+    }
+
     // Every request the views start on a unit, sent while another one holds the unit (a read of its password file
     // that it answers late): the unit refuses it, and it ends at once with "#DeviceBusy" and the end its views wait
     // for, without having changed anything; the start page's clock read alone joins that identification and goes on.

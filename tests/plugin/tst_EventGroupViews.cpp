@@ -4,6 +4,7 @@
 #include "EditingViewRig.h"
 #include "ShownToolTips.h"
 
+#include "app/Pelto.h"
 #include "app/Translator.h"
 #include "model/eventgroups/Notification.h"
 #include "model/eventgroups/Shev.h"
@@ -11,6 +12,9 @@
 
 #include <QFontMetricsF>
 #include <QQmlProperty>
+#include <QScopeGuard>
+#include <QSemaphore>
+#include <QThreadPool>
 
 using namespace EditingViewRig;
 
@@ -141,6 +145,84 @@ private slots:
         QVERIFY(!secondRow->property("isBoxOpen").toBool());
     }
 
+    // Opening a row shows the window's busy overlay until the row has its group's values, and hides it then, for
+    // every kind of group; closing the row hides it at once. Before, an opened row left the overlay up for good: the
+    // window blocked every further click.
+    void openingARowHidesTheOverlayItShowed_data() { everyListLoads_data(); }
+    void openingARowHidesTheOverlayItShowed()
+    {
+        QFETCH(int, type);
+        const auto groupType = static_cast<EventGroupModel::Type>(type);
+        if (!mPlugin->group(groupType)) {
+            mPlugin->plugin()->uiEventHappened(TvEvents::USER_PRESSED_ADD_NEW_EVENTGROUP, type);
+        }
+        QTRY_VERIFY(mPlugin->group(groupType));
+        loadList(groupType);
+        const QSharedPointer<EventGroupController> group = mPlugin->group(groupType);
+        group->getModel()->setName(QStringLiteral("Hall 7"));
+        QQuickItem* view = row(group->getUiId());
+        QVERIFY(view);
+        QVERIFY(view->property("groupName").toString() != group->getModel()->getName());
+
+        QSignalSpy overlay(mRig->pelto(), &Pelto::showSplashRequested);
+        QVERIFY(mRig->click(mRig->find("groupOpenButton", view)));
+        QTRY_VERIFY(view->property("isBoxOpen").toBool());
+        QTRY_COMPARE(view->property("groupName").toString(), group->getModel()->getName());
+        QTRY_VERIFY(!overlay.isEmpty() && !overlay.last().at(0).toBool());
+        QCOMPARE(overlay.first().at(0).toBool(), true);
+
+        overlay.clear();
+        QVERIFY(mRig->click(mRig->find("groupOpenButton", view)));
+        QTRY_VERIFY(!view->property("isBoxOpen").toBool());
+        QVERIFY(!overlay.isEmpty() && !overlay.last().at(0).toBool());
+    }
+
+    // An opened row takes its group's values once its spy has found the group's controller, however long that look-up
+    // takes on a busy machine (it runs on the thread pool): here the pool is kept busy until well after the row
+    // opened. Before, the row asked for its values on a timer of its own, and a spy connected after it never
+    // brought them: the row kept showing what its list was given.
+    void rowTakesItsValuesWhenItsSpyConnectsLate()
+    {
+        loadList(EventGroupModel::SHEV);
+        const QSharedPointer<EventGroupController> group = mPlugin->group(EventGroupModel::SHEV);
+        auto* shev = qobject_cast<Shev*>(group->getModel().data());
+        QVERIFY(shev);
+        shev->setName(QStringLiteral("Stairwell south"));
+        shev->setOpenDelay(30);
+        shev->setCanResetShev(false);
+        QQuickItem* view = row(group->getUiId());
+        QVERIFY(view);
+        QVERIFY(view->property("groupName").toString() != shev->getName());
+
+        QThreadPool* pool = QThreadPool::globalInstance();
+        QSemaphore release;
+        const int threads = pool->maxThreadCount();
+        QSemaphore started;
+        for (int i = 0; i < threads; ++i) {
+            pool->start([&started, &release] {
+                started.release();
+                release.acquire();
+            });
+        }
+        // A check that fails while the pool is held must not leave it held, its tasks waiting on a semaphore gone.
+        bool held = true;
+        const auto unblock = qScopeGuard([&] {
+            if (held) {
+                release.release(threads);
+                pool->waitForDone();
+            }
+        });
+        QVERIFY(started.tryAcquire(threads, 10000));
+        QVERIFY(mRig->click(mRig->find("groupOpenButton", view)));
+        QTRY_VERIFY(view->property("isBoxOpen").toBool());
+        QTest::qWait(300);
+        held = false;
+        release.release(threads);
+        QTRY_COMPARE(view->property("groupName").toString(), shev->getName());
+        QTRY_COMPARE(view->property("openDelay").toInt(), 30);
+        QCOMPARE(view->property("resetShev").toBool(), false);
+    }
+
     // The option rules of SHEV groups keep a combination the unit can run, in the real group.
     void shevOptionRules_data()
     {
@@ -238,7 +320,7 @@ private slots:
 
         QQuickItem* view = row(group->getUiId());
         openRow(view);
-        // The row takes its values through the property channel, which 4096 new groups keep busy on a loaded machine.
+        // The row takes its values once its spy has found the group among the 4096 others, a look-up on the pool.
         QTRY_VERIFY_WITH_TIMEOUT(!view->property("resetShev").toBool(), ConfiguratorTestRig::chainTimeoutMs);
         QVERIFY(mRig->click(mRig->find("groupButton_options", view)));
         QTRY_VERIFY(mRig->find("shevCanActivate") && mRig->find("shevCanActivate")->isVisible());

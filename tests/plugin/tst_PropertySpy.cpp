@@ -225,20 +225,14 @@ private slots:
         stopSpyOn(view.data(), 1, TvController::ModuleModelType);
     }
 
-    // A group view hears nothing until it asks with LOAD_DATA; deleting its group removes its spy.
+    // A group view is sent all its group's values once its spy is connected, without asking: the view cannot tell
+    // when that is, and what it asked for before would be lost. Deleting its group removes its spy.
     void groupView()
     {
         auto group = groups->createEventGroup(EventGroupModel::VENT);
         QScopedPointer<QObject> view(createView());
         spyOn(view.data(), group->getUiId(), TvController::EventGroupModelType);
-        QTest::qWait(20);
-        QVERIFY(itemsOf(view.data()).isEmpty());
-        // The view cannot tell when its spy is connected; an edit made before is lost, so it asks until it hears.
-        for (int i = 0; i < 500 && itemsOf(view.data()).isEmpty(); ++i) {
-            edit(view.data(), EventGroupModel::LOAD_DATA, QString());
-            QTest::qWait(10);
-        }
-        QVERIFY(!itemsOf(view.data()).isEmpty());
+        QTRY_VERIFY(!itemsOf(view.data()).isEmpty());
         QCOMPARE(itemsOf(view.data()).first(), int(EventGroupModel::PRIORITY));
         edit(view.data(), EventGroupModel::TITLE, QStringLiteral("Lüften Ost"));
         QCOMPARE(group->getModel()->getName(), QStringLiteral("Lüften Ost"));
@@ -247,6 +241,52 @@ private slots:
         group.reset();
         groups->deleteEventGroup(uiId, EventGroupModel::VENT);
         QTRY_VERIFY(!view->property("propertySpy").value<QObject*>());
+    }
+
+    // Every spy call ends in "spied" once it is carried out, also when no group has the id (deleted while the
+    // look-up ran): a row that covered the window while it waits is uncovered either way. A group's values come once
+    // per call, and a view moved on to another group ends with that group's values.
+    void spiedEndsEveryLookUp()
+    {
+        auto first = groups->createEventGroup(EventGroupModel::VENT);
+        auto second = groups->createEventGroup(EventGroupModel::VENT);
+        first->getModel()->setName(QStringLiteral("Nord"));
+        second->getModel()->setName(QStringLiteral("Süd"));
+        QScopedPointer<QObject> view(createView());
+        QObject* propertySpy = view->property("propertySpy").value<QObject*>();
+        QVERIFY(propertySpy);
+        QSignalSpy spied(propertySpy, SIGNAL(spied()));
+
+        spyOn(view.data(), first->getUiId(), TvController::EventGroupModelType);
+        QTRY_COMPARE(spied.size(), 1);
+        QCOMPARE(itemsOf(view.data()).count(int(EventGroupModel::PRIORITY)), 1);
+        QVERIFY(itemsOf(view.data()).contains(int(EventGroupModel::TITLE)));
+
+        // Moved on before the look-ups end: the last values shown are the second group's.
+        view->setProperty("packets", QVariantList());
+        stopSpyOn(view.data(), first->getUiId(), TvController::EventGroupModelType);
+        spyOn(view.data(), second->getUiId(), TvController::EventGroupModelType);
+        QTRY_COMPARE(spied.size(), 2);
+        QCOMPARE(itemsOf(view.data()).count(int(EventGroupModel::PRIORITY)), 1);
+        QString lastTitle;
+        for (const QVariant& packet : view->property("packets").toList()) {
+            if (packet.toList().value(0).toInt() == int(EventGroupModel::TITLE)) {
+                lastTitle = packet.toList().value(1).toString();
+            }
+        }
+        QCOMPARE(lastTitle, QStringLiteral("Süd"));
+        // An edit reaches the second group alone.
+        edit(view.data(), EventGroupModel::TITLE, QStringLiteral("West"));
+        QCOMPARE(second->getModel()->getName(), QStringLiteral("West"));
+        QCOMPARE(first->getModel()->getName(), QStringLiteral("Nord"));
+
+        view->setProperty("packets", QVariantList());
+        stopSpyOn(view.data(), second->getUiId(), TvController::EventGroupModelType);
+        spyOn(view.data(), second->getUiId() + 1000, TvController::EventGroupModelType);
+        QTRY_COMPARE(spied.size(), 3);
+        QVERIFY(itemsOf(view.data()).isEmpty());
+        QTest::qWait(20);
+        QCOMPARE(spied.size(), 3);
     }
 };
 

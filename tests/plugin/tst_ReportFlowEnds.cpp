@@ -272,6 +272,54 @@ private slots:
         QVERIFY(QDir(folder).entryList(QDir::Files | QDir::NoDotAndDotDot).isEmpty());
     }
 
+    // A report that ended, written or not, leaves nothing of itself waiting: a maintenance write that fails after
+    // it (a Wi-Fi save the unit refuses) ends as that write, with its own reason and the failed save the settings
+    // views wait for, never as a failed report.
+    void maintenanceFailureAfterAReportIsItsOwn_data()
+    {
+        QTest::addColumn<bool>("fileWritten");
+        QTest::newRow("report written") << true;
+        QTest::newRow("report file not written") << false;
+    }
+
+    void maintenanceFailureAfterAReportIsItsOwn()
+    {
+        QFETCH(bool, fileWritten);
+        Rig rig;
+        rig.simulateInstallation(2);
+        QVERIFY(rig.findUnit());
+        QVERIFY(rig.load());
+        Configurator* plugin = rig.configurator.get();
+        QTRY_VERIFY_WITH_TIMEOUT(!plugin->getDevice()->isBusy(), chainTimeoutMs);
+        QSignalSpy report(plugin, &Configurator::updateControlUnitStatus);
+        const QString path = fileWritten ? dir.filePath(QStringLiteral("report-before-wifi.pdf"))
+                                         : dir.filePath(QStringLiteral("missing-folder/report-before-wifi.pdf"));
+        plugin->uiEventHappened(
+            E::USER_PRESSED_CREATE_PDF_REPORT, QVariantList { QUrl::fromLocalFile(path).toString(), false });
+        const MetaModule::Status reportEnd = fileWritten ? MetaModule::REPORT_FINISHED : MetaModule::REPORT_FAILED;
+        QTRY_VERIFY_WITH_TIMEOUT(statuses(report).contains(reportEnd), 3 * chainTimeoutMs);
+        QTRY_VERIFY_WITH_TIMEOUT(!plugin->getDevice()->isBusy(), chainTimeoutMs);
+        QCOMPARE(QFile::exists(path), fileWritten);
+
+        rig.unit.refuseFileWrite(QStringLiteral("wificfg.jsn"));
+        QSignalSpy status(plugin, &Configurator::updateControlUnitStatus);
+        QSignalSpy boxes(plugin, &Configurator::messageSend);
+        plugin->uiEventHappened(E::USER_PRESSED_SAVE_WIFI_SETTINGS,
+            QVariantList { QStringLiteral("12345678"), QStringLiteral("Hall"), 1, 1 });
+        const auto ended = [&status] {
+            const QList<MetaModule::Status> seen = statuses(status);
+            return seen.contains(MetaModule::SAVING_FAILED) || seen.contains(MetaModule::REPORT_FAILED);
+        };
+        QVERIFY(QTest::qWaitFor(ended, 3 * chainTimeoutMs));
+        QTRY_VERIFY_WITH_TIMEOUT(!plugin->getDevice()->isBusy(), chainTimeoutMs);
+        QTest::qWait(300);
+        const QList<MetaModule::Status> seen = statuses(status);
+        QCOMPARE(seen.count(MetaModule::SAVING_FAILED), 1);
+        QVERIFY(!seen.contains(MetaModule::REPORT_FAILED));
+        QVERIFY(!seen.contains(MetaModule::REPORT_FINISHED));
+        QCOMPARE(texts(boxes), QStringList { QCoreApplication::translate("Device", "#SaveWifiSettingsFailed") });
+    }
+
 private:
     QTemporaryDir dir;
 };

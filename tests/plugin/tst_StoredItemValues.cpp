@@ -3,12 +3,14 @@
 // file loaded: the item keeps its default, with a log line naming the unit, the module and the item. An item given
 // twice, under two spellings of its number, refuses the unit's document by name. Each read is followed by a file
 // save and a "Save to unit": the file is written, and the power module is sent the charger values it holds, never a
-// zeroed, wrapped or rounded stored value.
+// zeroed, wrapped or rounded stored value. Every flag of every module type, stored as the opposite of its default,
+// comes back as stored on both ways in.
 #include "ConfiguratorTestRig.h"
 #include "SavedFileWaysIn.h"
 
 #include "base/Clock.h"
 #include "base/FileManager.h"
+#include "link/JsonInterpreter.h"
 #include "plugin/SavedConfigurationFile.h"
 
 #include <QJsonDocument>
@@ -333,6 +335,136 @@ private slots:
         }
         const QVariantMap written = QJsonDocument::fromJson(rig->unit.file(0, "meta.txt")).object().toVariantMap();
         QCOMPARE(storedItem(written, moduleId, item), fallback);
+    }
+
+    // Every item a module switches on or off, on every module type, stored as the opposite of what a new module holds:
+    // read from a unit's document and loaded from a saved file, each comes back as stored, without a word. A flag
+    // taken for a number would keep its default, and the next "Save to unit" would write that back.
+    void everyFlagComesBackAsStored_data()
+    {
+        QTest::addColumn<Way>("way");
+        QTest::addColumn<int>("type");
+        const QVector<QPair<Way, const char*>> ways { { Way::Tcp, "tcp" }, { Way::Load, "load" } };
+        // Every type the program has a model of; the control unit, the power module and the control module stand in
+        // every unit beside the type of the row.
+        QVector<int> types;
+        for (int type = 0; type < 256; ++type) {
+            if (StandardModuleModel::hasModel(type) && type != Type::MM && type != Type::PM) {
+                types << type;
+            }
+        }
+        for (const auto& way : ways) {
+            for (int type : types) {
+                QTest::addRow("%s: %s", way.second, qPrintable(StandardModuleModel::moduleTypeKey(type)))
+                    << way.first << type;
+            }
+        }
+    }
+
+    void everyFlagComesBackAsStored()
+    {
+        QFETCH(Way, way);
+        QFETCH(int, type);
+        rig = std::make_unique<Rig>();
+        const QVector<int> types = type == Type::CM ? QVector<int> { Type::MM, Type::PM, Type::CM }
+                                                    : QVector<int> { Type::MM, Type::PM, Type::CM, type };
+        rig->simulateUnits({ { 0, types } });
+        // The flags as a new module of each type holds them, by module id: the control unit 66, the power module 65,
+        // the control module 0 and the module of the row 1.
+        QMap<int, QVariantMap> flipped;
+        QStringList expected;
+        const QMetaEnum itemKeys = QMetaEnum::fromType<StandardModuleModel::ConfigItems>();
+        for (int i = 0; i < types.size(); ++i) {
+            const int moduleId = types.at(i) == Type::MM ? controlUnitId
+                : types.at(i) == Type::PM                ? powerModuleId
+                                                         : i - 2;
+            const auto fresh
+                = StandardModuleModel::createModule(static_cast<Type>(types.at(i)), QString(), char(moduleId), 0, 0);
+            for (const auto& values : { fresh->getCommonValues(), fresh->getSpecificValues() }) {
+                for (auto it = values.cbegin(); it != values.cend(); ++it) {
+                    if (it.value().userType() == QMetaType::Bool) {
+                        flipped[moduleId].insert(QString::number(int(it.key())), !it.value().toBool());
+                        expected << QStringLiteral("%1 %2 %3")
+                                        .arg(StandardModuleModel::moduleTypeKey(types.at(i)))
+                                        .arg(itemKeys.valueToKey(it.key()))
+                                        .arg(int(!it.value().toBool()));
+                    }
+                }
+            }
+        }
+        QVERIFY(!expected.isEmpty());
+        const auto editedUnit = [&flipped](QVariantMap unit) {
+            for (auto it = flipped.cbegin(); it != flipped.cend(); ++it) {
+                int number = 0;
+                unit = edited(unit, it.key(), it.value(), number);
+            }
+            return unit;
+        };
+        if (way == Way::Tcp) {
+            // A read takes the control module's service switch from the unit's own parameters (its service date),
+            // which know it better than a document written earlier: the unit holds it switched on too.
+            QJsonObject parameters = QJsonDocument::fromJson(rig->unit.file(0, "sc.jsn")).object();
+            parameters.insert("srvtime", JsonInterpreter::packDateTime(QDateTime(QDate(2027, 5, 20), QTime(0, 0))));
+            rig->unit.setFile(0, "sc.jsn", QJsonDocument(parameters).toJson(QJsonDocument::Compact));
+            const QVariantMap document = QJsonDocument::fromJson(rig->unit.file(0, "meta.txt")).object().toVariantMap();
+            rig->unit.setFile(0, "meta.txt", QJsonDocument(QJsonObject::fromVariantMap(editedUnit(document))).toJson());
+        }
+        QVERIFY(rig->findUnit());
+        Configurator* plugin = rig->configurator.get();
+        QSignalSpy status(plugin, &Configurator::updateControlUnitStatus);
+        {
+            QMutexLocker lock(&warningsLock);
+            warnings.clear();
+        }
+        QVERIFY(rig->load());
+        QCOMPARE(plugin->getDevice()->refusedDocuments().value(0), QString());
+        if (way == Way::Load) {
+            const QString saved = dir.filePath("flags.Q7");
+            QFile::remove(saved);
+            QVERIFY(plugin->saveConfigurationToFile(urlOf(saved), false, false));
+            QVariantMap file = FileManager::readSavedMap(urlOf(saved));
+            QVERIFY(!file.isEmpty());
+            file.insert(SavedConfigurationFile::unitKey(0), editedUnit(SavedConfigurationFile::unitMap(file, 0)));
+            QByteArray bytes;
+            {
+                QDataStream stream(&bytes, QIODevice::WriteOnly);
+                stream << file;
+            }
+            const QString crafted = dir.filePath("flags-crafted.Q7");
+            QFile out(crafted);
+            QVERIFY(out.open(QIODevice::WriteOnly));
+            QCOMPARE(out.write(bytes), qint64(bytes.size()));
+            out.close();
+            status.clear();
+            {
+                QMutexLocker lock(&warningsLock);
+                warnings.clear();
+            }
+            plugin->uiEventHappened(TvEvents::USER_PRESSED_LOAD_CONFIGURATION_FROM_FILE, urlOf(crafted));
+            QVERIFY(waitForLoaded(status));
+        }
+
+        QStringList held;
+        for (auto it = flipped.cbegin(); it != flipped.cend(); ++it) {
+            const auto module = ModuleManager::instance()->getModule(0, char(it.key()));
+            QVERIFY(module);
+            for (auto item = it.value().cbegin(); item != it.value().cend(); ++item) {
+                const QVariant value
+                    = module->getConfigItem(static_cast<StandardModuleModel::ConfigItems>(item.key().toInt()));
+                held << QStringLiteral("%1 %2 %3")
+                            .arg(StandardModuleModel::moduleTypeKey(module->getType()))
+                            .arg(itemKeys.valueToKey(item.key().toInt()))
+                            .arg(value.userType() == QMetaType::Bool ? QString::number(int(value.toBool()))
+                                                                     : value.typeName() + (' ' + value.toString()));
+            }
+        }
+        expected.sort();
+        held.sort();
+        QCOMPARE(held, expected);
+        const QStringList logged = recordedWarnings();
+        QVERIFY2(std::none_of(logged.cbegin(), logged.cend(),
+                     [](const QString& message) { return message.startsWith("Stored configuration item"); }),
+            qPrintable(logged.join('\n')));
     }
 
     // The firmware date a module reports is held as the date it is, not a text; a read keeps it, and so does a file

@@ -416,6 +416,82 @@ private slots:
         }
     }
 
+    // What a read keeps of a document for the check: of each entry the values the check reads, and of the keys every
+    // entry must hold only that it holds them. A document holds tens of thousands of group members; each is kept as
+    // the two ids that name its module, never as the nine values it is written with. A module entry is kept whole
+    // (its items are checked), a group by its kind and name with its lists, a rule by its command and months, a data
+    // point by its unit, module, protocol (under either name) and identifier with its address lists.
+    void checkedPartKeepsWhatTheCheckReads_data()
+    {
+        QTest::addColumn<QByteArray>("lists");
+        // The keys to the entry: a top-level list, the entry's index, then inner list and index.
+        QTest::addColumn<QStringList>("path");
+        QTest::addColumn<QStringList>("kept");
+
+        const QByteArray group = R"("eventGroupModels":[{"type":2,"name":"V","prio":4,"oDel":0,"cDel":5,)"
+                                 R"("sensors":[)"
+            + sensor + R"(],"actuators":[)" + actuator + R"(],"actors":[)" + actuator
+            + R"(],"rules":[{"command":1,"months":4095,"days":127,"hour":8,"minute":30}]}])";
+        const QStringList member { "cId", "mId" };
+        QTest::newRow("module") << QByteArray(
+            R"("moduleModels":[{"cId":2,"id":0,"type":1,"name":"DM","comVal":{"0":"DM"},"specVal":{"55":10}}])")
+                                << QStringList { "moduleModels", "0" }
+                                << QStringList { "cId", "id", "type", "name", "comVal", "specVal" };
+        QTest::newRow("group") << group << QStringList { "eventGroupModels", "0" }
+                               << QStringList { "type", "name", "sensors", "actuators", "actors", "rules" };
+        QTest::newRow("sensor") << group << QStringList { "eventGroupModels", "0", "sensors", "0" } << member;
+        QTest::newRow("actuator") << group << QStringList { "eventGroupModels", "0", "actuators", "0" } << member;
+        QTest::newRow("actuator of an older document")
+            << group << QStringList { "eventGroupModels", "0", "actors", "0" } << member;
+        QTest::newRow("rule") << group << QStringList { "eventGroupModels", "0", "rules", "0" }
+                              << QStringList { "command", "months" };
+        QTest::newRow("data point") << QByteArray(
+            R"("dataPointModels":[{"cId":2,"mId":0,"protocol":1,"uiId":7,"name":"d","desc":"",)"
+            R"("mode":0,"isShev":true,"vMode":0,"adr":[1,2],"oadr":[3]}])")
+                                    << QStringList { "dataPointModels", "0" }
+                                    << QStringList { "cId", "mId", "protocol", "uiId", "adr", "oadr" };
+        QTest::newRow("data point of an older document")
+            << QByteArray(R"("dataPointModels":[{"cId":2,"mId":0,"group":1,"uiId":7,"name":"d","adr":[1]}])")
+            << QStringList { "dataPointModels", "0" } << QStringList { "cId", "mId", "group", "uiId", "adr" };
+    }
+
+    void checkedPartKeepsWhatTheCheckReads()
+    {
+        QFETCH(QByteArray, lists);
+        QFETCH(QStringList, path);
+        QFETCH(QStringList, kept);
+        const QJsonObject document = QJsonDocument::fromJson(R"({"cId":2,)" + lists + "}").object();
+        QVERIFY(!document.isEmpty());
+        QVariant stored = document.toVariantMap();
+        QVariant part = UnitConfigurationCheck::checkedPart(document);
+        for (int i = 0; i < path.size(); i += 2) {
+            stored = stored.toMap().value(path.at(i)).toList().value(path.at(i + 1).toInt());
+            part = part.toMap().value(path.at(i)).toList().value(path.at(i + 1).toInt());
+        }
+        const QVariantMap entry = stored.toMap();
+        const QVariantMap carried = part.toMap();
+        QVERIFY(!entry.isEmpty());
+        QStringList keys;
+        for (const QString& key : carried.keys()) {
+            if (entry.contains(key)) {
+                keys << key;
+            }
+        }
+        keys.sort();
+        kept.sort();
+        QCOMPARE(keys, kept);
+        for (const QString& key : kept) {
+            if (entry.value(key).userType() != QMetaType::QVariantList) {
+                QCOMPARE(carried.value(key), entry.value(key));
+            }
+        }
+        // Judged the same as the whole document.
+        UnitConfigurationCheck::Place place;
+        place.canId = 2;
+        QCOMPARE(UnitConfigurationCheck::problem(UnitConfigurationCheck::checkedPart(document), place),
+            UnitConfigurationCheck::problem(document.toVariantMap(), place));
+    }
+
 private:
     // A member as the program writes it: a sensor of a unit's control module in a SHEV group, an actuator of its
     // drive module in a vent group.

@@ -151,17 +151,12 @@ Rectangle {
         NumberAnimation { duration: sizes.half; easing.type: Easing.InOutQuad }
     }
 
-    PropertySpy { id: spy }
-
-    Timer {
-        id: loadTimer
-        interval: 10
-        onTriggered: {
-            if (plugin) {
-                plugin.groupsLoaded()
-            }
-        }
+    PropertySpy {
+        id: spy
+        // The open button covered the window until the row has its group's values.
+        onSpied: pelto.showSplash(false)
     }
+
     Timer {
         id: toggleTimer
         interval: 10
@@ -171,9 +166,9 @@ Rectangle {
     onIsBoxOpenChanged: {
         writeRole("isOpen", isBoxOpen)
         if (isBoxOpen) {
+            // The spy sends the row its group's values once it has connected them.
             spy.spy(eventGroup, uiId, Controller.EventGroupModelType)
             spying = true
-            loadTimer.start()
         } else if (spying) {
             spying = false
             spy.stopSpy(eventGroup, uiId, Controller.EventGroupModelType)
