@@ -315,6 +315,9 @@ public slots:
     void onReceivedAllLiveData(QHash<char, QVariantMap> liveDatas, char canId, bool isLastOne);
     void resetManagerInstances();
     bool moveHeldUnit(char canId, char canIdsCount);
+    bool holdImportedInstallation(char canId, char canIdsCount);
+    void placeConnectedUnitAtItsAddress();
+    void loadFileInstallation(const QList<int>& ids);
     void getAllLiveDataForPdfReport();
     void onRestoreBackupFinished();
     void onFormatFinished();
@@ -429,6 +432,8 @@ private:
     // The connected unit holds the configuration the commissioning tool imported onto it from a file: a later save
     // of its CAN addresses keeps that configuration instead of writing the defaults.
     bool holdsImportedConfiguration = false;
+    // The unit of loadedFileMap that the commissioning tool's last import put onto the connected unit; -1 for none.
+    int importedFileUnit = -1;
     bool isFirmwareUpToDate = false;
     QVariantMap loadedFileMap;
     QMap<char, QString> unreadGroups;

@@ -93,6 +93,7 @@ void Configurator::startVksReport()
     if (endReportWithoutUnits()) {
         return;
     }
+    placeConnectedUnitAtItsAddress();
     modules->stopLiveData();
     printManager = new PrintManager(path, metaDataModel, true);
     printManager->setParent(this);
