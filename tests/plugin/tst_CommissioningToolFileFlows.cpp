@@ -482,8 +482,11 @@ private slots:
     void installationWithSpanningGroups_data()
     {
         QTest::addColumn<int>("count");
-        QTest::newRow("two units") << 2;
-        QTest::newRow("three units") << 3;
+        // Whether the technician goes back from the saving page after the last unit and saves it once more.
+        QTest::addColumn<bool>("againAfterBack");
+        QTest::newRow("two units") << 2 << false;
+        QTest::newRow("three units") << 3 << false;
+        QTest::newRow("two units, the last saved again after Back") << 2 << true;
     }
 
     // Configuring each unit of an installation from a file the program saved of it, whose groups span the units: each
@@ -494,6 +497,7 @@ private slots:
     void installationWithSpanningGroups()
     {
         QFETCH(int, count);
+        QFETCH(bool, againAfterBack);
         QTemporaryDir dir;
         SpanningInstallation made;
         makeSpanningInstallation(count, dir.path(), made);
@@ -519,22 +523,33 @@ private slots:
                     configuration->property("stepsDone").toBool() || configuration->property("hasFailed").toBool(),
                     qPrintable(QStringLiteral("unit %1").arg(unit)), flowTimeoutMs);
                 QVERIFY2(!configuration->property("hasFailed").toBool(), qPrintable(t.plugin->transcript().join('\n')));
-                saveWithThePassword(t, unit == count);
-                if (QTest::currentTestFailed()) {
-                    return;
-                }
-                QCOMPARE(t.base.unit.ownCanId(), unit);
-                const QMap<QString, QByteArray>& expected = made.written.value(unit);
-                for (const QString& name : unitFiles) {
-                    const QByteArray held = t.base.unit.file(unit, name);
-                    if (name == QLatin1String("meta.txt")) {
-                        QCOMPARE(documentGroups(held), documentGroups(expected.value(name)));
-                    } else {
-                        QVERIFY2(held == expected.value(name),
-                            qPrintable(
-                                QStringLiteral("unit %1 %2:\n%3\n-- the full configurator writes:\n%4")
-                                    .arg(unit)
-                                    .arg(name, QString::fromUtf8(held), QString::fromUtf8(expected.value(name)))));
+                const int saves = unit == count && againAfterBack ? 2 : 1;
+                for (int save = 1; save <= saves; ++save) {
+                    if (save == 2) {
+                        // The program the unit holds is replaced, so that only the second save can bring it back.
+                        t.base.unit.setFile(unit, QStringLiteral("main.c"), "/* replaced */");
+                        QVERIFY(t.click("savingBackButton", "savingPage"));
+                        QCOMPARE(t.current(), configuration);
+                        QTRY_VERIFY_WITH_TIMEOUT(configuration->property("stepsDone").toBool(), flowTimeoutMs);
+                    }
+                    saveWithThePassword(t, unit == count);
+                    if (QTest::currentTestFailed()) {
+                        return;
+                    }
+                    QCOMPARE(t.base.unit.ownCanId(), unit);
+                    const QMap<QString, QByteArray>& expected = made.written.value(unit);
+                    for (const QString& name : unitFiles) {
+                        const QByteArray held = t.base.unit.file(unit, name);
+                        if (name == QLatin1String("meta.txt")) {
+                            QCOMPARE(documentGroups(held), documentGroups(expected.value(name)));
+                        } else {
+                            QVERIFY2(held == expected.value(name),
+                                qPrintable(
+                                    QStringLiteral("unit %1 save %2 %3:\n%4\n-- the full configurator writes:\n%5")
+                                        .arg(unit)
+                                        .arg(save)
+                                        .arg(name, QString::fromUtf8(held), QString::fromUtf8(expected.value(name)))));
+                        }
                     }
                 }
                 // The unit as plugged in, with the files the flow left on it, for the read of the installation.
