@@ -316,7 +316,7 @@ public slots:
     void resetManagerInstances();
     bool moveHeldUnit(char canId, char canIdsCount);
     bool holdImportedInstallation(char canId, char canIdsCount);
-    void placeConnectedUnitAtItsAddress();
+    char placeConnectedUnitAtItsAddress();
     void loadFileInstallation(const QList<int>& ids);
     void getAllLiveDataForPdfReport();
     void onRestoreBackupFinished();
@@ -458,6 +458,8 @@ private:
     bool reportAwaitsCoverTexts = false;
     // The report waits for the units' live values: a unit lost meanwhile ends the walk without them, and the report.
     bool reportAwaitsLiveData = false;
+    // The CAN id whose configurations the report being drawn covers; 31 for all the registries hold.
+    char reportedCanId = 31;
     // The views' vent-group list, made on the first read of the property and kept as this controller's child.
     mutable QPointer<VentProxyModel> ventProxy;
     QList<QSharedPointer<StandardModuleModel>> firmwareUpdateQueue;

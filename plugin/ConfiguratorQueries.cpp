@@ -389,8 +389,9 @@ bool Configurator::holdImportedInstallation(char canId, char canIdsCount)
     const QList<StandardModuleModel::ConfigItems> ownItems { StandardModuleModel::PM_PME_COUNT,
         StandardModuleModel::PM_BATTERY_TYPE };
     QVariantList ownValues;
+    // The unit as read, or as an earlier hold of this import put it at its address.
     const QList<char> read = modules->getAllModules().keys();
-    if (const auto powerModule = read.size() == 1 ? modules->getModule(read.first(), 65) : nullptr) {
+    if (const auto powerModule = modules->getModule(read.size() == 1 ? read.first() : canId, 65)) {
         for (StandardModuleModel::ConfigItems item : ownItems) {
             ownValues << powerModule->getConfigItem(item);
         }
@@ -417,19 +418,28 @@ bool Configurator::holdImportedInstallation(char canId, char canIdsCount)
     return modules->getAllModules().contains(canId);
 }
 
-void Configurator::placeConnectedUnitAtItsAddress()
+char Configurator::placeConnectedUnitAtItsAddress()
 {
     // The commissioning tool reads the unit plugged in alone, as CAN id 0. What documents it names it by the address
-    // its parameters give it in its installation, as the unit is known there and as the file loads back.
+    // its parameters give it in its installation, as the unit is known there and as the file loads back. A unit
+    // configured from a file is documented within the file's installation, as it was written: its groups keep their
+    // members on the other units, and the file taken away restores it whole. Gives the CAN id whose configurations
+    // stand for the unit, 31 when that is all the registries hold.
     if (!isVks || !device) {
-        return;
+        return 31;
     }
     const QVariantMap parameters = device->getCmParameters(0);
     const int address = parameters.value(QStringLiteral("canadr")).toInt();
     const int count = parameters.value(QStringLiteral("canmcnt")).toInt();
-    if (count >= 2 && address >= 1 && address <= count) {
-        moveHeldUnit(static_cast<char>(address), static_cast<char>(count));
+    if (count < 2 || address < 1 || address > count) {
+        return 31;
     }
+    const char canId = static_cast<char>(address);
+    if (holdsImportedConfiguration && holdImportedInstallation(canId, static_cast<char>(count))) {
+        return canId;
+    }
+    moveHeldUnit(canId, static_cast<char>(count));
+    return 31;
 }
 
 // ---- the views' units and groups -------------------------------------------------------------------------------

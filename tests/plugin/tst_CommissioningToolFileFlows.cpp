@@ -572,24 +572,43 @@ private slots:
             call(t.central, "fileDialogAccepted", { QUrl::fromLocalFile(site + ".pdf").toString() });
             QVERIFY2(t.rig->warnings().isEmpty(), qPrintable(t.rig->warnings().join('\n')));
         }
-        // The report heads the unit with its address; the file records it there, as the last of count units.
+        // The report heads the unit with its address; the file records it there, as the last of count units, within
+        // the file's installation: its groups keep their members on the other units.
         const QString report = pdfText(site + ".pdf");
-        // The unit's name (its default one, as the file holds it) and its address, on every page and member list.
         QStringList headings;
         const QRegularExpression heading(QStringLiteral("#ControlUnit \\((-?\\d+)\\)"));
         for (auto match = heading.globalMatch(report); match.hasNext();) {
             headings << match.next().captured(1);
         }
         headings.removeDuplicates();
-        QCOMPARE(headings, QStringList { QString::number(count) });
+        headings.sort();
+        // The unit, and the units of its groups' members, the file's part for it says.
+        const QVariantMap file = FileManager::readSavedMap(QUrl::fromLocalFile(made.file).toString());
+        const QVariantMap filePart = file.value(QStringLiteral("config%1").arg(count)).toMap();
+        QStringList memberUnits { QString::number(count) };
+        for (const QVariant& group : filePart.value(QStringLiteral("eventGroupModels")).toList()) {
+            for (const QString& list : { QStringLiteral("sensors"), QStringLiteral("actuators") }) {
+                for (const QVariant& member : group.toMap().value(list).toList()) {
+                    memberUnits << QString::number(member.toMap().value(QStringLiteral("cId")).toInt());
+                }
+            }
+        }
+        memberUnits.removeDuplicates();
+        memberUnits.sort();
+        QCOMPARE(headings, memberUnits);
         const QString documented = QUrl::fromLocalFile(site + ".Q7").toString();
         const QVariantMap taken = FileManager::readSavedMap(documented);
         QCOMPARE(taken.value(QStringLiteral("indicatorCanIdsCount")).toInt(), count);
-        QCOMPARE(SavedConfigurationFile::unitIds(taken), QList<int> { count });
         const QVariantMap unitEntry = taken.value(QStringLiteral("config%1").arg(count)).toMap();
         QCOMPARE(unitEntry.value(QStringLiteral("cId")).toInt(), count);
         QCOMPARE(unitEntry.value(QStringLiteral("cCnt")).toInt(), count);
         QVERIFY(SavedConfigurationFile::check(taken).isEmpty());
+        // The file records the unit's groups as the file's part for it has them, members on the other units included.
+        const auto groupsOf = [count](const QVariantMap& map) {
+            return documentGroups(
+                QJsonDocument::fromVariant(map.value(QStringLiteral("config%1").arg(count))).toJson());
+        };
+        QCOMPARE(groupsOf(taken), groupsOf(file));
 
         // Read by the full configurator, the units are the file's installation.
         const QStringList read = readByTheFullConfigurator(configured);
@@ -601,8 +620,10 @@ private slots:
             QSignalSpy status(plugin, &Configurator::updateControlUnitStatus);
             plugin->loadConfigurationFromFile(documented, true);
             QVERIFY(waitForLoaded(status));
-            QCOMPARE(ModuleManager::instance()->getAllModules().keys(), QList<char> { char(count) });
+            QVERIFY(ModuleManager::instance()->getAllModules().contains(char(count)));
             QCOMPARE(int(plugin->getCanIdsCount()), count);
+            // Loaded back, it holds the unit's groups with every member, those on the other units included.
+            QCOMPARE(GeneratedInstallation::canonical(), made.loaded);
         }
     }
 };
