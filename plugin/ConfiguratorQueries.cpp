@@ -380,9 +380,10 @@ bool Configurator::holdImportedInstallation(char canId, char canIdsCount)
     // not read. What it is written with is the file's part for it in the file's installation instead, where those
     // members stand on their units; used by every write of the unit after its import (its CAN-address save and its
     // final save), and it lasts until the unit is read again after the write's restart.
+    // A read of the unit that failed left it unknown: the file does not stand in for it.
     ModuleManager* modules = ModuleManager::instance();
     const QList<int> fileUnits = SavedConfigurationFile::unitIds(loadedFileMap);
-    if (!modules || !fileUnits.contains(importedFileUnit)) {
+    if (!modules || modules->getAllModules().isEmpty() || !fileUnits.contains(importedFileUnit)) {
         return false;
     }
     // What the tool set on the unit it read stays: its power module's settings.

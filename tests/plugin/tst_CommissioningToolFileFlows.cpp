@@ -161,10 +161,9 @@ private slots:
     // Configuring a new unit with a file: the file's configuration (here the unit's own with a name and a group of
     // its own) is imported onto the unit, the unit's settings are saved, and the flow reaches its documentation; the
     // file's configuration should still be on the unit then.
-    void configureFromFile()
+    // The unit's own document with a name and a group of its own, saved as a file of the unit.
+    static void writeNamedFileOfTheUnit(FlowRig& t, const QString& savedFile)
     {
-        FlowRig t(QStringLiteral("single-unit.json"));
-        QVERIFY(t.central);
         QVariantMap document = Configuration::parseDocument(t.base.unit.file(0, QStringLiteral("meta.txt")));
         QVariantList modules = document.value(QStringLiteral("moduleModels")).toList();
         QVariantMap unitModule = modules.value(0).toMap();
@@ -179,9 +178,19 @@ private slots:
         group.insert(QStringLiteral("name"), QStringLiteral("Smoke from file"));
         groups[0] = group;
         document.insert(QStringLiteral("eventGroupModels"), groups);
+        QVERIFY(writeSavedFile(savedFile, document));
+    }
+
+    void configureFromFile()
+    {
+        FlowRig t(QStringLiteral("single-unit.json"));
+        QVERIFY(t.central);
         QTemporaryDir dir;
         const QString savedFile = dir.filePath(QStringLiteral("site.Q7"));
-        QVERIFY(writeSavedFile(savedFile, document));
+        writeNamedFileOfTheUnit(t, savedFile);
+        if (QTest::currentTestFailed()) {
+            return;
+        }
         const QString file = QUrl::fromLocalFile(savedFile).toString();
         const auto unitHoldsTheFile = [&t] {
             const QByteArray stored = t.base.unit.file(0, QStringLiteral("meta.txt"));
@@ -264,7 +273,63 @@ private slots:
         QVERIFY2(takenDocument.contains("Plant Room") && takenDocument.contains("Smoke from file"),
             takenDocument.constData());
         QVERIFY2(!texts(messages).contains(busy), qPrintable(texts(messages).join('\n')));
+
+        // The same unit, still plugged in, configured again without a file: it is written with the defaults, and
+        // nothing of the file imported before reaches it or its documentation.
+        QVERIFY(t.click("configureStandardButton", "landingPage"));
+        t.find("canCountBox", "generalInfoPage")->setProperty("value", 1);
+        QVERIFY(t.click("generalNextButton", "generalInfoPage"));
+        QTRY_VERIFY_WITH_TIMEOUT(
+            configuration->property("stepsDone").toBool() || configuration->property("hasFailed").toBool(),
+            flowTimeoutMs);
+        QVERIFY2(!configuration->property("hasFailed").toBool(), qPrintable(t.plugin->transcript().join('\n')));
+        saveWithThePassword(t, true);
+        if (QTest::currentTestFailed()) {
+            return;
+        }
+        QVERIFY2(!unitHoldsTheFile(), t.base.unit.file(0, QStringLiteral("meta.txt")).constData());
+        QVERIFY(t.click("documentButton", "savingPage"));
+        takeResults(t, site);
+        QVERIFY(!pdfText(site + ".pdf").contains(QStringLiteral("Smoke from file")));
         QVERIFY2(t.rig->warnings().isEmpty(), qPrintable(t.rig->warnings().join('\n')));
+    }
+
+    // A unit imported from a file whose read then failed is unknown: neither its CAN-address save nor its
+    // documentation file takes the file's configuration for it.
+    void noHeldImportAfterAFailedRead()
+    {
+        FlowRig t(QStringLiteral("single-unit.json"));
+        QVERIFY(t.central);
+        QTemporaryDir dir;
+        const QString savedFile = dir.filePath(QStringLiteral("site.Q7"));
+        writeNamedFileOfTheUnit(t, savedFile);
+        if (QTest::currentTestFailed()) {
+            return;
+        }
+        QVERIFY(t.click("configureWithFileButton", "landingPage"));
+        t.find("canCountBox", "generalInfoPage")->setProperty("value", 1);
+        t.central->setProperty("fileDialogMode", "loading");
+        call(t.central, "fileDialogAccepted", { QUrl::fromLocalFile(savedFile).toString() });
+        QQuickItem* configuration = t.page("configurationPage");
+        QTRY_VERIFY_WITH_TIMEOUT(
+            configuration->property("stepsDone").toBool() || configuration->property("hasFailed").toBool(),
+            flowTimeoutMs);
+        QVERIFY2(!configuration->property("hasFailed").toBool(), qPrintable(t.plugin->transcript().join('\n')));
+        QTRY_VERIFY_WITH_TIMEOUT(!t.plugin->getDevice()->isBusy(), flowTimeoutMs);
+        // What a failed read of the unit leaves: no unit.
+        t.plugin->resetManagerInstances();
+        const QString documented
+            = QUrl::fromLocalFile(Configurator::temporaryFilePath(QStringLiteral("Report.Q7"))).toString();
+        t.plugin->uiEventHappened(E::USER_PRESSED_VKS_SAVE_KONFIG_TO_FILE, QVariant());
+        QVERIFY(!FileManager::readSavedMap(documented).contains(QStringLiteral("config0")));
+        QVERIFY(ModuleManager::instance()->getAllModules().isEmpty());
+        // The unit the file was imported onto is then written nothing of the file again.
+        t.base.unit.setFile(0, QStringLiteral("meta.txt"), "{}");
+        QSignalSpy status(t.plugin, &Configurator::updateControlUnitStatus);
+        t.plugin->uiEventHappened(E::USER_PRESSED_VKS_SAVE, QVariant(0));
+        QTRY_VERIFY_WITH_TIMEOUT(!t.plugin->getDevice()->isBusy(), flowTimeoutMs);
+        QVERIFY2(!t.base.unit.file(0, QStringLiteral("meta.txt")).contains("Smoke from file"),
+            t.base.unit.file(0, QStringLiteral("meta.txt")).constData());
     }
 
     void everyUnitFromFile_data()
