@@ -328,6 +328,9 @@ public slots:
     void onReceivedAllLiveData(QHash<char, QVariantMap> liveDatas, char canId, bool isLastOne);
     void resetManagerInstances();
     bool moveHeldUnit(char canId, char canIdsCount);
+    bool holdImportedInstallation(char canId, char canIdsCount);
+    char placeConnectedUnitAtItsAddress();
+    void loadFileInstallation(const QList<int>& ids);
     void getAllLiveDataForPdfReport();
     void onRestoreBackupFinished();
     void onFormatFinished();
@@ -451,6 +454,8 @@ private:
     // The connected unit holds the configuration the commissioning tool imported onto it from a file: a later save
     // of its CAN addresses keeps that configuration instead of writing the defaults.
     bool holdsImportedConfiguration = false;
+    // The unit of loadedFileMap that the commissioning tool's last import put onto the connected unit; -1 for none.
+    int importedFileUnit = -1;
     bool isFirmwareUpToDate = false;
     QVariantMap loadedFileMap;
     QMap<char, QString> unreadGroups;
@@ -475,6 +480,8 @@ private:
     bool reportAwaitsCoverTexts = false;
     // The report waits for the units' live values: a unit lost meanwhile ends the walk without them, and the report.
     bool reportAwaitsLiveData = false;
+    // The CAN id whose configurations the report being drawn covers; 31 for all the registries hold.
+    char reportedCanId = 31;
     // The views' vent-group list, made on the first read of the property and kept as this controller's child.
     mutable QPointer<VentProxyModel> ventProxy;
     QList<QSharedPointer<StandardModuleModel>> firmwareUpdateQueue;

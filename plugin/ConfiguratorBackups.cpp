@@ -166,7 +166,7 @@ void Configurator::startRestore(int canId, bool allUnits)
     device->getModuleParameter(device->takeNextRestoreCanId());
 }
 
-void Configurator::startRestoreBackupAll()
+void Configurator::loadFileInstallation(const QList<int>& ids)
 {
     if (ModuleManager* modules = ModuleManager::instance()) {
         modules->clear();
@@ -177,17 +177,33 @@ void Configurator::startRestoreBackupAll()
     if (EventGroupManager* groups = EventGroupManager::instance()) {
         groups->clear();
     }
+    for (int id : ids) {
+        loadConfigurationFromMap(SavedConfigurationFile::unitMap(loadedFileMap, id));
+    }
+    // The groups once every unit's modules are there: a group's members on another unit of the file stay members.
+    QList<QSharedPointer<EventGroupModel>> groups;
+    for (int id : ids) {
+        Configuration::deserializeEventGroups(SavedConfigurationFile::unitMap(loadedFileMap, id), groups);
+    }
+    EventGroupManager::sortByPriority(groups);
+    if (EventGroupManager* manager = EventGroupManager::instance()) {
+        manager->addEventGroups(groups);
+    }
+}
+
+void Configurator::startRestoreBackupAll()
+{
     emit newStatusMessage(text("#StartRestoreBackup"));
     const bool singleUnit = operationCanId < 31;
     device->setIsRestoringSingleUnit(singleUnit);
     const int count = SavedConfigurationFile::canIdsCount(loadedFileMap);
-    // The units the file was checked to hold when it was read; the count is the installation's last address.
+    // The units the file was checked to hold when it was read; the count is the installation's last address. The
+    // file's groups replace those the units held, read or not.
     const QList<int> ids = SavedConfigurationFile::unitIds(loadedFileMap);
-    for (int id : ids) {
-        loadConfigurationFromMap(SavedConfigurationFile::unitMap(loadedFileMap, id));
-    }
+    loadFileInstallation(ids);
     // The file's unit that goes onto the unit to restore, by the rule the module types shown for it follow.
     const int restoredUnit = singleUnit ? SavedConfigurationFile::unitFor(loadedFileMap, operationCanId) : 31;
+    importedFileUnit = singleUnit ? restoredUnit : -1;
     const auto refuse = [this](const QString& reason) {
         // Nothing was written: the restore ends failed with its reason, never as saved or loaded.
         endFailedRestore();
@@ -214,16 +230,7 @@ void Configurator::startRestoreBackupAll()
         refuse(text("#RestoreBackupCompositionDiffers"));
         return;
     }
-    // The file's groups replace those the units held, read or not.
     unreadGroups.clear();
-    QList<QSharedPointer<EventGroupModel>> groups;
-    for (int id : ids) {
-        Configuration::deserializeEventGroups(SavedConfigurationFile::unitMap(loadedFileMap, id), groups);
-    }
-    EventGroupManager::sortByPriority(groups);
-    if (EventGroupManager* manager = EventGroupManager::instance()) {
-        manager->addEventGroups(groups);
-    }
     const QVector<QSharedPointer<Configuration>> configurations
         = getCurrentConfigurations(static_cast<char>(restoredUnit));
     if (configurations.isEmpty()) {

@@ -384,6 +384,7 @@ void Configurator::saveCommissioningFile(bool confirmed)
             TvEvents::USER_PRESSED_VKS_SAVE_KONFIG_TO_FILE, QVariantList {}, confirmed)) {
         return;
     }
+    placeConnectedUnitAtItsAddress();
     if (saveConfigurationToFile(automaticSaveUrl(), false, true)) {
         announceSavedWithoutUnreadGroups();
     }

@@ -29,6 +29,7 @@
 #include "model/eventgroups/Vent.h"
 #include "model/eventgroups/Weather.h"
 #include "model/modules/SensorActuatorCommon.h"
+#include "plugin/SavedConfigurationFile.h"
 
 // ---- queries for QML -------------------------------------------------------------------------------------------
 
@@ -340,7 +341,7 @@ void Configurator::changeCanId()
     }
     const char canId = static_cast<char>(operationCanId);
     const char count = static_cast<char>(operationCanIdsCount);
-    if (holdsImportedConfiguration && moveHeldUnit(canId, count)) {
+    if (holdsImportedConfiguration && (holdImportedInstallation(canId, count) || moveHeldUnit(canId, count))) {
         // The configuration imported from a file is what the unit should keep: only its addresses change.
         device->saveConfiguration(getCurrentConfigurations(canId), count);
         return;
@@ -383,6 +384,75 @@ bool Configurator::moveHeldUnit(char canId, char canIdsCount)
     controller->getModel()->setConfigItem(StandardModuleModel::MM_CAN_ADDRESS, int(canId), false);
     modules->setCanIdsCount(canIdsCount);
     return true;
+}
+
+bool Configurator::holdImportedInstallation(char canId, char canIdsCount)
+{
+    // The unit was read back alone, and its groups lost their members on the installation's other units, which were
+    // not read. What it is written with is the file's part for it in the file's installation instead, where those
+    // members stand on their units; used by every write of the unit after its import (its CAN-address save and its
+    // final save), and it lasts until the unit is read again after the write's restart.
+    // A read of the unit that failed left it unknown: the file does not stand in for it.
+    ModuleManager* modules = ModuleManager::instance();
+    const QList<int> fileUnits = SavedConfigurationFile::unitIds(loadedFileMap);
+    if (!modules || modules->getAllModules().isEmpty() || !fileUnits.contains(importedFileUnit)) {
+        return false;
+    }
+    // What the tool set on the unit it read stays: its power module's settings.
+    const QList<StandardModuleModel::ConfigItems> ownItems { StandardModuleModel::PM_PME_COUNT,
+        StandardModuleModel::PM_BATTERY_TYPE };
+    QVariantList ownValues;
+    // The unit as read, or as an earlier hold of this import put it at its address.
+    const QList<char> read = modules->getAllModules().keys();
+    if (const auto powerModule = modules->getModule(read.size() == 1 ? read.first() : canId, 65)) {
+        for (StandardModuleModel::ConfigItems item : ownItems) {
+            ownValues << powerModule->getConfigItem(item);
+        }
+    }
+    // A unit given another address than the file's unit it was imported from takes that address; a unit of the file
+    // there is left out, its members with it.
+    QList<int> units = fileUnits;
+    if (canId != importedFileUnit) {
+        units.removeAll(static_cast<unsigned char>(canId));
+    }
+    loadFileInstallation(units);
+    const auto controlUnit
+        = modules->getModuleController(static_cast<char>(importedFileUnit), static_cast<char>(StandardModuleModel::MM));
+    if (!controlUnit) {
+        return false;
+    }
+    controlUnit->getModel()->setConfigItem(StandardModuleModel::MM_CAN_ADDRESS, int(canId), false);
+    modules->setCanIdsCount(canIdsCount);
+    if (const auto powerModule = modules->getModule(canId, 65); powerModule && !ownValues.isEmpty()) {
+        for (int i = 0; i < ownItems.size(); ++i) {
+            powerModule->setConfigItem(ownItems.at(i), ownValues.at(i), true);
+        }
+    }
+    return modules->getAllModules().contains(canId);
+}
+
+char Configurator::placeConnectedUnitAtItsAddress()
+{
+    // The commissioning tool reads the unit plugged in alone, as CAN id 0. What documents it names it by the address
+    // its parameters give it in its installation, as the unit is known there and as the file loads back. A unit
+    // configured from a file is documented within the file's installation, as it was written: its groups keep their
+    // members on the other units, and the file taken away restores it whole. Gives the CAN id whose configurations
+    // stand for the unit, 31 when that is all the registries hold.
+    if (!isVks || !device) {
+        return 31;
+    }
+    const QVariantMap parameters = device->getCmParameters(0);
+    const int address = parameters.value(QStringLiteral("canadr")).toInt();
+    const int count = parameters.value(QStringLiteral("canmcnt")).toInt();
+    if (count < 2 || address < 1 || address > count) {
+        return 31;
+    }
+    const char canId = static_cast<char>(address);
+    if (holdsImportedConfiguration && holdImportedInstallation(canId, static_cast<char>(count))) {
+        return canId;
+    }
+    moveHeldUnit(canId, static_cast<char>(count));
+    return 31;
 }
 
 // ---- the views' units and groups -------------------------------------------------------------------------------

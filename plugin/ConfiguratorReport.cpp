@@ -37,6 +37,7 @@ void Configurator::startReport(QString chosenUrl, bool isVirtualDevice)
 {
     const QString fileUrl = FileManager::withExtension(chosenUrl, QStringLiteral("pdf"));
     FileManager::rememberFolder(fileUrl);
+    reportedCanId = 31;
     // Kept with this controller as its child: a report may still be finishing when the next one is asked for.
     printManager = new PrintManager(fileUrl, metaDataModel, false);
     printManager->setParent(this);
@@ -93,15 +94,20 @@ void Configurator::startVksReport()
     if (endReportWithoutUnits()) {
         return;
     }
+    reportedCanId = placeConnectedUnitAtItsAddress();
     modules->stopLiveData();
     printManager = new PrintManager(path, metaDataModel, true);
     printManager->setParent(this);
+    if (reportedCanId != 31) {
+        // The unit is reported within the installation it was configured in, whose other units are not plugged in.
+        printManager->setInstallation(getCurrentConfigurations(31));
+    }
     connect(printManager, &PrintManager::newStatusMessage, this, &Configurator::newStatusMessage, directUnique);
     connect(printManager, &PrintManager::finished, this, &Configurator::onReportFinished, directUnique);
     reportLiveData.clear();
     emit newStatusMessage(QCoreApplication::translate("Configurator", "#GetLiveDatas"));
     reportAwaitsLiveData = true;
-    device->getAllLiveData(getCurrentConfigurations(31));
+    device->getAllLiveData(getCurrentConfigurations(reportedCanId));
 }
 
 bool Configurator::endReportWithoutUnits()
@@ -127,7 +133,7 @@ void Configurator::onReceivedAllLiveData(QHash<char, QVariantMap> liveDatas, cha
         reportAwaitsLiveData = false;
     }
     if (isLastOne && printManager) {
-        printManager->createReport(getCurrentConfigurations(31), reportLiveData);
+        printManager->createReport(getCurrentConfigurations(reportedCanId), reportLiveData);
     }
 }
 

@@ -165,8 +165,15 @@ bool UiEventDispatcher::dispatchViews(int tvEvent, const QVariant& value)
         // its CAN-address step gave it, or the save would write address 0 into its parameters and document and the
         // unit would come back from its restart without the address.
         const int units = count.toInt();
+        const char address = static_cast<char>(c->operationCanId);
+        if (c->isVks && c->holdsImportedConfiguration && c->operationCanId >= 0 && c->operationCanId <= units
+            && c->holdImportedInstallation(address, static_cast<char>(units))) {
+            // A unit configured from a file is saved with the file's part for it whole, and only that unit is written.
+            device->saveConfiguration(c->getCurrentConfigurations(address), static_cast<char>(units));
+            return true;
+        }
         if (c->isVks && units >= 2 && c->operationCanId >= 1 && c->operationCanId <= units) {
-            c->moveHeldUnit(static_cast<char>(c->operationCanId), static_cast<char>(units));
+            c->moveHeldUnit(address, static_cast<char>(units));
         }
         device->saveConfiguration(c->getCurrentConfigurations(31), static_cast<char>(units));
         return true;

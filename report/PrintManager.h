@@ -48,6 +48,11 @@ public:
     void createReport(
         QVector<QSharedPointer<Configuration>> configurations, QHash<char, QHash<char, QVariantMap>> liveData);
 
+    // The report covers some units of this installation: its group pages and counts show the groups of those units'
+    // part, members on the installation's other units named and listed as the installation has them. Without it the
+    // report shows every group the registry holds.
+    void setInstallation(QVector<QSharedPointer<Configuration>> units);
+
     // Drawing operations the section writers share.
     void drawHeader(QString title, QPainter* painter);
     void drawFooter(int page, QPainter* painter);
@@ -205,6 +210,9 @@ private:
     // The five group kinds the report prints, in its page order, and the key of each kind.
     static QList<int> printedGroupTypes();
     static bool isSkippedShevSensor(int groupType, int sensorType);
+    // The groups the report shows of these reported units, by setInstallation's rule.
+    QList<QSharedPointer<EventGroupModel>> shownGroups(
+        const QList<QSharedPointer<Configuration>>& configurations) const;
 
     bool bguListed = false;
     int pageCount = 0;
@@ -218,6 +226,7 @@ private:
     QString project;
     int groupCounts[5] = { 0, 0, 0, 0, 0 };
     QList<QSharedPointer<Configuration>> sortedConfigurations;
+    QVector<QSharedPointer<Configuration>> installation;
     QList<int> commonValueItems;
     QHash<int, QHash<QString, QStringList>> liveDataKeys;
     QHash<int, QStringList> liveDataSections;

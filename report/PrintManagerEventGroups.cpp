@@ -28,21 +28,37 @@ bool PrintManager::isSkippedShevSensor(int groupType, int sensorType)
             || sensorType == S::SMOKE_DETECTOR_FAULT_ONE || sensorType == S::SMOKE_DETECTOR_FAULT_TWO);
 }
 
+void PrintManager::setInstallation(QVector<QSharedPointer<Configuration>> units)
+{
+    installation = std::move(units);
+}
+
+QList<QSharedPointer<EventGroupModel>> PrintManager::shownGroups(
+    const QList<QSharedPointer<Configuration>>& configurations) const
+{
+    if (installation.isEmpty()) {
+        const EventGroupManager* manager = EventGroupManager::instance();
+        return manager ? manager->getEventGroups() : QList<QSharedPointer<EventGroupModel>>();
+    }
+    QList<QSharedPointer<EventGroupModel>> groups;
+    for (const auto& configuration : configurations) {
+        groups += configuration->getEventGroupModels();
+    }
+    return groups;
+}
+
 void PrintManager::writeEventGroups(
     QList<QSharedPointer<Configuration>> configurations, QPainter* painter, QPdfWriter* writer, int& page)
 {
-    EventGroupManager* manager = EventGroupManager::instance();
-    if (!manager) {
-        return;
-    }
     // Every unit is named, also one whose document holds no group: its members may still stand in another unit's
     // group (a drive line driven from a detector of another unit).
     QMap<char, QString> names;
-    for (const auto& configuration : configurations) {
+    const QList<QSharedPointer<Configuration>> named = installation.isEmpty() ? configurations : installation.toList();
+    for (const auto& configuration : named) {
         names.insert(configuration->getCanId(), unitName(configuration->getName()));
     }
     QHash<int, QVector<QSharedPointer<EventGroupModel>>> byType;
-    for (const auto& group : manager->getEventGroups()) {
+    for (const auto& group : shownGroups(configurations)) {
         if (group && printedGroupTypes().contains(group->getType())) {
             byType[group->getType()] << group;
         }
@@ -50,7 +66,7 @@ void PrintManager::writeEventGroups(
     for (int type : printedGroupTypes()) {
         const auto groups = byType.value(type);
         if (!groups.isEmpty()) {
-            writeEventGroupsOfType(groups, painter, writer, type, names, page, configurations.size());
+            writeEventGroupsOfType(groups, painter, writer, type, names, page, int(named.size()));
         }
     }
 }

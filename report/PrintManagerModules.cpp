@@ -110,12 +110,10 @@ void PrintManager::writeModuleConstructions(
         advanceLine(y, painter, writer, page, title, valueFont(), 250);
     }
 
-    if (EventGroupManager* manager = EventGroupManager::instance()) {
-        for (const auto& group : manager->getEventGroups()) {
-            for (int i = 0; i < 5; ++i) {
-                if (group && group->getType() == countedGroups[i].type) {
-                    ++groupCounts[i];
-                }
+    for (const auto& group : shownGroups(configurations)) {
+        for (int i = 0; i < 5; ++i) {
+            if (group && group->getType() == countedGroups[i].type) {
+                ++groupCounts[i];
             }
         }
     }

@@ -66,12 +66,8 @@ void PrintManager::calculatePageCount(QVector<QSharedPointer<Configuration>> con
         }
     }
 
-    EventGroupManager* manager = EventGroupManager::instance();
-    if (!manager) {
-        return;
-    }
     QHash<int, QVector<QSharedPointer<EventGroupModel>>> byType;
-    for (const auto& group : manager->getEventGroups()) {
+    for (const auto& group : shownGroups(configurations.toList())) {
         if (group && printedGroupTypes().contains(group->getType())) {
             byType[group->getType()] << group;
         }
@@ -80,7 +76,8 @@ void PrintManager::calculatePageCount(QVector<QSharedPointer<Configuration>> con
         const auto groups = byType.value(type);
         if (!groups.isEmpty()) {
             int height = topY;
-            calculateEventGroupsHeight(groups, configurations.size(), height, painter);
+            calculateEventGroupsHeight(
+                groups, installation.isEmpty() ? configurations.size() : installation.size(), height, painter);
             pageCount += pagesForHeight(height);
         }
     }
