@@ -26,6 +26,9 @@
 #include "plugin/Configurator.h"
 #include "plugin/ControllerConnection.h"
 
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QSignalSpy>
 #include <QtTest>
 #include <algorithm>
@@ -357,6 +360,33 @@ inline QString identifiedAgainThenRead(Rig& rig)
         return QStringLiteral("the user's read did not end loaded: ") + texts(messages).join('|');
     }
     return QString();
+}
+
+// Waits for a write to the units to end, with the units read back (LOADED); false, with the write's end and its
+// messages in the log, when it failed or did not end.
+inline bool writeEndsLoaded(const QSignalSpy& status, const QSignalSpy& messages)
+{
+    const bool ended = QTest::qWaitFor(
+        [&status] {
+            return statuses(status).contains(MetaModule::LOADED)
+                || statuses(status).contains(MetaModule::SAVING_FAILED);
+        },
+        3 * chainTimeoutMs);
+    if (!ended || statuses(status).contains(MetaModule::SAVING_FAILED)) {
+        qWarning() << "the write ended" << statuses(status) << texts(messages);
+        return false;
+    }
+    return true;
+}
+
+// The unit's parameters with a module row of a type the program has no model of: its read is refused.
+inline void addUnknownModuleRow(SimControlUnit& unit, int canId)
+{
+    QJsonObject parameters = QJsonDocument::fromJson(unit.file(canId, "sc.jsn")).object();
+    QJsonArray rows = parameters.value("modconf").toArray();
+    rows.insert(1, QJsonArray { 9, 0, 0, 0, 0, 0 });
+    parameters.insert("modconf", rows);
+    unit.setFile(canId, "sc.jsn", QJsonDocument(parameters).toJson(QJsonDocument::Compact));
 }
 
 } // namespace ConfiguratorTestRig

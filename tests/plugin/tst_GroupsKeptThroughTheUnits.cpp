@@ -148,14 +148,7 @@ class tst_GroupsKeptThroughTheUnits : public QObject
         QSignalSpy messages(rig.configurator.get(), &Configurator::newStatusMessage);
         const QList<Group> before = EventGroupManager::instance()->getEventGroups();
         write();
-        const bool ended = QTest::qWaitFor(
-            [&status] {
-                return statuses(status).contains(MetaModule::LOADED)
-                    || statuses(status).contains(MetaModule::SAVING_FAILED);
-            },
-            3 * chainTimeoutMs);
-        if (!ended || statuses(status).contains(MetaModule::SAVING_FAILED)) {
-            qWarning() << "the write ended" << statuses(status) << texts(messages);
+        if (!writeEndsLoaded(status, messages)) {
             return false;
         }
         // The groups now in the registry are the ones read, none of the ones written.

@@ -18,20 +18,6 @@
 using namespace ConfiguratorTestRig;
 using E = TvEvents::UiEvents;
 
-namespace {
-
-// The unit's parameters with a module row of a type the program has no model of: its read is refused.
-void addUnknownModuleRow(SimControlUnit& unit, int canId)
-{
-    QJsonObject parameters = QJsonDocument::fromJson(unit.file(canId, "sc.jsn")).object();
-    QJsonArray rows = parameters.value("modconf").toArray();
-    rows.insert(1, QJsonArray { 9, 0, 0, 0, 0, 0 });
-    parameters.insert("modconf", rows);
-    unit.setFile(canId, "sc.jsn", QJsonDocument(parameters).toJson(QJsonDocument::Compact));
-}
-
-} // namespace
-
 class tst_ReportFlowEnds : public QObject
 {
     Q_OBJECT

@@ -216,14 +216,7 @@ class tst_UnusedModuleInputs : public QObject
         QSignalSpy status(rig.configurator.get(), &Configurator::updateControlUnitStatus);
         QSignalSpy messages(rig.configurator.get(), &Configurator::newStatusMessage);
         rig.configurator->uiEventHappened(E::USER_PRESSED_SAVE, QVariant());
-        const bool ended = QTest::qWaitFor(
-            [&status] {
-                return statuses(status).contains(MetaModule::LOADED)
-                    || statuses(status).contains(MetaModule::SAVING_FAILED);
-            },
-            3 * chainTimeoutMs);
-        if (!ended || statuses(status).contains(MetaModule::SAVING_FAILED)) {
-            qWarning() << "the write ended" << statuses(status) << texts(messages);
+        if (!writeEndsLoaded(status, messages)) {
             return false;
         }
         Device* device = rig.configurator->getDevice();
