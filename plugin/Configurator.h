@@ -218,6 +218,10 @@ public:
     // The same for a request that writes what the model holds of the unit while it holds none, with "#NoUnitRead": a
     // read that failed or was refused left none, and defaults or a control module alone would go over the unit.
     bool refusedWithNoUnitHeld(int tvEvent);
+    // The same for a write of a unit configured from a file under an address where the file holds another of its units,
+    // with "#ImportedUnitAddressTaken %1": the file's installation would lose that unit and every member on it. Used by
+    // the commissioning tool's address step and its save.
+    bool refusedWithImportedUnitAddressTaken(int tvEvent, int canId);
     // The units of an installation of several (1 .. its last address) that the model holds no modules of: they did
     // not answer the last read. The views show them as missing; a save of every unit is refused while there is one.
     QList<char> missingUnits() const;

@@ -409,13 +409,13 @@ bool Configurator::holdImportedInstallation(char canId, char canIdsCount)
             ownValues << powerModule->getConfigItem(item);
         }
     }
-    // A unit given another address than the file's unit it was imported from takes that address; a unit of the file
-    // there is left out, its members with it.
-    QList<int> units = fileUnits;
-    if (canId != importedFileUnit) {
-        units.removeAll(static_cast<unsigned char>(canId));
+    // A unit given another address than the file's unit it was imported from takes that address, when the file holds
+    // no unit there: the file's unit at it would be lost with its members, so the writes are refused before this
+    // (refusedWithImportedUnitAddressTaken) and nothing is held for it here.
+    if (canId != importedFileUnit && fileUnits.contains(static_cast<unsigned char>(canId))) {
+        return false;
     }
-    loadFileInstallation(units);
+    loadFileInstallation(fileUnits);
     const auto controlUnit
         = modules->getModuleController(static_cast<char>(importedFileUnit), static_cast<char>(StandardModuleModel::MM));
     if (!controlUnit) {

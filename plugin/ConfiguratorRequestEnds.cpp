@@ -10,6 +10,7 @@
 #include "link/LinkTimings.h"
 #include "managers/ModuleManager.h"
 #include "plugin/ConfiguratorTimings.h"
+#include "plugin/SavedConfigurationFile.h"
 #include "plugin/UiEventValues.h"
 #include "plugin/UnitRequestTable.h"
 
@@ -156,6 +157,20 @@ bool Configurator::refusedWithNoUnitHeld(int tvEvent)
     }
     qWarning() << "ui event" << tvEvent << "refused: no unit was read";
     endRefusedRequest(tvEvent, text("#NoUnitRead"));
+    return true;
+}
+
+bool Configurator::refusedWithImportedUnitAddressTaken(int tvEvent, int canId)
+{
+    if (!isVks || !holdsImportedConfiguration || canId == importedFileUnit) {
+        return false;
+    }
+    const QList<int> fileUnits = SavedConfigurationFile::unitIds(loadedFileMap);
+    if (!fileUnits.contains(importedFileUnit) || !fileUnits.contains(canId)) {
+        return false;
+    }
+    qWarning() << "ui event" << tvEvent << "refused: the file's unit" << canId << "stands at that address";
+    endRefusedRequest(tvEvent, text("#ImportedUnitAddressTaken %1").arg(canId));
     return true;
 }
 

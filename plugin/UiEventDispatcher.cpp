@@ -88,7 +88,8 @@ bool UiEventDispatcher::dispatchViews(int tvEvent, const QVariant& value)
         return true;
     case E::USER_PRESSED_SAVE_CAN_ADDRESSES: {
         QVariantList list;
-        if (!strictList(tvEvent, value, 2, list)) {
+        if (!strictList(tvEvent, value, 2, list)
+            || c->refusedWithImportedUnitAddressTaken(tvEvent, list.at(0).toInt())) {
             return true;
         }
         emit c->updateControlUnitStatus(31, MetaModule::SAVING);
@@ -157,7 +158,7 @@ bool UiEventDispatcher::dispatchViews(int tvEvent, const QVariant& value)
         if (isList(value)) {
             count = list.at(0);
         }
-        if (!scalar(tvEvent, count)) {
+        if (!scalar(tvEvent, count) || c->refusedWithImportedUnitAddressTaken(tvEvent, c->operationCanId)) {
             return true;
         }
         emit c->updateControlUnitStatus(31, MetaModule::SAVING);

@@ -544,6 +544,65 @@ private slots:
         QVERIFY2(t.rig->warnings().isEmpty(), qPrintable(t.rig->warnings().join('\n')));
     }
 
+    void addressOfAnotherFileUnitRefused_data()
+    {
+        QTest::addColumn<bool>("fromTheViews");
+        QTest::newRow("address step") << true;
+        QTest::newRow("save") << false;
+    }
+
+    // Unit 1 of a two-unit file given the address of the file's unit 2 after its import: writing it there would drop
+    // the file's unit 2 and every member on it from the unit's groups. The address step (from the views) and the save
+    // are refused with the reason before anything is written to the unit.
+    void addressOfAnotherFileUnitRefused()
+    {
+        QFETCH(bool, fromTheViews);
+        QTemporaryDir dir;
+        SpanningInstallation made;
+        makeSpanningInstallation(2, dir.path(), made);
+        if (QTest::currentTestFailed()) {
+            return;
+        }
+        FlowRig t(QStringLiteral("single-unit.json"));
+        QVERIFY(t.central);
+        QVERIFY(t.click("configureWithFileButton", "landingPage"));
+        t.find("canCountBox", "generalInfoPage")->setProperty("value", 2);
+        t.central->setProperty("fileDialogMode", "loading");
+        call(t.central, "fileDialogAccepted", { QUrl::fromLocalFile(made.file).toString() });
+        QQuickItem* configuration = t.page("configurationPage");
+        QTRY_VERIFY_WITH_TIMEOUT(
+            configuration->property("stepsDone").toBool() || configuration->property("hasFailed").toBool(),
+            flowTimeoutMs);
+        QVERIFY2(!configuration->property("hasFailed").toBool(), qPrintable(t.plugin->transcript().join('\n')));
+        QTRY_VERIFY_WITH_TIMEOUT(!t.plugin->getDevice()->isBusy(), flowTimeoutMs);
+        const QMap<QString, QByteArray> imported = t.base.unit.unit(0).files;
+        QSignalSpy messages(t.plugin, &Configurator::newStatusMessage);
+        QSignalSpy status(t.plugin, &Configurator::updateControlUnitStatus);
+        if (fromTheViews) {
+            QQuickItem* canIdBox = t.find("canIdBox", "configurationPage");
+            canIdBox->setProperty("value", 2);
+            QVERIFY(QMetaObject::invokeMethod(canIdBox, "valueModified", Q_ARG(int, 2)));
+            t.find("passwordField", "configurationPage")->setProperty("text", password);
+            t.find("passwordRepeatField", "configurationPage")->setProperty("text", password);
+            QVERIFY(t.click("configurationNextButton", "configurationPage"));
+            QQuickItem* saving = t.page("savingPage");
+            QTRY_VERIFY_WITH_TIMEOUT(
+                saving->property("hasFailed").toBool() || t.find("nextUnitPrompt", "savingPage")->isVisible(),
+                flowTimeoutMs);
+            QVERIFY(saving->property("hasFailed").toBool());
+        } else {
+            t.plugin->setOperationCanId(2, 2);
+            t.plugin->uiEventHappened(E::USER_PRESSED_VKS_SAVE, QVariant(2));
+            QTRY_VERIFY_WITH_TIMEOUT(statuses(status).contains(MetaModule::SAVING_FAILED), flowTimeoutMs);
+        }
+        QTRY_VERIFY_WITH_TIMEOUT(!t.plugin->getDevice()->isBusy(), flowTimeoutMs);
+        QVERIFY(!statuses(status).contains(MetaModule::SAVING));
+        QVERIFY(t.base.unit.unit(0).files == imported);
+        const QString reason = QCoreApplication::translate("Configurator", "#ImportedUnitAddressTaken %1").arg(2);
+        QCOMPARE(texts(messages).count(reason), 1);
+        QVERIFY2(t.rig->warnings().isEmpty(), qPrintable(t.rig->warnings().join('\n')));
+    }
+
     void installationWithSpanningGroups_data()
     {
         QTest::addColumn<int>("count");

@@ -3487,6 +3487,10 @@ Please use a USB connection to update the firmware.</source>
         <translation>未保存：上次读取时无法读取控制单元 %1 的控制模块参数，因此无法确定其模块。请先重新从控制单元加载配置。</translation>
     </message>
     <message>
+        <source>#ImportedUnitAddressTaken %1</source>
+        <translation>未写入：配置文件在此地址上有其自己的控制单元 %1，及其组和成员。请为此单元设置其配置所用文件单元的地址，或文件未使用的地址。</translation>
+    </message>
+    <message>
         <source>#NoUnitRead</source>
         <translation>未读取任何控制器。请先从控制器加载配置。</translation>
     </message>

@@ -3487,6 +3487,10 @@ Bitte verwenden Sie eine USB-Verbindung, um die Firmware zu aktualisieren.</tran
         <translation>Nicht gespeichert: Die Steuermodulparameter der Zentrale %1 konnten beim letzten Lesen nicht gelesen werden, daher sind ihre Module nicht sicher bekannt. Laden Sie die Konfiguration zuerst erneut aus den Zentralen.</translation>
     </message>
     <message>
+        <source>#ImportedUnitAddressTaken %1</source>
+        <translation>Nicht geschrieben: Die Konfigurationsdatei enthält unter dieser Adresse ihre eigene Zentrale %1 mit deren Gruppen und Teilnehmern. Geben Sie dieser Zentrale die Adresse der Zentrale aus der Datei, mit der sie konfiguriert wurde, oder eine Adresse, die die Datei nicht verwendet.</translation>
+    </message>
+    <message>
         <source>#NoUnitRead</source>
         <translation>Es wurde keine Zentrale gelesen. Laden Sie zuerst die Konfiguration aus den Zentralen.</translation>
     </message>

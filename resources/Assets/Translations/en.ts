@@ -3487,6 +3487,10 @@ Please use a USB connection to update the firmware.</translation>
         <translation>Not saved: the control-module parameters of control unit %1 could not be read in the last read, so the modules it holds are not known for certain. Load the configuration from the units again first.</translation>
     </message>
     <message>
+        <source>#ImportedUnitAddressTaken %1</source>
+        <translation>Not written: the configuration file holds its own control unit %1 at this address, with its groups and members. Give this unit the address of the file&apos;s unit it was configured from, or an address the file does not use.</translation>
+    </message>
+    <message>
         <source>#NoUnitRead</source>
         <translation>No control unit was read. Load the configuration from the units first.</translation>
     </message>

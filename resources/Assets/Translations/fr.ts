@@ -3487,6 +3487,10 @@ Veuillez utiliser une connexion USB pour mettre à jour le firmware.</translatio
         <translation>Non enregistré : les paramètres du module de commande de la centrale %1 n&apos;ont pas pu être lus lors de la dernière lecture ; ses modules ne sont donc pas connus avec certitude. Chargez d&apos;abord à nouveau la configuration depuis les centrales.</translation>
     </message>
     <message>
+        <source>#ImportedUnitAddressTaken %1</source>
+        <translation>Non écrit : le fichier de configuration contient à cette adresse sa propre centrale %1, avec ses groupes et leurs membres. Donnez à cette centrale l&apos;adresse de la centrale du fichier avec laquelle elle a été configurée, ou une adresse que le fichier n&apos;utilise pas.</translation>
+    </message>
+    <message>
         <source>#NoUnitRead</source>
         <translation>Aucune centrale n'a été lue. Chargez d'abord la configuration depuis les centrales.</translation>
     </message>

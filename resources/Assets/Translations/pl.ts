@@ -3487,6 +3487,10 @@ Do aktualizacji użyj połączenia USB.</translation>
         <translation>Nie zapisano: parametrów modułu sterującego centrali %1 nie udało się odczytać przy ostatnim odczycie, więc jej moduły nie są pewnie znane. Najpierw ponownie wczytaj konfigurację z central.</translation>
     </message>
     <message>
+        <source>#ImportedUnitAddressTaken %1</source>
+        <translation>Nie zapisano: plik konfiguracji zawiera pod tym adresem własną centralę %1 z jej grupami i członkami. Nadaj tej centrali adres centrali z pliku, z której została skonfigurowana, albo adres, którego plik nie używa.</translation>
+    </message>
+    <message>
         <source>#NoUnitRead</source>
         <translation>Nie odczytano żadnej centrali. Najpierw wczytaj konfigurację z central.</translation>
     </message>
